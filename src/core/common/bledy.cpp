@@ -1,0 +1,27 @@
+#include "core/common/bledy.h"
+
+Blad::Blad(int numer, const QString& opis, const QString& plik)
+    : std::runtime_error(QStringLiteral("%1: %2 %3").arg(numer).arg(opis, plik).toStdString()),
+      numer_(numer), opis_(opis), plik_(plik) {}
+
+QString OpisBledu(int numer) {
+    switch (numer) {
+    case NumerBledu::NiepoprawneWywolanie: return QStringLiteral("Invalid procedure call or argument");
+    case NumerBledu::NiezgodnoscTypu: return QStringLiteral("Type mismatch");
+    case NumerBledu::ZlaNazwaPliku: return QStringLiteral("Bad file name or number");
+    case NumerBledu::BrakPliku: return QStringLiteral("File not found");
+    case NumerBledu::PlikOtwarty: return QStringLiteral("File already open");
+    case NumerBledu::KoniecPliku: return QStringLiteral("Input past end of file");
+    case NumerBledu::BladDrukarkiNiedostepna: return QStringLiteral("Device unavailable");
+    case NumerBledu::DyskNieGotowy: return QStringLiteral("Disk not ready");
+    case NumerBledu::BladDostepu: return QStringLiteral("Path/File access error");
+    case NumerBledu::BrakSciezki: return QStringLiteral("Path not found");
+    case NumerBledu::BrakKontrolkiPortu: return QStringLiteral("Component not correctly registered or a file is missing");
+    case NumerBledu::BladDrukarki: return QStringLiteral("Printer error");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+QString KomunikatBledu(int numer, int linia, const QString& przedrostek, const QString& wLinii) {
+    return przedrostek + QString::number(numer) + wLinii + QString::number(linia);
+}

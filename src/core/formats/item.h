@@ -1,0 +1,150 @@
+#pragma once
+// The item codec of the data files.
+//
+// A data file is a run of items: a text in double quotes, a bare number with a decimal point, or nothing
+// at all (an empty item). Items are separated by commas, and a line end counts as a comma, so one reader
+// serves both shapes of file: one record per line and one item per line.
+//
+// An item read from a file keeps the exact bytes it was read from; written back unedited it reproduces
+// them byte for byte. An item built in memory is written in its canonical form.
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace detail {
+// The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
+// Counted without atomics: the program runs on one thread.
+struct BuforPozycji {
+    QByteArray dane;
+    mutable int licznik = 0;
+};
+}  // namespace detail
+
+class Item {
+public:
+    enum class Forma : std::uint8_t { Pusty, Tekst, Liczba };
+
+    Item() = default;  // an empty item: nothing between the commas
+    Item(const Item& inny);
+    Item(Item&& inny) noexcept
+        : bufor_(inny.bufor_), surowyOd_(inny.surowyOd_), surowyDl_(inny.surowyDl_), trescOd_(inny.trescOd_),
+          trescDl_(inny.trescDl_), forma_(inny.forma_), zPliku_(inny.zPliku_) {
+        inny.bufor_ = nullptr;
+    }
+    Item& operator=(const Item& inny);
+    Item& operator=(Item&& inny) noexcept;
+    ~Item() { zwolnij(); }
+
+    // A text item. A double quote becomes two apostrophes and a line break a blank, so that no typed
+    // text can end its item or split its record.
+    static Item Tekst(const QString& tekst);
+    // A bare number in invariant notation ("12.5", "-3", "0.07").
+    static Item Liczba(double wartosc);
+    static Item Liczba(long long wartosc);
+    static Item Liczba(int wartosc) { return Liczba(static_cast<long long>(wartosc)); }
+    // A bare number given as its text; a decimal comma is written as a point.
+    static Item LiczbaZTekstu(const QString& tekst);
+
+    Forma forma() const { return forma_; }
+    bool jestTekstem() const { return forma_ == Forma::Tekst; }
+    bool jestLiczba() const { return forma_ == Forma::Liczba; }
+    bool jestPusty() const { return forma_ == Forma::Pusty; }
+    // True when the value is empty: an empty item or the empty text "".
+    bool pusty() const { return trescDl_ == 0; }
+
+    // The value as the system's readers take it: the text without its quotes, or the number as written.
+    QString tekst() const;
+    operator QString() const { return tekst(); }  // NOLINT: items read as texts everywhere
+
+    // True when the item was read from a file and has not been replaced since.
+    bool zPliku() const { return zPliku_; }
+
+    // Appends the item to a line being written (without any separator).
+    void dopisz(QByteArray& wyjscie) const {
+        if (bufor_) wyjscie.append(bufor_->dane.constData() + surowyOd_, surowyDl_);
+    }
+
+    bool operator==(const Item& inny) const { return forma_ == inny.forma_ && tekst() == inny.tekst(); }
+
+private:
+    friend class CzytnikPozycji;
+    static Item ZBajtow(Forma forma, QByteArray tresc);
+    void zwolnij() {
+        if (bufor_ && --bufor_->licznik == 0) delete bufor_;
+        bufor_ = nullptr;
+    }
+
+    const detail::BuforPozycji* bufor_ = nullptr;
+    std::uint32_t surowyOd_ = 0, surowyDl_ = 0;  // the item as it stands between its separators
+    std::uint32_t trescOd_ = 0, trescDl_ = 0;    // its value (inside the quotes for a text)
+    Forma forma_ = Forma::Pusty;
+    bool zPliku_ = false;
+};
+
+// Reads items one after another from the bytes of a data file.
+class CzytnikPozycji {
+public:
+    explicit CzytnikPozycji(QByteArray dane);
+
+    // True when nothing but blanks, line ends and an end-of-file mark is left.
+    bool koniec() const;
+    // The next item; past the end it gives an empty item.
+    Item nastepny();
+    // Every item left, in order.
+    std::vector<Item> wszystkie();
+
+private:
+    Item dane_;  // holds the file's bytes for every item read from them
+    const char* d_ = nullptr;
+    qsizetype n_ = 0;
+    qsizetype poz_ = 0;
+};
+
+enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
+
+// Writes one record: items joined by commas on one line, or each item on a line of its own.
+void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
+void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
+
+// Record families are structs of Item fields with a member pola() returning std::tie of the fields in
+// file order. These two carry any such record through the codec.
+template <class Rekord>
+bool CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
+    if (czytnik.koniec()) return false;
+    std::apply([&](auto&... pole) { ((pole = czytnik.koniec() ? Item() : czytnik.nastepny()), ...); },
+               rekord.pola());
+    return true;
+}
+
+template <class Rekord>
+void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
+    std::apply(
+        [&](const auto&... pole) {
+            const Item* pola[] = {&pole...};
+            ZapiszPozycje(wyjscie, pola, sizeof...(pole), ksztalt);
+        },
+        const_cast<Rekord&>(rekord).pola());
+}
+
+// Every record of a file's bytes, read one after another until the end.
+template <class Rekord>
+std::vector<Rekord> CzytajRekordy(QByteArray dane) {
+    std::vector<Rekord> wynik;
+    wynik.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
+    CzytnikPozycji czytnik(std::move(dane));
+    Rekord r;
+    while (CzytajRekord(czytnik, r)) wynik.push_back(std::move(r));
+    return wynik;
+}
+
+template <class Rekord>
+QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(rekordy.size()) * 192);
+    for (const auto& r : rekordy) ZapiszRekord(wynik, r, ksztalt);
+    return wynik;
+}

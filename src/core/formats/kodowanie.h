@@ -1,0 +1,8 @@
+#pragma once
+// Data files are single-byte Windows-1250 on disk; in memory every text is a QString.
+#include <QByteArray>
+#include <QString>
+#include <QByteArrayView>
+
+QString ZWindows1250(QByteArrayView bajty);
+QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'

@@ -1,0 +1,79 @@
+#include "core/formats/sciezka.h"
+
+#include "core/common/bledy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QStringList Skladniki(QStringView systemowa) {
+    QString s = systemowa.toString();
+    s.replace(u'\\', u'/');
+    const bool bezwzgledna = s.startsWith(u'/') || (s.size() >= 2 && s[1] == u':');
+    if (bezwzgledna)
+        throw Blad(NumerBledu::ZlaNazwaPliku,
+                   QStringLiteral("Ścieżka musi leżeć w folderze programu: ") + systemowa.toString());
+    QStringList wynik;
+    for (const QString& c : s.split(u'/', Qt::SkipEmptyParts)) {
+        if (c == u".") continue;
+        if (c == u"..")
+            throw Blad(NumerBledu::ZlaNazwaPliku,
+                       QStringLiteral("Ścieżka musi leżeć w folderze programu: ") + systemowa.toString());
+        wynik << c;
+    }
+    return wynik;
+}
+
+// The entry of `folder` whose name equals `nazwa` without regard to case; `nazwa` itself when none does.
+QString Dopasuj(const QString& folder, const QString& nazwa) {
+    if (QFileInfo::exists(folder + u'/' + nazwa)) return nazwa;
+    QDir d(folder);
+    if (!d.exists()) return nazwa;
+    const QStringList wpisy = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& w : wpisy)
+        if (w.compare(nazwa, Qt::CaseInsensitive) == 0) return w;
+    return nazwa;
+}
+
+Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
+    // tworzFoldery: 0 none, 1 every folder but the last component, 2 all components
+    const QStringList skladniki = Skladniki(systemowa);
+    QString biezaca = QDir::cleanPath(baza);
+    for (int i = 0; i < skladniki.size(); ++i) {
+        biezaca += u'/' + Dopasuj(biezaca, skladniki[i]);
+        const bool folder = i + 1 < skladniki.size() || tworzFoldery == 2;
+        if (tworzFoldery && folder && !QFileInfo(biezaca).isDir()) {
+            if (!QDir().mkpath(biezaca))
+                throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), biezaca);
+        }
+    }
+    return Sciezka(biezaca);
+}
+
+}  // namespace
+
+QString Sciezka::nazwa() const { return QFileInfo(pelna_).fileName(); }
+QString Sciezka::folder() const { return QFileInfo(pelna_).absolutePath(); }
+bool Sciezka::istniejePlik() const { return QFileInfo(pelna_).isFile(); }
+bool Sciezka::istniejeFolder() const { return QFileInfo(pelna_).isDir(); }
+Sciezka Sciezka::pod(QStringView systemowa) const { return ZnajdzSciezke(pelna_, systemowa); }
+
+Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 0); }
+Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 1); }
+Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 2); }
+
+bool NazwaBezpieczna(QStringView nazwa) {
+    const QString n = nazwa.trimmed().toString();
+    if (n.isEmpty() || n == u"." || n == u"..") return false;
+    for (QChar c : n)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) return false;
+    return true;
+}
+
+void SprawdzNazwe(QStringView nazwa) {
+    if (!NazwaBezpieczna(nazwa))
+        throw Blad(NumerBledu::ZlaNazwaPliku,
+                   QStringLiteral("Niedozwolona nazwa: \"") + nazwa.toString() +
+                       QStringLiteral("\" - nazwa nie może być pusta ani zawierać znaków / \\ : ani \"..\""));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Paths of the data files.
+//
+// The system names its files with backslashes and in several letter cases ("dane\\Dane.dta",
+// "DANE\\dane.dta"). The resolver maps such a name under a base folder onto the entry that exists,
+// matching every component without regard to case; components that do not exist keep the case given.
+// A name that would leave its base folder is refused with error 52.
+#include <QString>
+
+class Sciezka {
+public:
+    Sciezka() = default;
+    explicit Sciezka(QString pelna) : pelna_(std::move(pelna)) {}
+
+    const QString& pelna() const { return pelna_; }
+    QString nazwa() const;          // the last component
+    QString folder() const;         // the folder that holds it
+    bool pusta() const { return pelna_.isEmpty(); }
+    bool istniejePlik() const;
+    bool istniejeFolder() const;
+
+    // A path under this one, resolved like ZnajdzSciezke.
+    Sciezka pod(QStringView systemowa) const;
+
+    bool operator==(const Sciezka&) const = default;
+
+private:
+    QString pelna_;
+};
+
+// Resolves a relative system path under `baza`.
+Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa);
+// The same, creating every missing folder on the way to the last component (the file itself is not made).
+Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa);
+// The same for a path that names a folder: every missing folder is made, the last one included.
+Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa);
+
+// A name that comes from outside (a typed short name, a file name in a data package) must be one plain
+// component: not empty, not "." or "..", without separators or a drive.
+bool NazwaBezpieczna(QStringView nazwa);
+// Throws error 52 with a clear message when the name is not safe.
+void SprawdzNazwe(QStringView nazwa);

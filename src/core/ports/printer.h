@@ -1,0 +1,24 @@
+#pragma once
+// The system's printing model: a document printed line by line on the default system printer.
+// Positions are in twips (1440 to the inch) from the top left of the printable area; a printed line
+// starts at the current position and moves it to the start of the next line.
+#include <QString>
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    virtual void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona = false, bool kursywa = false) = 0;
+    virtual void Pozycja(double x, double y) = 0;
+    virtual double PozycjaX() const = 0;
+    virtual double PozycjaY() const = 0;
+    // Prints a line at the current position and moves to the next line.
+    virtual void Linia(const QString& tekst) = 0;
+    // Prints a text at the current position and stays on the line (the position moves past the text).
+    virtual void Tekst(const QString& tekst) = 0;
+    virtual void NowaStrona() = 0;
+    // Ends the document and sends it to the printer.
+    virtual void Koniec() = 0;
+    // Drops the document without printing it.
+    virtual void Anuluj() = 0;
+};

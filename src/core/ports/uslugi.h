@@ -1,0 +1,17 @@
+#pragma once
+// The ports a window or operation may need, handed over together.
+#include "core/ports/clock.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/launcher.h"
+#include "core/ports/printer.h"
+
+#include <functional>
+#include <memory>
+
+struct Uslugi {
+    Dialogs& dialogs;
+    Launcher& launcher;
+    Clock& clock;
+    // A new print document on the default printer (or the PDF file a setting names).
+    std::function<std::unique_ptr<Printer>()> nowyWydruk;
+};

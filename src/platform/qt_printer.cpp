@@ -1,0 +1,95 @@
+#include "platform/qt_printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+class QtPrinter : public Printer {
+public:
+    explicit QtPrinter(const QString& plikPdf) : drukarka_(QPrinter::HighResolution) {
+        if (!plikPdf.isEmpty()) {
+            drukarka_.setOutputFormat(QPrinter::PdfFormat);
+            drukarka_.setOutputFileName(plikPdf);
+        }
+        Czcionka(QStringLiteral("Courier New"), 10, false, false);
+    }
+    ~QtPrinter() override {
+        if (malarz_.isActive()) malarz_.end();
+    }
+
+    void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override {
+        czcionka_ = QFont(CzcionkaDrukarki(nazwa));
+        czcionka_.setPointSizeF(rozmiar > 0 ? rozmiar : 10);
+        czcionka_.setBold(pogrubiona);
+        czcionka_.setItalic(kursywa);
+        czcionka_.setStyleHint(QFont::TypeWriter);
+        if (malarz_.isActive()) malarz_.setFont(czcionka_);
+    }
+    void Pozycja(double x, double y) override {
+        x_ = x;
+        y_ = y;
+    }
+    double PozycjaX() const override { return x_; }
+    double PozycjaY() const override { return y_; }
+
+    void Linia(const QString& tekst) override {
+        Tekst(tekst);
+        x_ = 0;
+        y_ += WysokoscLinii();
+    }
+    void Tekst(const QString& tekst) override {
+        Rozpocznij();
+        const QFontMetricsF m(czcionka_, &drukarka_);
+        malarz_.drawText(QPointF(NaUrzadzenie(x_), NaUrzadzenie(y_) + m.ascent()), tekst);
+        x_ += m.horizontalAdvance(tekst) * 1440.0 / drukarka_.resolution();
+    }
+    void NowaStrona() override {
+        Rozpocznij();
+        drukarka_.newPage();
+        x_ = y_ = 0;
+    }
+    void Koniec() override {
+        if (!malarz_.isActive()) Rozpocznij();
+        malarz_.end();
+    }
+    void Anuluj() override {
+        if (malarz_.isActive()) {
+            drukarka_.abort();
+            malarz_.end();
+        }
+    }
+
+private:
+    void Rozpocznij() {
+        if (malarz_.isActive()) return;
+        malarz_.begin(&drukarka_);
+        malarz_.setFont(czcionka_);
+    }
+    double NaUrzadzenie(double twipy) const { return twipy * drukarka_.resolution() / 1440.0; }
+    double WysokoscLinii() const {
+        const QFontMetricsF m(czcionka_, &drukarka_);
+        return m.lineSpacing() * 1440.0 / drukarka_.resolution();
+    }
+
+    QPrinter drukarka_;
+    QPainter malarz_;
+    QFont czcionka_;
+    double x_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+QString CzcionkaDrukarki(const QString& nazwa) {
+    if (nazwa.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0 || nazwa.isEmpty())
+        return QStringLiteral("Liberation Mono");
+    return nazwa;
+}
+
+std::unique_ptr<Printer> NowyWydrukSystemowy(const QString& plikPdf) {
+    QString pdf = plikPdf;
+    if (pdf.isEmpty()) pdf = qEnvironmentVariable("TORVAN_WYDRUK_PDF");
+    return std::make_unique<QtPrinter>(pdf);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The Printer port on the default system printer through Qt, or into a PDF file when the environment
+// variable TORVAN_WYDRUK_PDF (or the setting passed in) names one.
+#include "core/ports/printer.h"
+
+#include <memory>
+
+std::unique_ptr<Printer> NowyWydrukSystemowy(const QString& plikPdf = {});
+
+// The font the printer uses for a font the system asks for: "Courier New" is Liberation Mono, which has
+// the same metrics.
+QString CzcionkaDrukarki(const QString& nazwa);

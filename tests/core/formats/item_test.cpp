@@ -1,0 +1,105 @@
+#include "core/formats/item.h"
+#include "core/formats/kodowanie.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Rekord3 {
+    Item A, B, C;
+    auto pola() { return std::tie(A, B, C); }
+};
+
+QByteArray Przepisz(const QByteArray& wejscie, Ksztalt ksztalt, int naRekord) {
+    CzytnikPozycji czytnik(wejscie);
+    QByteArray wyjscie;
+    while (!czytnik.koniec()) {
+        std::vector<Item> rekord;
+        for (int i = 0; i < naRekord; ++i) rekord.push_back(czytnik.nastepny());
+        ZapiszPozycje(wyjscie, rekord, ksztalt);
+    }
+    return wyjscie;
+}
+
+}  // namespace
+
+TEST(KodekPozycji, ZloteLiniePrzechodzaBajtWBajt) {
+    struct Przypadek {
+        const char* linie;
+        Ksztalt ksztalt;
+        int naRekord;
+    };
+    const Przypadek przypadki[] = {
+        {"1,\"MĄKA ŻYTNIA\",\"NNNN\",\"2,50\",\"23\",\"12,00\"\r\n", Ksztalt::WierszNaRekord, 6},
+        {"17,,\"\",-3.25,\"zw\"\r\n2,\"b\",,0,\"\"\r\n", Ksztalt::WierszNaRekord, 5},
+        {"\"Firma\"\r\n\r\n12\r\n\"\"\r\n", Ksztalt::PozycjaNaWiersz, 4},
+        {"1,\"a''b\",\"koniec\"\r\n", Ksztalt::WierszNaRekord, 3},
+    };
+    for (const auto& p : przypadki) {
+        const QByteArray wejscie = DoWindows1250(QString::fromUtf8(p.linie));
+        EXPECT_EQ(Przepisz(wejscie, p.ksztalt, p.naRekord), wejscie) << p.linie;
+    }
+}
+
+TEST(KodekPozycji, FormyIWartosciPozycji) {
+    CzytnikPozycji c(DoWindows1250(u"\"Łódź, ul. Źródlana\", 12.5 ,,\"\"\r\n7"));
+    Item a = c.nastepny(), b = c.nastepny(), d = c.nastepny(), e = c.nastepny(), f = c.nastepny();
+    EXPECT_TRUE(a.jestTekstem());
+    EXPECT_EQ(a.tekst(), QStringLiteral("Łódź, ul. Źródlana"));
+    EXPECT_TRUE(b.jestLiczba());
+    EXPECT_EQ(b.tekst(), QStringLiteral("12.5"));
+    EXPECT_TRUE(d.jestPusty());
+    EXPECT_TRUE(e.jestTekstem());
+    EXPECT_TRUE(e.pusty());
+    EXPECT_EQ(f.tekst(), QStringLiteral("7"));
+    EXPECT_TRUE(c.koniec());
+}
+
+TEST(KodekPozycji, KoniecLiniiJakPrzecinekWObuKsztaltach) {
+    // The same three items as one line and as one item per line read alike.
+    for (const char* dane : {"\"x\",2,\"y\"\r\n", "\"x\"\r\n2\r\n\"y\"\r\n", "\"x\"\n2\n\"y\""}) {
+        auto rekordy = CzytajRekordy<Rekord3>(dane);
+        ASSERT_EQ(rekordy.size(), 1u) << dane;
+        EXPECT_EQ(rekordy[0].A.tekst(), QStringLiteral("x"));
+        EXPECT_EQ(rekordy[0].B.tekst(), QStringLiteral("2"));
+        EXPECT_EQ(rekordy[0].C.tekst(), QStringLiteral("y"));
+    }
+}
+
+TEST(KodekPozycji, BrakujacePozycjeNaKoncuPlikuSaPuste) {
+    auto rekordy = CzytajRekordy<Rekord3>("\"x\"\r\n\r\n\r\n");
+    ASSERT_EQ(rekordy.size(), 1u);
+    EXPECT_TRUE(rekordy[0].B.jestPusty());
+    EXPECT_TRUE(rekordy[0].C.jestPusty());
+    EXPECT_EQ(ZapiszRekordy(rekordy, Ksztalt::PozycjaNaWiersz), QByteArray("\"x\"\r\n\r\n\r\n"));
+}
+
+TEST(KodekPozycji, WpisanyTekstNieRozbijaRekordu) {
+    Rekord3 r{Item::Tekst(QStringLiteral("cal 5\" rury")), Item::Tekst(QStringLiteral("dwie\r\nlinie")), Item::Liczba(3)};
+    QByteArray zapis;
+    ZapiszRekord(zapis, r, Ksztalt::WierszNaRekord);
+    EXPECT_EQ(zapis, QByteArray("\"cal 5'' rury\",\"dwie  linie\",3\r\n"));
+    auto wczytane = CzytajRekordy<Rekord3>(zapis);
+    ASSERT_EQ(wczytane.size(), 1u);
+    EXPECT_EQ(wczytane[0].B.tekst(), QStringLiteral("dwie  linie"));
+    EXPECT_EQ(wczytane[0].C.tekst(), QStringLiteral("3"));
+}
+
+TEST(KodekPozycji, ZmienionaPozycjaPisanaKanonicznie) {
+    auto rekordy = CzytajRekordy<Rekord3>("  \"a\" , 1 ,\"c\"\r\n");
+    rekordy[0].B = Item::Liczba(12.5);
+    EXPECT_EQ(ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord), QByteArray("  \"a\" ,12.5,\"c\"\r\n"));
+    EXPECT_EQ(Item::Liczba(0.1 + 0.2).tekst(), QStringLiteral("0.3"));
+    EXPECT_EQ(Item::Liczba(-0.0).tekst(), QStringLiteral("0"));
+    EXPECT_EQ(Item::LiczbaZTekstu(QStringLiteral("12,50")).tekst(), QStringLiteral("12.50"));
+}
+
+TEST(Kodowanie, PolskieLiteryPrzezWindows1250) {
+    const QString t = QStringLiteral("ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ €„”");
+    const QByteArray b = DoWindows1250(t);
+    EXPECT_EQ(b.size(), t.size());
+    EXPECT_EQ(static_cast<unsigned char>(b[0]), 0xB9);  // ą
+    EXPECT_EQ(static_cast<unsigned char>(b[3]), 0xB3);  // ł
+    EXPECT_EQ(ZWindows1250(b), t);
+    EXPECT_EQ(DoWindows1250(u"漢"), QByteArray("?"));
+}

@@ -1,0 +1,105 @@
+#include "core/common/bledy.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/sciezka.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+TEST(Sciezka, WielkoscLiterNieMaZnaczenia) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("dane\\Dane.dta"), QStringLiteral("\"x\""));
+    const Sciezka a = ZnajdzSciezke(f.sciezka(), u"dane\\Dane.dta");
+    const Sciezka b = ZnajdzSciezke(f.sciezka(), u"DANE\\dane.dta");
+    const Sciezka c = ZnajdzSciezke(f.sciezka(), u"Dane/DANE.DTA");
+    EXPECT_TRUE(a.istniejePlik());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+}
+
+TEST(Sciezka, BrakujaceFolderyPowstajaZPodanaWielkoscia) {
+    FolderTestowy f;
+    const Sciezka s = ZnajdzSciezkeTworzac(f.sciezka(), u"RATY\\Raty.dta");
+    EXPECT_TRUE(QFileInfo(f.sciezka() + QStringLiteral("/RATY")).isDir());
+    EXPECT_FALSE(s.istniejePlik());
+    // Another spelling reaches the folder just made.
+    EXPECT_EQ(ZnajdzSciezkeTworzac(f.sciezka(), u"raty\\Raty.dta"), s);
+    EXPECT_EQ(ZnajdzFolderTworzac(f.sciezka(), u"Internet\\Przeniesienia").pelna(),
+              f.sciezka() + QStringLiteral("/Internet/Przeniesienia"));
+}
+
+TEST(Sciezka, NazwyWychodzaceZFolderuOdrzucone) {
+    FolderTestowy f;
+    for (const char16_t* zla : {u"..\\x", u"/etc/x", u"dane\\..\\..\\x", u"C:\\x", u"\\x"}) {
+        try {
+            ZnajdzSciezke(f.sciezka(), zla);
+            ADD_FAILURE() << QString::fromUtf16(zla).toStdString();
+        } catch (const Blad& b) {
+            EXPECT_EQ(b.numer(), NumerBledu::ZlaNazwaPliku);
+        }
+    }
+    for (const char16_t* zla : {u"", u".", u"..", u"a/b", u"a\\b", u"c:x"}) EXPECT_FALSE(NazwaBezpieczna(zla));
+    EXPECT_TRUE(NazwaBezpieczna(u"SKLEP 1"));
+    EXPECT_THROW(SprawdzNazwe(u".."), Blad);
+}
+
+TEST(Przepisanie, NowaTrescZastepujeStaraJednymRuchem) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1,\"stary\"\n"));
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("TowaryT.dta"), "1,\"nowy\"\r\n");
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1,\"nowy\"\r\n"));
+    EXPECT_FALSE(f.plik(QStringLiteral("bazy\\TowaryT.dta")).istniejePlik());
+}
+
+TEST(Przepisanie, PrzerwaneTuzPrzedZamianaZostawiaStaryPlik) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1,\"stary\"\n"));
+    struct Awaria {};
+    EXPECT_THROW(ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "1,\"nowy\"\r\n",
+                                          [](const Sciezka&) { throw Awaria{}; }),
+                 Awaria);
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1,\"stary\"\r\n"));
+}
+
+TEST(Przepisanie, ZnikniecieTymczasowegoZatrzymujeZBledem53) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1,\"stary\"\n"));
+    try {
+        ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "x\r\n",
+                                 [](const Sciezka& t) { QFile::remove(t.pelna()); });
+        FAIL();
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::BrakPliku);
+        EXPECT_TRUE(b.plik().endsWith(QStringLiteral("Tymcz.dta")));
+    }
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1,\"stary\"\r\n"));
+}
+
+TEST(Przepisanie, ZajetyPlikNieJestPrzepisywany) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1\n"));
+    BlokadaZapisu inna(plik);
+    ASSERT_TRUE(inna.wzieta());
+    EXPECT_THROW(ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "2\r\n"), Blad);
+    EXPECT_THROW(DopiszDoPliku(plik, "2\r\n"), Blad);
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1\r\n"));
+}
+
+TEST(Dopisanie, DodajeCaleRekordyITworzyPlik) {
+    FolderTestowy f;
+    const Sciezka plik = f.plik(QStringLiteral("utarg\\UD01-12-2026.dta"));
+    DopiszDoPliku(plik, "1,\"a\"\r\n");
+    DopiszDoPliku(plik, "2,\"b\"\r\n");
+    EXPECT_EQ(CzytajPlik(plik), QByteArray("1,\"a\"\r\n2,\"b\"\r\n"));
+    try {
+        CzytajPlik(f.plik(QStringLiteral("utarg\\brak.dta")));
+        FAIL();
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::BrakPliku);
+    }
+    try {
+        CzytajPlik(ZnajdzSciezke(f.sciezka(), u"nie_ma\\brak.dta"));
+        FAIL();
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::BrakSciezki);
+    }
+}

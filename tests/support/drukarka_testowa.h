@@ -1,0 +1,28 @@
+#pragma once
+// A Printer port for tests: keeps every call as text, one entry per line or event.
+#include "core/ports/printer.h"
+
+#include <QStringList>
+
+class DrukarkaTestowa : public Printer {
+public:
+    void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override;
+    void Pozycja(double x, double y) override { x_ = x; y_ = y; }
+    double PozycjaX() const override { return x_; }
+    double PozycjaY() const override { return y_; }
+    void Linia(const QString& tekst) override;
+    void Tekst(const QString& tekst) override;
+    void NowaStrona() override;
+    void Koniec() override { zakonczony = true; }
+    void Anuluj() override { anulowany = true; }
+
+    QStringList linie;        // the printed lines, a page break as "<strona>"
+    QStringList czcionki;     // "Courier New 10" and the like, in order
+    bool zakonczony = false;
+    bool anulowany = false;
+    int strony = 1;
+
+private:
+    QString biezaca_;
+    double x_ = 0, y_ = 0;
+};
