@@ -99,3 +99,14 @@ void BM_PrzepisanieKodekiem(benchmark::State& state) {
 BENCHMARK(BM_PrzepisanieKodekiem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+void BM_TylkoCzytanie(benchmark::State& state) {
+    auto& p = Dane();
+    for (auto _ : state) {
+        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary));
+        benchmark::DoNotOptimize(rekordy.size());
+    }
+}
+BENCHMARK(BM_TylkoCzytanie)->Unit(benchmark::kMillisecond);
+}  // namespace

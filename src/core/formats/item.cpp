@@ -3,61 +3,52 @@
 #include "core/common/teksty.h"
 #include "core/formats/kodowanie.h"
 
+#include <cstring>
+
 namespace {
 inline bool odstep(char c) { return c == ' ' || c == '\t'; }
 inline bool koniecLinii(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
-Item::Item(const Item& inny)
-    : bufor_(inny.bufor_), surowyOd_(inny.surowyOd_), surowyDl_(inny.surowyDl_), trescOd_(inny.trescOd_),
-      trescDl_(inny.trescDl_), forma_(inny.forma_), zPliku_(inny.zPliku_) {
-    if (bufor_) ++bufor_->licznik;
-}
-
-Item& Item::operator=(const Item& inny) {
-    if (this != &inny) {
-        if (inny.bufor_) ++inny.bufor_->licznik;
-        zwolnij();
-        bufor_ = inny.bufor_;
-        surowyOd_ = inny.surowyOd_;
-        surowyDl_ = inny.surowyDl_;
-        trescOd_ = inny.trescOd_;
-        trescDl_ = inny.trescDl_;
-        forma_ = inny.forma_;
-        zPliku_ = inny.zPliku_;
-    }
-    return *this;
-}
-
-Item& Item::operator=(Item&& inny) noexcept {
-    if (this != &inny) {
-        zwolnij();
-        bufor_ = inny.bufor_;
-        inny.bufor_ = nullptr;
-        surowyOd_ = inny.surowyOd_;
-        surowyDl_ = inny.surowyDl_;
-        trescOd_ = inny.trescOd_;
-        trescDl_ = inny.trescDl_;
-        forma_ = inny.forma_;
-        zPliku_ = inny.zPliku_;
-    }
-    return *this;
-}
-
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
     Item i;
-    i.forma_ = forma;
     auto* b = new detail::BuforPozycji;
-    const bool cudzyslow = forma == Forma::Tekst;
-    if (cudzyslow) b->dane.append('"');
-    b->dane.append(tresc);
-    if (cudzyslow) b->dane.append('"');
+    if (forma == Forma::Tekst) {
+        b->dane.reserve(tresc.size() + 2);
+        b->dane.append('"');
+        b->dane.append(tresc);
+        b->dane.append('"');
+    } else {
+        b->dane = std::move(tresc);
+    }
     b->licznik = 1;
     i.bufor_ = b;
-    i.surowyDl_ = static_cast<std::uint32_t>(b->dane.size());
-    i.trescOd_ = cudzyslow ? 1 : 0;
-    i.trescDl_ = static_cast<std::uint32_t>(tresc.size());
+    i.dl_ = static_cast<std::uint32_t>(b->dane.size());
     return i;
+}
+
+Item::Forma Item::forma() const {
+    const QByteArrayView s = surowe();
+    qsizetype p = 0;
+    while (p < s.size() && odstep(s[p])) ++p;
+    if (p == s.size()) return Forma::Pusty;
+    return s[p] == '"' ? Forma::Tekst : Forma::Liczba;
+}
+
+QByteArrayView Item::wartoscBajty() const {
+    const QByteArrayView s = surowe();
+    qsizetype p = 0;
+    while (p < s.size() && odstep(s[p])) ++p;
+    if (p < s.size() && s[p] == '"') {
+        // A quoted text runs to its closing quote; anything after it up to the separator is ignored.
+        const qsizetype start = p + 1;
+        qsizetype q = start;
+        while (q < s.size() && s[q] != '"') ++q;
+        return s.sliced(start, q - start);
+    }
+    qsizetype e = s.size();
+    while (e > p && odstep(s[e - 1])) --e;
+    return s.sliced(p, e - p);
 }
 
 Item Item::Tekst(const QString& tekst) {
@@ -81,15 +72,13 @@ Item Item::LiczbaZTekstu(const QString& tekst) {
     return t.isEmpty() ? Item() : ZBajtow(Forma::Liczba, DoWindows1250(t));
 }
 
-QString Item::tekst() const {
-    if (!bufor_) return {};
-    return ZWindows1250(QByteArrayView(bufor_->dane.constData() + trescOd_, trescDl_));
-}
+QString Item::tekst() const { return ZWindows1250(wartoscBajty()); }
 
 CzytnikPozycji::CzytnikPozycji(QByteArray dane) {
     auto* b = new detail::BuforPozycji;
     b->dane = std::move(dane);
     b->licznik = 1;
+    b->zPliku = true;
     dane_.bufor_ = b;
     d_ = b->dane.constData();
     n_ = b->dane.size();
@@ -108,44 +97,27 @@ Item CzytnikPozycji::nastepny() {
     if (poz_ >= n) return item;
     item.bufor_ = dane_.bufor_;
     ++dane_.bufor_->licznik;
-    item.zPliku_ = true;
-    item.surowyOd_ = static_cast<std::uint32_t>(poz_);
-    qsizetype p = poz_;
-    while (p < n && odstep(d[p])) ++p;
-    qsizetype koniecSurowego;
-    if (p < n && d[p] == '"') {
-        // A quoted text runs to the closing quote; whatever follows it up to the separator is ignored.
-        const qsizetype start = p + 1;
-        qsizetype q = start;
+    item.od_ = static_cast<std::uint32_t>(poz_);
+    qsizetype q = poz_;
+    while (q < n && odstep(d[q])) ++q;
+    if (q < n && d[q] == '"') {
+        // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
+        ++q;
         while (q < n && d[q] != '"' && !koniecLinii(d[q])) ++q;
-        item.forma_ = Item::Forma::Tekst;
-        item.trescOd_ = static_cast<std::uint32_t>(start);
-        item.trescDl_ = static_cast<std::uint32_t>(q - start);
         if (q < n && d[q] == '"') ++q;
-        while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
-        koniecSurowego = q;
-    } else {
-        qsizetype q = p;
-        while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
-        koniecSurowego = q;
-        qsizetype e = q;
-        while (e > p && odstep(d[e - 1])) --e;
-        item.forma_ = e > p ? Item::Forma::Liczba : Item::Forma::Pusty;
-        item.trescOd_ = static_cast<std::uint32_t>(p);
-        item.trescDl_ = static_cast<std::uint32_t>(e - p);
     }
-    item.surowyDl_ = static_cast<std::uint32_t>(koniecSurowego - poz_);
+    while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
+    item.dl_ = static_cast<std::uint32_t>(q - poz_);
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
-    p = koniecSurowego;
-    if (p < n && d[p] == ',') {
-        ++p;
-    } else if (p < n && d[p] == '\r') {
-        ++p;
-        if (p < n && d[p] == '\n') ++p;
-    } else if (p < n && d[p] == '\n') {
-        ++p;
+    if (q < n && d[q] == ',') {
+        ++q;
+    } else if (q < n && d[q] == '\r') {
+        ++q;
+        if (q < n && d[q] == '\n') ++q;
+    } else if (q < n && d[q] == '\n') {
+        ++q;
     }
-    poz_ = p;
+    poz_ = q;
     return item;
 }
 
@@ -156,12 +128,27 @@ std::vector<Item> CzytnikPozycji::wszystkie() {
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
+    // One resize and plain copies: rewrites of large files spend their time here.
+    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    qsizetype dlugosc = wiersz ? static_cast<qsizetype>(liczba ? liczba - 1 : 0) + 2 : static_cast<qsizetype>(liczba) * 2;
+    for (std::size_t i = 0; i < liczba; ++i) dlugosc += pola[i]->surowe().size();
+    const qsizetype start = wyjscie.size();
+    wyjscie.resize(start + dlugosc);
+    char* w = wyjscie.data() + start;
     for (std::size_t i = 0; i < liczba; ++i) {
-        if (ksztalt == Ksztalt::WierszNaRekord && i) wyjscie.append(',');
-        pola[i]->dopisz(wyjscie);
-        if (ksztalt == Ksztalt::PozycjaNaWiersz) wyjscie.append("\r\n", 2);
+        if (wiersz && i) *w++ = ',';
+        const QByteArrayView s = pola[i]->surowe();
+        if (!s.isEmpty()) std::memcpy(w, s.data(), static_cast<std::size_t>(s.size()));
+        w += s.size();
+        if (!wiersz) {
+            *w++ = '\r';
+            *w++ = '\n';
+        }
     }
-    if (ksztalt == Ksztalt::WierszNaRekord) wyjscie.append("\r\n", 2);
+    if (wiersz) {
+        *w++ = '\r';
+        *w++ = '\n';
+    }
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt) {

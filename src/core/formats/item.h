@@ -21,22 +21,39 @@ namespace detail {
 struct BuforPozycji {
     QByteArray dane;
     mutable int licznik = 0;
+    bool zPliku = false;
 };
 }  // namespace detail
 
+// An item is a view of the bytes it is written as; its form and value are read off those bytes, so
+// that a file of a hundred thousand records costs little more memory than its own size.
 class Item {
 public:
     enum class Forma : std::uint8_t { Pusty, Tekst, Liczba };
 
     Item() = default;  // an empty item: nothing between the commas
-    Item(const Item& inny);
-    Item(Item&& inny) noexcept
-        : bufor_(inny.bufor_), surowyOd_(inny.surowyOd_), surowyDl_(inny.surowyDl_), trescOd_(inny.trescOd_),
-          trescDl_(inny.trescDl_), forma_(inny.forma_), zPliku_(inny.zPliku_) {
-        inny.bufor_ = nullptr;
+    Item(const Item& inny) : bufor_(inny.bufor_), od_(inny.od_), dl_(inny.dl_) {
+        if (bufor_) ++bufor_->licznik;
     }
-    Item& operator=(const Item& inny);
-    Item& operator=(Item&& inny) noexcept;
+    Item(Item&& inny) noexcept : bufor_(inny.bufor_), od_(inny.od_), dl_(inny.dl_) { inny.bufor_ = nullptr; }
+    Item& operator=(const Item& inny) {
+        if (inny.bufor_) ++inny.bufor_->licznik;
+        zwolnij();
+        bufor_ = inny.bufor_;
+        od_ = inny.od_;
+        dl_ = inny.dl_;
+        return *this;
+    }
+    Item& operator=(Item&& inny) noexcept {
+        if (this != &inny) {
+            zwolnij();
+            bufor_ = inny.bufor_;
+            inny.bufor_ = nullptr;
+            od_ = inny.od_;
+            dl_ = inny.dl_;
+        }
+        return *this;
+    }
     ~Item() { zwolnij(); }
 
     // A text item. A double quote becomes two apostrophes and a line break a blank, so that no typed
@@ -49,40 +66,41 @@ public:
     // A bare number given as its text; a decimal comma is written as a point.
     static Item LiczbaZTekstu(const QString& tekst);
 
-    Forma forma() const { return forma_; }
-    bool jestTekstem() const { return forma_ == Forma::Tekst; }
-    bool jestLiczba() const { return forma_ == Forma::Liczba; }
-    bool jestPusty() const { return forma_ == Forma::Pusty; }
+    Forma forma() const;
+    bool jestTekstem() const { return forma() == Forma::Tekst; }
+    bool jestLiczba() const { return forma() == Forma::Liczba; }
+    bool jestPusty() const { return forma() == Forma::Pusty; }
     // True when the value is empty: an empty item or the empty text "".
-    bool pusty() const { return trescDl_ == 0; }
+    bool pusty() const { return wartoscBajty().isEmpty(); }
 
     // The value as the system's readers take it: the text without its quotes, or the number as written.
     QString tekst() const;
     operator QString() const { return tekst(); }  // NOLINT: items read as texts everywhere
 
     // True when the item was read from a file and has not been replaced since.
-    bool zPliku() const { return zPliku_; }
+    bool zPliku() const { return bufor_ && bufor_->zPliku; }
 
-    // Appends the item to a line being written (without any separator).
-    void dopisz(QByteArray& wyjscie) const {
-        if (bufor_) wyjscie.append(bufor_->dane.constData() + surowyOd_, surowyDl_);
+    // The bytes the item is written as (without any separator).
+    QByteArrayView surowe() const {
+        return bufor_ ? QByteArrayView(bufor_->dane.constData() + od_, dl_) : QByteArrayView();
     }
+    // Appends the item to a line being written (without any separator).
+    void dopisz(QByteArray& wyjscie) const { wyjscie.append(surowe()); }
 
-    bool operator==(const Item& inny) const { return forma_ == inny.forma_ && tekst() == inny.tekst(); }
+    bool operator==(const Item& inny) const { return forma() == inny.forma() && tekst() == inny.tekst(); }
 
 private:
     friend class CzytnikPozycji;
     static Item ZBajtow(Forma forma, QByteArray tresc);
+    // The value's bytes: inside the quotes of a text, the trimmed bytes of a number.
+    QByteArrayView wartoscBajty() const;
     void zwolnij() {
         if (bufor_ && --bufor_->licznik == 0) delete bufor_;
         bufor_ = nullptr;
     }
 
     const detail::BuforPozycji* bufor_ = nullptr;
-    std::uint32_t surowyOd_ = 0, surowyDl_ = 0;  // the item as it stands between its separators
-    std::uint32_t trescOd_ = 0, trescDl_ = 0;    // its value (inside the quotes for a text)
-    Forma forma_ = Forma::Pusty;
-    bool zPliku_ = false;
+    std::uint32_t od_ = 0, dl_ = 0;  // the item as it stands between its separators
 };
 
 // Reads items one after another from the bytes of a data file.
@@ -136,8 +154,7 @@ std::vector<Rekord> CzytajRekordy(QByteArray dane) {
     std::vector<Rekord> wynik;
     wynik.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(dane));
-    Rekord r;
-    while (CzytajRekord(czytnik, r)) wynik.push_back(std::move(r));
+    while (!czytnik.koniec()) CzytajRekord(czytnik, wynik.emplace_back());
     return wynik;
 }
 
