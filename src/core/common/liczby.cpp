@@ -1,55 +1,245 @@
 #include "core/common/liczby.h"
 
 #include "core/common/bledy.h"
+#include "core/formats/item.h"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+constexpr int kDlugoscBufora = 400;
+
+// Reads a number in C notation; `tekst` holds only what the readers below let through.
+double ZZapisuC(const char* tekst, int dlugosc) {
+    const char* p = tekst;
+    const char* koniec = tekst + dlugosc;
+    if (p < koniec && *p == '+') ++p;  // from_chars takes no plus sign
+    double wynik = 0;
+    const auto r = std::from_chars(p, koniec, wynik, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the nearest the type holds.
+        return (p < koniec && *p == '-') ? -HUGE_VAL : HUGE_VAL;
+    }
+    return r.ec == std::errc() ? wynik : 0.0;
+}
+
+// A regional number text (decimal comma, blanks as thousands separators) in C notation; false when the
+// text is not a number.
+bool RegionalnyNaZapisC(QStringView t, char* bufor, int& n) {
+    t = t.trimmed();
+    n = 0;
+    bool cyfry = false, przecinek = false, wykladnik = false, cyfryWykladnika = false;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == 0x00A0) continue;
+        if (n >= kDlugoscBufora - 1) return false;
+        if (u >= '0' && u <= '9') {
+            bufor[n++] = static_cast<char>(u);
+            (wykladnik ? cyfryWykladnika : cyfry) = true;
+        } else if (u == '+' || u == '-') {
+            if (n != 0 && !(wykladnik && bufor[n - 1] == 'e')) return false;
+            bufor[n++] = static_cast<char>(u);
+        } else if (u == ',' && !przecinek && !wykladnik) {
+            bufor[n++] = '.';
+            przecinek = true;
+        } else if ((u == 'e' || u == 'E') && cyfry && !wykladnik) {
+            bufor[n++] = 'e';
+            wykladnik = true;
+        } else {
+            return false;
+        }
+    }
+    return cyfry && (!wykladnik || cyfryWykladnika);
+}
+
+// The decimal digits of |value|: cyfry[0..liczba) with cyfry[0] of weight 10^wykladnik.
+struct Cyfry {
+    char cyfry[24] = {};
+    int liczba = 0;
+    int wykladnik = 0;
+    bool ujemna = false;
+    bool zero = true;
+};
+
+Cyfry RozlozLiczbe(double wartosc, int znaczace) {
+    Cyfry c;
+    if (!std::isfinite(wartosc)) wartosc = 0;
+    c.ujemna = std::signbit(wartosc) && wartosc != 0;
+    if (wartosc == 0) return c;
+    c.zero = false;
+    char bufor[48];
+    const auto r = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc), std::chars_format::scientific,
+                                 znaczace - 1);
+    const char* p = bufor;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') c.cyfry[c.liczba++] = *p;
+    int w = 0;
+    const char* q = p + 1;  // "e+05", "e-07": from_chars takes the minus but not a plus
+    if (q < r.ptr && *q == '+') ++q;
+    std::from_chars(q, r.ptr, w);
+    c.wykladnik = w;
+    while (c.liczba > 1 && c.cyfry[c.liczba - 1] == '0') --c.liczba;
+    return c;
+}
+
+// The digit of weight 10^waga, '0' outside the digits held.
+char CyfraWagi(const Cyfry& c, int waga) {
+    const int i = c.wykladnik - waga;
+    return (i >= 0 && i < c.liczba) ? c.cyfry[i] : '0';
+}
+
+// Rounds half away from zero, keeping the digits of weight 10^-miejsca and above.
+void ZaokraglijCyfry(Cyfry& c, int miejsca) {
+    if (c.zero) return;
+    const int ostatni = c.wykladnik + miejsca;  // index of the last digit kept
+    if (ostatni >= c.liczba - 1) return;
+    if (ostatni < -1) {
+        c = Cyfry{};
+        return;
+    }
+    const bool wGore = c.cyfry[ostatni + 1] >= '5';
+    c.liczba = ostatni + 1;
+    if (!wGore) {
+        while (c.liczba > 0 && c.cyfry[c.liczba - 1] == '0') --c.liczba;
+        if (c.liczba == 0) c = Cyfry{};
+        return;
+    }
+    int i = ostatni;
+    while (i >= 0 && c.cyfry[i] == '9') c.cyfry[i--] = '0';
+    if (i >= 0) {
+        ++c.cyfry[i];
+    } else {
+        // 9,99 to 10,0: one more digit in front.
+        for (int k = c.liczba; k > 0; --k) c.cyfry[k] = c.cyfry[k - 1];
+        c.cyfry[0] = '1';
+        ++c.liczba;
+        ++c.wykladnik;
+    }
+    while (c.liczba > 1 && c.cyfry[c.liczba - 1] == '0') --c.liczba;
+}
+
+QString TekstOgolny(double wartosc, int znaczace) {
+    const Cyfry c = RozlozLiczbe(wartosc, znaczace);
+    if (c.zero) return QStringLiteral("0");
+    QString wynik;
+    wynik.reserve(c.liczba + 8);
+    if (c.ujemna) wynik += u'-';
+    if (c.wykladnik >= znaczace || c.wykladnik < -4) {
+        wynik += QLatin1Char(c.cyfry[0]);
+        if (c.liczba > 1) {
+            wynik += u',';
+            for (int i = 1; i < c.liczba; ++i) wynik += QLatin1Char(c.cyfry[i]);
+        }
+        wynik += c.wykladnik < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+        const int w = std::abs(c.wykladnik);
+        if (w < 10) wynik += u'0';
+        wynik += QString::number(w);
+        return wynik;
+    }
+    if (c.wykladnik < 0) {
+        wynik += u'0';
+    } else {
+        for (int waga = c.wykladnik; waga >= 0; --waga) wynik += QLatin1Char(CyfraWagi(c, waga));
+    }
+    const int najnizsza = c.wykladnik - (c.liczba - 1);
+    if (najnizsza < 0) {
+        wynik += u',';
+        for (int waga = -1; waga >= najnizsza; --waga) wynik += QLatin1Char(CyfraWagi(c, waga));
+    }
+    return wynik;
+}
+
+}  // namespace
 
 double LiczbaZKropka(QStringView tekst) {
     // Blanks are skipped anywhere, as the system's leading-number reading does ("1 234.5" is 1234.5).
-    std::string s;
-    s.reserve(static_cast<std::size_t>(tekst.size()));
+    char s[kDlugoscBufora];
+    int n = 0;
     bool cyfry = false, kropka = false, wykladnik = false;
     for (QChar c : tekst) {
+        if (n >= kDlugoscBufora - 1) break;
         const char16_t u = c.unicode();
-        if (u == ' ' || u == '\t') continue;
+        if (u == ' ' || u == '\t' || u == '\n' || u == '\r') continue;
         if (u >= '0' && u <= '9') {
-            s.push_back(static_cast<char>(u));
+            s[n++] = static_cast<char>(u);
             cyfry = true;
-        } else if ((u == '-' || u == '+') && (s.empty() || (wykladnik && (s.back() == 'E')))) {
-            s.push_back(static_cast<char>(u));
+        } else if ((u == '-' || u == '+') && (n == 0 || (wykladnik && s[n - 1] == 'e'))) {
+            s[n++] = static_cast<char>(u);
         } else if (u == '.' && !kropka && !wykladnik) {
-            s.push_back('.');
+            s[n++] = '.';
             kropka = true;
         } else if ((u == 'E' || u == 'e') && cyfry && !wykladnik) {
-            s.push_back('E');
+            s[n++] = 'e';
             wykladnik = true;
         } else {
             break;
         }
     }
     if (!cyfry) return 0.0;
-    return std::strtod(s.c_str(), nullptr);
+    // A sign or exponent mark left hanging at the end is not part of the number.
+    while (n > 0 && (s[n - 1] == 'e' || s[n - 1] == '+' || s[n - 1] == '-')) --n;
+    return ZZapisuC(s, n);
+}
+
+bool JestLiczbaRegionalna(QStringView tekst) {
+    char s[kDlugoscBufora];
+    int n = 0;
+    return RegionalnyNaZapisC(tekst, s, n);
 }
 
 double LiczbaRegionalna(QStringView tekst) {
-    QString t = tekst.trimmed().toString();
-    t.remove(u' ');
-    t.remove(QChar(0x00A0));
-    bool ok = false;
-    double v = 0;
-    if (!t.contains(u'.')) {
-        t.replace(u',', u'.');
-        if (t.count(u'.') <= 1) v = t.toDouble(&ok);
-    }
-    if (!ok) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), tekst.toString());
-    return v;
+    char s[kDlugoscBufora];
+    int n = 0;
+    if (!RegionalnyNaZapisC(tekst, s, n))
+        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), tekst.toString());
+    return ZZapisuC(s, n);
 }
 
 double LiczbaRegionalna(QStringView tekst, double zamiast) {
-    try {
-        return LiczbaRegionalna(tekst);
-    } catch (const Blad&) {
-        return zamiast;
+    char s[kDlugoscBufora];
+    int n = 0;
+    return RegionalnyNaZapisC(tekst, s, n) ? ZZapisuC(s, n) : zamiast;
+}
+
+double LiczbaZPozycji(const Item& pozycja) {
+    if (pozycja.jestPusty()) return 0.0;
+    const QString t = pozycja.tekst();
+    if (pozycja.jestLiczba()) return LiczbaZKropka(t);
+    return LiczbaRegionalna(t);
+}
+
+QString TekstLiczby(double wartosc) { return TekstOgolny(wartosc, 15); }
+
+QString TekstLiczbyPojedynczej(float wartosc) { return TekstOgolny(static_cast<double>(wartosc), 7); }
+
+QString FormatujLiczbe(double wartosc, QStringView wzor) {
+    const qsizetype kropka = wzor.indexOf(u'.');
+    const int miejsca = kropka < 0 ? 0 : static_cast<int>(wzor.size() - kropka - 1);
+    const QStringView calkowita = kropka < 0 ? wzor : wzor.left(kropka);
+    const int minimumCalkowitych = static_cast<int>(calkowita.count(u'0'));
+
+    Cyfry c = RozlozLiczbe(wartosc, 15);
+    ZaokraglijCyfry(c, miejsca);
+
+    QString wynik;
+    wynik.reserve(24);
+    if (c.ujemna && !c.zero) wynik += u'-';
+    const int najwyzsza = c.zero ? -1 : c.wykladnik;
+    for (int waga = std::max(najwyzsza, minimumCalkowitych - 1); waga >= 0; --waga)
+        wynik += QLatin1Char(c.zero ? '0' : CyfraWagi(c, waga));
+    if (miejsca > 0) {
+        wynik += u',';
+        for (int waga = -1; waga >= -miejsca; --waga) wynik += QLatin1Char(c.zero ? '0' : CyfraWagi(c, waga));
     }
+    return wynik;
+}
+
+QString FormatujLiczbe(const QString& tekst, QStringView wzor) {
+    if (tekst.isEmpty()) return {};
+    char s[kDlugoscBufora];
+    int n = 0;
+    if (!RegionalnyNaZapisC(tekst, s, n)) return tekst;
+    return FormatujLiczbe(ZZapisuC(s, n), wzor);
 }

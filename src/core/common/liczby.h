@@ -1,13 +1,41 @@
 #pragma once
-// The two readers of number texts.
+// The readers and writers of number texts.
 //
 // The point reader takes the number at the start of a text written with a decimal point and stops at the
 // first other character, so a comma ends the number and a text that does not begin with a number gives 0.
+// It is applied after PrzecinekNaKropke; a stored text read by it without that loses its decimals.
 // The regional reader takes a whole text with a decimal comma (the Polish settings) and fails with error
 // 13 on a text that is not a number.
+//
+// Numbers go into texts in two ways, both with a decimal comma and no thousands separator: the general
+// text of a number (up to 15 significant digits for a double, 7 for a single, no trailing zeros) and the
+// number patterns of the data files and printouts ("0.00", "#####0.00", "######0.00", "####").
 #include <QString>
+
+class Item;
 
 double LiczbaZKropka(QStringView tekst);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);
+// True when the regional reader takes the text.
+bool JestLiczbaRegionalna(QStringView tekst);
+
+// A data-file item as a number: a bare number is read with its decimal point, a quoted text with the
+// decimal comma (error 13 when it is not a number); an empty item is 0.
+double LiczbaZPozycji(const Item& pozycja);
+
+// The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
+// ("1E+15", "1,5E-05").
+QString TekstLiczby(double wartosc);
+// The same for a single-precision number: at most seven significant digits (1234567,875 gives "1234568").
+QString TekstLiczbyPojedynczej(float wartosc);
+
+// The value in a number pattern: # a digit printed only when significant, 0 a digit always printed, the
+// point the decimal comma. Rounded half away from zero at the last printed digit on the value's decimal
+// form of 15 significant digits; a minus sign in front of a negative value; no thousands separator.
+// FormatujLiczbe(2.675, u"0.00") is "2,68", FormatujLiczbe(0, u"####") is "".
+QString FormatujLiczbe(double wartosc, QStringView wzor);
+// The same for a text: a number text (decimal comma) is formatted, an empty text gives an empty text and
+// any other text is returned as it is.
+QString FormatujLiczbe(const QString& tekst, QStringView wzor);

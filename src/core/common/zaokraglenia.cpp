@@ -1,0 +1,164 @@
+#include "core/common/zaokraglenia.h"
+
+#include "core/common/liczby.h"
+
+#include <cmath>
+
+namespace {
+
+// Nearest whole number, halves to the even one, whatever rounding mode the processor is in.
+double DoParzystej(double x) {
+    const double dol = std::floor(x);
+    const double reszta = x - dol;
+    if (reszta > 0.5) return dol + 1;
+    if (reszta < 0.5) return dol;
+    return std::fmod(dol, 2.0) == 0 ? dol : dol + 1;
+}
+
+// The whole part and the grosze of ZaokraglijKwote's rule.
+struct Rozklad {
+    double calosc;
+    double grosze;  // n of the rule, -100..100
+};
+
+Rozklad RozlozKwote(double kwota) {
+    const double w = std::trunc(kwota);
+    return {w, DoParzystej((kwota + 0.0001 - w) * 100.0)};
+}
+
+double BezMinusaZera(double x) { return x == 0 ? 0.0 : x; }
+
+double KwotaZaokraglonaWartosci(double kwota) {
+    if (kwota == 0 || !std::isfinite(kwota)) return 0.0;
+    const Rozklad r = RozlozKwote(kwota);
+    return BezMinusaZera(r.calosc + r.grosze / 100.0);
+}
+
+double DoZlotych(double kwota) {
+    const double w = std::trunc(kwota);
+    return BezMinusaZera(kwota - w >= 0.5 ? w + 1 : w);
+}
+
+double DoDziesiatych(double kwota) {
+    const double w = std::trunc(kwota);
+    return BezMinusaZera(w + DoParzystej((kwota + 0.001 - w) * 10.0) / 10.0);
+}
+
+// The "0.00" text of the amount and its value read back.
+double PrzezWzor(double kwota, QString* tekst) {
+    const QString t = FormatujLiczbe(kwota, u"0.00");
+    if (tekst) *tekst = t;
+    return LiczbaRegionalna(t);
+}
+
+// The new value of the caller's variable in ZaokraglijDoGroszyWGore.
+double TysiaczneWGore(double kwota) {
+    const double t = std::trunc(1000.0 * kwota);
+    if (std::fmod(std::fabs(t), 10.0) == 5) return kwota + 0.001;
+    return t / 1000.0;
+}
+
+double DoGroszyWGoreWynik(double nowa) {
+    return LiczbaRegionalna(FormatujLiczbe(DoParzystej(nowa * 100.0) / 100.0, u"0.00"));
+}
+
+}  // namespace
+
+double KwotaZaokraglona(double kwota) { return KwotaZaokraglonaWartosci(kwota); }
+
+std::int64_t GroszeKwoty(double kwota) {
+    if (kwota == 0 || !std::isfinite(kwota)) return 0;
+    const Rozklad r = RozlozKwote(kwota);
+    return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
+}
+
+float ZaokraglijKwote(double& kwota) {
+    kwota = KwotaZaokraglonaWartosci(kwota);
+    return static_cast<float>(kwota);
+}
+
+float ZaokraglijKwote(float& kwota) {
+    kwota = static_cast<float>(KwotaZaokraglonaWartosci(kwota));
+    return kwota;
+}
+
+float ZaokraglijKwote(QString& kwota) {
+    const double k = kwota.isEmpty() ? 0.0 : KwotaZaokraglonaWartosci(LiczbaRegionalna(kwota));
+    kwota = TekstLiczby(k);
+    return static_cast<float>(k);
+}
+
+float ZaokraglijKwote(const double& kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }
+
+float ZaokraglijKwote(const QString& kwota) {
+    return kwota.isEmpty() ? 0.0f : static_cast<float>(KwotaZaokraglonaWartosci(LiczbaRegionalna(kwota)));
+}
+
+float ZaokraglijDoZlotych(double& kwota) {
+    kwota = DoZlotych(kwota);
+    return static_cast<float>(kwota);
+}
+
+float ZaokraglijDoZlotych(float& kwota) {
+    kwota = static_cast<float>(DoZlotych(kwota));
+    return kwota;
+}
+
+float ZaokraglijDoZlotych(QString& kwota) {
+    if (kwota.isEmpty()) return 0.0f;
+    const double k = DoZlotych(LiczbaRegionalna(kwota));
+    kwota = TekstLiczby(k);
+    return static_cast<float>(k);
+}
+
+float ZaokraglijDoZlotych(const double& kwota) { return static_cast<float>(DoZlotych(kwota)); }
+
+double ZaokraglijDoDziesiatych(double& kwota) {
+    kwota = DoDziesiatych(kwota);
+    return kwota;
+}
+
+float ZaokraglijDoDziesiatych(float& kwota) {
+    kwota = static_cast<float>(DoDziesiatych(kwota));
+    return kwota;
+}
+
+QString ZaokraglijDoDziesiatych(QString& kwota) {
+    kwota = TekstLiczby(DoDziesiatych(LiczbaRegionalna(kwota)));
+    return kwota;
+}
+
+double ZaokraglijDoDziesiatych(const double& kwota) { return DoDziesiatych(kwota); }
+
+double ZaokraglijFormatem(double& kwota) {
+    kwota = PrzezWzor(kwota, nullptr);
+    return kwota;
+}
+
+double ZaokraglijFormatem(float& kwota) {
+    const double k = PrzezWzor(kwota, nullptr);
+    kwota = static_cast<float>(k);
+    return k;
+}
+
+double ZaokraglijFormatem(QString& kwota) { return PrzezWzor(LiczbaRegionalna(kwota), &kwota); }
+
+double ZaokraglijFormatem(const double& kwota) { return PrzezWzor(kwota, nullptr); }
+
+float ZaokraglijFormatemPojedynczo(double& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(float& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(QString& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(const double& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+
+double ZaokraglijDoGroszyWGore(double& kwota) {
+    kwota = TysiaczneWGore(kwota);
+    return DoGroszyWGoreWynik(kwota);
+}
+
+double ZaokraglijDoGroszyWGore(QString& kwota) {
+    const double nowa = TysiaczneWGore(LiczbaRegionalna(kwota));
+    kwota = TekstLiczby(nowa);
+    return DoGroszyWGoreWynik(nowa);
+}
+
+double ZaokraglijDoGroszyWGore(const double& kwota) { return DoGroszyWGoreWynik(TysiaczneWGore(kwota)); }

@@ -1,0 +1,151 @@
+#include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Przypadek {
+    double kwota;
+    double wZmiennej;  // what a double variable of the caller is left with
+};
+
+}  // namespace
+
+TEST(ZaokraglijKwote, ZmiennaLiczbowa) {
+    const Przypadek przypadki[] = {
+        {2.345, 2.35},  {2.344, 2.34},    {0.125, 0.13},   {1.005, 1.01},   {99.995, 100.0},   {0.0049, 0.0},
+        {-1.235, -1.23}, {-1.236, -1.24}, {0.0, 0.0},      {12.3, 12.3},    {-0.004, 0.0},     {1e9 + 0.015, 1e9 + 0.02},
+    };
+    for (const auto& p : przypadki) {
+        double zmienna = p.kwota;
+        const float wynik = ZaokraglijKwote(zmienna);
+        EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
+        EXPECT_FLOAT_EQ(wynik, static_cast<float>(p.wZmiennej)) << p.kwota;
+        EXPECT_FLOAT_EQ(ZaokraglijKwote(p.kwota * 1.0), wynik) << "by value " << p.kwota;
+        EXPECT_EQ(GroszeKwoty(p.kwota), static_cast<long long>(std::llround(p.wZmiennej * 100))) << p.kwota;
+    }
+}
+
+TEST(ZaokraglijKwote, PojedynczaPrecyzjaWyniku) {
+    // The double variable keeps every grosz; the single-precision result holds about seven digits.
+    double zmienna = 1234567.891;
+    const float wynik = ZaokraglijKwote(zmienna);
+    EXPECT_DOUBLE_EQ(zmienna, 1234567.89);
+    EXPECT_EQ(wynik, 1234567.875f);
+    EXPECT_EQ(GroszeKwoty(1234567.891), 123456789);
+
+    float pojedyncza = 1234567.891f;  // already 1234567.875 in single precision
+    EXPECT_EQ(ZaokraglijKwote(pojedyncza), 1234567.875f);
+    EXPECT_EQ(pojedyncza, 1234567.875f);
+
+    float f = 2.345f;  // 2.34500003 in single precision
+    EXPECT_FLOAT_EQ(ZaokraglijKwote(f), 2.35f);
+    EXPECT_FLOAT_EQ(f, 2.35f);
+}
+
+TEST(ZaokraglijKwote, ZmiennaTekstowa) {
+    struct P {
+        const char* przed;
+        const char* po;
+        float wynik;
+    };
+    const P przypadki[] = {
+        {"", "0", 0.0f},           {"0", "0", 0.0f},         {"12,345", "12,35", 12.35f}, {"2,345", "2,35", 2.35f},
+        {"-1,235", "-1,23", -1.23f}, {"1234567,891", "1234567,89", 1234567.875f}, {"0,0049", "0", 0.0f},
+        {"12,5", "12,5", 12.5f},
+    };
+    for (const auto& p : przypadki) {
+        QString t = QString::fromUtf8(p.przed);
+        EXPECT_EQ(ZaokraglijKwote(t), p.wynik) << p.przed;
+        EXPECT_EQ(t, QString::fromUtf8(p.po)) << p.przed;
+        EXPECT_EQ(ZaokraglijKwote(QString::fromUtf8(p.przed)), p.wynik) << "by value " << p.przed;
+    }
+    QString zle = QStringLiteral("abc");
+    try {
+        ZaokraglijKwote(zle);
+        FAIL() << "a text that is not a number";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
+    }
+    EXPECT_EQ(zle, QStringLiteral("abc"));
+}
+
+TEST(SumaKwot, TysiaceGroszyBezDryfu) {
+    // 0,10 added a hundred thousand times: a double sum drifts, the sum of grosze is exactly 10 000,00.
+    SumaKwot suma;
+    double naiwna = 0;
+    for (int i = 0; i < 100000; ++i) {
+        suma.dodaj(0.1);
+        naiwna += 0.1;
+    }
+    EXPECT_EQ(suma.grosze(), 1000000);
+    EXPECT_EQ(suma.wartosc(), 10000.0);
+    EXPECT_NE(naiwna, 10000.0);
+    SumaKwot mieszana;
+    for (double k : {2.345, -1.235, 10.5 * 2, 3.25}) mieszana.dodaj(k);
+    EXPECT_EQ(mieszana.grosze(), 235 - 123 + 2100 + 325);
+}
+
+TEST(ZaokraglijDoZlotych, Przypadki) {
+    const Przypadek przypadki[] = {{0.5, 1}, {0.49, 0}, {-0.5, 0}, {1234.5, 1235}, {-2.7, -2}, {-2.5, -2}, {7, 7}};
+    for (const auto& p : przypadki) {
+        double zmienna = p.kwota;
+        EXPECT_EQ(ZaokraglijDoZlotych(zmienna), static_cast<float>(p.wZmiennej)) << p.kwota;
+        EXPECT_EQ(zmienna, p.wZmiennej) << p.kwota;
+        if (zmienna == 0) {
+            EXPECT_FALSE(std::signbit(zmienna)) << "no minus zero " << p.kwota;
+        }
+    }
+    QString pusty;
+    EXPECT_EQ(ZaokraglijDoZlotych(pusty), 0.0f);
+    EXPECT_TRUE(pusty.isEmpty());
+    QString t = QStringLiteral("1234,5");
+    EXPECT_EQ(ZaokraglijDoZlotych(t), 1235.0f);
+    EXPECT_EQ(t, QStringLiteral("1235"));
+}
+
+TEST(ZaokraglijDoDziesiatych, Przypadki) {
+    const Przypadek przypadki[] = {{2.35, 2.4}, {2.34, 2.3}, {2.25, 2.3}, {-1.25, -1.2}, {10.0, 10.0}};
+    for (const auto& p : przypadki) {
+        double zmienna = p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijDoDziesiatych(zmienna), p.wZmiennej) << p.kwota;
+        EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
+    }
+    QString t = QStringLiteral("2,25");
+    EXPECT_EQ(ZaokraglijDoDziesiatych(t), QStringLiteral("2,3"));
+    EXPECT_EQ(t, QStringLiteral("2,3"));
+}
+
+TEST(ZaokraglijFormatem, PrzezTekstWzoru) {
+    const Przypadek przypadki[] = {{2.675, 2.68}, {0.125, 0.13}, {-2.675, -2.68}, {1.005, 1.01}, {-0.001, 0}};
+    for (const auto& p : przypadki) {
+        double zmienna = p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijFormatem(zmienna), p.wZmiennej) << p.kwota;
+        EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
+        EXPECT_EQ(ZaokraglijFormatemPojedynczo(p.kwota * 1.0), static_cast<float>(p.wZmiennej)) << p.kwota;
+    }
+    QString t = QStringLiteral("2,675");
+    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(t), 2.68);
+    EXPECT_EQ(t, QStringLiteral("2,68"));
+    QString calkowita = QStringLiteral("5");
+    ZaokraglijFormatemPojedynczo(calkowita);
+    EXPECT_EQ(calkowita, QStringLiteral("5,00"));
+}
+
+TEST(ZaokraglijDoGroszyWGore, Przypadki) {
+    const struct {
+        double kwota, wynik, wZmiennej;
+    } przypadki[] = {
+        {0.125, 0.13, 0.126}, {0.124, 0.12, 0.124},  {0.1266, 0.13, 0.126}, {0.12549, 0.13, 0.12649},
+        {-0.125, -0.12, -0.124}, {-0.127, -0.13, -0.127}, {1.005, 1.00, 1.004}, {3.0, 3.0, 3.0},
+    };
+    for (const auto& p : przypadki) {
+        double zmienna = p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(zmienna), p.wynik) << p.kwota;
+        EXPECT_NEAR(zmienna, p.wZmiennej, 1e-12) << p.kwota;
+    }
+    QString t = QStringLiteral("0,125");
+    EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(t), 0.13);
+    EXPECT_EQ(t, QStringLiteral("0,126"));
+}
