@@ -50,10 +50,89 @@ struct Tryby {
     bool VatOdBrutto = false;
 };
 
+// Hand-over group of documents: which document file the next window opens.
+struct PrzekazanieDokumentu {
+    QString PlikDokumentu;
+    QString WybranaFakturaZakupu;
+    QString NumerWybranegoDokumentu;
+    QString MagazynDokumentu;
+};
+
+// Hand-over group of the customer chosen in the customer list.
+struct PrzekazanieKlienta {
+    QString NazwiskoKlienta;
+    QString ImieKlienta;
+    QString NipKlienta;
+    QString SkrotKlienta;
+    QString AdresKlienta;
+    QString TelefonKlienta;
+    QString KrajKlienta;
+    QString Waluta;               // "EUR" switches amounts in words to euro units
+    int WybranyWiersz = 0;
+};
+
+// Hand-over group of the supplier chosen in the supplier list.
+struct PrzekazanieKontrahenta {
+    QString NazwaKontrahenta;
+    QString NazwaKontrahentaCd;
+    QString KodPocztaKontrahenta;
+    QString MiejscowoscKontrahenta;
+    QString UlicaKontrahenta;
+    QString NumerDomuKontrahenta;
+    QString NumerLokaluKontrahenta;
+    QString NipKontrahenta;
+    QString RegonKontrahenta;
+    QString KontoKontrahenta;
+    QString SkrotKontrahenta;
+    QString RodzajKontrahenta;
+    QString KodKrajuNip;
+    QString KodKrajuSiedziby;
+    QString TypZakupuKontrahenta;
+    QString KodGrupyTowarowej;
+};
+
+// Hand-over group of a deposit taken against a document.
+struct PrzekazanieZadatku {
+    QString NumerDokumentuPowiazanego;
+    QString TytulZadatku;
+    QString DataZadatku;
+    QString WartoscDokumentuZadatku;
+    QString KwotaZadatku;
+    int TrybZadatku = 0;
+};
+
+// What the built-in postal code lookup found; all five are emptied before every lookup.
+struct AdresZKodu {
+    QString AdresPoczta;
+    QString AdresMiejscowosc;
+    QString AdresGmina;
+    QString AdresWojewodztwo;
+    QString AdresPowiat;
+};
+
+// The two markers that TekstMiedzyZnacznikami cuts a bank statement line between; set before each call.
+struct Znaczniki {
+    QString ZnacznikPoczatku;
+    QString ZnacznikKonca;
+};
+
+// The cell last clicked in a grid.
+struct Siatka {
+    int WierszSiatki = 0;
+    int KolumnaSiatki = 0;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
     Drukowanie druk;
     Dostep dostep;
     Tryby tryby;
+    PrzekazanieDokumentu dokument;
+    PrzekazanieKlienta klient;
+    PrzekazanieKontrahenta kontrahent;
+    PrzekazanieZadatku zadatek;
+    AdresZKodu adres;
+    Znaczniki znaczniki;
+    Siatka siatka;
 };
