@@ -3,6 +3,7 @@
 // reference. Each group gathers the variables of one concern; windows read and set them as the system
 // does, just before showing the window that reads them.
 #include <QString>
+#include <QtGlobal>
 
 // Which stock-changing editor is open.
 enum class StanDokumentu {
@@ -39,6 +40,22 @@ struct Dostep {
     QString HasloDostepu;         // stored form (a hash) of the access password
     QString HasloStanowiska;      // stored form of the workstation password
     QString HasloAdministratora;  // stored form of the administrator password
+};
+
+// The general parameters of dane\Dane.dta that the menu tools keep.
+struct ParametryOgolne {
+    QString SkalaWykresow;        // item 34: the chart scale of the statistics reports, as the user typed it
+};
+
+// The own firm's identity as the firm record gives it.
+struct WlasnaFirma {
+    QString EmailFirmy;           // the firm's e-mail address, the sender of help requests
+};
+
+// Desktop settings of this workstation: what the About box opens and which calculator is started.
+struct UstawieniaPulpitu {
+    QString StronaProducenta;     // web address of the maker's page (http or https only)
+    QString ProgramKalkulatora;   // the calculator program; empty: the first desktop calculator found
 };
 
 struct Tryby {
@@ -91,14 +108,14 @@ struct PrzekazanieKontrahenta {
     QString KodGrupyTowarowej;
 };
 
-// Hand-over group of a deposit taken against a document.
+// Hand-over group of a deposit taken against a document; the deposit window reads it when it loads.
 struct PrzekazanieZadatku {
-    QString NumerDokumentuPowiazanego;
-    QString TytulZadatku;
-    QString DataZadatku;
-    QString WartoscDokumentuZadatku;
-    QString KwotaZadatku;
-    int TrybZadatku = 0;
+    QString NumerDokumentuPowiazanego;  // number of the deposit (of a new one: register count + 1)
+    QString TytulZadatku;               // "Zadatek na towar " and the number
+    QString DataZadatku;                // "dd-mm-yyyy"
+    float WartoscDokumentuZadatku = 0;
+    float KwotaZadatku = 0;
+    qint16 TrybZadatku = 0;             // 0: a new deposit
 };
 
 // What the built-in postal code lookup found; all five are emptied before every lookup.
@@ -135,4 +152,7 @@ struct AppState {
     AdresZKodu adres;
     Znaczniki znaczniki;
     Siatka siatka;
+    ParametryOgolne parametry;
+    WlasnaFirma wlasna;
+    UstawieniaPulpitu pulpit;
 };

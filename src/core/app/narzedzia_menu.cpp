@@ -1,0 +1,148 @@
+#include "core/app/narzedzia_menu.h"
+
+#include "core/common/bledy.h"
+#include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/sciezka.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr int PozycjeDanychOgolnych = 38;
+constexpr int PozycjaSkaliWykresow = 34;
+constexpr int PozycjeZadatku = 16;
+
+// The desktop calculators tried, in order, when none is configured.
+const char* const KalkulatoryPulpitu[] = {"gnome-calculator", "kcalc",        "mate-calc", "galculator",
+                                          "qalculate-gtk",    "qalculate-qt", "speedcrunch", "xcalc"};
+
+bool Wykonywalny(const QString& sciezka) {
+    const QFileInfo f(sciezka);
+    return f.isFile() && f.isExecutable();
+}
+}  // namespace
+
+void ZapiszSkaleWykresow(const QString& sciezkaProgramu, const QString& skala) {
+    const Sciezka plik = ZnajdzSciezke(sciezkaProgramu, u"dane\\Dane.dta");
+    CzytnikPozycji czytnik(CzytajPlik(plik));
+    std::vector<Item> pozycje;
+    pozycje.reserve(PozycjeDanychOgolnych);
+    // Every item is read before anything is written, so a short file is never rewritten. An item is
+    // there when its line is there, empty or not.
+    for (int i = 0; i < PozycjeDanychOgolnych; ++i) {
+        Item p = czytnik.nastepny();
+        if (!p.zPliku())
+            throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Zbiór Dane.dta ma mniej niż 38 pozycji"), plik.pelna());
+        pozycje.push_back(std::move(p));
+    }
+    pozycje[PozycjaSkaliWykresow - 1] = Item::Tekst(skala);
+    QByteArray tresc;
+    ZapiszPozycje(tresc, pozycje, Ksztalt::PozycjaNaWiersz);
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tymczd.dta"), tresc);
+}
+
+bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
+    const auto odpowiedz =
+        dialogs.Zapytaj(QString(), QStringLiteral(" Zmień skalowanie wykresów raportów "), stan.parametry.SkalaWykresow);
+    if (!odpowiedz || odpowiedz->isEmpty()) return false;
+    try {
+        ZapiszSkaleWykresow(stan.firma.SciezkaProgramu, *odpowiedz);
+    } catch (const Blad& b) {
+        // Nothing was written: the old file stays whole.
+        QString tekst = QStringLiteral(" Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" - ") + b.opis();
+        if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';
+        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna);
+        return false;
+    }
+    stan.parametry.SkalaWykresow = *odpowiedz;
+    return true;
+}
+
+long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne) {
+    CzytnikPozycji czytnik(dane);
+    long long licznik = 0;
+    bool calosc = true;
+    // The end of the file is tested before each record only; a record begun is counted.
+    while (calosc && !czytnik.koniec()) {
+        ++licznik;
+        for (int i = 0; i < PozycjeZadatku; ++i) {
+            if (!czytnik.nastepny().zPliku()) {
+                calosc = false;
+                break;
+            }
+        }
+    }
+    if (pelne) *pelne = calosc;
+    return licznik;
+}
+
+long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs) {
+    long long licznik = 0;
+    bool pelne = true;
+    try {
+        const Sciezka rejestr =
+            ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy + QStringLiteral("\\zaliczki\\zaliczki.dta"));
+        licznik = PoliczRekordyZadatkow(CzytajPlik(rejestr), &pelne);
+    } catch (const Blad&) {
+        pelne = false;
+    }
+    if (!pelne) dialogs.Komunikat(QStringLiteral("Brak Zbioru zaliczki.dta "), Przyciski::OK, Ikona::Krytyczna);
+
+    auto& z = stan.zadatek;
+    z.NumerDokumentuPowiazanego = QString::number(licznik + 1);
+    stan.klient.NazwiskoKlienta.clear();
+    stan.klient.ImieKlienta.clear();
+    stan.klient.TelefonKlienta.clear();
+    z.WartoscDokumentuZadatku = 0;
+    z.KwotaZadatku = 0;
+    z.TytulZadatku = QStringLiteral("Zadatek na towar ") + z.NumerDokumentuPowiazanego;
+    z.TrybZadatku = 0;
+    z.DataZadatku = stan.data.DataListy;
+    return licznik;
+}
+
+QStringList SciezkaSystemowa() {
+    return qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+}
+
+QString ZnajdzKalkulator(const QString& skonfigurowany, const QStringList& sciezkaSystemowa) {
+    const auto szukaj = [&](const QString& nazwa) -> QString {
+        if (nazwa.contains(u'/') || nazwa.contains(u'\\')) {
+            // A path is taken only whole: a relative one would depend on the current folder.
+            return QDir::isAbsolutePath(nazwa) && Wykonywalny(nazwa) ? QDir::cleanPath(nazwa) : QString();
+        }
+        for (const QString& folder : sciezkaSystemowa) {
+            if (!QDir::isAbsolutePath(folder)) continue;
+            const QString kandydat = QDir(folder).absoluteFilePath(nazwa);
+            if (Wykonywalny(kandydat)) return kandydat;
+        }
+        return {};
+    };
+    const QString program = skonfigurowany.trimmed();
+    if (!program.isEmpty()) return szukaj(program);
+    for (const char* nazwa : KalkulatoryPulpitu) {
+        const QString znaleziony = szukaj(QString::fromLatin1(nazwa));
+        if (!znaleziony.isEmpty()) return znaleziony;
+    }
+    return {};
+}
+
+void UruchomKalkulator(const AppState& stan, Launcher& launcher, Dialogs& dialogs,
+                       const QStringList& sciezkaSystemowa) {
+    const QString program = ZnajdzKalkulator(stan.pulpit.ProgramKalkulatora, sciezkaSystemowa);
+    if (program.isEmpty()) {
+        dialogs.Komunikat(
+            QStringLiteral(" Nie znaleziono pliku calc.exe w katalogach systemowych System lub System 32"),
+            Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Brak pliku Calc.exe"));
+        return;
+    }
+    // The program does not wait for the calculator; a start that fails otherwise ends quietly.
+    launcher.Uruchom(program, {});
+}
+
+void PodpowiedzLoga(Dialogs& dialogs) {
+    dialogs.Komunikat(QStringLiteral(" Twoje logo może być widoczne w tym miejscu jeżeli do podkatalogu Dane "
+                                     "wkopiujesz swoje logo o nazwie Logo1.bmp"),
+                      Przyciski::OK, Ikona::Informacja, QStringLiteral("Zmiana Loga !!"));
+}

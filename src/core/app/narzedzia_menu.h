@@ -1,0 +1,41 @@
+#pragma once
+// The main-menu commands that do more than open a window: the chart scale of the reports, the
+// calculator, the hand-over of a new deposit and the hint about the firm's logo.
+#include "core/common/app_state.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/launcher.h"
+
+#include <QStringList>
+
+// "S&kala wykresów": asks for the new scale (the current one proposed) and stores it as item 34 of
+// dane\Dane.dta and in SkalaWykresow. An empty or cancelled answer changes nothing. A missing or short
+// file is reported and left as it was. True when the scale was stored.
+bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs);
+
+// Writes `skala` as item 34 of dane\Dane.dta (a quoted text), every other of the 38 items as read,
+// through dane\tymczd.dta. Throws Blad when the file is missing or holds fewer than 38 items; the file
+// is then not touched.
+void ZapiszSkaleWykresow(const QString& sciezkaProgramu, const QString& skala);
+
+// "&Nowy zadatek": counts the records of the deposit register zaliczki\zaliczki.dta of the active firm
+// and sets the deposit hand-over values for a new deposit numbered count + 1. A missing register or a
+// record cut short is reported and the count reached so far is used. Returns the count.
+long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs);
+
+// The number of 16-item records in the deposit register's bytes; `pelne` is false when the last one is
+// cut short (it is counted all the same).
+long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne = nullptr);
+
+// The calculator program to start: the configured one (a name found on the system path or an absolute
+// path), or, when none is configured, the first desktop calculator found on the system path. Only
+// absolute folders of the path are searched, never the current folder. Empty when nothing is found.
+QString ZnajdzKalkulator(const QString& skonfigurowany, const QStringList& sciezkaSystemowa);
+// The folders of the PATH variable.
+QStringList SciezkaSystemowa();
+
+// "&Kalkulator": starts the calculator without waiting for it; when none can be found, says so.
+void UruchomKalkulator(const AppState& stan, Launcher& launcher, Dialogs& dialogs,
+                       const QStringList& sciezkaSystemowa = SciezkaSystemowa());
+
+// The click on the logo picture of the main window: how to put the firm's own logo there.
+void PodpowiedzLoga(Dialogs& dialogs);

@@ -1,0 +1,95 @@
+#include "core/app/o_programie.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/uruchamianie_testowe.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+TEST(ProsbaOPomoc, LinkZKodowanymTematemITrescia) {
+    AppState s;
+    s.wlasna.EmailFirmy = QStringLiteral(" biuro@firma.pl ");
+    UruchamianieTestowe l;
+    DialogiSkryptowe d;
+    WyslijProsbeOPomoc(s, d, l);
+    EXPECT_TRUE(d.zapis().empty());
+    ASSERT_EQ(l.adresy.size(), 1u);
+    const QString link = l.adresy[0];
+    EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:biuro@firma.pl?subject=Pro%C5%9Bba%20o%20pomoc&body=Prosz%C4%99")))
+        << link.toStdString();
+    EXPECT_FALSE(link.contains(QStringLiteral("attach")));
+    for (QChar c : link) EXPECT_LT(c.unicode(), 128) << link.toStdString();
+
+    const QUrl url(link, QUrl::StrictMode);
+    ASSERT_TRUE(url.isValid());
+    EXPECT_EQ(url.path(), QStringLiteral("biuro@firma.pl"));
+    const QUrlQuery q(url);
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Prośba o pomoc"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+              QStringLiteral("Proszę o pomoc w sprawie : (proszę opisać w jakim module i kiedy wystepuje błąd ewent nr. "
+                             "i linie błędu)"));
+}
+
+TEST(ProsbaOPomoc, BezPoprawnegoAdresuTylkoKomunikat) {
+    const char* const zle[] = {"", "   ", "biuro firma.pl", "biuro@", "@firma.pl", "a@b", "a@b.pl?cc=x@y.pl",
+                               "a@b.pl&body=x", "bióro@firma.pl", "a@b.pl\"", "a,b@c.pl"};
+    for (const char* adres : zle) {
+        AppState s;
+        s.wlasna.EmailFirmy = QString::fromUtf8(adres);
+        UruchamianieTestowe l;
+        DialogiSkryptowe d;
+        WyslijProsbeOPomoc(s, d, l);
+        EXPECT_TRUE(l.adresy.empty()) << adres;
+        ASSERT_EQ(d.zapis().size(), 1u) << adres;
+        EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Brak wpisanego adresu email w opisie firmy !"));
+        EXPECT_EQ(d.zapis()[0].ikona, Ikona::Wykrzyknik);
+        EXPECT_TRUE(d.zapis()[0].tytul.isEmpty());
+    }
+    EXPECT_TRUE(AdresEmailPoprawny(QStringLiteral("jan.kowalski+sklep@poczta.firma-x.com.pl")));
+}
+
+TEST(StronaProducenta, TylkoAdresWww) {
+    const char* const zle[] = {"", "calc.exe", "C:\\Program Files\\przegladarka.exe http://a.pl", "file:///etc/passwd",
+                               "javascript:alert(1)", "http://"};
+    for (const char* adres : zle) {
+        AppState s;
+        s.pulpit.StronaProducenta = QString::fromUtf8(adres);
+        UruchamianieTestowe l;
+        DialogiSkryptowe d;
+        OtworzStroneProducenta(s, d, l);
+        EXPECT_TRUE(l.adresy.empty()) << adres;
+        EXPECT_TRUE(l.starty.empty()) << adres;
+        EXPECT_EQ(d.zapis().size(), 1u) << adres;
+    }
+    AppState s;
+    s.pulpit.StronaProducenta = QStringLiteral("https://www.example.com/torvan");
+    UruchamianieTestowe l;
+    DialogiSkryptowe d;
+    OtworzStroneProducenta(s, d, l);
+    EXPECT_EQ(l.adresy, QStringList{QStringLiteral("https://www.example.com/torvan")});
+    EXPECT_TRUE(d.zapis().empty());
+}
+
+#include "core/app/ustawienia_pulpitu.h"
+#include "support/folder_testowy.h"
+
+#include <QSettings>
+
+TEST(UstawieniaPulpitu, StronaTylkoJakoAdresWww) {
+    FolderTestowy f;
+    const QString plik = f.sciezka() + QStringLiteral("/Torvan.ini");
+    {
+        QSettings z(plik, QSettings::IniFormat);
+        z.setValue(QStringLiteral("Pulpit/StronaProducenta"), QStringLiteral(" https://example.com/pobierz "));
+        z.setValue(QStringLiteral("Pulpit/Kalkulator"), QStringLiteral("/usr/bin/gnome-calculator"));
+    }
+    QSettings u(plik, QSettings::IniFormat);
+    UstawieniaPulpitu p;
+    WczytajUstawieniaPulpitu(p, u);
+    EXPECT_EQ(p.StronaProducenta, QStringLiteral("https://example.com/pobierz"));
+    EXPECT_EQ(p.ProgramKalkulatora, QStringLiteral("/usr/bin/gnome-calculator"));
+
+    u.setValue(QStringLiteral("Pulpit/StronaProducenta"), QStringLiteral("C:\\przegladarka.exe http://a.pl"));
+    WczytajUstawieniaPulpitu(p, u);
+    EXPECT_TRUE(p.StronaProducenta.isEmpty());
+}

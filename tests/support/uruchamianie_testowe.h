@@ -1,0 +1,25 @@
+#pragma once
+// A Launcher port for tests: records what would have been opened or started.
+#include "core/ports/launcher.h"
+
+#include <QStringList>
+#include <vector>
+
+class UruchamianieTestowe : public Launcher {
+public:
+    struct Start {
+        QString program;
+        QStringList argumenty;
+    };
+    bool OtworzAdres(const QString& adres) override {
+        adresy.push_back(adres);
+        return udaje;
+    }
+    bool Uruchom(const QString& program, const QStringList& argumenty, const QString&) override {
+        starty.push_back({program, argumenty});
+        return udaje;
+    }
+    QStringList adresy;
+    std::vector<Start> starty;
+    bool udaje = true;  // what the calls answer
+};
