@@ -1,5 +1,9 @@
 #include "core/common/teksty.h"
 
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/formats/kodowanie.h"
+
 QString& ZamienCudzyslowy(QString& tekst) {
     if (tekst.contains(u'"')) tekst.replace(u'"', QStringLiteral("''"));
     return tekst;
@@ -11,11 +15,69 @@ QString ZamienCudzyslowy(const QString& tekst) {
 }
 
 QString& PrzecinekNaKropke(QString& tekst) {
-    tekst.replace(u',', u'.');
+    if (!tekst.isEmpty() && tekst != u"0") tekst.replace(u',', u'.');
     return tekst;
 }
 
 QString& KropkaNaPrzecinek(QString& tekst) {
-    tekst.replace(u'.', u',');
+    if (!tekst.isEmpty() && tekst != u"0") tekst.replace(u'.', u',');
     return tekst;
+}
+
+QString& RozstrzelTekst(QString& tekst) {
+    if (tekst.size() < 2) return tekst;
+    QString wynik;
+    wynik.reserve(tekst.size() * 2 - 1);
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (i) wynik += u' ';
+        wynik += tekst[i];
+    }
+    tekst = wynik;
+    return tekst;
+}
+
+QString& ZamienAmpersand(QString& tekst) {
+    if (tekst.contains(u'&')) tekst.replace(u'&', u'i');
+    return tekst;
+}
+
+QString PolskieZnakiDoXml(const QString& tekst) {
+    static const char16_t kLitery[] = u"ĄąĆćĘęŁłŃńÓóŚśŹźŻż";
+    QString wynik;
+    wynik.reserve(tekst.size() + 16);
+    for (QChar c : tekst) {
+        if (c == u'&') {
+            wynik += u'i';
+            continue;
+        }
+        bool polska = false;
+        for (const char16_t* l = kLitery; *l; ++l)
+            if (c.unicode() == *l) polska = true;
+        if (polska)
+            wynik += QStringLiteral("&#%1;").arg(c.unicode());
+        else
+            wynik += c;
+    }
+    return wynik;
+}
+
+QString& TekstMiedzyZnacznikami(QString& tekst, const QString& znacznikPoczatku, const QString& znacznikKonca) {
+    const qsizetype p1 = tekst.indexOf(znacznikPoczatku, 0, Qt::CaseInsensitive) + 1;  // 0 when missing
+    const qsizetype p2 = tekst.indexOf(znacznikKonca, 0, Qt::CaseInsensitive) + 1;
+    const qsizetype poczatek = p1 + znacznikPoczatku.size();
+    const qsizetype ile = p2 - poczatek;
+    if (ile < 0 || poczatek < 1)
+        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie));
+    tekst = tekst.mid(poczatek - 1, ile);
+    return tekst;
+}
+
+QString& TekstMiedzyZnacznikami(QString& tekst, const AppState& stan) {
+    return TekstMiedzyZnacznikami(tekst, stan.znaczniki.ZnacznikPoczatku, stan.znaczniki.ZnacznikKonca);
+}
+
+QString SumaKontrolnaRamki(const QString& tekst) {
+    unsigned wartosc = 255;
+    for (char b : DoWindows1250(tekst)) wartosc ^= static_cast<unsigned char>(b);
+    return QString::number(wartosc, 16).toUpper();
 }
