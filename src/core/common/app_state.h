@@ -25,6 +25,33 @@ struct KontekstFirmy {
     QString KodUrzeduSkarbowego;
 };
 
+// The in-memory copy of the active firm's record.
+struct WlasnaFirma {
+    QString NazwaFirmy;
+    QString NazwiskoWlasciciela;
+    QString ImieWlasciciela;
+    QString MiejscowoscFirmy;
+    QString PortKasyFiskalnej;
+    QString SymbolMagazynu;
+};
+
+// The installation settings shared by every firm.
+struct UstawieniaOgolne {
+    QString WystawiajacyImie;
+    QString WystawiajacyNazwisko;
+};
+
+// The current cell of the goods grid and the hand-over values around it.
+struct StanSiatki {
+    int WierszSiatki = 0;
+    int KolumnaSiatki = 0;
+    int ZnacznikKlawisza = 0;     // 0 after a mouse or cursor move, 1 when Enter asks for a sale, 5 after a reload
+    QString SciezkaPliku;         // the path handed to the busy and file-exists tests
+    QString NumerGrupy;           // the last line read from grupy.dta
+    QString NazwaGrupyTowarowej;
+    int WybranyWiersz = 0;
+};
+
 struct DataPracy {
     QString DataListy;            // "dd-mm-yyyy"
     QString DataListyOdwrocona;   // "yyyymmdd"
@@ -141,6 +168,9 @@ struct Siatka {
 
 struct AppState {
     KontekstFirmy firma;
+    WlasnaFirma wlasna;
+    UstawieniaOgolne ustawienia;
+    StanSiatki siatka;
     DataPracy data;
     Drukowanie druk;
     Dostep dostep;

@@ -1,0 +1,26 @@
+#pragma once
+// licznik_paragonow.h: the receipt counter of a firm, parametry\Numerator.dta: one line of 11 items.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+struct LicznikParagonow {
+    Item NumerParagonu;    // 1 number of the last fiscal receipt
+    Item ParagonOtwarty;   // 2 "1" while sold lines wait in the receipt queue, "0" after a receipt
+    Item PortKasy;         // 3 copy of the fiscal printer port setting
+    Item Rezerwa4, Rezerwa5, Rezerwa6, Rezerwa7, Rezerwa8, Rezerwa9, Rezerwa10, Rezerwa11;  // 4 to 11 spare
+
+    auto pola() {
+        return std::tie(NumerParagonu, ParagonOtwarty, PortKasy, Rezerwa4, Rezerwa5, Rezerwa6, Rezerwa7, Rezerwa8,
+                        Rezerwa9, Rezerwa10, Rezerwa11);
+    }
+    bool otwarty() const { return ParagonOtwarty.tekst() == QStringLiteral("1"); }
+};
+
+// The file under the firm folder.
+Sciezka SciezkaLicznikaParagonow(const QString& katalogFirmy);
+
+// Reads the counter. `pelny` tells whether all 11 items were there (the missing ones are empty).
+// Error 53 when the file is missing.
+LicznikParagonow CzytajLicznikParagonow(const Sciezka& plik, bool* pelny = nullptr);
+// Writes the counter anew as one line of 11 items, through parametry\NumeratorZ.dta.
+void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik);

@@ -1,0 +1,64 @@
+#include "core/formats/towar.h"
+
+#include "core/formats/plik_danych.h"
+
+QString GrupaTowaru::Spakuj() const { return Spakuj(nazwa, kod); }
+
+QString GrupaTowaru::Spakuj(const QString& nazwa, const QString& kod) {
+    return nazwa.left(13).leftJustified(13, u' ') + kod.trimmed().left(2).rightJustified(2, u' ');
+}
+
+GrupaTowaru GrupaTowaru::Rozpakuj(const QString& pole) {
+    return GrupaTowaru{pole.left(13).trimmed(), pole.mid(13).trimmed()};
+}
+
+QString GrupaTowaru::KluczNazwy(const QString& nazwa) {
+    QString k = nazwa.trimmed().toUpper();
+    for (QChar& c : k) {
+        switch (c.unicode()) {
+        case u'Ą': c = u'A'; break;
+        case u'Ć': c = u'C'; break;
+        case u'Ę': c = u'E'; break;
+        case u'Ł': c = u'L'; break;
+        case u'Ń': c = u'N'; break;
+        case u'Ó': c = u'O'; break;
+        case u'Ś': c = u'S'; break;
+        case u'Ź': case u'Ż': c = u'Z'; break;
+        default: break;
+        }
+    }
+    return k;
+}
+
+bool GrupaTowaru::tenSam(const GrupaTowaru& inna) const {
+    return KluczNazwy(nazwa) == KluczNazwy(inna.nazwa) && kod.trimmed() == inna.kod.trimmed();
+}
+
+std::vector<Towar> CzytajTowary(const Sciezka& plik) { return CzytajTowary(CzytajPlik(plik)); }
+
+bool KonczySiePustaPozycja(QByteArrayView bajty) {
+    qsizetype k = bajty.size();
+    while (k > 0 && (bajty[k - 1] == '\r' || bajty[k - 1] == '\n' || bajty[k - 1] == ' ' || bajty[k - 1] == '\t' ||
+                     bajty[k - 1] == '\x1a'))
+        --k;
+    return k > 0 && bajty[k - 1] == ',';
+}
+
+std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany) {
+    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
+    std::vector<Towar> wynik;
+    wynik.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    CzytnikPozycji czytnik(std::move(bajty));
+    int brakujace = 0;
+    while (!czytnik.koniec()) {
+        Towar t;
+        std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
+                   t.pola());
+        wynik.push_back(std::move(t));
+    }
+    // A last record whose last item is empty ends with a comma: that item is there, only empty.
+    if (urwany) *urwany = brakujace > (pustaNaKoncu ? 1 : 0);
+    return wynik;
+}
+
+QByteArray ZapiszTowary(const std::vector<Towar>& towary) { return ZapiszRekordy(towary, Ksztalt::WierszNaRekord); }

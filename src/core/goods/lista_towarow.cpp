@@ -1,0 +1,451 @@
+#include "core/goods/lista_towarow.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/formats/item.h"
+#include "core/goods/wzory_liczb.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace K = KolumnaTowaru;
+
+// The value bytes of an item: inside the quotes of a text, the trimmed bytes of a bare item.
+QByteArrayView Wartosc(const Item& item) {
+    QByteArrayView s = item.surowe();
+    qsizetype p = 0;
+    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    if (p < s.size() && s[p] == '"') {
+        const qsizetype start = p + 1;
+        qsizetype q = start;
+        while (q < s.size() && s[q] != '"') ++q;
+        return s.sliced(start, q - start);
+    }
+    qsizetype e = s.size();
+    while (e > p && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.sliced(p, e - p);
+}
+
+// The common plain form of a stored amount ("12,50", "-3", "7,5") read without building a text; false for
+// anything else, which then goes to the shared readers.
+bool CzytajProsto(QByteArrayView v, double& wynik) {
+    qsizetype p = 0;
+    const bool minus = p < v.size() && v[p] == '-';
+    if (minus) ++p;
+    long long calosc = 0;
+    int cyfry = 0, poPrzecinku = 0;
+    bool przecinek = false;
+    for (; p < v.size(); ++p) {
+        const char c = v[p];
+        if (c >= '0' && c <= '9') {
+            if (++cyfry > 15) return false;
+            calosc = calosc * 10 + (c - '0');
+            if (przecinek) ++poPrzecinku;
+        } else if (c == ',' && !przecinek) {
+            przecinek = true;
+        } else {
+            return false;
+        }
+    }
+    if (cyfry == 0) return false;
+    static const double potegi[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    wynik = static_cast<double>(calosc) / potegi[poPrzecinku];
+    if (minus) wynik = -wynik;
+    return true;
+}
+
+// The system's conversion of a whole text with a decimal comma; error 13 for anything else.
+double Regionalna(const Item& item) {
+    double w;
+    if (CzytajProsto(Wartosc(item), w)) return w;
+    return LiczbaRegionalna(item.tekst());
+}
+
+// The decimal-comma conversion, or else the leading number read with a decimal point.
+double Lagodna(const Item& item) {
+    double w;
+    if (CzytajProsto(Wartosc(item), w)) return w;
+    try {
+        return LiczbaRegionalna(item.tekst());
+    } catch (const Blad&) {
+        return LiczbaZKropka(item.tekst());
+    }
+}
+
+// The VAT rate: the number at the start of the text; "zw", "np", "" and "0" give 0.
+double Stawka(const Item& item) {
+    const QByteArrayView v = Wartosc(item);
+    if (v.size() <= 3) {
+        // Nearly every rate is a short whole number.
+        int n = 0;
+        qsizetype p = 0;
+        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
+        if (p == v.size()) return n;
+        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
+    }
+    return LiczbaZKropka(item.tekst());
+}
+
+bool ZaczynaSie(const Item& item, const char* poczatek) {
+    const QByteArrayView v = Wartosc(item);
+    return v.startsWith(QByteArrayView(poczatek));
+}
+
+// A pattern's rounding in single precision: formatted with "######0.00" and read back.
+float Zaokraglij2(float x) { return static_cast<float>(ZPowrotem(Wzor000(x))); }
+
+QString KluczSortowania(double brutto, const QString& nazwa, int cyfry) {
+    return WzorLiczby(brutto, 5, 2, false, cyfry) + nazwa.left(10);
+}
+
+struct Bledny {
+    int krok;
+    Blad blad;
+};
+
+// Fills the derived values of one row in the manner of its listing. Throws Bledny with the step.
+void Wylicz(WierszTowaru& w) {
+    const Towar& t = w.rekord;
+    if (w.rodzaj == RodzajWiersza::Filtr) {
+        int krok = 30;
+        try {
+            w.stawka = Stawka(t.StawkaVat);
+            w.cenaBruttoSprzedazy = Regionalna(t.CenaBruttoSprzedazy);
+            w.cenaNettoSprzedazy = ZPowrotem(Wzor000d(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka)));
+            w.cenaNettoZakupu = Regionalna(t.CenaNettoZakupu);
+            if (w.cenaNettoZakupu != 0) {
+                w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
+                w.marza = w.cenaNettoSprzedazy / w.cenaNettoZakupu * 100 - 100;
+            }
+            w.ilosc = static_cast<float>(Regionalna(t.Ilosc));
+        } catch (const Blad& b) {
+            throw Bledny{krok, b};
+        }
+        return;
+    }
+    int krok = 3;
+    try {
+        const float stawka = static_cast<float>(Stawka(t.StawkaVat));
+        krok = 32;
+        const float brutto = static_cast<float>(Lagodna(t.CenaBruttoSprzedazy));
+        krok = 33;
+        const float nettoS = Zaokraglij2(brutto * 100 / (100 + stawka));
+        const float nettoZ = static_cast<float>(Regionalna(t.CenaNettoZakupu));
+        krok = 334;
+        const float bruttoZ = Zaokraglij2((stawka / 100 + 1) * nettoZ);
+        const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
+        const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? Regionalna(t.Ilosc)
+                                                                                     : Lagodna(t.Ilosc));
+        w.stawka = stawka;
+        w.cenaBruttoSprzedazy = brutto;
+        w.cenaNettoSprzedazy = nettoS;
+        w.cenaNettoZakupu = nettoZ;
+        w.cenaBruttoZakupu = bruttoZ;
+        w.marza = marza;
+        w.ilosc = ilosc;
+        w.zakupPowyzejSprzedazy = bruttoZ > brutto;
+        w.zamowiony = w.rodzaj == RodzajWiersza::Wczytanie && ZaczynaSie(t.Uwagi, "Zam");
+    } catch (const Blad& b) {
+        throw Bledny{krok, b};
+    }
+}
+
+BladListy ZBledu(const Bledny& b, const WierszTowaru& w) {
+    return BladListy{b.blad.numer(), b.krok, OpisBledu(b.blad.numer()), w.rekord.Nr.tekst()};
+}
+
+void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
+    l.sumaBrutto += w.ilosc * w.cenaBruttoSprzedazy;
+    l.sumaNetto += w.ilosc * w.cenaNettoZakupu;
+}
+
+// Reads the records and lists those `wybierz` accepts.
+template <class Warunek>
+ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
+    ListaTowarow lista;
+    std::vector<Towar> towary = CzytajTowary(std::move(bajty), &lista.urwany);
+    if (lista.urwany) towary.pop_back();  // the record cut off by the end of the file is not listed
+    lista.wiersze.reserve(towary.size());
+    int pozycja = 0;
+    for (Towar& t : towary) {
+        ++pozycja;
+        if (!wybierz(t)) continue;
+        WierszTowaru w;
+        w.rekord = std::move(t);
+        w.pozycja = pozycja;
+        w.rodzaj = rodzaj;
+        try {
+            Wylicz(w);
+        } catch (const Bledny& b) {
+            lista.blad = ZBledu(b, w);
+            break;
+        }
+        Dolicz(lista, w);
+        lista.wiersze.push_back(std::move(w));
+        if (postep && (pozycja & 1023) == 0) postep(pozycja);
+    }
+    if (postep) postep(pozycja);
+    return lista;
+}
+
+QString Duze(const Item& item) { return item.tekst().toUpper(); }
+
+}  // namespace
+
+const QStringList& NaglowkiTowarow() {
+    static const QStringList n = {
+        QStringLiteral("Nr.kol"),       QStringLiteral("Nazwa towaru        "), QStringLiteral("Ilość"),
+        QStringLiteral("BruttoZa"),     QStringLiteral("Vat"),                  QStringLiteral("BruttoS"),
+        QStringLiteral("Marża%"),       QStringLiteral("NettoZak"),             QStringLiteral("JMiar"),
+        QStringLiteral("DataZakup"),    QStringLiteral("GrTow/Kod"),            QStringLiteral("NettoSprz"),
+        QStringLiteral("IlSprz"),       QStringLiteral("PKWiU"),                QStringLiteral("OsDaSp"),
+        QStringLiteral("PozF"),         QStringLiteral("NrFaktury"),            QStringLiteral("NrKatal/kod"),
+        QStringLiteral(" Uwagi              "), QStringLiteral("ZapasMin"),     QStringLiteral("Kontrahent"),
+        QStringLiteral("SortowanieWg")};
+    return n;
+}
+
+int SzerokoscKolumnyTowaru(int kolumna) {
+    static const int s[K::Liczba] = {600, 5450, 900, 0,   400, 1000, 700,  1000, 500,  1100, 1800,
+                                     1000, 600, 0,   900, 1000, 1700, 1500, 2500, 1000, 1500, 2000};
+    return kolumna >= 0 && kolumna < K::Liczba ? s[kolumna] : 0;
+}
+
+QString WierszTowaru::komorka(int kolumna) const {
+    for (const auto& [k, tekst] : zmienione)
+        if (k == kolumna) return tekst;
+    const Towar& t = rekord;
+    const bool wczytanie = rodzaj == RodzajWiersza::Wczytanie;
+    const bool filtr = rodzaj == RodzajWiersza::Filtr;
+    const int cyfry = filtr ? 15 : 7;
+    switch (kolumna) {
+    case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(pozycja);
+    case K::Nazwa: return t.Nazwa.tekst();
+    case K::Ilosc: return wczytanie ? Wzor000(static_cast<float>(ilosc)) : t.Ilosc.tekst();
+    case K::BruttoZa:
+        if (filtr) return cenaNettoZakupu != 0 ? WzorLiczby(cenaBruttoZakupu, 1, 2, true, 15) : QString();
+        return Wzor000(static_cast<float>(cenaBruttoZakupu));
+    case K::Vat: return t.StawkaVat.tekst();
+    case K::BruttoS: return wczytanie ? Wzor000(static_cast<float>(cenaBruttoSprzedazy)) : t.CenaBruttoSprzedazy.tekst();
+    case K::Marza:
+        if (filtr) return marza > 0 ? WzorLiczby(marza, 1, 2, false, 15) : QString();
+        return Wzor000(static_cast<float>(marza));
+    case K::NettoZak: return wczytanie ? Wzor000(static_cast<float>(cenaNettoZakupu)) : t.CenaNettoZakupu.tekst();
+    case K::JMiar: return t.JednostkaMiary.tekst();
+    case K::DataZakup: return dataZakupu.isNull() ? t.DataZakupu.tekst() : dataZakupu;
+    case K::Grupa: return t.Grupa.tekst();
+    case K::NettoSprz: return LiczbaOgolna(cenaNettoSprzedazy, cyfry);
+    case K::IlSprz: return t.IloscSprzedana.tekst();
+    case K::PKWiU: return t.PKWiU.tekst();
+    case K::OsDaSp: return t.DataOstatniejSprzedazy.tekst();
+    case K::PozF: return t.NrPozycjiFakturyZakupu.tekst();
+    case K::NrFaktury: return t.NrFakturyZakupu.tekst();
+    case K::Kod: return t.KodTowaru.tekst();
+    case K::Uwagi: return t.Uwagi.tekst();
+    case K::ZapasMin: return t.ZapasMinimalny.tekst();
+    case K::Kontrahent: return t.Dostawca.tekst();
+    case K::SortowanieWg: return KluczSortowania(cenaBruttoSprzedazy, t.Nazwa.tekst(), cyfry);
+    default: return {};
+    }
+}
+
+void WierszTowaru::zmien(int kolumna, const QString& tekst) {
+    for (auto& [k, t] : zmienione)
+        if (k == kolumna) {
+            t = tekst;
+            return;
+        }
+    zmienione.emplace_back(kolumna, tekst);
+}
+
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+}
+
+ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
+    return Listuj(std::move(bajty), RodzajWiersza::Przelaczenie, [](const Towar&) { return true; });
+}
+
+namespace {
+// The totals brought to two decimals through a pattern and shown as plain numbers.
+QString SumaOgolna(double suma) { return LiczbaOgolna(ZPowrotem(WzorLiczby(suma, 1, 2)), 15); }
+}  // namespace
+
+QString TekstSumyBrutto(const ListaTowarow& l) { return QStringLiteral("CBs=") + SumaOgolna(l.sumaBrutto); }
+QString TekstSumyNetto(const ListaTowarow& l) { return QStringLiteral("CNz=") + SumaOgolna(l.sumaNetto); }
+QString TekstSumyBruttoFiltru(const ListaTowarow& l) {
+    return QStringLiteral("CBs=") + WzorLiczby(l.sumaBrutto, 1, 2, false, 15);
+}
+QString TekstSumyNettoFiltru(const ListaTowarow& l) {
+    return QStringLiteral("CNz=") + WzorLiczby(l.sumaNetto, 1, 2, true, 15);
+}
+
+QString KomunikatBleduListy(const BladListy& b, const QString& przedrostek) {
+    return przedrostek + QString::number(b.numer) + QStringLiteral(" w lini ") + QString::number(b.krok) + u' ' + b.opis;
+}
+
+bool GrupaOgolna(const QString& tekstGrupy) { return GrupaTowaru::KluczNazwy(tekstGrupy).startsWith(u"OGOLNA"); }
+
+ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
+    if (GrupaOgolna(tekstGrupy))
+        return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; });
+    // The name of the group as the combo shows it, without the code: a longer group name that begins
+    // with it matches too.
+    const QString g = tekstGrupy.left(13);
+    qsizetype l = g.size();
+    while (l > 0 && g[l - 1] == u' ') --l;
+    const QString klucz = GrupaTowaru::KluczNazwy(tekstGrupy.left(l));
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr,
+                  [&](const Towar& t) { return GrupaTowaru::KluczNazwy(t.Grupa.tekst().left(l)) == klucz; });
+}
+
+namespace {
+bool ZawieraTekst(const Item& pole, const QString& szukany) {
+    const QString w = Duze(pole);
+    return szukany.isEmpty() ? !w.isEmpty() : w.contains(szukany);
+}
+}  // namespace
+
+ListaTowarow FiltrujFakture(QByteArray bajty, const QString& tekst) {
+    const QString s = tekst.toUpper();
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr, [&](const Towar& t) { return ZawieraTekst(t.NrFakturyZakupu, s); });
+}
+
+ListaTowarow FiltrujKod(QByteArray bajty, const QString& tekst) {
+    const QString s = tekst.toUpper();
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr, [&](const Towar& t) { return ZawieraTekst(t.KodTowaru, s); });
+}
+
+namespace {
+QDate DataZTekstu(const QString& t) {
+    QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    if (!d.isValid()) d = QDate::fromString(t.trimmed(), QStringLiteral("d-M-yyyy"));
+    return d;
+}
+}  // namespace
+
+void UzupelnijDatyFiltru(QString& od, QString& doDaty, const QString& dataListy) {
+    if (doDaty.isEmpty()) doDaty = dataListy;
+    if (od.isEmpty()) od = QStringLiteral("01-01-2000");
+}
+
+ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QString& doDaty) {
+    const QDate dOd = DataZTekstu(od), dDo = DataZTekstu(doDaty);
+    if (!dOd.isValid() || !dDo.isValid()) return {};
+    ListaTowarow lista;
+    std::vector<Towar> towary = CzytajTowary(std::move(bajty), &lista.urwany);
+    if (lista.urwany) towary.pop_back();
+    int pozycja = 0;
+    for (Towar& t : towary) {
+        ++pozycja;
+        QString data = t.DataZakupu.tekst();
+        if (data.size() < 10) data = QStringLiteral("01-01-2000");
+        QDate d = DataZTekstu(data);
+        if (!d.isValid()) {
+            // Dates typed with other separators (01.02.2020) are read once more with dashes; a date that
+            // is still unreadable leaves its record out.
+            data = data.left(2) + u'-' + data.mid(3, 2) + u'-' + data.right(4);
+            d = DataZTekstu(data);
+            if (!d.isValid()) continue;
+        }
+        if (d < dOd || d > dDo) continue;
+        WierszTowaru w;
+        w.rekord = std::move(t);
+        w.pozycja = pozycja;
+        w.rodzaj = RodzajWiersza::Filtr;
+        if (data != w.rekord.DataZakupu.tekst()) w.dataZakupu = data;
+        try {
+            Wylicz(w);
+        } catch (const Bledny& b) {
+            lista.blad = ZBledu(b, w);
+            break;
+        }
+        Dolicz(lista, w);
+        lista.wiersze.push_back(std::move(w));
+    }
+    return lista;
+}
+
+std::vector<int> SzukajWKolumnie(const std::vector<WierszTowaru>& wiersze, int kolumna, const QString& tekst) {
+    const QString s = tekst.toUpper();
+    std::vector<int> trafienia;
+    for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
+        const WierszTowaru& w = wiersze[static_cast<std::size_t>(i)];
+        const QString komorka = kolumna == K::Nazwa ? w.rekord.Nazwa.tekst()
+                                : kolumna == K::Kod ? w.rekord.KodTowaru.tekst()
+                                                    : w.komorka(kolumna);
+        if (komorka.toUpper().contains(s)) trafienia.push_back(i);
+    }
+    return trafienia;
+}
+
+void SzybkieSzukanie::klawisz(int kod) {
+    if (kod > 13) tekst += QChar(static_cast<char16_t>(kod));
+    ++licznikKlawiszy;
+}
+
+std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const SzybkieSzukanie& szukanie) {
+    std::vector<int> trafienia;
+    for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
+        const QString nazwa = wiersze[static_cast<std::size_t>(i)].rekord.Nazwa.tekst().left(szukanie.licznikKlawiszy);
+        if (nazwa.toUpper().contains(szukanie.tekst)) trafienia.push_back(i);
+    }
+    return trafienia;
+}
+
+void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
+    const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
+    std::vector<std::pair<QString, std::size_t>> klucze;
+    klucze.reserve(wiersze.size());
+    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(wiersze[i].komorka(kolumna), i);
+    std::stable_sort(klucze.begin(), klucze.end(),
+                     [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
+    std::vector<WierszTowaru> posortowane;
+    posortowane.reserve(wiersze.size());
+    for (auto& [k, i] : klucze) posortowane.push_back(std::move(wiersze[i]));
+    wiersze = std::move(posortowane);
+}
+
+QStringList ListaGrup(QByteArray bajty, bool* urwany) {
+    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
+    CzytnikPozycji czytnik(std::move(bajty));
+    QStringList lista;
+    bool ucieta = false;
+    while (!czytnik.koniec()) {
+        Item pola[3];
+        int brakujace = 0;
+        for (Item& p : pola) {
+            if (czytnik.koniec()) ++brakujace;
+            else p = czytnik.nastepny();
+        }
+        if (brakujace > (pustaNaKoncu ? 1 : 0)) {
+            ucieta = true;
+            break;
+        }
+        const QString nazwa = pola[1].tekst();
+        lista.append(nazwa.size() == 13 ? nazwa + pola[2].tekst() : nazwa);
+    }
+    if (urwany) *urwany = ucieta;
+    return lista;
+}
+
+bool HasloZgodne(const QString& haslo, const QString& hasloAdministratora) {
+    return haslo.toUpper() == hasloAdministratora.toUpper();
+}
+
+QString NazwaPlikuRemanentu(const QString& dataListy) {
+    return QStringLiteral("Remanenty\\Re") + dataListy + QStringLiteral(".REM");
+}
+
+QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze) {
+    QByteArray wynik;
+    for (const WierszTowaru& w : wiersze) {
+        const Item pola[] = {Item::Tekst(w.komorka(K::Kontrahent)), Item::Tekst(w.komorka(K::Nazwa)),
+                             Item::Tekst(w.komorka(K::NettoZak)),   Item::Tekst(w.komorka(K::Ilosc)),
+                             Item::Tekst(w.komorka(K::DataZakup)),  Item::Tekst(w.komorka(K::Grupa))};
+        const Item* wsk[] = {&pola[0], &pola[1], &pola[2], &pola[3], &pola[4], &pola[5]};
+        ZapiszPozycje(wynik, wsk, 6, Ksztalt::WierszNaRekord);
+    }
+    return wynik;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The goods list of a warehouse: the rows of the goods grid built from the records of a goods file, with
+// the prices derived from the stored ones, the colour marks and the stock totals; the searches, the sorts
+// and the filters of the list. Nothing here shows a window; the grid model shows these rows.
+#include "core/formats/towar.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Columns of the goods grid (0 to 21).
+namespace KolumnaTowaru {
+constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, BruttoZa = 3, Vat = 4, BruttoS = 5, Marza = 6, NettoZak = 7, JMiar = 8,
+              DataZakup = 9, Grupa = 10, NettoSprz = 11, IlSprz = 12, PKWiU = 13, OsDaSp = 14, PozF = 15,
+              NrFaktury = 16, Kod = 17, Uwagi = 18, ZapasMin = 19, Kontrahent = 20, SortowanieWg = 21;
+constexpr int Liczba = 22;
+}  // namespace KolumnaTowaru
+
+// Header texts of the 22 columns, with their blanks.
+const QStringList& NaglowkiTowarow();
+// Column widths in twips; 0 where the grid keeps its default.
+int SzerokoscKolumnyTowaru(int kolumna);
+
+// How a row was listed: the list's own load, the reload of the file switch, or a filter. They differ in
+// the number column, in the cells shown as stored and in the form of the derived prices.
+enum class RodzajWiersza { Wczytanie, Przelaczenie, Filtr };
+
+struct WierszTowaru {
+    Towar rekord;
+    int pozycja = 0;          // 1-based position of the record in its file when it was read
+    RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
+    // Derived values (single precision in the list's load and switch, double in the filters).
+    double stawka = 0, cenaBruttoSprzedazy = 0, cenaNettoSprzedazy = 0, cenaNettoZakupu = 0, cenaBruttoZakupu = 0,
+           marza = 0, ilosc = 0;
+    bool zakupPowyzejSprzedazy = false;  // columns 6 and 7 coloured
+    bool zamowiony = false;              // remarks begin with "Zam": columns 1 to 17 coloured
+    QString dataZakupu;                  // column 9 when the date filter adjusted it
+    // Cells changed in the grid after the load (the sale lowers column 2, a price change sets 5 and 6).
+    std::vector<std::pair<int, QString>> zmienione;
+
+    QString komorka(int kolumna) const;
+    void zmien(int kolumna, const QString& tekst);
+};
+
+// A failure while a list is built: the error number and description and the step it came at.
+struct BladListy {
+    int numer = 0;
+    int krok = 0;
+    QString opis;
+    QString nrRekordu;  // field 1 of the record being read
+};
+
+struct ListaTowarow {
+    std::vector<WierszTowaru> wiersze;
+    double sumaBrutto = 0;  // quantity x gross sale price
+    double sumaNetto = 0;   // quantity x net purchase price
+    bool urwany = false;    // the file ended inside a record
+    std::optional<BladListy> blad;
+};
+
+// Progress of a load: called now and then with the number of records read so far.
+using PostepWczytania = std::function<void(int)>;
+
+// The list's own load of a goods file's bytes (the window's opening).
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {});
+// The reload after a choice between the two goods files.
+ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty);
+
+// The totals shown under the grid: "CBs=" and "CNz=" followed by the sums.
+QString TekstSumyBrutto(const ListaTowarow& lista);
+QString TekstSumyNetto(const ListaTowarow& lista);
+
+// The general failure message of the list's load: "Błąd nr " ... " w lini " ...
+QString KomunikatBleduListy(const BladListy& blad, const QString& przedrostek = QStringLiteral("Błąd nr "));
+
+// ---- filters (each reads the goods file anew; the rows keep file order)
+
+// "&Tylko Grupa": the records of the group the combo text names (all records when it begins with OGOLNA).
+ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy);
+// "Tylko&Faktura" and "Tylko K&od": records whose invoice number or code contains the combo text.
+ListaTowarow FiltrujFakture(QByteArray bajty, const QString& tekst);
+ListaTowarow FiltrujKod(QByteArray bajty, const QString& tekst);
+// "Tylko wg d&aty zakupu": records bought between the two dates, both included. `od` and `doDaty` are the
+// date boxes' texts (already filled with their defaults); an unreadable box lists nothing.
+ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QString& doDaty);
+// The date filter's defaults: an empty "do" box takes the working date, an empty "od" box "01-01-2000".
+void UzupelnijDatyFiltru(QString& od, QString& doDaty, const QString& dataListy);
+// The filters' totals: "CBs=" with "#######0.00" and "CNz=" with "#######,0.00".
+QString TekstSumyBruttoFiltru(const ListaTowarow& lista);
+QString TekstSumyNettoFiltru(const ListaTowarow& lista);
+// True when the group combo's text lists every record ("OGOLNA", "Ogólna   00" ...).
+bool GrupaOgolna(const QString& tekstGrupy);
+
+// ---- searching and sorting (on the rows as listed; nothing is read or written)
+
+// Rows (indexes) whose upper-cased cell of `kolumna` contains the upper-cased text.
+std::vector<int> SzukajWKolumnie(const std::vector<WierszTowaru>& wiersze, int kolumna, const QString& tekst);
+
+// The quick search typed into the grid since the last Esc.
+struct SzybkieSzukanie {
+    QString tekst;            // SzybkieSzukanie
+    int licznikKlawiszy = 0;  // LicznikKlawiszy
+    void wyczysc() { tekst.clear(); licznikKlawiszy = 0; }
+    // A key other than Esc and Enter, by its virtual key code (letters as upper-case codes).
+    void klawisz(int kod);
+};
+// Rows whose name begins (within its first `licznikKlawiszy` characters) with the typed text.
+std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const SzybkieSzukanie& szukanie);
+
+// Sorts the rows ascending by the name (column 1) or by the price key (column 21), as text with exact
+// character comparison; rows keep their number column.
+void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+
+// ---- the group list of the combo box, from parametry\grupy.dta
+
+// Each group: the name, followed by the code when the name is exactly 13 characters long.
+// `urwany` tells that the file ended inside a line.
+QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr);
+
+// ---- the editing access
+
+// The workstation opens record editing without a prompt when its password equals the administrator's
+// without regard to case (two empty passwords are equal).
+bool HasloZgodne(const QString& haslo, const QString& hasloAdministratora);
+
+// ---- the monthly stocktaking file
+
+// Remanenty\Re<DataListy>.REM of the firm folder.
+QString NazwaPlikuRemanentu(const QString& dataListy);
+// The lines of the stocktaking file from the rows: supplier, name, net purchase price, quantity, purchase
+// date and group, as the grid shows them.
+QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze);

@@ -1,0 +1,47 @@
+#include "core/goods/pliki_towarowe.h"
+
+#include "core/common/bledy.h"
+
+QString KatalogFirmy(const AppState& stan) {
+    SprawdzNazwe(stan.firma.SkrotFirmy);
+    return ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy).pelna();
+}
+
+QString NazwaPlikuTowarowego(PlikTowarowy plik) {
+    return plik == PlikTowarowy::Towary ? QStringLiteral("bazy\\Towary.dta") : QStringLiteral("bazy\\Pozostale.dta");
+}
+
+Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik) {
+    return ZnajdzSciezke(KatalogFirmy(stan), NazwaPlikuTowarowego(plik));
+}
+
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok) {
+    return ZnajdzSciezke(KatalogFirmy(stan),
+                         QStringLiteral("bazy\\Przec%1.dta").arg(rok, 4, 10, QChar(u'0')));
+}
+
+QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
+    if (rodzaj == RodzajPrzepisania::Edycja)
+        return plik == PlikTowarowy::Towary ? QStringLiteral("TowaryT.dta") : QStringLiteral("PozostaleT.dta");
+    return plik == PlikTowarowy::Towary ? QStringLiteral("Tymcz.dta") : QStringLiteral("TymczP.dta");
+}
+
+bool PrzepiszPlikTowarowy(const Sciezka& plik, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
+                          Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), nazwaTymczasowa);
+    try {
+        ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, ZapiszTowary(towary), przedZamiana);
+    } catch (const Blad& b) {
+        if (b.numer() != NumerBledu::BrakPliku || b.plik() != tymczasowy.pelna()) throw;
+        dialogs.Komunikat(QStringLiteral("Sprzedaż nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+        return false;
+    }
+    return true;
+}
+
+bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
+                          const std::vector<Towar>& towary, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    return PrzepiszPlikTowarowy(SciezkaPlikuTowarowego(stan, plik), NazwaPlikuTymczasowego(plik, rodzaj), towary,
+                                dialogs, przedZamiana);
+}

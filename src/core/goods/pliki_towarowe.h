@@ -1,0 +1,40 @@
+#pragma once
+// The goods files of the active firm and their rewrites through the temporary files.
+//
+// Every path comes from the active firm's folder (SciezkaProgramu + SkrotFirmy), never from the firm the
+// firm window happens to show.
+#include "core/common/app_state.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/towar.h"
+#include "core/ports/dialogs.h"
+
+#include <vector>
+
+enum class PlikTowarowy {
+    Towary,     // bazy\Towary.dta, the goods in active sale
+    Pozostale,  // bazy\Pozostale.dta, the goods set aside ("Pozostałe sprzedaże")
+};
+
+// Who rewrites the file; each names its own temporary file.
+enum class RodzajPrzepisania {
+    Edycja,      // the goods editor, the stock operations: TowaryT.dta / PozostaleT.dta
+    Sprzedaz,    // the sale and the move of the goods list, stock-changing documents: Tymcz.dta / TymczP.dta
+};
+
+QString KatalogFirmy(const AppState& stan);
+// "bazy\\Towary.dta" or "bazy\\Pozostale.dta".
+QString NazwaPlikuTowarowego(PlikTowarowy plik);
+Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik);
+// bazy\Przec<yyyy>.dta, the price-reduced goods of a year.
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok);
+QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
+
+// The whole goods file is written anew through its temporary file. When the temporary file is not there
+// to take the goods file's place, "Sprzedaż nie zrealizowana !" is shown and false returned, with the
+// goods file left as it was. Other errors (a goods file held by another writer, a failed write) are
+// thrown as Blad and leave the goods file as it was too.
+bool PrzepiszPlikTowarowy(const Sciezka& plik, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
+                          Dialogs& dialogs, const PunktPrzepisania& przedZamiana = {});
+bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
+                          const std::vector<Towar>& towary, Dialogs& dialogs,
+                          const PunktPrzepisania& przedZamiana = {});

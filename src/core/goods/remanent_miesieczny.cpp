@@ -1,0 +1,37 @@
+#include "core/goods/remanent_miesieczny.h"
+
+#include "core/formats/sciezka.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+WynikRemanentu ZapiszRemanentZSiatki(const QString& katalogFirmy, const QString& dataListy,
+                                     const std::vector<WierszTowaru>& wiersze) {
+    if (!dataListy.startsWith(u"01")) return WynikRemanentu::NieTenDzien;
+    if (!NazwaBezpieczna(QStringLiteral("Re") + dataListy + QStringLiteral(".REM"))) return WynikRemanentu::BrakFolderu;
+    const Sciezka plik = ZnajdzSciezke(katalogFirmy, NazwaPlikuRemanentu(dataListy));
+    if (!QFileInfo(plik.folder()).isDir()) return WynikRemanentu::BrakFolderu;
+    if (QFileInfo::exists(plik.pelna())) return WynikRemanentu::JuzByl;
+    // The whole file goes to a temporary name first and is then linked under its own name, which fails
+    // when the file has appeared meanwhile: a day's file is never overwritten nor left half written.
+    const QString tymczasowy = plik.folder() + QStringLiteral("/ReTymcz.REM");
+    const QByteArray tresc = LinieRemanentu(wiersze);
+    const QByteArray t = QFile::encodeName(tymczasowy);
+    const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return WynikRemanentu::BrakFolderu;
+    bool ok = true;
+    for (qsizetype zapisane = 0; ok && zapisane < tresc.size();) {
+        const ssize_t w = ::write(fd, tresc.constData() + zapisane, static_cast<size_t>(tresc.size() - zapisane));
+        if (w <= 0) ok = false;
+        else zapisane += w;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ::close(fd);
+    const bool polaczony = ok && ::link(t.constData(), QFile::encodeName(plik.pelna()).constData()) == 0;
+    ::unlink(t.constData());
+    if (polaczony) return WynikRemanentu::Zapisany;
+    return QFileInfo::exists(plik.pelna()) ? WynikRemanentu::JuzByl : WynikRemanentu::BrakFolderu;
+}

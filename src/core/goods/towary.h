@@ -1,0 +1,54 @@
+#pragma once
+// The operations of the goods list window: opening it (the load of the goods file, the group list, the
+// receipt counter, the editing access, the month-start stocktaking file), the switch between the goods
+// files and the four filters. Messages go through Dialogs; the window shows what these return.
+#include "core/common/app_state.h"
+#include "core/goods/lista_towarow.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+// The refusal of the open-document guard for a mode, or nullopt when the goods list may open.
+struct Odmowa {
+    QString tekst, tytul;
+};
+std::optional<Odmowa> OdmowaListyTowarow(StanDokumentu tryb);
+// The same guard of "&Operacje bazowe".
+std::optional<Odmowa> OdmowaOperacjiBazowych(StanDokumentu tryb);
+
+struct WynikOtwarciaListy {
+    bool odmowa = false;            // the guard refused: the window does not open
+    ListaTowarow lista;
+    QStringList grupy;
+    std::optional<bool> podgladParagonu;  // set when the receipt counter was read
+    std::optional<bool> edycja;           // set when the editing access was decided
+    bool doKonca = false;           // the highlighting, totals and the rest of the load ran
+    bool dopiszTowar = false;       // the goods file could not be found: open the add window
+};
+
+// Opening the goods list: guard, busy test, the load with its progress, the groups, the receipt counter,
+// the editing access and, on the first day of a month, the stocktaking file.
+WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const PostepWczytania& postep = {});
+
+// The receipt-open flag of the counter file; a missing file is created with 11 empty items and a short
+// one is written anew with the items read and the missing ones empty.
+bool ParagonOczekuje(const QString& katalogFirmy);
+
+// The placeholder record of a new bazy\Pozostale.dta.
+Towar RekordZastepczyPozostalych();
+
+// The reload after a choice between the goods files. A missing Pozostale.dta is created with its
+// placeholder record. `udane` is false when an error ended the reload (its message has been shown).
+ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy plik, Dialogs& dialogs, bool* udane = nullptr);
+
+enum class RodzajFiltru { Grupa, Faktura, Kod, DataZakupu };
+
+struct ZamowienieFiltru {
+    RodzajFiltru rodzaj = RodzajFiltru::Grupa;
+    PlikTowarowy plik = PlikTowarowy::Towary;  // the file shown (the group filter reads it)
+    QString tekst;                             // the group combo's text
+    QString od, doDaty;                        // the date boxes (filled with their defaults)
+};
+
+// The four filters. The returned list holds the rows listed (also those before an error, whose message
+// has been shown); `pelny` is false when an error ended it.
+ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& zamowienie, Dialogs& dialogs, bool* pelny = nullptr);

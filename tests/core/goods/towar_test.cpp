@@ -1,0 +1,140 @@
+#include "core/common/bledy.h"
+#include "core/formats/licznik_paragonow.h"
+#include "core/formats/towar.h"
+#include "core/goods/pliki_towarowe.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+const QString kDwaTowary = QStringLiteral(
+    "1,\"KAWA \",\"HURTPOL\",\"10,00\",\"23\",\"12,00\",\"15,99\",\"szt\",\"01-02-2020\",\"ALKOHOLE     07\",\"12,30\",,"
+    "\"10.83\",\"\",\"1\",\"FV 12/2020\",\"KT001\",\"\",5\n"
+    "2,\"Herbata\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\",\"szt\",\"15-03-2021\",\"Ogolna       00\",\"8,00\",\"\","
+    "\"\",\"\",\"brak\",\"wpis ręczny\",\"KT002\",\"Zam_Kowalski\",\n");
+}
+
+TEST(Towar, PolaWKolejnosciPlikuIZapisBajtWBajt) {
+    FolderTestowy f;
+    const Sciezka p = f.zapisz(QStringLiteral("bazy\\Towary.dta"), kDwaTowary);
+    bool urwany = true;
+    const auto towary = CzytajTowary(CzytajPlik(p), &urwany);
+    ASSERT_EQ(towary.size(), 2u);
+    EXPECT_FALSE(urwany);  // the last item of the last record is an empty one after its comma
+    EXPECT_EQ(towary[0].Nr.tekst(), QStringLiteral("1"));
+    EXPECT_TRUE(towary[0].Nr.jestLiczba());
+    EXPECT_EQ(towary[0].Nazwa.tekst(), QStringLiteral("KAWA "));
+    EXPECT_EQ(towary[0].Grupa.tekst(), QStringLiteral("ALKOHOLE     07"));
+    EXPECT_TRUE(towary[0].IloscSprzedana.jestPusty());
+    EXPECT_EQ(towary[0].NrPozycjiFakturyZakupu.tekst(), QStringLiteral("1"));
+    EXPECT_EQ(towary[0].ZapasMinimalny.tekst(), QStringLiteral("5"));
+    EXPECT_EQ(towary[1].NrFakturyZakupu.tekst(), QStringLiteral("wpis ręczny"));
+    EXPECT_EQ(towary[1].Uwagi.tekst(), QStringLiteral("Zam_Kowalski"));
+    EXPECT_TRUE(towary[1].ZapasMinimalny.jestPusty());
+    EXPECT_EQ(ZapiszTowary(towary), f.czytajBajty(QStringLiteral("bazy\\Towary.dta")));
+}
+
+TEST(Towar, PlikUrwanyWRekordzie) {
+    bool urwany = false;
+    auto t = CzytajTowary(QByteArray("1,\"A\",\"B\",\"1,00\"\r\n"), &urwany);
+    EXPECT_TRUE(urwany);
+    ASSERT_EQ(t.size(), 1u);
+    t = CzytajTowary(QByteArray(), &urwany);
+    EXPECT_TRUE(t.empty());
+    EXPECT_FALSE(urwany);
+}
+
+TEST(Towar, CudzyslowWUwagachNieRozbijaRekordu) {
+    Towar t;
+    t.Nr = Item::Liczba(1);
+    t.Uwagi = Item::Tekst(QStringLiteral("paleta \"A\""));
+    const auto z = CzytajTowary(ZapiszTowary({t}));
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].Uwagi.tekst(), QStringLiteral("paleta ''A''"));
+}
+
+TEST(GrupaTowaru, PakowanieIRozpakowanie) {
+    struct P { const char16_t* nazwa; const char16_t* kod; const char16_t* pole; };
+    const P przypadki[] = {
+        {u"Ogolna", u"00", u"Ogolna       00"},
+        {u"ALKOHOLE MOCNE I SŁABE", u"7", u"ALKOHOLE MOCN 7"},  // name cut to 13, code right-justified
+        {u"CHEMIA", u"123", u"CHEMIA       12"},
+    };
+    for (const P& p : przypadki) {
+        const QString pole = GrupaTowaru::Spakuj(QString::fromUtf16(p.nazwa), QString::fromUtf16(p.kod));
+        EXPECT_EQ(pole, QString::fromUtf16(p.pole));
+        EXPECT_EQ(pole.size(), 15);
+    }
+    const auto g = GrupaTowaru::Rozpakuj(GrupaTowaru::Ogolna());
+    EXPECT_EQ(g.nazwa, QStringLiteral("Ogolna"));
+    EXPECT_EQ(g.kod, QStringLiteral("00"));
+    EXPECT_TRUE((GrupaTowaru{QStringLiteral("OGÓLNA"), QStringLiteral(" 7")}.tenSam({QStringLiteral("Ogolna"), QStringLiteral("7")})));
+    EXPECT_FALSE((GrupaTowaru{QStringLiteral("OGOLNA"), QStringLiteral("07")}.tenSam({QStringLiteral("OGOLNA"), QStringLiteral("7")})));
+    EXPECT_EQ(GrupaTowaru::KluczNazwy(QStringLiteral("Śruby żółte")), QStringLiteral("SRUBY ZOLTE"));
+}
+
+TEST(PlikTowarowy, SciezkiZFolderuAktywnejFirmy) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("FIRMA\\Bazy\\Towary.dta"), QString());
+    AppState s;
+    s.firma.SciezkaProgramu = f.sciezka();
+    s.firma.SkrotFirmy = QStringLiteral("firma");
+    s.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
+    EXPECT_EQ(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary).pelna(), f.sciezka() + QStringLiteral("/FIRMA/Bazy/Towary.dta"));
+    EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja), QStringLiteral("TowaryT.dta"));
+    EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja), QStringLiteral("PozostaleT.dta"));
+    EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz), QStringLiteral("Tymcz.dta"));
+    EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz), QStringLiteral("TymczP.dta"));
+    EXPECT_TRUE(SciezkaPlikuPrzeceny(s, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
+    s.firma.SkrotFirmy = QStringLiteral("../x");
+    EXPECT_THROW(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary), Blad);
+}
+
+TEST(PlikTowarowy, PrzepisanieIBrakPlikuTymczasowego) {
+    FolderTestowy f;
+    const Sciezka p = f.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), kDwaTowary);
+    AppState s;
+    s.firma.SciezkaProgramu = f.sciezka();
+    s.firma.SkrotFirmy = QStringLiteral("F");
+    DialogiSkryptowe d;
+    auto towary = CzytajTowary(p);
+    towary[1].Ilosc = Item::Tekst(QStringLiteral("2,50"));
+    QString uzyty;
+    EXPECT_TRUE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz, towary, d,
+                                     [&](const Sciezka& t) { uzyty = t.nazwa(); }));
+    EXPECT_EQ(uzyty, QStringLiteral("TymczP.dta"));
+    EXPECT_TRUE(f.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"2,50\"")));
+    EXPECT_TRUE(d.komunikaty().isEmpty());
+
+    // The temporary file vanishes before it can take the goods file's place.
+    const QByteArray przed = f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
+    towary[1].Ilosc = Item::Tekst(QStringLiteral("9,00"));
+    EXPECT_FALSE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja, towary, d,
+                                      [](const Sciezka& t) { QFile::remove(t.pelna()); }));
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), przed);
+    ASSERT_EQ(d.zapis().size(), 1u);
+    EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Sprzedaż nie zrealizowana !"));
+    EXPECT_EQ(d.zapis()[0].tytul, QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+    EXPECT_EQ(d.zapis()[0].ikona, Ikona::Krytyczna);
+}
+
+TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
+    FolderTestowy f;
+    const Sciezka p = f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\n"));
+    bool pelny = false;
+    auto l = CzytajLicznikParagonow(p, &pelny);
+    EXPECT_TRUE(pelny);
+    EXPECT_TRUE(l.otwarty());
+    EXPECT_EQ(l.NumerParagonu.tekst(), QStringLiteral("17"));
+    EXPECT_EQ(l.PortKasy.tekst(), QStringLiteral("COM1"));
+    ZapiszLicznikParagonow(p, l);
+    EXPECT_EQ(f.czytaj(QStringLiteral("parametry\\Numerator.dta")), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\r\n"));
+
+    f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"0\"\n"));
+    l = CzytajLicznikParagonow(p, &pelny);
+    EXPECT_FALSE(pelny);
+    EXPECT_FALSE(l.otwarty());
+}
