@@ -41,17 +41,6 @@ struct UstawieniaOgolne {
     QString WystawiajacyNazwisko;
 };
 
-// The current cell of the goods grid and the hand-over values around it.
-struct StanSiatki {
-    int WierszSiatki = 0;
-    int KolumnaSiatki = 0;
-    int ZnacznikKlawisza = 0;     // 0 after a mouse or cursor move, 1 when Enter asks for a sale, 5 after a reload
-    QString SciezkaPliku;         // the path handed to the busy and file-exists tests
-    QString NumerGrupy;           // the last line read from grupy.dta
-    QString NazwaGrupyTowarowej;
-    int WybranyWiersz = 0;
-};
-
 struct DataPracy {
     QString DataListy;            // "dd-mm-yyyy"
     QString DataListyOdwrocona;   // "yyyymmdd"
@@ -164,13 +153,17 @@ struct Znaczniki {
 struct Siatka {
     int WierszSiatki = 0;
     int KolumnaSiatki = 0;
+    int ZnacznikKlawisza = 0;     // goods grid: 0 after a mouse or cursor move, 1 when Enter asks for a sale,
+                                  // 5 after a reload of a non-empty list
+    QString SciezkaPliku;         // the path handed to the busy and file-exists tests
+    QString NumerGrupy;           // the last line read from grupy.dta by the goods list
+    QString NazwaGrupyTowarowej;
 };
 
 struct AppState {
     KontekstFirmy firma;
     WlasnaFirma wlasna;
     UstawieniaOgolne ustawienia;
-    StanSiatki siatka;
     DataPracy data;
     Drukowanie druk;
     Dostep dostep;

@@ -3,7 +3,6 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/item.h"
-#include "core/goods/wzory_liczb.h"
 
 #include <algorithm>
 
@@ -92,11 +91,22 @@ bool ZaczynaSie(const Item& item, const char* poczatek) {
     return v.startsWith(QByteArrayView(poczatek));
 }
 
+QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
+// A pattern's text read back as a number.
+double ZPowrotem(const QString& tekst) { return LiczbaRegionalna(tekst, 0); }
 // A pattern's rounding in single precision: formatted with "######0.00" and read back.
-float Zaokraglij2(float x) { return static_cast<float>(ZPowrotem(Wzor000(x))); }
+float Zaokraglij2(float x) { return static_cast<float>(ZPowrotem(Wzor(x))); }
+// "######,0.00": the pattern with digit grouping by thousands.
+QString WzorGrupowany(double x) {
+    QString t = Wzor(x);
+    const qsizetype przecinek = t.indexOf(u',');
+    const qsizetype start = t.startsWith(u'-') ? 1 : 0;
+    for (qsizetype i = przecinek - 3; i > start; i -= 3) t.insert(i, QChar(0x00A0));
+    return t;
+}
 
-QString KluczSortowania(double brutto, const QString& nazwa, int cyfry) {
-    return WzorLiczby(brutto, 5, 2, false, cyfry) + nazwa.left(10);
+QString KluczSortowania(double brutto, const QString& nazwa) {
+    return FormatujLiczbe(brutto, u"######00000.00") + nazwa.left(10);
 }
 
 struct Bledny {
@@ -112,7 +122,7 @@ void Wylicz(WierszTowaru& w) {
         try {
             w.stawka = Stawka(t.StawkaVat);
             w.cenaBruttoSprzedazy = Regionalna(t.CenaBruttoSprzedazy);
-            w.cenaNettoSprzedazy = ZPowrotem(Wzor000d(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka)));
+            w.cenaNettoSprzedazy = ZPowrotem(Wzor(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka)));
             w.cenaNettoZakupu = Regionalna(t.CenaNettoZakupu);
             if (w.cenaNettoZakupu != 0) {
                 w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
@@ -218,24 +228,23 @@ QString WierszTowaru::komorka(int kolumna) const {
     const Towar& t = rekord;
     const bool wczytanie = rodzaj == RodzajWiersza::Wczytanie;
     const bool filtr = rodzaj == RodzajWiersza::Filtr;
-    const int cyfry = filtr ? 15 : 7;
     switch (kolumna) {
     case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(pozycja);
     case K::Nazwa: return t.Nazwa.tekst();
-    case K::Ilosc: return wczytanie ? Wzor000(static_cast<float>(ilosc)) : t.Ilosc.tekst();
+    case K::Ilosc: return wczytanie ? Wzor(static_cast<float>(ilosc)) : t.Ilosc.tekst();
     case K::BruttoZa:
-        if (filtr) return cenaNettoZakupu != 0 ? WzorLiczby(cenaBruttoZakupu, 1, 2, true, 15) : QString();
-        return Wzor000(static_cast<float>(cenaBruttoZakupu));
+        if (filtr) return cenaNettoZakupu != 0 ? WzorGrupowany(cenaBruttoZakupu) : QString();
+        return Wzor(static_cast<float>(cenaBruttoZakupu));
     case K::Vat: return t.StawkaVat.tekst();
-    case K::BruttoS: return wczytanie ? Wzor000(static_cast<float>(cenaBruttoSprzedazy)) : t.CenaBruttoSprzedazy.tekst();
+    case K::BruttoS: return wczytanie ? Wzor(static_cast<float>(cenaBruttoSprzedazy)) : t.CenaBruttoSprzedazy.tekst();
     case K::Marza:
-        if (filtr) return marza > 0 ? WzorLiczby(marza, 1, 2, false, 15) : QString();
-        return Wzor000(static_cast<float>(marza));
-    case K::NettoZak: return wczytanie ? Wzor000(static_cast<float>(cenaNettoZakupu)) : t.CenaNettoZakupu.tekst();
+        if (filtr) return marza > 0 ? FormatujLiczbe(marza, u"####0.00") : QString();
+        return Wzor(static_cast<float>(marza));
+    case K::NettoZak: return wczytanie ? Wzor(static_cast<float>(cenaNettoZakupu)) : t.CenaNettoZakupu.tekst();
     case K::JMiar: return t.JednostkaMiary.tekst();
     case K::DataZakup: return dataZakupu.isNull() ? t.DataZakupu.tekst() : dataZakupu;
     case K::Grupa: return t.Grupa.tekst();
-    case K::NettoSprz: return LiczbaOgolna(cenaNettoSprzedazy, cyfry);
+    case K::NettoSprz: return filtr ? TekstLiczby(cenaNettoSprzedazy) : TekstLiczbyPojedynczej(static_cast<float>(cenaNettoSprzedazy));
     case K::IlSprz: return t.IloscSprzedana.tekst();
     case K::PKWiU: return t.PKWiU.tekst();
     case K::OsDaSp: return t.DataOstatniejSprzedazy.tekst();
@@ -245,7 +254,7 @@ QString WierszTowaru::komorka(int kolumna) const {
     case K::Uwagi: return t.Uwagi.tekst();
     case K::ZapasMin: return t.ZapasMinimalny.tekst();
     case K::Kontrahent: return t.Dostawca.tekst();
-    case K::SortowanieWg: return KluczSortowania(cenaBruttoSprzedazy, t.Nazwa.tekst(), cyfry);
+    case K::SortowanieWg: return KluczSortowania(cenaBruttoSprzedazy, t.Nazwa.tekst());
     default: return {};
     }
 }
@@ -269,16 +278,16 @@ ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
 
 namespace {
 // The totals brought to two decimals through a pattern and shown as plain numbers.
-QString SumaOgolna(double suma) { return LiczbaOgolna(ZPowrotem(WzorLiczby(suma, 1, 2)), 15); }
+QString SumaOgolna(double suma) { return TekstLiczby(ZPowrotem(FormatujLiczbe(suma, u"#######0.00"))); }
 }  // namespace
 
 QString TekstSumyBrutto(const ListaTowarow& l) { return QStringLiteral("CBs=") + SumaOgolna(l.sumaBrutto); }
 QString TekstSumyNetto(const ListaTowarow& l) { return QStringLiteral("CNz=") + SumaOgolna(l.sumaNetto); }
 QString TekstSumyBruttoFiltru(const ListaTowarow& l) {
-    return QStringLiteral("CBs=") + WzorLiczby(l.sumaBrutto, 1, 2, false, 15);
+    return QStringLiteral("CBs=") + FormatujLiczbe(l.sumaBrutto, u"#######0.00");
 }
 QString TekstSumyNettoFiltru(const ListaTowarow& l) {
-    return QStringLiteral("CNz=") + WzorLiczby(l.sumaNetto, 1, 2, true, 15);
+    return QStringLiteral("CNz=") + WzorGrupowany(l.sumaNetto);
 }
 
 QString KomunikatBleduListy(const BladListy& b, const QString& przedrostek) {

@@ -5,7 +5,7 @@
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
-#include "core/goods/wzory_liczb.h"
+#include "core/common/zaokraglenia.h"
 
 #include <cmath>
 
@@ -19,11 +19,13 @@ const QString kGlowa = QStringLiteral("!L.p ! Nazwa towaru                      
 const QString kRazemPoczatek = QStringLiteral("!  X !                      Razem                !    Razem wartość=!");
 const QString kRazemKoniec = QStringLiteral("!                         !");
 
-// TODO(shared numbers): the shared money rounding of core/common replaces this once it is on main.
-float Zaokraglij(double x) {
-    if (x == 0 || !std::isfinite(x)) return 0;
-    const double w = std::trunc(x);
-    return static_cast<float>(w + std::nearbyint((x + 0.0001 - w) * 100) / 100);
+float Zaokraglij(double x) { return ZaokraglijKwote(x); }
+
+// The printed form of a number: a decimal point and a blank in place of the plus sign (" 12.3", "-4").
+QString LiczbaStr(double x) {
+    QString t = TekstLiczbyPojedynczej(static_cast<float>(x));
+    t.replace(u',', u'.');
+    return x < 0 ? t : u' ' + t;
 }
 
 QString DoPrawej(const QString& tekst, int szerokosc) { return (QString(szerokosc, u' ') + tekst).right(szerokosc); }

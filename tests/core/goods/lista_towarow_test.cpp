@@ -1,0 +1,223 @@
+#include "core/goods/lista_towarow.h"
+#include "core/goods/remanent_miesieczny.h"
+#include "core/goods/towary.h"
+#include "core/formats/kodowanie.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace K = KolumnaTowaru;
+
+// Five goods: a 23 % good, a "zw" good reserved by an order, a good bought dearer than it sells with its
+// gross price written with a point and a date written with other separators, a good without a purchase
+// price and with negative stock, and one of a group with Polish letters.
+const QString kTowary = QStringLiteral(
+    "1,\"KAWA MIELONA 250G\",\"HURTPOL\",\"10,00\",\"23\",\"12,00\",\"15,99\",\"szt\",\"01-02-2020\",\"ALKOHOLE     07\","
+    "\"12,30\",\"\",\"10.83\",\"\",\"1\",\"FV 12/2020\",\"KT001\",\"\",\"5\"\n"
+    "2,\"Herbata zielona\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\",\"szt\",\"15-03-2021\",\"Ogolna       00\",\"8,00\","
+    "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT002\",\"Zam_Kowalski\",\"\"\n"
+    "3,\"kawa ziarnista\",\"HURTPOL\",\"20,00\",\"8\",\"0,00\",\"10.00\",\"kg\",\"15x03x2021\",\"ALKOHOLE MOCN12\","
+    "\"21,60\",\"2,00\",\"\",\"10-01-2022\",\"2\",\"fv12/2020/A\",\"AB-12\",\"zam\",\"\"\n"
+    "4,\"MLEKO 3,2%\",\"\",\"0,00\",\"5\",\"-2,00\",\"4,20\",\"l\",\"\",\"ALKOHOLE     07\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\"\n"
+    "5,\"ŚRUBA M8\",\"HURTPOL\",\"1,00\",\"23\",\"100,00\",\"1,50\",\"szt\",\"01-01-2022\",\"ŚRUBY         3\",\"1,23\","
+    "\"\",\"\",\"\",\"3\",\"\",\"\",\"\",\"\"\n");
+
+QByteArray Bajty(const QString& t) {
+    QString crlf = t;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return DoWindows1250(crlf);
+}
+
+// The same goods with every stored amount readable by the filters' strict conversion.
+QByteArray Poprawne() {
+    QString t = kTowary;
+    t.replace(QStringLiteral("\"10.00\""), QStringLiteral("\"10,00\""));
+    return Bajty(t);
+}
+
+QStringList Wiersz(const WierszTowaru& w) {
+    QStringList k;
+    for (int c = 0; c < K::Liczba; ++c) k << w.komorka(c);
+    return k;
+}
+
+std::vector<QString> Nazwy(const ListaTowarow& l) {
+    std::vector<QString> n;
+    for (const auto& w : l.wiersze) n.push_back(w.komorka(K::Nazwa));
+    return n;
+}
+}  // namespace
+
+TEST(ListaTowarow, WczytanieKolumnyCenyZnacznikiISumy) {
+    const ListaTowarow l = WczytajListeTowarow(Bajty(kTowary));
+    ASSERT_FALSE(l.blad);
+    ASSERT_EQ(l.wiersze.size(), 5u);
+    EXPECT_EQ(Wiersz(l.wiersze[0]),
+              (QStringList{"1", "KAWA MIELONA 250G", "12,00", "12,30", "23", "15,99", "30,00", "10,00", "szt",
+                           "01-02-2020", "ALKOHOLE     07", "13", "", "10.83", "", "1", "FV 12/2020", "KT001", "", "5",
+                           "HURTPOL", "00015,99KAWA MIELO"}));
+    // "zw": the net sale price equals the gross one, the gross purchase price the net one.
+    EXPECT_EQ(l.wiersze[1].komorka(K::NettoSprz), QStringLiteral("9,5"));
+    EXPECT_EQ(l.wiersze[1].komorka(K::BruttoZa), QStringLiteral("8,00"));
+    EXPECT_EQ(l.wiersze[1].komorka(K::Marza), QStringLiteral("18,75"));
+    EXPECT_TRUE(l.wiersze[1].zamowiony);
+    EXPECT_FALSE(l.wiersze[1].zakupPowyzejSprzedazy);
+    // A gross price written with a point is read as its leading number; bought dearer than sold.
+    EXPECT_EQ(l.wiersze[2].komorka(K::BruttoS), QStringLiteral("10,00"));
+    EXPECT_EQ(l.wiersze[2].komorka(K::NettoSprz), QStringLiteral("9,26"));
+    EXPECT_EQ(l.wiersze[2].komorka(K::Marza), QStringLiteral("-53,70"));
+    EXPECT_TRUE(l.wiersze[2].zakupPowyzejSprzedazy);
+    EXPECT_FALSE(l.wiersze[2].zamowiony);  // "zam" in lower case is no order mark
+    // No purchase price: margin 0.
+    EXPECT_EQ(l.wiersze[3].komorka(K::Marza), QStringLiteral("0,00"));
+    EXPECT_EQ(l.wiersze[3].komorka(K::Ilosc), QStringLiteral("-2,00"));
+    EXPECT_EQ(l.wiersze[3].komorka(K::NettoSprz), QStringLiteral("4"));
+    // 12 x 15,99 + 3,5 x 9,5 + 0 x 10 - 2 x 4,2 + 100 x 1,5 and 12 x 10 + 3,5 x 8 + 100 x 1
+    EXPECT_EQ(TekstSumyBrutto(l), QStringLiteral("CBs=366,73"));
+    EXPECT_EQ(TekstSumyNetto(l), QStringLiteral("CNz=248"));
+}
+
+TEST(ListaTowarow, PustyPlikIBledy) {
+    ListaTowarow l = WczytajListeTowarow(QByteArray());
+    EXPECT_TRUE(l.wiersze.empty());
+    EXPECT_EQ(TekstSumyBrutto(l), QStringLiteral("CBs=0"));
+    // A net purchase price that is not a number ends the load after the rows before it.
+    l = WczytajListeTowarow(Bajty(QStringLiteral(
+        "1,\"A\",\"\",\"1,00\",\"23\",\"1,00\",\"2,00\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
+        "2,\"B\",\"\",\"x\",\"23\",\"1,00\",\"2,00\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n")));
+    ASSERT_TRUE(l.blad);
+    EXPECT_EQ(l.wiersze.size(), 1u);
+    EXPECT_EQ(KomunikatBleduListy(*l.blad), QStringLiteral("Błąd nr 13 w lini 33 Type mismatch"));
+    // A file that ends inside a record lists the whole records before it.
+    l = WczytajListeTowarow(Bajty(kTowary + QStringLiteral("6,\"X\",\"\",\"1,00\"\n")));
+    EXPECT_TRUE(l.urwany);
+    EXPECT_EQ(l.wiersze.size(), 5u);
+}
+
+TEST(ListaTowarow, PrzelaczenieKomorkiJakZapisane) {
+    const ListaTowarow l = WczytajPoPrzelaczeniu(Bajty(kTowary));
+    ASSERT_EQ(l.wiersze.size(), 5u);
+    EXPECT_EQ(l.wiersze[2].komorka(K::BruttoS), QStringLiteral("10.00"));
+    EXPECT_EQ(l.wiersze[0].komorka(K::Ilosc), QStringLiteral("12,00"));
+    EXPECT_EQ(l.wiersze[0].komorka(K::NrKol), QStringLiteral("1"));
+    EXPECT_FALSE(l.wiersze[1].zamowiony);  // the switch marks no orders
+    EXPECT_TRUE(l.wiersze[2].zakupPowyzejSprzedazy);
+}
+
+TEST(ListaTowarow, Filtry) {
+    struct P {
+        RodzajFiltru rodzaj;
+        const char16_t* tekst;
+        std::vector<int> numery;
+    };
+    const P przypadki[] = {
+        {RodzajFiltru::Grupa, u"OGOLNA", {1, 2, 3, 4, 5}},
+        {RodzajFiltru::Grupa, u"ogólna", {1, 2, 3, 4, 5}},
+        {RodzajFiltru::Grupa, u"OGOLNA       00", {1, 2, 3, 4, 5}},
+        {RodzajFiltru::Grupa, u"ALKOHOLE     12", {1, 3, 4}},  // code ignored, ALKOHOLE MOCNE matches
+        {RodzajFiltru::Grupa, u"alkohole", {1, 3, 4}},
+        {RodzajFiltru::Grupa, u"SRUBY", {5}},                   // without diacritics
+        {RodzajFiltru::Grupa, u"NAPOJE", {}},
+        {RodzajFiltru::Faktura, u"12/2020", {1, 3}},
+        {RodzajFiltru::Faktura, u"", {1, 2, 3}},
+        {RodzajFiltru::Kod, u"kt00", {1, 2}},
+        {RodzajFiltru::Kod, u"12", {3}},
+    };
+    for (const P& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        ListaTowarow l = p.rodzaj == RodzajFiltru::Grupa     ? FiltrujGrupe(Poprawne(), t)
+                         : p.rodzaj == RodzajFiltru::Faktura ? FiltrujFakture(Poprawne(), t)
+                                                             : FiltrujKod(Poprawne(), t);
+        std::vector<int> numery;
+        for (const auto& w : l.wiersze) numery.push_back(w.komorka(K::NrKol).toInt());
+        EXPECT_EQ(numery, p.numery) << t.toStdString();
+    }
+    // A gross price written with a point stops a filter at its record, keeping the rows before it.
+    const ListaTowarow z = FiltrujGrupe(Bajty(kTowary), QStringLiteral("OGOLNA"));
+    ASSERT_TRUE(z.blad);
+    EXPECT_EQ(z.blad->nrRekordu, QStringLiteral("3"));
+    EXPECT_EQ(z.wiersze.size(), 2u);
+
+    const ListaTowarow g = FiltrujGrupe(Poprawne(), QStringLiteral("ALKOHOLE"));
+    // Filtered rows: stored texts, grouped gross purchase price, margin only above 0.
+    EXPECT_EQ(Wiersz(g.wiersze[0]).mid(0, 8), (QStringList{"1", "KAWA MIELONA 250G", "12,00", "12,30", "23", "15,99", "30,00", "10,00"}));
+    EXPECT_EQ(g.wiersze[1].komorka(K::BruttoS), QStringLiteral("10,00"));
+    EXPECT_EQ(g.wiersze[1].komorka(K::Marza), QString());
+    EXPECT_EQ(g.wiersze[2].komorka(K::BruttoZa), QString());
+    EXPECT_EQ(g.wiersze[2].komorka(K::Marza), QString());
+    EXPECT_EQ(TekstSumyBruttoFiltru(g), QStringLiteral("CBs=183,48"));
+    EXPECT_EQ(TekstSumyNettoFiltru(g), QStringLiteral("CNz=120,00"));
+}
+
+TEST(ListaTowarow, FiltrDatyZakupu) {
+    QString od, doDaty;
+    UzupelnijDatyFiltru(od, doDaty, QStringLiteral("15-06-2021"));
+    EXPECT_EQ(od, QStringLiteral("01-01-2000"));
+    EXPECT_EQ(doDaty, QStringLiteral("15-06-2021"));
+    ListaTowarow l = FiltrujDateZakupu(Poprawne(), od, doDaty);
+    std::vector<QString> daty;
+    for (const auto& w : l.wiersze) daty.push_back(w.komorka(K::DataZakup));
+    EXPECT_EQ(daty, (std::vector<QString>{"01-02-2020", "15-03-2021", "15-03-2021", "01-01-2000"}));
+    l = FiltrujDateZakupu(Poprawne(), QStringLiteral("15-03-2021"), QStringLiteral("01-01-2022"));
+    EXPECT_EQ(l.wiersze.size(), 3u);
+    l = FiltrujDateZakupu(Bajty(kTowary), QStringLiteral("jutro"), QStringLiteral("01-01-2022"));
+    EXPECT_TRUE(l.wiersze.empty());
+}
+
+TEST(ListaTowarow, SzukanieISortowanie) {
+    ListaTowarow l = WczytajListeTowarow(Bajty(kTowary));
+    EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Nazwa, QStringLiteral("kawa")), (std::vector<int>{0, 2}));
+    EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Kod, QStringLiteral("12")), (std::vector<int>{2}));
+    EXPECT_TRUE(SzukajWKolumnie(l.wiersze, K::Nazwa, QStringLiteral("cukier")).empty());
+
+    SzybkieSzukanie s;
+    for (int k : {'M', 'L', 'E'}) s.klawisz(k);
+    EXPECT_EQ(SzukajSzybko(l.wiersze, s), (std::vector<int>{3}));
+    s.klawisz(8);  // Backspace lengthens the compared prefix without adding text
+    EXPECT_EQ(s.tekst, QStringLiteral("MLE"));
+    EXPECT_EQ(s.licznikKlawiszy, 4);
+    s.wyczysc();
+    s.klawisz('K');
+    EXPECT_EQ(SzukajSzybko(l.wiersze, s), (std::vector<int>{0, 2}));
+
+    SortujWiersze(l.wiersze, false);
+    EXPECT_EQ(Nazwy(l), (std::vector<QString>{"ŚRUBA M8", "MLEKO 3,2%", "Herbata zielona", "kawa ziarnista",
+                                             "KAWA MIELONA 250G"}));
+    EXPECT_EQ(l.wiersze[0].komorka(K::NrKol), QStringLiteral("5"));  // rows keep their number
+    SortujWiersze(l.wiersze, true);
+    EXPECT_EQ(Nazwy(l), (std::vector<QString>{"Herbata zielona", "KAWA MIELONA 250G", "MLEKO 3,2%", "kawa ziarnista",
+                                             "ŚRUBA M8"}));
+}
+
+TEST(ListaTowarow, ListaGrupIHaslo) {
+    bool urwany = true;
+    const QStringList g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")), &urwany);
+    EXPECT_FALSE(urwany);
+    EXPECT_EQ(g, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
+    ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n")), &urwany);
+    EXPECT_TRUE(urwany);
+    EXPECT_TRUE(HasloZgodne(QStringLiteral("tajne"), QStringLiteral("TAJNE")));
+    EXPECT_TRUE(HasloZgodne(QString(), QString()));
+    EXPECT_FALSE(HasloZgodne(QStringLiteral("tajne1"), QStringLiteral("TAJNE")));
+}
+
+TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("F\\Remanenty\\inny.txt"), QString());
+    const QString katalog = f.sciezka() + QStringLiteral("/F");
+    const ListaTowarow l = WczytajListeTowarow(Bajty(kTowary));
+    EXPECT_EQ(ZapiszRemanentZSiatki(katalog, QStringLiteral("02-03-2021"), l.wiersze), WynikRemanentu::NieTenDzien);
+    EXPECT_EQ(ZapiszRemanentZSiatki(katalog, QStringLiteral("01-03-2021"), l.wiersze), WynikRemanentu::Zapisany);
+    const QString tresc = f.czytaj(QStringLiteral("F\\Remanenty\\Re01-03-2021.REM"));
+    EXPECT_TRUE(tresc.startsWith(QStringLiteral(
+        "\"HURTPOL\",\"KAWA MIELONA 250G\",\"10,00\",\"12,00\",\"01-02-2020\",\"ALKOHOLE     07\"\r\n")));
+    EXPECT_EQ(tresc.count(QStringLiteral("\r\n")), 5);
+    const ListaTowarow mniej = FiltrujGrupe(Bajty(kTowary), QStringLiteral("SRUBY"));
+    EXPECT_EQ(ZapiszRemanentZSiatki(katalog, QStringLiteral("01-03-2021"), mniej.wiersze), WynikRemanentu::JuzByl);
+    EXPECT_EQ(f.czytaj(QStringLiteral("F\\Remanenty\\Re01-03-2021.REM")), tresc);
+    EXPECT_EQ(ZapiszRemanentZSiatki(f.sciezka() + QStringLiteral("/G"), QStringLiteral("01-03-2021"), l.wiersze),
+              WynikRemanentu::BrakFolderu);
+}
