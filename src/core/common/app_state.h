@@ -25,22 +25,6 @@ struct KontekstFirmy {
     QString KodUrzeduSkarbowego;
 };
 
-// The in-memory copy of the active firm's record.
-struct WlasnaFirma {
-    QString NazwaFirmy;
-    QString NazwiskoWlasciciela;
-    QString ImieWlasciciela;
-    QString MiejscowoscFirmy;
-    QString PortKasyFiskalnej;
-    QString SymbolMagazynu;
-};
-
-// The installation settings shared by every firm.
-struct UstawieniaOgolne {
-    QString WystawiajacyImie;
-    QString WystawiajacyNazwisko;
-};
-
 struct DataPracy {
     QString DataListy;            // "dd-mm-yyyy"
     QString DataListyOdwrocona;   // "yyyymmdd"
@@ -61,11 +45,19 @@ struct Dostep {
 // The general parameters of dane\Dane.dta that the menu tools keep.
 struct ParametryOgolne {
     QString SkalaWykresow;        // item 34: the chart scale of the statistics reports, as the user typed it
+    QString WystawiajacyImie;     // the person who issues documents and signs printouts
+    QString WystawiajacyNazwisko;
 };
 
 // The own firm's identity as the firm record gives it.
 struct WlasnaFirma {
     QString EmailFirmy;           // the firm's e-mail address, the sender of help requests
+    QString NazwaFirmy;
+    QString NazwiskoWlasciciela;
+    QString ImieWlasciciela;
+    QString MiejscowoscFirmy;
+    QString PortKasyFiskalnej;    // the fiscal printer port
+    QString SymbolMagazynu;
 };
 
 // Desktop settings of this workstation: what the About box opens and which calculator is started.
@@ -162,8 +154,6 @@ struct Siatka {
 
 struct AppState {
     KontekstFirmy firma;
-    WlasnaFirma wlasna;
-    UstawieniaOgolne ustawienia;
     DataPracy data;
     Drukowanie druk;
     Dostep dostep;

@@ -178,8 +178,8 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
                        QStringLiteral("r. zakończono na pozycji ") + LiczbaStr(lp));
         drukarka.Linia(QString());
         drukarka.Linia(QString());
-        drukarka.Linia(margines + QStringLiteral(" Sporządził : ") + stan.ustawienia.WystawiajacyImie + u' ' +
-                       stan.ustawienia.WystawiajacyNazwisko);
+        drukarka.Linia(margines + QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' +
+                       stan.parametry.WystawiajacyNazwisko);
         drukarka.Koniec();
         return true;
     } catch (const Blad& b) {
