@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 // Which stock-changing editor is open.
 enum class StanDokumentu {
     sdBrak = 0,
@@ -23,6 +25,7 @@ struct KontekstFirmy {
     QString SkrotFirmyWybranej;   // the record the firm window shows
     int NumerFirmy = 0;           // record number of that firm in MojaFirma.txt
     QString KodUrzeduSkarbowego;
+    QString PoleZapasowe6;        // item 6 of instalka.dat, carried through
 };
 
 struct DataPracy {
@@ -42,14 +45,33 @@ struct Dostep {
     QString HasloAdministratora;  // stored form of the administrator password
 };
 
-// The general parameters of dane\Dane.dta that the menu tools keep.
+// The slots of the VAT rate table StawkiVat, in the order the system keeps them.
+enum SlotVat { VatA = 0, VatB, VatC, VatD, VatG, VatE, VatO, LiczbaSlotowVat };
+
+// The general parameters of dane\Dane.dta, shared by every firm of the installation.
 struct ParametryOgolne {
     QString SkalaWykresow;        // item 34: the chart scale of the statistics reports, as the user typed it
-    QString WystawiajacyImie;     // the person who issues documents and signs printouts
+    QString WystawiajacyImie;     // items 37 and 38: the person who issues documents and signs printouts
     QString WystawiajacyNazwisko;
+    QString StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4;  // items 1 to 4
+    QString ProgPodatkowy1, ProgPodatkowy2, ProgPodatkowy3, ProgPodatkowy4;  // items 5 to 8
+    QString KwotaUlgi;            // item 9
+    QString KosztyUzyskania;      // item 10
+    QString SerwerFtpAdres, SerwerFtpUzytkownik, SerwerFtpHaslo;  // items 18 to 20: the server in use
+    float PoziomKosztow = 0;      // item 22
+    QString TekstReklamowy;       // item 26
+    QString AkcyzaKody;           // item 29: three CN codes of 4 and excise rates of 7 characters
+    QString KodCnAkcyzy1, KodCnAkcyzy2, KodCnAkcyzy3;
+    float StawkaAkcyzy1 = 0, StawkaAkcyzy2 = 0, StawkaAkcyzy3 = 0;
+    QString SciezkaPlac;          // item 35
+    std::array<QString, LiczbaSlotowVat> StawkiVat;  // A 21, B 23, C 24, D 17, G 33, E 28; O is always "-"
+    float UlamekVatA = 0, UlamekVatB = 0, UlamekVatC = 0, UlamekVatD = 0;  // slots A to D / 100
+    QString OkresZmianyUkladu;    // the last period "yyyymm" of the 36-field book layout
 };
 
-// The own firm's identity as the firm record gives it.
+// The own firm's identity as the firm record of the active firm gives it (MojaFirma.txt). The country and
+// goods-group codes unpacked from KodyFirmy go into KodKrajuNip, KodKrajuSiedziby and KodGrupyTowarowej,
+// which the system shares with the supplier hand-over group.
 struct WlasnaFirma {
     QString EmailFirmy;           // the firm's e-mail address, the sender of help requests
     QString NazwaFirmy;
@@ -58,6 +80,14 @@ struct WlasnaFirma {
     QString MiejscowoscFirmy;
     QString PortKasyFiskalnej;    // the fiscal printer port
     QString SymbolMagazynu;
+    QString KodPocztowyFirmy, UrzadSkarbowyFirmy, UlicaFirmy, NumerDomuFirmy;
+    QString KontoFirmy1, KontoFirmy2;
+    QString KodyFirmy;            // the packed codes, 29 characters
+    QString WyborKonta, NipFirmy, RegonFirmy, PowiatFirmy, WojewodztwoFirmy, NumerLokaluFirmy;
+    QString GminaFirmy, TelefonFirmy, RodzajPlatnika, PocztaFirmy, PeselWlasciciela;
+    QString DataUrodzeniaWlasciciela, DowodWlasciciela, NazwaSkroconaFirmy, FormaOpodatkowania;
+    QString AktywneKonto;         // the account documents print
+    QString NumerBdo;             // unpacked from KodyFirmy
 };
 
 // Desktop settings of this workstation: what the About box opens and which calculator is started.

@@ -110,6 +110,8 @@ public:
 
     // True when nothing but blanks, line ends and an end-of-file mark is left.
     bool koniec() const;
+    // True when no byte is left at all; an empty line before the end still holds an empty item.
+    bool wyczerpany() const { return poz_ >= n_; }
     // The next item; past the end it gives an empty item.
     Item nastepny();
     // Every item left, in order.

@@ -1,0 +1,68 @@
+#pragma once
+// dane\Dane.dta: the general parameters of the installation, 38 items, one item per line.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+struct AppState;
+
+struct DaneOgolne {
+    Item StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4;  // 1-4
+    Item ProgPodatkowy1, ProgPodatkowy2, ProgPodatkowy3, ProgPodatkowy4;  // 5-8
+    Item KwotaUlgi, KosztyUzyskania;                                      // 9, 10
+    Item Zapas11, Zapas12, Zapas13, Zapas14, Zapas15, Zapas16;            // 11-16
+    Item StawkaVatD;                                                      // 17
+    Item SerwerFtpAdres, SerwerFtpUzytkownik, SerwerFtpHaslo;             // 18-20
+    Item StawkaVatA;                                                      // 21
+    Item PoziomKosztow;                                                   // 22
+    Item StawkaVatB, StawkaVatC;                                          // 23, 24
+    Item Zapas25;                                                         // 25
+    Item TekstReklamowy;                                                  // 26
+    Item Zapas27;                                                         // 27
+    Item StawkaVatE;                                                      // 28
+    Item AkcyzaKody;                                                      // 29
+    Item Zapas30, Zapas31, Zapas32;                                       // 30-32
+    Item StawkaVatG;                                                      // 33
+    Item SkalaWykresow;                                                   // 34
+    Item SciezkaPlac;                                                     // 35
+    Item HasloDostepu;                                                    // 36, kept as its hash
+    Item WystawiajacyImie, WystawiajacyNazwisko;                          // 37, 38
+    auto pola() {
+        return std::tie(StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4, ProgPodatkowy1,
+                        ProgPodatkowy2, ProgPodatkowy3, ProgPodatkowy4, KwotaUlgi, KosztyUzyskania, Zapas11, Zapas12,
+                        Zapas13, Zapas14, Zapas15, Zapas16, StawkaVatD, SerwerFtpAdres, SerwerFtpUzytkownik,
+                        SerwerFtpHaslo, StawkaVatA, PoziomKosztow, StawkaVatB, StawkaVatC, Zapas25, TekstReklamowy,
+                        Zapas27, StawkaVatE, AkcyzaKody, Zapas30, Zapas31, Zapas32, StawkaVatG, SkalaWykresow,
+                        SciezkaPlac, HasloDostepu, WystawiajacyImie, WystawiajacyNazwisko);
+    }
+};
+
+constexpr int LiczbaPozycjiDanychOgolnych = 38;
+
+Sciezka PlikDanychOgolnych(const QString& sciezkaProgramu);
+
+// What a read found: the record and how many of its 38 items the file held.
+struct OdczytDanychOgolnych {
+    DaneOgolne dane;
+    int przeczytane = 0;
+    bool pelny() const { return przeczytane == LiczbaPozycjiDanychOgolnych; }
+};
+// Error 53 (or 76) when the file is missing.
+OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik);
+// The whole record; error 62 when the file holds fewer than 38 items, so that no writer writes it back.
+DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik);
+
+// Writes the 38 items, one per line, through dane\tymczd.dta.
+void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane);
+
+// The first `przeczytane` items into their shared variables (HasloDostepu included), slot O of StawkiVat
+// set to "-". Nothing is derived.
+void WczytajDaneOgolne(AppState& stan, const DaneOgolne& dane, int przeczytane = LiczbaPozycjiDanychOgolnych);
+
+// What the start-up derives after loading: UlamekVatA to UlamekVatD, and the six excise variables when
+// AkcyzaKody is longer than 30 characters.
+void WyliczUlamkiVat(AppState& stan);
+void RozdzielAkcyze(AppState& stan);
+
+// Sets the defaults into the shared variables and writes a new dane\Dane.dta from them (items without a
+// default take the value in memory; the spare items and the access password are empty).
+void UtworzDaneOgolne(const Sciezka& plik, AppState& stan);

@@ -1,0 +1,116 @@
+#include "core/formats/firma.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/formats/odczyt_czesciowy.h"
+#include "core/formats/plik_danych.h"
+
+static_assert(LiczbaPol<Firma>() == LiczbaPozycjiFirmy);
+
+int Firma::numer() const { return static_cast<int>(LiczbaZKropka(NumerFirmy.tekst())); }
+
+Sciezka PlikFirm(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"MojaFirma.txt"); }
+
+OdczytFirm CzytajFirmy(const Sciezka& plik) {
+    CzytnikPozycji czytnik(CzytajPlik(plik));
+    OdczytFirm wynik;
+    while (!czytnik.koniec()) {
+        Firma f;
+        if (CzytajRekordCzesciowo(czytnik, f) < LiczbaPozycjiFirmy) {
+            wynik.uciety = true;
+            break;
+        }
+        wynik.firmy.push_back(std::move(f));
+    }
+    return wynik;
+}
+
+void ZapiszFirmy(const Sciezka& plik, const std::vector<Firma>& firmy) {
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), ZapiszRekordy(firmy, Ksztalt::PozycjaNaWiersz));
+}
+
+const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, const QString& skrot) {
+    if (firmy.empty()) return nullptr;
+    const QString s = skrot.trimmed();
+    for (const Firma& f : firmy)
+        if (f.numer() == numer && f.SkrotFirmy.tekst().trimmed().compare(s, Qt::CaseInsensitive) == 0) return &f;
+    for (const Firma& f : firmy)
+        if (f.SkrotFirmy.tekst().trimmed().compare(s, Qt::CaseInsensitive) == 0) return &f;
+    return &firmy.front();
+}
+
+void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
+    OdczytFirm odczyt = CzytajFirmy(plik);
+    if (odczyt.uciety) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+    for (Firma& f : odczyt.firmy) {
+        if (f.numer() != numer) continue;
+        const Item nr = f.NumerFirmy, wybor = f.WyborKonta;
+        f = zOkna;
+        f.NumerFirmy = nr;
+        f.WyborKonta = wybor;
+        f.SkrotFirmy = Item::Tekst(zOkna.SkrotFirmy.tekst().trimmed());
+        f.PortKasyFiskalnej = Item::Tekst(zOkna.PortKasyFiskalnej.tekst().toUpper());
+    }
+    ZapiszFirmy(plik, odczyt.firmy);
+}
+
+namespace {
+QString Pole(const QString& tekst, int szerokosc) { return tekst.left(szerokosc).leftJustified(szerokosc, u' '); }
+}  // namespace
+
+QString SpakujKodyFirmy(const CzesciKodowFirmy& c) {
+    return Pole(c.KodKrajuNip, 2) + Pole(c.KodKrajuSiedziby, 2) + QString(4, u' ') + Pole(c.KodGrupyTowarowej, 2) +
+           Pole(c.NumerBdo, 9) + QString(10, u' ');
+}
+
+std::optional<CzesciKodowFirmy> RozpakujKodyFirmy(const QString& kody) {
+    if (kody.size() != DlugoscKodowFirmy) return std::nullopt;
+    return CzesciKodowFirmy{kody.mid(0, 2), kody.mid(2, 2), kody.mid(8, 2), kody.mid(10, 9)};
+}
+
+void WczytajFirme(AppState& stan, const Firma& f) {
+    auto& w = stan.wlasna;
+    stan.firma.NumerFirmy = f.numer();
+    stan.firma.SkrotFirmyWybranej = f.SkrotFirmy.tekst();
+    w.NazwaFirmy = f.NazwaFirmy.tekst();
+    w.NazwiskoWlasciciela = f.NazwiskoWlasciciela.tekst();
+    w.KodPocztowyFirmy = f.KodPocztowyFirmy.tekst();
+    w.UrzadSkarbowyFirmy = f.UrzadSkarbowyFirmy.tekst();
+    w.UlicaFirmy = f.UlicaFirmy.tekst();
+    w.NumerDomuFirmy = f.NumerDomuFirmy.tekst();
+    w.KontoFirmy1 = f.KontoFirmy1.tekst();
+    w.KontoFirmy2 = f.KontoFirmy2.tekst();
+    w.KodyFirmy = f.KodyFirmy.tekst();
+    w.SymbolMagazynu = f.SymbolMagazynu.tekst();
+    w.WyborKonta = f.WyborKonta.tekst();
+    w.NipFirmy = f.NipFirmy.tekst();
+    w.RegonFirmy = f.RegonFirmy.tekst();
+    w.PowiatFirmy = f.PowiatFirmy.tekst();
+    w.WojewodztwoFirmy = f.WojewodztwoFirmy.tekst();
+    w.NumerLokaluFirmy = f.NumerLokaluFirmy.tekst();
+    w.GminaFirmy = f.GminaFirmy.tekst();
+    w.TelefonFirmy = f.TelefonFirmy.tekst();
+    w.MiejscowoscFirmy = f.MiejscowoscFirmy.tekst();
+    w.RodzajPlatnika = f.RodzajPlatnika.tekst();
+    w.PocztaFirmy = f.PocztaFirmy.tekst();
+    w.PeselWlasciciela = f.PeselWlasciciela.tekst();
+    w.DataUrodzeniaWlasciciela = f.DataUrodzeniaWlasciciela.tekst();
+    w.ImieWlasciciela = f.ImieWlasciciela.tekst();
+    w.DowodWlasciciela = f.DowodWlasciciela.tekst();
+    w.NazwaSkroconaFirmy = f.NazwaSkroconaFirmy.tekst();
+    w.FormaOpodatkowania = f.FormaOpodatkowania.tekst();
+    w.PortKasyFiskalnej = f.PortKasyFiskalnej.tekst();
+    w.EmailFirmy = f.EmailFirmy.tekst();
+    w.AktywneKonto = w.KontoFirmy1;
+    auto& kody = stan.kontrahent;  // the system keeps these codes in the variables of the supplier block
+    if (const auto c = RozpakujKodyFirmy(w.KodyFirmy)) {
+        kody.KodKrajuNip = c->KodKrajuNip;
+        kody.KodKrajuSiedziby = c->KodKrajuSiedziby;
+        kody.KodGrupyTowarowej = c->KodGrupyTowarowej;
+        w.NumerBdo = c->NumerBdo;
+    } else {
+        kody.KodKrajuNip = QStringLiteral("PL");
+        kody.KodKrajuSiedziby = QStringLiteral("PL");
+    }
+}

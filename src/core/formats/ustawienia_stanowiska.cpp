@@ -1,0 +1,54 @@
+#include "core/formats/ustawienia_stanowiska.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/data_listy.h"
+#include "core/common/hasla.h"
+#include "core/formats/odczyt_czesciowy.h"
+#include "core/formats/plik_danych.h"
+
+Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
+
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
+    CzytnikPozycji czytnik(CzytajPlik(plik));
+    UstawieniaStanowiska rekord;
+    if (CzytajRekordCzesciowo(czytnik, rekord) < LiczbaPol<UstawieniaStanowiska>())
+        throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+    return rekord;
+}
+
+UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
+                                                const QString& hasloAdministratora) {
+    const QString haslo = rekord.HasloStanowiska.tekst();
+    const QString doZapisu = HasloStanowiskaDoZapisu(haslo, hasloAdministratora);
+    if (doZapisu != haslo) rekord.HasloStanowiska = Item::Tekst(doZapisu);
+    QByteArray tresc;
+    ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), tresc);
+    return rekord;
+}
+
+UstawieniaStanowiska PrzepiszUstawieniaStanowiska(const Sciezka& plik,
+                                                  const std::function<void(UstawieniaStanowiska&)>& zmiana,
+                                                  const QString& hasloAdministratora) {
+    UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(plik);
+    if (zmiana) zmiana(rekord);
+    return ZapiszUstawieniaStanowiska(plik, rekord, hasloAdministratora);
+}
+
+UstawieniaStanowiska NoweUstawieniaStanowiska(const QString& folder) {
+    UstawieniaStanowiska r;
+    r.SciezkaProgramu = Item::Tekst(folder);
+    r.PoleZapasowe6 = Item::Liczba(0);
+    r.NumerFirmy = Item::Liczba(0);
+    return r;
+}
+
+void WczytajUstawieniaStanowiska(AppState& stan, const UstawieniaStanowiska& r) {
+    stan.dostep.HasloStanowiska = r.HasloStanowiska.tekst();
+    stan.firma.SciezkaProgramu = r.SciezkaProgramu.tekst();
+    stan.firma.SkrotFirmy = r.SkrotFirmy.tekst();
+    stan.druk.RodzajDrukarki = r.RodzajDrukarki.tekst();
+    stan.firma.PoleZapasowe6 = r.PoleZapasowe6.tekst();
+    UstawDateListy(stan, r.DataListy.tekst());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// instalka.dat: the record of one workstation, one line of 8 items.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+#include <functional>
+
+struct AppState;
+
+struct UstawieniaStanowiska {
+    Item HasloStanowiska;   // 1 the workstation password, kept as its hash
+    Item SciezkaProgramu;   // 2 the program folder
+    Item SkrotFirmy;        // 3 the active firm's short name, the name of its folder
+    Item RodzajDrukarki;    // 4 "I" dot-matrix, "A" ink-jet, "L" laser, or another letter
+    Item PoleZapasowe5;     // 5 spare, passed through
+    Item PoleZapasowe6;     // 6 spare whole number, passed through
+    Item NumerFirmy;        // 7 the active firm's record number in MojaFirma.txt
+    Item DataListy;         // 8 the working date "dd-mm-yyyy"
+    auto pola() {
+        return std::tie(HasloStanowiska, SciezkaProgramu, SkrotFirmy, RodzajDrukarki, PoleZapasowe5, PoleZapasowe6,
+                        NumerFirmy, DataListy);
+    }
+};
+
+// instalka.dat of a folder (the current folder at start-up, the program folder afterwards).
+Sciezka PlikStanowiska(const QString& folder);
+
+// The record; error 53 (or 76) when the file is missing, 62 when it holds fewer than 8 items.
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik);
+
+// Writes the record as one line through tym.dta beside it. A workstation password still held in the clear
+// is written as its hash (the administrator's own hash text when it is the administrator password).
+// Returns the record as written.
+UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
+                                                const QString& hasloAdministratora = {});
+
+// Reads the record, lets `zmiana` set the items of one writer, and writes it back with every other item
+// exactly as read. Returns the record as written.
+UstawieniaStanowiska PrzepiszUstawieniaStanowiska(const Sciezka& plik,
+                                                  const std::function<void(UstawieniaStanowiska&)>& zmiana,
+                                                  const QString& hasloAdministratora = {});
+
+// The record the start-up writes for a missing file: item 2 the folder, items 6 and 7 zero, the rest empty.
+UstawieniaStanowiska NoweUstawieniaStanowiska(const QString& folder);
+
+// Items 1, 2, 3, 4, 6 and 8 into their shared variables, and the reversed working date.
+void WczytajUstawieniaStanowiska(AppState& stan, const UstawieniaStanowiska& rekord);
