@@ -1,6 +1,7 @@
 #include "core/app/narzedzia_menu.h"
 
 #include "core/common/bledy.h"
+#include "core/formats/dane_ogolne.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int PozycjeDanychOgolnych = 38;
-constexpr int PozycjaSkaliWykresow = 34;
 constexpr int PozycjeZadatku = 16;
 
 // The desktop calculators tried, in order, when none is configured.
@@ -23,23 +22,22 @@ bool Wykonywalny(const QString& sciezka) {
 }
 }  // namespace
 
-void ZapiszSkaleWykresow(const QString& sciezkaProgramu, const QString& skala) {
-    const Sciezka plik = ZnajdzSciezke(sciezkaProgramu, u"dane\\Dane.dta");
-    CzytnikPozycji czytnik(CzytajPlik(plik));
-    std::vector<Item> pozycje;
-    pozycje.reserve(PozycjeDanychOgolnych);
-    // Every item is read before anything is written, so a short file is never rewritten. An item is
-    // there when its line is there, empty or not.
-    for (int i = 0; i < PozycjeDanychOgolnych; ++i) {
-        Item p = czytnik.nastepny();
-        if (!p.zPliku())
-            throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Zbiór Dane.dta ma mniej niż 38 pozycji"), plik.pelna());
-        pozycje.push_back(std::move(p));
-    }
-    pozycje[PozycjaSkaliWykresow - 1] = Item::Tekst(skala);
-    QByteArray tresc;
-    ZapiszPozycje(tresc, pozycje, Ksztalt::PozycjaNaWiersz);
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tymczd.dta"), tresc);
+void ZapiszSkaleWykresow(AppState& stan, const QString& skala) {
+    const Sciezka plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
+    OdczytDanychOgolnych odczyt = CzytajDaneOgolne(plik);
+    // The parameters read are refreshed from the file, all but the excise table and the access
+    // password, which are only carried through to the copy.
+    const QString akcyza = stan.parametry.AkcyzaKody;
+    const QString haslo = stan.dostep.HasloDostepu;
+    WczytajDaneOgolne(stan, odczyt.dane, odczyt.przeczytane);
+    stan.parametry.AkcyzaKody = akcyza;
+    stan.dostep.HasloDostepu = haslo;
+    // Every item is read before anything is written, so a short file is never rewritten.
+    if (!odczyt.pelny())
+        throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Zbiór Dane.dta ma mniej niż 38 pozycji"), plik.pelna());
+    odczyt.dane.SkalaWykresow = Item::Tekst(skala);
+    ZapiszDaneOgolne(plik, odczyt.dane);
+    stan.parametry.SkalaWykresow = skala;
 }
 
 bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
@@ -47,7 +45,7 @@ bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
         dialogs.Zapytaj(QString(), QStringLiteral(" Zmień skalowanie wykresów raportów "), stan.parametry.SkalaWykresow);
     if (!odpowiedz || odpowiedz->isEmpty()) return false;
     try {
-        ZapiszSkaleWykresow(stan.firma.SciezkaProgramu, *odpowiedz);
+        ZapiszSkaleWykresow(stan, *odpowiedz);
     } catch (const Blad& b) {
         // Nothing was written: the old file stays whole.
         QString tekst = QStringLiteral(" Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" - ") + b.opis();
@@ -55,7 +53,6 @@ bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
         dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna);
         return false;
     }
-    stan.parametry.SkalaWykresow = *odpowiedz;
     return true;
 }
 

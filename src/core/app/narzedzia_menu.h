@@ -13,9 +13,10 @@
 bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs);
 
 // Writes `skala` as item 34 of dane\Dane.dta (a quoted text), every other of the 38 items as read,
-// through dane\tymczd.dta. Throws Blad when the file is missing or holds fewer than 38 items; the file
-// is then not touched.
-void ZapiszSkaleWykresow(const QString& sciezkaProgramu, const QString& skala);
+// through dane\tymczd.dta, and keeps it in SkalaWykresow. The parameters read on the way are refreshed
+// from the file (the excise table and the access password excepted). Throws Blad when the file is
+// missing or holds fewer than 38 items; the file is then not touched.
+void ZapiszSkaleWykresow(AppState& stan, const QString& skala);
 
 // "&Nowy zadatek": counts the records of the deposit register zaliczki\zaliczki.dta of the active firm
 // and sets the deposit hand-over values for a new deposit numbered count + 1. A missing register or a

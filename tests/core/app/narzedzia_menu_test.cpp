@@ -38,9 +38,17 @@ TEST(SkalaWykresow, ZapisujeWpisanaOdpowiedzJakoPozycje34) {
     FolderTestowy f;
     f.zapisz(QStringLiteral("Dane\\Dane.dta"), Tekst(PozycjeDanych()));
     AppState s = StanW(f);
+    s.parametry.StawkaPodatku1 = QStringLiteral("stara");
+    s.parametry.AkcyzaKody = QStringLiteral("w pamięci");
+    s.dostep.HasloDostepu = QStringLiteral("skrot");
     DialogiSkryptowe d;
     d.wpisz(QStringLiteral("dwa \"razy\""));
     EXPECT_TRUE(ZmienSkaleWykresow(s, d));
+    // Read on the way: the parameters come from the file, the excise table and the password stay.
+    EXPECT_EQ(s.parametry.StawkaPodatku1, QStringLiteral("1"));
+    EXPECT_EQ(s.parametry.TekstReklamowy, QStringLiteral("Zapraszamy ponownie, ąę"));
+    EXPECT_EQ(s.parametry.AkcyzaKody, QStringLiteral("w pamięci"));
+    EXPECT_EQ(s.dostep.HasloDostepu, QStringLiteral("skrot"));
 
     ASSERT_EQ(d.zapis().size(), 1u);
     EXPECT_EQ(d.zapis()[0].tytul, QStringLiteral(" Zmień skalowanie wykresów raportów "));
@@ -74,11 +82,12 @@ TEST(SkalaWykresow, KrotszyLubBrakujacyZbiorZostajeNietkniety) {
     f.zapisz(QStringLiteral("dane\\Dane.dta"), Tekst(krotkie));
     const QByteArray przed = f.czytajBajty(QStringLiteral("dane\\Dane.dta"));
     AppState s = StanW(f);
+    s.parametry.SkalaWykresow = QStringLiteral("70");
     DialogiSkryptowe d;
     d.wpisz(QStringLiteral("50"));
     EXPECT_FALSE(ZmienSkaleWykresow(s, d));
     EXPECT_EQ(f.czytajBajty(QStringLiteral("dane\\Dane.dta")), przed);
-    EXPECT_EQ(s.parametry.SkalaWykresow, QStringLiteral("100"));
+    EXPECT_EQ(s.parametry.SkalaWykresow, QStringLiteral("100"));  // as the file holds it
     EXPECT_EQ(d.zapis().back().ikona, Ikona::Krytyczna);
     EXPECT_TRUE(d.pokazano(QStringLiteral("Błąd nr 62")));
 
