@@ -1,0 +1,144 @@
+#include "core/common/otworz_dzien.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/rekordy_pelne.h"
+#include "core/formats/remanent.h"
+
+#include <QDate>
+
+namespace {
+
+// The goods record as the stocktaking reads it: all 19 items in file order.
+struct TowarRemanentu {
+    Item Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary, DataZakupu,
+        Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy, PozycjaFakturyZakupu,
+        NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny;
+    auto pola() {
+        return std::tie(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary,
+                        DataZakupu, Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy,
+                        PozycjaFakturyZakupu, NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny);
+    }
+};
+
+QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+
+// The takings file of the latest earlier day: the days before the working day in its month, then the whole
+// previous month from its day 31 down to its day 1; never further back.
+QString NajblizszyWczesniejszyDzien(const QString& katalog, int dzien, int miesiac, const QString& rok) {
+    int proba = 1;
+    int rokLiczba = rok.toInt();
+    QString rokTekst = rok;
+    for (;;) {
+        --dzien;
+        if (dzien < 1) {
+            dzien = 31;
+            proba = 1;
+            if (--miesiac < 1) {
+                miesiac = 12;
+                rokTekst = QString::number(--rokLiczba);
+            }
+        }
+        const QString kandydat = DwieCyfry(dzien) + u'-' + DwieCyfry(miesiac) + u'-' + rokTekst;
+        if (SciezkaUtargu(katalog, kandydat).istniejePlik()) return kandydat;
+        if (++proba > 31) return {};
+    }
+}
+
+// The cash of a day's lines as the day opening carries it: quantity read with the decimal comma (a line
+// whose quantity is not a number is passed over), the gross price as a number when it is one and otherwise
+// by its leading digits with a decimal point; each line's value rounded to grosze.
+std::int64_t GotowkaDoPrzeniesienia(const std::vector<PozycjaUtargu>& linie) {
+    std::int64_t grosze = 0;
+    for (const auto& l : linie) {
+        double ilosc = 0;
+        if (l.Ilosc.jestLiczba()) {
+            ilosc = LiczbaZPozycji(l.Ilosc);
+        } else if (JestLiczbaRegionalna(l.Ilosc.tekst())) {
+            ilosc = LiczbaRegionalna(l.Ilosc.tekst());
+        } else {
+            continue;
+        }
+        const QString cenaTekst = l.CenaBrutto.tekst();
+        const double cena = l.CenaBrutto.jestLiczba()                 ? LiczbaZPozycji(l.CenaBrutto)
+                            : JestLiczbaRegionalna(cenaTekst)         ? LiczbaRegionalna(cenaTekst)
+                                                                      : LiczbaZKropka(cenaTekst);
+        grosze += GroszeKwoty(ilosc * cena);
+    }
+    return grosze;
+}
+
+PozycjaUtargu LiniaPrzeniesienia(bool znaleziono, std::int64_t grosze, const QString& dataListy) {
+    PozycjaUtargu l;
+    for (Item* pole : {&l.CenaNetto, &l.CenaNettoZakupu, &l.NrFakturyZakupu, &l.Dostawca, &l.Grupa, &l.Rabat,
+                       &l.JednostkaMiary, &l.NrKatalogowy})
+        *pole = Item::Tekst(QString());
+    l.NrTowaru = Item::Tekst(QStringLiteral("U"));
+    l.Nazwa = Item::Tekst(QString::fromUtf16(kKasaDniaPoprzedniego));
+    l.StawkaVat = Item::Tekst(znaleziono ? QStringLiteral("0") : QString());
+    l.Ilosc = Item::Tekst(QStringLiteral("1"));
+    l.CenaBrutto = Item::Tekst(znaleziono ? TekstLiczby(static_cast<double>(grosze) / 100.0) : QStringLiteral("0"));
+    l.DataZakupu = Item::Tekst(dataListy);
+    l.CenaBruttoPierwotna = Item::Tekst(QStringLiteral("0"));
+    return l;
+}
+
+// The stocktaking of the goods with a quantity above 0, each item in the form it was read in. Written once
+// per date: an existing file of the date is the stocktaking already made and stays.
+bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
+    const Sciezka plik = SciezkaRemanentu(katalog, dataListy);
+    if (plik.istniejePlik() || !QFileInfo(plik.folder()).isDir()) return false;
+    const Sciezka towary = ZnajdzSciezke(katalog, u"bazy\\Towary.dta");
+    std::vector<Remanent> linie;
+    for (auto& t : CzytajRekordyPelne<TowarRemanentu>(CzytajPlik(towary)))
+        if (LiczbaZPozycji(t.Ilosc) > 0)
+            linie.push_back(Remanent{t.Dostawca, t.Nazwa, t.CenaNettoZakupu, t.Ilosc, t.DataZakupu, t.Grupa});
+    ZapiszRemanent(plik, linie);
+    return true;
+}
+
+}  // namespace
+
+WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
+    WynikOtwarciaDnia wynik;
+    const QString& dataListy = stan.data.DataListy;
+    const QDate data = QDate::fromString(dataListy, QStringLiteral("dd-MM-yyyy"));
+    if (!data.isValid() || dataListy.size() != 10) return wynik;  // no working date, no file name
+    QString katalog;
+    try {
+        SprawdzNazwe(stan.firma.SkrotFirmy);
+        katalog = ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy).pelna();
+    } catch (const Blad&) {
+        return wynik;
+    }
+
+    try {
+        const Sciezka dzisiaj = SciezkaUtargu(katalog, dataListy);
+        // A day already opened keeps its one carry-over line.
+        if (!dzisiaj.istniejePlik()) {
+            const QString poprzedni = NajblizszyWczesniejszyDzien(katalog, data.day(), data.month(), dataListy.mid(6, 4));
+            std::int64_t grosze = 0;
+            if (!poprzedni.isEmpty()) grosze = GotowkaDoPrzeniesienia(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
+            DopiszDoUtargu(dzisiaj, {LiniaPrzeniesienia(!poprzedni.isEmpty(), grosze, dataListy)});
+            wynik.dopisanoPrzeniesienie = true;
+            wynik.dzienPoprzedni = poprzedni;
+            wynik.przeniesioneGrosze = grosze;
+        }
+    } catch (const Blad&) {
+        // The day goes on without a carry-over line; the daily takings report can carry the cash over.
+    }
+
+    const bool dzienRemanentu = data.day() == 1 || (data.day() == 2 && data.dayOfWeek() == Qt::Monday);
+    if (!dzienRemanentu) return wynik;
+    try {
+        wynik.zapisanoRemanent = ZapiszRemanentDnia(katalog, dataListy);
+    } catch (const Blad&) {
+        // A missing goods file or a record that cannot be read: no stocktaking file for the date.
+    }
+    return wynik;
+}

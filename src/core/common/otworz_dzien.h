@@ -1,0 +1,23 @@
+#pragma once
+// Opening of a new working day in the takings: the working day's takings file is started with the line that
+// carries over the cash of the latest earlier day, and on the first day of a month (or on the second when
+// that day is a Monday) the stocktaking file of the goods is written.
+//
+// The windows that append to the day's takings call it when the working day's file does not exist yet.
+// Nothing is shown to the user: a failure of the carry-over leaves the day without that line, a failure of
+// the stocktaking leaves no stocktaking file.
+#include <QString>
+
+#include <cstdint>
+
+struct AppState;
+
+struct WynikOtwarciaDnia {
+    bool dopisanoPrzeniesienie = false;   // the carry-over line was appended
+    QString dzienPoprzedni;               // "dd-mm-yyyy" of the day carried over; empty when none was found
+    std::int64_t przeniesioneGrosze = 0;  // the cash carried over
+    bool zapisanoRemanent = false;        // the stocktaking file was written by this call
+};
+
+// Reads DataListy, SciezkaProgramu and SkrotFirmy of the shared state.
+WynikOtwarciaDnia OtworzDzien(const AppState& stan);

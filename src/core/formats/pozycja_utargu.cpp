@@ -1,0 +1,44 @@
+#include "core/formats/pozycja_utargu.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/rekordy_pelne.h"
+
+Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien) {
+    return ZnajdzSciezke(katalogFirmy, QStringLiteral("utarg\\UD") + dzien + QStringLiteral(".dta"));
+}
+
+std::vector<PozycjaUtargu> CzytajPozycjeUtargu(QByteArray dane) {
+    return CzytajRekordyPelne<PozycjaUtargu>(std::move(dane));
+}
+
+std::vector<PozycjaUtargu> CzytajUtarg(const Sciezka& plik) {
+    try {
+        return CzytajPozycjeUtargu(CzytajPlik(plik));
+    } catch (const Blad& b) {
+        if (b.plik().isEmpty()) throw Blad(b.numer(), b.opis(), plik.pelna());
+        throw;
+    }
+}
+
+void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie) {
+    DopiszDoPliku(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+}
+
+double LiczbaPolaUtargu(const Item& pole) {
+    QString t = pole.tekst();
+    return LiczbaZKropka(PrzecinekNaKropke(t));
+}
+
+std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
+    return GroszeKwoty(LiczbaPolaUtargu(linia.Ilosc) * LiczbaPolaUtargu(linia.CenaBrutto));
+}
+
+std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {
+    SumaKwot suma;
+    for (const auto& l : linie) suma.dodajGrosze(WartoscPozycjiWGroszach(l));
+    return suma.grosze();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One takings line: the layout of the day's takings file utarg\UD<dd-mm-yyyy>.dta, the receipt queue
+// paragon\Paragon.tym and its copies, the receipt archive and the invoice receipt queue, so that a line moves
+// from the goods list into the queue, onto a receipt and into the day's takings without being reshaped.
+//
+// 15 items, one line per record; readers take the items one after another and do not rely on line ends.
+// Field 1 holds the goods number, or the kind letter of another line: "U" the carry-over of the previous
+// day's cash, "K" the card-payment storno, "W" a manual entry, "F" the storno of an invoice not paid in cash.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+#include <cstdint>
+#include <vector>
+
+struct PozycjaUtargu {
+    Item NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu, NrFakturyZakupu,
+        Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna;
+    auto pola() {
+        return std::tie(NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu,
+                        NrFakturyZakupu, Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna);
+    }
+};
+
+// The name of the carry-over line, by which the daily takings report knows it.
+inline constexpr char16_t kKasaDniaPoprzedniego[] = u"Kasa dnia poprzedniego";
+
+// utarg\UD<dd-mm-yyyy>.dta of a firm folder, for the day given as "dd-mm-yyyy".
+Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien);
+
+// Every line of a takings file's bytes. A file that ends before the 15th item of its last line fails with
+// error 62 (input past the end of the file).
+std::vector<PozycjaUtargu> CzytajPozycjeUtargu(QByteArray dane);
+// Every line of the file; error 53 when it is missing.
+std::vector<PozycjaUtargu> CzytajUtarg(const Sciezka& plik);
+// Appends whole lines at the end of the file, creating it when missing (its folder must exist).
+void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie);
+
+// A field of the line as a number: a decimal comma or a decimal point, bare or quoted (1.5 and "1,5" are
+// the same quantity); the leading number of the text, 0 when there is none.
+double LiczbaPolaUtargu(const Item& pole);
+// The value of a line in grosze: Ilosc x CenaBrutto rounded to grosze; negative on storno lines.
+std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
+// The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.
+std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie);

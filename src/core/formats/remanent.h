@@ -1,0 +1,28 @@
+#pragma once
+// One line of a stocktaking file Remanenty\Re<dd-mm-yyyy>.REM: the goods of the active warehouse as they
+// stood on that date, one line per goods item. No header, no totals.
+//
+// The quantity comes in two forms: the stocktaking run of the stock window writes it as a bare number with
+// a decimal point ("12", "3.5"), the day opening and the goods list copy it from the goods file as quoted
+// text with a decimal comma ("3,00"). Every reader takes both.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+#include <vector>
+
+struct Remanent {
+    Item Dostawca, Nazwa, CenaNettoZakupu, Ilosc, DataZakupu, Grupa;
+    auto pola() { return std::tie(Dostawca, Nazwa, CenaNettoZakupu, Ilosc, DataZakupu, Grupa); }
+};
+
+// Remanenty\Re<dd-mm-yyyy>.REM of a firm folder.
+Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien);
+
+std::vector<Remanent> CzytajRemanent(const Sciezka& plik);  // error 53 when missing
+// Writes the whole stocktaking file, replacing a file of that name, through Remanenty\ReT.REM.
+void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie);
+
+// The quantity in either form.
+double IloscRemanentu(const Remanent& linia);
+// The value of a line: ZaokraglijKwote(quantity x purchase net price), in grosze.
+std::int64_t WartoscRemanentuWGroszach(const Remanent& linia);
