@@ -7,24 +7,12 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
-#include "core/formats/rekordy_pelne.h"
+#include "core/formats/towar.h"
 #include "core/formats/remanent.h"
 
 #include <QDate>
 
 namespace {
-
-// The goods record as the stocktaking reads it: all 19 items in file order.
-struct TowarRemanentu {
-    Item Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary, DataZakupu,
-        Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy, PozycjaFakturyZakupu,
-        NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny;
-    auto pola() {
-        return std::tie(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary,
-                        DataZakupu, Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy,
-                        PozycjaFakturyZakupu, NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny);
-    }
-};
 
 QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
@@ -94,8 +82,11 @@ bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
     const Sciezka plik = SciezkaRemanentu(katalog, dataListy);
     if (plik.istniejePlik() || !QFileInfo(plik.folder()).isDir()) return false;
     const Sciezka towary = ZnajdzSciezke(katalog, u"bazy\\Towary.dta");
+    bool urwany = false;
+    const std::vector<Towar> wszystkie = CzytajTowary(CzytajPlik(towary), &urwany);
+    if (urwany) return false;  // a goods record cut short cannot be read
     std::vector<Remanent> linie;
-    for (auto& t : CzytajRekordyPelne<TowarRemanentu>(CzytajPlik(towary)))
+    for (const Towar& t : wszystkie)
         if (LiczbaZPozycji(t.Ilosc) > 0)
             linie.push_back(Remanent{t.Dostawca, t.Nazwa, t.CenaNettoZakupu, t.Ilosc, t.DataZakupu, t.Grupa});
     ZapiszRemanent(plik, linie);

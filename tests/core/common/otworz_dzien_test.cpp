@@ -129,6 +129,14 @@ TEST(OtworzDzien, BledyBezSkutkowDlaUzytkownika) {
         EXPECT_FALSE(d.dzis().isEmpty());
     }
     {
+        // A goods file cut short inside its last record: no stocktaking file either.
+        Dzien d(QStringLiteral("01-03-2024"));
+        d.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                   QString::fromUtf8(kTowary) + QStringLiteral("5,\"X\",\"\",\"1,00\",\"23\",\"2\""));
+        EXPECT_FALSE(OtworzDzien(d.stan).zapisanoRemanent);
+        EXPECT_FALSE(d.remanent());
+    }
+    {
         // No takings folder, no working date, a firm name that leaves the program folder: nothing written.
         Dzien d(QStringLiteral("01-03-2024"));
         QDir(d.f.sciezka() + QStringLiteral("/FIRMA/utarg")).removeRecursively();
