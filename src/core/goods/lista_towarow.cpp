@@ -3,8 +3,10 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/item.h"
+#include "core/formats/kodowanie.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,8 +96,17 @@ bool ZaczynaSie(const Item& item, const char* poczatek) {
 QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 // A pattern's text read back as a number.
 double ZPowrotem(const QString& tekst) { return LiczbaRegionalna(tekst, 0); }
-// A pattern's rounding in single precision: formatted with "######0.00" and read back.
-float Zaokraglij2(float x) { return static_cast<float>(ZPowrotem(Wzor(x))); }
+// A pattern's rounding: formatted with "######0.00" and read back. Away from a half grosz the pattern's
+// rounding is plain arithmetic; only near a half does it need the text.
+double Zaokraglij2d(double x) {
+    const double y = x * 100;
+    if (std::fabs(y) < 1e13) {
+        const double f = std::fabs(y - std::trunc(y));
+        if (std::fabs(f - 0.5) > 1e-6) return std::round(y) / 100;
+    }
+    return ZPowrotem(Wzor(x));
+}
+float Zaokraglij2(float x) { return static_cast<float>(Zaokraglij2d(x)); }
 // "######,0.00": the pattern with digit grouping by thousands.
 QString WzorGrupowany(double x) {
     QString t = Wzor(x);
@@ -122,7 +133,7 @@ void Wylicz(WierszTowaru& w) {
         try {
             w.stawka = Stawka(t.StawkaVat);
             w.cenaBruttoSprzedazy = Regionalna(t.CenaBruttoSprzedazy);
-            w.cenaNettoSprzedazy = ZPowrotem(Wzor(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka)));
+            w.cenaNettoSprzedazy = Zaokraglij2d(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
             w.cenaNettoZakupu = Regionalna(t.CenaNettoZakupu);
             if (w.cenaNettoZakupu != 0) {
                 w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
@@ -170,19 +181,25 @@ void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
     l.sumaNetto += w.ilosc * w.cenaNettoZakupu;
 }
 
-// Reads the records and lists those `wybierz` accepts.
+// Reads the records one after another straight into the rows and lists those `wybierz` accepts.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
     ListaTowarow lista;
-    std::vector<Towar> towary = CzytajTowary(std::move(bajty), &lista.urwany);
-    if (lista.urwany) towary.pop_back();  // the record cut off by the end of the file is not listed
-    lista.wiersze.reserve(towary.size());
+    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
+    lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
-    for (Towar& t : towary) {
+    WierszTowaru w;
+    while (!czytnik.koniec()) {
+        int brakujace = 0;
+        std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
+                   w.rekord.pola());
+        if (brakujace > (pustaNaKoncu ? 1 : 0)) {
+            lista.urwany = true;  // the record cut off by the end of the file is not listed
+            break;
+        }
         ++pozycja;
-        if (!wybierz(t)) continue;
-        WierszTowaru w;
-        w.rekord = std::move(t);
+        if (!wybierz(w.rekord)) continue;
         w.pozycja = pozycja;
         w.rodzaj = rodzaj;
         try {
@@ -193,6 +210,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
         }
         Dolicz(lista, w);
         lista.wiersze.push_back(std::move(w));
+        w = WierszTowaru();
         if (postep && (pozycja & 1023) == 0) postep(pozycja);
     }
     if (postep) postep(pozycja);
@@ -200,6 +218,51 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
 }
 
 QString Duze(const Item& item) { return item.tekst().toUpper(); }
+
+// Upper case of the code page's bytes, so that the searches compare names without building texts.
+struct DuzeBajty {
+    unsigned char t[256];
+    DuzeBajty() {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const QString u = ZWindows1250(QByteArrayView(&c, 1)).toUpper();
+            const QByteArray z = DoWindows1250(u);
+            t[b] = (u.size() == 1 && z.size() == 1 && z[0] != '?') || b == '?' ? static_cast<unsigned char>(z[0])
+                                                                               : static_cast<unsigned char>(b);
+        }
+    }
+};
+const DuzeBajty& Duze() {
+    static const DuzeBajty d;
+    return d;
+}
+
+// Whether the upper-cased bytes of `gdzie` (its first `dlugosc` characters when given) contain the
+// upper-cased bytes `czego`.
+bool ZawieraDuze(QByteArrayView gdzie, const QByteArray& czego, qsizetype dlugosc = -1) {
+    if (dlugosc >= 0 && dlugosc < gdzie.size()) gdzie = gdzie.first(dlugosc);
+    const qsizetype n = czego.size();
+    if (n == 0) return true;
+    const unsigned char* t = Duze().t;
+    const auto* g = reinterpret_cast<const unsigned char*>(gdzie.data());
+    const auto* c = reinterpret_cast<const unsigned char*>(czego.constData());
+    for (qsizetype i = 0; i + n <= gdzie.size(); ++i) {
+        if (t[g[i]] != c[0]) continue;
+        qsizetype k = 1;
+        while (k < n && t[g[i + k]] == c[k]) ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+// The searched text in the code page, upper-cased; nullopt when it holds a character the code page lacks.
+std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
+    const QString u = tekst.toUpper();
+    QByteArray b = DoWindows1250(u);
+    if (ZWindows1250(b) != u) return std::nullopt;
+    for (char& c : b) c = static_cast<char>(Duze().t[static_cast<unsigned char>(c)]);
+    return b;
+}
 
 }  // namespace
 
@@ -378,13 +441,16 @@ ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QStrin
 
 std::vector<int> SzukajWKolumnie(const std::vector<WierszTowaru>& wiersze, int kolumna, const QString& tekst) {
     const QString s = tekst.toUpper();
+    const auto bajty = SzukanyWBajtach(tekst);
     std::vector<int> trafienia;
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
         const WierszTowaru& w = wiersze[static_cast<std::size_t>(i)];
-        const QString komorka = kolumna == K::Nazwa ? w.rekord.Nazwa.tekst()
-                                : kolumna == K::Kod ? w.rekord.KodTowaru.tekst()
-                                                    : w.komorka(kolumna);
-        if (komorka.toUpper().contains(s)) trafienia.push_back(i);
+        bool jest;
+        if (bajty && (kolumna == K::Nazwa || kolumna == K::Kod))
+            jest = ZawieraDuze(Wartosc(kolumna == K::Nazwa ? w.rekord.Nazwa : w.rekord.KodTowaru), *bajty);
+        else
+            jest = w.komorka(kolumna).toUpper().contains(s);
+        if (jest) trafienia.push_back(i);
     }
     return trafienia;
 }
@@ -396,9 +462,12 @@ void SzybkieSzukanie::klawisz(int kod) {
 
 std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const SzybkieSzukanie& szukanie) {
     std::vector<int> trafienia;
+    const auto bajty = SzukanyWBajtach(szukanie.tekst);
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
-        const QString nazwa = wiersze[static_cast<std::size_t>(i)].rekord.Nazwa.tekst().left(szukanie.licznikKlawiszy);
-        if (nazwa.toUpper().contains(szukanie.tekst)) trafienia.push_back(i);
+        const Item& nazwa = wiersze[static_cast<std::size_t>(i)].rekord.Nazwa;
+        const bool jest = bajty ? ZawieraDuze(Wartosc(nazwa), *bajty, szukanie.licznikKlawiszy)
+                                : nazwa.tekst().left(szukanie.licznikKlawiszy).toUpper().contains(szukanie.tekst);
+        if (jest) trafienia.push_back(i);
     }
     return trafienia;
 }

@@ -172,6 +172,8 @@ TEST(ListaTowarow, SzukanieISortowanie) {
     EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Nazwa, QStringLiteral("kawa")), (std::vector<int>{0, 2}));
     EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Kod, QStringLiteral("12")), (std::vector<int>{2}));
     EXPECT_TRUE(SzukajWKolumnie(l.wiersze, K::Nazwa, QStringLiteral("cukier")).empty());
+    EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Nazwa, QStringLiteral("śruba")), (std::vector<int>{4}));
+    EXPECT_EQ(SzukajWKolumnie(l.wiersze, K::Kod, QStringLiteral("ab-")), (std::vector<int>{2}));
 
     SzybkieSzukanie s;
     for (int k : {'M', 'L', 'E'}) s.klawisz(k);

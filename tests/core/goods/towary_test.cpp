@@ -1,0 +1,119 @@
+#include "core/formats/plik_danych.h"
+#include "core/goods/towary.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kTowary = QStringLiteral(
+    "1,\"KAWA\",\"HURTPOL\",\"10,00\",\"23\",\"12,00\",\"15,99\",\"szt\",\"01-02-2020\",\"ALKOHOLE     07\",\"12,30\","
+    "\"\",\"\",\"\",\"1\",\"FV 12/2020\",\"KT001\",\"\",\"5\"\n"
+    "2,\"HERBATA\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\",\"szt\",\"15-03-2021\",\"Ogolna       00\",\"8,00\","
+    "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT002\",\"\",\"\"\n");
+
+struct Firma {
+    FolderTestowy f;
+    AppState s;
+    DialogiSkryptowe d;
+    Firma() {
+        f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
+        f.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
+        f.zapisz(QStringLiteral("FIRMA\\Remanenty\\.keep"), QString());
+        s.firma.SciezkaProgramu = f.sciezka();
+        s.firma.SkrotFirmy = QStringLiteral("FIRMA");
+        s.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
+        s.data.DataListy = QStringLiteral("01-03-2021");
+    }
+};
+}  // namespace
+
+TEST(OtwarcieListyTowarow, StrazTrybowDokumentu) {
+    struct P { StanDokumentu tryb; bool odmowa; };
+    const P przypadki[] = {{StanDokumentu::sdBrak, false},          {StanDokumentu::sdFakturaZakupu, false},
+                           {StanDokumentu::sdWyborTowaru, false},   {StanDokumentu::sdFakturaSprzedazy, true},
+                           {StanDokumentu::sdPrzesuniecieMM, true}, {StanDokumentu::sdWydanieWZ, true},
+                           {StanDokumentu::sdOperacjeBazowe, true}, {StanDokumentu::sdParagon, true}};
+    for (const P& p : przypadki) {
+        Firma f;
+        f.s.tryby.OtwartyDokument = p.tryb;
+        const auto w = OtworzListeTowarow(f.s, f.d);
+        EXPECT_EQ(w.odmowa, p.odmowa) << static_cast<int>(p.tryb);
+        EXPECT_EQ(f.s.tryby.ZrodloEdycjiTowaru, 2);
+        EXPECT_EQ(f.s.tryby.OtwartyDokument, p.odmowa ? p.tryb : StanDokumentu::sdWyborTowaru);
+    }
+    EXPECT_FALSE(OdmowaOperacjiBazowych(StanDokumentu::sdOperacjeBazowe));
+    EXPECT_EQ(OdmowaOperacjiBazowych(StanDokumentu::sdFakturaZakupu)->tytul, QStringLiteral("Uwaga - otwarta faktura do zakupu !"));
+}
+
+TEST(OtwarcieListyTowarow, WczytanieGrupyLicznikIRemanent) {
+    Firma f;
+    f.s.dostep.HasloStanowiska = QStringLiteral("abc");
+    f.s.dostep.HasloAdministratora = QStringLiteral("ABC");
+    const auto w = OtworzListeTowarow(f.s, f.d);
+    EXPECT_TRUE(f.d.komunikaty().isEmpty());
+    ASSERT_EQ(w.lista.wiersze.size(), 2u);
+    EXPECT_EQ(w.grupy, QStringList{QStringLiteral("ALKOHOLE     07")});
+    EXPECT_EQ(w.podgladParagonu, false);
+    EXPECT_EQ(w.edycja, true);
+    EXPECT_TRUE(w.doKonca);
+    EXPECT_EQ(f.s.siatka.ZnacznikKlawisza, 5);
+    // The missing counter is created with 11 empty items; the first of the month writes the stocktaking file.
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")), QStringLiteral(",,,,,,,,,,\r\n"));
+    EXPECT_TRUE(f.f.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2021.REM")).startsWith(QStringLiteral("\"HURTPOL\",\"KAWA\"")));
+
+    // A short counter is written anew with the items read; "1" shows the receipt preview.
+    f.f.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("4,\"1\"\n"));
+    EXPECT_TRUE(ParagonOczekuje(f.f.sciezka() + QStringLiteral("/FIRMA")));
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")), QStringLiteral("4,\"1\",,,,,,,,,\r\n"));
+}
+
+TEST(OtwarcieListyTowarow, ZajetyPlikIBrakGrup) {
+    Firma f;
+    {
+        BlokadaZapisu inna(f.f.plik(QStringLiteral("FIRMA\\bazy\\Towary.dta")));
+        const auto w = OtworzListeTowarow(f.s, f.d);
+        EXPECT_TRUE(w.lista.wiersze.empty());
+        ASSERT_EQ(f.d.zapis().size(), 2u);
+        EXPECT_EQ(f.d.zapis()[1].tekst, QStringLiteral("Zbiór towarów juz został otwarty !"));
+        EXPECT_EQ(f.s.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
+    }
+    Firma g;
+    QFile::remove(g.f.plik(QStringLiteral("FIRMA\\parametry\\grupy.dta")).pelna());
+    const auto w = OtworzListeTowarow(g.s, g.d);
+    EXPECT_EQ(w.lista.wiersze.size(), 2u);
+    EXPECT_FALSE(w.doKonca);
+    EXPECT_EQ(g.d.komunikaty(), QStringList{QStringLiteral("Błąd nr 53 w lini 22 File not found")});
+}
+
+TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
+    Firma f;
+    bool udane = false;
+    const ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Pozostale, f.d, &udane);
+    EXPECT_TRUE(udane);
+    ASSERT_EQ(l.wiersze.size(), 1u);
+    EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Nazwa), QStringLiteral("Brak wpisanych danych"));
+    EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Ilosc), QStringLiteral("1"));
+    EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::BruttoS), QStringLiteral("2"));
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")),
+              QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\r\n"));
+    EXPECT_EQ(PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d).wiersze.size(), 2u);
+}
+
+TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
+    Firma f;
+    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"), QString());
+    ZamowienieFiltru z;
+    z.rodzaj = RodzajFiltru::Grupa;
+    z.plik = PlikTowarowy::Pozostale;
+    z.tekst = QStringLiteral("OGOLNA");
+    EXPECT_TRUE(FiltrujListeTowarow(f.s, z, f.d).wiersze.empty());
+    EXPECT_TRUE(f.s.siatka.SciezkaPliku.endsWith(QStringLiteral("Pozostale.dta")));
+    z.rodzaj = RodzajFiltru::Faktura;
+    z.tekst.clear();
+    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 2u);
+    z.rodzaj = RodzajFiltru::DataZakupu;
+    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 1u);  // the tea was bought after the working date
+    EXPECT_EQ(z.od, QStringLiteral("01-01-2000"));
+    EXPECT_EQ(z.doDaty, QStringLiteral("01-03-2021"));
+}
