@@ -243,3 +243,8 @@ QString FormatujLiczbe(const QString& tekst, QStringView wzor) {
     if (!RegionalnyNaZapisC(tekst, s, n)) return tekst;
     return FormatujLiczbe(ZZapisuC(s, n), wzor);
 }
+
+QString FormatujLiczbe(const Item& pole, QStringView wzor) {
+    if (pole.jestLiczba()) return FormatujLiczbe(LiczbaZKropka(pole.tekst()), wzor);
+    return FormatujLiczbe(pole.tekst(), wzor);
+}

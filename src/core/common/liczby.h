@@ -39,3 +39,5 @@ QString FormatujLiczbe(double wartosc, QStringView wzor);
 // The same for a text: a number text (decimal comma) is formatted, an empty text gives an empty text and
 // any other text is returned as it is.
 QString FormatujLiczbe(const QString& tekst, QStringView wzor);
+// The same for a field of a record: a bare number is read with its decimal point, a text as above.
+QString FormatujLiczbe(const Item& pole, QStringView wzor);
