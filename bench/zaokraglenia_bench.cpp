@@ -1,28 +1,37 @@
 // The money rounding runs on every amount of every document line, list and report: it must allocate
-// nothing. Every allocation of the benchmark program goes through the counting operator new below; the
-// counter "alokacje" is the number of allocations per rounding, expected 0.
+// nothing. Every heap allocation of the benchmark program is counted: the C allocator's entry points are
+// replaced by counting ones that hand over to the system allocator, so operator new and Qt's own buffers
+// are seen alike. The counter "alokacje" is the number of allocations per call: 0 for ZaokraglijKwote of
+// a number, above 0 for the text form, which builds the text of its result.
 #include "core/common/zaokraglenia.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
 namespace {
 std::atomic<long long> g_alokacje{0};
 }
 
-void* operator new(std::size_t rozmiar) {
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+
+void* malloc(std::size_t rozmiar) {
     g_alokacje.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(rozmiar ? rozmiar : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(rozmiar);
 }
-void* operator new[](std::size_t rozmiar) { return operator new(rozmiar); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* calloc(std::size_t ile, std::size_t rozmiar) {
+    g_alokacje.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(ile, rozmiar);
+}
+void* realloc(void* p, std::size_t rozmiar) {
+    g_alokacje.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, rozmiar);
+}
+}
 
 namespace {
 
@@ -43,6 +52,20 @@ void BM_ZaokraglijKwote(benchmark::State& state) {
     if (alokacje != 0) state.SkipWithError("ZaokraglijKwote allocated memory");
 }
 BENCHMARK(BM_ZaokraglijKwote);
+
+void BM_ZaokraglijKwoteTekstu(benchmark::State& state) {
+    // The text form builds the general text of the result: its allocations show that the counter counts.
+    long long iteracje = 0;
+    const long long przed = g_alokacje.load();
+    for (auto _ : state) {
+        QString kwota = QStringLiteral("1234,565");
+        benchmark::DoNotOptimize(ZaokraglijKwote(kwota));
+        ++iteracje;
+    }
+    state.counters["alokacje"] =
+        static_cast<double>(g_alokacje.load() - przed) / static_cast<double>(iteracje ? iteracje : 1);
+}
+BENCHMARK(BM_ZaokraglijKwoteTekstu);
 
 void BM_SumaKwot(benchmark::State& state) {
     // A sum of 10 000 line values in grosze, as the daily takings and the registers add them.
