@@ -215,7 +215,9 @@ TEST(Firma, ZapisRekorduZOknaZmieniaTylkoTenRekord) {
     const QStringList a = przed.split("\r\n"), b = f.czytaj("MojaFirma.txt").split("\r\n");
     ASSERT_EQ(a.size(), b.size());
     for (int i = 0; i < a.size(); ++i) {
-        if (i < 31 || i >= 62) EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
+        if (i < 31 || i >= 62) {
+            EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
+        }
     }
 }
 
