@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,7 +13,7 @@ QString PlikBlokadyKopii(const QString& folderProgramu, const QString& folderBlo
     QString folder = QFileInfo(folderProgramu).canonicalFilePath();
     if (folder.isEmpty()) folder = QDir::cleanPath(QFileInfo(folderProgramu).absoluteFilePath());
     QString gdzie = folderBlokad;
-    if (gdzie.isEmpty()) gdzie = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (gdzie.isEmpty()) gdzie = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (gdzie.isEmpty()) gdzie = QDir::tempPath();
     const QByteArray skrot = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return QDir(gdzie).filePath(QStringLiteral("torvan-") + QString::fromLatin1(skrot) + QStringLiteral(".lock"));

@@ -2,7 +2,7 @@
 // The test for a second running copy of the program on the same program folder.
 //
 // The running program holds a lock on a small file named after its program folder, kept in the user's
-// runtime folder (not in the data folder, which other workstations may share). The operating system
+// runtime folder (XDG_RUNTIME_DIR, else the temporary folder; not in the data folder, which other workstations may share). The operating system
 // drops the lock when the process ends in any way, so a crash leaves nothing that blocks the next start.
 #include <QString>
 

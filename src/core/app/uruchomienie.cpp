@@ -99,6 +99,7 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
         throw;
     }
     WczytajUstawieniaStanowiska(stan, stanowisko);
+    wynik.odczytanoStanowisko = true;
     if (stan.firma.SciezkaProgramu.isEmpty()) {
         // The record names no program folder: the current one becomes it and is written back.
         wynik.pokazWyborSciezki = true;

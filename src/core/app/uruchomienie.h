@@ -24,6 +24,7 @@ struct WynikUruchomienia {
     bool koniecProgramu = false;        // three wrong passwords, or another copy runs: the program ends
     bool pokazWyborSciezki = false;     // the drive and folder pickers
     bool pokazAkceptujSciezke = false;  // and the button "Akceptuj wybór scieżki"
+    bool odczytanoStanowisko = false;   // the workstation record was read: the caption names the firm
     bool pokazFirme = false;            // the firm labels are set (the firm record was read)
     std::optional<KolorRgb> kolorPanelu;
     QString logo;                       // Dane\Logo1.bmp of the program folder, when there is one

@@ -3,27 +3,33 @@
 #include "core/common/app_state.h"
 #include "core/common/program.h"
 #include "core/ports/uslugi.h"
+#include "platform/czas_systemowy.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
+#include "ui/app/frm_torvan.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QDir>
 
 int UruchomAplikacje(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(TytulProgramu());
     AppState stan;
-    stan.firma.SciezkaProgramu = QDir::currentPath();
     QtDialogs dialogs;
     QtLauncher launcher;
     ZegarSystemowy zegar;
+    CzasSystemowyTimedatectl czas;
     Uslugi uslugi{dialogs, launcher, zegar, [] { return NowyWydrukSystemowy(); }};
-    (void)uslugi;
-    QLabel okno(QStringLiteral("Folder programu: ") + stan.firma.SciezkaProgramu);
-    okno.setWindowTitle(TytulProgramu());
-    okno.resize(480, 120);
+    // The program is started in the folder that holds its workstation record.
+    frmTorvan okno(stan, uslugi, czas);
+    bool koniec = false;
+    okno.UstawZakonczenie([&koniec] {
+        koniec = true;
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+    if (!okno.Uruchom(OpcjeUruchomienia{QDir::currentPath(), {}}) || koniec) return 0;
     okno.show();
     return app.exec();
 }
