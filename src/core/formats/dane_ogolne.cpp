@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
@@ -25,7 +26,15 @@ DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik) {
 
 void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane) {
     QByteArray tresc;
-    ZapiszRekord(tresc, dane, Ksztalt::PozycjaNaWiersz);
+    const QString haslo = dane.HasloDostepu.tekst();
+    if (!haslo.isEmpty() && !JestSkrotemHasla(haslo)) {
+        // An access password of an older file is never written back in the clear.
+        DaneOgolne zHaslem = dane;
+        zHaslem.HasloDostepu = Item::Tekst(ZakodujHaslo(haslo));
+        ZapiszRekord(tresc, zHaslem, Ksztalt::PozycjaNaWiersz);
+    } else {
+        ZapiszRekord(tresc, dane, Ksztalt::PozycjaNaWiersz);
+    }
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tymczd.dta"), tresc);
 }
 

@@ -51,7 +51,8 @@ OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik);
 // The whole record; error 62 when the file holds fewer than 38 items, so that no writer writes it back.
 DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik);
 
-// Writes the 38 items, one per line, through dane\tymczd.dta.
+// Writes the 38 items, one per line, through dane\tymczd.dta. An access password still held in the clear
+// (a file of an older installation) is written as its hash.
 void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane);
 
 // The first `przeczytane` items into their shared variables (HasloDostepu included), slot O of StawkiVat

@@ -135,6 +135,20 @@ TEST(DaneOgolne, FormyPozycjiPrzechodzaIKrotkiPlikZgloszony) {
     }
 }
 
+TEST(DaneOgolne, JawneHasloDostepuZapisaneJakoSkrot) {
+    FolderTestowy f;
+    QStringList l;
+    for (int i = 1; i <= 38; ++i) l << "\"" + QString::number(i) + "\"";
+    l[35] = "\"Tajne\"";
+    const Sciezka plik = f.zapisz("dane\\Dane.dta", l.join("\n") + "\n");
+    ZapiszDaneOgolne(plik, CzytajPelneDaneOgolne(plik));
+    const DaneOgolne po = CzytajPelneDaneOgolne(plik);
+    EXPECT_TRUE(JestSkrotemHasla(po.HasloDostepu.tekst()));
+    EXPECT_TRUE(HasloZgodne(po.HasloDostepu.tekst(), "Tajne"));
+    EXPECT_FALSE(f.czytaj("dane\\Dane.dta").contains("Tajne"));
+    EXPECT_EQ(po.WystawiajacyNazwisko.tekst(), "38");
+}
+
 TEST(DaneOgolne, AkcyzaDzielonaTylkoPonad30Znakow) {
     AppState stan;
     stan.parametry.AkcyzaKody = "2701  12,502702   8,002704 100,00";
