@@ -1,5 +1,6 @@
 #include "ui/app/aplikacja.h"
 
+#include "core/app/ustawienia_pulpitu.h"
 #include "core/common/app_state.h"
 #include "core/common/program.h"
 #include "core/ports/uslugi.h"
@@ -16,6 +17,7 @@ int UruchomAplikacje(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(TytulProgramu());
     AppState stan;
+    WczytajUstawieniaPulpitu(stan.pulpit);
     QtDialogs dialogs;
     QtLauncher launcher;
     ZegarSystemowy zegar;

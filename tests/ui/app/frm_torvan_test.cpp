@@ -219,3 +219,36 @@ TEST(frmTorvan, MenuDrukarkiIDaty) {
     EXPECT_EQ(o.czas.ustawione[0].date(), QDate(2026, 12, 20));
     EXPECT_EQ(o.stan.data.DataListy, "14-12-2026");
 }
+
+TEST(frmTorvan, MenuGlowneNaOknieGlownym) {
+    OknoGlowne o;
+    ASSERT_TRUE(o.uruchom());
+    o.okno->show();
+    // The menu bar holds the top-level entries of the table in order, each with its caption.
+    QStringList gorne, naPasku;
+    for (const WpisMenu& w : MenuGlowne())
+        if (w.rodzic.isEmpty()) gorne << w.nazwa + u'=' + w.podpis;
+    for (QAction* a : o.okno->menuBar()->actions()) naPasku << a->objectName() + u'=' + a->text();
+    EXPECT_EQ(naPasku, gorne);
+    EXPECT_TRUE(o.okno->menuBar()->isVisible());
+    for (const WpisMenu& w : MenuGlowne()) EXPECT_NE(o.wpis(w.nazwa.toUtf8().constData()), nullptr) << w.nazwa.toStdString();
+    ASSERT_NE(o.wpis("wybór"), nullptr);
+    EXPECT_FALSE(o.wpis("wybór")->isEnabled());
+
+    // "&O programie" opens the About box, whose help request goes to the demo firm's address.
+    o.wpis("informacja")->trigger();
+    QWidget* splash = o.okno->okna().otwarte("frmSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->parentWidget(), nullptr);
+    EXPECT_EQ(splash->findChild<QLabel*>("lblVersion")->text(), "Version " + TekstWersji());
+    Klik(splash->findChild<QLabel*>("lblWarning"));
+    ASSERT_EQ(o.launcher.adresy.size(), 1);
+    EXPECT_TRUE(o.launcher.adresy[0].startsWith("mailto:biuro@demo.example?subject=Pro%C5%9Bba%20o%20pomoc&body="));
+
+    // "S&kala wykresów" stores the typed scale in the demo folder's Dane.dta.
+    o.dialogi.wpisz("250");
+    o.wpis("SkalaW")->trigger();
+    EXPECT_EQ(o.stan.parametry.SkalaWykresow, "250");
+    EXPECT_TRUE(o.folder.czytaj("dane\\Dane.dta").contains("\r\n\"250\"\r\n"));
+}
