@@ -232,8 +232,13 @@ TEST(frmTorvan, MenuGlowneNaOknieGlownym) {
     EXPECT_EQ(naPasku, gorne);
     EXPECT_TRUE(o.okno->menuBar()->isVisible());
     for (const WpisMenu& w : MenuGlowne()) EXPECT_NE(o.wpis(w.nazwa.toUtf8().constData()), nullptr) << w.nazwa.toStdString();
-    ASSERT_NE(o.wpis("wybór"), nullptr);
-    EXPECT_FALSE(o.wpis("wybór")->isEnabled());
+    // An entry is enabled exactly when its window is registered.
+    for (const WpisMenu& w : MenuGlowne()) {
+        if (w.rodzaj == RodzajWpisu::Okno) {
+            EXPECT_EQ(o.wpis(w.nazwa.toUtf8().constData())->isEnabled(), o.okno->okna().zarejestrowane(w.okno))
+                << w.nazwa.toStdString();
+        }
+    }
 
     // "&O programie" opens the About box, whose help request goes to the demo firm's address.
     o.wpis("informacja")->trigger();

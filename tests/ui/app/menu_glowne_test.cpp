@@ -3,7 +3,6 @@
 #include "support/uruchamianie_testowe.h"
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/app/menu_glowne.h"
-#include "ui/app/okna_systemu.h"
 #include "ui/app/rejestr_okien.h"
 
 #include <QAction>
@@ -67,8 +66,8 @@ QSet<QString> OknaMenu() {
 }  // namespace
 
 TEST(MenuGlowne, KazdyWpisZPodpisemWeWlasciwymMiejscu) {
+    // No window registered: every window entry is there, visible and disabled.
     Srodowisko s;
-    ZarejestrujOkna(s.okna, s.stan, s.uslugi);
     s.zbuduj();
     // The menu bar holds the top-level entries in order; every submenu its children in order.
     std::map<QString, QList<QAction*>> dzieci;
@@ -87,8 +86,8 @@ TEST(MenuGlowne, KazdyWpisZPodpisemWeWlasciwymMiejscu) {
             EXPECT_TRUE(a->isEnabled());
         } else {
             ++liscie;
-            // Only the About box and the commands that need no later window work so far.
-            const bool czynny = w.nazwa == u"informacja" || w.nazwa == u"SkalaW" || w.nazwa == u"mnuKalkulator";
+            // Only the commands that need no window work then.
+            const bool czynny = w.nazwa == u"SkalaW" || w.nazwa == u"mnuKalkulator";
             EXPECT_EQ(a->isEnabled(), czynny) << w.nazwa.toStdString();
         }
     }
