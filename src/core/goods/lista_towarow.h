@@ -5,6 +5,7 @@
 #include "core/formats/towar.h"
 
 #include <QDate>
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,12 +39,20 @@ struct WierszTowaru {
     bool zakupPowyzejSprzedazy = false;  // columns 6 and 7 coloured
     bool zamowiony = false;              // remarks begin with "Zam": columns 1 to 17 coloured
     QString dataZakupu;                  // column 9 when the date filter adjusted it
+    // Marks a search leaves on the row until the next search (bits of ZnakSzukania).
+    std::uint8_t znakiSzukania = 0;
     // Cells changed in the grid after the load (the sale lowers column 2, a price change sets 5 and 6).
     std::vector<std::pair<int, QString>> zmienione;
 
     QString komorka(int kolumna) const;
     void zmien(int kolumna, const QString& tekst);
 };
+
+// Marks of the searches: the name cell bold, the number cell bold on (255, 255, 128) for the first hit,
+// the name cell of reserved goods in the order colours.
+namespace ZnakSzukania {
+constexpr std::uint8_t NazwaPogrubiona = 1, LicznikPogrubiony = 2, TloTrafienia = 4, NazwaZamowienia = 8;
+}
 
 // A failure while a list is built: the error number and description and the step it came at.
 struct BladListy {

@@ -1,0 +1,482 @@
+#include "ui/goods/frm_towary.h"
+
+#include "core/common/program.h"
+#include "core/goods/towary.h"
+#include "core/goods/wydruk_remanentu.h"
+#include "ui/goods/model_towarow.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace K = KolumnaTowaru;
+
+template <class T>
+T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
+    auto* k = new T(rodzic);
+    k->setObjectName(QString::fromUtf8(nazwa));
+    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T> || std::is_base_of_v<QLineEdit, T>)
+        if (!tekst.isNull()) k->setText(tekst);
+    if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
+    return k;
+}
+
+// Twips of the system's layout to pixels of the screen.
+int Piksele(int twipy) { return twipy / 15; }
+
+QDate DataZTekstu(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
+
+// The virtual key code of a key: letters as their upper-case codes whatever the Shift state.
+int KodKlawisza(const QKeyEvent* e) {
+    const int k = e->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space) return k;
+    switch (k) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    // Other printable keys (Polish letters and the like) by their character.
+    const QString t = e->text().toUpper();
+    return t.size() == 1 ? t[0].unicode() : 0;
+}
+}  // namespace
+
+frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), model_(new ModelTowarow(this)) {
+    auto* uklad = new QVBoxLayout(this);
+
+    // Search, sort and the date boxes.
+    auto* gora = new QHBoxLayout;
+    txtSzukaj = Kontrolka<QLineEdit>(this, "txtSzukaj");
+    cmdFindTxt = Kontrolka<QPushButton>(this, "cmdFindTxt", QStringLiteral("&Szukaj wg.nazwy"));
+    txtKodT = Kontrolka<QLineEdit>(this, "txtKodT");
+    cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj wg &Kodu"));
+    cmdSort = Kontrolka<QPushButton>(this, "cmdSort", QStringLiteral("&Sortuj bez zmian w bazie"));
+    Label3 = Kontrolka<QLabel>(this, "Label3", QStringLiteral("Początek szybkiego szukania = ESC"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtSzukaj, cmdFindTxt, txtKodT, cmdSzukajWgKOdu, cmdSort, Label3})
+        gora->addWidget(w);
+    frWgDatyZakupu = Kontrolka<QGroupBox>(this, "frWgDatyZakupu", QStringLiteral("Daty zakupu dd-MM-rrrr "));
+    auto* daty = new QHBoxLayout(frWgDatyZakupu);
+    Label4 = Kontrolka<QLabel>(frWgDatyZakupu, "Label4", QStringLiteral("od"));
+    txtDataod = Kontrolka<QLineEdit>(frWgDatyZakupu, "txtDataod");
+    Label5 = Kontrolka<QLabel>(frWgDatyZakupu, "Label5", QStringLiteral("do"));
+    txtDataDo = Kontrolka<QLineEdit>(frWgDatyZakupu, "txtDataDo");
+    cmdWedlugDatyZakupu = Kontrolka<QPushButton>(frWgDatyZakupu, "cmdWedlugDatyZakupu", QStringLiteral("Tylko wg d&aty zakupu"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, txtDataod, Label5, txtDataDo, cmdWedlugDatyZakupu})
+        daty->addWidget(w);
+    gora->addWidget(frWgDatyZakupu);
+    uklad->addLayout(gora);
+
+    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
+    for (QCalendarWidget* c : {MonthView1, MonthView2}) {
+        c->setWindowFlag(Qt::Popup);
+        c->hide();
+    }
+
+    // The grid.
+    MSFlexGrid1 = Kontrolka<QTableView>(this, "MSFlexGrid1");
+    MSFlexGrid1->setModel(model_);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int k = 0; k < K::Liczba; ++k)
+        if (const int s = SzerokoscKolumnyTowaru(k)) MSFlexGrid1->setColumnWidth(k, Piksele(s));
+    QPalette paleta = MSFlexGrid1->palette();
+    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+    paleta.setColor(QPalette::HighlightedText, Qt::black);
+    MSFlexGrid1->setPalette(paleta);
+    MSFlexGrid1->installEventFilter(this);
+    auto* srodek = new QHBoxLayout;
+    srodek->addWidget(MSFlexGrid1, 1);
+    srodek->addWidget(MonthView3);
+    uklad->addLayout(srodek, 1);
+
+    // File choice, filters, move, discount.
+    auto* filtry = new QHBoxLayout;
+    framWybor = Kontrolka<QGroupBox>(this, "framWybor", QStringLiteral("Wybór magazynu - Towary i Pozostałe"));
+    auto* wybor = new QVBoxLayout(framWybor);
+    Option3 = Kontrolka<QRadioButton>(framWybor, "Option3", QStringLiteral("Towary"));
+    Option4 = Kontrolka<QRadioButton>(framWybor, "Option4", QStringLiteral("Pozostałe sprzedaże"));
+    Option3->setChecked(true);
+    wybor->addWidget(Option3);
+    wybor->addWidget(Option4);
+    filtry->addWidget(framWybor);
+    CmbTylkoGrupa = Kontrolka<QComboBox>(this, "CmbTylkoGrupa");
+    CmbTylkoGrupa->setEditable(true);
+    CmbTylkoGrupa->setEditText(QStringLiteral("OGOLNA"));
+    CmdSzukajGrupy = Kontrolka<QPushButton>(this, "CmdSzukajGrupy", QStringLiteral("&Tylko Grupa"));
+    cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("Tylko&Faktura"));
+    cmdTylkoKod = Kontrolka<QPushButton>(this, "cmdTylkoKod", QStringLiteral("Tylko K&od"));
+    cmdPrzeniesienie = Kontrolka<QPushButton>(this, "cmdPrzeniesienie", QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
+    Label1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Zastosowany rabat"));
+    txtRabatT = Kontrolka<QLineEdit>(this, "txtRabatT");
+    Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("%"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CmbTylkoGrupa, CmdSzukajGrupy, cmdTylkoFaktura1, cmdTylkoKod,
+                                                      cmdPrzeniesienie, Label1, txtRabatT, Label2})
+        filtry->addWidget(w);
+    uklad->addLayout(filtry);
+
+    // Printout, editing access, the other windows, totals.
+    auto* dol = new QHBoxLayout;
+    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Drukowanie remanentu"));
+    auto* druk = new QGridLayout(Frame1);
+    cmbDodatkowePoz = Kontrolka<QComboBox>(Frame1, "cmbDodatkowePoz");
+    cmbDodatkowePoz->setEditable(true);
+    cmbDodatkowePoz->addItems(PozycjeDodatkowejKolumny());
+    cmbDodatkowePoz->setEditText(PoczatekDodatkowejKolumny());
+    CmdDrukujRemanent = Kontrolka<QPushButton>(Frame1, "CmdDrukujRemanent", QStringLiteral("Dr&ukuj aktualny stan magazynu"));
+    Option2 = Kontrolka<QRadioButton>(Frame1, "Option2", QStringLiteral("Brutto sprzedazy"));
+    Option1 = Kontrolka<QRadioButton>(Frame1, "Option1", QStringLiteral("Netto zakup"));
+    auto* grupaDruku = new QButtonGroup(Frame1);
+    grupaDruku->addButton(Option1);
+    grupaDruku->addButton(Option2);
+    druk->addWidget(cmbDodatkowePoz, 0, 0, 1, 2);
+    druk->addWidget(CmdDrukujRemanent, 1, 0, 1, 2);
+    druk->addWidget(Option2, 2, 0);
+    druk->addWidget(Option1, 2, 1);
+    dol->addWidget(Frame1);
+    txtHaslo = Kontrolka<QLineEdit>(this, "txtHaslo");
+    txtHaslo->setEchoMode(QLineEdit::Password);
+    cmdPokaz = Kontrolka<QPushButton>(this, "cmdPokaz", QStringLiteral("p&Okaż"));
+    CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycję"));
+    cmdDopisPozycje = Kontrolka<QPushButton>(this, "cmdDopisPozycje", QStringLiteral("&Dopisz pozycje"));
+    cmdOperacjeBazowe = Kontrolka<QPushButton>(this, "cmdOperacjeBazowe", QStringLiteral("&Operacje bazowe"));
+    cmdPodgladParagonu = Kontrolka<QPushButton>(this, "cmdPodgladParagonu", QStringLiteral("&Podglad Paragonu"));
+    cmdClose = Kontrolka<QPushButton>(this, "cmdClose", QStringLiteral("&Wyjscie"));
+    LbRemanentCB = Kontrolka<QLabel>(this, "LbRemanentCB");
+    lbRemanentCN = Kontrolka<QLabel>(this, "lbRemanentCN");
+    for (QWidget* w : std::initializer_list<QWidget*>{txtHaslo, cmdPokaz, CmdEdytujPozycje, cmdDopisPozycje,
+                                                      cmdOperacjeBazowe, cmdPodgladParagonu, LbRemanentCB, lbRemanentCN,
+                                                      cmdClose})
+        dol->addWidget(w);
+    uklad->addLayout(dol);
+
+    // The windows these open (moving, adding and editing goods, the stock operations, the receipt panel)
+    // are not part of the program yet.
+    for (QPushButton* b : {cmdPrzeniesienie, CmdEdytujPozycje, cmdDopisPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
+        b->setEnabled(false);
+
+    connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
+    connect(txtSzukaj, &QLineEdit::returnPressed, this, &frmTowary::txtSzukaj_Enter);
+    connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmTowary::cmdSzukajWgKOdu_Click);
+    connect(txtKodT, &QLineEdit::returnPressed, this, &frmTowary::txtKodT_Enter);
+    connect(cmdSort, &QPushButton::clicked, this, &frmTowary::cmdSort_Click);
+    connect(CmdSzukajGrupy, &QPushButton::clicked, this, &frmTowary::CmdSzukajGrupy_Click);
+    connect(cmdTylkoFaktura1, &QPushButton::clicked, this, &frmTowary::cmdTylkoFaktura1_Click);
+    connect(cmdTylkoKod, &QPushButton::clicked, this, &frmTowary::cmdTylkoKod_Click);
+    connect(cmdWedlugDatyZakupu, &QPushButton::clicked, this, &frmTowary::cmdWedlugDatyZakupu_Click);
+    connect(Option3, &QRadioButton::clicked, this, &frmTowary::Option3_Click);
+    connect(Option4, &QRadioButton::clicked, this, &frmTowary::Option4_Click);
+    connect(CmdDrukujRemanent, &QPushButton::clicked, this, &frmTowary::CmdDrukujRemanent_Click);
+    connect(cmbDodatkowePoz, &QComboBox::activated, this, &frmTowary::cmbDodatkowePoz_Click);
+    connect(cmdPokaz, &QPushButton::clicked, this, &frmTowary::cmdPokaz_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmTowary::cmdClose_Click);
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this] { MSFlexGrid1_RowColChange(); }, Qt::UniqueConnection);
+    });
+
+    // The date boxes and their calendars.
+    for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
+        pole->installEventFilter(this);
+        connect(pole, &QLineEdit::textEdited, kalendarz, &QWidget::hide);
+        connect(kalendarz, &QCalendarWidget::clicked, this, [pole, kalendarz](QDate d) {
+            pole->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
+            kalendarz->hide();
+        });
+    }
+
+    Form_Load();
+}
+
+PlikTowarowy frmTowary::plikTowarowy() const {
+    return Option3->isChecked() ? PlikTowarowy::Towary : PlikTowarowy::Pozostale;
+}
+
+void frmTowary::Form_Load() {
+    std::unique_ptr<QProgressDialog> postep;
+    const auto pokazPostep = [&](int n) {
+        if (!postep) {
+            postep = std::make_unique<QProgressDialog>(QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"),
+                                                       QString(), 0, 7500, this);
+            postep->setWindowTitle(QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+            postep->setMinimumDuration(300);
+        }
+        // The bar stays full past its maximum: the list itself holds any number of goods.
+        postep->setValue(std::min(n, 7500));
+    };
+    WynikOtwarciaListy w = OtworzListeTowarow(stan_, uslugi_.dialogs, pokazPostep);
+    postep.reset();
+    if (w.odmowa) {
+        odmowa_ = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    setWindowTitle(stan_.firma.SkrotFirmy + QStringLiteral(" Towary - sprzedaż "));
+    CmbTylkoGrupa->addItems(w.grupy);
+    CmbTylkoGrupa->setEditText(QStringLiteral("OGOLNA"));
+    if (w.podgladParagonu) cmdPodgladParagonu->setVisible(*w.podgladParagonu);
+    if (w.edycja) CmdEdytujPozycje->setVisible(*w.edycja);
+    const bool emfaza = w.doKonca;
+    const QString brutto = TekstSumyBrutto(w.lista), netto = TekstSumyNetto(w.lista);
+    pokazListe(std::move(w.lista), emfaza);
+    if (emfaza) pokazSumy(brutto, netto);
+    const QDate dzien = DataZTekstu(stan_.data.DataListy);
+    if (dzien.isValid())
+        for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) c->setSelectedDate(dzien);
+}
+
+void frmTowary::pokazListe(ListaTowarow lista, bool emfaza) {
+    stan_.tryby.TrybOtwarcia = 1;
+    model_->ustaw(std::move(lista.wiersze), emfaza);
+    stan_.tryby.TrybOtwarcia = 0;
+}
+
+void frmTowary::pokazSumy(const QString& brutto, const QString& netto) {
+    LbRemanentCB->setText(brutto);
+    lbRemanentCN->setText(netto);
+}
+
+void frmTowary::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (odmowa_) hide();
+}
+
+void frmTowary::closeEvent(QCloseEvent* e) {
+    // A refused window leaves the open-document mode as it found it.
+    if (!odmowa_) stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+    QWidget::closeEvent(e);
+}
+
+void frmTowary::cmdClose_Click() {
+    stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+    close();
+}
+
+// ---- searching and sorting
+
+void frmTowary::przejdzDo(int wiersz, int kolumna, bool naGore) {
+    const QModelIndex i = model_->index(wiersz, kolumna);
+    MSFlexGrid1->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    if (naGore) MSFlexGrid1->scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+void frmTowary::zaznaczWiersz(int wiersz, int od, int doKolumny) {
+    const QItemSelection s(model_->index(wiersz, std::min(od, doKolumny)), model_->index(wiersz, std::max(od, doKolumny)));
+    MSFlexGrid1->selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+}
+
+void frmTowary::szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool zamowienia) {
+    pole->setText(pole->text().toUpper());
+    if (pole->text().isEmpty()) {
+        uslugi_.dialogs.Komunikat(pusty, Przyciski::OK, Ikona::Brak, TytulProgramu());
+        return;
+    }
+    model_->zdejmijPogrubienie();
+    const std::vector<int> trafienia = SzukajWKolumnie(model_->wiersze(), kolumna, pole->text());
+    bool pierwsze = true;
+    for (int r : trafienia) {
+        std::uint8_t znak = ZnakSzukania::NazwaPogrubiona;
+        if (pierwsze) znak |= ZnakSzukania::LicznikPogrubiony | ZnakSzukania::TloTrafienia;
+        if (zamowienia && model_->wiersz(r).rekord.Uwagi.tekst().startsWith(u"Zam")) znak |= ZnakSzukania::NazwaZamowienia;
+        model_->oznacz(r, znak);
+        if (pierwsze) {
+            przejdzDo(r, K::NrKol, true);
+            zaznaczWiersz(r, 0, 20);
+            pierwsze = false;
+        }
+    }
+    // The current cell ends on the last hit, the first one stays at the top.
+    if (!trafienia.empty()) {
+        stan_.tryby.TrybOtwarcia = 1;
+        MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
+        stan_.tryby.TrybOtwarcia = 0;
+    }
+}
+
+void frmTowary::cmdFindTxt_Click() {
+    szukaj(txtSzukaj, K::Nazwa, QStringLiteral(" Nie wybrałeś słowa do wyszukania !?"), true);
+}
+void frmTowary::txtSzukaj_Enter() {
+    szukaj(txtSzukaj, K::Nazwa, QStringLiteral(" Nie wybrałeś słowa do wyszukania !?"), false);
+}
+void frmTowary::cmdSzukajWgKOdu_Click() {
+    szukaj(txtKodT, K::Kod, QStringLiteral(" Nie wpisany kod towaru do wyszukania !?"), false);
+}
+void frmTowary::txtKodT_Enter() {
+    szukaj(txtKodT, K::Kod, QStringLiteral(" Nie wprowadzono kodu do wyszukiwania  !?"), false);
+}
+
+void frmTowary::cmdSort_Click() {
+    stan_.tryby.TrybOtwarcia = 1;
+    const bool wgNazwy = uslugi_.dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "),
+                                                  Przyciski::TakNie, Ikona::Pytanie,
+                                                  QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
+    model_->sortuj(wgNazwy);
+    stan_.tryby.TrybOtwarcia = 0;
+}
+
+void frmTowary::MSFlexGrid1_KeyDown(int kod) {
+    if (kod == 27) {
+        szybkie_.wyczysc();
+        return;
+    }
+    if (kod == 13) {
+        stan_.siatka.ZnacznikKlawisza = 1;
+        stan_.siatka.KolumnaSiatki = 2;
+        // The sale from the grid comes with the receipt queue.
+        return;
+    }
+    szybkie_.klawisz(kod);
+    const std::vector<int> trafienia = SzukajSzybko(model_->wiersze(), szybkie_);
+    if (trafienia.empty()) return;
+    stan_.tryby.TrybOtwarcia = 1;
+    przejdzDo(trafienia.front(), K::Nazwa, true);
+    zaznaczWiersz(trafienia.front(), 0, 20);
+    MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
+    stan_.tryby.TrybOtwarcia = 0;
+}
+
+void frmTowary::MSFlexGrid1_RowColChange() {
+    if (stan_.tryby.TrybOtwarcia != 0) return;
+    const QModelIndex i = MSFlexGrid1->currentIndex();
+    if (!i.isValid()) return;
+    stan_.siatka.KolumnaSiatki = i.column();
+    stan_.siatka.WierszSiatki = i.row() + 1;  // row 0 of the grid is its header
+    stan_.siatka.ZnacznikKlawisza = 0;
+    zaznaczWiersz(i.row(), i.column(), 6);
+}
+
+bool frmTowary::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == MSFlexGrid1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int kod = KodKlawisza(k);
+        if (kod == 0) return false;
+        MSFlexGrid1_KeyDown(kod);
+        // Cursor keys still move the current cell; letters and the rest go only to the quick search.
+        return !(kod >= 37 && kod <= 40) && kod != 9;
+    }
+    for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
+        if (obiekt != pole) continue;
+        if (e->type() == QEvent::MouseButtonPress) {
+            MonthView3->hide();
+            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
+            kalendarz->show();
+        } else if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                kalendarz->hide();
+                return true;
+            }
+            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
+            kalendarz->show();
+            pole->setFocus();
+        }
+    }
+    return QWidget::eventFilter(obiekt, e);
+}
+
+// ---- filters and the file switch
+
+void frmTowary::filtruj(int rodzaj) {
+    ZamowienieFiltru z;
+    z.rodzaj = static_cast<RodzajFiltru>(rodzaj);
+    z.plik = plikTowarowy();
+    z.tekst = CmbTylkoGrupa->currentText();
+    z.od = txtDataod->text();
+    z.doDaty = txtDataDo->text();
+    bool pelny = false;
+    ListaTowarow l = FiltrujListeTowarow(stan_, z, uslugi_.dialogs, &pelny);
+    if (z.rodzaj == RodzajFiltru::DataZakupu) {
+        txtDataod->setText(z.od);
+        txtDataDo->setText(z.doDaty);
+    }
+    const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
+    const QString brutto = TekstSumyBruttoFiltru(l), netto = TekstSumyNettoFiltru(l);
+    const bool dane = !l.wiersze.empty();
+    pokazListe(std::move(l), przeladowanie && pelny);
+    if (przeladowanie) {
+        if (pelny && dane) {
+            przejdzDo(0, K::Nazwa, false);
+            MSFlexGrid1->setFocus();
+        }
+        pokazSumy(brutto, netto);
+    }
+    if (z.rodzaj == RodzajFiltru::DataZakupu) MonthView3->show();
+}
+
+void frmTowary::CmdSzukajGrupy_Click() { filtruj(static_cast<int>(RodzajFiltru::Grupa)); }
+void frmTowary::cmdTylkoFaktura1_Click() { filtruj(static_cast<int>(RodzajFiltru::Faktura)); }
+void frmTowary::cmdTylkoKod_Click() { filtruj(static_cast<int>(RodzajFiltru::Kod)); }
+void frmTowary::cmdWedlugDatyZakupu_Click() { filtruj(static_cast<int>(RodzajFiltru::DataZakupu)); }
+
+void frmTowary::Option3_Click() {
+    cmdPodgladParagonu->setVisible(true);
+    cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
+    bool udane = false;
+    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs, &udane);
+    const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
+    pokazListe(std::move(l), udane);
+    if (udane) pokazSumy(brutto, netto);
+}
+
+void frmTowary::Option4_Click() {
+    cmdPodgladParagonu->setVisible(false);
+    cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Towarów "));
+    bool udane = false;
+    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs, &udane);
+    const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
+    pokazListe(std::move(l), udane);
+    if (udane) pokazSumy(brutto, netto);
+}
+
+// ---- printout and editing access
+
+void frmTowary::CmdDrukujRemanent_Click() {
+    ZamowienieRemanentu z;
+    z.podstawa = Option1->isChecked()   ? PodstawaCeny::NettoZakupu
+                 : Option2->isChecked() ? PodstawaCeny::BruttoSprzedazy
+                                        : PodstawaCeny::BruttoZakupu;
+    z.grupa = CmbTylkoGrupa->currentText();
+    z.dodatkowa = cmbDodatkowePoz->currentText();
+    std::unique_ptr<Printer> drukarka = uslugi_.nowyWydruk ? uslugi_.nowyWydruk() : nullptr;
+    if (!drukarka) return;
+    DrukujRemanent(model_->wiersze(), z, stan_, uslugi_.dialogs, *drukarka);
+}
+
+void frmTowary::cmbDodatkowePoz_Click() {
+    if (cmbDodatkowePoz->currentText() == u"Data zakupu") frWgDatyZakupu->setVisible(true);
+}
+
+void frmTowary::cmdPokaz_Click() {
+    CmdEdytujPozycje->setVisible(HasloZgodne(txtHaslo->text(), stan_.dostep.HasloAdministratora));
+}

@@ -1,0 +1,113 @@
+#pragma once
+// frmTowary: the goods list of the active warehouse. It lists a goods file with derived prices, colour
+// marks and stock totals, searches, sorts and filters it, switches between the goods files, prints the
+// stock and, on the first day of a month, writes the month's stocktaking file.
+#include "core/common/app_state.h"
+#include "core/goods/lista_towarow.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/uslugi.h"
+
+#include <QWidget>
+
+class QCalendarWidget;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class ModelTowarow;
+
+class frmTowary : public QWidget {
+    Q_OBJECT
+public:
+    frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+
+    // True when the open-document guard refused the window: it closes without being shown.
+    bool odmowa() const { return odmowa_; }
+    // The goods file the option buttons choose.
+    PlikTowarowy plikTowarowy() const;
+    ModelTowarow* model() const { return model_; }
+
+    void cmdFindTxt_Click();
+    void txtSzukaj_Enter();
+    void cmdSzukajWgKOdu_Click();
+    void txtKodT_Enter();
+    void cmdSort_Click();
+    void CmdSzukajGrupy_Click();
+    void cmdTylkoFaktura1_Click();
+    void cmdTylkoKod_Click();
+    void cmdWedlugDatyZakupu_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void CmdDrukujRemanent_Click();
+    void cmbDodatkowePoz_Click();
+    void cmdPokaz_Click();
+    void cmdClose_Click();
+    // A key of the grid by its virtual key code (the quick search, Esc and Enter).
+    void MSFlexGrid1_KeyDown(int kod);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void pokazListe(ListaTowarow lista, bool emfaza);
+    void pokazSumy(const QString& brutto, const QString& netto);
+    void szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool zamowienia);
+    void filtruj(int rodzaj);
+    void MSFlexGrid1_RowColChange();
+    void przejdzDo(int wiersz, int kolumna, bool naGore);
+    void zaznaczWiersz(int wiersz, int od, int doKolumny);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    ModelTowarow* model_;
+    bool odmowa_ = false;
+    SzybkieSzukanie szybkie_;
+
+    QTableView* MSFlexGrid1;
+    QLineEdit* txtSzukaj;
+    QPushButton* cmdFindTxt;
+    QLineEdit* txtKodT;
+    QPushButton* cmdSzukajWgKOdu;
+    QPushButton* cmdSort;
+    QLabel* Label3;
+    QGroupBox* frWgDatyZakupu;
+    QLabel* Label4;
+    QLineEdit* txtDataod;
+    QLabel* Label5;
+    QLineEdit* txtDataDo;
+    QPushButton* cmdWedlugDatyZakupu;
+    QCalendarWidget* MonthView1;
+    QCalendarWidget* MonthView2;
+    QCalendarWidget* MonthView3;
+    QGroupBox* framWybor;
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    QComboBox* CmbTylkoGrupa;
+    QPushButton* CmdSzukajGrupy;
+    QPushButton* cmdTylkoFaktura1;
+    QPushButton* cmdTylkoKod;
+    QPushButton* cmdPrzeniesienie;
+    QLineEdit* txtRabatT;
+    QLabel* Label1;
+    QLabel* Label2;
+    QGroupBox* Frame1;
+    QComboBox* cmbDodatkowePoz;
+    QPushButton* CmdDrukujRemanent;
+    QRadioButton* Option2;
+    QRadioButton* Option1;
+    QLineEdit* txtHaslo;
+    QPushButton* cmdPokaz;
+    QPushButton* CmdEdytujPozycje;
+    QPushButton* cmdDopisPozycje;
+    QPushButton* cmdOperacjeBazowe;
+    QPushButton* cmdPodgladParagonu;
+    QPushButton* cmdClose;
+    QLabel* LbRemanentCB;
+    QLabel* lbRemanentCN;
+};

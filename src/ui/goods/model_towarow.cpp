@@ -1,0 +1,104 @@
+#include "ui/goods/model_towarow.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+namespace K = KolumnaTowaru;
+const QColor kCzerwony(255, 0, 0), kNiebieski(0, 0, 255), kJasny(192, 255, 255), kZolty(255, 255, 128);
+}  // namespace
+
+int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
+}
+
+int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+
+QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
+    if (!indeks.isValid()) return {};
+    const WierszTowaru& w = wiersz(indeks.row());
+    const int k = indeks.column();
+    const bool zamowienieNazwy = k == K::Nazwa && (w.znakiSzukania & ZnakSzukania::NazwaZamowienia);
+    const bool zamowienie = (w.zamowiony && k >= 1 && k <= 17) || zamowienieNazwy;
+    const bool emfaza = emfaza_ && (k == K::Ilosc || k == K::BruttoS);
+    switch (rola) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return w.komorka(k);
+    case Qt::ForegroundRole:
+        if (emfaza || zamowienie) return QBrush(kCzerwony);
+        if (w.zakupPowyzejSprzedazy && (k == K::Marza || k == K::NettoZak)) return QBrush(kJasny);
+        return {};
+    case Qt::BackgroundRole:
+        if (k == K::NrKol && (w.znakiSzukania & ZnakSzukania::TloTrafienia)) return QBrush(kZolty);
+        if (zamowienie) return QBrush(kNiebieski);
+        if (w.zakupPowyzejSprzedazy && (k == K::Marza || k == K::NettoZak)) return QBrush(kCzerwony);
+        return {};
+    case Qt::FontRole: {
+        const bool pogrubiona = (emfaza && pogrubienie_) ||
+                                (k == K::Nazwa && (w.znakiSzukania & ZnakSzukania::NazwaPogrubiona)) ||
+                                (k == K::NrKol && (w.znakiSzukania & ZnakSzukania::LicznikPogrubiony));
+        if (!pogrubiona) return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
+    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    const bool oznaczony = sekcja <= 20;
+    switch (rola) {
+    case Qt::DisplayRole: return NaglowkiTowarow()[sekcja];
+    case Qt::ForegroundRole: return oznaczony || (emfaza_ && (sekcja == K::Ilosc || sekcja == K::BruttoS)) ? QBrush(kCzerwony) : QVariant();
+    case Qt::TextAlignmentRole: return oznaczony ? QVariant(Qt::AlignCenter) : QVariant();
+    case Qt::FontRole: {
+        if (!oznaczony || !pogrubienie_) return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    default: return {};
+    }
+}
+
+void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
+    beginResetModel();
+    wiersze_ = std::move(wiersze);
+    emfaza_ = emfaza && !wiersze_.empty();
+    pogrubienie_ = true;
+    endResetModel();
+}
+
+void ModelTowarow::sortuj(bool wgNazwy) {
+    beginResetModel();
+    SortujWiersze(wiersze_, wgNazwy);
+    endResetModel();
+}
+
+void ModelTowarow::zdejmijPogrubienie() {
+    pogrubienie_ = false;
+    for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, K::Liczba - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, K::Liczba - 1);
+}
+
+void ModelTowarow::oznacz(int r, std::uint8_t znak) {
+    wiersze_[static_cast<std::size_t>(r)].znakiSzukania |= znak;
+    emit dataChanged(index(r, 0), index(r, K::Liczba - 1));
+}
+
+void ModelTowarow::zmienKomorke(int r, int kolumna, const QString& tekst) {
+    wiersze_[static_cast<std::size_t>(r)].zmien(kolumna, tekst);
+    emit dataChanged(index(r, kolumna), index(r, kolumna));
+}
+
+void ModelTowarow::usun(int r) {
+    beginRemoveRows({}, r, r);
+    wiersze_.erase(wiersze_.begin() + r);
+    endRemoveRows();
+}
