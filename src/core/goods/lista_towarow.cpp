@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/formats/item.h"
 #include "core/formats/kodowanie.h"
+#include "core/formats/remanent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -508,22 +509,12 @@ QStringList ListaGrup(QByteArray bajty, bool* urwany) {
     return lista;
 }
 
-bool HasloZgodne(const QString& haslo, const QString& hasloAdministratora) {
-    return haslo.toUpper() == hasloAdministratora.toUpper();
-}
-
-QString NazwaPlikuRemanentu(const QString& dataListy) {
-    return QStringLiteral("Remanenty\\Re") + dataListy + QStringLiteral(".REM");
-}
-
 QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze) {
-    QByteArray wynik;
-    for (const WierszTowaru& w : wiersze) {
-        const Item pola[] = {Item::Tekst(w.komorka(K::Kontrahent)), Item::Tekst(w.komorka(K::Nazwa)),
-                             Item::Tekst(w.komorka(K::NettoZak)),   Item::Tekst(w.komorka(K::Ilosc)),
-                             Item::Tekst(w.komorka(K::DataZakup)),  Item::Tekst(w.komorka(K::Grupa))};
-        const Item* wsk[] = {&pola[0], &pola[1], &pola[2], &pola[3], &pola[4], &pola[5]};
-        ZapiszPozycje(wynik, wsk, 6, Ksztalt::WierszNaRekord);
-    }
-    return wynik;
+    std::vector<Remanent> linie;
+    linie.reserve(wiersze.size());
+    for (const WierszTowaru& w : wiersze)
+        linie.push_back(Remanent{Item::Tekst(w.komorka(K::Kontrahent)), Item::Tekst(w.komorka(K::Nazwa)),
+                                 Item::Tekst(w.komorka(K::NettoZak)), Item::Tekst(w.komorka(K::Ilosc)),
+                                 Item::Tekst(w.komorka(K::DataZakup)), Item::Tekst(w.komorka(K::Grupa))});
+    return ZapiszRekordy(linie, Ksztalt::WierszNaRekord);
 }

@@ -129,16 +129,8 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 // `urwany` tells that the file ended inside a line.
 QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr);
 
-// ---- the editing access
-
-// The workstation opens record editing without a prompt when its password equals the administrator's
-// without regard to case (two empty passwords are equal).
-bool HasloZgodne(const QString& haslo, const QString& hasloAdministratora);
-
 // ---- the monthly stocktaking file
 
-// Remanenty\Re<DataListy>.REM of the firm folder.
-QString NazwaPlikuRemanentu(const QString& dataListy);
 // The lines of the stocktaking file from the rows: supplier, name, net purchase price, quantity, purchase
 // date and group, as the grid shows them.
 QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze);

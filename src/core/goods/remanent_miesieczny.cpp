@@ -1,5 +1,6 @@
 #include "core/goods/remanent_miesieczny.h"
 
+#include "core/formats/remanent.h"
 #include "core/formats/sciezka.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ WynikRemanentu ZapiszRemanentZSiatki(const QString& katalogFirmy, const QString&
                                      const std::vector<WierszTowaru>& wiersze) {
     if (!dataListy.startsWith(u"01")) return WynikRemanentu::NieTenDzien;
     if (!NazwaBezpieczna(QStringLiteral("Re") + dataListy + QStringLiteral(".REM"))) return WynikRemanentu::BrakFolderu;
-    const Sciezka plik = ZnajdzSciezke(katalogFirmy, NazwaPlikuRemanentu(dataListy));
+    const Sciezka plik = SciezkaRemanentu(katalogFirmy, dataListy);
     if (!QFileInfo(plik.folder()).isDir()) return WynikRemanentu::BrakFolderu;
     if (QFileInfo::exists(plik.pelna())) return WynikRemanentu::JuzByl;
     // The whole file goes to a temporary name first and is then linked under its own name, which fails

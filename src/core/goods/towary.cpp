@@ -1,6 +1,7 @@
 #include "core/goods/towary.h"
 
 #include "core/common/bledy.h"
+#include "core/common/hasla.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/formats/licznik_paragonow.h"
@@ -132,7 +133,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
                 Pokaz(dialogs, Ogolny(b.numer(), 101));
                 return w;
             }
-            w.edycja = HasloZgodne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
+            w.edycja = HaslaStanowiskaIAdministratoraRowne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
         }
     }
     if (!w.lista.wiersze.empty()) {

@@ -1,5 +1,6 @@
 #include "ui/goods/frm_towary.h"
 
+#include "core/common/hasla.h"
 #include "core/common/program.h"
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
@@ -200,10 +201,6 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmdPokaz, &QPushButton::clicked, this, &frmTowary::cmdPokaz_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmTowary::cmdClose_Click);
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this] { MSFlexGrid1_RowColChange(); }, Qt::UniqueConnection);
-    });
 
     // The date boxes and their calendars.
     for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
@@ -478,5 +475,7 @@ void frmTowary::cmbDodatkowePoz_Click() {
 }
 
 void frmTowary::cmdPokaz_Click() {
-    CmdEdytujPozycje->setVisible(HasloZgodne(txtHaslo->text(), stan_.dostep.HasloAdministratora));
+    // The typed password against the administrator's, letter case not counting; an empty administrator
+    // password is matched by an empty box.
+    CmdEdytujPozycje->setVisible(HasloZgodne(stan_.dostep.HasloAdministratora, txtHaslo->text(), Qt::CaseInsensitive));
 }

@@ -194,16 +194,13 @@ TEST(ListaTowarow, SzukanieISortowanie) {
                                              "ŚRUBA M8"}));
 }
 
-TEST(ListaTowarow, ListaGrupIHaslo) {
+TEST(ListaTowarow, ListaGrup) {
     bool urwany = true;
     const QStringList g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")), &urwany);
     EXPECT_FALSE(urwany);
     EXPECT_EQ(g, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
     ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n")), &urwany);
     EXPECT_TRUE(urwany);
-    EXPECT_TRUE(HasloZgodne(QStringLiteral("tajne"), QStringLiteral("TAJNE")));
-    EXPECT_TRUE(HasloZgodne(QString(), QString()));
-    EXPECT_FALSE(HasloZgodne(QStringLiteral("tajne1"), QStringLiteral("TAJNE")));
 }
 
 TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {

@@ -1,3 +1,4 @@
+#include "core/common/hasla.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/towary.h"
 #include "support/dialogi_skryptowe.h"
@@ -48,8 +49,9 @@ TEST(OtwarcieListyTowarow, StrazTrybowDokumentu) {
 
 TEST(OtwarcieListyTowarow, WczytanieGrupyLicznikIRemanent) {
     Firma f;
+    // The workstation remembers the administrator password in other letter case.
     f.s.dostep.HasloStanowiska = QStringLiteral("abc");
-    f.s.dostep.HasloAdministratora = QStringLiteral("ABC");
+    f.s.dostep.HasloAdministratora = ZakodujHaslo(QStringLiteral("ABC"), Qt::CaseInsensitive);
     const auto w = OtworzListeTowarow(f.s, f.d);
     EXPECT_TRUE(f.d.komunikaty().isEmpty());
     ASSERT_EQ(w.lista.wiersze.size(), 2u);

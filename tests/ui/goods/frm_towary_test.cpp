@@ -1,0 +1,178 @@
+#include "core/ports/uslugi.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/drukarka_testowa.h"
+#include "support/folder_testowy.h"
+#include "support/uruchamianie_testowe.h"
+#include "ui/goods/frm_towary.h"
+#include "ui/goods/model_towarow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kTowary = QStringLiteral(
+    "1,\"KAWA MIELONA\",\"HURTPOL\",\"10,00\",\"23\",\"12,00\",\"15,99\",\"szt\",\"01-02-2020\",\"ALKOHOLE     07\","
+    "\"12,30\",\"\",\"\",\"\",\"1\",\"FV 12/2020\",\"KT001\",\"\",\"5\"\n"
+    "2,\"HERBATA\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\",\"szt\",\"15-03-2021\",\"Ogolna       00\",\"8,00\","
+    "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT002\",\"Zam_Nowak\",\"\"\n"
+    "3,\"MLEKO\",\"HURTPOL\",\"20,00\",\"8\",\"0,00\",\"10,00\",\"l\",\"10-01-2021\",\"ALKOHOLE MOCN12\","
+    "\"21,60\",\"\",\"\",\"\",\"2\",\"fv12/2020/A\",\"AB-12\",\"\",\"\"\n");
+
+struct Srodowisko {
+    FolderTestowy folder;
+    AppState stan;
+    DialogiSkryptowe dialogi;
+    UruchamianieTestowe launcher;
+    ZegarSystemowy zegar;
+    DrukarkaTestowa* drukarka = nullptr;
+    Uslugi uslugi{dialogi, launcher, zegar, [this] {
+                      auto d = std::make_unique<DrukarkaTestowa>();
+                      drukarka = d.get();
+                      return std::unique_ptr<Printer>(std::move(d));
+                  }};
+    Srodowisko() {
+        folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("3,\"1\",,,,,,,,,\n"));
+        stan.firma.SciezkaProgramu = folder.sciezka();
+        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
+        stan.data.DataListy = QStringLiteral("15-06-2021");
+    }
+};
+
+template <class T>
+T* Znajdz(QWidget* okno, const char* nazwa) {
+    T* w = okno->findChild<T*>(QString::fromUtf8(nazwa));
+    EXPECT_NE(w, nullptr) << nazwa;
+    return w;
+}
+
+QString Komorka(frmTowary& o, int r, int k) { return o.model()->index(r, k).data().toString(); }
+bool Pogrubiona(frmTowary& o, int r, int k) { return o.model()->index(r, k).data(Qt::FontRole).value<QFont>().bold(); }
+}  // namespace
+
+TEST(frmTowary, OtwarcieListujePlikZSumamiIGrupami) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    EXPECT_FALSE(o.odmowa());
+    EXPECT_EQ(o.windowTitle(), QStringLiteral("FIRMA Towary - sprzedaż "));
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
+    auto* siatka = Znajdz<QTableView>(&o, "MSFlexGrid1");
+    ASSERT_EQ(siatka->model()->rowCount(), 3);
+    ASSERT_EQ(siatka->model()->columnCount(), 22);
+    EXPECT_EQ(siatka->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa towaru        "));
+    EXPECT_EQ(Komorka(o, 1, 11), QStringLiteral("9,5"));  // "zw": net sale price = gross
+    EXPECT_EQ(Komorka(o, 0, 21), QStringLiteral("00015,99KAWA MIELO"));
+    // Marks: bought dearer than sold (row 3), reserved goods (row 2), quantity and price in red.
+    EXPECT_EQ(o.model()->index(2, 7).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(o.model()->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    EXPECT_EQ(o.model()->index(0, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(Pogrubiona(o, 0, 5));
+    EXPECT_EQ(Znajdz<QLabel>(&o, "LbRemanentCB")->text(), QStringLiteral("CBs=225,13"));
+    EXPECT_EQ(Znajdz<QLabel>(&o, "lbRemanentCN")->text(), QStringLiteral("CNz=148"));
+    auto* grupa = Znajdz<QComboBox>(&o, "CmbTylkoGrupa");
+    EXPECT_EQ(grupa->currentText(), QStringLiteral("OGOLNA"));
+    EXPECT_EQ(grupa->itemText(0), QStringLiteral("ALKOHOLE     07"));
+    EXPECT_FALSE(Znajdz<QPushButton>(&o, "cmdPodgladParagonu")->isHidden());  // receipt lines wait
+    EXPECT_TRUE(Znajdz<QPushButton>(&o, "CmdEdytujPozycje")->isHidden() == false);  // two empty passwords
+    o.close();
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
+}
+
+TEST(frmTowary, OdmowaPrzyOtwartejFakturzeSprzedazy) {
+    Srodowisko s;
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaSprzedazy;
+    frmTowary o(s.stan, s.uslugi);
+    EXPECT_TRUE(o.odmowa());
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral("Uwaga - otwarta faktura do sprzedaży !"));
+    o.close();
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdFakturaSprzedazy);
+}
+
+TEST(frmTowary, SzukanieSzybkieSzukanieISortowanie) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    auto* szukaj = Znajdz<QLineEdit>(&o, "txtSzukaj");
+    Znajdz<QPushButton>(&o, "cmdFindTxt")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Nie wybrałeś słowa do wyszukania !?")));
+    szukaj->setText(QStringLiteral("er"));
+    Znajdz<QPushButton>(&o, "cmdFindTxt")->click();
+    EXPECT_EQ(szukaj->text(), QStringLiteral("ER"));
+    auto* siatka = Znajdz<QTableView>(&o, "MSFlexGrid1");
+    EXPECT_TRUE(Pogrubiona(o, 1, 1));   // HERBATA
+    EXPECT_FALSE(Pogrubiona(o, 0, 1));
+    EXPECT_FALSE(Pogrubiona(o, 0, 5));  // the search takes the bold off the whole grid
+    EXPECT_EQ(o.model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 128));
+    EXPECT_EQ(siatka->currentIndex().row(), 1);
+
+    // Quick search: Esc, then M.
+    siatka->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(siatka, &esc);
+    QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    QApplication::sendEvent(siatka, &m);
+    EXPECT_EQ(siatka->currentIndex().row(), 2);
+
+    s.dialogi.odpowiedz(Odpowiedz::Nie);  // by price
+    Znajdz<QPushButton>(&o, "cmdSort")->click();
+    EXPECT_EQ(Komorka(o, 0, 1), QStringLiteral("HERBATA"));
+    EXPECT_EQ(Komorka(o, 1, 1), QStringLiteral("MLEKO"));
+    EXPECT_EQ(Komorka(o, 1, 0), QStringLiteral("3"));
+}
+
+TEST(frmTowary, FiltryIPrzelaczeniePlikow) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    auto* grupa = Znajdz<QComboBox>(&o, "CmbTylkoGrupa");
+    grupa->setEditText(QStringLiteral("ALKOHOLE     07"));
+    Znajdz<QPushButton>(&o, "CmdSzukajGrupy")->click();
+    ASSERT_EQ(o.model()->rowCount(), 2);
+    EXPECT_EQ(Komorka(o, 1, 0), QStringLiteral("3"));
+    EXPECT_EQ(Znajdz<QLabel>(&o, "LbRemanentCB")->text(), QStringLiteral("CBs=191,88"));
+    grupa->setEditText(QStringLiteral("12/2020"));
+    Znajdz<QPushButton>(&o, "cmdTylkoFaktura1")->click();
+    EXPECT_EQ(o.model()->rowCount(), 2);
+    EXPECT_EQ(Znajdz<QLabel>(&o, "LbRemanentCB")->text(), QStringLiteral("CBs=191,88"));  // left as it was
+    Znajdz<QPushButton>(&o, "cmdWedlugDatyZakupu")->click();
+    EXPECT_EQ(Znajdz<QLineEdit>(&o, "txtDataod")->text(), QStringLiteral("01-01-2000"));
+    EXPECT_EQ(Znajdz<QLineEdit>(&o, "txtDataDo")->text(), QStringLiteral("15-06-2021"));
+    EXPECT_EQ(o.model()->rowCount(), 3);
+
+    Znajdz<QRadioButton>(&o, "Option4")->click();
+    EXPECT_EQ(o.plikTowarowy(), PlikTowarowy::Pozostale);
+    ASSERT_EQ(o.model()->rowCount(), 1);
+    EXPECT_EQ(Komorka(o, 0, 1), QStringLiteral("Brak wpisanych danych"));
+    EXPECT_TRUE(Znajdz<QPushButton>(&o, "cmdPodgladParagonu")->isHidden());
+    EXPECT_EQ(Znajdz<QPushButton>(&o, "cmdPrzeniesienie")->text(), QStringLiteral("Przeniesienie Wybranej pozycji do Towarów "));
+    Znajdz<QRadioButton>(&o, "Option3")->click();
+    EXPECT_EQ(o.model()->rowCount(), 3);
+    EXPECT_EQ(Znajdz<QPushButton>(&o, "cmdPrzeniesienie")->text(), QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
+}
+
+TEST(frmTowary, WydrukStanuIHaslo) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    Znajdz<QRadioButton>(&o, "Option1")->setChecked(true);
+    Znajdz<QPushButton>(&o, "CmdDrukujRemanent")->click();
+    ASSERT_NE(s.drukarka, nullptr);
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Wybrano druk towarów wg cen netto zakupu !")));
+    EXPECT_TRUE(s.drukarka->zakonczony);
+    EXPECT_TRUE(s.drukarka->linie.join(u'\n').contains(QStringLiteral("!   2!HERBATA")));
+
+    s.stan.dostep.HasloAdministratora = QStringLiteral("TAJNE");
+    Znajdz<QLineEdit>(&o, "txtHaslo")->setText(QStringLiteral("zle"));
+    Znajdz<QPushButton>(&o, "cmdPokaz")->click();
+    EXPECT_TRUE(Znajdz<QPushButton>(&o, "CmdEdytujPozycje")->isHidden());
+    Znajdz<QLineEdit>(&o, "txtHaslo")->setText(QStringLiteral("tajne"));
+    Znajdz<QPushButton>(&o, "cmdPokaz")->click();
+    EXPECT_FALSE(Znajdz<QPushButton>(&o, "CmdEdytujPozycje")->isHidden());
+}
