@@ -2,6 +2,7 @@
 
 #include "core/common/hasla.h"
 #include "core/common/program.h"
+#include "core/goods/sprzedaz.h"
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
 #include "ui/goods/model_towarow.h"
@@ -180,9 +181,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         dol->addWidget(w);
     uklad->addLayout(dol);
 
-    // The windows these open (moving, adding and editing goods, the stock operations, the receipt panel)
+    // The windows these open (adding and editing goods, the stock operations, the receipt panel)
     // are not part of the program yet.
-    for (QPushButton* b : {cmdPrzeniesienie, CmdEdytujPozycje, cmdDopisPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
+    for (QPushButton* b : {CmdEdytujPozycje, cmdDopisPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
         b->setEnabled(false);
 
     connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
@@ -200,6 +201,8 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmbDodatkowePoz, &QComboBox::activated, this, &frmTowary::cmbDodatkowePoz_Click);
     connect(cmdPokaz, &QPushButton::clicked, this, &frmTowary::cmdPokaz_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmTowary::cmdClose_Click);
+    connect(cmdPrzeniesienie, &QPushButton::clicked, this, &frmTowary::cmdPrzeniesienie_Click);
+    connect(MSFlexGrid1, &QTableView::clicked, this, [this] { MSFlexGrid1_Click(); });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
 
     // The date boxes and their calendars.
@@ -350,7 +353,7 @@ void frmTowary::MSFlexGrid1_KeyDown(int kod) {
     if (kod == 13) {
         stan_.siatka.ZnacznikKlawisza = 1;
         stan_.siatka.KolumnaSiatki = 2;
-        // The sale from the grid comes with the receipt queue.
+        MSFlexGrid1_Click();
         return;
     }
     szybkie_.klawisz(kod);
@@ -400,6 +403,40 @@ bool frmTowary::eventFilter(QObject* obiekt, QEvent* e) {
         }
     }
     return QWidget::eventFilter(obiekt, e);
+}
+
+// ---- selling from the grid and moving a record
+
+void frmTowary::MSFlexGrid1_Click() {
+    const int r = stan_.siatka.WierszSiatki - 1;
+    if (r < 0 || r >= model_->rowCount()) return;
+    const int kolumna = stan_.siatka.ZnacznikKlawisza == 1 ? K::Ilosc : stan_.siatka.KolumnaSiatki;
+    QStringList komorki;
+    for (int k = 0; k < K::Liczba; ++k) komorki << model_->wiersz(r).komorka(k);
+    if (kolumna == K::Ilosc) {
+        const WynikSprzedazy w =
+            SprzedajZListy(stan_, SprzedazTowaru{plikTowarowy(), komorki, txtRabatT->text()}, uslugi_.dialogs);
+        if (w.przyjetoIlosc) cmdPodgladParagonu->setVisible(true);
+        if (w.sprzedano) model_->zmienKomorke(r, K::Ilosc, w.nowaIlosc);
+    } else if (kolumna == K::BruttoS) {
+        if (const auto z = ZmienCeneWSiatce(komorki, uslugi_.dialogs)) {
+            model_->zmienKomorke(r, K::BruttoS, z->cena);
+            if (!z->blad) model_->zmienKomorke(r, K::Marza, z->marza);
+        }
+    } else if (kolumna == K::NrFaktury) {
+        CmbTylkoGrupa->setEditText(komorki[K::NrFaktury]);
+    }
+}
+
+void frmTowary::cmdPrzeniesienie_Click() {
+    const int r = stan_.siatka.WierszSiatki - 1;
+    const bool jest = r >= 0 && r < model_->rowCount();
+    PrzeniesienieTowaru p{plikTowarowy(), jest ? stan_.siatka.WierszSiatki : 0, CmbTylkoGrupa->currentText(),
+                          jest ? &model_->wiersz(r) : nullptr};
+    if (!PrzeniesTowar(stan_, p, uslugi_.dialogs)) return;
+    stan_.tryby.TrybOtwarcia = 1;
+    model_->usunPrzeniesiony(r);
+    stan_.tryby.TrybOtwarcia = 0;
 }
 
 // ---- filters and the file switch

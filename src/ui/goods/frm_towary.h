@@ -45,6 +45,8 @@ public:
     void cmbDodatkowePoz_Click();
     void cmdPokaz_Click();
     void cmdClose_Click();
+    void MSFlexGrid1_Click();
+    void cmdPrzeniesienie_Click();
     // A key of the grid by its virtual key code (the quick search, Esc and Enter).
     void MSFlexGrid1_KeyDown(int kod);
 

@@ -102,3 +102,15 @@ void ModelTowarow::usun(int r) {
     wiersze_.erase(wiersze_.begin() + r);
     endRemoveRows();
 }
+
+void ModelTowarow::usunPrzeniesiony(int r) {
+    const int pozycja = wiersz(r).pozycja;
+    usun(r);
+    for (WierszTowaru& w : wiersze_) {
+        if (w.pozycja <= pozycja) continue;
+        if (w.rekord.Nr.jestLiczba() && w.rekord.Nr.tekst().trimmed() == QString::number(w.pozycja))
+            w.rekord.Nr = Item::Liczba(w.pozycja - 1);
+        --w.pozycja;
+    }
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}

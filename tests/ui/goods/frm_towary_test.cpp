@@ -176,3 +176,33 @@ TEST(frmTowary, WydrukStanuIHaslo) {
     Znajdz<QPushButton>(&o, "cmdPokaz")->click();
     EXPECT_FALSE(Znajdz<QPushButton>(&o, "CmdEdytujPozycje")->isHidden());
 }
+
+TEST(frmTowary, SprzedazZSiatkiIPrzeniesienie) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    auto* siatka = Znajdz<QTableView>(&o, "MSFlexGrid1");
+    siatka->setCurrentIndex(o.model()->index(0, 2));
+    EXPECT_EQ(s.stan.siatka.WierszSiatki, 1);
+    EXPECT_EQ(s.stan.siatka.KolumnaSiatki, 2);
+    s.dialogi.wpisz(QStringLiteral("2"));
+    o.MSFlexGrid1_Click();
+    EXPECT_EQ(Komorka(o, 0, 2), QStringLiteral("10,00"));
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\paragon\\Paragon.tym")).startsWith(QStringLiteral("\"1\",\"KAWA MIELONA\"")));
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).contains(QStringLiteral("\"10,00\",\"15,99\"")));
+
+    // A grid-only price change.
+    siatka->setCurrentIndex(o.model()->index(1, 5));
+    s.dialogi.wpisz(QStringLiteral("10,00"));
+    o.MSFlexGrid1_Click();
+    EXPECT_EQ(Komorka(o, 1, 5), QStringLiteral("10,00"));
+    EXPECT_EQ(Komorka(o, 1, 6), QStringLiteral("25,00"));
+
+    // Moving the second row to Pozostale.dta renumbers the row after it.
+    siatka->setCurrentIndex(o.model()->index(1, 1));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Znajdz<QPushButton>(&o, "cmdPrzeniesienie")->click();
+    ASSERT_EQ(o.model()->rowCount(), 2);
+    EXPECT_EQ(Komorka(o, 1, 1), QStringLiteral("MLEKO"));
+    EXPECT_EQ(Komorka(o, 1, 0), QStringLiteral("2"));
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"HERBATA\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\"")));
+}

@@ -1,0 +1,282 @@
+#include "core/goods/sprzedaz.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/program.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/licznik_paragonow.h"
+#include "core/formats/pozycja_utargu.h"
+
+namespace {
+namespace K = KolumnaTowaru;
+
+void Ogolny(Dialogs& d, const Blad& b, int krok, const QString& przedrostek = QStringLiteral("Błąd nr ")) {
+    d.Komunikat(przedrostek + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) + u' ' +
+                    OpisBledu(b.numer()),
+                Przyciski::OK, Ikona::Brak, TytulProgramu());
+}
+
+void Separator(Dialogs& d) {
+    d.Komunikat(QStringLiteral(" Seperatorem liczb jest przecinek !"), Przyciski::OK, Ikona::Krytyczna,
+                QStringLiteral(" Sprawdź w Magazyn>pozycja>edytuj"));
+}
+
+void Niedostepny(Dialogs& d) {
+    d.Komunikat(QStringLiteral(" Zbiór chwilowo niedostępny !"), Przyciski::OK, Ikona::Informacja,
+                QStringLiteral(" zamknij inne funkcje programu !"));
+}
+
+// The VAT rate of a row: "np" and "zw" in any case are 0, otherwise the leading number.
+double StawkaWiersza(const QString& vat) {
+    const QString v = vat.toLower();
+    if (v == u"np" || v == u"zw") return 0;
+    return LiczbaZKropka(v);
+}
+
+// A single-precision number as a bare item with its decimal point ("1.5", "11.07").
+Item LiczbaPojedyncza(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x)); }
+
+// A stored quantity text in the pattern "#####0.00"; an empty text counts as 0.
+QString Ilosc(double x) {
+    QString t = TekstLiczbyPojedynczej(static_cast<float>(x)).trimmed();
+    KropkaNaPrzecinek(t);
+    return FormatujLiczbe(t, u"#####0.00");
+}
+
+double LiczbaPola(const Item& pole) {
+    QString t = pole.tekst().trimmed();
+    if (t.isEmpty()) return 0;
+    KropkaNaPrzecinek(t);
+    return LiczbaRegionalna(t);
+}
+
+}  // namespace
+
+PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& rabat) {
+    const double stawka = StawkaWiersza(k[K::Vat]);
+    const double netto = LiczbaRegionalna(k[K::BruttoS]) * 100 / (100 + stawka);
+    const float rabatLiczba = static_cast<float>(LiczbaZKropka(rabat));
+    const float ulamek = rabatLiczba / 100;
+    const double nettoPoRabacie = (1 - ulamek) * netto;
+    PozycjaUtargu p;
+    p.NrTowaru = Item::Tekst(k[K::NrKol]);
+    p.Nazwa = Item::Tekst(k[K::Nazwa]);
+    p.CenaNetto = Item::Tekst(FormatujLiczbe(nettoPoRabacie, u"######0.00"));
+    p.StawkaVat = Item::Tekst(k[K::Vat]);
+    p.Ilosc = LiczbaPojedyncza(ilosc);
+    p.CenaBrutto = ulamek > 0 ? LiczbaPojedyncza(ZaokraglijKwote((stawka / 100 + 1) * nettoPoRabacie))
+                              : Item::Tekst(k[K::BruttoS]);
+    p.CenaNettoZakupu = Item::Tekst(k[K::NettoZak]);
+    p.DataZakupu = Item::Tekst(k[K::DataZakup]);
+    p.NrFakturyZakupu = Item::Tekst(k[K::NrFaktury]);
+    p.Dostawca = Item::Tekst(k[K::Kontrahent]);
+    p.Grupa = Item::Tekst(k[K::Grupa]);
+    p.Rabat = LiczbaPojedyncza(rabatLiczba);
+    p.JednostkaMiary = Item::Tekst(k[K::JMiar]);
+    p.NrKatalogowy = Item::Tekst(k[K::Kod]);
+    p.CenaBruttoPierwotna = Item::Tekst(QString());
+    return p;
+}
+
+bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString& nr, float ilosc, Dialogs& dialogs) {
+    int krok = 1;
+    try {
+        const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
+        krok = 3;
+        std::vector<Towar> towary = CzytajTowary(plik);
+        const double szukany = LiczbaZKropka(nr);
+        for (Towar& t : towary) {
+            // A price stored with a point is written back with the comma.
+            if (!JestLiczbaRegionalna(t.CenaBruttoSprzedazy.tekst())) {
+                QString c = t.CenaBruttoSprzedazy.tekst();
+                if (c != KropkaNaPrzecinek(c)) t.CenaBruttoSprzedazy = Item::Tekst(c);
+            }
+            if (!t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany) {
+                t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
+                t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
+                t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
+            } else {
+                const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");
+                if (ilosc6 != t.Ilosc.tekst()) t.Ilosc = Item::Tekst(ilosc6);
+            }
+        }
+        krok = 4;
+        return PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Sprzedaz, towary, dialogs);
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral("Błąd otwarcia baz towarowych ") + QString::number(b.numer()) +
+                              QStringLiteral(" w lini ") + QString::number(krok),
+                          Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
+        return false;
+    }
+}
+
+WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& dialogs) {
+    WynikSprzedazy w;
+    const QStringList& k = s.komorki;
+    const QString nr = k[K::NrKol];
+    const auto odpowiedz = dialogs.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
+                                               k[K::Nazwa] + QStringLiteral("\nAktualna ilość towaru = ") + k[K::Ilosc],
+                                           QStringLiteral("Sprzedaż towaru !") + QStringLiteral(" pozycja ") + nr);
+    if (!odpowiedz || odpowiedz->isEmpty() || *odpowiedz == u"0") return w;
+    float ilosc = 0;
+    double cenaBrutto = 0, iloscWSiatce = 0;
+    try {
+        ilosc = static_cast<float>(LiczbaRegionalna(*odpowiedz));
+        cenaBrutto = LiczbaRegionalna(k[K::BruttoS]);
+        QString staraIlosc = k[K::Ilosc];
+        iloscWSiatce = LiczbaRegionalna(KropkaNaPrzecinek(staraIlosc));
+    } catch (const Blad&) {
+        Separator(dialogs);
+        return w;
+    }
+    (void)cenaBrutto;
+    w.przyjetoIlosc = true;
+
+    int krok = 5;
+    try {
+        const Sciezka plik = SciezkaPlikuTowarowego(stan, s.plik);
+        if (PlikZajety(plik.pelna(), dialogs)) {
+            Niedostepny(dialogs);
+            return w;
+        }
+        krok = 6;
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka kolejka = ZnajdzSciezkeTworzac(katalog, u"paragon\\Paragon.tym");
+        const Sciezka licznikPlik = SciezkaLicznikaParagonow(katalog);
+        bool nowyLicznik = false;
+        LicznikParagonow licznik;
+        if (!licznikPlik.istniejePlik()) {
+            // A missing counter is created with the receipt already marked open.
+            licznik.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
+            licznik.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
+            nowyLicznik = true;
+        } else {
+            licznik = CzytajLicznikParagonow(licznikPlik);
+        }
+        krok = 9;
+        const PozycjaUtargu linia = LiniaSprzedazy(k, ilosc, s.rabat);
+        const QByteArray przed = CzytajPlik(plik);
+
+        // The stock first: a sale whose stock cannot be lowered queues nothing.
+        krok = 12;
+        if (!ZmniejszStanPoSprzedazy(stan, s.plik, nr, ilosc, dialogs)) return w;
+        krok = 10;
+        try {
+            DopiszDoUtargu(kolejka, {linia});
+        } catch (const Blad&) {
+            // The queue could not take the line: the goods file goes back to what it held.
+            std::vector<Towar> stare = CzytajTowary(QByteArray(przed));
+            PrzepiszPlikTowarowy(plik, NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz), stare, dialogs);
+            throw;
+        }
+        krok = 11;
+        if (nowyLicznik || !licznik.otwarty()) {
+            licznik.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
+            ZapiszLicznikParagonow(licznikPlik, licznik);
+            if (!nowyLicznik) stan.siatka.ZnacznikKlawisza = 0;
+        }
+        w.sprzedano = true;
+        w.nowaIlosc = FormatujLiczbe(iloscWSiatce - ilosc, u"####0.00");
+        return w;
+    } catch (const Blad& b) {
+        Ogolny(dialogs, b, krok);
+        return w;
+    }
+}
+
+std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, Dialogs& dialogs) {
+    const QString nr = k[K::NrKol];
+    const auto odpowiedz = dialogs.Zapytaj(QStringLiteral("Wpisz zmienioną kwotę brutto sprzedaży !\n") + nr + u'.' +
+                                               k[K::Nazwa] + QStringLiteral("\nKwota zmieniana = ") + k[K::BruttoS],
+                                           QStringLiteral("Zmiana kwoty brutto sprzedazy !") + QStringLiteral(" pozycja ") + nr);
+    if (!odpowiedz || odpowiedz->isEmpty() || *odpowiedz == u"0") return std::nullopt;
+    ZmianaCeny z;
+    z.cena = *odpowiedz;
+    z.marza = k[K::Marza];
+    try {
+        const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + StawkaWiersza(k[K::Vat]));
+        QString nz = k[K::NettoZak];
+        const double nettoZakupu = LiczbaZKropka(PrzecinekNaKropke(nz));
+        z.marza = nettoZakupu != 0 ? FormatujLiczbe(netto / nettoZakupu * 100 - 100, u"######0.00") : QString();
+    } catch (const Blad&) {
+        Separator(dialogs);
+        z.blad = true;
+    }
+    return z;
+}
+
+bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialogs) {
+    if (p.wierszSiatki == 0 || !p.wiersz) {
+        dialogs.Komunikat(QStringLiteral(" Błąd ! Nie wybrano Pozycji "), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Wybierz Pozycje do przeniesienia "));
+        return false;
+    }
+    if (p.tekstGrupy.left(6) != u"OGOLNA") {
+        dialogs.Komunikat(QStringLiteral("Operacja przeniesienia dostępna tylko z grupy Ogólna"), Przyciski::OK,
+                          Ikona::Krytyczna, QStringLiteral("Ograniczenie"));
+        return false;
+    }
+    const PlikTowarowy cel = p.plik == PlikTowarowy::Towary ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+    const QString slowo = cel == PlikTowarowy::Pozostale ? QStringLiteral(" Pozostałych ") : QStringLiteral(" Towarów ");
+    const QString nr = p.wiersz->komorka(K::NrKol);
+    if (dialogs.Komunikat(QStringLiteral("Czy chcesz przesunąć towar pozycje NR = ") + u' ' + nr + u'\n' +
+                              p.wiersz->komorka(K::Nazwa) + u'\n',
+                          Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Przesuniecie do ") + slowo) != Odpowiedz::Tak)
+        return false;
+    int krok = 4;
+    try {
+        const Sciezka zrodlo = SciezkaPlikuTowarowego(stan, p.plik), docelowy = SciezkaPlikuTowarowego(stan, cel);
+        if (PlikZajety(zrodlo.pelna(), dialogs) || PlikZajety(docelowy.pelna(), dialogs)) {
+            Niedostepny(dialogs);
+            return false;
+        }
+        krok = 5;
+        std::vector<Towar> towary = CzytajTowary(zrodlo);
+        const std::size_t liczbaDocelowych = CzytajTowary(docelowy).size();
+        // The chosen record by its position in the file, provided it is still the record the row shows.
+        const auto pozycja = static_cast<std::size_t>(p.wiersz->pozycja);
+        // Compared by the fields that name the goods: a sale since the load changes only the stock.
+        const auto tenSam = [&](const Towar& t) {
+            const Towar& r = p.wiersz->rekord;
+            return t.Nr.surowe() == r.Nr.surowe() && t.Nazwa.surowe() == r.Nazwa.surowe() &&
+                   t.Dostawca.surowe() == r.Dostawca.surowe() && t.DataZakupu.surowe() == r.DataZakupu.surowe() &&
+                   t.NrPozycjiFakturyZakupu.surowe() == r.NrPozycjiFakturyZakupu.surowe() &&
+                   t.NrFakturyZakupu.surowe() == r.NrFakturyZakupu.surowe() && t.KodTowaru.surowe() == r.KodTowaru.surowe();
+        };
+        if (pozycja < 1 || pozycja > towary.size() || !tenSam(towary[pozycja - 1])) {
+            dialogs.Komunikat(QStringLiteral(" Wybranej pozycji nie ma już w zbiorze towarów - odśwież listę ! "),
+                              Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Przeniesienia "));
+            return false;
+        }
+        krok = 6;
+        Towar przenoszony = towary[pozycja - 1];
+        przenoszony.Nr = Item::Liczba(static_cast<long long>(liczbaDocelowych + 1));
+        towary.erase(towary.begin() + static_cast<std::ptrdiff_t>(pozycja - 1));
+        // The records after it move up one number where their number was their position.
+        for (std::size_t i = pozycja - 1; i < towary.size(); ++i) {
+            Towar& t = towary[i];
+            if (t.Nr.jestLiczba() && t.Nr.tekst().trimmed() == QString::number(i + 2))
+                t.Nr = Item::Liczba(static_cast<long long>(i + 1));
+        }
+        QByteArray linia;
+        ZapiszRekord(linia, przenoszony, Ksztalt::WierszNaRekord);
+        DopiszDoPliku(docelowy, linia);
+        krok = 7;
+        if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary, dialogs)) {
+            // The source could not be rewritten: the appended record is taken back out of the target.
+            const std::vector<Towar> cele = CzytajTowary(docelowy);
+            if (cele.size() == liczbaDocelowych + 1)
+                PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
+                                     std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
+            return false;
+        }
+    } catch (const Blad& b) {
+        Ogolny(dialogs, b, krok);
+        return false;
+    }
+    dialogs.Komunikat(QStringLiteral(" Przeniesiono wybraną pozycje do ") + slowo, Przyciski::OK, Ikona::Informacja,
+                      QStringLiteral(" Przeniesienia "));
+    return true;
+}

@@ -1,0 +1,133 @@
+#include "core/formats/plik_danych.h"
+#include "core/goods/sprzedaz.h"
+#include "core/goods/towary.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace K = KolumnaTowaru;
+
+QString Linia(int nr, const QString& nazwa, const QString& grupa, const QString& bruttoZakupu = QStringLiteral("12,30")) {
+    return QStringLiteral("%1,\"%2\",\"HURTPOL\",\"10,00\",\"23\",\"5,00\",\"12,30\",\"szt\",\"01-02-2020\",\"%3\","
+                          "\"%4\",\"\",\"\",\"\",\"1\",\"FV 1\",\"KT%1\",\"\",\"\"\n")
+        .arg(nr)
+        .arg(nazwa, grupa, bruttoZakupu);
+}
+
+struct Firma {
+    FolderTestowy f;
+    AppState s;
+    DialogiSkryptowe d;
+    Firma() {
+        f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"),
+                 Linia(1, QStringLiteral("KAWA"), QStringLiteral("Ogolna       00")) +
+                     Linia(2, QStringLiteral("HERBATA"), QStringLiteral("NAPOJE       03")) +
+                     Linia(3, QStringLiteral("SOK"), QStringLiteral("NAPOJE       03"), QStringLiteral("7,77")) +
+                     Linia(4, QStringLiteral("CUKIER"), QStringLiteral("Ogolna       00")) +
+                     Linia(5, QStringLiteral("WODA"), QStringLiteral("NAPOJE       03")));
+        f.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), Linia(1, QStringLiteral("STARE"), QStringLiteral("Ogolna       00")));
+        f.zapisz(QStringLiteral("F\\parametry\\Numerator.dta"), QStringLiteral("7,\"0\",\"COM2\",,,,,,,,\n"));
+        f.zapisz(QStringLiteral("F\\paragon\\.keep"), QString());
+        s.firma.SciezkaProgramu = f.sciezka();
+        s.firma.SkrotFirmy = QStringLiteral("F");
+        s.data.DataListy = QStringLiteral("15-06-2021");
+    }
+    ListaTowarow lista() { return WczytajListeTowarow(CzytajPlik(f.plik(QStringLiteral("F\\bazy\\Towary.dta")))); }
+    QStringList wiersz(int r) {
+        QStringList k;
+        const ListaTowarow l = lista();
+        for (int c = 0; c < K::Liczba; ++c) k << l.wiersze[static_cast<std::size_t>(r)].komorka(c);
+        return k;
+    }
+};
+}  // namespace
+
+TEST(SprzedazZListy, LiniaKolejkiStanILicznik) {
+    Firma f;
+    f.d.wpisz(QStringLiteral("1,5"));
+    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+    ASSERT_TRUE(w.sprzedano);
+    EXPECT_EQ(w.nowaIlosc, QStringLiteral("3,50"));
+    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Wpisz ilość sprzedawanego towaru !\n1.KAWA\nAktualna ilość towaru = 5,00"));
+    EXPECT_EQ(f.d.zapis()[0].tytul, QStringLiteral("Sprzedaż towaru ! pozycja 1"));
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\paragon\\Paragon.tym")),
+              QStringLiteral("\"1\",\"KAWA\",\"10,00\",\"23\",1.5,\"12,30\",\"10,00\",\"01-02-2020\",\"FV 1\",\"HURTPOL\","
+                             "\"Ogolna       00\",0,\"szt\",\"KT1\",\"\"\r\n"));
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\parametry\\Numerator.dta")), QStringLiteral("7,\"1\",\"COM2\",,,,,,,,\r\n"));
+    const QString towary = f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
+    EXPECT_TRUE(towary.startsWith(QStringLiteral("1,\"KAWA\",\"HURTPOL\",\"10,00\",\"23\",\"3,50\",\"12,30\",\"szt\",\"01-02-2020\","
+                                                 "\"Ogolna       00\",\"12,30\",\"1,50\",\"\",\"15-06-2021\",")));
+    EXPECT_TRUE(towary.contains(Linia(2, QStringLiteral("HERBATA"), QStringLiteral("NAPOJE       03")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+
+    // With a 10 % discount: net 9,00, the gross recomputed as a bare number; the open receipt stays.
+    const QByteArray licznik = f.f.czytajBajty(QStringLiteral("F\\parametry\\Numerator.dta"));
+    f.d.wpisz(QStringLiteral("1"));
+    w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QStringLiteral("10")}, f.d);
+    ASSERT_TRUE(w.sprzedano);
+    EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\paragon\\Paragon.tym"))
+                    .endsWith(QStringLiteral("\"1\",\"KAWA\",\"9,00\",\"23\",1,11.07,\"10,00\",\"01-02-2020\",\"FV 1\","
+                                             "\"HURTPOL\",\"Ogolna       00\",10,\"szt\",\"KT1\",\"\"\r\n")));
+    EXPECT_EQ(f.f.czytajBajty(QStringLiteral("F\\parametry\\Numerator.dta")), licznik);
+}
+
+TEST(SprzedazZListy, NicNieZapisaneGdyZajetyLubZlaIlosc) {
+    Firma f;
+    const QByteArray towary = f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
+    f.d.wpisz(QStringLiteral("1.5"));
+    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+    EXPECT_FALSE(w.przyjetoIlosc);
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Seperatorem liczb jest przecinek !")));
+    f.d.wpisz(QStringLiteral("0"));
+    EXPECT_FALSE(SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d).przyjetoIlosc);
+    {
+        BlokadaZapisu inna(f.f.plik(QStringLiteral("F\\bazy\\Towary.dta")));
+        f.d.wpisz(QStringLiteral("1"));
+        w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+        EXPECT_FALSE(w.sprzedano);
+        EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Zbiór chwilowo niedostępny !")));
+    }
+    EXPECT_EQ(f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), towary);
+    EXPECT_FALSE(f.f.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\parametry\\Numerator.dta")), QStringLiteral("7,\"0\",\"COM2\",,,,,,,,\n").replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+TEST(SprzedazZListy, ZmianaCenyTylkoWSiatce) {
+    Firma f;
+    f.d.wpisz(QStringLiteral("15,99"));
+    const auto z = ZmienCeneWSiatce(f.wiersz(0), f.d);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->cena, QStringLiteral("15,99"));
+    EXPECT_EQ(z->marza, QStringLiteral("30,00"));
+}
+
+TEST(PrzeniesienieTowaru, ZFiltrowanejListyPoNumerze) {
+    Firma f;
+    const ListaTowarow napoje = FiltrujGrupe(CzytajPlik(f.f.plik(QStringLiteral("F\\bazy\\Towary.dta"))), QStringLiteral("NAPOJE"));
+    ASSERT_EQ(napoje.wiersze.size(), 3u);
+    const WierszTowaru& sok = napoje.wiersze[1];
+    ASSERT_EQ(sok.komorka(K::Nazwa), QStringLiteral("SOK"));
+    // Refused outside the general group.
+    EXPECT_FALSE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 2, QStringLiteral("NAPOJE"), &sok}, f.d));
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral("Operacja przeniesienia dostępna tylko z grupy Ogólna")));
+    f.d.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 2, QStringLiteral("OGOLNA"), &sok}, f.d));
+
+    f.d.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 2, QStringLiteral("OGOLNA"), &sok}, f.d));
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Przeniesiono wybraną pozycje do  Pozostałych ")));
+    const auto nl = [](QString t) { return t.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); };
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")),
+              nl(Linia(1, QStringLiteral("KAWA"), QStringLiteral("Ogolna       00")) +
+                 Linia(2, QStringLiteral("HERBATA"), QStringLiteral("NAPOJE       03")) +
+                 Linia(4, QStringLiteral("CUKIER"), QStringLiteral("Ogolna       00")).replace(QStringLiteral("4,\"CUKIER"), QStringLiteral("3,\"CUKIER")) +
+                 Linia(5, QStringLiteral("WODA"), QStringLiteral("NAPOJE       03")).replace(QStringLiteral("5,\"WODA"), QStringLiteral("4,\"WODA"))));
+    // Appended with the next number; its gross purchase price (field 11) kept.
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")),
+              nl(Linia(1, QStringLiteral("STARE"), QStringLiteral("Ogolna       00")) +
+                 Linia(3, QStringLiteral("SOK"), QStringLiteral("NAPOJE       03"), QStringLiteral("7,77")).replace(QStringLiteral("3,\"SOK"), QStringLiteral("2,\"SOK"))));
+    // The same row again: its record is no longer where the row says.
+    f.d.odpowiedz(Odpowiedz::Tak);
+    EXPECT_FALSE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 2, QStringLiteral("OGOLNA"), &sok}, f.d));
+}
