@@ -165,6 +165,16 @@ struct AdresZKodu {
     QString AdresPowiat;
 };
 
+// The working address of the postal code register: the entry it read last.
+struct AdresRoboczy {
+    QString RoboczaPoczta;
+    QString RoboczaMiejscowosc;
+    QString RoboczaGmina;
+    QString RoboczeWojewodztwo;
+    QString RoboczyPowiat;
+    QString RoboczaUlica;
+};
+
 // The two markers that TekstMiedzyZnacznikami cuts a bank statement line between; set before each call.
 struct Znaczniki {
     QString ZnacznikPoczatku;
@@ -193,6 +203,7 @@ struct AppState {
     PrzekazanieKontrahenta kontrahent;
     PrzekazanieZadatku zadatek;
     AdresZKodu adres;
+    AdresRoboczy roboczy;
     Znaczniki znaczniki;
     Siatka siatka;
     ParametryOgolne parametry;

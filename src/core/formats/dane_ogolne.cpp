@@ -24,7 +24,7 @@ DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik) {
     return std::move(o.dane);
 }
 
-void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane) {
+void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane, const QString& nazwaTymczasowa) {
     QByteArray tresc;
     const QString haslo = dane.HasloDostepu.tekst();
     if (!haslo.isEmpty() && !JestSkrotemHasla(haslo)) {
@@ -35,7 +35,7 @@ void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane) {
     } else {
         ZapiszRekord(tresc, dane, Ksztalt::PozycjaNaWiersz);
     }
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tymczd.dta"), tresc);
+    ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, tresc);
 }
 
 void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {

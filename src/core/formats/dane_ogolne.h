@@ -51,9 +51,11 @@ OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik);
 // The whole record; error 62 when the file holds fewer than 38 items, so that no writer writes it back.
 DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik);
 
-// Writes the 38 items, one per line, through dane\tymczd.dta. An access password still held in the clear
-// (a file of an older installation) is written as its hash.
-void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane);
+// Writes the 38 items, one per line, through dane\tymczd.dta (the tax parameters window names its own
+// temporary file, dane\TYMCZ.dta). An access password still held in the clear (a file of an older
+// installation) is written as its hash.
+void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane,
+                      const QString& nazwaTymczasowa = QStringLiteral("tymczd.dta"));
 
 // The first `przeczytane` items into their shared variables (HasloDostepu included), slot O of StawkiVat
 // set to "-". Nothing is derived.

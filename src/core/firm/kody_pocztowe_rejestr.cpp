@@ -1,0 +1,96 @@
+#include "core/firm/kody_pocztowe_rejestr.h"
+
+#include "core/common/bledy.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/rekordy_pelne.h"
+#include "core/goods/pliki_towarowe.h"
+
+namespace {
+
+Sciezka Plik(const AppState& stan) { return PlikKodowPocztowych(KatalogFirmy(stan)); }
+
+void Roboczy(AppState& stan, const WpisKoduPocztowego& w) {
+    stan.roboczy.RoboczaPoczta = w.Poczta.tekst();
+    stan.roboczy.RoboczaMiejscowosc = w.Miejscowosc.tekst();
+    stan.roboczy.RoboczaGmina = w.Gmina.tekst();
+    stan.roboczy.RoboczeWojewodztwo = w.Wojewodztwo.tekst();
+    stan.roboczy.RoboczyPowiat = w.Powiat.tekst();
+    stan.roboczy.RoboczaUlica = w.Ulica.tekst();
+}
+
+void ZPol(WpisKoduPocztowego& w, const PolaKoduPocztowego& p) {
+    w.KodPocztowy = Item::Tekst(p.txtKodPocztowy);
+    w.Poczta = Item::Tekst(p.txtPoczta);
+    w.Miejscowosc = Item::Tekst(p.txtMiejscowosc);
+    w.Gmina = Item::Tekst(p.txtGmina);
+    w.Wojewodztwo = Item::Tekst(p.txtWojewodztwo);
+    w.Powiat = Item::Tekst(p.txtPowiat);
+}
+
+bool Rowne(const Item& a, const QString& b) { return QString::compare(a.tekst(), b, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const PostepOdczytu& postep) {
+    std::vector<WpisKoduPocztowego> wpisy;
+    QByteArray bajty;
+    try {
+        bajty = CzytajPlik(Plik(stan));
+    } catch (const Blad&) {
+        return wpisy;  // no register: the grid keeps its headings
+    }
+    wpisy.reserve(static_cast<std::size_t>(bajty.count('\n')) + 1);
+    CzytnikPozycji czytnik(std::move(bajty));
+    while (CzytajRekord(czytnik, wpisy.emplace_back())) {
+        Roboczy(stan, wpisy.back());
+        if (postep) postep(static_cast<int>(wpisy.size()));
+    }
+    wpisy.pop_back();
+    return wpisy;
+}
+
+bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& dialogs) {
+    try {
+        const Sciezka plik = Plik(stan);
+        std::size_t liczba = 0;
+        if (plik.istniejePlik()) liczba = CzytajRekordy<WpisKoduPocztowego>(CzytajPlik(plik)).size();
+        WpisKoduPocztowego w;
+        w.Nr = Item::Tekst(QString::number(liczba + 1));
+        ZPol(w, pola);
+        w.Ulica = Item::Tekst(QString());
+        QByteArray linia;
+        ZapiszRekord(linia, w, Ksztalt::WierszNaRekord);
+        DopiszDoPliku(plik, linia);
+    } catch (const Blad&) {
+        return false;
+    }
+    dialogs.Komunikat(QStringLiteral("Dopisano dane do kodów pocztowych "), Przyciski::OK, Ikona::Informacja,
+                      QString());
+    return true;
+}
+
+std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString& kod, const QString& poczta,
+                                                  const QString& miejscowosc, const PolaKoduPocztowego& pola,
+                                                  Dialogs& dialogs) {
+    std::vector<int> zmienione;
+    try {
+        const Sciezka plik = Plik(stan);
+        std::vector<WpisKoduPocztowego> wpisy = CzytajRekordyPelne<WpisKoduPocztowego>(CzytajPlik(plik));
+        int licznik = 0;
+        for (WpisKoduPocztowego& w : wpisy) {
+            w.Nr = Item::Tekst(QString::number(++licznik));
+            if (Rowne(w.KodPocztowy, kod) && Rowne(w.Miejscowosc, miejscowosc) && Rowne(w.Poczta, poczta)) {
+                ZPol(w, pola);
+                zmienione.push_back(licznik);
+            }
+            Roboczy(stan, w);
+        }
+        ZapisPrzezPlikTymczasowy(plik, QStringLiteral("KodyPocztoweTYM.dta"),
+                                 ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
+    } catch (const Blad&) {
+        return std::nullopt;
+    }
+    dialogs.Komunikat(QStringLiteral("Wymnieniono dane w wybranym rekordzie kodów pocztowych "), Przyciski::OK,
+                      Ikona::Informacja, QString());
+    return zmienione;
+}

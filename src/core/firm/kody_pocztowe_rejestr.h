@@ -1,0 +1,34 @@
+#pragma once
+// The postal code register window: the firm's register Parametry\KodyPocztowe.dta read whole at opening,
+// an entry appended from the six boxes, and an edited entry written back by rewriting the whole file
+// through Parametry\KodyPocztoweTYM.dta, renumbered from 1.
+#include "core/common/app_state.h"
+#include "core/formats/wpis_kodu_pocztowego.h"
+#include "core/ports/dialogs.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The boxes of the window.
+struct PolaKoduPocztowego {
+    QString txtKodPocztowy, txtPoczta, txtMiejscowosc, txtGmina, txtWojewodztwo, txtPowiat;
+};
+
+// The progress of a long read: the number of entries read so far.
+using PostepOdczytu = std::function<void(int)>;
+constexpr int MaksimumPostepuKodow = 7500;
+
+// Every entry of the register (none when it is missing); the working address takes the last one read.
+std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const PostepOdczytu& postep = {});
+
+// "&Dopisz": one entry numbered after the entries in the file, its street an empty text and its spare
+// items unset; the file is made when missing. False, without a message, when it could not be written.
+bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& dialogs);
+
+// "&Zapisz": every entry whose code, town and post office equal those of the chosen grid row (letter case
+// aside) takes the boxes; the street and spare items stay. Gives the positions (1 the first entry) of the
+// entries replaced, or nothing, without a message, when the file could not be read whole or written.
+std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString& kodWiersza,
+                                                  const QString& pocztaWiersza, const QString& miejscowoscWiersza,
+                                                  const PolaKoduPocztowego& pola, Dialogs& dialogs);

@@ -1,0 +1,181 @@
+#include "core/firm/podatki_przecena.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One goods line with the rate, the gross sale price and the quantity sold; the other fields show that
+// they are carried through byte for byte (a bare number, an odd spacing, an empty item).
+QString Linia(int nr, const QString& stawka, const QString& cena, const QString& sprzedano = QStringLiteral("\"\"")) {
+    return QStringLiteral("%1,\"TOWAR %1\",\"HURT\",\"10,00\",%2,\"3,00\",%3,\"szt\",\"01-02-2020\",\"Ogolna       00\","
+                          "12.3,%4,\"\",,\"1\",\"FV 1/2020\",\"K%1\",\"uwagi, x\",5")
+        .arg(nr)
+        .arg(stawka, cena, sprzedano);
+}
+
+struct Firma {
+    FolderTestowy f;
+    AppState s;
+    DialogiSkryptowe d;
+    explicit Firma(const QStringList& linie) {
+        if (!linie.isEmpty()) f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), linie.join(u'\n') + u'\n');
+        else f.plik(QStringLiteral("FIRMA\\bazy\\x"));
+        s.firma.SciezkaProgramu = f.sciezka();
+        s.firma.SkrotFirmy = QStringLiteral("FIRMA");
+    }
+    QStringList linie() const {
+        QStringList l = f.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+        return l;
+    }
+    bool jestTymczasowy() const { return QFile::exists(f.sciezka() + QStringLiteral("/FIRMA/bazy/TowaryT.dta")); }
+};
+
+StawkiFormularza Stawki(const char* a, const char* b, const char* c, const char* d, const char* g, const char* e) {
+    return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c),
+            QString::fromUtf8(d), QString::fromUtf8(g), QString::fromUtf8(e)};
+}
+const StawkiFormularza kAktualne = Stawki("23", "8", "5", "0", "zw", "np");
+
+}  // namespace
+
+TEST(PrzecenaTowarow, CenyPoKrokuCenyIWartoscZmiany) {
+    struct P { const char* p; const char* cena; const char* nowa; };
+    const P przypadki[] = {
+        {"10", "\"12,50\"", "14,00"}, {"10", "\"0,50\"", "0,55"},  {"10", "\"0,95\"", "1,00"},
+        {"-10", "\"10,00\"", "9,00"}, {"-10", "\"1,05\"", "0,95"}, {"2,5", "\"100,00\"", "103,00"},
+        {"2.5", "\"0,40\"", "0,41"},  {"10", "15.5", "17,00"},     // a bare number with its point
+    };
+    for (const P& p : przypadki) {
+        Firma f({Linia(1, QStringLiteral("\"23\""), QString::fromUtf8(p.cena))});
+        const WynikZmianyTowarow w = PrzecenaTowarow(f.s, QString::fromUtf8(p.p), f.d);
+        EXPECT_TRUE(w.zapisano) << p.cena;
+        EXPECT_EQ(f.linie(), QStringList{Linia(1, QStringLiteral("\"23\""), u'"' + QString::fromUtf8(p.nowa) + u'"')})
+            << p.p << " " << p.cena;
+        EXPECT_FALSE(f.jestTymczasowy());
+    }
+}
+
+TEST(PrzecenaTowarow, PytanieKomunikatyIWartosc) {
+    // Quantity sold 2,50 with a change of 1,00 adds 2,5; 4 x 0,05 adds 0,2; an empty quantity adds nothing.
+    Firma f({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""), QStringLiteral("\"2,50\"")),
+             Linia(2, QStringLiteral("\"zw\""), QStringLiteral("\"0,50\""), QStringLiteral("4")),
+             Linia(3, QStringLiteral("\"8\""), QStringLiteral("\"3,00\""))});
+    const WynikZmianyTowarow w = PrzecenaTowarow(f.s, QStringLiteral("10"), f.d);
+    ASSERT_EQ(f.d.zapis().size(), 2u);
+    EXPECT_EQ(f.d.zapis()[0].tekst,
+              QStringLiteral("Przecena % ceny brutto towarów w bazie z zaokrągleniem cen powyżej 1 zł do 1 zł"));
+    EXPECT_EQ(f.d.zapis()[0].tytul, QStringLiteral("Zmiany nieodwracalne (kontakt z  autorem programu)!"));
+    EXPECT_EQ(f.d.zapis()[0].przyciski, Przyciski::TakNie);
+    EXPECT_EQ(f.d.zapis()[1].tekst, QStringLiteral("Przecena zrealizowana !"));
+    EXPECT_EQ(f.d.zapis()[1].tytul, QStringLiteral(" Przejdź do towarow i dokonaj ew zmian ! "));
+    EXPECT_EQ(w.wartoscZmiany, QStringLiteral("2,7"));
+
+    // No: nothing changes and the label keeps its text.
+    Firma n({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
+    n.d.odpowiedz(Odpowiedz::Nie);
+    const QByteArray przed = n.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    EXPECT_FALSE(PrzecenaTowarow(n.s, QStringLiteral("10"), n.d).wartoscZmiany);
+    EXPECT_EQ(n.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+
+    // An empty percentage box: the message, the label cleared, no question.
+    Firma p({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
+    EXPECT_EQ(PrzecenaTowarow(p.s, QString(), p.d).wartoscZmiany, QString());
+    ASSERT_EQ(p.d.zapis().size(), 1u);
+    EXPECT_EQ(p.d.zapis()[0].tekst, QStringLiteral("Przecena nie zrealizowana !"));
+    EXPECT_EQ(p.d.zapis()[0].tytul, QStringLiteral(" Wprowadź wskaznik procentowy zmiany ! "));
+}
+
+TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
+    // No goods file: the error message, and no file (neither empty goods nor temporary) is left behind.
+    Firma brak({});
+    const WynikZmianyTowarow w = PrzecenaTowarow(brak.s, QStringLiteral("10"), brak.d);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_FALSE(w.wartoscZmiany);
+    EXPECT_EQ(brak.d.komunikaty().back(), QStringLiteral(" Bład nr 53 w lini 1"));
+    EXPECT_FALSE(QFile::exists(brak.f.sciezka() + QStringLiteral("/FIRMA/bazy/Towary.dta")));
+    EXPECT_FALSE(brak.jestTymczasowy());
+
+    // A price that is not a number, and a file that ends inside a record.
+    struct P { QString tresc; QString komunikat; };
+    const P przypadki[] = {
+        {Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\"")) + u'\n' +
+             Linia(2, QStringLiteral("\"23\""), QStringLiteral("\"abc\"")) + u'\n',
+         QStringLiteral(" Bład nr 13 w lini 2")},
+        {QStringLiteral("1,\"KAWA\",\"HURT\",\"10,00\",\"23\"\n"), QStringLiteral(" Bład nr 62 w lini 1")},
+    };
+    for (const P& p : przypadki) {
+        Firma f({});
+        f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), p.tresc);
+        const QByteArray przed = f.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+        EXPECT_FALSE(PrzecenaTowarow(f.s, QStringLiteral("10"), f.d).zapisano);
+        EXPECT_EQ(f.d.komunikaty().back(), p.komunikat);
+        EXPECT_EQ(f.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+    }
+
+    // The temporary file gone before the rename: the failure message, the goods file as it was.
+    Firma t({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
+    const QByteArray przed = t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    const auto w2 = PrzecenaTowarow(t.s, QStringLiteral("10"), t.d,
+                                    [](const Sciezka& tymczasowy) { QFile::remove(tymczasowy.pelna()); });
+    EXPECT_FALSE(w2.zapisano);
+    EXPECT_EQ(t.d.komunikaty().back(), QStringLiteral("Przecena nie zrealizowana !"));
+    EXPECT_EQ(t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+}
+
+TEST(PrzecenaTowarow, PustyPlikTowarow) {
+    Firma f({});
+    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString());
+    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("22", "8", "5", "0", "zw", "np"), true, f.d);
+    EXPECT_TRUE(w.zapisano);
+    EXPECT_EQ(w.wartoscZmiany, QString());
+    EXPECT_EQ(f.d.komunikaty().back(), QStringLiteral("Zmiana stawek VAT zrealizowana !"));
+}
+
+TEST(ZmianaStawekVat, ZeZmianaCenyCenaNettoZostaje) {
+    // A 23 -> 8 and B 8 -> 5: each record moves once, from its own rate.
+    const QStringList przed{
+        Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"123,00\"")),
+        Linia(2, QStringLiteral("\"8\""), QStringLiteral("\"10,80\""), QStringLiteral("\"2\"")),
+        Linia(3, QStringLiteral("\"5\""), QStringLiteral("\"12,40\"")),  // slot C: never moved, not rounded
+        Linia(4, QStringLiteral("\"zw\""), QStringLiteral("\"7,77\"")),
+        Linia(5, QStringLiteral("\"\""), QStringLiteral("\"7,77\"")),
+        Linia(6, QStringLiteral("\"0\""), QStringLiteral("\"7,77\"")),   // slot D left as it was
+        Linia(7, QStringLiteral("23"), QStringLiteral("\"0,50\"")),      // a bare rate
+    };
+    Firma f(przed);
+    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("8", "5", "7", "0", "zw", "np"), true, f.d);
+    EXPECT_TRUE(w.zapisano);
+    const QStringList po = f.linie();
+    ASSERT_EQ(po.size(), przed.size());
+    EXPECT_EQ(po[0], Linia(1, QStringLiteral("\"8\""), QStringLiteral("\"108,00\"")));
+    EXPECT_EQ(po[1], Linia(2, QStringLiteral("\"5\""), QStringLiteral("\"11,00\""), QStringLiteral("\"2\"")));
+    for (int i = 2; i <= 5; ++i) EXPECT_EQ(po[i], przed[i]) << i;
+    EXPECT_EQ(po[6], Linia(7, QStringLiteral("\"8\""), QStringLiteral("\"0,44\"")));
+    // Only record 2 has a quantity sold: (11,00 - 10,80) x 2.
+    EXPECT_EQ(w.wartoscZmiany, QStringLiteral("0,4"));
+    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat ze zmianą Cen Sprzedaży Brutto "));
+}
+
+TEST(ZmianaStawekVat, BezZmianyCenyITeSameStawki) {
+    const QStringList przed{Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"123,00\"")),
+                            Linia(2, QStringLiteral("\"8\""), QStringLiteral("\"10,83\""))};
+    Firma f(przed);
+    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("8", "5", "5", "0", "zw", "np"), false, f.d);
+    EXPECT_EQ(w.wartoscZmiany, QStringLiteral("0"));
+    EXPECT_EQ(f.linie(), (QStringList{Linia(1, QStringLiteral("\"8\""), QStringLiteral("\"123,00\"")),
+                                      Linia(2, QStringLiteral("\"5\""), QStringLiteral("\"10,83\""))}));
+    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat bez zmiany Cen Sprzedaży Brutto "));
+
+    // Every box as its label: the message after the question, and the file untouched.
+    Firma t(przed);
+    const QByteArray bajty = t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    EXPECT_FALSE(ZmianaStawekVat(t.s, kAktualne, kAktualne, true, t.d).zapisano);
+    ASSERT_EQ(t.d.zapis().size(), 2u);
+    EXPECT_EQ(t.d.zapis()[1].tekst, QStringLiteral("Zastanów się co robisz - to nie ma sensu wartości są takie same !!"));
+    EXPECT_EQ(t.d.zapis()[1].tytul, QStringLiteral(" Zmień wartości VAT"));
+    EXPECT_EQ(t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), bajty);
+}
