@@ -88,6 +88,8 @@ struct WlasnaFirma {
     QString DataUrodzeniaWlasciciela, DowodWlasciciela, NazwaSkroconaFirmy, FormaOpodatkowania;
     QString AktywneKonto;         // the account documents print
     QString NumerBdo;             // unpacked from KodyFirmy
+    QString NazwaWyswietlana;     // the display name the firm choice takes from the short display name box
+    QString RoboczyUrzadSkarbowy; // the tax office of the record the firm window stepped to
 };
 
 // Desktop settings of this workstation: what the About box opens and which calculator is started.

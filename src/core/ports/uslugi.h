@@ -4,6 +4,7 @@
 #include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
 #include "core/ports/printer.h"
+#include "core/ports/sejf_hasel.h"
 
 #include <functional>
 #include <memory>
@@ -14,4 +15,6 @@ struct Uslugi {
     Clock& clock;
     // A new print document on the default printer (or the PDF file a setting names).
     std::function<std::unique_ptr<Printer>()> nowyWydruk;
+    // The system keyring; nothing when the program runs without one (FTP passwords are then asked).
+    SejfHasel* sejf = nullptr;
 };

@@ -1,0 +1,171 @@
+#include "core/firm/magazyny.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+#include <cmath>
+
+WierszMagazynu KolumnyMagazynu(const Magazyn& m) {
+    return {m.NrMagazynu.tekst(),     m.Symbol.tekst(),         m.Miejsce.tekst(),
+            m.Odpowiedzialny.tekst(), m.SciezkaMagazynu.tekst(), m.PoziomKosztowOddzialu.tekst(),
+            m.SciezkaOddzialu2.tekst(), m.SciezkaOddzialu3.tekst()};
+}
+
+Sciezka PlikMagazynowFirmy(const AppState& stan) { return PlikMagazynow(KatalogFirmy(stan)); }
+
+QString FolderMagazynuFirmy(const AppState& stan) { return KatalogFirmy(stan); }
+
+Magazyn NowyMagazyn(const AppState& stan, const QString& numer) {
+    Magazyn m;
+    m.NrMagazynu = Item::Tekst(numer);
+    m.Symbol = Item::Tekst(QStringLiteral("A"));
+    m.Miejsce = Item::Tekst(QStringLiteral("Nowe"));
+    m.Odpowiedzialny = Item::Tekst(QStringLiteral("zmien"));
+    m.SciezkaMagazynu = Item::Tekst(FolderMagazynuFirmy(stan));
+    return m;
+}
+
+namespace {
+// The cost level as a bare number, with a point only when it has a fraction.
+Item PoziomKosztow(float poziom) { return Item::LiczbaZTekstu(QString::number(static_cast<double>(poziom), 'g', 7)); }
+
+// The cost level as the input box offers it: the plain text with the decimal comma.
+QString PoziomKosztowTekst(float poziom) {
+    return QString::number(static_cast<double>(poziom), 'g', 7).replace(u'.', u',');
+}
+}  // namespace
+
+std::vector<Magazyn> ZaladujMagazyny(AppState& stan) {
+    const QString katalog = KatalogFirmy(stan);
+    const Sciezka folder = ZnajdzSciezke(katalog, u"Magazyny");
+    try {
+        if (!folder.istniejeFolder()) {
+            ZnajdzFolderTworzac(katalog, u"Magazyny");
+            ZapiszMagazyny(PlikMagazynow(katalog), {NowyMagazyn(stan, NumerMagazynu(1))});
+        } else if (!PlikMagazynow(katalog).istniejePlik()) {
+            Magazyn m = NowyMagazyn(stan, QStringLiteral("01"));
+            m.Miejsce = Item::Tekst(QStringLiteral("ustal"));
+            m.Odpowiedzialny =
+                Item::Tekst(stan.parametry.WystawiajacyNazwisko + u' ' + stan.parametry.WystawiajacyImie);
+            m.PoziomKosztowOddzialu = PoziomKosztow(stan.parametry.PoziomKosztow);
+            ZapiszMagazyny(PlikMagazynow(katalog), {m});
+        }
+        return CzytajMagazyny(PlikMagazynow(katalog));
+    } catch (const Blad&) {
+        return {};
+    }
+}
+
+std::optional<Magazyn> DodajMagazyn(AppState& stan, Dialogs& dialogs, int liczbaWierszy) {
+    const int numer = std::max(liczbaWierszy, 1);
+    if (numer > NajwiecejMagazynow) {
+        dialogs.Komunikat(QStringLiteral(" Wykaz magazynów jest pełny - numer magazynu ma tylko dwa znaki "),
+                          Przyciski::OK, Ikona::Wykrzyknik, {});
+        return std::nullopt;
+    }
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        ZnajdzFolderTworzac(katalog, u"Magazyny");
+        const Magazyn m = NowyMagazyn(stan, NumerMagazynu(numer));
+        QByteArray linia;
+        ZapiszRekord(linia, m, Ksztalt::WierszNaRekord);
+        DopiszDoPliku(PlikMagazynow(katalog), linia);
+        return m;
+    } catch (const Blad& b) {
+        dialogs.Komunikat(KomunikatBledu(b.numer(), 3) + QStringLiteral("  ") + b.opis(), Przyciski::OK,
+                          Ikona::Krytyczna, {});
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs, int wiersz) {
+    stan.siatka.WierszSiatki = wiersz;
+    try {
+        const Sciezka plik = PlikMagazynowFirmy(stan);
+        std::vector<Magazyn> zostaja;
+        for (Magazyn& m : CzytajMagazyny(plik)) {
+            if (std::lround(LiczbaZKropka(m.NrMagazynu.tekst().trimmed())) == wiersz) continue;
+            m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(zostaja.size()) + 1));
+            zostaja.push_back(std::move(m));
+        }
+        ZapiszMagazyny(plik, zostaja);
+        return zostaja;
+    } catch (const Blad& b) {
+        dialogs.Komunikat(KomunikatBledu(b.numer(), 2) + QStringLiteral("  ") + b.opis(), Przyciski::OK,
+                          Ikona::Krytyczna, {});
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> EdytujKomorkeMagazynu(AppState& stan, Dialogs& dialogs, int kolumna, int wiersz,
+                                             const WierszMagazynu& k) {
+    stan.siatka.KolumnaSiatki = kolumna;
+    stan.siatka.WierszSiatki = wiersz;
+    if (kolumna < 1 || kolumna > 7) return std::nullopt;
+    struct Opis {
+        const char* prosba;
+        const char* etykieta;
+        const char* tytul;
+    };
+    static const Opis opisy[8] = {
+        {"", "", ""},
+        {"Wpisz nową nazwę magazynu !", "Nazwa zmieniana = ", "Zmiana nazwy!"},
+        {"Wpisz miejsce !", "miejsce zmienione = ", "Zmiana miejsca!"},
+        {"Wpisz nazwisko odpowiedzialnego !", "nazwisko zmieniane = ", "Zmiana odpowiedzialnego !"},
+        {"Wpisz scieżke dostepu do magazynu (torvan)! ", "ścieżka zmieniana = ",
+         "Zmiana scieżki ręcznie = Ok , Automat = Cancel(tylko aktualny magazyn) !"},
+        {"Wpisz poziom kosztów miesiecznych dla tego oddziału!", "wartość zmieniana = ",
+         "Zmiana kosztów ! pozycja( Automat = Cancel(Poziom ze Stawek)) "},
+        {"Wpisz scieżke do oddzialu nr 2 !", "wartość zmieniana = ", "Zmiana sciezki odddziału 2 !"},
+        {"Wpisz scieżke do oddzialu nr 3 !", "wartość zmieniana = ", "Zmiana sciezki odddziału 3 !"},
+    };
+    const Opis& o = opisy[kolumna];
+    const QString nr = QString::number(wiersz);
+    QString drugaLinia = nr + u'.' + k[1];
+    if (kolumna == 4) drugaLinia += u' ' + k[2] + u' ' + k[3];
+    const QString pytanie = QString::fromUtf8(o.prosba) + u'\n' + drugaLinia + u'\n' + QString::fromUtf8(o.etykieta) +
+                            k[static_cast<std::size_t>(kolumna)];
+    const QString tytul = QString::fromUtf8(o.tytul) + (kolumna == 5 ? nr : QStringLiteral(" pozycja ") + nr);
+    const std::optional<QString> odp = dialogs.Zapytaj(pytanie, tytul, k[static_cast<std::size_t>(kolumna)]);
+    QString odpowiedz = odp.value_or(QString());
+    if (kolumna >= 3) odpowiedz = odpowiedz.toUpper();
+    const bool automat = kolumna == 4 || kolumna == 5;
+    if (odpowiedz.isEmpty()) {
+        if (kolumna == 4) return FolderMagazynuFirmy(stan);
+        if (kolumna == 5) return PoziomKosztowTekst(stan.parametry.PoziomKosztow);
+        return std::nullopt;
+    }
+    if (odpowiedz == u"0" && !automat) return std::nullopt;
+    return odpowiedz;
+}
+
+bool ZapiszMagazynyZSiatki(AppState& stan, Dialogs& dialogs, const std::vector<WierszMagazynu>& wiersze) {
+    std::vector<Magazyn> magazyny;
+    try {
+        for (const WierszMagazynu& w : wiersze) {
+            const QString nr = w[0].trimmed();
+            bool liczba = false;
+            const double wartosc = nr.toDouble(&liczba);
+            if (!liczba) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+            Magazyn m;
+            m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(std::lround(wartosc))));
+            m.Symbol = Item::Tekst(w[1]);
+            m.Miejsce = Item::Tekst(w[2]);
+            m.Odpowiedzialny = Item::Tekst(w[3]);
+            m.SciezkaMagazynu = Item::Tekst(w[4]);
+            m.SciezkaOddzialu2 = Item::Tekst(w[6]);
+            m.SciezkaOddzialu3 = Item::Tekst(w[7]);
+            m.SkrotFirmy = Item::Tekst(stan.firma.SkrotFirmyWybranej);
+            m.PoziomKosztowOddzialu = Item::Tekst(w[5]);
+            magazyny.push_back(std::move(m));
+        }
+        ZapiszMagazyny(PlikMagazynowFirmy(stan), magazyny);
+        return true;
+    } catch (const Blad& b) {
+        dialogs.Komunikat(KomunikatBledu(b.numer(), 1), Przyciski::OK, Ikona::Brak, {});
+        return false;
+    }
+}
