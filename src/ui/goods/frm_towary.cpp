@@ -5,6 +5,7 @@
 #include "core/goods/sprzedaz.h"
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
+#include "ui/goods/frm_dopisz_towar.h"
 #include "ui/goods/model_towarow.h"
 
 #include <QButtonGroup>
@@ -181,9 +182,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         dol->addWidget(w);
     uklad->addLayout(dol);
 
-    // The windows these open (adding and editing goods, the stock operations, the receipt panel)
+    // The windows these open (editing goods, the stock operations, the receipt panel)
     // are not part of the program yet.
-    for (QPushButton* b : {CmdEdytujPozycje, cmdDopisPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
+    for (QPushButton* b : {CmdEdytujPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
         b->setEnabled(false);
 
     connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
@@ -202,6 +203,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmdPokaz, &QPushButton::clicked, this, &frmTowary::cmdPokaz_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmTowary::cmdClose_Click);
     connect(cmdPrzeniesienie, &QPushButton::clicked, this, &frmTowary::cmdPrzeniesienie_Click);
+    connect(cmdDopisPozycje, &QPushButton::clicked, this, &frmTowary::cmdDopisPozycje_Click);
     connect(MSFlexGrid1, &QTableView::clicked, this, [this] { MSFlexGrid1_Click(); });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
 
@@ -437,6 +439,25 @@ void frmTowary::cmdPrzeniesienie_Click() {
     stan_.tryby.TrybOtwarcia = 1;
     model_->usunPrzeniesiony(r);
     stan_.tryby.TrybOtwarcia = 0;
+}
+
+void frmTowary::cmdDopisPozycje_Click() {
+    if (dopisanie_) {
+        dopisanie_->show();
+        dopisanie_->raise();
+        return;
+    }
+    dopisanie_ = new frmDopiszTowar(stan_, uslugi_, this, this);
+    dopisanie_->setObjectName(QStringLiteral("frmDopiszTowar"));
+    dopisanie_->setWindowFlag(Qt::Window, true);
+    dopisanie_->setAttribute(Qt::WA_DeleteOnClose);
+    dopisanie_->show();
+}
+
+void frmTowary::dopiszWiersz(const WierszTowaru& wiersz) {
+    model_->dopisz(wiersz);
+    MSFlexGrid1->scrollTo(model_->index(model_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+    show();
 }
 
 // ---- filters and the file switch

@@ -7,6 +7,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCalendarWidget;
@@ -29,6 +30,10 @@ public:
     // The goods file the option buttons choose.
     PlikTowarowy plikTowarowy() const;
     ModelTowarow* model() const { return model_; }
+    // A row added by the goods entry: appended at the end and scrolled into view.
+    void dopiszWiersz(const WierszTowaru& wiersz);
+
+    void cmdDopisPozycje_Click();
 
     void cmdFindTxt_Click();
     void txtSzukaj_Enter();
@@ -69,6 +74,7 @@ private:
     Uslugi& uslugi_;
     ModelTowarow* model_;
     bool odmowa_ = false;
+    QPointer<QWidget> dopisanie_;
     SzybkieSzukanie szybkie_;
 
     QTableView* MSFlexGrid1;

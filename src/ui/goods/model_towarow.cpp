@@ -114,3 +114,9 @@ void ModelTowarow::usunPrzeniesiony(int r) {
     }
     if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
+
+void ModelTowarow::dopisz(WierszTowaru w) {
+    beginInsertRows({}, rowCount(), rowCount());
+    wiersze_.push_back(std::move(w));
+    endInsertRows();
+}

@@ -26,6 +26,7 @@ public:
     void oznacz(int r, std::uint8_t znak);
     void zmienKomorke(int r, int kolumna, const QString& tekst);
     void usun(int r);
+    void dopisz(WierszTowaru w);
     // Takes out the row of a record moved to the other file; the rows after it move up one position, and
     // their number with it where it was their position.
     void usunPrzeniesiony(int r);

@@ -206,3 +206,41 @@ TEST(frmTowary, SprzedazZSiatkiIPrzeniesienie) {
     EXPECT_EQ(Komorka(o, 1, 0), QStringLiteral("2"));
     EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"HERBATA\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\"")));
 }
+
+TEST(frmDopiszTowar, ZapisDopisujeRekordIWierszListy) {
+    Srodowisko s;
+    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    frmTowary o(s.stan, s.uslugi);
+    Znajdz<QPushButton>(&o, "cmdDopisPozycje")->click();
+    auto* okno = o.findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Dopisz towar do magazynu  TOWARÓW "));
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtVat")->text(), QStringLiteral("23"));
+    EXPECT_EQ(Znajdz<QComboBox>(okno, "cmbNazwaTowaru")->count(), 3);
+    Znajdz<QLineEdit>(okno, "txtNazwaTowaru")->setText(QStringLiteral("cukier"));
+    Znajdz<QLineEdit>(okno, "txtIloscZakupu")->setText(QStringLiteral("4"));
+    auto* netto = Znajdz<QLineEdit>(okno, "txtCenaNettoZakupu");
+    netto->setText(QStringLiteral("10"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(netto, &enter);
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtCenaBruttoZakupu")->text(), QStringLiteral("12,3"));
+    auto* marza = Znajdz<QLineEdit>(okno, "txtMarża");
+    marza->setFocus();
+    marza->setText(QString());
+    for (QChar c : QStringLiteral("15")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(marza, &k);
+    }
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtCenaBruttoSprzedazy")->text(), QStringLiteral("14,15"));
+    auto* grupa = Znajdz<QComboBox>(okno, "cmbGrupaTowarowa");
+    grupa->setCurrentIndex(0);
+    EXPECT_EQ(grupa->currentText(), QStringLiteral("ALKOHOLE     "));
+    Znajdz<QPushButton>(okno, "cmdWpiszDoZbioru")->click();
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join(u'|').toStdString();
+    ASSERT_EQ(o.model()->rowCount(), 4);
+    EXPECT_EQ(Komorka(o, 3, 0), QStringLiteral("4"));
+    EXPECT_EQ(Komorka(o, 3, 1), QStringLiteral("CUKIER"));
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).contains(QStringLiteral("4,\"CUKIER\",\"NNNN\",\"10\",\"23\",\"4,00\",\"14,15\"")));
+    EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtNazwaTowaru")->text().isEmpty());
+}

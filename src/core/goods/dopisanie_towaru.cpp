@@ -1,0 +1,442 @@
+#include "core/goods/dopisanie_towaru.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
+
+#include <QRegularExpression>
+
+namespace {
+namespace K = KolumnaTowaru;
+
+const QString kBrakKompletu = QStringLiteral("Brak kompletu danych");
+
+float R(double x) { return ZaokraglijKwote(x); }
+QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
+float ZaokraglijWzorem(double x) { return static_cast<float>(LiczbaRegionalna(Wzor(x), 0)); }
+QString Prosta(float x) { return TekstLiczbyPojedynczej(x); }
+
+void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
+    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul.isNull() ? TytulProgramu() : tytul);
+}
+void BrakKompletu(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, kBrakKompletu); }
+
+QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
+QString Prawo(const QString& t, int n) { return t.size() >= n ? t.right(n) : t.rightJustified(n, u' '); }
+
+// The trap of "Br", "Ne" and the after-pick calculator.
+void Pulapka(Dialogs& d, const Blad& b, int krok) {
+    if (b.numer() < 1 || krok < 1) return;
+    d.Komunikat(QStringLiteral("Popraw dane ! Błąd nr. ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
+                    QString::number(krok) + u' ' + OpisBledu(b.numer()),
+                Przyciski::OK, Ikona::Brak, TytulProgramu());
+}
+}  // namespace
+
+namespace OdczytCen {
+bool JestLiczba(const QString& t) {
+    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return wzor.match(t.trimmed()).hasMatch();
+}
+double Wartosc(const QString& t) {
+    QString k = t;
+    return LiczbaZKropka(PrzecinekNaKropke(k));
+}
+double Scisla(const QString& t) {
+    QString k = t;
+    return LiczbaRegionalna(KropkaNaPrzecinek(k));
+}
+}  // namespace OdczytCen
+
+using namespace OdczytCen;
+
+QString PozycjaListyTowarow(const Towar& t) {
+    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalna(i.tekst(), LiczbaZKropka(i.tekst()))); };
+    return Lewo(t.Nazwa.tekst(), 40) + u'\t' + Lewo(t.KodTowaru.tekst(), 15) + u'\t' + Prawo(liczba(t.CenaNettoZakupu), 8) +
+           u'\t' + Lewo(t.StawkaVat.tekst(), 2) + u'\t' + Prawo(t.Ilosc.tekst(), 8) + u'\t' +
+           Prawo(liczba(t.CenaBruttoSprzedazy), 8) + u'\t' + Lewo(t.JednostkaMiary.tekst(), 3) + u'\t' +
+           Lewo(t.Grupa.tekst(), 15) + u'\t' + Lewo(t.Nr.tekst(), 4);
+}
+
+void WezWzorzec(const QString& t, PolaTowaru& p) {
+    p.nazwa = t.mid(0, 40);
+    p.kod = t.mid(41, 15);
+    p.nettoZakupu = t.mid(57, 8);
+    p.vat = t.mid(66, 2);
+    p.ilosc = t.mid(69, 8).trimmed();
+    p.bruttoSprzedazy = t.mid(78, 8);
+    p.jednostka = t.mid(87, 3);
+    p.grupa = t.mid(91, 15);
+}
+
+float KalkulatorDopisania::StawkaSprzedazyZ(const QString& vat) const {
+    const QString v = vat.toLower();
+    if (v == u"np" || v == u"zw" || v.isEmpty() || v == u"0") return 0;
+    return static_cast<float>(Wartosc(vat));
+}
+
+bool KalkulatorDopisania::WTabeli(const QString& vat) const {
+    return std::find(stawki_.begin(), stawki_.end(), vat) != stawki_.end();
+}
+
+void KalkulatorDopisania::UstawMarze(PolaTowaru& p, const QString& tekst, Dialogs& d) {
+    if (p.marza == tekst) return;
+    p.marza = tekst;
+    ZmianaMarzy(p, d);
+}
+
+Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
+    const QString tytul = QStringLiteral("Musisz wpisać stawkę zgodną z Instalacyjne>STAWKI");
+    if (!WTabeli(p.vatZakupu)) {
+        Krytyczny(d, QStringLiteral(" Wpisana stawka VAT zakupu jest poza zakresu obowiązujących stawek "), tytul);
+        return Fokus::Vat;
+    }
+    if (!WTabeli(p.vat)) {
+        Krytyczny(d, QStringLiteral(" Wpisana stawka VAT sprzedazy jest poza zakresu obowiązujących stawek "), tytul);
+        return Fokus::Vat;
+    }
+    if (!JestLiczba(p.nettoZakupu)) {
+        Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
+        return Fokus::NettoZakupu;
+    }
+    if (!JestLiczba(p.ilosc))
+        Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
+    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    StawkaZakupu = JestLiczba(p.vatZakupu) ? static_cast<float>(Scisla(p.vatZakupu)) : 0.0f;
+    BruttoZakupu = R((StawkaZakupu / 100 + 1) * NettoZakupu);
+    p.bruttoZakupu = Prosta(BruttoZakupu);
+    TrybCeny = 0;  // the margin box takes the focus
+    return Fokus::Marza;
+}
+
+void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
+    if (TrybCeny == 3 || NettoZakupu == 0 || !JestLiczba(p.nettoZakupu)) return;
+    if (TrybCeny == 2 && !JestLiczba(p.bruttoSprzedazy)) return;
+    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    float r;
+    const QString& v = p.vat;
+    if (v == stawki_[VatD]) r = 0;
+    else if (v == stawki_[VatA] || v == stawki_[VatB] || v == stawki_[VatC]) r = static_cast<float>(Wartosc(v));
+    else if (v == stawki_[VatG] || v == stawki_[VatE] || v == stawki_[VatO]) r = 0;
+    else {
+        Krytyczny(d, QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("zmień stawkę VAT"));
+        p.vat.clear();
+        p.marza.clear();
+        return;
+    }
+    if (NettoZakupu == 0) NettoZakupu = 1;
+    BruttoZakupu = R(NettoZakupu + NettoZakupu * r / 100);
+    p.bruttoZakupu = Wzor(BruttoZakupu);
+    if (TrybCeny == 0) {
+        Marza = static_cast<float>(Wartosc(p.marza) / 100);
+        NettoSprzedazy = R((Marza + 1) * NettoZakupu);
+        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        const float vatKwota = R(NettoSprzedazy * r / 100);
+        BruttoSprzedazy = R(NettoSprzedazy + vatKwota);
+        p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
+    } else if (TrybCeny == 1) {
+        NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
+        BruttoSprzedazy = R(NettoSprzedazy + NettoSprzedazy * r / 100);
+        p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
+        if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+    } else if (TrybCeny == 2) {
+        BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
+        NettoSprzedazy = R(BruttoSprzedazy * 100 / (r + 100));
+        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        BruttoSprzedazy = ZaokraglijWzorem(BruttoSprzedazy);
+        if (!p.nettoZakupu.isEmpty()) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+    }
+    if (!JestLiczba(p.marza))
+        Krytyczny(d, QStringLiteral("Błąd wpisu marży - nie moze być litery "), QStringLiteral(" Popraw !"));
+}
+
+Fokus KalkulatorDopisania::EnterMarzy(PolaTowaru& p, Dialogs&) {
+    if (p.marza.isEmpty() || !JestLiczba(p.marza) || !JestLiczba(p.nettoZakupu)) return Fokus::Bez;
+    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    Marza = static_cast<float>(Scisla(p.marza));
+    NettoSprzedazy = R((Marza / 100 + 1) * NettoZakupu);
+    p.nettoSprzedazy = Prosta(NettoSprzedazy);
+    StawkaSprzedazy = static_cast<float>(LiczbaZKropka(p.vat));
+    BruttoSprzedazy = R((StawkaSprzedazy / 100 + 1) * NettoSprzedazy);
+    p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
+    return Fokus::BruttoSprzedazy;
+}
+
+Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
+    if (p.bruttoSprzedazy.isEmpty() || p.bruttoSprzedazy == u"0") {
+        Krytyczny(d, QStringLiteral(" Zastanów sie co robisz??  Brak Ceny brutto "));
+        return Fokus::Bez;
+    }
+    if (!JestLiczba(p.bruttoSprzedazy)) return Fokus::Bez;
+    TrybCeny = 2;
+    BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+    if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || Scisla(p.nettoZakupu) == 0) {
+        Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
+        return Fokus::Bez;
+    }
+    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
+    NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+    p.nettoSprzedazy = Wzor(NettoSprzedazy);
+    Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+    // The number text with a blank in place of the plus sign, its point turned into a comma (" 25", " 12,5").
+    const QString m = Marza >= 0 ? u' ' + TekstLiczbyPojedynczej(Marza) : TekstLiczbyPojedynczej(Marza);
+    UstawMarze(p, m, d);
+    return Fokus::Grupa;
+}
+
+Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
+    int krok = 1;
+    try {
+        TrybCeny = 2;
+        if (p.nettoZakupu == u"0" || !JestLiczba(p.nettoZakupu)) {
+            BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zakupu towaru"));
+            return Fokus::NettoZakupu;
+        }
+        NettoZakupu = static_cast<float>(Wartosc(p.nettoZakupu));
+        if (p.bruttoSprzedazy == u"0" || !JestLiczba(p.bruttoSprzedazy)) {
+            BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
+            return Fokus::BruttoSprzedazy;
+        }
+        krok = 5;
+        BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+        StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
+        krok = 6;
+        NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        krok = 7;
+        if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+        krok = 8;
+        UstawMarze(p, Prosta(Marza), d);
+    } catch (const Blad& b) {
+        Pulapka(d, b, krok);
+    }
+    return Fokus::Bez;
+}
+
+Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
+    int krok = 1;
+    try {
+        TrybCeny = 1;
+        if (p.nettoZakupu == u"0" || !JestLiczba(p.nettoZakupu)) {
+            BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
+            return Fokus::NettoZakupu;
+        }
+        NettoZakupu = static_cast<float>(Wartosc(p.nettoZakupu));
+        StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
+        if (p.nettoSprzedazy == u"0" || !JestLiczba(p.nettoSprzedazy)) {
+            BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"));
+            return Fokus::NettoSprzedazy;
+        }
+        krok = 5;
+        NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
+        krok = 6;
+        const float vatKwota = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(NettoSprzedazy * StawkaSprzedazy / 100, u"#####0.00")));
+        BruttoSprzedazy = ZaokraglijWzorem(NettoSprzedazy + vatKwota);
+        p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
+        krok = 7;
+        if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
+        Marza = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(Marza, u"####0.00")));
+        krok = 8;
+        UstawMarze(p, Prosta(Marza), d);
+    } catch (const Blad& b) {
+        Pulapka(d, b, krok);
+    }
+    return Fokus::Bez;
+}
+
+void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
+    int krok = 1;
+    try {
+        if (p.bruttoSprzedazy.isEmpty() || p.bruttoSprzedazy == u"0") {
+            Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? Cena sprzedazy O ?"));
+            return;
+        }
+        krok = 2;
+        TrybCeny = 2;
+        BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
+        NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+        krok = 3;
+        if (p.nettoZakupu == u"0") {
+            Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
+            return;
+        }
+        krok = 4;
+        StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
+        NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        krok = 5;
+        if (NettoZakupu > 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
+        Marza = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(Marza, u"####0.00")));
+        krok = 6;
+        UstawMarze(p, FormatujLiczbe(Marza, u"####0.00"), d);
+    } catch (const Blad& b) {
+        Pulapka(d, b, krok);
+    }
+}
+
+void WyczyscPoZapisie(PolaTowaru& p, const AppState& stan) {
+    p.nazwa.clear();
+    p.ilosc.clear();
+    p.nettoZakupu.clear();
+    p.vat = stan.parametry.StawkiVat[VatA];
+    p.bruttoZakupu.clear();
+    p.marza.clear();
+    p.jednostka = QStringLiteral("szt");
+    p.nettoSprzedazy.clear();
+    p.bruttoSprzedazy.clear();
+    p.grupa = QStringLiteral("Wybierz");
+    p.kodGrupy = QStringLiteral("1");
+    p.uwagi.clear();
+    p.kod.clear();
+    p.pkwiu.clear();
+    p.zapas.clear();
+}
+
+void WyczyscPola(PolaTowaru& p) {
+    const QString vatZakupu = p.vatZakupu;
+    p = PolaTowaru{};
+    p.vatZakupu = vatZakupu;
+    p.vat.clear();
+    p.grupa = GrupaTowaru::Ogolna();
+}
+
+WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, KalkulatorDopisania& k, Dialogs& d) {
+    WynikDopisania w;
+    const auto odmowa = [&](const QString& tekst, Fokus f, bool kompletu = true, const QString& tytul = {}) {
+        if (kompletu) BrakKompletu(d, tekst);
+        else Krytyczny(d, tekst, tytul);
+        w.fokus = f;
+        return w;
+    };
+    QString iloscKropka = p.ilosc;
+    iloscKropka.replace(u',', u'.');
+    QString bruttoKropka = p.bruttoSprzedazy;
+    bruttoKropka.replace(u',', u'.');
+    const auto zeroLubNie = [](const QString& t) { return t == u"0" || !JestLiczba(t); };
+    if (p.nazwa.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), Fokus::Bez);
+    if (LiczbaZKropka(iloscKropka) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
+    if (!JestLiczba(p.ilosc))
+        return odmowa(QStringLiteral("Błąd wpisania ilości - nie moze być 0 lub litery "), Fokus::Ilosc, false, QStringLiteral(" Popraw !"));
+    if (zeroLubNie(p.nettoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny netto zakupu "), Fokus::NettoZakupu);
+    if (zeroLubNie(p.bruttoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny brutto zakupu "), Fokus::NettoZakupu);
+    if (zeroLubNie(p.bruttoSprzedazy))
+        return odmowa(QStringLiteral("Uzupełnij lub popraw cene brutto sprzedaży towaru"), Fokus::BruttoSprzedazy);
+    if (zeroLubNie(p.nettoSprzedazy))
+        return odmowa(QStringLiteral("Uzupełnij Cene netto sprzedazy towaru"), Fokus::NettoSprzedazy);
+    if (p.vat.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Vat wpisywanego towaru"), Fokus::Bez);
+    if (!k.WTabeli(p.vat))
+        return odmowa(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Fokus::Bez, false,
+                      QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI"));
+    if (LiczbaZKropka(bruttoKropka) == 0)
+        return odmowa(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"), Fokus::Bez);
+    if (p.marza.isEmpty()) return odmowa(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"), Fokus::Bez);
+    if (p.grupa == u"Wybierz")
+        return odmowa(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"), Fokus::Bez);
+
+    int krok = 1;
+    try {
+        const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
+        krok = 2;
+        // The new record's number is the count of records in the file plus one, whatever the grid shows.
+        const long long n = static_cast<long long>(plik.istniejePlik() ? CzytajTowary(plik).size() : 0) + 1;
+        krok = 4;
+        k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
+        k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+        k.BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        krok = 5;
+        QString ilosc = p.ilosc;
+        QString brutto = p.bruttoSprzedazy;
+        Towar t;
+        t.Nr = Item::Liczba(n);
+        t.Nazwa = Item::Tekst(ZamienCudzyslowy(p.nazwa.toUpper()));
+        t.Dostawca = Item::Tekst(QStringLiteral("NNNN"));
+        t.CenaNettoZakupu = Item::Tekst(p.nettoZakupu);
+        t.StawkaVat = Item::Tekst(p.vat);
+        t.Ilosc = Item::Tekst(FormatujLiczbe(KropkaNaPrzecinek(ilosc), u"#####0.00"));
+        t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(KropkaNaPrzecinek(brutto), u"######0.00"));
+        t.JednostkaMiary = Item::Tekst(p.jednostka);
+        t.DataZakupu = Item::Tekst(stan.data.DataListy);
+        t.Grupa = Item::Tekst(GrupaTowaru::Spakuj(p.grupa, p.kodGrupy));
+        t.CenaBruttoZakupu = Item::Tekst(p.bruttoZakupu);
+        t.IloscSprzedana = Item::Tekst(QString());
+        t.PKWiU = Item::Tekst(p.pkwiu);
+        t.DataOstatniejSprzedazy = Item::Tekst(QString());
+        t.NrPozycjiFakturyZakupu = Item::Tekst(QStringLiteral("brak"));
+        t.NrFakturyZakupu = Item::Tekst(QStringLiteral("wpis ręczny"));
+        t.KodTowaru = Item::Tekst(p.kod);
+        t.Uwagi = Item::Tekst(ZamienCudzyslowy(p.uwagi));
+        t.ZapasMinimalny = Item::Tekst(p.zapas);
+        // Nothing incomplete is written, whichever button answers the question.
+        if (t.Nazwa.pusty() || t.Ilosc.pusty() || k.NettoZakupu == 0) {
+            d.Komunikat(QStringLiteral("Brak wpisu niezbędnych danych ! "), Przyciski::OKAnuluj, Ikona::Brak,
+                        QStringLiteral("Uzupełnij dane"));
+            return w;
+        }
+        krok = 7;
+        QByteArray linia;
+        ZapiszRekord(linia, t, Ksztalt::WierszNaRekord);
+        DopiszDoPliku(plik, linia);
+
+        krok = 8;
+        const float nettoDoMarzy = R(k.BruttoSprzedazy * 100 / (k.StawkaSprzedazy + 100));
+        const float marza = k.NettoZakupu != 0 ? R(nettoDoMarzy / k.NettoZakupu * 100 - 100) : R(k.Marza);
+        QString nettoS = p.nettoSprzedazy;
+        k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), 0));
+        krok = 9;
+        WierszTowaru& wiersz = w.wiersz;
+        wiersz.rekord = t;
+        wiersz.pozycja = static_cast<int>(n);
+        wiersz.rodzaj = RodzajWiersza::Przelaczenie;
+        wiersz.cenaBruttoSprzedazy = k.BruttoSprzedazy;
+        wiersz.cenaNettoZakupu = k.NettoZakupu;
+        wiersz.zmien(K::Ilosc, t.Ilosc.tekst());
+        wiersz.zmien(K::BruttoZa, p.bruttoZakupu);
+        wiersz.zmien(K::BruttoS, t.CenaBruttoSprzedazy.tekst());
+        wiersz.zmien(K::Marza, Prosta(marza));
+        wiersz.zmien(K::NettoZak, Prosta(k.NettoZakupu));
+        wiersz.zmien(K::NettoSprz, FormatujLiczbe(p.nettoSprzedazy, u"######0.00"));
+        wiersz.zmien(K::SortowanieWg, FormatujLiczbe(k.BruttoSprzedazy, u"######00000.00") + t.Nazwa.tekst().left(10));
+        w.zapisano = true;
+    } catch (const Blad& b) {
+        d.Komunikat(QStringLiteral("Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
+                        QString::number(krok) + u' ' + OpisBledu(b.numer()),
+                    Przyciski::OK, Ikona::Brak, TytulProgramu());
+        return w;
+    }
+    k.TrybCeny = 3;
+    WyczyscPoZapisie(p, stan);
+    return w;
+}
+
+DaneDopisania WczytajDopisanie(const AppState& stan, PlikTowarowy rodzaj) {
+    DaneDopisania w;
+    std::vector<Towar> towary;
+    try {
+        const Sciezka p = SciezkaPlikuTowarowego(stan, rodzaj);
+        if (p.istniejePlik()) towary = CzytajTowary(p);
+    } catch (const Blad&) {
+    }
+    w.numer = static_cast<long long>(towary.size()) + 1;
+    try {
+        CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+        while (!c.koniec() && w.nazwyGrup.size() < 100) {
+            c.nastepny();
+            w.nazwyGrup << c.nastepny().tekst();
+            w.kodyGrup << c.nastepny().tekst();
+        }
+    } catch (const Blad&) {
+        w.brakGrup = true;
+        return w;
+    }
+    for (const Towar& t : towary) {
+        w.wzorce << PozycjaListyTowarow(t);
+        w.nettoZakupu = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu.tekst(), 0));
+        w.bruttoSprzedazy = static_cast<float>(LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0));
+    }
+    return w;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Adding a goods record by hand (frmDopiszTowar): the template list, the price calculators that tie the
+// price boxes together, the checks and the new record with its grid row.
+#include "core/common/app_state.h"
+#include "core/goods/lista_towarow.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+// The texts of the entry boxes.
+struct PolaTowaru {
+    QString nazwa, ilosc, nettoZakupu, vatZakupu = QStringLiteral("23"), bruttoZakupu, marza, vat, nettoSprzedazy,
+        bruttoSprzedazy, jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"),
+        kodGrupy = QStringLiteral("1"), kod, pkwiu, zapas, uwagi;
+};
+
+// The box that gets the focus after a calculator or a check.
+enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa };
+
+// The number readings of the entry boxes.
+namespace OdczytCen {
+// A decimal number with a comma or a point, blanks around it ignored.
+bool JestLiczba(const QString& t);
+// Commas turned into points, then the leading number.
+double Wartosc(const QString& t);
+// Points turned into commas, then the whole text as a decimal-comma number (error 13 otherwise).
+double Scisla(const QString& t);
+}  // namespace OdczytCen
+
+// One entry of the template list: name, code, net purchase price, VAT, quantity, gross sale price, unit,
+// group and number in fixed columns separated by tabs.
+QString PozycjaListyTowarow(const Towar& t);
+// The template taken over into the boxes (the gross purchase price stays as it is).
+void WezWzorzec(const QString& pozycja, PolaTowaru& pola);
+
+// The price calculators of the entry window with their working values.
+class KalkulatorDopisania {
+public:
+    explicit KalkulatorDopisania(const std::array<QString, LiczbaSlotowVat>& stawki) : stawki_(stawki) {}
+
+    int TrybCeny = 0;  // 0 margin-driven, 1 net sale entered, 2 gross sale entered, 3 record saved
+    float NettoZakupu = 0, BruttoZakupu = 0, StawkaZakupu = 0, StawkaSprzedazy = 0, NettoSprzedazy = 0,
+          BruttoSprzedazy = 0, Marza = 0;
+
+    Fokus EnterNettoZakupu(PolaTowaru& p, Dialogs& d);
+    // The margin box's text changed (typed, or written by a calculator or the clearing).
+    void ZmianaMarzy(PolaTowaru& p, Dialogs& d);
+    Fokus EnterMarzy(PolaTowaru& p, Dialogs& d);
+    Fokus EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d);
+    Fokus Br(PolaTowaru& p, Dialogs& d);
+    Fokus Ne(PolaTowaru& p, Dialogs& d);
+    void PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d);
+    // Writes the margin box and runs its change handling when the text differs.
+    void UstawMarze(PolaTowaru& p, const QString& tekst, Dialogs& d);
+    // The sale rate: 0 for "np", "zw", "" and "0", otherwise the box's value.
+    float StawkaSprzedazyZ(const QString& vat) const;
+    bool WTabeli(const QString& vat) const;
+
+private:
+    const std::array<QString, LiczbaSlotowVat>& stawki_;
+};
+
+// What the entry window loads: the number the next record takes, the groups and the template list.
+struct DaneDopisania {
+    long long numer = 1;
+    QStringList nazwyGrup, kodyGrup;  // at most 100, in the order of grupy.dta
+    bool brakGrup = false;            // grupy.dta missing: the loading stops there
+    QStringList wzorce;               // PozycjaListyTowarow of every record
+    float nettoZakupu = 0, bruttoSprzedazy = 0;  // of the last record listed
+};
+DaneDopisania WczytajDopisanie(const AppState& stan, PlikTowarowy plik);
+
+struct WynikDopisania {
+    bool zapisano = false;
+    Fokus fokus = Fokus::Bez;
+    WierszTowaru wiersz;  // the row for the opener's grid
+};
+
+// The save: the twelve checks in order, the completeness question, the append of record N (the number of
+// records in the file + 1), the grid row; the boxes are cleared after a save.
+WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy plik, PolaTowaru& pola, KalkulatorDopisania& kalkulator,
+                           Dialogs& dialogs);
+// The boxes after a save.
+void WyczyscPoZapisie(PolaTowaru& p, const AppState& stan);
+// "W&yczyść".
+void WyczyscPola(PolaTowaru& p);

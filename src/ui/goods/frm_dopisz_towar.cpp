@@ -1,0 +1,257 @@
+#include "ui/goods/frm_dopisz_towar.h"
+
+#include "core/common/program.h"
+#include "ui/goods/frm_towary.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+template <class T>
+T* Kontrolka(QWidget* rodzic, const char* nazwa) {
+    auto* k = new T(rodzic);
+    k->setObjectName(QString::fromUtf8(nazwa));
+    return k;
+}
+bool Enter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}  // namespace
+
+frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(lista), kalkulator_(stan.parametry.StawkiVat) {
+    setWindowTitle(QStringLiteral("Dopisz towar do magazynu"));
+    auto* uklad = new QVBoxLayout(this);
+    Frame1 = Kontrolka<QGroupBox>(this, "Frame1");
+    auto* f = new QFormLayout(Frame1);
+    const auto pole = [&](const char* nazwa, const QString& etykieta, const QString& podpowiedz = {}) {
+        auto* p = Kontrolka<QLineEdit>(Frame1, nazwa);
+        if (!podpowiedz.isEmpty()) p->setToolTip(podpowiedz);
+        f->addRow(etykieta, p);
+        p->installEventFilter(this);
+        return p;
+    };
+    cmbNazwaTowaru = Kontrolka<QComboBox>(Frame1, "cmbNazwaTowaru");
+    cmbNazwaTowaru->setEditable(true);
+    cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
+    cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    f->addRow(QStringLiteral("Nazwa towaru=Enter"), cmbNazwaTowaru);
+    txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
+    txtIloscZakupu = pole("txtIloscZakupu", QStringLiteral("Ilość "), QStringLiteral("Brak ilości zakupionego towaru  jest błędem"));
+    txtCenaNettoZakupu = pole("txtCenaNettoZakupu", QStringLiteral("Cena netto zakupu(koszt"),
+                              QStringLiteral("Wartość netto zkupu lub wytworzenia uslugi nie moze być zerem"));
+    txtVatZakupu = pole("txtVatZakupu", QStringLiteral("Vat zakupu np (23)"));
+    txtVatZakupu->setText(QStringLiteral("23"));
+    txtCenaBruttoZakupu = pole("txtCenaBruttoZakupu", QStringLiteral("Cena brutto zakupu"));
+    txtMarza = pole("txtMarża", QStringLiteral("Marża np  (15)"),
+                    QStringLiteral("marża np 15 wyliczy cene netto i brutto sprzedaży z marża 15%"));
+    txtVat = pole("txtVat", QStringLiteral("Vat sprzedaży"));
+    txtCenaNettoSprzedazy = pole("txtCenaNettoSprzedazy", QStringLiteral("Cena sprzedaży netto"));
+    txtCenaBruttoSprzedazy = pole("txtCenaBruttoSprzedazy", QStringLiteral("Cena sprzedaży brutto"));
+    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy");
+    cmdWprowadzBruttoSprzedazy->setText(QStringLiteral("Br"));
+    cmdWprowadzBruttoSprzedazy->setToolTip(QStringLiteral("Wyliczenie Marży i ceny netto"));
+    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy");
+    CmdWprowadzNettoSprzedazy->setText(QStringLiteral("Ne"));
+    CmdWprowadzNettoSprzedazy->setToolTip(QStringLiteral("Wyliczenie marży i ceny brutto"));
+    auto* kalk = new QHBoxLayout;
+    kalk->addWidget(cmdWprowadzBruttoSprzedazy);
+    kalk->addWidget(CmdWprowadzNettoSprzedazy);
+    f->addRow(kalk);
+    cmbJednostkaMiary = Kontrolka<QComboBox>(Frame1, "cmbJednostkaMiary");
+    cmbJednostkaMiary->setEditable(true);
+    cmbJednostkaMiary->addItems({"szt", "km", "kg", "mkw", "godz", "ton", "opk", "kpl", "litr", "m", "par"});
+    cmbJednostkaMiary->setEditText(QStringLiteral("szt"));
+    f->addRow(QStringLiteral("Jednostka miary"), cmbJednostkaMiary);
+    cmbGrupaTowarowa = Kontrolka<QComboBox>(Frame1, "cmbGrupaTowarowa");
+    cmbGrupaTowarowa->setEditable(true);
+    cmbGrupaTowarowa->setToolTip(QStringLiteral("Listę grup towarowych ustal w zakładce Instalacyjne"));
+    f->addRow(QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa);
+    txtKodGrupyTowarowej = pole("txtKodGrupyTowarowej", QStringLiteral("Kod Grupy towarowej"));
+    txtKodTowaru = pole("txtKodTowaru", QStringLiteral("Kod Towaru"), QStringLiteral("Unikatowy kod =RRRRmmDD+NRFakt+PozFak+4znNazwy"));
+    txtPkwiu = pole("txtPkwiu", QStringLiteral("PKWiU/CN"));
+    txtZapas = pole("txtZapas", QStringLiteral("Zapas minim."),
+                    QStringLiteral("towar który musi pozostać bez wzgl. na ilość oznacz \"n\""));
+    txtUwagi = pole("txtUwagi", QStringLiteral("Uwagi"));
+    uklad->addWidget(Frame1);
+    auto* przyciski = new QHBoxLayout;
+    cmdWpiszDoZbioru = Kontrolka<QPushButton>(this, "cmdWpiszDoZbioru");
+    cmdWpiszDoZbioru->setText(QStringLiteral("&Wpisz do zbioru magazynowego"));
+    cmdZero = Kontrolka<QPushButton>(this, "cmdZero");
+    cmdZero->setText(QStringLiteral("W&yczyść"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec");
+    cmdKoniec->setText(QStringLiteral("&Koniec"));
+    for (QPushButton* b : {cmdWpiszDoZbioru, cmdZero, cmdKoniec}) przyciski->addWidget(b);
+    uklad->addLayout(przyciski);
+
+    pokaz(PolaTowaru{});
+    connect(cmdWpiszDoZbioru, &QPushButton::clicked, this, &frmDopiszTowar::cmdWpiszDoZbioru_Click);
+    connect(cmdZero, &QPushButton::clicked, this, &frmDopiszTowar::cmdZero_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmDopiszTowar::cmdKoniec_Click);
+    connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmDopiszTowar::cmdWprowadzBruttoSprzedazy_Click);
+    connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmDopiszTowar::CmdWprowadzNettoSprzedazy_Click);
+    connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmDopiszTowar::cmbGrupaTowarowa_Click);
+    connect(txtMarza, &QLineEdit::textEdited, this, [this] { licz([this](PolaTowaru& p) { kalkulator_.ZmianaMarzy(p, uslugi_.dialogs); return Fokus::Bez; }); });
+    Form_Load();
+}
+
+PlikTowarowy frmDopiszTowar::plik() const { return lista_ ? lista_->plikTowarowy() : PlikTowarowy::Towary; }
+
+void frmDopiszTowar::Form_Load() {
+    txtVat->setText(stan_.parametry.StawkiVat[VatA]);
+    const bool towary = plik() == PlikTowarowy::Towary;
+    setWindowTitle(QStringLiteral("Dopisz towar do magazynu ") +
+                   (towary ? QStringLiteral(" TOWARÓW ") : QStringLiteral(" Pozostałych Sprzedaży ")));
+    const DaneDopisania dane = WczytajDopisanie(stan_, plik());
+    Frame1->setTitle(QStringLiteral("&Dopisanie pozycji towaru nr ") + QString::number(dane.numer));
+    kalkulator_.TrybCeny = 0;
+    if (dane.brakGrup) {
+        uslugi_.dialogs.Komunikat(QStringLiteral("Załóż grupy towarowe - (Instalacyjne)"), Przyciski::OK, Ikona::Brak,
+                                  TytulProgramu());
+        return;
+    }
+    nazwyGrup_ = dane.nazwyGrup;
+    kodyGrup_ = dane.kodyGrup;
+    cmbGrupaTowarowa->addItems(nazwyGrup_);
+    cmbGrupaTowarowa->setEditText(QStringLiteral("Wybierz"));
+    cmbNazwaTowaru->addItems(dane.wzorce);
+    kalkulator_.NettoZakupu = dane.nettoZakupu;
+    kalkulator_.BruttoSprzedazy = dane.bruttoSprzedazy;
+    cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
+}
+
+PolaTowaru frmDopiszTowar::pola() const {
+    PolaTowaru p;
+    p.nazwa = txtNazwaTowaru->text();
+    p.ilosc = txtIloscZakupu->text();
+    p.nettoZakupu = txtCenaNettoZakupu->text();
+    p.vatZakupu = txtVatZakupu->text();
+    p.bruttoZakupu = txtCenaBruttoZakupu->text();
+    p.marza = txtMarza->text();
+    p.vat = txtVat->text();
+    p.nettoSprzedazy = txtCenaNettoSprzedazy->text();
+    p.bruttoSprzedazy = txtCenaBruttoSprzedazy->text();
+    p.jednostka = cmbJednostkaMiary->currentText();
+    p.grupa = cmbGrupaTowarowa->currentText();
+    p.kodGrupy = txtKodGrupyTowarowej->text();
+    p.kod = txtKodTowaru->text();
+    p.pkwiu = txtPkwiu->text();
+    p.zapas = txtZapas->text();
+    p.uwagi = txtUwagi->text();
+    return p;
+}
+
+void frmDopiszTowar::pokaz(const PolaTowaru& p) {
+    txtNazwaTowaru->setText(p.nazwa);
+    txtIloscZakupu->setText(p.ilosc);
+    txtCenaNettoZakupu->setText(p.nettoZakupu);
+    txtVatZakupu->setText(p.vatZakupu);
+    txtCenaBruttoZakupu->setText(p.bruttoZakupu);
+    txtMarza->setText(p.marza);
+    txtVat->setText(p.vat);
+    txtCenaNettoSprzedazy->setText(p.nettoSprzedazy);
+    txtCenaBruttoSprzedazy->setText(p.bruttoSprzedazy);
+    cmbJednostkaMiary->setEditText(p.jednostka);
+    cmbGrupaTowarowa->setEditText(p.grupa);
+    txtKodGrupyTowarowej->setText(p.kodGrupy);
+    txtKodTowaru->setText(p.kod);
+    txtPkwiu->setText(p.pkwiu);
+    txtZapas->setText(p.zapas);
+    txtUwagi->setText(p.uwagi);
+}
+
+void frmDopiszTowar::fokus(Fokus f) {
+    QLineEdit* p = nullptr;
+    switch (f) {
+    case Fokus::Nazwa: p = txtNazwaTowaru; break;
+    case Fokus::Ilosc: p = txtIloscZakupu; break;
+    case Fokus::NettoZakupu: p = txtCenaNettoZakupu; break;
+    case Fokus::Vat: p = txtVat; break;
+    case Fokus::Marza: p = txtMarza; break;
+    case Fokus::NettoSprzedazy: p = txtCenaNettoSprzedazy; break;
+    case Fokus::BruttoSprzedazy: p = txtCenaBruttoSprzedazy; break;
+    case Fokus::Grupa: cmbGrupaTowarowa->setFocus(); return;
+    case Fokus::Bez: return;
+    }
+    p->setFocus();
+    p->selectAll();
+}
+
+template <class F>
+void frmDopiszTowar::licz(F f) {
+    PolaTowaru p = pola();
+    const Fokus nowy = f(p);
+    pokaz(p);
+    fokus(nowy);
+}
+
+void frmDopiszTowar::cmdWpiszDoZbioru_Click() {
+    PolaTowaru p = pola();
+    const WynikDopisania w = DopiszTowar(stan_, plik(), p, kalkulator_, uslugi_.dialogs);
+    pokaz(p);
+    fokus(w.fokus);
+    if (w.zapisano && lista_) lista_->dopiszWiersz(w.wiersz);
+}
+
+void frmDopiszTowar::cmdZero_Click() {
+    PolaTowaru p = pola();
+    const QString marza = p.marza;
+    WyczyscPola(p);
+    if (marza != p.marza) kalkulator_.ZmianaMarzy(p, uslugi_.dialogs);
+    pokaz(p);
+}
+
+void frmDopiszTowar::cmdKoniec_Click() {
+    uslugi_.dialogs.Komunikat(QStringLiteral("Zaleca sie sortowanie w operacjach bazowych !"), Przyciski::OK,
+                              Ikona::Informacja, TytulProgramu());
+    close();
+}
+
+void frmDopiszTowar::cmdWprowadzBruttoSprzedazy_Click() {
+    licz([this](PolaTowaru& p) { return kalkulator_.Br(p, uslugi_.dialogs); });
+}
+
+void frmDopiszTowar::CmdWprowadzNettoSprzedazy_Click() {
+    licz([this](PolaTowaru& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
+}
+
+void frmDopiszTowar::cmbNazwaTowaru_Enter() {
+    licz([this](PolaTowaru& p) {
+        WezWzorzec(cmbNazwaTowaru->currentText(), p);
+        kalkulator_.PrzeliczOdBrutto(p, uslugi_.dialogs);
+        return Fokus::Nazwa;
+    });
+}
+
+void frmDopiszTowar::cmbGrupaTowarowa_Click() {
+    for (int i = 0; i < nazwyGrup_.size(); ++i)
+        if (nazwyGrup_[i] == cmbGrupaTowarowa->currentText()) txtKodGrupyTowarowej->setText(kodyGrup_[i]);
+}
+
+bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        kalkulator_.TrybCeny = 0;
+    if (!Enter(e)) return QWidget::eventFilter(obiekt, e);
+    const auto przejdz = [](QLineEdit* p) {
+        p->setFocus();
+        p->selectAll();
+    };
+    if (obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
+    else if (obiekt == txtNazwaTowaru) przejdz(txtIloscZakupu);
+    else if (obiekt == txtIloscZakupu) przejdz(txtCenaNettoZakupu);
+    else if (obiekt == txtCenaNettoZakupu) licz([this](PolaTowaru& p) { return kalkulator_.EnterNettoZakupu(p, uslugi_.dialogs); });
+    else if (obiekt == txtMarza) licz([this](PolaTowaru& p) { return kalkulator_.EnterMarzy(p, uslugi_.dialogs); });
+    else if (obiekt == txtCenaBruttoSprzedazy)
+        licz([this](PolaTowaru& p) { return kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
+    else return QWidget::eventFilter(obiekt, e);
+    return true;
+}
