@@ -2,9 +2,17 @@
 
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
+#include "ui/firm/frm_grupy_towarowe.h"
+#include "ui/firm/frm_kody_pocztowe.h"
+#include "ui/firm/frm_opisy.h"
+#include "ui/firm/frm_podatki.h"
 #include "ui/goods/frm_towary.h"
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] { return new frmTowary(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
+    okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Making a control with the system's control name as its objectName and its caption.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <type_traits>
+
+template <class T>
+T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
+    auto* k = new T(rodzic);
+    k->setObjectName(QString::fromUtf8(nazwa));
+    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T> ||
+                  std::is_base_of_v<QLineEdit, T>)
+        if (!tekst.isNull()) k->setText(tekst);
+    if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
+    return k;
+}
+
+// A caption label without a control name of its own.
+inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }

@@ -1,0 +1,54 @@
+#include "ui/common/mdi_form1.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<MDIForm1> okno;
+void Zniszcz() { delete okno.data(); }
+}  // namespace
+
+MDIForm1* MDIForm1::Okno() {
+    if (!okno) {
+        okno = new MDIForm1;
+        qAddPostRoutine(Zniszcz);  // before the application's own end, while widgets may still go
+    }
+    return okno;
+}
+
+MDIForm1::MDIForm1() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Postęp procesu"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(ProgressBar1);
+    resize(420, 60);
+}
+
+void MDIForm1::pokaz(int maksimum) {
+    ProgressBar1->setRange(0, maksimum);
+    ProgressBar1->setValue(0);
+    show();
+    raise();
+    ProgressBar1->repaint();
+}
+
+void MDIForm1::ustaw(int wartosc) {
+    const int w = std::min(wartosc, ProgressBar1->maximum());
+    if (w == ProgressBar1->value()) return;
+    ProgressBar1->setValue(w);
+    // Repainted in place: the read runs on the window thread and no events are taken meanwhile.
+    if (isVisible() && w % 50 == 0) ProgressBar1->repaint();
+}
+
+void MDIForm1::ukryj() { hide(); }
+
+PostepProcesu::PostepProcesu(int maksimum) { MDIForm1::Okno()->pokaz(maksimum); }
+
+PostepProcesu::~PostepProcesu() { MDIForm1::Okno()->ukryj(); }
+
+void PostepProcesu::operator()(int wartosc) const { MDIForm1::Okno()->ustaw(wartosc); }

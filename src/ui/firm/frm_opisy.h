@@ -1,0 +1,25 @@
+#pragma once
+// FrmOpisy: the advertising line printed at the foot of the sales documents (item 26 of dane\Dane.dta).
+#include "core/common/app_state.h"
+#include "core/ports/uslugi.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+class FrmOpisy : public QWidget {
+    Q_OBJECT
+public:
+    FrmOpisy(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+
+    void CmdZapiszZmiany_Click();
+    void Command1_Click();
+
+private:
+    AppState& stan_;
+    Uslugi& uslugi_;
+    QLineEdit* txtReklama;
+    QPushButton* CmdZapiszZmiany;
+    QPushButton* Command1;
+};
