@@ -103,7 +103,7 @@ OtwarciePodatkow OtworzPodatki(AppState& stan, Dialogs& dialogs) {
 
 bool ZapiszPodatki(AppState& stan, FormularzPodatkow& f, Dialogs& dialogs) {
     const auto nieZapisano = [&dialogs] {
-        dialogs.Komunikat(QStringLiteral("Nie zapisano zmian ! Brak lub niepełny zbiór dane\\Dane.dta "),
+        dialogs.Komunikat(QStringLiteral("Zmiany nie zostały zapisane ! Sprawdź zbiór dane\\Dane.dta "),
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Zapis danych"));
         return false;
     };
