@@ -8,6 +8,7 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
+#include "platform/qt_sejf_hasel.h"
 #include "ui/app/frm_torvan.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int UruchomAplikacje(int argc, char** argv) {
     ZegarSystemowy zegar;
     CzasSystemowyTimedatectl czas;
     Uslugi uslugi{dialogs, launcher, zegar, [] { return NowyWydrukSystemowy(); }};
+    QtSejfHasel sejf;
+    uslugi.sejf = &sejf;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;

@@ -81,7 +81,9 @@ frmTorvan::frmTorvan(AppState& stan, Uslugi& uslugi, UstawianieCzasu& czas, QWid
         QCoreApplication::quit();
     };
     ZbudujKontrolki();
-    ZarejestrujOkna(okna_, stan_, uslugi_);
+    ZarejestrujOkna(okna_, stan_, uslugi_,
+                    OknoGlowneFirmy{[this](const std::optional<KolorRgb>& k) { OdswiezPoWyborzeFirmy(k); },
+                                    [this](const KolorRgb& k) { UstawKolor(k); }});
     ZbudujMenuGlowne(*menuBar(), KontekstMenu{stan_, uslugi_, okna_}, PoleceniaSrodowiska());
 }
 
@@ -310,6 +312,16 @@ void frmTorvan::PokazLogo(const QString& plik) {
     if (obraz.isNull()) return;
     Image2->setPixmap(obraz.scaled(Image2->minimumSize().expandedTo(QSize(160, 120)), Qt::KeepAspectRatio,
                                    Qt::SmoothTransformation));
+}
+
+void frmTorvan::OdswiezPoWyborzeFirmy(const std::optional<KolorRgb>& kolor) {
+    OdswiezTytul();
+    Label4->setText(EtykietaWersji());
+    lbPlatnik->setText(stan_.firma.SkrotFirmy);
+    LabelMagazyn->setText(stan_.wlasna.SymbolMagazynu);
+    txtDataListyS->setText(stan_.data.DataListy);
+    lbdata->setText(DataDluga(uslugi_.clock.Dzisiaj()));
+    if (kolor) UstawKolor(*kolor);
 }
 
 void frmTorvan::OdswiezTytul() { setWindowTitle(TytulOknaGlownego(stan_.firma.SkrotFirmy)); }

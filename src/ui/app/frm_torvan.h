@@ -56,6 +56,12 @@ public:
     void UstawZakonczenie(std::function<void()> zakonczenie) { zakonczenie_ = std::move(zakonczenie); }
     RejestrOkien& okna() { return okna_; }
 
+    // After a firm choice: the caption, version, firm and warehouse labels, the working date and today's
+    // date, and the panel colour when one is given.
+    void OdswiezPoWyborzeFirmy(const std::optional<KolorRgb>& kolor);
+    // The panel colour of the active firm (the firm window shows and saves it).
+    void UstawKolorPanelu(const KolorRgb& kolor) { UstawKolor(kolor); }
+
     // Handlers, named after their control and event.
     void ZatwierdzDateListy();
     void cmdPotwierdz_Click();

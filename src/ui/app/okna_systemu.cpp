@@ -6,13 +6,19 @@
 #include "ui/firm/frm_kody_pocztowe.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/firm/frm_magazyny.h"
+#include "ui/firm/frm_moja_firma.h"
+#include "ui/firm/frm_obsluga.h"
 #include "ui/goods/frm_towary.h"
 
-void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] { return new frmTowary(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmMojaFirma"), [&stan, &uslugi, glowne] { return new frmMojaFirma(stan, uslugi, glowne); });
+    okna.dodaj(QStringLiteral("frmObsługa"), [&] { return new frmObsluga(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
 }
