@@ -4,11 +4,11 @@
 #include "ui/app/rejestr_okien.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/firm/frm_kody_pocztowe.h"
-#include "ui/firm/frm_opisy.h"
-#include "ui/firm/frm_podatki.h"
 #include "ui/firm/frm_magazyny.h"
 #include "ui/firm/frm_moja_firma.h"
 #include "ui/firm/frm_obsluga.h"
+#include "ui/firm/frm_opisy.h"
+#include "ui/firm/frm_podatki.h"
 #include "ui/goods/frm_towary.h"
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
