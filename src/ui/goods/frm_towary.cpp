@@ -6,6 +6,7 @@
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
 #include "ui/goods/frm_dopisz_towar.h"
+#include "ui/goods/frm_edycja_pozycji.h"
 #include "ui/goods/model_towarow.h"
 
 #include <QButtonGroup>
@@ -182,9 +183,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         dol->addWidget(w);
     uklad->addLayout(dol);
 
-    // The windows these open (editing goods, the stock operations, the receipt panel)
+    // The windows these open (the stock operations, the receipt panel)
     // are not part of the program yet.
-    for (QPushButton* b : {CmdEdytujPozycje, cmdOperacjeBazowe, cmdPodgladParagonu})
+    for (QPushButton* b : {cmdOperacjeBazowe, cmdPodgladParagonu})
         b->setEnabled(false);
 
     connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
@@ -204,6 +205,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmdClose, &QPushButton::clicked, this, &frmTowary::cmdClose_Click);
     connect(cmdPrzeniesienie, &QPushButton::clicked, this, &frmTowary::cmdPrzeniesienie_Click);
     connect(cmdDopisPozycje, &QPushButton::clicked, this, &frmTowary::cmdDopisPozycje_Click);
+    connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmTowary::CmdEdytujPozycje_Click);
     connect(MSFlexGrid1, &QTableView::clicked, this, [this] { MSFlexGrid1_Click(); });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
 
@@ -452,6 +454,30 @@ void frmTowary::cmdDopisPozycje_Click() {
     dopisanie_->setWindowFlag(Qt::Window, true);
     dopisanie_->setAttribute(Qt::WA_DeleteOnClose);
     dopisanie_->show();
+}
+
+void frmTowary::CmdEdytujPozycje_Click() {
+    stan_.tryby.TrybWyboru = Option3->isChecked() ? 1 : 5;
+    const QModelIndex i = MSFlexGrid1->currentIndex();
+    if (edycja_) edycja_->close();
+    // The record is found by its own number, whatever order or filter the list shows.
+    QString nr;
+    int wiersz = 0;
+    if (i.isValid()) {
+        const WierszTowaru& w = model_->wiersz(i.row());
+        nr = w.rekord.Nr.pusty() ? w.komorka(K::NrKol) : w.rekord.Nr.tekst();
+        wiersz = i.row() + 1;
+    }
+    edycja_ = new frmEdycjaPozycji(stan_, uslugi_, this, nr, wiersz, this);
+    edycja_->setObjectName(QStringLiteral("frmEdycjaPozycji"));
+    edycja_->setWindowFlag(Qt::Window, true);
+    edycja_->setAttribute(Qt::WA_DeleteOnClose);
+    edycja_->show();
+}
+
+void frmTowary::przeladuj() {
+    if (Option3->isChecked()) Option3_Click();
+    else Option4_Click();
 }
 
 void frmTowary::dopiszWiersz(const WierszTowaru& wiersz) {

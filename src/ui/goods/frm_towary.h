@@ -34,6 +34,9 @@ public:
     void dopiszWiersz(const WierszTowaru& wiersz);
 
     void cmdDopisPozycje_Click();
+    void CmdEdytujPozycje_Click();
+    // Reads the goods file shown anew (after a record was edited).
+    void przeladuj();
 
     void cmdFindTxt_Click();
     void txtSzukaj_Enter();
@@ -75,6 +78,7 @@ private:
     ModelTowarow* model_;
     bool odmowa_ = false;
     QPointer<QWidget> dopisanie_;
+    QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;
 
     QTableView* MSFlexGrid1;

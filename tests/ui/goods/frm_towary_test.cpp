@@ -26,17 +26,35 @@ const QString kTowary = QStringLiteral(
     "3,\"MLEKO\",\"HURTPOL\",\"20,00\",\"8\",\"0,00\",\"10,00\",\"l\",\"10-01-2021\",\"ALKOHOLE MOCN12\","
     "\"21,60\",\"\",\"\",\"\",\"2\",\"fv12/2020/A\",\"AB-12\",\"\",\"\"\n");
 
+// Hands the window a printer while the test keeps what it printed.
+class DrukarkaPrzekazana : public Printer {
+public:
+    explicit DrukarkaPrzekazana(DrukarkaTestowa& d) : d_(d) {}
+    void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
+    void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
+    double PozycjaX() const override { return d_.PozycjaX(); }
+    double PozycjaY() const override { return d_.PozycjaY(); }
+    void Linia(const QString& t) override { d_.Linia(t); }
+    void Tekst(const QString& t) override { d_.Tekst(t); }
+    void NowaStrona() override { d_.NowaStrona(); }
+    void Koniec() override { d_.Koniec(); }
+    void Anuluj() override { d_.Anuluj(); }
+
+private:
+    DrukarkaTestowa& d_;
+};
+
 struct Srodowisko {
     FolderTestowy folder;
     AppState stan;
     DialogiSkryptowe dialogi;
     UruchamianieTestowe launcher;
     ZegarSystemowy zegar;
+    DrukarkaTestowa wydruk;
     DrukarkaTestowa* drukarka = nullptr;
     Uslugi uslugi{dialogi, launcher, zegar, [this] {
-                      auto d = std::make_unique<DrukarkaTestowa>();
-                      drukarka = d.get();
-                      return std::unique_ptr<Printer>(std::move(d));
+                      drukarka = &wydruk;
+                      return std::unique_ptr<Printer>(std::make_unique<DrukarkaPrzekazana>(wydruk));
                   }};
     Srodowisko() {
         folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
@@ -243,4 +261,30 @@ TEST(frmDopiszTowar, ZapisDopisujeRekordIWierszListy) {
     EXPECT_EQ(Komorka(o, 3, 1), QStringLiteral("CUKIER"));
     EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).contains(QStringLiteral("4,\"CUKIER\",\"NNNN\",\"10\",\"23\",\"4,00\",\"14,15\"")));
     EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtNazwaTowaru")->text().isEmpty());
+}
+
+TEST(frmEdycjaPozycji, PoSortowaniuEdytujeRekordPoNumerze) {
+    Srodowisko s;
+    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    frmTowary o(s.stan, s.uslugi);
+    s.dialogi.odpowiedz(Odpowiedz::Tak);  // by name: HERBATA, KAWA MIELONA, MLEKO
+    Znajdz<QPushButton>(&o, "cmdSort")->click();
+    auto* siatka = Znajdz<QTableView>(&o, "MSFlexGrid1");
+    siatka->setCurrentIndex(o.model()->index(2, 1));
+    Znajdz<QPushButton>(&o, "CmdEdytujPozycje")->click();
+    EXPECT_EQ(s.stan.tryby.TrybWyboru, 1);
+    auto* okno = o.findChild<QWidget*>(QStringLiteral("frmEdycjaPozycji"));
+    ASSERT_NE(okno, nullptr);
+    auto* nazwa = Znajdz<QLineEdit>(okno, "txtNazwaTowaru");
+    EXPECT_EQ(nazwa->text(), QStringLiteral("MLEKO"));
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtCenaNettoZakupu")->text(), QStringLiteral("20"));
+    nazwa->setText(QStringLiteral("MLEKO UHT"));
+    Znajdz<QPushButton>(okno, "CmdZapiszZmiany")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    const QString plik = s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    EXPECT_TRUE(plik.contains(QStringLiteral("3,\"MLEKO UHT\",\"HURTPOL\",\"20\",\"8\"")));
+    EXPECT_TRUE(plik.startsWith(QStringLiteral("1,\"KAWA MIELONA\"")));
+    ASSERT_EQ(o.model()->rowCount(), 3);
+    EXPECT_EQ(Komorka(o, 2, 1), QStringLiteral("MLEKO UHT"));  // the list read afresh, in file order
 }

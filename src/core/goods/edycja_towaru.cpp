@@ -1,0 +1,271 @@
+#include "core/goods/edycja_towaru.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
+
+namespace {
+
+float R(double x) { return ZaokraglijKwote(x); }
+QString F(double x) { return FormatujLiczbe(x, u"######0.00"); }
+QString M(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
+// P(box): commas to points, then the leading number.
+double P(const QString& t) { return OdczytCen::Wartosc(t); }
+QString Kropki(QString t) { return KropkaNaPrzecinek(t); }
+bool Liczba(const QString& t) { return JestLiczbaRegionalna(t); }
+// The VAT percent of the rate box: "", "0", "zw", "np" and "-" give 0.
+double V(const QString& vat) { return P(vat); }
+
+void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
+    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul.isNull() ? TytulProgramu() : tytul);
+}
+const QString kNetto = QStringLiteral("Błąd wpisania ceny netto sprzedazy - nie może być 0 lub litery ");
+const QString kBrutto = QStringLiteral("Błąd wpisania ceny brutto sprzedazy - nie może być 0 lub litery ");
+
+}  // namespace
+
+DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QString& nr, Dialogs& d) {
+    DaneEdycji w;
+    try {
+        CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+        while (!c.koniec() && w.nazwyGrup.size() < 100) {
+            c.nastepny();
+            w.nazwyGrup << c.nastepny().tekst();
+            w.kodyGrup << c.nastepny().tekst();
+        }
+        const std::vector<Towar> towary = CzytajTowary(SciezkaPlikuTowarowego(stan, rodzaj));
+        const double szukany = LiczbaZKropka(nr);
+        for (const Towar& t : towary) {
+            if (t.Nr.pusty() || nr.trimmed().isEmpty() || LiczbaZKropka(t.Nr.tekst()) != szukany) continue;
+            w.znaleziony = true;
+            PolaEdycji& p = w.pola;
+            p.nazwa = ZamienCudzyslowy(t.Nazwa.tekst());
+            p.ilosc = FormatujLiczbe(LiczbaRegionalna(t.Ilosc.tekst(), LiczbaZKropka(t.Ilosc.tekst())), u"#####0.00");
+            p.nettoZakupu = t.CenaNettoZakupu.tekst();
+            p.vat = t.StawkaVat.tekst();
+            // The rate box's change handling shows the net purchase price as a plain number.
+            const double n = LiczbaRegionalna(Kropki(p.nettoZakupu), 0);
+            if (JestLiczbaRegionalna(Kropki(p.nettoZakupu))) p.nettoZakupu = M(n);
+            const QString v = t.StawkaVat.tekst().toLower();
+            const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaZKropka(v);
+            const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0);
+            const float ns = R(brutto * 100 / (stawka + 100));
+            p.bruttoZakupu = F(R(stawka * n / 100) + n);
+            // A record without a purchase price has no margin to show.
+            p.marza = !p.nettoZakupu.isEmpty() && n != 0 ? M(R(ns / n * 100 - 100)) : QString();
+            p.jednostka = t.JednostkaMiary.tekst();
+            p.nettoSprzedazy = F(ns);
+            p.bruttoSprzedazy = t.CenaBruttoSprzedazy.tekst();
+            const QString g = t.Grupa.tekst();
+            p.grupa = g.size() == 15 ? g.left(13) : g;
+            p.kodGrupy = g.size() == 15 ? g.right(2) : QStringLiteral("00");
+            p.uwagi = t.Uwagi.tekst();
+            p.kod = t.KodTowaru.tekst();
+            p.pkwiu = t.PKWiU.tekst();
+            p.zapas = t.ZapasMinimalny.tekst();
+        }
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) {
+            d.Komunikat(QStringLiteral("Załóż grupy towarowe - (Instalacyjne)"), Przyciski::OK, Ikona::Brak, TytulProgramu());
+            w.brakPliku = true;
+        }
+    }
+    return w;
+}
+
+void KalkulatorEdycji::UstawMarze(PolaEdycji& p, const QString& t, Dialogs& d) {
+    if (p.marza == t) return;
+    p.marza = t;
+    ZmianaMarzy(p, d);
+}
+
+void KalkulatorEdycji::UstawNettoZakupu(PolaEdycji& p, const QString& t, Dialogs& d) {
+    if (p.nettoZakupu == t) return;
+    p.nettoZakupu = t;
+    SprawdzNettoZakupu(p, d);
+}
+
+namespace {
+bool Sprawdz(QString& pole, const QString& tekst, Dialogs& d) {
+    bool poprawione = false;
+    while (!Liczba(pole)) {
+        Krytyczny(d, tekst, QStringLiteral(" Popraw !"));
+        poprawione = true;
+        if (pole.isEmpty()) break;
+        pole.chop(1);
+    }
+    return poprawione;
+}
+}  // namespace
+
+bool KalkulatorEdycji::SprawdzIlosc(PolaEdycji& p, Dialogs& d) {
+    return Sprawdz(p.ilosc, QStringLiteral("Błąd wpisania ilości - nie moze być 0 lub litery "), d);
+}
+
+bool KalkulatorEdycji::SprawdzNettoZakupu(PolaEdycji& p, Dialogs& d) {
+    return Sprawdz(p.nettoZakupu, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "), d);
+}
+
+Fokus KalkulatorEdycji::Br(PolaEdycji& p, Dialogs& d) {
+    TrybCeny = 2;
+    if (p.bruttoSprzedazy == u"0" || !Liczba(p.bruttoSprzedazy)) {
+        d.Komunikat(QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"), Przyciski::OKAnuluj, Ikona::Brak,
+                    QStringLiteral("Brak kompletu danych"));
+        return Fokus::BruttoSprzedazy;
+    }
+    const double v = V(p.vat);
+    const float ns = R(100 * P(p.bruttoSprzedazy) / (100 + v));
+    p.nettoSprzedazy = F(ns);
+    if (!p.nettoZakupu.isEmpty()) {
+        const double n = P(p.nettoZakupu);
+        if (n == 0) return Fokus::Bez;  // nothing to relate the margin to
+        UstawMarze(p, M(R(ns / n * 100 - 100)), d);
+    } else {
+        UstawMarze(p, QString(), d);
+    }
+    p.nettoSprzedazy = F(ns);
+    return Fokus::Bez;
+}
+
+Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
+    TrybCeny = 1;
+    if (p.nettoSprzedazy == u"0" || !Liczba(p.nettoSprzedazy)) {
+        d.Komunikat(QStringLiteral("Uzupełnij lub popraw cene netto sprzedaży towaru"), Przyciski::OKAnuluj, Ikona::Brak,
+                    QStringLiteral("Brak kompletu danych"));
+        return Fokus::NettoSprzedazy;
+    }
+    UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
+    const double n = P(p.nettoZakupu), ns = P(p.nettoSprzedazy), v = V(p.vat);
+    const float vat = R(v * ns / 100);
+    p.bruttoSprzedazy = F(vat + ns);
+    double m = 0;
+    if (!p.nettoZakupu.isEmpty()) {
+        if (n == 0) return Fokus::Bez;
+        m = ns / n * 100 - 100;
+    }
+    UstawMarze(p, M(R(m)), d);
+    return Fokus::Bez;
+}
+
+Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
+    if (p.bruttoSprzedazy == u"0" || p.bruttoSprzedazy.isEmpty()) {
+        Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? "));
+        return Fokus::Bez;
+    }
+    TrybCeny = 2;
+    if (p.nettoZakupu.isEmpty() || Kropki(p.nettoZakupu) == u"0") {
+        Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
+        return Fokus::Bez;
+    }
+    // A gross or purchase price that does not read, or a purchase price of 0, ends it with the boxes as
+    // they are.
+    if (!Liczba(Kropki(p.bruttoSprzedazy)) || !Liczba(Kropki(p.nettoZakupu))) return Fokus::Bez;
+    const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
+    const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
+    if (n == 0) return Fokus::Bez;
+    const float ns = R(100 * g / (100 + V(p.vat)));
+    p.nettoSprzedazy = F(ns);
+    UstawMarze(p, M(R(ns / n * 100 - 100)), d);
+    return Fokus::Grupa;
+}
+
+void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
+    if (p.nettoZakupu == u"0" || p.nettoZakupu.isEmpty()) return;
+    UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
+    const double n = P(p.nettoZakupu), v = V(p.vat);
+    if (TrybCeny == 0) {
+        const float m = R(P(p.marza) / 100);
+        const float ns = R((m + 1) * n);
+        p.nettoSprzedazy = F(ns);
+        const float vat = R(v * ns / 100);
+        p.bruttoSprzedazy = F(R(vat + ns));
+    } else if (TrybCeny == 1) {
+        if (p.nettoSprzedazy.isEmpty()) return;
+        if (!Liczba(p.nettoSprzedazy)) {
+            Krytyczny(d, kNetto, QStringLiteral(" Popraw !"));
+            return;
+        }
+        const double ns = LiczbaRegionalna(p.nettoSprzedazy);
+        p.nettoSprzedazy = F(ns);
+        const float vat = R(v * ns / 100);
+        p.bruttoSprzedazy = F(R(vat + ns));
+    } else if (TrybCeny == 2) {
+        if (p.bruttoSprzedazy.isEmpty()) return;
+        if (!Liczba(Kropki(p.bruttoSprzedazy))) {
+            Krytyczny(d, kBrutto, QStringLiteral(" Popraw !"));
+            return;
+        }
+        const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
+        p.nettoSprzedazy = F(R(g * 100 / (v + 100)));
+    }
+}
+
+void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
+    if (!Liczba(Kropki(p.nettoZakupu))) return;
+    const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
+    UstawNettoZakupu(p, M(n), d);
+    p.bruttoZakupu = F(R((V(p.vat) / 100 + 1) * n));
+}
+
+bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus) {
+    const auto odmowa = [&](const QString& tekst, Fokus f) {
+        d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
+        if (fokus) *fokus = f;
+        return false;
+    };
+    const auto zle = [](const QString& t) { return t == u"0" || !Liczba(t); };
+    if (zle(p.nettoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena netto zakupu !!"), Fokus::NettoZakupu);
+    if (zle(p.bruttoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena brutto zakupu!!"), Fokus::NettoZakupu);
+    if (zle(p.nettoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena netto sprzedazy !!"), Fokus::NettoSprzedazy);
+    if (zle(p.bruttoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena brutto sprzedazy!!"), Fokus::BruttoSprzedazy);
+    if (!Liczba(p.ilosc)) return odmowa(QStringLiteral("Źle wpisana ilość sprzedazy!!"), Fokus::Ilosc);
+    if (!Liczba(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
+    const auto& stawki = stan.parametry.StawkiVat;
+    if (std::find(stawki.begin(), stawki.end(), p.vat) == stawki.end()) {
+        d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
+                    Ikona::Krytyczna, QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI"));
+        return false;
+    }
+    int krok = 110;
+    try {
+        const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
+        krok = 2;
+        std::vector<Towar> towary = CzytajTowary(plik);
+        const double szukany = LiczbaZKropka(nr);
+        bool znaleziony = false;
+        for (Towar& t : towary) {
+            if (t.Nr.pusty() || nr.trimmed().isEmpty() || LiczbaZKropka(t.Nr.tekst()) != szukany) continue;
+            znaleziony = true;
+            t.Nazwa = Item::Tekst(ZamienCudzyslowy(p.nazwa));
+            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalna(Kropki(p.ilosc)), u"#####0.00"));
+            t.CenaNettoZakupu = Item::Tekst(Kropki(p.nettoZakupu));
+            t.StawkaVat = Item::Tekst(p.vat);
+            t.CenaBruttoSprzedazy = Item::Tekst(Kropki(p.bruttoSprzedazy.trimmed()));
+            t.JednostkaMiary = Item::Tekst(p.jednostka);
+            t.Grupa = Item::Tekst(GrupaTowaru::Spakuj(p.grupa, p.kodGrupy));
+            t.CenaBruttoZakupu = Item::Tekst(p.bruttoZakupu);
+            t.Uwagi = Item::Tekst(ZamienCudzyslowy(p.uwagi));
+            t.KodTowaru = Item::Tekst(ZamienCudzyslowy(p.kod));
+            t.PKWiU = Item::Tekst(ZamienCudzyslowy(p.pkwiu));
+            t.ZapasMinimalny = Item::Tekst(ZamienCudzyslowy(p.zapas));
+        }
+        if (!znaleziony) {
+            d.Komunikat(QStringLiteral(" Edytowanej pozycji nr ") + nr.trimmed() +
+                            QStringLiteral(" nie ma już w zbiorze towarów - zmiany nie zostały zapisane ! "),
+                        Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
+            return false;
+        }
+        krok = 11;
+        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return false;
+    } catch (const Blad& b) {
+        d.Komunikat(QStringLiteral("Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
+                        QString::number(krok) + u' ' + OpisBledu(b.numer()),
+                    Przyciski::OK, Ikona::Brak, TytulProgramu());
+        return false;
+    }
+    d.Komunikat(QStringLiteral(" Zmiany wprowadzone !"), Przyciski::OK, Ikona::Informacja, TytulProgramu());
+    return true;
+}

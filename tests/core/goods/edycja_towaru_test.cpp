@@ -1,0 +1,118 @@
+#include "core/goods/edycja_towaru.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kTowary = QStringLiteral(
+    "1,\"KAWA\",\"HURTPOL\",\"8,00\",\"23\",\"5,00\",\"12,30\",\"szt\",\"01-02-2020\",\"ALKOHOLE     07\",\"9,84\","
+    "\"1,00\",\"10.83\",\"01-03-2020\",\"1\",\"FV 1\",\"KT1\",\"\",\"2\"\n"
+    "2,\"HERBATA\",\"NNNN\",\"7,00\",\"8\",\"3,00\",\"10,00\",\"kg\",\"15-03-2021\",\"Ogolna       00\",\"7,56\","
+    "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT2\",\"\",\"\"\n");
+
+struct Firma {
+    FolderTestowy f;
+    AppState s;
+    DialogiSkryptowe d;
+    Firma() {
+        f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), kTowary);
+        f.zapisz(QStringLiteral("F\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"NAPOJE\",\" 3\"\n"));
+        s.firma.SciezkaProgramu = f.sciezka();
+        s.firma.SkrotFirmy = QStringLiteral("F");
+        s.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                 QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    }
+};
+}  // namespace
+
+TEST(EdycjaTowaru, WczytanieRekorduPoNumerze) {
+    Firma f;
+    const DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), f.d);
+    ASSERT_TRUE(e.znaleziony);
+    EXPECT_EQ(e.nazwyGrup, (QStringList{"ALKOHOLE     ", "NAPOJE"}));
+    EXPECT_EQ(e.pola.nazwa, QStringLiteral("HERBATA"));
+    EXPECT_EQ(e.pola.ilosc, QStringLiteral("3,00"));
+    EXPECT_EQ(e.pola.nettoZakupu, QStringLiteral("7"));   // shown as a plain number once the rate is set
+    EXPECT_EQ(e.pola.bruttoZakupu, QStringLiteral("7,56"));
+    EXPECT_EQ(e.pola.nettoSprzedazy, QStringLiteral("9,26"));
+    EXPECT_EQ(e.pola.marza, QStringLiteral("32,29"));
+    EXPECT_EQ(e.pola.bruttoSprzedazy, QStringLiteral("10,00"));
+    EXPECT_EQ(e.pola.grupa, QStringLiteral("Ogolna       "));
+    EXPECT_EQ(e.pola.kodGrupy, QStringLiteral("00"));
+    EXPECT_FALSE(WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("9"), f.d).znaleziony);
+}
+
+TEST(KalkulatorEdycji, PrzykladyCen) {
+    DialogiSkryptowe d;
+    KalkulatorEdycji k;
+    PolaEdycji p;
+    p.vat = QStringLiteral("23");
+    p.nettoZakupu = QStringLiteral("8,00");
+    p.bruttoSprzedazy = QStringLiteral("12,30");
+    k.Br(p, d);
+    EXPECT_EQ(p.nettoSprzedazy, QStringLiteral("10,00"));
+    EXPECT_EQ(p.marza, QStringLiteral("25"));
+    p.nettoSprzedazy = QStringLiteral("10,00");
+    p.marza.clear();
+    k.Ne(p, d);
+    EXPECT_EQ(p.bruttoSprzedazy, QStringLiteral("12,30"));
+    EXPECT_EQ(p.marza, QStringLiteral("25"));
+    // A typed margin after a click in the margin box; it counts rounded to a whole percent.
+    k.TrybCeny = 0;
+    p.nettoZakupu = QStringLiteral("10,00");
+    p.vat = QStringLiteral("8");
+    k.UstawMarze(p, QStringLiteral("12,5"), d);
+    EXPECT_EQ(p.nettoSprzedazy, QStringLiteral("11,30"));
+    EXPECT_EQ(p.bruttoSprzedazy, QStringLiteral("12,20"));
+    // Gross 10,00 at 8 % over a purchase price of 7,00.
+    p.bruttoSprzedazy = QStringLiteral("10,00");
+    p.nettoZakupu = QStringLiteral("7,00");
+    k.Br(p, d);
+    EXPECT_EQ(p.nettoSprzedazy, QStringLiteral("9,26"));
+    EXPECT_EQ(p.marza, QStringLiteral("32,29"));
+    // The rate change gives the gross purchase price and shows the net one as a plain number.
+    p.nettoZakupu = QStringLiteral("10,00");
+    p.vat = QStringLiteral("23");
+    k.ZmianaVat(p, d);
+    EXPECT_EQ(p.bruttoZakupu, QStringLiteral("12,30"));
+    EXPECT_EQ(p.nettoZakupu, QStringLiteral("10"));
+    // "Br" without a purchase price empties the margin.
+    p.nettoZakupu.clear();
+    k.Br(p, d);
+    EXPECT_TRUE(p.marza.isEmpty());
+    EXPECT_TRUE(d.komunikaty().isEmpty());
+    // An emptied quantity box is reported once.
+    p.ilosc.clear();
+    EXPECT_TRUE(k.SprawdzIlosc(p, d));
+    EXPECT_EQ(d.komunikaty().size(), 1);
+}
+
+TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
+    Firma f;
+    DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), f.d);
+    PolaEdycji p = e.pola;
+    p.nazwa = QStringLiteral("HERBATA \"EXTRA\"");
+    p.bruttoSprzedazy = QStringLiteral(" 11,50 ");
+    p.grupa = QStringLiteral("NAPOJE");
+    p.kodGrupy = QStringLiteral("3");
+    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), p, f.d));
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    const QString po = f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
+    const QString pierwszy = kTowary.section(u'\n', 0, 0) + QStringLiteral("\r\n");
+    EXPECT_TRUE(po.startsWith(pierwszy));
+    EXPECT_TRUE(po.endsWith(QStringLiteral("2,\"HERBATA ''EXTRA''\",\"NNNN\",\"7\",\"8\",\"3,00\",\"11,50\",\"kg\",\"15-03-2021\","
+                                           "\"NAPOJE        3\",\"7,56\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT2\",\"\",\"\"\r\n")));
+    // Checks and the record no longer in the file.
+    PolaEdycji z = p;
+    z.nettoZakupu = QStringLiteral("0");
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral("Źle wpisana cena netto zakupu !!")));
+    z = p;
+    z.vat = QStringLiteral("ZW");
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
+    f.d.wyczysc();
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("7"), p, f.d));
+    EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
+}
