@@ -558,6 +558,8 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
 
         // 5. The chosen firm's settings; a missing file is made with VAT from gross values.
         krok = 5;
+        // A firm whose folder is gone gets its whole tree again before its settings are made.
+        if (!ZnajdzSciezke(program, skrot).istniejeFolder()) UtworzKatalogiFirmy(program, skrot);
         const Sciezka parametry = ZnajdzFolderTworzac(program, skrot + QStringLiteral("\\Parametry"));
         const Sciezka dodatki = parametry.pod(u"Dodatki.dta");
         bool kopiuj = true;

@@ -139,7 +139,7 @@ void UtworzDaneOgolne(const Sciezka& plik, AppState& stan) {
     d.StawkaVatD = Item::Tekst(p.StawkiVat[VatD]);
     d.SerwerFtpAdres = Item::Tekst(p.SerwerFtpAdres);
     d.SerwerFtpUzytkownik = Item::Tekst(p.SerwerFtpUzytkownik);
-    d.SerwerFtpHaslo = Item::Tekst(p.SerwerFtpHaslo);
+    d.SerwerFtpHaslo = Item::Tekst({});  // the FTP password lives in the system keyring, never here
     d.StawkaVatA = Item::Tekst(p.StawkiVat[VatA]);
     d.PoziomKosztow = Item::LiczbaZTekstu(QString::number(static_cast<double>(p.PoziomKosztow), 'g', 7));
     d.StawkaVatB = Item::Tekst(p.StawkiVat[VatB]);

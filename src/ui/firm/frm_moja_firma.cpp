@@ -339,6 +339,7 @@ void frmMojaFirma::cmdZmianyM_Click() {
     const WynikZapisuFirmy w = ZapiszFirme(stan_, uslugi_.dialogs, ZbierzPola());
     KolorGlowny(w.kolorGlowny);
     if (w.zapisano) lbNazwaFirmyM->setText(stan_.firma.SkrotFirmyWybranej);
+    txtHasloW->setText(stan_.dostep.HasloStanowiska);  // the stored form, never the typed password
 }
 
 void frmMojaFirma::cmdKoniecM_Click() {
@@ -352,6 +353,7 @@ void frmMojaFirma::cmdKoniecM_Click() {
         return;
     }
     if (!w.ukryjOkno) return;
+    txtHasloW->setText(stan_.dostep.HasloStanowiska);
     hide();
     if (glowne_.poWyborzeFirmy) glowne_.poWyborzeFirmy(w.kolorGlowny);
 }

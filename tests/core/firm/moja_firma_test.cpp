@@ -443,3 +443,13 @@ TEST(ZmianaPortuKasy, ZakresOd0Do13) {
     EXPECT_EQ(ZmianaPortuKasy(stan, d, ""), "0");
     EXPECT_EQ(stan.wlasna.PortKasyFiskalnej, "0");
 }
+
+TEST(WybierzFirme, FirmaBezFolderuDostajeCaleDrzewo) {
+    FolderTestowy f;
+    AppState stan = Program(f);
+    QDir(f.sciezka() + "/DRUGA").removeRecursively();
+    DialogiSkryptowe d;
+    EXPECT_TRUE(WybierzFirme(stan, d, ZegarStaly(), Pola(Rejestr(f)[1])).ukryjOkno);
+    EXPECT_EQ(LiczbaPodkatalogow(f, "DRUGA"), 57);
+    EXPECT_TRUE(f.plik("DRUGA\\Parametry\\Dodatki.dta").istniejePlik());
+}
