@@ -190,28 +190,32 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
     lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
-    WierszTowaru w;
     while (!czytnik.koniec()) {
+        // Each record is read straight into the row that will hold it.
+        WierszTowaru& w = lista.wiersze.emplace_back();
         int brakujace = 0;
         std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
                    w.rekord.pola());
         if (brakujace > (pustaNaKoncu ? 1 : 0)) {
+            lista.wiersze.pop_back();
             lista.urwany = true;  // the record cut off by the end of the file is not listed
             break;
         }
         ++pozycja;
-        if (!wybierz(w.rekord)) continue;
+        if (!wybierz(w.rekord)) {
+            lista.wiersze.pop_back();
+            continue;
+        }
         w.pozycja = pozycja;
         w.rodzaj = rodzaj;
         try {
             Wylicz(w);
         } catch (const Bledny& b) {
             lista.blad = ZBledu(b, w);
+            lista.wiersze.pop_back();
             break;
         }
         Dolicz(lista, w);
-        lista.wiersze.push_back(std::move(w));
-        w = WierszTowaru();
         if (postep && (pozycja & 1023) == 0) postep(pozycja);
     }
     if (postep) postep(pozycja);
@@ -486,7 +490,7 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     wiersze = std::move(posortowane);
 }
 
-QStringList ListaGrup(QByteArray bajty, bool* urwany) {
+QStringList ListaGrup(QByteArray bajty, bool* urwany, std::pair<QString, QString>* ostatnia) {
     const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
     CzytnikPozycji czytnik(std::move(bajty));
     QStringList lista;
@@ -503,6 +507,7 @@ QStringList ListaGrup(QByteArray bajty, bool* urwany) {
             break;
         }
         const QString nazwa = pola[1].tekst();
+        if (ostatnia) *ostatnia = {pola[0].tekst(), nazwa};
         lista.append(nazwa.size() == 13 ? nazwa + pola[2].tekst() : nazwa);
     }
     if (urwany) *urwany = ucieta;

@@ -127,7 +127,8 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 
 // Each group: the name, followed by the code when the name is exactly 13 characters long.
 // `urwany` tells that the file ended inside a line.
-QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr);
+// `ostatnia` receives the number and name of the last group read.
+QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr, std::pair<QString, QString>* ostatnia = nullptr);
 
 // ---- the monthly stocktaking file
 

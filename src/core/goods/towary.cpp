@@ -119,7 +119,10 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
         // The group list, the receipt counter and the editing access.
         bool grupyUrwane = false;
         try {
-            w.grupy = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")), &grupyUrwane);
+            std::pair<QString, QString> ostatnia;
+            w.grupy = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")), &grupyUrwane, &ostatnia);
+            stan.siatka.NumerGrupy = ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = ostatnia.second;
         } catch (const Blad& b) {
             Pokaz(dialogs, Ogolny(b.numer(), 22));
             return w;

@@ -246,6 +246,8 @@ void frmTowary::Form_Load() {
         return;
     }
     setWindowTitle(stan_.firma.SkrotFirmy + QStringLiteral(" Towary - sprzedaż "));
+    // No goods file yet: the entry window opens so that the first goods can be written.
+    if (w.dopiszTowar) QMetaObject::invokeMethod(this, &frmTowary::cmdDopisPozycje_Click, Qt::QueuedConnection);
     CmbTylkoGrupa->addItems(w.grupy);
     CmbTylkoGrupa->setEditText(QStringLiteral("OGOLNA"));
     if (w.podgladParagonu) cmdPodgladParagonu->setVisible(*w.podgladParagonu);
