@@ -326,6 +326,7 @@ void frmTowary::szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool 
         stan_.tryby.TrybOtwarcia = 1;
         MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
         stan_.tryby.TrybOtwarcia = 0;
+        ustawBiezaca(trafienia.back(), K::Nazwa);
     }
 }
 
@@ -370,6 +371,14 @@ void frmTowary::MSFlexGrid1_KeyDown(int kod) {
     zaznaczWiersz(trafienia.front(), 0, 20);
     MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
     stan_.tryby.TrybOtwarcia = 0;
+    ustawBiezaca(trafienia.back(), K::Nazwa);
+}
+
+// The shared grid position follows the current cell the searches leave (their marks keep the selection).
+void frmTowary::ustawBiezaca(int wiersz, int kolumna) {
+    stan_.siatka.KolumnaSiatki = kolumna;
+    stan_.siatka.WierszSiatki = wiersz + 1;
+    stan_.siatka.ZnacznikKlawisza = 0;
 }
 
 void frmTowary::MSFlexGrid1_RowColChange() {

@@ -72,6 +72,7 @@ private:
     void MSFlexGrid1_RowColChange();
     void przejdzDo(int wiersz, int kolumna, bool naGore);
     void zaznaczWiersz(int wiersz, int od, int doKolumny);
+    void ustawBiezaca(int wiersz, int kolumna);
 
     AppState& stan_;
     Uslugi& uslugi_;

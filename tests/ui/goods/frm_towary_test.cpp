@@ -139,6 +139,11 @@ TEST(frmTowary, SzukanieSzybkieSzukanieISortowanie) {
     QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
     QApplication::sendEvent(siatka, &m);
     EXPECT_EQ(siatka->currentIndex().row(), 2);
+    // Enter then starts the sale of that row in the quantity column.
+    s.dialogi.anuluj();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(siatka, &enter);
+    EXPECT_TRUE(s.dialogi.zapis().back().tekst.startsWith(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n3.MLEKO")));
 
     s.dialogi.odpowiedz(Odpowiedz::Nie);  // by price
     Znajdz<QPushButton>(&o, "cmdSort")->click();
