@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,8 +32,27 @@ WynikRemanentu ZapiszRemanentZSiatki(const QString& katalogFirmy, const QString&
     }
     ok = ok && ::fsync(fd) == 0;
     ::close(fd);
-    const bool polaczony = ok && ::link(t.constData(), QFile::encodeName(plik.pelna()).constData()) == 0;
+    const QByteArray cel = QFile::encodeName(plik.pelna());
+    const bool polaczony = ok && ::link(t.constData(), cel.constData()) == 0;
+    const int bladLaczenia = errno;
     ::unlink(t.constData());
     if (polaczony) return WynikRemanentu::Zapisany;
-    return QFileInfo::exists(plik.pelna()) ? WynikRemanentu::JuzByl : WynikRemanentu::BrakFolderu;
+    if (QFileInfo::exists(plik.pelna())) return WynikRemanentu::JuzByl;
+    if (!ok || (bladLaczenia != EPERM && bladLaczenia != ENOTSUP && bladLaczenia != EOPNOTSUPP))
+        return WynikRemanentu::BrakFolderu;
+    // A file system without links: the file is created only when it does not exist and removed again when
+    // it could not be written whole.
+    const int fdCel = ::open(cel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fdCel < 0) return QFileInfo::exists(plik.pelna()) ? WynikRemanentu::JuzByl : WynikRemanentu::BrakFolderu;
+    bool calosc = true;
+    for (qsizetype zapisane = 0; calosc && zapisane < tresc.size();) {
+        const ssize_t w = ::write(fdCel, tresc.constData() + zapisane, static_cast<size_t>(tresc.size() - zapisane));
+        if (w <= 0) calosc = false;
+        else zapisane += w;
+    }
+    calosc = calosc && ::fsync(fdCel) == 0;
+    ::close(fdCel);
+    if (calosc) return WynikRemanentu::Zapisany;
+    ::unlink(cel.constData());
+    return WynikRemanentu::BrakFolderu;
 }
