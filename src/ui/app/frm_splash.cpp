@@ -2,6 +2,7 @@
 
 #include "core/app/o_programie.h"
 #include "core/common/program.h"
+#include "ui/common/kontrolki.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -11,15 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-namespace {
-template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa) {
-    auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
-    return k;
-}
-}  // namespace
 
 frmSplash::frmSplash(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {
     setWindowTitle(QString());

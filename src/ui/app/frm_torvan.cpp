@@ -4,6 +4,7 @@
 #include "core/app/srodowisko.h"
 #include "core/common/data_listy.h"
 #include "ui/app/okna_systemu.h"
+#include "ui/common/kontrolki.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -25,19 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa) {
-    auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
-    return k;
-}
-
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setText(tekst);
-    return l;
-}
-
 QString PierwszyFolderDysku(const QString& folder) {
     const QStorageInfo dysk(folder);
     return dysk.isValid() ? dysk.rootPath() : QDir::rootPath();
@@ -96,8 +84,8 @@ void frmTorvan::ZbudujKontrolki() {
     setCentralWidget(panel);
     auto* uklad = new QGridLayout(panel);
 
-    lbdata = Etykieta(panel, "lbdata");
-    lbGodzina = Etykieta(panel, "lbGodzina");
+    lbdata = Kontrolka<QLabel>(panel, "lbdata");
+    lbGodzina = Kontrolka<QLabel>(panel, "lbGodzina");
     QFont duza = lbdata->font();
     duza.setPointSizeF(duza.pointSizeF() * 1.3);
     duza.setBold(true);
@@ -110,7 +98,7 @@ void frmTorvan::ZbudujKontrolki() {
     // The working date.
     auto* data = new QGroupBox(QStringLiteral("Data listy"), panel);
     auto* ukladDaty = new QGridLayout(data);
-    Label2 = Etykieta(data, "Label2", QStringLiteral(" dd-mm-RRRR"));
+    Label2 = Kontrolka<QLabel>(data, "Label2", QStringLiteral(" dd-mm-RRRR"));
     txtDataListyS = Kontrolka<QLineEdit>(data, "txtDataListyS");
     txtDataListyS->setToolTip(QStringLiteral("Data listy wg. wzoru i Akceptuj"));
     txtDataListyS->setMaxLength(20);
@@ -132,10 +120,10 @@ void frmTorvan::ZbudujKontrolki() {
     // The active firm and warehouse.
     auto* firma = new QGroupBox(panel);
     auto* ukladFirmy = new QGridLayout(firma);
-    lbFirma = Etykieta(firma, "lbFirma", QStringLiteral("Firma aktywna skrót"));
-    lbPlatnik = Etykieta(firma, "lbPlatnik");
-    Label1 = Etykieta(firma, "Label1", QStringLiteral("Magazyn"));
-    LabelMagazyn = Etykieta(firma, "LabelMagazyn");
+    lbFirma = Kontrolka<QLabel>(firma, "lbFirma", QStringLiteral("Firma aktywna skrót"));
+    lbPlatnik = Kontrolka<QLabel>(firma, "lbPlatnik");
+    Label1 = Kontrolka<QLabel>(firma, "Label1", QStringLiteral("Magazyn"));
+    LabelMagazyn = Kontrolka<QLabel>(firma, "LabelMagazyn");
     QFont gruba = lbPlatnik->font();
     gruba.setBold(true);
     lbPlatnik->setFont(gruba);
@@ -145,14 +133,14 @@ void frmTorvan::ZbudujKontrolki() {
     ukladFirmy->addWidget(Label1, 1, 0);
     ukladFirmy->addWidget(LabelMagazyn, 1, 1);
 
-    Image2 = Etykieta(panel, "Image2");
+    Image2 = Kontrolka<QLabel>(panel, "Image2");
     Image2->setMinimumSize(160, 120);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->installEventFilter(this);
 
-    Label3 = Etykieta(panel, "Label3");
-    Label4 = Etykieta(panel, "Label4");
+    Label3 = Kontrolka<QLabel>(panel, "Label3");
+    Label4 = Kontrolka<QLabel>(panel, "Label4");
 
     // The program-folder pickers.
     drvStacjaDyskow = Kontrolka<QComboBox>(panel, "drvStacjaDyskow");

@@ -2,6 +2,7 @@
 // Making a control with the system's control name as its objectName and its caption.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -20,3 +21,10 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
 
 // A caption label without a control name of its own.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
+
+// Enter or the keypad's Enter pressed.
+inline bool KlawiszEnter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}

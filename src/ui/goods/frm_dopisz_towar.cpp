@@ -1,6 +1,7 @@
 #include "ui/goods/frm_dopisz_towar.h"
 
 #include "core/common/program.h"
+#include "ui/common/kontrolki.h"
 #include "ui/goods/frm_towary.h"
 
 #include <QComboBox>
@@ -12,20 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa) {
-    auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
-    return k;
-}
-bool Enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}  // namespace
 
 frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(lista), kalkulator_(stan.parametry.StawkiVat) {
@@ -240,7 +227,7 @@ void frmDopiszTowar::cmbGrupaTowarowa_Click() {
 bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         kalkulator_.TrybCeny = 0;
-    if (!Enter(e)) return QWidget::eventFilter(obiekt, e);
+    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
     const auto przejdz = [](QLineEdit* p) {
         p->setFocus();
         p->selectAll();

@@ -1,5 +1,6 @@
 #include "ui/goods/frm_edycja_pozycji.h"
 
+#include "ui/common/kontrolki.h"
 #include "ui/goods/frm_towary.h"
 
 #include <QComboBox>
@@ -10,20 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa) {
-    auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
-    return k;
-}
-bool Enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}  // namespace
 
 frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* lista, const QString& nr, int wiersz,
                                    QWidget* rodzic)
@@ -197,7 +184,7 @@ void frmEdycjaPozycji::cmbGrupaTowarowa_Click() {
 
 bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && e->type() == QEvent::MouseButtonPress) kalkulator_.TrybCeny = 0;
-    if (!Enter(e)) return QWidget::eventFilter(obiekt, e);
+    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
     const auto przejdz = [](QLineEdit* p) {
         p->setFocus();
         p->selectAll();
