@@ -18,9 +18,13 @@ MDIForm1* MDIForm1::Okno() {
     return okno;
 }
 
+namespace {
+const QString kTytul = QStringLiteral("Postęp procesu");
+}
+
 MDIForm1::MDIForm1() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Postęp procesu"));
+    setWindowTitle(kTytul);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
@@ -29,7 +33,8 @@ MDIForm1::MDIForm1() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
     resize(420, 60);
 }
 
-void MDIForm1::pokaz(int maksimum) {
+void MDIForm1::pokaz(int maksimum, const QString& tytul) {
+    setWindowTitle(tytul.isEmpty() ? kTytul : tytul);
     ProgressBar1->setRange(0, maksimum);
     ProgressBar1->setValue(0);
     show();
@@ -47,7 +52,7 @@ void MDIForm1::ustaw(int wartosc) {
 
 void MDIForm1::ukryj() { hide(); }
 
-PostepProcesu::PostepProcesu(int maksimum) { MDIForm1::Okno()->pokaz(maksimum); }
+PostepProcesu::PostepProcesu(int maksimum, const QString& tytul) { MDIForm1::Okno()->pokaz(maksimum, tytul); }
 
 PostepProcesu::~PostepProcesu() { MDIForm1::Okno()->ukryj(); }
 

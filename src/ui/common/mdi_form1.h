@@ -2,6 +2,7 @@
 // MDIForm1: the shared progress window ("Postęp procesu") with its one bar, shown by every window that
 // reads a long file. A window sets the bar's maximum, moves its value as the work goes and hides the
 // window when the work ends; PostepProcesu does the showing and hiding, also when the work ends early.
+// A window may give the caption of its own work; without one it is "Postęp procesu".
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +15,7 @@ public:
     // The one progress window of the program, made on first use and destroyed with the application.
     static MDIForm1* Okno();
 
-    void pokaz(int maksimum);  // shown with the bar at 0
+    void pokaz(int maksimum, const QString& tytul = {});  // shown with the bar at 0
     void ustaw(int wartosc);   // the bar's value, kept within its maximum
     void ukryj();
     QProgressBar* pasek() const { return ProgressBar1; }
@@ -27,7 +28,7 @@ private:
 // Shows the progress window for as long as it lives.
 class PostepProcesu {
 public:
-    explicit PostepProcesu(int maksimum);
+    explicit PostepProcesu(int maksimum, const QString& tytul = {});
     ~PostepProcesu();
     PostepProcesu(const PostepProcesu&) = delete;
     PostepProcesu& operator=(const PostepProcesu&) = delete;

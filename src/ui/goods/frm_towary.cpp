@@ -5,6 +5,8 @@
 #include "core/goods/sprzedaz.h"
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
 #include "ui/goods/frm_dopisz_towar.h"
 #include "ui/goods/frm_edycja_pozycji.h"
 #include "ui/goods/model_towarow.h"
@@ -20,24 +22,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 namespace K = KolumnaTowaru;
-
-template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
-    auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T> || std::is_base_of_v<QLineEdit, T>)
-        if (!tekst.isNull()) k->setText(tekst);
-    if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
-    return k;
-}
 
 // Twips of the system's layout to pixels of the screen.
 int Piksele(int twipy) { return twipy / 15; }
@@ -227,16 +220,12 @@ PlikTowarowy frmTowary::plikTowarowy() const {
 }
 
 void frmTowary::Form_Load() {
-    std::unique_ptr<QProgressDialog> postep;
+    // The shared progress window, shown once the goods file is being read; the bar stays full past its
+    // maximum: the list itself holds any number of goods.
+    std::optional<PostepProcesu> postep;
     const auto pokazPostep = [&](int n) {
-        if (!postep) {
-            postep = std::make_unique<QProgressDialog>(QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"),
-                                                       QString(), 0, 7500, this);
-            postep->setWindowTitle(QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-            postep->setMinimumDuration(300);
-        }
-        // The bar stays full past its maximum: the list itself holds any number of goods.
-        postep->setValue(std::min(n, 7500));
+        if (!postep) postep.emplace(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+        (*postep)(n);
     };
     WynikOtwarciaListy w = OtworzListeTowarow(stan_, uslugi_.dialogs, pokazPostep);
     postep.reset();

@@ -3,6 +3,7 @@
 #include "support/drukarka_testowa.h"
 #include "support/folder_testowy.h"
 #include "support/uruchamianie_testowe.h"
+#include "ui/common/mdi_form1.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/goods/model_towarow.h"
 
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -94,6 +96,12 @@ TEST(frmTowary, OtwarcieListujePlikZSumamiIGrupami) {
     EXPECT_EQ(o.model()->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 255));
     EXPECT_EQ(o.model()->index(0, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     EXPECT_TRUE(Pogrubiona(o, 0, 5));
+    // The read went through the shared progress window, which is hidden again.
+    MDIForm1* postep = MDIForm1::Okno();
+    EXPECT_EQ(postep->windowTitle(), QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+    EXPECT_FALSE(postep->isVisible());
+    EXPECT_EQ(postep->pasek()->maximum(), 7500);
+    EXPECT_EQ(postep->pasek()->value(), 3);
     EXPECT_EQ(Znajdz<QLabel>(&o, "LbRemanentCB")->text(), QStringLiteral("CBs=225,13"));
     EXPECT_EQ(Znajdz<QLabel>(&o, "lbRemanentCN")->text(), QStringLiteral("CNz=148"));
     auto* grupa = Znajdz<QComboBox>(&o, "CmbTylkoGrupa");
