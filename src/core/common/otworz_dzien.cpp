@@ -89,8 +89,7 @@ bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
     for (const Towar& t : wszystkie)
         if (LiczbaZPozycji(t.Ilosc) > 0)
             linie.push_back(Remanent{t.Dostawca, t.Nazwa, t.CenaNettoZakupu, t.Ilosc, t.DataZakupu, t.Grupa});
-    ZapiszRemanent(plik, linie);
-    return true;
+    return ZapiszRemanentRaz(plik, linie) == ZapisRemanentu::Zapisany;
 }
 
 }  // namespace

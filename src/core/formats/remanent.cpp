@@ -4,6 +4,27 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The whole content to an open file and to the disk.
+bool ZapiszCalosc(int fd, const QByteArray& tresc) {
+    for (qsizetype zapisane = 0; zapisane < tresc.size();) {
+        const ssize_t w = ::write(fd, tresc.constData() + zapisane, static_cast<size_t>(tresc.size() - zapisane));
+        if (w <= 0) return false;
+        zapisane += w;
+    }
+    return ::fsync(fd) == 0;
+}
+}  // namespace
+
 Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("Remanenty\\Re") + dzien + QStringLiteral(".REM"));
 }
@@ -12,6 +33,35 @@ std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy
 
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie) {
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("ReT.REM"), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+}
+
+ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie) {
+    if (!QFileInfo(plik.folder()).isDir()) return ZapisRemanentu::Niemozliwy;
+    if (QFileInfo::exists(plik.pelna())) return ZapisRemanentu::JuzByl;
+    const QByteArray tresc = ZapiszRekordy(linie, Ksztalt::WierszNaRekord);
+    // A temporary name of this writer's own, so that two writers at once never share one temporary file.
+    QByteArray tymczasowy = QFile::encodeName(plik.folder() + QStringLiteral("/ReTymczXXXXXX"));
+    const int fd = ::mkostemp(tymczasowy.data(), O_CLOEXEC);
+    if (fd < 0) return ZapisRemanentu::Niemozliwy;
+    ::fchmod(fd, 0644);
+    const bool ok = ZapiszCalosc(fd, tresc);
+    ::close(fd);
+    const QByteArray cel = QFile::encodeName(plik.pelna());
+    const bool polaczony = ok && ::link(tymczasowy.constData(), cel.constData()) == 0;
+    const int bladLaczenia = errno;
+    ::unlink(tymczasowy.constData());
+    if (polaczony) return ZapisRemanentu::Zapisany;
+    if (QFileInfo::exists(plik.pelna())) return ZapisRemanentu::JuzByl;
+    if (!ok || (bladLaczenia != EPERM && bladLaczenia != ENOTSUP && bladLaczenia != EOPNOTSUPP))
+        return ZapisRemanentu::Niemozliwy;
+    // A file system without links.
+    const int fdCel = ::open(cel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fdCel < 0) return QFileInfo::exists(plik.pelna()) ? ZapisRemanentu::JuzByl : ZapisRemanentu::Niemozliwy;
+    const bool calosc = ZapiszCalosc(fdCel, tresc);
+    ::close(fdCel);
+    if (calosc) return ZapisRemanentu::Zapisany;
+    ::unlink(cel.constData());
+    return ZapisRemanentu::Niemozliwy;
 }
 
 double IloscRemanentu(const Remanent& linia) { return LiczbaZPozycji(linia.Ilosc); }

@@ -22,6 +22,14 @@ std::vector<Remanent> CzytajRemanent(const Sciezka& plik);  // error 53 when mis
 // Writes the whole stocktaking file, replacing a file of that name, through Remanenty\ReT.REM.
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie);
 
+enum class ZapisRemanentu { Zapisany, JuzByl, Niemozliwy };
+// Writes the stocktaking file only when there is none, and only whole: the lines go to a temporary file of
+// their own in the same folder, which is then linked under the file's name; the link fails when the file
+// has appeared meanwhile, so a date's file is never overwritten, even by two writers at once. On a file
+// system without links the file is created only when it does not exist and removed again when it could
+// not be written whole. Niemozliwy: a missing folder or a failed write, with no file left behind.
+ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie);
+
 // The quantity in either form.
 double IloscRemanentu(const Remanent& linia);
 // The value of a line: ZaokraglijKwote(quantity x purchase net price), in grosze.

@@ -514,12 +514,12 @@ QStringList ListaGrup(QByteArray bajty, bool* urwany, std::pair<QString, QString
     return lista;
 }
 
-QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze) {
+std::vector<Remanent> LinieRemanentu(const std::vector<WierszTowaru>& wiersze) {
     std::vector<Remanent> linie;
     linie.reserve(wiersze.size());
     for (const WierszTowaru& w : wiersze)
         linie.push_back(Remanent{Item::Tekst(w.komorka(K::Kontrahent)), Item::Tekst(w.komorka(K::Nazwa)),
                                  Item::Tekst(w.komorka(K::NettoZak)), Item::Tekst(w.komorka(K::Ilosc)),
                                  Item::Tekst(w.komorka(K::DataZakup)), Item::Tekst(w.komorka(K::Grupa))});
-    return ZapiszRekordy(linie, Ksztalt::WierszNaRekord);
+    return linie;
 }

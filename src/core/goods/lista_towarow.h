@@ -2,6 +2,7 @@
 // The goods list of a warehouse: the rows of the goods grid built from the records of a goods file, with
 // the prices derived from the stored ones, the colour marks and the stock totals; the searches, the sorts
 // and the filters of the list. Nothing here shows a window; the grid model shows these rows.
+#include "core/formats/remanent.h"
 #include "core/formats/towar.h"
 
 #include <QDate>
@@ -134,4 +135,4 @@ QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr, std::pair<QStrin
 
 // The lines of the stocktaking file from the rows: supplier, name, net purchase price, quantity, purchase
 // date and group, as the grid shows them.
-QByteArray LinieRemanentu(const std::vector<WierszTowaru>& wiersze);
+std::vector<Remanent> LinieRemanentu(const std::vector<WierszTowaru>& wiersze);

@@ -4,7 +4,10 @@
 #include "core/formats/remanent.h"
 #include "support/folder_testowy.h"
 
+#include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(PozycjaUtargu, ZapisIOdczytLiniiZachowujaPostac) {
     FolderTestowy f;
@@ -69,4 +72,39 @@ TEST(Remanent, IloscWObuPostaciachDajeTeSamaWartosc) {
     ZapiszRemanent(plik, linie);
     EXPECT_EQ(f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")), przed);
     EXPECT_FALSE(f.plik(QStringLiteral("FIRMA\\Remanenty\\ReT.REM")).istniejePlik());
+}
+
+TEST(Remanent, ZapisRazNigdyNieNadpisujeNawetGdyPiszaDwaNaRaz) {
+    FolderTestowy f;
+    QDir(f.sciezka()).mkpath(QStringLiteral("FIRMA/Remanenty"));
+    const QString katalog = f.sciezka() + QStringLiteral("/FIRMA");
+    const Sciezka plik = SciezkaRemanentu(katalog, QStringLiteral("01-03-2024"));
+    const auto linie = [](int n) {
+        std::vector<Remanent> l(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            l[static_cast<std::size_t>(i)] = Remanent{Item::Tekst(QString::number(n)), Item::Tekst(QStringLiteral("CUKIER")),
+                                                      Item::Tekst(QStringLiteral("3,49")), Item::Tekst(QStringLiteral("3,00")),
+                                                      Item::Tekst(QStringLiteral("01-02-2024")), Item::Tekst(QString())};
+        return l;
+    };
+    // Writers at once, each with a file of its own length: one of them writes, the file is that one whole.
+    std::vector<ZapisRemanentu> wyniki(8);
+    {
+        std::vector<std::thread> watki;
+        for (int i = 0; i < 8; ++i)
+            watki.emplace_back([&, i] { wyniki[static_cast<std::size_t>(i)] = ZapiszRemanentRaz(plik, linie(200 + i)); });
+        for (auto& w : watki) w.join();
+    }
+    EXPECT_EQ(std::count(wyniki.begin(), wyniki.end(), ZapisRemanentu::Zapisany), 1);
+    EXPECT_EQ(std::count(wyniki.begin(), wyniki.end(), ZapisRemanentu::JuzByl), 7);
+    const int zwyciezca = 200 + static_cast<int>(std::find(wyniki.begin(), wyniki.end(), ZapisRemanentu::Zapisany) - wyniki.begin());
+    const QByteArray tresc = f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM"));
+    EXPECT_EQ(tresc, ZapiszRekordy(linie(zwyciezca), Ksztalt::WierszNaRekord));
+    // Only the date's file stays in the folder.
+    EXPECT_EQ(QDir(katalog + QStringLiteral("/Remanenty")).entryList(QDir::Files), QStringList{QStringLiteral("Re01-03-2024.REM")});
+
+    EXPECT_EQ(ZapiszRemanentRaz(plik, linie(1)), ZapisRemanentu::JuzByl);
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")), tresc);
+    EXPECT_EQ(ZapiszRemanentRaz(SciezkaRemanentu(f.sciezka(), QStringLiteral("01-03-2024")), linie(1)),
+              ZapisRemanentu::Niemozliwy);  // no Remanenty folder
 }
