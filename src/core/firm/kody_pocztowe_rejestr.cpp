@@ -1,8 +1,10 @@
 #include "core/firm/kody_pocztowe_rejestr.h"
 
+#include <algorithm>
+
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/rekordy_pelne.h"
+#include "core/formats/item.h"
 #include "core/goods/pliki_towarowe.h"
 
 namespace {
@@ -39,13 +41,13 @@ std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const Postep
     } catch (const Blad&) {
         return wpisy;  // no register: the grid keeps its headings
     }
-    wpisy.reserve(static_cast<std::size_t>(bajty.count('\n')) + 1);
+    wpisy.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(bajty));
-    while (CzytajRekord(czytnik, wpisy.emplace_back())) {
+    while (!czytnik.koniec()) {
+        CzytajRekord(czytnik, wpisy.emplace_back());
         Roboczy(stan, wpisy.back());
         if (postep) postep(static_cast<int>(wpisy.size()));
     }
-    wpisy.pop_back();
     return wpisy;
 }
 

@@ -10,7 +10,6 @@
 #include "core/firm/obsluga.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/magazyn.h"
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/ustawienia_stanowiska.h"
@@ -491,7 +490,7 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         UstawieniaStanowiska stanowisko;
         {
             CzytnikPozycji czytnik(CzytajPlik(instalka));
-            const int przeczytane = CzytajRekordCzesciowo(czytnik, stanowisko);
+            const int przeczytane = CzytajRekord(czytnik, stanowisko);
             if (przeczytane < LiczbaPol<UstawieniaStanowiska>()) {
                 // A record of an older installation: written anew from what is held, and chosen again.
                 Item* pola8[] = {&stanowisko.HasloStanowiska, &stanowisko.SciezkaProgramu, &stanowisko.SkrotFirmy,

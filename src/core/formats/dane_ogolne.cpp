@@ -4,7 +4,6 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 
 static_assert(LiczbaPol<DaneOgolne>() == LiczbaPozycjiDanychOgolnych);
@@ -14,7 +13,7 @@ Sciezka PlikDanychOgolnych(const QString& sciezkaProgramu) { return ZnajdzSciezk
 OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
     OdczytDanychOgolnych wynik;
-    wynik.przeczytane = CzytajRekordCzesciowo(czytnik, wynik.dane);
+    wynik.przeczytane = CzytajRekord(czytnik, wynik.dane);
     return wynik;
 }
 

@@ -3,7 +3,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 
 static_assert(LiczbaPol<Firma>() == LiczbaPozycjiFirmy);
@@ -17,7 +16,7 @@ OdczytFirm CzytajFirmy(const Sciezka& plik) {
     OdczytFirm wynik;
     while (!czytnik.koniec()) {
         Firma f;
-        if (CzytajRekordCzesciowo(czytnik, f) < LiczbaPozycjiFirmy) {
+        if (CzytajRekord(czytnik, f) < LiczbaPozycjiFirmy) {
             wynik.uciety = true;
             break;
         }

@@ -13,23 +13,7 @@ GrupaTowarowa GrupaTowarowa::Nowa(int numer, const QString& nazwa, const QString
 Sciezka PlikGrupTowarowych(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"Parametry\\grupy.dta"); }
 
 std::vector<GrupaTowarowa> CzytajGrupyTowarowe(QByteArray bajty, bool* urwany) {
-    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
-    CzytnikPozycji czytnik(std::move(bajty));
-    std::vector<GrupaTowarowa> wynik;
-    bool ucieta = false;
-    while (!czytnik.koniec()) {
-        GrupaTowarowa g;
-        int brakujace = 0;
-        std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
-                   g.pola());
-        if (brakujace > (pustaNaKoncu ? 1 : 0)) {
-            ucieta = true;
-            break;
-        }
-        wynik.push_back(std::move(g));
-    }
-    if (urwany) *urwany = ucieta;
-    return wynik;
+    return CzytajRekordy<GrupaTowarowa>(std::move(bajty), urwany, RekordUrwany::Odrzuc);
 }
 
 QByteArray ZapiszGrupyTowarowe(const std::vector<GrupaTowarowa>& grupy) {

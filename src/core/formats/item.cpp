@@ -1,5 +1,6 @@
 #include "core/formats/item.h"
 
+#include "core/common/bledy.h"
 #include "core/common/teksty.h"
 #include "core/formats/kodowanie.h"
 
@@ -90,11 +91,14 @@ bool CzytnikPozycji::koniec() const {
     return true;
 }
 
+void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
+
 Item CzytnikPozycji::nastepny() {
     Item item;
     const char* d = d_;
     const qsizetype n = n_;
-    if (poz_ >= n) return item;
+    poPrzecinku_ = false;
+    if (poz_ >= n) return item;  // the empty item after a final comma, or nothing left
     item.bufor_ = dane_.bufor_;
     ++dane_.bufor_->licznik;
     item.od_ = static_cast<std::uint32_t>(poz_);
@@ -111,6 +115,7 @@ Item CzytnikPozycji::nastepny() {
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     if (q < n && d[q] == ',') {
         ++q;
+        poPrzecinku_ = true;
     } else if (q < n && d[q] == '\r') {
         ++q;
         if (q < n && d[q] == '\n') ++q;

@@ -80,6 +80,9 @@ public:
     // True when the item was read from a file and has not been replaced since.
     bool zPliku() const { return bufor_ && bufor_->zPliku; }
 
+    // The value's bytes as stored (Windows-1250): inside the quotes of a text, the trimmed bytes of a
+    // number. Searches and number readers over large files work on these without building a text.
+    QByteArrayView wartoscBajty() const;
     // The bytes the item is written as (without any separator).
     QByteArrayView surowe() const {
         return bufor_ ? QByteArrayView(bufor_->dane.constData() + od_, dl_) : QByteArrayView();
@@ -92,8 +95,6 @@ public:
 private:
     friend class CzytnikPozycji;
     static Item ZBajtow(Forma forma, QByteArray tresc);
-    // The value's bytes: inside the quotes of a text, the trimmed bytes of a number.
-    QByteArrayView wartoscBajty() const;
     void zwolnij() {
         if (bufor_ && --bufor_->licznik == 0) delete bufor_;
         bufor_ = nullptr;
@@ -103,15 +104,19 @@ private:
     std::uint32_t od_ = 0, dl_ = 0;  // the item as it stands between its separators
 };
 
+// Error 62, input past the end of the file.
+[[noreturn]] void BladKoncaPliku();
+
 // Reads items one after another from the bytes of a data file.
 class CzytnikPozycji {
 public:
     explicit CzytnikPozycji(QByteArray dane);
 
-    // True when nothing but blanks, line ends and an end-of-file mark is left.
+    // True when nothing but blanks, line ends and an end-of-file mark is left: no record follows.
     bool koniec() const;
-    // True when no byte is left at all; an empty line before the end still holds an empty item.
-    bool wyczerpany() const { return poz_ >= n_; }
+    // True when no item is left at all. An empty line before the end still holds an empty item, and so
+    // does the end of the file right after a comma.
+    bool wyczerpany() const { return poz_ >= n_ && !poPrzecinku_; }
     // The next item; past the end it gives an empty item.
     Item nastepny();
     // Every item left, in order.
@@ -122,6 +127,7 @@ private:
     const char* d_ = nullptr;
     qsizetype n_ = 0;
     qsizetype poz_ = 0;
+    bool poPrzecinku_ = false;  // the last item read ended with a comma
 };
 
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
@@ -131,13 +137,21 @@ void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t lic
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
 
 // Record families are structs of Item fields with a member pola() returning std::tie of the fields in
-// file order. These two carry any such record through the codec.
+// file order. The functions below carry any such record through the codec.
 template <class Rekord>
-bool CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
-    if (czytnik.koniec()) return false;
-    std::apply([&](auto&... pole) { ((pole = czytnik.koniec() ? Item() : czytnik.nastepny()), ...); },
+constexpr int LiczbaPol() {
+    return static_cast<int>(std::tuple_size_v<decltype(std::declval<Rekord&>().pola())>);
+}
+
+// Reads the fields of `rekord` in file order and gives the number of items the file had for it: fewer than
+// the fields when the file ends inside the record (the fields past the end are left empty). Loops over the
+// records of a file ask `koniec()` before each record.
+template <class Rekord>
+int CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
+    int przeczytane = 0;
+    std::apply([&](auto&... pole) { ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...); },
                rekord.pola());
-    return true;
+    return przeczytane;
 }
 
 template <class Rekord>
@@ -150,13 +164,35 @@ void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
         const_cast<Rekord&>(rekord).pola());
 }
 
-// Every record of a file's bytes, read one after another until the end.
+// What becomes of a last record that the end of the file cuts short.
+enum class RekordUrwany { Zostaw, Odrzuc };
+
+// Every record of a file's bytes, read one after another until the end. `urwany` (when given) tells that
+// the file ended inside its last record; that record is kept with its missing fields empty, or left out.
 template <class Rekord>
-std::vector<Rekord> CzytajRekordy(QByteArray dane) {
+std::vector<Rekord> CzytajRekordy(QByteArray dane, bool* urwany = nullptr, RekordUrwany co = RekordUrwany::Zostaw) {
     std::vector<Rekord> wynik;
     wynik.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(dane));
-    while (!czytnik.koniec()) CzytajRekord(czytnik, wynik.emplace_back());
+    bool ucieta = false;
+    while (!czytnik.koniec()) {
+        if (CzytajRekord(czytnik, wynik.emplace_back()) < LiczbaPol<Rekord>()) {
+            ucieta = true;
+            if (co == RekordUrwany::Odrzuc) wynik.pop_back();
+            break;
+        }
+    }
+    if (urwany) *urwany = ucieta;
+    return wynik;
+}
+
+// Records that must be whole: a file that ends inside a record fails with error 62 (input past the end),
+// so that no writer writes a cut record back.
+template <class Rekord>
+std::vector<Rekord> CzytajRekordyPelne(QByteArray dane) {
+    bool urwany = false;
+    std::vector<Rekord> wynik = CzytajRekordy<Rekord>(std::move(dane), &urwany);
+    if (urwany) BladKoncaPliku();
     return wynik;
 }
 

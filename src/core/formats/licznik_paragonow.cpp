@@ -1,21 +1,16 @@
 #include "core/formats/licznik_paragonow.h"
 
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
 
 Sciezka SciezkaLicznikaParagonow(const QString& katalogFirmy) {
     return ZnajdzSciezkeTworzac(katalogFirmy, u"parametry\\Numerator.dta");
 }
 
 LicznikParagonow CzytajLicznikParagonow(const Sciezka& plik, bool* pelny) {
-    QByteArray bajty = CzytajPlik(plik);
-    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
-    CzytnikPozycji czytnik(std::move(bajty));
+    CzytnikPozycji czytnik(CzytajPlik(plik));
     LicznikParagonow l;
-    int brakujace = 0;
-    std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
-               l.pola());
-    if (pelny) *pelny = brakujace <= (pustaNaKoncu ? 1 : 0);
+    const int przeczytane = CzytajRekord(czytnik, l);
+    if (pelny) *pelny = przeczytane == LiczbaPol<LicznikParagonow>();
     return l;
 }
 

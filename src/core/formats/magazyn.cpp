@@ -1,6 +1,5 @@
 #include "core/formats/magazyn.h"
 
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 
 static_assert(LiczbaPol<Magazyn>() == LiczbaPozycjiMagazynu);

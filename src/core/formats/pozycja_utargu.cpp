@@ -5,7 +5,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/rekordy_pelne.h"
+#include "core/formats/item.h"
 
 Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("utarg\\UD") + dzien + QStringLiteral(".dta"));

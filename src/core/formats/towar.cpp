@@ -36,29 +36,6 @@ bool GrupaTowaru::tenSam(const GrupaTowaru& inna) const {
 
 std::vector<Towar> CzytajTowary(const Sciezka& plik) { return CzytajTowary(CzytajPlik(plik)); }
 
-bool KonczySiePustaPozycja(QByteArrayView bajty) {
-    qsizetype k = bajty.size();
-    while (k > 0 && (bajty[k - 1] == '\r' || bajty[k - 1] == '\n' || bajty[k - 1] == ' ' || bajty[k - 1] == '\t' ||
-                     bajty[k - 1] == '\x1a'))
-        --k;
-    return k > 0 && bajty[k - 1] == ',';
-}
-
-std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany) {
-    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
-    std::vector<Towar> wynik;
-    wynik.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
-    CzytnikPozycji czytnik(std::move(bajty));
-    int brakujace = 0;
-    while (!czytnik.koniec()) {
-        Towar t;
-        std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
-                   t.pola());
-        wynik.push_back(std::move(t));
-    }
-    // A last record whose last item is empty ends with a comma: that item is there, only empty.
-    if (urwany) *urwany = brakujace > (pustaNaKoncu ? 1 : 0);
-    return wynik;
-}
+std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany) { return CzytajRekordy<Towar>(std::move(bajty), urwany); }
 
 QByteArray ZapiszTowary(const std::vector<Towar>& towary) { return ZapiszRekordy(towary, Ksztalt::WierszNaRekord); }

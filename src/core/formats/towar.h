@@ -60,8 +60,5 @@ struct GrupaTowaru {
 std::vector<Towar> CzytajTowary(const Sciezka& plik);
 // `urwany` tells whether the file ended inside a record (its missing items are then empty).
 std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany = nullptr);
-// True when the last item of the bytes is an empty one after a final comma (read past the end, it still
-// counts as an item).
-bool KonczySiePustaPozycja(QByteArrayView bajty);
 // The lines of a goods file, one record a line ended by CR LF.
 QByteArray ZapiszTowary(const std::vector<Towar>& towary);

@@ -3,7 +3,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 
 static_assert(LiczbaPol<UstawieniaFirmy>() == LiczbaPozycjiUstawienFirmy);
@@ -22,7 +21,7 @@ Sciezka PlikUstawienFirmy(const QString& sciezkaProgramu, const QString& skrotFi
 UstawieniaFirmy CzytajUstawieniaFirmy(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
     UstawieniaFirmy r;
-    if (CzytajRekordCzesciowo(czytnik, r) < LiczbaPozycjiUstawienFirmy)
+    if (CzytajRekord(czytnik, r) < LiczbaPozycjiUstawienFirmy)
         throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
     return r;
 }

@@ -4,7 +4,6 @@
 #include "core/common/bledy.h"
 #include "core/common/data_listy.h"
 #include "core/common/hasla.h"
-#include "core/formats/odczyt_czesciowy.h"
 #include "core/formats/plik_danych.h"
 
 Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
@@ -12,7 +11,7 @@ Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"i
 UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
     UstawieniaStanowiska rekord;
-    if (CzytajRekordCzesciowo(czytnik, rekord) < LiczbaPol<UstawieniaStanowiska>())
+    if (CzytajRekord(czytnik, rekord) < LiczbaPol<UstawieniaStanowiska>())
         throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
     return rekord;
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
 #include "core/formats/kodowanie.h"
 #include "core/formats/remanent.h"
@@ -12,22 +13,6 @@
 namespace {
 
 namespace K = KolumnaTowaru;
-
-// The value bytes of an item: inside the quotes of a text, the trimmed bytes of a bare item.
-QByteArrayView Wartosc(const Item& item) {
-    QByteArrayView s = item.surowe();
-    qsizetype p = 0;
-    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
-    if (p < s.size() && s[p] == '"') {
-        const qsizetype start = p + 1;
-        qsizetype q = start;
-        while (q < s.size() && s[q] != '"') ++q;
-        return s.sliced(start, q - start);
-    }
-    qsizetype e = s.size();
-    while (e > p && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.sliced(p, e - p);
-}
 
 // The common plain form of a stored amount ("12,50", "-3", "7,5") read without building a text; false for
 // anything else, which then goes to the shared readers.
@@ -60,14 +45,14 @@ bool CzytajProsto(QByteArrayView v, double& wynik) {
 // The system's conversion of a whole text with a decimal comma; error 13 for anything else.
 double Regionalna(const Item& item) {
     double w;
-    if (CzytajProsto(Wartosc(item), w)) return w;
+    if (CzytajProsto(item.wartoscBajty(), w)) return w;
     return LiczbaRegionalna(item.tekst());
 }
 
 // The decimal-comma conversion, or else the leading number read with a decimal point.
 double Lagodna(const Item& item) {
     double w;
-    if (CzytajProsto(Wartosc(item), w)) return w;
+    if (CzytajProsto(item.wartoscBajty(), w)) return w;
     try {
         return LiczbaRegionalna(item.tekst());
     } catch (const Blad&) {
@@ -77,7 +62,7 @@ double Lagodna(const Item& item) {
 
 // The VAT rate: the number at the start of the text; "zw", "np", "" and "0" give 0.
 double Stawka(const Item& item) {
-    const QByteArrayView v = Wartosc(item);
+    const QByteArrayView v = item.wartoscBajty();
     if (v.size() <= 3) {
         // Nearly every rate is a short whole number.
         int n = 0;
@@ -90,7 +75,7 @@ double Stawka(const Item& item) {
 }
 
 bool ZaczynaSie(const Item& item, const char* poczatek) {
-    const QByteArrayView v = Wartosc(item);
+    const QByteArrayView v = item.wartoscBajty();
     return v.startsWith(QByteArrayView(poczatek));
 }
 
@@ -186,17 +171,13 @@ void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
     ListaTowarow lista;
-    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
     lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
     while (!czytnik.koniec()) {
         // Each record is read straight into the row that will hold it.
         WierszTowaru& w = lista.wiersze.emplace_back();
-        int brakujace = 0;
-        std::apply([&](auto&... pole) { ((czytnik.koniec() ? (++brakujace, pole = Item()) : (pole = czytnik.nastepny())), ...); },
-                   w.rekord.pola());
-        if (brakujace > (pustaNaKoncu ? 1 : 0)) {
+        if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
             lista.wiersze.pop_back();
             lista.urwany = true;  // the record cut off by the end of the file is not listed
             break;
@@ -452,7 +433,7 @@ std::vector<int> SzukajWKolumnie(const std::vector<WierszTowaru>& wiersze, int k
         const WierszTowaru& w = wiersze[static_cast<std::size_t>(i)];
         bool jest;
         if (bajty && (kolumna == K::Nazwa || kolumna == K::Kod))
-            jest = ZawieraDuze(Wartosc(kolumna == K::Nazwa ? w.rekord.Nazwa : w.rekord.KodTowaru), *bajty);
+            jest = ZawieraDuze((kolumna == K::Nazwa ? w.rekord.Nazwa : w.rekord.KodTowaru).wartoscBajty(), *bajty);
         else
             jest = w.komorka(kolumna).toUpper().contains(s);
         if (jest) trafienia.push_back(i);
@@ -470,7 +451,7 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
     const auto bajty = SzukanyWBajtach(szukanie.tekst);
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
         const Item& nazwa = wiersze[static_cast<std::size_t>(i)].rekord.Nazwa;
-        const bool jest = bajty ? ZawieraDuze(Wartosc(nazwa), *bajty, szukanie.licznikKlawiszy)
+        const bool jest = bajty ? ZawieraDuze(nazwa.wartoscBajty(), *bajty, szukanie.licznikKlawiszy)
                                 : nazwa.tekst().left(szukanie.licznikKlawiszy).toUpper().contains(szukanie.tekst);
         if (jest) trafienia.push_back(i);
     }
@@ -491,26 +472,12 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
 }
 
 QStringList ListaGrup(QByteArray bajty, bool* urwany, std::pair<QString, QString>* ostatnia) {
-    const bool pustaNaKoncu = KonczySiePustaPozycja(bajty);
-    CzytnikPozycji czytnik(std::move(bajty));
     QStringList lista;
-    bool ucieta = false;
-    while (!czytnik.koniec()) {
-        Item pola[3];
-        int brakujace = 0;
-        for (Item& p : pola) {
-            if (czytnik.koniec()) ++brakujace;
-            else p = czytnik.nastepny();
-        }
-        if (brakujace > (pustaNaKoncu ? 1 : 0)) {
-            ucieta = true;
-            break;
-        }
-        const QString nazwa = pola[1].tekst();
-        if (ostatnia) *ostatnia = {pola[0].tekst(), nazwa};
-        lista.append(nazwa.size() == 13 ? nazwa + pola[2].tekst() : nazwa);
+    for (const GrupaTowarowa& g : CzytajGrupyTowarowe(std::move(bajty), urwany)) {
+        const QString nazwa = g.NazwaGrupy.tekst();
+        if (ostatnia) *ostatnia = {g.NrGrupy.tekst(), nazwa};
+        lista.append(nazwa.size() == 13 ? nazwa + g.KodGrupy.tekst() : nazwa);
     }
-    if (urwany) *urwany = ucieta;
     return lista;
 }
 

@@ -1,3 +1,4 @@
+#include "core/common/bledy.h"
 #include "core/formats/item.h"
 #include "core/formats/kodowanie.h"
 
@@ -102,4 +103,36 @@ TEST(Kodowanie, PolskieLiteryPrzezWindows1250) {
     EXPECT_EQ(static_cast<unsigned char>(b[3]), 0xB3);  // ł
     EXPECT_EQ(ZWindows1250(b), t);
     EXPECT_EQ(DoWindows1250(u"漢"), QByteArray("?"));
+}
+
+TEST(KodekPozycji, RekordUcietyPrzezKoniecPliku) {
+    struct Przypadek {
+        const char* dane;
+        bool urwany;
+        std::size_t rekordy;
+    };
+    const Przypadek przypadki[] = {
+        {"1,2,3\r\n4,5,\r\n", false, 2},       // an empty last item after a comma is there
+        {"1,2,3\r\n4,5,", false, 2},           // also without the final line end
+        {"\"a\"\r\n\"b\"\r\n\r\n", false, 1},  // one item per line, the last one empty
+        {"1,2,3\r\n4,5\r\n", true, 2},         // the file ends inside the second record
+        {"1,2,3\r\n\r\n\r\n", false, 1},       // blank lines after the last record are no record
+    };
+    for (const auto& p : przypadki) {
+        bool urwany = !p.urwany;
+        EXPECT_EQ(CzytajRekordy<Rekord3>(p.dane, &urwany).size(), p.rekordy) << p.dane;
+        EXPECT_EQ(urwany, p.urwany) << p.dane;
+        EXPECT_EQ(CzytajRekordy<Rekord3>(p.dane, nullptr, RekordUrwany::Odrzuc).size(), p.rekordy - (p.urwany ? 1 : 0))
+            << p.dane;
+        if (p.urwany) {
+            try {
+                CzytajRekordyPelne<Rekord3>(p.dane);
+                ADD_FAILURE() << p.dane;
+            } catch (const Blad& b) {
+                EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku);
+            }
+        } else {
+            EXPECT_EQ(CzytajRekordyPelne<Rekord3>(p.dane).size(), p.rekordy) << p.dane;
+        }
+    }
 }
