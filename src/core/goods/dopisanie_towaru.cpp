@@ -7,22 +7,16 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
 
-#include <QRegularExpression>
-
 namespace {
 namespace K = KolumnaTowaru;
 
-const QString kBrakKompletu = QStringLiteral("Brak kompletu danych");
-
 float R(double x) { return ZaokraglijKwote(x); }
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
+QString Wzor(double x) { return TekstCeny(x); }
 float ZaokraglijWzorem(double x) { return static_cast<float>(LiczbaRegionalna(Wzor(x), 0)); }
 QString Prosta(float x) { return TekstLiczbyPojedynczej(x); }
 
-void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
-    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul.isNull() ? TytulProgramu() : tytul);
-}
-void BrakKompletu(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, kBrakKompletu); }
+void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
+void BrakKompletu(Dialogs& d, const QString& tekst) { KomunikatBrakuKompletu(d, tekst); }
 
 QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 QString Prawo(const QString& t, int n) { return t.size() >= n ? t.right(n) : t.rightJustified(n, u' '); }
@@ -35,21 +29,6 @@ void Pulapka(Dialogs& d, const Blad& b, int krok) {
                 Przyciski::OK, Ikona::Brak, TytulProgramu());
 }
 }  // namespace
-
-namespace OdczytCen {
-bool JestLiczba(const QString& t) {
-    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return wzor.match(t.trimmed()).hasMatch();
-}
-double Wartosc(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-double Scisla(const QString& t) {
-    QString k = t;
-    return LiczbaRegionalna(KropkaNaPrzecinek(k));
-}
-}  // namespace OdczytCen
 
 using namespace OdczytCen;
 
@@ -79,7 +58,7 @@ float KalkulatorDopisania::StawkaSprzedazyZ(const QString& vat) const {
 }
 
 bool KalkulatorDopisania::WTabeli(const QString& vat) const {
-    return std::find(stawki_.begin(), stawki_.end(), vat) != stawki_.end();
+    return StawkaWTabeli(stawki_, vat);
 }
 
 void KalkulatorDopisania::UstawMarze(PolaTowaru& p, const QString& tekst, Dialogs& d) {
@@ -106,7 +85,7 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
     NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
     StawkaZakupu = JestLiczba(p.vatZakupu) ? static_cast<float>(Scisla(p.vatZakupu)) : 0.0f;
-    BruttoZakupu = R((StawkaZakupu / 100 + 1) * NettoZakupu);
+    BruttoZakupu = ZNarzutem(StawkaZakupu, NettoZakupu);
     p.bruttoZakupu = Prosta(BruttoZakupu);
     TrybCeny = 0;  // the margin box takes the focus
     return Fokus::Marza;
@@ -134,20 +113,20 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
         Marza = static_cast<float>(Wartosc(p.marza) / 100);
         NettoSprzedazy = R((Marza + 1) * NettoZakupu);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
-        const float vatKwota = R(NettoSprzedazy * r / 100);
+        const float vatKwota = KwotaVat(NettoSprzedazy, r);
         BruttoSprzedazy = R(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
     } else if (TrybCeny == 1) {
         NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
         BruttoSprzedazy = R(NettoSprzedazy + NettoSprzedazy * r / 100);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
-        if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+        if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     } else if (TrybCeny == 2) {
         BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
-        NettoSprzedazy = R(BruttoSprzedazy * 100 / (r + 100));
+        NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, r);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
         BruttoSprzedazy = ZaokraglijWzorem(BruttoSprzedazy);
-        if (!p.nettoZakupu.isEmpty()) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+        if (!p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     }
     if (!JestLiczba(p.marza))
         Krytyczny(d, QStringLiteral("Błąd wpisu marży - nie moze być litery "), QStringLiteral(" Popraw !"));
@@ -157,10 +136,10 @@ Fokus KalkulatorDopisania::EnterMarzy(PolaTowaru& p, Dialogs&) {
     if (p.marza.isEmpty() || !JestLiczba(p.marza) || !JestLiczba(p.nettoZakupu)) return Fokus::Bez;
     NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
     Marza = static_cast<float>(Scisla(p.marza));
-    NettoSprzedazy = R((Marza / 100 + 1) * NettoZakupu);
+    NettoSprzedazy = ZNarzutem(Marza, NettoZakupu);
     p.nettoSprzedazy = Prosta(NettoSprzedazy);
     StawkaSprzedazy = static_cast<float>(LiczbaZKropka(p.vat));
-    BruttoSprzedazy = R((StawkaSprzedazy / 100 + 1) * NettoSprzedazy);
+    BruttoSprzedazy = ZNarzutem(StawkaSprzedazy, NettoSprzedazy);
     p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
     return Fokus::BruttoSprzedazy;
 }
@@ -179,9 +158,9 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
     }
     NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
     StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
-    NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+    NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
     p.nettoSprzedazy = Wzor(NettoSprzedazy);
-    Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+    Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     // The number text with a blank in place of the plus sign, its point turned into a comma (" 25", " 12,5").
     const QString m = Marza >= 0 ? u' ' + TekstLiczbyPojedynczej(Marza) : TekstLiczbyPojedynczej(Marza);
     UstawMarze(p, m, d);
@@ -206,10 +185,10 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
         NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         krok = 6;
-        NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+        NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
         krok = 7;
-        if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = R(NettoSprzedazy / NettoZakupu * 100 - 100);
+        if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
         krok = 8;
         UstawMarze(p, Prosta(Marza), d);
     } catch (const Blad& b) {
@@ -267,7 +246,7 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         }
         krok = 4;
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
-        NettoSprzedazy = R(BruttoSprzedazy * 100 / (StawkaSprzedazy + 100));
+        NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
         krok = 5;
         if (NettoZakupu > 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
@@ -329,9 +308,10 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
     if (zeroLubNie(p.nettoSprzedazy))
         return odmowa(QStringLiteral("Uzupełnij Cene netto sprzedazy towaru"), Fokus::NettoSprzedazy);
     if (p.vat.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Vat wpisywanego towaru"), Fokus::Bez);
-    if (!k.WTabeli(p.vat))
-        return odmowa(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Fokus::Bez, false,
-                      QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI"));
+    if (!k.WTabeli(p.vat)) {
+        KomunikatStawkiPozaTabela(d);
+        return w;
+    }
     if (LiczbaZKropka(bruttoKropka) == 0)
         return odmowa(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.marza.isEmpty()) return odmowa(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"), Fokus::Bez);
@@ -383,8 +363,8 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         DopiszDoPliku(plik, linia);
 
         krok = 8;
-        const float nettoDoMarzy = R(k.BruttoSprzedazy * 100 / (k.StawkaSprzedazy + 100));
-        const float marza = k.NettoZakupu != 0 ? R(nettoDoMarzy / k.NettoZakupu * 100 - 100) : R(k.Marza);
+        const float nettoDoMarzy = NettoZBrutto(k.BruttoSprzedazy, k.StawkaSprzedazy);
+        const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : R(k.Marza);
         QString nettoS = p.nettoSprzedazy;
         k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), 0));
         krok = 9;
@@ -403,9 +383,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         wiersz.zmien(K::SortowanieWg, FormatujLiczbe(k.BruttoSprzedazy, u"######00000.00") + t.Nazwa.tekst().left(10));
         w.zapisano = true;
     } catch (const Blad& b) {
-        d.Komunikat(QStringLiteral("Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
-                        QString::number(krok) + u' ' + OpisBledu(b.numer()),
-                    Przyciski::OK, Ikona::Brak, TytulProgramu());
+        KomunikatBleduTowarow(d, b, krok);
         return w;
     }
     k.TrybCeny = 3;
@@ -423,12 +401,7 @@ DaneDopisania WczytajDopisanie(const AppState& stan, PlikTowarowy rodzaj) {
     }
     w.numer = static_cast<long long>(towary.size()) + 1;
     try {
-        CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
-        while (!c.koniec() && w.nazwyGrup.size() < 100) {
-            c.nastepny();
-            w.nazwyGrup << c.nastepny().tekst();
-            w.kodyGrup << c.nastepny().tekst();
-        }
+        WczytajGrupyTowarowe(stan, w.nazwyGrup, w.kodyGrup);
     } catch (const Blad&) {
         w.brakGrup = true;
         return w;

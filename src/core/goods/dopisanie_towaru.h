@@ -2,6 +2,7 @@
 // Adding a goods record by hand (frmDopiszTowar): the template list, the price calculators that tie the
 // price boxes together, the checks and the new record with its grid row.
 #include "core/common/app_state.h"
+#include "core/goods/ceny_towaru.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -12,19 +13,6 @@ struct PolaTowaru {
         bruttoSprzedazy, jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"),
         kodGrupy = QStringLiteral("1"), kod, pkwiu, zapas, uwagi;
 };
-
-// The box that gets the focus after a calculator or a check.
-enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa };
-
-// The number readings of the entry boxes.
-namespace OdczytCen {
-// A decimal number with a comma or a point, blanks around it ignored.
-bool JestLiczba(const QString& t);
-// Commas turned into points, then the leading number.
-double Wartosc(const QString& t);
-// Points turned into commas, then the whole text as a decimal-comma number (error 13 otherwise).
-double Scisla(const QString& t);
-}  // namespace OdczytCen
 
 // One entry of the template list: name, code, net purchase price, VAT, quantity, gross sale price, unit,
 // group and number in fixed columns separated by tabs.

@@ -10,7 +10,7 @@
 namespace {
 
 float R(double x) { return ZaokraglijKwote(x); }
-QString F(double x) { return FormatujLiczbe(x, u"######0.00"); }
+QString F(double x) { return TekstCeny(x); }
 QString M(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
 // P(box): commas to points, then the leading number.
 double P(const QString& t) { return OdczytCen::Wartosc(t); }
@@ -19,9 +19,7 @@ bool Liczba(const QString& t) { return JestLiczbaRegionalna(t); }
 // The VAT percent of the rate box: "", "0", "zw", "np" and "-" give 0.
 double V(const QString& vat) { return P(vat); }
 
-void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
-    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul.isNull() ? TytulProgramu() : tytul);
-}
+void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
 const QString kNetto = QStringLiteral("Błąd wpisania ceny netto sprzedazy - nie może być 0 lub litery ");
 const QString kBrutto = QStringLiteral("Błąd wpisania ceny brutto sprzedazy - nie może być 0 lub litery ");
 
@@ -30,16 +28,11 @@ const QString kBrutto = QStringLiteral("Błąd wpisania ceny brutto sprzedazy - 
 DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QString& nr, Dialogs& d) {
     DaneEdycji w;
     try {
-        CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
-        while (!c.koniec() && w.nazwyGrup.size() < 100) {
-            c.nastepny();
-            w.nazwyGrup << c.nastepny().tekst();
-            w.kodyGrup << c.nastepny().tekst();
-        }
+        WczytajGrupyTowarowe(stan, w.nazwyGrup, w.kodyGrup);
         const std::vector<Towar> towary = CzytajTowary(SciezkaPlikuTowarowego(stan, rodzaj));
         const double szukany = LiczbaZKropka(nr);
         for (const Towar& t : towary) {
-            if (t.Nr.pusty() || nr.trimmed().isEmpty() || LiczbaZKropka(t.Nr.tekst()) != szukany) continue;
+            if (nr.trimmed().isEmpty() || !TowarONumerze(t, szukany)) continue;
             w.znaleziony = true;
             PolaEdycji& p = w.pola;
             p.nazwa = ZamienCudzyslowy(t.Nazwa.tekst());
@@ -52,10 +45,10 @@ DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QStrin
             const QString v = t.StawkaVat.tekst().toLower();
             const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaZKropka(v);
             const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0);
-            const float ns = R(brutto * 100 / (stawka + 100));
-            p.bruttoZakupu = F(R(stawka * n / 100) + n);
+            const float ns = NettoZBrutto(brutto, stawka);
+            p.bruttoZakupu = F(KwotaVat(n, stawka) + n);
             // A record without a purchase price has no margin to show.
-            p.marza = !p.nettoZakupu.isEmpty() && n != 0 ? M(R(ns / n * 100 - 100)) : QString();
+            p.marza = !p.nettoZakupu.isEmpty() && n != 0 ? M(MarzaProcent(ns, n)) : QString();
             p.jednostka = t.JednostkaMiary.tekst();
             p.nettoSprzedazy = F(ns);
             p.bruttoSprzedazy = t.CenaBruttoSprzedazy.tekst();
@@ -112,17 +105,16 @@ bool KalkulatorEdycji::SprawdzNettoZakupu(PolaEdycji& p, Dialogs& d) {
 Fokus KalkulatorEdycji::Br(PolaEdycji& p, Dialogs& d) {
     TrybCeny = 2;
     if (p.bruttoSprzedazy == u"0" || !Liczba(p.bruttoSprzedazy)) {
-        d.Komunikat(QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"), Przyciski::OKAnuluj, Ikona::Brak,
-                    QStringLiteral("Brak kompletu danych"));
+        KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
         return Fokus::BruttoSprzedazy;
     }
     const double v = V(p.vat);
-    const float ns = R(100 * P(p.bruttoSprzedazy) / (100 + v));
+    const float ns = NettoZBrutto(P(p.bruttoSprzedazy), v);
     p.nettoSprzedazy = F(ns);
     if (!p.nettoZakupu.isEmpty()) {
         const double n = P(p.nettoZakupu);
         if (n == 0) return Fokus::Bez;  // nothing to relate the margin to
-        UstawMarze(p, M(R(ns / n * 100 - 100)), d);
+        UstawMarze(p, M(MarzaProcent(ns, n)), d);
     } else {
         UstawMarze(p, QString(), d);
     }
@@ -133,13 +125,12 @@ Fokus KalkulatorEdycji::Br(PolaEdycji& p, Dialogs& d) {
 Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
     TrybCeny = 1;
     if (p.nettoSprzedazy == u"0" || !Liczba(p.nettoSprzedazy)) {
-        d.Komunikat(QStringLiteral("Uzupełnij lub popraw cene netto sprzedaży towaru"), Przyciski::OKAnuluj, Ikona::Brak,
-                    QStringLiteral("Brak kompletu danych"));
+        KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto sprzedaży towaru"));
         return Fokus::NettoSprzedazy;
     }
     UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
     const double n = P(p.nettoZakupu), ns = P(p.nettoSprzedazy), v = V(p.vat);
-    const float vat = R(v * ns / 100);
+    const float vat = KwotaVat(ns, v);
     p.bruttoSprzedazy = F(vat + ns);
     double m = 0;
     if (!p.nettoZakupu.isEmpty()) {
@@ -166,9 +157,9 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
     const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
     const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
     if (n == 0) return Fokus::Bez;
-    const float ns = R(100 * g / (100 + V(p.vat)));
+    const float ns = NettoZBrutto(g, V(p.vat));
     p.nettoSprzedazy = F(ns);
-    UstawMarze(p, M(R(ns / n * 100 - 100)), d);
+    UstawMarze(p, M(MarzaProcent(ns, n)), d);
     return Fokus::Grupa;
 }
 
@@ -180,7 +171,7 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         const float m = R(P(p.marza) / 100);
         const float ns = R((m + 1) * n);
         p.nettoSprzedazy = F(ns);
-        const float vat = R(v * ns / 100);
+        const float vat = KwotaVat(ns, v);
         p.bruttoSprzedazy = F(R(vat + ns));
     } else if (TrybCeny == 1) {
         if (p.nettoSprzedazy.isEmpty()) return;
@@ -190,7 +181,7 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         }
         const double ns = LiczbaRegionalna(p.nettoSprzedazy);
         p.nettoSprzedazy = F(ns);
-        const float vat = R(v * ns / 100);
+        const float vat = KwotaVat(ns, v);
         p.bruttoSprzedazy = F(R(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
@@ -199,7 +190,7 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
             return;
         }
         const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
-        p.nettoSprzedazy = F(R(g * 100 / (v + 100)));
+        p.nettoSprzedazy = F(NettoZBrutto(g, v));
     }
 }
 
@@ -207,7 +198,7 @@ void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
     if (!Liczba(Kropki(p.nettoZakupu))) return;
     const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
     UstawNettoZakupu(p, M(n), d);
-    p.bruttoZakupu = F(R((V(p.vat) / 100 + 1) * n));
+    p.bruttoZakupu = F(ZNarzutem(V(p.vat), n));
 }
 
 bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus) {
@@ -223,10 +214,8 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
     if (zle(p.bruttoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena brutto sprzedazy!!"), Fokus::BruttoSprzedazy);
     if (!Liczba(p.ilosc)) return odmowa(QStringLiteral("Źle wpisana ilość sprzedazy!!"), Fokus::Ilosc);
     if (!Liczba(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
-    const auto& stawki = stan.parametry.StawkiVat;
-    if (std::find(stawki.begin(), stawki.end(), p.vat) == stawki.end()) {
-        d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
-                    Ikona::Krytyczna, QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI"));
+    if (!StawkaWTabeli(stan.parametry.StawkiVat, p.vat)) {
+        KomunikatStawkiPozaTabela(d);
         return false;
     }
     int krok = 110;
@@ -237,7 +226,7 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
         const double szukany = LiczbaZKropka(nr);
         bool znaleziony = false;
         for (Towar& t : towary) {
-            if (t.Nr.pusty() || nr.trimmed().isEmpty() || LiczbaZKropka(t.Nr.tekst()) != szukany) continue;
+            if (nr.trimmed().isEmpty() || !TowarONumerze(t, szukany)) continue;
             znaleziony = true;
             t.Nazwa = Item::Tekst(ZamienCudzyslowy(p.nazwa));
             t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalna(Kropki(p.ilosc)), u"#####0.00"));
@@ -261,9 +250,7 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
         krok = 11;
         if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return false;
     } catch (const Blad& b) {
-        d.Komunikat(QStringLiteral("Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
-                        QString::number(krok) + u' ' + OpisBledu(b.numer()),
-                    Przyciski::OK, Ikona::Brak, TytulProgramu());
+        KomunikatBleduTowarow(d, b, krok);
         return false;
     }
     d.Komunikat(QStringLiteral(" Zmiany wprowadzone !"), Przyciski::OK, Ikona::Informacja, TytulProgramu());

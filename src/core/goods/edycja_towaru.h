@@ -3,7 +3,7 @@
 // prices, the price calculation between the boxes, the checks and the rewrite of the goods file with only
 // that record changed.
 #include "core/common/app_state.h"
-#include "core/goods/dopisanie_towaru.h"
+#include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

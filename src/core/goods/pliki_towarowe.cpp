@@ -1,6 +1,9 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/formats/item.h"
 
 QString KatalogFirmy(const AppState& stan) {
     SprawdzNazwe(stan.firma.SkrotFirmy);
@@ -44,4 +47,21 @@ bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepis
                           const std::vector<Towar>& towary, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
     return PrzepiszPlikTowarowy(SciezkaPlikuTowarowego(stan, plik), NazwaPlikuTymczasowego(plik, rodzaj), towary,
                                 dialogs, przedZamiana);
+}
+
+bool TowarONumerze(const Towar& t, double szukany) { return !t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany; }
+
+void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody) {
+    CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+    while (!c.koniec() && nazwy.size() < 100) {
+        c.nastepny();
+        nazwy << c.nastepny().tekst();
+        kody << c.nastepny().tekst();
+    }
+}
+
+void KomunikatBleduTowarow(Dialogs& d, const Blad& b, int krok, const QString& przedrostek) {
+    d.Komunikat(przedrostek + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) + u' ' +
+                    OpisBledu(b.numer()),
+                Przyciski::OK, Ikona::Brak, TytulProgramu());
 }

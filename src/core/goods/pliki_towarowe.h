@@ -4,6 +4,7 @@
 // Every path comes from the active firm's folder (SciezkaProgramu + SkrotFirmy), never from the firm the
 // firm window happens to show.
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
@@ -28,6 +29,17 @@ Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik);
 // bazy\Przec<yyyy>.dta, the price-reduced goods of a year.
 Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok);
 QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
+
+// The record whose Nr reads as the number `szukany` (an empty Nr is no number).
+bool TowarONumerze(const Towar& t, double szukany);
+
+// The groups of parametry\grupy.dta, at most 100, in the file's order: the names and their codes.
+// Throws Blad when the file is missing.
+void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody);
+
+// "Błąd nr " & number & " w lini " & step & description: the failure message of a goods operation.
+void KomunikatBleduTowarow(Dialogs& dialogs, const Blad& blad, int krok,
+                           const QString& przedrostek = QStringLiteral("Błąd nr "));
 
 // The whole goods file is written anew through its temporary file. When the temporary file is not there
 // to take the goods file's place, "Sprzedaż nie zrealizowana !" is shown and false returned, with the

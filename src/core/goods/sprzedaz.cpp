@@ -12,12 +12,6 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-void Ogolny(Dialogs& d, const Blad& b, int krok, const QString& przedrostek = QStringLiteral("Błąd nr ")) {
-    d.Komunikat(przedrostek + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) + u' ' +
-                    OpisBledu(b.numer()),
-                Przyciski::OK, Ikona::Brak, TytulProgramu());
-}
-
 void Separator(Dialogs& d) {
     d.Komunikat(QStringLiteral(" Seperatorem liczb jest przecinek !"), Przyciski::OK, Ikona::Krytyczna,
                 QStringLiteral(" Sprawdź w Magazyn>pozycja>edytuj"));
@@ -93,7 +87,7 @@ bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString&
                 QString c = t.CenaBruttoSprzedazy.tekst();
                 if (c != KropkaNaPrzecinek(c)) t.CenaBruttoSprzedazy = Item::Tekst(c);
             }
-            if (!t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany) {
+            if (TowarONumerze(t, szukany)) {
                 t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
                 t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
                 t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
@@ -181,7 +175,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
         w.nowaIlosc = FormatujLiczbe(iloscWSiatce - ilosc, u"####0.00");
         return w;
     } catch (const Blad& b) {
-        Ogolny(dialogs, b, krok);
+        KomunikatBleduTowarow(dialogs, b, krok);
         return w;
     }
 }
@@ -273,7 +267,7 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
             return false;
         }
     } catch (const Blad& b) {
-        Ogolny(dialogs, b, krok);
+        KomunikatBleduTowarow(dialogs, b, krok);
         return false;
     }
     dialogs.Komunikat(QStringLiteral(" Przeniesiono wybraną pozycje do ") + slowo, Przyciski::OK, Ikona::Informacja,

@@ -1,0 +1,37 @@
+#include "core/goods/ceny_towaru.h"
+
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/teksty.h"
+
+#include <QRegularExpression>
+
+namespace OdczytCen {
+bool JestLiczba(const QString& t) {
+    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return wzor.match(t.trimmed()).hasMatch();
+}
+double Wartosc(const QString& t) {
+    QString k = t;
+    return LiczbaZKropka(PrzecinekNaKropke(k));
+}
+double Scisla(const QString& t) {
+    QString k = t;
+    return LiczbaRegionalna(KropkaNaPrzecinek(k));
+}
+}  // namespace OdczytCen
+
+QString TekstCeny(double cena) { return FormatujLiczbe(cena, u"######0.00"); }
+
+void KomunikatKrytycznyCeny(Dialogs& d, const QString& tekst, const QString& tytul) {
+    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul.isNull() ? TytulProgramu() : tytul);
+}
+
+void KomunikatBrakuKompletu(Dialogs& d, const QString& tekst) {
+    d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
+}
+
+void KomunikatStawkiPozaTabela(Dialogs& d) {
+    d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
+                Ikona::Krytyczna, QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI"));
+}
