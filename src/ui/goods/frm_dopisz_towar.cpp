@@ -3,6 +3,7 @@
 #include "core/common/program.h"
 #include "ui/common/kontrolki.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/goods/kontrolki_towaru.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -157,20 +158,9 @@ void frmDopiszTowar::pokaz(const PolaTowaru& p) {
 }
 
 void frmDopiszTowar::fokus(Fokus f) {
-    QLineEdit* p = nullptr;
-    switch (f) {
-    case Fokus::Nazwa: p = txtNazwaTowaru; break;
-    case Fokus::Ilosc: p = txtIloscZakupu; break;
-    case Fokus::NettoZakupu: p = txtCenaNettoZakupu; break;
-    case Fokus::Vat: p = txtVat; break;
-    case Fokus::Marza: p = txtMarza; break;
-    case Fokus::NettoSprzedazy: p = txtCenaNettoSprzedazy; break;
-    case Fokus::BruttoSprzedazy: p = txtCenaBruttoSprzedazy; break;
-    case Fokus::Grupa: cmbGrupaTowarowa->setFocus(); return;
-    case Fokus::Bez: return;
-    }
-    p->setFocus();
-    p->selectAll();
+    UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
+                txtCenaBruttoSprzedazy, cmbGrupaTowarowa},
+               f);
 }
 
 template <class F>
@@ -219,22 +209,15 @@ void frmDopiszTowar::cmbNazwaTowaru_Enter() {
     });
 }
 
-void frmDopiszTowar::cmbGrupaTowarowa_Click() {
-    for (int i = 0; i < nazwyGrup_.size(); ++i)
-        if (nazwyGrup_[i] == cmbGrupaTowarowa->currentText()) txtKodGrupyTowarowej->setText(kodyGrup_[i]);
-}
+void frmDopiszTowar::cmbGrupaTowarowa_Click() { UstawKodGrupy(cmbGrupaTowarowa, txtKodGrupyTowarowej, nazwyGrup_, kodyGrup_); }
 
 bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         kalkulator_.TrybCeny = 0;
     if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
-    const auto przejdz = [](QLineEdit* p) {
-        p->setFocus();
-        p->selectAll();
-    };
     if (obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
-    else if (obiekt == txtNazwaTowaru) przejdz(txtIloscZakupu);
-    else if (obiekt == txtIloscZakupu) przejdz(txtCenaNettoZakupu);
+    else if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
+    else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
     else if (obiekt == txtCenaNettoZakupu) licz([this](PolaTowaru& p) { return kalkulator_.EnterNettoZakupu(p, uslugi_.dialogs); });
     else if (obiekt == txtMarza) licz([this](PolaTowaru& p) { return kalkulator_.EnterMarzy(p, uslugi_.dialogs); });
     else if (obiekt == txtCenaBruttoSprzedazy)

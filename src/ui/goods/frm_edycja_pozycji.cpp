@@ -2,6 +2,7 @@
 
 #include "ui/common/kontrolki.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/goods/kontrolki_towaru.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -130,20 +131,9 @@ void frmEdycjaPozycji::pokaz(const PolaEdycji& p) {
 }
 
 void frmEdycjaPozycji::fokus(Fokus f) {
-    QLineEdit* p = nullptr;
-    switch (f) {
-    case Fokus::Nazwa: p = txtNazwaTowaru; break;
-    case Fokus::Ilosc: p = txtIloscZakupu; break;
-    case Fokus::NettoZakupu: p = txtCenaNettoZakupu; break;
-    case Fokus::Vat: p = txtVat; break;
-    case Fokus::Marza: p = txtMarza; break;
-    case Fokus::NettoSprzedazy: p = txtCenaNettoSprzedazy; break;
-    case Fokus::BruttoSprzedazy: p = txtCenaBruttoSprzedazy; break;
-    case Fokus::Grupa: cmbGrupaTowarowa->setFocus(); return;
-    case Fokus::Bez: return;
-    }
-    p->setFocus();
-    p->selectAll();
+    UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
+                txtCenaBruttoSprzedazy, cmbGrupaTowarowa},
+               f);
 }
 
 template <class F>
@@ -177,23 +167,16 @@ void frmEdycjaPozycji::CmdWprowadzNettoSprzedazy_Click() {
     licz([this](PolaEdycji& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
 }
 
-void frmEdycjaPozycji::cmbGrupaTowarowa_Click() {
-    for (int i = 0; i < nazwyGrup_.size(); ++i)
-        if (nazwyGrup_[i] == cmbGrupaTowarowa->currentText()) txtKodGrupyTowarowej->setText(kodyGrup_[i]);
-}
+void frmEdycjaPozycji::cmbGrupaTowarowa_Click() { UstawKodGrupy(cmbGrupaTowarowa, txtKodGrupyTowarowej, nazwyGrup_, kodyGrup_); }
 
 bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && e->type() == QEvent::MouseButtonPress) kalkulator_.TrybCeny = 0;
     if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
-    const auto przejdz = [](QLineEdit* p) {
-        p->setFocus();
-        p->selectAll();
-    };
-    if (obiekt == txtNazwaTowaru) przejdz(txtIloscZakupu);
-    else if (obiekt == txtIloscZakupu) przejdz(txtCenaNettoZakupu);
+    if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
+    else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
     else if (obiekt == txtCenaNettoZakupu) txtVat->setFocus();
     else if (obiekt == txtVat) txtMarza->setFocus();
-    else if (obiekt == txtMarza) przejdz(txtCenaBruttoSprzedazy);
+    else if (obiekt == txtMarza) PrzejdzDo(txtCenaBruttoSprzedazy);
     else if (obiekt == txtCenaBruttoSprzedazy) {
         PolaEdycji p = pola();
         const Fokus f = kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs);

@@ -1,0 +1,22 @@
+#pragma once
+// The controls the goods entry (frmDopiszTowar) and the goods editor (frmEdycjaPozycji) share: the focus a
+// calculator or a check hands back, and the group code that follows the chosen group.
+#include "core/goods/ceny_towaru.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+
+// The boxes a Fokus names.
+struct PolaFokusu {
+    QLineEdit *nazwa, *ilosc, *nettoZakupu, *vat, *marza, *nettoSprzedazy, *bruttoSprzedazy;
+    QComboBox* grupa;
+};
+void UstawFokus(const PolaFokusu& pola, Fokus f);
+
+// The box takes the focus with its text selected.
+void PrzejdzDo(QLineEdit* pole);
+
+// The chosen group's code into the code box (the last group of that name when several share it).
+void UstawKodGrupy(const QComboBox* grupa, QLineEdit* kod, const QStringList& nazwy, const QStringList& kody);
