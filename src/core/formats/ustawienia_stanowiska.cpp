@@ -5,6 +5,22 @@
 #include "core/common/data_listy.h"
 #include "core/common/hasla.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/serwer_ftp.h"
+
+namespace {
+// The administrator password of the program folder the record lies in: item 9 of the last record of its
+// dane\Serwer.dta, read afresh, so that a workstation password equal to it takes its very hash text even
+// before the program has loaded the server list (at start-up) or after it moved to another folder. The
+// value in memory when that file is missing or cannot be read.
+QString HasloAdministratoraObok(const Sciezka& plik, const QString& wPamieci) {
+    try {
+        const Sciezka serwery = PlikSerwerow(plik.folder());
+        if (serwery.istniejePlik()) return HasloAdministratoraZSerwerow(CzytajSerwery(serwery));
+    } catch (const Blad&) {
+    }
+    return wPamieci;
+}
+}  // namespace
 
 Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
 
@@ -19,7 +35,9 @@ UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
 UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
                                                 const QString& hasloAdministratora) {
     const QString haslo = rekord.HasloStanowiska.tekst();
-    const QString doZapisu = HasloStanowiskaDoZapisu(haslo, hasloAdministratora);
+    const QString doZapisu = haslo.isEmpty() || JestSkrotemHasla(haslo)
+                                 ? haslo
+                                 : HasloStanowiskaDoZapisu(haslo, HasloAdministratoraObok(plik, hasloAdministratora));
     if (doZapisu != haslo) rekord.HasloStanowiska = Item::Tekst(doZapisu);
     QByteArray tresc;
     ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);

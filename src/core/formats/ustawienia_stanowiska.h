@@ -29,7 +29,8 @@ Sciezka PlikStanowiska(const QString& folder);
 UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik);
 
 // Writes the record as one line through tym.dta beside it. A workstation password still held in the clear
-// is written as its hash (the administrator's own hash text when it is the administrator password).
+// is written as its hash (the administrator's own hash text when it is the administrator password, which
+// is taken from dane\Serwer.dta of the record's folder, or `hasloAdministratora` when that has none).
 // Returns the record as written.
 UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
                                                 const QString& hasloAdministratora = {});
