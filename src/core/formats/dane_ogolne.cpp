@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
+#include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
 
 static_assert(LiczbaPol<DaneOgolne>() == LiczbaPozycjiDanychOgolnych);
@@ -61,7 +62,7 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
     if (22 <= n) {
         // Written as a bare number with a point by the tax parameters window, typed with a comma elsewhere.
         QString t = d.PoziomKosztow.tekst();
-        p.PoziomKosztow = static_cast<float>(LiczbaZKropka(t.replace(u',', u'.')));
+        p.PoziomKosztow = static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(t)));
     }
     wez(23, p.StawkiVat[VatB], d.StawkaVatB);
     wez(24, p.StawkiVat[VatC], d.StawkaVatC);
@@ -80,7 +81,7 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
 namespace {
 float Ulamek(const QString& slot) {
     QString t = slot;
-    return static_cast<float>(LiczbaZKropka(t.replace(u',', u'.')) / 100.0);
+    return static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(t)) / 100.0);
 }
 
 float StawkaAkcyzy(const QString& czesc) { return static_cast<float>(LiczbaRegionalna(czesc.trimmed(), 0.0)); }
