@@ -138,6 +138,10 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
     const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, static_cast<int>(LiczbaZKropka(stanowisko.NumerFirmy.tekst())),
                                               stan.firma.SkrotFirmy);
     if (!aktywna) throw KoniecUruchomienia{6};
+    // A register cut short before the active firm's record: the first record would be another firm.
+    if (firmy.uciety && aktywna->SkrotFirmy.tekst().trimmed().compare(stan.firma.SkrotFirmy.trimmed(),
+                                                                      Qt::CaseInsensitive) != 0)
+        throw KoniecUruchomienia{6};
     WczytajFirme(stan, *aktywna);
     wynik.pokazFirme = true;
 
@@ -258,6 +262,17 @@ QString AkceptujSciezke(AppState& stan, Dialogs& dialogs, const QString& wybrany
     const QString folder = QDir::cleanPath(wybranyFolder);
     try {
         const Sciezka instalka = PlikStanowiska(folder);
+        // A record that could not be written is reported; the old file stays whole and the accept goes
+        // on with its last step.
+        auto zapisz = [&](const UstawieniaStanowiska& r, int krok) -> std::optional<UstawieniaStanowiska> {
+            try {
+                return ZapiszUstawieniaStanowiska(instalka, r, stan.dostep.HasloAdministratora);
+            } catch (const Blad& b) {
+                dialogs.Komunikat(KomunikatBledu(b.numer(), krok) + QStringLiteral(" ") + b.plik(), Przyciski::OK,
+                                  Ikona::Krytyczna, TytulProgramu());
+                return std::nullopt;
+            }
+        };
         bool czytaj = true;
         if (!instalka.istniejePlik()) {
             const Odpowiedz o = dialogs.Komunikat(
@@ -275,17 +290,18 @@ QString AkceptujSciezke(AppState& stan, Dialogs& dialogs, const QString& wybrany
                 nowy.PoleZapasowe6 = stan.firma.PoleZapasowe6.isEmpty() ? Item::Liczba(0)
                                                                         : Item::LiczbaZTekstu(stan.firma.PoleZapasowe6);
                 nowy.DataListy = Item::Tekst(stan.data.DataListy);
-                ZapiszUstawieniaStanowiska(instalka, nowy);
+                czytaj = zapisz(nowy, 3).has_value();
             }
         }
         if (czytaj) {
             UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(instalka);
             WczytajUstawieniaStanowiska(stan, rekord);
             rekord.SciezkaProgramu = Item::Tekst(folder);
-            rekord = ZapiszUstawieniaStanowiska(instalka, rekord, stan.dostep.HasloAdministratora);
-            stan.dostep.HasloStanowiska = rekord.HasloStanowiska.tekst();
-            stan.firma.SciezkaProgramu = folder;
-            ZaladujDaneOgolne(stan, PlikDanychOgolnych(folder));
+            if (const auto zapisany = zapisz(rekord, 4)) {
+                stan.dostep.HasloStanowiska = zapisany->HasloStanowiska.tekst();
+                stan.firma.SciezkaProgramu = folder;
+                ZaladujDaneOgolne(stan, PlikDanychOgolnych(folder));
+            }
         }
     } catch (const Blad&) {
         // A folder that cannot be read or a record too short: the accept ends as it always does.

@@ -136,6 +136,13 @@ TEST(UruchomienieProgramu, WczesneKonceBezKomunikatu) {
         {"no MojaFirma.txt", [](const FolderTestowy& f) { QFile::remove(f.plik("MojaFirma.txt").pelna()); }, 6},
         {"MojaFirma.txt cut short",
          [](const FolderTestowy& f) { f.zapisz("MojaFirma.txt", "\"1\"\n\"DEMO\"\n\"Nazwa\"\n"); }, 6},
+        {"active firm's record cut short",
+         [](const FolderTestowy& f) {
+             f.zapisz("instalka.dat", InstalkaDat(f.sciezka(), "DRUGA", 2));
+             f.zapisz("MojaFirma.txt", RekordFirmy("1", "DEMO", "Demo Sp. z o.o.", "111-111-11-11") +
+                                           "\" 2\"\n\"DRUGA\"\n\"Druga Firma\"\n");
+         },
+         6},
         {"no Dodatki.dta", [](const FolderTestowy& f) { QFile::remove(f.plik("DEMO\\Parametry\\Dodatki.dta").pelna()); }, 8},
         {"Dodatki.dta of 9 items", [](const FolderTestowy& f) { f.zapisz("DEMO\\Parametry\\Dodatki.dta", "\"1\",,,,,,,0,\n"); }, 8},
     };
@@ -151,6 +158,9 @@ TEST(UruchomienieProgramu, WczesneKonceBezKomunikatu) {
         EXPECT_TRUE(s.dialogi.zapis().empty()) << p.opis;
         EXPECT_FALSE(w.koniecProgramu) << p.opis;
         EXPECT_EQ(s.folder.czytajBajty("dane\\Dane.dta"), popsute) << p.opis;  // never rewritten
+        if (p.krok == 6) {
+            EXPECT_EQ(s.stan.wlasna.NazwaFirmy, "") << p.opis;  // no other firm's name
+        }
         (void)dane;
     }
 }
@@ -197,6 +207,45 @@ TEST(UruchomienieProgramu, BrakFolderuFirmyPomijaUstawieniaSerweryIBlokade) {
     EXPECT_EQ(s.stan.dostep.HasloAdministratora, "");
     EXPECT_FALSE(w.blokada);
     EXPECT_FALSE(w.logo.isEmpty());
+}
+
+TEST(UruchomienieProgramu, HasloStanowiskaRowneAdministratoraZostajeJegoSkrotem) {
+    // An older record with the administrator password in the clear as workstation password: its first
+    // write (here the start-up's write-back of an empty item 2, before the server list is loaded) takes
+    // the administrator's own hash text, so that the administrator functions still open without asking.
+    Start s;
+    ZbudujProgram(s.folder, {});
+    const QString admin = ZakodujHaslo("Szef", Qt::CaseInsensitive);
+    s.folder.zapisz("dane\\Serwer.dta", "1,\"ftp.a\",\"u\",\"\",,,,,\"" + admin + "\",1\n");
+    s.folder.zapisz("instalka.dat", "\"szef\",\"\",\"DEMO\",\"L\",,0,1,\"05-03-2024\"\n");
+    EXPECT_EQ(s.uruchom().przerwanoNaKroku, 0);
+    EXPECT_TRUE(s.folder.czytaj("instalka.dat").startsWith("\"" + admin + "\","));
+    EXPECT_TRUE(HaslaStanowiskaIAdministratoraRowne(s.stan.dostep.HasloStanowiska, s.stan.dostep.HasloAdministratora));
+
+    // The path accept writes the chosen folder's record with that folder's administrator password, not
+    // the one of the folder left behind.
+    FolderTestowy inny;
+    inny.zapisz("dane\\Serwer.dta", "1,\"ftp.b\",\"u\",\"\",,,,,\"KIEROWNIK\",1\n");
+    inny.zapisz("instalka.dat", "\"kierownik\",\"/x\",\"DEMO\",\"L\",,0,1,\"05-03-2024\"\n");
+    AkceptujSciezke(s.stan, s.dialogi, inny.sciezka());
+    const QString zapisane = CzytajUstawieniaStanowiska(inny.plik("instalka.dat")).HasloStanowiska.tekst();
+    EXPECT_TRUE(JestSkrotemHasla(zapisane));
+    EXPECT_TRUE(HaslaStanowiskaIAdministratoraRowne(zapisane, "KIEROWNIK"));
+}
+
+TEST(AkceptujSciezke, NieudanyZapisRekorduZgloszony) {
+    Start s;
+    ZbudujProgram(s.folder, {});
+    const QString linia = "\"\",\"/x\",\"DEMO\",\"L\",,0,1,\"05-03-2024\"\n";
+    s.folder.zapisz("instalka.dat", linia);
+    QDir().mkpath(s.folder.sciezka() + "/tym.dta");  // the temporary file cannot be made
+    const QByteArray przed = s.folder.czytajBajty("instalka.dat");
+    AkceptujSciezke(s.stan, s.dialogi, s.folder.sciezka());
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
+    EXPECT_EQ(s.folder.czytajBajty("instalka.dat"), przed);
+    EXPECT_EQ(s.stan.firma.SciezkaProgramu, s.folder.sciezka());
+    EXPECT_EQ(s.stan.parametry.StawkiVat[VatA], "");  // the parameters are not read after the failure
 }
 
 TEST(UruchomienieProgramu, HasloDostepuTrzyProby) {
