@@ -146,10 +146,8 @@ bool ZapiszMagazynyZSiatki(AppState& stan, Dialogs& dialogs, const std::vector<W
     std::vector<Magazyn> magazyny;
     try {
         for (const WierszMagazynu& w : wiersze) {
-            const QString nr = w[0].trimmed();
-            bool liczba = false;
-            const double wartosc = nr.toDouble(&liczba);
-            if (!liczba) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+            // Error 13 when the number cell is not a number.
+            const double wartosc = LiczbaRegionalna(w[0].trimmed());
             Magazyn m;
             m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(std::lround(wartosc))));
             m.Symbol = Item::Tekst(w[1]);

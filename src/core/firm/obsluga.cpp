@@ -59,15 +59,19 @@ QString HasloDostepuDoZapisu(AppState& stan) {
     return h;
 }
 
-// Dane.dta read whole, its variables refreshed; a missing file is first written from memory.
-DaneOgolne CzytajDane(AppState& stan) {
+// Dane.dta read whole, its variables refreshed; a missing file is first written from memory. Only the
+// opening takes the access password from the file: the save and the change keep the one in memory, so
+// that a new password whose write failed is written by the next save.
+DaneOgolne CzytajDane(AppState& stan, bool zHaslemDostepu = false) {
     const Sciezka plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
     if (!plik.istniejePlik()) {
         HasloDostepuDoZapisu(stan);
         ZapiszDaneOgolne(plik, DaneOgolneZPamieci(stan));
     }
     DaneOgolne d = CzytajPelneDaneOgolne(plik);
+    const QString haslo = stan.dostep.HasloDostepu;
     WczytajDaneOgolne(stan, d);
+    if (!zHaslemDostepu) stan.dostep.HasloDostepu = haslo;
     return d;
 }
 
@@ -135,7 +139,7 @@ OtwarcieObslugi OtworzObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf)
     }
     const QString& program = stan.firma.SciezkaProgramu;
     try {
-        CzytajDane(stan);
+        CzytajDane(stan, true);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 3);
     }
@@ -145,7 +149,9 @@ OtwarcieObslugi OtworzObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf)
         const Sciezka plik = PlikSerwerow(program);
         if (!plik.istniejePlik()) {
             const SerwerFtp s = UtworzListeSerwerow(stan, sejf);
-            w.wpisy << WpisSerwera(s);
+            // The entry of a list made just now has its parts separated by single blanks.
+            w.wpisy << s.NrSerwera.tekst() + u' ' + s.AdresSerwera.tekst() + u' ' + s.Uzytkownik.tekst() +
+                           QStringLiteral(" ******");
             w.tekstListy = WpisSerwera(s);
             w.serwer = Widok(program, s, sejf);
             return w;
@@ -215,9 +221,14 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
         if (plik.istniejePlik()) {
             std::vector<SerwerFtp> serwery = CzytajSerwery(plik);
             if (!serwery.empty()) {
-                QString admin = pola.hasloAdministratora.isEmpty() ? HasloAdministratoraZSerwerow(serwery)
-                                                                   : ZakodujHaslo(pola.hasloAdministratora,
-                                                                                  Qt::CaseInsensitive);
+                const QString zapisane = HasloAdministratoraZSerwerow(serwery);
+                // The stored password typed again keeps its hash text, so that the workstations that
+                // remember it still open the administrator functions.
+                QString admin = pola.hasloAdministratora.isEmpty() ||
+                                        (JestSkrotemHasla(zapisane) &&
+                                         HasloZgodne(zapisane, pola.hasloAdministratora, Qt::CaseInsensitive))
+                                    ? zapisane
+                                    : ZakodujHaslo(pola.hasloAdministratora, Qt::CaseInsensitive);
                 if (!admin.isEmpty() && !JestSkrotemHasla(admin)) admin = ZakodujHaslo(admin, Qt::CaseInsensitive);
                 const int n = NumerZWpisu(pola.tekstListy);
                 for (SerwerFtp& s : serwery) {

@@ -346,7 +346,11 @@ void frmMojaFirma::cmdKoniecM_Click() {
     const WynikWyboruFirmy w = WybierzFirme(stan_, uslugi_.dialogs, uslugi_.clock, ZbierzPola(), uslugi_.sejf);
     if (w.ustawienia) {
         (w.ustawienia->wartBrutto ? Option4 : Option3)->setChecked(true);
-        if (w.ustawienia->zaznaczonyKolor > 0) Check[w.ustawienia->zaznaczonyKolor - 1]->setChecked(true);
+        if (w.ustawienia->zaznaczonyKolor > 0) {
+            // Ticked as a click ticks it: the other boxes are cleared, so a later save keeps this code.
+            Check[w.ustawienia->zaznaczonyKolor - 1]->setChecked(true);
+            Check_Click(w.ustawienia->zaznaczonyKolor);
+        }
     }
     if (w.zamknijOkno) {
         close();

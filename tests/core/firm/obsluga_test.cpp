@@ -159,6 +159,40 @@ TEST(Obsluga, BrakListySerwerowTworzySerwer1) {
     EXPECT_EQ(o.serwer->numer, "1");
     EXPECT_EQ(o.serwer->haslo, "z-pamieci");
     EXPECT_EQ(f.czytaj("dane\\Serwer.dta"), "1,\"\",\"\",\"\",,,,,\"adm\",1\r\n");
+    // The entry of the list made just now has single blanks between its parts; the list's text is the usual one.
+    EXPECT_EQ(o.wpisy, QStringList{"1   ******"});
+    EXPECT_EQ(o.tekstListy, "1. ||  || ******");
+}
+
+TEST(Obsluga, ZapisPiszeHasloDostepuZPamieci) {
+    // A new access password whose write failed stays in force and goes into item 36 with the next save.
+    FolderTestowy f;
+    AppState stan = Program(f);
+    DialogiSkryptowe d;
+    ASSERT_FALSE(OtworzObsluge(stan, d, nullptr).zamknij);
+    stan.dostep.HasloDostepu = ZakodujHaslo("Nowe");
+    ASSERT_TRUE(ZapiszObsluge(stan, d, nullptr, Pola()));
+    EXPECT_TRUE(HasloZgodne(CzytajPelneDaneOgolne(f.plik("dane\\Dane.dta")).HasloDostepu.tekst(), "Nowe"));
+    EXPECT_TRUE(HasloZgodne(stan.dostep.HasloDostepu, "Nowe"));
+}
+
+TEST(Obsluga, TenSamHasloAdministratoraZachowujeSkrot) {
+    // Typing the stored administrator password again keeps its hash text, which workstations remember.
+    FolderTestowy f;
+    AppState stan = Program(f);
+    DialogiSkryptowe d;
+    PolaObslugi p = Pola();
+    p.hasloAdministratora = "Szef";
+    ASSERT_TRUE(ZapiszObsluge(stan, d, nullptr, p));
+    const QString skrot = CzytajSerwery(f.plik("dane\\Serwer.dta")).back().HasloAdministratora.tekst();
+    ASSERT_TRUE(JestSkrotemHasla(skrot));
+    p.hasloAdministratora = "SZEF";
+    ASSERT_TRUE(ZapiszObsluge(stan, d, nullptr, p));
+    for (const SerwerFtp& s : CzytajSerwery(f.plik("dane\\Serwer.dta"))) EXPECT_EQ(s.HasloAdministratora.tekst(), skrot);
+    p.hasloAdministratora = "Inne";
+    ASSERT_TRUE(ZapiszObsluge(stan, d, nullptr, p));
+    EXPECT_TRUE(HasloZgodne(CzytajSerwery(f.plik("dane\\Serwer.dta")).back().HasloAdministratora.tekst(), "inne",
+                            Qt::CaseInsensitive));
 }
 
 TEST(Obsluga, NowyIDodanySerwer) {

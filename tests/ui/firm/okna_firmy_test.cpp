@@ -183,3 +183,16 @@ TEST(frmMagazyny, SiatkaEdycjaIZapis) {
     EXPECT_EQ(siatka->item(0, 1)->text(), "M1");
     EXPECT_EQ(siatka->item(0, 0)->text(), " 1");
 }
+
+TEST(frmMojaFirma, WyborZaznaczaJedenKolorFirmy) {
+    // A box ticked by hand and not saved gives way to the chosen firm's colour code: one box stays ticked.
+    Srodowisko s;
+    frmMojaFirma okno(s.stan, s.uslugi, s.glowne);
+    Znajdz<QPushButton>(okno, "cmdNext")->click();
+    ASSERT_TRUE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
+    Znajdz<QCheckBox>(okno, "Check1")->click();
+    ASSERT_FALSE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
+    okno.cmdKoniecM_Click();
+    EXPECT_TRUE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
+    EXPECT_FALSE(Znajdz<QCheckBox>(okno, "Check1")->isChecked());
+}
