@@ -123,6 +123,12 @@ void frmKodyPocztowe::cmdEdytuj_Click() {
 
 void frmKodyPocztowe::cmdZapisz_Click() {
     const int w = stan_.klient.WybranyWiersz;
+    // The chosen row is a shared value that another window may have moved past the grid: no such row,
+    // no save (otherwise the empty cells would match every entry without a code, town and post office).
+    if (w < 0 || w > MSFlexGrid1->rowCount()) {
+        cmdZapisz->hide();
+        return;
+    }
     const PolaKoduPocztowego p = pola();
     const auto zmienione =
         ZapiszKodPocztowy(stan_, komorka(w, 1), komorka(w, 2), komorka(w, 3), p, uslugi_.dialogs);

@@ -195,3 +195,22 @@ TEST(frmKodyPocztowe, WczytanieZPostepemEdycjaIZapis) {
     EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Dopisano dane do kodów pocztowych "));
     EXPECT_EQ(siatka->rowCount(), 2);  // the new entry shows at the next opening
 }
+
+TEST(frmKodyPocztowe, ZapisZWierszemPozaSiatkaNicNieZmienia) {
+    Srodowisko s;
+    const QString rejestr = QStringLiteral("\"1\",\"00-950\",\"Warszawa\",\"Warszawa\",\"\",\"\",\"\",\"\",,,,\n"
+                                           "\"2\",\"\",\"\",\"\",\"Gmina\",\"\",\"\",\"Polna\",,,,\n");
+    s.folder.zapisz(QStringLiteral("FIRMA\\Parametry\\KodyPocztowe.dta"), rejestr);
+    QWidget* o = s.zMenu("mnuKodyPocztowe", "frmKodyPocztowe");
+    ASSERT_NE(o, nullptr);
+    const QByteArray przed = s.folder.czytajBajty(QStringLiteral("FIRMA\\Parametry\\KodyPocztowe.dta"));
+    Znajdz<QTableWidget>(o, "MSFlexGrid1")->setCurrentCell(0, 1);
+    Znajdz<QPushButton>(o, "cmdEdytuj")->click();
+    // Another window sets the shared chosen row meanwhile, past the grid's rows.
+    s.stan.klient.WybranyWiersz = 57;
+    auto* zapisz = Znajdz<QPushButton>(o, "cmdZapisz");
+    zapisz->click();
+    EXPECT_FALSE(zapisz->isVisible());
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\Parametry\\KodyPocztowe.dta")), przed);
+}
