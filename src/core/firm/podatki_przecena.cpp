@@ -6,6 +6,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -49,16 +50,27 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
 }
 
 // The overall value as lbWartoscZmiany shows it: empty when no record went through the price step.
-QString TekstWartosci(const std::optional<double>& wartosc) { return wartosc ? TekstLiczby(*wartosc) : QString(); }
+QString TekstWartosci(const WartoscZmiany& wartosc) {
+    return wartosc.pusta() ? QString() : TekstLiczby(wartosc.wartosc());
+}
 
 }  // namespace
 
-void KrokCeny(Towar& t, double f, double& wartosc) {
+void WartoscZmiany::dodaj(std::int64_t grosze, double ilosc) {
+    pusta_ = false;
+    const double x = static_cast<double>(grosze) * ilosc;
+    const double t = suma_ + x;
+    // What the addition lost, kept apart (compensated summation).
+    poprawka_ += std::abs(suma_) >= std::abs(x) ? (suma_ - t) + x : (x - t) + suma_;
+    suma_ = t;
+}
+
+void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
     const double stara = LiczbaZPozycji(t.CenaBruttoSprzedazy);
     double nowa = KwotaZaokraglona(stara * f);
     // From 1 zł up the price becomes whole złoty; below it keeps its grosze.
     if (nowa >= 1) ZaokraglijDoZlotych(nowa);
-    wartosc += KwotaZaokraglona(nowa - stara) * Liczba(t.IloscSprzedana.tekst());
+    wartosc.dodaj(GroszeKwoty(nowa - stara), Liczba(t.IloscSprzedana.tekst()));
     t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(nowa, u"######0.00"));
 }
 
@@ -77,15 +89,9 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
                           Przyciski::TakNie, Ikona::Pytanie, kTytulPytania) != Odpowiedz::Tak)
         return w;
     const double f = 1.0 + Liczba(txtZMB) / 100.0;
-    std::optional<double> wartosc;
+    WartoscZmiany wartosc;
     const Koniec k = Przepisz(
-        stan,
-        [&](Towar& t) {
-            double suma = wartosc.value_or(0.0);
-            KrokCeny(t, f, suma);
-            wartosc = suma;
-        },
-        dialogs, przedZamiana);
+        stan, [&](Towar& t) { KrokCeny(t, f, wartosc); }, dialogs, przedZamiana);
     if (k == Koniec::Blad) return w;
     if (k == Koniec::BrakTymczasowego) {
         dialogs.Komunikat(QStringLiteral("Przecena nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
@@ -114,7 +120,7 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
     std::vector<SlotFormularza> sloty{FormA, FormB, FormD};
     if (!zeZmianaCeny) sloty.push_back(FormE);
 
-    std::optional<double> wartosc;
+    WartoscZmiany wartosc;
     const Koniec k = Przepisz(
         stan,
         [&](Towar& t) {
@@ -129,9 +135,7 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
                     // The gross price follows the rate so that the net price stays.
                     const double mianownik = 1.0 + Liczba(stara) / 100.0;
                     const double f = mianownik == 0 ? 1.0 : (1.0 + Liczba(nowe[s]) / 100.0) / mianownik;
-                    double suma = wartosc.value_or(0.0);
-                    KrokCeny(t, f, suma);
-                    wartosc = suma;
+                    KrokCeny(t, f, wartosc);
                 }
                 return;
             }

@@ -10,6 +10,7 @@
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
+#include <cstdint>
 #include <optional>
 
 // What the window shows after a command: the new text of lbWartoscZmiany, or nothing when the label keeps
@@ -19,10 +20,24 @@ struct WynikZmianyTowarow {
     std::optional<QString> wartoscZmiany;
 };
 
+// The overall value of a change: the price differences (whole grosze) times the quantities sold. The
+// products are added with a running correction, so that thousands of records leave no binary-fraction
+// tail in the label ("479,47", never "479,470000000024").
+class WartoscZmiany {
+public:
+    void dodaj(std::int64_t grosze, double ilosc);
+    bool pusta() const { return pusta_; }  // no record went through the price step
+    double wartosc() const { return (suma_ + poprawka_) / 100.0; }
+
+private:
+    double suma_ = 0, poprawka_ = 0;  // in grosze
+    bool pusta_ = true;
+};
+
 // The price step of one record with the factor f: the gross price times f rounded to grosze, prices from
 // 1 zł up then rounded to whole złoty; the difference times the quantity sold goes into `wartosc`.
 // Error 13 when the price is not a number.
-void KrokCeny(Towar& towar, double f, double& wartosc);
+void KrokCeny(Towar& towar, double f, WartoscZmiany& wartosc);
 
 // Price change by the percentage typed in txtZMB ("2,5", "-10").
 WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, Dialogs& dialogs,

@@ -89,6 +89,14 @@ TEST(PrzecenaTowarow, PytanieKomunikatyIWartosc) {
     EXPECT_EQ(p.d.zapis()[0].tytul, QStringLiteral(" Wprowadź wskaznik procentowy zmiany ! "));
 }
 
+TEST(PrzecenaTowarow, WartoscZmianyBezOgonaUlamkow) {
+    // A thousand records each adding 0,01 x 7: the label shows 70, not a tail of binary fractions.
+    QStringList linie;
+    for (int i = 1; i <= 1000; ++i) linie << Linia(i, QStringLiteral("\"23\""), QStringLiteral("\"0,10\""), QStringLiteral("7"));
+    Firma f(linie);
+    EXPECT_EQ(PrzecenaTowarow(f.s, QStringLiteral("10"), f.d).wartoscZmiany, QStringLiteral("70"));
+}
+
 TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
     // No goods file: the error message, and no file (neither empty goods nor temporary) is left behind.
     Firma brak({});
