@@ -406,7 +406,7 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
             l.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
         }
         l.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
-        ZapiszLicznikParagonow(licznik, l);
+        ZapiszLicznikParagonow(licznik, l, QStringLiteral("NumeratorS.dta"));
 
         // 3. The firm's settings.
         krok = 3;

@@ -75,6 +75,11 @@ DaneOgolne CzytajDane(AppState& stan, bool zHaslemDostepu = false) {
     return d;
 }
 
+// The stored form of the administrator password: a plain value held from an older file becomes its hash.
+QString HasloAdministratoraDoZapisu(const QString& haslo) {
+    return haslo.isEmpty() || JestSkrotemHasla(haslo) ? haslo : ZakodujHaslo(haslo, Qt::CaseInsensitive);
+}
+
 WidokSerwera Widok(const QString& program, const SerwerFtp& s, SejfHasel* sejf) {
     return {s.NrSerwera.tekst(), s.AdresSerwera.tekst(), s.Uzytkownik.tekst(), HasloSerwera(program, s, sejf)};
 }
@@ -110,7 +115,7 @@ SerwerFtp UtworzListeSerwerow(AppState& stan, SejfHasel* sejf) {
     s.AdresSerwera = Item::Tekst(p.SerwerFtpAdres);
     s.Uzytkownik = Item::Tekst(p.SerwerFtpUzytkownik);
     s.Haslo = Item::Tekst({});
-    s.HasloAdministratora = Item::Tekst(stan.dostep.HasloAdministratora);
+    s.HasloAdministratora = Item::Tekst(HasloAdministratoraDoZapisu(stan.dostep.HasloAdministratora));
     s.NrSerweraWybranego = Item::Liczba(1);
     if (sejf && !p.SerwerFtpHaslo.isEmpty())
         sejf->Zapisz(KluczHaslaSerwera(stan.firma.SciezkaProgramu, 1), p.SerwerFtpHaslo);
@@ -314,7 +319,7 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
         s.AdresSerwera = Item::Tekst(pola.adres);
         s.Uzytkownik = Item::Tekst(pola.uzytkownik);
         s.Haslo = Item::Tekst({});
-        s.HasloAdministratora = Item::Tekst(stan.dostep.HasloAdministratora);
+        s.HasloAdministratora = Item::Tekst(HasloAdministratoraDoZapisu(stan.dostep.HasloAdministratora));
         s.NrSerweraWybranego = Item::Liczba(0);
         QByteArray linia;
         ZapiszRekord(linia, s, Ksztalt::WierszNaRekord);

@@ -14,8 +14,8 @@ LicznikParagonow CzytajLicznikParagonow(const Sciezka& plik, bool* pelny) {
     return l;
 }
 
-void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik) {
+void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik, const QString& nazwaTymczasowa) {
     QByteArray linia;
     ZapiszRekord(linia, licznik, Ksztalt::WierszNaRekord);
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("NumeratorZ.dta"), linia);
+    ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, linia);
 }

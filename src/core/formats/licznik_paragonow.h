@@ -22,5 +22,7 @@ Sciezka SciezkaLicznikaParagonow(const QString& katalogFirmy);
 // Reads the counter. `pelny` tells whether all 11 items were there (the missing ones are empty).
 // Error 53 when the file is missing.
 LicznikParagonow CzytajLicznikParagonow(const Sciezka& plik, bool* pelny = nullptr);
-// Writes the counter anew as one line of 11 items, through parametry\NumeratorZ.dta.
-void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik);
+// Writes the counter anew as one line of 11 items, through parametry\NumeratorZ.dta (the save of the firm
+// window names its own temporary file, NumeratorS.dta).
+void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik,
+                            const QString& nazwaTymczasowa = QStringLiteral("NumeratorZ.dta"));

@@ -158,7 +158,13 @@ TEST(Obsluga, BrakListySerwerowTworzySerwer1) {
     ASSERT_TRUE(o.serwer);
     EXPECT_EQ(o.serwer->numer, "1");
     EXPECT_EQ(o.serwer->haslo, "z-pamieci");
-    EXPECT_EQ(f.czytaj("dane\\Serwer.dta"), "1,\"\",\"\",\"\",,,,,\"adm\",1\r\n");
+    // The administrator password held from the older file is written as its hash.
+    const QString plik = f.czytaj("dane\\Serwer.dta");
+    EXPECT_TRUE(plik.startsWith("1,\"\",\"\",\"\",,,,,\"$argon2id$")) << plik.toStdString();
+    EXPECT_TRUE(plik.endsWith("\",1\r\n"));
+    EXPECT_TRUE(HasloZgodne(CzytajSerwery(f.plik("dane\\Serwer.dta"))[0].HasloAdministratora.tekst(), "ADM",
+                            Qt::CaseInsensitive));
+    EXPECT_TRUE(NigdzieWPlikach(f, "\"adm\""));
     // The entry of the list made just now has single blanks between its parts; the list's text is the usual one.
     EXPECT_EQ(o.wpisy, QStringList{"1   ******"});
     EXPECT_EQ(o.tekstListy, "1. ||  || ******");
@@ -215,7 +221,8 @@ TEST(Obsluga, NowyIDodanySerwer) {
     const auto serwery = CzytajSerwery(f.plik("dane\\Serwer.dta"));
     ASSERT_EQ(serwery.size(), 3u);
     EXPECT_EQ(serwery[2].NrSerweraWybranego.tekst(), "0");
-    EXPECT_EQ(serwery[2].HasloAdministratora.tekst(), "adm");
+    EXPECT_TRUE(JestSkrotemHasla(serwery[2].HasloAdministratora.tekst()));
+    EXPECT_TRUE(HasloZgodne(serwery[2].HasloAdministratora.tekst(), "adm", Qt::CaseInsensitive));
     EXPECT_EQ(sejf.hasla().at(KluczHaslaSerwera(f.sciezka(), 3)), "hc");
     EXPECT_TRUE(NigdzieWPlikach(f, "\"hc\""));
 }
