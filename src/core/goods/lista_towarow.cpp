@@ -178,8 +178,14 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
         // Each record is read straight into the row that will hold it.
         WierszTowaru& w = lista.wiersze.emplace_back();
         if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
+            // The record cut off by the end of the file is not listed. The list's own load goes on
+            // without it; the reload of the file switch and the filters stop there with input past
+            // the end, at their reading step.
+            if (rodzaj != RodzajWiersza::Wczytanie)
+                lista.blad = BladListy{NumerBledu::KoniecPliku, rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2,
+                                       OpisBledu(NumerBledu::KoniecPliku), w.rekord.Nr.tekst()};
             lista.wiersze.pop_back();
-            lista.urwany = true;  // the record cut off by the end of the file is not listed
+            lista.urwany = true;
             break;
         }
         ++pozycja;

@@ -220,6 +220,8 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
         else Pokaz(dialogs, KomunikatBleduListy(*lista.blad));
         return lista;
     }
+    // A file that ends inside a record ends the date filter without a message, keeping the rows before it.
+    if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return lista;
     const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
     if (przeladowanie && !lista.wiersze.empty()) {
         stan.siatka.KolumnaSiatki = 0;

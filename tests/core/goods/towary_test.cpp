@@ -119,3 +119,44 @@ TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
     EXPECT_EQ(z.od, QStringLiteral("01-01-2000"));
     EXPECT_EQ(z.doDaty, QStringLiteral("01-03-2021"));
 }
+
+TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
+    // The file ends inside its third record: the reloads and the filters stop there, each in its own manner.
+    Firma f;
+    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
+    bool udane = true;
+    ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d, &udane);
+    EXPECT_FALSE(udane);
+    EXPECT_EQ(l.wiersze.size(), 2u);
+    EXPECT_EQ(f.d.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
+
+    struct P {
+        RodzajFiltru rodzaj;
+        const char16_t* tekst;
+        const char16_t* komunikat;  // nullptr: none
+        const char16_t* tytul;
+    };
+    const P przypadki[] = {
+        {RodzajFiltru::Grupa, u"OGOLNA", u"Błąd zapisu towaru nr 3", u"Popraw w operacjach bazowych!"},
+        {RodzajFiltru::Faktura, u"", u"Błąd nr 62 w lini 2 Input past end of file", nullptr},
+        {RodzajFiltru::Kod, u"KT", u"Błąd nr 62 w lini 2 Input past end of file", nullptr},
+        {RodzajFiltru::DataZakupu, u"", nullptr, nullptr},
+    };
+    for (const P& p : przypadki) {
+        DialogiSkryptowe d;
+        ZamowienieFiltru z;
+        z.rodzaj = p.rodzaj;
+        z.tekst = QString::fromUtf16(p.tekst);
+        bool pelny = true;
+        l = FiltrujListeTowarow(f.s, z, d, &pelny);
+        EXPECT_FALSE(pelny) << static_cast<int>(p.rodzaj);
+        EXPECT_EQ(l.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
+        if (!p.komunikat) {
+            EXPECT_TRUE(d.zapis().empty());
+            continue;
+        }
+        ASSERT_EQ(d.zapis().size(), 1u);
+        EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat));
+        if (p.tytul) EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
+    }
+}
