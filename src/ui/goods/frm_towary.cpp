@@ -199,7 +199,15 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmdPrzeniesienie, &QPushButton::clicked, this, &frmTowary::cmdPrzeniesienie_Click);
     connect(cmdDopisPozycje, &QPushButton::clicked, this, &frmTowary::cmdDopisPozycje_Click);
     connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmTowary::CmdEdytujPozycje_Click);
-    connect(MSFlexGrid1, &QTableView::clicked, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1, &QTableView::clicked, this, [this] {
+        // The view selects the clicked cell alone once the current cell has moved; the mark of the
+        // current row is laid on again before the click's action.
+        if (stan_.tryby.TrybOtwarcia == 0) {
+            const QModelIndex i = MSFlexGrid1->currentIndex();
+            if (i.isValid()) zaznaczWiersz(i.row(), i.column(), 6);
+        }
+        MSFlexGrid1_Click();
+    });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid1_RowColChange(); });
 
     // The date boxes and their calendars.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -158,6 +159,36 @@ TEST(frmTowary, SzukanieSzybkieSzukanieISortowanie) {
     EXPECT_EQ(Komorka(o, 0, 1), QStringLiteral("HERBATA"));
     EXPECT_EQ(Komorka(o, 1, 1), QStringLiteral("MLEKO"));
     EXPECT_EQ(Komorka(o, 1, 0), QStringLiteral("3"));
+}
+
+TEST(frmTowary, KlikniecieZaznaczaWierszDoKolumny6) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    o.resize(1600, 900);
+    o.show();
+    auto* siatka = Znajdz<QTableView>(&o, "MSFlexGrid1");
+    struct P { int kolumna, od, doKolumny; };
+    for (const P& p : {P{10, 6, 10}, P{1, 1, 6}}) {
+        const QModelIndex i = o.model()->index(1, p.kolumna);
+        siatka->scrollTo(i);
+        const QPoint punkt = siatka->visualRect(i).center();
+        const QPoint globalny = siatka->viewport()->mapToGlobal(punkt);
+        QMouseEvent wcisniecie(QEvent::MouseButtonPress, punkt, globalny, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(siatka->viewport(), &wcisniecie);
+        QMouseEvent zwolnienie(QEvent::MouseButtonRelease, punkt, globalny, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(siatka->viewport(), &zwolnienie);
+        std::vector<int> kolumny;
+        for (const QModelIndex& z : siatka->selectionModel()->selectedIndexes()) {
+            EXPECT_EQ(z.row(), 1);
+            kolumny.push_back(z.column());
+        }
+        std::sort(kolumny.begin(), kolumny.end());
+        std::vector<int> oczekiwane;
+        for (int k = p.od; k <= p.doKolumny; ++k) oczekiwane.push_back(k);
+        EXPECT_EQ(kolumny, oczekiwane) << p.kolumna;
+        EXPECT_EQ(s.stan.siatka.WierszSiatki, 2);
+        EXPECT_EQ(s.stan.siatka.KolumnaSiatki, p.kolumna);
+    }
 }
 
 TEST(frmTowary, FiltryIPrzelaczeniePlikow) {
