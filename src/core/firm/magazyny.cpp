@@ -86,8 +86,11 @@ std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs
     try {
         const Sciezka plik = PlikMagazynowFirmy(stan);
         std::vector<Magazyn> zostaja;
+        int pozycja = 0;
         for (Magazyn& m : CzytajMagazyny(plik)) {
-            if (std::lround(LiczbaZKropka(m.NrMagazynu.tekst().trimmed())) == wiersz) continue;
+            // The line of the clicked row goes, by its place in the list: a list whose numbers have come
+            // out of step with their places (two lines "01", or " 2" before " 1") never loses another line.
+            if (++pozycja == wiersz) continue;
             m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(zostaja.size()) + 1));
             zostaja.push_back(std::move(m));
         }

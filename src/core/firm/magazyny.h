@@ -32,7 +32,8 @@ std::vector<Magazyn> ZaladujMagazyny(AppState& stan);
 // Nothing when the list is full (99 lines) or cannot be written; the message says why.
 std::optional<Magazyn> DodajMagazyn(AppState& stan, Dialogs& dialogs, int liczbaWierszy);
 
-// "&Usuń magazyn": drops the line numbered `wiersz` (the grid's current row) and numbers the rest 1, 2, ...
+// "&Usuń magazyn": drops the line of the grid's current row `wiersz` (its place in the list, 1 for the first;
+// 0 drops nothing) and numbers the rest 1, 2, ...
 // The list as written, or nothing when it could not be written (the old list stays whole).
 std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs, int wiersz);
 

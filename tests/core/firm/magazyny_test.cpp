@@ -128,3 +128,22 @@ TEST(Magazyny, ZapisSiatki) {
     EXPECT_EQ(d.komunikaty().back(), " Błąd nr 13 w linii 1");
     EXPECT_EQ(f.czytajBajty("DEMO\\Magazyny\\Magazyny.dat"), przed);
 }
+
+TEST(Magazyny, UsuniecieWedlugMiejscaWiersza) {
+    // Numbers out of step with their places: the clicked row's line goes, and only it.
+    FolderTestowy f;
+    AppState stan = Stan(f);
+    f.zapisz("DEMO\\Magazyny\\Magazyny.dat", "\" 2\",\"A\",\"Kraków\",,,,,,,,,,,\n"
+                                             "\"01\",\"B\",\"Tarnów\",,,,,,,,,,,\n"
+                                             "\"01\",\"C\",\"Bochnia\",,,,,,,,,,,\n");
+    DialogiSkryptowe d;
+    const auto po = UsunMagazyn(stan, d, 2);
+    ASSERT_TRUE(po);
+    const auto plik = CzytajMagazyny(PlikMagazynowFirmy(stan));
+    ASSERT_EQ(plik.size(), 2u);
+    EXPECT_EQ(TekstMagazynu(plik[0]), " 1.A - Kraków");
+    EXPECT_EQ(TekstMagazynu(plik[1]), " 2.C - Bochnia");
+    // The heading row drops nothing.
+    ASSERT_TRUE(UsunMagazyn(stan, d, 0));
+    EXPECT_EQ(CzytajMagazyny(PlikMagazynowFirmy(stan)).size(), 2u);
+}
