@@ -13,7 +13,12 @@
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
-    okna.dodaj(QStringLiteral("frmTowary"), [&] { return new frmTowary(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmTowary"), [&] {
+        // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
+        auto* towary = new frmTowary(stan, uslugi);
+        towary->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmTowary")); });
+        return towary;
+    });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });

@@ -484,6 +484,12 @@ void frmTowary::CmdEdytujPozycje_Click() {
 }
 
 void frmTowary::przeladuj() {
+    if (ponowneOtwarcie_) {
+        const std::function<void()> otworz = ponowneOtwarcie_;
+        close();
+        otworz();
+        return;
+    }
     if (Option3->isChecked()) Option3_Click();
     else Option4_Click();
 }

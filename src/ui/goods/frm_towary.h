@@ -8,6 +8,7 @@
 #include "core/ports/uslugi.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class QCalendarWidget;
@@ -35,8 +36,10 @@ public:
 
     void cmdDopisPozycje_Click();
     void CmdEdytujPozycje_Click();
-    // Reads the goods file shown anew (after a record was edited).
+    // Shows the list anew after a record was edited: the window is closed and opened again through
+    // `ponowneOtwarcie`, so that its own load runs on a fresh window; without it the file shown is re-read.
     void przeladuj();
+    void ustawPonowneOtwarcie(std::function<void()> ponowneOtwarcie) { ponowneOtwarcie_ = std::move(ponowneOtwarcie); }
 
     void cmdFindTxt_Click();
     void txtSzukaj_Enter();
@@ -78,6 +81,7 @@ private:
     Uslugi& uslugi_;
     ModelTowarow* model_;
     bool odmowa_ = false;
+    std::function<void()> ponowneOtwarcie_;
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;

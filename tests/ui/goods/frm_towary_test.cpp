@@ -4,10 +4,14 @@
 #include "support/folder_testowy.h"
 #include "support/uruchamianie_testowe.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/app/okna_systemu.h"
+#include "ui/app/rejestr_okien.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/goods/model_towarow.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
@@ -331,4 +335,37 @@ TEST(frmEdycjaPozycji, PoSortowaniuEdytujeRekordPoNumerze) {
     EXPECT_TRUE(plik.startsWith(QStringLiteral("1,\"KAWA MIELONA\"")));
     ASSERT_EQ(o.model()->rowCount(), 3);
     EXPECT_EQ(Komorka(o, 2, 1), QStringLiteral("MLEKO UHT"));  // the list read afresh, in file order
+}
+
+TEST(frmEdycjaPozycji, PoZapisieListaOtwieraSieOdNowa) {
+    // After a save the goods list comes back as a window loaded afresh: the ordered goods keep their
+    // colours and the receipt preview stays hidden while no receipt is open.
+    Srodowisko s;
+    s.folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("3,\"\",,,,,,,,,\n"));
+    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    RejestrOkien okna;
+    ZarejestrujOkna(okna, s.stan, s.uslugi);
+    auto* stara = qobject_cast<frmTowary*>(okna.otworz(QStringLiteral("frmTowary")));
+    ASSERT_NE(stara, nullptr);
+    const auto zamowiony = [](frmTowary& o) {
+        return o.model()->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(0, 0, 255);
+    };
+    EXPECT_TRUE(zamowiony(*stara));
+    EXPECT_TRUE(Znajdz<QPushButton>(stara, "cmdPodgladParagonu")->isHidden());
+
+    Znajdz<QTableView>(stara, "MSFlexGrid1")->setCurrentIndex(stara->model()->index(2, 1));
+    Znajdz<QPushButton>(stara, "CmdEdytujPozycje")->click();
+    auto* edycja = stara->findChild<QWidget*>(QStringLiteral("frmEdycjaPozycji"));
+    ASSERT_NE(edycja, nullptr);
+    Znajdz<QLineEdit>(edycja, "txtNazwaTowaru")->setText(QStringLiteral("MLEKO UHT"));
+    Znajdz<QPushButton>(edycja, "CmdZapiszZmiany")->click();
+
+    auto* nowa = qobject_cast<frmTowary*>(okna.otwarte(QStringLiteral("frmTowary")));
+    ASSERT_NE(nowa, nullptr);
+    EXPECT_NE(nowa, stara);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
+    EXPECT_EQ(Komorka(*nowa, 2, 1), QStringLiteral("MLEKO UHT"));
+    EXPECT_TRUE(zamowiony(*nowa));
+    EXPECT_TRUE(Znajdz<QPushButton>(nowa, "cmdPodgladParagonu")->isHidden());
 }
