@@ -14,7 +14,7 @@
 #include <array>
 
 // The box that gets the focus after a calculator or a check.
-enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa };
+enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa, BruttoZakupu };
 
 // The number readings of the entry boxes.
 namespace OdczytCen {

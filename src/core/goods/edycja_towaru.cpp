@@ -201,7 +201,8 @@ void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
     p.bruttoZakupu = F(ZNarzutem(V(p.vat), n));
 }
 
-bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus) {
+bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus,
+                  bool* zapisywano) {
     const auto odmowa = [&](const QString& tekst, Fokus f) {
         d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
         if (fokus) *fokus = f;
@@ -209,7 +210,7 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
     };
     const auto zle = [](const QString& t) { return t == u"0" || !Liczba(t); };
     if (zle(p.nettoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena netto zakupu !!"), Fokus::NettoZakupu);
-    if (zle(p.bruttoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena brutto zakupu!!"), Fokus::NettoZakupu);
+    if (zle(p.bruttoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena brutto zakupu!!"), Fokus::BruttoZakupu);
     if (zle(p.nettoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena netto sprzedazy !!"), Fokus::NettoSprzedazy);
     if (zle(p.bruttoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena brutto sprzedazy!!"), Fokus::BruttoSprzedazy);
     if (!Liczba(p.ilosc)) return odmowa(QStringLiteral("Źle wpisana ilość sprzedazy!!"), Fokus::Ilosc);
@@ -218,6 +219,7 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
         KomunikatStawkiPozaTabela(d);
         return false;
     }
+    if (zapisywano) *zapisywano = true;
     int krok = 110;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
@@ -234,7 +236,10 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
             t.StawkaVat = Item::Tekst(p.vat);
             t.CenaBruttoSprzedazy = Item::Tekst(Kropki(p.bruttoSprzedazy.trimmed()));
             t.JednostkaMiary = Item::Tekst(p.jednostka);
-            t.Grupa = Item::Tekst(GrupaTowaru::Spakuj(p.grupa, p.kodGrupy));
+            // A group left as it was loaded keeps its stored form, whatever padding its code has.
+            const QString g = t.Grupa.tekst();
+            if (g.size() != 15 || p.grupa != g.left(13) || p.kodGrupy != g.right(2))
+                t.Grupa = Item::Tekst(GrupaTowaru::Spakuj(p.grupa, p.kodGrupy));
             t.CenaBruttoZakupu = Item::Tekst(p.bruttoZakupu);
             t.Uwagi = Item::Tekst(ZamienCudzyslowy(p.uwagi));
             t.KodTowaru = Item::Tekst(ZamienCudzyslowy(p.kod));

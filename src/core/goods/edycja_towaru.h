@@ -45,6 +45,8 @@ public:
 
 // The save: the six checks and the rate check, then the rewrite through TowaryT.dta / PozostaleT.dta
 // with every record numbered `nr` changed. A record no longer in the file is reported and nothing is
-// written. True when the file was replaced (" Zmiany wprowadzone !" has been shown).
+// written. True when the file was replaced (" Zmiany wprowadzone !" has been shown). `zapisywano` tells
+// that the checks passed and the file was tried, so the window goes back to the list whatever came of it;
+// `fokus` the box a failed check names.
 bool ZapiszEdycje(AppState& stan, PlikTowarowy plik, const QString& nr, const PolaEdycji& pola, Dialogs& dialogs,
-                  Fokus* fokus = nullptr);
+                  Fokus* fokus = nullptr, bool* zapisywano = nullptr);

@@ -81,6 +81,7 @@ bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString&
         krok = 3;
         std::vector<Towar> towary = CzytajTowary(plik);
         const double szukany = LiczbaZKropka(nr);
+        bool znaleziony = false;
         for (Towar& t : towary) {
             // A price stored with a point is written back with the comma.
             if (!JestLiczbaRegionalna(t.CenaBruttoSprzedazy.tekst())) {
@@ -88,6 +89,7 @@ bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString&
                 if (c != KropkaNaPrzecinek(c)) t.CenaBruttoSprzedazy = Item::Tekst(c);
             }
             if (TowarONumerze(t, szukany)) {
+                znaleziony = true;
                 t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
                 t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
                 t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
@@ -95,6 +97,13 @@ bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString&
                 const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");
                 if (ilosc6 != t.Ilosc.tekst()) t.Ilosc = Item::Tekst(ilosc6);
             }
+        }
+        // A row whose record is no longer in the file sells nothing: no queue line without its stock.
+        if (!znaleziony) {
+            dialogs.Komunikat(QStringLiteral(" Sprzedawanej pozycji nr ") + nr.trimmed() +
+                                  QStringLiteral(" nie ma w zbiorze towarów - odśwież listę ! "),
+                              Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Sprzedaż nie zrealizowana !"));
+            return false;
         }
         krok = 4;
         return PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Sprzedaz, towary, dialogs);
@@ -110,14 +119,22 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
     WynikSprzedazy w;
     const QStringList& k = s.komorki;
     const QString nr = k[K::NrKol];
-    const auto odpowiedz = dialogs.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
+    const QString wiersz = QString::number(s.wierszSiatki);
+    const auto odpowiedz = dialogs.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + wiersz + u'.' +
                                                k[K::Nazwa] + QStringLiteral("\nAktualna ilość towaru = ") + k[K::Ilosc],
-                                           QStringLiteral("Sprzedaż towaru !") + QStringLiteral(" pozycja ") + nr);
+                                           QStringLiteral("Sprzedaż towaru !") + QStringLiteral(" pozycja ") + wiersz);
     if (!odpowiedz || odpowiedz->isEmpty() || *odpowiedz == u"0") return w;
     float ilosc = 0;
     double cenaBrutto = 0, iloscWSiatce = 0;
     try {
         ilosc = static_cast<float>(LiczbaRegionalna(*odpowiedz));
+    } catch (const Blad&) {
+        Separator(dialogs);
+        return w;
+    }
+    // A quantity that reads shows the receipt preview, whatever the row's cells turn out to hold.
+    w.przyjetoIlosc = true;
+    try {
         cenaBrutto = LiczbaRegionalna(k[K::BruttoS]);
         QString staraIlosc = k[K::Ilosc];
         iloscWSiatce = LiczbaRegionalna(KropkaNaPrzecinek(staraIlosc));
@@ -126,7 +143,6 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
         return w;
     }
     (void)cenaBrutto;
-    w.przyjetoIlosc = true;
 
     int krok = 5;
     try {
@@ -180,8 +196,8 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
     }
 }
 
-std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, Dialogs& dialogs) {
-    const QString nr = k[K::NrKol];
+std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, int wierszSiatki, Dialogs& dialogs) {
+    const QString nr = QString::number(wierszSiatki);
     const auto odpowiedz = dialogs.Zapytaj(QStringLiteral("Wpisz zmienioną kwotę brutto sprzedaży !\n") + nr + u'.' +
                                                k[K::Nazwa] + QStringLiteral("\nKwota zmieniana = ") + k[K::BruttoS],
                                            QStringLiteral("Zmiana kwoty brutto sprzedazy !") + QStringLiteral(" pozycja ") + nr);
@@ -214,8 +230,8 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
     }
     const PlikTowarowy cel = p.plik == PlikTowarowy::Towary ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
     const QString slowo = cel == PlikTowarowy::Pozostale ? QStringLiteral(" Pozostałych ") : QStringLiteral(" Towarów ");
-    const QString nr = p.wiersz->komorka(K::NrKol);
-    if (dialogs.Komunikat(QStringLiteral("Czy chcesz przesunąć towar pozycje NR = ") + u' ' + nr + u'\n' +
+    if (dialogs.Komunikat(QStringLiteral("Czy chcesz przesunąć towar pozycje NR = ") + u' ' +
+                              QString::number(p.wierszSiatki) + u'\n' +
                               p.wiersz->komorka(K::Nazwa) + u'\n',
                           Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Przesuniecie do ") + slowo) != Odpowiedz::Tak)
         return false;
@@ -258,12 +274,26 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
         ZapiszRekord(linia, przenoszony, Ksztalt::WierszNaRekord);
         DopiszDoPliku(docelowy, linia);
         krok = 7;
-        if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary, dialogs)) {
-            // The source could not be rewritten: the appended record is taken back out of the target.
-            const std::vector<Towar> cele = CzytajTowary(docelowy);
-            if (cele.size() == liczbaDocelowych + 1)
-                PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
-                                     std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
+        // The source could not be rewritten: the appended record is taken back out of the target, so that
+        // the record never stands in both files.
+        const auto cofnij = [&] {
+            try {
+                const std::vector<Towar> cele = CzytajTowary(docelowy);
+                if (cele.size() == liczbaDocelowych + 1)
+                    PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
+                                         std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
+            } catch (const Blad&) {
+            }
+        };
+        try {
+            if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary,
+                                      dialogs)) {
+                cofnij();
+                return false;
+            }
+        } catch (const Blad& b) {
+            KomunikatBleduTowarow(dialogs, b, krok, QStringLiteral("Błąd nr  "));
+            cofnij();
             return false;
         }
     } catch (const Blad& b) {

@@ -15,6 +15,7 @@ struct SprzedazTowaru {
     PlikTowarowy plik = PlikTowarowy::Towary;
     QStringList komorki;   // the 22 cells of the row
     QString rabat;         // the discount box
+    int wierszSiatki = 0;  // WierszSiatki: the grid row the prompt names (1 for the first data row)
 };
 
 struct WynikSprzedazy {
@@ -33,7 +34,7 @@ PozycjaUtargu LiniaSprzedazy(const QStringList& komorki, float ilosc, const QStr
 
 // Rewrites the goods file with the stock of record `nr` lowered by `ilosc`: Ilosc, IloscSprzedana and
 // DataOstatniejSprzedazy of that record change; every record's Ilosc is kept in "#####0.00".
-// False when nothing was written (the message has been shown).
+// False when nothing was written (the message has been shown), also when no record has that number.
 bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy plik, const QString& nr, float ilosc, Dialogs& dialogs);
 
 // The grid-only price change of column 5: the new cells 5 and 6, or nullopt when nothing changes.
@@ -41,7 +42,8 @@ struct ZmianaCeny {
     QString cena, marza;
     bool blad = false;  // the typed price is not a decimal-comma number (the message has been shown)
 };
-std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& komorki, Dialogs& dialogs);
+// `wierszSiatki` is the grid row the prompt names.
+std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& komorki, int wierszSiatki, Dialogs& dialogs);
 
 // The move of the row's record to the other goods file.
 struct PrzeniesienieTowaru {

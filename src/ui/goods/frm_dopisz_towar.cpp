@@ -88,7 +88,14 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmDopiszTowar::cmdWprowadzBruttoSprzedazy_Click);
     connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmDopiszTowar::CmdWprowadzNettoSprzedazy_Click);
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmDopiszTowar::cmbGrupaTowarowa_Click);
-    connect(txtMarza, &QLineEdit::textEdited, this, [this] { licz([this](PolaTowaru& p) { kalkulator_.ZmianaMarzy(p, uslugi_.dialogs); return Fokus::Bez; }); });
+    connect(txtMarza, &QLineEdit::textEdited, this, [this] {
+        licz([this](PolaTowaru& p) {
+            // A sale rate outside the table is emptied and the rate box takes the focus.
+            const bool bylVat = !p.vat.isEmpty();
+            kalkulator_.ZmianaMarzy(p, uslugi_.dialogs);
+            return bylVat && p.vat.isEmpty() ? Fokus::Vat : Fokus::Bez;
+        });
+    });
     Form_Load();
 }
 
@@ -159,7 +166,7 @@ void frmDopiszTowar::pokaz(const PolaTowaru& p) {
 
 void frmDopiszTowar::fokus(Fokus f) {
     UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
-                txtCenaBruttoSprzedazy, cmbGrupaTowarowa},
+                txtCenaBruttoSprzedazy, cmbGrupaTowarowa, txtCenaBruttoZakupu},
                f);
 }
 

@@ -132,7 +132,7 @@ void frmEdycjaPozycji::pokaz(const PolaEdycji& p) {
 
 void frmEdycjaPozycji::fokus(Fokus f) {
     UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
-                txtCenaBruttoSprzedazy, cmbGrupaTowarowa},
+                txtCenaBruttoSprzedazy, cmbGrupaTowarowa, txtCenaBruttoZakupu},
                f);
 }
 
@@ -146,10 +146,12 @@ void frmEdycjaPozycji::licz(F f) {
 
 void frmEdycjaPozycji::CmdZapiszZmiany_Click() {
     Fokus f = Fokus::Bez;
-    if (!ZapiszEdycje(stan_, plik(), nr_, pola(), uslugi_.dialogs, &f)) {
+    bool zapisywano = false;
+    if (!ZapiszEdycje(stan_, plik(), nr_, pola(), uslugi_.dialogs, &f, &zapisywano) && !zapisywano) {
         fokus(f);
         return;
     }
+    // Saved or not, a save that got past the checks ends with the list read afresh.
     if (lista_) lista_->przeladuj();
     close();
 }

@@ -427,11 +427,11 @@ void frmTowary::MSFlexGrid1_Click() {
     for (int k = 0; k < K::Liczba; ++k) komorki << model_->wiersz(r).komorka(k);
     if (kolumna == K::Ilosc) {
         const WynikSprzedazy w =
-            SprzedajZListy(stan_, SprzedazTowaru{plikTowarowy(), komorki, txtRabatT->text()}, uslugi_.dialogs);
+            SprzedajZListy(stan_, SprzedazTowaru{plikTowarowy(), komorki, txtRabatT->text(), r + 1}, uslugi_.dialogs);
         if (w.przyjetoIlosc) cmdPodgladParagonu->setVisible(true);
         if (w.sprzedano) model_->zmienKomorke(r, K::Ilosc, w.nowaIlosc);
     } else if (kolumna == K::BruttoS) {
-        if (const auto z = ZmienCeneWSiatce(komorki, uslugi_.dialogs)) {
+        if (const auto z = ZmienCeneWSiatce(komorki, r + 1, uslugi_.dialogs)) {
             model_->zmienKomorke(r, K::BruttoS, z->cena);
             if (!z->blad) model_->zmienKomorke(r, K::Marza, z->marza);
         }

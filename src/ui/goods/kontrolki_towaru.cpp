@@ -18,6 +18,7 @@ void UstawFokus(const PolaFokusu& pola, Fokus f) {
     case Fokus::Marza: p = pola.marza; break;
     case Fokus::NettoSprzedazy: p = pola.nettoSprzedazy; break;
     case Fokus::BruttoSprzedazy: p = pola.bruttoSprzedazy; break;
+    case Fokus::BruttoZakupu: p = pola.bruttoZakupu; break;
     case Fokus::Grupa: pola.grupa->setFocus(); return;
     case Fokus::Bez: return;
     }

@@ -12,6 +12,7 @@ class QLineEdit;
 struct PolaFokusu {
     QLineEdit *nazwa, *ilosc, *nettoZakupu, *vat, *marza, *nettoSprzedazy, *bruttoSprzedazy;
     QComboBox* grupa;
+    QLineEdit* bruttoZakupu;
 };
 void UstawFokus(const PolaFokusu& pola, Fokus f);
 

@@ -116,3 +116,38 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
     EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
 }
+
+TEST(EdycjaTowaru, BledyZapisuIGrupaBezZmiany) {
+    Firma f;
+    // A one-character code stored left-aligned stays as stored when the group is not touched.
+    f.f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"),
+               QStringLiteral("1,\"SOK\",\"NNNN\",\"8,00\",\"23\",\"5,00\",\"12,30\",\"szt\",\"01-02-2020\",\"NAPOJE       3 \","
+                              "\"9,84\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT1\",\"\",\"\"\n"));
+    DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), f.d);
+    ASSERT_TRUE(e.znaleziony);
+    Fokus fokus = Fokus::Bez;
+    bool zapisywano = false;
+    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
+    EXPECT_TRUE(zapisywano);
+    EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
+
+    // A refused check names its box and tries nothing; the gross purchase box is named by its own check.
+    PolaEdycji z = e.pola;
+    z.bruttoZakupu = QStringLiteral("0");
+    zapisywano = false;
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), z, f.d, &fokus, &zapisywano));
+    EXPECT_EQ(fokus, Fokus::BruttoZakupu);
+    EXPECT_FALSE(zapisywano);
+
+    // A record gone from the file, and a goods file that cannot be read: reported, tried, not saved.
+    f.d.wyczysc();
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.d, &fokus, &zapisywano));
+    EXPECT_TRUE(zapisywano);
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" nie ma już w zbiorze towarów")));
+    f.d.wyczysc();
+    zapisywano = false;
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
+    EXPECT_TRUE(zapisywano);
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral("Błąd nr 53 w lini 2 ")));
+    EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+}

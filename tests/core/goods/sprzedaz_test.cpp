@@ -4,6 +4,8 @@
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,7 @@ struct Firma {
 TEST(SprzedazZListy, LiniaKolejkiStanILicznik) {
     Firma f;
     f.d.wpisz(QStringLiteral("1,5"));
-    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString(), 1}, f.d);
     ASSERT_TRUE(w.sprzedano);
     EXPECT_EQ(w.nowaIlosc, QStringLiteral("3,50"));
     EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Wpisz ilość sprzedawanego towaru !\n1.KAWA\nAktualna ilość towaru = 5,00"));
@@ -64,7 +66,7 @@ TEST(SprzedazZListy, LiniaKolejkiStanILicznik) {
     // With a 10 % discount: net 9,00, the gross recomputed as a bare number; the open receipt stays.
     const QByteArray licznik = f.f.czytajBajty(QStringLiteral("F\\parametry\\Numerator.dta"));
     f.d.wpisz(QStringLiteral("1"));
-    w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QStringLiteral("10")}, f.d);
+    w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QStringLiteral("10"), 1}, f.d);
     ASSERT_TRUE(w.sprzedano);
     EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\paragon\\Paragon.tym"))
                     .endsWith(QStringLiteral("\"1\",\"KAWA\",\"9,00\",\"23\",1,11.07,\"10,00\",\"01-02-2020\",\"FV 1\","
@@ -76,15 +78,15 @@ TEST(SprzedazZListy, NicNieZapisaneGdyZajetyLubZlaIlosc) {
     Firma f;
     const QByteArray towary = f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
     f.d.wpisz(QStringLiteral("1.5"));
-    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString(), 1}, f.d);
     EXPECT_FALSE(w.przyjetoIlosc);
     EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Seperatorem liczb jest przecinek !")));
     f.d.wpisz(QStringLiteral("0"));
-    EXPECT_FALSE(SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d).przyjetoIlosc);
+    EXPECT_FALSE(SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString(), 1}, f.d).przyjetoIlosc);
     {
         BlokadaZapisu inna(f.f.plik(QStringLiteral("F\\bazy\\Towary.dta")));
         f.d.wpisz(QStringLiteral("1"));
-        w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString()}, f.d);
+        w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, f.wiersz(0), QString(), 1}, f.d);
         EXPECT_FALSE(w.sprzedano);
         EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Zbiór chwilowo niedostępny !")));
     }
@@ -93,10 +95,57 @@ TEST(SprzedazZListy, NicNieZapisaneGdyZajetyLubZlaIlosc) {
     EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\parametry\\Numerator.dta")), QStringLiteral("7,\"0\",\"COM2\",,,,,,,,\n").replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
 
+TEST(SprzedazZListy, ZFiltrowanejListyPoNumerzeRekordu) {
+    Firma f;
+    QFile::remove(f.f.plik(QStringLiteral("F\\parametry\\Numerator.dta")).pelna());
+    f.s.wlasna.PortKasyFiskalnej = QStringLiteral("COM3");
+    const ListaTowarow napoje = FiltrujGrupe(CzytajPlik(f.f.plik(QStringLiteral("F\\bazy\\Towary.dta"))), QStringLiteral("NAPOJE"));
+    QStringList sok;
+    for (int c = 0; c < K::Liczba; ++c) sok << napoje.wiersze[1].komorka(c);
+    ASSERT_EQ(sok[K::NrKol], QStringLiteral("3"));
+    f.d.wpisz(QStringLiteral("2"));
+    const WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, sok, QString(), 2}, f.d);
+    ASSERT_TRUE(w.sprzedano);
+    // The prompt names the grid row; the stock of the record numbered in the row falls.
+    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Wpisz ilość sprzedawanego towaru !\n2.SOK\nAktualna ilość towaru = 5,00"));
+    EXPECT_EQ(f.d.zapis()[0].tytul, QStringLiteral("Sprzedaż towaru ! pozycja 2"));
+    const QStringList linie = f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(linie[2].startsWith(QStringLiteral("3,\"SOK\",\"HURTPOL\",\"10,00\",\"23\",\"3,00\",")));
+    EXPECT_TRUE(linie[1].startsWith(QStringLiteral("2,\"HERBATA\",\"HURTPOL\",\"10,00\",\"23\",\"5,00\",")));
+    EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\paragon\\Paragon.tym")).startsWith(QStringLiteral("\"3\",\"SOK\"")));
+    // A missing counter is made with the receipt already open and the printer port.
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\parametry\\Numerator.dta")), QStringLiteral(",\"1\",\"COM3\",,,,,,,,\r\n"));
+}
+
+TEST(SprzedazZListy, CenaWSiatceBezPrzecinkaIBrakRekordu) {
+    Firma f;
+    QStringList k = f.wiersz(0);
+    k[K::BruttoS] = QStringLiteral("12.30");  // a grid-only price typed with a point
+    f.d.wpisz(QStringLiteral("1"));
+    WynikSprzedazy w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, k, QString(), 1}, f.d);
+    EXPECT_TRUE(w.przyjetoIlosc);  // the receipt preview shows once the quantity reads
+    EXPECT_FALSE(w.sprzedano);
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Seperatorem liczb jest przecinek !")));
+    EXPECT_FALSE(f.f.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
+
+    // The record gone from the file since the list was read: nothing sold, nothing queued.
+    QStringList brak = f.wiersz(0);
+    brak[K::NrKol] = QStringLiteral("9");
+    const QByteArray towary = f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
+    f.d.wyczysc();
+    f.d.wpisz(QStringLiteral("1"));
+    w = SprzedajZListy(f.s, SprzedazTowaru{PlikTowarowy::Towary, brak, QString(), 1}, f.d);
+    EXPECT_FALSE(w.sprzedano);
+    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Sprzedawanej pozycji nr 9 nie ma w zbiorze towarów - odśwież listę ! ")));
+    EXPECT_EQ(f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), towary);
+    EXPECT_FALSE(f.f.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
+    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\parametry\\Numerator.dta")), QStringLiteral("7,\"0\",\"COM2\",,,,,,,,\r\n"));
+}
+
 TEST(SprzedazZListy, ZmianaCenyTylkoWSiatce) {
     Firma f;
     f.d.wpisz(QStringLiteral("15,99"));
-    const auto z = ZmienCeneWSiatce(f.wiersz(0), f.d);
+    const auto z = ZmienCeneWSiatce(f.wiersz(0), 1, f.d);
     ASSERT_TRUE(z);
     EXPECT_EQ(z->cena, QStringLiteral("15,99"));
     EXPECT_EQ(z->marza, QStringLiteral("30,00"));
@@ -130,4 +179,21 @@ TEST(PrzeniesienieTowaru, ZFiltrowanejListyPoNumerze) {
     // The same row again: its record is no longer where the row says.
     f.d.odpowiedz(Odpowiedz::Tak);
     EXPECT_FALSE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 2, QStringLiteral("OGOLNA"), &sok}, f.d));
+}
+
+TEST(PrzeniesienieTowaru, NieudanePrzepisanieZrodlaCofaDopisanie) {
+    Firma f;
+    const QByteArray towary = f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
+    const QByteArray pozostale = f.f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
+    // Something that is no file stands where the source's temporary file goes.
+    ASSERT_TRUE(QDir().mkpath(f.f.sciezka() + QStringLiteral("/F/bazy/Tymcz.dta/x")));
+    const ListaTowarow l = f.lista();
+    f.d.odpowiedz(Odpowiedz::Tak);
+    EXPECT_FALSE(PrzeniesTowar(f.s, {PlikTowarowy::Towary, 4, QStringLiteral("OGOLNA"), &l.wiersze[3]}, f.d));
+    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Czy chcesz przesunąć towar pozycje NR =  4\nCUKIER\n"));
+    EXPECT_TRUE(f.d.komunikaty().last().startsWith(QStringLiteral("Błąd nr  "))) << f.d.komunikaty().last().toStdString();
+    EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Przeniesiono wybraną pozycje do ")));
+    // The record stays only where it was.
+    EXPECT_EQ(f.f.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), towary);
+    EXPECT_EQ(f.f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), pozostale);
 }
