@@ -366,6 +366,7 @@ WynikUsunieciaFirmy UsunFirme(AppState& stan, Dialogs& dialogs) {
         }
     } catch (const Blad&) {
     }
+    if (wynik.pierwsza) wynik.ustawienia = PokazUstawieniaFirmy(stan, stan.firma.SkrotFirmyWybranej);
     return wynik;
 }
 

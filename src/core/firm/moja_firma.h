@@ -82,10 +82,12 @@ struct WynikDodaniaFirmy {
 WynikDodaniaFirmy DodajFirme(AppState& stan, Dialogs& dialogs);
 
 // "&Usuń": after OK drops every record with the selected short name and renumbers the rest; the firm's
-// folder stays on disk. Either answer shows the register's first record.
+// folder stays on disk. Either answer shows the register's first record, with that firm's settings, so
+// that a later save never writes another firm's tax-office code, VAT mode or colour into its file.
 struct WynikUsunieciaFirmy {
     std::optional<int> liczbaFirm;     // the records kept, when the register was rewritten
     std::optional<Firma> pierwsza;     // the first record to show
+    std::optional<WidokUstawien> ustawienia;  // its settings, when they could be read
 };
 WynikUsunieciaFirmy UsunFirme(AppState& stan, Dialogs& dialogs);
 

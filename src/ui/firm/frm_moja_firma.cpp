@@ -332,6 +332,7 @@ void frmMojaFirma::cmdUsun_Click() {
     if (w.pierwsza) {
         PokazRekord(*w.pierwsza, false);
         numerFirmy_ = TekstNumeruFirmy(1);
+        PokazUstawienia(w.ustawienia);
     }
 }
 

@@ -453,3 +453,20 @@ TEST(WybierzFirme, FirmaBezFolderuDostajeCaleDrzewo) {
     EXPECT_EQ(LiczbaPodkatalogow(f, "DRUGA"), 57);
     EXPECT_TRUE(f.plik("DRUGA\\Parametry\\Dodatki.dta").istniejePlik());
 }
+
+TEST(UsunFirme, PierwszaFirmaZWlasnymiUstawieniami) {
+    // After deleting firm 2, firm 1 shows its own tax-office code and VAT mode, not those of the firm deleted.
+    FolderTestowy f;
+    TrzyFirmy(f);
+    AppState stan = Stan(f);
+    ASSERT_TRUE(NastepnaFirma(stan, "1", 3).ustawienia);
+    ASSERT_EQ(stan.firma.KodUrzeduSkarbowego, "0202");
+    DialogiSkryptowe d;
+    d.odpowiedz(Odpowiedz::OK);
+    const WynikUsunieciaFirmy w = UsunFirme(stan, d);
+    ASSERT_TRUE(w.pierwsza && w.ustawienia);
+    EXPECT_EQ(w.ustawienia->kodUrzedu, "0101");
+    EXPECT_FALSE(w.ustawienia->wartBrutto);
+    EXPECT_EQ(stan.firma.KodUrzeduSkarbowego, "0101");
+    EXPECT_FALSE(stan.tryby.VatOdBrutto);
+}
