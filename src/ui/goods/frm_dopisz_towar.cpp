@@ -219,8 +219,12 @@ void frmDopiszTowar::cmbNazwaTowaru_Enter() {
 void frmDopiszTowar::cmbGrupaTowarowa_Click() { UstawKodGrupy(cmbGrupaTowarowa, txtKodGrupyTowarowej, nazwyGrup_, kodyGrup_); }
 
 bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
-        kalkulator_.TrybCeny = 0;
+    // The margin box entered or clicked; the focus it gets back from a message box or another window
+    // does not count.
+    const bool wejscie = e->type() == QEvent::FocusIn &&
+                         static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+                         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
+    if (obiekt == txtMarza && (wejscie || e->type() == QEvent::MouseButtonPress)) kalkulator_.TrybCeny = 0;
     if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
     if (obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
     else if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);

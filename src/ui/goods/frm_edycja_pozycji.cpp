@@ -17,6 +17,9 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* li
                                    QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(lista), nr_(nr) {
     setWindowTitle(QStringLiteral("Edycja pozycji "));
+    // The list that opened the editor takes no input until the editor closes: a sale from it in between
+    // would be undone by the save, which writes the stock the editor loaded.
+    setWindowModality(Qt::WindowModal);
     auto* uklad = new QVBoxLayout(this);
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1");
     Frame1->setTitle(QStringLiteral("&Edycja pozycji towaru nr. ") + QString::number(wiersz));
