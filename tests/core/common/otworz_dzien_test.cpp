@@ -149,3 +149,15 @@ TEST(OtworzDzien, BledyBezSkutkowDlaUzytkownika) {
         EXPECT_FALSE(OtworzDzien(d.stan).dopisanoPrzeniesienie);
     }
 }
+
+TEST(OtworzDzien, DuzaGotowkaPrzenoszonaCoDoGrosza) {
+    // Above 100 000 zł seven significant digits would drop the grosze (123457,8): the carried cash keeps
+    // them, and each line counts with its value rounded to grosze (3 x 0,333 is 1,00).
+    Dzien d(QStringLiteral("12-03-2024"), false);
+    d.utarg(QStringLiteral("11-03-2024"),
+            QStringLiteral("\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"123456,78\",\"\",\"11-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n"
+                           "7,\"GWOŹDZIE\",\"0,27\",\"23\",\"3\",\"0,333\",\"0,20\",\"01-02-2024\",\"\",\"\",\"\",\"\",\"szt\",\"\",\"\"\r\n"));
+    const auto w = OtworzDzien(d.stan);
+    EXPECT_EQ(w.przeniesioneGrosze, 12345778);
+    EXPECT_EQ(d.dzis(), Przeniesienie("0", "123457,78", "12-03-2024"));
+}
