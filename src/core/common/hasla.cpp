@@ -44,7 +44,9 @@ bool HaslaStanowiskaIAdministratoraRowne(const QString& hasloStanowiska, const Q
     if (hasloStanowiska.isEmpty() || hasloAdministratora.isEmpty()) return hasloStanowiska == hasloAdministratora;
     if (hasloStanowiska == hasloAdministratora) return true;
     const bool skrotS = JestSkrotemHasla(hasloStanowiska), skrotA = JestSkrotemHasla(hasloAdministratora);
-    if (skrotS == skrotA) return false;  // two different plain texts, or two hashes of their own
+    // Two plain texts of older files compare without regard to letter case, as a plain value against a
+    // hash does; two hashes of their own never match.
+    if (skrotS == skrotA) return !skrotS && hasloStanowiska.compare(hasloAdministratora, Qt::CaseInsensitive) == 0;
     return skrotA ? HasloZgodne(hasloAdministratora, hasloStanowiska, Qt::CaseInsensitive)
                   : HasloZgodne(hasloStanowiska, hasloAdministratora, Qt::CaseInsensitive);
 }

@@ -18,7 +18,8 @@ bool HasloZgodne(const QString& zapisane, const QString& podane, Qt::CaseSensiti
 
 // The administrator rule of the workstation: true when the workstation remembers the administrator
 // password, so that the administrator functions open without asking. Both stored forms are compared:
-// the same text, or a plain value that the other one's hash accepts.
+// the same text, two plain texts that differ only in letter case, or a plain value that the other one's
+// hash accepts (letter case not counting).
 bool HaslaStanowiskaIAdministratoraRowne(const QString& hasloStanowiska, const QString& hasloAdministratora);
 
 // The stored form of a workstation password (typed, or a plain value read from an older file) before it

@@ -160,3 +160,21 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
         if (p.tytul) EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
     }
 }
+
+TEST(OtwarcieListyTowarow, DostepDoEdycjiWgHasel) {
+    // The workstation's and the administrator's passwords compared in upper case, in either stored form.
+    struct P { const char* stanowisko; QString admin; bool edycja; };
+    const P przypadki[] = {
+        {"", QString(), true},
+        {"abc", QStringLiteral("ABC"), true},
+        {"abc", ZakodujHaslo(QStringLiteral("ABC"), Qt::CaseInsensitive), true},
+        {"abc", QStringLiteral("abd"), false},
+        {"", QStringLiteral("abc"), false},
+    };
+    for (const P& p : przypadki) {
+        Firma f;
+        f.s.dostep.HasloStanowiska = QString::fromUtf8(p.stanowisko);
+        f.s.dostep.HasloAdministratora = p.admin;
+        EXPECT_EQ(OtworzListeTowarow(f.s, f.d).edycja, p.edycja) << p.stanowisko << " " << p.admin.toStdString();
+    }
+}
