@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,7 +36,12 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* li
     txtCenaNettoZakupu = pole("txtCenaNettoZakupu", QStringLiteral("Cena netto zakupu"));
     txtVat = pole("txtVat", QStringLiteral("Vat zakupu np (23)"));
     txtCenaBruttoZakupu = pole("txtCenaBruttoZakupu", QStringLiteral("Cena brutto zakupu"));
-    txtMarza = pole("txtMarża", QStringLiteral("Marża np  (15)"));
+    txtMarza = Kontrolka<QLineEdit>(Frame1, "txtMarża");
+    txtMarza->installEventFilter(this);
+    auto* marza = new QHBoxLayout;
+    marza->addWidget(txtMarza);
+    marza->addWidget(new QLabel(QStringLiteral("%"), Frame1));
+    f->addRow(QStringLiteral("Marża np  (15)"), marza);
     txtCenaNettoSprzedazy = pole("txtCenaNettoSprzedazy", QStringLiteral("Cena sprzedaży netto"));
     txtCenaBruttoSprzedazy = pole("txtCenaBruttoSprzedazy", QStringLiteral("Cena sprzedaży brutto"));
     CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy");
