@@ -253,8 +253,10 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
                     }
                     if (zapisac) {
                         const QString klucz = KluczHaslaSerwera(program, nr);
+                        // An empty password needs no keyring: without one nothing was kept to forget.
                         const bool ok = !sejf ? doSejfu.isEmpty()
-                                              : (doSejfu.isEmpty() ? sejf->Usun(klucz) : sejf->Zapisz(klucz, doSejfu));
+                                              : (doSejfu.isEmpty() ? (sejf->Usun(klucz) || !sejf->Dostepny())
+                                                                   : sejf->Zapisz(klucz, doSejfu));
                         if (!ok) bezSejfu = true;
                     }
                     s.Haslo = Item::Tekst({});

@@ -119,6 +119,20 @@ TEST(Obsluga, ZapisHaslaWSejfieIAdministratorWKazdymRekordzie) {
     EXPECT_EQ(CzytajSerwery(f.plik("dane\\Serwer.dta"))[1].HasloAdministratora.tekst(), admin);
 }
 
+TEST(Obsluga, BezSejfuIBezHaslaNieMaOstrzezenia) {
+    // No keyring and no FTP password to keep: the save says nothing about the keyring.
+    FolderTestowy f;
+    AppState stan = Program(f);
+    f.zapisz("dane\\Serwer.dta", "1,\"ftp.a\",\"ua\",\"\",,,,,\"adm\",1\n");
+    SejfTestowy sejf(false);
+    DialogiSkryptowe d;
+    PolaObslugi p = Pola();
+    p.tekstListy = "1.ftp.a || ua || ******";
+    p.haslo.clear();
+    ASSERT_TRUE(ZapiszObsluge(stan, d, &sejf, p));
+    EXPECT_EQ(d.komunikaty(), QStringList{"Zmiany zapisane"});
+}
+
 TEST(Obsluga, BezSejfuHasloNieJestZapisywane) {
     FolderTestowy f;
     AppState stan = Program(f);
