@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -91,5 +92,8 @@ QString CzcionkaDrukarki(const QString& nazwa) {
 std::unique_ptr<Printer> NowyWydrukSystemowy(const QString& plikPdf) {
     QString pdf = plikPdf;
     if (pdf.isEmpty()) pdf = qEnvironmentVariable("TORVAN_WYDRUK_PDF");
+    if (pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
     return std::make_unique<QtPrinter>(pdf);
 }
+
+QString BrakDrukarki() { return QStringLiteral("Brak drukarki w systemie - wydruk nie został wykonany !"); }

@@ -5,7 +5,11 @@
 
 #include <memory>
 
+// Nothing when no PDF file is named and the system has no printer at all: the caller tells the user
+// instead of printing into nowhere.
 std::unique_ptr<Printer> NowyWydrukSystemowy(const QString& plikPdf = {});
+// The message shown when there is no printer to print on.
+QString BrakDrukarki();
 
 // The font the printer uses for a font the system asks for: "Courier New" is Liberation Mono, which has
 // the same metrics.

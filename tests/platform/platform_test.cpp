@@ -4,7 +4,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
+
+TEST(WydrukSystemowy, BezDrukarkiNicNieDrukuje) {
+    // A system without any printer gives no document to print into nowhere; the caller tells the user.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    const QByteArray pdf = qgetenv("TORVAN_WYDRUK_PDF");
+    qunsetenv("TORVAN_WYDRUK_PDF");
+    EXPECT_EQ(NowyWydrukSystemowy(), nullptr);
+    if (!pdf.isEmpty()) qputenv("TORVAN_WYDRUK_PDF", pdf);
+    EXPECT_FALSE(BrakDrukarki().isEmpty());
+}
 
 TEST(WydrukSystemowy, DoPlikuPdfGdyWskazany) {
     FolderTestowy f;

@@ -23,7 +23,13 @@ int UruchomAplikacje(int argc, char** argv) {
     QtLauncher launcher;
     ZegarSystemowy zegar;
     CzasSystemowyTimedatectl czas;
-    Uslugi uslugi{dialogs, launcher, zegar, [] { return NowyWydrukSystemowy(); }};
+    Uslugi uslugi{dialogs, launcher, zegar, [&dialogs] {
+                      std::unique_ptr<Printer> wydruk = NowyWydrukSystemowy();
+                      if (!wydruk)
+                          dialogs.Komunikat(BrakDrukarki(), Przyciski::OK, Ikona::Krytyczna,
+                                            QStringLiteral("Sprawdź Drukarkę"));
+                      return wydruk;
+                  }};
     QtSejfHasel sejf;
     uslugi.sejf = &sejf;
     // The program is started in the folder that holds its workstation record.
