@@ -26,7 +26,13 @@ public:
         czcionka_.setPointSizeF(rozmiar > 0 ? rozmiar : 10);
         czcionka_.setBold(pogrubiona);
         czcionka_.setItalic(kursywa);
+        czcionka_.setUnderline(podkreslona_);
         czcionka_.setStyleHint(QFont::TypeWriter);
+        if (malarz_.isActive()) malarz_.setFont(czcionka_);
+    }
+    void Podkreslenie(bool podkreslona) override {
+        podkreslona_ = podkreslona;
+        czcionka_.setUnderline(podkreslona);
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
     }
     void Pozycja(double x, double y) override {
@@ -78,6 +84,7 @@ private:
     QPrinter drukarka_;
     QPainter malarz_;
     QFont czcionka_;
+    bool podkreslona_ = false;
     double x_ = 0, y_ = 0;
 };
 

@@ -7,6 +7,10 @@
 class DrukarkaTestowa : public Printer {
 public:
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override;
+    // Kept among the fonts as "<podkreślenie>" and "</podkreślenie>".
+    void Podkreslenie(bool podkreslona) override {
+        czcionki << (podkreslona ? QStringLiteral("<podkreślenie>") : QStringLiteral("</podkreślenie>"));
+    }
     void Pozycja(double x, double y) override { x_ = x; y_ = y; }
     double PozycjaX() const override { return x_; }
     double PozycjaY() const override { return y_; }

@@ -118,12 +118,14 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
                        stan.data.DataListy);
         drukarka.Tekst(QString(16, u' '));
         drukarka.Czcionka(QStringLiteral("Courier New"), 12, true);
+        drukarka.Podkreslenie(true);
         if (z.dodatkowa == u"Data zakupu")
             drukarka.Linia(QStringLiteral("Wykaz towarów do kasowania lub przeceny ") + podstawa);
         if (z.grupa.left(9).toUpper() == u"SKASOWANE")
             drukarka.Linia(QStringLiteral("Wykaz uszkodzonych środków obrotowych wg cen ") + podstawa);
         else
             drukarka.Linia(QStringLiteral("Remanent towarów wg cen ") + podstawa);
+        drukarka.Podkreslenie(false);
         drukarka.Czcionka(QStringLiteral("Courier New"), 12);
 
         const auto naglowek = [&] {

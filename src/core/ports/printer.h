@@ -9,6 +9,8 @@ public:
     virtual ~Printer() = default;
 
     virtual void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona = false, bool kursywa = false) = 0;
+    // Underlined type on or off for the text that follows; a change of font keeps it.
+    virtual void Podkreslenie(bool /*podkreslona*/) {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;
     virtual double PozycjaY() const = 0;

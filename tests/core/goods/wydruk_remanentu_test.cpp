@@ -75,6 +75,9 @@ TEST(WydrukRemanentu, WzorcowyTekstWgBruttoZakupu) {
     EXPECT_EQ(p.linie.join(u'\n').toStdString(), oczekiwane.join(u'\n').toStdString());
     EXPECT_TRUE(p.zakonczony);
     EXPECT_EQ(s.druk.MarginesWydruku, m);
+    // The title in bold underlined type, the table at size 8.
+    EXPECT_EQ(p.czcionki.mid(0, 7), (QStringList{"Courier New 8", "Courier New 12", "Courier New 12 B", "<podkreślenie>",
+                                                 "</podkreślenie>", "Courier New 12", "Courier New 12"}));
 }
 
 TEST(WydrukRemanentu, StronyPo80I79Wierszach) {

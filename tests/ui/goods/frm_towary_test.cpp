@@ -38,6 +38,7 @@ class DrukarkaPrzekazana : public Printer {
 public:
     explicit DrukarkaPrzekazana(DrukarkaTestowa& d) : d_(d) {}
     void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
+    void Podkreslenie(bool p) override { d_.Podkreslenie(p); }
     void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
     double PozycjaX() const override { return d_.PozycjaX(); }
     double PozycjaY() const override { return d_.PozycjaY(); }
