@@ -18,7 +18,10 @@ QString LinkProsbyOPomoc(const QString& adres) {
     const QString temat = QStringLiteral("Prośba o pomoc");
     const QString tresc = QStringLiteral(
         "Proszę o pomoc w sprawie : (proszę opisać w jakim module i kiedy wystepuje błąd ewent nr. i linie błędu)");
-    return QStringLiteral("mailto:") + adres + QStringLiteral("?subject=") +
+    // The address is encoded too: a "#" or "/" allowed in its local part would otherwise cut the link short
+    // and the message would go to another address.
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(adres, "@!$'*+=")) +
+           QStringLiteral("?subject=") +
            QString::fromLatin1(QUrl::toPercentEncoding(temat)) + QStringLiteral("&body=") +
            QString::fromLatin1(QUrl::toPercentEncoding(tresc));
 }

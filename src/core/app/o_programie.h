@@ -11,7 +11,7 @@ QString TekstWersjiOProgramie();
 // True for a plain e-mail address (name@domain.tld, no blanks, nothing that would change the link).
 bool AdresEmailPoprawny(const QString& adres);
 
-// The help-request link: "mailto:" + the address + a percent-encoded subject and body.
+// The help-request link: "mailto:" + the address + a subject and body, all percent-encoded.
 QString LinkProsbyOPomoc(const QString& adres);
 
 // Hands the help request to the desktop's mail handler. A missing or malformed firm e-mail address

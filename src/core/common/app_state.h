@@ -7,8 +7,8 @@
 
 #include <array>
 
-// Which stock-changing editor is open.
-enum class StanDokumentu {
+// Which stock-changing editor is open; held in a signed 16-bit integer.
+enum class StanDokumentu : qint16 {
     sdBrak = 0,
     sdFakturaSprzedazy = 1,
     sdFakturaZakupu = 2,

@@ -30,6 +30,23 @@ TEST(ProsbaOPomoc, LinkZKodowanymTematemITrescia) {
                              "i linie błędu)"));
 }
 
+TEST(ProsbaOPomoc, ZnakiAdresuNieUcinajaLinku) {
+    // "#", "/" and braces are allowed in the local part of an address; in the link they are encoded, so
+    // the message goes to the whole address and keeps its subject.
+    AppState s;
+    s.wlasna.EmailFirmy = QStringLiteral("biuro#2/{x}@firma.pl");
+    UruchamianieTestowe l;
+    DialogiSkryptowe d;
+    WyslijProsbeOPomoc(s, d, l);
+    ASSERT_EQ(l.adresy.size(), 1u);
+    const QUrl url(l.adresy[0], QUrl::StrictMode);
+    ASSERT_TRUE(url.isValid()) << l.adresy[0].toStdString();
+    EXPECT_EQ(url.path(QUrl::FullyDecoded), QStringLiteral("biuro#2/{x}@firma.pl"));
+    EXPECT_FALSE(url.hasFragment());
+    EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Prośba o pomoc"));
+}
+
 TEST(ProsbaOPomoc, BezPoprawnegoAdresuTylkoKomunikat) {
     const char* const zle[] = {"", "   ", "biuro firma.pl", "biuro@", "@firma.pl", "a@b", "a@b.pl?cc=x@y.pl",
                                "a@b.pl&body=x", "bióro@firma.pl", "a@b.pl\"", "a,b@c.pl"};
