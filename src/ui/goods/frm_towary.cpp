@@ -484,7 +484,8 @@ void frmTowary::CmdEdytujPozycje_Click() {
 }
 
 void frmTowary::przeladuj() {
-    if (ponowneOtwarcie_) {
+    // An open goods entry window belongs to this list and would go with it: the list is then re-read in place.
+    if (ponowneOtwarcie_ && !dopisanie_) {
         const std::function<void()> otworz = ponowneOtwarcie_;
         close();
         otworz();

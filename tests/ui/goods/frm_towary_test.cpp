@@ -370,3 +370,27 @@ TEST(frmEdycjaPozycji, PoZapisieListaOtwieraSieOdNowa) {
     EXPECT_TRUE(zamowiony(*nowa));
     EXPECT_TRUE(Znajdz<QPushButton>(nowa, "cmdPodgladParagonu")->isHidden());
 }
+
+TEST(frmEdycjaPozycji, OtwarteDopisanieZostajePoZapisie) {
+    // The goods entry window open beside the editor keeps what was typed in it: the list is re-read in place.
+    Srodowisko s;
+    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    RejestrOkien okna;
+    ZarejestrujOkna(okna, s.stan, s.uslugi);
+    auto* lista = qobject_cast<frmTowary*>(okna.otworz(QStringLiteral("frmTowary")));
+    ASSERT_NE(lista, nullptr);
+    Znajdz<QPushButton>(lista, "cmdDopisPozycje")->click();
+    auto* dopisanie = lista->findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    ASSERT_NE(dopisanie, nullptr);
+    Znajdz<QLineEdit>(dopisanie, "txtNazwaTowaru")->setText(QStringLiteral("CUKIER"));
+    Znajdz<QTableView>(lista, "MSFlexGrid1")->setCurrentIndex(lista->model()->index(2, 1));
+    Znajdz<QPushButton>(lista, "CmdEdytujPozycje")->click();
+    auto* edycja = lista->findChild<QWidget*>(QStringLiteral("frmEdycjaPozycji"));
+    ASSERT_NE(edycja, nullptr);
+    Znajdz<QLineEdit>(edycja, "txtNazwaTowaru")->setText(QStringLiteral("MLEKO UHT"));
+    Znajdz<QPushButton>(edycja, "CmdZapiszZmiany")->click();
+    EXPECT_EQ(okna.otwarte(QStringLiteral("frmTowary")), lista);
+    EXPECT_EQ(Komorka(*lista, 2, 1), QStringLiteral("MLEKO UHT"));
+    EXPECT_EQ(Znajdz<QLineEdit>(dopisanie, "txtNazwaTowaru")->text(), QStringLiteral("CUKIER"));
+}
