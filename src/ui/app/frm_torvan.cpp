@@ -283,6 +283,8 @@ void frmTorvan::Sciezka_Click() { PokazWyborSciezki(true, true); }
 void frmTorvan::Drukarki_Click() { ZmienRodzajDrukarki(stan_, uslugi_.dialogs); }
 
 void frmTorvan::PokazWyborSciezki(bool pickery, bool akceptuj) {
+    // The folder list is read again, so that a folder made since (a new firm's) can be chosen.
+    if (pickery && !dirFolder->folder().isEmpty()) dirFolder->ustawFolder(dirFolder->folder());
     drvStacjaDyskow->setVisible(pickery);
     dirFolder->setVisible(pickery);
     cmdAkceptuj->setVisible(akceptuj);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -200,9 +201,12 @@ TEST(frmTorvan, BrakInstalkiPokazujeWyborSciezkiIAkceptacja) {
     EXPECT_EQ(o.k<QLineEdit>("txtDataListyS")->text(), "01-12-2026");
     EXPECT_TRUE(demo.czytaj("instalka.dat").contains(",\"" + demo.sciezka() + "\","));
 
-    // "&Scieżka do programu" shows the pickers again.
+    // "&Scieżka do programu" shows the pickers again, with the folders made since.
+    ASSERT_TRUE(QDir(demo.sciezka()).mkdir("NOWA"));
     o.wpis("Sciezka")->trigger();
     EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->findItems("NOWA", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(o.stan.firma.SciezkaProgramu, demo.sciezka());
     EXPECT_TRUE(o.k<QPushButton>("cmdAkceptuj")->isVisible());
 }
 
