@@ -45,8 +45,14 @@ double DoDziesiatych(double kwota) {
     return BezMinusaZera(w + DoParzystej((kwota + 0.001 - w) * 10.0) / 10.0);
 }
 
-// The "0.00" text of the amount and its value read back.
+// The "0.00" text of the amount and its value read back. Away from a half grosz the pattern's rounding is
+// plain arithmetic and gives the same value without building the text; lists of many goods rely on that.
 double PrzezWzor(double kwota, QString* tekst) {
+    if (!tekst) {
+        const double y = kwota * 100;
+        if (std::fabs(y) < 1e13 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
+            return BezMinusaZera(std::round(y) / 100);
+    }
     const QString t = FormatujLiczbe(kwota, u"0.00");
     if (tekst) *tekst = t;
     return LiczbaRegionalna(t);

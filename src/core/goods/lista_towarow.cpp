@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
 #include "core/formats/kodowanie.h"
@@ -82,17 +83,6 @@ bool ZaczynaSie(const Item& item, const char* poczatek) {
 QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 // A pattern's text read back as a number.
 double ZPowrotem(const QString& tekst) { return LiczbaRegionalna(tekst, 0); }
-// A pattern's rounding: formatted with "######0.00" and read back. Away from a half grosz the pattern's
-// rounding is plain arithmetic; only near a half does it need the text.
-double Zaokraglij2d(double x) {
-    const double y = x * 100;
-    if (std::fabs(y) < 1e13) {
-        const double f = std::fabs(y - std::trunc(y));
-        if (std::fabs(f - 0.5) > 1e-6) return std::round(y) / 100;
-    }
-    return ZPowrotem(Wzor(x));
-}
-float Zaokraglij2(float x) { return static_cast<float>(Zaokraglij2d(x)); }
 // "######,0.00": the pattern with digit grouping by thousands.
 QString WzorGrupowany(double x) {
     QString t = Wzor(x);
@@ -119,7 +109,7 @@ void Wylicz(WierszTowaru& w) {
         try {
             w.stawka = Stawka(t.StawkaVat);
             w.cenaBruttoSprzedazy = Regionalna(t.CenaBruttoSprzedazy);
-            w.cenaNettoSprzedazy = Zaokraglij2d(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
+            w.cenaNettoSprzedazy = ZaokraglijFormatem(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
             w.cenaNettoZakupu = Regionalna(t.CenaNettoZakupu);
             if (w.cenaNettoZakupu != 0) {
                 w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
@@ -137,10 +127,10 @@ void Wylicz(WierszTowaru& w) {
         krok = 32;
         const float brutto = static_cast<float>(Lagodna(t.CenaBruttoSprzedazy));
         krok = 33;
-        const float nettoS = Zaokraglij2(brutto * 100 / (100 + stawka));
+        const float nettoS = ZaokraglijFormatemPojedynczo(brutto * 100 / (100 + stawka));
         const float nettoZ = static_cast<float>(Regionalna(t.CenaNettoZakupu));
         krok = 334;
-        const float bruttoZ = Zaokraglij2((stawka / 100 + 1) * nettoZ);
+        const float bruttoZ = ZaokraglijFormatemPojedynczo((stawka / 100 + 1) * nettoZ);
         const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
         const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? Regionalna(t.Ilosc)
                                                                                      : Lagodna(t.Ilosc));

@@ -157,7 +157,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
         }
         ASSERT_EQ(d.zapis().size(), 1u);
         EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat));
-        if (p.tytul) EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
+        if (p.tytul) {
+            EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
+        }
     }
 }
 
