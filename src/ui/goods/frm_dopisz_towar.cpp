@@ -31,6 +31,8 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     cmbNazwaTowaru = Kontrolka<QComboBox>(Frame1, "cmbNazwaTowaru");
     cmbNazwaTowaru->setEditable(true);
     cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
+    // The combo keeps the focus for its text box and hands it the keys itself, past any filter on the box.
+    cmbNazwaTowaru->installEventFilter(this);
     cmbNazwaTowaru->lineEdit()->installEventFilter(this);
     f->addRow(QStringLiteral("Nazwa towaru=Enter"), cmbNazwaTowaru);
     txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
@@ -226,7 +228,7 @@ bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
                          static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
     if (obiekt == txtMarza && (wejscie || e->type() == QEvent::MouseButtonPress)) kalkulator_.TrybCeny = 0;
     if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
-    if (obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
+    if (obiekt == cmbNazwaTowaru || obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
     else if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
     else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
     else if (obiekt == txtCenaNettoZakupu) licz([this](PolaTowaru& p) { return kalkulator_.EnterNettoZakupu(p, uslugi_.dialogs); });

@@ -394,3 +394,21 @@ TEST(frmEdycjaPozycji, OtwarteDopisanieZostajePoZapisie) {
     EXPECT_EQ(Komorka(*lista, 2, 1), QStringLiteral("MLEKO UHT"));
     EXPECT_EQ(Znajdz<QLineEdit>(dopisanie, "txtNazwaTowaru")->text(), QStringLiteral("CUKIER"));
 }
+
+TEST(frmDopiszTowar, EnterWeWzorcuPrzenosiTowar) {
+    // Enter on the template picker takes the chosen goods over into the boxes; the key reaches the
+    // combo box, which holds the focus for its text box.
+    Srodowisko s;
+    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    frmTowary o(s.stan, s.uslugi);
+    Znajdz<QPushButton>(&o, "cmdDopisPozycje")->click();
+    auto* okno = o.findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    ASSERT_NE(okno, nullptr);
+    auto* wzorzec = Znajdz<QComboBox>(okno, "cmbNazwaTowaru");
+    wzorzec->setCurrentIndex(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(wzorzec, &enter);
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwaTowaru")->text().trimmed(), QStringLiteral("HERBATA"));
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtKodTowaru")->text().trimmed(), QStringLiteral("KT002"));
+}
