@@ -143,24 +143,11 @@ bool ZapiszPodatki(AppState& stan, FormularzPodatkow& f, Dialogs& dialogs) {
     const bool akcyza = !(f.txtAkcyza[0].isEmpty() && f.txtAkcyza[1].isEmpty() && f.txtAkcyza[2].isEmpty());
     if (akcyza) p.AkcyzaKody = SpakujAkcyze(f.txtAkcyza, f.txtStAkcyzy);
 
-    d.StawkaPodatku1 = Item::Tekst(p.StawkaPodatku1);
-    d.StawkaPodatku2 = Item::Tekst(p.StawkaPodatku2);
-    d.StawkaPodatku3 = Item::Tekst(p.StawkaPodatku3);
-    d.StawkaPodatku4 = Item::Tekst(p.StawkaPodatku4);
-    d.ProgPodatkowy1 = Item::Tekst(p.ProgPodatkowy1);
-    d.ProgPodatkowy2 = Item::Tekst(p.ProgPodatkowy2);
-    d.ProgPodatkowy3 = Item::Tekst(p.ProgPodatkowy3);
-    d.ProgPodatkowy4 = Item::Tekst(p.ProgPodatkowy4);
+    WpiszStawkiIProgi(d, p);
     d.KwotaUlgi = ulga;
     d.KosztyUzyskania = koszty;
-    d.StawkaVatD = Item::Tekst(p.StawkiVat[VatD]);
-    d.StawkaVatA = Item::Tekst(p.StawkiVat[VatA]);
     d.PoziomKosztow = Item::LiczbaZTekstu(TekstLiczbyPojedynczej(p.PoziomKosztow));
-    d.StawkaVatB = Item::Tekst(p.StawkiVat[VatB]);
-    d.StawkaVatC = Item::Tekst(p.StawkiVat[VatC]);
-    d.StawkaVatE = Item::Tekst(p.StawkiVat[VatE]);
     if (akcyza) d.AkcyzaKody = Item::Tekst(p.AkcyzaKody);
-    d.StawkaVatG = Item::Tekst(p.StawkiVat[VatG]);
     d.SciezkaPlac = Item::Tekst(p.SciezkaPlac);
     try {
         ZapiszDaneOgolne(plik, d, QStringLiteral("TYMCZ.dta"));

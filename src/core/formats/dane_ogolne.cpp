@@ -9,6 +9,23 @@
 
 static_assert(LiczbaPol<DaneOgolne>() == LiczbaPozycjiDanychOgolnych);
 
+void WpiszStawkiIProgi(DaneOgolne& d, const ParametryOgolne& p) {
+    d.StawkaPodatku1 = Item::Tekst(p.StawkaPodatku1);
+    d.StawkaPodatku2 = Item::Tekst(p.StawkaPodatku2);
+    d.StawkaPodatku3 = Item::Tekst(p.StawkaPodatku3);
+    d.StawkaPodatku4 = Item::Tekst(p.StawkaPodatku4);
+    d.ProgPodatkowy1 = Item::Tekst(p.ProgPodatkowy1);
+    d.ProgPodatkowy2 = Item::Tekst(p.ProgPodatkowy2);
+    d.ProgPodatkowy3 = Item::Tekst(p.ProgPodatkowy3);
+    d.ProgPodatkowy4 = Item::Tekst(p.ProgPodatkowy4);
+    d.StawkaVatA = Item::Tekst(p.StawkiVat[VatA]);
+    d.StawkaVatB = Item::Tekst(p.StawkiVat[VatB]);
+    d.StawkaVatC = Item::Tekst(p.StawkiVat[VatC]);
+    d.StawkaVatD = Item::Tekst(p.StawkiVat[VatD]);
+    d.StawkaVatE = Item::Tekst(p.StawkiVat[VatE]);
+    d.StawkaVatG = Item::Tekst(p.StawkiVat[VatG]);
+}
+
 Sciezka PlikDanychOgolnych(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"dane\\Dane.dta"); }
 
 OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik) {
@@ -126,28 +143,15 @@ void UtworzDaneOgolne(const Sciezka& plik, AppState& stan) {
     stan.dostep.HasloDostepu.clear();
 
     DaneOgolne d;
-    d.StawkaPodatku1 = Item::Tekst(p.StawkaPodatku1);
-    d.StawkaPodatku2 = Item::Tekst(p.StawkaPodatku2);
-    d.StawkaPodatku3 = Item::Tekst(p.StawkaPodatku3);
-    d.StawkaPodatku4 = Item::Tekst(p.StawkaPodatku4);
-    d.ProgPodatkowy1 = Item::Tekst(p.ProgPodatkowy1);
-    d.ProgPodatkowy2 = Item::Tekst(p.ProgPodatkowy2);
-    d.ProgPodatkowy3 = Item::Tekst(p.ProgPodatkowy3);
-    d.ProgPodatkowy4 = Item::Tekst(p.ProgPodatkowy4);
+    WpiszStawkiIProgi(d, p);
     d.KwotaUlgi = Item::Tekst(p.KwotaUlgi);
     d.KosztyUzyskania = Item::Tekst(p.KosztyUzyskania);
-    d.StawkaVatD = Item::Tekst(p.StawkiVat[VatD]);
     d.SerwerFtpAdres = Item::Tekst(p.SerwerFtpAdres);
     d.SerwerFtpUzytkownik = Item::Tekst(p.SerwerFtpUzytkownik);
     d.SerwerFtpHaslo = Item::Tekst({});  // the FTP password lives in the system keyring, never here
-    d.StawkaVatA = Item::Tekst(p.StawkiVat[VatA]);
     d.PoziomKosztow = Item::LiczbaZTekstu(QString::number(static_cast<double>(p.PoziomKosztow), 'g', 7));
-    d.StawkaVatB = Item::Tekst(p.StawkiVat[VatB]);
-    d.StawkaVatC = Item::Tekst(p.StawkiVat[VatC]);
     d.TekstReklamowy = Item::Tekst(p.TekstReklamowy);
-    d.StawkaVatE = Item::Tekst(p.StawkiVat[VatE]);
     d.AkcyzaKody = Item::Tekst(p.AkcyzaKody);
-    d.StawkaVatG = Item::Tekst(p.StawkiVat[VatG]);
     d.SkalaWykresow = Item::Tekst(p.SkalaWykresow);
     d.SciezkaPlac = Item::Tekst(p.SciezkaPlac);
     d.WystawiajacyImie = Item::Tekst(p.WystawiajacyImie);

@@ -4,6 +4,7 @@
 #include "core/formats/sciezka.h"
 
 struct AppState;
+struct ParametryOgolne;
 
 struct DaneOgolne {
     Item StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4;  // 1-4
@@ -39,6 +40,10 @@ struct DaneOgolne {
 constexpr int LiczbaPozycjiDanychOgolnych = 38;
 
 Sciezka PlikDanychOgolnych(const QString& sciezkaProgramu);
+
+// The tax rates and thresholds (items 1 to 8) and the VAT slots A, B, C, D, E and G from their shared
+// variables, as texts.
+void WpiszStawkiIProgi(DaneOgolne& d, const ParametryOgolne& p);
 
 // What a read found: the record and how many of its 38 items the file held.
 struct OdczytDanychOgolnych {
