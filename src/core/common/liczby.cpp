@@ -189,6 +189,43 @@ bool JestLiczbaRegionalna(QStringView tekst) {
     return RegionalnyNaZapisC(tekst, s, n);
 }
 
+namespace {
+// The common plain form of a stored amount ("12,50", "-3", "7,5") read straight from its bytes; false for
+// anything else, which then goes to the full reader. The value is the same: both are correctly rounded.
+bool CzytajProsto(QByteArrayView v, double& wynik) {
+    qsizetype p = 0;
+    const bool minus = p < v.size() && v[p] == '-';
+    if (minus) ++p;
+    long long calosc = 0;
+    int cyfry = 0, poPrzecinku = 0;
+    bool przecinek = false;
+    for (; p < v.size(); ++p) {
+        const char c = v[p];
+        if (c >= '0' && c <= '9') {
+            if (++cyfry > 15) return false;
+            calosc = calosc * 10 + (c - '0');
+            if (przecinek) ++poPrzecinku;
+        } else if (c == ',' && !przecinek) {
+            przecinek = true;
+        } else {
+            return false;
+        }
+    }
+    if (cyfry == 0) return false;
+    static const double potegi[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    wynik = static_cast<double>(calosc) / potegi[poPrzecinku];
+    if (minus) wynik = -wynik;
+    return true;
+}
+
+}  // namespace
+
+double LiczbaRegionalna(const Item& pole) {
+    double w;
+    if (CzytajProsto(pole.wartoscBajty(), w)) return w;
+    return LiczbaRegionalna(pole.tekst());
+}
+
 double LiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];
     int n = 0;

@@ -18,6 +18,8 @@ double LiczbaZKropka(QStringView tekst);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);
+// The regional reader of a record field's value, without building a text for the usual stored forms.
+double LiczbaRegionalna(const Item& pole);
 // True when the regional reader takes the text.
 bool JestLiczbaRegionalna(QStringView tekst);
 

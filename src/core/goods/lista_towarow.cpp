@@ -15,47 +15,10 @@ namespace {
 
 namespace K = KolumnaTowaru;
 
-// The common plain form of a stored amount ("12,50", "-3", "7,5") read without building a text; false for
-// anything else, which then goes to the shared readers.
-bool CzytajProsto(QByteArrayView v, double& wynik) {
-    qsizetype p = 0;
-    const bool minus = p < v.size() && v[p] == '-';
-    if (minus) ++p;
-    long long calosc = 0;
-    int cyfry = 0, poPrzecinku = 0;
-    bool przecinek = false;
-    for (; p < v.size(); ++p) {
-        const char c = v[p];
-        if (c >= '0' && c <= '9') {
-            if (++cyfry > 15) return false;
-            calosc = calosc * 10 + (c - '0');
-            if (przecinek) ++poPrzecinku;
-        } else if (c == ',' && !przecinek) {
-            przecinek = true;
-        } else {
-            return false;
-        }
-    }
-    if (cyfry == 0) return false;
-    static const double potegi[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    wynik = static_cast<double>(calosc) / potegi[poPrzecinku];
-    if (minus) wynik = -wynik;
-    return true;
-}
-
-// The system's conversion of a whole text with a decimal comma; error 13 for anything else.
-double Regionalna(const Item& item) {
-    double w;
-    if (CzytajProsto(item.wartoscBajty(), w)) return w;
-    return LiczbaRegionalna(item.tekst());
-}
-
 // The decimal-comma conversion, or else the leading number read with a decimal point.
 double Lagodna(const Item& item) {
-    double w;
-    if (CzytajProsto(item.wartoscBajty(), w)) return w;
     try {
-        return LiczbaRegionalna(item.tekst());
+        return LiczbaRegionalna(item);
     } catch (const Blad&) {
         return LiczbaZKropka(item.tekst());
     }
@@ -108,14 +71,14 @@ void Wylicz(WierszTowaru& w) {
         int krok = 30;
         try {
             w.stawka = Stawka(t.StawkaVat);
-            w.cenaBruttoSprzedazy = Regionalna(t.CenaBruttoSprzedazy);
+            w.cenaBruttoSprzedazy = LiczbaRegionalna(t.CenaBruttoSprzedazy);
             w.cenaNettoSprzedazy = ZaokraglijFormatem(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
-            w.cenaNettoZakupu = Regionalna(t.CenaNettoZakupu);
+            w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
             if (w.cenaNettoZakupu != 0) {
                 w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
                 w.marza = w.cenaNettoSprzedazy / w.cenaNettoZakupu * 100 - 100;
             }
-            w.ilosc = static_cast<float>(Regionalna(t.Ilosc));
+            w.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc));
         } catch (const Blad& b) {
             throw Bledny{krok, b};
         }
@@ -128,11 +91,11 @@ void Wylicz(WierszTowaru& w) {
         const float brutto = static_cast<float>(Lagodna(t.CenaBruttoSprzedazy));
         krok = 33;
         const float nettoS = ZaokraglijFormatemPojedynczo(brutto * 100 / (100 + stawka));
-        const float nettoZ = static_cast<float>(Regionalna(t.CenaNettoZakupu));
+        const float nettoZ = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu));
         krok = 334;
         const float bruttoZ = ZaokraglijFormatemPojedynczo((stawka / 100 + 1) * nettoZ);
         const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
-        const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? Regionalna(t.Ilosc)
+        const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? LiczbaRegionalna(t.Ilosc)
                                                                                      : Lagodna(t.Ilosc));
         w.stawka = stawka;
         w.cenaBruttoSprzedazy = brutto;

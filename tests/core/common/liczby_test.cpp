@@ -100,3 +100,13 @@ TEST(FormatujLiczbe, Wzory) {
     EXPECT_EQ(FormatujLiczbe(QString(), u"0.00"), QString());
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("brak"), u"0.00"), QStringLiteral("brak"));
 }
+
+TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
+    // The field reader takes the usual stored forms straight from their bytes; every value matches the
+    // text reader's, and what is not a plain amount goes to it.
+    const char* dane = "\"12,50\",\"-3\",\"7,5\",\"0,07\",\"1234567,891\",\"99,995\",\" 2,5 \",\"1 234,5\"\r\n";
+    CzytnikPozycji c(dane);
+    for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaRegionalna(p), LiczbaRegionalna(p.tekst())) << p.tekst().toStdString();
+    EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("abc"))), Blad);
+    EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
+}
