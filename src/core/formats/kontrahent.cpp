@@ -59,9 +59,8 @@ bool NumerRekordu(const Item& nr) {
 
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
     OdczytKontrahentow wynik;
-    // 29 lines a record: the line count gives the number of records closely enough.
-    wynik.kontrahenci.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) /
-                                  LiczbaPozycjiKontrahenta + 1);
+    // A record of a real file takes a few hundred bytes; counting its lines would cost as much as reading it.
+    wynik.kontrahenci.reserve(static_cast<std::size_t>(bajty.size() / 320) + 1);
     CzytnikPozycji czytnik(std::move(bajty));
     int numer = 0;
     while (!czytnik.koniec()) {

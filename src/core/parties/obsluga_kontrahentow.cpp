@@ -39,11 +39,12 @@ bool Przepisz(const AppState& stan, Dialogs& dialogs, PrzepisanieKontrahentow ro
     return true;
 }
 
-std::vector<Kontrahent> WgNazwy(const std::vector<Kontrahent>& kontrahenci) {
+std::vector<Kontrahent> WgNazwy(std::vector<Kontrahent> kontrahenci) {
     std::vector<QString> nazwy;
     nazwy.reserve(kontrahenci.size());
     for (const Kontrahent& k : kontrahenci) nazwy.push_back(k.Nazwa.tekst());
-    return WedlugPozycji(kontrahenci, PorzadekWgNazwy(nazwy));
+    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
+    return WedlugPozycji(std::move(kontrahenci), porzadek);
 }
 
 // The key of a record for the duplicate removal by grid column `kolumna`.
@@ -67,7 +68,7 @@ bool SortujKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania
         return false;
     std::optional<std::vector<Kontrahent>> rekordy = CzytajDoPrzepisania(stan, dialogs);
     if (!rekordy) return false;
-    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::Sortowanie, WgNazwy(*rekordy), przedZamiana)) return false;
+    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::Sortowanie, WgNazwy(std::move(*rekordy)), przedZamiana)) return false;
     dialogs.Komunikat(QStringLiteral("Zbior posortowany i zapisany! "), Przyciski::OK, Ikona::Wykrzyknik, tytul);
     return true;
 }
@@ -115,8 +116,9 @@ bool UsunPodwojneKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzep
     std::vector<std::optional<QString>> klucze;
     klucze.reserve(rekordy->size());
     for (const Kontrahent& k : *rekordy) klucze.push_back(KluczPodwojnych(k, *kolumna));
-    const std::vector<Kontrahent> zostaja = WedlugPozycji(*rekordy, BezPodwojnych(klucze));
-    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::UsunieciePodwojnych, WgNazwy(zostaja), przedZamiana))
+    std::vector<Kontrahent> zostaja = WedlugPozycji(std::move(*rekordy), BezPodwojnych(klucze));
+    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::UsunieciePodwojnych, WgNazwy(std::move(zostaja)),
+                  przedZamiana))
         return false;
     dialogs.Komunikat(QStringLiteral("Podwójne wpisy Usuniete !"), Przyciski::OK, Ikona::Wykrzyknik, {});
     return true;

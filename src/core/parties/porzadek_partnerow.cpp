@@ -9,6 +9,17 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+// Most names begin with a letter; only a text that begins like a number goes to the number reader.
+bool MozeBycLiczba(const QString& t) {
+    for (QChar c : t) {
+        if (c == u' ') continue;
+        return c.isDigit() || c == u'-' || c == u'+' || c == u',' || c == u'.';
+    }
+    return false;
+}
+}  // namespace
+
 std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     // Every name gets its sort key once; comparing keys is far cheaper than collating texts again and again.
     QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
@@ -21,7 +32,7 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     std::vector<Klucz> klucze(nazwy.size());
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
         const QString& n = nazwy[i];
-        if (JestLiczbaRegionalna(n)) {
+        if (MozeBycLiczba(n) && JestLiczbaRegionalna(n)) {
             klucze[i].liczba = true;
             klucze[i].wartosc = LiczbaRegionalna(n);
         } else {

@@ -28,3 +28,11 @@ std::vector<Rekord> WedlugPozycji(const std::vector<Rekord>& rekordy, const std:
     for (std::size_t p : pozycje) wynik.push_back(rekordy[p]);
     return wynik;
 }
+// The same, moving the records; every position may stand only once.
+template <class Rekord>
+std::vector<Rekord> WedlugPozycji(std::vector<Rekord>&& rekordy, const std::vector<std::size_t>& pozycje) {
+    std::vector<Rekord> wynik;
+    wynik.reserve(pozycje.size());
+    for (std::size_t p : pozycje) wynik.push_back(std::move(rekordy[p]));
+    return wynik;
+}
