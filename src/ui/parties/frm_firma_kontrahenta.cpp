@@ -73,6 +73,7 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     gora->addWidget(Napis(this, QStringLiteral("Data Zmiany")));
     lbDataZmiany = Kontrolka<QLabel>(this, "lbDataZmiany");
     lbDataZmiany->setMinimumWidth(lbDataZmiany->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")));
+    lbDataZmiany->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Tlo(lbDataZmiany, kZolty);
     gora->addWidget(lbDataZmiany);
     uklad->addLayout(gora);
@@ -172,9 +173,11 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     dodaj(QStringLiteral("Waluta kontrahenta"), cmbWalutaKH, 0);
     dodaj(QStringLiteral("Kod Typu Dokumentu"), LbKodTypuDokumentu, 2);
     ++wiersz;
-    siatka->setColumnStretch(1, 2);
-    siatka->setColumnStretch(3, 1);
-    siatka->setColumnStretch(5, 1);
+    // Room in every box column for a REGON, a PESEL or a voivodeship's name.
+    for (int kolumna : {1, 3, 5}) {
+        siatka->setColumnStretch(kolumna, 1);
+        siatka->setColumnMinimumWidth(kolumna, fontMetrics().horizontalAdvance(QStringLiteral("warmińsko-mazurskie")) + 12);
+    }
     uklad->addLayout(siatka);
 
     auto* przyciski = new QHBoxLayout;
