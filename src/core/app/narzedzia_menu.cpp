@@ -48,12 +48,14 @@ bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
         ZapiszSkaleWykresow(stan, *odpowiedz);
     } catch (const Blad& b) {
         // Nothing was written: the old file stays whole.
-        QString tekst = QStringLiteral(" Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" - ") + b.opis();
-        if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';
-        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna);
+        PokazBlad(dialogs, b, 0, BladSkaliWykresow());
         return false;
     }
     return true;
+}
+
+WzorBledu BladSkaliWykresow() {
+    return {.wLinii = {}, .dopisek = WzorBledu::Dopisek::OpisIPlikWNawiasie, .ikona = Ikona::Krytyczna};
 }
 
 long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne) {

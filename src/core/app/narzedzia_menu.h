@@ -7,10 +7,15 @@
 
 #include <QStringList>
 
+struct WzorBledu;
+
 // "S&kala wykresów": asks for the new scale (the current one proposed) and stores it as item 34 of
 // dane\Dane.dta and in SkalaWykresow. An empty or cancelled answer changes nothing. A missing or short
 // file is reported and left as it was. True when the scale was stored.
 bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs);
+// " Błąd nr 62 - Zbiór Dane.dta ma mniej niż 38 pozycji (C:/.../Dane.dta)", critical, without a step: the
+// scale could not be stored.
+WzorBledu BladSkaliWykresow();
 
 // Writes `skala` as item 34 of dane\Dane.dta (a quoted text), every other of the 38 items as read,
 // through dane\tymczd.dta, and keeps it in SkalaWykresow. The parameters read on the way are refreshed

@@ -152,8 +152,10 @@ bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs) {
     try {
         Przepisz(Plik(stan), grupy);
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 1), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Sortowanie"));
+        PokazBlad(dialogs, b, 1, BladSortowaniaGrup());
         return false;
     }
     return true;
 }
+
+WzorBledu BladSortowaniaGrup() { return {.ikona = Ikona::Krytyczna, .tytul = QStringLiteral("Sortowanie")}; }

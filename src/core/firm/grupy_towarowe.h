@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct WzorBledu;
+
 // One group row of the grid (the heading row is not held): position, name and code as shown.
 struct WierszGrupy {
     QString pozycja, nazwa, kod;
@@ -39,3 +41,5 @@ bool ZapiszEdycjeGrup(AppState& stan, SiatkaGrup& siatka, int wiersz, const QStr
 // "&Sortuj i zapisz": sorts by name (Yes) or code (No) and writes the rows, leaving out a row whose code
 // is one blank; the rows written show their name and code as stored.
 bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs);
+// " Błąd nr 75 w linii 1", critical, titled "Sortowanie": the sorted rows could not be written.
+WzorBledu BladSortowaniaGrup();

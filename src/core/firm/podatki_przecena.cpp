@@ -43,8 +43,7 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         }
         return Koniec::Zapisano;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok, QStringLiteral(" Bład nr "), QStringLiteral(" w lini ")),
-                          Przyciski::OK, Ikona::Brak, QString());
+        PokazBlad(dialogs, b, krok, BladZmianyTowarow());
         return Koniec::Blad;
     }
 }
@@ -152,4 +151,8 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
     w.zapisano = true;
     w.wartoscZmiany = zeZmianaCeny ? TekstWartosci(wartosc) : QStringLiteral("0");
     return w;
+}
+
+WzorBledu BladZmianyTowarow() {
+    return {.przedrostek = QStringLiteral(" Bład nr "), .wLinii = QStringLiteral(" w lini ")};
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+struct WzorBledu;
+
 // What the window shows after a command: the new text of lbWartoscZmiany, or nothing when the label keeps
 // its text.
 struct WynikZmianyTowarow {
@@ -51,3 +53,6 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
 WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza& aktualne,
                                    const StawkiFormularza& nowe, bool zeZmianaCeny, Dialogs& dialogs,
                                    const PunktPrzepisania& przedZamiana = {});
+
+// " Bład nr 53 w lini 1": the price or rate change stopped, the goods file left as it was.
+WzorBledu BladZmianyTowarow();

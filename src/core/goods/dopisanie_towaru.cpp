@@ -20,15 +20,13 @@ void BrakKompletu(Dialogs& d, const QString& tekst) { KomunikatBrakuKompletu(d, 
 
 QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 QString Prawo(const QString& t, int n) { return t.size() >= n ? t.right(n) : t.rightJustified(n, u' '); }
-
-// The trap of "Br", "Ne" and the after-pick calculator.
-void Pulapka(Dialogs& d, const Blad& b, int krok) {
-    if (b.numer() < 1 || krok < 1) return;
-    d.Komunikat(QStringLiteral("Popraw dane ! Błąd nr. ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
-                    QString::number(krok) + u' ' + OpisBledu(b.numer()),
-                Przyciski::OK, Ikona::Brak, TytulProgramu());
-}
 }  // namespace
+
+WzorBledu BladKalkulatora() {
+    WzorBledu w = BladTowarow();
+    w.przedrostek = QStringLiteral("Popraw dane ! Błąd nr. ");
+    return w;
+}
 
 using namespace OdczytCen;
 
@@ -192,7 +190,7 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
         krok = 8;
         UstawMarze(p, Prosta(Marza), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
     return Fokus::Bez;
 }
@@ -223,7 +221,7 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
         krok = 8;
         UstawMarze(p, Prosta(Marza), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
     return Fokus::Bez;
 }
@@ -254,7 +252,7 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         krok = 6;
         UstawMarze(p, FormatujLiczbe(Marza, u"####0.00"), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
 }
 
@@ -383,7 +381,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         wiersz.zmien(K::SortowanieWg, FormatujLiczbe(k.BruttoSprzedazy, u"######00000.00") + t.Nazwa.tekst().left(10));
         w.zapisano = true;
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(d, b, krok);
+        PokazBlad(d, b, krok, BladTowarow());
         return w;
     }
     k.TrybCeny = 3;

@@ -255,7 +255,7 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
         krok = 11;
         if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return false;
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(d, b, krok);
+        PokazBlad(d, b, krok, BladTowarow());
         return false;
     }
     d.Komunikat(QStringLiteral(" Zmiany wprowadzone !"), Przyciski::OK, Ikona::Informacja, TytulProgramu());

@@ -112,7 +112,7 @@ void Wylicz(WierszTowaru& w) {
 }
 
 BladListy ZBledu(const Bledny& b, const WierszTowaru& w) {
-    return BladListy{b.blad.numer(), b.krok, OpisBledu(b.blad.numer()), w.rekord.Nr.tekst()};
+    return BladListy{b.blad, b.krok, w.rekord.Nr.tekst()};
 }
 
 void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
@@ -135,8 +135,8 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
             // without it; the reload of the file switch and the filters stop there with input past
             // the end, at their reading step.
             if (rodzaj != RodzajWiersza::Wczytanie)
-                lista.blad = BladListy{NumerBledu::KoniecPliku, rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2,
-                                       OpisBledu(NumerBledu::KoniecPliku), w.rekord.Nr.tekst()};
+                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)),
+                                       rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2, w.rekord.Nr.tekst()};
             lista.wiersze.pop_back();
             lista.urwany = true;
             break;
@@ -296,10 +296,6 @@ QString TekstSumyBruttoFiltru(const ListaTowarow& l) {
 }
 QString TekstSumyNettoFiltru(const ListaTowarow& l) {
     return QStringLiteral("CNz=") + WzorGrupowany(l.sumaNetto);
-}
-
-QString KomunikatBleduListy(const BladListy& b, const QString& przedrostek) {
-    return przedrostek + QString::number(b.numer) + QStringLiteral(" w lini ") + QString::number(b.krok) + u' ' + b.opis;
 }
 
 bool GrupaOgolna(const QString& tekstGrupy) { return GrupaTowaru::KluczNazwy(tekstGrupy).startsWith(u"OGOLNA"); }

@@ -60,8 +60,7 @@ void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList&
     }
 }
 
-void KomunikatBleduTowarow(Dialogs& d, const Blad& b, int krok, const QString& przedrostek) {
-    d.Komunikat(przedrostek + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) + u' ' +
-                    OpisBledu(b.numer()),
-                Przyciski::OK, Ikona::Brak, TytulProgramu());
+WzorBledu BladTowarow() {
+    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+            .dopisek = WzorBledu::Dopisek::OpisNumeru, .tytul = TytulProgramu()};
 }

@@ -13,9 +13,7 @@ namespace {
 
 void Pokaz(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OK, Ikona::Brak, TytulProgramu()); }
 
-QString Ogolny(int numer, int krok) {
-    return KomunikatBleduListy(BladListy{numer, krok, OpisBledu(numer), {}});
-}
+void PokazBladListy(Dialogs& d, const BladListy& b) { PokazBlad(d, b.blad, b.krok, BladTowarow()); }
 
 }  // namespace
 
@@ -90,7 +88,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
         katalog = KatalogFirmy(stan);
         plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     } catch (const Blad& b) {
-        Pokaz(dialogs, Ogolny(b.numer(), 1));
+        PokazBlad(dialogs, b, 1, BladTowarow());
         return w;
     }
     stan.siatka.SciezkaPliku = plik.pelna();
@@ -107,12 +105,12 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
             Pokaz(dialogs, QStringLiteral(" Załóż zbiór towarów "));
             w.dopiszTowar = true;
         }
-        Pokaz(dialogs, Ogolny(b.numer(), 2));
+        PokazBlad(dialogs, b, 2, BladTowarow());
         return w;
     }
     w.lista = WczytajListeTowarow(std::move(bajty), postep);
     if (w.lista.blad) {
-        Pokaz(dialogs, KomunikatBleduListy(*w.lista.blad));
+        PokazBladListy(dialogs, *w.lista.blad);
         return w;
     }
     if (!w.lista.urwany) {
@@ -124,7 +122,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
             stan.siatka.NumerGrupy = ostatnia.first;
             stan.siatka.NazwaGrupyTowarowej = ostatnia.second;
         } catch (const Blad& b) {
-            Pokaz(dialogs, Ogolny(b.numer(), 22));
+            PokazBlad(dialogs, b, 22, BladTowarow());
             return w;
         }
         if (grupyUrwane) {
@@ -133,7 +131,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
             try {
                 w.podgladParagonu = ParagonOczekuje(katalog);
             } catch (const Blad& b) {
-                Pokaz(dialogs, Ogolny(b.numer(), 101));
+                PokazBlad(dialogs, b, 101, BladTowarow());
                 return w;
             }
             w.edycja = HaslaStanowiskaIAdministratoraRowne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
@@ -173,11 +171,11 @@ ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& 
         }
         lista = WczytajPoPrzelaczeniu(CzytajPlik(plik));
     } catch (const Blad& b) {
-        Pokaz(dialogs, Ogolny(b.numer(), krok));
+        PokazBlad(dialogs, b, krok, BladTowarow());
         return lista;
     }
     if (lista.blad) {
-        Pokaz(dialogs, KomunikatBleduListy(*lista.blad));
+        PokazBladListy(dialogs, *lista.blad);
         return lista;
     }
     if (!lista.wiersze.empty()) {
@@ -202,7 +200,7 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
         bajty = CzytajPlik(plik);
     } catch (const Blad& b) {
         if (z.rodzaj == RodzajFiltru::Grupa) bladZapisu({});
-        else if (z.rodzaj != RodzajFiltru::DataZakupu) Pokaz(dialogs, Ogolny(b.numer(), 2));
+        else if (z.rodzaj != RodzajFiltru::DataZakupu) PokazBlad(dialogs, b, 2, BladTowarow());
         return {};
     }
     ListaTowarow lista;
@@ -217,7 +215,7 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
     }
     if (lista.blad) {
         if (z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu) bladZapisu(lista.blad->nrRekordu);
-        else Pokaz(dialogs, KomunikatBleduListy(*lista.blad));
+        else PokazBladListy(dialogs, *lista.blad);
         return lista;
     }
     // A file that ends inside a record ends the date filter without a message, keeping the rows before it.

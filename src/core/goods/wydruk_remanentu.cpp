@@ -185,8 +185,9 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
         drukarka.Koniec();
         return true;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok, QStringLiteral(" Bład nr "), QStringLiteral(" w linii ")),
-                          Przyciski::OK, Ikona::Brak, TytulProgramu());
+        PokazBlad(dialogs, b, krok, BladWydrukuRemanentu());
         return false;
     }
 }
+
+WzorBledu BladWydrukuRemanentu() { return {.przedrostek = QStringLiteral(" Bład nr "), .tytul = TytulProgramu()}; }

@@ -26,3 +26,5 @@ QString PoczatekDodatkowejKolumny();
 // stopped by an error, which has been shown).
 bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRemanentu& zamowienie, AppState& stan,
                     Dialogs& dialogs, Printer& drukarka);
+// " Bład nr 482 w linii 3", titled with the program's name: the printout stopped.
+WzorBledu BladWydrukuRemanentu();
