@@ -47,10 +47,13 @@ double DoDziesiatych(double kwota) {
 
 // The "0.00" text of the amount and its value read back. Away from a half grosz the pattern's rounding is
 // plain arithmetic and gives the same value without building the text; lists of many goods rely on that.
+// Below 10 000 000 the text's 15 digits hold the amount to a millionth of a grosz, so an amount more than
+// that from a half grosz rounds the same either way; above it the text's last digit may itself reach the
+// half, and only the text decides.
 double PrzezWzor(double kwota, QString* tekst) {
     if (!tekst) {
         const double y = kwota * 100;
-        if (std::fabs(y) < 1e13 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
+        if (std::fabs(y) < 1e9 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
             return BezMinusaZera(std::round(y) / 100);
     }
     const QString t = FormatujLiczbe(kwota, u"0.00");

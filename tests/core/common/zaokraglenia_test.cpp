@@ -118,7 +118,9 @@ TEST(ZaokraglijDoDziesiatych, Przypadki) {
 }
 
 TEST(ZaokraglijFormatem, PrzezTekstWzoru) {
-    const Przypadek przypadki[] = {{2.675, 2.68}, {0.125, 0.13}, {-2.675, -2.68}, {1.005, 1.01}, {-0.001, 0}};
+    const Przypadek przypadki[] = {{2.675, 2.68}, {0.125, 0.13}, {-2.675, -2.68}, {1.005, 1.01}, {-0.001, 0},
+                                   // a double just under the half whose 15-digit text is the half itself
+                                   {1145620671.995, 1145620672}, {-1145620671.995, -1145620672}};
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
         EXPECT_DOUBLE_EQ(ZaokraglijFormatem(zmienna), p.wZmiennej) << p.kwota;
