@@ -68,7 +68,7 @@ void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
     const double stara = LiczbaZPozycji(t.CenaBruttoSprzedazy);
     double nowa = KwotaZaokraglona(stara * f);
     // From 1 zł up the price becomes whole złoty; below it keeps its grosze.
-    if (nowa >= 1) ZaokraglijDoZlotych(nowa);
+    if (nowa >= 1) ZaokraglijDoZlotych(&nowa);
     wartosc.dodaj(GroszeKwoty(nowa - stara), Liczba(t.IloscSprzedana.tekst()));
     t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(nowa, u"######0.00"));
 }

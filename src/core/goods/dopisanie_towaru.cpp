@@ -10,9 +10,7 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-float R(double x) { return ZaokraglijKwote(x); }
 QString Wzor(double x) { return TekstCeny(x); }
-float ZaokraglijWzorem(double x) { return static_cast<float>(LiczbaRegionalna(Wzor(x), 0)); }
 QString Prosta(float x) { return TekstLiczbyPojedynczej(x); }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
@@ -105,25 +103,25 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
         return;
     }
     if (NettoZakupu == 0) NettoZakupu = 1;
-    BruttoZakupu = R(NettoZakupu + NettoZakupu * r / 100);
+    BruttoZakupu = ZaokraglijKwote(NettoZakupu + NettoZakupu * r / 100);
     p.bruttoZakupu = Wzor(BruttoZakupu);
     if (TrybCeny == 0) {
         Marza = static_cast<float>(Wartosc(p.marza) / 100);
-        NettoSprzedazy = R((Marza + 1) * NettoZakupu);
+        NettoSprzedazy = ZaokraglijKwote((Marza + 1) * NettoZakupu);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
         const float vatKwota = KwotaVat(NettoSprzedazy, r);
-        BruttoSprzedazy = R(NettoSprzedazy + vatKwota);
+        BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
     } else if (TrybCeny == 1) {
         NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
-        BruttoSprzedazy = R(NettoSprzedazy + NettoSprzedazy * r / 100);
+        BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + NettoSprzedazy * r / 100);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
         if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     } else if (TrybCeny == 2) {
         BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, r);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
-        BruttoSprzedazy = ZaokraglijWzorem(BruttoSprzedazy);
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(BruttoSprzedazy);
         if (!p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     }
     if (!JestLiczba(p.marza))
@@ -149,7 +147,7 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczba(p.bruttoSprzedazy)) return Fokus::Bez;
     TrybCeny = 2;
-    BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
     if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || Scisla(p.nettoZakupu) == 0) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
@@ -179,7 +177,7 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
             return Fokus::BruttoSprzedazy;
         }
         krok = 5;
-        BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
         NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         krok = 6;
@@ -213,7 +211,7 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
         NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
         krok = 6;
         const float vatKwota = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(NettoSprzedazy * StawkaSprzedazy / 100, u"#####0.00")));
-        BruttoSprzedazy = ZaokraglijWzorem(NettoSprzedazy + vatKwota);
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
         krok = 7;
         if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
@@ -325,7 +323,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
         k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
-        k.BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
         krok = 5;
         QString ilosc = p.ilosc;
         QString brutto = p.bruttoSprzedazy;
@@ -362,7 +360,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
 
         krok = 8;
         const float nettoDoMarzy = NettoZBrutto(k.BruttoSprzedazy, k.StawkaSprzedazy);
-        const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : R(k.Marza);
+        const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : ZaokraglijKwote(k.Marza);
         QString nettoS = p.nettoSprzedazy;
         k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), 0));
         krok = 9;

@@ -9,7 +9,6 @@
 
 namespace {
 
-float R(double x) { return ZaokraglijKwote(x); }
 QString F(double x) { return TekstCeny(x); }
 QString M(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
 // P(box): commas to points, then the leading number.
@@ -137,7 +136,7 @@ Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
         if (n == 0) return Fokus::Bez;
         m = ns / n * 100 - 100;
     }
-    UstawMarze(p, M(R(m)), d);
+    UstawMarze(p, M(ZaokraglijKwote(m)), d);
     return Fokus::Bez;
 }
 
@@ -168,11 +167,11 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
     UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
     const double n = P(p.nettoZakupu), v = V(p.vat);
     if (TrybCeny == 0) {
-        const float m = R(P(p.marza) / 100);
-        const float ns = R((m + 1) * n);
+        const float m = ZaokraglijKwote(P(p.marza) / 100);
+        const float ns = ZaokraglijKwote((m + 1) * n);
         p.nettoSprzedazy = F(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(R(vat + ns));
+        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 1) {
         if (p.nettoSprzedazy.isEmpty()) return;
         if (!Liczba(p.nettoSprzedazy)) {
@@ -182,7 +181,7 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         const double ns = LiczbaRegionalna(p.nettoSprzedazy);
         p.nettoSprzedazy = F(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(R(vat + ns));
+        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
         if (!Liczba(Kropki(p.bruttoSprzedazy))) {

@@ -19,8 +19,6 @@ const QString kGlowa = QStringLiteral("!L.p ! Nazwa towaru                      
 const QString kRazemPoczatek = QStringLiteral("!  X !                      Razem                !    Razem wartość=!");
 const QString kRazemKoniec = QStringLiteral("!                         !");
 
-float Zaokraglij(double x) { return ZaokraglijKwote(x); }
-
 // The printed form of a number: a decimal point and a blank in place of the plus sign (" 12.3", "-4").
 QString LiczbaStr(double x) {
     QString t = TekstLiczbyPojedynczej(static_cast<float>(x));
@@ -73,8 +71,8 @@ float CenaWiersza(PodstawaCeny p, const WierszTowaru& w) {
     case PodstawaCeny::BruttoSprzedazy: return static_cast<float>(LiczbaRegionalna(w.komorka(K::BruttoS)));
     case PodstawaCeny::BruttoZakupu: break;
     }
-    return Zaokraglij((StawkaWiersza(w.komorka(K::Vat)) / 100 + 1) *
-                      static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
+    return ZaokraglijKwote((StawkaWiersza(w.komorka(K::Vat)) / 100 + 1) *
+                           static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
 }
 
 }  // namespace
@@ -150,7 +148,7 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
             if (ilosc == 0) continue;
             ++lp;
             const float cena = CenaWiersza(z.podstawa, w);
-            const float wartosc = Zaokraglij(static_cast<double>(ilosc) * cena);
+            const float wartosc = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
             razem += wartosc;
             drukarka.Linia(margines + u'!' + DoPrawej(LiczbaStr(lp), 4) + u'!' +
                            w.komorka(K::Nazwa).left(43).leftJustified(43, u' ') + u'!' + DoPrawej(LiczbaStr(cena), 10) +
