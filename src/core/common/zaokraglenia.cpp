@@ -1,7 +1,6 @@
 #include "core/common/zaokraglenia.h"
 
 #include "core/common/liczby.h"
-#include "core/formats/item.h"
 
 #include <cmath>
 
@@ -99,12 +98,6 @@ float ZaokraglijKwote(const double& kwota) { return static_cast<float>(KwotaZaok
 
 float ZaokraglijKwote(const QString& kwota) {
     return kwota.isEmpty() ? 0.0f : static_cast<float>(KwotaZaokraglonaWartosci(LiczbaRegionalna(kwota)));
-}
-
-float ZaokraglijKwote(const Item& kwota) { return ZaokraglijKwote(LiczbaZPozycji(kwota)); }
-
-float ZaokraglijDoZlotych(const Item& kwota) {
-    return kwota.pusty() ? 0.0f : static_cast<float>(DoZlotych(LiczbaZPozycji(kwota)));
 }
 
 float ZaokraglijDoZlotych(double& kwota) {
