@@ -1,3 +1,4 @@
+#include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/goods/wydruk_remanentu.h"
 #include "support/dialogi_skryptowe.h"
