@@ -1,7 +1,7 @@
 // Reading a goods file of 100 000 records, changing one item of one record and rewriting it through the
 // codec, against a plain byte copy of the same file.
+#include "core/common/kodowanie.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
 #include "core/formats/plik_danych.h"
 
 #include <QDir>

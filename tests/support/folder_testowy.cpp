@@ -1,6 +1,6 @@
 #include "support/folder_testowy.h"
 
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,6 @@
 #include "core/app/narzedzia_menu.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/item.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The main-menu commands that do more than open a window: the chart scale of the reports, the
 // calculator, the hand-over of a new deposit and the hint about the firm's logo.
-#include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
 
 #include <QStringList>
 
+struct AppState;
 struct WzorBledu;
 
 // "S&kala wykresów": asks for the new scale (the current one proposed) and stores it as item 34 of

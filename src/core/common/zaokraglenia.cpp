@@ -1,7 +1,6 @@
 #include "core/common/zaokraglenia.h"
 
 #include "core/common/liczby.h"
-#include "core/formats/item.h"
 
 #include <cmath>
 
@@ -102,12 +101,6 @@ float ZaokraglijKwote(QString* kwota) {
     const double k = kwota->isEmpty() ? 0.0 : KwotaZaokraglonaWartosci(LiczbaRegionalna(*kwota));
     *kwota = TekstLiczby(k);
     return static_cast<float>(k);
-}
-
-float ZaokraglijKwote(const Item& kwota) { return ZaokraglijKwote(LiczbaZPozycji(kwota)); }
-
-float ZaokraglijDoZlotych(const Item& kwota) {
-    return kwota.pusty() ? 0.0f : static_cast<float>(DoZlotych(LiczbaZPozycji(kwota)));
 }
 
 float ZaokraglijDoZlotych(double kwota) { return static_cast<float>(DoZlotych(kwota)); }

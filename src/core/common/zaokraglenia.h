@@ -19,8 +19,6 @@
 
 #include <cstdint>
 
-class Item;
-
 // Rounds to grosze: the whole part plus ((amount + 0.0001 - whole part) x 100 rounded halves-to-even) / 100.
 // A blank text, the text "0" and zero give 0. Single-precision result. Allocates nothing for numbers.
 float ZaokraglijKwote(double kwota);
@@ -28,8 +26,6 @@ float ZaokraglijKwote(const QString& kwota);  // a text that is not a number fai
 float ZaokraglijKwote(double* kwota);
 float ZaokraglijKwote(float* kwota);
 float ZaokraglijKwote(QString* kwota);  // a text that is not a number fails with error 13 and stays as it was
-// A field of a record: a bare number with its decimal point, a text with the decimal comma, empty as 0.
-float ZaokraglijKwote(const Item& kwota);
 // The double value ZaokraglijKwote leaves in a double variable.
 double KwotaZaokraglona(double kwota);
 // The same amount as a whole number of grosze (1234567,891 gives 123456789).
@@ -41,7 +37,6 @@ float ZaokraglijDoZlotych(double kwota);
 float ZaokraglijDoZlotych(double* kwota);
 float ZaokraglijDoZlotych(float* kwota);
 float ZaokraglijDoZlotych(QString* kwota);
-float ZaokraglijDoZlotych(const Item& kwota);
 
 // Rounds to tenths with a bias of 0.001, halves to even; returns the rounded amount in the argument's own
 // form (a text variable gets and returns the general text).

@@ -2,11 +2,11 @@
 // The goods groups window: the group list of the active firm (Parametry\grupy.dta) and the grid that is
 // its working copy. Adding appends to the file; deleting, saving and sorting write the file anew through
 // Parametry\grupyT.dta with one rename, so that the list stays readable whatever happens.
-#include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 
 #include <vector>
 
+struct AppState;
 struct WzorBledu;
 
 // One group row of the grid (the heading row is not held): position, name and code as shown.

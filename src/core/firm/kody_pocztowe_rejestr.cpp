@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/item.h"

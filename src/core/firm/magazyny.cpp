@@ -1,5 +1,6 @@
 #include "core/firm/magazyny.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"

@@ -2,13 +2,13 @@
 // The operations of the warehouse window frmMagazyny on the active firm's Magazyny\Magazyny.dat: loading
 // (making a missing list), adding and deleting a line at once, editing a cell of the grid through an
 // input box and saving the whole grid.
-#include "core/common/app_state.h"
 #include "core/formats/magazyn.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
+struct AppState;
 class Dialogs;
 struct WzorBledu;
 

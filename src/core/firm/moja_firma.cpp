@@ -1,5 +1,6 @@
 #include "core/firm/moja_firma.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/data_listy.h"
 #include "core/common/liczby.h"

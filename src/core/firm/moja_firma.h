@@ -2,7 +2,6 @@
 // The operations of the firm window frmMojaFirma: loading the register, finding, stepping, adding,
 // deleting and saving firms, the fiscal device box, and choosing the shown firm as the active one.
 // The window gathers its boxes into PolaFirmy, calls one operation and shows what it returns.
-#include "core/common/app_state.h"
 #include "core/formats/firma.h"
 #include "core/formats/ustawienia_firmy.h"
 
@@ -10,6 +9,7 @@
 #include <array>
 #include <optional>
 
+struct AppState;
 class Dialogs;
 class Clock;
 class SejfHasel;

@@ -1,5 +1,6 @@
 #include "core/firm/obsluga.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"

@@ -2,10 +2,11 @@
 // Editing one goods record (frmEdycjaPozycji): the record found by its number, its boxes with the derived
 // prices, the price calculation between the boxes, the checks and the rewrite of the goods file with only
 // that record changed.
-#include "core/common/app_state.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+
+struct AppState;
 
 struct PolaEdycji {
     QString nazwa, ilosc, nettoZakupu, vat, bruttoZakupu, marza, nettoSprzedazy, bruttoSprzedazy,

@@ -1,11 +1,12 @@
 #include "core/goods/lista_towarow.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/remanent.h"
 
 #include <algorithm>

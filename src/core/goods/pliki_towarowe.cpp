@@ -1,5 +1,6 @@
 #include "core/goods/pliki_towarowe.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"

@@ -3,13 +3,14 @@
 //
 // Every path comes from the active firm's folder (SciezkaProgramu + SkrotFirmy), never from the firm the
 // firm window happens to show.
-#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
 #include <vector>
+
+struct AppState;
 
 enum class PlikTowarowy {
     Towary,     // bazy\Towary.dta, the goods in active sale

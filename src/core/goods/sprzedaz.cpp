@@ -1,12 +1,13 @@
 #include "core/goods/sprzedaz.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/licznik_paragonow.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 
 namespace {

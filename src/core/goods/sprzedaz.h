@@ -5,10 +5,11 @@
 // The goods files are changed by record number through their temporary files, never written from the
 // grid, so a sorted or filtered list can neither drop nor reorder records, and prices changed only in
 // the grid never reach a file.
-#include "core/common/app_state.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+
+struct AppState;
 
 // What the grid row gives the sale: its cells as shown.
 struct SprzedazTowaru {

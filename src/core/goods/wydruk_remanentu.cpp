@@ -1,5 +1,6 @@
 #include "core/goods/wydruk_remanentu.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"

@@ -1,10 +1,11 @@
 #pragma once
 // The stock printout of the goods list: the rows the list shows, one ruled line per row with a quantity,
 // priced by the chosen basis, with page headers, the total and the signature line.
-#include "core/common/app_state.h"
 #include "core/goods/lista_towarow.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
+
+struct AppState;
 
 enum class PodstawaCeny {
     NettoZakupu,      // "Netto zakup" chosen

@@ -1,13 +1,13 @@
 #pragma once
 // frmDopiszTowar: entering one goods item by hand into the goods file the goods list shows, with the goods
 // already in the file as templates and the price calculators between the price boxes.
-#include "core/common/app_state.h"
 #include "core/goods/dopisanie_towaru.h"
 #include "core/ports/uslugi.h"
 
 #include <QPointer>
 #include <QWidget>
 
+struct AppState;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;

@@ -1,5 +1,6 @@
 #include "ui/goods/frm_edycja_pozycji.h"
 
+#include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/goods/kontrolki_towaru.h"

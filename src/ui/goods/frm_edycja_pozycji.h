@@ -1,12 +1,12 @@
 #pragma once
 // frmEdycjaPozycji: changing one goods record of the file the goods list shows, found by its number.
-#include "core/common/app_state.h"
 #include "core/goods/edycja_towaru.h"
 #include "core/ports/uslugi.h"
 
 #include <QPointer>
 #include <QWidget>
 
+struct AppState;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;

@@ -2,7 +2,6 @@
 // frmTowary: the goods list of the active warehouse. It lists a goods file with derived prices, colour
 // marks and stock totals, searches, sorts and filters it, switches between the goods files, prints the
 // stock and, on the first day of a month, writes the month's stocktaking file.
-#include "core/common/app_state.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
@@ -11,6 +10,7 @@
 #include <functional>
 #include <QWidget>
 
+struct AppState;
 class QCalendarWidget;
 class QComboBox;
 class QGroupBox;

@@ -1,4 +1,5 @@
 #include "core/app/narzedzia_menu.h"
+#include "core/common/app_state.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
 #include "support/uruchamianie_testowe.h"

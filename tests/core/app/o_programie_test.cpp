@@ -1,4 +1,5 @@
 #include "core/app/o_programie.h"
+#include "core/common/app_state.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/uruchamianie_testowe.h"
 

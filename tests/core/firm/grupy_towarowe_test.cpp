@@ -1,3 +1,4 @@
+#include "core/common/app_state.h"
 #include "core/firm/grupy_towarowe.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"

@@ -1,6 +1,6 @@
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "core/common/app_state.h"
 #include "core/goods/edycja_towaru.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"

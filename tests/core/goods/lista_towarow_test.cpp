@@ -1,8 +1,8 @@
+#include "core/common/kodowanie.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/goods/remanent_miesieczny.h"
 #include "core/goods/towary.h"
-#include "core/formats/kodowanie.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
 

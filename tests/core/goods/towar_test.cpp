@@ -1,3 +1,4 @@
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/towar.h"

@@ -1,4 +1,5 @@
-#include "core/formats/kodowanie.h"
+#include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/goods/wydruk_remanentu.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/drukarka_testowa.h"

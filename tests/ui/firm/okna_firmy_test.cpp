@@ -1,4 +1,5 @@
 #include "core/app/program_testowy.h"
+#include "core/common/app_state.h"
 #include "core/firm/obsluga.h"
 #include "core/formats/firma.h"
 #include "core/formats/magazyn.h"

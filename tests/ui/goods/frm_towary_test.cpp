@@ -1,3 +1,4 @@
+#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/drukarka_testowa.h"

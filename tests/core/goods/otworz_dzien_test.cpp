@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/common/otworz_dzien.h"
+#include "core/goods/otworz_dzien.h"
 #include "support/folder_testowy.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "core/common/otworz_dzien.h"
+#include "core/goods/otworz_dzien.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
