@@ -29,6 +29,13 @@ Sciezka FolderTestowy::zapiszBajty(const QString& systemowa, const QByteArray& b
     return s;
 }
 
+void FolderTestowy::zapiszLubFolder(const QString& systemowa, const QString& tekst) const {
+    if (tekst.isNull())
+        plik(systemowa);
+    else
+        zapisz(systemowa, tekst);
+}
+
 QString FolderTestowy::czytaj(const QString& systemowa) const { return ZWindows1250(czytajBajty(systemowa)); }
 
 QByteArray FolderTestowy::czytajBajty(const QString& systemowa) const {

@@ -3,8 +3,7 @@
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -78,48 +77,42 @@ TEST(GrupaTowaru, PakowanieIRozpakowanie) {
 }
 
 TEST(PlikTowarowy, SciezkiZFolderuAktywnejFirmy) {
-    FolderTestowy f;
-    f.zapisz(QStringLiteral("FIRMA\\Bazy\\Towary.dta"), QString());
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("firma");
-    s.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
-    EXPECT_EQ(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary).pelna(), f.sciezka() + QStringLiteral("/FIRMA/Bazy/Towary.dta"));
+    SrodowiskoTestowe s({.firma = QStringLiteral("firma")});
+    s.folder.zapisz(QStringLiteral("FIRMA\\Bazy\\Towary.dta"), QString());
+    s.stan.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
+    EXPECT_EQ(SciezkaPlikuTowarowego(s.stan, PlikTowarowy::Towary).pelna(),
+              s.folder.sciezka() + QStringLiteral("/FIRMA/Bazy/Towary.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja), QStringLiteral("TowaryT.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja), QStringLiteral("PozostaleT.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz), QStringLiteral("Tymcz.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz), QStringLiteral("TymczP.dta"));
-    EXPECT_TRUE(SciezkaPlikuPrzeceny(s, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
-    s.firma.SkrotFirmy = QStringLiteral("../x");
-    EXPECT_THROW(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary), Blad);
+    EXPECT_TRUE(SciezkaPlikuPrzeceny(s.stan, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
+    s.stan.firma.SkrotFirmy = QStringLiteral("../x");
+    EXPECT_THROW(SciezkaPlikuTowarowego(s.stan, PlikTowarowy::Towary), Blad);
 }
 
 TEST(PlikTowarowy, PrzepisanieIBrakPlikuTymczasowego) {
-    FolderTestowy f;
-    const Sciezka p = f.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), kDwaTowary);
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("F");
-    DialogiSkryptowe d;
+    SrodowiskoTestowe s({.firma = QStringLiteral("F")});
+    const Sciezka p = s.folder.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), kDwaTowary);
     auto towary = CzytajTowary(p);
     towary[1].Ilosc = Item::Tekst(QStringLiteral("2,50"));
     QString uzyty;
-    EXPECT_TRUE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz, towary, d,
+    EXPECT_TRUE(PrzepiszPlikTowarowy(s.stan, PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz, towary, s.dialogi,
                                      [&](const Sciezka& t) { uzyty = t.nazwa(); }));
     EXPECT_EQ(uzyty, QStringLiteral("TymczP.dta"));
-    EXPECT_TRUE(f.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"2,50\"")));
-    EXPECT_TRUE(d.komunikaty().isEmpty());
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"2,50\"")));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
 
     // The temporary file vanishes before it can take the goods file's place.
-    const QByteArray przed = f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
+    const QByteArray przed = s.folder.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
     towary[1].Ilosc = Item::Tekst(QStringLiteral("9,00"));
-    EXPECT_FALSE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja, towary, d,
+    EXPECT_FALSE(PrzepiszPlikTowarowy(s.stan, PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja, towary, s.dialogi,
                                       [](const Sciezka& t) { QFile::remove(t.pelna()); }));
-    EXPECT_EQ(f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), przed);
-    ASSERT_EQ(d.zapis().size(), 1u);
-    EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Sprzedaż nie zrealizowana !"));
-    EXPECT_EQ(d.zapis()[0].tytul, QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
-    EXPECT_EQ(d.zapis()[0].ikona, Ikona::Krytyczna);
+    EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), przed);
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tekst, QStringLiteral("Sprzedaż nie zrealizowana !"));
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+    EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
 }
 
 TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
