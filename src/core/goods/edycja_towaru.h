@@ -7,10 +7,9 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
-struct PolaEdycji {
-    QString nazwa, ilosc, nettoZakupu, vat, bruttoZakupu, marza, nettoSprzedazy, bruttoSprzedazy,
-        jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"), kodGrupy, uwagi,
-        kod = QStringLiteral("1"), pkwiu, zapas;
+// The texts of the editor boxes: `vat` is the record's one rate; the goods code starts at 1.
+struct PolaEdycji : PolaPozycji {
+    PolaEdycji() { kod = QStringLiteral("1"); }
 };
 
 struct DaneEdycji {

@@ -457,7 +457,9 @@ void frmTowary::cmdDopisPozycje_Click() {
         dopisanie_->raise();
         return;
     }
-    dopisanie_ = new frmDopiszTowar(stan_, uslugi_, this, this);
+    // The entry window is this list's child and goes with it: its callbacks never outlive the list.
+    ListaDopisania lista{[this] { return plikTowarowy(); }, [this](const WierszTowaru& w) { dopiszWiersz(w); }};
+    dopisanie_ = new frmDopiszTowar(stan_, uslugi_, std::move(lista), this);
     dopisanie_->setObjectName(QStringLiteral("frmDopiszTowar"));
     dopisanie_->setWindowFlag(Qt::Window, true);
     dopisanie_->setAttribute(Qt::WA_DeleteOnClose);
@@ -476,7 +478,7 @@ void frmTowary::CmdEdytujPozycje_Click() {
         nr = w.rekord.Nr.pusty() ? w.komorka(K::NrKol) : w.rekord.Nr.tekst();
         wiersz = i.row() + 1;
     }
-    edycja_ = new frmEdycjaPozycji(stan_, uslugi_, this, nr, wiersz, this);
+    edycja_ = new frmEdycjaPozycji(stan_, uslugi_, ListaEdycji{[this] { przeladuj(); }}, nr, wiersz, this);
     edycja_->setObjectName(QStringLiteral("frmEdycjaPozycji"));
     edycja_->setWindowFlag(Qt::Window, true);
     edycja_->setAttribute(Qt::WA_DeleteOnClose);

@@ -31,14 +31,11 @@ public:
     // The goods file the option buttons choose.
     PlikTowarowy plikTowarowy() const;
     ModelTowarow* model() const { return model_; }
-    // A row added by the goods entry: appended at the end and scrolled into view.
-    void dopiszWiersz(const WierszTowaru& wiersz);
 
     void cmdDopisPozycje_Click();
     void CmdEdytujPozycje_Click();
-    // Shows the list anew after a record was edited: the window is closed and opened again through
-    // `ponowneOtwarcie`, so that its own load runs on a fresh window; without it the file shown is re-read.
-    void przeladuj();
+    // After an edit the window is closed and opened again through `ponowneOtwarcie`, so that its own load
+    // runs on a fresh window; without it the file shown is re-read.
     void ustawPonowneOtwarcie(std::function<void()> ponowneOtwarcie) { ponowneOtwarcie_ = std::move(ponowneOtwarcie); }
 
     void cmdFindTxt_Click();
@@ -68,6 +65,10 @@ protected:
 
 private:
     void Form_Load();
+    // A row added by the goods entry: appended at the end and scrolled into view.
+    void dopiszWiersz(const WierszTowaru& wiersz);
+    // Shows the list anew after a record was edited (see ustawPonowneOtwarcie).
+    void przeladuj();
     void pokazListe(ListaTowarow lista, bool emfaza);
     void pokazSumy(const QString& brutto, const QString& netto);
     void szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool zamowienia);
