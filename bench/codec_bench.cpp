@@ -15,10 +15,8 @@ namespace {
 
 struct TowarB {
     Item f[19];
-    auto pola() {
-        return std::tie(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14],
-                        f[15], f[16], f[17], f[18]);
-    }
+    TORVAN_POLA(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15],
+                f[16], f[17], f[18])
 };
 
 QByteArray GenerujTowary(int n) {

@@ -12,7 +12,7 @@ struct GrupaTowarowa {
     Item NazwaGrupy;  // 2 13 characters, left-justified
     Item KodGrupy;    // 3 2 characters, right-justified
 
-    auto pola() { return std::tie(NrGrupy, NazwaGrupy, KodGrupy); }
+    TORVAN_POLA(NrGrupy, NazwaGrupy, KodGrupy)
 
     // The name padded with blanks or cut to 13 characters, and the code right-justified in 2 (a longer
     // code keeps its last two characters).

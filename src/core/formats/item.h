@@ -136,8 +136,13 @@ enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
 
-// Record families are structs of Item fields with a member pola() returning std::tie of the fields in
-// file order. The functions below carry any such record through the codec.
+// Record families are structs of Item fields that name their fields once, in file order, with
+// TORVAN_POLA(...): pola() ties them for reading into a record, pola() const for writing one out. The
+// functions below carry any such record through the codec.
+#define TORVAN_POLA(...)                          \
+    auto pola() { return std::tie(__VA_ARGS__); } \
+    auto pola() const { return std::tie(__VA_ARGS__); }
+
 template <class Rekord>
 constexpr int LiczbaPol() {
     return static_cast<int>(std::tuple_size_v<decltype(std::declval<Rekord&>().pola())>);
@@ -161,7 +166,7 @@ void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
             const Item* pola[] = {&pole...};
             ZapiszPozycje(wyjscie, pola, sizeof...(pole), ksztalt);
         },
-        const_cast<Rekord&>(rekord).pola());
+        rekord.pola());
 }
 
 // What becomes of a last record that the end of the file cuts short.

@@ -9,10 +9,8 @@ struct LicznikParagonow {
     Item PortKasy;         // 3 copy of the fiscal printer port setting
     Item Rezerwa4, Rezerwa5, Rezerwa6, Rezerwa7, Rezerwa8, Rezerwa9, Rezerwa10, Rezerwa11;  // 4 to 11 spare
 
-    auto pola() {
-        return std::tie(NumerParagonu, ParagonOtwarty, PortKasy, Rezerwa4, Rezerwa5, Rezerwa6, Rezerwa7, Rezerwa8,
-                        Rezerwa9, Rezerwa10, Rezerwa11);
-    }
+    TORVAN_POLA(NumerParagonu, ParagonOtwarty, PortKasy, Rezerwa4, Rezerwa5, Rezerwa6, Rezerwa7, Rezerwa8, Rezerwa9,
+                Rezerwa10, Rezerwa11)
     bool otwarty() const { return ParagonOtwarty.tekst() == QStringLiteral("1"); }
 };
 

@@ -30,11 +30,9 @@ struct Towar {
     Item Uwagi;                   // 18 remarks; "Zam..." marks goods reserved by a customer order
     Item ZapasMinimalny;          // 19
 
-    auto pola() {
-        return std::tie(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary,
-                        DataZakupu, Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy,
-                        NrPozycjiFakturyZakupu, NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny);
-    }
+    TORVAN_POLA(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary, DataZakupu,
+                Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy, NrPozycjiFakturyZakupu,
+                NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny)
 };
 
 // The goods group of field 10: the group name in 13 characters and the group code in 2.

@@ -8,7 +8,7 @@ namespace {
 
 struct Rekord3 {
     Item A, B, C;
-    auto pola() { return std::tie(A, B, C); }
+    TORVAN_POLA(A, B, C)
 };
 
 QByteArray Przepisz(const QByteArray& wejscie, Ksztalt ksztalt, int naRekord) {
