@@ -85,7 +85,7 @@ void BM_PrzepisanieKodekiem(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary));
+        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary)).rekordy;
         rekordy[50000].f[5] = Item::Tekst(QStringLiteral("11,00"));
         ZapisPrzezPlikTymczasowy(p.towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
         benchmark::DoNotOptimize(rekordy.size());
@@ -102,7 +102,7 @@ namespace {
 void BM_TylkoCzytanie(benchmark::State& state) {
     auto& p = Dane();
     for (auto _ : state) {
-        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary));
+        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary)).rekordy;
         benchmark::DoNotOptimize(rekordy.size());
     }
 }

@@ -172,22 +172,27 @@ void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
 // What becomes of a last record that the end of the file cuts short.
 enum class RekordUrwany { Zostaw, Odrzuc };
 
-// Every record of a file's bytes, read one after another until the end. `urwany` (when given) tells that
-// the file ended inside its last record; that record is kept with its missing fields empty, or left out.
+// The records of a file's bytes and whether the file ended inside the last one.
 template <class Rekord>
-std::vector<Rekord> CzytajRekordy(QByteArray dane, bool* urwany = nullptr, RekordUrwany co = RekordUrwany::Zostaw) {
-    std::vector<Rekord> wynik;
-    wynik.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
+struct OdczytRekordow {
+    std::vector<Rekord> rekordy;
+    bool urwany = false;  // the last record was cut short by the end of the file
+};
+
+// Every record of a file's bytes, read one after another until the end. A last record cut short is kept
+// with its missing fields empty, or left out.
+template <class Rekord>
+OdczytRekordow<Rekord> CzytajRekordy(QByteArray dane, RekordUrwany co = RekordUrwany::Zostaw) {
+    OdczytRekordow<Rekord> wynik;
+    wynik.rekordy.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(dane));
-    bool ucieta = false;
     while (!czytnik.koniec()) {
-        if (CzytajRekord(czytnik, wynik.emplace_back()) < LiczbaPol<Rekord>()) {
-            ucieta = true;
-            if (co == RekordUrwany::Odrzuc) wynik.pop_back();
+        if (CzytajRekord(czytnik, wynik.rekordy.emplace_back()) < LiczbaPol<Rekord>()) {
+            wynik.urwany = true;
+            if (co == RekordUrwany::Odrzuc) wynik.rekordy.pop_back();
             break;
         }
     }
-    if (urwany) *urwany = ucieta;
     return wynik;
 }
 
@@ -195,10 +200,9 @@ std::vector<Rekord> CzytajRekordy(QByteArray dane, bool* urwany = nullptr, Rekor
 // so that no writer writes a cut record back.
 template <class Rekord>
 std::vector<Rekord> CzytajRekordyPelne(QByteArray dane) {
-    bool urwany = false;
-    std::vector<Rekord> wynik = CzytajRekordy<Rekord>(std::move(dane), &urwany);
-    if (urwany) BladKoncaPliku();
-    return wynik;
+    OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(std::move(dane));
+    if (odczyt.urwany) BladKoncaPliku();
+    return std::move(odczyt.rekordy);
 }
 
 template <class Rekord>

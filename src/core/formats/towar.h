@@ -56,7 +56,7 @@ struct GrupaTowaru {
 
 // Every record of a goods file. Error 53 when the file is missing.
 std::vector<Towar> CzytajTowary(const Sciezka& plik);
-// `urwany` tells whether the file ended inside a record (its missing items are then empty).
-std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany = nullptr);
+// The records of a goods file's bytes; a record the end of the file cuts short has its missing items empty.
+OdczytRekordow<Towar> CzytajTowary(QByteArray bajty);
 // The lines of a goods file, one record a line ended by CR LF.
 QByteArray ZapiszTowary(const std::vector<Towar>& towary);

@@ -70,7 +70,8 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania li
     txtUwagi = pole("txtUwagi", QStringLiteral("Uwagi"));
     uklad->addWidget(Frame1);
     auto* przyciski = new QHBoxLayout;
-    cmdWpiszDoZbioru = Kontrolka<QPushButton>(this, "cmdWpiszDoZbioru", QStringLiteral("&Wpisz do zbioru magazynowego"));
+    cmdWpiszDoZbioru =
+        Kontrolka<QPushButton>(this, "cmdWpiszDoZbioru", QStringLiteral("&Wpisz do zbioru magazynowego"));
     cmdZero = Kontrolka<QPushButton>(this, "cmdZero", QStringLiteral("W&yczyść"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     for (QPushButton* b : {cmdWpiszDoZbioru, cmdZero, cmdKoniec}) przyciski->addWidget(b);

@@ -103,17 +103,12 @@ PlikTowarowy frmEdycjaPozycji::plik() const {
     return stan_.tryby.TrybWyboru == 5 ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
 }
 
-PolaEdycji frmEdycjaPozycji::pola() const {
+void frmEdycjaPozycji::CmdZapiszZmiany_Click() {
     PolaEdycji p;
     czytaj(p);
-    return p;
-}
-
-void frmEdycjaPozycji::CmdZapiszZmiany_Click() {
-    Fokus f = Fokus::Bez;
-    bool zapisywano = false;
-    if (!ZapiszEdycje(stan_, plik(), nr_, pola(), uslugi_.dialogs, &f, &zapisywano) && !zapisywano) {
-        fokus(f);
+    const WynikEdycji w = ZapiszEdycje(stan_, plik(), nr_, p, uslugi_.dialogs);
+    if (!w.zapisano && !w.zapisywano) {
+        fokus(w.fokus);
         return;
     }
     // Saved or not, a save that got past the checks ends with the list read afresh.

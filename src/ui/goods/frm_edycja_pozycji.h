@@ -35,7 +35,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
-    PolaEdycji pola() const;
     PlikTowarowy plik() const;
 
     AppState& stan_;

@@ -512,8 +512,7 @@ void frmTowary::filtruj(int rodzaj) {
     z.tekst = CmbTylkoGrupa->currentText();
     z.od = txtDataod->text();
     z.doDaty = txtDataDo->text();
-    bool pelny = false;
-    ListaTowarow l = FiltrujListeTowarow(stan_, z, uslugi_.dialogs, &pelny);
+    auto [l, pelny] = FiltrujListeTowarow(stan_, z, uslugi_.dialogs);
     if (z.rodzaj == RodzajFiltru::DataZakupu) {
         txtDataod->setText(z.od);
         txtDataDo->setText(z.doDaty);
@@ -540,8 +539,7 @@ void frmTowary::cmdWedlugDatyZakupu_Click() { filtruj(static_cast<int>(RodzajFil
 void frmTowary::Option3_Click() {
     cmdPodgladParagonu->setVisible(true);
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
-    bool udane = false;
-    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs, &udane);
+    auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
     pokazListe(std::move(l), udane);
     if (udane) pokazSumy(brutto, netto);
@@ -550,8 +548,7 @@ void frmTowary::Option3_Click() {
 void frmTowary::Option4_Click() {
     cmdPodgladParagonu->setVisible(false);
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Towarów "));
-    bool udane = false;
-    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs, &udane);
+    auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
     pokazListe(std::move(l), udane);
     if (udane) pokazSumy(brutto, netto);

@@ -96,7 +96,7 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     p.bruttoSprzedazy = QStringLiteral(" 11,50 ");
     p.grupa = QStringLiteral("NAPOJE");
     p.kodGrupy = QStringLiteral("3");
-    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), p, f.d));
+    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), p, f.d).zapisano);
     EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
     const QString po = f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
     const QString pierwszy = kTowary.section(u'\n', 0, 0) + QStringLiteral("\r\n");
@@ -106,13 +106,13 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     // Checks and the record no longer in the file.
     PolaEdycji z = p;
     z.nettoZakupu = QStringLiteral("0");
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d).zapisano);
     EXPECT_TRUE(f.d.pokazano(QStringLiteral("Źle wpisana cena netto zakupu !!")));
     z = p;
     z.vat = QStringLiteral("ZW");
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d).zapisano);
     f.d.wyczysc();
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("7"), p, f.d));
+    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("7"), p, f.d).zapisano);
     EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
     EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
 }
@@ -125,29 +125,29 @@ TEST(EdycjaTowaru, BledyZapisuIGrupaBezZmiany) {
                               "\"9,84\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT1\",\"\",\"\"\n"));
     DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), f.d);
     ASSERT_TRUE(e.znaleziony);
-    Fokus fokus = Fokus::Bez;
-    bool zapisywano = false;
-    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
+    WynikEdycji w = ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.d);
+    ASSERT_TRUE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
     EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
 
     // A refused check names its box and tries nothing; the gross purchase box is named by its own check.
     PolaEdycji z = e.pola;
     z.bruttoZakupu = QStringLiteral("0");
-    zapisywano = false;
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), z, f.d, &fokus, &zapisywano));
-    EXPECT_EQ(fokus, Fokus::BruttoZakupu);
-    EXPECT_FALSE(zapisywano);
+    w = ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), z, f.d);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_EQ(w.fokus, Fokus::BruttoZakupu);
+    EXPECT_FALSE(w.zapisywano);
 
     // A record gone from the file, and a goods file that cannot be read: reported, tried, not saved.
     f.d.wyczysc();
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
+    w = ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.d);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
     EXPECT_TRUE(f.d.pokazano(QStringLiteral(" nie ma już w zbiorze towarów")));
     f.d.wyczysc();
-    zapisywano = false;
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
+    w = ZapiszEdycje(f.s, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.d);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
     EXPECT_TRUE(f.d.pokazano(QStringLiteral("Błąd nr 53 w lini 2 ")));
     EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
 }

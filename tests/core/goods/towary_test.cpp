@@ -90,8 +90,7 @@ TEST(OtwarcieListyTowarow, ZajetyPlikIBrakGrup) {
 
 TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
     Firma f;
-    bool udane = false;
-    const ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Pozostale, f.d, &udane);
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Pozostale, f.d);
     EXPECT_TRUE(udane);
     ASSERT_EQ(l.wiersze.size(), 1u);
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Nazwa), QStringLiteral("Brak wpisanych danych"));
@@ -99,7 +98,7 @@ TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::BruttoS), QStringLiteral("2"));
     EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")),
               QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\r\n"));
-    EXPECT_EQ(PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d).wiersze.size(), 2u);
+    EXPECT_EQ(PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d).lista.wiersze.size(), 2u);
 }
 
 TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
@@ -109,13 +108,13 @@ TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
     z.rodzaj = RodzajFiltru::Grupa;
     z.plik = PlikTowarowy::Pozostale;
     z.tekst = QStringLiteral("OGOLNA");
-    EXPECT_TRUE(FiltrujListeTowarow(f.s, z, f.d).wiersze.empty());
+    EXPECT_TRUE(FiltrujListeTowarow(f.s, z, f.d).lista.wiersze.empty());
     EXPECT_TRUE(f.s.siatka.SciezkaPliku.endsWith(QStringLiteral("Pozostale.dta")));
     z.rodzaj = RodzajFiltru::Faktura;
     z.tekst.clear();
-    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 2u);
+    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).lista.wiersze.size(), 2u);
     z.rodzaj = RodzajFiltru::DataZakupu;
-    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 1u);  // the tea was bought after the working date
+    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).lista.wiersze.size(), 1u);  // the tea was bought after the working date
     EXPECT_EQ(z.od, QStringLiteral("01-01-2000"));
     EXPECT_EQ(z.doDaty, QStringLiteral("01-03-2021"));
 }
@@ -124,8 +123,7 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     // The file ends inside its third record: the reloads and the filters stop there, each in its own manner.
     Firma f;
     f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
-    bool udane = true;
-    ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d, &udane);
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d);
     EXPECT_FALSE(udane);
     EXPECT_EQ(l.wiersze.size(), 2u);
     EXPECT_EQ(f.d.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
@@ -147,10 +145,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
         ZamowienieFiltru z;
         z.rodzaj = p.rodzaj;
         z.tekst = QString::fromUtf16(p.tekst);
-        bool pelny = true;
-        l = FiltrujListeTowarow(f.s, z, d, &pelny);
+        const auto [filtr, pelny] = FiltrujListeTowarow(f.s, z, d);
         EXPECT_FALSE(pelny) << static_cast<int>(p.rodzaj);
-        EXPECT_EQ(l.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
+        EXPECT_EQ(filtr.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
         if (!p.komunikat) {
             EXPECT_TRUE(d.zapis().empty());
             continue;
