@@ -258,10 +258,11 @@ void frmTowary::Form_Load() {
         for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) c->setSelectedDate(dzien);
 }
 
+ZmianaNaCzas<int> frmTowary::zmianaSiatki() { return {stan_.tryby.TrybOtwarcia, 1}; }
+
 void frmTowary::pokazListe(ListaTowarow lista, bool emfaza) {
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     model_->ustaw(std::move(lista.wiersze), emfaza);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::pokazSumy(const QString& brutto, const QString& netto) {
@@ -320,9 +321,11 @@ void frmTowary::szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool 
     }
     // The current cell ends on the last hit, the first one stays at the top.
     if (!trafienia.empty()) {
-        stan_.tryby.TrybOtwarcia = 1;
-        MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
-        stan_.tryby.TrybOtwarcia = 0;
+        {
+            const auto zmiana = zmianaSiatki();
+            MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa),
+                                                           QItemSelectionModel::NoUpdate);
+        }
         ustawBiezaca(trafienia.back(), K::Nazwa);
     }
 }
@@ -341,12 +344,11 @@ void frmTowary::txtKodT_Enter() {
 }
 
 void frmTowary::cmdSort_Click() {
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     const bool wgNazwy = uslugi_.dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "),
                                                   Przyciski::TakNie, Ikona::Pytanie,
                                                   QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
     model_->sortuj(wgNazwy);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::MSFlexGrid1_KeyDown(int kod) {
@@ -363,11 +365,13 @@ void frmTowary::MSFlexGrid1_KeyDown(int kod) {
     szybkie_.klawisz(kod);
     const std::vector<int> trafienia = SzukajSzybko(model_->wiersze(), szybkie_);
     if (trafienia.empty()) return;
-    stan_.tryby.TrybOtwarcia = 1;
-    przejdzDo(trafienia.front(), K::Nazwa, true);
-    zaznaczWiersz(trafienia.front(), 0, 20);
-    MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
-    stan_.tryby.TrybOtwarcia = 0;
+    {
+        const auto zmiana = zmianaSiatki();
+        przejdzDo(trafienia.front(), K::Nazwa, true);
+        zaznaczWiersz(trafienia.front(), 0, 20);
+        MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa),
+                                                       QItemSelectionModel::NoUpdate);
+    }
     ustawBiezaca(trafienia.back(), K::Nazwa);
 }
 
@@ -446,9 +450,8 @@ void frmTowary::cmdPrzeniesienie_Click() {
     PrzeniesienieTowaru p{plikTowarowy(), jest ? stan_.siatka.WierszSiatki : 0, CmbTylkoGrupa->currentText(),
                           jest ? &model_->wiersz(r) : nullptr};
     if (!PrzeniesTowar(stan_, p, uslugi_.dialogs)) return;
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     model_->usunPrzeniesiony(r);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::cmdDopisPozycje_Click() {

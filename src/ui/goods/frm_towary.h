@@ -3,6 +3,7 @@
 // marks and stock totals, searches, sorts and filters it, switches between the goods files, prints the
 // stock and, on the first day of a month, writes the month's stocktaking file.
 #include "core/common/app_state.h"
+#include "core/common/zmiana_na_czas.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
@@ -77,6 +78,9 @@ private:
     void przejdzDo(int wiersz, int kolumna, bool naGore);
     void zaznaczWiersz(int wiersz, int od, int doKolumny);
     void ustawBiezaca(int wiersz, int kolumna);
+    // The program moves the grid's current cell or changes its rows: until the guard goes, the grid's own
+    // handler of a new current cell leaves the shared grid position alone.
+    [[nodiscard]] ZmianaNaCzas<int> zmianaSiatki();
 
     AppState& stan_;
     Uslugi& uslugi_;
