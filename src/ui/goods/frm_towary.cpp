@@ -460,7 +460,8 @@ void frmTowary::cmdDopisPozycje_Click() {
         dopisanie_->raise();
         return;
     }
-    // The entry window is this list's child and goes with it: its callbacks never outlive the list.
+    // The entry window is this list's child and goes with it, so its callbacks never outlive the list (the
+    // same holds for the editor).
     ListaDopisania lista{[this] { return plikTowarowy(); }, [this](const WierszTowaru& w) { dopiszWiersz(w); }};
     dopisanie_ = new frmDopiszTowar(stan_, uslugi_, std::move(lista), this);
     dopisanie_->setObjectName(QStringLiteral("frmDopiszTowar"));
