@@ -94,7 +94,7 @@ BENCHMARK(BM_WczytanieListyTowarow)->Unit(benchmark::kMillisecond);
 
 void BM_TylkoKodek(benchmark::State& state) {
     for (auto _ : state) {
-        auto t = CzytajTowary(CzytajPlik(Dysk().sciezka));
+        auto t = CzytajTowary(CzytajPlik(Dysk().sciezka)).rekordy;
         benchmark::DoNotOptimize(t.size());
     }
 }

@@ -30,7 +30,11 @@ long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs);
 
 // The number of 16-item records in the deposit register's bytes; `pelne` is false when the last one is
 // cut short (it is counted all the same).
-long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne = nullptr);
+struct LiczbaZadatkow {
+    long long liczba = 0;
+    bool pelne = true;
+};
+LiczbaZadatkow PoliczRekordyZadatkow(const QByteArray& dane);
 
 // The calculator program to start: the configured one (a name found on the system path or an absolute
 // path), or, when none is configured, the first desktop calculator found on the system path. Only

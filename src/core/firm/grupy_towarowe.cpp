@@ -44,7 +44,7 @@ SiatkaGrup OtworzGrupyTowarowe(AppState& stan) {
             bajty = DomyslneGrupyTowarowe();
             ZapisPrzezPlikTymczasowy(plik, QStringLiteral("grupyT.dta"), bajty);
         }
-        for (const GrupaTowarowa& g : CzytajGrupyTowarowe(bajty)) {
+        for (const GrupaTowarowa& g : CzytajGrupyTowarowe(bajty).rekordy) {
             siatka.push_back(Wiersz(static_cast<int>(siatka.size()) + 1, g));
             stan.siatka.NazwaGrupyTowarowej = g.NazwaGrupy.tekst();
         }
@@ -92,8 +92,7 @@ bool UsunGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, int wiersz, const QSt
     siatka.erase(siatka.begin() + (wiersz - 1));
     try {
         const Sciezka plik = Plik(stan);
-        bool urwany = false;
-        std::vector<GrupaTowarowa> grupy = CzytajGrupyTowarowe(CzytajPlik(plik), &urwany);
+        auto [grupy, urwany] = CzytajGrupyTowarowe(CzytajPlik(plik));
         if (urwany) return false;
         std::erase_if(grupy, [&](const GrupaTowarowa& g) { return g.NazwaGrupy.tekst() == nazwa; });
         stan.siatka.NumerGrupy = QString::number(grupy.size());

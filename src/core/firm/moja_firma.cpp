@@ -397,7 +397,7 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
         const Sciezka licznik = SciezkaLicznikaParagonow(katalog.pelna());
         LicznikParagonow l;
         if (licznik.istniejePlik()) {
-            l = CzytajLicznikParagonow(licznik);
+            l = CzytajLicznikParagonow(licznik).licznik;
         } else {
             l.NumerParagonu = Item::Tekst({});
             l.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));

@@ -28,8 +28,7 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
     int krok = 1;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-        bool urwany = false;
-        std::vector<Towar> towary = CzytajTowary(CzytajPlik(plik), &urwany);
+        auto [towary, urwany] = CzytajTowary(CzytajPlik(plik));
         if (urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
         krok = 2;
         for (Towar& t : towary) regula(t);

@@ -16,6 +16,12 @@
 // The box that gets the focus after a calculator or a check.
 enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa, BruttoZakupu };
 
+// The texts of the boxes of one goods record that the entry and the editor both have.
+struct PolaPozycji {
+    QString nazwa, ilosc, nettoZakupu, vat, bruttoZakupu, marza, nettoSprzedazy, bruttoSprzedazy,
+        jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"), kodGrupy, kod, pkwiu, zapas, uwagi;
+};
+
 // The number readings of the entry boxes.
 namespace OdczytCen {
 // A decimal number with a comma or a point, blanks around it ignored.

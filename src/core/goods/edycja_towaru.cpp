@@ -201,12 +201,12 @@ void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
     p.bruttoZakupu = F(ZNarzutem(V(p.vat), n));
 }
 
-bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus,
-                  bool* zapisywano) {
+WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d) {
+    WynikEdycji w;
     const auto odmowa = [&](const QString& tekst, Fokus f) {
         d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
-        if (fokus) *fokus = f;
-        return false;
+        w.fokus = f;
+        return w;
     };
     const auto zle = [](const QString& t) { return t == u"0" || !Liczba(t); };
     if (zle(p.nettoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena netto zakupu !!"), Fokus::NettoZakupu);
@@ -217,9 +217,9 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
     if (!Liczba(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
     if (!StawkaWTabeli(stan.parametry.StawkiVat, p.vat)) {
         KomunikatStawkiPozaTabela(d);
-        return false;
+        return w;
     }
-    if (zapisywano) *zapisywano = true;
+    w.zapisywano = true;
     int krok = 110;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
@@ -250,14 +250,15 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
             d.Komunikat(QStringLiteral(" Edytowanej pozycji nr ") + nr.trimmed() +
                             QStringLiteral(" nie ma już w zbiorze towarów - zmiany nie zostały zapisane ! "),
                         Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
-            return false;
+            return w;
         }
         krok = 11;
-        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return false;
+        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return w;
     } catch (const Blad& b) {
         PokazBlad(d, b, krok, BladTowarow());
-        return false;
+        return w;
     }
     d.Komunikat(QStringLiteral(" Zmiany wprowadzone !"), Przyciski::OK, Ikona::Informacja, TytulProgramu());
-    return true;
+    w.zapisano = true;
+    return w;
 }

@@ -348,7 +348,8 @@ ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QStrin
     const QDate dOd = DataZTekstu(od), dDo = DataZTekstu(doDaty);
     if (!dOd.isValid() || !dDo.isValid()) return {};
     ListaTowarow lista;
-    std::vector<Towar> towary = CzytajTowary(std::move(bajty), &lista.urwany);
+    auto [towary, urwany] = CzytajTowary(std::move(bajty));
+    lista.urwany = urwany;
     if (lista.urwany) towary.pop_back();
     int pozycja = 0;
     for (Towar& t : towary) {
@@ -427,12 +428,14 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     wiersze = std::move(posortowane);
 }
 
-QStringList ListaGrup(QByteArray bajty, bool* urwany, std::pair<QString, QString>* ostatnia) {
-    QStringList lista;
-    for (const GrupaTowarowa& g : CzytajGrupyTowarowe(std::move(bajty), urwany)) {
+OdczytListyGrup ListaGrup(QByteArray bajty) {
+    OdczytListyGrup lista;
+    const OdczytRekordow<GrupaTowarowa> odczyt = CzytajGrupyTowarowe(std::move(bajty));
+    lista.urwany = odczyt.urwany;
+    for (const GrupaTowarowa& g : odczyt.rekordy) {
         const QString nazwa = g.NazwaGrupy.tekst();
-        if (ostatnia) *ostatnia = {g.NrGrupy.tekst(), nazwa};
-        lista.append(nazwa.size() == 13 ? nazwa + g.KodGrupy.tekst() : nazwa);
+        lista.ostatnia = {g.NrGrupy.tekst(), nazwa};
+        lista.grupy.append(nazwa.size() == 13 ? nazwa + g.KodGrupy.tekst() : nazwa);
     }
     return lista;
 }

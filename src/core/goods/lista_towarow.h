@@ -124,10 +124,12 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 
 // ---- the group list of the combo box, from parametry\grupy.dta
 
-// Each group: the name, followed by the code when the name is exactly 13 characters long.
-// `urwany` tells that the file ended inside a line.
-// `ostatnia` receives the number and name of the last group read.
-QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr, std::pair<QString, QString>* ostatnia = nullptr);
+struct OdczytListyGrup {
+    QStringList grupy;                     // each name, followed by the code when the name is exactly 13 long
+    bool urwany = false;                   // the file ended inside a line
+    std::pair<QString, QString> ostatnia;  // the number and name of the last group read
+};
+OdczytListyGrup ListaGrup(QByteArray bajty);
 
 // ---- the monthly stocktaking file
 

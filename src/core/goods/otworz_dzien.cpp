@@ -83,11 +83,10 @@ bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
     const Sciezka plik = SciezkaRemanentu(katalog, dataListy);
     if (plik.istniejePlik() || !QFileInfo(plik.folder()).isDir()) return false;
     const Sciezka towary = ZnajdzSciezke(katalog, u"bazy\\Towary.dta");
-    bool urwany = false;
-    const std::vector<Towar> wszystkie = CzytajTowary(CzytajPlik(towary), &urwany);
-    if (urwany) return false;  // a goods record cut short cannot be read
+    const OdczytRekordow<Towar> wszystkie = CzytajTowary(CzytajPlik(towary));
+    if (wszystkie.urwany) return false;  // a goods record cut short cannot be read
     std::vector<Remanent> linie;
-    for (const Towar& t : wszystkie)
+    for (const Towar& t : wszystkie.rekordy)
         if (LiczbaZPozycji(t.Ilosc) > 0)
             linie.push_back(Remanent{t.Dostawca, t.Nazwa, t.CenaNettoZakupu, t.Ilosc, t.DataZakupu, t.Grupa});
     return ZapiszRemanentRaz(plik, linie) == ZapisRemanentu::Zapisany;

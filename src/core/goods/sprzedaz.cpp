@@ -167,7 +167,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
             licznik.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
             nowyLicznik = true;
         } else {
-            licznik = CzytajLicznikParagonow(licznikPlik);
+            licznik = CzytajLicznikParagonow(licznikPlik).licznik;
         }
         krok = 9;
         const PozycjaUtargu linia = LiniaSprzedazy(k, ilosc, s.rabat);
@@ -181,7 +181,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
             DopiszDoUtargu(kolejka, {linia});
         } catch (const Blad&) {
             // The queue could not take the line: the goods file goes back to what it held.
-            std::vector<Towar> stare = CzytajTowary(QByteArray(przed));
+            std::vector<Towar> stare = CzytajTowary(QByteArray(przed)).rekordy;
             PrzepiszPlikTowarowy(plik, NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz), stare, dialogs);
             throw;
         }

@@ -67,10 +67,9 @@ bool ParagonOczekuje(const QString& katalogFirmy) {
         ZapiszLicznikParagonow(plik, LicznikParagonow{});
         return false;
     }
-    bool pelny = true;
-    const LicznikParagonow l = CzytajLicznikParagonow(plik, &pelny);
-    if (!pelny) ZapiszLicznikParagonow(plik, l);
-    return l.otwarty();
+    const OdczytLicznikaParagonow odczyt = CzytajLicznikParagonow(plik);
+    if (!odczyt.pelny) ZapiszLicznikParagonow(plik, odczyt.licznik);
+    return odczyt.licznik.otwarty();
 }
 
 WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const PostepWczytania& postep) {
@@ -117,10 +116,11 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
         // The group list, the receipt counter and the editing access.
         bool grupyUrwane = false;
         try {
-            std::pair<QString, QString> ostatnia;
-            w.grupy = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")), &grupyUrwane, &ostatnia);
-            stan.siatka.NumerGrupy = ostatnia.first;
-            stan.siatka.NazwaGrupyTowarowej = ostatnia.second;
+            OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")));
+            w.grupy = std::move(g.grupy);
+            grupyUrwane = g.urwany;
+            stan.siatka.NumerGrupy = g.ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
         } catch (const Blad& b) {
             PokazBlad(dialogs, b, 22, BladTowarow());
             return w;
@@ -157,9 +157,9 @@ Towar RekordZastepczyPozostalych() {
     return t;
 }
 
-ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& dialogs, bool* udane) {
-    if (udane) *udane = false;
-    ListaTowarow lista;
+WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& dialogs) {
+    WynikListy w;
+    ListaTowarow& lista = w.lista;
     int krok = 100;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
@@ -172,22 +172,21 @@ ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& 
         lista = WczytajPoPrzelaczeniu(CzytajPlik(plik));
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladTowarow());
-        return lista;
+        return w;
     }
     if (lista.blad) {
         PokazBladListy(dialogs, *lista.blad);
-        return lista;
+        return w;
     }
     if (!lista.wiersze.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    if (udane) *udane = true;
-    return lista;
+    w.pelna = true;
+    return w;
 }
 
-ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs, bool* pelny) {
-    if (pelny) *pelny = false;
+WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs) {
     const PlikTowarowy rodzajPliku = z.rodzaj == RodzajFiltru::Grupa ? z.plik : PlikTowarowy::Towary;
     const auto bladZapisu = [&](const QString& nr) {
         dialogs.Komunikat(QStringLiteral("Błąd zapisu towaru nr ") + nr, Przyciski::OK, Ikona::Krytyczna,
@@ -203,7 +202,8 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
         else if (z.rodzaj != RodzajFiltru::DataZakupu) PokazBlad(dialogs, b, 2, BladTowarow());
         return {};
     }
-    ListaTowarow lista;
+    WynikListy w;
+    ListaTowarow& lista = w.lista;
     switch (z.rodzaj) {
     case RodzajFiltru::Grupa: lista = FiltrujGrupe(std::move(bajty), z.tekst); break;
     case RodzajFiltru::Faktura: lista = FiltrujFakture(std::move(bajty), z.tekst); break;
@@ -216,15 +216,15 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
     if (lista.blad) {
         if (z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu) bladZapisu(lista.blad->nrRekordu);
         else PokazBladListy(dialogs, *lista.blad);
-        return lista;
+        return w;
     }
     // A file that ends inside a record ends the date filter without a message, keeping the rows before it.
-    if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return lista;
+    if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return w;
     const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
     if (przeladowanie && !lista.wiersze.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    if (pelny) *pelny = true;
-    return lista;
+    w.pelna = true;
+    return w;
 }

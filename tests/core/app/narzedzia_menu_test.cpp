@@ -130,15 +130,16 @@ TEST(NowyZadatek, BrakRejestruLubUcietyRekord) {
 }
 
 TEST(NowyZadatek, PustyZbiorIPustePozycjeNaKoncu) {
-    bool pelne = false;
-    EXPECT_EQ(PoliczRekordyZadatkow(QByteArray(), &pelne), 0);
-    EXPECT_TRUE(pelne);
+    LiczbaZadatkow l = PoliczRekordyZadatkow(QByteArray());
+    EXPECT_EQ(l.liczba, 0);
+    EXPECT_TRUE(l.pelne);
     // The last item of the last record empty: its line is still there.
     QByteArray dwa;
     for (int i = 0; i < 31; ++i) dwa += "\"a\"\r\n";
     dwa += "\r\n";
-    EXPECT_EQ(PoliczRekordyZadatkow(dwa, &pelne), 2);
-    EXPECT_TRUE(pelne);
+    l = PoliczRekordyZadatkow(dwa);
+    EXPECT_EQ(l.liczba, 2);
+    EXPECT_TRUE(l.pelne);
 }
 
 namespace {

@@ -93,7 +93,7 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     p.bruttoSprzedazy = QStringLiteral(" 11,50 ");
     p.grupa = QStringLiteral("NAPOJE");
     p.kodGrupy = QStringLiteral("3");
-    ASSERT_TRUE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), p, f.dialogi));
+    ASSERT_TRUE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), p, f.dialogi).zapisano);
     EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
     const QString po = f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
     const QString pierwszy = kTowary.section(u'\n', 0, 0) + QStringLiteral("\r\n");
@@ -103,13 +103,13 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     // Checks and the record no longer in the file.
     PolaEdycji z = p;
     z.nettoZakupu = QStringLiteral("0");
-    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi));
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi).zapisano);
     EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral("Źle wpisana cena netto zakupu !!")));
     z = p;
     z.vat = QStringLiteral("ZW");
-    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi));
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi).zapisano);
     f.dialogi.wyczysc();
-    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("7"), p, f.dialogi));
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("7"), p, f.dialogi).zapisano);
     EXPECT_FALSE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
     EXPECT_EQ(f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
 }
@@ -124,33 +124,29 @@ TEST(EdycjaTowaru, BledyZapisuIGrupaBezZmiany) {
             "\"9,84\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT1\",\"\",\"\"\n"));
     DaneEdycji e = WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), f.dialogi);
     ASSERT_TRUE(e.znaleziony);
-    Fokus fokus = Fokus::Bez;
-    bool zapisywano = false;
-    ASSERT_TRUE(
-        ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.dialogi, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
-    EXPECT_TRUE(
-        f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
+    WynikEdycji w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.dialogi);
+    ASSERT_TRUE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
+    EXPECT_TRUE(f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
 
     // A refused check names its box and tries nothing; the gross purchase box is named by its own check.
     PolaEdycji z = e.pola;
     z.bruttoZakupu = QStringLiteral("0");
-    zapisywano = false;
-    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), z, f.dialogi, &fokus, &zapisywano));
-    EXPECT_EQ(fokus, Fokus::BruttoZakupu);
-    EXPECT_FALSE(zapisywano);
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), z, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_EQ(w.fokus, Fokus::BruttoZakupu);
+    EXPECT_FALSE(w.zapisywano);
 
     // A record gone from the file, and a goods file that cannot be read: reported, tried, not saved.
     f.dialogi.wyczysc();
-    EXPECT_FALSE(
-        ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.dialogi, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
     EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral(" nie ma już w zbiorze towarów")));
     f.dialogi.wyczysc();
-    zapisywano = false;
-    EXPECT_FALSE(
-        ZapiszEdycje(f.stan, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.dialogi, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
     EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral("Błąd nr 53 w lini 2 ")));
     EXPECT_FALSE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
 }

@@ -198,12 +198,10 @@ TEST(ListaTowarow, SzukanieISortowanie) {
 }
 
 TEST(ListaTowarow, ListaGrup) {
-    bool urwany = true;
-    const QStringList g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")), &urwany);
-    EXPECT_FALSE(urwany);
-    EXPECT_EQ(g, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
-    ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n")), &urwany);
-    EXPECT_TRUE(urwany);
+    const OdczytListyGrup g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")));
+    EXPECT_FALSE(g.urwany);
+    EXPECT_EQ(g.grupy, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
+    EXPECT_TRUE(ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n"))).urwany);
 }
 
 TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {

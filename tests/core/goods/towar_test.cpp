@@ -20,8 +20,7 @@ const QString kDwaTowary = QStringLiteral(
 TEST(Towar, PolaWKolejnosciPlikuIZapisBajtWBajt) {
     FolderTestowy f;
     const Sciezka p = f.zapisz(QStringLiteral("bazy\\Towary.dta"), kDwaTowary);
-    bool urwany = true;
-    const auto towary = CzytajTowary(CzytajPlik(p), &urwany);
+    const auto [towary, urwany] = CzytajTowary(CzytajPlik(p));
     ASSERT_EQ(towary.size(), 2u);
     EXPECT_FALSE(urwany);  // the last item of the last record is an empty one after its comma
     EXPECT_EQ(towary[0].Nr.tekst(), QStringLiteral("1"));
@@ -38,20 +37,19 @@ TEST(Towar, PolaWKolejnosciPlikuIZapisBajtWBajt) {
 }
 
 TEST(Towar, PlikUrwanyWRekordzie) {
-    bool urwany = false;
-    auto t = CzytajTowary(QByteArray("1,\"A\",\"B\",\"1,00\"\r\n"), &urwany);
-    EXPECT_TRUE(urwany);
-    ASSERT_EQ(t.size(), 1u);
-    t = CzytajTowary(QByteArray(), &urwany);
-    EXPECT_TRUE(t.empty());
-    EXPECT_FALSE(urwany);
+    auto t = CzytajTowary(QByteArray("1,\"A\",\"B\",\"1,00\"\r\n"));
+    EXPECT_TRUE(t.urwany);
+    ASSERT_EQ(t.rekordy.size(), 1u);
+    t = CzytajTowary(QByteArray());
+    EXPECT_TRUE(t.rekordy.empty());
+    EXPECT_FALSE(t.urwany);
 }
 
 TEST(Towar, CudzyslowWUwagachNieRozbijaRekordu) {
     Towar t;
     t.Nr = Item::Liczba(1);
     t.Uwagi = Item::Tekst(QStringLiteral("paleta \"A\""));
-    const auto z = CzytajTowary(ZapiszTowary({t}));
+    const auto z = CzytajTowary(ZapiszTowary({t})).rekordy;
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].Uwagi.tekst(), QStringLiteral("paleta ''A''"));
 }
@@ -118,17 +116,16 @@ TEST(PlikTowarowy, PrzepisanieIBrakPlikuTymczasowego) {
 TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
     FolderTestowy f;
     const Sciezka p = f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\n"));
-    bool pelny = false;
-    auto l = CzytajLicznikParagonow(p, &pelny);
-    EXPECT_TRUE(pelny);
-    EXPECT_TRUE(l.otwarty());
-    EXPECT_EQ(l.NumerParagonu.tekst(), QStringLiteral("17"));
-    EXPECT_EQ(l.PortKasy.tekst(), QStringLiteral("COM1"));
-    ZapiszLicznikParagonow(p, l);
+    auto odczyt = CzytajLicznikParagonow(p);
+    EXPECT_TRUE(odczyt.pelny);
+    EXPECT_TRUE(odczyt.licznik.otwarty());
+    EXPECT_EQ(odczyt.licznik.NumerParagonu.tekst(), QStringLiteral("17"));
+    EXPECT_EQ(odczyt.licznik.PortKasy.tekst(), QStringLiteral("COM1"));
+    ZapiszLicznikParagonow(p, odczyt.licznik);
     EXPECT_EQ(f.czytaj(QStringLiteral("parametry\\Numerator.dta")), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\r\n"));
 
     f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"0\"\n"));
-    l = CzytajLicznikParagonow(p, &pelny);
-    EXPECT_FALSE(pelny);
-    EXPECT_FALSE(l.otwarty());
+    odczyt = CzytajLicznikParagonow(p);
+    EXPECT_FALSE(odczyt.pelny);
+    EXPECT_FALSE(odczyt.licznik.otwarty());
 }

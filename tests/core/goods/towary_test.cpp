@@ -86,8 +86,7 @@ TEST(OtwarcieListyTowarow, ZajetyPlikIBrakGrup) {
 
 TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
     Firma f;
-    bool udane = false;
-    const ListaTowarow l = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Pozostale, f.dialogi, &udane);
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Pozostale, f.dialogi);
     EXPECT_TRUE(udane);
     ASSERT_EQ(l.wiersze.size(), 1u);
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Nazwa), QStringLiteral("Brak wpisanych danych"));
@@ -95,7 +94,7 @@ TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::BruttoS), QStringLiteral("2"));
     EXPECT_EQ(f.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")),
               QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\r\n"));
-    EXPECT_EQ(PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi).wiersze.size(), 2u);
+    EXPECT_EQ(PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi).lista.wiersze.size(), 2u);
 }
 
 TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
@@ -105,14 +104,13 @@ TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
     z.rodzaj = RodzajFiltru::Grupa;
     z.plik = PlikTowarowy::Pozostale;
     z.tekst = QStringLiteral("OGOLNA");
-    EXPECT_TRUE(FiltrujListeTowarow(f.stan, z, f.dialogi).wiersze.empty());
+    EXPECT_TRUE(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.empty());
     EXPECT_TRUE(f.stan.siatka.SciezkaPliku.endsWith(QStringLiteral("Pozostale.dta")));
     z.rodzaj = RodzajFiltru::Faktura;
     z.tekst.clear();
-    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).wiersze.size(), 2u);
+    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.size(), 2u);
     z.rodzaj = RodzajFiltru::DataZakupu;
-    // The tea was bought after the working date.
-    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).wiersze.size(), 1u);
+    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.size(), 1u);  // the tea was bought after the working date
     EXPECT_EQ(z.od, QStringLiteral("01-01-2000"));
     EXPECT_EQ(z.doDaty, QStringLiteral("01-03-2021"));
 }
@@ -120,10 +118,8 @@ TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
 TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     // The file ends inside its third record: the reloads and the filters stop there, each in its own manner.
     Firma f;
-    f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
-                    kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
-    bool udane = true;
-    ListaTowarow l = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi, &udane);
+    f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi);
     EXPECT_FALSE(udane);
     EXPECT_EQ(l.wiersze.size(), 2u);
     EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
@@ -145,10 +141,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
         ZamowienieFiltru z;
         z.rodzaj = p.rodzaj;
         z.tekst = QString::fromUtf16(p.tekst);
-        bool pelny = true;
-        l = FiltrujListeTowarow(f.stan, z, d, &pelny);
+        const auto [filtr, pelny] = FiltrujListeTowarow(f.stan, z, d);
         EXPECT_FALSE(pelny) << static_cast<int>(p.rodzaj);
-        EXPECT_EQ(l.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
+        EXPECT_EQ(filtr.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
         if (!p.komunikat) {
             EXPECT_TRUE(d.zapis().empty());
             continue;
