@@ -1,7 +1,7 @@
 // Reading a goods file of 100 000 records, changing one item of one record and rewriting it through the
 // codec, against a plain byte copy of the same file.
+#include "core/common/kodowanie.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
 #include "core/formats/plik_danych.h"
 
 #include <QDir>
@@ -15,10 +15,8 @@ namespace {
 
 struct TowarB {
     Item f[19];
-    auto pola() {
-        return std::tie(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14],
-                        f[15], f[16], f[17], f[18]);
-    }
+    TORVAN_POLA(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15],
+                f[16], f[17], f[18])
 };
 
 QByteArray GenerujTowary(int n) {
@@ -87,7 +85,7 @@ void BM_PrzepisanieKodekiem(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary));
+        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary)).rekordy;
         rekordy[50000].f[5] = Item::Tekst(QStringLiteral("11,00"));
         ZapisPrzezPlikTymczasowy(p.towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
         benchmark::DoNotOptimize(rekordy.size());
@@ -104,7 +102,7 @@ namespace {
 void BM_TylkoCzytanie(benchmark::State& state) {
     auto& p = Dane();
     for (auto _ : state) {
-        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary));
+        auto rekordy = CzytajRekordy<TowarB>(CzytajPlik(p.towary)).rekordy;
         benchmark::DoNotOptimize(rekordy.size());
     }
 }

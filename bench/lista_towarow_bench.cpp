@@ -1,6 +1,6 @@
 // Loading a goods file of 100 000 records into the goods list (rows, derived prices, marks, totals) and one
 // search over the list, against reading the same file and splitting it into lines.
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/lista_towarow.h"
 
@@ -94,7 +94,7 @@ BENCHMARK(BM_WczytanieListyTowarow)->Unit(benchmark::kMillisecond);
 
 void BM_TylkoKodek(benchmark::State& state) {
     for (auto _ : state) {
-        auto t = CzytajTowary(CzytajPlik(Dysk().sciezka));
+        auto t = CzytajTowary(CzytajPlik(Dysk().sciezka)).rekordy;
         benchmark::DoNotOptimize(t.size());
     }
 }

@@ -1,8 +1,8 @@
 // The bulk changes of the tax parameters window on a goods file of 100 000 records: the price change by a
 // percentage and the VAT rate change with the price following, each one read, the records worked out in
 // memory and one rewrite through the temporary file.
+#include "core/common/kodowanie.h"
 #include "core/firm/podatki_przecena.h"
-#include "core/formats/kodowanie.h"
 
 #include <QDir>
 #include <QFile>

@@ -43,7 +43,7 @@ void BM_ZaokraglijKwote(benchmark::State& state) {
     const long long przed = g_alokacje.load();
     for (auto _ : state) {
         double kwota = kwoty[iteracje++ & 1023];
-        float wynik = ZaokraglijKwote(kwota);
+        float wynik = ZaokraglijKwote(&kwota);
         benchmark::DoNotOptimize(wynik);
         benchmark::DoNotOptimize(kwota);
     }
@@ -59,7 +59,7 @@ void BM_ZaokraglijKwoteTekstu(benchmark::State& state) {
     const long long przed = g_alokacje.load();
     for (auto _ : state) {
         QString kwota = QStringLiteral("1234,565");
-        benchmark::DoNotOptimize(ZaokraglijKwote(kwota));
+        benchmark::DoNotOptimize(ZaokraglijKwote(&kwota));
         ++iteracje;
     }
     state.counters["alokacje"] =

@@ -30,3 +30,22 @@ private:
     QString biezaca_;
     double x_ = 0, y_ = 0;
 };
+
+// Hands a window its own print document while the test keeps what was printed in `d`.
+class DrukarkaPrzekazana : public Printer {
+public:
+    explicit DrukarkaPrzekazana(DrukarkaTestowa& d) : d_(d) {}
+    void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
+    void Podkreslenie(bool p) override { d_.Podkreslenie(p); }
+    void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
+    double PozycjaX() const override { return d_.PozycjaX(); }
+    double PozycjaY() const override { return d_.PozycjaY(); }
+    void Linia(const QString& t) override { d_.Linia(t); }
+    void Tekst(const QString& t) override { d_.Tekst(t); }
+    void NowaStrona() override { d_.NowaStrona(); }
+    void Koniec() override { d_.Koniec(); }
+    void Anuluj() override { d_.Anuluj(); }
+
+private:
+    DrukarkaTestowa& d_;
+};

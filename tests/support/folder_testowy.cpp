@@ -1,6 +1,6 @@
 #include "support/folder_testowy.h"
 
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +27,13 @@ Sciezka FolderTestowy::zapiszBajty(const QString& systemowa, const QByteArray& b
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write fixture");
     f.write(bajty);
     return s;
+}
+
+void FolderTestowy::zapiszLubFolder(const QString& systemowa, const QString& tekst) const {
+    if (tekst.isNull())
+        plik(systemowa);
+    else
+        zapisz(systemowa, tekst);
 }
 
 QString FolderTestowy::czytaj(const QString& systemowa) const { return ZWindows1250(czytajBajty(systemowa)); }

@@ -16,6 +16,8 @@ public:
     // Writes a file from UTF-8 text, stored as Windows-1250; "\n" becomes CR LF unless already CR LF.
     Sciezka zapisz(const QString& systemowa, const QString& tekst) const;
     Sciezka zapiszBajty(const QString& systemowa, const QByteArray& bajty) const;
+    // As zapisz; a null text makes only the folder the file would lie in.
+    void zapiszLubFolder(const QString& systemowa, const QString& tekst) const;
     // The file's content decoded from Windows-1250; an empty text when it is missing.
     QString czytaj(const QString& systemowa) const;
     QByteArray czytajBajty(const QString& systemowa) const;

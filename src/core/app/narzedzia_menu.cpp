@@ -1,5 +1,6 @@
 #include "core/app/narzedzia_menu.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/item.h"
@@ -48,43 +49,43 @@ bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs) {
         ZapiszSkaleWykresow(stan, *odpowiedz);
     } catch (const Blad& b) {
         // Nothing was written: the old file stays whole.
-        QString tekst = QStringLiteral(" Błąd nr ") + QString::number(b.numer()) + QStringLiteral(" - ") + b.opis();
-        if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';
-        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna);
+        PokazBlad(dialogs, b, 0, BladSkaliWykresow());
         return false;
     }
     return true;
 }
 
-long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne) {
+WzorBledu BladSkaliWykresow() {
+    return {.wLinii = {}, .dopisek = WzorBledu::Dopisek::OpisIPlikWNawiasie, .ikona = Ikona::Krytyczna};
+}
+
+LiczbaZadatkow PoliczRekordyZadatkow(const QByteArray& dane) {
     CzytnikPozycji czytnik(dane);
-    long long licznik = 0;
-    bool calosc = true;
+    LiczbaZadatkow l;
     // The end of the file is tested before each record only; a record begun is counted.
-    while (calosc && !czytnik.koniec()) {
-        ++licznik;
+    while (l.pelne && !czytnik.koniec()) {
+        ++l.liczba;
         for (int i = 0; i < PozycjeZadatku; ++i) {
             if (!czytnik.nastepny().zPliku()) {
-                calosc = false;
+                l.pelne = false;
                 break;
             }
         }
     }
-    if (pelne) *pelne = calosc;
-    return licznik;
+    return l;
 }
 
 long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs) {
-    long long licznik = 0;
-    bool pelne = true;
+    LiczbaZadatkow zadatki;
     try {
         const Sciezka rejestr =
             ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy + QStringLiteral("\\zaliczki\\zaliczki.dta"));
-        licznik = PoliczRekordyZadatkow(CzytajPlik(rejestr), &pelne);
+        zadatki = PoliczRekordyZadatkow(CzytajPlik(rejestr));
     } catch (const Blad&) {
-        pelne = false;
+        zadatki.pelne = false;
     }
-    if (!pelne) dialogs.Komunikat(QStringLiteral("Brak Zbioru zaliczki.dta "), Przyciski::OK, Ikona::Krytyczna);
+    const long long licznik = zadatki.liczba;
+    if (!zadatki.pelne) dialogs.Komunikat(QStringLiteral("Brak Zbioru zaliczki.dta "), Przyciski::OK, Ikona::Krytyczna);
 
     auto& z = stan.zadatek;
     z.NumerDokumentuPowiazanego = QString::number(licznik + 1);

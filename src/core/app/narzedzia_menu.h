@@ -1,16 +1,21 @@
 #pragma once
 // The main-menu commands that do more than open a window: the chart scale of the reports, the
 // calculator, the hand-over of a new deposit and the hint about the firm's logo.
-#include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
 
 #include <QStringList>
 
+struct AppState;
+struct WzorBledu;
+
 // "S&kala wykresów": asks for the new scale (the current one proposed) and stores it as item 34 of
 // dane\Dane.dta and in SkalaWykresow. An empty or cancelled answer changes nothing. A missing or short
 // file is reported and left as it was. True when the scale was stored.
 bool ZmienSkaleWykresow(AppState& stan, Dialogs& dialogs);
+// " Błąd nr 62 - Zbiór Dane.dta ma mniej niż 38 pozycji (C:/.../Dane.dta)", critical, without a step: the
+// scale could not be stored.
+WzorBledu BladSkaliWykresow();
 
 // Writes `skala` as item 34 of dane\Dane.dta (a quoted text), every other of the 38 items as read,
 // through dane\tymczd.dta, and keeps it in SkalaWykresow. The parameters read on the way are refreshed
@@ -25,7 +30,11 @@ long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs);
 
 // The number of 16-item records in the deposit register's bytes; `pelne` is false when the last one is
 // cut short (it is counted all the same).
-long long PoliczRekordyZadatkow(const QByteArray& dane, bool* pelne = nullptr);
+struct LiczbaZadatkow {
+    long long liczba = 0;
+    bool pelne = true;
+};
+LiczbaZadatkow PoliczRekordyZadatkow(const QByteArray& dane);
 
 // The calculator program to start: the configured one (a name found on the system path or an absolute
 // path), or, when none is configured, the first desktop calculator found on the system path. Only

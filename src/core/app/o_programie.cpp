@@ -1,5 +1,6 @@
 #include "core/app/o_programie.h"
 
+#include "core/common/app_state.h"
 #include "core/common/program.h"
 
 #include <QRegularExpression>

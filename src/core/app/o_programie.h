@@ -1,9 +1,10 @@
 #pragma once
 // The services of the About box: the maker's web page and the help request mailed from the user's
 // own mail program.
-#include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
+
+struct AppState;
 
 // "Version 1.0.3": the version line of the About box.
 QString TekstWersjiOProgramie();

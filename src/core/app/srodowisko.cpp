@@ -1,5 +1,6 @@
 #include "core/app/srodowisko.h"
 
+#include "core/app/uruchomienie.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
@@ -37,8 +38,7 @@ bool ZmienRodzajDrukarki(AppState& stan, Dialogs& dialogs) {
             instalka, [&](UstawieniaStanowiska& r) { r.RodzajDrukarki = Item::Tekst(rodzaj); },
             stan.dostep.HasloAdministratora);
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 6) + QStringLiteral(" ") + b.plik(), Przyciski::OK,
-                          Ikona::Krytyczna, TytulProgramu());
+        PokazBlad(dialogs, b, 6, BladStanowiska());
         return false;
     }
     WczytajUstawieniaStanowiska(stan, rekord);

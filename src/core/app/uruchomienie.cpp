@@ -196,12 +196,15 @@ WynikUruchomienia UruchomienieProgramu(AppState& stan, Dialogs& dialogs, const C
     } catch (const KoniecUruchomienia& k) {
         wynik.przerwanoNaKroku = k.krok;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok) + QStringLiteral(" ") + b.plik(), Przyciski::OK,
-                          Ikona::Krytyczna, TytulProgramu());
+        PokazBlad(dialogs, b, krok, BladStanowiska());
         wynik.przerwanoNaKroku = krok;
     }
     if (stan.data.DataListy.isEmpty()) UstawDateListy(stan, Dzis(zegar));
     return wynik;
+}
+
+WzorBledu BladStanowiska() {
+    return {.dopisek = WzorBledu::Dopisek::Plik, .ikona = Ikona::Krytyczna, .tytul = TytulProgramu()};
 }
 
 bool PoprawnaDataListy(const QString& tekst) {
@@ -233,8 +236,7 @@ WynikDatyListy ZatwierdzDateListy(AppState& stan, Dialogs& dialogs, const QStrin
         rekord = ZapiszUstawieniaStanowiska(instalka, rekord, stan.dostep.HasloAdministratora);
     } catch (const Blad& b) {
         // The old record stays whole, and the working date stays what it was.
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 2) + QStringLiteral(" ") + b.plik(), Przyciski::OK,
-                          Ikona::Krytyczna, TytulProgramu());
+        PokazBlad(dialogs, b, 2, BladStanowiska());
         return wynik;
     }
     WczytajUstawieniaStanowiska(stan, rekord);
@@ -268,8 +270,7 @@ QString AkceptujSciezke(AppState& stan, Dialogs& dialogs, const QString& wybrany
             try {
                 return ZapiszUstawieniaStanowiska(instalka, r, stan.dostep.HasloAdministratora);
             } catch (const Blad& b) {
-                dialogs.Komunikat(KomunikatBledu(b.numer(), krok) + QStringLiteral(" ") + b.plik(), Przyciski::OK,
-                                  Ikona::Krytyczna, TytulProgramu());
+                PokazBlad(dialogs, b, krok, BladStanowiska());
                 return std::nullopt;
             }
         };

@@ -13,6 +13,7 @@
 struct AppState;
 class Dialogs;
 class Clock;
+struct WzorBledu;
 
 struct OpcjeUruchomienia {
     QString folderBiezacy;  // the folder the program is started in, which holds instalka.dat
@@ -37,6 +38,9 @@ struct WynikUruchomienia {
 // of the main window does. Everything loaded goes into `stan`; questions and messages go through `dialogs`.
 WynikUruchomienia UruchomienieProgramu(AppState& stan, Dialogs& dialogs, const Clock& zegar,
                                        const OpcjeUruchomienia& opcje);
+// " Błąd nr 53 w linii 2 C:/.../instalka.dat", critical, titled with the program's name: a step of the
+// start-up or of the workstation record that could not be done, with the file it concerned.
+WzorBledu BladStanowiska();
 
 // The working date typed or picked on the main window.
 struct WynikDatyListy {

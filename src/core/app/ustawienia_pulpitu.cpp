@@ -1,5 +1,6 @@
 #include "core/app/ustawienia_pulpitu.h"
 
+#include "core/common/app_state.h"
 #include "core/common/program.h"
 
 #include <QSettings>

@@ -1,9 +1,8 @@
 #pragma once
 // The workstation's desktop settings (the maker's web page, the calculator program), kept in the
 // user's settings file of the program.
-#include "core/common/app_state.h"
-
 class QSettings;
+struct UstawieniaPulpitu;
 
 // Reads the two settings; a web address that is not http or https is dropped, so the setting can
 // never name a program to run.

@@ -22,6 +22,22 @@ QString OpisBledu(int numer) {
     }
 }
 
-QString KomunikatBledu(int numer, int linia, const QString& przedrostek, const QString& wLinii) {
-    return przedrostek + QString::number(numer) + wLinii + QString::number(linia);
+void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor) {
+    QString tekst = wzor.przedrostek + QString::number(b.numer());
+    if (!wzor.wLinii.isEmpty()) tekst += wzor.wLinii + QString::number(krok);
+    switch (wzor.dopisek) {
+    case WzorBledu::Dopisek::Brak: break;
+    case WzorBledu::Dopisek::OpisNumeru: tekst += u' ' + OpisBledu(b.numer()); break;
+    case WzorBledu::Dopisek::Opis: tekst += QStringLiteral("  ") + b.opis(); break;
+    case WzorBledu::Dopisek::OpisIPlik:
+        tekst += QStringLiteral("  ") + b.opis();
+        if (!b.plik().isEmpty() && !b.opis().contains(b.plik())) tekst += u' ' + b.plik();
+        break;
+    case WzorBledu::Dopisek::Plik: tekst += u' ' + b.plik(); break;
+    case WzorBledu::Dopisek::OpisIPlikWNawiasie:
+        tekst += QStringLiteral(" - ") + b.opis();
+        if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';
+        break;
+    }
+    dialogs.Komunikat(tekst, Przyciski::OK, wzor.ikona, wzor.tytul);
 }

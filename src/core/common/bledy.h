@@ -1,5 +1,7 @@
 #pragma once
 // Errors of file, device and number work, with the numbers the system reports (" Błąd nr 53 ...").
+#include "core/ports/dialogs.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -35,6 +37,24 @@ private:
 // The description the system gives for an error number ("File not found" and the like).
 QString OpisBledu(int numer);
 
-// " Błąd nr " & number & " w linii " & step: the general failure message of an operation.
-QString KomunikatBledu(int numer, int linia, const QString& przedrostek = QStringLiteral(" Błąd nr "),
-                       const QString& wLinii = QStringLiteral(" w linii "));
+// How a family of messages spells a numbered error: prefix & number & at-line & step & the addition, in
+// an OK box with the family's icon and title. The default is the plain " Błąd nr 53 w linii 2".
+struct WzorBledu {
+    // What follows the step.
+    enum class Dopisek {
+        Brak,
+        OpisNumeru,         // ' ' & the description of the error number (OpisBledu)
+        Opis,               // "  " & the error's own description
+        OpisIPlik,          // "  " & the error's own description & ' ' & its file, unless empty or already named
+        Plik,               // ' ' & the error's file (the space stays when there is none)
+        OpisIPlikWNawiasie  // " - " & the error's own description & " (" & its file & ')' when there is one
+    };
+    QString przedrostek = QStringLiteral(" Błąd nr ");
+    QString wLinii = QStringLiteral(" w linii ");  // empty: the step is not shown
+    Dopisek dopisek = Dopisek::Brak;
+    Ikona ikona = Ikona::Brak;
+    QString tytul;
+};
+
+// The one reporter of an operation's failure: shows the error at step `krok` in the family's spelling.
+void PokazBlad(Dialogs& dialogs, const Blad& blad, int krok, const WzorBledu& wzor = {});

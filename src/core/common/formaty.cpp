@@ -1,7 +1,6 @@
 #include "core/common/formaty.h"
 
 #include "core/common/liczby.h"
-#include "core/formats/item.h"
 
 namespace {
 
@@ -13,8 +12,7 @@ QString WKolumnie(const QString& sformatowany, int blanki, int szerokosc) {
 
 #define TORVAN_FORMAT_KOLUMNY(nazwa, wzor, blanki, szerokosc)                                                    \
     QString nazwa(double wartosc) { return WKolumnie(FormatujLiczbe(wartosc, u"" wzor), blanki, szerokosc); } \
-    QString nazwa(const QString& tekst) { return WKolumnie(FormatujLiczbe(tekst, u"" wzor), blanki, szerokosc); } \
-    QString nazwa(const Item& pole) { return WKolumnie(FormatujLiczbe(pole, u"" wzor), blanki, szerokosc); }
+    QString nazwa(const QString& tekst) { return WKolumnie(FormatujLiczbe(tekst, u"" wzor), blanki, szerokosc); }
 
 TORVAN_FORMAT_KOLUMNY(FormatKwoty7, "###0.00", 6, 7)
 TORVAN_FORMAT_KOLUMNY(FormatKwoty8, "####0.00", 7, 8)

@@ -5,33 +5,23 @@
 //
 // The text forms take a number text with the decimal comma; an empty text gives an empty formatted text
 // (the amount formats then return one blank fewer than their width) and any other text is right-aligned
-// as it is. The field forms take a record's item: a bare number with its decimal point, a text as above.
+// as it is.
 #include <QString>
-
-class Item;
 
 QString FormatKwoty7(double wartosc);
 QString FormatKwoty7(const QString& tekst);
-QString FormatKwoty7(const Item& pole);
 QString FormatKwoty8(double wartosc);
 QString FormatKwoty8(const QString& tekst);
-QString FormatKwoty8(const Item& pole);
 QString FormatKwoty9(double wartosc);
 QString FormatKwoty9(const QString& tekst);
-QString FormatKwoty9(const Item& pole);
 QString FormatKwoty10(double wartosc);
 QString FormatKwoty10(const QString& tekst);
-QString FormatKwoty10(const Item& pole);
 QString FormatKwoty11(double wartosc);
 QString FormatKwoty11(const QString& tekst);
-QString FormatKwoty11(const Item& pole);
 QString FormatKwoty13(double wartosc);
 QString FormatKwoty13(const QString& tekst);
-QString FormatKwoty13(const Item& pole);
 // Whole numbers; zero prints nothing, so the column is all blanks.
 QString FormatLiczby3(double wartosc);
 QString FormatLiczby3(const QString& tekst);
-QString FormatLiczby3(const Item& pole);
 QString FormatLiczby5(double wartosc);
 QString FormatLiczby5(const QString& tekst);
-QString FormatLiczby5(const Item& pole);

@@ -1,7 +1,7 @@
 #include "core/common/liczby.h"
 
 #include "core/common/bledy.h"
-#include "core/formats/item.h"
+#include "core/common/kodowanie.h"
 
 #include <charconv>
 #include <cmath>
@@ -220,10 +220,10 @@ bool CzytajProsto(QByteArrayView v, double& wynik) {
 
 }  // namespace
 
-double LiczbaRegionalna(const Item& pole) {
+double LiczbaRegionalnaZBajtow(QByteArrayView bajty) {
     double w;
-    if (CzytajProsto(pole.wartoscBajty(), w)) return w;
-    return LiczbaRegionalna(pole.tekst());
+    if (CzytajProsto(bajty, w)) return w;
+    return LiczbaRegionalna(ZWindows1250(bajty));
 }
 
 double LiczbaRegionalna(QStringView tekst) {
@@ -238,13 +238,6 @@ double LiczbaRegionalna(QStringView tekst, double zamiast) {
     char s[kDlugoscBufora];
     int n = 0;
     return RegionalnyNaZapisC(tekst, s, n) ? ZZapisuC(s, n) : zamiast;
-}
-
-double LiczbaZPozycji(const Item& pozycja) {
-    if (pozycja.jestPusty()) return 0.0;
-    const QString t = pozycja.tekst();
-    if (pozycja.jestLiczba()) return LiczbaZKropka(t);
-    return LiczbaRegionalna(t);
 }
 
 QString TekstLiczby(double wartosc) { return TekstOgolny(wartosc, 15); }
@@ -279,9 +272,4 @@ QString FormatujLiczbe(const QString& tekst, QStringView wzor) {
     int n = 0;
     if (!RegionalnyNaZapisC(tekst, s, n)) return tekst;
     return FormatujLiczbe(ZZapisuC(s, n), wzor);
-}
-
-QString FormatujLiczbe(const Item& pole, QStringView wzor) {
-    if (pole.jestLiczba()) return FormatujLiczbe(LiczbaZKropka(pole.tekst()), wzor);
-    return FormatujLiczbe(pole.tekst(), wzor);
 }

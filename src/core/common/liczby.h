@@ -10,22 +10,18 @@
 // Numbers go into texts in two ways, both with a decimal comma and no thousands separator: the general
 // text of a number (up to 15 significant digits for a double, 7 for a single, no trailing zeros) and the
 // number patterns of the data files and printouts ("0.00", "#####0.00", "######0.00", "####").
+#include <QByteArrayView>
 #include <QString>
-
-class Item;
 
 double LiczbaZKropka(QStringView tekst);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);
-// The regional reader of a record field's value, without building a text for the usual stored forms.
-double LiczbaRegionalna(const Item& pole);
+// The regional reader of a stored value's Windows-1250 bytes: the usual plain amounts ("12,50", "-3") are
+// read straight from the bytes, without building a text; anything else goes to the text reader.
+double LiczbaRegionalnaZBajtow(QByteArrayView bajty);
 // True when the regional reader takes the text.
 bool JestLiczbaRegionalna(QStringView tekst);
-
-// A data-file item as a number: a bare number is read with its decimal point, a quoted text with the
-// decimal comma (error 13 when it is not a number); an empty item is 0.
-double LiczbaZPozycji(const Item& pozycja);
 
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").
@@ -41,5 +37,3 @@ QString FormatujLiczbe(double wartosc, QStringView wzor);
 // The same for a text: a number text (decimal comma) is formatted, an empty text gives an empty text and
 // any other text is returned as it is.
 QString FormatujLiczbe(const QString& tekst, QStringView wzor);
-// The same for a field of a record: a bare number is read with its decimal point, a text as above.
-QString FormatujLiczbe(const Item& pole, QStringView wzor);

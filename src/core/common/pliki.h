@@ -1,5 +1,5 @@
 #pragma once
-// File tests, the printer prompt and the file error messages shared by every window.
+// The file test, the printer prompt and the file error messages shared by every window.
 #include "core/ports/dialogs.h"
 
 #include <QString>
@@ -7,11 +7,6 @@
 // "tak" when a file (not a folder) exists at the path, "nie" otherwise; a relative path is taken from
 // the current folder.
 QString PlikIstnieje(const QString& sciezka);
-
-// Tests before a rewrite that no other writer holds the file: tries to take it for writing while denying
-// other writers, and lets it go at once. A missing file is created empty and counts as free. A busy file
-// is reported in a message and answers true.
-bool PlikZajety(const QString& sciezka, Dialogs& dialogs);
 
 // "Upewnij się czy drukarka jest gotowa!": true unless the answer is No.
 bool SprawdzDrukarke(Dialogs& dialogs);

@@ -2,7 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 
 QString& ZamienCudzyslowy(QString& tekst) {
     if (tekst.contains(u'"')) tekst.replace(u'"', QStringLiteral("''"));

@@ -1,7 +1,6 @@
 #include "core/common/zaokraglenia.h"
 
 #include "core/common/liczby.h"
-#include "core/formats/item.h"
 
 #include <cmath>
 
@@ -47,10 +46,13 @@ double DoDziesiatych(double kwota) {
 
 // The "0.00" text of the amount and its value read back. Away from a half grosz the pattern's rounding is
 // plain arithmetic and gives the same value without building the text; lists of many goods rely on that.
+// Below 10 000 000 the text's 15 digits hold the amount to a millionth of a grosz, so an amount more than
+// that from a half grosz rounds the same either way; above it the text's last digit may itself reach the
+// half, and only the text decides.
 double PrzezWzor(double kwota, QString* tekst) {
     if (!tekst) {
         const double y = kwota * 100;
-        if (std::fabs(y) < 1e13 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
+        if (std::fabs(y) < 1e9 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
             return BezMinusaZera(std::round(y) / 100);
     }
     const QString t = FormatujLiczbe(kwota, u"0.00");
@@ -79,99 +81,93 @@ std::int64_t GroszeKwoty(double kwota) {
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
 }
 
-float ZaokraglijKwote(double& kwota) {
-    kwota = KwotaZaokraglonaWartosci(kwota);
-    return static_cast<float>(kwota);
-}
-
-float ZaokraglijKwote(float& kwota) {
-    kwota = static_cast<float>(KwotaZaokraglonaWartosci(kwota));
-    return kwota;
-}
-
-float ZaokraglijKwote(QString& kwota) {
-    const double k = kwota.isEmpty() ? 0.0 : KwotaZaokraglonaWartosci(LiczbaRegionalna(kwota));
-    kwota = TekstLiczby(k);
-    return static_cast<float>(k);
-}
-
-float ZaokraglijKwote(const double& kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }
+float ZaokraglijKwote(double kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }
 
 float ZaokraglijKwote(const QString& kwota) {
     return kwota.isEmpty() ? 0.0f : static_cast<float>(KwotaZaokraglonaWartosci(LiczbaRegionalna(kwota)));
 }
 
-float ZaokraglijKwote(const Item& kwota) { return ZaokraglijKwote(LiczbaZPozycji(kwota)); }
-
-float ZaokraglijDoZlotych(const Item& kwota) {
-    return kwota.pusty() ? 0.0f : static_cast<float>(DoZlotych(LiczbaZPozycji(kwota)));
+float ZaokraglijKwote(double* kwota) {
+    *kwota = KwotaZaokraglonaWartosci(*kwota);
+    return static_cast<float>(*kwota);
 }
 
-float ZaokraglijDoZlotych(double& kwota) {
-    kwota = DoZlotych(kwota);
-    return static_cast<float>(kwota);
+float ZaokraglijKwote(float* kwota) {
+    *kwota = static_cast<float>(KwotaZaokraglonaWartosci(*kwota));
+    return *kwota;
 }
 
-float ZaokraglijDoZlotych(float& kwota) {
-    kwota = static_cast<float>(DoZlotych(kwota));
-    return kwota;
-}
-
-float ZaokraglijDoZlotych(QString& kwota) {
-    if (kwota.isEmpty()) return 0.0f;
-    const double k = DoZlotych(LiczbaRegionalna(kwota));
-    kwota = TekstLiczby(k);
+float ZaokraglijKwote(QString* kwota) {
+    const double k = kwota->isEmpty() ? 0.0 : KwotaZaokraglonaWartosci(LiczbaRegionalna(*kwota));
+    *kwota = TekstLiczby(k);
     return static_cast<float>(k);
 }
 
-float ZaokraglijDoZlotych(const double& kwota) { return static_cast<float>(DoZlotych(kwota)); }
+float ZaokraglijDoZlotych(double kwota) { return static_cast<float>(DoZlotych(kwota)); }
 
-double ZaokraglijDoDziesiatych(double& kwota) {
-    kwota = DoDziesiatych(kwota);
-    return kwota;
+float ZaokraglijDoZlotych(double* kwota) {
+    *kwota = DoZlotych(*kwota);
+    return static_cast<float>(*kwota);
 }
 
-float ZaokraglijDoDziesiatych(float& kwota) {
-    kwota = static_cast<float>(DoDziesiatych(kwota));
-    return kwota;
+float ZaokraglijDoZlotych(float* kwota) {
+    *kwota = static_cast<float>(DoZlotych(*kwota));
+    return *kwota;
 }
 
-QString ZaokraglijDoDziesiatych(QString& kwota) {
-    kwota = TekstLiczby(DoDziesiatych(LiczbaRegionalna(kwota)));
-    return kwota;
+float ZaokraglijDoZlotych(QString* kwota) {
+    if (kwota->isEmpty()) return 0.0f;
+    const double k = DoZlotych(LiczbaRegionalna(*kwota));
+    *kwota = TekstLiczby(k);
+    return static_cast<float>(k);
 }
 
-double ZaokraglijDoDziesiatych(const double& kwota) { return DoDziesiatych(kwota); }
+double ZaokraglijDoDziesiatych(double kwota) { return DoDziesiatych(kwota); }
 
-double ZaokraglijFormatem(double& kwota) {
-    kwota = PrzezWzor(kwota, nullptr);
-    return kwota;
+double ZaokraglijDoDziesiatych(double* kwota) {
+    *kwota = DoDziesiatych(*kwota);
+    return *kwota;
 }
 
-double ZaokraglijFormatem(float& kwota) {
-    const double k = PrzezWzor(kwota, nullptr);
-    kwota = static_cast<float>(k);
+float ZaokraglijDoDziesiatych(float* kwota) {
+    *kwota = static_cast<float>(DoDziesiatych(*kwota));
+    return *kwota;
+}
+
+QString ZaokraglijDoDziesiatych(QString* kwota) {
+    *kwota = TekstLiczby(DoDziesiatych(LiczbaRegionalna(*kwota)));
+    return *kwota;
+}
+
+double ZaokraglijFormatem(double kwota) { return PrzezWzor(kwota, nullptr); }
+
+double ZaokraglijFormatem(double* kwota) {
+    *kwota = PrzezWzor(*kwota, nullptr);
+    return *kwota;
+}
+
+double ZaokraglijFormatem(float* kwota) {
+    const double k = PrzezWzor(*kwota, nullptr);
+    *kwota = static_cast<float>(k);
     return k;
 }
 
-double ZaokraglijFormatem(QString& kwota) { return PrzezWzor(LiczbaRegionalna(kwota), &kwota); }
+double ZaokraglijFormatem(QString* kwota) { return PrzezWzor(LiczbaRegionalna(*kwota), kwota); }
 
-double ZaokraglijFormatem(const double& kwota) { return PrzezWzor(kwota, nullptr); }
+float ZaokraglijFormatemPojedynczo(double kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(double* kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(float* kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+float ZaokraglijFormatemPojedynczo(QString* kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
 
-float ZaokraglijFormatemPojedynczo(double& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
-float ZaokraglijFormatemPojedynczo(float& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
-float ZaokraglijFormatemPojedynczo(QString& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
-float ZaokraglijFormatemPojedynczo(const double& kwota) { return static_cast<float>(ZaokraglijFormatem(kwota)); }
+double ZaokraglijDoGroszyWGore(double kwota) { return DoGroszyWGoreWynik(TysiaczneWGore(kwota)); }
 
-double ZaokraglijDoGroszyWGore(double& kwota) {
-    kwota = TysiaczneWGore(kwota);
-    return DoGroszyWGoreWynik(kwota);
+double ZaokraglijDoGroszyWGore(double* kwota) {
+    *kwota = TysiaczneWGore(*kwota);
+    return DoGroszyWGoreWynik(*kwota);
 }
 
-double ZaokraglijDoGroszyWGore(QString& kwota) {
-    const double nowa = TysiaczneWGore(LiczbaRegionalna(kwota));
-    kwota = TekstLiczby(nowa);
+double ZaokraglijDoGroszyWGore(QString* kwota) {
+    const double nowa = TysiaczneWGore(LiczbaRegionalna(*kwota));
+    *kwota = TekstLiczby(nowa);
     return DoGroszyWGoreWynik(nowa);
 }
-
-double ZaokraglijDoGroszyWGore(const double& kwota) { return DoGroszyWGoreWynik(TysiaczneWGore(kwota)); }

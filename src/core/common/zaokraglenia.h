@@ -1,14 +1,15 @@
 #pragma once
 // The money roundings of the whole program.
 //
-// Every rounding takes its amount in place, as the rest of the program calls it: a number variable of the
-// caller receives the rounded number in its own precision, a text variable the general text of the rounded
-// number with a decimal comma ("12,35"), and the result is returned as well, in the precision each rounding
-// gives. A computed amount (a product, a constant) is passed by value and only the result comes back.
+// A rounding takes an amount by value and returns the rounded one, in the precision each rounding gives.
+// Where the program also rounds the caller's own variable, the call passes its address, so that every call
+// shows whether the variable changes: a number variable receives the rounded number in its own precision,
+// a text variable the general text of the rounded number with a decimal comma ("12,35"), and the result is
+// returned as well.
 //
+//   const float wartosc = ZaokraglijKwote(ilosc * cena);  // nothing written back
 //   double kwota = 1234567.891;
-//   float wynik = ZaokraglijKwote(kwota);    // kwota is 1234567.89, wynik the single 1234567.875
-//   float w2 = ZaokraglijKwote(ilosc * cena);  // nothing written back
+//   float wynik = ZaokraglijKwote(&kwota);  // kwota is 1234567.89, wynik the single 1234567.875
 //
 // All arithmetic is in double precision; the whole part of a value is its truncation toward zero.
 //
@@ -18,17 +19,13 @@
 
 #include <cstdint>
 
-class Item;
-
 // Rounds to grosze: the whole part plus ((amount + 0.0001 - whole part) x 100 rounded halves-to-even) / 100.
 // A blank text, the text "0" and zero give 0. Single-precision result. Allocates nothing for numbers.
-float ZaokraglijKwote(double& kwota);
-float ZaokraglijKwote(float& kwota);
-float ZaokraglijKwote(QString& kwota);  // a text that is not a number fails with error 13
-float ZaokraglijKwote(const double& kwota);
-float ZaokraglijKwote(const QString& kwota);
-// A field of a record: a bare number with its decimal point, a text with the decimal comma, empty as 0.
-float ZaokraglijKwote(const Item& kwota);
+float ZaokraglijKwote(double kwota);
+float ZaokraglijKwote(const QString& kwota);  // a text that is not a number fails with error 13
+float ZaokraglijKwote(double* kwota);
+float ZaokraglijKwote(float* kwota);
+float ZaokraglijKwote(QString* kwota);  // a text that is not a number fails with error 13 and stays as it was
 // The double value ZaokraglijKwote leaves in a double variable.
 double KwotaZaokraglona(double kwota);
 // The same amount as a whole number of grosze (1234567,891 gives 123456789).
@@ -36,36 +33,36 @@ std::int64_t GroszeKwoty(double kwota);
 
 // Rounds to whole units: a fraction of 0.5 or more goes up, negative amounts are truncated toward zero.
 // A blank text gives 0 and stays blank. Single-precision result.
-float ZaokraglijDoZlotych(double& kwota);
-float ZaokraglijDoZlotych(float& kwota);
-float ZaokraglijDoZlotych(QString& kwota);
-float ZaokraglijDoZlotych(const double& kwota);
-float ZaokraglijDoZlotych(const Item& kwota);
+float ZaokraglijDoZlotych(double kwota);
+float ZaokraglijDoZlotych(double* kwota);
+float ZaokraglijDoZlotych(float* kwota);
+float ZaokraglijDoZlotych(QString* kwota);
 
-// Rounds to tenths with a bias of 0.001, halves to even; returns the new value of the argument.
-double ZaokraglijDoDziesiatych(double& kwota);
-float ZaokraglijDoDziesiatych(float& kwota);
-QString ZaokraglijDoDziesiatych(QString& kwota);
-double ZaokraglijDoDziesiatych(const double& kwota);
+// Rounds to tenths with a bias of 0.001, halves to even; returns the rounded amount in the argument's own
+// form (a text variable gets and returns the general text).
+double ZaokraglijDoDziesiatych(double kwota);
+double ZaokraglijDoDziesiatych(double* kwota);
+float ZaokraglijDoDziesiatych(float* kwota);
+QString ZaokraglijDoDziesiatych(QString* kwota);
 
 // Rounds through the "0.00" text (halves away from zero on the 15-digit decimal form): a text variable
 // receives that text ("2,68"), a number variable its value. Double result.
-double ZaokraglijFormatem(double& kwota);
-double ZaokraglijFormatem(float& kwota);
-double ZaokraglijFormatem(QString& kwota);
-double ZaokraglijFormatem(const double& kwota);
+double ZaokraglijFormatem(double kwota);
+double ZaokraglijFormatem(double* kwota);
+double ZaokraglijFormatem(float* kwota);
+double ZaokraglijFormatem(QString* kwota);
 // The same with a single-precision result.
-float ZaokraglijFormatemPojedynczo(double& kwota);
-float ZaokraglijFormatemPojedynczo(float& kwota);
-float ZaokraglijFormatemPojedynczo(QString& kwota);
-float ZaokraglijFormatemPojedynczo(const double& kwota);
+float ZaokraglijFormatemPojedynczo(double kwota);
+float ZaokraglijFormatemPojedynczo(double* kwota);
+float ZaokraglijFormatemPojedynczo(float* kwota);
+float ZaokraglijFormatemPojedynczo(QString* kwota);
 
 // Rounds to hundredths by the first three decimals, a thousandths digit of 5 pushed up (for the sheet of
 // owners' payments). The caller's variable receives the amount cut to thousandths, or raised by 0,001 when
 // that digit is 5 (0,125 leaves 0,126), not the result. Double result.
-double ZaokraglijDoGroszyWGore(double& kwota);
-double ZaokraglijDoGroszyWGore(QString& kwota);
-double ZaokraglijDoGroszyWGore(const double& kwota);
+double ZaokraglijDoGroszyWGore(double kwota);
+double ZaokraglijDoGroszyWGore(double* kwota);
+double ZaokraglijDoGroszyWGore(QString* kwota);
 
 // A running sum of money in whole grosze: each amount added is rounded as ZaokraglijKwote rounds it.
 class SumaKwot {

@@ -1,5 +1,6 @@
 #include "core/firm/grupy_towarowe.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/grupa_towarowa.h"
@@ -43,7 +44,7 @@ SiatkaGrup OtworzGrupyTowarowe(AppState& stan) {
             bajty = DomyslneGrupyTowarowe();
             ZapisPrzezPlikTymczasowy(plik, QStringLiteral("grupyT.dta"), bajty);
         }
-        for (const GrupaTowarowa& g : CzytajGrupyTowarowe(bajty)) {
+        for (const GrupaTowarowa& g : CzytajGrupyTowarowe(bajty).rekordy) {
             siatka.push_back(Wiersz(static_cast<int>(siatka.size()) + 1, g));
             stan.siatka.NazwaGrupyTowarowej = g.NazwaGrupy.tekst();
         }
@@ -91,8 +92,7 @@ bool UsunGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, int wiersz, const QSt
     siatka.erase(siatka.begin() + (wiersz - 1));
     try {
         const Sciezka plik = Plik(stan);
-        bool urwany = false;
-        std::vector<GrupaTowarowa> grupy = CzytajGrupyTowarowe(CzytajPlik(plik), &urwany);
+        auto [grupy, urwany] = CzytajGrupyTowarowe(CzytajPlik(plik));
         if (urwany) return false;
         std::erase_if(grupy, [&](const GrupaTowarowa& g) { return g.NazwaGrupy.tekst() == nazwa; });
         stan.siatka.NumerGrupy = QString::number(grupy.size());
@@ -152,8 +152,10 @@ bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs) {
     try {
         Przepisz(Plik(stan), grupy);
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 1), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Sortowanie"));
+        PokazBlad(dialogs, b, 1, BladSortowaniaGrup());
         return false;
     }
     return true;
 }
+
+WzorBledu BladSortowaniaGrup() { return {.ikona = Ikona::Krytyczna, .tytul = QStringLiteral("Sortowanie")}; }

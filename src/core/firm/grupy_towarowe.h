@@ -2,10 +2,12 @@
 // The goods groups window: the group list of the active firm (Parametry\grupy.dta) and the grid that is
 // its working copy. Adding appends to the file; deleting, saving and sorting write the file anew through
 // Parametry\grupyT.dta with one rename, so that the list stays readable whatever happens.
-#include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 
 #include <vector>
+
+struct AppState;
+struct WzorBledu;
 
 // One group row of the grid (the heading row is not held): position, name and code as shown.
 struct WierszGrupy {
@@ -39,3 +41,5 @@ bool ZapiszEdycjeGrup(AppState& stan, SiatkaGrup& siatka, int wiersz, const QStr
 // "&Sortuj i zapisz": sorts by name (Yes) or code (No) and writes the rows, leaving out a row whose code
 // is one blank; the rows written show their name and code as stored.
 bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs);
+// " Błąd nr 75 w linii 1", critical, titled "Sortowanie": the sorted rows could not be written.
+WzorBledu BladSortowaniaGrup();

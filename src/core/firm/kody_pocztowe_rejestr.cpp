@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/item.h"
@@ -55,7 +56,7 @@ bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& 
     try {
         const Sciezka plik = Plik(stan);
         std::size_t liczba = 0;
-        if (plik.istniejePlik()) liczba = CzytajRekordy<WpisKoduPocztowego>(CzytajPlik(plik)).size();
+        if (plik.istniejePlik()) liczba = CzytajRekordy<WpisKoduPocztowego>(CzytajPlik(plik)).rekordy.size();
         WpisKoduPocztowego w;
         w.Nr = Item::Tekst(QString::number(liczba + 1));
         ZPol(w, pola);

@@ -2,13 +2,14 @@
 // The postal code register window: the firm's register Parametry\KodyPocztowe.dta read whole at opening,
 // an entry appended from the six boxes, and an edited entry written back by rewriting the whole file
 // through Parametry\KodyPocztoweTYM.dta, renumbered from 1.
-#include "core/common/app_state.h"
 #include "core/formats/wpis_kodu_pocztowego.h"
 #include "core/ports/dialogs.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
+
+struct AppState;
 
 // The boxes of the window.
 struct PolaKoduPocztowego {

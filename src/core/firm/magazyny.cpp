@@ -1,5 +1,6 @@
 #include "core/firm/magazyny.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
@@ -75,8 +76,7 @@ std::optional<Magazyn> DodajMagazyn(AppState& stan, Dialogs& dialogs, int liczba
         DopiszDoPliku(PlikMagazynow(katalog), linia);
         return m;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 3) + QStringLiteral("  ") + b.opis(), Przyciski::OK,
-                          Ikona::Krytyczna, {});
+        PokazBlad(dialogs, b, 3, BladMagazynow());
         return std::nullopt;
     }
 }
@@ -97,11 +97,12 @@ std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs
         ZapiszMagazyny(plik, zostaja);
         return zostaja;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 2) + QStringLiteral("  ") + b.opis(), Przyciski::OK,
-                          Ikona::Krytyczna, {});
+        PokazBlad(dialogs, b, 2, BladMagazynow());
         return std::nullopt;
     }
 }
+
+WzorBledu BladMagazynow() { return {.dopisek = WzorBledu::Dopisek::Opis, .ikona = Ikona::Krytyczna}; }
 
 std::optional<QString> EdytujKomorkeMagazynu(AppState& stan, Dialogs& dialogs, int kolumna, int wiersz,
                                              const WierszMagazynu& k) {
@@ -166,7 +167,7 @@ bool ZapiszMagazynyZSiatki(AppState& stan, Dialogs& dialogs, const std::vector<W
         ZapiszMagazyny(PlikMagazynowFirmy(stan), magazyny);
         return true;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), 1), Przyciski::OK, Ikona::Brak, {});
+        PokazBlad(dialogs, b, 1);
         return false;
     }
 }

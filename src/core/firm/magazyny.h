@@ -2,14 +2,15 @@
 // The operations of the warehouse window frmMagazyny on the active firm's Magazyny\Magazyny.dat: loading
 // (making a missing list), adding and deleting a line at once, editing a cell of the grid through an
 // input box and saving the whole grid.
-#include "core/common/app_state.h"
 #include "core/formats/magazyn.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
+struct AppState;
 class Dialogs;
+struct WzorBledu;
 
 // A grid row: items 1, 2, 3, 4, 5, 14, 6 and 7 in columns 0 to 7.
 using WierszMagazynu = std::array<QString, 8>;
@@ -36,6 +37,9 @@ std::optional<Magazyn> DodajMagazyn(AppState& stan, Dialogs& dialogs, int liczba
 // 0 drops nothing) and numbers the rest 1, 2, ...
 // The list as written, or nothing when it could not be written (the old list stays whole).
 std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs, int wiersz);
+
+// " Błąd nr 75 w linii 3  Permission denied", critical: a line that could not be added or deleted.
+WzorBledu BladMagazynow();
 
 // A click on a cell: asks the new text as the column asks it. The cell's new text, or nothing when it
 // stays unchanged (column 0, cancel or an empty or "0" answer where these change nothing).

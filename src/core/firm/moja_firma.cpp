@@ -1,5 +1,6 @@
 #include "core/firm/moja_firma.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/data_listy.h"
 #include "core/common/liczby.h"
@@ -19,16 +20,11 @@
 #include <QFileInfo>
 #include <cmath>
 
+WzorBledu BladFirmy() { return {.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna}; }
+
 namespace {
 
 const QString& Program(const AppState& stan) { return stan.firma.SciezkaProgramu; }
-
-// The failure of a step, said in the system's manner with what failed.
-void PokazBlad(Dialogs& dialogs, const Blad& b, int krok) {
-    QString tekst = KomunikatBledu(b.numer(), krok) + QStringLiteral("  ") + b.opis();
-    if (!b.plik().isEmpty() && !b.opis().contains(b.plik())) tekst += u' ' + b.plik();
-    dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, {});
-}
 
 WidokUstawien Widok(const UstawieniaFirmy& u) {
     WidokUstawien w;
@@ -124,7 +120,7 @@ bool UtworzRejestr(AppState& stan, Dialogs& dialogs, const Sciezka& plik) {
     try {
         ZapiszFirmy(plik, {r});
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 3);
+        PokazBlad(dialogs, b, 3, BladFirmy());
         return false;
     }
     const WynikKatalogowFirmy k = UtworzKatalogiFirmy(Program(stan), skrot);
@@ -288,7 +284,7 @@ WynikDodaniaFirmy DodajFirme(AppState& stan, Dialogs& dialogs) {
         odczyt = CzytajFirmy(plik);
         if (odczyt.uciety) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 3);
+        PokazBlad(dialogs, b, 3, BladFirmy());
         return wynik;
     }
     const QString blad = SprawdzSkrotFirmy(skrot, odczyt.firmy);
@@ -315,7 +311,7 @@ WynikDodaniaFirmy DodajFirme(AppState& stan, Dialogs& dialogs) {
     try {
         ZapiszFirmy(plik, firmy);
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 3);
+        PokazBlad(dialogs, b, 3, BladFirmy());
         return wynik;
     }
     wynik.dodano = true;
@@ -352,7 +348,7 @@ WynikUsunieciaFirmy UsunFirme(AppState& stan, Dialogs& dialogs) {
             ZapiszFirmy(plik, zostaja);
             wynik.liczbaFirm = static_cast<int>(zostaja.size());
         } catch (const Blad& b) {
-            PokazBlad(dialogs, b, 2);
+            PokazBlad(dialogs, b, 2, BladFirmy());
         }
     }
     try {
@@ -401,7 +397,7 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
         const Sciezka licznik = SciezkaLicznikaParagonow(katalog.pelna());
         LicznikParagonow l;
         if (licznik.istniejePlik()) {
-            l = CzytajLicznikParagonow(licznik);
+            l = CzytajLicznikParagonow(licznik).licznik;
         } else {
             l.NumerParagonu = Item::Tekst({});
             l.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
@@ -450,7 +446,7 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
         const Sciezka serwery = PlikSerwerow(Program(stan));
         if (serwery.istniejePlik()) stan.dostep.HasloAdministratora = HasloAdministratoraZSerwerow(CzytajSerwery(serwery));
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok);
+        PokazBlad(dialogs, b, krok, BladFirmy());
         return wynik;
     }
     wynik.zapisano = true;
@@ -614,9 +610,12 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
     } catch (const Blad& b) {
         if (wynik.zamknijOkno) wynik.ukryjOkno = false;
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok, QStringLiteral("Błąd nr "), QStringLiteral(" w lini ")) +
-                              QStringLiteral("  ") + b.opis(),
-                          Przyciski::OK, Ikona::Brak, {});
+        PokazBlad(dialogs, b, krok, BladWyboruFirmy());
     }
     return wynik;
+}
+
+WzorBledu BladWyboruFirmy() {
+    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+            .dopisek = WzorBledu::Dopisek::Opis};
 }

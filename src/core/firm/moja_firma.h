@@ -2,7 +2,6 @@
 // The operations of the firm window frmMojaFirma: loading the register, finding, stepping, adding,
 // deleting and saving firms, the fiscal device box, and choosing the shown firm as the active one.
 // The window gathers its boxes into PolaFirmy, calls one operation and shows what it returns.
-#include "core/common/app_state.h"
 #include "core/formats/firma.h"
 #include "core/formats/ustawienia_firmy.h"
 
@@ -10,9 +9,15 @@
 #include <array>
 #include <optional>
 
+struct AppState;
 class Dialogs;
 class Clock;
 class SejfHasel;
+struct WzorBledu;
+
+// " Błąd nr 76 w linii 3  Path not found C:/...", critical, with the file when the description does not
+// name it: the failure of a step of the firm and administrator windows.
+WzorBledu BladFirmy();
 
 // What the window's boxes hold.
 struct PolaFirmy {
@@ -112,6 +117,8 @@ struct WynikWyboruFirmy {
 };
 WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zegar, const PolaFirmy& pola,
                               SejfHasel* sejf = nullptr);
+// "Błąd nr 53 w lini 6  File not found": the choice stopped at a step.
+WzorBledu BladWyboruFirmy();
 
 // The name of the copy of the goods file that the choice makes in kopie\: the working date, the time
 // "HH-MM-SS" and "Towary.arh".

@@ -1,8 +1,10 @@
 #include "core/firm/obsluga.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
+#include "core/firm/moja_firma.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
@@ -17,12 +19,6 @@ const QString BrakSejfu = QStringLiteral(
     " Brak systemowego sejfu haseł - hasło FTP nie zostało zapamiętane i będzie pytane przy przesyłaniu ");
 
 int Numer(const Item& i) { return static_cast<int>(std::lround(LiczbaZKropka(i.tekst().trimmed()))); }
-
-void PokazBlad(Dialogs& dialogs, const Blad& b, int krok) {
-    QString tekst = KomunikatBledu(b.numer(), krok) + QStringLiteral("  ") + b.opis();
-    if (!b.plik().isEmpty() && !b.opis().contains(b.plik())) tekst += u' ' + b.plik();
-    dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, {});
-}
 
 // The 38 items of Dane.dta from the shared variables, for a file that went missing; the items that
 // have no variable are empty. The FTP password is never written.
@@ -146,7 +142,7 @@ OtwarcieObslugi OtworzObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf)
     try {
         CzytajDane(stan, true);
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 3);
+        PokazBlad(dialogs, b, 3, BladFirmy());
     }
     w.nazwisko = stan.parametry.WystawiajacyNazwisko;
     w.imie = stan.parametry.WystawiajacyImie;
@@ -169,7 +165,7 @@ OtwarcieObslugi OtworzObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf)
             }
         }
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 5);
+        PokazBlad(dialogs, b, 5, BladFirmy());
     }
     return w;
 }
@@ -182,7 +178,7 @@ std::optional<WidokSerwera> WybierzSerwer(AppState& stan, Dialogs& dialogs, Sejf
         for (const SerwerFtp& s : CzytajSerwery(PlikSerwerow(stan.firma.SciezkaProgramu)))
             if (Numer(s.NrSerwera) == n) wynik = Widok(stan.firma.SciezkaProgramu, s, sejf);
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 1);
+        PokazBlad(dialogs, b, 1, BladFirmy());
     }
     return wynik;
 }
@@ -267,7 +263,7 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
             }
         }
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok);
+        PokazBlad(dialogs, b, krok, BladFirmy());
         return false;
     }
     if (bezSejfu) dialogs.Komunikat(BrakSejfu, Przyciski::OK, Ikona::Informacja, TytulSejfu);
@@ -331,7 +327,7 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
         dialogs.Komunikat(QStringLiteral("Serwer dodany "), Przyciski::OK, Ikona::Informacja, {});
         return WpisSerwera(s);
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, 3);
+        PokazBlad(dialogs, b, 3, BladFirmy());
         return std::nullopt;
     }
 }
@@ -380,7 +376,7 @@ bool ZmienHasloDostepu(AppState& stan, Dialogs& dialogs) {
         ZapiszDaneOgolne(PlikDanychOgolnych(stan.firma.SciezkaProgramu), d);
     } catch (const Blad& b) {
         // The new password stays in force for this run; the next save of the window writes it.
-        PokazBlad(dialogs, b, 4);
+        PokazBlad(dialogs, b, 4, BladFirmy());
         return false;
     }
     dialogs.Komunikat(QStringLiteral(" Hasło dostepu zostalo zmienione "), Przyciski::OK, Ikona::Informacja, {});

@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/formats/dane_ogolne.h"
+#include "core/formats/odczyt_pola.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <cmath>
@@ -27,8 +28,7 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
     int krok = 1;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-        bool urwany = false;
-        std::vector<Towar> towary = CzytajTowary(CzytajPlik(plik), &urwany);
+        auto [towary, urwany] = CzytajTowary(CzytajPlik(plik));
         if (urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
         krok = 2;
         for (Towar& t : towary) regula(t);
@@ -43,8 +43,7 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         }
         return Koniec::Zapisano;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok, QStringLiteral(" Bład nr "), QStringLiteral(" w lini ")),
-                          Przyciski::OK, Ikona::Brak, QString());
+        PokazBlad(dialogs, b, krok, BladZmianyTowarow());
         return Koniec::Blad;
     }
 }
@@ -69,7 +68,7 @@ void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
     const double stara = LiczbaZPozycji(t.CenaBruttoSprzedazy);
     double nowa = KwotaZaokraglona(stara * f);
     // From 1 zł up the price becomes whole złoty; below it keeps its grosze.
-    if (nowa >= 1) ZaokraglijDoZlotych(nowa);
+    if (nowa >= 1) ZaokraglijDoZlotych(&nowa);
     wartosc.dodaj(GroszeKwoty(nowa - stara), Liczba(t.IloscSprzedana.tekst()));
     t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(nowa, u"######0.00"));
 }
@@ -152,4 +151,8 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
     w.zapisano = true;
     w.wartoscZmiany = zeZmianaCeny ? TekstWartosci(wartosc) : QStringLiteral("0");
     return w;
+}
+
+WzorBledu BladZmianyTowarow() {
+    return {.przedrostek = QStringLiteral(" Bład nr "), .wLinii = QStringLiteral(" w lini ")};
 }

@@ -4,7 +4,6 @@
 // price following the rate. Each reads the whole file, works out every record in memory and writes the
 // file once through bazy\TowaryT.dta with one rename; records it does not change go back byte for byte.
 // Nothing is written when the file is missing, ends inside a record or holds a price that is not a number.
-#include "core/common/app_state.h"
 #include "core/firm/podatki.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
@@ -12,6 +11,9 @@
 
 #include <cstdint>
 #include <optional>
+
+struct AppState;
+struct WzorBledu;
 
 // What the window shows after a command: the new text of lbWartoscZmiany, or nothing when the label keeps
 // its text.
@@ -51,3 +53,6 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
 WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza& aktualne,
                                    const StawkiFormularza& nowe, bool zeZmianaCeny, Dialogs& dialogs,
                                    const PunktPrzepisania& przedZamiana = {});
+
+// " Bład nr 53 w lini 1": the price or rate change stopped, the goods file left as it was.
+WzorBledu BladZmianyTowarow();

@@ -27,14 +27,11 @@ struct DaneOgolne {
     Item SciezkaPlac;                                                     // 35
     Item HasloDostepu;                                                    // 36, kept as its hash
     Item WystawiajacyImie, WystawiajacyNazwisko;                          // 37, 38
-    auto pola() {
-        return std::tie(StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4, ProgPodatkowy1,
-                        ProgPodatkowy2, ProgPodatkowy3, ProgPodatkowy4, KwotaUlgi, KosztyUzyskania, Zapas11, Zapas12,
-                        Zapas13, Zapas14, Zapas15, Zapas16, StawkaVatD, SerwerFtpAdres, SerwerFtpUzytkownik,
-                        SerwerFtpHaslo, StawkaVatA, PoziomKosztow, StawkaVatB, StawkaVatC, Zapas25, TekstReklamowy,
-                        Zapas27, StawkaVatE, AkcyzaKody, Zapas30, Zapas31, Zapas32, StawkaVatG, SkalaWykresow,
-                        SciezkaPlac, HasloDostepu, WystawiajacyImie, WystawiajacyNazwisko);
-    }
+    TORVAN_POLA(StawkaPodatku1, StawkaPodatku2, StawkaPodatku3, StawkaPodatku4, ProgPodatkowy1, ProgPodatkowy2,
+                ProgPodatkowy3, ProgPodatkowy4, KwotaUlgi, KosztyUzyskania, Zapas11, Zapas12, Zapas13, Zapas14, Zapas15,
+                Zapas16, StawkaVatD, SerwerFtpAdres, SerwerFtpUzytkownik, SerwerFtpHaslo, StawkaVatA, PoziomKosztow,
+                StawkaVatB, StawkaVatC, Zapas25, TekstReklamowy, Zapas27, StawkaVatE, AkcyzaKody, Zapas30, Zapas31,
+                Zapas32, StawkaVatG, SkalaWykresow, SciezkaPlac, HasloDostepu, WystawiajacyImie, WystawiajacyNazwisko)
 };
 
 constexpr int LiczbaPozycjiDanychOgolnych = 38;

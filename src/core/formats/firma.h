@@ -40,14 +40,11 @@ struct Firma {
     Item FormaOpodatkowania;        // 29 "Zasady ogólne" or "Podatek liniowy"
     Item PortKasyFiskalnej;         // 30
     Item EmailFirmy;                // 31
-    auto pola() {
-        return std::tie(NumerFirmy, SkrotFirmy, NazwaFirmy, NazwiskoWlasciciela, KodPocztowyFirmy, UrzadSkarbowyFirmy,
-                        UlicaFirmy, NumerDomuFirmy, KontoFirmy1, KontoFirmy2, KodyFirmy, SymbolMagazynu, WyborKonta,
-                        NipFirmy, RegonFirmy, PowiatFirmy, WojewodztwoFirmy, NumerLokaluFirmy, GminaFirmy,
-                        TelefonFirmy, MiejscowoscFirmy, RodzajPlatnika, PocztaFirmy, PeselWlasciciela,
-                        DataUrodzeniaWlasciciela, ImieWlasciciela, DowodWlasciciela, NazwaSkroconaFirmy,
-                        FormaOpodatkowania, PortKasyFiskalnej, EmailFirmy);
-    }
+    TORVAN_POLA(NumerFirmy, SkrotFirmy, NazwaFirmy, NazwiskoWlasciciela, KodPocztowyFirmy, UrzadSkarbowyFirmy,
+                UlicaFirmy, NumerDomuFirmy, KontoFirmy1, KontoFirmy2, KodyFirmy, SymbolMagazynu, WyborKonta, NipFirmy,
+                RegonFirmy, PowiatFirmy, WojewodztwoFirmy, NumerLokaluFirmy, GminaFirmy, TelefonFirmy, MiejscowoscFirmy,
+                RodzajPlatnika, PocztaFirmy, PeselWlasciciela, DataUrodzeniaWlasciciela, ImieWlasciciela,
+                DowodWlasciciela, NazwaSkroconaFirmy, FormaOpodatkowania, PortKasyFiskalnej, EmailFirmy)
     // Item 1 as a whole number (0 when it is not one).
     int numer() const;
 };

@@ -12,8 +12,8 @@ GrupaTowarowa GrupaTowarowa::Nowa(int numer, const QString& nazwa, const QString
 
 Sciezka PlikGrupTowarowych(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"Parametry\\grupy.dta"); }
 
-std::vector<GrupaTowarowa> CzytajGrupyTowarowe(QByteArray bajty, bool* urwany) {
-    return CzytajRekordy<GrupaTowarowa>(std::move(bajty), urwany, RekordUrwany::Odrzuc);
+OdczytRekordow<GrupaTowarowa> CzytajGrupyTowarowe(QByteArray bajty) {
+    return CzytajRekordy<GrupaTowarowa>(std::move(bajty), RekordUrwany::Odrzuc);
 }
 
 QByteArray ZapiszGrupyTowarowe(const std::vector<GrupaTowarowa>& grupy) {

@@ -12,7 +12,7 @@ struct GrupaTowarowa {
     Item NazwaGrupy;  // 2 13 characters, left-justified
     Item KodGrupy;    // 3 2 characters, right-justified
 
-    auto pola() { return std::tie(NrGrupy, NazwaGrupy, KodGrupy); }
+    TORVAN_POLA(NrGrupy, NazwaGrupy, KodGrupy)
 
     // The name padded with blanks or cut to 13 characters, and the code right-justified in 2 (a longer
     // code keeps its last two characters).
@@ -23,9 +23,8 @@ struct GrupaTowarowa {
 
 // Parametry\grupy.dta under the firm folder.
 Sciezka PlikGrupTowarowych(const QString& katalogFirmy);
-// The groups of a list file; `urwany` tells that the file ended inside a record (the record read so far
-// is then left out).
-std::vector<GrupaTowarowa> CzytajGrupyTowarowe(QByteArray bajty, bool* urwany = nullptr);
+// The groups of a list file; a record the end of the file cuts short is left out.
+OdczytRekordow<GrupaTowarowa> CzytajGrupyTowarowe(QByteArray bajty);
 // One record a line, ended by CR LF.
 QByteArray ZapiszGrupyTowarowe(const std::vector<GrupaTowarowa>& grupy);
 // The two groups of a new list, an item a line: 1 "Ogólna" "1" and 2 "Pozostałe" "1".

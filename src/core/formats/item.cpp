@@ -1,8 +1,8 @@
 #include "core/formats/item.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/teksty.h"
-#include "core/formats/kodowanie.h"
 
 #include <cstring>
 

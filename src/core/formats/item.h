@@ -136,8 +136,13 @@ enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
 
-// Record families are structs of Item fields with a member pola() returning std::tie of the fields in
-// file order. The functions below carry any such record through the codec.
+// Record families are structs of Item fields that name their fields once, in file order, with
+// TORVAN_POLA(...): pola() ties them for reading into a record, pola() const for writing one out. The
+// functions below carry any such record through the codec.
+#define TORVAN_POLA(...)                          \
+    auto pola() { return std::tie(__VA_ARGS__); } \
+    auto pola() const { return std::tie(__VA_ARGS__); }
+
 template <class Rekord>
 constexpr int LiczbaPol() {
     return static_cast<int>(std::tuple_size_v<decltype(std::declval<Rekord&>().pola())>);
@@ -161,28 +166,33 @@ void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
             const Item* pola[] = {&pole...};
             ZapiszPozycje(wyjscie, pola, sizeof...(pole), ksztalt);
         },
-        const_cast<Rekord&>(rekord).pola());
+        rekord.pola());
 }
 
 // What becomes of a last record that the end of the file cuts short.
 enum class RekordUrwany { Zostaw, Odrzuc };
 
-// Every record of a file's bytes, read one after another until the end. `urwany` (when given) tells that
-// the file ended inside its last record; that record is kept with its missing fields empty, or left out.
+// The records of a file's bytes and whether the file ended inside the last one.
 template <class Rekord>
-std::vector<Rekord> CzytajRekordy(QByteArray dane, bool* urwany = nullptr, RekordUrwany co = RekordUrwany::Zostaw) {
-    std::vector<Rekord> wynik;
-    wynik.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
+struct OdczytRekordow {
+    std::vector<Rekord> rekordy;
+    bool urwany = false;  // the last record was cut short by the end of the file
+};
+
+// Every record of a file's bytes, read one after another until the end. A last record cut short is kept
+// with its missing fields empty, or left out.
+template <class Rekord>
+OdczytRekordow<Rekord> CzytajRekordy(QByteArray dane, RekordUrwany co = RekordUrwany::Zostaw) {
+    OdczytRekordow<Rekord> wynik;
+    wynik.rekordy.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
     CzytnikPozycji czytnik(std::move(dane));
-    bool ucieta = false;
     while (!czytnik.koniec()) {
-        if (CzytajRekord(czytnik, wynik.emplace_back()) < LiczbaPol<Rekord>()) {
-            ucieta = true;
-            if (co == RekordUrwany::Odrzuc) wynik.pop_back();
+        if (CzytajRekord(czytnik, wynik.rekordy.emplace_back()) < LiczbaPol<Rekord>()) {
+            wynik.urwany = true;
+            if (co == RekordUrwany::Odrzuc) wynik.rekordy.pop_back();
             break;
         }
     }
-    if (urwany) *urwany = ucieta;
     return wynik;
 }
 
@@ -190,10 +200,9 @@ std::vector<Rekord> CzytajRekordy(QByteArray dane, bool* urwany = nullptr, Rekor
 // so that no writer writes a cut record back.
 template <class Rekord>
 std::vector<Rekord> CzytajRekordyPelne(QByteArray dane) {
-    bool urwany = false;
-    std::vector<Rekord> wynik = CzytajRekordy<Rekord>(std::move(dane), &urwany);
-    if (urwany) BladKoncaPliku();
-    return wynik;
+    OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(std::move(dane));
+    if (odczyt.urwany) BladKoncaPliku();
+    return std::move(odczyt.rekordy);
 }
 
 template <class Rekord>

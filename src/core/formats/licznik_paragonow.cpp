@@ -6,12 +6,11 @@ Sciezka SciezkaLicznikaParagonow(const QString& katalogFirmy) {
     return ZnajdzSciezkeTworzac(katalogFirmy, u"parametry\\Numerator.dta");
 }
 
-LicznikParagonow CzytajLicznikParagonow(const Sciezka& plik, bool* pelny) {
+OdczytLicznikaParagonow CzytajLicznikParagonow(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
-    LicznikParagonow l;
-    const int przeczytane = CzytajRekord(czytnik, l);
-    if (pelny) *pelny = przeczytane == LiczbaPol<LicznikParagonow>();
-    return l;
+    OdczytLicznikaParagonow odczyt;
+    odczyt.pelny = CzytajRekord(czytnik, odczyt.licznik) == LiczbaPol<LicznikParagonow>();
+    return odczyt;
 }
 
 void ZapiszLicznikParagonow(const Sciezka& plik, const LicznikParagonow& licznik, const QString& nazwaTymczasowa) {

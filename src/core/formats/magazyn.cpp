@@ -6,7 +6,7 @@ static_assert(LiczbaPol<Magazyn>() == LiczbaPozycjiMagazynu);
 
 Sciezka PlikMagazynow(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"Magazyny\\Magazyny.dat"); }
 
-std::vector<Magazyn> CzytajMagazyny(const Sciezka& plik) { return CzytajRekordy<Magazyn>(CzytajPlik(plik)); }
+std::vector<Magazyn> CzytajMagazyny(const Sciezka& plik) { return CzytajRekordy<Magazyn>(CzytajPlik(plik)).rekordy; }
 
 void ZapiszMagazyny(const Sciezka& plik, const std::vector<Magazyn>& magazyny) {
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("MagazynyT.dat"), ZapiszRekordy(magazyny, Ksztalt::WierszNaRekord));

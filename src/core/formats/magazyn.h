@@ -16,11 +16,8 @@ struct Magazyn {
     Item Zapas8, Zapas9, Zapas10, Zapas11, Zapas12;
     Item SkrotFirmy;             // 13 the firm whose list this is
     Item PoziomKosztowOddzialu;  // 14 the branch's monthly cost level
-    auto pola() {
-        return std::tie(NrMagazynu, Symbol, Miejsce, Odpowiedzialny, SciezkaMagazynu, SciezkaOddzialu2,
-                        SciezkaOddzialu3, Zapas8, Zapas9, Zapas10, Zapas11, Zapas12, SkrotFirmy,
-                        PoziomKosztowOddzialu);
-    }
+    TORVAN_POLA(NrMagazynu, Symbol, Miejsce, Odpowiedzialny, SciezkaMagazynu, SciezkaOddzialu2, SciezkaOddzialu3,
+                Zapas8, Zapas9, Zapas10, Zapas11, Zapas12, SkrotFirmy, PoziomKosztowOddzialu)
 };
 
 constexpr int LiczbaPozycjiMagazynu = 14;

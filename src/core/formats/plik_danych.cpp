@@ -1,6 +1,8 @@
 #include "core/formats/plik_danych.h"
 
 #include "core/common/bledy.h"
+#include "core/common/program.h"
+#include "core/ports/dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,4 +147,15 @@ BlokadaZapisu::BlokadaZapisu(const Sciezka& plik, bool utworz) {
 
 BlokadaZapisu::~BlokadaZapisu() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+bool PlikZajety(const QString& sciezka, Dialogs& dialogs) {
+    const BlokadaZapisu proba(Sciezka(QFileInfo(sciezka).absoluteFilePath()), true);
+    if (proba.wzieta()) return false;
+    dialogs.Komunikat(QStringLiteral("Zbiór ") + sciezka +
+                          QStringLiteral(" jest zajęty do zapisu poczekaj chwilkę !,lub wybierz scieżke do zbioru: "
+                                         "Instalacyjne>Wybierz firme >Wybierz .Błąd #") +
+                          u' ' + QString::number(proba.numerBledu()) + QStringLiteral(" - ") + proba.opisBledu(),
+                      Przyciski::OK, Ikona::Brak, TytulProgramu());
+    return true;
 }

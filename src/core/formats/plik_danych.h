@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <functional>
 
+class Dialogs;
+
 // The whole file; error 53 when it is missing, 76 when its folder is.
 QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
@@ -48,3 +50,8 @@ private:
     int numerBledu_ = 0;
     QString opisBledu_;
 };
+
+// Tests before a rewrite that no other writer holds the file: tries to take it for writing while denying
+// other writers, and lets it go at once. A missing file is created empty and counts as free. A busy file
+// is reported in a message and answers true.
+bool PlikZajety(const QString& sciezka, Dialogs& dialogs);

@@ -15,10 +15,8 @@
 struct PozycjaUtargu {
     Item NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu, NrFakturyZakupu,
         Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna;
-    auto pola() {
-        return std::tie(NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu,
-                        NrFakturyZakupu, Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna);
-    }
+    TORVAN_POLA(NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu, NrFakturyZakupu,
+                Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna)
 };
 
 // The name of the carry-over line, by which the daily takings report knows it.

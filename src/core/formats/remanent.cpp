@@ -2,6 +2,7 @@
 
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("Remanenty\\Re") + dzien + QStringLiteral(".REM"));
 }
 
-std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)); }
+std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)).rekordy; }
 
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie) {
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("ReT.REM"), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));

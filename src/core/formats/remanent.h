@@ -12,7 +12,7 @@
 
 struct Remanent {
     Item Dostawca, Nazwa, CenaNettoZakupu, Ilosc, DataZakupu, Grupa;
-    auto pola() { return std::tie(Dostawca, Nazwa, CenaNettoZakupu, Ilosc, DataZakupu, Grupa); }
+    TORVAN_POLA(Dostawca, Nazwa, CenaNettoZakupu, Ilosc, DataZakupu, Grupa)
 };
 
 // Remanenty\Re<dd-mm-yyyy>.REM of a firm folder.

@@ -4,7 +4,7 @@
 
 Sciezka PlikSerwerow(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"dane\\Serwer.dta"); }
 
-std::vector<SerwerFtp> CzytajSerwery(const Sciezka& plik) { return CzytajRekordy<SerwerFtp>(CzytajPlik(plik)); }
+std::vector<SerwerFtp> CzytajSerwery(const Sciezka& plik) { return CzytajRekordy<SerwerFtp>(CzytajPlik(plik)).rekordy; }
 
 QString HasloAdministratoraZSerwerow(const std::vector<SerwerFtp>& serwery) {
     return serwery.empty() ? QString() : serwery.back().HasloAdministratora.tekst();

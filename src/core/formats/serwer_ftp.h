@@ -13,10 +13,8 @@ struct SerwerFtp {
     Item Zapas5, Zapas6, Zapas7, Zapas8;
     Item HasloAdministratora;  // 9 the administrator password, kept as its hash; the same in every record
     Item NrSerweraWybranego;   // 10 the server in use (a record is in use when items 1 and 10 are equal)
-    auto pola() {
-        return std::tie(NrSerwera, AdresSerwera, Uzytkownik, Haslo, Zapas5, Zapas6, Zapas7, Zapas8,
-                        HasloAdministratora, NrSerweraWybranego);
-    }
+    TORVAN_POLA(NrSerwera, AdresSerwera, Uzytkownik, Haslo, Zapas5, Zapas6, Zapas7, Zapas8, HasloAdministratora,
+                NrSerweraWybranego)
 };
 
 Sciezka PlikSerwerow(const QString& sciezkaProgramu);

@@ -34,8 +34,8 @@ bool GrupaTowaru::tenSam(const GrupaTowaru& inna) const {
     return KluczNazwy(nazwa) == KluczNazwy(inna.nazwa) && kod.trimmed() == inna.kod.trimmed();
 }
 
-std::vector<Towar> CzytajTowary(const Sciezka& plik) { return CzytajTowary(CzytajPlik(plik)); }
+std::vector<Towar> CzytajTowary(const Sciezka& plik) { return CzytajTowary(CzytajPlik(plik)).rekordy; }
 
-std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany) { return CzytajRekordy<Towar>(std::move(bajty), urwany); }
+OdczytRekordow<Towar> CzytajTowary(QByteArray bajty) { return CzytajRekordy<Towar>(std::move(bajty)); }
 
 QByteArray ZapiszTowary(const std::vector<Towar>& towary) { return ZapiszRekordy(towary, Ksztalt::WierszNaRekord); }

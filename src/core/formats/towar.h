@@ -30,11 +30,9 @@ struct Towar {
     Item Uwagi;                   // 18 remarks; "Zam..." marks goods reserved by a customer order
     Item ZapasMinimalny;          // 19
 
-    auto pola() {
-        return std::tie(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary,
-                        DataZakupu, Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy,
-                        NrPozycjiFakturyZakupu, NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny);
-    }
+    TORVAN_POLA(Nr, Nazwa, Dostawca, CenaNettoZakupu, StawkaVat, Ilosc, CenaBruttoSprzedazy, JednostkaMiary, DataZakupu,
+                Grupa, CenaBruttoZakupu, IloscSprzedana, PKWiU, DataOstatniejSprzedazy, NrPozycjiFakturyZakupu,
+                NrFakturyZakupu, KodTowaru, Uwagi, ZapasMinimalny)
 };
 
 // The goods group of field 10: the group name in 13 characters and the group code in 2.
@@ -58,7 +56,7 @@ struct GrupaTowaru {
 
 // Every record of a goods file. Error 53 when the file is missing.
 std::vector<Towar> CzytajTowary(const Sciezka& plik);
-// `urwany` tells whether the file ended inside a record (its missing items are then empty).
-std::vector<Towar> CzytajTowary(QByteArray bajty, bool* urwany = nullptr);
+// The records of a goods file's bytes; a record the end of the file cuts short has its missing items empty.
+OdczytRekordow<Towar> CzytajTowary(QByteArray bajty);
 // The lines of a goods file, one record a line ended by CR LF.
 QByteArray ZapiszTowary(const std::vector<Towar>& towary);

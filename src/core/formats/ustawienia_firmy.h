@@ -15,10 +15,8 @@ struct UstawieniaFirmy {
     Item VatOdBrutto;          // 8 1: VAT from gross values, 0: from net values
     Item Zapas9;
     Item FormatWyciagu;        // 10 bank statement layout
-    auto pola() {
-        return std::tie(KolorPanelu, KodUrzeduSkarbowego, Zapas3, Zapas4, Zapas5, Zapas6, SciezkaBanku, VatOdBrutto,
-                        Zapas9, FormatWyciagu);
-    }
+    TORVAN_POLA(KolorPanelu, KodUrzeduSkarbowego, Zapas3, Zapas4, Zapas5, Zapas6, SciezkaBanku, VatOdBrutto, Zapas9,
+                FormatWyciagu)
     // Item 8 as the readers take it: anything other than 0 is 1.
     bool vatOdBrutto() const;
 };

@@ -16,10 +16,8 @@ struct UstawieniaStanowiska {
     Item PoleZapasowe6;     // 6 spare whole number, passed through
     Item NumerFirmy;        // 7 the active firm's record number in MojaFirma.txt
     Item DataListy;         // 8 the working date "dd-mm-yyyy"
-    auto pola() {
-        return std::tie(HasloStanowiska, SciezkaProgramu, SkrotFirmy, RodzajDrukarki, PoleZapasowe5, PoleZapasowe6,
-                        NumerFirmy, DataListy);
-    }
+    TORVAN_POLA(HasloStanowiska, SciezkaProgramu, SkrotFirmy, RodzajDrukarki, PoleZapasowe5, PoleZapasowe6, NumerFirmy,
+                DataListy)
 };
 
 // instalka.dat of a folder (the current folder at start-up, the program folder afterwards).

@@ -15,10 +15,7 @@ struct WpisKoduPocztowego {
     Item Nr1, Nr2, Nr3;  // 9-11 spare
     Item Zapas12;      // 12 spare
 
-    auto pola() {
-        return std::tie(Nr, KodPocztowy, Poczta, Miejscowosc, Gmina, Wojewodztwo, Powiat, Ulica, Nr1, Nr2, Nr3,
-                        Zapas12);
-    }
+    TORVAN_POLA(Nr, KodPocztowy, Poczta, Miejscowosc, Gmina, Wojewodztwo, Powiat, Ulica, Nr1, Nr2, Nr3, Zapas12)
 };
 
 // Parametry\KodyPocztowe.dta under the firm folder.

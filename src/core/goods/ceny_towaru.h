@@ -16,6 +16,12 @@
 // The box that gets the focus after a calculator or a check.
 enum class Fokus { Bez, Nazwa, Ilosc, NettoZakupu, Vat, Marza, NettoSprzedazy, BruttoSprzedazy, Grupa, BruttoZakupu };
 
+// The texts of the boxes of one goods record that the entry and the editor both have.
+struct PolaPozycji {
+    QString nazwa, ilosc, nettoZakupu, vat, bruttoZakupu, marza, nettoSprzedazy, bruttoSprzedazy,
+        jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"), kodGrupy, kod, pkwiu, zapas, uwagi;
+};
+
 // The number readings of the entry boxes.
 namespace OdczytCen {
 // A decimal number with a comma or a point, blanks around it ignored.
@@ -32,27 +38,23 @@ QString TekstCeny(double cena);
 // The net price of a gross one at the rate in percent: gross x 100 / (rate + 100), to grosze.
 template <class B, class S>
 float NettoZBrutto(B brutto, S stawka) {
-    double x = brutto * 100 / (stawka + 100);
-    return ZaokraglijKwote(x);
+    return ZaokraglijKwote(brutto * 100 / (stawka + 100));
 }
 // The amount raised by a percent (a VAT rate or a margin): (percent / 100 + 1) x amount, to grosze.
 template <class P, class K>
 float ZNarzutem(P procent, K kwota) {
-    double x = (procent / 100 + 1) * kwota;
-    return ZaokraglijKwote(x);
+    return ZaokraglijKwote((procent / 100 + 1) * kwota);
 }
 // The VAT of a net amount: net x rate / 100, to grosze.
 template <class N, class S>
 float KwotaVat(N netto, S stawka) {
-    double x = netto * stawka / 100;
-    return ZaokraglijKwote(x);
+    return ZaokraglijKwote(netto * stawka / 100);
 }
 // The margin in percent of a net sale price over the net purchase price: sale / purchase x 100 - 100, to
 // grosze.
 template <class S, class Z>
 float MarzaProcent(S sprzedaz, Z zakup) {
-    double x = sprzedaz / zakup * 100 - 100;
-    return ZaokraglijKwote(x);
+    return ZaokraglijKwote(sprzedaz / zakup * 100 - 100);
 }
 
 // A rate is one of the program's VAT rates (Instalacyjne > STAWKI) when its text is one of them.

@@ -10,9 +10,7 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-float R(double x) { return ZaokraglijKwote(x); }
 QString Wzor(double x) { return TekstCeny(x); }
-float ZaokraglijWzorem(double x) { return static_cast<float>(LiczbaRegionalna(Wzor(x), 0)); }
 QString Prosta(float x) { return TekstLiczbyPojedynczej(x); }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
@@ -20,15 +18,13 @@ void BrakKompletu(Dialogs& d, const QString& tekst) { KomunikatBrakuKompletu(d, 
 
 QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 QString Prawo(const QString& t, int n) { return t.size() >= n ? t.right(n) : t.rightJustified(n, u' '); }
-
-// The trap of "Br", "Ne" and the after-pick calculator.
-void Pulapka(Dialogs& d, const Blad& b, int krok) {
-    if (b.numer() < 1 || krok < 1) return;
-    d.Komunikat(QStringLiteral("Popraw dane ! Błąd nr. ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
-                    QString::number(krok) + u' ' + OpisBledu(b.numer()),
-                Przyciski::OK, Ikona::Brak, TytulProgramu());
-}
 }  // namespace
+
+WzorBledu BladKalkulatora() {
+    WzorBledu w = BladTowarow();
+    w.przedrostek = QStringLiteral("Popraw dane ! Błąd nr. ");
+    return w;
+}
 
 using namespace OdczytCen;
 
@@ -107,25 +103,25 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
         return;
     }
     if (NettoZakupu == 0) NettoZakupu = 1;
-    BruttoZakupu = R(NettoZakupu + NettoZakupu * r / 100);
+    BruttoZakupu = ZaokraglijKwote(NettoZakupu + NettoZakupu * r / 100);
     p.bruttoZakupu = Wzor(BruttoZakupu);
     if (TrybCeny == 0) {
         Marza = static_cast<float>(Wartosc(p.marza) / 100);
-        NettoSprzedazy = R((Marza + 1) * NettoZakupu);
+        NettoSprzedazy = ZaokraglijKwote((Marza + 1) * NettoZakupu);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
         const float vatKwota = KwotaVat(NettoSprzedazy, r);
-        BruttoSprzedazy = R(NettoSprzedazy + vatKwota);
+        BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
     } else if (TrybCeny == 1) {
         NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
-        BruttoSprzedazy = R(NettoSprzedazy + NettoSprzedazy * r / 100);
+        BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + NettoSprzedazy * r / 100);
         p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
         if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     } else if (TrybCeny == 2) {
         BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, r);
         p.nettoSprzedazy = Wzor(NettoSprzedazy);
-        BruttoSprzedazy = ZaokraglijWzorem(BruttoSprzedazy);
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(BruttoSprzedazy);
         if (!p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     }
     if (!JestLiczba(p.marza))
@@ -151,7 +147,7 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczba(p.bruttoSprzedazy)) return Fokus::Bez;
     TrybCeny = 2;
-    BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
     if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || Scisla(p.nettoZakupu) == 0) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
@@ -181,7 +177,7 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
             return Fokus::BruttoSprzedazy;
         }
         krok = 5;
-        BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
         NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         krok = 6;
@@ -192,7 +188,7 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
         krok = 8;
         UstawMarze(p, Prosta(Marza), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
     return Fokus::Bez;
 }
@@ -215,7 +211,7 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
         NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
         krok = 6;
         const float vatKwota = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(NettoSprzedazy * StawkaSprzedazy / 100, u"#####0.00")));
-        BruttoSprzedazy = ZaokraglijWzorem(NettoSprzedazy + vatKwota);
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
         krok = 7;
         if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
@@ -223,7 +219,7 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
         krok = 8;
         UstawMarze(p, Prosta(Marza), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
     return Fokus::Bez;
 }
@@ -254,7 +250,7 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         krok = 6;
         UstawMarze(p, FormatujLiczbe(Marza, u"####0.00"), d);
     } catch (const Blad& b) {
-        Pulapka(d, b, krok);
+        PokazBlad(d, b, krok, BladKalkulatora());
     }
 }
 
@@ -327,7 +323,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
         k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
-        k.BruttoSprzedazy = ZaokraglijWzorem(Scisla(p.bruttoSprzedazy));
+        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
         krok = 5;
         QString ilosc = p.ilosc;
         QString brutto = p.bruttoSprzedazy;
@@ -364,7 +360,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
 
         krok = 8;
         const float nettoDoMarzy = NettoZBrutto(k.BruttoSprzedazy, k.StawkaSprzedazy);
-        const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : R(k.Marza);
+        const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : ZaokraglijKwote(k.Marza);
         QString nettoS = p.nettoSprzedazy;
         k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), 0));
         krok = 9;
@@ -383,7 +379,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         wiersz.zmien(K::SortowanieWg, FormatujLiczbe(k.BruttoSprzedazy, u"######00000.00") + t.Nazwa.tekst().left(10));
         w.zapisano = true;
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(d, b, krok);
+        PokazBlad(d, b, krok, BladTowarow());
         return w;
     }
     k.TrybCeny = 3;

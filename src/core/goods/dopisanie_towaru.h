@@ -7,11 +7,11 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
-// The texts of the entry boxes.
-struct PolaTowaru {
-    QString nazwa, ilosc, nettoZakupu, vatZakupu = QStringLiteral("23"), bruttoZakupu, marza, vat, nettoSprzedazy,
-        bruttoSprzedazy, jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"),
-        kodGrupy = QStringLiteral("1"), kod, pkwiu, zapas, uwagi;
+// The texts of the entry boxes: `vat` is the sale rate, with the purchase rate beside it; the group code
+// starts at 1.
+struct PolaTowaru : PolaPozycji {
+    PolaTowaru() { kodGrupy = QStringLiteral("1"); }
+    QString vatZakupu = QStringLiteral("23");
 };
 
 // One entry of the template list: name, code, net purchase price, VAT, quantity, gross sale price, unit,
@@ -46,6 +46,9 @@ public:
 private:
     const std::array<QString, LiczbaSlotowVat>& stawki_;
 };
+
+// "Popraw dane ! Błąd nr. 13 w lini 5 Type mismatch": a price calculator that could not go on.
+WzorBledu BladKalkulatora();
 
 // What the entry window loads: the number the next record takes, the groups and the template list.
 struct DaneDopisania {

@@ -1,5 +1,6 @@
 #include "core/goods/edycja_towaru.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-float R(double x) { return ZaokraglijKwote(x); }
 QString F(double x) { return TekstCeny(x); }
 QString M(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
 // P(box): commas to points, then the leading number.
@@ -137,7 +137,7 @@ Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
         if (n == 0) return Fokus::Bez;
         m = ns / n * 100 - 100;
     }
-    UstawMarze(p, M(R(m)), d);
+    UstawMarze(p, M(ZaokraglijKwote(m)), d);
     return Fokus::Bez;
 }
 
@@ -168,11 +168,11 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
     UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
     const double n = P(p.nettoZakupu), v = V(p.vat);
     if (TrybCeny == 0) {
-        const float m = R(P(p.marza) / 100);
-        const float ns = R((m + 1) * n);
+        const float m = ZaokraglijKwote(P(p.marza) / 100);
+        const float ns = ZaokraglijKwote((m + 1) * n);
         p.nettoSprzedazy = F(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(R(vat + ns));
+        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 1) {
         if (p.nettoSprzedazy.isEmpty()) return;
         if (!Liczba(p.nettoSprzedazy)) {
@@ -182,7 +182,7 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         const double ns = LiczbaRegionalna(p.nettoSprzedazy);
         p.nettoSprzedazy = F(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(R(vat + ns));
+        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
         if (!Liczba(Kropki(p.bruttoSprzedazy))) {
@@ -201,12 +201,12 @@ void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
     p.bruttoZakupu = F(ZNarzutem(V(p.vat), n));
 }
 
-bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d, Fokus* fokus,
-                  bool* zapisywano) {
+WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d) {
+    WynikEdycji w;
     const auto odmowa = [&](const QString& tekst, Fokus f) {
         d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
-        if (fokus) *fokus = f;
-        return false;
+        w.fokus = f;
+        return w;
     };
     const auto zle = [](const QString& t) { return t == u"0" || !Liczba(t); };
     if (zle(p.nettoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena netto zakupu !!"), Fokus::NettoZakupu);
@@ -217,9 +217,9 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
     if (!Liczba(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
     if (!StawkaWTabeli(stan.parametry.StawkiVat, p.vat)) {
         KomunikatStawkiPozaTabela(d);
-        return false;
+        return w;
     }
-    if (zapisywano) *zapisywano = true;
+    w.zapisywano = true;
     int krok = 110;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
@@ -250,14 +250,15 @@ bool ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const 
             d.Komunikat(QStringLiteral(" Edytowanej pozycji nr ") + nr.trimmed() +
                             QStringLiteral(" nie ma już w zbiorze towarów - zmiany nie zostały zapisane ! "),
                         Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
-            return false;
+            return w;
         }
         krok = 11;
-        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return false;
+        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return w;
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(d, b, krok);
-        return false;
+        PokazBlad(d, b, krok, BladTowarow());
+        return w;
     }
     d.Komunikat(QStringLiteral(" Zmiany wprowadzone !"), Przyciski::OK, Ikona::Informacja, TytulProgramu());
-    return true;
+    w.zapisano = true;
+    return w;
 }

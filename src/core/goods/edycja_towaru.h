@@ -2,15 +2,15 @@
 // Editing one goods record (frmEdycjaPozycji): the record found by its number, its boxes with the derived
 // prices, the price calculation between the boxes, the checks and the rewrite of the goods file with only
 // that record changed.
-#include "core/common/app_state.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
-struct PolaEdycji {
-    QString nazwa, ilosc, nettoZakupu, vat, bruttoZakupu, marza, nettoSprzedazy, bruttoSprzedazy,
-        jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"), kodGrupy, uwagi,
-        kod = QStringLiteral("1"), pkwiu, zapas;
+struct AppState;
+
+// The texts of the editor boxes: `vat` is the record's one rate; the goods code starts at 1.
+struct PolaEdycji : PolaPozycji {
+    PolaEdycji() { kod = QStringLiteral("1"); }
 };
 
 struct DaneEdycji {
@@ -43,10 +43,14 @@ public:
     void UstawNettoZakupu(PolaEdycji& p, const QString& t, Dialogs& d);
 };
 
+struct WynikEdycji {
+    bool zapisano = false;     // the file was replaced (" Zmiany wprowadzone !" has been shown)
+    bool zapisywano = false;   // the checks passed and the file was tried: the window goes back to the list
+    Fokus fokus = Fokus::Bez;  // the box a failed check names
+};
+
 // The save: the six checks and the rate check, then the rewrite through TowaryT.dta / PozostaleT.dta
 // with every record numbered `nr` changed. A record no longer in the file is reported and nothing is
-// written. True when the file was replaced (" Zmiany wprowadzone !" has been shown). `zapisywano` tells
-// that the checks passed and the file was tried, so the window goes back to the list whatever came of it;
-// `fokus` the box a failed check names.
-bool ZapiszEdycje(AppState& stan, PlikTowarowy plik, const QString& nr, const PolaEdycji& pola, Dialogs& dialogs,
-                  Fokus* fokus = nullptr, bool* zapisywano = nullptr);
+// written.
+WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy plik, const QString& nr, const PolaEdycji& pola,
+                         Dialogs& dialogs);

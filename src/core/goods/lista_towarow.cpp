@@ -1,11 +1,12 @@
 #include "core/goods/lista_towarow.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/remanent.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void Wylicz(WierszTowaru& w) {
 }
 
 BladListy ZBledu(const Bledny& b, const WierszTowaru& w) {
-    return BladListy{b.blad.numer(), b.krok, OpisBledu(b.blad.numer()), w.rekord.Nr.tekst()};
+    return BladListy{b.blad, b.krok, w.rekord.Nr.tekst()};
 }
 
 void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
@@ -135,8 +136,8 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
             // without it; the reload of the file switch and the filters stop there with input past
             // the end, at their reading step.
             if (rodzaj != RodzajWiersza::Wczytanie)
-                lista.blad = BladListy{NumerBledu::KoniecPliku, rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2,
-                                       OpisBledu(NumerBledu::KoniecPliku), w.rekord.Nr.tekst()};
+                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)),
+                                       rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2, w.rekord.Nr.tekst()};
             lista.wiersze.pop_back();
             lista.urwany = true;
             break;
@@ -298,10 +299,6 @@ QString TekstSumyNettoFiltru(const ListaTowarow& l) {
     return QStringLiteral("CNz=") + WzorGrupowany(l.sumaNetto);
 }
 
-QString KomunikatBleduListy(const BladListy& b, const QString& przedrostek) {
-    return przedrostek + QString::number(b.numer) + QStringLiteral(" w lini ") + QString::number(b.krok) + u' ' + b.opis;
-}
-
 bool GrupaOgolna(const QString& tekstGrupy) { return GrupaTowaru::KluczNazwy(tekstGrupy).startsWith(u"OGOLNA"); }
 
 ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
@@ -351,7 +348,8 @@ ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QStrin
     const QDate dOd = DataZTekstu(od), dDo = DataZTekstu(doDaty);
     if (!dOd.isValid() || !dDo.isValid()) return {};
     ListaTowarow lista;
-    std::vector<Towar> towary = CzytajTowary(std::move(bajty), &lista.urwany);
+    auto [towary, urwany] = CzytajTowary(std::move(bajty));
+    lista.urwany = urwany;
     if (lista.urwany) towary.pop_back();
     int pozycja = 0;
     for (Towar& t : towary) {
@@ -430,12 +428,14 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     wiersze = std::move(posortowane);
 }
 
-QStringList ListaGrup(QByteArray bajty, bool* urwany, std::pair<QString, QString>* ostatnia) {
-    QStringList lista;
-    for (const GrupaTowarowa& g : CzytajGrupyTowarowe(std::move(bajty), urwany)) {
+OdczytListyGrup ListaGrup(QByteArray bajty) {
+    OdczytListyGrup lista;
+    const OdczytRekordow<GrupaTowarowa> odczyt = CzytajGrupyTowarowe(std::move(bajty));
+    lista.urwany = odczyt.urwany;
+    for (const GrupaTowarowa& g : odczyt.rekordy) {
         const QString nazwa = g.NazwaGrupy.tekst();
-        if (ostatnia) *ostatnia = {g.NrGrupy.tekst(), nazwa};
-        lista.append(nazwa.size() == 13 ? nazwa + g.KodGrupy.tekst() : nazwa);
+        lista.ostatnia = {g.NrGrupy.tekst(), nazwa};
+        lista.grupy.append(nazwa.size() == 13 ? nazwa + g.KodGrupy.tekst() : nazwa);
     }
     return lista;
 }

@@ -2,6 +2,7 @@
 // The goods list of a warehouse: the rows of the goods grid built from the records of a goods file, with
 // the prices derived from the stored ones, the colour marks and the stock totals; the searches, the sorts
 // and the filters of the list. Nothing here shows a window; the grid model shows these rows.
+#include "core/common/bledy.h"
 #include "core/formats/remanent.h"
 #include "core/formats/towar.h"
 
@@ -55,11 +56,11 @@ namespace ZnakSzukania {
 constexpr std::uint8_t NazwaPogrubiona = 1, LicznikPogrubiony = 2, TloTrafienia = 4, NazwaZamowienia = 8;
 }
 
-// A failure while a list is built: the error number and description and the step it came at.
+// A failure while a list is built: the error and the step it came at, shown as the goods operations
+// show theirs (BladTowarow).
 struct BladListy {
-    int numer = 0;
+    Blad blad;
     int krok = 0;
-    QString opis;
     QString nrRekordu;  // field 1 of the record being read
 };
 
@@ -82,9 +83,6 @@ ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty);
 // The totals shown under the grid: "CBs=" and "CNz=" followed by the sums.
 QString TekstSumyBrutto(const ListaTowarow& lista);
 QString TekstSumyNetto(const ListaTowarow& lista);
-
-// The general failure message of the list's load: "Błąd nr " ... " w lini " ...
-QString KomunikatBleduListy(const BladListy& blad, const QString& przedrostek = QStringLiteral("Błąd nr "));
 
 // ---- filters (each reads the goods file anew; the rows keep file order)
 
@@ -126,10 +124,12 @@ void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 
 // ---- the group list of the combo box, from parametry\grupy.dta
 
-// Each group: the name, followed by the code when the name is exactly 13 characters long.
-// `urwany` tells that the file ended inside a line.
-// `ostatnia` receives the number and name of the last group read.
-QStringList ListaGrup(QByteArray bajty, bool* urwany = nullptr, std::pair<QString, QString>* ostatnia = nullptr);
+struct OdczytListyGrup {
+    QStringList grupy;                     // each name, followed by the code when the name is exactly 13 long
+    bool urwany = false;                   // the file ended inside a line
+    std::pair<QString, QString> ostatnia;  // the number and name of the last group read
+};
+OdczytListyGrup ListaGrup(QByteArray bajty);
 
 // ---- the monthly stocktaking file
 

@@ -1,5 +1,6 @@
 #include "core/goods/pliki_towarowe.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
@@ -60,8 +61,7 @@ void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList&
     }
 }
 
-void KomunikatBleduTowarow(Dialogs& d, const Blad& b, int krok, const QString& przedrostek) {
-    d.Komunikat(przedrostek + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) + u' ' +
-                    OpisBledu(b.numer()),
-                Przyciski::OK, Ikona::Brak, TytulProgramu());
+WzorBledu BladTowarow() {
+    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+            .dopisek = WzorBledu::Dopisek::OpisNumeru, .tytul = TytulProgramu()};
 }

@@ -3,13 +3,14 @@
 //
 // Every path comes from the active firm's folder (SciezkaProgramu + SkrotFirmy), never from the firm the
 // firm window happens to show.
-#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
 #include <vector>
+
+struct AppState;
 
 enum class PlikTowarowy {
     Towary,     // bazy\Towary.dta, the goods in active sale
@@ -37,9 +38,8 @@ bool TowarONumerze(const Towar& t, double szukany);
 // Throws Blad when the file is missing.
 void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody);
 
-// "Błąd nr " & number & " w lini " & step & description: the failure message of a goods operation.
-void KomunikatBleduTowarow(Dialogs& dialogs, const Blad& blad, int krok,
-                           const QString& przedrostek = QStringLiteral("Błąd nr "));
+// "Błąd nr 53 w lini 2 File not found", titled with the program's name: the failure of a goods operation.
+WzorBledu BladTowarow();
 
 // The whole goods file is written anew through its temporary file. When the temporary file is not there
 // to take the goods file's place, "Sprzedaż nie zrealizowana !" is shown and false returned, with the

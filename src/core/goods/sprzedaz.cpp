@@ -1,12 +1,13 @@
 #include "core/goods/sprzedaz.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/licznik_paragonow.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 
 namespace {
@@ -108,11 +109,14 @@ bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString&
         krok = 4;
         return PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Sprzedaz, towary, dialogs);
     } catch (const Blad& b) {
-        dialogs.Komunikat(QStringLiteral("Błąd otwarcia baz towarowych ") + QString::number(b.numer()) +
-                              QStringLiteral(" w lini ") + QString::number(krok),
-                          Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
+        PokazBlad(dialogs, b, krok, BladOtwarciaBazTowarowych());
         return false;
     }
+}
+
+WzorBledu BladOtwarciaBazTowarowych() {
+    return {.przedrostek = QStringLiteral("Błąd otwarcia baz towarowych "), .wLinii = QStringLiteral(" w lini "),
+            .ikona = Ikona::Krytyczna, .tytul = TytulProgramu()};
 }
 
 WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& dialogs) {
@@ -163,7 +167,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
             licznik.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
             nowyLicznik = true;
         } else {
-            licznik = CzytajLicznikParagonow(licznikPlik);
+            licznik = CzytajLicznikParagonow(licznikPlik).licznik;
         }
         krok = 9;
         const PozycjaUtargu linia = LiniaSprzedazy(k, ilosc, s.rabat);
@@ -177,7 +181,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
             DopiszDoUtargu(kolejka, {linia});
         } catch (const Blad&) {
             // The queue could not take the line: the goods file goes back to what it held.
-            std::vector<Towar> stare = CzytajTowary(QByteArray(przed));
+            std::vector<Towar> stare = CzytajTowary(QByteArray(przed)).rekordy;
             PrzepiszPlikTowarowy(plik, NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz), stare, dialogs);
             throw;
         }
@@ -191,7 +195,7 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
         w.nowaIlosc = FormatujLiczbe(iloscWSiatce - ilosc, u"####0.00");
         return w;
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(dialogs, b, krok);
+        PokazBlad(dialogs, b, krok, BladTowarow());
         return w;
     }
 }
@@ -236,15 +240,29 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
                           Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Przesuniecie do ") + slowo) != Odpowiedz::Tak)
         return false;
     int krok = 4;
+    Sciezka docelowy;
+    std::size_t liczbaDocelowych = 0;
+    // The source could not be rewritten: the appended record is taken back out of the target, so that
+    // the record never stands in both files.
+    const auto cofnij = [&] {
+        try {
+            const std::vector<Towar> cele = CzytajTowary(docelowy);
+            if (cele.size() == liczbaDocelowych + 1)
+                PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
+                                     std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
+        } catch (const Blad&) {
+        }
+    };
     try {
-        const Sciezka zrodlo = SciezkaPlikuTowarowego(stan, p.plik), docelowy = SciezkaPlikuTowarowego(stan, cel);
+        const Sciezka zrodlo = SciezkaPlikuTowarowego(stan, p.plik);
+        docelowy = SciezkaPlikuTowarowego(stan, cel);
         if (PlikZajety(zrodlo.pelna(), dialogs) || PlikZajety(docelowy.pelna(), dialogs)) {
             Niedostepny(dialogs);
             return false;
         }
         krok = 5;
         std::vector<Towar> towary = CzytajTowary(zrodlo);
-        const std::size_t liczbaDocelowych = CzytajTowary(docelowy).size();
+        liczbaDocelowych = CzytajTowary(docelowy).size();
         // The chosen record by its position in the file, provided it is still the record the row shows.
         const auto pozycja = static_cast<std::size_t>(p.wiersz->pozycja);
         // Compared by the fields that name the goods: a sale since the load changes only the stock.
@@ -274,33 +292,25 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
         ZapiszRekord(linia, przenoszony, Ksztalt::WierszNaRekord);
         DopiszDoPliku(docelowy, linia);
         krok = 7;
-        // The source could not be rewritten: the appended record is taken back out of the target, so that
-        // the record never stands in both files.
-        const auto cofnij = [&] {
-            try {
-                const std::vector<Towar> cele = CzytajTowary(docelowy);
-                if (cele.size() == liczbaDocelowych + 1)
-                    PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
-                                         std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
-            } catch (const Blad&) {
-            }
-        };
-        try {
-            if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary,
-                                      dialogs)) {
-                cofnij();
-                return false;
-            }
-        } catch (const Blad& b) {
-            KomunikatBleduTowarow(dialogs, b, krok, QStringLiteral("Błąd nr  "));
+        if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary,
+                                  dialogs)) {
             cofnij();
             return false;
         }
     } catch (const Blad& b) {
-        KomunikatBleduTowarow(dialogs, b, krok);
+        // Step 7 fails with the record already appended to the target.
+        const bool dopisany = krok == 7;
+        PokazBlad(dialogs, b, krok, dopisany ? BladPrzepisaniaZrodla() : BladTowarow());
+        if (dopisany) cofnij();
         return false;
     }
     dialogs.Komunikat(QStringLiteral(" Przeniesiono wybraną pozycje do ") + slowo, Przyciski::OK, Ikona::Informacja,
                       QStringLiteral(" Przeniesienia "));
     return true;
+}
+
+WzorBledu BladPrzepisaniaZrodla() {
+    WzorBledu w = BladTowarow();
+    w.przedrostek = QStringLiteral("Błąd nr  ");
+    return w;
 }

@@ -5,10 +5,11 @@
 // The goods files are changed by record number through their temporary files, never written from the
 // grid, so a sorted or filtered list can neither drop nor reorder records, and prices changed only in
 // the grid never reach a file.
-#include "core/common/app_state.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+
+struct AppState;
 
 // What the grid row gives the sale: its cells as shown.
 struct SprzedazTowaru {
@@ -36,6 +37,8 @@ PozycjaUtargu LiniaSprzedazy(const QStringList& komorki, float ilosc, const QStr
 // DataOstatniejSprzedazy of that record change; every record's Ilosc is kept in "#####0.00".
 // False when nothing was written (the message has been shown), also when no record has that number.
 bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy plik, const QString& nr, float ilosc, Dialogs& dialogs);
+// "Błąd otwarcia baz towarowych 53 w lini 1", critical: the stock could not be lowered.
+WzorBledu BladOtwarciaBazTowarowych();
 
 // The grid-only price change of column 5: the new cells 5 and 6, or nullopt when nothing changes.
 struct ZmianaCeny {
@@ -55,3 +58,6 @@ struct PrzeniesienieTowaru {
 // True when the record was moved: appended to the other file with its next number and taken out of the
 // shown one, whose records after it move up one number. Every other item of both files stays as it was.
 bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialogs);
+// "Błąd nr  75 w lini 7 Path/File access error": the shown file could not be rewritten after the record was
+// appended to the other one (taken back out again).
+WzorBledu BladPrzepisaniaZrodla();

@@ -2,9 +2,9 @@
 
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
-#include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/formats/licznik_paragonow.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/remanent_miesieczny.h"
 
 #include <QFileInfo>
@@ -13,9 +13,7 @@ namespace {
 
 void Pokaz(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OK, Ikona::Brak, TytulProgramu()); }
 
-QString Ogolny(int numer, int krok) {
-    return KomunikatBleduListy(BladListy{numer, krok, OpisBledu(numer), {}});
-}
+void PokazBladListy(Dialogs& d, const BladListy& b) { PokazBlad(d, b.blad, b.krok, BladTowarow()); }
 
 }  // namespace
 
@@ -69,10 +67,9 @@ bool ParagonOczekuje(const QString& katalogFirmy) {
         ZapiszLicznikParagonow(plik, LicznikParagonow{});
         return false;
     }
-    bool pelny = true;
-    const LicznikParagonow l = CzytajLicznikParagonow(plik, &pelny);
-    if (!pelny) ZapiszLicznikParagonow(plik, l);
-    return l.otwarty();
+    const OdczytLicznikaParagonow odczyt = CzytajLicznikParagonow(plik);
+    if (!odczyt.pelny) ZapiszLicznikParagonow(plik, odczyt.licznik);
+    return odczyt.licznik.otwarty();
 }
 
 WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const PostepWczytania& postep) {
@@ -90,7 +87,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
         katalog = KatalogFirmy(stan);
         plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     } catch (const Blad& b) {
-        Pokaz(dialogs, Ogolny(b.numer(), 1));
+        PokazBlad(dialogs, b, 1, BladTowarow());
         return w;
     }
     stan.siatka.SciezkaPliku = plik.pelna();
@@ -107,24 +104,25 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
             Pokaz(dialogs, QStringLiteral(" Załóż zbiór towarów "));
             w.dopiszTowar = true;
         }
-        Pokaz(dialogs, Ogolny(b.numer(), 2));
+        PokazBlad(dialogs, b, 2, BladTowarow());
         return w;
     }
     w.lista = WczytajListeTowarow(std::move(bajty), postep);
     if (w.lista.blad) {
-        Pokaz(dialogs, KomunikatBleduListy(*w.lista.blad));
+        PokazBladListy(dialogs, *w.lista.blad);
         return w;
     }
     if (!w.lista.urwany) {
         // The group list, the receipt counter and the editing access.
         bool grupyUrwane = false;
         try {
-            std::pair<QString, QString> ostatnia;
-            w.grupy = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")), &grupyUrwane, &ostatnia);
-            stan.siatka.NumerGrupy = ostatnia.first;
-            stan.siatka.NazwaGrupyTowarowej = ostatnia.second;
+            OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(katalog, u"parametry\\grupy.dta")));
+            w.grupy = std::move(g.grupy);
+            grupyUrwane = g.urwany;
+            stan.siatka.NumerGrupy = g.ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
         } catch (const Blad& b) {
-            Pokaz(dialogs, Ogolny(b.numer(), 22));
+            PokazBlad(dialogs, b, 22, BladTowarow());
             return w;
         }
         if (grupyUrwane) {
@@ -133,7 +131,7 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
             try {
                 w.podgladParagonu = ParagonOczekuje(katalog);
             } catch (const Blad& b) {
-                Pokaz(dialogs, Ogolny(b.numer(), 101));
+                PokazBlad(dialogs, b, 101, BladTowarow());
                 return w;
             }
             w.edycja = HaslaStanowiskaIAdministratoraRowne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
@@ -159,9 +157,9 @@ Towar RekordZastepczyPozostalych() {
     return t;
 }
 
-ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& dialogs, bool* udane) {
-    if (udane) *udane = false;
-    ListaTowarow lista;
+WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& dialogs) {
+    WynikListy w;
+    ListaTowarow& lista = w.lista;
     int krok = 100;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
@@ -173,23 +171,22 @@ ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& 
         }
         lista = WczytajPoPrzelaczeniu(CzytajPlik(plik));
     } catch (const Blad& b) {
-        Pokaz(dialogs, Ogolny(b.numer(), krok));
-        return lista;
+        PokazBlad(dialogs, b, krok, BladTowarow());
+        return w;
     }
     if (lista.blad) {
-        Pokaz(dialogs, KomunikatBleduListy(*lista.blad));
-        return lista;
+        PokazBladListy(dialogs, *lista.blad);
+        return w;
     }
     if (!lista.wiersze.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    if (udane) *udane = true;
-    return lista;
+    w.pelna = true;
+    return w;
 }
 
-ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs, bool* pelny) {
-    if (pelny) *pelny = false;
+WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs) {
     const PlikTowarowy rodzajPliku = z.rodzaj == RodzajFiltru::Grupa ? z.plik : PlikTowarowy::Towary;
     const auto bladZapisu = [&](const QString& nr) {
         dialogs.Komunikat(QStringLiteral("Błąd zapisu towaru nr ") + nr, Przyciski::OK, Ikona::Krytyczna,
@@ -202,10 +199,11 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
         bajty = CzytajPlik(plik);
     } catch (const Blad& b) {
         if (z.rodzaj == RodzajFiltru::Grupa) bladZapisu({});
-        else if (z.rodzaj != RodzajFiltru::DataZakupu) Pokaz(dialogs, Ogolny(b.numer(), 2));
+        else if (z.rodzaj != RodzajFiltru::DataZakupu) PokazBlad(dialogs, b, 2, BladTowarow());
         return {};
     }
-    ListaTowarow lista;
+    WynikListy w;
+    ListaTowarow& lista = w.lista;
     switch (z.rodzaj) {
     case RodzajFiltru::Grupa: lista = FiltrujGrupe(std::move(bajty), z.tekst); break;
     case RodzajFiltru::Faktura: lista = FiltrujFakture(std::move(bajty), z.tekst); break;
@@ -217,16 +215,16 @@ ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& d
     }
     if (lista.blad) {
         if (z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu) bladZapisu(lista.blad->nrRekordu);
-        else Pokaz(dialogs, KomunikatBleduListy(*lista.blad));
-        return lista;
+        else PokazBladListy(dialogs, *lista.blad);
+        return w;
     }
     // A file that ends inside a record ends the date filter without a message, keeping the rows before it.
-    if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return lista;
+    if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return w;
     const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
     if (przeladowanie && !lista.wiersze.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    if (pelny) *pelny = true;
-    return lista;
+    w.pelna = true;
+    return w;
 }

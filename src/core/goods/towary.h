@@ -36,9 +36,16 @@ bool ParagonOczekuje(const QString& katalogFirmy);
 // The placeholder record of a new bazy\Pozostale.dta.
 Towar RekordZastepczyPozostalych();
 
+// A list read anew (the switch between the goods files, a filter). `pelna` is false when an error ended
+// the reading (its message has been shown); the list then holds the rows read before it.
+struct WynikListy {
+    ListaTowarow lista;
+    bool pelna = false;
+};
+
 // The reload after a choice between the goods files. A missing Pozostale.dta is created with its
-// placeholder record. `udane` is false when an error ended the reload (its message has been shown).
-ListaTowarow PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy plik, Dialogs& dialogs, bool* udane = nullptr);
+// placeholder record.
+WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy plik, Dialogs& dialogs);
 
 enum class RodzajFiltru { Grupa, Faktura, Kod, DataZakupu };
 
@@ -49,6 +56,6 @@ struct ZamowienieFiltru {
     QString od, doDaty;                        // the date boxes (filled with their defaults)
 };
 
-// The four filters. The returned list holds the rows listed (also those before an error, whose message
-// has been shown); `pelny` is false when an error ended it.
-ListaTowarow FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& zamowienie, Dialogs& dialogs, bool* pelny = nullptr);
+// The four filters. The date filter also ends, without a message, at a record cut short by the end of the
+// file (the list is then not `pelna`).
+WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& zamowienie, Dialogs& dialogs);

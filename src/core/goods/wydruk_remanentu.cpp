@@ -1,5 +1,6 @@
 #include "core/goods/wydruk_remanentu.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
@@ -18,8 +19,6 @@ const QString kLinijka = QStringLiteral(
 const QString kGlowa = QStringLiteral("!L.p ! Nazwa towaru                              !Cena      !Ilość  ! Wartość  !");
 const QString kRazemPoczatek = QStringLiteral("!  X !                      Razem                !    Razem wartość=!");
 const QString kRazemKoniec = QStringLiteral("!                         !");
-
-float Zaokraglij(double x) { return ZaokraglijKwote(x); }
 
 // The printed form of a number: a decimal point and a blank in place of the plus sign (" 12.3", "-4").
 QString LiczbaStr(double x) {
@@ -73,8 +72,8 @@ float CenaWiersza(PodstawaCeny p, const WierszTowaru& w) {
     case PodstawaCeny::BruttoSprzedazy: return static_cast<float>(LiczbaRegionalna(w.komorka(K::BruttoS)));
     case PodstawaCeny::BruttoZakupu: break;
     }
-    return Zaokraglij((StawkaWiersza(w.komorka(K::Vat)) / 100 + 1) *
-                      static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
+    return ZaokraglijKwote((StawkaWiersza(w.komorka(K::Vat)) / 100 + 1) *
+                           static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
             if (ilosc == 0) continue;
             ++lp;
             const float cena = CenaWiersza(z.podstawa, w);
-            const float wartosc = Zaokraglij(static_cast<double>(ilosc) * cena);
+            const float wartosc = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
             razem += wartosc;
             drukarka.Linia(margines + u'!' + DoPrawej(LiczbaStr(lp), 4) + u'!' +
                            w.komorka(K::Nazwa).left(43).leftJustified(43, u' ') + u'!' + DoPrawej(LiczbaStr(cena), 10) +
@@ -185,8 +184,9 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
         drukarka.Koniec();
         return true;
     } catch (const Blad& b) {
-        dialogs.Komunikat(KomunikatBledu(b.numer(), krok, QStringLiteral(" Bład nr "), QStringLiteral(" w linii ")),
-                          Przyciski::OK, Ikona::Brak, TytulProgramu());
+        PokazBlad(dialogs, b, krok, BladWydrukuRemanentu());
         return false;
     }
 }
+
+WzorBledu BladWydrukuRemanentu() { return {.przedrostek = QStringLiteral(" Bład nr "), .tytul = TytulProgramu()}; }

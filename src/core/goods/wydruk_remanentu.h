@@ -1,10 +1,11 @@
 #pragma once
 // The stock printout of the goods list: the rows the list shows, one ruled line per row with a quantity,
 // priced by the chosen basis, with page headers, the total and the signature line.
-#include "core/common/app_state.h"
 #include "core/goods/lista_towarow.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
+
+struct AppState;
 
 enum class PodstawaCeny {
     NettoZakupu,      // "Netto zakup" chosen
@@ -26,3 +27,5 @@ QString PoczatekDodatkowejKolumny();
 // stopped by an error, which has been shown).
 bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRemanentu& zamowienie, AppState& stan,
                     Dialogs& dialogs, Printer& drukarka);
+// " Bład nr 482 w linii 3", titled with the program's name: the printout stopped.
+WzorBledu BladWydrukuRemanentu();

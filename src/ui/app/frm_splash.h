@@ -1,11 +1,11 @@
 #pragma once
 // The About box: the program's name and version, the maker's web page and a help request mailed from
 // the user's own mail program.
-#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QFrame;
 class QLabel;
 class QPushButton;

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,9 +190,10 @@ bool frmTorvan::Uruchom(const OpcjeUruchomienia& opcje) {
     lbdata->setText(DataDluga(dzis));
     Label3->setText(LicznikDni(dzis));
     tmCzas_Timer();
-    dirFolder->blockSignals(true);
-    dirFolder->ustawFolder(opcje.folderBiezacy);
-    dirFolder->blockSignals(false);
+    {
+        const QSignalBlocker blokada(dirFolder);
+        dirFolder->ustawFolder(opcje.folderBiezacy);
+    }
     const QString& dysk = PierwszyFolderDysku(opcje.folderBiezacy);
     if (drvStacjaDyskow->findText(dysk) < 0) drvStacjaDyskow->addItem(dysk);
     drvStacjaDyskow->setCurrentText(dysk);

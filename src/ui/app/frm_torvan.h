@@ -3,7 +3,6 @@
 // warehouse, the version and the day counter, the logo, the program-folder pickers and the exit button,
 // under the main menu. Its start-up fills it before it is first shown.
 #include "core/app/uruchomienie.h"
-#include "core/common/app_state.h"
 #include "core/ports/czas_systemowy.h"
 #include "core/ports/uslugi.h"
 #include "ui/app/menu_glowne.h"
@@ -15,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+struct AppState;
 class QCalendarWidget;
 class QComboBox;
 class QLabel;

@@ -4,7 +4,6 @@
 // system appears in the menu by being registered in ZarejestrujOkna (okna_systemu.cpp); a command by
 // its handler in PoleceniaWlasne (menu_glowne.cpp). Until then its entry is shown disabled.
 #include "core/app/odmowa_otwarcia.h"
-#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 
 #include <QString>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+struct AppState;
 class QMenuBar;
 class RejestrOkien;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The one place where the windows of the system are made available to the main menu.
-#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 #include "ui/firm/frm_moja_firma.h"
 
+struct AppState;
 class RejestrOkien;
 
 // Registers every window that exists by its form name; the menu enables the entries of these windows.

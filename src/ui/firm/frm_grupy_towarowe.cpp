@@ -1,5 +1,6 @@
 #include "ui/firm/frm_grupy_towarowe.h"
 
+#include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
 
 #include <QGridLayout>

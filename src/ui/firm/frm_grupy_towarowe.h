@@ -1,12 +1,12 @@
 #pragma once
 // frmGrupyTowarowe: the goods groups of the active firm in a grid that is the working copy of
 // Parametry\grupy.dta: adding, renaming, deleting and sorting groups.
-#include "core/common/app_state.h"
 #include "core/firm/grupy_towarowe.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -1,5 +1,6 @@
 #include "ui/firm/frm_kody_pocztowe.h"
 
+#include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 

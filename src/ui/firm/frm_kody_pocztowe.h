@@ -1,12 +1,12 @@
 #pragma once
 // frmKodyPocztowe: the firm's postal code register in a grid, with an entry appended from six boxes and
 // an entry edited in them.
-#include "core/common/app_state.h"
 #include "core/firm/kody_pocztowe_rejestr.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;

@@ -1,5 +1,7 @@
 #include "ui/firm/frm_magazyny.h"
 
+#include "core/common/app_state.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>

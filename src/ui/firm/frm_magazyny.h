@@ -1,12 +1,12 @@
 #pragma once
 // frmMagazyny: the warehouse list of the active firm in a grid; adding and deleting write the list at once,
 // cell edits wait in the grid until "&Zapisz zmiany".
-#include "core/common/app_state.h"
 #include "core/firm/magazyny.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QPushButton;
 class QTableWidget;
 

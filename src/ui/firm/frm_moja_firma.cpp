@@ -1,5 +1,6 @@
 #include "ui/firm/frm_moja_firma.h"
 
+#include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/teksty.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // frmMojaFirma ("Moja Firma - Płatnik"): one record of the firm register at a time with that firm's
 // settings; stepping, finding, adding, deleting, saving, and choosing the shown firm as the active one.
-#include "core/common/app_state.h"
 #include "core/firm/moja_firma.h"
 #include "core/ports/uslugi.h"
 
@@ -9,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+struct AppState;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;

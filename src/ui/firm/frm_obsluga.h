@@ -1,11 +1,11 @@
 #pragma once
 // frmObsługa ("Administrator"): the issuer, the access password, the administrator password and the FTP
 // server list with the server in use.
-#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QComboBox;
 class QLabel;
 class QLineEdit;

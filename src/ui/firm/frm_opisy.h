@@ -1,10 +1,10 @@
 #pragma once
 // FrmOpisy: the advertising line printed at the foot of the sales documents (item 26 of dane\Dane.dta).
-#include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QLineEdit;
 class QPushButton;
 

@@ -1,12 +1,12 @@
 #pragma once
 // frmPodatki: the tax, VAT, cost-level, payroll-folder and excise items of the general parameters, and
 // the bulk price and VAT-rate changes of the goods file.
-#include "core/common/app_state.h"
 #include "core/firm/podatki.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>
 
+struct AppState;
 class QGroupBox;
 class QLabel;
 class QLineEdit;

@@ -2,8 +2,6 @@
 
 #include "core/common/program.h"
 #include "ui/common/kontrolki.h"
-#include "ui/goods/frm_towary.h"
-#include "ui/goods/kontrolki_towaru.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista, QWidget* rodzic)
-    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(lista), kalkulator_(stan.parametry.StawkiVat) {
+frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania lista, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(std::move(lista)), kalkulator_(stan.parametry.StawkiVat) {
     setWindowTitle(QStringLiteral("Dopisz towar do magazynu"));
     auto* uklad = new QVBoxLayout(this);
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1");
@@ -47,11 +45,9 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     txtVat = pole("txtVat", QStringLiteral("Vat sprzedaży"));
     txtCenaNettoSprzedazy = pole("txtCenaNettoSprzedazy", QStringLiteral("Cena sprzedaży netto"));
     txtCenaBruttoSprzedazy = pole("txtCenaBruttoSprzedazy", QStringLiteral("Cena sprzedaży brutto"));
-    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy");
-    cmdWprowadzBruttoSprzedazy->setText(QStringLiteral("Br"));
+    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy", QStringLiteral("Br"));
     cmdWprowadzBruttoSprzedazy->setToolTip(QStringLiteral("Wyliczenie Marży i ceny netto"));
-    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy");
-    CmdWprowadzNettoSprzedazy->setText(QStringLiteral("Ne"));
+    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy", QStringLiteral("Ne"));
     CmdWprowadzNettoSprzedazy->setToolTip(QStringLiteral("Wyliczenie marży i ceny brutto"));
     auto* kalk = new QHBoxLayout;
     kalk->addWidget(cmdWprowadzBruttoSprzedazy);
@@ -74,12 +70,10 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     txtUwagi = pole("txtUwagi", QStringLiteral("Uwagi"));
     uklad->addWidget(Frame1);
     auto* przyciski = new QHBoxLayout;
-    cmdWpiszDoZbioru = Kontrolka<QPushButton>(this, "cmdWpiszDoZbioru");
-    cmdWpiszDoZbioru->setText(QStringLiteral("&Wpisz do zbioru magazynowego"));
-    cmdZero = Kontrolka<QPushButton>(this, "cmdZero");
-    cmdZero->setText(QStringLiteral("W&yczyść"));
-    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec");
-    cmdKoniec->setText(QStringLiteral("&Koniec"));
+    cmdWpiszDoZbioru =
+        Kontrolka<QPushButton>(this, "cmdWpiszDoZbioru", QStringLiteral("&Wpisz do zbioru magazynowego"));
+    cmdZero = Kontrolka<QPushButton>(this, "cmdZero", QStringLiteral("W&yczyść"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     for (QPushButton* b : {cmdWpiszDoZbioru, cmdZero, cmdKoniec}) przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
@@ -91,7 +85,7 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmDopiszTowar::CmdWprowadzNettoSprzedazy_Click);
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmDopiszTowar::cmbGrupaTowarowa_Click);
     connect(txtMarza, &QLineEdit::textEdited, this, [this] {
-        licz([this](PolaTowaru& p) {
+        licz<PolaTowaru>([this](PolaTowaru& p) {
             // A sale rate outside the table is emptied and the rate box takes the focus.
             const bool bylVat = !p.vat.isEmpty();
             kalkulator_.ZmianaMarzy(p, uslugi_.dialogs);
@@ -101,7 +95,7 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista,
     Form_Load();
 }
 
-PlikTowarowy frmDopiszTowar::plik() const { return lista_ ? lista_->plikTowarowy() : PlikTowarowy::Towary; }
+PlikTowarowy frmDopiszTowar::plik() const { return lista_.plik ? lista_.plik() : PlikTowarowy::Towary; }
 
 void frmDopiszTowar::Form_Load() {
     txtVat->setText(stan_.parametry.StawkiVat[VatA]);
@@ -116,9 +110,9 @@ void frmDopiszTowar::Form_Load() {
                                   TytulProgramu());
         return;
     }
-    nazwyGrup_ = dane.nazwyGrup;
-    kodyGrup_ = dane.kodyGrup;
-    cmbGrupaTowarowa->addItems(nazwyGrup_);
+    nazwyGrup = dane.nazwyGrup;
+    kodyGrup = dane.kodyGrup;
+    cmbGrupaTowarowa->addItems(nazwyGrup);
     cmbGrupaTowarowa->setEditText(QStringLiteral("Wybierz"));
     cmbNazwaTowaru->addItems(dane.wzorce);
     kalkulator_.NettoZakupu = dane.nettoZakupu;
@@ -128,56 +122,8 @@ void frmDopiszTowar::Form_Load() {
 
 PolaTowaru frmDopiszTowar::pola() const {
     PolaTowaru p;
-    p.nazwa = txtNazwaTowaru->text();
-    p.ilosc = txtIloscZakupu->text();
-    p.nettoZakupu = txtCenaNettoZakupu->text();
-    p.vatZakupu = txtVatZakupu->text();
-    p.bruttoZakupu = txtCenaBruttoZakupu->text();
-    p.marza = txtMarza->text();
-    p.vat = txtVat->text();
-    p.nettoSprzedazy = txtCenaNettoSprzedazy->text();
-    p.bruttoSprzedazy = txtCenaBruttoSprzedazy->text();
-    p.jednostka = cmbJednostkaMiary->currentText();
-    p.grupa = cmbGrupaTowarowa->currentText();
-    p.kodGrupy = txtKodGrupyTowarowej->text();
-    p.kod = txtKodTowaru->text();
-    p.pkwiu = txtPkwiu->text();
-    p.zapas = txtZapas->text();
-    p.uwagi = txtUwagi->text();
+    czytaj(p);
     return p;
-}
-
-void frmDopiszTowar::pokaz(const PolaTowaru& p) {
-    txtNazwaTowaru->setText(p.nazwa);
-    txtIloscZakupu->setText(p.ilosc);
-    txtCenaNettoZakupu->setText(p.nettoZakupu);
-    txtVatZakupu->setText(p.vatZakupu);
-    txtCenaBruttoZakupu->setText(p.bruttoZakupu);
-    txtMarza->setText(p.marza);
-    txtVat->setText(p.vat);
-    txtCenaNettoSprzedazy->setText(p.nettoSprzedazy);
-    txtCenaBruttoSprzedazy->setText(p.bruttoSprzedazy);
-    cmbJednostkaMiary->setEditText(p.jednostka);
-    cmbGrupaTowarowa->setEditText(p.grupa);
-    txtKodGrupyTowarowej->setText(p.kodGrupy);
-    txtKodTowaru->setText(p.kod);
-    txtPkwiu->setText(p.pkwiu);
-    txtZapas->setText(p.zapas);
-    txtUwagi->setText(p.uwagi);
-}
-
-void frmDopiszTowar::fokus(Fokus f) {
-    UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
-                txtCenaBruttoSprzedazy, cmbGrupaTowarowa, txtCenaBruttoZakupu},
-               f);
-}
-
-template <class F>
-void frmDopiszTowar::licz(F f) {
-    PolaTowaru p = pola();
-    const Fokus nowy = f(p);
-    pokaz(p);
-    fokus(nowy);
 }
 
 void frmDopiszTowar::cmdWpiszDoZbioru_Click() {
@@ -185,7 +131,7 @@ void frmDopiszTowar::cmdWpiszDoZbioru_Click() {
     const WynikDopisania w = DopiszTowar(stan_, plik(), p, kalkulator_, uslugi_.dialogs);
     pokaz(p);
     fokus(w.fokus);
-    if (w.zapisano && lista_) lista_->dopiszWiersz(w.wiersz);
+    if (w.zapisano && lista_.dopisano) lista_.dopisano(w.wiersz);
 }
 
 void frmDopiszTowar::cmdZero_Click() {
@@ -203,22 +149,22 @@ void frmDopiszTowar::cmdKoniec_Click() {
 }
 
 void frmDopiszTowar::cmdWprowadzBruttoSprzedazy_Click() {
-    licz([this](PolaTowaru& p) { return kalkulator_.Br(p, uslugi_.dialogs); });
+    licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.Br(p, uslugi_.dialogs); });
 }
 
 void frmDopiszTowar::CmdWprowadzNettoSprzedazy_Click() {
-    licz([this](PolaTowaru& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
+    licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
 }
 
 void frmDopiszTowar::cmbNazwaTowaru_Enter() {
-    licz([this](PolaTowaru& p) {
+    licz<PolaTowaru>([this](PolaTowaru& p) {
         WezWzorzec(cmbNazwaTowaru->currentText(), p);
         kalkulator_.PrzeliczOdBrutto(p, uslugi_.dialogs);
         return Fokus::Nazwa;
     });
 }
 
-void frmDopiszTowar::cmbGrupaTowarowa_Click() { UstawKodGrupy(cmbGrupaTowarowa, txtKodGrupyTowarowej, nazwyGrup_, kodyGrup_); }
+void frmDopiszTowar::cmbGrupaTowarowa_Click() { kodGrupy(); }
 
 bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
     // The margin box entered or clicked; the focus it gets back from a message box or another window
@@ -231,10 +177,12 @@ bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == cmbNazwaTowaru || obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
     else if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
     else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
-    else if (obiekt == txtCenaNettoZakupu) licz([this](PolaTowaru& p) { return kalkulator_.EnterNettoZakupu(p, uslugi_.dialogs); });
-    else if (obiekt == txtMarza) licz([this](PolaTowaru& p) { return kalkulator_.EnterMarzy(p, uslugi_.dialogs); });
+    else if (obiekt == txtCenaNettoZakupu)
+        licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.EnterNettoZakupu(p, uslugi_.dialogs); });
+    else if (obiekt == txtMarza)
+        licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.EnterMarzy(p, uslugi_.dialogs); });
     else if (obiekt == txtCenaBruttoSprzedazy)
-        licz([this](PolaTowaru& p) { return kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
+        licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
     else return QWidget::eventFilter(obiekt, e);
     return true;
 }

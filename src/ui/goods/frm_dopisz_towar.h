@@ -1,23 +1,28 @@
 #pragma once
 // frmDopiszTowar: entering one goods item by hand into the goods file the goods list shows, with the goods
 // already in the file as templates and the price calculators between the price boxes.
-#include "core/common/app_state.h"
 #include "core/goods/dopisanie_towaru.h"
 #include "core/ports/uslugi.h"
+#include "ui/goods/kontrolki_towaru.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <functional>
 
+struct AppState;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
-class frmTowary;
 
-class frmDopiszTowar : public QWidget {
+// What the entry window may ask of the goods list that opened it.
+struct ListaDopisania {
+    std::function<PlikTowarowy()> plik;                 // the goods file the list shows (Towary without one)
+    std::function<void(const WierszTowaru&)> dopisano;  // a record was written: its row for the list
+};
+
+class frmDopiszTowar : public QWidget, private KontrolkiTowaru {
     Q_OBJECT
 public:
-    frmDopiszTowar(AppState& stan, Uslugi& uslugi, frmTowary* lista, QWidget* rodzic = nullptr);
+    frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania lista = {}, QWidget* rodzic = nullptr);
 
     KalkulatorDopisania& kalkulator() { return kalkulator_; }
 
@@ -35,37 +40,15 @@ protected:
 private:
     void Form_Load();
     PolaTowaru pola() const;
-    void pokaz(const PolaTowaru& p);
-    void fokus(Fokus f);
     PlikTowarowy plik() const;
-    // Runs a calculator on the boxes and shows what it left in them.
-    template <class F>
-    void licz(F f);
 
     AppState& stan_;
     Uslugi& uslugi_;
-    QPointer<frmTowary> lista_;
+    ListaDopisania lista_;
     KalkulatorDopisania kalkulator_;
-    QStringList nazwyGrup_, kodyGrup_;
 
     QGroupBox* Frame1;
     QComboBox* cmbNazwaTowaru;
-    QLineEdit* txtNazwaTowaru;
-    QLineEdit* txtIloscZakupu;
-    QLineEdit* txtCenaNettoZakupu;
-    QLineEdit* txtVatZakupu;
-    QLineEdit* txtCenaBruttoZakupu;
-    QLineEdit* txtMarza;
-    QLineEdit* txtVat;
-    QLineEdit* txtCenaNettoSprzedazy;
-    QLineEdit* txtCenaBruttoSprzedazy;
-    QComboBox* cmbJednostkaMiary;
-    QComboBox* cmbGrupaTowarowa;
-    QLineEdit* txtKodGrupyTowarowej;
-    QLineEdit* txtKodTowaru;
-    QLineEdit* txtPkwiu;
-    QLineEdit* txtZapas;
-    QLineEdit* txtUwagi;
     QPushButton* cmdWpiszDoZbioru;
     QPushButton* cmdZero;
     QPushButton* cmdKoniec;

@@ -1,8 +1,7 @@
 #include "ui/goods/frm_edycja_pozycji.h"
 
+#include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
-#include "ui/goods/frm_towary.h"
-#include "ui/goods/kontrolki_towaru.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,9 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* lista, const QString& nr, int wiersz,
+frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji lista, const QString& nr, int wiersz,
                                    QWidget* rodzic)
-    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(lista), nr_(nr) {
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), lista_(std::move(lista)), nr_(nr) {
     setWindowTitle(QStringLiteral("Edycja pozycji "));
     // The list that opened the editor takes no input until the editor closes: a sale from it in between
     // would be undone by the save, which writes the stock the editor loaded.
@@ -44,10 +43,8 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* li
     f->addRow(QStringLiteral("Marża np  (15)"), marza);
     txtCenaNettoSprzedazy = pole("txtCenaNettoSprzedazy", QStringLiteral("Cena sprzedaży netto"));
     txtCenaBruttoSprzedazy = pole("txtCenaBruttoSprzedazy", QStringLiteral("Cena sprzedaży brutto"));
-    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy");
-    CmdWprowadzNettoSprzedazy->setText(QStringLiteral("Ne"));
-    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy");
-    cmdWprowadzBruttoSprzedazy->setText(QStringLiteral("Br"));
+    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy", QStringLiteral("Ne"));
+    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy", QStringLiteral("Br"));
     auto* kalk = new QHBoxLayout;
     kalk->addWidget(CmdWprowadzNettoSprzedazy);
     kalk->addWidget(cmdWprowadzBruttoSprzedazy);
@@ -66,10 +63,8 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* li
     txtZapas = pole("txtZapas", QStringLiteral("Zapas Min."));
     uklad->addWidget(Frame1);
     auto* przyciski = new QHBoxLayout;
-    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany");
-    CmdZapiszZmiany->setText(QStringLiteral("&Zapisz zmiany"));
-    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec");
-    cmdKoniec->setText(QStringLiteral("&Koniec"));
+    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     przyciski->addWidget(CmdZapiszZmiany);
     przyciski->addWidget(cmdKoniec);
     uklad->addLayout(przyciski);
@@ -79,19 +74,27 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* li
     connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmEdycjaPozycji::cmdWprowadzBruttoSprzedazy_Click);
     connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmEdycjaPozycji::CmdWprowadzNettoSprzedazy_Click);
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmEdycjaPozycji::cmbGrupaTowarowa_Click);
-    connect(txtMarza, &QLineEdit::textEdited, this, [this] { licz([this](PolaEdycji& p) { kalkulator_.ZmianaMarzy(p, uslugi_.dialogs); return Fokus::Bez; }); });
-    connect(txtVat, &QLineEdit::textEdited, this, [this] { licz([this](PolaEdycji& p) { kalkulator_.ZmianaVat(p, uslugi_.dialogs); return Fokus::Bez; }); });
+    connect(txtMarza, &QLineEdit::textEdited, this, [this] {
+        licz<PolaEdycji>([this](PolaEdycji& p) { kalkulator_.ZmianaMarzy(p, uslugi_.dialogs); return Fokus::Bez; });
+    });
+    connect(txtVat, &QLineEdit::textEdited, this, [this] {
+        licz<PolaEdycji>([this](PolaEdycji& p) { kalkulator_.ZmianaVat(p, uslugi_.dialogs); return Fokus::Bez; });
+    });
     connect(txtIloscZakupu, &QLineEdit::textEdited, this, [this] {
-        licz([this](PolaEdycji& p) { return kalkulator_.SprawdzIlosc(p, uslugi_.dialogs) ? Fokus::Ilosc : Fokus::Bez; });
+        licz<PolaEdycji>([this](PolaEdycji& p) {
+            return kalkulator_.SprawdzIlosc(p, uslugi_.dialogs) ? Fokus::Ilosc : Fokus::Bez;
+        });
     });
     connect(txtCenaNettoZakupu, &QLineEdit::textEdited, this, [this] {
-        licz([this](PolaEdycji& p) { return kalkulator_.SprawdzNettoZakupu(p, uslugi_.dialogs) ? Fokus::NettoZakupu : Fokus::Bez; });
+        licz<PolaEdycji>([this](PolaEdycji& p) {
+            return kalkulator_.SprawdzNettoZakupu(p, uslugi_.dialogs) ? Fokus::NettoZakupu : Fokus::Bez;
+        });
     });
 
     const DaneEdycji dane = WczytajEdycje(stan_, plik(), nr_, uslugi_.dialogs);
-    nazwyGrup_ = dane.nazwyGrup;
-    kodyGrup_ = dane.kodyGrup;
-    cmbGrupaTowarowa->addItems(nazwyGrup_);
+    nazwyGrup = dane.nazwyGrup;
+    kodyGrup = dane.kodyGrup;
+    cmbGrupaTowarowa->addItems(nazwyGrup);
     znaleziony_ = dane.znaleziony;
     pokaz(dane.pola);
     stan_.klient.WybranyWiersz = static_cast<int>(nr_.toLongLong());
@@ -101,67 +104,16 @@ PlikTowarowy frmEdycjaPozycji::plik() const {
     return stan_.tryby.TrybWyboru == 5 ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
 }
 
-PolaEdycji frmEdycjaPozycji::pola() const {
-    PolaEdycji p;
-    p.nazwa = txtNazwaTowaru->text();
-    p.ilosc = txtIloscZakupu->text();
-    p.nettoZakupu = txtCenaNettoZakupu->text();
-    p.vat = txtVat->text();
-    p.bruttoZakupu = txtCenaBruttoZakupu->text();
-    p.marza = txtMarza->text();
-    p.nettoSprzedazy = txtCenaNettoSprzedazy->text();
-    p.bruttoSprzedazy = txtCenaBruttoSprzedazy->text();
-    p.jednostka = cmbJednostkaMiary->currentText();
-    p.grupa = cmbGrupaTowarowa->currentText();
-    p.kodGrupy = txtKodGrupyTowarowej->text();
-    p.uwagi = txtUwagi->text();
-    p.kod = txtKodTowaru->text();
-    p.pkwiu = txtPkwiu->text();
-    p.zapas = txtZapas->text();
-    return p;
-}
-
-void frmEdycjaPozycji::pokaz(const PolaEdycji& p) {
-    txtNazwaTowaru->setText(p.nazwa);
-    txtIloscZakupu->setText(p.ilosc);
-    txtCenaNettoZakupu->setText(p.nettoZakupu);
-    txtVat->setText(p.vat);
-    txtCenaBruttoZakupu->setText(p.bruttoZakupu);
-    txtMarza->setText(p.marza);
-    txtCenaNettoSprzedazy->setText(p.nettoSprzedazy);
-    txtCenaBruttoSprzedazy->setText(p.bruttoSprzedazy);
-    cmbJednostkaMiary->setEditText(p.jednostka);
-    cmbGrupaTowarowa->setEditText(p.grupa);
-    txtKodGrupyTowarowej->setText(p.kodGrupy);
-    txtUwagi->setText(p.uwagi);
-    txtKodTowaru->setText(p.kod);
-    txtPkwiu->setText(p.pkwiu);
-    txtZapas->setText(p.zapas);
-}
-
-void frmEdycjaPozycji::fokus(Fokus f) {
-    UstawFokus({txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVat, txtMarza, txtCenaNettoSprzedazy,
-                txtCenaBruttoSprzedazy, cmbGrupaTowarowa, txtCenaBruttoZakupu},
-               f);
-}
-
-template <class F>
-void frmEdycjaPozycji::licz(F f) {
-    PolaEdycji p = pola();
-    const Fokus nowy = f(p);
-    pokaz(p);
-    fokus(nowy);
-}
-
 void frmEdycjaPozycji::CmdZapiszZmiany_Click() {
-    Fokus f = Fokus::Bez;
-    bool zapisywano = false;
-    if (!ZapiszEdycje(stan_, plik(), nr_, pola(), uslugi_.dialogs, &f, &zapisywano) && !zapisywano) {
-        fokus(f);
+    PolaEdycji p;
+    czytaj(p);
+    const WynikEdycji w = ZapiszEdycje(stan_, plik(), nr_, p, uslugi_.dialogs);
+    if (!w.zapisano && !w.zapisywano) {
+        fokus(w.fokus);
         return;
     }
     // Saved or not, a save that got past the checks ends with the list read afresh.
-    if (lista_) lista_->przeladuj();
+    if (lista_.przeladuj) lista_.przeladuj();
     close();
 }
 
@@ -171,14 +123,14 @@ void frmEdycjaPozycji::cmdKoniec_Click() {
 }
 
 void frmEdycjaPozycji::cmdWprowadzBruttoSprzedazy_Click() {
-    licz([this](PolaEdycji& p) { return kalkulator_.Br(p, uslugi_.dialogs); });
+    licz<PolaEdycji>([this](PolaEdycji& p) { return kalkulator_.Br(p, uslugi_.dialogs); });
 }
 
 void frmEdycjaPozycji::CmdWprowadzNettoSprzedazy_Click() {
-    licz([this](PolaEdycji& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
+    licz<PolaEdycji>([this](PolaEdycji& p) { return kalkulator_.Ne(p, uslugi_.dialogs); });
 }
 
-void frmEdycjaPozycji::cmbGrupaTowarowa_Click() { UstawKodGrupy(cmbGrupaTowarowa, txtKodGrupyTowarowej, nazwyGrup_, kodyGrup_); }
+void frmEdycjaPozycji::cmbGrupaTowarowa_Click() { kodGrupy(); }
 
 bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && e->type() == QEvent::MouseButtonPress) kalkulator_.TrybCeny = 0;
@@ -189,10 +141,8 @@ bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
     else if (obiekt == txtVat) txtMarza->setFocus();
     else if (obiekt == txtMarza) PrzejdzDo(txtCenaBruttoSprzedazy);
     else if (obiekt == txtCenaBruttoSprzedazy) {
-        PolaEdycji p = pola();
-        const Fokus f = kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs);
-        pokaz(p);
-        fokus(f);
+        Fokus f = Fokus::Bez;
+        licz<PolaEdycji>([&](PolaEdycji& p) { return f = kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
         return f == Fokus::Grupa;  // the key goes on when the check stopped it
     } else return QWidget::eventFilter(obiekt, e);
     return true;

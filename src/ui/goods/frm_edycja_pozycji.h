@@ -1,23 +1,27 @@
 #pragma once
 // frmEdycjaPozycji: changing one goods record of the file the goods list shows, found by its number.
-#include "core/common/app_state.h"
 #include "core/goods/edycja_towaru.h"
 #include "core/ports/uslugi.h"
+#include "ui/goods/kontrolki_towaru.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <functional>
 
-class QComboBox;
+struct AppState;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
-class frmTowary;
 
-class frmEdycjaPozycji : public QWidget {
+// What the editor may ask of the goods list that opened it.
+struct ListaEdycji {
+    // A save got past the checks, whatever came of it: the list is read afresh.
+    std::function<void()> przeladuj;
+};
+
+class frmEdycjaPozycji : public QWidget, private KontrolkiTowaru {
     Q_OBJECT
 public:
     // `nr` is the record number of the goods list's current row.
-    frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, frmTowary* lista, const QString& nr, int wiersz,
+    frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji lista, const QString& nr, int wiersz,
                      QWidget* rodzic = nullptr);
 
     bool znaleziony() const { return znaleziony_; }
@@ -31,39 +35,18 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
-    PolaEdycji pola() const;
-    void pokaz(const PolaEdycji& p);
-    void fokus(Fokus f);
-    template <class F>
-    void licz(F f);
     PlikTowarowy plik() const;
 
     AppState& stan_;
     Uslugi& uslugi_;
-    QPointer<frmTowary> lista_;
+    ListaEdycji lista_;
     QString nr_;
     bool znaleziony_ = false;
     KalkulatorEdycji kalkulator_;
-    QStringList nazwyGrup_, kodyGrup_;
 
     QGroupBox* Frame1;
-    QLineEdit* txtNazwaTowaru;
-    QLineEdit* txtIloscZakupu;
-    QLineEdit* txtCenaNettoZakupu;
-    QLineEdit* txtVat;
-    QLineEdit* txtCenaBruttoZakupu;
-    QLineEdit* txtMarza;
-    QLineEdit* txtCenaNettoSprzedazy;
-    QLineEdit* txtCenaBruttoSprzedazy;
     QPushButton* CmdWprowadzNettoSprzedazy;
     QPushButton* cmdWprowadzBruttoSprzedazy;
-    QComboBox* cmbJednostkaMiary;
-    QComboBox* cmbGrupaTowarowa;
-    QLineEdit* txtKodGrupyTowarowej;
-    QLineEdit* txtUwagi;
-    QLineEdit* txtKodTowaru;
-    QLineEdit* txtPkwiu;
-    QLineEdit* txtZapas;
     QPushButton* CmdZapiszZmiany;
     QPushButton* cmdKoniec;
 };

@@ -258,10 +258,11 @@ void frmTowary::Form_Load() {
         for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) c->setSelectedDate(dzien);
 }
 
+ZmianaNaCzas<int> frmTowary::zmianaSiatki() { return {stan_.tryby.TrybOtwarcia, 1}; }
+
 void frmTowary::pokazListe(ListaTowarow lista, bool emfaza) {
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     model_->ustaw(std::move(lista.wiersze), emfaza);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::pokazSumy(const QString& brutto, const QString& netto) {
@@ -320,9 +321,11 @@ void frmTowary::szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool 
     }
     // The current cell ends on the last hit, the first one stays at the top.
     if (!trafienia.empty()) {
-        stan_.tryby.TrybOtwarcia = 1;
-        MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
-        stan_.tryby.TrybOtwarcia = 0;
+        {
+            const auto zmiana = zmianaSiatki();
+            MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa),
+                                                           QItemSelectionModel::NoUpdate);
+        }
         ustawBiezaca(trafienia.back(), K::Nazwa);
     }
 }
@@ -341,12 +344,11 @@ void frmTowary::txtKodT_Enter() {
 }
 
 void frmTowary::cmdSort_Click() {
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     const bool wgNazwy = uslugi_.dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "),
                                                   Przyciski::TakNie, Ikona::Pytanie,
                                                   QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
     model_->sortuj(wgNazwy);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::MSFlexGrid1_KeyDown(int kod) {
@@ -363,11 +365,13 @@ void frmTowary::MSFlexGrid1_KeyDown(int kod) {
     szybkie_.klawisz(kod);
     const std::vector<int> trafienia = SzukajSzybko(model_->wiersze(), szybkie_);
     if (trafienia.empty()) return;
-    stan_.tryby.TrybOtwarcia = 1;
-    przejdzDo(trafienia.front(), K::Nazwa, true);
-    zaznaczWiersz(trafienia.front(), 0, 20);
-    MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa), QItemSelectionModel::NoUpdate);
-    stan_.tryby.TrybOtwarcia = 0;
+    {
+        const auto zmiana = zmianaSiatki();
+        przejdzDo(trafienia.front(), K::Nazwa, true);
+        zaznaczWiersz(trafienia.front(), 0, 20);
+        MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(trafienia.back(), K::Nazwa),
+                                                       QItemSelectionModel::NoUpdate);
+    }
     ustawBiezaca(trafienia.back(), K::Nazwa);
 }
 
@@ -446,9 +450,8 @@ void frmTowary::cmdPrzeniesienie_Click() {
     PrzeniesienieTowaru p{plikTowarowy(), jest ? stan_.siatka.WierszSiatki : 0, CmbTylkoGrupa->currentText(),
                           jest ? &model_->wiersz(r) : nullptr};
     if (!PrzeniesTowar(stan_, p, uslugi_.dialogs)) return;
-    stan_.tryby.TrybOtwarcia = 1;
+    const auto zmiana = zmianaSiatki();
     model_->usunPrzeniesiony(r);
-    stan_.tryby.TrybOtwarcia = 0;
 }
 
 void frmTowary::cmdDopisPozycje_Click() {
@@ -457,7 +460,10 @@ void frmTowary::cmdDopisPozycje_Click() {
         dopisanie_->raise();
         return;
     }
-    dopisanie_ = new frmDopiszTowar(stan_, uslugi_, this, this);
+    // The entry window is this list's child and goes with it, so its callbacks never outlive the list (the
+    // same holds for the editor).
+    ListaDopisania lista{[this] { return plikTowarowy(); }, [this](const WierszTowaru& w) { dopiszWiersz(w); }};
+    dopisanie_ = new frmDopiszTowar(stan_, uslugi_, std::move(lista), this);
     dopisanie_->setObjectName(QStringLiteral("frmDopiszTowar"));
     dopisanie_->setWindowFlag(Qt::Window, true);
     dopisanie_->setAttribute(Qt::WA_DeleteOnClose);
@@ -476,7 +482,7 @@ void frmTowary::CmdEdytujPozycje_Click() {
         nr = w.rekord.Nr.pusty() ? w.komorka(K::NrKol) : w.rekord.Nr.tekst();
         wiersz = i.row() + 1;
     }
-    edycja_ = new frmEdycjaPozycji(stan_, uslugi_, this, nr, wiersz, this);
+    edycja_ = new frmEdycjaPozycji(stan_, uslugi_, ListaEdycji{[this] { przeladuj(); }}, nr, wiersz, this);
     edycja_->setObjectName(QStringLiteral("frmEdycjaPozycji"));
     edycja_->setWindowFlag(Qt::Window, true);
     edycja_->setAttribute(Qt::WA_DeleteOnClose);
@@ -510,8 +516,7 @@ void frmTowary::filtruj(int rodzaj) {
     z.tekst = CmbTylkoGrupa->currentText();
     z.od = txtDataod->text();
     z.doDaty = txtDataDo->text();
-    bool pelny = false;
-    ListaTowarow l = FiltrujListeTowarow(stan_, z, uslugi_.dialogs, &pelny);
+    auto [l, pelny] = FiltrujListeTowarow(stan_, z, uslugi_.dialogs);
     if (z.rodzaj == RodzajFiltru::DataZakupu) {
         txtDataod->setText(z.od);
         txtDataDo->setText(z.doDaty);
@@ -538,8 +543,7 @@ void frmTowary::cmdWedlugDatyZakupu_Click() { filtruj(static_cast<int>(RodzajFil
 void frmTowary::Option3_Click() {
     cmdPodgladParagonu->setVisible(true);
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
-    bool udane = false;
-    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs, &udane);
+    auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
     pokazListe(std::move(l), udane);
     if (udane) pokazSumy(brutto, netto);
@@ -548,8 +552,7 @@ void frmTowary::Option3_Click() {
 void frmTowary::Option4_Click() {
     cmdPodgladParagonu->setVisible(false);
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Towarów "));
-    bool udane = false;
-    ListaTowarow l = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs, &udane);
+    auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
     pokazListe(std::move(l), udane);
     if (udane) pokazSumy(brutto, netto);

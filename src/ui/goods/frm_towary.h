@@ -3,6 +3,7 @@
 // marks and stock totals, searches, sorts and filters it, switches between the goods files, prints the
 // stock and, on the first day of a month, writes the month's stocktaking file.
 #include "core/common/app_state.h"
+#include "core/common/zmiana_na_czas.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <QWidget>
 
+struct AppState;
 class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
@@ -31,14 +33,11 @@ public:
     // The goods file the option buttons choose.
     PlikTowarowy plikTowarowy() const;
     ModelTowarow* model() const { return model_; }
-    // A row added by the goods entry: appended at the end and scrolled into view.
-    void dopiszWiersz(const WierszTowaru& wiersz);
 
     void cmdDopisPozycje_Click();
     void CmdEdytujPozycje_Click();
-    // Shows the list anew after a record was edited: the window is closed and opened again through
-    // `ponowneOtwarcie`, so that its own load runs on a fresh window; without it the file shown is re-read.
-    void przeladuj();
+    // After an edit the window is closed and opened again through `ponowneOtwarcie`, so that its own load
+    // runs on a fresh window; without it the file shown is re-read.
     void ustawPonowneOtwarcie(std::function<void()> ponowneOtwarcie) { ponowneOtwarcie_ = std::move(ponowneOtwarcie); }
 
     void cmdFindTxt_Click();
@@ -68,6 +67,10 @@ protected:
 
 private:
     void Form_Load();
+    // A row added by the goods entry: appended at the end and scrolled into view.
+    void dopiszWiersz(const WierszTowaru& wiersz);
+    // Shows the list anew after a record was edited (see ustawPonowneOtwarcie).
+    void przeladuj();
     void pokazListe(ListaTowarow lista, bool emfaza);
     void pokazSumy(const QString& brutto, const QString& netto);
     void szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool zamowienia);
@@ -76,6 +79,9 @@ private:
     void przejdzDo(int wiersz, int kolumna, bool naGore);
     void zaznaczWiersz(int wiersz, int od, int doKolumny);
     void ustawBiezaca(int wiersz, int kolumna);
+    // The program moves the grid's current cell or changes its rows: until the guard goes, the grid's own
+    // handler of a new current cell leaves the shared grid position alone.
+    [[nodiscard]] ZmianaNaCzas<int> zmianaSiatki();
 
     AppState& stan_;
     Uslugi& uslugi_;

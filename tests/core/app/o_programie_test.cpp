@@ -1,20 +1,18 @@
 #include "core/app/o_programie.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/uruchamianie_testowe.h"
+#include "core/common/app_state.h"
+#include "support/srodowisko_testowe.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
 TEST(ProsbaOPomoc, LinkZKodowanymTematemITrescia) {
-    AppState s;
-    s.wlasna.EmailFirmy = QStringLiteral(" biuro@firma.pl ");
-    UruchamianieTestowe l;
-    DialogiSkryptowe d;
-    WyslijProsbeOPomoc(s, d, l);
-    EXPECT_TRUE(d.zapis().empty());
-    ASSERT_EQ(l.adresy.size(), 1u);
-    const QString link = l.adresy[0];
+    SrodowiskoTestowe s;
+    s.stan.wlasna.EmailFirmy = QStringLiteral(" biuro@firma.pl ");
+    WyslijProsbeOPomoc(s.stan, s.dialogi, s.launcher);
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+    ASSERT_EQ(s.launcher.adresy.size(), 1u);
+    const QString link = s.launcher.adresy[0];
     EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:biuro@firma.pl?subject=Pro%C5%9Bba%20o%20pomoc&body=Prosz%C4%99")))
         << link.toStdString();
     EXPECT_FALSE(link.contains(QStringLiteral("attach")));
@@ -33,14 +31,12 @@ TEST(ProsbaOPomoc, LinkZKodowanymTematemITrescia) {
 TEST(ProsbaOPomoc, ZnakiAdresuNieUcinajaLinku) {
     // "#", "/" and braces are allowed in the local part of an address; in the link they are encoded, so
     // the message goes to the whole address and keeps its subject.
-    AppState s;
-    s.wlasna.EmailFirmy = QStringLiteral("biuro#2/{x}@firma.pl");
-    UruchamianieTestowe l;
-    DialogiSkryptowe d;
-    WyslijProsbeOPomoc(s, d, l);
-    ASSERT_EQ(l.adresy.size(), 1u);
-    const QUrl url(l.adresy[0], QUrl::StrictMode);
-    ASSERT_TRUE(url.isValid()) << l.adresy[0].toStdString();
+    SrodowiskoTestowe s;
+    s.stan.wlasna.EmailFirmy = QStringLiteral("biuro#2/{x}@firma.pl");
+    WyslijProsbeOPomoc(s.stan, s.dialogi, s.launcher);
+    ASSERT_EQ(s.launcher.adresy.size(), 1u);
+    const QUrl url(s.launcher.adresy[0], QUrl::StrictMode);
+    ASSERT_TRUE(url.isValid()) << s.launcher.adresy[0].toStdString();
     EXPECT_EQ(url.path(QUrl::FullyDecoded), QStringLiteral("biuro#2/{x}@firma.pl"));
     EXPECT_FALSE(url.hasFragment());
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
@@ -51,16 +47,14 @@ TEST(ProsbaOPomoc, BezPoprawnegoAdresuTylkoKomunikat) {
     const char* const zle[] = {"", "   ", "biuro firma.pl", "biuro@", "@firma.pl", "a@b", "a@b.pl?cc=x@y.pl",
                                "a@b.pl&body=x", "bióro@firma.pl", "a@b.pl\"", "a,b@c.pl"};
     for (const char* adres : zle) {
-        AppState s;
-        s.wlasna.EmailFirmy = QString::fromUtf8(adres);
-        UruchamianieTestowe l;
-        DialogiSkryptowe d;
-        WyslijProsbeOPomoc(s, d, l);
-        EXPECT_TRUE(l.adresy.empty()) << adres;
-        ASSERT_EQ(d.zapis().size(), 1u) << adres;
-        EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Brak wpisanego adresu email w opisie firmy !"));
-        EXPECT_EQ(d.zapis()[0].ikona, Ikona::Wykrzyknik);
-        EXPECT_TRUE(d.zapis()[0].tytul.isEmpty());
+        SrodowiskoTestowe s;
+        s.stan.wlasna.EmailFirmy = QString::fromUtf8(adres);
+        WyslijProsbeOPomoc(s.stan, s.dialogi, s.launcher);
+        EXPECT_TRUE(s.launcher.adresy.empty()) << adres;
+        ASSERT_EQ(s.dialogi.zapis().size(), 1u) << adres;
+        EXPECT_EQ(s.dialogi.zapis()[0].tekst, QStringLiteral("Brak wpisanego adresu email w opisie firmy !"));
+        EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Wykrzyknik);
+        EXPECT_TRUE(s.dialogi.zapis()[0].tytul.isEmpty());
     }
     EXPECT_TRUE(AdresEmailPoprawny(QStringLiteral("jan.kowalski+sklep@poczta.firma-x.com.pl")));
 }
@@ -69,22 +63,18 @@ TEST(StronaProducenta, TylkoAdresWww) {
     const char* const zle[] = {"", "calc.exe", "C:\\Program Files\\przegladarka.exe http://a.pl", "file:///etc/passwd",
                                "javascript:alert(1)", "http://"};
     for (const char* adres : zle) {
-        AppState s;
-        s.pulpit.StronaProducenta = QString::fromUtf8(adres);
-        UruchamianieTestowe l;
-        DialogiSkryptowe d;
-        OtworzStroneProducenta(s, d, l);
-        EXPECT_TRUE(l.adresy.empty()) << adres;
-        EXPECT_TRUE(l.starty.empty()) << adres;
-        EXPECT_EQ(d.zapis().size(), 1u) << adres;
+        SrodowiskoTestowe s;
+        s.stan.pulpit.StronaProducenta = QString::fromUtf8(adres);
+        OtworzStroneProducenta(s.stan, s.dialogi, s.launcher);
+        EXPECT_TRUE(s.launcher.adresy.empty()) << adres;
+        EXPECT_TRUE(s.launcher.starty.empty()) << adres;
+        EXPECT_EQ(s.dialogi.zapis().size(), 1u) << adres;
     }
-    AppState s;
-    s.pulpit.StronaProducenta = QStringLiteral("https://www.example.com/torvan");
-    UruchamianieTestowe l;
-    DialogiSkryptowe d;
-    OtworzStroneProducenta(s, d, l);
-    EXPECT_EQ(l.adresy, QStringList{QStringLiteral("https://www.example.com/torvan")});
-    EXPECT_TRUE(d.zapis().empty());
+    SrodowiskoTestowe s;
+    s.stan.pulpit.StronaProducenta = QStringLiteral("https://www.example.com/torvan");
+    OtworzStroneProducenta(s.stan, s.dialogi, s.launcher);
+    EXPECT_EQ(s.launcher.adresy, QStringList{QStringLiteral("https://www.example.com/torvan")});
+    EXPECT_TRUE(s.dialogi.zapis().empty());
 }
 
 #include "core/app/ustawienia_pulpitu.h"

@@ -1,23 +1,9 @@
 #include "core/app/srodowisko.h"
 
-#include "core/app/program_testowy.h"
-#include "core/common/app_state.h"
-#include "core/ports/czas_systemowy.h"
-#include "support/dialogi_skryptowe.h"
+#include "support/czas_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-class CzasTestowy : public UstawianieCzasu {
-public:
-    QString UstawCzasSystemowy(const QDateTime& nowy) override {
-        ustawione.push_back(nowy);
-        return odmowa;
-    }
-    std::vector<QDateTime> ustawione;
-    QString odmowa;
-};
-}  // namespace
 
 TEST(RodzajDrukarki, PierwszaLiteraOdpowiedziWPozycji4) {
     struct Przypadek {
@@ -29,21 +15,20 @@ TEST(RodzajDrukarki, PierwszaLiteraOdpowiedziWPozycji4) {
         {QString(""), "I"},
     };
     for (const auto& p : przypadki) {
-        FolderTestowy f;
-        f.zapisz("instalka.dat", "\"$argon2id$v=19$m=65536,t=2,p=1$abc$def\",\"" + f.sciezka() +
-                                     "\",\"DEMO\",\"I\",\"z\",5,3,\"05-03-2024\"\n");
-        AppState stan;
-        stan.firma.SciezkaProgramu = f.sciezka();
-        DialogiSkryptowe d;
-        p.odpowiedz ? (void)d.wpisz(*p.odpowiedz) : (void)d.anuluj();
-        ZmienRodzajDrukarki(stan, d);
-        ASSERT_EQ(d.zapis().size(), 1u);
-        EXPECT_EQ(d.zapis()[0].tytul, "Zmiana przyłączonej drukarki");
-        EXPECT_EQ(d.zapis()[0].tekst, "Podaj rodzaj przyłączonej drukarki        A=atramentowa,I=igłowa,L=laserowa" +
-                                          QString(38, u' ') + " Aktualnie przyłączona = Igłowa");
-        EXPECT_EQ(stan.druk.RodzajDrukarki, p.rodzaj);
-        EXPECT_EQ(f.czytaj("instalka.dat"), "\"$argon2id$v=19$m=65536,t=2,p=1$abc$def\",\"" + f.sciezka() +
-                                                "\",\"DEMO\",\"" + p.rodzaj + "\",\"z\",5,3,\"05-03-2024\"\r\n");
+        SrodowiskoTestowe s({.firma = {}});
+        s.folder.zapisz("instalka.dat", "\"$argon2id$v=19$m=65536,t=2,p=1$abc$def\",\"" + s.folder.sciezka() +
+                                            "\",\"DEMO\",\"I\",\"z\",5,3,\"05-03-2024\"\n");
+        p.odpowiedz ? (void)s.dialogi.wpisz(*p.odpowiedz) : (void)s.dialogi.anuluj();
+        ZmienRodzajDrukarki(s.stan, s.dialogi);
+        ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+        EXPECT_EQ(s.dialogi.zapis()[0].tytul, "Zmiana przyłączonej drukarki");
+        EXPECT_EQ(s.dialogi.zapis()[0].tekst,
+                  "Podaj rodzaj przyłączonej drukarki        A=atramentowa,I=igłowa,L=laserowa" + QString(38, u' ') +
+                      " Aktualnie przyłączona = Igłowa");
+        EXPECT_EQ(s.stan.druk.RodzajDrukarki, p.rodzaj);
+        EXPECT_EQ(s.folder.czytaj("instalka.dat"), "\"$argon2id$v=19$m=65536,t=2,p=1$abc$def\",\"" +
+                                                       s.folder.sciezka() + "\",\"DEMO\",\"" + p.rodzaj +
+                                                       "\",\"z\",5,3,\"05-03-2024\"\r\n");
     }
     EXPECT_EQ(NazwaRodzajuDrukarki("A"), "Atramentowa");
     EXPECT_EQ(NazwaRodzajuDrukarki("L"), "Laserowa");
@@ -51,13 +36,10 @@ TEST(RodzajDrukarki, PierwszaLiteraOdpowiedziWPozycji4) {
 }
 
 TEST(RodzajDrukarki, BrakRekorduNicNiePyta) {
-    FolderTestowy f;
-    AppState stan;
-    stan.firma.SciezkaProgramu = f.sciezka();
-    DialogiSkryptowe d;
-    EXPECT_FALSE(ZmienRodzajDrukarki(stan, d));
-    EXPECT_EQ(d.komunikaty(), QStringList{" Źle wybrana sciezka do danych !"});
-    EXPECT_FALSE(f.plik("instalka.dat").istniejePlik());
+    SrodowiskoTestowe s({.firma = {}});
+    EXPECT_FALSE(ZmienRodzajDrukarki(s.stan, s.dialogi));
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{" Źle wybrana sciezka do danych !"});
+    EXPECT_FALSE(s.folder.plik("instalka.dat").istniejePlik());
 }
 
 TEST(CzasSystemowy, DataICzasPrzezUsluge) {

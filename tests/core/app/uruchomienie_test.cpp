@@ -1,25 +1,22 @@
 #include "core/app/uruchomienie.h"
 
-#include "core/app/program_testowy.h"
-#include "core/common/app_state.h"
 #include "core/common/hasla.h"
 #include "core/formats/ustawienia_stanowiska.h"
-#include "support/dialogi_skryptowe.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Start {
-    FolderTestowy folder;
-    FolderTestowy blokady;
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    ZegarStaly zegar;
-
+struct Start : SrodowiskoStartu {
+    // The program folder of ZbudujProgram with its workstation record naming the active firm.
+    void zbudujProgram(const QString& skrot = "DEMO", int numer = 1, const QString& hasloDostepu = {}) {
+        ZbudujProgram(folder, {}, hasloDostepu);
+        folder.zapisz("instalka.dat", InstalkaDat(folder.sciezka(), skrot, numer));
+    }
     WynikUruchomienia uruchom(const QString& biezacy = {}) {
-        return UruchomienieProgramu(stan, dialogi, zegar,
-                                    {biezacy.isEmpty() ? folder.sciezka() : biezacy, blokady.sciezka()});
+        return UruchomienieProgramu(stan, dialogi, zegar, opcjeStartu(biezacy));
     }
 };
 
@@ -27,8 +24,7 @@ struct Start {
 
 TEST(UruchomienieProgramu, PelnyStartLadujeFirmeAktywnaIJejUstawienia) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka(), "DRUGA", 2));
+    s.zbudujProgram("DRUGA", 2);
     s.folder.zapisz("Dane\\Logo1.bmp", "BM");
     const WynikUruchomienia w = s.uruchom();
     EXPECT_EQ(w.przerwanoNaKroku, 0);
@@ -64,8 +60,7 @@ TEST(UruchomienieProgramu, PelnyStartLadujeFirmeAktywnaIJejUstawienia) {
 
 TEST(UruchomienieProgramu, FirmaPierwszaGdyZadnaNiePasujeIKodyRozpakowane) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka(), "DEMO", 7));
+    s.zbudujProgram("DEMO", 7);
     s.uruchom();
     EXPECT_EQ(s.stan.wlasna.NazwaFirmy, "Demo Sp. z o.o.");
     EXPECT_EQ(s.stan.kontrahent.KodKrajuNip, "PL");
@@ -148,8 +143,7 @@ TEST(UruchomienieProgramu, WczesneKonceBezKomunikatu) {
     };
     for (const auto& p : przypadki) {
         Start s;
-        ZbudujProgram(s.folder, {});
-        s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+        s.zbudujProgram();
         const QByteArray dane = s.folder.czytajBajty("dane\\Dane.dta");
         p.psuj(s.folder);
         const QByteArray popsute = s.folder.czytajBajty("dane\\Dane.dta");
@@ -167,8 +161,7 @@ TEST(UruchomienieProgramu, WczesneKonceBezKomunikatu) {
 
 TEST(UruchomienieProgramu, KrotkieDaneOgolneZachowujaPrzeczytanePozycje) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+    s.zbudujProgram();
     s.folder.zapisz("dane\\Dane.dta", DaneDta().section(u'\n', 0, 22) + u'\n');  // 23 items
     s.uruchom();
     EXPECT_EQ(s.stan.parametry.StawkiVat[VatA], "23");
@@ -198,8 +191,7 @@ TEST(UruchomienieProgramu, BrakFolderuDaneIBrakDaneDta) {
 
 TEST(UruchomienieProgramu, BrakFolderuFirmyPomijaUstawieniaSerweryIBlokade) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka(), "NOWA", 1));
+    s.zbudujProgram("NOWA", 1);
     s.folder.zapisz("Dane\\Logo1.bmp", "BM");
     const WynikUruchomienia w = s.uruchom();
     EXPECT_EQ(w.przerwanoNaKroku, 0);
@@ -266,8 +258,7 @@ TEST(UruchomienieProgramu, HasloDostepuTrzyProby) {
     };
     for (const auto& p : przypadki) {
         Start s;
-        ZbudujProgram(s.folder, {}, p.zapisane);
-        s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+        s.zbudujProgram("DEMO", 1, p.zapisane);
         for (const auto& o : p.odpowiedzi) o ? (void)s.dialogi.wpisz(*o) : (void)s.dialogi.anuluj();
         const WynikUruchomienia w = s.uruchom();
         EXPECT_EQ(w.koniecProgramu, p.koniec) << p.opis;
@@ -295,15 +286,13 @@ TEST(UruchomienieProgramu, HasloDostepuTrzyProby) {
 
 TEST(UruchomienieProgramu, DrugaKopiaNaTymSamymFolderzeOdmowiona) {
     Start pierwszy;
-    ZbudujProgram(pierwszy.folder, {});
-    pierwszy.folder.zapisz("instalka.dat", InstalkaDat(pierwszy.folder.sciezka()));
+    pierwszy.zbudujProgram();
     WynikUruchomienia w1 = pierwszy.uruchom();
     ASSERT_TRUE(w1.blokada && w1.blokada->wzieta());
 
     AppState stan2;
     DialogiSkryptowe dialogi2;
-    const WynikUruchomienia w2 = UruchomienieProgramu(stan2, dialogi2, pierwszy.zegar,
-                                                      {pierwszy.folder.sciezka(), pierwszy.blokady.sciezka()});
+    const WynikUruchomienia w2 = UruchomienieProgramu(stan2, dialogi2, pierwszy.zegar, pierwszy.opcjeStartu());
     EXPECT_TRUE(w2.koniecProgramu);
     EXPECT_EQ(w2.przerwanoNaKroku, 10);
     EXPECT_EQ(dialogi2.komunikaty(),
@@ -315,8 +304,7 @@ TEST(UruchomienieProgramu, DrugaKopiaNaTymSamymFolderzeOdmowiona) {
     w1.blokada.reset();
     AppState stan3;
     DialogiSkryptowe dialogi3;
-    const WynikUruchomienia w3 = UruchomienieProgramu(stan3, dialogi3, pierwszy.zegar,
-                                                      {pierwszy.folder.sciezka(), pierwszy.blokady.sciezka()});
+    const WynikUruchomienia w3 = UruchomienieProgramu(stan3, dialogi3, pierwszy.zegar, pierwszy.opcjeStartu());
     EXPECT_FALSE(w3.koniecProgramu);
     EXPECT_TRUE(dialogi3.zapis().empty());
 }
@@ -347,8 +335,7 @@ TEST(ZatwierdzDateListy, TylkoPrawdziweDatyWzorca) {
     };
     for (const auto& p : przypadki) {
         Start s;
-        ZbudujProgram(s.folder, {});
-        s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+        s.zbudujProgram();
         s.uruchom();
         s.dialogi.wyczysc();
         const QByteArray przed = s.folder.czytajBajty("instalka.dat");
@@ -370,8 +357,7 @@ TEST(ZatwierdzDateListy, TylkoPrawdziweDatyWzorca) {
 
 TEST(ZatwierdzDateListy, OdswiezaHasloAdministratoraIUstawieniaFirmy) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+    s.zbudujProgram();
     s.uruchom();
     s.folder.zapisz("dane\\Serwer.dta", "1,\"a\",\"u\",\"p\",,,,,\"NOWE\",1\n");
     s.folder.zapisz("DEMO\\Parametry\\Dodatki.dta", "\"2\",\"9999\",,,,,\"\",1,,0\n");
@@ -387,8 +373,7 @@ TEST(ZatwierdzDateListy, OdswiezaHasloAdministratoraIUstawieniaFirmy) {
 
 TEST(ZatwierdzDateListy, KrotkiRekordStanowiskaIBrakSerwerow) {
     Start s;
-    ZbudujProgram(s.folder, {});
-    s.folder.zapisz("instalka.dat", InstalkaDat(s.folder.sciezka()));
+    s.zbudujProgram();
     s.uruchom();
     s.folder.zapisz("instalka.dat", "\"\",\"x\"\n");
     EXPECT_FALSE(ZatwierdzDateListy(s.stan, s.dialogi, "20-03-2024").przyjeta);

@@ -1,8 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
 #include "core/common/slownie.h"
-#include "core/common/zaokraglenia.h"
-#include "core/formats/item.h"
 
 #include <gtest/gtest.h>
 
@@ -94,18 +92,4 @@ TEST(KwotaSlownie, WalutaIObciecie) {
     EXPECT_FALSE(pelna.endsWith(QStringLiteral("gr.")));
     // Without decimals the last two digits are taken for grosze.
     EXPECT_EQ(KwotaSlownie(QStringLiteral("1234"), u""), KwotaSlownie(QStringLiteral("1,34"), u""));
-}
-
-TEST(FormatKwoty, PolaRekordu) {
-    // A bare number of a data file has a decimal point, a quoted one a decimal comma: both are amounts.
-    CzytnikPozycji c(QByteArray("12.5,\"12,5\",,\"brak\"\r\n"));
-    const Item gola = c.nastepny(), tekst = c.nastepny(), pusta = c.nastepny(), slowo = c.nastepny();
-    EXPECT_EQ(FormatKwoty9(gola), QStringLiteral("    12,50"));
-    EXPECT_EQ(FormatKwoty9(tekst), QStringLiteral("    12,50"));
-    EXPECT_EQ(FormatKwoty9(pusta), QString(8, u' '));
-    EXPECT_EQ(FormatKwoty9(slowo), QStringLiteral("     brak"));
-    EXPECT_FLOAT_EQ(ZaokraglijKwote(gola), 12.5f);
-    EXPECT_FLOAT_EQ(ZaokraglijKwote(tekst), 12.5f);
-    EXPECT_EQ(ZaokraglijKwote(pusta), 0.0f);
-    EXPECT_EQ(ZaokraglijDoZlotych(gola), 13.0f);
 }

@@ -1,7 +1,6 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
-#include "core/formats/item.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +46,6 @@ TEST(LiczbaRegionalna, PrzecinekDziesietny) {
     }
 }
 
-TEST(LiczbaZPozycji, LiczbaGolaITekstZPrzecinkiem) {
-    // The sale writes 1.5 bare, other writers "1,5" quoted: both are the same quantity.
-    CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50\",12.5,\"x\"\r\n"));
-    EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 1.5);
-    EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 1.5);
-    EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 0.0);
-    EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 12.5);
-    EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 12.5);
-    EXPECT_THROW(LiczbaZPozycji(c.nastepny()), Blad);
-}
-
 TEST(TekstLiczby, OgolnyTekstZPrzecinkiem) {
     const struct {
         double wartosc;
@@ -99,14 +87,4 @@ TEST(FormatujLiczbe, Wzory) {
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("1234,5"), u"#####0.00"), QStringLiteral("1234,50"));
     EXPECT_EQ(FormatujLiczbe(QString(), u"0.00"), QString());
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("brak"), u"0.00"), QStringLiteral("brak"));
-}
-
-TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
-    // The field reader takes the usual stored forms straight from their bytes; every value matches the
-    // text reader's, and what is not a plain amount goes to it.
-    const char* dane = "\"12,50\",\"-3\",\"7,5\",\"0,07\",\"1234567,891\",\"99,995\",\" 2,5 \",\"1 234,5\"\r\n";
-    CzytnikPozycji c(dane);
-    for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaRegionalna(p), LiczbaRegionalna(p.tekst())) << p.tekst().toStdString();
-    EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("abc"))), Blad);
-    EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
 }

@@ -19,10 +19,10 @@ TEST(ZaokraglijKwote, ZmiennaLiczbowa) {
     };
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
-        const float wynik = ZaokraglijKwote(zmienna);
+        const float wynik = ZaokraglijKwote(&zmienna);
         EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
         EXPECT_FLOAT_EQ(wynik, static_cast<float>(p.wZmiennej)) << p.kwota;
-        EXPECT_FLOAT_EQ(ZaokraglijKwote(p.kwota * 1.0), wynik) << "by value " << p.kwota;
+        EXPECT_FLOAT_EQ(ZaokraglijKwote(p.kwota), wynik) << "by value " << p.kwota;
         EXPECT_EQ(GroszeKwoty(p.kwota), static_cast<long long>(std::llround(p.wZmiennej * 100))) << p.kwota;
     }
 }
@@ -30,17 +30,17 @@ TEST(ZaokraglijKwote, ZmiennaLiczbowa) {
 TEST(ZaokraglijKwote, PojedynczaPrecyzjaWyniku) {
     // The double variable keeps every grosz; the single-precision result holds about seven digits.
     double zmienna = 1234567.891;
-    const float wynik = ZaokraglijKwote(zmienna);
+    const float wynik = ZaokraglijKwote(&zmienna);
     EXPECT_DOUBLE_EQ(zmienna, 1234567.89);
     EXPECT_EQ(wynik, 1234567.875f);
     EXPECT_EQ(GroszeKwoty(1234567.891), 123456789);
 
     float pojedyncza = 1234567.891f;  // already 1234567.875 in single precision
-    EXPECT_EQ(ZaokraglijKwote(pojedyncza), 1234567.875f);
+    EXPECT_EQ(ZaokraglijKwote(&pojedyncza), 1234567.875f);
     EXPECT_EQ(pojedyncza, 1234567.875f);
 
     float f = 2.345f;  // 2.34500003 in single precision
-    EXPECT_FLOAT_EQ(ZaokraglijKwote(f), 2.35f);
+    EXPECT_FLOAT_EQ(ZaokraglijKwote(&f), 2.35f);
     EXPECT_FLOAT_EQ(f, 2.35f);
 }
 
@@ -57,13 +57,13 @@ TEST(ZaokraglijKwote, ZmiennaTekstowa) {
     };
     for (const auto& p : przypadki) {
         QString t = QString::fromUtf8(p.przed);
-        EXPECT_EQ(ZaokraglijKwote(t), p.wynik) << p.przed;
+        EXPECT_EQ(ZaokraglijKwote(&t), p.wynik) << p.przed;
         EXPECT_EQ(t, QString::fromUtf8(p.po)) << p.przed;
         EXPECT_EQ(ZaokraglijKwote(QString::fromUtf8(p.przed)), p.wynik) << "by value " << p.przed;
     }
     QString zle = QStringLiteral("abc");
     try {
-        ZaokraglijKwote(zle);
+        ZaokraglijKwote(&zle);
         FAIL() << "a text that is not a number";
     } catch (const Blad& b) {
         EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
@@ -91,17 +91,17 @@ TEST(ZaokraglijDoZlotych, Przypadki) {
     const Przypadek przypadki[] = {{0.5, 1}, {0.49, 0}, {-0.5, 0}, {1234.5, 1235}, {-2.7, -2}, {-2.5, -2}, {7, 7}};
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
-        EXPECT_EQ(ZaokraglijDoZlotych(zmienna), static_cast<float>(p.wZmiennej)) << p.kwota;
+        EXPECT_EQ(ZaokraglijDoZlotych(&zmienna), static_cast<float>(p.wZmiennej)) << p.kwota;
         EXPECT_EQ(zmienna, p.wZmiennej) << p.kwota;
         if (zmienna == 0) {
             EXPECT_FALSE(std::signbit(zmienna)) << "no minus zero " << p.kwota;
         }
     }
     QString pusty;
-    EXPECT_EQ(ZaokraglijDoZlotych(pusty), 0.0f);
+    EXPECT_EQ(ZaokraglijDoZlotych(&pusty), 0.0f);
     EXPECT_TRUE(pusty.isEmpty());
     QString t = QStringLiteral("1234,5");
-    EXPECT_EQ(ZaokraglijDoZlotych(t), 1235.0f);
+    EXPECT_EQ(ZaokraglijDoZlotych(&t), 1235.0f);
     EXPECT_EQ(t, QStringLiteral("1235"));
 }
 
@@ -109,27 +109,29 @@ TEST(ZaokraglijDoDziesiatych, Przypadki) {
     const Przypadek przypadki[] = {{2.35, 2.4}, {2.34, 2.3}, {2.25, 2.3}, {-1.25, -1.2}, {10.0, 10.0}};
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
-        EXPECT_DOUBLE_EQ(ZaokraglijDoDziesiatych(zmienna), p.wZmiennej) << p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijDoDziesiatych(&zmienna), p.wZmiennej) << p.kwota;
         EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
     }
     QString t = QStringLiteral("2,25");
-    EXPECT_EQ(ZaokraglijDoDziesiatych(t), QStringLiteral("2,3"));
+    EXPECT_EQ(ZaokraglijDoDziesiatych(&t), QStringLiteral("2,3"));
     EXPECT_EQ(t, QStringLiteral("2,3"));
 }
 
 TEST(ZaokraglijFormatem, PrzezTekstWzoru) {
-    const Przypadek przypadki[] = {{2.675, 2.68}, {0.125, 0.13}, {-2.675, -2.68}, {1.005, 1.01}, {-0.001, 0}};
+    const Przypadek przypadki[] = {{2.675, 2.68}, {0.125, 0.13}, {-2.675, -2.68}, {1.005, 1.01}, {-0.001, 0},
+                                   // a double just under the half whose 15-digit text is the half itself
+                                   {1145620671.995, 1145620672}, {-1145620671.995, -1145620672}};
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
-        EXPECT_DOUBLE_EQ(ZaokraglijFormatem(zmienna), p.wZmiennej) << p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijFormatem(&zmienna), p.wZmiennej) << p.kwota;
         EXPECT_DOUBLE_EQ(zmienna, p.wZmiennej) << p.kwota;
-        EXPECT_EQ(ZaokraglijFormatemPojedynczo(p.kwota * 1.0), static_cast<float>(p.wZmiennej)) << p.kwota;
+        EXPECT_EQ(ZaokraglijFormatemPojedynczo(p.kwota), static_cast<float>(p.wZmiennej)) << p.kwota;
     }
     QString t = QStringLiteral("2,675");
-    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(t), 2.68);
+    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(&t), 2.68);
     EXPECT_EQ(t, QStringLiteral("2,68"));
     QString calkowita = QStringLiteral("5");
-    ZaokraglijFormatemPojedynczo(calkowita);
+    ZaokraglijFormatemPojedynczo(&calkowita);
     EXPECT_EQ(calkowita, QStringLiteral("5,00"));
 }
 
@@ -142,10 +144,10 @@ TEST(ZaokraglijDoGroszyWGore, Przypadki) {
     };
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
-        EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(zmienna), p.wynik) << p.kwota;
+        EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(&zmienna), p.wynik) << p.kwota;
         EXPECT_NEAR(zmienna, p.wZmiennej, 1e-12) << p.kwota;
     }
     QString t = QStringLiteral("0,125");
-    EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(t), 0.13);
+    EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(&t), 0.13);
     EXPECT_EQ(t, QStringLiteral("0,126"));
 }

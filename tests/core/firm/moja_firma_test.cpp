@@ -1,5 +1,3 @@
-#include "core/app/program_testowy.h"
-#include "core/common/app_state.h"
 #include "core/common/hasla.h"
 #include "core/firm/katalog_firmy.h"
 #include "core/firm/moja_firma.h"
@@ -8,21 +6,14 @@
 #include "core/formats/ustawienia_firmy.h"
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/goods/pliki_towarowe.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-AppState Stan(const FolderTestowy& f) {
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("DEMO");
-    return s;
-}
 
 bool Istnieje(const FolderTestowy& f, const QString& wzgledna) { return QFileInfo::exists(f.sciezka() + u'/' + wzgledna); }
 
@@ -49,18 +40,16 @@ PolaFirmy Pola(const Firma& r) {
 }  // namespace
 
 TEST(DodajFirme, DwieFirmyDwaDrzewaINumery) {
-    FolderTestowy f;
-    f.zapisz("MojaFirma.txt", "");
-    AppState stan = Stan(f);
-    stan.wlasna.EmailFirmy = "biuro@demo.pl";
-    DialogiSkryptowe d;
-    d.wpisz("abc").odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::OK).wpisz(" Druga ").odpowiedz(Odpowiedz::OK);
-    const WynikDodaniaFirmy w1 = DodajFirme(stan, d);
-    const WynikDodaniaFirmy w2 = DodajFirme(stan, d);
-    ASSERT_TRUE(w1.dodano && w2.dodano) << d.komunikaty().join("|").toStdString();
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.folder.zapisz("MojaFirma.txt", "");
+    s.stan.wlasna.EmailFirmy = "biuro@demo.pl";
+    s.dialogi.wpisz("abc").odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::OK).wpisz(" Druga ").odpowiedz(Odpowiedz::OK);
+    const WynikDodaniaFirmy w1 = DodajFirme(s.stan, s.dialogi);
+    const WynikDodaniaFirmy w2 = DodajFirme(s.stan, s.dialogi);
+    ASSERT_TRUE(w1.dodano && w2.dodano) << s.dialogi.komunikaty().join("|").toStdString();
     EXPECT_EQ(w1.liczbaFirm, 1);
     EXPECT_EQ(w2.liczbaFirm, 2);
-    const auto firmy = Rejestr(f);
+    const auto firmy = Rejestr(s.folder);
     ASSERT_EQ(firmy.size(), 2u);
     EXPECT_EQ(firmy[0].NumerFirmy.tekst(), " 1");
     EXPECT_EQ(firmy[1].NumerFirmy.tekst(), " 2");
@@ -71,15 +60,15 @@ TEST(DodajFirme, DwieFirmyDwaDrzewaINumery) {
     EXPECT_TRUE(firmy[1].WyborKonta.jestPusty());             // items 13 to 30 are empty lines
     EXPECT_TRUE(firmy[1].NazwaFirmy.jestTekstem());           // items 3 to 12 empty texts
     for (const char* firma : {"ABC", "DRUGA"}) {
-        EXPECT_EQ(LiczbaPodkatalogow(f, firma), 57) << firma;
-        EXPECT_TRUE(Istnieje(f, QString(firma) + "/RATY")) << firma;
-        EXPECT_TRUE(Istnieje(f, QString(firma) + "/Internet/Przeniesienia/DoPrzyjecia")) << firma;
+        EXPECT_EQ(LiczbaPodkatalogow(s.folder, firma), 57) << firma;
+        EXPECT_TRUE(Istnieje(s.folder, QString(firma) + "/RATY")) << firma;
+        EXPECT_TRUE(Istnieje(s.folder, QString(firma) + "/Internet/Przeniesienia/DoPrzyjecia")) << firma;
     }
-    EXPECT_TRUE(Istnieje(f, "dane"));
+    EXPECT_TRUE(Istnieje(s.folder, "dane"));
     EXPECT_EQ(PodkatalogiFirmy().size(), 57);
-    EXPECT_EQ(d.komunikaty().count(" Nowy podmiot założony - uzupełnij dane "), 2);
-    EXPECT_EQ(stan.firma.SkrotFirmyWybranej, "DRUGA");
-    EXPECT_EQ(stan.firma.NumerFirmy, 2);
+    EXPECT_EQ(s.dialogi.komunikaty().count(" Nowy podmiot założony - uzupełnij dane "), 2);
+    EXPECT_EQ(s.stan.firma.SkrotFirmyWybranej, "DRUGA");
+    EXPECT_EQ(s.stan.firma.NumerFirmy, 2);
 }
 
 TEST(DodajFirme, OdmowaNieTworzyNiczego) {
@@ -99,29 +88,25 @@ TEST(DodajFirme, OdmowaNieTworzyNiczego) {
         {"drive", [](DialogiSkryptowe& d) { d.wpisz("C:").odpowiedz(Odpowiedz::OK); }, true},
     };
     for (const auto& p : przypadki) {
-        FolderTestowy f;
-        f.zapisz("MojaFirma.txt", RekordFirmy("1", "DEMO", "Demo", "1"));
-        const QByteArray przed = f.czytajBajty("MojaFirma.txt");
-        AppState stan = Stan(f);
-        DialogiSkryptowe d;
-        p.skrypt(d);
-        EXPECT_FALSE(DodajFirme(stan, d).dodano) << p.opis;
-        EXPECT_EQ(f.czytajBajty("MojaFirma.txt"), przed) << p.opis;
-        EXPECT_EQ(QDir(f.sciezka()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList()) << p.opis;
-        EXPECT_FALSE(d.pokazano("Nowy podmiot")) << p.opis;
-        EXPECT_EQ(d.komunikaty().size() > (p.komunikat ? 0 : 1), p.komunikat) << p.opis;
+        SrodowiskoTestowe s({.firma = "DEMO"});
+        s.folder.zapisz("MojaFirma.txt", RekordFirmy("1", "DEMO", "Demo", "1"));
+        const QByteArray przed = s.folder.czytajBajty("MojaFirma.txt");
+        p.skrypt(s.dialogi);
+        EXPECT_FALSE(DodajFirme(s.stan, s.dialogi).dodano) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty("MojaFirma.txt"), przed) << p.opis;
+        EXPECT_EQ(QDir(s.folder.sciezka()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList()) << p.opis;
+        EXPECT_FALSE(s.dialogi.pokazano("Nowy podmiot")) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().size() > (p.komunikat ? 0 : 1), p.komunikat) << p.opis;
     }
 }
 
 TEST(DodajFirme, NumerujeOdNowaIZachowujeInnePozycje) {
-    FolderTestowy f;
-    f.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza \"x\"", "1") + RekordFirmy("2", "A2", "Druga", "2") +
-                                  RekordFirmy("5", "A5", "Piata", "5"));
-    AppState stan = Stan(f);
-    DialogiSkryptowe d;
-    d.wpisz("nowa").odpowiedz(Odpowiedz::OK);
-    ASSERT_TRUE(DodajFirme(stan, d).dodano);
-    const QStringList linie = f.czytaj("MojaFirma.txt").split("\r\n");
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.folder.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza \"x\"", "1") +
+                                         RekordFirmy("2", "A2", "Druga", "2") + RekordFirmy("5", "A5", "Piata", "5"));
+    s.dialogi.wpisz("nowa").odpowiedz(Odpowiedz::OK);
+    ASSERT_TRUE(DodajFirme(s.stan, s.dialogi).dodano);
+    const QStringList linie = s.folder.czytaj("MojaFirma.txt").split("\r\n");
     EXPECT_EQ(linie[0], "\" 1\"");
     EXPECT_EQ(linie[31], "\" 2\"");
     EXPECT_EQ(linie[62], "\" 3\"");
@@ -151,12 +136,11 @@ void TrzyFirmy(const FolderTestowy& f) {
 }  // namespace
 
 TEST(PrzegladanieFirm, ZawijaNaObuKoncachZKoloremFirmy) {
-    FolderTestowy f;
-    TrzyFirmy(f);
-    AppState stan = Stan(f);
-    stan.firma.KodUrzeduSkarbowego = "9999";
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    TrzyFirmy(s.folder);
+    s.stan.firma.KodUrzeduSkarbowego = "9999";
 
-    KrokFirmy k = NastepnaFirma(stan, "1", 3);
+    KrokFirmy k = NastepnaFirma(s.stan, "1", 3);
     EXPECT_EQ(k.numer, " 2");
     ASSERT_TRUE(k.pokazana && k.ustawienia);
     EXPECT_EQ(k.pokazana->rekord.SkrotFirmy.tekst(), "A2");
@@ -164,174 +148,158 @@ TEST(PrzegladanieFirm, ZawijaNaObuKoncachZKoloremFirmy) {
     EXPECT_EQ(k.ustawienia->kolorGlowny, (KolorRgb{224, 224, 224}));
     EXPECT_EQ(k.ustawienia->kolorOkna, (KolorRgb{224, 224, 224}));
     EXPECT_TRUE(k.ustawienia->wartBrutto);  // -1 counts as 1
-    EXPECT_TRUE(stan.tryby.VatOdBrutto);
-    EXPECT_EQ(stan.firma.KodUrzeduSkarbowego, "0202");
+    EXPECT_TRUE(s.stan.tryby.VatOdBrutto);
+    EXPECT_EQ(s.stan.firma.KodUrzeduSkarbowego, "0202");
 
     // Firm 3 has no settings file: it gets one with the code of the firm shown before and VAT from net.
-    k = NastepnaFirma(stan, k.numer, 3);
+    k = NastepnaFirma(s.stan, k.numer, 3);
     EXPECT_EQ(k.numer, " 3");
     ASSERT_TRUE(k.ustawienia);
     EXPECT_EQ(k.ustawienia->kodUrzedu, "0202");
     EXPECT_FALSE(k.ustawienia->wartBrutto);
     EXPECT_EQ(k.ustawienia->zaznaczonyKolor, 0);
     EXPECT_EQ(k.ustawienia->kolorGlowny, (KolorRgb{255, 224, 192}));
-    EXPECT_EQ(f.czytaj("A3\\Parametry\\Dodatki.dta"), "\"\",\"0202\",,,,,,0,,\r\n");
+    EXPECT_EQ(s.folder.czytaj("A3\\Parametry\\Dodatki.dta"), "\"\",\"0202\",,,,,,0,,\r\n");
 
-    k = NastepnaFirma(stan, k.numer, 3);  // past the last: the first
+    k = NastepnaFirma(s.stan, k.numer, 3);  // past the last: the first
     EXPECT_EQ(k.numer, " 1");
     EXPECT_EQ(k.pokazana->rekord.SkrotFirmy.tekst(), "A1");
-    EXPECT_EQ(stan.firma.SkrotFirmyWybranej, "A1");
-    EXPECT_EQ(stan.wlasna.RoboczyUrzadSkarbowy, "");
+    EXPECT_EQ(s.stan.firma.SkrotFirmyWybranej, "A1");
+    EXPECT_EQ(s.stan.wlasna.RoboczyUrzadSkarbowy, "");
 
-    k = PoprzedniaFirma(stan, k.numer, 3);  // before the first: the last
+    k = PoprzedniaFirma(s.stan, k.numer, 3);  // before the first: the last
     EXPECT_EQ(k.numer, "3");
     EXPECT_EQ(k.pokazana->rekord.SkrotFirmy.tekst(), "A3");
-    k = PoprzedniaFirma(stan, k.numer, 3);
+    k = PoprzedniaFirma(s.stan, k.numer, 3);
     EXPECT_EQ(k.numer, "2");
     EXPECT_EQ(k.pokazana->rekord.SkrotFirmy.tekst(), "A2");  // " 2" and "2" are one number
 }
 
 TEST(UsunFirme, UsuwaWszystkieOTymSkrocieINumerujeOdNowa) {
-    FolderTestowy f;
-    f.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza", "1") + RekordFirmy("2", "dup", "Druga", "2") +
-                                  RekordFirmy("3", "A3", "Trzecia", "3") + RekordFirmy("4", "DUP", "Czwarta", "4"));
-    QDir(f.sciezka()).mkpath("DUP/Bazy");
-    AppState stan = Stan(f);
-    stan.firma.SkrotFirmyWybranej = "DUP";
-    DialogiSkryptowe d;
-    d.odpowiedz(Odpowiedz::OK);
-    const WynikUsunieciaFirmy w = UsunFirme(stan, d);
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.folder.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza", "1") + RekordFirmy("2", "dup", "Druga", "2") +
+                                         RekordFirmy("3", "A3", "Trzecia", "3") +
+                                         RekordFirmy("4", "DUP", "Czwarta", "4"));
+    QDir(s.folder.sciezka()).mkpath("DUP/Bazy");
+    s.stan.firma.SkrotFirmyWybranej = "DUP";
+    s.dialogi.odpowiedz(Odpowiedz::OK);
+    const WynikUsunieciaFirmy w = UsunFirme(s.stan, s.dialogi);
     ASSERT_TRUE(w.liczbaFirm);
     EXPECT_EQ(*w.liczbaFirm, 2);
-    const auto firmy = Rejestr(f);
+    const auto firmy = Rejestr(s.folder);
     ASSERT_EQ(firmy.size(), 2u);
     EXPECT_EQ(firmy[1].SkrotFirmy.tekst(), "A3");
     EXPECT_EQ(firmy[1].NumerFirmy.tekst(), " 2");
-    EXPECT_TRUE(Istnieje(f, "DUP/Bazy"));  // the folder stays on disk
+    EXPECT_TRUE(Istnieje(s.folder, "DUP/Bazy"));  // the folder stays on disk
     ASSERT_TRUE(w.pierwsza);
-    EXPECT_EQ(stan.firma.SkrotFirmyWybranej, "A1");
-    EXPECT_EQ(stan.firma.NumerFirmy, 1);
-    EXPECT_EQ(d.zapis().front().tytul, "Usuwa rekord");
+    EXPECT_EQ(s.stan.firma.SkrotFirmyWybranej, "A1");
+    EXPECT_EQ(s.stan.firma.NumerFirmy, 1);
+    EXPECT_EQ(s.dialogi.zapis().front().tytul, "Usuwa rekord");
 }
 
 TEST(UsunFirme, AnulujNicNieZapisujeAlePokazujePierwszy) {
-    FolderTestowy f;
-    f.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza", "1") + RekordFirmy("2", "A2", "Druga", "2"));
-    const QByteArray przed = f.czytajBajty("MojaFirma.txt");
-    AppState stan = Stan(f);
-    stan.firma.SkrotFirmyWybranej = "A2";
-    stan.firma.NumerFirmy = 2;
-    DialogiSkryptowe d;
-    d.odpowiedz(Odpowiedz::Anuluj);
-    const WynikUsunieciaFirmy w = UsunFirme(stan, d);
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.folder.zapisz("MojaFirma.txt", RekordFirmy("1", "A1", "Pierwsza", "1") + RekordFirmy("2", "A2", "Druga", "2"));
+    const QByteArray przed = s.folder.czytajBajty("MojaFirma.txt");
+    s.stan.firma.SkrotFirmyWybranej = "A2";
+    s.stan.firma.NumerFirmy = 2;
+    s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+    const WynikUsunieciaFirmy w = UsunFirme(s.stan, s.dialogi);
     EXPECT_FALSE(w.liczbaFirm);
-    EXPECT_EQ(f.czytajBajty("MojaFirma.txt"), przed);
-    EXPECT_EQ(stan.firma.SkrotFirmyWybranej, "A1");
-    EXPECT_EQ(stan.firma.NumerFirmy, 1);
+    EXPECT_EQ(s.folder.czytajBajty("MojaFirma.txt"), przed);
+    EXPECT_EQ(s.stan.firma.SkrotFirmyWybranej, "A1");
+    EXPECT_EQ(s.stan.firma.NumerFirmy, 1);
 }
 
 namespace {
-// The demo program folder of the start-up tests, with a goods file and the kopie folder for DRUGA.
-AppState Program(const FolderTestowy& f) {
-    ZbudujProgram(f, {});
-    f.zapisz("instalka.dat", InstalkaDat(f.sciezka(), "DEMO", 1, "05-03-2024"));
-    f.zapisz("DRUGA\\Bazy\\Towary.dta", "\"1\",\"Mąka\"\n");
-    QDir(f.sciezka()).mkpath("DRUGA/Kopie");
-    AppState s = Stan(f);
-    s.data.DataListy = "05-03-2024";
-    return s;
-}
+// The demo program folder of the start-up tests, with DEMO active and DRUGA to be chosen.
+struct WyborFirmy : SrodowiskoTestowe {
+    WyborFirmy() : SrodowiskoTestowe({.firma = "DEMO", .dataListy = "05-03-2024"}) { ZbudujProgramWyboruFirmy(folder); }
+};
 }  // namespace
 
 TEST(WybierzFirme, ZapisujeInstalkeKopiujeTowaryIUstawiaFirme) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    DialogiSkryptowe d;
+    WyborFirmy s;
     ZegarStaly zegar(QDate(2024, 3, 20), QTime(14, 5, 9));
-    Firma r = Rejestr(f)[1];
+    Firma r = Rejestr(s.folder)[1];
     r.NazwaFirmy = Item::Tekst("Druga \"po zmianie\"");  // typed, not saved
     PolaFirmy p = Pola(r);
     p.hasloStanowiska = "tajne";
-    const WynikWyboruFirmy w = WybierzFirme(stan, d, zegar, p);
+    const WynikWyboruFirmy w = WybierzFirme(s.stan, s.dialogi, zegar, p);
     EXPECT_TRUE(w.ukryjOkno);
-    EXPECT_TRUE(d.komunikaty().isEmpty()) << d.komunikaty().join("|").toStdString();
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join("|").toStdString();
 
-    const UstawieniaStanowiska u = CzytajUstawieniaStanowiska(f.plik("instalka.dat"));
+    const UstawieniaStanowiska u = CzytajUstawieniaStanowiska(s.folder.plik("instalka.dat"));
     EXPECT_TRUE(HasloZgodne(u.HasloStanowiska.tekst(), "tajne"));
     EXPECT_EQ(u.SkrotFirmy.tekst(), "DRUGA");
     EXPECT_EQ(u.NumerFirmy.tekst(), "2");
     EXPECT_EQ(u.DataListy.tekst(), "05-03-2024");  // the stored working date stays
-    EXPECT_EQ(u.SciezkaProgramu.tekst(), f.sciezka());
+    EXPECT_EQ(u.SciezkaProgramu.tekst(), s.folder.sciezka());
 
-    EXPECT_EQ(f.czytaj("DRUGA\\kopie\\05-03-202414-05-09Towary.arh"), "\"1\",\"Mąka\"\r\n");
-    EXPECT_EQ(stan.firma.SkrotFirmy, "DRUGA");
-    EXPECT_EQ(stan.firma.NumerFirmy, 2);
-    EXPECT_EQ(stan.wlasna.NazwaFirmy, "Druga ''po zmianie''");
-    EXPECT_EQ(stan.wlasna.SymbolMagazynu, "M2");
-    EXPECT_EQ(stan.data.DataListy, "20-03-2024");
-    EXPECT_EQ(stan.data.DataListyOdwrocona, "20240320");
-    EXPECT_EQ(stan.dostep.HasloAdministratora, "ADMIN");  // item 9 of the last server record
-    EXPECT_EQ(stan.firma.KodUrzeduSkarbowego, "0202");
-    EXPECT_TRUE(stan.tryby.VatOdBrutto);
+    EXPECT_EQ(s.folder.czytaj("DRUGA\\kopie\\05-03-202414-05-09Towary.arh"), "\"1\",\"Mąka\"\r\n");
+    EXPECT_EQ(s.stan.firma.SkrotFirmy, "DRUGA");
+    EXPECT_EQ(s.stan.firma.NumerFirmy, 2);
+    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, "Druga ''po zmianie''");
+    EXPECT_EQ(s.stan.wlasna.SymbolMagazynu, "M2");
+    EXPECT_EQ(s.stan.data.DataListy, "20-03-2024");
+    EXPECT_EQ(s.stan.data.DataListyOdwrocona, "20240320");
+    EXPECT_EQ(s.stan.dostep.HasloAdministratora, "ADMIN");  // item 9 of the last server record
+    EXPECT_EQ(s.stan.firma.KodUrzeduSkarbowego, "0202");
+    EXPECT_TRUE(s.stan.tryby.VatOdBrutto);
     ASSERT_TRUE(w.kolorGlowny);
     EXPECT_EQ(*w.kolorGlowny, (KolorRgb{255, 255, 192}));
     EXPECT_EQ(w.ustawienia->zaznaczonyKolor, 3);
-    EXPECT_EQ(stan.parametry.OkresZmianyUkladu, "202002");
+    EXPECT_EQ(s.stan.parametry.OkresZmianyUkladu, "202002");
     // Every window opened afterwards works in the chosen firm's folder.
-    EXPECT_TRUE(KatalogFirmy(stan).endsWith("DRUGA"));
-    EXPECT_EQ(Rejestr(f)[1].NazwaFirmy.tekst(), "Druga Firma");  // the register keeps the saved name
+    EXPECT_TRUE(KatalogFirmy(s.stan).endsWith("DRUGA"));
+    EXPECT_EQ(Rejestr(s.folder)[1].NazwaFirmy.tekst(), "Druga Firma");  // the register keeps the saved name
 }
 
 TEST(WybierzFirme, BrakUstawienIBrakFolderuKopii) {
     {
         // A firm without Dodatki.dta: made with colour 4 and VAT from gross; no copy this time.
-        FolderTestowy f;
-        AppState stan = Program(f);
-        QFile::remove(f.sciezka() + "/DRUGA/Parametry/Dodatki.dta");
-        DialogiSkryptowe d;
-        const WynikWyboruFirmy w = WybierzFirme(stan, d, ZegarStaly(), Pola(Rejestr(f)[1]));
+        WyborFirmy s;
+        QFile::remove(s.folder.sciezka() + "/DRUGA/Parametry/Dodatki.dta");
+        const WynikWyboruFirmy w = WybierzFirme(s.stan, s.dialogi, s.zegar, Pola(Rejestr(s.folder)[1]));
         EXPECT_TRUE(w.ukryjOkno);
         EXPECT_FALSE(w.kolorGlowny);
-        EXPECT_EQ(CzytajUstawieniaFirmy(f.plik("DRUGA\\Parametry\\Dodatki.dta")).KolorPanelu.tekst(), "4");
-        EXPECT_TRUE(QDir(f.sciezka() + "/DRUGA/Kopie").isEmpty());
+        EXPECT_EQ(CzytajUstawieniaFirmy(s.folder.plik("DRUGA\\Parametry\\Dodatki.dta")).KolorPanelu.tekst(), "4");
+        EXPECT_TRUE(QDir(s.folder.sciezka() + "/DRUGA/Kopie").isEmpty());
     }
     {
-        FolderTestowy f;
-        AppState stan = Program(f);
-        QDir(f.sciezka() + "/DRUGA/Kopie").removeRecursively();
-        DialogiSkryptowe d;
-        const WynikWyboruFirmy w = WybierzFirme(stan, d, ZegarStaly(), Pola(Rejestr(f)[1]));
+        WyborFirmy s;
+        QDir(s.folder.sciezka() + "/DRUGA/Kopie").removeRecursively();
+        const WynikWyboruFirmy w = WybierzFirme(s.stan, s.dialogi, s.zegar, Pola(Rejestr(s.folder)[1]));
         EXPECT_FALSE(w.ukryjOkno);
-        ASSERT_EQ(d.komunikaty().size(), 1);
-        EXPECT_TRUE(d.komunikaty()[0].startsWith("Błąd nr 76 w lini 6  ")) << d.komunikaty()[0].toStdString();
-        EXPECT_EQ(CzytajUstawieniaStanowiska(f.plik("instalka.dat")).SkrotFirmy.tekst(), "DRUGA");  // step 4 done
+        ASSERT_EQ(s.dialogi.komunikaty().size(), 1);
+        EXPECT_TRUE(s.dialogi.komunikaty()[0].startsWith("Błąd nr 76 w lini 6  "))
+            << s.dialogi.komunikaty()[0].toStdString();
+        // Step 4 done.
+        EXPECT_EQ(CzytajUstawieniaStanowiska(s.folder.plik("instalka.dat")).SkrotFirmy.tekst(), "DRUGA");
     }
 }
 
 TEST(WybierzFirme, KrotkaInstalkaJestPisanaOdNowa) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    stan.data.DataListy = "07-03-2024";
-    f.zapisz("instalka.dat", "\"\",\"" + f.sciezka() + "\",\"DEMO\",\"L\"\n");
-    DialogiSkryptowe d;
-    const WynikWyboruFirmy w = WybierzFirme(stan, d, ZegarStaly(), Pola(Rejestr(f)[1]));
+    WyborFirmy s;
+    s.stan.data.DataListy = "07-03-2024";
+    s.folder.zapisz("instalka.dat", "\"\",\"" + s.folder.sciezka() + "\",\"DEMO\",\"L\"\n");
+    const WynikWyboruFirmy w = WybierzFirme(s.stan, s.dialogi, s.zegar, Pola(Rejestr(s.folder)[1]));
     EXPECT_FALSE(w.ukryjOkno);
-    EXPECT_TRUE(d.pokazano("Został zmieniony zbiór startowy"));
-    const UstawieniaStanowiska u = CzytajUstawieniaStanowiska(f.plik("instalka.dat"));
+    EXPECT_TRUE(s.dialogi.pokazano("Został zmieniony zbiór startowy"));
+    const UstawieniaStanowiska u = CzytajUstawieniaStanowiska(s.folder.plik("instalka.dat"));
     EXPECT_EQ(u.NumerFirmy.tekst(), "2");
     EXPECT_EQ(u.DataListy.tekst(), "07-03-2024");
-    EXPECT_EQ(stan.firma.SkrotFirmy, "DEMO");  // the choice ended before the firm changed
+    EXPECT_EQ(s.stan.firma.SkrotFirmy, "DEMO");  // the choice ended before the firm changed
 }
 
 TEST(ZapiszFirme, ZmieniaTylkoPokazanaFirme) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    f.zapisz("MojaFirma.txt", RekordFirmy("1", "DEMO", "Demo", "1") + RekordFirmy("2", "DRUGA", "Druga", "2") +
-                                  RekordFirmy("3", "TRZECIA", "Trzecia", "3"));
-    f.zapisz("DRUGA\\parametry\\Numerator.dta", "57,\"1\",\"2\",\"x\",,,,,,,\n");
-    const QByteArray demoDodatki = f.czytajBajty("DEMO\\Parametry\\Dodatki.dta");
-    const auto przed = Rejestr(f);
-    stan.firma.NumerFirmy = 2;
+    WyborFirmy s;
+    s.folder.zapisz("MojaFirma.txt", RekordFirmy("1", "DEMO", "Demo", "1") + RekordFirmy("2", "DRUGA", "Druga", "2") +
+                                         RekordFirmy("3", "TRZECIA", "Trzecia", "3"));
+    s.folder.zapisz("DRUGA\\parametry\\Numerator.dta", "57,\"1\",\"2\",\"x\",,,,,,,\n");
+    const QByteArray demoDodatki = s.folder.czytajBajty("DEMO\\Parametry\\Dodatki.dta");
+    const auto przed = Rejestr(s.folder);
+    s.stan.firma.NumerFirmy = 2;
     Firma r = przed[1];
     r.PeselWlasciciela = Item::Tekst("80010112345");
     r.TelefonFirmy = Item::Tekst("600 100 200");
@@ -340,64 +308,60 @@ TEST(ZapiszFirme, ZmieniaTylkoPokazanaFirme) {
     p.kolory = {false, true, false, true};
     p.wartNetto = true;
     p.numerUrzedu = "1234";
-    DialogiSkryptowe d;
-    const WynikZapisuFirmy w = ZapiszFirme(stan, d, p);
+    const WynikZapisuFirmy w = ZapiszFirme(s.stan, s.dialogi, p);
     ASSERT_TRUE(w.zapisano);
-    EXPECT_EQ(d.komunikaty(), QStringList{"Zmiany zostały wprowadzone"});
-    const auto po = Rejestr(f);
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Zmiany zostały wprowadzone"});
+    const auto po = Rejestr(s.folder);
     EXPECT_EQ(po[1].PeselWlasciciela.tekst(), "80010112345");
     EXPECT_EQ(po[1].TelefonFirmy.tekst(), "600 100 200");
     EXPECT_EQ(po[0].PeselWlasciciela.tekst(), przed[0].PeselWlasciciela.tekst());
     EXPECT_EQ(po[2].TelefonFirmy.tekst(), przed[2].TelefonFirmy.tekst());
-    EXPECT_EQ(f.czytaj("DRUGA\\parametry\\Numerator.dta"), "57,\"1\",\"12\",\"x\",,,,,,,\r\n");
-    const UstawieniaFirmy u = CzytajUstawieniaFirmy(f.plik("DRUGA\\Parametry\\Dodatki.dta"));
+    EXPECT_EQ(s.folder.czytaj("DRUGA\\parametry\\Numerator.dta"), "57,\"1\",\"12\",\"x\",,,,,,,\r\n");
+    const UstawieniaFirmy u = CzytajUstawieniaFirmy(s.folder.plik("DRUGA\\Parametry\\Dodatki.dta"));
     EXPECT_EQ(u.KolorPanelu.tekst(), "4");  // of two ticked boxes the later wins
     EXPECT_EQ(u.KodUrzeduSkarbowego.tekst(), "1234");
     EXPECT_EQ(u.VatOdBrutto.tekst(), "0");
     EXPECT_EQ(*w.kolorGlowny, (KolorRgb{255, 224, 192}));
-    EXPECT_EQ(f.czytajBajty("DEMO\\Parametry\\Dodatki.dta"), demoDodatki);
-    EXPECT_EQ(CzytajUstawieniaStanowiska(f.plik("instalka.dat")).NumerFirmy.tekst(), "2");
-    EXPECT_EQ(stan.wlasna.PortKasyFiskalnej, "12");
+    EXPECT_EQ(s.folder.czytajBajty("DEMO\\Parametry\\Dodatki.dta"), demoDodatki);
+    EXPECT_EQ(CzytajUstawieniaStanowiska(s.folder.plik("instalka.dat")).NumerFirmy.tekst(), "2");
+    EXPECT_EQ(s.stan.wlasna.PortKasyFiskalnej, "12");
 
     // A second save changes nothing in the register.
-    const QByteArray raz = f.czytajBajty("MojaFirma.txt");
-    ASSERT_TRUE(ZapiszFirme(stan, d, Pola(Rejestr(f)[1])).zapisano);
-    EXPECT_EQ(f.czytajBajty("MojaFirma.txt"), raz);
+    const QByteArray raz = s.folder.czytajBajty("MojaFirma.txt");
+    ASSERT_TRUE(ZapiszFirme(s.stan, s.dialogi, Pola(Rejestr(s.folder)[1])).zapisano);
+    EXPECT_EQ(s.folder.czytajBajty("MojaFirma.txt"), raz);
 }
 
 TEST(ZapiszFirme, BrakLicznikaITwierdzenieTylkoPoZapisie) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    stan.firma.NumerFirmy = 2;
-    stan.wlasna.PortKasyFiskalnej = "3";
-    DialogiSkryptowe d;
-    PolaFirmy p = Pola(Rejestr(f)[1]);
+    WyborFirmy s;
+    s.stan.firma.NumerFirmy = 2;
+    s.stan.wlasna.PortKasyFiskalnej = "3";
+    PolaFirmy p = Pola(Rejestr(s.folder)[1]);
     p.rekord.PortKasyFiskalnej = Item::Tekst("3");
-    ASSERT_TRUE(ZapiszFirme(stan, d, p).zapisano);
-    EXPECT_EQ(f.czytaj("DRUGA\\parametry\\Numerator.dta"), "\"\",\"1\",\"3\",,,,,,,,\r\n");
+    ASSERT_TRUE(ZapiszFirme(s.stan, s.dialogi, p).zapisano);
+    EXPECT_EQ(s.folder.czytaj("DRUGA\\parametry\\Numerator.dta"), "\"\",\"1\",\"3\",,,,,,,,\r\n");
 
     // A short name changed to another firm's is refused; a missing instalka.dat is reported, not "saved".
-    d.wyczysc();
-    PolaFirmy dup = Pola(Rejestr(f)[1]);
+    s.dialogi.wyczysc();
+    PolaFirmy dup = Pola(Rejestr(s.folder)[1]);
     dup.rekord.SkrotFirmy = Item::Tekst("demo");
-    EXPECT_FALSE(ZapiszFirme(stan, d, dup).zapisano);
-    EXPECT_TRUE(d.pokazano("jest już w wykazie"));
-    QFile::remove(f.sciezka() + "/instalka.dat");
-    d.wyczysc();
-    EXPECT_FALSE(ZapiszFirme(stan, d, Pola(Rejestr(f)[1])).zapisano);
-    EXPECT_FALSE(d.pokazano("Zmiany zostały wprowadzone"));
-    ASSERT_EQ(d.komunikaty().size(), 1);
-    EXPECT_TRUE(d.komunikaty()[0].startsWith(" Błąd nr 53 w linii 5"));
+    EXPECT_FALSE(ZapiszFirme(s.stan, s.dialogi, dup).zapisano);
+    EXPECT_TRUE(s.dialogi.pokazano("jest już w wykazie"));
+    QFile::remove(s.folder.sciezka() + "/instalka.dat");
+    s.dialogi.wyczysc();
+    EXPECT_FALSE(ZapiszFirme(s.stan, s.dialogi, Pola(Rejestr(s.folder)[1])).zapisano);
+    EXPECT_FALSE(s.dialogi.pokazano("Zmiany zostały wprowadzone"));
+    ASSERT_EQ(s.dialogi.komunikaty().size(), 1);
+    EXPECT_TRUE(s.dialogi.komunikaty()[0].startsWith(" Błąd nr 53 w linii 5"));
 }
 
 TEST(ZaladujOknoFirmy, PierwszyRekordMagazynyAktywnejIUstawieniaPokazanej) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    stan.firma.SkrotFirmy = "DRUGA";
-    stan.wlasna.SymbolMagazynu = "B";
-    f.zapisz("DRUGA\\Magazyny\\Magazyny.dat", "\" 1\",\"A\",\"Kraków\",,,,,,,,,,,\n\" 2\",\"B\",\"Tarnów\",,,,,,,,,,,\n");
-    DialogiSkryptowe d;
-    const ZaladowanieOknaFirmy w = ZaladujOknoFirmy(stan, d);
+    WyborFirmy s;
+    s.stan.firma.SkrotFirmy = "DRUGA";
+    s.stan.wlasna.SymbolMagazynu = "B";
+    s.folder.zapisz("DRUGA\\Magazyny\\Magazyny.dat",
+                    "\" 1\",\"A\",\"Kraków\",,,,,,,,,,,\n\" 2\",\"B\",\"Tarnów\",,,,,,,,,,,\n");
+    const ZaladowanieOknaFirmy w = ZaladujOknoFirmy(s.stan, s.dialogi);
     ASSERT_TRUE(w.pierwsza);
     EXPECT_EQ(w.liczbaFirm, 2);
     EXPECT_EQ(w.pierwsza->rekord.SkrotFirmy.tekst(), "DEMO");
@@ -406,67 +370,57 @@ TEST(ZaladujOknoFirmy, PierwszyRekordMagazynyAktywnejIUstawieniaPokazanej) {
     ASSERT_TRUE(w.pierwsza->ustawienia);
     EXPECT_EQ(w.pierwsza->ustawienia->zaznaczonyKolor, 1);  // firm 1's settings
     EXPECT_EQ(w.wyborKonta, 0);
-    EXPECT_EQ(stan.wlasna.AktywneKonto, "11 2222 3333");
+    EXPECT_EQ(s.stan.wlasna.AktywneKonto, "11 2222 3333");
 }
 
 TEST(ZaladujOknoFirmy, PierwszeUruchomienieZakladaRejestrIDrzewo) {
-    FolderTestowy f;
-    AppState stan = Stan(f);
-    DialogiSkryptowe d;
-    d.odpowiedz(Odpowiedz::OK).wpisz("moja");
-    const ZaladowanieOknaFirmy w = ZaladujOknoFirmy(stan, d);
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.dialogi.odpowiedz(Odpowiedz::OK).wpisz("moja");
+    const ZaladowanieOknaFirmy w = ZaladujOknoFirmy(s.stan, s.dialogi);
     ASSERT_TRUE(w.pierwsza);
     EXPECT_EQ(w.liczbaFirm, 1);
     EXPECT_EQ(w.pierwsza->rekord.SkrotFirmy.tekst(), "MOJA");
     EXPECT_EQ(w.pierwsza->rekord.NazwaFirmy.tekst(), "NOWY");
-    EXPECT_EQ(LiczbaPodkatalogow(f, "MOJA"), 57);  // the same tree as adding a firm makes
+    EXPECT_EQ(LiczbaPodkatalogow(s.folder, "MOJA"), 57);  // the same tree as adding a firm makes
 
-    FolderTestowy g;
-    AppState stan2 = Stan(g);
-    DialogiSkryptowe d2;
-    d2.odpowiedz(Odpowiedz::OK).wpisz("../poza");
-    EXPECT_FALSE(ZaladujOknoFirmy(stan2, d2).pierwsza);
-    EXPECT_FALSE(Istnieje(g, "MojaFirma.txt"));
-    EXPECT_TRUE(d2.pokazano("nie może być nazwą katalogu"));
+    SrodowiskoTestowe g({.firma = "DEMO"});
+    g.dialogi.odpowiedz(Odpowiedz::OK).wpisz("../poza");
+    EXPECT_FALSE(ZaladujOknoFirmy(g.stan, g.dialogi).pierwsza);
+    EXPECT_FALSE(Istnieje(g.folder, "MojaFirma.txt"));
+    EXPECT_TRUE(g.dialogi.pokazano("nie może być nazwą katalogu"));
 }
 
 TEST(ZmianaPortuKasy, ZakresOd0Do13) {
-    FolderTestowy f;
-    AppState stan = Stan(f);
-    stan.wlasna.PortKasyFiskalnej = "1";
-    DialogiSkryptowe d;
-    EXPECT_EQ(ZmianaPortuKasy(stan, d, "14"), "14");
-    EXPECT_EQ(stan.wlasna.PortKasyFiskalnej, "1");
-    EXPECT_TRUE(d.pokazano("Zły zakres dla przyłączonej kasy- tylko od 0 do 13"));
-    EXPECT_EQ(ZmianaPortuKasy(stan, d, " 12 "), "12");
-    EXPECT_EQ(stan.wlasna.PortKasyFiskalnej, "12");
-    EXPECT_EQ(ZmianaPortuKasy(stan, d, ""), "0");
-    EXPECT_EQ(stan.wlasna.PortKasyFiskalnej, "0");
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    s.stan.wlasna.PortKasyFiskalnej = "1";
+    EXPECT_EQ(ZmianaPortuKasy(s.stan, s.dialogi, "14"), "14");
+    EXPECT_EQ(s.stan.wlasna.PortKasyFiskalnej, "1");
+    EXPECT_TRUE(s.dialogi.pokazano("Zły zakres dla przyłączonej kasy- tylko od 0 do 13"));
+    EXPECT_EQ(ZmianaPortuKasy(s.stan, s.dialogi, " 12 "), "12");
+    EXPECT_EQ(s.stan.wlasna.PortKasyFiskalnej, "12");
+    EXPECT_EQ(ZmianaPortuKasy(s.stan, s.dialogi, ""), "0");
+    EXPECT_EQ(s.stan.wlasna.PortKasyFiskalnej, "0");
 }
 
 TEST(WybierzFirme, FirmaBezFolderuDostajeCaleDrzewo) {
-    FolderTestowy f;
-    AppState stan = Program(f);
-    QDir(f.sciezka() + "/DRUGA").removeRecursively();
-    DialogiSkryptowe d;
-    EXPECT_TRUE(WybierzFirme(stan, d, ZegarStaly(), Pola(Rejestr(f)[1])).ukryjOkno);
-    EXPECT_EQ(LiczbaPodkatalogow(f, "DRUGA"), 57);
-    EXPECT_TRUE(f.plik("DRUGA\\Parametry\\Dodatki.dta").istniejePlik());
+    WyborFirmy s;
+    QDir(s.folder.sciezka() + "/DRUGA").removeRecursively();
+    EXPECT_TRUE(WybierzFirme(s.stan, s.dialogi, s.zegar, Pola(Rejestr(s.folder)[1])).ukryjOkno);
+    EXPECT_EQ(LiczbaPodkatalogow(s.folder, "DRUGA"), 57);
+    EXPECT_TRUE(s.folder.plik("DRUGA\\Parametry\\Dodatki.dta").istniejePlik());
 }
 
 TEST(UsunFirme, PierwszaFirmaZWlasnymiUstawieniami) {
     // After deleting firm 2, firm 1 shows its own tax-office code and VAT mode, not those of the firm deleted.
-    FolderTestowy f;
-    TrzyFirmy(f);
-    AppState stan = Stan(f);
-    ASSERT_TRUE(NastepnaFirma(stan, "1", 3).ustawienia);
-    ASSERT_EQ(stan.firma.KodUrzeduSkarbowego, "0202");
-    DialogiSkryptowe d;
-    d.odpowiedz(Odpowiedz::OK);
-    const WynikUsunieciaFirmy w = UsunFirme(stan, d);
+    SrodowiskoTestowe s({.firma = "DEMO"});
+    TrzyFirmy(s.folder);
+    ASSERT_TRUE(NastepnaFirma(s.stan, "1", 3).ustawienia);
+    ASSERT_EQ(s.stan.firma.KodUrzeduSkarbowego, "0202");
+    s.dialogi.odpowiedz(Odpowiedz::OK);
+    const WynikUsunieciaFirmy w = UsunFirme(s.stan, s.dialogi);
     ASSERT_TRUE(w.pierwsza && w.ustawienia);
     EXPECT_EQ(w.ustawienia->kodUrzedu, "0101");
     EXPECT_FALSE(w.ustawienia->wartBrutto);
-    EXPECT_EQ(stan.firma.KodUrzeduSkarbowego, "0101");
-    EXPECT_FALSE(stan.tryby.VatOdBrutto);
+    EXPECT_EQ(s.stan.firma.KodUrzeduSkarbowego, "0101");
+    EXPECT_FALSE(s.stan.tryby.VatOdBrutto);
 }

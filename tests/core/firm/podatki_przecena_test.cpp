@@ -1,6 +1,5 @@
 #include "core/firm/podatki_przecena.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -16,22 +15,18 @@ QString Linia(int nr, const QString& stawka, const QString& cena, const QString&
         .arg(stawka, cena, sprzedano);
 }
 
-struct Firma {
-    FolderTestowy f;
-    AppState s;
-    DialogiSkryptowe d;
+// The firm FIRMA with its bazy folder and, when lines are given, its goods file.
+struct Firma : SrodowiskoTestowe {
     explicit Firma(const QStringList& linie) {
-        if (!linie.isEmpty()) f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), linie.join(u'\n') + u'\n');
-        else f.plik(QStringLiteral("FIRMA\\bazy\\x"));
-        s.firma.SciezkaProgramu = f.sciezka();
-        s.firma.SkrotFirmy = QStringLiteral("FIRMA");
+        folder.zapiszLubFolder(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                               linie.isEmpty() ? QString() : linie.join(u'\n') + u'\n');
     }
     QStringList linie() const {
-        QStringList l = f.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).split(QStringLiteral("\r\n"));
+        QStringList l = folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).split(QStringLiteral("\r\n"));
         if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
         return l;
     }
-    bool jestTymczasowy() const { return QFile::exists(f.sciezka() + QStringLiteral("/FIRMA/bazy/TowaryT.dta")); }
+    bool jestTymczasowy() const { return QFile::exists(folder.sciezka() + QStringLiteral("/FIRMA/bazy/TowaryT.dta")); }
 };
 
 StawkiFormularza Stawki(const char* a, const char* b, const char* c, const char* d, const char* g, const char* e) {
@@ -51,7 +46,7 @@ TEST(PrzecenaTowarow, CenyPoKrokuCenyIWartoscZmiany) {
     };
     for (const P& p : przypadki) {
         Firma f({Linia(1, QStringLiteral("\"23\""), QString::fromUtf8(p.cena))});
-        const WynikZmianyTowarow w = PrzecenaTowarow(f.s, QString::fromUtf8(p.p), f.d);
+        const WynikZmianyTowarow w = PrzecenaTowarow(f.stan, QString::fromUtf8(p.p), f.dialogi);
         EXPECT_TRUE(w.zapisano) << p.cena;
         EXPECT_EQ(f.linie(), QStringList{Linia(1, QStringLiteral("\"23\""), u'"' + QString::fromUtf8(p.nowa) + u'"')})
             << p.p << " " << p.cena;
@@ -64,29 +59,29 @@ TEST(PrzecenaTowarow, PytanieKomunikatyIWartosc) {
     Firma f({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""), QStringLiteral("\"2,50\"")),
              Linia(2, QStringLiteral("\"zw\""), QStringLiteral("\"0,50\""), QStringLiteral("4")),
              Linia(3, QStringLiteral("\"8\""), QStringLiteral("\"3,00\""))});
-    const WynikZmianyTowarow w = PrzecenaTowarow(f.s, QStringLiteral("10"), f.d);
-    ASSERT_EQ(f.d.zapis().size(), 2u);
-    EXPECT_EQ(f.d.zapis()[0].tekst,
+    const WynikZmianyTowarow w = PrzecenaTowarow(f.stan, QStringLiteral("10"), f.dialogi);
+    ASSERT_EQ(f.dialogi.zapis().size(), 2u);
+    EXPECT_EQ(f.dialogi.zapis()[0].tekst,
               QStringLiteral("Przecena % ceny brutto towarów w bazie z zaokrągleniem cen powyżej 1 zł do 1 zł"));
-    EXPECT_EQ(f.d.zapis()[0].tytul, QStringLiteral("Zmiany nieodwracalne (kontakt z  autorem programu)!"));
-    EXPECT_EQ(f.d.zapis()[0].przyciski, Przyciski::TakNie);
-    EXPECT_EQ(f.d.zapis()[1].tekst, QStringLiteral("Przecena zrealizowana !"));
-    EXPECT_EQ(f.d.zapis()[1].tytul, QStringLiteral(" Przejdź do towarow i dokonaj ew zmian ! "));
+    EXPECT_EQ(f.dialogi.zapis()[0].tytul, QStringLiteral("Zmiany nieodwracalne (kontakt z  autorem programu)!"));
+    EXPECT_EQ(f.dialogi.zapis()[0].przyciski, Przyciski::TakNie);
+    EXPECT_EQ(f.dialogi.zapis()[1].tekst, QStringLiteral("Przecena zrealizowana !"));
+    EXPECT_EQ(f.dialogi.zapis()[1].tytul, QStringLiteral(" Przejdź do towarow i dokonaj ew zmian ! "));
     EXPECT_EQ(w.wartoscZmiany, QStringLiteral("2,7"));
 
     // No: nothing changes and the label keeps its text.
     Firma n({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
-    n.d.odpowiedz(Odpowiedz::Nie);
-    const QByteArray przed = n.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
-    EXPECT_FALSE(PrzecenaTowarow(n.s, QStringLiteral("10"), n.d).wartoscZmiany);
-    EXPECT_EQ(n.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+    n.dialogi.odpowiedz(Odpowiedz::Nie);
+    const QByteArray przed = n.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    EXPECT_FALSE(PrzecenaTowarow(n.stan, QStringLiteral("10"), n.dialogi).wartoscZmiany);
+    EXPECT_EQ(n.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
 
     // An empty percentage box: the message, the label cleared, no question.
     Firma p({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
-    EXPECT_EQ(PrzecenaTowarow(p.s, QString(), p.d).wartoscZmiany, QString());
-    ASSERT_EQ(p.d.zapis().size(), 1u);
-    EXPECT_EQ(p.d.zapis()[0].tekst, QStringLiteral("Przecena nie zrealizowana !"));
-    EXPECT_EQ(p.d.zapis()[0].tytul, QStringLiteral(" Wprowadź wskaznik procentowy zmiany ! "));
+    EXPECT_EQ(PrzecenaTowarow(p.stan, QString(), p.dialogi).wartoscZmiany, QString());
+    ASSERT_EQ(p.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(p.dialogi.zapis()[0].tekst, QStringLiteral("Przecena nie zrealizowana !"));
+    EXPECT_EQ(p.dialogi.zapis()[0].tytul, QStringLiteral(" Wprowadź wskaznik procentowy zmiany ! "));
 }
 
 TEST(PrzecenaTowarow, WartoscZmianyBezOgonaUlamkow) {
@@ -94,17 +89,17 @@ TEST(PrzecenaTowarow, WartoscZmianyBezOgonaUlamkow) {
     QStringList linie;
     for (int i = 1; i <= 1000; ++i) linie << Linia(i, QStringLiteral("\"23\""), QStringLiteral("\"0,10\""), QStringLiteral("7"));
     Firma f(linie);
-    EXPECT_EQ(PrzecenaTowarow(f.s, QStringLiteral("10"), f.d).wartoscZmiany, QStringLiteral("70"));
+    EXPECT_EQ(PrzecenaTowarow(f.stan, QStringLiteral("10"), f.dialogi).wartoscZmiany, QStringLiteral("70"));
 }
 
 TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
     // No goods file: the error message, and no file (neither empty goods nor temporary) is left behind.
     Firma brak({});
-    const WynikZmianyTowarow w = PrzecenaTowarow(brak.s, QStringLiteral("10"), brak.d);
+    const WynikZmianyTowarow w = PrzecenaTowarow(brak.stan, QStringLiteral("10"), brak.dialogi);
     EXPECT_FALSE(w.zapisano);
     EXPECT_FALSE(w.wartoscZmiany);
-    EXPECT_EQ(brak.d.komunikaty().back(), QStringLiteral(" Bład nr 53 w lini 1"));
-    EXPECT_FALSE(QFile::exists(brak.f.sciezka() + QStringLiteral("/FIRMA/bazy/Towary.dta")));
+    EXPECT_EQ(brak.dialogi.komunikaty().back(), QStringLiteral(" Bład nr 53 w lini 1"));
+    EXPECT_FALSE(QFile::exists(brak.folder.sciezka() + QStringLiteral("/FIRMA/bazy/Towary.dta")));
     EXPECT_FALSE(brak.jestTymczasowy());
 
     // A price that is not a number, and a file that ends inside a record.
@@ -117,30 +112,31 @@ TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
     };
     for (const P& p : przypadki) {
         Firma f({});
-        f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), p.tresc);
-        const QByteArray przed = f.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
-        EXPECT_FALSE(PrzecenaTowarow(f.s, QStringLiteral("10"), f.d).zapisano);
-        EXPECT_EQ(f.d.komunikaty().back(), p.komunikat);
-        EXPECT_EQ(f.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+        f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), p.tresc);
+        const QByteArray przed = f.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+        EXPECT_FALSE(PrzecenaTowarow(f.stan, QStringLiteral("10"), f.dialogi).zapisano);
+        EXPECT_EQ(f.dialogi.komunikaty().back(), p.komunikat);
+        EXPECT_EQ(f.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
     }
 
     // The temporary file gone before the rename: the failure message, the goods file as it was.
     Firma t({Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\""))});
-    const QByteArray przed = t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
-    const auto w2 = PrzecenaTowarow(t.s, QStringLiteral("10"), t.d,
+    const QByteArray przed = t.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    const auto w2 = PrzecenaTowarow(t.stan, QStringLiteral("10"), t.dialogi,
                                     [](const Sciezka& tymczasowy) { QFile::remove(tymczasowy.pelna()); });
     EXPECT_FALSE(w2.zapisano);
-    EXPECT_EQ(t.d.komunikaty().back(), QStringLiteral("Przecena nie zrealizowana !"));
-    EXPECT_EQ(t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
+    EXPECT_EQ(t.dialogi.komunikaty().back(), QStringLiteral("Przecena nie zrealizowana !"));
+    EXPECT_EQ(t.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
 }
 
 TEST(PrzecenaTowarow, PustyPlikTowarow) {
     Firma f({});
-    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString());
-    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("22", "8", "5", "0", "zw", "np"), true, f.d);
+    f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString());
+    const WynikZmianyTowarow w =
+        ZmianaStawekVat(f.stan, kAktualne, Stawki("22", "8", "5", "0", "zw", "np"), true, f.dialogi);
     EXPECT_TRUE(w.zapisano);
     EXPECT_EQ(w.wartoscZmiany, QString());
-    EXPECT_EQ(f.d.komunikaty().back(), QStringLiteral("Zmiana stawek VAT zrealizowana !"));
+    EXPECT_EQ(f.dialogi.komunikaty().back(), QStringLiteral("Zmiana stawek VAT zrealizowana !"));
 }
 
 TEST(ZmianaStawekVat, ZeZmianaCenyCenaNettoZostaje) {
@@ -155,7 +151,8 @@ TEST(ZmianaStawekVat, ZeZmianaCenyCenaNettoZostaje) {
         Linia(7, QStringLiteral("23"), QStringLiteral("\"0,50\"")),      // a bare rate
     };
     Firma f(przed);
-    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("8", "5", "7", "0", "zw", "np"), true, f.d);
+    const WynikZmianyTowarow w =
+        ZmianaStawekVat(f.stan, kAktualne, Stawki("8", "5", "7", "0", "zw", "np"), true, f.dialogi);
     EXPECT_TRUE(w.zapisano);
     const QStringList po = f.linie();
     ASSERT_EQ(po.size(), przed.size());
@@ -165,25 +162,27 @@ TEST(ZmianaStawekVat, ZeZmianaCenyCenaNettoZostaje) {
     EXPECT_EQ(po[6], Linia(7, QStringLiteral("\"8\""), QStringLiteral("\"0,44\"")));
     // Only record 2 has a quantity sold: (11,00 - 10,80) x 2.
     EXPECT_EQ(w.wartoscZmiany, QStringLiteral("0,4"));
-    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat ze zmianą Cen Sprzedaży Brutto "));
+    EXPECT_EQ(f.dialogi.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat ze zmianą Cen Sprzedaży Brutto "));
 }
 
 TEST(ZmianaStawekVat, BezZmianyCenyITeSameStawki) {
     const QStringList przed{Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"123,00\"")),
                             Linia(2, QStringLiteral("\"8\""), QStringLiteral("\"10,83\""))};
     Firma f(przed);
-    const WynikZmianyTowarow w = ZmianaStawekVat(f.s, kAktualne, Stawki("8", "5", "5", "0", "zw", "np"), false, f.d);
+    const WynikZmianyTowarow w =
+        ZmianaStawekVat(f.stan, kAktualne, Stawki("8", "5", "5", "0", "zw", "np"), false, f.dialogi);
     EXPECT_EQ(w.wartoscZmiany, QStringLiteral("0"));
     EXPECT_EQ(f.linie(), (QStringList{Linia(1, QStringLiteral("\"8\""), QStringLiteral("\"123,00\"")),
                                       Linia(2, QStringLiteral("\"5\""), QStringLiteral("\"10,83\""))}));
-    EXPECT_EQ(f.d.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat bez zmiany Cen Sprzedaży Brutto "));
+    EXPECT_EQ(f.dialogi.zapis()[0].tekst, QStringLiteral("Uwaga zmiana stawek Vat bez zmiany Cen Sprzedaży Brutto "));
 
     // Every box as its label: the message after the question, and the file untouched.
     Firma t(przed);
-    const QByteArray bajty = t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
-    EXPECT_FALSE(ZmianaStawekVat(t.s, kAktualne, kAktualne, true, t.d).zapisano);
-    ASSERT_EQ(t.d.zapis().size(), 2u);
-    EXPECT_EQ(t.d.zapis()[1].tekst, QStringLiteral("Zastanów się co robisz - to nie ma sensu wartości są takie same !!"));
-    EXPECT_EQ(t.d.zapis()[1].tytul, QStringLiteral(" Zmień wartości VAT"));
-    EXPECT_EQ(t.f.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), bajty);
+    const QByteArray bajty = t.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
+    EXPECT_FALSE(ZmianaStawekVat(t.stan, kAktualne, kAktualne, true, t.dialogi).zapisano);
+    ASSERT_EQ(t.dialogi.zapis().size(), 2u);
+    EXPECT_EQ(t.dialogi.zapis()[1].tekst,
+              QStringLiteral("Zastanów się co robisz - to nie ma sensu wartości są takie same !!"));
+    EXPECT_EQ(t.dialogi.zapis()[1].tytul, QStringLiteral(" Zmień wartości VAT"));
+    EXPECT_EQ(t.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), bajty);
 }

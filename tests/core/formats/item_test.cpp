@@ -1,6 +1,6 @@
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/item.h"
-#include "core/formats/kodowanie.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 struct Rekord3 {
     Item A, B, C;
-    auto pola() { return std::tie(A, B, C); }
+    TORVAN_POLA(A, B, C)
 };
 
 QByteArray Przepisz(const QByteArray& wejscie, Ksztalt ksztalt, int naRekord) {
@@ -59,7 +59,7 @@ TEST(KodekPozycji, FormyIWartosciPozycji) {
 TEST(KodekPozycji, KoniecLiniiJakPrzecinekWObuKsztaltach) {
     // The same three items as one line and as one item per line read alike.
     for (const char* dane : {"\"x\",2,\"y\"\r\n", "\"x\"\r\n2\r\n\"y\"\r\n", "\"x\"\n2\n\"y\""}) {
-        auto rekordy = CzytajRekordy<Rekord3>(dane);
+        auto rekordy = CzytajRekordy<Rekord3>(dane).rekordy;
         ASSERT_EQ(rekordy.size(), 1u) << dane;
         EXPECT_EQ(rekordy[0].A.tekst(), QStringLiteral("x"));
         EXPECT_EQ(rekordy[0].B.tekst(), QStringLiteral("2"));
@@ -68,7 +68,7 @@ TEST(KodekPozycji, KoniecLiniiJakPrzecinekWObuKsztaltach) {
 }
 
 TEST(KodekPozycji, BrakujacePozycjeNaKoncuPlikuSaPuste) {
-    auto rekordy = CzytajRekordy<Rekord3>("\"x\"\r\n\r\n\r\n");
+    auto rekordy = CzytajRekordy<Rekord3>("\"x\"\r\n\r\n\r\n").rekordy;
     ASSERT_EQ(rekordy.size(), 1u);
     EXPECT_TRUE(rekordy[0].B.jestPusty());
     EXPECT_TRUE(rekordy[0].C.jestPusty());
@@ -80,14 +80,14 @@ TEST(KodekPozycji, WpisanyTekstNieRozbijaRekordu) {
     QByteArray zapis;
     ZapiszRekord(zapis, r, Ksztalt::WierszNaRekord);
     EXPECT_EQ(zapis, QByteArray("\"cal 5'' rury\",\"dwie  linie\",3\r\n"));
-    auto wczytane = CzytajRekordy<Rekord3>(zapis);
+    auto wczytane = CzytajRekordy<Rekord3>(zapis).rekordy;
     ASSERT_EQ(wczytane.size(), 1u);
     EXPECT_EQ(wczytane[0].B.tekst(), QStringLiteral("dwie  linie"));
     EXPECT_EQ(wczytane[0].C.tekst(), QStringLiteral("3"));
 }
 
 TEST(KodekPozycji, ZmienionaPozycjaPisanaKanonicznie) {
-    auto rekordy = CzytajRekordy<Rekord3>("  \"a\" , 1 ,\"c\"\r\n");
+    auto rekordy = CzytajRekordy<Rekord3>("  \"a\" , 1 ,\"c\"\r\n").rekordy;
     rekordy[0].B = Item::Liczba(12.5);
     EXPECT_EQ(ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord), QByteArray("  \"a\" ,12.5,\"c\"\r\n"));
     EXPECT_EQ(Item::Liczba(0.1 + 0.2).tekst(), QStringLiteral("0.3"));
@@ -119,10 +119,10 @@ TEST(KodekPozycji, RekordUcietyPrzezKoniecPliku) {
         {"1,2,3\r\n\r\n\r\n", false, 1},       // blank lines after the last record are no record
     };
     for (const auto& p : przypadki) {
-        bool urwany = !p.urwany;
-        EXPECT_EQ(CzytajRekordy<Rekord3>(p.dane, &urwany).size(), p.rekordy) << p.dane;
-        EXPECT_EQ(urwany, p.urwany) << p.dane;
-        EXPECT_EQ(CzytajRekordy<Rekord3>(p.dane, nullptr, RekordUrwany::Odrzuc).size(), p.rekordy - (p.urwany ? 1 : 0))
+        const OdczytRekordow<Rekord3> odczyt = CzytajRekordy<Rekord3>(p.dane);
+        EXPECT_EQ(odczyt.rekordy.size(), p.rekordy) << p.dane;
+        EXPECT_EQ(odczyt.urwany, p.urwany) << p.dane;
+        EXPECT_EQ(CzytajRekordy<Rekord3>(p.dane, RekordUrwany::Odrzuc).rekordy.size(), p.rekordy - (p.urwany ? 1 : 0))
             << p.dane;
         if (p.urwany) {
             try {

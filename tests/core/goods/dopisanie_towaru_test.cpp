@@ -1,19 +1,16 @@
 #include "core/goods/dopisanie_towaru.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-AppState Stan(const FolderTestowy& f) {
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("F");
-    s.data.DataListy = QStringLiteral("15-06-2021");
-    s.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                             QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
-    return s;
-}
+// The firm F on 15-06-2021 with the usual VAT rates.
+struct FirmaF : SrodowiskoTestowe {
+    FirmaF() : SrodowiskoTestowe({.firma = QStringLiteral("F"), .dataListy = QStringLiteral("15-06-2021")}) {
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
+    }
+};
 
 PolaTowaru Pelne() {
     PolaTowaru p;
@@ -34,41 +31,39 @@ PolaTowaru Pelne() {
 }  // namespace
 
 TEST(KalkulatorDopisania, PrzykladyCen) {
-    FolderTestowy f;
-    AppState s = Stan(f);
-    DialogiSkryptowe d;
-    KalkulatorDopisania k(s.parametry.StawkiVat);
+    FirmaF s;
+    KalkulatorDopisania k(s.stan.parametry.StawkiVat);
     PolaTowaru p;
     p.nettoZakupu = QStringLiteral("10");
     p.ilosc = QStringLiteral("1");
     p.vat = QStringLiteral("23");
-    EXPECT_EQ(k.EnterNettoZakupu(p, d), Fokus::Marza);
+    EXPECT_EQ(k.EnterNettoZakupu(p, s.dialogi), Fokus::Marza);
     EXPECT_EQ(p.bruttoZakupu, QStringLiteral("12,3"));
     // A margin of 15 typed in the margin-driven mode.
     p.marza = QStringLiteral("15");
-    k.ZmianaMarzy(p, d);
+    k.ZmianaMarzy(p, s.dialogi);
     EXPECT_EQ(p.nettoSprzedazy, QStringLiteral("11,50"));
     EXPECT_EQ(p.bruttoSprzedazy, QStringLiteral("14,15"));
     EXPECT_EQ(p.bruttoZakupu, QStringLiteral("12,30"));
     // "Br": gross 123 gives net 100 and, over a purchase price of 80, a margin of 25.
     p.nettoZakupu = QStringLiteral("80");
     p.bruttoSprzedazy = QStringLiteral("123");
-    k.Br(p, d);
+    k.Br(p, s.dialogi);
     EXPECT_EQ(p.nettoSprzedazy, QStringLiteral("100,00"));
     EXPECT_EQ(p.marza, QStringLiteral("25"));
     EXPECT_EQ(k.TrybCeny, 2);
     // "Ne": net 100 at 23 % gives gross 123.
     p.nettoSprzedazy = QStringLiteral("100");
-    k.Ne(p, d);
+    k.Ne(p, s.dialogi);
     EXPECT_EQ(p.bruttoSprzedazy, QStringLiteral("123"));
-    EXPECT_TRUE(d.komunikaty().isEmpty());
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
     // A sale rate outside the table empties the rate and the margin.
     p.vat = QStringLiteral("22");
     k.TrybCeny = 0;
-    k.ZmianaMarzy(p, d);
+    k.ZmianaMarzy(p, s.dialogi);
     EXPECT_TRUE(p.vat.isEmpty());
     EXPECT_TRUE(p.marza.isEmpty());
-    EXPECT_TRUE(d.pokazano(QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!")));
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!")));
 }
 
 TEST(KalkulatorDopisania, WzorzecZListy) {
@@ -115,36 +110,34 @@ TEST(DopiszTowar, KontroleWKolejnosci) {
         {[](PolaTowaru& p) { p.nettoZakupu = QStringLiteral("0,00"); }, u"Brak wpisu niezbędnych danych ! "},
     };
     for (const P& c : przypadki) {
-        FolderTestowy f;
-        f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), QString());
-        AppState s = Stan(f);
-        DialogiSkryptowe d;
-        d.odpowiedz(Odpowiedz::Anuluj);
-        KalkulatorDopisania k(s.parametry.StawkiVat);
+        FirmaF s;
+        s.folder.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), QString());
+        s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+        KalkulatorDopisania k(s.stan.parametry.StawkiVat);
         PolaTowaru p = Pelne();
         c.zmien(p);
-        EXPECT_FALSE(DopiszTowar(s, PlikTowarowy::Towary, p, k, d).zapisano);
-        ASSERT_EQ(d.komunikaty().size(), 1);
-        EXPECT_EQ(d.komunikaty()[0], QString::fromUtf16(c.komunikat));
-        EXPECT_TRUE(f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).isEmpty()) << d.komunikaty()[0].toStdString();
+        EXPECT_FALSE(DopiszTowar(s.stan, PlikTowarowy::Towary, p, k, s.dialogi).zapisano);
+        ASSERT_EQ(s.dialogi.komunikaty().size(), 1);
+        EXPECT_EQ(s.dialogi.komunikaty()[0], QString::fromUtf16(c.komunikat));
+        EXPECT_TRUE(s.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).isEmpty())
+            << s.dialogi.komunikaty()[0].toStdString();
     }
 }
 
 TEST(DopiszTowar, RekordIWierszSiatki) {
-    FolderTestowy f;
-    f.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"),
-             QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\n"));
-    AppState s = Stan(f);
-    DialogiSkryptowe d;
-    KalkulatorDopisania k(s.parametry.StawkiVat);
+    FirmaF s;
+    s.folder.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"),
+                    QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\n"));
+    KalkulatorDopisania k(s.stan.parametry.StawkiVat);
     PolaTowaru p = Pelne();
-    const WynikDopisania w = DopiszTowar(s, PlikTowarowy::Pozostale, p, k, d);
+    const WynikDopisania w = DopiszTowar(s.stan, PlikTowarowy::Pozostale, p, k, s.dialogi);
     ASSERT_TRUE(w.zapisano);
-    EXPECT_TRUE(d.komunikaty().isEmpty());
-    EXPECT_TRUE(f.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta"))
-                    .endsWith(QStringLiteral("2,\"KAWA ''ZŁOTA''\",\"NNNN\",\"10\",\"23\",\"12,00\",\"14,15\",\"szt\",\"15-06-2021\","
-                                             "\"NAPOJE        3\",\"12,3\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT9\","
-                                             "\"na ''półce''\",\"\"\r\n")));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta"))
+                    .endsWith(QStringLiteral(
+                        "2,\"KAWA ''ZŁOTA''\",\"NNNN\",\"10\",\"23\",\"12,00\",\"14,15\",\"szt\",\"15-06-2021\","
+                        "\"NAPOJE        3\",\"12,3\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT9\","
+                        "\"na ''półce''\",\"\"\r\n")));
     EXPECT_EQ(w.wiersz.komorka(KolumnaTowaru::NrKol), QStringLiteral("2"));
     EXPECT_EQ(w.wiersz.komorka(KolumnaTowaru::Marza), QStringLiteral("15"));
     EXPECT_EQ(w.wiersz.komorka(KolumnaTowaru::NettoSprz), QStringLiteral("11,50"));

@@ -1,6 +1,7 @@
+#include "core/common/app_state.h"
 #include "core/goods/edycja_towaru.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,20 @@ const QString kTowary = QStringLiteral(
     "2,\"HERBATA\",\"NNNN\",\"7,00\",\"8\",\"3,00\",\"10,00\",\"kg\",\"15-03-2021\",\"Ogolna       00\",\"7,56\","
     "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT2\",\"\",\"\"\n");
 
-struct Firma {
-    FolderTestowy f;
-    AppState s;
-    DialogiSkryptowe d;
-    Firma() {
-        f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), kTowary);
-        f.zapisz(QStringLiteral("F\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"NAPOJE\",\" 3\"\n"));
-        s.firma.SciezkaProgramu = f.sciezka();
-        s.firma.SkrotFirmy = QStringLiteral("F");
-        s.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                 QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+// The firm F with two goods, two groups and the usual VAT rates.
+struct Firma : SrodowiskoTestowe {
+    Firma() : SrodowiskoTestowe({.firma = QStringLiteral("F")}) {
+        folder.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), kTowary);
+        folder.zapisz(QStringLiteral("F\\parametry\\grupy.dta"),
+                      QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"NAPOJE\",\" 3\"\n"));
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
     }
 };
 }  // namespace
 
 TEST(EdycjaTowaru, WczytanieRekorduPoNumerze) {
     Firma f;
-    const DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), f.d);
+    const DaneEdycji e = WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), f.dialogi);
     ASSERT_TRUE(e.znaleziony);
     EXPECT_EQ(e.nazwyGrup, (QStringList{"ALKOHOLE     ", "NAPOJE"}));
     EXPECT_EQ(e.pola.nazwa, QStringLiteral("HERBATA"));
@@ -40,7 +37,7 @@ TEST(EdycjaTowaru, WczytanieRekorduPoNumerze) {
     EXPECT_EQ(e.pola.bruttoSprzedazy, QStringLiteral("10,00"));
     EXPECT_EQ(e.pola.grupa, QStringLiteral("Ogolna       "));
     EXPECT_EQ(e.pola.kodGrupy, QStringLiteral("00"));
-    EXPECT_FALSE(WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("9"), f.d).znaleziony);
+    EXPECT_FALSE(WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("9"), f.dialogi).znaleziony);
 }
 
 TEST(KalkulatorEdycji, PrzykladyCen) {
@@ -90,15 +87,15 @@ TEST(KalkulatorEdycji, PrzykladyCen) {
 
 TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     Firma f;
-    DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), f.d);
+    DaneEdycji e = WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), f.dialogi);
     PolaEdycji p = e.pola;
     p.nazwa = QStringLiteral("HERBATA \"EXTRA\"");
     p.bruttoSprzedazy = QStringLiteral(" 11,50 ");
     p.grupa = QStringLiteral("NAPOJE");
     p.kodGrupy = QStringLiteral("3");
-    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), p, f.d));
-    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
-    const QString po = f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
+    ASSERT_TRUE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), p, f.dialogi).zapisano);
+    EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    const QString po = f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta"));
     const QString pierwszy = kTowary.section(u'\n', 0, 0) + QStringLiteral("\r\n");
     EXPECT_TRUE(po.startsWith(pierwszy));
     EXPECT_TRUE(po.endsWith(QStringLiteral("2,\"HERBATA ''EXTRA''\",\"NNNN\",\"7\",\"8\",\"3,00\",\"11,50\",\"kg\",\"15-03-2021\","
@@ -106,48 +103,50 @@ TEST(EdycjaTowaru, ZapisTylkoTegoRekorduPrzezPlikTymczasowy) {
     // Checks and the record no longer in the file.
     PolaEdycji z = p;
     z.nettoZakupu = QStringLiteral("0");
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
-    EXPECT_TRUE(f.d.pokazano(QStringLiteral("Źle wpisana cena netto zakupu !!")));
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi).zapisano);
+    EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral("Źle wpisana cena netto zakupu !!")));
     z = p;
     z.vat = QStringLiteral("ZW");
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("2"), z, f.d));
-    f.d.wyczysc();
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("7"), p, f.d));
-    EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
-    EXPECT_EQ(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("2"), z, f.dialogi).zapisano);
+    f.dialogi.wyczysc();
+    EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("7"), p, f.dialogi).zapisano);
+    EXPECT_FALSE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    EXPECT_EQ(f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")), po);
 }
 
 TEST(EdycjaTowaru, BledyZapisuIGrupaBezZmiany) {
     Firma f;
     // A one-character code stored left-aligned stays as stored when the group is not touched.
-    f.f.zapisz(QStringLiteral("F\\bazy\\Towary.dta"),
-               QStringLiteral("1,\"SOK\",\"NNNN\",\"8,00\",\"23\",\"5,00\",\"12,30\",\"szt\",\"01-02-2020\",\"NAPOJE       3 \","
-                              "\"9,84\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT1\",\"\",\"\"\n"));
-    DaneEdycji e = WczytajEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), f.d);
+    f.folder.zapisz(
+        QStringLiteral("F\\bazy\\Towary.dta"),
+        QStringLiteral(
+            "1,\"SOK\",\"NNNN\",\"8,00\",\"23\",\"5,00\",\"12,30\",\"szt\",\"01-02-2020\",\"NAPOJE       3 \","
+            "\"9,84\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT1\",\"\",\"\"\n"));
+    DaneEdycji e = WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), f.dialogi);
     ASSERT_TRUE(e.znaleziony);
-    Fokus fokus = Fokus::Bez;
-    bool zapisywano = false;
-    ASSERT_TRUE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
-    EXPECT_TRUE(f.f.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
+    WynikEdycji w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.dialogi);
+    ASSERT_TRUE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
+    EXPECT_TRUE(f.folder.czytaj(QStringLiteral("F\\bazy\\Towary.dta")).contains(QStringLiteral(",\"NAPOJE       3 \",")));
 
     // A refused check names its box and tries nothing; the gross purchase box is named by its own check.
     PolaEdycji z = e.pola;
     z.bruttoZakupu = QStringLiteral("0");
-    zapisywano = false;
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("1"), z, f.d, &fokus, &zapisywano));
-    EXPECT_EQ(fokus, Fokus::BruttoZakupu);
-    EXPECT_FALSE(zapisywano);
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), z, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_EQ(w.fokus, Fokus::BruttoZakupu);
+    EXPECT_FALSE(w.zapisywano);
 
     // A record gone from the file, and a goods file that cannot be read: reported, tried, not saved.
-    f.d.wyczysc();
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
-    EXPECT_TRUE(f.d.pokazano(QStringLiteral(" nie ma już w zbiorze towarów")));
-    f.d.wyczysc();
-    zapisywano = false;
-    EXPECT_FALSE(ZapiszEdycje(f.s, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.d, &fokus, &zapisywano));
-    EXPECT_TRUE(zapisywano);
-    EXPECT_TRUE(f.d.pokazano(QStringLiteral("Błąd nr 53 w lini 2 ")));
-    EXPECT_FALSE(f.d.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
+    f.dialogi.wyczysc();
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("5"), e.pola, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
+    EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral(" nie ma już w zbiorze towarów")));
+    f.dialogi.wyczysc();
+    w = ZapiszEdycje(f.stan, PlikTowarowy::Pozostale, QStringLiteral("1"), e.pola, f.dialogi);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_TRUE(w.zapisywano);
+    EXPECT_TRUE(f.dialogi.pokazano(QStringLiteral("Błąd nr 53 w lini 2 ")));
+    EXPECT_FALSE(f.dialogi.pokazano(QStringLiteral(" Zmiany wprowadzone !")));
 }

@@ -1,7 +1,8 @@
+#include "core/common/kodowanie.h"
 #include "core/goods/lista_towarow.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/goods/remanent_miesieczny.h"
 #include "core/goods/towary.h"
-#include "core/formats/kodowanie.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
 
@@ -90,7 +91,9 @@ TEST(ListaTowarow, PustyPlikIBledy) {
         "2,\"B\",\"\",\"x\",\"23\",\"1,00\",\"2,00\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n")));
     ASSERT_TRUE(l.blad);
     EXPECT_EQ(l.wiersze.size(), 1u);
-    EXPECT_EQ(KomunikatBleduListy(*l.blad), QStringLiteral("Błąd nr 13 w lini 33 Type mismatch"));
+    DialogiSkryptowe d;
+    PokazBlad(d, l.blad->blad, l.blad->krok, BladTowarow());
+    EXPECT_EQ(d.komunikaty(), QStringList{QStringLiteral("Błąd nr 13 w lini 33 Type mismatch")});
     // A file that ends inside a record lists the whole records before it.
     l = WczytajListeTowarow(Bajty(kTowary + QStringLiteral("6,\"X\",\"\",\"1,00\"\n")));
     EXPECT_TRUE(l.urwany);
@@ -195,12 +198,10 @@ TEST(ListaTowarow, SzukanieISortowanie) {
 }
 
 TEST(ListaTowarow, ListaGrup) {
-    bool urwany = true;
-    const QStringList g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")), &urwany);
-    EXPECT_FALSE(urwany);
-    EXPECT_EQ(g, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
-    ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n")), &urwany);
-    EXPECT_TRUE(urwany);
+    const OdczytListyGrup g = ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n2,\"OGOLNA\",\" 0\"\n")));
+    EXPECT_FALSE(g.urwany);
+    EXPECT_EQ(g.grupy, (QStringList{"ALKOHOLE     07", "OGOLNA"}));
+    EXPECT_TRUE(ListaGrup(Bajty(QStringLiteral("1,\"ALKOHOLE     \"\n"))).urwany);
 }
 
 TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {

@@ -1,9 +1,9 @@
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ const QString kDwaTowary = QStringLiteral(
 TEST(Towar, PolaWKolejnosciPlikuIZapisBajtWBajt) {
     FolderTestowy f;
     const Sciezka p = f.zapisz(QStringLiteral("bazy\\Towary.dta"), kDwaTowary);
-    bool urwany = true;
-    const auto towary = CzytajTowary(CzytajPlik(p), &urwany);
+    const auto [towary, urwany] = CzytajTowary(CzytajPlik(p));
     ASSERT_EQ(towary.size(), 2u);
     EXPECT_FALSE(urwany);  // the last item of the last record is an empty one after its comma
     EXPECT_EQ(towary[0].Nr.tekst(), QStringLiteral("1"));
@@ -38,20 +37,19 @@ TEST(Towar, PolaWKolejnosciPlikuIZapisBajtWBajt) {
 }
 
 TEST(Towar, PlikUrwanyWRekordzie) {
-    bool urwany = false;
-    auto t = CzytajTowary(QByteArray("1,\"A\",\"B\",\"1,00\"\r\n"), &urwany);
-    EXPECT_TRUE(urwany);
-    ASSERT_EQ(t.size(), 1u);
-    t = CzytajTowary(QByteArray(), &urwany);
-    EXPECT_TRUE(t.empty());
-    EXPECT_FALSE(urwany);
+    auto t = CzytajTowary(QByteArray("1,\"A\",\"B\",\"1,00\"\r\n"));
+    EXPECT_TRUE(t.urwany);
+    ASSERT_EQ(t.rekordy.size(), 1u);
+    t = CzytajTowary(QByteArray());
+    EXPECT_TRUE(t.rekordy.empty());
+    EXPECT_FALSE(t.urwany);
 }
 
 TEST(Towar, CudzyslowWUwagachNieRozbijaRekordu) {
     Towar t;
     t.Nr = Item::Liczba(1);
     t.Uwagi = Item::Tekst(QStringLiteral("paleta \"A\""));
-    const auto z = CzytajTowary(ZapiszTowary({t}));
+    const auto z = CzytajTowary(ZapiszTowary({t})).rekordy;
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].Uwagi.tekst(), QStringLiteral("paleta ''A''"));
 }
@@ -77,64 +75,57 @@ TEST(GrupaTowaru, PakowanieIRozpakowanie) {
 }
 
 TEST(PlikTowarowy, SciezkiZFolderuAktywnejFirmy) {
-    FolderTestowy f;
-    f.zapisz(QStringLiteral("FIRMA\\Bazy\\Towary.dta"), QString());
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("firma");
-    s.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
-    EXPECT_EQ(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary).pelna(), f.sciezka() + QStringLiteral("/FIRMA/Bazy/Towary.dta"));
+    SrodowiskoTestowe s({.firma = QStringLiteral("firma")});
+    s.folder.zapisz(QStringLiteral("FIRMA\\Bazy\\Towary.dta"), QString());
+    s.stan.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
+    EXPECT_EQ(SciezkaPlikuTowarowego(s.stan, PlikTowarowy::Towary).pelna(),
+              s.folder.sciezka() + QStringLiteral("/FIRMA/Bazy/Towary.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja), QStringLiteral("TowaryT.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja), QStringLiteral("PozostaleT.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz), QStringLiteral("Tymcz.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz), QStringLiteral("TymczP.dta"));
-    EXPECT_TRUE(SciezkaPlikuPrzeceny(s, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
-    s.firma.SkrotFirmy = QStringLiteral("../x");
-    EXPECT_THROW(SciezkaPlikuTowarowego(s, PlikTowarowy::Towary), Blad);
+    EXPECT_TRUE(SciezkaPlikuPrzeceny(s.stan, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
+    s.stan.firma.SkrotFirmy = QStringLiteral("../x");
+    EXPECT_THROW(SciezkaPlikuTowarowego(s.stan, PlikTowarowy::Towary), Blad);
 }
 
 TEST(PlikTowarowy, PrzepisanieIBrakPlikuTymczasowego) {
-    FolderTestowy f;
-    const Sciezka p = f.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), kDwaTowary);
-    AppState s;
-    s.firma.SciezkaProgramu = f.sciezka();
-    s.firma.SkrotFirmy = QStringLiteral("F");
-    DialogiSkryptowe d;
+    SrodowiskoTestowe s({.firma = QStringLiteral("F")});
+    const Sciezka p = s.folder.zapisz(QStringLiteral("F\\bazy\\Pozostale.dta"), kDwaTowary);
     auto towary = CzytajTowary(p);
     towary[1].Ilosc = Item::Tekst(QStringLiteral("2,50"));
     QString uzyty;
-    EXPECT_TRUE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz, towary, d,
+    EXPECT_TRUE(PrzepiszPlikTowarowy(s.stan, PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz, towary, s.dialogi,
                                      [&](const Sciezka& t) { uzyty = t.nazwa(); }));
     EXPECT_EQ(uzyty, QStringLiteral("TymczP.dta"));
-    EXPECT_TRUE(f.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"2,50\"")));
-    EXPECT_TRUE(d.komunikaty().isEmpty());
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")).contains(QStringLiteral("\"2,50\"")));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
 
     // The temporary file vanishes before it can take the goods file's place.
-    const QByteArray przed = f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
+    const QByteArray przed = s.folder.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta"));
     towary[1].Ilosc = Item::Tekst(QStringLiteral("9,00"));
-    EXPECT_FALSE(PrzepiszPlikTowarowy(s, PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja, towary, d,
+    EXPECT_FALSE(PrzepiszPlikTowarowy(s.stan, PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja, towary, s.dialogi,
                                       [](const Sciezka& t) { QFile::remove(t.pelna()); }));
-    EXPECT_EQ(f.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), przed);
-    ASSERT_EQ(d.zapis().size(), 1u);
-    EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Sprzedaż nie zrealizowana !"));
-    EXPECT_EQ(d.zapis()[0].tytul, QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
-    EXPECT_EQ(d.zapis()[0].ikona, Ikona::Krytyczna);
+    EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), przed);
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tekst, QStringLiteral("Sprzedaż nie zrealizowana !"));
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+    EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
 }
 
 TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
     FolderTestowy f;
     const Sciezka p = f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\n"));
-    bool pelny = false;
-    auto l = CzytajLicznikParagonow(p, &pelny);
-    EXPECT_TRUE(pelny);
-    EXPECT_TRUE(l.otwarty());
-    EXPECT_EQ(l.NumerParagonu.tekst(), QStringLiteral("17"));
-    EXPECT_EQ(l.PortKasy.tekst(), QStringLiteral("COM1"));
-    ZapiszLicznikParagonow(p, l);
+    auto odczyt = CzytajLicznikParagonow(p);
+    EXPECT_TRUE(odczyt.pelny);
+    EXPECT_TRUE(odczyt.licznik.otwarty());
+    EXPECT_EQ(odczyt.licznik.NumerParagonu.tekst(), QStringLiteral("17"));
+    EXPECT_EQ(odczyt.licznik.PortKasy.tekst(), QStringLiteral("COM1"));
+    ZapiszLicznikParagonow(p, odczyt.licznik);
     EXPECT_EQ(f.czytaj(QStringLiteral("parametry\\Numerator.dta")), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\r\n"));
 
     f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"0\"\n"));
-    l = CzytajLicznikParagonow(p, &pelny);
-    EXPECT_FALSE(pelny);
-    EXPECT_FALSE(l.otwarty());
+    odczyt = CzytajLicznikParagonow(p);
+    EXPECT_FALSE(odczyt.pelny);
+    EXPECT_FALSE(odczyt.licznik.otwarty());
 }

@@ -1,8 +1,7 @@
 #include "core/common/hasla.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/towary.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +12,13 @@ const QString kTowary = QStringLiteral(
     "2,\"HERBATA\",\"NNNN\",\"8,00\",\"zw\",\"3,50\",\"9,50\",\"szt\",\"15-03-2021\",\"Ogolna       00\",\"8,00\","
     "\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"KT002\",\"\",\"\"\n");
 
-struct Firma {
-    FolderTestowy f;
-    AppState s;
-    DialogiSkryptowe d;
-    Firma() {
-        f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
-        f.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
-        f.zapisz(QStringLiteral("FIRMA\\Remanenty\\.keep"), QString());
-        s.firma.SciezkaProgramu = f.sciezka();
-        s.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        s.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
-        s.data.DataListy = QStringLiteral("01-03-2021");
+// The firm FIRMA on 01-03-2021 with two goods, one group and a stocktaking folder; another firm shown.
+struct Firma : SrodowiskoTestowe {
+    Firma() : SrodowiskoTestowe({.dataListy = QStringLiteral("01-03-2021")}) {
+        folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
+        folder.zapisz(QStringLiteral("FIRMA\\Remanenty\\.keep"), QString());
+        stan.firma.SkrotFirmyWybranej = QStringLiteral("INNA");
     }
 };
 }  // namespace
@@ -37,11 +31,11 @@ TEST(OtwarcieListyTowarow, StrazTrybowDokumentu) {
                            {StanDokumentu::sdOperacjeBazowe, true}, {StanDokumentu::sdParagon, true}};
     for (const P& p : przypadki) {
         Firma f;
-        f.s.tryby.OtwartyDokument = p.tryb;
-        const auto w = OtworzListeTowarow(f.s, f.d);
+        f.stan.tryby.OtwartyDokument = p.tryb;
+        const auto w = OtworzListeTowarow(f.stan, f.dialogi);
         EXPECT_EQ(w.odmowa, p.odmowa) << static_cast<int>(p.tryb);
-        EXPECT_EQ(f.s.tryby.ZrodloEdycjiTowaru, 2);
-        EXPECT_EQ(f.s.tryby.OtwartyDokument, p.odmowa ? p.tryb : StanDokumentu::sdWyborTowaru);
+        EXPECT_EQ(f.stan.tryby.ZrodloEdycjiTowaru, 2);
+        EXPECT_EQ(f.stan.tryby.OtwartyDokument, p.odmowa ? p.tryb : StanDokumentu::sdWyborTowaru);
     }
     EXPECT_FALSE(OdmowaOperacjiBazowych(StanDokumentu::sdOperacjeBazowe));
     EXPECT_EQ(OdmowaOperacjiBazowych(StanDokumentu::sdFakturaZakupu)->tytul, QStringLiteral("Uwaga - otwarta faktura do zakupu !"));
@@ -50,72 +44,73 @@ TEST(OtwarcieListyTowarow, StrazTrybowDokumentu) {
 TEST(OtwarcieListyTowarow, WczytanieGrupyLicznikIRemanent) {
     Firma f;
     // The workstation remembers the administrator password in other letter case.
-    f.s.dostep.HasloStanowiska = QStringLiteral("abc");
-    f.s.dostep.HasloAdministratora = ZakodujHaslo(QStringLiteral("ABC"), Qt::CaseInsensitive);
-    const auto w = OtworzListeTowarow(f.s, f.d);
-    EXPECT_TRUE(f.d.komunikaty().isEmpty());
+    f.stan.dostep.HasloStanowiska = QStringLiteral("abc");
+    f.stan.dostep.HasloAdministratora = ZakodujHaslo(QStringLiteral("ABC"), Qt::CaseInsensitive);
+    const auto w = OtworzListeTowarow(f.stan, f.dialogi);
+    EXPECT_TRUE(f.dialogi.komunikaty().isEmpty());
     ASSERT_EQ(w.lista.wiersze.size(), 2u);
     EXPECT_EQ(w.grupy, QStringList{QStringLiteral("ALKOHOLE     07")});
     EXPECT_EQ(w.podgladParagonu, false);
     EXPECT_EQ(w.edycja, true);
     EXPECT_TRUE(w.doKonca);
-    EXPECT_EQ(f.s.siatka.ZnacznikKlawisza, 5);
+    EXPECT_EQ(f.stan.siatka.ZnacznikKlawisza, 5);
     // The missing counter is created with 11 empty items; the first of the month writes the stocktaking file.
-    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")), QStringLiteral(",,,,,,,,,,\r\n"));
-    EXPECT_TRUE(f.f.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2021.REM")).startsWith(QStringLiteral("\"HURTPOL\",\"KAWA\"")));
+    EXPECT_EQ(f.folder.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")), QStringLiteral(",,,,,,,,,,\r\n"));
+    EXPECT_TRUE(f.folder.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2021.REM"))
+                    .startsWith(QStringLiteral("\"HURTPOL\",\"KAWA\"")));
 
     // A short counter is written anew with the items read; "1" shows the receipt preview.
-    f.f.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("4,\"1\"\n"));
-    EXPECT_TRUE(ParagonOczekuje(f.f.sciezka() + QStringLiteral("/FIRMA")));
-    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")), QStringLiteral("4,\"1\",,,,,,,,,\r\n"));
+    f.folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("4,\"1\"\n"));
+    EXPECT_TRUE(ParagonOczekuje(f.folder.sciezka() + QStringLiteral("/FIRMA")));
+    EXPECT_EQ(f.folder.czytaj(QStringLiteral("FIRMA\\parametry\\Numerator.dta")),
+              QStringLiteral("4,\"1\",,,,,,,,,\r\n"));
 }
 
 TEST(OtwarcieListyTowarow, ZajetyPlikIBrakGrup) {
     Firma f;
     {
-        BlokadaZapisu inna(f.f.plik(QStringLiteral("FIRMA\\bazy\\Towary.dta")));
-        const auto w = OtworzListeTowarow(f.s, f.d);
+        BlokadaZapisu inna(f.folder.plik(QStringLiteral("FIRMA\\bazy\\Towary.dta")));
+        const auto w = OtworzListeTowarow(f.stan, f.dialogi);
         EXPECT_TRUE(w.lista.wiersze.empty());
-        ASSERT_EQ(f.d.zapis().size(), 2u);
-        EXPECT_EQ(f.d.zapis()[1].tekst, QStringLiteral("Zbiór towarów juz został otwarty !"));
-        EXPECT_EQ(f.s.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
+        ASSERT_EQ(f.dialogi.zapis().size(), 2u);
+        EXPECT_EQ(f.dialogi.zapis()[1].tekst, QStringLiteral("Zbiór towarów juz został otwarty !"));
+        EXPECT_EQ(f.stan.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
     }
     Firma g;
-    QFile::remove(g.f.plik(QStringLiteral("FIRMA\\parametry\\grupy.dta")).pelna());
-    const auto w = OtworzListeTowarow(g.s, g.d);
+    QFile::remove(g.folder.plik(QStringLiteral("FIRMA\\parametry\\grupy.dta")).pelna());
+    const auto w = OtworzListeTowarow(g.stan, g.dialogi);
     EXPECT_EQ(w.lista.wiersze.size(), 2u);
     EXPECT_FALSE(w.doKonca);
-    EXPECT_EQ(g.d.komunikaty(), QStringList{QStringLiteral("Błąd nr 53 w lini 22 File not found")});
+    EXPECT_EQ(g.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 53 w lini 22 File not found")});
 }
 
 TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
     Firma f;
-    bool udane = false;
-    const ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Pozostale, f.d, &udane);
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Pozostale, f.dialogi);
     EXPECT_TRUE(udane);
     ASSERT_EQ(l.wiersze.size(), 1u);
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Nazwa), QStringLiteral("Brak wpisanych danych"));
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::Ilosc), QStringLiteral("1"));
     EXPECT_EQ(l.wiersze[0].komorka(KolumnaTowaru::BruttoS), QStringLiteral("2"));
-    EXPECT_EQ(f.f.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")),
+    EXPECT_EQ(f.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")),
               QStringLiteral(",\"Brak wpisanych danych\",,\"1\",\"23\",\"1\",\"2\",\"szt\",,,,,,,,,,,\r\n"));
-    EXPECT_EQ(PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d).wiersze.size(), 2u);
+    EXPECT_EQ(PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi).lista.wiersze.size(), 2u);
 }
 
 TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
     Firma f;
-    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"), QString());
+    f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"), QString());
     ZamowienieFiltru z;
     z.rodzaj = RodzajFiltru::Grupa;
     z.plik = PlikTowarowy::Pozostale;
     z.tekst = QStringLiteral("OGOLNA");
-    EXPECT_TRUE(FiltrujListeTowarow(f.s, z, f.d).wiersze.empty());
-    EXPECT_TRUE(f.s.siatka.SciezkaPliku.endsWith(QStringLiteral("Pozostale.dta")));
+    EXPECT_TRUE(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.empty());
+    EXPECT_TRUE(f.stan.siatka.SciezkaPliku.endsWith(QStringLiteral("Pozostale.dta")));
     z.rodzaj = RodzajFiltru::Faktura;
     z.tekst.clear();
-    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 2u);
+    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.size(), 2u);
     z.rodzaj = RodzajFiltru::DataZakupu;
-    EXPECT_EQ(FiltrujListeTowarow(f.s, z, f.d).wiersze.size(), 1u);  // the tea was bought after the working date
+    EXPECT_EQ(FiltrujListeTowarow(f.stan, z, f.dialogi).lista.wiersze.size(), 1u);  // the tea was bought after the working date
     EXPECT_EQ(z.od, QStringLiteral("01-01-2000"));
     EXPECT_EQ(z.doDaty, QStringLiteral("01-03-2021"));
 }
@@ -123,12 +118,11 @@ TEST(FiltrListy, GrupaZPlikuPokazanegoInneZTowarow) {
 TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     // The file ends inside its third record: the reloads and the filters stop there, each in its own manner.
     Firma f;
-    f.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
-    bool udane = true;
-    ListaTowarow l = PrzelaczPlikTowarowy(f.s, PlikTowarowy::Towary, f.d, &udane);
+    f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary + QStringLiteral("3,\"CUKIER\",\"NNNN\",\"2,00\"\n"));
+    const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi);
     EXPECT_FALSE(udane);
     EXPECT_EQ(l.wiersze.size(), 2u);
-    EXPECT_EQ(f.d.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
+    EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
 
     struct P {
         RodzajFiltru rodzaj;
@@ -147,10 +141,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
         ZamowienieFiltru z;
         z.rodzaj = p.rodzaj;
         z.tekst = QString::fromUtf16(p.tekst);
-        bool pelny = true;
-        l = FiltrujListeTowarow(f.s, z, d, &pelny);
+        const auto [filtr, pelny] = FiltrujListeTowarow(f.stan, z, d);
         EXPECT_FALSE(pelny) << static_cast<int>(p.rodzaj);
-        EXPECT_EQ(l.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
+        EXPECT_EQ(filtr.wiersze.size(), p.rodzaj == RodzajFiltru::DataZakupu ? 1u : 2u) << static_cast<int>(p.rodzaj);
         if (!p.komunikat) {
             EXPECT_TRUE(d.zapis().empty());
             continue;
@@ -175,8 +168,9 @@ TEST(OtwarcieListyTowarow, DostepDoEdycjiWgHasel) {
     };
     for (const P& p : przypadki) {
         Firma f;
-        f.s.dostep.HasloStanowiska = QString::fromUtf8(p.stanowisko);
-        f.s.dostep.HasloAdministratora = p.admin;
-        EXPECT_EQ(OtworzListeTowarow(f.s, f.d).edycja, p.edycja) << p.stanowisko << " " << p.admin.toStdString();
+        f.stan.dostep.HasloStanowiska = QString::fromUtf8(p.stanowisko);
+        f.stan.dostep.HasloAdministratora = p.admin;
+        EXPECT_EQ(OtworzListeTowarow(f.stan, f.dialogi).edycja, p.edycja)
+            << p.stanowisko << " " << p.admin.toStdString();
     }
 }

@@ -1,7 +1,7 @@
-#include "core/formats/kodowanie.h"
+#include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/goods/wydruk_remanentu.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/drukarka_testowa.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,17 @@ QString LiniaTowaru(int nr, const QString& nazwa, const QString& netto, const QS
         .arg(nr).arg(nazwa, netto, vat, ilosc, brutto, faktura);
 }
 
-AppState Stan() {
-    AppState s;
-    s.wlasna.NazwaFirmy = QStringLiteral("PHU Tęcza");
-    s.wlasna.NazwiskoWlasciciela = QStringLiteral("Nowak");
-    s.wlasna.ImieWlasciciela = QStringLiteral("Anna");
-    s.wlasna.MiejscowoscFirmy = QStringLiteral("Kraków");
-    s.data.DataListy = QStringLiteral("31-12-2020");
-    s.parametry.WystawiajacyImie = QStringLiteral("Jan");
-    s.parametry.WystawiajacyNazwisko = QStringLiteral("Kowalski");
-    return s;
-}
+// The stocktaking of 31-12-2020 of PHU Tęcza, Anna Nowak of Kraków, drawn up by Jan Kowalski.
+struct RemanentTeczy : SrodowiskoTestowe {
+    RemanentTeczy() : SrodowiskoTestowe({.dataListy = QStringLiteral("31-12-2020")}) {
+        stan.wlasna.NazwaFirmy = QStringLiteral("PHU Tęcza");
+        stan.wlasna.NazwiskoWlasciciela = QStringLiteral("Nowak");
+        stan.wlasna.ImieWlasciciela = QStringLiteral("Anna");
+        stan.wlasna.MiejscowoscFirmy = QStringLiteral("Kraków");
+        stan.parametry.WystawiajacyImie = QStringLiteral("Jan");
+        stan.parametry.WystawiajacyNazwisko = QStringLiteral("Kowalski");
+    }
+};
 
 }  // namespace
 
@@ -40,15 +40,13 @@ TEST(WydrukRemanentu, WzorcowyTekstWgBruttoZakupu) {
               QStringLiteral("FAKTURA ZAKUPU NUMER 2020/12/0001")),
         LiniaTowaru(3, QStringLiteral("CUKIER"), QStringLiteral("3,00"), QStringLiteral("5"), QStringLiteral("0,00"), QStringLiteral("4,00")),
     }));
-    AppState s = Stan();
-    DialogiSkryptowe d;
-    DrukarkaTestowa p;
+    RemanentTeczy s;
     ZamowienieRemanentu z;
     z.grupa = QStringLiteral("OGOLNA");
     z.dodatkowa = QStringLiteral("Nr Faktury");
-    ASSERT_TRUE(DrukujRemanent(l.wiersze, z, s, d, p));
-    EXPECT_EQ(d.zapis()[0].tekst, QStringLiteral("Wybrano druk towarów wg cen brutto zakupu !"));
-    EXPECT_EQ(d.zapis()[0].tytul, QStringLiteral("Drukowanie remanentu!"));
+    ASSERT_TRUE(DrukujRemanent(l.wiersze, z, s.stan, s.dialogi, s.wydruk));
+    EXPECT_EQ(s.dialogi.zapis()[0].tekst, QStringLiteral("Wybrano druk towarów wg cen brutto zakupu !"));
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral("Drukowanie remanentu!"));
     const QString m(5, u' ');
     const QString linijka = QStringLiteral(
         "!====!===========================================!==========!=======!==========!=========================!");
@@ -72,12 +70,13 @@ TEST(WydrukRemanentu, WzorcowyTekstWgBruttoZakupu) {
         QString(),
         m + QStringLiteral(" Sporządził : Jan Kowalski"),
     };
-    EXPECT_EQ(p.linie.join(u'\n').toStdString(), oczekiwane.join(u'\n').toStdString());
-    EXPECT_TRUE(p.zakonczony);
-    EXPECT_EQ(s.druk.MarginesWydruku, m);
+    EXPECT_EQ(s.wydruk.linie.join(u'\n').toStdString(), oczekiwane.join(u'\n').toStdString());
+    EXPECT_TRUE(s.wydruk.zakonczony);
+    EXPECT_EQ(s.stan.druk.MarginesWydruku, m);
     // The title in bold underlined type, the table at size 8.
-    EXPECT_EQ(p.czcionki.mid(0, 7), (QStringList{"Courier New 8", "Courier New 12", "Courier New 12 B", "<podkreślenie>",
-                                                 "</podkreślenie>", "Courier New 12", "Courier New 12"}));
+    EXPECT_EQ(s.wydruk.czcionki.mid(0, 7),
+              (QStringList{"Courier New 8", "Courier New 12", "Courier New 12 B", "<podkreślenie>", "</podkreślenie>",
+                           "Courier New 12", "Courier New 12"}));
 }
 
 TEST(WydrukRemanentu, StronyPo80I79Wierszach) {
@@ -86,40 +85,38 @@ TEST(WydrukRemanentu, StronyPo80I79Wierszach) {
         towary << LiniaTowaru(i, QStringLiteral("T%1").arg(i), QStringLiteral("1,00"), QStringLiteral("23"), QStringLiteral("1,00"),
                         QStringLiteral("2,00"));
     const ListaTowarow l = WczytajListeTowarow(Linie(towary));
-    AppState s = Stan();
-    DialogiSkryptowe d;
-    DrukarkaTestowa p;
+    RemanentTeczy s;
     ZamowienieRemanentu z;
     z.podstawa = PodstawaCeny::BruttoSprzedazy;
     z.grupa = QStringLiteral("Skasowane 2020");
-    ASSERT_TRUE(DrukujRemanent(l.wiersze, z, s, d, p));
-    EXPECT_EQ(p.strony, 3);  // 80 + 79 rows, the 160th on the third page
-    EXPECT_TRUE(p.linie.contains(QStringLiteral("                Wykaz uszkodzonych środków obrotowych wg cen brutto sprzedaży !")));
-    const qsizetype druga = p.linie.indexOf(QStringLiteral("<strona>"));
-    const qsizetype trzecia = p.linie.indexOf(QStringLiteral("<strona>"), druga + 1);
+    ASSERT_TRUE(DrukujRemanent(l.wiersze, z, s.stan, s.dialogi, s.wydruk));
+    EXPECT_EQ(s.wydruk.strony, 3);  // 80 + 79 rows, the 160th on the third page
+    EXPECT_TRUE(s.wydruk.linie.contains(
+        QStringLiteral("                Wykaz uszkodzonych środków obrotowych wg cen brutto sprzedaży !")));
+    const qsizetype druga = s.wydruk.linie.indexOf(QStringLiteral("<strona>"));
+    const qsizetype trzecia = s.wydruk.linie.indexOf(QStringLiteral("<strona>"), druga + 1);
     int naPierwszej = 0, naDrugiej = 0;
     for (qsizetype i = 0; i < trzecia; ++i)
-        if (p.linie[i].startsWith(QStringLiteral("     !  ")) || p.linie[i].startsWith(QStringLiteral("     ! 1")))
+        if (s.wydruk.linie[i].startsWith(QStringLiteral("     !  ")) ||
+            s.wydruk.linie[i].startsWith(QStringLiteral("     ! 1")))
             ++(i < druga ? naPierwszej : naDrugiej);
     EXPECT_EQ(naPierwszej, 80);
     EXPECT_EQ(naDrugiej, 79);
-    EXPECT_TRUE(p.linie[druga + 1].endsWith(QStringLiteral("Zapisy strona  2")));
+    EXPECT_TRUE(s.wydruk.linie[druga + 1].endsWith(QStringLiteral("Zapisy strona  2")));
     // Two empty lines only before the breaks after the first page.
-    EXPECT_EQ(p.linie[trzecia - 1], QString());
-    EXPECT_EQ(p.linie[druga - 1], QStringLiteral("     ") +
-                                      QStringLiteral("!====!===========================================!==========!=======!==========!=========================!"));
+    EXPECT_EQ(s.wydruk.linie[trzecia - 1], QString());
+    EXPECT_EQ(s.wydruk.linie[druga - 1], QStringLiteral("     ") +
+                                             QStringLiteral("!====!===========================================!==========!=======!==========!=========================!"));
 }
 
 TEST(WydrukRemanentu, AnulowanieNicNieDrukuje) {
-    AppState s = Stan();
-    DialogiSkryptowe d;
-    d.odpowiedz(Odpowiedz::Anuluj);
-    DrukarkaTestowa p;
-    EXPECT_FALSE(DrukujRemanent({}, {}, s, d, p));
-    EXPECT_TRUE(p.linie.isEmpty());
+    RemanentTeczy s;
+    s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+    EXPECT_FALSE(DrukujRemanent({}, {}, s.stan, s.dialogi, s.wydruk));
+    EXPECT_TRUE(s.wydruk.linie.isEmpty());
     DialogiSkryptowe d2;
     d2.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Nie);
-    EXPECT_FALSE(DrukujRemanent({}, {}, s, d2, p));
-    EXPECT_TRUE(p.linie.isEmpty());
-    EXPECT_FALSE(p.zakonczony);
+    EXPECT_FALSE(DrukujRemanent({}, {}, s.stan, d2, s.wydruk));
+    EXPECT_TRUE(s.wydruk.linie.isEmpty());
+    EXPECT_FALSE(s.wydruk.zakonczony);
 }

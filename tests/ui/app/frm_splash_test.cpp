@@ -1,10 +1,6 @@
 #include "core/common/program.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/uruchamianie_testowe.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/app/frm_splash.h"
-#include "ui/app/menu_glowne.h"
-#include "ui/app/okna_systemu.h"
-#include "ui/app/rejestr_okien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,32 +12,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Srodowisko {
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    UruchamianieTestowe launcher;
-    ZegarSystemowy zegar;
-    Uslugi uslugi{dialogi, launcher, zegar, [] { return std::unique_ptr<Printer>(); }};
-    RejestrOkien okna;
-    QMenuBar pasek;
-    Srodowisko() {
-        ZarejestrujOkna(okna, stan, uslugi);
-        ZbudujMenuGlowne(pasek, KontekstMenu{stan, uslugi, okna});
-    }
+// The About box opened from the main menu, as before the start-up.
+struct Srodowisko : SrodowiskoOkien {
+    Srodowisko() : SrodowiskoOkien({.przedStartem = true}) {}
     frmSplash* otworz() {
-        for (QAction* a : pasek.findChildren<QAction*>())
-            if (a->objectName() == u"informacja") a->trigger();
-        return qobject_cast<frmSplash*>(okna.otwarte(QStringLiteral("frmSplash")));
+        return qobject_cast<frmSplash*>(zMenu(QStringLiteral("informacja"), QStringLiteral("frmSplash")));
     }
 };
-
-void Kliknij(QWidget* w) {
-    const QPointF p(2, 2);
-    QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &wcisniecie);
-    QApplication::sendEvent(w, &puszczenie);
-}
 }  // namespace
 
 TEST(frmSplash, PokazujeNazweIWersjeZBudowania) {

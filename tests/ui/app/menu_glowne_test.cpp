@@ -1,9 +1,6 @@
 #include "core/common/program.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/uruchamianie_testowe.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/app/edytor_magazynowy.h"
-#include "ui/app/menu_glowne.h"
-#include "ui/app/rejestr_okien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,30 +26,12 @@ struct EdytorProbny : EdytorMagazynowy {
     EdytorProbny(AppState& stan, StanDokumentu tryb) : EdytorMagazynowy(stan) { UstawOtwartyDokument(tryb); }
 };
 
-struct Srodowisko {
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    UruchamianieTestowe launcher;
-    ZegarSystemowy zegar;
-    Uslugi uslugi{dialogi, launcher, zegar, [] { return std::unique_ptr<Printer>(); }};
-    RejestrOkien okna;
-    KontekstMenu kontekst{stan, uslugi, okna};
+// No window registered: the tests register probe windows that count their loads.
+struct Srodowisko : SrodowiskoOkien {
+    Srodowisko() : SrodowiskoOkien({.przedStartem = true}, OknaSrodowiska::Zadne) {}
     std::map<QString, int> ladowania;
-    QMenuBar pasek;
-
     void dodajProbne(const QString& nazwa) {
         okna.dodaj(nazwa, [this, nazwa] { return new OknoProbne(ladowania[nazwa], stan); });
-    }
-    void zbuduj(const PoleceniaMenu& polecenia = {}) { ZbudujMenuGlowne(pasek, kontekst, polecenia); }
-    QAction* wpis(const QString& nazwa) {
-        for (QAction* a : pasek.findChildren<QAction*>())
-            if (a->objectName() == nazwa) return a;
-        return nullptr;
-    }
-    void wybierz(const QString& nazwa) {
-        QAction* a = wpis(nazwa);
-        ASSERT_NE(a, nullptr) << nazwa.toStdString();
-        a->trigger();
     }
 };
 
@@ -68,7 +47,7 @@ QSet<QString> OknaMenu() {
 TEST(MenuGlowne, KazdyWpisZPodpisemWeWlasciwymMiejscu) {
     // No window registered: every window entry is there, visible and disabled.
     Srodowisko s;
-    s.zbuduj();
+    s.zbudujMenu();
     // The menu bar holds the top-level entries in order; every submenu its children in order.
     std::map<QString, QList<QAction*>> dzieci;
     std::map<QString, QString> podpisy;
@@ -110,7 +89,7 @@ TEST(MenuGlowne, ZarejestrowaneOknaIPoleceniaWlaczajaWpisy) {
     PoleceniaMenu otoczenie;
     int wywolania = 0;
     for (const char* n : {"Data", "Czas", "Sciezka", "Drukarki"}) otoczenie[QString::fromLatin1(n)] = [&] { ++wywolania; };
-    s.zbuduj(otoczenie);
+    s.zbudujMenu(otoczenie);
     for (const char* n : {"Data", "Czas", "Sciezka", "Drukarki", "mnuNowyZadatek", "mnuEwidencjaZaliczek",
                           "InstalacjaGrup", "wybór", "Serwis", "mnuProdukcja", "Platnik"})
         EXPECT_TRUE(s.wpis(QString::fromUtf8(n))->isEnabled()) << n;
@@ -132,7 +111,7 @@ TEST(MenuGlowne, ZarejestrowaneOknaIPoleceniaWlaczajaWpisy) {
 TEST(MenuGlowne, OknoOtwieraneDwaRazyLadujeSieRazAPoZamknieciuOdNowa) {
     Srodowisko s;
     s.dodajProbne(QStringLiteral("frmKlienci"));
-    s.zbuduj();
+    s.zbudujMenu();
     s.wybierz(QStringLiteral("Rachunek"));
     QWidget* pierwsze = s.okna.otwarte(QStringLiteral("frmKlienci"));
     ASSERT_NE(pierwsze, nullptr);
@@ -166,7 +145,7 @@ TEST(MenuGlowne, OdmowaNieOtwieraINieZmieniaTrybu) {
     s.dodajProbne(QStringLiteral("frmKlienci"));
     s.dodajProbne(QStringLiteral("frmKontrahenci"));
     s.dodajProbne(QStringLiteral("frmTowary"));
-    s.zbuduj();
+    s.zbudujMenu();
     s.stan.tryby.OtwartyDokument = StanDokumentu::sdParagon;
     s.wybierz(QStringLiteral("Klient"));
     EXPECT_EQ(s.ladowania[QStringLiteral("frmKlienci")], 1);
@@ -194,7 +173,7 @@ TEST(MenuGlowne, ZamkniecieEdytoraMagazynowegoZwalniaTryb) {
     s.okna.dodaj(QStringLiteral("frmTowary"),
                  [&] { return new EdytorProbny(s.stan, StanDokumentu::sdWyborTowaru); });
     s.dodajProbne(QStringLiteral("frmKlienci"));
-    s.zbuduj();
+    s.zbudujMenu();
     s.wybierz(QStringLiteral("wybór"));
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
     s.wybierz(QStringLiteral("Klient"));
@@ -222,7 +201,7 @@ TEST(MenuGlowne, NowyZadatekPrzyOtwartymOknieNieLadujeGoPonownie) {
     int ladowania = 0;
     s.okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return zaliczka = new OknoProbne(ladowania, s.stan); });
     s.dodajProbne(QStringLiteral("frmEwidencjaZaliczek"));
-    s.zbuduj();
+    s.zbudujMenu();
     s.wybierz(QStringLiteral("mnuNowyZadatek"));
     EXPECT_EQ(ladowania, 1);
     EXPECT_EQ(zaliczka->odczytanyNumer, QStringLiteral("1"));
@@ -242,7 +221,7 @@ TEST(MenuGlowne, NowyZadatekPrzyOtwartymOknieNieLadujeGoPonownie) {
 TEST(MenuGlowne, BladPrzyOtwieraniuGrupTowarowychJestPomijany) {
     Srodowisko s;
     s.okna.dodaj(QStringLiteral("frmGrupyTowarowe"), []() -> QWidget* { throw std::runtime_error("brak"); });
-    s.zbuduj();
+    s.zbudujMenu();
     EXPECT_NO_THROW(s.wybierz(QStringLiteral("InstalacjaGrup")));
     EXPECT_TRUE(s.dialogi.zapis().empty());
 }

@@ -1,15 +1,11 @@
-#include "core/app/program_testowy.h"
+#include "core/common/app_state.h"
 #include "core/firm/obsluga.h"
 #include "core/formats/firma.h"
 #include "core/formats/magazyn.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/ustawienia_stanowiska.h"
-#include "core/ports/uslugi.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
-#include "support/sejf_testowy.h"
-#include "support/uruchamianie_testowe.h"
-#include "ui/app/rejestr_okien.h"
+#include "support/program_testowy.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/app/okna_systemu.h"
 #include "ui/firm/frm_magazyny.h"
 #include "ui/firm/frm_moja_firma.h"
@@ -26,14 +22,8 @@
 
 namespace {
 
-struct Srodowisko {
-    FolderTestowy folder;
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    UruchamianieTestowe launcher;
-    ZegarStaly zegar{QDate(2024, 3, 20), QTime(9, 8, 7)};
-    SejfTestowy sejf;
-    Uslugi uslugi{dialogi, launcher, zegar, {}};
+// The firm choice's program folder with two stores of DEMO; the main window's colours and choices recorded.
+struct Srodowisko : SrodowiskoTestowe {
     std::vector<KolorRgb> koloryGlownego;
     int wybory = 0;
     OknoGlowneFirmy glowne{[this](const std::optional<KolorRgb>& k) {
@@ -41,25 +31,15 @@ struct Srodowisko {
                                if (k) koloryGlownego.push_back(*k);
                            },
                            [this](const KolorRgb& k) { koloryGlownego.push_back(k); }};
-    Srodowisko() {
-        ZbudujProgram(folder, {});
-        folder.zapisz("instalka.dat", InstalkaDat(folder.sciezka(), "DEMO", 1, "05-03-2024"));
-        folder.zapisz("DEMO\\Magazyny\\Magazyny.dat", "\" 1\",\"A\",\"Kraków\",,,,,,,,,,,\n\" 2\",\"M1\",\"Tarnów\",,,,,,,,,,,\n");
-        folder.zapisz("DRUGA\\Bazy\\Towary.dta", "1\n");
-        QDir(folder.sciezka()).mkpath("DRUGA/Kopie");
-        stan.firma.SciezkaProgramu = folder.sciezka();
-        stan.firma.SkrotFirmy = "DEMO";
-        stan.data.DataListy = "05-03-2024";
+    Srodowisko()
+        : SrodowiskoTestowe(
+              {.firma = "DEMO", .dataListy = "05-03-2024", .teraz = QDateTime(QDate(2024, 3, 20), QTime(9, 8, 7))}) {
+        ZbudujProgramWyboruFirmy(folder);
+        folder.zapisz("DEMO\\Magazyny\\Magazyny.dat",
+                      "\" 1\",\"A\",\"Kraków\",,,,,,,,,,,\n\" 2\",\"M1\",\"Tarnów\",,,,,,,,,,,\n");
         uslugi.sejf = &sejf;
     }
 };
-
-template <class T>
-T* Znajdz(QWidget& okno, const char* nazwa) {
-    T* w = okno.findChild<T*>(QString::fromUtf8(nazwa));
-    EXPECT_NE(w, nullptr) << nazwa;
-    return w;
-}
 
 QString Tekst(QWidget& okno, const char* nazwa) { return Znajdz<QLineEdit>(okno, nazwa)->text(); }
 

@@ -1,10 +1,4 @@
-#include "core/ports/uslugi.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/folder_testowy.h"
-#include "support/uruchamianie_testowe.h"
-#include "ui/app/menu_glowne.h"
-#include "ui/app/okna_systemu.h"
-#include "ui/app/rejestr_okien.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/common/mdi_form1.h"
 
 #include <QAction>
@@ -30,36 +24,13 @@ QString DaneDta() {
     return l.join(u'\n') + u'\n';
 }
 
-struct Srodowisko {
-    FolderTestowy folder;
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    UruchamianieTestowe launcher;
-    ZegarSystemowy zegar;
-    Uslugi uslugi{dialogi, launcher, zegar, [] { return std::unique_ptr<Printer>(); }};
-    RejestrOkien okna;
-    QMenuBar pasek;
+// The firm FIRMA with its Parametry folder and the general parameters, the windows opened from the menu.
+struct Srodowisko : SrodowiskoOkien {
     Srodowisko() {
         folder.zapisz(QStringLiteral("dane\\Dane.dta"), DaneDta());
         folder.plik(QStringLiteral("FIRMA\\Parametry\\x"));
-        stan.firma.SciezkaProgramu = folder.sciezka();
-        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        ZarejestrujOkna(okna, stan, uslugi);
-        ZbudujMenuGlowne(pasek, KontekstMenu{stan, uslugi, okna});
-    }
-    QWidget* zMenu(const char* wpis, const char* okno) {
-        for (QAction* a : pasek.findChildren<QAction*>())
-            if (a->objectName() == QString::fromUtf8(wpis)) a->trigger();
-        return okna.otwarte(QString::fromUtf8(okno));
     }
 };
-
-template <class T>
-T* Znajdz(QWidget* okno, const char* nazwa) {
-    T* w = okno->findChild<T*>(QString::fromUtf8(nazwa));
-    EXPECT_NE(w, nullptr) << nazwa;
-    return w;
-}
 
 }  // namespace
 

@@ -1,11 +1,7 @@
-#include "core/ports/uslugi.h"
-#include "support/dialogi_skryptowe.h"
-#include "support/drukarka_testowa.h"
-#include "support/folder_testowy.h"
-#include "support/uruchamianie_testowe.h"
+#include "core/common/app_state.h"
+#include "support/program_testowy.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/common/mdi_form1.h"
-#include "ui/app/okna_systemu.h"
-#include "ui/app/rejestr_okien.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/goods/model_towarow.h"
 
@@ -33,52 +29,19 @@ const QString kTowary = QStringLiteral(
     "3,\"MLEKO\",\"HURTPOL\",\"20,00\",\"8\",\"0,00\",\"10,00\",\"l\",\"10-01-2021\",\"ALKOHOLE MOCN12\","
     "\"21,60\",\"\",\"\",\"\",\"2\",\"fv12/2020/A\",\"AB-12\",\"\",\"\"\n");
 
-// Hands the window a printer while the test keeps what it printed.
-class DrukarkaPrzekazana : public Printer {
-public:
-    explicit DrukarkaPrzekazana(DrukarkaTestowa& d) : d_(d) {}
-    void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
-    void Podkreslenie(bool p) override { d_.Podkreslenie(p); }
-    void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
-    double PozycjaX() const override { return d_.PozycjaX(); }
-    double PozycjaY() const override { return d_.PozycjaY(); }
-    void Linia(const QString& t) override { d_.Linia(t); }
-    void Tekst(const QString& t) override { d_.Tekst(t); }
-    void NowaStrona() override { d_.NowaStrona(); }
-    void Koniec() override { d_.Koniec(); }
-    void Anuluj() override { d_.Anuluj(); }
-
-private:
-    DrukarkaTestowa& d_;
-};
-
-struct Srodowisko {
-    FolderTestowy folder;
-    AppState stan;
-    DialogiSkryptowe dialogi;
-    UruchamianieTestowe launcher;
-    ZegarSystemowy zegar;
-    DrukarkaTestowa wydruk;
-    DrukarkaTestowa* drukarka = nullptr;
-    Uslugi uslugi{dialogi, launcher, zegar, [this] {
-                      drukarka = &wydruk;
-                      return std::unique_ptr<Printer>(std::make_unique<DrukarkaPrzekazana>(wydruk));
-                  }};
-    Srodowisko() {
+// The firm FIRMA on 15-06-2021 with three goods, one group and a receipt waiting.
+struct Srodowisko : SrodowiskoOkien {
+    Srodowisko() : SrodowiskoOkien({.dataListy = QStringLiteral("15-06-2021")}) {
         folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
         folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
         folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("3,\"1\",,,,,,,,,\n"));
-        stan.firma.SciezkaProgramu = folder.sciezka();
-        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        stan.data.DataListy = QStringLiteral("15-06-2021");
     }
 };
 
-template <class T>
-T* Znajdz(QWidget* okno, const char* nazwa) {
-    T* w = okno->findChild<T*>(QString::fromUtf8(nazwa));
-    EXPECT_NE(w, nullptr) << nazwa;
-    return w;
+// Clicks the list's button and gives the window it opened, found by its form name.
+QWidget* OtworzPrzyciskiem(QWidget* lista, const char* przycisk, const char* okno) {
+    Znajdz<QPushButton>(lista, przycisk)->click();
+    return lista->findChild<QWidget*>(QString::fromUtf8(okno));
 }
 
 QString Komorka(frmTowary& o, int r, int k) { return o.model()->index(r, k).data().toString(); }
@@ -276,11 +239,9 @@ TEST(frmTowary, SprzedazZSiatkiIPrzeniesienie) {
 
 TEST(frmDopiszTowar, ZapisDopisujeRekordIWierszListy) {
     Srodowisko s;
-    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    s.stan.parametry.StawkiVat = ZwykleStawkiVat();
     frmTowary o(s.stan, s.uslugi);
-    Znajdz<QPushButton>(&o, "cmdDopisPozycje")->click();
-    auto* okno = o.findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    auto* okno = OtworzPrzyciskiem(&o, "cmdDopisPozycje", "frmDopiszTowar");
     ASSERT_NE(okno, nullptr);
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Dopisz towar do magazynu  TOWARÓW "));
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtVat")->text(), QStringLiteral("23"));
@@ -314,8 +275,7 @@ TEST(frmDopiszTowar, ZapisDopisujeRekordIWierszListy) {
 
 TEST(frmEdycjaPozycji, PoSortowaniuEdytujeRekordPoNumerze) {
     Srodowisko s;
-    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    s.stan.parametry.StawkiVat = ZwykleStawkiVat();
     frmTowary o(s.stan, s.uslugi);
     s.dialogi.odpowiedz(Odpowiedz::Tak);  // by name: HERBATA, KAWA MIELONA, MLEKO
     Znajdz<QPushButton>(&o, "cmdSort")->click();
@@ -343,11 +303,8 @@ TEST(frmEdycjaPozycji, PoZapisieListaOtwieraSieOdNowa) {
     // colours and the receipt preview stays hidden while no receipt is open.
     Srodowisko s;
     s.folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("3,\"\",,,,,,,,,\n"));
-    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
-    RejestrOkien okna;
-    ZarejestrujOkna(okna, s.stan, s.uslugi);
-    auto* stara = qobject_cast<frmTowary*>(okna.otworz(QStringLiteral("frmTowary")));
+    s.stan.parametry.StawkiVat = ZwykleStawkiVat();
+    auto* stara = qobject_cast<frmTowary*>(s.okna.otworz(QStringLiteral("frmTowary")));
     ASSERT_NE(stara, nullptr);
     const auto zamowiony = [](frmTowary& o) {
         return o.model()->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(0, 0, 255);
@@ -356,13 +313,12 @@ TEST(frmEdycjaPozycji, PoZapisieListaOtwieraSieOdNowa) {
     EXPECT_TRUE(Znajdz<QPushButton>(stara, "cmdPodgladParagonu")->isHidden());
 
     Znajdz<QTableView>(stara, "MSFlexGrid1")->setCurrentIndex(stara->model()->index(2, 1));
-    Znajdz<QPushButton>(stara, "CmdEdytujPozycje")->click();
-    auto* edycja = stara->findChild<QWidget*>(QStringLiteral("frmEdycjaPozycji"));
+    auto* edycja = OtworzPrzyciskiem(stara, "CmdEdytujPozycje", "frmEdycjaPozycji");
     ASSERT_NE(edycja, nullptr);
     Znajdz<QLineEdit>(edycja, "txtNazwaTowaru")->setText(QStringLiteral("MLEKO UHT"));
     Znajdz<QPushButton>(edycja, "CmdZapiszZmiany")->click();
 
-    auto* nowa = qobject_cast<frmTowary*>(okna.otwarte(QStringLiteral("frmTowary")));
+    auto* nowa = qobject_cast<frmTowary*>(s.okna.otwarte(QStringLiteral("frmTowary")));
     ASSERT_NE(nowa, nullptr);
     EXPECT_NE(nowa, stara);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdWyborTowaru);
@@ -374,23 +330,18 @@ TEST(frmEdycjaPozycji, PoZapisieListaOtwieraSieOdNowa) {
 TEST(frmEdycjaPozycji, OtwarteDopisanieZostajePoZapisie) {
     // The goods entry window open beside the editor keeps what was typed in it: the list is re-read in place.
     Srodowisko s;
-    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
-    RejestrOkien okna;
-    ZarejestrujOkna(okna, s.stan, s.uslugi);
-    auto* lista = qobject_cast<frmTowary*>(okna.otworz(QStringLiteral("frmTowary")));
+    s.stan.parametry.StawkiVat = ZwykleStawkiVat();
+    auto* lista = qobject_cast<frmTowary*>(s.okna.otworz(QStringLiteral("frmTowary")));
     ASSERT_NE(lista, nullptr);
-    Znajdz<QPushButton>(lista, "cmdDopisPozycje")->click();
-    auto* dopisanie = lista->findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    auto* dopisanie = OtworzPrzyciskiem(lista, "cmdDopisPozycje", "frmDopiszTowar");
     ASSERT_NE(dopisanie, nullptr);
     Znajdz<QLineEdit>(dopisanie, "txtNazwaTowaru")->setText(QStringLiteral("CUKIER"));
     Znajdz<QTableView>(lista, "MSFlexGrid1")->setCurrentIndex(lista->model()->index(2, 1));
-    Znajdz<QPushButton>(lista, "CmdEdytujPozycje")->click();
-    auto* edycja = lista->findChild<QWidget*>(QStringLiteral("frmEdycjaPozycji"));
+    auto* edycja = OtworzPrzyciskiem(lista, "CmdEdytujPozycje", "frmEdycjaPozycji");
     ASSERT_NE(edycja, nullptr);
     Znajdz<QLineEdit>(edycja, "txtNazwaTowaru")->setText(QStringLiteral("MLEKO UHT"));
     Znajdz<QPushButton>(edycja, "CmdZapiszZmiany")->click();
-    EXPECT_EQ(okna.otwarte(QStringLiteral("frmTowary")), lista);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmTowary")), lista);
     EXPECT_EQ(Komorka(*lista, 2, 1), QStringLiteral("MLEKO UHT"));
     EXPECT_EQ(Znajdz<QLineEdit>(dopisanie, "txtNazwaTowaru")->text(), QStringLiteral("CUKIER"));
 }
@@ -399,11 +350,9 @@ TEST(frmDopiszTowar, EnterWeWzorcuPrzenosiTowar) {
     // Enter on the template picker takes the chosen goods over into the boxes; the key reaches the
     // combo box, which holds the focus for its text box.
     Srodowisko s;
-    s.stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
-                                  QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
+    s.stan.parametry.StawkiVat = ZwykleStawkiVat();
     frmTowary o(s.stan, s.uslugi);
-    Znajdz<QPushButton>(&o, "cmdDopisPozycje")->click();
-    auto* okno = o.findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    auto* okno = OtworzPrzyciskiem(&o, "cmdDopisPozycje", "frmDopiszTowar");
     ASSERT_NE(okno, nullptr);
     auto* wzorzec = Znajdz<QComboBox>(okno, "cmbNazwaTowaru");
     wzorzec->setCurrentIndex(1);

@@ -1,10 +1,11 @@
-#include "core/common/otworz_dzien.h"
+#include "core/goods/otworz_dzien.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
@@ -82,11 +83,10 @@ bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
     const Sciezka plik = SciezkaRemanentu(katalog, dataListy);
     if (plik.istniejePlik() || !QFileInfo(plik.folder()).isDir()) return false;
     const Sciezka towary = ZnajdzSciezke(katalog, u"bazy\\Towary.dta");
-    bool urwany = false;
-    const std::vector<Towar> wszystkie = CzytajTowary(CzytajPlik(towary), &urwany);
-    if (urwany) return false;  // a goods record cut short cannot be read
+    const OdczytRekordow<Towar> wszystkie = CzytajTowary(CzytajPlik(towary));
+    if (wszystkie.urwany) return false;  // a goods record cut short cannot be read
     std::vector<Remanent> linie;
-    for (const Towar& t : wszystkie)
+    for (const Towar& t : wszystkie.rekordy)
         if (LiczbaZPozycji(t.Ilosc) > 0)
             linie.push_back(Remanent{t.Dostawca, t.Nazwa, t.CenaNettoZakupu, t.Ilosc, t.DataZakupu, t.Grupa});
     return ZapiszRemanentRaz(plik, linie) == ZapisRemanentu::Zapisany;

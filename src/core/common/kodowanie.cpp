@@ -1,4 +1,4 @@
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 
 #include <array>
 

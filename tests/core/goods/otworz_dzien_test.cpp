@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
-#include "core/common/otworz_dzien.h"
-#include "support/folder_testowy.h"
+#include "core/goods/otworz_dzien.h"
+#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +17,21 @@ const char* const kTowary =
     "0,\"\",\"\",\"1\",\"FZ 3/2024\",\"KT4\",\"\",\"5\"\r\n";
 
 // A program folder with the firm FIRMA, its takings and stocktaking folders and a goods file.
-struct Dzien {
-    FolderTestowy f;
-    AppState stan;
-    explicit Dzien(const QString& dataListy, bool zTowarami = true) {
-        stan.firma.SciezkaProgramu = f.sciezka();
-        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        stan.data.DataListy = dataListy;
-        QDir(f.sciezka()).mkpath(QStringLiteral("FIRMA/utarg"));
-        QDir(f.sciezka()).mkpath(QStringLiteral("FIRMA/Remanenty"));
-        if (zTowarami) f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString::fromUtf8(kTowary));
+struct Dzien : SrodowiskoTestowe {
+    explicit Dzien(const QString& dataListy, bool zTowarami = true) : SrodowiskoTestowe({.dataListy = dataListy}) {
+        QDir(folder.sciezka()).mkpath(QStringLiteral("FIRMA/utarg"));
+        QDir(folder.sciezka()).mkpath(QStringLiteral("FIRMA/Remanenty"));
+        if (zTowarami) folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString::fromUtf8(kTowary));
     }
     void utarg(const QString& dzien, const QString& linie) {
-        f.zapisz(QStringLiteral("FIRMA\\utarg\\UD") + dzien + QStringLiteral(".dta"), linie);
+        folder.zapisz(QStringLiteral("FIRMA\\utarg\\UD") + dzien + QStringLiteral(".dta"), linie);
     }
-    QString dzis() const { return f.czytaj(QStringLiteral("FIRMA\\utarg\\UD") + stan.data.DataListy + QStringLiteral(".dta")); }
+    QString dzis() const {
+        return folder.czytaj(QStringLiteral("FIRMA\\utarg\\UD") + stan.data.DataListy + QStringLiteral(".dta"));
+    }
     bool remanent() const {
-        return f.plik(QStringLiteral("FIRMA\\Remanenty\\Re") + stan.data.DataListy + QStringLiteral(".REM")).istniejePlik();
+        return folder.plik(QStringLiteral("FIRMA\\Remanenty\\Re") + stan.data.DataListy + QStringLiteral(".REM"))
+            .istniejePlik();
     }
 };
 
@@ -60,7 +58,7 @@ TEST(OtworzDzien, PrzeniesienieZPoprzedniegoMiesiacaIRemanentPierwszego) {
 
     // Goods above 0 only, every item in the form it was read in.
     ASSERT_TRUE(w.zapisanoRemanent);
-    EXPECT_EQ(d.f.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")),
+    EXPECT_EQ(d.folder.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")),
               QStringLiteral("\"HURTPOL\",\"CUKIER BIAŁY\",\"3,49\",\"3,00\",\"01-02-2024\",\"SPOŻYWCZE     01\"\r\n"
                              "\"\",\"FARBA\",\"20,00\",2.5,\"04-02-2024\",\"OGÓLNA       02\"\r\n"));
 }
@@ -100,10 +98,11 @@ TEST(OtworzDzien, DzienRemanentu) {
 
 TEST(OtworzDzien, RemanentDatyPisanyRazIDzienOtwartyRaz) {
     Dzien d(QStringLiteral("01-03-2024"));
-    d.f.zapisz(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM"), QStringLiteral("\"wcześniejszy\"\n"));
+    d.folder.zapisz(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM"), QStringLiteral("\"wcześniejszy\"\n"));
     d.utarg(QStringLiteral("29-02-2024"), QString::fromUtf8(kLinieDnia));
     EXPECT_FALSE(OtworzDzien(d.stan).zapisanoRemanent);
-    EXPECT_EQ(d.f.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")), QStringLiteral("\"wcześniejszy\"\r\n"));
+    EXPECT_EQ(d.folder.czytaj(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")),
+              QStringLiteral("\"wcześniejszy\"\r\n"));
 
     // A second call on an opened day adds no second carry-over line.
     const QString poPierwszym = d.dzis();
@@ -117,13 +116,14 @@ TEST(OtworzDzien, BledyBezSkutkowDlaUzytkownika) {
         Dzien d(QStringLiteral("10-03-2024"));
         d.utarg(QStringLiteral("09-03-2024"), QStringLiteral("1,\"a\",,,\"1\",\"2\""));
         EXPECT_FALSE(OtworzDzien(d.stan).dopisanoPrzeniesienie);
-        EXPECT_FALSE(d.f.plik(QStringLiteral("FIRMA\\utarg\\UD10-03-2024.dta")).istniejePlik());
+        EXPECT_FALSE(d.folder.plik(QStringLiteral("FIRMA\\utarg\\UD10-03-2024.dta")).istniejePlik());
     }
     {
         // A goods quantity that is not a number: no stocktaking file, so the date can be taken again.
         Dzien d(QStringLiteral("01-03-2024"));
-        d.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
-                   QString::fromUtf8(kTowary) + QStringLiteral("5,\"X\",\"\",\"1,00\",\"23\",\"dużo\",,,,,,,,,,,,,\r\n"));
+        d.folder.zapisz(
+            QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+            QString::fromUtf8(kTowary) + QStringLiteral("5,\"X\",\"\",\"1,00\",\"23\",\"dużo\",,,,,,,,,,,,,\r\n"));
         EXPECT_FALSE(OtworzDzien(d.stan).zapisanoRemanent);
         EXPECT_FALSE(d.remanent());
         EXPECT_FALSE(d.dzis().isEmpty());
@@ -131,15 +131,15 @@ TEST(OtworzDzien, BledyBezSkutkowDlaUzytkownika) {
     {
         // A goods file cut short inside its last record: no stocktaking file either.
         Dzien d(QStringLiteral("01-03-2024"));
-        d.f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
-                   QString::fromUtf8(kTowary) + QStringLiteral("5,\"X\",\"\",\"1,00\",\"23\",\"2\""));
+        d.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                        QString::fromUtf8(kTowary) + QStringLiteral("5,\"X\",\"\",\"1,00\",\"23\",\"2\""));
         EXPECT_FALSE(OtworzDzien(d.stan).zapisanoRemanent);
         EXPECT_FALSE(d.remanent());
     }
     {
         // No takings folder, no working date, a firm name that leaves the program folder: nothing written.
         Dzien d(QStringLiteral("01-03-2024"));
-        QDir(d.f.sciezka() + QStringLiteral("/FIRMA/utarg")).removeRecursively();
+        QDir(d.folder.sciezka() + QStringLiteral("/FIRMA/utarg")).removeRecursively();
         EXPECT_FALSE(OtworzDzien(d.stan).dopisanoPrzeniesienie);
         EXPECT_TRUE(d.remanent());
         d.stan.data.DataListy.clear();

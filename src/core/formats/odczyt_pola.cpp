@@ -1,0 +1,42 @@
+#include "core/formats/odczyt_pola.h"
+
+namespace {
+
+using KolumnaLiczby = QString (*)(double);
+using KolumnaTekstu = QString (*)(const QString&);
+
+QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu) {
+    if (pole.jestLiczba()) return zLiczby(LiczbaZKropka(pole.tekst()));
+    return zTekstu(pole.tekst());
+}
+
+}  // namespace
+
+double LiczbaRegionalna(const Item& pole) { return LiczbaRegionalnaZBajtow(pole.wartoscBajty()); }
+
+double LiczbaZPozycji(const Item& pozycja) {
+    if (pozycja.jestPusty()) return 0.0;
+    const QString t = pozycja.tekst();
+    if (pozycja.jestLiczba()) return LiczbaZKropka(t);
+    return LiczbaRegionalna(t);
+}
+
+QString FormatujLiczbe(const Item& pole, QStringView wzor) {
+    if (pole.jestLiczba()) return FormatujLiczbe(LiczbaZKropka(pole.tekst()), wzor);
+    return FormatujLiczbe(pole.tekst(), wzor);
+}
+
+float ZaokraglijKwote(const Item& kwota) { return ZaokraglijKwote(LiczbaZPozycji(kwota)); }
+
+float ZaokraglijDoZlotych(const Item& kwota) {
+    return kwota.pusty() ? 0.0f : ZaokraglijDoZlotych(LiczbaZPozycji(kwota));
+}
+
+QString FormatKwoty7(const Item& pole) { return WKolumnie(pole, FormatKwoty7, FormatKwoty7); }
+QString FormatKwoty8(const Item& pole) { return WKolumnie(pole, FormatKwoty8, FormatKwoty8); }
+QString FormatKwoty9(const Item& pole) { return WKolumnie(pole, FormatKwoty9, FormatKwoty9); }
+QString FormatKwoty10(const Item& pole) { return WKolumnie(pole, FormatKwoty10, FormatKwoty10); }
+QString FormatKwoty11(const Item& pole) { return WKolumnie(pole, FormatKwoty11, FormatKwoty11); }
+QString FormatKwoty13(const Item& pole) { return WKolumnie(pole, FormatKwoty13, FormatKwoty13); }
+QString FormatLiczby3(const Item& pole) { return WKolumnie(pole, FormatLiczby3, FormatLiczby3); }
+QString FormatLiczby5(const Item& pole) { return WKolumnie(pole, FormatLiczby5, FormatLiczby5); }

@@ -1,0 +1,34 @@
+#pragma once
+// The number readers, money roundings and fixed-width columns taken on a field of a record.
+//
+// A data-file item is a number in one of two forms: a bare number is read with its decimal point, a
+// quoted text with the decimal comma (error 13 when it is not a number); an empty item is 0. Each reader
+// here gives what its text or number form in common gives for that value.
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/item.h"
+
+// The regional reader of a record field's value, without building a text for the usual stored forms.
+double LiczbaRegionalna(const Item& pole);
+
+// A data-file item as a number, by its form as above.
+double LiczbaZPozycji(const Item& pozycja);
+
+// The value of a field in a number pattern: a bare number is read with its decimal point, a text is
+// formatted as FormatujLiczbe formats a text.
+QString FormatujLiczbe(const Item& pole, QStringView wzor);
+
+// The roundings of a field, by its form as above.
+float ZaokraglijKwote(const Item& kwota);
+float ZaokraglijDoZlotych(const Item& kwota);  // an empty value gives 0
+
+// The fixed-width columns of a field: a bare number is put in as its value, a text as the text form puts it.
+QString FormatKwoty7(const Item& pole);
+QString FormatKwoty8(const Item& pole);
+QString FormatKwoty9(const Item& pole);
+QString FormatKwoty10(const Item& pole);
+QString FormatKwoty11(const Item& pole);
+QString FormatKwoty13(const Item& pole);
+QString FormatLiczby3(const Item& pole);
+QString FormatLiczby5(const Item& pole);

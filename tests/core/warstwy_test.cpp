@@ -1,0 +1,133 @@
+// The tiers of the sources point one way: a file includes its own folder or a lower tier, so that the
+// engine never depends on a window and the shared procedures never on a record family.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <iterator>
+#include <vector>
+
+namespace {
+
+struct Warstwa {
+    const char* folder;  // under src/; a folder holds its subfolders
+    int pietro;
+};
+
+// Each folder's tier, lowest first. A file may include its own folder and any folder of a lower tier.
+// Folders of one tier may use each other one way only: a folder may include those listed before it in
+// its tier, never those after it. A folder that is not here has no tier, and its includes are reported
+// until it is given one.
+const Warstwa kWarstwy[] = {
+    {"core/ports", 0},    // the interfaces in place of the platform
+    {"core/common", 0},   // the shared procedures: may show their messages through the ports
+    {"core/formats", 1},  // the item codec, the files, the record families
+    {"core/goods", 2},    // the goods files and lists
+    {"core/firm", 2},     // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
+    {"core/app", 3},      // start-up, the open-document guard, the menu's tools
+    {"platform", 4},      // the real implementations of the ports
+    {"ui", 5},            // the windows
+};
+
+// The file that may include anything: the start-up object.
+constexpr QStringView kPlikStartowy = u"main.cpp";
+
+struct Wlaczenie {
+    QString plik;  // the including file, under src/
+    QString cel;   // what it includes, as written between the quotes
+};
+
+// The place of a path's folder in kWarstwy; -1 when it has none.
+int WarstwaPliku(QStringView sciezka) {
+    for (int i = 0; i < static_cast<int>(std::size(kWarstwy)); ++i)
+        if (sciezka.startsWith(QString::fromLatin1(kWarstwy[i].folder) + u'/')) return i;
+    return -1;
+}
+
+// One line for each include that points to a higher tier, to a folder of its own tier that comes after
+// its own, or into or out of a folder without a tier.
+std::vector<QString> WlaczeniaWGore(const std::vector<Wlaczenie>& wlaczenia) {
+    std::vector<QString> wynik;
+    for (const Wlaczenie& w : wlaczenia) {
+        if (w.plik == kPlikStartowy) continue;
+        const int z = WarstwaPliku(w.plik), cel = WarstwaPliku(w.cel);
+        QString powod;
+        if (z < 0)
+            powod = QStringLiteral("the file's folder has no tier");
+        else if (cel < 0)
+            powod = QStringLiteral("the included folder has no tier");
+        else if (kWarstwy[cel].pietro > kWarstwy[z].pietro || (kWarstwy[cel].pietro == kWarstwy[z].pietro && cel > z))
+            powod = QStringLiteral("%1 may not use %2").arg(QLatin1StringView(kWarstwy[z].folder),
+                                                            QLatin1StringView(kWarstwy[cel].folder));
+        if (!powod.isEmpty())
+            wynik.push_back(w.plik + QStringLiteral(": #include \"") + w.cel + QStringLiteral("\" (") + powod + u')');
+    }
+    return wynik;
+}
+
+// Every include of "core/...", "platform/..." and "ui/..." in the sources under `zrodla`.
+std::vector<Wlaczenie> WlaczeniaZrodel(const QString& zrodla) {
+    static const QRegularExpression wzor(QStringLiteral(R"re(^\s*#\s*include\s*"((?:core|platform|ui)/[^"]+)")re"),
+                                         QRegularExpression::MultilineOption);
+    std::vector<Wlaczenie> wynik;
+    QDirIterator it(zrodla, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        QFile f(sciezka);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << sciezka.toStdString();
+            continue;
+        }
+        const QString tresc = QString::fromUtf8(f.readAll());
+        const QString plik = sciezka.mid(zrodla.size() + 1);
+        for (auto m = wzor.globalMatch(tresc); m.hasNext();) wynik.push_back({plik, m.next().captured(1)});
+    }
+    return wynik;
+}
+
+}  // namespace
+
+TEST(Warstwy, ZadenPlikNieWlaczaWyzszejWarstwy) {
+    const std::vector<Wlaczenie> wlaczenia = WlaczeniaZrodel(QStringLiteral(TORVAN_ZRODLA));
+    ASSERT_FALSE(wlaczenia.empty()) << "no include found under " << TORVAN_ZRODLA;
+    for (const QString& w : WlaczeniaWGore(wlaczenia)) ADD_FAILURE() << w.toStdString();
+}
+
+TEST(Warstwy, WlaczenieWGoreJestZgloszone) {
+    const struct {
+        const char* plik;
+        const char* cel;
+        bool zgloszone;
+    } przypadki[] = {
+        {"core/common/liczby.cpp", "core/formats/item.h", true},
+        {"core/formats/item.cpp", "core/common/bledy.h", false},
+        {"core/formats/towar.cpp", "core/goods/lista_towarow.h", true},
+        {"core/goods/towary.cpp", "core/goods/lista_towarow.h", false},
+        {"core/ports/dialogs.h", "core/common/bledy.h", true},
+        {"core/common/nip.cpp", "core/ports/dialogs.h", false},
+        {"core/goods/towary.cpp", "core/firm/podatki.h", true},
+        {"core/firm/magazyny.cpp", "core/goods/pliki_towarowe.h", false},
+        {"core/firm/moja_firma.cpp", "core/app/uruchomienie.h", true},
+        {"core/app/srodowisko.cpp", "platform/qt_dialogs.h", true},
+        {"core/goods/sprzedaz.cpp", "ui/goods/frm_towary.h", true},
+        {"platform/qt_dialogs.cpp", "ui/app/aplikacja.h", true},
+        {"ui/app/aplikacja.cpp", "platform/qt_dialogs.h", false},
+        {"ui/goods/frm_towary.cpp", "ui/common/kontrolki.h", false},
+        {"core/sales/faktura.cpp", "core/common/bledy.h", true},
+        {"core/goods/towary.cpp", "core/sales/faktura.h", true},
+        {"main.cpp", "ui/app/aplikacja.h", false},
+    };
+    for (const auto& p : przypadki) {
+        const QString plik = QString::fromLatin1(p.plik), cel = QString::fromLatin1(p.cel);
+        const std::vector<QString> zgloszone = WlaczeniaWGore({{plik, cel}});
+        ASSERT_EQ(zgloszone.size(), p.zgloszone ? 1u : 0u) << p.plik << " -> " << p.cel;
+        if (p.zgloszone) {
+            EXPECT_TRUE(zgloszone[0].startsWith(plik + u':')) << zgloszone[0].toStdString();
+            EXPECT_TRUE(zgloszone[0].contains(u'"' + cel + u'"')) << zgloszone[0].toStdString();
+        }
+    }
+}
