@@ -2,7 +2,7 @@
 // same bytes; and the sort by name with its one rewrite, against copying the file through the same
 // temporary-file rewrite.
 #include "core/common/app_state.h"
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/obsluga_kontrahentow.h"

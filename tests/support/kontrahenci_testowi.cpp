@@ -1,6 +1,12 @@
 #include "support/kontrahenci_testowi.h"
 
-#include "core/formats/kodowanie.h"
+#include "core/common/kodowanie.h"
+
+#include <QFile>
+
+namespace {
+const QString kPlik = QStringLiteral("FIRMA\\kontrah\\kontrah.dta");
+}
 
 Kontrahent RekordKontrahenta(int nr, const KontrahentTestowy& t) {
     Kontrahent k;
@@ -17,9 +23,10 @@ Kontrahent RekordKontrahenta(int nr, const KontrahentTestowy& t) {
     return k;
 }
 
-QByteArray PlikKontrahentowTestowy(const std::vector<KontrahentTestowy>& kontrahenci) {
+QByteArray BajtyKontrahentow(const std::vector<KontrahentTestowy>& kontrahenci) {
     std::vector<Kontrahent> rekordy;
-    for (const KontrahentTestowy& k : kontrahenci) rekordy.push_back(RekordKontrahenta(static_cast<int>(rekordy.size()) + 1, k));
+    for (const KontrahentTestowy& k : kontrahenci)
+        rekordy.push_back(RekordKontrahenta(static_cast<int>(rekordy.size()) + 1, k));
     return ZapiszKontrahentow(rekordy);
 }
 
@@ -29,19 +36,22 @@ QStringList LinieKontrahentow(const QByteArray& bajty) {
     return linie;
 }
 
-FirmaKontrahentow::FirmaKontrahentow() {
-    stan.firma.SciezkaProgramu = folder.sciezka();
-    stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-    stan.data.DataListy = QStringLiteral("05-03-2021");
-    folder.plik(QStringLiteral("FIRMA\\kontrah\\.keep"));
+QByteArray DwajKontrahenci() {
+    QFile f(SciezkaFixture(QStringLiteral("kontrahenci/kontrah.dta")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
 }
 
-Sciezka FirmaKontrahentow::plik() const { return folder.plik(QStringLiteral("FIRMA\\kontrah\\kontrah.dta")); }
-
-void FirmaKontrahentow::zapiszBajty(const QByteArray& bajty) const {
-    folder.zapiszBajty(QStringLiteral("FIRMA\\kontrah\\kontrah.dta"), bajty);
+ZbiorKontrahentow::ZbiorKontrahentow(const FolderTestowy& folder) : folder_(folder) {
+    folder_.plik(QStringLiteral("FIRMA\\kontrah\\.keep"));
 }
 
-QByteArray FirmaKontrahentow::bajty() const { return folder.czytajBajty(QStringLiteral("FIRMA\\kontrah\\kontrah.dta")); }
+Sciezka ZbiorKontrahentow::plik() const { return folder_.plik(kPlik); }
 
-std::vector<Kontrahent> FirmaKontrahentow::rekordy() const { return CzytajKontrahentow(bajty()).kontrahenci; }
+void ZbiorKontrahentow::zapiszBajty(const QByteArray& bajty) const { folder_.zapiszBajty(kPlik, bajty); }
+
+QByteArray ZbiorKontrahentow::bajty() const { return folder_.czytajBajty(kPlik); }
+
+std::vector<Kontrahent> ZbiorKontrahentow::rekordy() const { return CzytajKontrahentow(bajty()).kontrahenci; }
+
+OpcjeSrodowiska OpcjeKontrahentow() { return {.dataListy = QStringLiteral("05-03-2021")}; }

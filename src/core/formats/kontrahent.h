@@ -42,12 +42,9 @@ struct Kontrahent {
     Item DataZmiany;         // 28 "dd-mm-yyyy", the working date of the last change
     Item WalutaKontrahenta;  // 29 "PLN" unless another is chosen
 
-    auto pola() {
-        return std::tie(Nr, Nazwa, NazwaCd, Miejscowosc, Ulica, Telefon, KodPocztowy, Nip, RodzajPlatnikaVat, Poczta,
-                        NrDomu, Wojewodztwo, KodKontrahenta, Rachunek1, Uwagi, Skrot, KodyKontrahenta, Rachunek2, Fax,
-                        Komorka, Mail, Www, Powiat, Gmina, WyborRachunku, Regon, NrLokalu, DataZmiany,
-                        WalutaKontrahenta);
-    }
+    TORVAN_POLA(Nr, Nazwa, NazwaCd, Miejscowosc, Ulica, Telefon, KodPocztowy, Nip, RodzajPlatnikaVat, Poczta, NrDomu,
+                Wojewodztwo, KodKontrahenta, Rachunek1, Uwagi, Skrot, KodyKontrahenta, Rachunek2, Fax, Komorka, Mail,
+                Www, Powiat, Gmina, WyborRachunku, Regon, NrLokalu, DataZmiany, WalutaKontrahenta)
     // Item `pozycja` (1 to 29).
     const Item& pole(int pozycja) const;
     Item& pole(int pozycja);

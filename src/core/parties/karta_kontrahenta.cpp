@@ -197,7 +197,7 @@ bool ZapiszKarteKontrahenta(AppState& stan, Dialogs& dialogs, PolaKarty& pola, K
         KomunikatZbioruNiepelnego(dialogs, z.rekord);
         return false;
     } catch (const Blad& b) {
-        KomunikatBleduKontrahentow(dialogs, b, krok);
+        PokazBlad(dialogs, b, krok, BladKontrahentow());
         return false;
     }
     dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, {});

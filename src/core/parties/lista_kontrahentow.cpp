@@ -198,10 +198,8 @@ void KomunikatZbioruNiepelnego(Dialogs& dialogs, int rekord) {
                       Przyciski::OK, Ikona::Krytyczna, {});
 }
 
-void KomunikatBleduKontrahentow(Dialogs& dialogs, const Blad& b, int krok) {
-    QString tekst = KomunikatBledu(b.numer(), krok, QStringLiteral("Bład nr ")) + QStringLiteral("  ") + b.opis();
-    if (!b.plik().isEmpty()) tekst += u' ' + b.plik();
-    dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Brak, {});
+WzorBledu BladKontrahentow() {
+    return {.przedrostek = QStringLiteral("Bład nr "), .dopisek = WzorBledu::Dopisek::OpisIPlik};
 }
 
 void KomunikatBrakuKontrahenta(Dialogs& dialogs, const QString& czego) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct AppState;
-class Blad;
+struct WzorBledu;
 class Dialogs;
 
 namespace KolumnaKontrahenta {
@@ -80,7 +80,7 @@ bool PrzekazDoNoty(AppState& stan, Dialogs& dialogs);
 
 // A file that does not read whole is not written: the user is told where reading stopped.
 void KomunikatZbioruNiepelnego(Dialogs& dialogs, int rekord);
-// "Bład nr " & number & " w linii " & step, and what failed.
-void KomunikatBleduKontrahentow(Dialogs& dialogs, const Blad& blad, int krok);
+// "Bład nr " & number & " w linii " & step, and what failed: the spelling of the supplier file's failures.
+WzorBledu BladKontrahentow();
 // The chosen supplier is no longer at its place in the file (deleted or moved meanwhile).
 void KomunikatBrakuKontrahenta(Dialogs& dialogs, const QString& czego);

@@ -22,7 +22,7 @@ std::optional<std::vector<Kontrahent>> CzytajDoPrzepisania(const AppState& stan,
         }
         return std::move(odczyt.kontrahenci);
     } catch (const Blad& b) {
-        KomunikatBleduKontrahentow(dialogs, b, kKrokOdczytu);
+        PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
         return std::nullopt;
     }
 }
@@ -33,7 +33,7 @@ bool Przepisz(const AppState& stan, Dialogs& dialogs, PrzepisanieKontrahentow ro
     try {
         PrzepiszKontrahentow(PlikKontrahentow(stan), rodzaj, kontrahenci, przedZamiana);
     } catch (const Blad& b) {
-        KomunikatBleduKontrahentow(dialogs, b, kKrokZapisu);
+        PokazBlad(dialogs, b, kKrokZapisu, BladKontrahentow());
         return false;
     }
     return true;

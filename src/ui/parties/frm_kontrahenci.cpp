@@ -1,6 +1,7 @@
 #include "ui/parties/frm_kontrahenci.h"
 
 #include "core/common/app_state.h"
+#include "core/common/zmiana_na_czas.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/obsluga_kontrahentow.h"
 #include "ui/common/kontrolki.h"
@@ -22,17 +23,6 @@ namespace K = KolumnaKontrahenta;
 // Twips of the system's layout to pixels of the screen.
 int Piksele(int twipy) { return twipy / 15; }
 
-// TrybOtwarcia 1 while the grid is rebuilt: its current-cell handler then does nothing.
-class PrzebudowaSiatki {
-public:
-    explicit PrzebudowaSiatki(AppState& stan) : stan_(stan) { stan_.tryby.TrybOtwarcia = 1; }
-    ~PrzebudowaSiatki() { stan_.tryby.TrybOtwarcia = 0; }
-    PrzebudowaSiatki(const PrzebudowaSiatki&) = delete;
-    PrzebudowaSiatki& operator=(const PrzebudowaSiatki&) = delete;
-
-private:
-    AppState& stan_;
-};
 }  // namespace
 
 frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahentow okna, QWidget* rodzic)
@@ -131,7 +121,8 @@ void frmKontrahenci::Form_Load() {
 }
 
 void frmKontrahenci::pokaz(std::vector<Kontrahent> wiersze, bool poZapisieKarty) {
-    PrzebudowaSiatki przebudowa(stan_);
+    // TrybOtwarcia 1 while the grid is rebuilt: its current-cell handler then does nothing.
+    ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze), poZapisieKarty);
     wybrany_ = 0;
     // The columns take the list's widths, widened where this screen's font needs more room for the header or

@@ -6,16 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray Fixture() {
-    QFile f(SciezkaFixture(QStringLiteral("kontrahenci/kontrah.dta")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-}  // namespace
-
 TEST(Kontrahent, DwaRekordyCzytajaSieIZapisujaBajtWBajt) {
-    const QByteArray plik = Fixture();
+    const QByteArray plik = DwajKontrahenci();
     const QStringList linie = LinieKontrahentow(plik);
     ASSERT_EQ(linie.size(), 58);
     EXPECT_EQ(linie[0], QStringLiteral("1"));
@@ -31,7 +23,7 @@ TEST(Kontrahent, DwaRekordyCzytajaSieIZapisujaBajtWBajt) {
 }
 
 TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
-    const QByteArray dwa = Fixture();
+    const QByteArray dwa = DwajKontrahenci();
     QByteArray ucietyDrugi = dwa.left(dwa.indexOf("\"Piotrkowska\""));
     QByteArray zlyNumer = dwa;
     zlyNumer.replace("\r\n2\r\n", "\r\n\"dwa\"\r\n");

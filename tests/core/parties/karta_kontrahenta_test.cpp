@@ -7,12 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Fixture() {
-    QFile f(SciezkaFixture(QStringLiteral("kontrahenci/kontrah.dta")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
 // A card of a new supplier with a name, the other boxes as a new card has them.
 PolaKarty NowaKarta(FirmaKontrahentow& s, const QString& nazwa) {
     PolaKarty p = ZaladujKarteKontrahenta(s.stan, s.dialogi, {}).pola;
@@ -95,7 +89,7 @@ TEST(KartaKontrahenta, WartosciZapisuNowegoIZmienionego) {
 
 TEST(KartaKontrahenta, DopisanieDaNumerIDate) {
     FirmaKontrahentow s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     PolaKarty p = NowaKarta(s, QStringLiteral("abc"));
     const Kontrahent k = ZapiszNowa(s, p);
     EXPECT_EQ(k.Nr.tekst(), QStringLiteral("3"));

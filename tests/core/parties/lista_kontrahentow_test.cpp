@@ -5,19 +5,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Fixture() {
-    QFile f(SciezkaFixture(QStringLiteral("kontrahenci/kontrah.dta")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
 // Chooses row `r` of the list as loaded from the firm's file.
 void Wybierz(FirmaKontrahentow& s, int r) { WybierzKontrahenta(s.stan, s.rekordy()[static_cast<std::size_t>(r - 1)], r); }
 }  // namespace
 
 TEST(OtworzListeKontrahentow, WczytujeBezWyboruWierszaZOkresemDatyListy) {
     FirmaKontrahentow s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     s.stan.klient.WybranyWiersz = 7;
     std::vector<int> postep;
     const WynikOtwarciaKontrahentow w = OtworzListeKontrahentow(s.stan, s.dialogi, [&](int n) { postep.push_back(n); });
@@ -62,7 +56,7 @@ TEST(RozpocznijZakup, GrupaZRekorduWybranegoWiersza) {
     };
     for (const auto& p : przypadki) {
         FirmaKontrahentow s;
-        s.zapiszBajty(Fixture());
+        s.zapiszBajty(DwajKontrahenci());
         Wybierz(s, p.wiersz);
         EXPECT_EQ(s.stan.kontrahent.KodPocztaKontrahenta, p.wiersz == 1 ? QStringLiteral("00-950") : QStringLiteral("90-001"));
         ASSERT_TRUE(RozpocznijZakup(s.stan, s.dialogi, p.wiersz)) << p.wiersz;
@@ -75,7 +69,7 @@ TEST(RozpocznijZakup, GrupaZRekorduWybranegoWiersza) {
         EXPECT_TRUE(s.dialogi.zapis().empty());
     }
     FirmaKontrahentow s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     Wybierz(s, 1);
     ASSERT_TRUE(RozpocznijZakup(s.stan, s.dialogi, 1));
     EXPECT_EQ(s.stan.kontrahent.KodPocztaKontrahenta, QStringLiteral(" 00-950 Warszawa"));
@@ -111,7 +105,7 @@ TEST(RozpocznijZakup, Odmowy) {
     };
     for (const auto& p : przypadki) {
         FirmaKontrahentow s;
-        s.zapiszBajty(Fixture());
+        s.zapiszBajty(DwajKontrahenci());
         Wybierz(s, 2);
         if (p.przed) p.przed(s);
         const QString konto = s.stan.kontrahent.KontoKontrahenta = QStringLiteral("poprzednie");
@@ -144,7 +138,7 @@ TEST(SzukajKontrahenta, TrafieniaKolumnamiOstatnieDajeGrupe) {
 
 TEST(SzukajKontrahenta, BezTrafieniaDopisanieNowego) {
     FirmaKontrahentow s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     s.stan.klient.WybranyWiersz = 2;
     s.dialogi.wpisz(QStringLiteral("pl999")).odpowiedz(Odpowiedz::Tak);
     const WynikSzukaniaKontrahenta w = SzukajKontrahenta(s.stan, s.dialogi, s.rekordy());

@@ -181,7 +181,7 @@ TEST(ObslugaKontrahentow, PlikNiepelnyAlboPrzerwanyZapisZostawiaZbiorCaly) {
     for (const auto& o : operacje) {
         // The last record cut short: said with its number, nothing written.
         FirmaKontrahentow s;
-        const QByteArray uciety = PlikKontrahentowTestowy({{"B"}, {"A"}, {"A"}}).chopped(30);
+        const QByteArray uciety = BajtyKontrahentow({{"B"}, {"A"}, {"A"}}).chopped(30);
         s.zapiszBajty(uciety);
         EXPECT_FALSE(o.operacja(s, {})) << o.opis;
         EXPECT_EQ(s.bajty(), uciety) << o.opis;

@@ -1,6 +1,5 @@
-#include "core/ports/uslugi.h"
 #include "support/kontrahenci_testowi.h"
-#include "support/uruchamianie_testowe.h"
+#include "support/ui/okna_testowe.h"
 #include "ui/app/okna_systemu.h"
 #include "ui/app/rejestr_okien.h"
 #include "ui/common/mdi_form1.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QBrush>
-#include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,34 +19,20 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Fixture() {
-    QFile f(SciezkaFixture(QStringLiteral("kontrahenci/kontrah.dta")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-// The program's windows over a firm's supplier file, opened as the menu opens them.
-struct Okna : FirmaKontrahentow {
-    UruchamianieTestowe launcher;
-    ZegarSystemowy zegar;
-    Uslugi uslugi{dialogi, launcher, zegar, [] { return std::unique_ptr<Printer>(); }};
-    RejestrOkien okna;
+// The program's windows over a firm's supplier file, opened as the menu opens them; the main window's
+// labels count their refreshes.
+struct Okna : SrodowiskoOkien, ZbiorKontrahentow {
     int odswiezenia = 0;
-    Okna() { ZarejestrujOkna(okna, stan, uslugi, OknoGlowneFirmy{{}, {}, [this] { ++odswiezenia; }}); }
+    Okna() : SrodowiskoOkien(OpcjeKontrahentow(), OknaSrodowiska::Zadne), ZbiorKontrahentow(folder) {
+        ZarejestrujOkna(okna, stan, uslugi, OknoGlowneFirmy{{}, {}, [this] { ++odswiezenia; }});
+    }
     frmKontrahenci* lista() { return okna.otworz<frmKontrahenci>(QStringLiteral("frmKontrahenci")); }
     frmFirmaKontrahenta* karta() const {
         return qobject_cast<frmFirmaKontrahenta*>(okna.otwarte(QStringLiteral("frmFirmaKontrahenta")));
     }
 };
 
-template <class T>
-T* Znajdz(QWidget* okno, const char* nazwa) {
-    T* w = okno->findChild<T*>(QString::fromUtf8(nazwa));
-    EXPECT_NE(w, nullptr) << nazwa;
-    return w;
-}
-
-void Kliknij(frmKontrahenci* l, int wiersz, int kolumna) {
+void Wybierz(frmKontrahenci* l, int wiersz, int kolumna) {
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
     siatka->setCurrentIndex(siatka->model()->index(wiersz - 1, kolumna));
     l->MSFlexGrid4_Wybor();
@@ -57,7 +41,7 @@ void Kliknij(frmKontrahenci* l, int wiersz, int kolumna) {
 
 TEST(frmKontrahenci, WczytanieBezWyboruWiersza) {
     Okna s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     s.stan.klient.WybranyWiersz = 5;
     frmKontrahenci* l = s.lista();
     ASSERT_NE(l, nullptr);
@@ -107,9 +91,9 @@ TEST(frmKontrahenci, PustyPlikTylkoNaglowkiBrakPlikuOtwieraKarte) {
 
 TEST(frmKontrahenci, WyborOznaczaWierszIUstawiaGrupe) {
     Okna s;
-    s.zapiszBajty(Fixture());
+    s.zapiszBajty(DwajKontrahenci());
     frmKontrahenci* l = s.lista();
-    Kliknij(l, 2, 3);
+    Wybierz(l, 2, 3);
     EXPECT_EQ(l->wybrany(), 2);
     EXPECT_EQ(s.stan.klient.WybranyWiersz, 2);
     EXPECT_EQ(s.stan.kontrahent.NazwaKontrahenta, QStringLiteral("Kowalski"));
@@ -119,7 +103,7 @@ TEST(frmKontrahenci, WyborOznaczaWierszIUstawiaGrupe) {
     EXPECT_FALSE(przed.data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(od.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 255, 192));
     EXPECT_TRUE(od.data(Qt::FontRole).value<QFont>().bold());
-    Kliknij(l, 1, 0);
+    Wybierz(l, 1, 0);
     // Marks stay on every row chosen while the window is open.
     EXPECT_TRUE(od.data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(l->wybrany(), 1);
@@ -156,7 +140,7 @@ TEST(frmKontrahenci, PrzyciskiDzialajaNaWlasnymWyborze) {
     Okna s;
     s.zapisz({{"Alfa"}, {"Beta"}, {"Gamma"}});
     frmKontrahenci* l = s.lista();
-    Kliknij(l, 2, 1);
+    Wybierz(l, 2, 1);
     // The customer list or the goods editor choosing a row elsewhere.
     s.stan.klient.WybranyWiersz = 1;
     l->cmdEdytuj_Click();
@@ -179,7 +163,7 @@ TEST(frmFirmaKontrahenta, ZapisOdswiezaOtwartaListe) {
     Okna s;
     s.zapisz({{"Alfa"}, {"Beta"}});
     frmKontrahenci* l = s.lista();
-    Kliknij(l, 2, 1);
+    Wybierz(l, 2, 1);
     l->cmdEdytuj_Click();
     frmFirmaKontrahenta* k = s.karta();
     ASSERT_NE(k, nullptr);
