@@ -8,6 +8,7 @@
 #include "core/parties/obsluga_kontrahentow.h"
 #include "core/ports/dialogs.h"
 #include "ui/parties/model_kontrahentow.h"
+#include "zawsze_tak.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kDostawcow = 20000;
 
-class ZawszeTak : public Dialogs {
-public:
-    Odpowiedz Komunikat(const QString&, Przyciski, Ikona, const QString&) override { return Odpowiedz::Tak; }
-    std::optional<QString> Zapytaj(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString WybierzPlik(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString WybierzFolder(const QString&, const QString&) override { return {}; }
-    std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki&) override { return {}; }
-};
 
 QByteArray PlikDostawcow() {
     const QString nazwy[] = {QStringLiteral("Hurtownia Spożywcza"), QStringLiteral("Zakład Mięsny"),

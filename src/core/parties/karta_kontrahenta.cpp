@@ -14,6 +14,20 @@ namespace {
 constexpr int kKrokDopisania = 0;
 constexpr int kKrokPrzepisania = 2;
 
+// The boxes that show their item as stored and store it as typed.
+struct PoleWprost {
+    QString PolaKarty::*pole;
+    int pozycja;
+};
+const PoleWprost kPolaWprost[] = {
+    {&PolaKarty::txtUlicaK, 5},     {&PolaKarty::txtTelK, 6},        {&PolaKarty::txtKODK, 7},
+    {&PolaKarty::txtRodzajPlatnikaK, 9}, {&PolaKarty::txtNumerDomuK, 11}, {&PolaKarty::txtWOJK, 12},
+    {&PolaKarty::txtKodKontrahenta, 13}, {&PolaKarty::txtUwagiK, 15},    {&PolaKarty::txtKonto2K, 18},   {&PolaKarty::txtFaxK, 19},
+    {&PolaKarty::txtKomorkaK, 20},  {&PolaKarty::txtMailK, 21},      {&PolaKarty::txtWWWK, 22},
+    {&PolaKarty::txtPowK, 23},      {&PolaKarty::txtGMINK, 24},      {&PolaKarty::txtRegonK, 26},
+    {&PolaKarty::txtlokK, 27},      {&PolaKarty::cmbWalutaKH, 29},
+};
+
 QString BezWiodacych(const QString& t) {
     qsizetype p = 0;
     while (p < t.size() && t[p].isSpace()) ++p;
@@ -27,15 +41,16 @@ QString ZWielkiejLitery(const QString& t) {
 }
 
 void PokazRekord(PolaKarty& p, const Kontrahent& k) {
+    for (const PoleWprost& w : kPolaWprost) p.*w.pole = k.pole(w.pozycja).tekst();
     p.txtSkrotK = k.Skrot.tekst().toUpper();
+    p.lbNazwaFirmyK = k.Skrot.tekst();
     p.txtNazwiskoK = k.Nazwa.tekst();
     p.txtImieK = k.NazwaCd.tekst();
-    p.txtKODK = k.KodPocztowy.tekst();
-    p.txtUlicaK = k.Ulica.tekst();
-    p.txtNumerDomuK = k.NrDomu.tekst();
-    p.txtRodzajPlatnikaK = k.RodzajPlatnikaVat.tekst();
-    p.lbDataZmiany = k.DataZmiany.tekst();
+    p.txtNIPpesK = k.Nip.tekst();
     p.txtKonto1K = k.Rachunek1.tekst();
+    p.txtPocztK = k.Poczta.tekst().toUpper();
+    p.txtMiejscK = k.Miejscowosc.tekst().toUpper();
+    p.lbDataZmiany = k.DataZmiany.tekst();
     // The country and its codes by position whenever the item holds them, whatever the payer kind.
     KodyKontrahenta kody;
     if (KodyKontrahenta::RozpakujKraj(k.KodyKontrahenta.tekst(), kody)) {
@@ -47,26 +62,8 @@ void PokazRekord(PolaKarty& p, const Kontrahent& k) {
     if (p.txtKodKrajuNadaniaNIP.isEmpty()) p.txtKodKrajuNadaniaNIP = QStringLiteral("PL");
     if (p.txtKodKrajuSiedziby.isEmpty()) p.txtKodKrajuSiedziby = QStringLiteral("PL");
     p.LbKodTypuDokumentu = KodyKontrahenta::TypDokumentu(p.txtRodzajPlatnikaK);
-    p.txtKonto2K = k.Rachunek2.tekst();
-    p.txtNIPpesK = k.Nip.tekst();
-    p.txtWOJK = k.Wojewodztwo.tekst();
-    p.txtPowK = k.Powiat.tekst();
-    p.txtlokK = k.NrLokalu.tekst();
-    p.txtPocztK = k.Poczta.tekst().toUpper();
-    p.txtMiejscK = k.Miejscowosc.tekst().toUpper();
-    p.txtGMINK = k.Gmina.tekst();
-    p.txtRegonK = k.Regon.tekst();
-    p.txtTelK = k.Telefon.tekst();
-    p.txtKomorkaK = k.Komorka.tekst();
-    p.txtFaxK = k.Fax.tekst();
-    p.txtMailK = k.Mail.tekst();
-    p.txtWWWK = k.Www.tekst();
-    p.txtUwagiK = k.Uwagi.tekst();
-    p.txtKodKontrahenta = k.KodKontrahenta.tekst();
     p.Option2 = k.WyborRachunku.tekst() == u"1";
     p.Option1 = !p.Option2;
-    p.cmbWalutaKH = k.WalutaKontrahenta.tekst();
-    p.lbNazwaFirmyK = k.Skrot.tekst();
 }
 
 }  // namespace
@@ -131,34 +128,17 @@ Kontrahent RekordZKarty(const AppState& stan, PolaKarty& p, bool nowy) {
                                KodyKontrahenta::TypDokumentu(p.txtRodzajPlatnikaK), {}};
 
     Kontrahent k;
+    for (const PoleWprost& w : kPolaWprost) k.pole(w.pozycja) = T(p.*w.pole);
     k.Nazwa = T(p.txtNazwiskoK);
     k.NazwaCd = T(p.txtImieK);
     k.Miejscowosc = T(miejscowosc);
-    k.Ulica = T(p.txtUlicaK);
-    k.Telefon = T(p.txtTelK);
-    k.KodPocztowy = T(p.txtKODK);
     k.Nip = T(nip);
-    k.RodzajPlatnikaVat = T(p.txtRodzajPlatnikaK);
     k.Poczta = T(poczta);
-    k.NrDomu = T(p.txtNumerDomuK);
-    k.Wojewodztwo = T(p.txtWOJK);
-    k.KodKontrahenta = T(p.txtKodKontrahenta);
     k.Rachunek1 = T(p.txtKonto1K);
-    k.Uwagi = T(p.txtUwagiK);
     k.Skrot = T(p.txtSkrotK.toUpper());
     k.KodyKontrahenta = T(kody.Spakuj());
-    k.Rachunek2 = T(p.txtKonto2K);
-    k.Fax = T(p.txtFaxK);
-    k.Komorka = T(p.txtKomorkaK);
-    k.Mail = T(p.txtMailK);
-    k.Www = T(p.txtWWWK);
-    k.Powiat = T(p.txtPowK);
-    k.Gmina = T(p.txtGMINK);
     k.WyborRachunku = T(p.Option1 ? QString() : QStringLiteral("1"));
-    k.Regon = T(p.txtRegonK);
-    k.NrLokalu = T(p.txtlokK);
     k.DataZmiany = T(stan.data.DataListy);
-    k.WalutaKontrahenta = T(p.cmbWalutaKH);
     return k;
 }
 

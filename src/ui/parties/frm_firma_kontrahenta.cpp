@@ -221,38 +221,46 @@ void frmFirmaKontrahenta::showEvent(QShowEvent* e) {
     if (klucz_.nowy()) txtSkrotK->setFocus();
 }
 
+namespace {
+// Each box with the field of the card it shows, in the order the load fills them: the postal code before the
+// address boxes it looks up, the country before its codes.
+using PoleOkna = std::pair<QLineEdit* frmFirmaKontrahenta::*, QString PolaKarty::*>;
+const PoleOkna kPola[] = {
+    {&frmFirmaKontrahenta::txtSkrotK, &PolaKarty::txtSkrotK},
+    {&frmFirmaKontrahenta::txtNazwiskoK, &PolaKarty::txtNazwiskoK},
+    {&frmFirmaKontrahenta::txtImieK, &PolaKarty::txtImieK},
+    {&frmFirmaKontrahenta::txtKODK, &PolaKarty::txtKODK},
+    {&frmFirmaKontrahenta::txtUlicaK, &PolaKarty::txtUlicaK},
+    {&frmFirmaKontrahenta::txtNumerDomuK, &PolaKarty::txtNumerDomuK},
+    {&frmFirmaKontrahenta::txtRodzajPlatnikaK, &PolaKarty::txtRodzajPlatnikaK},
+    {&frmFirmaKontrahenta::txtKonto1K, &PolaKarty::txtKonto1K},
+    {&frmFirmaKontrahenta::txtKraj, &PolaKarty::txtKraj},
+    {&frmFirmaKontrahenta::txtKodKrajuNadaniaNIP, &PolaKarty::txtKodKrajuNadaniaNIP},
+    {&frmFirmaKontrahenta::txtZEU, &PolaKarty::txtZEU},
+    {&frmFirmaKontrahenta::txtKodKrajuSiedziby, &PolaKarty::txtKodKrajuSiedziby},
+    {&frmFirmaKontrahenta::txtKonto2K, &PolaKarty::txtKonto2K},
+    {&frmFirmaKontrahenta::txtNIPpesK, &PolaKarty::txtNIPpesK},
+    {&frmFirmaKontrahenta::txtWOJK, &PolaKarty::txtWOJK},
+    {&frmFirmaKontrahenta::txtPowK, &PolaKarty::txtPowK},
+    {&frmFirmaKontrahenta::txtlokK, &PolaKarty::txtlokK},
+    {&frmFirmaKontrahenta::txtPocztK, &PolaKarty::txtPocztK},
+    {&frmFirmaKontrahenta::txtMiejscK, &PolaKarty::txtMiejscK},
+    {&frmFirmaKontrahenta::txtGMINK, &PolaKarty::txtGMINK},
+    {&frmFirmaKontrahenta::txtRegonK, &PolaKarty::txtRegonK},
+    {&frmFirmaKontrahenta::txtTelK, &PolaKarty::txtTelK},
+    {&frmFirmaKontrahenta::txtKomorkaK, &PolaKarty::txtKomorkaK},
+    {&frmFirmaKontrahenta::txtFaxK, &PolaKarty::txtFaxK},
+    {&frmFirmaKontrahenta::txtMailK, &PolaKarty::txtMailK},
+    {&frmFirmaKontrahenta::txtWWWK, &PolaKarty::txtWWWK},
+    {&frmFirmaKontrahenta::txtUwagiK, &PolaKarty::txtUwagiK},
+    {&frmFirmaKontrahenta::txtKodKontrahenta, &PolaKarty::txtKodKontrahenta},
+};
+}  // namespace
+
 void frmFirmaKontrahenta::pokaz(const PolaKarty& p) {
-    // In the order of the load: the postal code before the address boxes, the country before its codes.
-    Ustaw(txtSkrotK, p.txtSkrotK);
-    Ustaw(txtNazwiskoK, p.txtNazwiskoK);
-    Ustaw(txtImieK, p.txtImieK);
-    Ustaw(txtKODK, p.txtKODK);
-    Ustaw(txtUlicaK, p.txtUlicaK);
-    Ustaw(txtNumerDomuK, p.txtNumerDomuK);
-    Ustaw(txtRodzajPlatnikaK, p.txtRodzajPlatnikaK);
+    for (const auto& [okno, karta] : kPola) Ustaw(this->*okno, p.*karta);
     lbDataZmiany->setText(p.lbDataZmiany);
-    Ustaw(txtKonto1K, p.txtKonto1K);
-    Ustaw(txtKraj, p.txtKraj);
-    Ustaw(txtKodKrajuNadaniaNIP, p.txtKodKrajuNadaniaNIP);
-    Ustaw(txtZEU, p.txtZEU);
-    Ustaw(txtKodKrajuSiedziby, p.txtKodKrajuSiedziby);
     LbKodTypuDokumentu->setText(p.LbKodTypuDokumentu);
-    Ustaw(txtKonto2K, p.txtKonto2K);
-    Ustaw(txtNIPpesK, p.txtNIPpesK);
-    Ustaw(txtWOJK, p.txtWOJK);
-    Ustaw(txtPowK, p.txtPowK);
-    Ustaw(txtlokK, p.txtlokK);
-    Ustaw(txtPocztK, p.txtPocztK);
-    Ustaw(txtMiejscK, p.txtMiejscK);
-    Ustaw(txtGMINK, p.txtGMINK);
-    Ustaw(txtRegonK, p.txtRegonK);
-    Ustaw(txtTelK, p.txtTelK);
-    Ustaw(txtKomorkaK, p.txtKomorkaK);
-    Ustaw(txtFaxK, p.txtFaxK);
-    Ustaw(txtMailK, p.txtMailK);
-    Ustaw(txtWWWK, p.txtWWWK);
-    Ustaw(txtUwagiK, p.txtUwagiK);
-    Ustaw(txtKodKontrahenta, p.txtKodKontrahenta);
     Zaznacz(Option1, p.Option1, Option2, p.Option2);
     cmbWalutaKH->setEditText(p.cmbWalutaKH);
     lbNazwaFirmyK->setText(p.lbNazwaFirmyK);
@@ -260,34 +268,7 @@ void frmFirmaKontrahenta::pokaz(const PolaKarty& p) {
 
 PolaKarty frmFirmaKontrahenta::zbierz() const {
     PolaKarty p;
-    p.txtSkrotK = txtSkrotK->text();
-    p.txtRodzajPlatnikaK = txtRodzajPlatnikaK->text();
-    p.txtNazwiskoK = txtNazwiskoK->text();
-    p.txtImieK = txtImieK->text();
-    p.txtNIPpesK = txtNIPpesK->text();
-    p.txtRegonK = txtRegonK->text();
-    p.txtKODK = txtKODK->text();
-    p.txtPocztK = txtPocztK->text();
-    p.txtMiejscK = txtMiejscK->text();
-    p.txtUlicaK = txtUlicaK->text();
-    p.txtNumerDomuK = txtNumerDomuK->text();
-    p.txtlokK = txtlokK->text();
-    p.txtGMINK = txtGMINK->text();
-    p.txtPowK = txtPowK->text();
-    p.txtWOJK = txtWOJK->text();
-    p.txtTelK = txtTelK->text();
-    p.txtKomorkaK = txtKomorkaK->text();
-    p.txtFaxK = txtFaxK->text();
-    p.txtMailK = txtMailK->text();
-    p.txtWWWK = txtWWWK->text();
-    p.txtUwagiK = txtUwagiK->text();
-    p.txtKodKontrahenta = txtKodKontrahenta->text();
-    p.txtKonto1K = txtKonto1K->text();
-    p.txtKonto2K = txtKonto2K->text();
-    p.txtKraj = txtKraj->text();
-    p.txtKodKrajuNadaniaNIP = txtKodKrajuNadaniaNIP->text();
-    p.txtKodKrajuSiedziby = txtKodKrajuSiedziby->text();
-    p.txtZEU = txtZEU->text();
+    for (const auto& [okno, karta] : kPola) p.*karta = (this->*okno)->text();
     p.Option1 = Option1->isChecked();
     p.Option2 = Option2->isChecked();
     p.cmbWalutaKH = cmbWalutaKH->currentText();

@@ -19,10 +19,6 @@
 
 namespace {
 namespace K = KolumnaKontrahenta;
-
-// Twips of the system's layout to pixels of the screen.
-int Piksele(int twipy) { return twipy / 15; }
-
 }  // namespace
 
 frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahentow okna, QWidget* rodzic)
@@ -30,14 +26,7 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
     setWindowTitle(QStringLiteral("Kontrahenci"));
     auto* uklad = new QVBoxLayout(this);
 
-    MSFlexGrid4 = Kontrolka<QTableView>(this, "MSFlexGrid4");
-    MSFlexGrid4->setModel(model_);
-    MSFlexGrid4->setSelectionMode(QAbstractItemView::NoSelection);
-    MSFlexGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid4->verticalHeader()->hide();
-    MSFlexGrid4->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSFlexGrid4->verticalHeader()->setDefaultSectionSize(MSFlexGrid4->fontMetrics().height() + 4);
-    MSFlexGrid4->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    MSFlexGrid4 = Siatka(this, "MSFlexGrid4", model_, QAbstractItemView::NoSelection);
     MSFlexGrid4->horizontalHeader()->setHighlightSections(false);
     MSFlexGrid4->installEventFilter(this);
     uklad->addWidget(MSFlexGrid4, 1);
