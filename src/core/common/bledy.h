@@ -32,7 +32,8 @@ private:
     QString plik_;
 };
 
-// The description the system gives for an error number ("File not found" and the like).
+// The Polish description of an error number ("Nie znaleziono pliku" and the like), one text per number,
+// whatever the machine's language: no message shows the runtime's own text.
 QString OpisBledu(int numer);
 
 // " Błąd nr " & number & " w linii " & step: the general failure message of an operation.

@@ -90,7 +90,7 @@ TEST(ListaTowarow, PustyPlikIBledy) {
         "2,\"B\",\"\",\"x\",\"23\",\"1,00\",\"2,00\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n")));
     ASSERT_TRUE(l.blad);
     EXPECT_EQ(l.wiersze.size(), 1u);
-    EXPECT_EQ(KomunikatBleduListy(*l.blad), QStringLiteral("Błąd nr 13 w lini 33 Type mismatch"));
+    EXPECT_EQ(KomunikatBleduListy(*l.blad), QStringLiteral("Błąd nr 13 w lini 33 Niezgodność typów"));
     // A file that ends inside a record lists the whole records before it.
     l = WczytajListeTowarow(Bajty(kTowary + QStringLiteral("6,\"X\",\"\",\"1,00\"\n")));
     EXPECT_TRUE(l.urwany);
