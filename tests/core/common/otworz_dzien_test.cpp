@@ -161,3 +161,15 @@ TEST(OtworzDzien, DuzaGotowkaPrzenoszonaCoDoGrosza) {
     EXPECT_EQ(w.przeniesioneGrosze, 12345778);
     EXPECT_EQ(d.dzis(), Przeniesienie("0", "123457,78", "12-03-2024"));
 }
+
+TEST(OtworzDzien, TowaryNaWageLiczoneJakNaParagonie) {
+    // Lines worth fractions of a grosz (0,5 kg at 6,495 zł is 3,2475; 0,333 kg at 9,75 zł is 3,24675) each
+    // count as 3,25: the carried cash is 6,50, not the 6,49425 of the raw products.
+    Dzien d(QStringLiteral("12-03-2024"), false);
+    d.utarg(QStringLiteral("11-03-2024"),
+            QStringLiteral("8,\"SER ŻÓŁTY\",\"6,01\",\"8\",\"0,5\",\"6,495\",\"4,80\",\"01-03-2024\",\"\",\"\",\"\",\"\",\"kg\",\"\",\"\"\r\n"
+                           "9,\"SZYNKA\",\"9,03\",\"8\",\"0,333\",\"9,75\",\"7,20\",\"01-03-2024\",\"\",\"\",\"\",\"\",\"kg\",\"\",\"\"\r\n"));
+    const auto w = OtworzDzien(d.stan);
+    EXPECT_EQ(w.przeniesioneGrosze, 650);
+    EXPECT_EQ(d.dzis(), Przeniesienie("0", "6,5", "12-03-2024"));
+}
