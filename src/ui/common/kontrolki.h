@@ -22,6 +22,13 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
 // A caption label without a control name of its own.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
 
+// A caption that names the box beside it: a screen reader says the caption for the box.
+inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
+    QLabel* l = Napis(rodzic, tekst);
+    l->setBuddy(pole);
+    return l;
+}
+
 // Enter or the keypad's Enter pressed.
 inline bool KlawiszEnter(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;

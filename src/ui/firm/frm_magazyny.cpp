@@ -1,5 +1,7 @@
 #include "ui/firm/frm_magazyny.h"
 
+#include "ui/common/wyglad.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -37,8 +39,9 @@ frmMagazyny::frmMagazyny(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
             n->setTextAlignment(Qt::AlignCenter);
         }
         MSFlexGrid2->setHorizontalHeaderItem(k, n);
-        MSFlexGrid2->setColumnWidth(k, szerokosci[k] / 15);
+        SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }
+    MSFlexGrid2->setAccessibleName(windowTitle());
     uklad->addWidget(MSFlexGrid2);
     auto* przyciski = new QHBoxLayout;
     cmdDodaj = Przycisk(this, "cmdDodaj", QStringLiteral("&Dodaj magazyn"));

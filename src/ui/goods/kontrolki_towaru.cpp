@@ -1,5 +1,8 @@
 #include "ui/goods/kontrolki_towaru.h"
 
+#include "core/goods/lista_towarow.h"
+#include "ui/common/wyglad.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -23,6 +26,10 @@ void UstawFokus(const PolaFokusu& pola, Fokus f) {
     case Fokus::Bez: return;
     }
     PrzejdzDo(p);
+}
+
+void SzerokoscNazwyTowaru(QWidget* pole) {
+    pole->setMinimumWidth(Piksele(SzerokoscKolumnyTowaru(KolumnaTowaru::Nazwa)));
 }
 
 void UstawKodGrupy(const QComboBox* grupa, QLineEdit* kod, const QStringList& nazwy, const QStringList& kody) {

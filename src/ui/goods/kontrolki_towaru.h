@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QWidget;
 class QLineEdit;
 
 // The boxes a Fokus names.
@@ -20,4 +21,7 @@ void UstawFokus(const PolaFokusu& pola, Fokus f);
 void PrzejdzDo(QLineEdit* pole);
 
 // The chosen group's code into the code box (the last group of that name when several share it).
+// A box of the goods name as wide as the goods list's name column: it shows the names the list shows.
+void SzerokoscNazwyTowaru(QWidget* pole);
+
 void UstawKodGrupy(const QComboBox* grupa, QLineEdit* kod, const QStringList& nazwy, const QStringList& kody);
