@@ -389,6 +389,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"InstalacjaGrup", "frmGrupyTowarowe", {}},
                          {"mnuKodyPocztowe", "frmKodyPocztowe", {"cmdEdytuj"}},
                          {"mnuMagazyny", "frmMagazyny", {}},
+                         {"Opisy", "FrmOpisy", {}},
+                         {"informacja", "frmSplash", {}},
                          {"wybór", "frmTowary", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
