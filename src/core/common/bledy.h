@@ -34,7 +34,8 @@ private:
     QString plik_;
 };
 
-// The description the system gives for an error number ("File not found" and the like).
+// The Polish description of an error number ("Nie znaleziono pliku" and the like), one text per number,
+// whatever the machine's language: no message shows the runtime's own text.
 QString OpisBledu(int numer);
 
 // How a family of messages spells a numbered error: prefix & number & at-line & step & the addition, in

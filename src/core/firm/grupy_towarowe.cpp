@@ -7,6 +7,9 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -21,12 +24,13 @@ WierszGrupy Wiersz(int pozycja, const GrupaTowarowa& g) {
     return {QString::number(pozycja), g.NazwaGrupy.tekst(), g.KodGrupy.tekst()};
 }
 
-// The grid's generic ascending order: two numbers compare as numbers, anything else as text.
-bool Przed(const QString& a, const QString& b) {
+// The ascending order of the sort: two numbers compare as numbers, anything else as text in Polish
+// alphabetical order (Ł after L, Ś after S, Ż after Z), with the numbers inside a text as numbers.
+bool Przed(const QCollator& polski, const QString& a, const QString& b) {
     const QString ta = a.trimmed(), tb = b.trimmed();
     if (!ta.isEmpty() && !tb.isEmpty() && JestLiczbaRegionalna(ta) && JestLiczbaRegionalna(tb))
         return LiczbaRegionalna(ta) < LiczbaRegionalna(tb);
-    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    return polski.compare(a, b) < 0;
 }
 
 }  // namespace
@@ -139,8 +143,12 @@ bool ZapiszEdycjeGrup(AppState& stan, SiatkaGrup& siatka, int wiersz, const QStr
 bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs) {
     const bool wgNazwy = dialogs.Komunikat(QStringLiteral("Sortowanie wg : Nazwy = Tak ,N = Nie "), Przyciski::TakNie,
                                            Ikona::Pytanie, QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
-    std::stable_sort(siatka.begin(), siatka.end(), [wgNazwy](const WierszGrupy& a, const WierszGrupy& b) {
-        return wgNazwy ? Przed(a.nazwa, b.nazwa) : Przed(a.kod, b.kod);
+    QCollator polski(QLocale(QLocale::Polish, QLocale::Poland));
+    polski.setNumericMode(true);
+    // A name sorts as it is written: in capitals, in its 13 characters.
+    const auto zapisana = [](const WierszGrupy& w) { return GrupaTowarowa::NazwaWPolu(w.nazwa.toUpper()); };
+    std::stable_sort(siatka.begin(), siatka.end(), [&](const WierszGrupy& a, const WierszGrupy& b) {
+        return wgNazwy ? Przed(polski, zapisana(a), zapisana(b)) : Przed(polski, a.kod, b.kod);
     });
     std::vector<GrupaTowarowa> grupy;
     for (WierszGrupy& w : siatka) {

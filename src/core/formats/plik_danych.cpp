@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,13 +28,13 @@ void ZapiszCalosc(int fd, const QByteArray& tresc, const Sciezka& plik) {
         const ssize_t w = ::write(fd, p, static_cast<size_t>(zostalo));
         if (w < 0) {
             if (errno == EINTR) continue;
-            throw Blad(NumerBledu::BladDostepu, QString::fromLocal8Bit(std::strerror(errno)), plik.pelna());
+            throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
         }
         p += w;
         zostalo -= w;
     }
     if (::fsync(fd) != 0)
-        throw Blad(NumerBledu::BladDostepu, QString::fromLocal8Bit(std::strerror(errno)), plik.pelna());
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
 }
 
 void SynchronizujFolder(const QString& folder) {
@@ -78,7 +77,7 @@ void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasow
     {
         const int fd = ::open(QFile::encodeName(tymczasowy.pelna()).constData(),
                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) throw Blad(NumerBledu::BladDostepu, QString::fromLocal8Bit(std::strerror(errno)),
+        if (fd < 0) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu),
                                tymczasowy.pelna());
         try {
             ZapiszCalosc(fd, tresc, tymczasowy);
@@ -93,14 +92,14 @@ void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasow
     if (!tymczasowy.istniejePlik())
         throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), tymczasowy.pelna());
     if (::rename(QFile::encodeName(tymczasowy.pelna()).constData(), QFile::encodeName(plik.pelna()).constData()) != 0)
-        throw Blad(NumerBledu::BladDostepu, QString::fromLocal8Bit(std::strerror(errno)), plik.pelna());
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
     SynchronizujFolder(plik.folder());
 }
 
 void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy) {
     if (!QFileInfo(plik.folder()).isDir()) BladOtwarcia(plik);
     const int fd = ::open(QFile::encodeName(plik.pelna()).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) throw Blad(NumerBledu::BladDostepu, QString::fromLocal8Bit(std::strerror(errno)), plik.pelna());
+    if (fd < 0) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
     if (!ZablokujDoZapisu(fd)) {
         ::close(fd);
         throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), plik.pelna());

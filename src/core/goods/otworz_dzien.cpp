@@ -41,7 +41,11 @@ QString NajblizszyWczesniejszyDzien(const QString& katalog, int dzien, int miesi
 
 // The cash of a day's lines as the day opening carries it: quantity read with the decimal comma (a line
 // whose quantity is not a number is passed over), the gross price as a number when it is one and otherwise
-// by its leading digits with a decimal point; each line's value rounded to grosze.
+// by its leading digits with a decimal point; each line counts with its value rounded to grosze, as the
+// receipt rounded it, and the sum is in whole grosze: cash is whole grosze, and a carried 3,2475 zł would
+// be no cash. The text therefore differs from a single-precision running sum of the raw products not
+// only above 99 999,99 zł, where seven digits drop the grosze, but also wherever a line is worth a
+// fraction of a grosz, as goods sold by weight are (0,5 kg at 6,495 zł carries 3,25, not 3,2475).
 std::int64_t GotowkaDoPrzeniesienia(const std::vector<PozycjaUtargu>& linie) {
     std::int64_t grosze = 0;
     for (const auto& l : linie) {

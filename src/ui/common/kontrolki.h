@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "ui/common/wyglad.h"
+
 #include <type_traits>
 
 template <class T>
@@ -20,9 +22,6 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
 }
-
-// Twips of the system's layout to pixels of the screen.
-inline int Piksele(int twipy) { return twipy / 15; }
 
 // A grid of the system over `model`: no editing in place, no row numbers, rows one line high, columns the
 // user may widen.
@@ -41,6 +40,13 @@ inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel
 
 // A caption label without a control name of its own.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
+
+// A caption that names the box beside it: a screen reader says the caption for the box.
+inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
+    QLabel* l = Napis(rodzic, tekst);
+    l->setBuddy(pole);
+    return l;
+}
 
 // Enter or the keypad's Enter pressed.
 inline bool KlawiszEnter(QEvent* e) {

@@ -25,7 +25,7 @@ TEST(PlikZajety, BrakFolderuToBladSciezki) {
     EXPECT_TRUE(PlikZajety(p, d));
     ASSERT_EQ(d.komunikaty().size(), 1);
     EXPECT_TRUE(d.komunikaty()[0].startsWith(QStringLiteral("Zbiór ") + p + QStringLiteral(" jest zajęty do zapisu")));
-    EXPECT_TRUE(d.komunikaty()[0].contains(QStringLiteral("Błąd # 76 - Path not found")));
+    EXPECT_TRUE(d.komunikaty()[0].contains(QStringLiteral("Błąd # 76 - Nie znaleziono ścieżki")));
 }
 
 TEST(PlikZajety, PlikTrzymanyPrzezInnyProcesJestZajety) {
