@@ -122,6 +122,8 @@ struct PrzekazanieKlienta {
     QString NipKlienta;
     QString SkrotKlienta;
     QString AdresKlienta;
+    QString PeselKlienta;         // the PESEL of the customer of the invoice being saved
+    QString NipZnormalizowany;    // the customer's NIP as the goods invoice cleaned it
     QString TelefonKlienta;
     QString KrajKlienta;
     QString Waluta;               // "EUR" switches amounts in words to euro units
@@ -178,6 +180,13 @@ struct AdresRoboczy {
     QString RoboczaUlica;
 };
 
+// What the open document's editor leaves for the windows it opens and for the printouts.
+struct WartosciDokumentu {
+    qint16 LicznikWierszy = 0;     // the number of line rows of the open document's line grid
+    float WartoscDlaKorekty = 0;   // the number of goods records the invoice editor loaded into its goods grid
+    QString TekstKwotySlownie;     // the amount of the open document for the amount in words
+};
+
 // The two markers that TekstMiedzyZnacznikami cuts a bank statement line between; set before each call.
 struct Znaczniki {
     QString ZnacznikPoczatku;
@@ -195,6 +204,13 @@ struct Siatka {
     QString NazwaGrupyTowarowej;
 };
 
+// The lines of the document being entered: how many were added, and the cell last clicked in its lines grid.
+struct PozycjeDokumentu {
+    float LicznikPozycji = 0;     // raised for every line added, never lowered until the document closes
+    int WierszPozycji = 0;
+    int KolumnaPozycji = 0;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -207,8 +223,10 @@ struct AppState {
     PrzekazanieZadatku zadatek;
     AdresZKodu adres;
     AdresRoboczy roboczy;
+    WartosciDokumentu wartosci;
     Znaczniki znaczniki;
     Siatka siatka;
+    PozycjeDokumentu pozycje;
     ParametryOgolne parametry;
     WlasnaFirma wlasna;
     UstawieniaPulpitu pulpit;
