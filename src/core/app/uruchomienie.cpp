@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -135,7 +136,7 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
     const Sciezka plikFirm = PlikFirm(program);
     if (!plikFirm.istniejePlik()) throw KoniecUruchomienia{6};
     const OdczytFirm firmy = CzytajFirmy(plikFirm);
-    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, static_cast<int>(LiczbaZKropka(stanowisko.NumerFirmy.tekst())),
+    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, CalkowitaLubZero(std::trunc(LiczbaZKropka(stanowisko.NumerFirmy.tekst()))),
                                               stan.firma.SkrotFirmy);
     if (!aktywna) throw KoniecUruchomienia{6};
     // A register cut short before the active firm's record: the first record would be another firm.

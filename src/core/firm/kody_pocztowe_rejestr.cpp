@@ -42,7 +42,7 @@ std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const Postep
     } catch (const Blad&) {
         return wpisy;  // no register: the grid keeps its headings
     }
-    wpisy.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    wpisy.reserve(MiejsceNaRekordy<WpisKoduPocztowego>(bajty));
     CzytnikPozycji czytnik(std::move(bajty));
     while (!czytnik.koniec()) {
         CzytajRekord(czytnik, wpisy.emplace_back());

@@ -39,7 +39,7 @@ WidokUstawien Widok(const UstawieniaFirmy& u) {
     return w;
 }
 
-int Wartosc(const QString& numer) { return static_cast<int>(std::nearbyint(LiczbaZKropka(numer.trimmed()))); }
+int Wartosc(const QString& numer) { return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(numer.trimmed()))); }
 
 // The firm folder of a short name; error 52 for a name that is not a folder name.
 Sciezka KatalogSkrotu(const AppState& stan, const QString& skrot) {
@@ -267,7 +267,7 @@ KrokFirmy NastepnaFirma(AppState& stan, const QString& numerFirmy, int liczbaFir
 }
 
 KrokFirmy PoprzedniaFirma(AppState& stan, const QString& numerFirmy, int liczbaFirm) {
-    int n = static_cast<int>(LiczbaZKropka(numerFirmy.trimmed())) - 1;
+    int n = CalkowitaLubZero(std::trunc(LiczbaZKropka(numerFirmy.trimmed()))) - 1;
     if (n < 1) n = liczbaFirm;
     return Krok(stan, n, QString::number(n), false);
 }

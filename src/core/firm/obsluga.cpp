@@ -18,7 +18,7 @@ const QString TytulSejfu = QStringLiteral("Hasło FTP");
 const QString BrakSejfu = QStringLiteral(
     " Brak systemowego sejfu haseł - hasło FTP nie zostało zapamiętane i będzie pytane przy przesyłaniu ");
 
-int Numer(const Item& i) { return static_cast<int>(std::lround(LiczbaZKropka(i.tekst().trimmed()))); }
+int Numer(const Item& i) { return CalkowitaLubZero(std::round(LiczbaZKropka(i.tekst().trimmed()))); }
 
 // The 38 items of Dane.dta from the shared variables, for a file that went missing; the items that
 // have no variable are empty. The FTP password is never written.
@@ -302,7 +302,7 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
     const QString& program = stan.firma.SciezkaProgramu;
     try {
         const Sciezka plik = PlikSerwerow(program);
-        const int nr = static_cast<int>(std::lround(LiczbaZKropka(pola.numer.trimmed())));
+        const int nr = CalkowitaLubZero(std::round(LiczbaZKropka(pola.numer.trimmed())));
         const std::vector<SerwerFtp> serwery = plik.istniejePlik() ? CzytajSerwery(plik) : std::vector<SerwerFtp>{};
         bool zajety = false;
         for (const SerwerFtp& s : serwery) zajety = zajety || Numer(s.NrSerwera) == nr;

@@ -5,9 +5,11 @@
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
+#include <cmath>
+
 static_assert(LiczbaPol<Firma>() == LiczbaPozycjiFirmy);
 
-int Firma::numer() const { return static_cast<int>(LiczbaZKropka(NumerFirmy.tekst())); }
+int Firma::numer() const { return CalkowitaLubZero(std::trunc(LiczbaZKropka(NumerFirmy.tekst()))); }
 
 Sciezka PlikFirm(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"MojaFirma.txt"); }
 
@@ -16,7 +18,7 @@ OdczytFirm CzytajFirmy(const Sciezka& plik) {
     OdczytFirm wynik;
     while (!czytnik.koniec()) {
         Firma f;
-        if (CzytajRekord(czytnik, f) < LiczbaPozycjiFirmy) {
+        if (!RekordCaly<Firma>(CzytajRekord(czytnik, f), czytnik)) {
             wynik.uciety = true;
             break;
         }
