@@ -13,8 +13,10 @@ int Firma::numer() const { return CalkowitaLubZero(std::trunc(LiczbaZKropka(Nume
 
 Sciezka PlikFirm(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"MojaFirma.txt"); }
 
-OdczytFirm CzytajFirmy(const Sciezka& plik) {
-    CzytnikPozycji czytnik(CzytajPlik(plik));
+OdczytFirm CzytajFirmy(const Sciezka& plik) { return CzytajFirmy(CzytajPlik(plik)); }
+
+OdczytFirm CzytajFirmy(QByteArray bajty) {
+    CzytnikPozycji czytnik(std::move(bajty));
     OdczytFirm wynik;
     while (!czytnik.koniec()) {
         Firma f;
@@ -27,8 +29,21 @@ OdczytFirm CzytajFirmy(const Sciezka& plik) {
     return wynik;
 }
 
+std::vector<Firma> CzytajFirmyDoZmiany(const BlokadaZapisu& blokada) {
+    OdczytFirm odczyt = CzytajFirmy(blokada.czytaj());
+    if (odczyt.uciety) BladUrwanegoPliku(blokada.plik());
+    return std::move(odczyt.firmy);
+}
+
+QByteArray TrescFirm(const std::vector<Firma>& firmy) { return ZapiszRekordy(firmy, Ksztalt::PozycjaNaWiersz); }
+
+void ZapiszFirmy(BlokadaZapisu& blokada, const std::vector<Firma>& firmy) {
+    blokada.przepisz(QString::fromUtf16(TymczasowyFirm), TrescFirm(firmy));
+}
+
 void ZapiszFirmy(const Sciezka& plik, const std::vector<Firma>& firmy) {
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), ZapiszRekordy(firmy, Ksztalt::PozycjaNaWiersz));
+    BlokadaZapisu blokada(plik);
+    ZapiszFirmy(blokada, firmy);
 }
 
 const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, const QString& skrot) {
@@ -41,10 +56,8 @@ const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, cons
     return &firmy.front();
 }
 
-void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
-    OdczytFirm odczyt = CzytajFirmy(plik);
-    if (odczyt.uciety) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
-    for (Firma& f : odczyt.firmy) {
+void ZmienFirmeZOkna(std::vector<Firma>& firmy, int numer, const Firma& zOkna) {
+    for (Firma& f : firmy) {
         if (f.numer() != numer) continue;
         const Item nr = f.NumerFirmy, wybor = f.WyborKonta;
         f = zOkna;
@@ -53,7 +66,13 @@ void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
         f.SkrotFirmy = Item::Tekst(zOkna.SkrotFirmy.tekst().trimmed());
         f.PortKasyFiskalnej = Item::Tekst(zOkna.PortKasyFiskalnej.tekst().toUpper());
     }
-    ZapiszFirmy(plik, odczyt.firmy);
+}
+
+void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
+    BlokadaZapisu blokada(plik);
+    std::vector<Firma> firmy = CzytajFirmyDoZmiany(blokada);
+    ZmienFirmeZOkna(firmy, numer, zOkna);
+    ZapiszFirmy(blokada, firmy);
 }
 
 namespace {

@@ -102,14 +102,6 @@ qint64 Dlugosc(int fd, const Sciezka& plik) {
     return st.st_size;
 }
 
-void SynchronizujFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // True when the name still names the file open as `fd`.
 bool TenSamPlik(int fd, const QByteArray& nazwa) {
     struct stat a {}, b {};
@@ -136,6 +128,14 @@ qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
 
 void BladUrwanegoPliku(const Sciezka& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+}
+
+void SynchronizujFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::chrono::milliseconds CzasOczekiwaniaNaPlik() { return CzasOczekiwania; }

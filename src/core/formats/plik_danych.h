@@ -43,6 +43,9 @@ using PunktPrzepisania = std::function<void(const Sciezka& tymczasowy)>;
 std::chrono::milliseconds CzasOczekiwaniaNaPlik();
 void UstawCzasOczekiwaniaNaPlik(std::chrono::milliseconds czas);
 
+// Flushes a folder's entries to disk, so that a file just linked or renamed into it stays after a crash.
+void SynchronizujFolder(const QString& folder);
+
 // The temporary file of a target that the system gives no name of its own: the target's name with "T"
 // before its extension ("Re05-03-2024T.REM"), so that no two targets share one.
 QString NazwaTymczasowaDla(const Sciezka& plik);
