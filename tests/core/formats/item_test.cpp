@@ -140,3 +140,11 @@ TEST(KodekPozycji, RekordUcietyPrzezKoniecPliku) {
         }
     }
 }
+
+TEST(KodekPozycji, UszkodzonyPlikNieRezerwujePamieciPonadRekordy) {
+    // Megabytes of line ends around one record: room only for what the bytes can hold.
+    const QByteArray dane = QByteArray("1,2,3\r\n") + QByteArray(4 << 20, '\n');
+    const OdczytRekordow<Rekord3> odczyt = CzytajRekordy<Rekord3>(dane);
+    EXPECT_EQ(odczyt.rekordy.size(), 1u);
+    EXPECT_LE(odczyt.rekordy.capacity(), static_cast<std::size_t>(dane.size()) / 3 + 1);
+}
