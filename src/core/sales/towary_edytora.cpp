@@ -158,13 +158,13 @@ QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
 ListaTowarow WypelnijSiatkeTowarow(QByteArray bajty, RodzajWiersza styl, const WyborTowaru& wybierz,
                                    const PostepWczytania& postep) {
     ListaTowarow lista;
-    if (!wybierz) lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    if (!wybierz) lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
     CzytnikPozycji czytnik(std::move(bajty));
     int przeczytane = 0;
     while (!czytnik.koniec()) {
         // Each record is read straight into the row that will hold it.
         WierszTowaru& w = lista.wiersze.emplace_back();
-        if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
+        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
             lista.wiersze.pop_back();
             lista.urwany = true;
             lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), kKrokCzytania,
