@@ -120,6 +120,25 @@ int SzerokoscKolumnyPozycjiEdytora(int kolumna) {
     return kolumna >= 0 && kolumna < K::Liczba ? s[kolumna] : 0;
 }
 
+bool OdmowaZmiany(const EdytorFaktury& e, Dialogs& dialogs) {
+    if (e.tylkoDoOdczytu) {
+        dialogs.Komunikat(QStringLiteral("Faktura magazynu ") + e.LbMagazyn +
+                              QStringLiteral(" jest tylko do odczytu - zmiany wprowadza magazyn, który ją wystawił !"),
+                          Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Faktura innego magazynu"));
+        return true;
+    }
+    if (e.czesciowoOdczytana) {
+        dialogs.Komunikat(KomunikatCzesciowegoOdczytu(), Przyciski::OK, Ikona::Wykrzyknik,
+                          QStringLiteral("Faktura odczytana częściowo"));
+        return true;
+    }
+    return false;
+}
+
+QString KomunikatCzesciowegoOdczytu() {
+    return QStringLiteral("Faktury nie odczytano w całości - nie można jej zapisać ani zmienić !");
+}
+
 double WartoscStawki(const QString& stawka) {
     const QString t = stawka.toLower();
     if (t.isEmpty() || t == u"0" || t == u"np" || t == u"zw" || t == u"-") return 0;

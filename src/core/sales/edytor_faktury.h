@@ -11,6 +11,8 @@
 // invoice whose rate has left the table keeps its real amounts. The totals always agree: by the net method
 // the gross total is the net total plus the VAT, by the gross method the net total is the gross total
 // less the VAT.
+#include "core/formats/sciezka.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,7 +77,24 @@ struct EdytorFaktury {
     // The form-level values: the customer's record number and KodyJpk as read.
     qint16 NumerKlientaFaktury = 0;
     QString KodyJpkFaktury;
+
+    // The receipt buttons: "Drukuj Para&Gon" while a receipt waits, "&Przywróć paragon" once it is printed.
+    bool CmdDrukujParagon = true, cmdPrzywrocParagon = false;
+
+    // The file the editor opened, in the folder of the warehouse that owns it.
+    Sciezka plikFaktury;
+    // Another warehouse's invoice: shown and printed, never changed here.
+    bool tylkoDoOdczytu = false;
+    // The reading stopped part-way: what is shown is not the whole invoice, so it is neither saved nor changed.
+    bool czesciowoOdczytana = false;
 };
+
+// Refuses an action that changes the invoice, its lines, the goods, the payment, the customer file or the
+// invoice file, with a message, when the invoice is another warehouse's or was read only in part; true when
+// the action is refused.
+bool OdmowaZmiany(const EdytorFaktury& e, Dialogs& dialogs);
+// What the editor says when the reading of an invoice stopped part-way.
+QString KomunikatCzesciowegoOdczytu();
 
 // ---- valuation
 

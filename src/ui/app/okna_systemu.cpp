@@ -12,6 +12,7 @@
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
 #include "ui/parties/frm_kontrahenci.h"
+#include "ui/sales/frm_korekta_rachunku.h"
 
 #include <memory>
 
@@ -60,4 +61,5 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmObsługa"), [&] { return new frmObsluga(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
+    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
 }
