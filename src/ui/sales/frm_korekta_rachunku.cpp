@@ -225,8 +225,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     Szerokosc(txtPeselKL, QStringLiteral("00000000000"));
     auto* odbiorca = new QGridLayout;
     odbiorca->addWidget(Napis(this, QStringLiteral("Odbiorca")), 0, 0);
-    odbiorca->addWidget(Napis(this, QStringLiteral("Nazwa /Nazwisko i imie(40) Odbiorcy")), 0, 1);
-    txtOdbiorca = pole(odbiorca, 1, 0, "txtOdbiorca", "Odbiorca");
+    txtOdbiorca = pole(odbiorca, 1, 0, "txtOdbiorca", "Nazwa /Nazwisko i imie(40) Odbiorcy");
     txtKODOdb = pole(odbiorca, 2, 0, "txtKODOdb", "KOD odb");
     txtPocztaOdb = pole(odbiorca, 3, 0, "txtPocztaOdb", "Poczta Odbiorcy");
     txtMiejscowoscOdb = pole(odbiorca, 4, 0, "txtMiejscowoscOdb", "Miejscowość Odbiorcy");
@@ -283,14 +282,14 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     LbPozostajeDoSplaty = Wartosc(this, "LbPozostajeDoSplaty", QStringLiteral("-0000000000,00"));
     platnosc->addWidget(Napis(this, QStringLiteral("Płatność"), CmbSposobPlatnosci), 0, 0);
     platnosc->addWidget(CmbSposobPlatnosci, 0, 1);
-    platnosc->addWidget(Napis(this, QStringLiteral("Termin"), txtTerminPlatnosci), 0, 2);
-    platnosc->addWidget(txtTerminPlatnosci, 0, 3);
-    platnosc->addWidget(Napis(this, QStringLiteral("Ile dni")), 0, 4);
-    platnosc->addWidget(lbIloscDni, 0, 5);
-    platnosc->addWidget(Napis(this, QStringLiteral("Wpłata"), txtZadatek), 1, 0);
-    platnosc->addWidget(txtZadatek, 1, 1);
-    platnosc->addWidget(Napis(this, QStringLiteral("Pozostaje do spłaty")), 1, 2, 1, 2);
-    platnosc->addWidget(LbPozostajeDoSplaty, 1, 4, 1, 2);
+    platnosc->addWidget(Napis(this, QStringLiteral("Termin"), txtTerminPlatnosci), 1, 0);
+    platnosc->addWidget(txtTerminPlatnosci, 1, 1);
+    platnosc->addWidget(Napis(this, QStringLiteral("Ile dni")), 2, 0);
+    platnosc->addWidget(lbIloscDni, 2, 1, Qt::AlignLeft);
+    platnosc->addWidget(Napis(this, QStringLiteral("Wpłata"), txtZadatek), 3, 0);
+    platnosc->addWidget(txtZadatek, 3, 1);
+    platnosc->addWidget(Napis(this, QStringLiteral("Pozostaje do spłaty")), 4, 0);
+    platnosc->addWidget(LbPozostajeDoSplaty, 4, 1);
 
     auto* waluta = new QGridLayout;
     cmbWalutaKL = Kontrolka<QComboBox>(this, "cmbWalutaKL");
@@ -324,13 +323,17 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     przelicz->addWidget(Option5);
     przelicz->addWidget(Option6);
 
-    auto* prawa = new QGridLayout;
-    prawa->addWidget(frmKody, 0, 0, 3, 1);
-    prawa->addWidget(Frame1, 0, 1);
-    prawa->addLayout(platnosc, 1, 1);
-    prawa->addWidget(frmPrzelicz, 2, 1);
-    prawa->addLayout(waluta, 0, 2, 3, 1);
-    srodek->addLayout(prawa);
+    auto* kolumnaKodow = new QVBoxLayout;
+    kolumnaKodow->addWidget(frmKody);
+    kolumnaKodow->addWidget(Frame1);
+    kolumnaKodow->addStretch(1);
+    srodek->addLayout(kolumnaKodow);
+    auto* kolumnaPlatnosci = new QVBoxLayout;
+    kolumnaPlatnosci->addLayout(platnosc);
+    kolumnaPlatnosci->addLayout(waluta);
+    kolumnaPlatnosci->addWidget(frmPrzelicz);
+    kolumnaPlatnosci->addStretch(1);
+    srodek->addLayout(kolumnaPlatnosci);
     srodek->addStretch(1);
     uklad->addLayout(srodek);
 
