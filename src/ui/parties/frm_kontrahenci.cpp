@@ -29,6 +29,7 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
     MSFlexGrid4 = Siatka(this, "MSFlexGrid4", model_, QAbstractItemView::NoSelection);
     MSFlexGrid4->horizontalHeader()->setHighlightSections(false);
     MSFlexGrid4->installEventFilter(this);
+    MSFlexGrid4->setAccessibleName(QStringLiteral("Kontrahenci"));
     uklad->addWidget(MSFlexGrid4, 1);
 
     auto* przyciski = new QHBoxLayout;
@@ -59,9 +60,9 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
         QStringLiteral("0000000000000")));
     lbZestawienieBruttozakupu->setFrameShape(QFrame::Panel);
     lbZestawienieBruttozakupu->setFrameShadow(QFrame::Sunken);
-    obroty->addWidget(Napis(this, QStringLiteral("Miesiąc")));
+    obroty->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMiesiacF));
     obroty->addWidget(txtMiesiacF);
-    obroty->addWidget(Napis(this, QStringLiteral("Rok")));
+    obroty->addWidget(Napis(this, QStringLiteral("Rok"), txtRokF));
     obroty->addWidget(txtRokF);
     obroty->addWidget(cmdZestawienie);
     obroty->addWidget(lbZestawienieBruttozakupu);
