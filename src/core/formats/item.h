@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <tuple>
 #include <vector>
 
@@ -146,6 +148,17 @@ void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt k
 template <class Rekord>
 constexpr int LiczbaPol() {
     return static_cast<int>(std::tuple_size_v<decltype(std::declval<Rekord&>().pola())>);
+}
+
+// Field `pozycja` (1 for the first item) of a record, as the system numbers its items.
+template <class Rekord>
+auto& PoleRekordu(Rekord& rekord, int pozycja) {
+    using ItemRekordu = std::remove_reference_t<decltype(std::get<0>(rekord.pola()))>;
+    ItemRekordu* wynik = nullptr;
+    int i = 0;
+    std::apply([&](auto&... pole) { ((++i == pozycja ? (wynik = &pole, 0) : 0), ...); }, rekord.pola());
+    if (!wynik) throw std::out_of_range("record field");
+    return *wynik;
 }
 
 // Reads the fields of `rekord` in file order and gives the number of items the file had for it: fewer than
