@@ -484,25 +484,16 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         // 2. The workstation record as it stands.
         krok = 2;
         const Sciezka instalka = PlikStanowiska(program);
-        UstawieniaStanowiska stanowisko;
-        {
-            CzytnikPozycji czytnik(CzytajPlik(instalka));
-            const int przeczytane = CzytajRekord(czytnik, stanowisko);
-            if (przeczytane < LiczbaPol<UstawieniaStanowiska>()) {
-                // A record of an older installation: written anew from what is held, and chosen again.
-                Item* pola8[] = {&stanowisko.HasloStanowiska, &stanowisko.SciezkaProgramu, &stanowisko.SkrotFirmy,
-                                 &stanowisko.RodzajDrukarki, &stanowisko.PoleZapasowe5, &stanowisko.PoleZapasowe6,
-                                 &stanowisko.NumerFirmy, &stanowisko.DataListy};
-                const QString zPamieci[] = {stan.dostep.HasloStanowiska, program, stan.firma.SkrotFirmy,
-                                            stan.druk.RodzajDrukarki, {}, stan.firma.PoleZapasowe6, {},
-                                            stan.data.DataListy};
-                for (int i = przeczytane; i < 8; ++i) *pola8[i] = Item::Tekst(zPamieci[i]);
-                stanowisko.NumerFirmy = Item::Liczba(numer);
-                ZapiszUstawieniaStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora);
-                dialogs.Komunikat(QStringLiteral("Został zmieniony zbiór startowy sprawdź scieżkę i ustalony zestaw "),
-                                  Przyciski::OK, Ikona::Wykrzyknik, {});
-                return wynik;
-            }
+        OdczytStanowiska odczyt = CzytajUstawieniaStanowiskaCzesciowo(instalka);
+        UstawieniaStanowiska& stanowisko = odczyt.rekord;
+        if (!odczyt.pelny()) {
+            // A record of an older installation: written anew from what is held, and chosen again.
+            UzupelnijUstawieniaStanowiska(stanowisko, odczyt.przeczytane, stan);
+            stanowisko.NumerFirmy = Item::Liczba(numer);
+            ZapiszUstawieniaStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora);
+            dialogs.Komunikat(QStringLiteral("Został zmieniony zbiór startowy sprawdź scieżkę i ustalony zestaw "),
+                              Przyciski::OK, Ikona::Wykrzyknik, {});
+            return wynik;
         }
         WczytajUstawieniaStanowiska(stan, stanowisko);
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -104,9 +105,14 @@ void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy) {
         ::close(fd);
         throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), plik.pelna());
     }
+    // A write that fails halfway (a full disk) is taken back to the old end, so that no reader meets a
+    // record cut short.
+    struct stat przed {};
+    const bool znanaDlugosc = ::fstat(fd, &przed) == 0;
     try {
         ZapiszCalosc(fd, rekordy, plik);
     } catch (...) {
+        if (znanaDlugosc && ::ftruncate(fd, przed.st_size) == 0) ::fsync(fd);
         ::close(fd);
         throw;
     }

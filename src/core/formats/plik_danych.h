@@ -28,7 +28,7 @@ using PunktPrzepisania = std::function<void(const Sciezka& tymczasowy)>;
 void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
                               const PunktPrzepisania& przedZamiana = {});
 
-// Appends whole records to `plik` (created when missing).
+// Appends whole records to `plik` (created when missing). A write that fails leaves the file as it was.
 void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy);
 
 // Holds a file against other writers (another workstation, another process, another open of this

@@ -25,11 +25,26 @@ QString HasloAdministratoraObok(const Sciezka& plik, const QString& wPamieci) {
 Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
 
 UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
+    OdczytStanowiska odczyt = CzytajUstawieniaStanowiskaCzesciowo(plik);
+    if (!odczyt.pelny()) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+    return odczyt.rekord;
+}
+
+OdczytStanowiska CzytajUstawieniaStanowiskaCzesciowo(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
-    UstawieniaStanowiska rekord;
-    if (CzytajRekord(czytnik, rekord) < LiczbaPol<UstawieniaStanowiska>())
-        throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
-    return rekord;
+    OdczytStanowiska odczyt;
+    odczyt.przeczytane = CzytajRekord(czytnik, odczyt.rekord);
+    return odczyt;
+}
+
+void UzupelnijUstawieniaStanowiska(UstawieniaStanowiska& r, int przeczytane, const AppState& stan) {
+    Item* pola[] = {&r.HasloStanowiska, &r.SciezkaProgramu, &r.SkrotFirmy, &r.RodzajDrukarki,
+                    &r.PoleZapasowe5,   &r.PoleZapasowe6,   &r.NumerFirmy, &r.DataListy};
+    const QString zPamieci[] = {stan.dostep.HasloStanowiska, stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy,
+                                stan.druk.RodzajDrukarki,    {},
+                                stan.firma.PoleZapasowe6,    {},
+                                stan.data.DataListy};
+    for (int i = przeczytane; i < LiczbaPol<UstawieniaStanowiska>(); ++i) *pola[i] = Item::Tekst(zPamieci[i]);
 }
 
 UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,

@@ -26,6 +26,19 @@ Sciezka PlikStanowiska(const QString& folder);
 // The record; error 53 (or 76) when the file is missing, 62 when it holds fewer than 8 items.
 UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik);
 
+// The items the file holds, in order, when it may hold fewer than 8 (a record of an older installation);
+// error 53 (or 76) when the file is missing.
+struct OdczytStanowiska {
+    UstawieniaStanowiska rekord;
+    int przeczytane = 0;
+    bool pelny() const { return przeczytane >= LiczbaPol<UstawieniaStanowiska>(); }
+};
+OdczytStanowiska CzytajUstawieniaStanowiskaCzesciowo(const Sciezka& plik);
+// The items past the `przeczytane` first ones from what the program holds: the workstation password, the
+// program folder, the active firm, the printer kind, an empty spare, PoleZapasowe6, an empty firm number
+// and the working date.
+void UzupelnijUstawieniaStanowiska(UstawieniaStanowiska& rekord, int przeczytane, const AppState& stan);
+
 // Writes the record as one line through tym.dta beside it. A workstation password still held in the clear
 // is written as its hash (the administrator's own hash text when it is the administrator password, which
 // is taken from dane\Serwer.dta of the record's folder, or `hasloAdministratora` when that has none).

@@ -2,9 +2,11 @@
 // Making a control with the system's control name as its objectName and its caption.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <type_traits>
 
@@ -17,6 +19,24 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
         if (!tekst.isNull()) k->setText(tekst);
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
+}
+
+// Twips of the system's layout to pixels of the screen.
+inline int Piksele(int twipy) { return twipy / 15; }
+
+// A grid of the system over `model`: no editing in place, no row numbers, rows one line high, columns the
+// user may widen.
+inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model,
+                          QAbstractItemView::SelectionMode wybor) {
+    auto* s = Kontrolka<QTableView>(rodzic, nazwa);
+    s->setModel(model);
+    s->setSelectionMode(wybor);
+    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    s->verticalHeader()->hide();
+    s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    s->verticalHeader()->setDefaultSectionSize(s->fontMetrics().height() + 4);
+    s->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return s;
 }
 
 // A caption label without a control name of its own.

@@ -10,10 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-int Piksele(int twipy) { return twipy / 15; }
-}  // namespace
-
 frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {
     setObjectName(QStringLiteral("frmGrupyTowarowe"));

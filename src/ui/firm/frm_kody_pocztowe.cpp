@@ -13,8 +13,6 @@
 
 namespace {
 
-int Piksele(int twipy) { return twipy / 15; }
-
 const char* const kNaglowki[] = {"Nr.kol",      "KodPoczt",    "Poczta     ", "Miejscowosc",
                                  "Gmina      ", "Województwo", "Powiat     ", "Ulica      ",
                                  " nr1     ",   " nr2     ",   " nr3    "};

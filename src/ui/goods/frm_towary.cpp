@@ -32,9 +32,6 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-// Twips of the system's layout to pixels of the screen.
-int Piksele(int twipy) { return twipy / 15; }
-
 QDate DataZTekstu(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
 
 // The virtual key code of a key: letters as their upper-case codes whatever the Shift state.
@@ -96,14 +93,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     }
 
     // The grid.
-    MSFlexGrid1 = Kontrolka<QTableView>(this, "MSFlexGrid1");
-    MSFlexGrid1->setModel(model_);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
-    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    MSFlexGrid1 = Siatka(this, "MSFlexGrid1", model_, QAbstractItemView::ContiguousSelection);
     for (int k = 0; k < K::Liczba; ++k)
         if (const int s = SzerokoscKolumnyTowaru(k)) MSFlexGrid1->setColumnWidth(k, Piksele(s));
     QPalette paleta = MSFlexGrid1->palette();
