@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/teksty.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
 
 #include <array>
@@ -49,6 +50,35 @@ std::optional<std::vector<Klient>> KlienciDoPrzepisania(AppState& stan, Dialogs&
         return std::nullopt;
     }
     return std::move(odczyt.klienci);
+}
+
+// "Błąd nr= " & number & " w linii = " & step: the sort's and the duplicate removal's report.
+const WzorBledu kBladPorzadku{.przedrostek = QStringLiteral("Błąd nr= "), .wLinii = QStringLiteral(" w linii = ")};
+constexpr int kKrokOdczytu = 10, kKrokZapisu = 40;
+
+void KrajIWaluta(AppState& stan, const std::vector<Klient>& klienci);
+
+// The customer file for the sort and the duplicate removal: item 1 quoted, through klientTM.dta.
+ZbiorPartnerow<Klient> ZbiorDoPorzadku(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    return {[&stan, &dialogs]() -> std::optional<std::vector<Klient>> {
+                try {
+                    return KlienciDoPrzepisania(stan, dialogs);
+                } catch (const Blad& b) {
+                    PokazBlad(dialogs, b, kKrokOdczytu, kBladPorzadku);
+                    return std::nullopt;
+                }
+            },
+            [&stan, &dialogs, &przedZamiana](std::vector<Klient> klienci) {
+                PrzenumerujKlientow(klienci, true);
+                try {
+                    PrzepiszKlientow(PlikKlientow(stan), PrzepisanieKlientow::Porzadek, klienci, przedZamiana);
+                } catch (const Blad& b) {
+                    PokazBlad(dialogs, b, kKrokZapisu, kBladPorzadku);
+                    return false;
+                }
+                KrajIWaluta(stan, klienci);
+                return true;
+            }};
 }
 
 void KrajIWaluta(AppState& stan, const std::vector<Klient>& klienci) {
@@ -212,6 +242,16 @@ bool UsunKlienta(AppState& stan, Dialogs& dialogs, int wybrany, const Klient* wi
     }
     dialogs.Komunikat(QStringLiteral("Rekord usuniety !"), Przyciski::OK, Ikona::Wykrzyknik);
     return true;
+}
+
+bool UsunPodwojneKlientow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    return UsunPodwojnePartnerow(dialogs, ZbiorDoPorzadku(stan, dialogs, przedZamiana),
+                                 {QStringLiteral("Wybierz wg. Nazwa=1 lub NIP=7"), K::Ostatnia, true});
+}
+
+bool SortujKlientow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    return SortujPartnerow(dialogs, ZbiorDoPorzadku(stan, dialogs, przedZamiana),
+                           QStringLiteral("Sortowanie Nazwy(Nazwiska) =Tak, Nie=Rezygnacja "));
 }
 
 void PrzekazDoWZ(AppState& stan, const Klient* wiersz) {

@@ -227,3 +227,79 @@ TEST(PrzekazanieKlienta, NotaOpakowaniaINowyKlient) {
     ZamknijListeKlientow(s.stan);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }
+
+TEST(SortujKlientow, NumerujeWgNazwZPozostalymiPozycjamiJakWczytane) {
+    FirmaKlientow s;
+    // Records numbered 3, 1, 2 in file order.
+    std::vector<Klient> k = {RekordKlienta(3, {.nazwisko = "Żak"}), RekordKlienta(1, {.nazwisko = "Adamski"}),
+                             RekordKlienta(2, {.nazwisko = "Łukasz, \"Ło\""})};
+    s.zapiszBajty(ZapiszKlientow(k));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(SortujKlientow(s.stan, s.dialogi));
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Zbior posortowany i zapisany! ")));
+    const std::vector<Klient> po = s.rekordy();
+    const std::size_t zrodlo[] = {1, 2, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(po[i].Nrkl.surowe(), QByteArray("\"") + QByteArray::number(static_cast<int>(i) + 1) + '"');
+        for (int p = 2; p <= LiczbaPozycjiKlienta; ++p) EXPECT_EQ(po[i].pole(p).surowe(), k[zrodlo[i]].pole(p).surowe());
+    }
+
+    FirmaKlientow nie;
+    nie.zapiszBajty(ZapiszKlientow(k));
+    nie.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(SortujKlientow(nie.stan, nie.dialogi));
+    EXPECT_EQ(nie.bajty(), ZapiszKlientow(k));
+}
+
+TEST(SortujKlientow, ZbiorUcietyZostajeBajtWBajt) {
+    FirmaKlientow s;
+    const QByteArray uciety = SzescKlientow().left(SzescKlientow().size() - 20);
+    s.zapiszBajty(uciety);
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    EXPECT_FALSE(SortujKlientow(s.stan, s.dialogi));
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("odczyt przerwany na rekordzie nr 6")));
+    EXPECT_EQ(s.bajty(), uciety);
+    s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("1"));
+    EXPECT_FALSE(UsunPodwojneKlientow(s.stan, s.dialogi));
+    EXPECT_EQ(s.bajty(), uciety);
+}
+
+TEST(UsunPodwojneKlientow, PrzypadkiUsuwania) {
+    const struct {
+        const char* opis;
+        QString kolumna;
+        std::vector<KlientTestowy> klienci;
+        std::vector<QString> zostaja;  // names, then first names after a slash
+    } przypadki[] = {
+        {"A, A, B, C", "1", {{"A"}, {"A"}, {"B"}, {"C"}}, {"A/", "B/", "C/"}},
+        {"the last pair is compared", "1", {{"A"}, {"B"}, {"B"}}, {"A/", "B/"}},
+        {"a run of three keeps one", "1", {{"A"}, {"A"}, {"A"}}, {"A/"}},
+        {"one surname, two first names", "1", {{"Nowak", "Jan"}, {"Nowak", "Anna"}}, {"Nowak/Jan", "Nowak/Anna"}},
+        {"empty NIPs are never removed", "7", {{"A", "", ""}, {"B", "", ""}, {"C", "", "1234563218"}, {"D", "", "1234563218"}},
+         {"A/", "B/", "C/"}},
+        {"a NIP with dashes is never removed", "7", {{"A", "", "123-456-32-18"}, {"B", "", "123-456-32-18"}}, {"A/", "B/"}},
+        {"a fraction is rounded", "6,6", {{"A", "", "", "X"}, {"B", "", "", "X"}}, {"A/", "B/"}},
+        {"column 15, the short name, from 14,6", "14,6", {{"A", "", "", "X"}, {"B", "", "", "X"}}, {"A/"}},
+    };
+    for (const auto& p : przypadki) {
+        FirmaKlientow s;
+        s.zapisz(p.klienci);
+        s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(p.kolumna);
+        ASSERT_TRUE(UsunPodwojneKlientow(s.stan, s.dialogi)) << p.opis;
+        std::vector<QString> nazwy;
+        for (const Klient& k : s.rekordy()) nazwy.push_back(k.NazwiskoKl.tekst() + u'/' + k.ImieKl.tekst());
+        EXPECT_EQ(nazwy, p.zostaja) << p.opis;
+        EXPECT_EQ(s.rekordy().back().Nrkl.tekst(), QString::number(static_cast<int>(p.zostaja.size()))) << p.opis;
+        EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Podwójne wpisy Usuniete !"))) << p.opis;
+    }
+    for (const char* odpowiedz : {"0", "", "38", "abc"}) {
+        FirmaKlientow s;
+        s.zapisz({{"A"}, {"A"}});
+        const QByteArray przed = s.bajty();
+        s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QString::fromUtf8(odpowiedz));
+        EXPECT_FALSE(UsunPodwojneKlientow(s.stan, s.dialogi)) << odpowiedz;
+        EXPECT_EQ(s.dialogi.pokazano(QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?")),
+                  QByteArray(odpowiedz) == "0");
+        EXPECT_EQ(s.bajty(), przed);
+    }
+}
