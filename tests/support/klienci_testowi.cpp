@@ -58,7 +58,7 @@ void FirmaKlientow::zapiszBajty(const QByteArray& bajty) const {
 
 QByteArray FirmaKlientow::bajty() const { return folder.czytajBajty(QStringLiteral("FIRMA\\klienci\\klient.dta")); }
 
-std::vector<Klient> FirmaKlientow::rekordy() const { return CzytajKlientow(bajty()).klienci; }
+std::vector<Klient> FirmaKlientow::rekordy() const { return CzytajKlientow(bajty()).rekordy; }
 
 void FirmaKlientow::zapiszDlugi(const std::vector<DlugTestowy>& dlugi) const {
     folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), BajtyDlugow(dlugi));

@@ -23,33 +23,21 @@ QString NazwaTymczasowaDlugow(PlikDlugow plik) {
     return {};
 }
 
-OdczytDlugow CzytajDlugi(QByteArray bajty) {
-    OdczytRekordow<Dlug> odczyt = CzytajRekordy<Dlug>(std::move(bajty), RekordUrwany::Odrzuc);
-    OdczytDlugow wynik;
-    wynik.dlugi = std::move(odczyt.rekordy);
-    if (odczyt.urwany) wynik.rekordPrzerwania = static_cast<int>(wynik.dlugi.size()) + 1;
-    return wynik;
-}
+OdczytDlugow CzytajDlugi(QByteArray bajty) { return CzytajZbior<Dlug>(std::move(bajty), 200); }
 
 OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& LicznikRekordow) {
     LicznikRekordow = 0;
     OdczytDlugow wynik = CzytajDlugi(CzytajPlik(SciezkaDlugow(katalogFirmy, plik)));
-    LicznikRekordow = static_cast<int>(wynik.dlugi.size());
+    LicznikRekordow = static_cast<int>(wynik.rekordy.size());
     return wynik;
 }
 
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi) { return ZapiszRekordy(dlugi, Ksztalt::WierszNaRekord); }
 
 int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy) {
-    const Sciezka sciezka = SciezkaDlugow(katalogFirmy, plik);
-    const OdczytDlugow odczyt = CzytajDlugi(CzytajPlikJesliJest(sciezka));
-    if (!odczyt.caly()) BladKoncaPliku();
-    const int numer = static_cast<int>(odczyt.dlugi.size()) + 1;
-    nowy.NrKolejny = Item::Liczba(numer);
-    QByteArray linia;
-    ZapiszRekord(linia, nowy, Ksztalt::WierszNaRekord);
-    DopiszDoPliku(sciezka, linia);
-    return numer;
+    return DopiszNumerowany(
+        SciezkaDlugow(katalogFirmy, plik), std::move(nowy), [](QByteArray b) { return CzytajDlugi(std::move(b)); },
+        [](Dlug& d, int n) { d.NrKolejny = Item::Liczba(n); }, Ksztalt::WierszNaRekord);
 }
 
 void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vector<Dlug>& dlugi,

@@ -69,11 +69,7 @@ Sciezka SciezkaDlugow(const QString& katalogFirmy, PlikDlugow plik);
 QString NazwaTymczasowaDlugow(PlikDlugow plik);
 
 // The records of a file in order, up to the first one that does not read whole.
-struct OdczytDlugow {
-    std::vector<Dlug> dlugi;
-    int rekordPrzerwania = 0;  // the number of the record where reading stopped; 0 when the file read whole
-    bool caly() const { return rekordPrzerwania == 0; }
-};
+using OdczytDlugow = OdczytZbioru<Dlug>;
 OdczytDlugow CzytajDlugi(QByteArray bajty);
 // Read all: every record of the file; LicznikRekordow holds the number of records read. Error 53 (76 without
 // its folder) when the file is missing.
@@ -82,7 +78,8 @@ OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& Licz
 // The records, one line each ended by CR LF.
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);
 // Appends `nowy` as one line with item 1 the number of records in the file + 1, counted now; the file is
-// created when missing. Gives that number. Error 62 when the file does not read whole: nothing is written.
+// created when missing. Gives that number. ZbiorNiepelny when the file does not read whole: nothing is
+// written.
 int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy);
 // Writes the file anew from `dlugi` through its temporary file.
 void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vector<Dlug>& dlugi,

@@ -16,13 +16,7 @@ QString NazwaTymczasowaKlientow(PrzepisanieKlientow rodzaj) {
     return {};
 }
 
-OdczytKlientow CzytajKlientow(QByteArray bajty) {
-    OdczytRekordow<Klient> odczyt = CzytajRekordy<Klient>(std::move(bajty), RekordUrwany::Odrzuc);
-    OdczytKlientow wynik;
-    wynik.klienci = std::move(odczyt.rekordy);
-    if (odczyt.urwany) wynik.rekordPrzerwania = static_cast<int>(wynik.klienci.size()) + 1;
-    return wynik;
-}
+OdczytKlientow CzytajKlientow(QByteArray bajty) { return CzytajZbior<Klient>(std::move(bajty), 400); }
 
 OdczytKlientow CzytajKlientow(const Sciezka& plik) { return CzytajKlientow(CzytajPlik(plik)); }
 
@@ -36,12 +30,14 @@ void PrzenumerujKlientow(std::vector<Klient>& klienci, bool numerJakoTekst) {
     }
 }
 
-void DopiszKlienta(const Sciezka& plik, Klient nowy, int numer) {
-    nowy.Nrkl = Item::Tekst(QString::number(numer));
-    nowy.NrKontaWnMa = Item::Tekst(KontoWnMaKlienta(QString::number(numer)));
-    QByteArray rekord;
-    ZapiszRekord(rekord, nowy, Ksztalt::PozycjaNaWiersz);
-    DopiszDoPliku(plik, rekord);
+int DopiszKlienta(const Sciezka& plik, Klient nowy) {
+    return DopiszNumerowany(
+        plik, std::move(nowy), [](QByteArray b) { return CzytajKlientow(std::move(b)); },
+        [](Klient& k, int n) {
+            k.Nrkl = Item::Tekst(QString::number(n));
+            k.NrKontaWnMa = Item::Tekst(KontoWnMaKlienta(QString::number(n)));
+        },
+        Ksztalt::PozycjaNaWiersz);
 }
 
 void PrzepiszKlientow(const Sciezka& plik, PrzepisanieKlientow rodzaj, const std::vector<Klient>& klienci,

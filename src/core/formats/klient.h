@@ -80,11 +80,7 @@ enum class PrzepisanieKlientow {
 QString NazwaTymczasowaKlientow(PrzepisanieKlientow rodzaj);
 
 // The records of the file in order, up to the first one the end of the file cuts short.
-struct OdczytKlientow {
-    std::vector<Klient> klienci;
-    int rekordPrzerwania = 0;  // the number of the record where reading stopped; 0 when the file read whole
-    bool caly() const { return rekordPrzerwania == 0; }
-};
+using OdczytKlientow = OdczytZbioru<Klient>;
 OdczytKlientow CzytajKlientow(QByteArray bajty);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKlientow CzytajKlientow(const Sciezka& plik);
@@ -96,8 +92,10 @@ QByteArray ZapiszKlientow(const std::vector<Klient>& klienci);
 // number (the delete); items 2 to 38 stay as read.
 void PrzenumerujKlientow(std::vector<Klient>& klienci, bool numerJakoTekst);
 
-// Appends `nowy` as record `numer`: item 1 the number as a text, item 38 "201-" and the number.
-void DopiszKlienta(const Sciezka& plik, Klient nowy, int numer);
+// Appends `nowy` at the end of the file (created when missing) with item 1 the number of records in the file
+// plus one, counted now, as a text, and item 38 "201-" and the number. Gives that number. ZbiorNiepelny when
+// the file does not read whole: nothing is written.
+int DopiszKlienta(const Sciezka& plik, Klient nowy);
 
 // Writes the file anew from `klienci` through the temporary file of `rodzaj`; the old file stays whole until
 // the new one takes its name.

@@ -6,6 +6,7 @@
 // file with one rename, so that a crash leaves either the old file or the new one. An append adds whole
 // records in one write. While either runs, the file is held against other writers, which is what the
 // busy test of another workstation sees.
+#include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
 #include <QByteArray>
@@ -30,6 +31,21 @@ void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasow
 
 // Appends whole records to `plik` (created when missing). A write that fails leaves the file as it was.
 void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy);
+
+// Appends `nowy` at the end of a file of records read by `czytaj` (the file is created when missing), with its
+// number field `nr` set by `numer` to the number of records in the file plus one, counted now. Gives that
+// number. ZbiorNiepelny when the file does not read whole: nothing is written.
+template <class Rekord, class Czytaj, class Numer>
+int DopiszNumerowany(const Sciezka& plik, Rekord nowy, Czytaj czytaj, Numer numer, Ksztalt ksztalt) {
+    const auto odczyt = czytaj(CzytajPlikJesliJest(plik));
+    if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
+    const int n = static_cast<int>(odczyt.rekordy.size()) + 1;
+    numer(nowy, n);
+    QByteArray rekord;
+    ZapiszRekord(rekord, nowy, ksztalt);
+    DopiszDoPliku(plik, rekord);
+    return n;
+}
 
 // Holds a file against other writers (another workstation, another process, another open of this
 // one) for as long as the object lives. `zajety()` tells whether the hold could not be taken.

@@ -117,14 +117,14 @@ ZaladowanieKartyKlienta ZaladujKarteKlienta(AppState& stan, Dialogs& dialogs, co
         }
         krok = 2;
         const OdczytKlientow odczyt = CzytajKlientow(plik);
-        const auto n = static_cast<int>(odczyt.klienci.size());
+        const auto n = static_cast<int>(odczyt.rekordy.size());
         if (klucz.pozycja < 1 || klucz.pozycja > n ||
-            !TenSamKlient(odczyt.klienci[static_cast<std::size_t>(klucz.pozycja - 1)], klucz)) {
+            !TenSamKlient(odczyt.rekordy[static_cast<std::size_t>(klucz.pozycja - 1)], klucz)) {
             KomunikatBrakuKlienta(dialogs);
             return wynik;
         }
         krok = 3;
-        PolaZRekordu(stan, odczyt.klienci[static_cast<std::size_t>(klucz.pozycja - 1)], p);
+        PolaZRekordu(stan, odczyt.rekordy[static_cast<std::size_t>(klucz.pozycja - 1)], p);
         wynik.znaleziono = true;
     } catch (const Blad& blad) {
         BladLadowania(dialogs, blad, krok);
@@ -181,20 +181,13 @@ WynikZapisuKarty DopiszKlientaZKarty(AppState& stan, Dialogs& dialogs, PolaKarty
     k.NrAktywnegoKontaKl = Tekst(p.Option2 ? QStringLiteral("1") : QString());
     // The country codes are left for the next save of the card to fill; the reserved items stay empty.
     k.KodKrajuSiedziby = k.KodKrajuNadaniaNIP = Item();
-    int krok = 3;
     try {
-        const Sciezka plik = PlikKlientow(stan);
-        OdczytKlientow odczyt = CzytajKlientow(CzytajPlikJesliJest(plik));
-        if (!odczyt.caly()) {
-            KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
-            return wynik;
-        }
-        wynik.pozycja = static_cast<int>(odczyt.klienci.size()) + 1;
-        krok = 15;
-        DopiszKlienta(plik, std::move(k), wynik.pozycja);
+        wynik.pozycja = DopiszKlienta(PlikKlientow(stan), std::move(k));
+    } catch (const ZbiorNiepelny& z) {
+        KomunikatZbioruKlientowNiepelnego(dialogs, z.rekord);
+        return wynik;
     } catch (const Blad& blad) {
-        BladZapisu(dialogs, blad, krok);
-        wynik.pozycja = 0;
+        BladZapisu(dialogs, blad, 15);
         return wynik;
     }
     wynik.zapisano = true;
@@ -263,7 +256,7 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
             KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
             return wynik;
         }
-        std::vector<Klient>& klienci = odczyt.klienci;
+        std::vector<Klient>& klienci = odczyt.rekordy;
         if (klucz.pozycja < 1 || klucz.pozycja > static_cast<int>(klienci.size()) ||
             !TenSamKlient(klienci[static_cast<std::size_t>(klucz.pozycja - 1)], klucz)) {
             KomunikatBrakuKlienta(dialogs);

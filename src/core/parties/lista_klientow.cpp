@@ -49,7 +49,7 @@ std::optional<std::vector<Klient>> KlienciDoPrzepisania(AppState& stan, Dialogs&
         KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
         return std::nullopt;
     }
-    return std::move(odczyt.klienci);
+    return std::move(odczyt.rekordy);
 }
 
 // "Błąd nr= " & number & " w linii = " & step: the sort's and the duplicate removal's report.
@@ -146,9 +146,9 @@ WynikOtwarciaKlientow OtworzListeKlientow(AppState& stan, Dialogs& dialogs, cons
 std::vector<Klient> WczytajListeKlientow(AppState& stan, const PostepKlientow& postep) {
     try {
         OdczytKlientow odczyt = CzytajKlientow(PlikKlientow(stan));
-        KrajIWaluta(stan, odczyt.klienci);
-        if (postep) postep(static_cast<int>(odczyt.klienci.size()));
-        return std::move(odczyt.klienci);
+        KrajIWaluta(stan, odczyt.rekordy);
+        if (postep) postep(static_cast<int>(odczyt.rekordy.size()));
+        return std::move(odczyt.rekordy);
     } catch (const Blad&) {
         return {};
     }
@@ -260,7 +260,7 @@ void PrzekazDoWZ(AppState& stan, const Klient* wiersz) {
                                          NaglowkiKlientow()[K::Nip];
     std::vector<Klient> klienci;
     try {
-        klienci = CzytajKlientow(PlikKlientow(stan)).klienci;
+        klienci = CzytajKlientow(PlikKlientow(stan)).rekordy;
     } catch (const Blad&) {
         return;  // no file to read: the delivery note opens with the hand-over as it stands
     }

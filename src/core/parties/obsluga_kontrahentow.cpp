@@ -20,7 +20,7 @@ std::optional<std::vector<Kontrahent>> CzytajDoPrzepisania(const AppState& stan,
             KomunikatZbioruNiepelnego(dialogs, odczyt.rekordPrzerwania);
             return std::nullopt;
         }
-        return std::move(odczyt.kontrahenci);
+        return std::move(odczyt.rekordy);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
         return std::nullopt;

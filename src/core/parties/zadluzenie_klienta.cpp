@@ -81,8 +81,8 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     wynik.rekordPrzerwania = odczyt.rekordPrzerwania;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
-    for (std::size_t i = 0; i < odczyt.dlugi.size(); ++i) {
-        const Dlug& d = odczyt.dlugi[i];
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        const Dlug& d = odczyt.rekordy[i];
         if (!Pasuje(d, k.SkrotKlienta, k.NazwiskoKlienta)) continue;
         std::int64_t splaty = 0;
         try {
@@ -101,7 +101,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
                                  TekstLiczby(static_cast<double>(splaty) / 100.0),
                                  TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
     }
-    if (k.LicznikRekordow > 0) k.KluczKlienta = KluczKlienta(odczyt.dlugi[static_cast<std::size_t>(k.LicznikRekordow - 1)]);
+    if (k.LicznikRekordow > 0) k.KluczKlienta = KluczKlienta(odczyt.rekordy[static_cast<std::size_t>(k.LicznikRekordow - 1)]);
     if (wynik.rekordPrzerwania)
         dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
                                          "Pokazano długi zapisane przed nim.")

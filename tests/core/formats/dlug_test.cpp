@@ -45,7 +45,7 @@ Dlug Z(const QString& kwota, bool liczba = false) {
 TEST(Dlug, KazdyUkladLiniiDajeTeSamePola) {
     const OdczytDlugow wzor = CzytajDlugi(JednaLinia());
     ASSERT_TRUE(wzor.caly());
-    ASSERT_EQ(wzor.dlugi.size(), 1u);
+    ASSERT_EQ(wzor.rekordy.size(), 1u);
     const struct {
         const char* opis;
         QByteArray bajty;
@@ -53,14 +53,14 @@ TEST(Dlug, KazdyUkladLiniiDajeTeSamePola) {
     for (const auto& p : przypadki) {
         const OdczytDlugow o = CzytajDlugi(p.bajty + p.bajty);
         ASSERT_TRUE(o.caly()) << p.opis;
-        ASSERT_EQ(o.dlugi.size(), 2u) << p.opis;
+        ASSERT_EQ(o.rekordy.size(), 2u) << p.opis;
         for (int i = 1; i <= LiczbaPozycjiDlugu; ++i)
-            EXPECT_EQ(PoleRekordu(o.dlugi[1], i).tekst(), PoleRekordu(wzor.dlugi[0], i).tekst()) << p.opis << " item " << i;
+            EXPECT_EQ(PoleRekordu(o.rekordy[1], i).tekst(), PoleRekordu(wzor.rekordy[0], i).tekst()) << p.opis << " item " << i;
         // Written back, a record takes one line.
-        EXPECT_EQ(ZapiszDlugi({o.dlugi[0]}), JednaLinia()) << p.opis;
+        EXPECT_EQ(ZapiszDlugi({o.rekordy[0]}), JednaLinia()) << p.opis;
     }
-    EXPECT_EQ(wzor.dlugi[0].Skrot.tekst(), u"NOWAK");
-    EXPECT_EQ(wzor.dlugi[0].Nip.tekst(), u"1234563218");
+    EXPECT_EQ(wzor.rekordy[0].Skrot.tekst(), u"NOWAK");
+    EXPECT_EQ(wzor.rekordy[0].Nip.tekst(), u"1234563218");
 }
 
 TEST(Dlug, WartoscKwoty) {
@@ -108,7 +108,7 @@ TEST(Dlug, KluczeTerminuKlientaIPlikDokumentu) {
     EXPECT_EQ(KluczTerminu(""), QString());
     EXPECT_LT(KluczTerminu(""), KluczTerminu("01-01-1900"));
 
-    Dlug d = CzytajDlugi(JednaLinia()).dlugi.at(0);
+    Dlug d = CzytajDlugi(JednaLinia()).rekordy.at(0);
     EXPECT_EQ(KluczKlienta(d), u"NOWAKJanNOWAK");
     EXPECT_EQ(PlikDokumentuDlugu(d), QStringLiteral("Fs240500044.dat"));
     const struct {
@@ -133,7 +133,7 @@ TEST(Dlug, DopisanieNumerujeOdLiczbyRekordow) {
     int licznik = 0;
     const OdczytDlugow o = CzytajDlugi(katalog, PlikDlugow::Dlugi, licznik);
     EXPECT_EQ(licznik, 3);
-    EXPECT_EQ(o.dlugi[2].NrKolejny.surowe(), QByteArrayView("3"));
+    EXPECT_EQ(o.rekordy[2].NrKolejny.surowe(), QByteArrayView("3"));
     // The paid and instalment files are made by their first append, in a folder that is there.
     EXPECT_THROW(DopiszDlug(katalog, PlikDlugow::Raty, nowy), Blad);
     s.folder.zapiszLubFolder(QStringLiteral("FIRMA\\raty\\Raty.dta"), QString());

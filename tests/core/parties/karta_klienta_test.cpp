@@ -165,7 +165,7 @@ TEST(ZapiszZmianyKlienta, ZmieniaTylkoZapisywanyRekord) {
     const WynikZapisuKarty w = ZapiszZmianyKlienta(s.stan, s.dialogi, pola, k.zaladowanie.przyciski, k.klucz);
     ASSERT_TRUE(w.zapisano);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Zmiany zostały wprowadzone")));
-    const std::vector<Klient> przed = CzytajKlientow(SzescKlientow()).klienci, po = s.rekordy();
+    const std::vector<Klient> przed = CzytajKlientow(SzescKlientow()).rekordy, po = s.rekordy();
     ASSERT_EQ(po.size(), 6u);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u})
         for (int p = 1; p <= LiczbaPozycjiKlienta; ++p)

@@ -131,7 +131,7 @@ TEST(UsunKlienta, NieUsuwaInnegoKlientaAniZbioruUcietego) {
 
     const QByteArray uciety = przed.left(przed.size() - 40);
     s.zapiszBajty(uciety);
-    const Klient drugi = CzytajKlientow(uciety).klienci.at(1);
+    const Klient drugi = CzytajKlientow(uciety).rekordy.at(1);
     s.dialogi.wyczysc();
     s.dialogi.odpowiedz(Odpowiedz::Tak);
     EXPECT_FALSE(UsunKlienta(s.stan, s.dialogi, 2, &drugi));

@@ -22,7 +22,7 @@ struct Okna : SrodowiskoOkien {
     void zapisz(const std::vector<KlientTestowy>& k) const { zapiszBajty(BajtyKlientow(k)); }
     void zapiszBajty(const QByteArray& b) const { folder.zapiszBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"), b); }
     std::vector<Klient> rekordy() const {
-        return CzytajKlientow(folder.czytajBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"))).klienci;
+        return CzytajKlientow(folder.czytajBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"))).rekordy;
     }
     frmKlienci* lista() { return okna.otworz<frmKlienci>(QStringLiteral("frmKlienci")); }
     frmFirmaKlienta* karta() const {
