@@ -38,6 +38,25 @@ QString NipKarty(const QString& nip) {
     return wynik;
 }
 
+// The record's items from the boxes as the add and the save have made them ready; the currency goes into Waluta.
+void RekordZPol(AppState& stan, const PolaKartyKlienta& p, Klient& k) {
+    for (const PoleProste& pp : kPolaProste) k.pole(pp.pozycja) = Tekst(p.*pp.pole);
+    k.SkrotKl = Tekst(p.txtSkrotK);
+    k.NazwiskoKl = Tekst(p.txtNazwiskoK);
+    k.ImieKl = Tekst(p.txtImieK);
+    k.MiejscowoscKl = Tekst(p.txtMiejscK);
+    k.UlicaKl = Tekst(p.txtUlicaK);
+    k.NipKl = Tekst(p.txtNIPpesK);
+    k.VatKl = Tekst(p.txtRodzajPlatnikaK);
+    k.NrDomuKl = Tekst(p.txtNumerDomuK);
+    k.UwagiKL = Tekst(p.txtUwagiK);
+    k.OdbiorcaKl = Tekst(p.txtOdbiorca);
+    k.KRAJ = Tekst(p.txtKraj);
+    k.WalutaKL = Tekst(p.cmbWaluta);
+    stan.klient.Waluta = p.cmbWaluta;
+    k.NrAktywnegoKontaKl = Tekst(p.Option2 ? QStringLiteral("1") : QString());
+}
+
 void PolaZRekordu(AppState& stan, const Klient& k, PolaKartyKlienta& p) {
     for (const PoleProste& pp : kPolaProste) p.*pp.pole = k.pole(pp.pozycja).tekst();
     p.txtNazwiskoK = k.NazwiskoKl.tekst();
@@ -144,11 +163,8 @@ WynikZapisuKarty DopiszKlientaZKarty(AppState& stan, Dialogs& dialogs, PolaKarty
     Klient k;
     p.txtNazwiskoK = WielkaLitera(ZamienCudzyslowy(p.txtNazwiskoK.trimmed()));
     p.txtImieK = WielkaLitera(ZamienCudzyslowy(p.txtImieK.trimmed()));
-    k.NazwiskoKl = Tekst(p.txtNazwiskoK);
-    k.ImieKl = Tekst(p.txtImieK);
     p.txtSkrotK = ZamienCudzyslowy(p.txtSkrotK.trimmed()).toUpper();
     if (p.txtSkrotK.isEmpty()) p.txtSkrotK = p.txtNazwiskoK.left(8);
-    k.SkrotKl = Tekst(p.txtSkrotK);
     p.txtKODK = p.txtKODK.trimmed();
     p.txtUlicaK = ZamienCudzyslowy(p.txtUlicaK.trimmed());
     p.txtNumerDomuK = p.txtNumerDomuK.trimmed();
@@ -167,18 +183,7 @@ WynikZapisuKarty DopiszKlientaZKarty(AppState& stan, Dialogs& dialogs, PolaKarty
     }
     p.txtUwagiK = ZamienCudzyslowy(p.txtUwagiK);
     p.txtOdbiorca = ZamienCudzyslowy(p.txtOdbiorca);
-    for (const PoleProste& pp : kPolaProste) k.pole(pp.pozycja) = Tekst(p.*pp.pole);
-    k.MiejscowoscKl = Tekst(p.txtMiejscK);
-    k.UlicaKl = Tekst(p.txtUlicaK);
-    k.NipKl = Tekst(p.txtNIPpesK);
-    k.VatKl = Tekst(p.txtRodzajPlatnikaK);
-    k.NrDomuKl = Tekst(p.txtNumerDomuK);
-    k.UwagiKL = Tekst(p.txtUwagiK);
-    k.OdbiorcaKl = Tekst(p.txtOdbiorca);
-    k.KRAJ = Tekst(p.txtKraj);
-    k.WalutaKL = Tekst(p.cmbWaluta);
-    stan.klient.Waluta = p.cmbWaluta;
-    k.NrAktywnegoKontaKl = Tekst(p.Option2 ? QStringLiteral("1") : QString());
+    RekordZPol(stan, p, k);
     // The country codes are left for the next save of the card to fill; the reserved items stay empty.
     k.KodKrajuSiedziby = k.KodKrajuNadaniaNIP = Item();
     try {
@@ -275,24 +280,10 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         p.txtMiejscK = p.txtMiejscK.trimmed();
         if (p.txtMiejscK.isEmpty() && !p.txtPocztK.isEmpty()) p.txtMiejscK = p.txtPocztK;
         p.txtUwagiK = ZamienCudzyslowy(p.txtUwagiK);
-        for (const PoleProste& pp : kPolaProste) k.pole(pp.pozycja) = Tekst(p.*pp.pole);
+        if (p.txtKraj.isEmpty()) p.txtKraj = kPolska;
+        stan.klient.KrajKlienta = p.txtKraj;
+        RekordZPol(stan, p, k);
         if (p.txtlokK.isEmpty()) k.NrLokaluKl = Item();  // an empty box stores an empty item
-        k.SkrotKl = Tekst(p.txtSkrotK);
-        k.NazwiskoKl = Tekst(p.txtNazwiskoK);
-        k.ImieKl = Tekst(p.txtImieK);
-        k.UlicaKl = Tekst(p.txtUlicaK);
-        k.NrDomuKl = Tekst(p.txtNumerDomuK);
-        k.VatKl = Tekst(p.txtRodzajPlatnikaK);
-        k.NipKl = Tekst(p.txtNIPpesK);
-        k.MiejscowoscKl = Tekst(p.txtMiejscK);
-        k.OdbiorcaKl = Tekst(p.txtOdbiorca);
-        k.UwagiKL = Tekst(p.txtUwagiK);
-        k.WalutaKL = Tekst(p.cmbWaluta);
-        stan.klient.Waluta = p.cmbWaluta;
-        const QString kraj = p.txtKraj.isEmpty() ? kPolska : p.txtKraj;
-        k.KRAJ = Tekst(kraj);
-        stan.klient.KrajKlienta = kraj;
-        k.NrAktywnegoKontaKl = Tekst(p.Option2 ? QStringLiteral("1") : QString());
         NaprawKlientaPoKarcie(k);
         krok = 6;
         PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, klienci, przedZamiana);
