@@ -2,12 +2,14 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,11 +21,47 @@ bool Przeterminowany(const Item& termin, const QString& kluczDnia) {
     return kluczDnia > KluczTerminu(t);
 }
 
-bool Pasuje(const Dlug& d, const QString& skrot, const QString& nazwisko) {
-    // A criterion of blanks alone is found in every key; it is left out.
-    const QString klucz = KluczKlienta(d);
-    return (!skrot.trimmed().isEmpty() && klucz.contains(skrot, Qt::CaseInsensitive)) ||
-           (!nazwisko.trimmed().isEmpty() && klucz.contains(nazwisko, Qt::CaseInsensitive));
+// The upper case of every Windows-1250 byte that has a single-byte upper case ("ą" to "Ą", "a" to "A").
+const std::array<char, 256>& WielkieLitery() {
+    static const std::array<char, 256> tablica = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char znak = static_cast<char>(b);
+            const QByteArray wielka = DoWindows1250(ZWindows1250(QByteArrayView(&znak, 1)).toUpper());
+            t[static_cast<std::size_t>(b)] = wielka.size() == 1 && wielka[0] != '?' ? wielka[0] : znak;
+        }
+        return t;
+    }();
+    return tablica;
+}
+
+// A text looked for in the customer keys of the debts, in upper case, on the file's own bytes: a scan of a
+// large debts file builds no text for the records that are not the customer's. A criterion of blanks alone is
+// found in every key; it is left out.
+class SzukanyKlient {
+public:
+    explicit SzukanyKlient(const QString& tekst) {
+        if (tekst.trimmed().isEmpty()) return;
+        const QString wielkie = tekst.toUpper();
+        wzor_ = DoWindows1250(wielkie);
+        // A character the file's code page cannot hold is in no key.
+        jest_ = ZWindows1250(wzor_) == wielkie;
+    }
+    bool w(const QByteArray& klucz) const {
+        return jest_ && std::search(klucz.cbegin(), klucz.cend(), wzor_.cbegin(), wzor_.cend()) != klucz.cend();
+    }
+
+private:
+    QByteArray wzor_;
+    bool jest_ = false;
+};
+
+// Surname, first name and short name of a debt joined, in upper case.
+void KluczWielkimi(const Dlug& d, QByteArray& klucz) {
+    klucz.clear();
+    for (const Item* p : {&d.Nazwisko, &d.Imie, &d.Skrot}) klucz.append(p->wartoscBajty());
+    const std::array<char, 256>& wielkie = WielkieLitery();
+    for (char& c : klucz) c = wielkie[static_cast<unsigned char>(c)];
 }
 }  // namespace
 
@@ -81,9 +119,12 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     wynik.rekordPrzerwania = odczyt.rekordPrzerwania;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
+    const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
+    QByteArray klucz;
     for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
         const Dlug& d = odczyt.rekordy[i];
-        if (!Pasuje(d, k.SkrotKlienta, k.NazwiskoKlienta)) continue;
+        KluczWielkimi(d, klucz);
+        if (!skrot.w(klucz) && !nazwisko.w(klucz)) continue;
         std::int64_t splaty = 0;
         try {
             splaty = GroszeSplat(d);
