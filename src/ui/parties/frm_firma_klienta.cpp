@@ -106,15 +106,26 @@ frmFirmaKlienta::frmFirmaKlienta(AppState& stan, Uslugi& uslugi, KluczKartyKlien
 
     auto* siatka = new QGridLayout;
     int n = 0;
+    for (const OpisPola& o : kPola) pola_[QString::fromUtf8(o.nazwa)] = Pole(this, o);
+    QLineEdit* prefiks = pole("txtNipSEU");
+    prefiks->setToolTip(QStringLiteral("Jezeli klient z innego kraju - wpisz kod kraju "));
+    prefiks->setMaxLength(2);
+    prefiks->setFixedWidth(prefiks->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
     for (const OpisPola& o : kPola) {
-        QLineEdit* p = pola_[QString::fromUtf8(o.nazwa)] = Pole(this, o);
+        // The EU prefix stands in the NIP's cell, just before the number.
+        if (o.pole == &PolaKartyKlienta::txtNipSEU) continue;
         const int wiersz = n / 3, kolumna = (n % 3) * 2;
         siatka->addWidget(Napis(this, QString::fromUtf8(o.etykieta)), wiersz, kolumna, Qt::AlignRight);
-        siatka->addWidget(p, wiersz, kolumna + 1);
+        if (o.pole == &PolaKartyKlienta::txtNIPpesK) {
+            auto* nip = new QHBoxLayout;
+            nip->addWidget(prefiks);
+            nip->addWidget(pole(o.nazwa), 1);
+            siatka->addLayout(nip, wiersz, kolumna + 1);
+        } else {
+            siatka->addWidget(pole(o.nazwa), wiersz, kolumna + 1);
+        }
         ++n;
     }
-    pole("txtNipSEU")->setToolTip(QStringLiteral("Jezeli klient z innego kraju - wpisz kod kraju "));
-    pole("txtNipSEU")->setMaxLength(2);
     pole("txtKontoWnMA")->setReadOnly(true);
     for (int k : {1, 3, 5}) siatka->setColumnStretch(k, 1);
     uklad->addLayout(siatka);

@@ -130,15 +130,7 @@ void frmKlienci::pokaz(std::vector<Klient> wiersze) {
     ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze));
     wybrany_ = 0;
-    // The list's widths, widened where this screen's font needs more room for the header in bold.
-    QFont pogrubiona = MSFlexGrid4->font();
-    pogrubiona.setBold(true);
-    const QFontMetrics miara(pogrubiona);
-    for (int k = 0; k < K::Liczba; ++k) {
-        const int szerokosc = SzerokoscKolumnyKlienta(k);
-        const int naglowek = miara.horizontalAdvance(NaglowkiKlientow()[k]) + 16;
-        MSFlexGrid4->setColumnWidth(k, std::max(szerokosc ? Piksele(szerokosc) : 0, naglowek));
-    }
+    SzerokosciKolumn(MSFlexGrid4, SzerokoscKolumnyKlienta);
 }
 
 void frmKlienci::przeladuj() { pokaz(WczytajListeKlientow(stan_)); }
@@ -179,13 +171,11 @@ void frmKlienci::pokazZadluzenie(const WynikZadluzenia& w) {
         n->setFont(pogrubiona);
         n->setForeground(QColor(255, 0, 0));
         n->setTextAlignment(Qt::AlignCenter);
-        const int szer = SzerokoscKolumnyZadluzenia(k);
-        MSFlexGrid20->setColumnWidth(
-            k, std::max(szer ? Piksele(szer) : 80, QFontMetrics(pogrubiona).horizontalAdvance(NaglowkiZadluzenia()[k]) + 16));
     }
     for (int r = 0; r < static_cast<int>(w.wiersze.size()); ++r)
         for (int k = 0; k < 9; ++k)
             MSFlexGrid20->setItem(r, k, new QTableWidgetItem(w.wiersze[static_cast<std::size_t>(r)].komorka(k)));
+    SzerokosciKolumn(MSFlexGrid20, SzerokoscKolumnyZadluzenia);
     LBRazemDlug->setText(w.razem);
     if (w.pokazDrukuj) cmdDrukujZadluzenia->show();
     if (w.pokazPanel) {
