@@ -83,7 +83,7 @@ void PolaZRekordu(AppState& stan, const Klient& k, PolaKartyKlienta& p) {
 
 // " Błąd " & number & " w  linii " & step: the card's load.
 void BladLadowania(Dialogs& dialogs, const Blad& b, int krok) {
-    PokazBlad(dialogs, b, krok, WzorBledu{.wLinii = QStringLiteral(" w  linii ")});
+    PokazBlad(dialogs, b, krok, WzorBledu{.przedrostek = QStringLiteral(" Błąd "), .wLinii = QStringLiteral(" w  linii ")});
 }
 // "Błąd " titled number & " w linii " & step: the card's add and save.
 void BladZapisu(Dialogs& dialogs, const Blad& b, int krok) {

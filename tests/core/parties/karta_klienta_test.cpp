@@ -79,6 +79,15 @@ TEST(DopiszKlientaZKarty, PrzypadkiDopisania) {
              EXPECT_EQ(k.NipSEU.tekst(), u"DE");
              EXPECT_EQ(k.VatKl.tekst(), u"N");
          }},
+        {"a double quote in a box does not split the record", [](PolaKartyKlienta& p) {
+             p.txtTelK = QStringLiteral("22 \"11\"");
+             p.txtMailK = QStringLiteral("a\"b@c.pl");
+         }, true,
+         [](const Klient& k) {
+             EXPECT_EQ(k.TelefonKl.tekst(), u"22 ''11''");
+             EXPECT_EQ(k.MailKL.tekst(), u"a''b@c.pl");
+             EXPECT_EQ(k.NrKontaWnMa.tekst(), u"201-7");
+         }},
         {"Option2 stores 1", [](PolaKartyKlienta& p) {
              p.Option2 = true;
              p.txtKonto1K = QStringLiteral("11");
@@ -130,6 +139,18 @@ TEST(ZaladujKarteKlienta, TrybyDopisania) {
         EXPECT_EQ(s.dialogi.pokazano(QStringLiteral("Dopisując klienta wypełnij obowiązkowo wszystkie czerwone pola")),
                   tryb == 2);
     }
+}
+
+TEST(ZaladujKarteKlienta, BrakZbioruNicNieTworzy) {
+    FirmaKlientow s;
+    s.stan.tryby.TrybWyboru = 1;
+    const Klient k = RekordKlienta(1, {.nazwisko = QStringLiteral("Nowak")});
+    const ZaladowanieKartyKlienta z = ZaladujKarteKlienta(s.stan, s.dialogi, EdytujKlienta(s.stan, 1, &k));
+    EXPECT_FALSE(z.znaleziono);
+    ASSERT_EQ(s.dialogi.zapis().size(), 2u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tekst, u"Nie znaleziono zbioru Wybrać! OK Zalozyc");
+    EXPECT_TRUE(s.dialogi.zapis()[1].tekst.startsWith(u" Błąd 53 w  linii "));
+    EXPECT_FALSE(s.plik().istniejePlik());
 }
 
 TEST(ZaladujKarteKlienta, EdycjaPokazujeRekordZPozycji) {
