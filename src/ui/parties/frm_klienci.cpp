@@ -28,6 +28,7 @@ frmKlienci::frmKlienci(AppState& stan, Uslugi& uslugi, OknaListyKlientow okna, Q
     auto* uklad = new QVBoxLayout(this);
 
     MSFlexGrid4 = Siatka(this, "MSFlexGrid4", model_, QAbstractItemView::NoSelection);
+    MSFlexGrid4->setAccessibleName(QStringLiteral("Klienci"));
     MSFlexGrid4->horizontalHeader()->setHighlightSections(false);
     MSFlexGrid4->installEventFilter(this);
     MSFlexGrid4->setFixedHeight(Piksele(kWysokoscListy));

@@ -328,6 +328,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Opisy", "FrmOpisy", {}},
                          {"informacja", "frmSplash", {}},
                          {"kontrahent", "frmKontrahenci", {}},
+                         {"Klient", "frmKlienci", {}},
                          {"wybór", "frmTowary", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
