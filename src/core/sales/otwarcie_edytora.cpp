@@ -10,6 +10,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -68,7 +69,7 @@ bool NazwaPlikuFakturyPoprawna(const QString& nazwa) {
 QString FolderMagazynu(const AppState& stan, const QString& sciezka) {
     QString s = sciezka.trimmed();
     s.replace(u'\\', u'/');
-    if (s.startsWith(u'/')) return ZnajdzSciezke(QStringLiteral("/"), s.mid(1)).pelna();
+    if (s.startsWith(u'/')) return QDir::cleanPath(ZnajdzSciezke(QStringLiteral("/"), s.mid(1)).pelna());
     return ZnajdzSciezke(stan.firma.SciezkaProgramu, s).pelna();
 }
 
