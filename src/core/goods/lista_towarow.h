@@ -22,6 +22,13 @@ constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, BruttoZa = 3, Vat = 4, BruttoS = 
 constexpr int Liczba = 22;
 }  // namespace KolumnaTowaru
 
+// The gross sale price of a record: the decimal-comma number, or else the number at the start of the text
+// read with a decimal point.
+double LiczbaLagodna(const Item& item);
+// The VAT rate of a record: the number at the start of the text read with a decimal point; "zw", "np", ""
+// and "0" give 0.
+double StawkaZPola(const Item& item);
+
 // Header texts of the 22 columns, with their blanks.
 const QStringList& NaglowkiTowarow();
 // Column widths in twips; 0 where the grid keeps its default.
