@@ -10,6 +10,7 @@
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/sales/frm_faktura_sprzedazy.h"
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
@@ -26,4 +27,17 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMojaFirma"), [&stan, &uslugi, glowne] { return new frmMojaFirma(stan, uslugi, glowne); });
     okna.dodaj(QStringLiteral("frmObsługa"), [&] { return new frmObsluga(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
+        // The invoice closes the customer windows that handed it the customer; it never names them itself.
+        const auto zamknij = [&okna](const char* nazwa) {
+            if (QWidget* o = okna.otwarte(QString::fromLatin1(nazwa))) o->close();
+        };
+        OknaFakturySprzedazy o;
+        o.zamknijKlientow = [zamknij] {
+            zamknij("frmFirmaKlienta");
+            zamknij("frmKlienci");
+        };
+        o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+        return new frmFakturaSprzedazy(stan, uslugi, o);
+    });
 }
