@@ -43,34 +43,40 @@ void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     w.marza = c > 0 ? n / c * 100 - 100 : 0;
 }
 
-// Reads the records and lists those `wybierz` accepts, each row worked out as its listing asks.
+// Reads the records straight into the rows that will hold them and lists those `wybierz` accepts, each
+// row worked out as its listing asks.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, bool zaokraglonaNetto, Warunek wybierz,
                     const PostepWczytania& postep = {}) {
     ListaTowarow lista;
-    OdczytRekordow<Towar> odczyt = CzytajTowary(std::move(bajty));
-    lista.urwany = odczyt.urwany;
-    const std::size_t calych = odczyt.rekordy.size() - (odczyt.urwany ? 1 : 0);
-    lista.wiersze.reserve(calych);
-    for (std::size_t i = 0; i < calych; ++i) {
-        Towar& t = odczyt.rekordy[i];
-        if (!wybierz(t)) continue;
+    lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    CzytnikPozycji czytnik(std::move(bajty));
+    int pozycja = 0;
+    while (!czytnik.koniec()) {
         WierszTowaru& w = lista.wiersze.emplace_back();
-        w.rekord = std::move(t);
-        w.pozycja = static_cast<int>(i) + 1;
+        if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
+            lista.wiersze.pop_back();
+            lista.urwany = true;
+            lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), kKrokCzytania, {}};
+            break;
+        }
+        ++pozycja;
+        if (!wybierz(w.rekord)) {
+            lista.wiersze.pop_back();
+            continue;
+        }
+        w.pozycja = pozycja;
         w.rodzaj = rodzaj;
         try {
             Wylicz(w, zaokraglonaNetto);
         } catch (const Blad& b) {
             lista.blad = BladListy{b, kKrokWyliczenia, w.rekord.Nr.tekst()};
             lista.wiersze.pop_back();
-            return lista;
+            break;
         }
-        if (postep && ((i + 1) & 1023) == 0) postep(static_cast<int>(i) + 1);
+        if (postep && (pozycja & 1023) == 0) postep(pozycja);
     }
-    if (postep) postep(static_cast<int>(calych));
-    if (odczyt.urwany)
-        lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), kKrokCzytania, {}};
+    if (postep) postep(pozycja);
     return lista;
 }
 
