@@ -3,6 +3,7 @@
 // memory and one rewrite through the temporary file.
 #include "core/common/kodowanie.h"
 #include "core/firm/podatki_przecena.h"
+#include "zawsze_tak.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +11,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class ZawszeTak : public Dialogs {
-public:
-    Odpowiedz Komunikat(const QString&, Przyciski, Ikona, const QString&) override { return Odpowiedz::Tak; }
-    std::optional<QString> Zapytaj(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString WybierzPlik(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString WybierzFolder(const QString&, const QString&) override { return {}; }
-    std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki&) override { return {}; }
-};
 
 struct Firma {
     QTemporaryDir katalog;

@@ -67,6 +67,21 @@ void BM_ZaokraglijKwoteTekstu(benchmark::State& state) {
 }
 BENCHMARK(BM_ZaokraglijKwoteTekstu);
 
+void BM_ZaokraglijFormatem(benchmark::State& state) {
+    // Derived prices of a goods list: gross prices divided by their VAT factors and raised by margins, the
+    // values the list rounds through the "0.00" pattern. "alokacje" shows how often the text is built.
+    double kwoty[1024];
+    for (int i = 0; i < 1024; ++i) kwoty[i] = (i * 1.37 + 0.99) / (i % 3 == 0 ? 1.23 : 1.08) * (1 + (i % 40) / 100.0);
+    long long iteracje = 0;
+    const long long przed = g_alokacje.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ZaokraglijFormatem(kwoty[iteracje++ & 1023]));
+    }
+    state.counters["alokacje"] =
+        static_cast<double>(g_alokacje.load() - przed) / static_cast<double>(iteracje ? iteracje : 1);
+}
+BENCHMARK(BM_ZaokraglijFormatem);
+
 void BM_SumaKwot(benchmark::State& state) {
     // A sum of 10 000 line values in grosze, as the daily takings and the registers add them.
     const long long przed = g_alokacje.load();

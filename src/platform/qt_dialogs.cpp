@@ -3,11 +3,41 @@
 #include "core/common/program.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
+
+// The file list of the file and folder dialogs with its dates in the program's (Polish) locale, whatever
+// the machine's locale: the list itself writes them in the machine's.
+class DatyPoPolsku : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indeks, int rola) const override {
+        constexpr int kolumnaDaty = 3;
+        if (rola == Qt::DisplayRole && indeks.column() == kolumnaDaty)
+            if (const auto* pliki = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(pliki->lastModified(mapToSource(indeks)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indeks, rola);
+    }
+};
+
+// Qt's own file dialog, which speaks the program's language (a desktop's native one speaks the desktop's).
+QString WybierzZDialogu(QWidget* rodzic, const QString& tytul, const QString& folder, const QString& filtr,
+                        QFileDialog::FileMode tryb, bool doZapisu) {
+    QFileDialog dialog(rodzic, tytul, folder, filtr);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new DatyPoPolsku(&dialog));
+    dialog.setFileMode(tryb);
+    if (tryb == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(doZapisu ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
 QMessageBox::StandardButtons Przyciski_(Przyciski p) {
     switch (p) {
     case Przyciski::OK: return QMessageBox::Ok;
@@ -55,12 +85,12 @@ std::optional<QString> QtDialogs::Zapytaj(const QString& pytanie, const QString&
 }
 
 QString QtDialogs::WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr, bool doZapisu) {
-    return doZapisu ? QFileDialog::getSaveFileName(rodzic_, tytul, folder, filtr)
-                    : QFileDialog::getOpenFileName(rodzic_, tytul, folder, filtr);
+    return WybierzZDialogu(rodzic_, tytul, folder, filtr, doZapisu ? QFileDialog::AnyFile : QFileDialog::ExistingFile,
+                           doZapisu);
 }
 
 QString QtDialogs::WybierzFolder(const QString& tytul, const QString& folder) {
-    return QFileDialog::getExistingDirectory(rodzic_, tytul, folder);
+    return WybierzZDialogu(rodzic_, tytul, folder, {}, QFileDialog::Directory, false);
 }
 
 std::optional<OpisCzcionki> QtDialogs::WybierzCzcionke(const OpisCzcionki& poczatkowa) {

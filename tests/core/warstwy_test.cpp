@@ -27,6 +27,7 @@ const Warstwa kWarstwy[] = {
     {"core/formats", 1},  // the item codec, the files, the record families
     {"core/goods", 2},    // the goods files and lists
     {"core/firm", 2},     // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
+    {"core/parties", 2},  // customers and suppliers, in the firm's folder; the goods and the firm know no party
     {"core/sales", 2},    // the sales documents, which sell the goods to the customers
     {"core/app", 3},      // start-up, the open-document guard, the menu's tools
     {"platform", 4},      // the real implementations of the ports

@@ -127,7 +127,8 @@ struct PrzekazanieKlienta {
     QString TelefonKlienta;
     QString KrajKlienta;
     QString Waluta;               // "EUR" switches amounts in words to euro units
-    int WybranyWiersz = 0;
+    int WybranyWiersz = 0;        // the row chosen in the customer or supplier list; 0: none, or a new record
+    int LicznikRekordow = 0;      // the position a new customer or supplier record will take
 };
 
 // Hand-over group of the supplier chosen in the supplier list.

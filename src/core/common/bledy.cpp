@@ -6,26 +6,39 @@ Blad::Blad(int numer, const QString& opis, const QString& plik)
 
 QString OpisBledu(int numer) {
     switch (numer) {
-    case NumerBledu::NiepoprawneWywolanie: return QStringLiteral("Invalid procedure call or argument");
-    case NumerBledu::NiezgodnoscTypu: return QStringLiteral("Type mismatch");
-    case NumerBledu::ZlaNazwaPliku: return QStringLiteral("Bad file name or number");
-    case NumerBledu::BrakPliku: return QStringLiteral("File not found");
-    case NumerBledu::PlikOtwarty: return QStringLiteral("File already open");
-    case NumerBledu::KoniecPliku: return QStringLiteral("Input past end of file");
-    case NumerBledu::BladDrukarkiNiedostepna: return QStringLiteral("Device unavailable");
-    case NumerBledu::DyskNieGotowy: return QStringLiteral("Disk not ready");
-    case NumerBledu::BladDostepu: return QStringLiteral("Path/File access error");
-    case NumerBledu::BrakSciezki: return QStringLiteral("Path not found");
-    case NumerBledu::BrakKontrolkiPortu: return QStringLiteral("Component not correctly registered or a file is missing");
-    case NumerBledu::BladDrukarki: return QStringLiteral("Printer error");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case NumerBledu::NiepoprawneWywolanie: return QStringLiteral("Nieprawidłowe wywołanie procedury lub argument");
+    case NumerBledu::NiezgodnoscTypu: return QStringLiteral("Niezgodność typów");
+    case NumerBledu::ZlaNazwaPliku: return QStringLiteral("Zła nazwa lub numer pliku");
+    case NumerBledu::BrakPliku: return QStringLiteral("Nie znaleziono pliku");
+    case NumerBledu::PlikOtwarty: return QStringLiteral("Plik jest już otwarty");
+    case NumerBledu::KoniecPliku: return QStringLiteral("Próba odczytu poza końcem pliku");
+    case NumerBledu::BladDrukarkiNiedostepna: return QStringLiteral("Urządzenie niedostępne");
+    case NumerBledu::DyskNieGotowy: return QStringLiteral("Dysk nie jest gotowy");
+    case NumerBledu::BladDostepu: return QStringLiteral("Błąd dostępu do ścieżki lub pliku");
+    case NumerBledu::BrakSciezki: return QStringLiteral("Nie znaleziono ścieżki");
+    case NumerBledu::BrakKontrolkiPortu: return QStringLiteral("Składnik nie jest poprawnie zarejestrowany lub brakuje pliku");
+    case NumerBledu::BladDrukarki: return QStringLiteral("Błąd drukarki");
+    default: return QStringLiteral("Błąd zdefiniowany przez aplikację lub obiekt");
     }
 }
+
+namespace {
+// The addition that also names the error's file.
+WzorBledu::Dopisek ZPlikiem(WzorBledu::Dopisek d) {
+    switch (d) {
+    case WzorBledu::Dopisek::Brak: return WzorBledu::Dopisek::Plik;
+    case WzorBledu::Dopisek::OpisNumeru: return WzorBledu::Dopisek::OpisNumeruIPlik;
+    case WzorBledu::Dopisek::Opis: return WzorBledu::Dopisek::OpisIPlik;
+    default: return d;
+    }
+}
+}  // namespace
 
 void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor) {
     QString tekst = wzor.przedrostek + QString::number(b.numer());
     if (!wzor.wLinii.isEmpty()) tekst += wzor.wLinii + QString::number(krok);
-    switch (wzor.dopisek) {
+    const bool urwany = b.numer() == NumerBledu::KoniecPliku && !b.plik().isEmpty();
+    switch (urwany ? ZPlikiem(wzor.dopisek) : wzor.dopisek) {
     case WzorBledu::Dopisek::Brak: break;
     case WzorBledu::Dopisek::OpisNumeru: tekst += u' ' + OpisBledu(b.numer()); break;
     case WzorBledu::Dopisek::Opis: tekst += QStringLiteral("  ") + b.opis(); break;
@@ -34,6 +47,10 @@ void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor)
         if (!b.plik().isEmpty() && !b.opis().contains(b.plik())) tekst += u' ' + b.plik();
         break;
     case WzorBledu::Dopisek::Plik: tekst += u' ' + b.plik(); break;
+    case WzorBledu::Dopisek::OpisNumeruIPlik:
+        tekst += u' ' + OpisBledu(b.numer());
+        if (!b.plik().isEmpty()) tekst += u' ' + b.plik();
+        break;
     case WzorBledu::Dopisek::OpisIPlikWNawiasie:
         tekst += QStringLiteral(" - ") + b.opis();
         if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';

@@ -1,5 +1,6 @@
 #include "core/common/zaokraglenia.h"
 
+#include "core/common/bledy.h"
 #include "core/common/liczby.h"
 
 #include <cmath>
@@ -44,15 +45,18 @@ double DoDziesiatych(double kwota) {
     return BezMinusaZera(w + DoParzystej((kwota + 0.001 - w) * 10.0) / 10.0);
 }
 
-// The "0.00" text of the amount and its value read back. Away from a half grosz the pattern's rounding is
-// plain arithmetic and gives the same value without building the text; lists of many goods rely on that.
-// Below 10 000 000 the text's 15 digits hold the amount to a millionth of a grosz, so an amount more than
-// that from a half grosz rounds the same either way; above it the text's last digit may itself reach the
-// half, and only the text decides.
+// The "0.00" text of the amount and its value read back. The pattern rounds the amount's decimal form of
+// 15 significant digits, which lies within half a unit of its 15th digit of the amount: at most
+// 5e-15 x |amount|. When the amount is farther than that from every half grosz, the decimal form lies in
+// the same half-grosz interval and the pattern gives the nearest grosz, which plain arithmetic finds
+// without building the text; lists of many goods rely on that. With y = amount x 100 (rounded by at most
+// 1.2e-16 x |y|) the test asks for twice that margin. Nearer a half, or from 100 000 000 000 zł up, the
+// text decides (10 000 000,00499997 is 10000000,0050000 in 15 digits and gives 10 000 000,01).
 double PrzezWzor(double kwota, QString* tekst) {
     if (!tekst) {
         const double y = kwota * 100;
-        if (std::fabs(y) < 1e9 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > 1e-6)
+        const double ay = std::fabs(y);
+        if (ay < 1e13 && std::fabs(std::fabs(y - std::trunc(y)) - 0.5) > ay * 1e-14)
             return BezMinusaZera(std::round(y) / 100);
     }
     const QString t = FormatujLiczbe(kwota, u"0.00");
@@ -76,9 +80,19 @@ double DoGroszyWGoreWynik(double nowa) {
 double KwotaZaokraglona(double kwota) { return KwotaZaokraglonaWartosci(kwota); }
 
 std::int64_t GroszeKwoty(double kwota) {
-    if (kwota == 0 || !std::isfinite(kwota)) return 0;
+    if (kwota == 0) return 0;
+    // Checked before any conversion: what lies beyond cannot be a whole number of grosze.
+    if (!(std::fabs(kwota) <= NajwiekszaKwota)) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     const Rozklad r = RozlozKwote(kwota);
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
+}
+
+void SumaKwot::dodajGrosze(std::int64_t grosze) {
+    // Both sides are checked first, so that neither the bound nor the sum can overflow.
+    if (grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy || grosze_ + grosze > NajwiecejGroszy ||
+        grosze_ + grosze < -NajwiecejGroszy)
+        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    grosze_ += grosze;
 }
 
 float ZaokraglijKwote(double kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }

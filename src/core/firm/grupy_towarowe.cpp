@@ -7,6 +7,9 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -17,16 +20,20 @@ void Przepisz(const Sciezka& plik, const std::vector<GrupaTowarowa>& grupy) {
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy));
 }
 
+// " Błąd nr 75 w linii 1  No space left on device", critical: a group that could not be added.
+WzorBledu BladDodaniaGrupy() { return {.dopisek = WzorBledu::Dopisek::Opis, .ikona = Ikona::Krytyczna}; }
+
 WierszGrupy Wiersz(int pozycja, const GrupaTowarowa& g) {
     return {QString::number(pozycja), g.NazwaGrupy.tekst(), g.KodGrupy.tekst()};
 }
 
-// The grid's generic ascending order: two numbers compare as numbers, anything else as text.
-bool Przed(const QString& a, const QString& b) {
+// The ascending order of the sort: two numbers compare as numbers, anything else as text in Polish
+// alphabetical order (Ł after L, Ś after S, Ż after Z), with the numbers inside a text as numbers.
+bool Przed(const QCollator& polski, const QString& a, const QString& b) {
     const QString ta = a.trimmed(), tb = b.trimmed();
     if (!ta.isEmpty() && !tb.isEmpty() && JestLiczbaRegionalna(ta) && JestLiczbaRegionalna(tb))
         return LiczbaRegionalna(ta) < LiczbaRegionalna(tb);
-    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    return polski.compare(a, b) < 0;
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ bool DodajGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, const QString& nazwa
         QByteArray linia;
         ZapiszRekord(linia, g, Ksztalt::WierszNaRekord);
         DopiszDoPliku(Plik(stan), linia);
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, BladDodaniaGrupy());
         return false;
     }
     siatka.push_back(Wiersz(numer, g));
@@ -92,13 +100,15 @@ bool UsunGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, int wiersz, const QSt
     siatka.erase(siatka.begin() + (wiersz - 1));
     try {
         const Sciezka plik = Plik(stan);
-        auto [grupy, urwany] = CzytajGrupyTowarowe(CzytajPlik(plik));
+        // Held from the reading to the rewrite: a group another workstation added meanwhile stays.
+        BlokadaZapisu blokada(plik);
+        auto [grupy, urwany] = CzytajGrupyTowarowe(blokada.czytaj());
         if (urwany) return false;
         std::erase_if(grupy, [&](const GrupaTowarowa& g) { return g.NazwaGrupy.tekst() == nazwa; });
         stan.siatka.NumerGrupy = QString::number(grupy.size());
         // A name that names no group leaves more groups than rows: the file keeps them all.
         if (grupy.size() > siatka.size()) return false;
-        Przepisz(plik, grupy);
+        blokada.przepisz(QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy));
         siatka.clear();
         for (const GrupaTowarowa& g : grupy) {
             siatka.push_back(Wiersz(static_cast<int>(siatka.size()) + 1, g));
@@ -139,8 +149,12 @@ bool ZapiszEdycjeGrup(AppState& stan, SiatkaGrup& siatka, int wiersz, const QStr
 bool SortujIZapiszGrupy(AppState& stan, SiatkaGrup& siatka, Dialogs& dialogs) {
     const bool wgNazwy = dialogs.Komunikat(QStringLiteral("Sortowanie wg : Nazwy = Tak ,N = Nie "), Przyciski::TakNie,
                                            Ikona::Pytanie, QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
-    std::stable_sort(siatka.begin(), siatka.end(), [wgNazwy](const WierszGrupy& a, const WierszGrupy& b) {
-        return wgNazwy ? Przed(a.nazwa, b.nazwa) : Przed(a.kod, b.kod);
+    QCollator polski(QLocale(QLocale::Polish, QLocale::Poland));
+    polski.setNumericMode(true);
+    // A name sorts as it is written: in capitals, in its 13 characters.
+    const auto zapisana = [](const WierszGrupy& w) { return GrupaTowarowa::NazwaWPolu(w.nazwa.toUpper()); };
+    std::stable_sort(siatka.begin(), siatka.end(), [&](const WierszGrupy& a, const WierszGrupy& b) {
+        return wgNazwy ? Przed(polski, zapisana(a), zapisana(b)) : Przed(polski, a.kod, b.kod);
     });
     std::vector<GrupaTowarowa> grupy;
     for (WierszGrupy& w : siatka) {

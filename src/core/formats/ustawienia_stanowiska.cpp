@@ -24,16 +24,40 @@ QString HasloAdministratoraObok(const Sciezka& plik, const QString& wPamieci) {
 
 Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
 
-UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
-    CzytnikPozycji czytnik(CzytajPlik(plik));
+namespace {
+UstawieniaStanowiska Odczytaj(QByteArray bajty, const Sciezka& plik) {
+    CzytnikPozycji czytnik(std::move(bajty));
     UstawieniaStanowiska rekord;
-    if (CzytajRekord(czytnik, rekord) < LiczbaPol<UstawieniaStanowiska>())
-        throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+    if (!RekordCaly<UstawieniaStanowiska>(CzytajRekord(czytnik, rekord), czytnik)) BladUrwanegoPliku(plik);
     return rekord;
 }
+}  // namespace
 
-UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
-                                                const QString& hasloAdministratora) {
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) { return Odczytaj(CzytajPlik(plik), plik); }
+
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const BlokadaZapisu& blokada) {
+    return Odczytaj(blokada.czytaj(), blokada.plik());
+}
+
+OdczytStanowiska CzytajUstawieniaStanowiskaCzesciowo(const Sciezka& plik) {
+    CzytnikPozycji czytnik(CzytajPlik(plik));
+    OdczytStanowiska odczyt;
+    odczyt.przeczytane = CzytajRekord(czytnik, odczyt.rekord);
+    return odczyt;
+}
+
+void UzupelnijUstawieniaStanowiska(UstawieniaStanowiska& r, int przeczytane, const AppState& stan) {
+    Item* pola[] = {&r.HasloStanowiska, &r.SciezkaProgramu, &r.SkrotFirmy, &r.RodzajDrukarki,
+                    &r.PoleZapasowe5,   &r.PoleZapasowe6,   &r.NumerFirmy, &r.DataListy};
+    const QString zPamieci[] = {stan.dostep.HasloStanowiska, stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy,
+                                stan.druk.RodzajDrukarki,    {},
+                                stan.firma.PoleZapasowe6,    {},
+                                stan.data.DataListy};
+    for (int i = przeczytane; i < LiczbaPol<UstawieniaStanowiska>(); ++i) *pola[i] = Item::Tekst(zPamieci[i]);
+}
+
+QByteArray TrescUstawienStanowiska(const Sciezka& plik, UstawieniaStanowiska& rekord,
+                                   const QString& hasloAdministratora) {
     const QString haslo = rekord.HasloStanowiska.tekst();
     const QString doZapisu = haslo.isEmpty() || JestSkrotemHasla(haslo)
                                  ? haslo
@@ -41,16 +65,24 @@ UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaS
     if (doZapisu != haslo) rekord.HasloStanowiska = Item::Tekst(doZapisu);
     QByteArray tresc;
     ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), tresc);
+    return tresc;
+}
+
+UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
+                                                const QString& hasloAdministratora) {
+    const QByteArray tresc = TrescUstawienStanowiska(plik, rekord, hasloAdministratora);
+    ZapisPrzezPlikTymczasowy(plik, QString::fromUtf16(TymczasowyStanowiska), tresc);
     return rekord;
 }
 
 UstawieniaStanowiska PrzepiszUstawieniaStanowiska(const Sciezka& plik,
                                                   const std::function<void(UstawieniaStanowiska&)>& zmiana,
                                                   const QString& hasloAdministratora) {
-    UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(plik);
+    BlokadaZapisu blokada(plik);
+    UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(blokada);
     if (zmiana) zmiana(rekord);
-    return ZapiszUstawieniaStanowiska(plik, rekord, hasloAdministratora);
+    blokada.przepisz(QString::fromUtf16(TymczasowyStanowiska), TrescUstawienStanowiska(plik, rekord, hasloAdministratora));
+    return rekord;
 }
 
 UstawieniaStanowiska NoweUstawieniaStanowiska(const QString& folder) {

@@ -10,6 +10,7 @@
 #include "platform/qt_printer.h"
 #include "platform/qt_sejf_hasel.h"
 #include "ui/app/frm_torvan.h"
+#include "ui/common/wyglad.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 int UruchomAplikacje(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(TytulProgramu());
+    UstawPolskiWyglad(app);
     AppState stan;
     WczytajUstawieniaPulpitu(stan.pulpit);
     QtDialogs dialogs;

@@ -72,7 +72,11 @@ frmTorvan::frmTorvan(AppState& stan, Uslugi& uslugi, UstawianieCzasu& czas, QWid
     ZbudujKontrolki();
     ZarejestrujOkna(okna_, stan_, uslugi_,
                     OknoGlowneFirmy{[this](const std::optional<KolorRgb>& k) { OdswiezPoWyborzeFirmy(k); },
-                                    [this](const KolorRgb& k) { UstawKolor(k); }});
+                                    [this](const KolorRgb& k) { UstawKolor(k); },
+                                    [this] {
+                                        lbPlatnik->setText(stan_.firma.SkrotFirmy);
+                                        LabelMagazyn->setText(stan_.wlasna.SymbolMagazynu);
+                                    }});
     ZbudujMenuGlowne(*menuBar(), KontekstMenu{stan_, uslugi_, okna_}, PoleceniaSrodowiska());
 }
 

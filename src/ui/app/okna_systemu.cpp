@@ -10,7 +10,40 @@
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/parties/frm_firma_kontrahenta.h"
+#include "ui/parties/frm_kontrahenci.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
+
+#include <memory>
+
+namespace {
+// The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
+// reaches the list only while the list is open.
+void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
+    const QString lista = QStringLiteral("frmKontrahenci"), karta = QStringLiteral("frmFirmaKontrahenta");
+    auto klucz = std::make_shared<KluczKarty>();
+    okna.dodaj(karta, [&okna, &stan, &uslugi, glowne, lista, klucz] {
+        OknaKartyKontrahenta o;
+        o.przeladujListe = [&okna, lista] {
+            if (auto* l = qobject_cast<frmKontrahenci*>(okna.otwarte(lista))) l->przeladuj(true);
+        };
+        o.zamknijListe = [&okna, lista] {
+            if (QWidget* l = okna.otwarte(lista)) l->close();
+        };
+        o.odswiezGlowne = glowne.etykietyFirmy;
+        return new frmFirmaKontrahenta(stan, uslugi, std::exchange(*klucz, KluczKarty{}), o);
+    });
+    okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
+        OknaListyKontrahentow o;
+        o.otworzKarte = [&okna, karta, klucz](const KluczKarty& k) {
+            *klucz = k;
+            okna.otworz(karta);
+            *klucz = {};
+        };
+        return new frmKontrahenci(stan, uslugi, o);
+    });
+}
+}  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
@@ -27,6 +60,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMojaFirma"), [&stan, &uslugi, glowne] { return new frmMojaFirma(stan, uslugi, glowne); });
     okna.dodaj(QStringLiteral("frmObsługa"), [&] { return new frmObsluga(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
+    ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         // The invoice closes the customer windows that handed it the customer; it never names them itself.
         const auto zamknij = [&okna](const char* nazwa) {

@@ -2,9 +2,13 @@
 // Making a control with the system's control name as its objectName and its caption.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+
+#include "ui/common/wyglad.h"
 
 #include <type_traits>
 
@@ -19,8 +23,30 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
     return k;
 }
 
+// A grid of the system over `model`: no editing in place, no row numbers, rows one line high, columns the
+// user may widen.
+inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model,
+                          QAbstractItemView::SelectionMode wybor) {
+    auto* s = Kontrolka<QTableView>(rodzic, nazwa);
+    s->setModel(model);
+    s->setSelectionMode(wybor);
+    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    s->verticalHeader()->hide();
+    s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    s->verticalHeader()->setDefaultSectionSize(s->fontMetrics().height() + 4);
+    s->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return s;
+}
+
 // A caption label without a control name of its own.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
+
+// A caption that names the box beside it: a screen reader says the caption for the box.
+inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
+    QLabel* l = Napis(rodzic, tekst);
+    l->setBuddy(pole);
+    return l;
+}
 
 // Enter or the keypad's Enter pressed.
 inline bool KlawiszEnter(QEvent* e) {

@@ -57,3 +57,30 @@ PostepProcesu::PostepProcesu(int maksimum, const QString& tytul) { MDIForm1::Okn
 PostepProcesu::~PostepProcesu() { MDIForm1::Okno()->ukryj(); }
 
 void PostepProcesu::operator()(int wartosc) const { MDIForm1::Okno()->ustaw(wartosc); }
+
+Odpowiedz DialogiPoPostepie::Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) {
+    MDIForm1::Okno()->ukryj();
+    return dialogi_.Komunikat(tekst, przyciski, ikona, tytul);
+}
+
+std::optional<QString> DialogiPoPostepie::Zapytaj(const QString& pytanie, const QString& tytul,
+                                                  const QString& domyslny, bool maskowane) {
+    MDIForm1::Okno()->ukryj();
+    return dialogi_.Zapytaj(pytanie, tytul, domyslny, maskowane);
+}
+
+QString DialogiPoPostepie::WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr,
+                                       bool doZapisu) {
+    MDIForm1::Okno()->ukryj();
+    return dialogi_.WybierzPlik(tytul, folder, filtr, doZapisu);
+}
+
+QString DialogiPoPostepie::WybierzFolder(const QString& tytul, const QString& folder) {
+    MDIForm1::Okno()->ukryj();
+    return dialogi_.WybierzFolder(tytul, folder);
+}
+
+std::optional<OpisCzcionki> DialogiPoPostepie::WybierzCzcionke(const OpisCzcionki& poczatkowa) {
+    MDIForm1::Okno()->ukryj();
+    return dialogi_.WybierzCzcionke(poczatkowa);
+}

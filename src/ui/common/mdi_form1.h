@@ -3,6 +3,8 @@
 // reads a long file. A window sets the bar's maximum, moves its value as the work goes and hides the
 // window when the work ends; PostepProcesu does the showing and hiding, also when the work ends early.
 // A window may give the caption of its own work; without one it is "Postęp procesu".
+#include "core/ports/dialogs.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -38,4 +40,21 @@ public:
     std::function<void(int)> funkcja() const {
         return [this](int w) { (*this)(w); };
     }
+};
+
+// The dialogs of a window's work that reads under the progress window: a message, question or picker
+// first takes the progress window off the screen, so that it does not stay there, empty, over the
+// message while the user answers.
+class DialogiPoPostepie : public Dialogs {
+public:
+    explicit DialogiPoPostepie(Dialogs& dialogi) : dialogi_(dialogi) {}
+    Odpowiedz Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) override;
+    std::optional<QString> Zapytaj(const QString& pytanie, const QString& tytul, const QString& domyslny,
+                                   bool maskowane) override;
+    QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr, bool doZapisu) override;
+    QString WybierzFolder(const QString& tytul, const QString& folder) override;
+    std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki& poczatkowa) override;
+
+private:
+    Dialogs& dialogi_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,10 +10,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-int Piksele(int twipy) { return twipy / 15; }
-}  // namespace
 
 frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {
@@ -25,6 +22,7 @@ frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodz
     MSFlexGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid10->verticalHeader()->hide();
+    MSFlexGrid10->setAccessibleName(windowTitle());
     const char* naglowki[] = {"Nr kol", "Nazwa gr", "Kod gr"};
     const int szerokosci[] = {700, 2700, 600};
     for (int k = 0; k < 3; ++k) {
@@ -35,7 +33,7 @@ frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodz
         n->setForeground(Qt::red);
         n->setTextAlignment(Qt::AlignCenter);
         MSFlexGrid10->setHorizontalHeaderItem(k, n);
-        MSFlexGrid10->setColumnWidth(k, Piksele(szerokosci[k]));
+        SzerokoscKolumny(MSFlexGrid10, k, szerokosci[k]);
     }
     uklad->addWidget(MSFlexGrid10);
 
@@ -50,12 +48,12 @@ frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodz
     uklad->addLayout(licznik);
 
     auto* edycja = new QGridLayout;
-    edycja->addWidget(Napis(this, QStringLiteral("Nazwa grupy 13 zn")), 0, 2);
-    edycja->addWidget(Napis(this, QStringLiteral("Kod grupy 2 zn")), 0, 3);
-    edycja->addWidget(Napis(this, QStringLiteral("Nr")), 1, 0);
     Label2 = Kontrolka<QLabel>(this, "Label2");
     txtNowaNazwa = Kontrolka<QLineEdit>(this, "txtNowaNazwa");
     txtGrupaRabatowa = Kontrolka<QLineEdit>(this, "txtGrupaRabatowa");
+    edycja->addWidget(Napis(this, QStringLiteral("Nazwa grupy 13 zn"), txtNowaNazwa), 0, 2);
+    edycja->addWidget(Napis(this, QStringLiteral("Kod grupy 2 zn"), txtGrupaRabatowa), 0, 3);
+    edycja->addWidget(Napis(this, QStringLiteral("Nr")), 1, 0);
     edycja->addWidget(Label2, 1, 1);
     edycja->addWidget(txtNowaNazwa, 1, 2);
     edycja->addWidget(txtGrupaRabatowa, 1, 3);

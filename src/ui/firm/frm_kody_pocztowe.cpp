@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/common/wyglad.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-int Piksele(int twipy) { return twipy / 15; }
 
 const char* const kNaglowki[] = {"Nr.kol",      "KodPoczt",    "Poczta     ", "Miejscowosc",
                                  "Gmina      ", "Województwo", "Powiat     ", "Ulica      ",
@@ -33,12 +32,13 @@ frmKodyPocztowe::frmKodyPocztowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setAccessibleName(windowTitle());
     uklad->addWidget(MSFlexGrid1);
 
     auto* pola = new QGridLayout;
     const auto pole = [&](int k, const QString& napis, const char* nazwa, QLineEdit*& p) {
-        pola->addWidget(Napis(this, napis), 0, k);
         p = Kontrolka<QLineEdit>(this, nazwa);
+        pola->addWidget(Napis(this, napis, p), 0, k);
         pola->addWidget(p, 1, k);
     };
     pole(0, QStringLiteral("Kod Pocztowy"), "txtKodPocztowy", txtKodPocztowy);
@@ -80,7 +80,7 @@ void frmKodyPocztowe::Form_Load() {
         }
         n->setBackground(kTlo);
         MSFlexGrid1->setHorizontalHeaderItem(k, n);
-        MSFlexGrid1->setColumnWidth(k, Piksele(kSzerokosci[k]));
+        SzerokoscKolumny(MSFlexGrid1, k, kSzerokosci[k]);
     }
     std::vector<WpisKoduPocztowego> wpisy;
     {

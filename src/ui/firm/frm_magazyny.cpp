@@ -1,6 +1,7 @@
 #include "ui/firm/frm_magazyny.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/wyglad.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,8 +40,9 @@ frmMagazyny::frmMagazyny(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
             n->setTextAlignment(Qt::AlignCenter);
         }
         MSFlexGrid2->setHorizontalHeaderItem(k, n);
-        MSFlexGrid2->setColumnWidth(k, szerokosci[k] / 15);
+        SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }
+    MSFlexGrid2->setAccessibleName(windowTitle());
     uklad->addWidget(MSFlexGrid2);
     auto* przyciski = new QHBoxLayout;
     cmdDodaj = Przycisk(this, "cmdDodaj", QStringLiteral("&Dodaj magazyn"));

@@ -47,15 +47,20 @@ void frmMojaFirma::ZbudujKontrolki() {
     auto* siatka = new QGridLayout;
     uklad->addLayout(siatka);
     int wiersz = 0, kolumna = 0;
-    // A label and its box, two pairs a row.
-    auto pole = [&](const QString& nazwa, const QString& etykieta, const QString& podpowiedz = {}) {
-        auto* e = new QLabel(etykieta, this);
+    QLabel* etykieta = nullptr;  // the label of the last box
+    // A label and its box, two pairs a row; a box of a long text (a name, an office, an address, an
+    // account number) takes the whole row, so that it shows its text whole.
+    enum Szerokosc { Pol, Caly };
+    auto pole = [&](const QString& nazwa, const QString& tekst, const QString& podpowiedz = {},
+                    Szerokosc szerokosc = Pol) {
+        auto* e = etykieta = new QLabel(tekst, this);
         auto* p = Kontrolka<QLineEdit>(this, nazwa);
         if (!podpowiedz.isEmpty()) p->setToolTip(podpowiedz);
         e->setBuddy(p);
+        if (szerokosc == Caly && kolumna != 0) kolumna = 0, ++wiersz;
         siatka->addWidget(e, wiersz, kolumna);
-        siatka->addWidget(p, wiersz, kolumna + 1);
-        kolumna += 2;
+        siatka->addWidget(p, wiersz, kolumna + 1, 1, szerokosc == Caly ? 3 : 1);
+        kolumna += szerokosc == Caly ? 4 : 2;
         if (kolumna == 4) kolumna = 0, ++wiersz;
         return p;
     };
@@ -63,7 +68,7 @@ void frmMojaFirma::ZbudujKontrolki() {
     txtNrIdM->setReadOnly(true);
     txtSkrotM = pole(QStringLiteral("txtSkrótM"), QStringLiteral("Skrót"), QStringLiteral("Skrót firmy obowiązkowy"));
     txtNazwaM = pole(QStringLiteral("txtNazwaM"), QStringLiteral("Nazwa pełna"),
-                     QStringLiteral("Tak jak w ewidencji działalności gospodarczej"));
+                     QStringLiteral("Tak jak w ewidencji działalności gospodarczej"), Caly);
     txtNazwiskoM = pole(QStringLiteral("txtNazwiskoM"), QStringLiteral("Nazwisko"));
     txtImieM = pole(QStringLiteral("txtImieM"), QStringLiteral("Imie"));
     txtDowodM = pole(QStringLiteral("txtDowodM"), QStringLiteral("Dowód Os"));
@@ -78,24 +83,30 @@ void frmMojaFirma::ZbudujKontrolki() {
     txtGMINM = pole(QStringLiteral("txtGMINM"), QStringLiteral("Gmina "));
     txtPowM = pole(QStringLiteral("txtPowM"), QStringLiteral("Powiat"));
     txtWOJM = pole(QStringLiteral("txtWOJM"), QStringLiteral("Województwo"));
-    txtUrzadSkarbowyM = pole(QStringLiteral("txtUrzadSkarbowyM"), QStringLiteral("Urząd Skarbowy"));
+    txtUrzadSkarbowyM = pole(QStringLiteral("txtUrzadSkarbowyM"), QStringLiteral("Urząd Skarbowy"), {}, Caly);
     txtNumerUrzeduSkarbowego = pole(QStringLiteral("txtNumerUrzeduSkarbowego"), QStringLiteral("Nr UrzęduSkarb"));
     txtTelM = pole(QStringLiteral("txtTelM"), QStringLiteral("Telefon"));
-    txtMail = pole(QStringLiteral("txtMail"), QStringLiteral("e-mail"));
+    txtMail = pole(QStringLiteral("txtMail"), QStringLiteral("e-mail"), {}, Caly);
     txtNIPpes = pole(QStringLiteral("txtNIPpes"), QStringLiteral("Nip "));
     txtRegonM = pole(QStringLiteral("txtRegonM"), QStringLiteral("Regon"));
-    txtKontoM[0] = pole(QStringLiteral("txtKontoM(0)"), QStringLiteral("Konto 1"));
-    txtKontoM[1] = pole(QStringLiteral("txtKontoM(1)"), QStringLiteral("Konto 2"));
+    txtKontoM[0] = pole(QStringLiteral("txtKontoM(0)"), QStringLiteral("Konto 1"), {}, Caly);
+    txtKontoM[1] = pole(QStringLiteral("txtKontoM(1)"), QStringLiteral("Konto 2"), {}, Caly);
     txtEU = pole(QStringLiteral("txtEU"), QStringLiteral("Kod Kraju Nip"), QStringLiteral("Jezeli NIP EU To pisz PL"));
     txtKodSiedziby = pole(QStringLiteral("txtKodSiedziby"), QStringLiteral("Kod Kraju Siedziby"));
     txtKodGrupyTowarowej = pole(QStringLiteral("txtKodGrupyTowarowej"), QStringLiteral("Kod GrupyTowarowej"));
     txtNRBDO = pole(QStringLiteral("txtNRBDO"), QStringLiteral("Nr BDO"));
     txtSymbolMagazynu = pole(QStringLiteral("txtSymbolMagazynu"), QStringLiteral("Symbol magazynu"));
     txtRodzajPlatnika = pole(QStringLiteral("txtRodzajPlatnika"), QStringLiteral("Osoba fizyczna  (F   ,  N)"));
-    txtNazwaSkrocona = pole(QStringLiteral("txtNazwaSkrocona"), QStringLiteral("Nazwa skrócona jak do ZUS"));
+    txtNazwaSkrocona = pole(QStringLiteral("txtNazwaSkrocona"), QStringLiteral("Nazwa skrócona jak do ZUS"), {}, Caly);
     txtKasaFiskalna = pole(QStringLiteral("txtKasaFiskalna"),
                            QStringLiteral("Drukarka fiskalna port  (1,2, 3, 12,13) Kasa fiskalna 4"),
                            QStringLiteral("Brak drukarki lub kasy =0 "));
+    // The longest label goes over two lines rather than widen its column; at its narrowest it still takes
+    // the height of its lines.
+    etykieta->setWordWrap(true);
+    const int dwieLinie = etykieta->fontMetrics().horizontalAdvance(etykieta->text()) / 2 +
+                          4 * etykieta->fontMetrics().averageCharWidth();
+    etykieta->setMinimumSize(dwieLinie, etykieta->heightForWidth(dwieLinie));
     txtHasloW = pole(QStringLiteral("txtHasloW"), QStringLiteral("Hasło stanowiska"));
     txtHasloW->setEchoMode(QLineEdit::Password);
 
@@ -104,12 +115,19 @@ void frmMojaFirma::ZbudujKontrolki() {
     cmbPodatek->setEditable(true);
     cmbPodatek->addItems({QStringLiteral("Podatek liniowy"), QStringLiteral("Zasady ogólne")});
     cmbPodatek->setCurrentText(QStringLiteral("Zasady ogólne"));
-    siatka->addWidget(podatek, ++wiersz, 0);
+    podatek->setBuddy(cmbPodatek);
+    siatka->addWidget(podatek, wiersz, 0);
     siatka->addWidget(cmbPodatek, wiersz, 1);
     auto* magazyny = new QLabel(QStringLiteral("Magazyny"), this);
     cmbMagazyny = Kontrolka<QComboBox>(this, QStringLiteral("cmbMagazyny"));
+    magazyny->setBuddy(cmbMagazyny);
     siatka->addWidget(magazyny, wiersz, 2);
     siatka->addWidget(cmbMagazyny, wiersz, 3);
+    // A box of half a row holds a street or a town of 36 letters; a box of a whole row, twice that and
+    // its caption: a firm's full name as registered.
+    const int pol = fontMetrics().averageCharWidth() * 36;
+    siatka->setColumnMinimumWidth(1, pol);
+    siatka->setColumnMinimumWidth(3, pol);
 
     auto* rzad = new QHBoxLayout;
     uklad->addLayout(rzad);

@@ -23,6 +23,8 @@ struct OknoGlowneFirmy {
     std::function<void(const std::optional<KolorRgb>&)> poWyborzeFirmy;
     // The panel colour at once (stepping, saving).
     std::function<void(const KolorRgb&)> kolorPanelu;
+    // The firm and warehouse labels alone (the supplier card's close).
+    std::function<void()> etykietyFirmy;
 };
 
 class frmMojaFirma : public QWidget {

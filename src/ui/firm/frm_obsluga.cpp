@@ -24,28 +24,34 @@ frmObsluga::frmObsluga(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     setObjectName(QStringLiteral("frmObsługa"));
     setWindowTitle(QStringLiteral("Administrator"));
     auto* s = new QGridLayout(this);
-    auto etykieta = [&](const char* t, int w) { s->addWidget(new QLabel(QString::fromUtf8(t), this), w, 0); };
-    etykieta("Nazwisko administratora", 0);
+    // A caption in the first column, the label of the box it stands before.
+    auto etykieta = [&](const char* t, int w, QWidget* pole) {
+        auto* l = new QLabel(QString::fromUtf8(t), this);
+        l->setBuddy(pole);
+        s->addWidget(l, w, 0);
+    };
     txtNazwiskoA = Kontrolka<QLineEdit>(this, QStringLiteral("txtNazwiskoA"));
+    etykieta("Nazwisko administratora", 0, txtNazwiskoA);
     txtHasloW = Kontrolka<QLineEdit>(this, QStringLiteral("txtHasłoW"));
     txtHasloW->setEchoMode(QLineEdit::Password);
+    txtHasloW->setAccessibleName(QStringLiteral("Hasło administratora"));  // a box without a caption
     s->addWidget(txtNazwiskoA, 0, 1);
     s->addWidget(txtHasloW, 0, 2);
-    etykieta("Imie", 1);
     txtImieA = Kontrolka<QLineEdit>(this, QStringLiteral("txtImieA"));
+    etykieta("Imie", 1, txtImieA);
     s->addWidget(txtImieA, 1, 1);
-    etykieta("Hasło dostępu do sklepu", 2);
     txtHasloA = Kontrolka<QLineEdit>(this, QStringLiteral("txtHasłoA"));
+    etykieta("Hasło dostępu do sklepu", 2, txtHasloA);
     txtHasloA->setReadOnly(true);
     cmdZmianaHasla = Kontrolka<QPushButton>(this, QStringLiteral("cmdZmianaHasla"), QStringLiteral("Zmiana &Hasła"));
     s->addWidget(txtHasloA, 2, 1);
     s->addWidget(cmdZmianaHasla, 2, 2);
-    etykieta("Wybierz aktywny serwer ", 3);
     cmbWybierzSerwer = Kontrolka<QComboBox>(this, QStringLiteral("cmbWybierzSerwer"));
+    etykieta("Wybierz aktywny serwer ", 3, cmbWybierzSerwer);
     cmbWybierzSerwer->setEditable(true);
     s->addWidget(cmbWybierzSerwer, 3, 1, 1, 2);
-    etykieta("Numer serwera", 4);
     txtNumerSerwera = Kontrolka<QLineEdit>(this, QStringLiteral("txtNumerSerwera"));
+    etykieta("Numer serwera", 4, txtNumerSerwera);
     cmdNowySerwer = Kontrolka<QPushButton>(this, QStringLiteral("cmdNowySerwer"), QStringLiteral("NowySerwer"));
     cmdDodajSerwer = Kontrolka<QPushButton>(this, QStringLiteral("cmdDodajSerwer"), QStringLiteral("&Dodaj serwer"));
     auto* nr = new QHBoxLayout;
@@ -53,14 +59,14 @@ frmObsluga::frmObsluga(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     nr->addWidget(cmdNowySerwer);
     nr->addWidget(cmdDodajSerwer);
     s->addLayout(nr, 4, 1, 1, 2);
-    etykieta("Adres FTP", 5);
     txtAdresFTP = Kontrolka<QLineEdit>(this, QStringLiteral("txtAdresFTP"));
+    etykieta("Adres FTP", 5, txtAdresFTP);
     s->addWidget(txtAdresFTP, 5, 1, 1, 2);
-    etykieta("Login FTP", 6);
     txtLoginFTP = Kontrolka<QLineEdit>(this, QStringLiteral("txtLoginFTP"));
+    etykieta("Login FTP", 6, txtLoginFTP);
     s->addWidget(txtLoginFTP, 6, 1, 1, 2);
-    etykieta("Hasło FTP", 7);
     txtHasloFTP = Kontrolka<QLineEdit>(this, QStringLiteral("txtHasloFTP"));
+    etykieta("Hasło FTP", 7, txtHasloFTP);
     txtHasloFTP->setEchoMode(QLineEdit::Password);
     s->addWidget(txtHasloFTP, 7, 1, 1, 2);
     cmdZapiszZmiany = Kontrolka<QPushButton>(this, QStringLiteral("cmdZapiszZmiany"), QStringLiteral("&Zapisz zmiany"));

@@ -11,8 +11,8 @@ FrmOpisy::FrmOpisy(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidget(ro
     setObjectName(QStringLiteral("FrmOpisy"));
     setWindowTitle(QStringLiteral("Opisy do faktury sprzedaży"));
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(Napis(this, QStringLiteral("Tekst opisu  - reklamy na dole faktury sprzedazy")));
     txtReklama = Kontrolka<QLineEdit>(this, "txtReklama");
+    uklad->addWidget(Napis(this, QStringLiteral("Tekst opisu  - reklamy na dole faktury sprzedazy"), txtReklama));
     txtReklama->setMinimumWidth(600);
     uklad->addWidget(txtReklama);
     auto* przyciski = new QHBoxLayout;

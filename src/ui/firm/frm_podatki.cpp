@@ -22,28 +22,30 @@ frmPodatki::frmPodatki(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     podatki->addWidget(Napis(this, QStringLiteral("Progi (2561.20)")), 0, 2);
     const auto wiersz = [&](int r, const QString& napis, const char* stawka, const char* prog, QLineEdit*& s,
                             QLineEdit*& p, const QString& doNapis) {
-        podatki->addWidget(Napis(this, napis), r, 0);
         s = Kontrolka<QLineEdit>(this, stawka);
+        podatki->addWidget(Napis(this, napis, s), r, 0);
         podatki->addWidget(s, r, 1);
-        if (!doNapis.isEmpty()) podatki->addWidget(Napis(this, doNapis), r, 2);
         p = Kontrolka<QLineEdit>(this, prog);
+        // The threshold boxes stand under "Progi": each is named after its rate's row.
+        p->setAccessibleName(QStringLiteral("Próg ") + napis);
+        if (!doNapis.isEmpty()) podatki->addWidget(Napis(this, doNapis), r, 2);
         podatki->addWidget(p, r, 3);
     };
     wiersz(1, QStringLiteral("Stawka 1"), "txtStawka1", "txtProgI", txtStawka1, txtProgI, QStringLiteral(" do"));
     wiersz(2, QStringLiteral("Stawka 2"), "txtStawka2", "txtProgII", txtStawka2, txtProgII, {});
     wiersz(3, QStringLiteral("Stawka L1"), "txtStawka3", "txtProgIII", txtStawka3, txtProgIII, {});
     wiersz(4, QStringLiteral("Stawka L2"), "txtStawka4", "txtProgIV", txtStawka4, txtProgIV, {});
-    podatki->addWidget(Napis(this, QStringLiteral("Roczna kwota ulgi podatkowej")), 5, 0);
     txtKwotaUlgi = Kontrolka<QLineEdit>(this, "txtKwotaUlgi");
+    podatki->addWidget(Napis(this, QStringLiteral("Roczna kwota ulgi podatkowej"), txtKwotaUlgi), 5, 0);
     podatki->addWidget(txtKwotaUlgi, 5, 1);
-    podatki->addWidget(Napis(this, QStringLiteral("Koszty uzyskania")), 5, 2);
     txtKosztyUzyskania = Kontrolka<QLineEdit>(this, "txtKosztyUzyskania");
+    podatki->addWidget(Napis(this, QStringLiteral("Koszty uzyskania"), txtKosztyUzyskania), 5, 2);
     podatki->addWidget(txtKosztyUzyskania, 5, 3);
-    podatki->addWidget(Napis(this, QStringLiteral("Średni poziom kosztów ogólnych firmy")), 6, 0);
     txtPoziomKosztow = Kontrolka<QLineEdit>(this, "txtPoziomKosztow");
+    podatki->addWidget(Napis(this, QStringLiteral("Średni poziom kosztów ogólnych firmy"), txtPoziomKosztow), 6, 0);
     podatki->addWidget(txtPoziomKosztow, 6, 1);
-    podatki->addWidget(Napis(this, QStringLiteral("Ścieżka do płac")), 7, 0);
     txtSciezkaDoPlac = Kontrolka<QLineEdit>(this, "txtSciezkaDoPlac");
+    podatki->addWidget(Napis(this, QStringLiteral("Ścieżka do płac"), txtSciezkaDoPlac), 7, 0);
     podatki->addWidget(txtSciezkaDoPlac, 7, 1);
     podatki->addWidget(Napis(this, QStringLiteral("np. C:\\Lurvek")), 7, 2);
     uklad->addLayout(podatki);
@@ -53,8 +55,8 @@ frmPodatki::frmPodatki(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     vat->addWidget(Napis(this, QStringLiteral("Aktualne")), 0, 2);
     const auto stawka = [&](int r, const QString& napis, const char* pole, const char* etykieta, QLineEdit*& p,
                             QLabel*& l) {
-        vat->addWidget(Napis(this, napis), r, 0);
         p = Kontrolka<QLineEdit>(this, pole);
+        vat->addWidget(Napis(this, napis, p), r, 0);
         vat->addWidget(p, r, 1);
         l = Kontrolka<QLabel>(this, etykieta);
         vat->addWidget(l, r, 2);
@@ -65,8 +67,8 @@ frmPodatki::frmPodatki(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     stawka(4, QStringLiteral("Stawka Vat  D"), "txtStVATD", "lbD", txtStVATD, lbD);
     stawka(5, QStringLiteral("Stawka Vat  E"), "txtStVATE", "lbE", txtStVATE, lbE);
     stawka(6, QStringLiteral("Stawka Vat  G"), "txtStVATG", "lbG", txtStVATG, lbG);
-    vat->addWidget(Napis(this, QStringLiteral("Stawka Vat O")), 7, 0);
     Text1 = Kontrolka<QLineEdit>(this, "Text1", QStringLiteral("   -"));
+    vat->addWidget(Napis(this, QStringLiteral("Stawka Vat O"), Text1), 7, 0);
     vat->addWidget(Text1, 7, 1);
 
     auto* akcyza = Kontrolka<QGroupBox>(this, "fraAkcyza", QStringLiteral("Akcyza"));
@@ -77,6 +79,8 @@ frmPodatki::frmPodatki(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     for (int i = 0; i < 3; ++i) {
         *kody[i] = Kontrolka<QLineEdit>(akcyza, QStringLiteral("txtAkcyza%1").arg(i + 1).toUtf8().constData());
         *stawki[i] = Kontrolka<QLineEdit>(akcyza, QStringLiteral("txtStAkcyzy%1").arg(i + 1).toUtf8().constData());
+        (*kody[i])->setAccessibleName(QStringLiteral("Kod CN %1").arg(i + 1));
+        (*stawki[i])->setAccessibleName(QStringLiteral("Stawka za 1 tone %1").arg(i + 1));
         ua->addWidget(*kody[i], i + 1, 0);
         ua->addWidget(*stawki[i], i + 1, 1);
     }
@@ -124,6 +128,7 @@ frmPodatki::frmPodatki(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                                   QStringLiteral("Wykonaj przecenę towarów w bazie o stawkę procentową +,-     "));
     auto* u2 = new QHBoxLayout(Frame2);
     txtZMB = Kontrolka<QLineEdit>(Frame2, "txtZMB");
+    txtZMB->setAccessibleName(QStringLiteral("Przecena o stawkę procentową"));
     u2->addWidget(txtZMB);
     u2->addWidget(Napis(Frame2, QStringLiteral("%")));
     cmdPrzecenaTowarow =

@@ -34,6 +34,7 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania li
     cmbNazwaTowaru->lineEdit()->installEventFilter(this);
     f->addRow(QStringLiteral("Nazwa towaru=Enter"), cmbNazwaTowaru);
     txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
+    SzerokoscNazwyTowaru(txtNazwaTowaru);
     txtIloscZakupu = pole("txtIloscZakupu", QStringLiteral("Ilość "), QStringLiteral("Brak ilości zakupionego towaru  jest błędem"));
     txtCenaNettoZakupu = pole("txtCenaNettoZakupu", QStringLiteral("Cena netto zakupu(koszt"),
                               QStringLiteral("Wartość netto zkupu lub wytworzenia uslugi nie moze być zerem"));

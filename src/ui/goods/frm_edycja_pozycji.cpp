@@ -31,12 +31,14 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji l
         return p;
     };
     txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
+    SzerokoscNazwyTowaru(txtNazwaTowaru);
     txtIloscZakupu = pole("txtIloscZakupu", QStringLiteral("Ilość "));
     txtCenaNettoZakupu = pole("txtCenaNettoZakupu", QStringLiteral("Cena netto zakupu"));
     txtVat = pole("txtVat", QStringLiteral("Vat zakupu np (23)"));
     txtCenaBruttoZakupu = pole("txtCenaBruttoZakupu", QStringLiteral("Cena brutto zakupu"));
     txtMarza = Kontrolka<QLineEdit>(Frame1, "txtMarża");
     txtMarza->installEventFilter(this);
+    txtMarza->setAccessibleName(QStringLiteral("Marża np  (15)"));  // its caption stands before the box and "%"
     auto* marza = new QHBoxLayout;
     marza->addWidget(txtMarza);
     marza->addWidget(new QLabel(QStringLiteral("%"), Frame1));

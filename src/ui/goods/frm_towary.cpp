@@ -7,6 +7,7 @@
 #include "core/goods/wydruk_remanentu.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/common/wyglad.h"
 #include "ui/goods/frm_dopisz_towar.h"
 #include "ui/goods/frm_edycja_pozycji.h"
 #include "ui/goods/model_towarow.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,8 +35,6 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-// Twips of the system's layout to pixels of the screen.
-int Piksele(int twipy) { return twipy / 15; }
 
 QDate DataZTekstu(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
 
@@ -75,6 +76,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     Label3 = Kontrolka<QLabel>(this, "Label3", QStringLiteral("Początek szybkiego szukania = ESC"));
     for (QWidget* w : std::initializer_list<QWidget*>{txtSzukaj, cmdFindTxt, txtKodT, cmdSzukajWgKOdu, cmdSort, Label3})
         gora->addWidget(w);
+    // Boxes without a caption of their own are named after the button that acts on them.
+    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj wg.nazwy"));
+    txtKodT->setAccessibleName(QStringLiteral("Szukaj wg Kodu"));
     frWgDatyZakupu = Kontrolka<QGroupBox>(this, "frWgDatyZakupu", QStringLiteral("Daty zakupu dd-MM-rrrr "));
     auto* daty = new QHBoxLayout(frWgDatyZakupu);
     Label4 = Kontrolka<QLabel>(frWgDatyZakupu, "Label4", QStringLiteral("od"));
@@ -84,6 +88,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     cmdWedlugDatyZakupu = Kontrolka<QPushButton>(frWgDatyZakupu, "cmdWedlugDatyZakupu", QStringLiteral("Tylko wg d&aty zakupu"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, txtDataod, Label5, txtDataDo, cmdWedlugDatyZakupu})
         daty->addWidget(w);
+    Label4->setBuddy(txtDataod);
+    Label5->setBuddy(txtDataDo);
+    gora->addStretch(1);  // a wider window widens the grid, not the boxes
     gora->addWidget(frWgDatyZakupu);
     uklad->addLayout(gora);
 
@@ -96,24 +103,18 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     }
 
     // The grid.
-    MSFlexGrid1 = Kontrolka<QTableView>(this, "MSFlexGrid1");
-    MSFlexGrid1->setModel(model_);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
-    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    MSFlexGrid1 = Siatka(this, "MSFlexGrid1", model_, QAbstractItemView::ContiguousSelection);
     for (int k = 0; k < K::Liczba; ++k)
-        if (const int s = SzerokoscKolumnyTowaru(k)) MSFlexGrid1->setColumnWidth(k, Piksele(s));
+        if (const int s = SzerokoscKolumnyTowaru(k)) SzerokoscKolumny(MSFlexGrid1, k, s);
     QPalette paleta = MSFlexGrid1->palette();
     paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
     paleta.setColor(QPalette::HighlightedText, Qt::black);
     MSFlexGrid1->setPalette(paleta);
     MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Towary"));
     auto* srodek = new QHBoxLayout;
     srodek->addWidget(MSFlexGrid1, 1);
-    srodek->addWidget(MonthView3);
+    srodek->addWidget(MonthView3, 0, Qt::AlignTop);
     uklad->addLayout(srodek, 1);
 
     // File choice, filters, move, discount.
@@ -139,6 +140,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     for (QWidget* w : std::initializer_list<QWidget*>{CmbTylkoGrupa, CmdSzukajGrupy, cmdTylkoFaktura1, cmdTylkoKod,
                                                       cmdPrzeniesienie, Label1, txtRabatT, Label2})
         filtry->addWidget(w);
+    filtry->addStretch(1);
+    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko Grupa"));
+    Label1->setBuddy(txtRabatT);
     uklad->addLayout(filtry);
 
     // Printout, editing access, the other windows, totals.
@@ -149,6 +153,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     cmbDodatkowePoz->setEditable(true);
     cmbDodatkowePoz->addItems(PozycjeDodatkowejKolumny());
     cmbDodatkowePoz->setEditText(PoczatekDodatkowejKolumny());
+    cmbDodatkowePoz->setAccessibleName(QStringLiteral("Dodatkowa kolumna remanentu"));
     CmdDrukujRemanent = Kontrolka<QPushButton>(Frame1, "CmdDrukujRemanent", QStringLiteral("Dr&ukuj aktualny stan magazynu"));
     Option2 = Kontrolka<QRadioButton>(Frame1, "Option2", QStringLiteral("Brutto sprzedazy"));
     Option1 = Kontrolka<QRadioButton>(Frame1, "Option1", QStringLiteral("Netto zakup"));
@@ -162,6 +167,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     dol->addWidget(Frame1);
     txtHaslo = Kontrolka<QLineEdit>(this, "txtHaslo");
     txtHaslo->setEchoMode(QLineEdit::Password);
+    txtHaslo->setAccessibleName(QStringLiteral("Hasło"));
+    // Room for a password of 16 characters, whatever else the row shows (the receipt button after a sale).
+    txtHaslo->setMinimumWidth(txtHaslo->fontMetrics().horizontalAdvance(QString(16, QChar(0x25CF))) + 12);
     cmdPokaz = Kontrolka<QPushButton>(this, "cmdPokaz", QStringLiteral("p&Okaż"));
     CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycję"));
     cmdDopisPozycje = Kontrolka<QPushButton>(this, "cmdDopisPozycje", QStringLiteral("&Dopisz pozycje"));
@@ -174,6 +182,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                                                       cmdOperacjeBazowe, cmdPodgladParagonu, LbRemanentCB, lbRemanentCN,
                                                       cmdClose})
         dol->addWidget(w);
+    dol->insertStretch(dol->count() - 1, 1);
     uklad->addLayout(dol);
 
     // The windows these open (the stock operations, the receipt panel)
@@ -235,7 +244,8 @@ void frmTowary::Form_Load() {
         if (!postep) postep.emplace(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
         (*postep)(n);
     };
-    WynikOtwarciaListy w = OtworzListeTowarow(stan_, uslugi_.dialogs, pokazPostep);
+    DialogiPoPostepie dialogi(uslugi_.dialogs);
+    WynikOtwarciaListy w = OtworzListeTowarow(stan_, dialogi, pokazPostep);
     postep.reset();
     if (w.odmowa) {
         odmowa_ = true;
@@ -272,7 +282,25 @@ void frmTowary::pokazSumy(const QString& brutto, const QString& netto) {
 
 void frmTowary::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (odmowa_) hide();
+    if (odmowa_) {
+        hide();
+        return;
+    }
+    // A window given its size before it was shown keeps it.
+    if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
+    rozmiarPoczatkowy_ = true;
+    // The list opens with room for thirty goods rows and all its columns, as far as the screen allows;
+    // beyond the controls around it the grid takes all the room the window has.
+    const int ramka = 2 * MSFlexGrid1->frameWidth();
+    const int wysokosc = MSFlexGrid1->horizontalHeader()->height() + ramka +
+                         MSFlexGrid1->horizontalScrollBar()->sizeHint().height() +
+                         30 * MSFlexGrid1->verticalHeader()->defaultSectionSize();
+    const int szerokosc = MSFlexGrid1->horizontalHeader()->length() + ramka +
+                          MSFlexGrid1->verticalScrollBar()->sizeHint().width();
+    QSize rozmiar(width() + std::max(0, szerokosc - MSFlexGrid1->width()),
+                  height() + std::max(0, wysokosc - MSFlexGrid1->height()));
+    if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    resize(rozmiar.expandedTo(size()));
 }
 
 void frmTowary::closeEvent(QCloseEvent* e) {
@@ -403,18 +431,23 @@ bool frmTowary::eventFilter(QObject* obiekt, QEvent* e) {
     }
     for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
         if (obiekt != pole) continue;
-        if (e->type() == QEvent::MouseButtonPress) {
-            MonthView3->hide();
+        // The calendar drops down under its box, at the size that shows every week of the month (its size
+        // hint, with half a line to spare for the digits of the last week).
+        const auto rozwin = [pole, kalendarz] {
+            kalendarz->resize(kalendarz->sizeHint() + QSize(0, kalendarz->fontMetrics().height() / 2));
             kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
             kalendarz->show();
+        };
+        if (e->type() == QEvent::MouseButtonPress) {
+            MonthView3->hide();
+            rozwin();
         } else if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 kalendarz->hide();
                 return true;
             }
-            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
-            kalendarz->show();
+            rozwin();
             pole->setFocus();
         }
     }

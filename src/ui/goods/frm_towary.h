@@ -87,6 +87,7 @@ private:
     Uslugi& uslugi_;
     ModelTowarow* model_;
     bool odmowa_ = false;
+    bool rozmiarPoczatkowy_ = false;  // the first show has given the grid its rows
     std::function<void()> ponowneOtwarcie_;
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;

@@ -1,5 +1,8 @@
 #include "ui/goods/kontrolki_towaru.h"
 
+#include "core/goods/lista_towarow.h"
+#include "ui/common/wyglad.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -74,4 +77,8 @@ void KontrolkiTowaru::fokus(Fokus f) const {
 void KontrolkiTowaru::kodGrupy() const {
     for (int i = 0; i < nazwyGrup.size(); ++i)
         if (nazwyGrup[i] == cmbGrupaTowarowa->currentText()) txtKodGrupyTowarowej->setText(kodyGrup[i]);
+}
+
+void SzerokoscNazwyTowaru(QWidget* pole) {
+    pole->setMinimumWidth(Piksele(SzerokoscKolumnyTowaru(KolumnaTowaru::Nazwa)));
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QWidget;
 class QLineEdit;
 
 // The boxes of one goods record, under the system's control names (also their objectNames). Each window
@@ -55,3 +56,6 @@ struct KontrolkiTowaru {
 
 // The box takes the focus with its text selected.
 void PrzejdzDo(QLineEdit* pole);
+
+// A box of the goods name as wide as the goods list's name column: it shows the names the list shows.
+void SzerokoscNazwyTowaru(QWidget* pole);

@@ -12,6 +12,7 @@
 #include "core/sales/lista_faktury.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/common/wyglad.h"
 #include "ui/sales/modele_faktury.h"
 
 #include <QCalendarWidget>
@@ -36,31 +37,12 @@ namespace {
 namespace L = KolumnaListyFaktury;
 namespace P = KolumnaPozycji;
 
-// Twips of the system's layout to pixels of the screen.
-int Piksele(int twipy) { return twipy / 15; }
-
-QTableView* SiatkaFaktury(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model) {
-    auto* s = Kontrolka<QTableView>(rodzic, nazwa);
-    s->setModel(model);
-    s->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    s->verticalHeader()->hide();
-    s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    s->verticalHeader()->setDefaultSectionSize(s->fontMetrics().height() + 4);
-    s->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    return s;
-}
-
-// A column at least as wide as its header text.
+// Every column at its width in twips, widened where its heading would be cut; a column whose width the
+// system leaves unset keeps the grid's default.
 void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
-    const QFontMetrics m(s->horizontalHeader()->font());
-    QFont pogrubiona = s->horizontalHeader()->font();
-    pogrubiona.setBold(true);
-    const QFontMetrics mp(pogrubiona);
     for (int k = 0; k < kolumny; ++k) {
-        const int naglowek = mp.horizontalAdvance(s->model()->headerData(k, Qt::Horizontal).toString()) + 16;
-        const int twipy = szerokosc(k);
-        s->setColumnWidth(k, std::max(twipy ? Piksele(twipy) : s->columnWidth(k), naglowek));
+        if (const int twipy = szerokosc(k)) SzerokoscKolumny(s, k, twipy);
+        else s->setColumnWidth(k, std::max(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)));
     }
 }
 
@@ -78,13 +60,6 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje,
     c->setEditText(tekst);
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
-}
-
-// A caption that names the box beside it.
-QLabel* NapisDo(QWidget* rodzic, const QString& tekst, QWidget* pole) {
-    QLabel* l = Napis(rodzic, tekst);
-    l->setBuddy(pole);
-    return l;
 }
 
 // Label and box side by side in a grid row, the label aligned to the box.
@@ -144,7 +119,7 @@ void frmFakturaSprzedazy::zbuduj() {
     nip->addWidget(txtNip, 1);
     Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
     Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
-    auto* lNip = NapisDo(klient, QStringLiteral("NIP"), txtNip);
+    auto* lNip = Napis(klient, QStringLiteral("NIP"), txtNip);
     k->addWidget(lNip, 1, 0);
     k->addLayout(nip, 1, 1);
     Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
@@ -209,7 +184,7 @@ void frmFakturaSprzedazy::zbuduj() {
     typ->addWidget(Option1);
     typ->addWidget(Option2);
     typ->addWidget(Label46, 1);
-    auto* lTyp = NapisDo(frFaktura, QStringLiteral("Typ"), cmbTyp);
+    auto* lTyp = Napis(frFaktura, QStringLiteral("Typ"), cmbTyp);
     f->addWidget(lTyp, 0, 0);
     f->addLayout(typ, 0, 1, 1, 3);
     Para(f, 1, 0, QStringLiteral("Numer Fakyury"), txtNumerKolejnyFakturySprzedazy);
@@ -220,12 +195,12 @@ void frmFakturaSprzedazy::zbuduj() {
     termin->addWidget(txtTerminPlatnosci);
     termin->addWidget(lbIloscDni);
     termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
-    f->addWidget(NapisDo(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
+    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
     f->addLayout(termin, 3, 3);
     Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
     f->addWidget(frWaluta, 4, 0, 1, 4);
     Para(f, 5, 0, QStringLiteral("Wplata częściowa"), txtZadatek);
-    f->addWidget(NapisDo(frFaktura, QStringLiteral("Pozostaje do Spłaty"), lbPozostajeDoSplaty), 5, 2);
+    f->addWidget(Napis(frFaktura, QStringLiteral("Pozostaje do Spłaty"), lbPozostajeDoSplaty), 5, 2);
     f->addWidget(lbPozostajeDoSplaty, 5, 3);
     auto* prawa = new QVBoxLayout;
     prawa->addWidget(frFaktura);
@@ -268,7 +243,7 @@ void frmFakturaSprzedazy::zbuduj() {
     panel->addStretch(1);
     uklad->addLayout(panel);
 
-    MSFlexGrid11 = SiatkaFaktury(this, "MSFlexGrid11", modelListy_);
+    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
     Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyFaktury);
     // The goods group is 15 characters, the name padded to 13 and the code: its column shows it whole.
     const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
@@ -285,8 +260,7 @@ void frmFakturaSprzedazy::zbuduj() {
     wysokosc(MSFlexGrid11, 8);
     uklad->addWidget(MSFlexGrid11, 3);
 
-    MSFlexGrid18 = SiatkaFaktury(this, "MSFlexGrid18", modelPozycji_);
-    MSFlexGrid18->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
     Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycji);
     MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
     wysokosc(MSFlexGrid18, 5);
@@ -304,11 +278,11 @@ void frmFakturaSprzedazy::zbuduj() {
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
     }
-    sumy->addWidget(NapisDo(this, QStringLiteral("Netto"), lbNetto), 0, 0);
+    sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto), 0, 0);
     sumy->addWidget(lbNetto, 0, 1);
-    sumy->addWidget(NapisDo(this, QStringLiteral("VAT"), lbVAT), 0, 2);
+    sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT), 0, 2);
     sumy->addWidget(lbVAT, 0, 3);
-    sumy->addWidget(NapisDo(this, QStringLiteral("Brutto"), LbWartoscBrSprz), 0, 4);
+    sumy->addWidget(Napis(this, QStringLiteral("Brutto"), LbWartoscBrSprz), 0, 4);
     sumy->addWidget(LbWartoscBrSprz, 0, 5);
     Label29 = Kontrolka<QLabel>(this, "Label29");
     sumy->addWidget(Label29, 0, 6);
@@ -338,7 +312,7 @@ void frmFakturaSprzedazy::zbuduj() {
     przyciski->addStretch(1);
     przyciski->addWidget(CmdZapiszFakture);
     przyciski->addWidget(CmdDrukFs);
-    przyciski->addWidget(NapisDo(this, QStringLiteral("Oryginał +"), cmbIloscKopii));
+    przyciski->addWidget(Napis(this, QStringLiteral("Oryginał +"), cmbIloscKopii));
     przyciski->addWidget(cmbIloscKopii);
     for (QPushButton* b : {cmdPoprawDaneKlienta, cmdOpakowania, cmdSprNIP, CmdKoniec}) przyciski->addWidget(b);
     uklad->addLayout(przyciski);

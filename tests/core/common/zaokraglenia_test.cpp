@@ -1,7 +1,11 @@
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -133,6 +137,40 @@ TEST(ZaokraglijFormatem, PrzezTekstWzoru) {
     QString calkowita = QStringLiteral("5");
     ZaokraglijFormatemPojedynczo(&calkowita);
     EXPECT_EQ(calkowita, QStringLiteral("5,00"));
+    // Above ten million the 15 digits end at the seventh decimal: 10000000,0050000 rounds up.
+    double duza = 10000000.00499997;
+    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(duza), 10000000.01);
+    QString duzaTekst = QStringLiteral("10000000,00499997");
+    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(&duzaTekst), 10000000.01);
+    EXPECT_EQ(duzaTekst, QStringLiteral("10000000,01"));
+}
+
+TEST(ZaokraglijFormatem, LiczbaITekstZgodnePrzyPolGroszaDoMiliarda) {
+    // Amounts around half a grosz, from a few złoty to a milliard, a hair to a tenth of a grosz away and a
+    // few binary steps around each: the number gives what its general text (15 digits) gives, which is
+    // the pattern's text read back.
+    const double calosci[] = {0, 3, 17, 99, 123, 999, 4567, 99999, 123456, 999999, 1234567, 9999999,
+                              10000000, 12345678, 99999999, 100000000, 123456789, 987654321, 999999999, 1e9};
+    const double grosze[] = {0.005, 0.125, 0.675, 0.995};
+    const double odstepy[] = {0, 1e-12, 1e-10, 1e-9, 3e-9, 1e-8, 3e-8, 4.9e-8, 5e-8, 5.1e-8, 7e-8, 1e-7,
+                              3e-7, 1e-6, 3e-6, 5e-6, 1e-5, 5e-5, 1e-4, 1e-3};
+    for (double c : calosci)
+        for (double g : grosze)
+            for (double o : odstepy)
+                for (double znak : {1.0, -1.0})
+                    for (double kierunek : {1.0, -1.0}) {
+                        double kwota = znak * (c + g + kierunek * o);
+                        for (int krok = 0; krok < 3; ++krok, kwota = std::nextafter(kwota, 2 * kwota)) {
+                            QString tekst = TekstLiczby(kwota);
+                            const double zTekstu = ZaokraglijFormatem(&tekst);
+                            EXPECT_EQ(ZaokraglijFormatem(kwota), zTekstu) << tekst.toStdString();
+                            EXPECT_EQ(tekst, FormatujLiczbe(kwota, u"0.00")) << TekstLiczby(kwota).toStdString();
+                            EXPECT_EQ(ZaokraglijFormatemPojedynczo(kwota), static_cast<float>(zTekstu));
+                            double zmienna = kwota;
+                            ZaokraglijFormatem(&zmienna);
+                            EXPECT_EQ(zmienna, zTekstu) << tekst.toStdString();
+                        }
+                    }
 }
 
 TEST(ZaokraglijDoGroszyWGore, Przypadki) {
@@ -150,4 +188,29 @@ TEST(ZaokraglijDoGroszyWGore, Przypadki) {
     QString t = QStringLiteral("0,125");
     EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(&t), 0.13);
     EXPECT_EQ(t, QStringLiteral("0,126"));
+}
+
+TEST(GroszeKwoty, KwotaPozaPlikamiToBlad13ISumaSieNieZawija) {
+    struct P {
+        double kwota;
+        bool przyjeta;
+    };
+    const P przypadki[] = {{NajwiekszaKwota, true},   {-NajwiekszaKwota, true}, {1e13, false},
+                           {12345678901234567890.0, false}, {-1e300, false}, {std::numeric_limits<double>::infinity(), false},
+                           {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const P& p : przypadki) {
+        try {
+            (void)GroszeKwoty(p.kwota);
+            EXPECT_TRUE(p.przyjeta) << p.kwota;
+        } catch (const Blad& b) {
+            EXPECT_FALSE(p.przyjeta) << p.kwota;
+            EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
+        }
+    }
+    SumaKwot suma;
+    suma.dodaj(NajwiekszaKwota);
+    EXPECT_THROW(suma.dodaj(0.01), Blad);
+    EXPECT_EQ(suma.grosze(), NajwiecejGroszy);  // the sum keeps its value, it never wraps negative
+    EXPECT_THROW(suma.dodajGrosze(std::numeric_limits<std::int64_t>::max()), Blad);
+    EXPECT_EQ(suma.grosze(), NajwiecejGroszy);
 }

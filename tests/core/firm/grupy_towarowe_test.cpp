@@ -128,3 +128,19 @@ TEST(GrupyTowarowe, SortowanieWgNazwyIKodu) {
     EXPECT_EQ(f.plik(), QStringLiteral("\"1\",\"CHEMIA       \",\" 9\"\r\n\"2\",\"WODA         \",\"10\"\r\n"
                                        "\"3\",\"BEZKODU      \",\"11\"\r\n"));
 }
+
+TEST(GrupyTowarowe, SortowanieWgNazwyPoPolsku) {
+    // By the name as written (capitals), Ł after L, Ś after S, Ż after Z, numbers in a name as numbers.
+    Firma f(QStringLiteral("\"1\",\"Ogólna\",\" 1\"\n\"2\",\"Inne\",\" 2\"\n\"3\",\"mleko\",\" 3\"\n"
+                           "\"4\",\"napojegazowan\",\" 4\"\n\"5\",\"łożyska\",\" 5\"\n\"6\",\"żywność\",\" 6\"\n"
+                           "\"7\",\"zabawki\",\" 7\"\n\"8\",\"SÓL\",\" 8\"\n\"9\",\"ŚRUBY\",\" 9\"\n"
+                           "\"10\",\"LEKI10\",\"10\"\n\"11\",\"LEKI9\",\"11\"\n"));
+    SiatkaGrup s = OtworzGrupyTowarowe(f.stan);
+    ASSERT_TRUE(SortujIZapiszGrupy(f.stan, s, f.dialogi));  // Yes: by name
+    QStringList nazwy;
+    for (const QString& linia : f.plik().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        nazwy << linia.section(u',', 1, 1).remove(u'"').trimmed();
+    EXPECT_EQ(nazwy, (QStringList{"INNE", "LEKI9", "LEKI10", "ŁOŻYSKA", "MLEKO", "NAPOJEGAZOWAN", "OGÓLNA", "SÓL",
+                                  "ŚRUBY", "ZABAWKI", "ŻYWNOŚĆ"}));
+    EXPECT_TRUE(f.plik().startsWith(QStringLiteral("\"1\",\"INNE         \",\" 2\"\r\n\"2\",\"LEKI9")));
+}

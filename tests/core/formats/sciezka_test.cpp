@@ -2,6 +2,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 #include "support/folder_testowy.h"
+#include "support/krotkie_oczekiwanie.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,15 @@ TEST(Przepisanie, ZajetyPlikNieJestPrzepisywany) {
     FolderTestowy f;
     const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1\n"));
     BlokadaZapisu inna(plik);
-    ASSERT_TRUE(inna.wzieta());
+    const KrotkieOczekiwanie krotko;
     EXPECT_THROW(ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "2\r\n"), Blad);
-    EXPECT_THROW(DopiszDoPliku(plik, "2\r\n"), Blad);
+    try {
+        DopiszDoPliku(plik, "2\r\n");
+        FAIL();
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::PlikOtwarty);
+        EXPECT_EQ(b.opis(), QStringLiteral("Plik jest już otwarty"));  // Polish whatever the machine's language
+    }
     EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1\r\n"));
 }
 
@@ -95,11 +102,13 @@ TEST(Dopisanie, DodajeCaleRekordyITworzyPlik) {
         FAIL();
     } catch (const Blad& b) {
         EXPECT_EQ(b.numer(), NumerBledu::BrakPliku);
+        EXPECT_EQ(b.opis(), QStringLiteral("Nie znaleziono pliku"));
     }
     try {
         CzytajPlik(ZnajdzSciezke(f.sciezka(), u"nie_ma\\brak.dta"));
         FAIL();
     } catch (const Blad& b) {
         EXPECT_EQ(b.numer(), NumerBledu::BrakSciezki);
+        EXPECT_EQ(b.opis(), QStringLiteral("Nie znaleziono ścieżki"));
     }
 }

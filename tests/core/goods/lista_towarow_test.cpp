@@ -93,7 +93,7 @@ TEST(ListaTowarow, PustyPlikIBledy) {
     EXPECT_EQ(l.wiersze.size(), 1u);
     DialogiSkryptowe d;
     PokazBlad(d, l.blad->blad, l.blad->krok, BladTowarow());
-    EXPECT_EQ(d.komunikaty(), QStringList{QStringLiteral("Błąd nr 13 w lini 33 Type mismatch")});
+    EXPECT_EQ(d.komunikaty(), QStringList{QStringLiteral("Błąd nr 13 w lini 33 Niezgodność typów")});
     // A file that ends inside a record lists the whole records before it.
     l = WczytajListeTowarow(Bajty(kTowary + QStringLiteral("6,\"X\",\"\",\"1,00\"\n")));
     EXPECT_TRUE(l.urwany);

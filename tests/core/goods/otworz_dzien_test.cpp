@@ -151,13 +151,29 @@ TEST(OtworzDzien, BledyBezSkutkowDlaUzytkownika) {
 }
 
 TEST(OtworzDzien, DuzaGotowkaPrzenoszonaCoDoGrosza) {
-    // Above 100 000 zł seven significant digits would drop the grosze (123457,8): the carried cash keeps
-    // them, and each line counts with its value rounded to grosze (3 x 0,333 is 1,00).
-    Dzien d(QStringLiteral("12-03-2024"), false);
-    d.utarg(QStringLiteral("11-03-2024"),
-            QStringLiteral("\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"123456,78\",\"\",\"11-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n"
-                           "7,\"GWOŹDZIE\",\"0,27\",\"23\",\"3\",\"0,333\",\"0,20\",\"01-02-2024\",\"\",\"\",\"\",\"\",\"szt\",\"\",\"\"\r\n"));
-    const auto w = OtworzDzien(d.stan);
-    EXPECT_EQ(w.przeniesioneGrosze, 12345778);
-    EXPECT_EQ(d.dzis(), Przeniesienie("0", "123457,78", "12-03-2024"));
+    // The carried cash is whole grosze, each line counting with its value rounded to grosze as the receipt
+    // rounded it. Above 100 000 zł seven significant digits would drop the grosze (123457,8); lines worth
+    // fractions of a grosz, goods sold by weight, would leave fractions of a grosz (6,49425).
+    const struct {
+        const char* opis;
+        const char* linie;
+        std::int64_t grosze;
+        const char* tekst;
+    } przypadki[] = {
+        {"above 100 000 zł, 3 x 0,333 is 1,00",
+         "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"123456,78\",\"\",\"11-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n"
+         "7,\"GWOŹDZIE\",\"0,27\",\"23\",\"3\",\"0,333\",\"0,20\",\"01-02-2024\",\"\",\"\",\"\",\"\",\"szt\",\"\",\"\"\r\n",
+         12345778, "123457,78"},
+        {"0,5 kg at 6,495 zł (3,2475) and 0,333 kg at 9,75 zł (3,24675) are 3,25 each",
+         "8,\"SER ŻÓŁTY\",\"6,01\",\"8\",\"0,5\",\"6,495\",\"4,80\",\"01-03-2024\",\"\",\"\",\"\",\"\",\"kg\",\"\",\"\"\r\n"
+         "9,\"SZYNKA\",\"9,03\",\"8\",\"0,333\",\"9,75\",\"7,20\",\"01-03-2024\",\"\",\"\",\"\",\"\",\"kg\",\"\",\"\"\r\n",
+         650, "6,5"},
+    };
+    for (const auto& p : przypadki) {
+        Dzien d(QStringLiteral("12-03-2024"), false);
+        d.utarg(QStringLiteral("11-03-2024"), QString::fromUtf8(p.linie));
+        const auto w = OtworzDzien(d.stan);
+        EXPECT_EQ(w.przeniesioneGrosze, p.grosze) << p.opis;
+        EXPECT_EQ(d.dzis(), Przeniesienie("0", p.tekst, "12-03-2024")) << p.opis;
+    }
 }

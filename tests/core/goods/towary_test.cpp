@@ -81,7 +81,7 @@ TEST(OtwarcieListyTowarow, ZajetyPlikIBrakGrup) {
     const auto w = OtworzListeTowarow(g.stan, g.dialogi);
     EXPECT_EQ(w.lista.wiersze.size(), 2u);
     EXPECT_FALSE(w.doKonca);
-    EXPECT_EQ(g.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 53 w lini 22 File not found")});
+    EXPECT_EQ(g.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 53 w lini 22 Nie znaleziono pliku")});
 }
 
 TEST(PrzelaczeniePliku, BrakujacePozostaleDostajaRekordZastepczy) {
@@ -122,7 +122,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi);
     EXPECT_FALSE(udane);
     EXPECT_EQ(l.wiersze.size(), 2u);
-    EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Input past end of file")});
+    // The message names the cut file.
+    const QString towary = u' ' + f.folder.sciezka() + QStringLiteral("/FIRMA/bazy/Towary.dta");
+    EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Próba odczytu poza końcem pliku") + towary});
 
     struct P {
         RodzajFiltru rodzaj;
@@ -132,8 +134,8 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     };
     const P przypadki[] = {
         {RodzajFiltru::Grupa, u"OGOLNA", u"Błąd zapisu towaru nr 3", u"Popraw w operacjach bazowych!"},
-        {RodzajFiltru::Faktura, u"", u"Błąd nr 62 w lini 2 Input past end of file", nullptr},
-        {RodzajFiltru::Kod, u"KT", u"Błąd nr 62 w lini 2 Input past end of file", nullptr},
+        {RodzajFiltru::Faktura, u"", u"Błąd nr 62 w lini 2 Próba odczytu poza końcem pliku", nullptr},
+        {RodzajFiltru::Kod, u"KT", u"Błąd nr 62 w lini 2 Próba odczytu poza końcem pliku", nullptr},
         {RodzajFiltru::DataZakupu, u"", nullptr, nullptr},
     };
     for (const P& p : przypadki) {
@@ -149,7 +151,7 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
             continue;
         }
         ASSERT_EQ(d.zapis().size(), 1u);
-        EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat));
+        EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat) + (p.tytul ? QString() : towary));
         if (p.tytul) {
             EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
         }

@@ -1,3 +1,4 @@
+#include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/sales/lista_faktury.h"
 #include "core/sales/pozycje_faktury.h"
@@ -137,7 +138,7 @@ TEST(ListaFaktury, FiltrCzytaPlikWybranegoZrodla) {
     s.folder.plik(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"));
     QFile::remove(s.folder.plik(QStringLiteral("FIRMA\\bazy\\Pozostale.dta")).pelna());
     EXPECT_TRUE(WczytajZrodlo(s.stan, PlikTowarowy::Pozostale, s.dialogi).wiersze.empty());
-    EXPECT_EQ(s.dialogi.komunikaty().value(0), QStringLiteral("Błąd nr 53 w lini 4 File not found"));
+    EXPECT_EQ(s.dialogi.komunikaty().value(0), QStringLiteral("Błąd nr 53 w lini 4 ") + OpisBledu(53));
     // The purchase invoice filter says nothing.
     s.dialogi.wyczysc();
     EXPECT_TRUE(FiltrujZrodlo(s.stan, PlikTowarowy::Pozostale, FiltrListyFaktury::Faktura, {}, s.dialogi).wiersze.empty());

@@ -1,18 +1,36 @@
 #include "ui/app/frm_torvan.h"
 
 #include "core/common/program.h"
+#include "platform/qt_dialogs.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
 #include "support/program_testowy.h"
+#include "support/sejf_testowy.h"
 #include "support/ui/okno_glowne_testowe.h"
+#include "support/uruchamianie_testowe.h"
+#include "ui/goods/frm_towary.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(frmTorvan, StartNaFolderzeDemo) {
@@ -191,4 +209,246 @@ TEST(frmTorvan, MenuGlowneNaOknieGlownym) {
     o.wpis("SkalaW")->trigger();
     EXPECT_EQ(o.stan.parametry.SkalaWykresow, "250");
     EXPECT_TRUE(o.folder.czytaj("dane\\Dane.dta").contains("\r\n\"250\"\r\n"));
+}
+
+// ---- every window of the menu, in the program's language and font
+
+namespace {
+
+QString Bez(QString t) { return t.remove(u'&'); }
+
+QString Nazwa(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+}
+
+// The width a box leaves for its text.
+int MiejsceNaTekst(const QLineEdit* p) {
+    QStyleOptionFrame opcje;
+    opcje.initFrom(p);
+    opcje.rect = p->rect();
+    opcje.lineWidth = p->hasFrame() ? p->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcje, p) : 0;
+    const QRect r = p->style()->subElementRect(QStyle::SE_LineEditContents, &opcje, p);
+    return r.width() - p->textMargins().left() - p->textMargins().right() - 4;  // the box's own margin of 2
+}
+
+// What the shown widgets of a window cut: "name: text" for each, one line each.
+std::string UcieteTeksty(QWidget* okno) {
+    QStringList uciete;
+    auto uciety = [&](const QWidget* w, const QString& tekst) { uciete << Nazwa(w) + QStringLiteral(": ") + tekst; };
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(okno)) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            const bool wysokosc = l->wordWrap() ? l->height() < l->heightForWidth(l->width()) : false;
+            if (l->width() < l->minimumSizeHint().width() || wysokosc) uciety(l, l->text());
+        } else if (auto* p = qobject_cast<QLineEdit*>(w)) {
+            if (fm.horizontalAdvance(p->displayText()) > MiejsceNaTekst(p)) uciety(p, p->text());
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
+            QStyleOptionComboBox opcje;
+            opcje.initFrom(c);
+            const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, c);
+            if (fm.horizontalAdvance(c->currentText()) > r.width() - 4) uciety(c, c->currentText());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            if (b->width() < b->minimumSizeHint().width() ||
+                (qobject_cast<QPushButton*>(b) && fm.horizontalAdvance(Bez(b->text())) + 8 > b->width()))
+                uciety(b, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            if (g->width() < g->minimumSizeHint().width()) uciety(g, g->title());
+        } else if (auto* n = qobject_cast<QHeaderView*>(w); n && n->orientation() == Qt::Horizontal) {
+            for (int k = 0; k < n->count(); ++k)
+                if (n->sectionSize(k) > 0 && n->sectionSize(k) < n->sectionSizeHint(k))
+                    uciety(n, n->model()->headerData(k, Qt::Horizontal).toString());
+        } else if (auto* k = qobject_cast<QCalendarWidget*>(w)) {
+            if (k->height() < k->sizeHint().height() || k->width() < k->minimumSizeHint().width())
+                uciety(k, QStringLiteral("kalendarz"));
+        }
+    }
+    return uciete.join(u'\n').toStdString();
+}
+
+// The boxes that take input and have nothing a screen reader would say but their kind.
+std::string BezNazwy(QWidget* okno) {
+    QStringList bez;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(okno) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                          (qobject_cast<QTableView*>(w) && !qobject_cast<QCalendarWidget*>(w->parentWidget()));
+        if (!pole) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty()) bez << Nazwa(w);
+    }
+    return bez.join(u' ').toStdString();
+}
+
+void Czekaj() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The demo program folder with the long texts a real firm has, its main window started and shown.
+struct OknoZDlugimiTekstami : OknoGlowneTestowe {
+    OknoZDlugimiTekstami() {
+        QString firma = folder.czytaj("MojaFirma.txt");
+        firma.replace("\"Demo Handel Sp. z o.o.\"",
+                      "\"Przedsiębiorstwo Handlowo-Usługowe DEMO HANDEL Spółka z ograniczoną odpowiedzialnością\"");
+        firma.replace("\"Urząd Skarbowy Łódź-Bałuty\"", "\"Drugi Urząd Skarbowy Łódź-Bałuty w Łodzi\"");
+        firma.replace("\"biuro@demo.example\"", "\"biuro.ksiegowosc@demo-handel.example.pl\"");
+        firma.replace("\"Piotrkowska\"", "\"Aleja Marszałka Józefa Piłsudskiego\"");
+        firma.replace("\"Demo Handel\"", "\"PHU DEMO HANDEL SP. Z O.O.\"");
+        folder.zapisz("MojaFirma.txt", firma);
+        uslugi.sejf = &sejf;
+        EXPECT_TRUE(uruchom());
+        okno->show();
+        Czekaj();
+    }
+    // The window a menu entry opens.
+    QWidget* otworz(const char* nazwaWpisu, const char* nazwaOkna) {
+        wpis(nazwaWpisu)->trigger();
+        Czekaj();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QString::fromUtf8(nazwaOkna) && w->isVisible()) return w;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
+    OknoZDlugimiTekstami p;
+    struct Okno {
+        const char* wpis;
+        const char* nazwa;
+        std::vector<const char*> przyciski;  // buttons that show more of the window, each checked after its click
+    };
+    const Okno okna[] = {{"Platnik", "frmMojaFirma", {}},
+                         {"obsluga", "frmObsługa", {"cmdNowySerwer"}},
+                         {"stawki", "frmPodatki", {"cmdZmianaStawekVAT", "cmdPrzecena"}},
+                         {"InstalacjaGrup", "frmGrupyTowarowe", {}},
+                         {"mnuKodyPocztowe", "frmKodyPocztowe", {"cmdEdytuj"}},
+                         {"mnuMagazyny", "frmMagazyny", {}},
+                         {"Opisy", "FrmOpisy", {}},
+                         {"informacja", "frmSplash", {}},
+                         {"wybór", "frmTowary", {}}};
+    EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
+    EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
+    for (const Okno& o : okna) {
+        QWidget* w = p.otworz(o.wpis, o.nazwa);
+        ASSERT_NE(w, nullptr) << o.nazwa;
+        EXPECT_EQ(UcieteTeksty(w), "") << o.nazwa;
+        EXPECT_EQ(BezNazwy(w), "") << o.nazwa;
+        for (const char* przycisk : o.przyciski) {
+            auto* b = w->findChild<QPushButton*>(QString::fromUtf8(przycisk));
+            ASSERT_NE(b, nullptr) << przycisk;
+            b->click();
+            Czekaj();
+            EXPECT_EQ(UcieteTeksty(w), "") << o.nazwa << " " << przycisk;
+            EXPECT_EQ(BezNazwy(w), "") << o.nazwa << " " << przycisk;
+        }
+    }
+
+    // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
+    auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
+    ASSERT_NE(towary, nullptr);
+    towary->cmdDopisPozycje_Click();
+    Czekaj();
+    QWidget* dopisanie = towary->findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
+    ASSERT_NE(dopisanie, nullptr);
+    EXPECT_EQ(UcieteTeksty(dopisanie), "");
+    EXPECT_EQ(BezNazwy(dopisanie), "");
+    auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+    siatka->setCurrentIndex(siatka->model()->index(3, 1));  // HERBATA CZARNA 100 TOREB.
+    towary->CmdEdytujPozycje_Click();
+    Czekaj();
+    QWidget* edycja = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmEdycjaPozycji") && w->isVisible()) edycja = w;
+    ASSERT_NE(edycja, nullptr);
+    EXPECT_EQ(edycja->findChild<QLineEdit*>(QStringLiteral("txtNazwaTowaru"))->text(),
+              QStringLiteral("HERBATA CZARNA 100 TOREB."));
+    EXPECT_EQ(UcieteTeksty(edycja), "");
+    EXPECT_EQ(BezNazwy(edycja), "");
+}
+
+TEST(OknaProgramu, GridTowarowBierzeWysokoscOkna) {
+    OknoZDlugimiTekstami p;
+    auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
+    ASSERT_NE(towary, nullptr);
+    auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+    // The list opens with room for the rows (thirty where the screen allows): every goods row of the demo
+    // file is in sight, and a taller window gives all its height to the grid.
+    const int wiersz = siatka->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(siatka->viewport()->height(), siatka->model()->rowCount() * wiersz);
+    const int przed = siatka->height();
+    towary->resize(towary->width(), towary->height() + 300);
+    Czekaj();
+    EXPECT_GE(siatka->height(), przed + 300);
+}
+
+TEST(OknaProgramu, PoSprzedazyPoleHaslaZostajeSzerokie) {
+    // The sale shows the receipt button in the row of the password box: the box keeps its width.
+    OknoZDlugimiTekstami p;
+    auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
+    ASSERT_NE(towary, nullptr);
+    auto* paragon = towary->findChild<QPushButton*>(QStringLiteral("cmdPodgladParagonu"));
+    auto* haslo = towary->findChild<QLineEdit*>(QStringLiteral("txtHaslo"));
+    ASSERT_FALSE(paragon->isVisible());
+    const int przed = haslo->width();
+    auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+    siatka->setCurrentIndex(siatka->model()->index(0, 2));
+    p.dialogi.wpisz(QStringLiteral("1"));
+    towary->MSFlexGrid1_Click();
+    Czekaj();
+    ASSERT_TRUE(paragon->isVisible());
+    EXPECT_GE(haslo->width(), przed);
+    EXPECT_GE(haslo->width(), haslo->fontMetrics().horizontalAdvance(QString(16, QChar(0x25CF))));
+    EXPECT_EQ(UcieteTeksty(towary), "");
+}
+
+TEST(OknaProgramu, PolskieTekstyQtKalendarzaIPytan) {
+    // The goods list's calendar in Polish, a week from Monday, shown whole.
+    OknoZDlugimiTekstami p;
+    QWidget* towary = p.otworz("wybór", "frmTowary");
+    ASSERT_NE(towary, nullptr);
+    auto* od = towary->findChild<QLineEdit*>(QStringLiteral("txtDataod"));
+    QMouseEvent klik(QEvent::MouseButtonPress, QPointF(2, 2), od->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(od, &klik);
+    Czekaj();
+    auto* kalendarz = towary->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    ASSERT_TRUE(kalendarz->isVisible());
+    EXPECT_EQ(kalendarz->firstDayOfWeek(), Qt::Monday);
+    QStringList miesiace;
+    for (auto* b : kalendarz->findChildren<QAbstractButton*>()) miesiace << b->text();
+    EXPECT_TRUE(miesiace.contains(QStringLiteral("grudzień"))) << miesiace.join(u'|').toStdString();
+    auto* dni = kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(dni, nullptr);
+    EXPECT_TRUE(dni->model()->index(0, 1).data().toString().startsWith(QStringLiteral("pon")));
+    EXPECT_EQ(UcieteTeksty(kalendarz), "");
+
+    // A question of the system answered "Tak" or "Nie", a prompt "OK" or "Anuluj".
+    QtDialogs dialogi;
+    QStringList przyciski;
+    QTimer::singleShot(0, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        for (auto* b : okno->findChildren<QAbstractButton*>()) przyciski << Bez(b->text());
+        EXPECT_EQ(UcieteTeksty(okno), "");
+        okno->close();
+    });
+    dialogi.Komunikat(QStringLiteral("Sortowanie wg : Nazwy = Tak ,N = Nie "), Przyciski::TakNieAnuluj, Ikona::Pytanie,
+                      QStringLiteral("Sortowanie"));
+    przyciski.sort();
+    EXPECT_EQ(przyciski, (QStringList{"Anuluj", "Nie", "Tak"}));
+
+    // The file picker is Qt's own, in Polish.
+    QStringList pliku;
+    QTimer::singleShot(0, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        for (auto* b : okno->findChildren<QPushButton*>()) pliku << Bez(b->text());
+        for (auto* l : okno->findChildren<QLabel*>()) pliku << Bez(l->text());
+        okno->close();
+    });
+    EXPECT_TRUE(dialogi.WybierzPlik(QStringLiteral("Wybierz plik"), p.folder.sciezka(), {}, false).isEmpty());
+    EXPECT_TRUE(pliku.contains(QStringLiteral("Anuluj"))) << pliku.join(u'|').toStdString();
+    EXPECT_TRUE(pliku.contains(QStringLiteral("Szukaj w:"))) << pliku.join(u'|').toStdString();
 }

@@ -361,3 +361,26 @@ TEST(frmDopiszTowar, EnterWeWzorcuPrzenosiTowar) {
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwaTowaru")->text().trimmed(), QStringLiteral("HERBATA"));
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtKodTowaru")->text().trimmed(), QStringLiteral("KT002"));
 }
+
+TEST(frmTowary, BladOdczytuPokazanyBezOknaPostepu) {
+    // A goods file whose second record holds a price that is not a number: the error message shows with
+    // the progress window already off the screen.
+    struct DialogiWidzacePostep : DialogiSkryptowe {
+        std::vector<bool> postepWidoczny;
+        Odpowiedz Komunikat(const QString& t, Przyciski p, Ikona i, const QString& tytul) override {
+            postepWidoczny.push_back(MDIForm1::Okno()->isVisible());
+            return DialogiSkryptowe::Komunikat(t, p, i, tytul);
+        }
+    };
+    Srodowisko s;
+    s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                    kTowary + QStringLiteral("4,\"B\",\"\",\"x\",\"23\",\"1,00\",\"2,00\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                             "\"\",\"\",\"\",\"\",\"\"\n"));
+    DialogiWidzacePostep dialogi;
+    Uslugi uslugi{dialogi, s.launcher, s.zegar, {}};
+    frmTowary o(s.stan, uslugi);
+    ASSERT_EQ(dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 13 w lini 33 Niezgodność typów")});
+    EXPECT_EQ(dialogi.postepWidoczny, std::vector<bool>{false});
+    EXPECT_FALSE(MDIForm1::Okno()->isVisible());
+    EXPECT_EQ(o.model()->rowCount(), 3);
+}

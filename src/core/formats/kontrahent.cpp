@@ -1,0 +1,103 @@
+#include "core/formats/kontrahent.h"
+
+#include "core/common/bledy.h"
+
+#include <array>
+
+Item& Kontrahent::pole(int pozycja) {
+    std::array<Item*, LiczbaPozycjiKontrahenta> pola{};
+    std::size_t i = 0;
+    std::apply([&](auto&... p) { ((pola[i++] = &p), ...); }, this->pola());
+    return *pola.at(static_cast<std::size_t>(pozycja - 1));
+}
+
+const Item& Kontrahent::pole(int pozycja) const { return const_cast<Kontrahent*>(this)->pole(pozycja); }
+
+QString KodyKontrahenta::Spakuj() const {
+    return Kraj.leftJustified(12, u' ', true) + KodKrajuNip.leftJustified(2, u' ', true) +
+           KodKrajuSiedziby.leftJustified(2, u' ', true) + KodTypuDokumentu +
+           KodGrupyTowarowej.leftJustified(2, u' ', true);
+}
+
+QString KodyKontrahenta::TypDokumentu(const QString& rodzajPlatnika) {
+    if (rodzajPlatnika == u"V") return QStringLiteral("VAT");
+    if (rodzajPlatnika == u"S") return QStringLiteral("MPP");
+    return {};
+}
+
+bool KodyKontrahenta::RozpakujKraj(const QString& kody, KodyKontrahenta& wynik) {
+    if (kody.size() < 16) return false;
+    wynik.Kraj = kody.left(12);
+    wynik.KodKrajuNip = kody.mid(12, 2);
+    wynik.KodKrajuSiedziby = kody.mid(14, 2);
+    return true;
+}
+
+Sciezka PlikKontrahentow(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"kontrah\\kontrah.dta"); }
+
+QString NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow rodzaj) {
+    switch (rodzaj) {
+    case PrzepisanieKontrahentow::Edycja: return QStringLiteral("tymczK.dta");
+    case PrzepisanieKontrahentow::Usuniecie: return QStringLiteral("Tym.dta");
+    case PrzepisanieKontrahentow::Sortowanie: return QStringLiteral("kontrahTM.dta");
+    case PrzepisanieKontrahentow::UsunieciePodwojnych: return QStringLiteral("kontrah1.dta");
+    }
+    return {};
+}
+
+namespace {
+// Item 1 as the readers take it: a whole number, bare or quoted, with blanks around it allowed.
+bool NumerRekordu(const Item& nr) {
+    const QByteArrayView v = nr.wartoscBajty().trimmed();
+    qsizetype p = (!v.isEmpty() && (v[0] == '-' || v[0] == '+')) ? 1 : 0;
+    if (p == v.size()) return false;
+    for (; p < v.size(); ++p)
+        if (v[p] < '0' || v[p] > '9') return false;
+    return true;
+}
+}  // namespace
+
+OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
+    OdczytKontrahentow wynik;
+    // A record of a real file takes a few hundred bytes; counting its lines would cost as much as reading it.
+    wynik.kontrahenci.reserve(static_cast<std::size_t>(bajty.size() / 320) + 1);
+    CzytnikPozycji czytnik(std::move(bajty));
+    int numer = 0;
+    while (!czytnik.koniec()) {
+        ++numer;
+        Kontrahent& k = wynik.kontrahenci.emplace_back();
+        if (CzytajRekord(czytnik, k) < LiczbaPozycjiKontrahenta || !NumerRekordu(k.Nr)) {
+            wynik.kontrahenci.pop_back();
+            wynik.rekordPrzerwania = numer;
+            break;
+        }
+    }
+    return wynik;
+}
+
+OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
+
+QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {
+    return ZapiszRekordy(kontrahenci, Ksztalt::PozycjaNaWiersz);
+}
+
+void PrzenumerujKontrahentow(std::vector<Kontrahent>& kontrahenci) {
+    int n = 0;
+    for (Kontrahent& k : kontrahenci) k.Nr = Item::Liczba(++n);
+}
+
+int DopiszKontrahenta(const Sciezka& plik, Kontrahent nowy) {
+    const OdczytKontrahentow odczyt = CzytajKontrahentow(CzytajPlikJesliJest(plik));
+    if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
+    const int numer = static_cast<int>(odczyt.kontrahenci.size()) + 1;
+    nowy.Nr = Item::Liczba(numer);
+    QByteArray rekord;
+    ZapiszRekord(rekord, nowy, Ksztalt::PozycjaNaWiersz);
+    DopiszDoPliku(plik, rekord);
+    return numer;
+}
+
+void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,
+                          const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana) {
+    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaKontrahentow(rodzaj), ZapiszKontrahentow(kontrahenci), przedZamiana);
+}

@@ -1,0 +1,201 @@
+#include "core/common/bledy.h"
+#include "core/parties/obsluga_kontrahentow.h"
+#include "core/parties/porzadek_partnerow.h"
+#include "support/kontrahenci_testowi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Nazwy(const std::vector<Kontrahent>& rekordy) {
+    QStringList n;
+    for (const Kontrahent& k : rekordy) n << k.Nazwa.tekst() + u'/' + k.NazwaCd.tekst();
+    return n;
+}
+
+QStringList Numery(const std::vector<Kontrahent>& rekordy) {
+    QStringList n;
+    for (const Kontrahent& k : rekordy) n << k.Nr.tekst();
+    return n;
+}
+
+// Items 2 to 29 of a record, as written.
+QByteArray BezNumeru(const Kontrahent& k) {
+    Kontrahent bez = k;
+    bez.Nr = Item();
+    QByteArray b;
+    ZapiszRekord(b, bez, Ksztalt::PozycjaNaWiersz);
+    return b;
+}
+}  // namespace
+
+TEST(PorzadekWgNazwy, PolskiPorzadekLiczbyWgWartosciRowneWKolejnosciPliku) {
+    const std::vector<QString> nazwy = {QStringLiteral("Żabka"), QStringLiteral("Łącki"), QStringLiteral("10"),
+                                        QStringLiteral("Lasek"), QStringLiteral("Ćma"),   QStringLiteral("9"),
+                                        QStringLiteral("Lasek"), QStringLiteral("Cebula"), QStringLiteral("Zięba")};
+    const std::vector<std::size_t> p = PorzadekWgNazwy(nazwy);
+    QStringList wynik;
+    for (std::size_t i : p) wynik << nazwy[i] + QString::number(i);
+    EXPECT_EQ(wynik, (QStringList{"95", "102", "Cebula7", "Ćma4", "Lasek3", "Lasek6", "Łącki1", "Zięba8", "Żabka0"}));
+}
+
+TEST(SortujKontrahentow, NumeryOdJedynkiWKolejnosciNazw) {
+    FirmaKontrahentow s;
+    std::vector<Kontrahent> rekordy = {RekordKontrahenta(3, {QStringLiteral("Zenon")}),
+                                       RekordKontrahenta(7, {QStringLiteral("Łukasz")}),
+                                       RekordKontrahenta(9, {QStringLiteral("Adam")})};
+    s.zapiszBajty(ZapiszKontrahentow(rekordy));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(SortujKontrahentow(s.stan, s.dialogi));
+    const std::vector<Kontrahent> po = s.rekordy();
+    EXPECT_EQ(Nazwy(po), (QStringList{"Adam/", "Łukasz/", "Zenon/"}));
+    EXPECT_EQ(Numery(po), (QStringList{"1", "2", "3"}));
+    // Items 2 to 29 go over as read.
+    EXPECT_EQ(BezNumeru(po[0]), BezNumeru(rekordy[2]));
+    EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Zbior posortowany i zapisany! "));
+    EXPECT_FALSE(s.folder.plik(QStringLiteral("FIRMA\\kontrah\\kontrahTM.dta")).istniejePlik());
+
+    // No: nothing happens.
+    FirmaKontrahentow t;
+    t.zapiszBajty(ZapiszKontrahentow(rekordy));
+    t.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(SortujKontrahentow(t.stan, t.dialogi));
+    EXPECT_EQ(t.bajty(), ZapiszKontrahentow(rekordy));
+}
+
+TEST(UsunKontrahenta, WierszDrugiZPieciu) {
+    FirmaKontrahentow s;
+    s.zapisz({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
+    const std::vector<Kontrahent> przed = s.rekordy();
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(UsunKontrahenta(s.stan, s.dialogi, 2, przed[1]));
+    const std::vector<Kontrahent> po = s.rekordy();
+    EXPECT_EQ(Nazwy(po), (QStringList{"A/", "C/", "D/", "E/"}));
+    EXPECT_EQ(Numery(po), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(s.stan.klient.WybranyWiersz, 2);
+    EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Rekord usuniety !"));
+}
+
+TEST(UsunKontrahenta, InnyRekordNaMiejscuNieJestUsuwany) {
+    const struct {
+        const char* opis;
+        int wiersz;
+        std::function<void(FirmaKontrahentow&)> zmiana;
+    } przypadki[] = {
+        {"no row chosen", 0, {}},
+        {"the file was sorted meanwhile", 2, [](FirmaKontrahentow& s) { s.zapisz({{"A"}, {"C"}, {"B"}}); }},
+        {"the row is past the file's end", 2, [](FirmaKontrahentow& s) { s.zapisz({{"A"}}); }},
+    };
+    for (const auto& p : przypadki) {
+        FirmaKontrahentow s;
+        s.zapisz({{"A"}, {"B"}, {"C"}});
+        const Kontrahent wiersz = s.rekordy()[1];
+        if (p.zmiana) p.zmiana(s);
+        const QByteArray przed = s.bajty();
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        EXPECT_FALSE(UsunKontrahenta(s.stan, s.dialogi, p.wiersz, wiersz)) << p.opis;
+        EXPECT_EQ(s.bajty(), przed) << p.opis;
+        EXPECT_FALSE(s.dialogi.komunikaty().contains(QStringLiteral("Rekord usuniety !"))) << p.opis;
+        EXPECT_TRUE(s.dialogi.komunikaty().back().startsWith(QStringLiteral("Nie znaleziono"))) << p.opis;
+    }
+}
+
+TEST(UsunPodwojneKontrahentow, PrzebiegPoSasiednich) {
+    const QString nip = QStringLiteral("5260250995"), nipKreski = QStringLiteral("526-025-09-95");
+    const struct {
+        const char* opis;
+        std::vector<KontrahentTestowy> plik;
+        QString kolumna;
+        QStringList zostaja;
+    } przypadki[] = {
+        {"a run of three names keeps its first", {{"A"}, {"A"}, {"A"}}, "1", {"A/"}},
+        {"the last pair is compared too", {{"A"}, {"B"}, {"B"}}, "1", {"A/", "B/"}},
+        {"one surname, two first names", {{"Nowak", "Jan"}, {"Nowak", "Piotr"}, {"Nowak", "Piotr"}}, "1",
+         {"Nowak/Jan", "Nowak/Piotr"}},
+        {"letter case and trailing blanks count", {{"Nowak"}, {"NOWAK"}, {"Nowak "}}, "1",
+         {"Nowak/", "NOWAK/", "Nowak /"}},
+        {"NIPs with dashes remove nothing", {{"A", {}, nipKreski}, {"B", {}, nipKreski}, {"C", {}, nipKreski}}, "7",
+         {"A/", "B/", "C/"}},
+        {"a row without a NIP ends a run", {{"A", {}, nip}, {"B"}, {"C", {}, nip}, {"D", {}, nip}}, " 7 ",
+         {"A/", "B/", "C/"}},
+        {"any other column", {{"A", {}, {}, "V", "X"}, {"B", {}, {}, "V", "X"}, {"C", {}, {}, "V", "Y"}}, "15",
+         {"A/", "C/"}},
+    };
+    for (const auto& p : przypadki) {
+        FirmaKontrahentow s;
+        s.zapisz(p.plik);
+        s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(p.kolumna);
+        ASSERT_TRUE(UsunPodwojneKontrahentow(s.stan, s.dialogi)) << p.opis;
+        const std::vector<Kontrahent> po = s.rekordy();
+        EXPECT_EQ(Nazwy(po), p.zostaja) << p.opis;
+        EXPECT_EQ(Numery(po).size(), p.zostaja.size()) << p.opis;
+        EXPECT_EQ(po.back().Nr.tekst(), QString::number(p.zostaja.size())) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Podwójne wpisy Usuniete !")) << p.opis;
+    }
+}
+
+TEST(UsunPodwojneKontrahentow, OdpowiedziKtoreNicNieZmieniaja) {
+    const struct {
+        const char* opis;
+        std::function<void(DialogiSkryptowe&)> skrypt;
+        QStringList komunikaty;
+    } przypadki[] = {
+        {"not sorted yet", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Nie); }, {}},
+        {"column 0", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("0"); },
+         {QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?")}},
+        {"not a number", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("NIP"); }, {}},
+        {"cancel", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).anuluj(); }, {}},
+        {"past the last column", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("29"); }, {}},
+    };
+    for (const auto& p : przypadki) {
+        FirmaKontrahentow s;
+        s.zapisz({{"B"}, {"A"}, {"A"}});
+        const QByteArray przed = s.bajty();
+        p.skrypt(s.dialogi);
+        EXPECT_FALSE(UsunPodwojneKontrahentow(s.stan, s.dialogi)) << p.opis;
+        EXPECT_EQ(s.bajty(), przed) << p.opis;
+        QStringList pokazane = s.dialogi.komunikaty();
+        pokazane.removeFirst();  // the question
+        EXPECT_EQ(pokazane, p.komunikaty) << p.opis;
+    }
+}
+
+TEST(ObslugaKontrahentow, PlikNiepelnyAlboPrzerwanyZapisZostawiaZbiorCaly) {
+    using Operacja = std::function<bool(FirmaKontrahentow&, const PunktPrzepisania&)>;
+    const struct {
+        const char* opis;
+        Operacja operacja;
+    } operacje[] = {
+        {"sort", [](FirmaKontrahentow& s, const PunktPrzepisania& p) {
+             s.dialogi.odpowiedz(Odpowiedz::Tak);
+             return SortujKontrahentow(s.stan, s.dialogi, p);
+         }},
+        {"delete", [](FirmaKontrahentow& s, const PunktPrzepisania& p) {
+             s.dialogi.odpowiedz(Odpowiedz::Tak);
+             return UsunKontrahenta(s.stan, s.dialogi, 1, s.rekordy()[0], p);
+         }},
+        {"duplicates", [](FirmaKontrahentow& s, const PunktPrzepisania& p) {
+             s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz("1");
+             return UsunPodwojneKontrahentow(s.stan, s.dialogi, p);
+         }},
+    };
+    for (const auto& o : operacje) {
+        // The last record cut short: said with its number, nothing written.
+        FirmaKontrahentow s;
+        const QByteArray uciety = BajtyKontrahentow({{"B"}, {"A"}, {"A"}}).chopped(30);
+        s.zapiszBajty(uciety);
+        EXPECT_FALSE(o.operacja(s, {})) << o.opis;
+        EXPECT_EQ(s.bajty(), uciety) << o.opis;
+        EXPECT_TRUE(s.dialogi.komunikaty().back().contains(QStringLiteral("rekordzie nr 3"))) << o.opis;
+
+        // A rewrite stopped before the new file takes the old one's place.
+        FirmaKontrahentow t;
+        t.zapisz({{"B"}, {"A"}, {"A"}});
+        const QByteArray caly = t.bajty();
+        const PunktPrzepisania przerwij = [](const Sciezka& tymczasowy) {
+            throw Blad(NumerBledu::BladDostepu, QStringLiteral("przerwano"), tymczasowy.pelna());
+        };
+        EXPECT_FALSE(o.operacja(t, przerwij)) << o.opis;
+        EXPECT_EQ(t.bajty(), caly) << o.opis;
+        EXPECT_TRUE(t.dialogi.komunikaty().back().startsWith(QStringLiteral("Bład nr 75"))) << o.opis;
+    }
+}
