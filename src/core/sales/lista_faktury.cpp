@@ -43,41 +43,20 @@ void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     w.marza = c > 0 ? n / c * 100 - 100 : 0;
 }
 
-// Reads the records straight into the rows that will hold them and lists those `wybierz` accepts, each
-// row worked out as its listing asks.
+// The rows of the invoice's listings; a price that must be a number and is not ends the list at the
+// working-out step.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, bool zaokraglonaNetto, Warunek wybierz,
                     const PostepWczytania& postep = {}) {
-    ListaTowarow lista;
-    lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
-    CzytnikPozycji czytnik(std::move(bajty));
-    int pozycja = 0;
-    while (!czytnik.koniec()) {
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
-            lista.wiersze.pop_back();
-            lista.urwany = true;
-            lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), kKrokCzytania, {}};
-            break;
-        }
-        ++pozycja;
-        if (!wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
-        w.pozycja = pozycja;
-        w.rodzaj = rodzaj;
-        try {
-            Wylicz(w, zaokraglonaNetto);
-        } catch (const Blad& b) {
-            lista.blad = BladListy{b, kKrokWyliczenia, w.rekord.Nr.tekst()};
-            lista.wiersze.pop_back();
-            break;
-        }
-        if (postep && (pozycja & 1023) == 0) postep(pozycja);
-    }
-    if (postep) postep(pozycja);
-    return lista;
+    return ListujTowary(std::move(bajty), rodzaj, wybierz,
+                        [zaokraglonaNetto](WierszTowaru& w) {
+                            try {
+                                Wylicz(w, zaokraglonaNetto);
+                            } catch (const Blad& b) {
+                                throw BladListy{b, kKrokWyliczenia, w.rekord.Nr.tekst()};
+                            }
+                        },
+                        kKrokCzytania, postep);
 }
 
 double Liczba(QString t) { return LiczbaZKropka(t.replace(u',', u'.')); }

@@ -440,17 +440,31 @@ std::optional<ZmianaIlosciNaLiscie> UsunPozycje(PozycjeNaEkranie& f, int wiersz,
 // ---- the recalculations
 
 namespace {
-void PokazSumyPrzeliczenia(const AppState& stan, PozycjeNaEkranie& f, const SumaKwot& n, const SumaKwot& v,
-                           const SumaKwot& b) {
-    f.lbNetto = f.pozycje.empty() ? QString() : Zwykly(Grosze(n));
-    f.LbWartoscBrSprz = Wzor(Grosze(b));
-    f.lbVAT = Wzor(Grosze(v));
-    f.Label33 = SlownieKwoty(stan, Grosze(b));
-}
+// A recalculation's running totals; each line is recomputed from its unit net price and written back.
+struct Przeliczenie {
+    SumaKwot n, v, b;
+    void dodaj(WierszPozycji& p, double ilosc, double netto, double zakup, double brutto, double stawka) {
+        const Wartosci w = ZCen(false, ilosc, netto, brutto, stawka);
+        p[P::CenaNetto] = Wzor(netto);
+        p[P::WartNetto] = Wzor(w.netto);
+        p[P::CNettoZak] = Wzor(zakup);
+        p[P::CBrSprzed] = Wzor(brutto);
+        p[P::WartBrutto] = Wzor(w.netto + w.vat);
+        n.dodaj(w.netto);
+        v.dodaj(w.vat);
+        b.dodaj(w.netto + w.vat);
+    }
+    void pokaz(const AppState& stan, PozycjeNaEkranie& f) const {
+        f.lbNetto = f.pozycje.empty() ? QString() : Zwykly(Grosze(n));
+        f.LbWartoscBrSprz = Wzor(Grosze(b));
+        f.lbVAT = Wzor(Grosze(v));
+        f.Label33 = SlownieKwoty(stan, Grosze(b));
+    }
+};
 }  // namespace
 
 void PrzeliczWgCenNetto(const AppState& stan, PozycjeNaEkranie& f) {
-    SumaKwot n, v, b;
+    Przeliczenie s;
     // A line whose quantity or net price is not a number cannot be worked out: the run stops there, the
     // lines before it recomputed and the totals as they were.
     for (WierszPozycji& p : f.pozycje) {
@@ -462,23 +476,13 @@ void PrzeliczWgCenNetto(const AppState& stan, PozycjeNaEkranie& f) {
         } catch (const Blad&) {
             return;
         }
-        const double z = Liczba(p[P::CNettoZak]);
-        const double g = R((r / 100 + 1) * netto);
-        const Wartosci w = ZCen(false, q, netto, g, r);
-        p[P::CenaNetto] = Wzor(netto);
-        p[P::WartNetto] = Wzor(w.netto);
-        p[P::CNettoZak] = Wzor(z);
-        p[P::CBrSprzed] = Wzor(g);
-        p[P::WartBrutto] = Wzor(w.netto + w.vat);
-        n.dodaj(w.netto);
-        v.dodaj(w.vat);
-        b.dodaj(w.netto + w.vat);
+        s.dodaj(p, q, netto, Liczba(p[P::CNettoZak]), R((r / 100 + 1) * netto), r);
     }
-    PokazSumyPrzeliczenia(stan, f, n, v, b);
+    s.pokaz(stan, f);
 }
 
 void PrzeliczWgWartosciBrutto(const AppState& stan, PozycjeNaEkranie& f, Dialogs& dialogs) {
-    SumaKwot n, v, b;
+    Przeliczenie s;
     for (WierszPozycji& p : f.pozycje) {
         const double r = StawkaPozycji(p[P::Vat]);
         if (p[P::CBrSprzed].isEmpty() && !p[P::CenaNetto].isEmpty()) {
@@ -495,16 +499,7 @@ void PrzeliczWgWartosciBrutto(const AppState& stan, PozycjeNaEkranie& f, Dialogs
             return;
         }
         // The net value comes from the rounded unit net price, so it may differ from Q x G by a grosz or two.
-        const double netto = R(g * 100 / (r + 100));
-        const Wartosci w = ZCen(false, q, netto, g, r);
-        p[P::CenaNetto] = Wzor(netto);
-        p[P::WartNetto] = Wzor(w.netto);
-        p[P::CNettoZak] = Wzor(z);
-        p[P::CBrSprzed] = Wzor(g);
-        p[P::WartBrutto] = Wzor(w.netto + w.vat);
-        n.dodaj(w.netto);
-        v.dodaj(w.vat);
-        b.dodaj(w.netto + w.vat);
+        s.dodaj(p, q, R(g * 100 / (r + 100)), z, g, r);
     }
-    PokazSumyPrzeliczenia(stan, f, n, v, b);
+    s.pokaz(stan, f);
 }
