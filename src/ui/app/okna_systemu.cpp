@@ -64,6 +64,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             if (QWidget* l = okna.otwarte(lista)) l->close();
             okna.otworz(lista);
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmFirmaKlienta(stan, uslugi, std::exchange(*klucz, KluczKartyKlienta{}), o);
     });
     okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
@@ -75,6 +76,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             okna.otworz(karta);
             *klucz = {};
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }

@@ -317,9 +317,8 @@ void frmFakturaSprzedazy::zbuduj() {
     for (QPushButton* b : {cmdPoprawDaneKlienta, cmdOpakowania, cmdSprNIP, CmdKoniec}) przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The save and the printout of the invoice, the customer file correction and the packaging ledger
-    // are not part of the program yet.
-    for (QPushButton* b : {CmdZapiszFakture, CmdDrukFs, cmdPoprawDaneKlienta, cmdOpakowania}) b->setEnabled(false);
+    // The save and the printout of the invoice and the packaging ledger are not part of the program yet.
+    for (QPushButton* b : {CmdZapiszFakture, CmdDrukFs, cmdOpakowania}) b->setEnabled(false);
 }
 
 void frmFakturaSprzedazy::polacz() {
@@ -386,6 +385,7 @@ void frmFakturaSprzedazy::polacz() {
     connect(cmdSprNIP, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdSprNIP_Click);
     connect(cmdOpakowania, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdOpakowania_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdKoniec_Click);
+    connect(cmdPoprawDaneKlienta, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click);
     for (QObject* o : std::initializer_list<QObject*>{txtTerminPlatnosci, txtDataSprzedazy, CmbSposobPlatnosci->lineEdit(),
                                                       MSFlexGrid11, MSFlexGrid18->viewport()})
         o->installEventFilter(this);
@@ -426,6 +426,14 @@ void frmFakturaSprzedazy::Form_Load() {
     // 10. The number box stays empty until the save takes the number.
     // 11. The customer's record is found on the customer file; without one the boxes, the type and the
     // VAT method stay as they are.
+    klient_ = ZnajdzKlientaFaktury(stan_);
+    if (klient_) {
+        pokazKlienta(klient_->pola);
+        typ_.procedura = cmbKodTypuDokumentu->currentText();
+        typ_.zPlatnika(klient_->VatKl);
+        pokazTyp();
+        (stan_.tryby.VatOdBrutto ? Option6 : Option5)->setChecked(true);
+    }
     // 12.
     if (modelListy_->rowCount() > 0) {
         stan_.siatka.KolumnaSiatki = 0;
@@ -620,6 +628,40 @@ void frmFakturaSprzedazy::MonthView2_DateClick(const QDate& dzien) {
 
 void frmFakturaSprzedazy::cmbWalutaKl_Zmiana(bool zListy) {
     if (const auto widoczna = ZmienWalute(stan_, cmbWalutaKl->currentText(), zListy)) frWaluta->setVisible(*widoczna);
+}
+
+void frmFakturaSprzedazy::pokazKlienta(const PolaKlientaFaktury& p) {
+    const std::pair<QLineEdit*, const QString*> pola[] = {
+        {txtNazwisko, &p.txtNazwisko},   {txtImie, &p.txtImie},         {txtNip, &p.txtNip},
+        {txtNIPSEU, &p.txtNIPSEU},       {txtPeselKl, &p.txtPeselKl},   {txtSkrotK, &p.txtSkrotK},
+        {txtKodK, &p.txtKodK},           {txtPoczta, &p.txtPoczta},     {txtMiejscowosc, &p.txtMiejscowosc},
+        {txtUlica, &p.txtUlica},         {txtNrDomu, &p.txtNrDomu},     {txtNrLokalu, &p.txtNrLokalu},
+        {txtOdbiorca, &p.txtOdbiorca},   {txtNrKontaKlienta, &p.txtNrKontaKlienta},
+        {txtTelefon, &p.txtTelefon},     {txtRabaTS, &p.txtRabaTS},     {txtKodNadaniaNIP, &p.txtKodNadaniaNIP},
+        {txtKodSiedziby, &p.txtKodSiedziby}, {TxtNrSamochodu, &p.TxtNrSamochodu}};
+    for (const auto& [pole, tekst] : pola) pole->setText(*tekst);
+    // The currency box runs its rule as a typed text does.
+    stan_.klient.Waluta = p.cmbWalutaKl;
+    cmbWalutaKl->setEditText(p.cmbWalutaKl);
+    cmbWalutaKl_Zmiana(false);
+    cmbKodGrupyTowarowej->setEditText(p.cmbKodGrupyTowarowej);
+}
+
+PolaKlientaFaktury frmFakturaSprzedazy::polaKlienta() const {
+    return {txtNazwisko->text(),       txtImie->text(),        txtNip->text(),        txtNIPSEU->text(),
+            txtPeselKl->text(),        txtSkrotK->text(),      txtKodK->text(),       txtPoczta->text(),
+            txtMiejscowosc->text(),    txtUlica->text(),       txtNrDomu->text(),     txtNrLokalu->text(),
+            txtOdbiorca->text(),       txtNrKontaKlienta->text(), txtTelefon->text(), txtRabaTS->text(),
+            txtKodNadaniaNIP->text(),  txtKodSiedziby->text(), TxtNrSamochodu->text(), cmbWalutaKl->currentText(),
+            cmbKodGrupyTowarowej->currentText()};
+}
+
+void frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click() {
+    const auto zapisany = PoprawKlientaFaktury(stan_, klient_ ? &*klient_ : nullptr, polaKlienta(), cmbTyp->currentText(),
+                                               uslugi_.dialogs);
+    if (!zapisany) return;
+    txtNazwisko->setText(zapisany->nazwisko);
+    txtImie->setText(zapisany->imie);
 }
 
 void frmFakturaSprzedazy::cmdSprNIP_Click() { SprawdzNip(txtNip->text(), uslugi_.dialogs); }

@@ -6,6 +6,7 @@
 #include "core/goods/lista_towarow.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/klient_faktury.h"
 #include "core/sales/pozycje_faktury.h"
 #include "ui/app/edytor_magazynowy.h"
 
@@ -54,6 +55,7 @@ public:
     void cmdSprNIP_Click();
     void cmdOpakowania_Click();
     void CmdKoniec_Click();
+    void cmdPoprawDaneKlienta_Click();
     void CmbSposobPlatnosci_Click();
     void MonthView1_DateClick(const QDate& dzien);
     void MonthView2_DateClick(const QDate& dzien);
@@ -69,6 +71,8 @@ private:
     void pokazListe(ListaTowarow lista, bool emfaza);
     void pokazTyp();
     void pokazSumy();
+    void pokazKlienta(const PolaKlientaFaktury& p);
+    PolaKlientaFaktury polaKlienta() const;
     void szukaj(QLineEdit* pole, int kolumna, bool zPolaKodu);
     void filtruj(int filtr);
     void zastosujDoListy(const std::optional<ZmianaIlosciNaLiscie>& zmiana);
@@ -83,7 +87,8 @@ private:
     TypFaktury typ_;
     // The line last clicked in this window's lines grid (1 for the first), 0 before the first click.
     int wybranaPozycja_ = 0;
-    QString NumerRekorduKlienta;  // item 1 of the customer record found at opening; empty when none
+    // The customer record found at opening (its item 1 is NumerRekorduKlienta); nothing when none was.
+    std::optional<KlientFaktury> klient_;
     ModelListyFaktury* modelListy_;
     ModelPozycjiFaktury* modelPozycji_;
 

@@ -1,8 +1,11 @@
 #include "core/common/app_state.h"
 #include "core/sales/lista_faktury.h"
+#include "support/klienci_testowi.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/parties/frm_firma_klienta.h"
+#include "ui/parties/frm_klienci.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/modele_faktury.h"
@@ -217,5 +220,132 @@ TEST(frmFakturaSprzedazy, PanelListySzukanieIFiltr) {
     auto* kod = Znajdz<QLineEdit>(o, "txtKodT");
     QApplication::sendEvent(kod, &enter);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Nie wprowadzono kodu do wyszukiwania  !?")));
+    o->close();
+}
+
+namespace {
+// The system's windows over a firm with goods and one customer record, whose payer type, country, EU
+// prefix, currency and car number a case gives.
+struct Klienci : SrodowiskoOkien {
+    struct Rekord {
+        const char* vat;
+        const char* kraj;
+        const char* prefiks;
+        const char* waluta;
+        const char* samochod;
+    };
+    explicit Klienci(const Rekord& r) : SrodowiskoOkien({.dataListy = QStringLiteral("25-01-2024")}) {
+        folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"HERBATY      \",\"03\"\n"));
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
+        Klient k = RekordKlienta(1, {"Kowalski", "Jan", "123-456-78-90", "KOW", QString::fromLatin1(r.vat), QString::fromUtf8(r.kraj)});
+        k.NipSEU = Item::Tekst(QString::fromLatin1(r.prefiks));
+        k.WalutaKL = Item::Tekst(QString::fromLatin1(r.waluta));
+        k.NrSamochodu = Item::Tekst(QString::fromLatin1(r.samochod));
+        folder.zapiszBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"), ZapiszKlientow({k}));
+    }
+    frmKlienci* lista() { return okna.otworz<frmKlienci>(QStringLiteral("frmKlienci")); }
+    frmFakturaSprzedazy* faktura() const {
+        return qobject_cast<frmFakturaSprzedazy*>(okna.otwarte(QStringLiteral("frmFakturaSprzedazy")));
+    }
+    // The customer list's first row chosen and its sale button clicked.
+    frmFakturaSprzedazy* sprzedaj(const char* przycisk = "cmdSprzedaz") {
+        frmKlienci* l = lista();
+        auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+        siatka->setCurrentIndex(siatka->model()->index(0, 1));
+        l->MSFlexGrid4_Wybor(true);
+        Kliknij(Znajdz<QPushButton>(l, przycisk));
+        QApplication::processEvents();
+        return faktura();
+    }
+};
+}  // namespace
+
+TEST(frmFakturaSprzedazy, OtwarcieZRekorduKlienta) {
+    const struct {
+        Klienci::Rekord rekord;
+        QString typ;
+        bool vat, nie;
+        QString procedura, prefiks, waluta;
+        bool ramka;
+        QString kraj;
+    } przypadki[] = {
+        {{"U", "", "DE", "USD", "0"}, "FP    ", false, true, "nie dotyczy   ", "", "PLN", false, "POLSKA"},
+        {{"V", "POLSKA", "", "PLN", "WA123"}, "FSV   ", true, false, "nie dotyczy   ", "", "PLN", false, "POLSKA"},
+        {{"S", "NIEMCY", "DE", "EUR", "0"}, "FSV   ", true, false, "MPP              ", "DE", "EUR", true, "NIEMCY"},
+        {{"N", "POLSKA", "", "PLN", "0"}, "FSV   ", false, false, "nie dotyczy   ", "", "PLN", false, "POLSKA"},
+    };
+    for (const auto& p : przypadki) {
+        Klienci s(p.rekord);
+        frmFakturaSprzedazy* o = s.sprzedaj();
+        ASSERT_NE(o, nullptr) << p.rekord.vat;
+        // The list is closed and the invoice's mode stands after its closing.
+        EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKlienci")), nullptr) << p.rekord.vat;
+        EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdFakturaSprzedazy) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNazwisko")->text(), QStringLiteral("Kowalski")) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNip")->text(), QStringLiteral("1234567890")) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QComboBox>(o, "cmbTyp")->currentText(), p.typ) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QRadioButton>(o, "Option1")->isChecked(), p.vat) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QRadioButton>(o, "Option2")->isChecked(), p.nie) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QComboBox>(o, "cmbKodTypuDokumentu")->currentText(), p.procedura) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNIPSEU")->text(), p.prefiks) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QComboBox>(o, "cmbWalutaKl")->currentText(), p.waluta) << p.rekord.vat;
+        EXPECT_EQ(!Znajdz<QGroupBox>(o, "frWaluta")->isHidden(), p.ramka) << p.rekord.vat;
+        EXPECT_EQ(s.stan.klient.KrajKlienta, p.kraj) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "TxtNrSamochodu")->text(),
+                  QString::fromLatin1(p.rekord.samochod) == u"0" ? QString() : QString::fromLatin1(p.rekord.samochod))
+            << p.rekord.vat;
+        // The VAT method was chosen, which recomputed the empty invoice.
+        EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option5")->isChecked()) << p.rekord.vat;
+        EXPECT_EQ(Znajdz<QLabel>(o, "LbWartoscBrSprz")->text(), QStringLiteral("0,00")) << p.rekord.vat;
+        o->close();
+    }
+}
+
+TEST(frmFakturaSprzedazy, PozostalaZListyIKartaKlienta) {
+    Klienci s({"V", "POLSKA", "", "PLN", ""});
+    s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"),
+                    QStringLiteral("1,\"SKRZYNKA\",\"NNNN\",\"2,00\",\"23\",\"5,00\",\"6,15\",\"szt\",\"\","
+                                   "\"Ogolna       00\",\"2,46\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"OP1\",\"\",\"\"\n"));
+    frmFakturaSprzedazy* o = s.sprzedaj("cmdSprzedazPozostala");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option8")->isChecked());
+    EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid11")->model()->index(0, L::Nazwa).data().toString(), QStringLiteral("SKRZYNKA"));
+    o->close();
+
+    // "&Do faktury sprzedazy" of the customer card: the card and the list close, the invoice keeps its mode.
+    frmKlienci* l = s.lista();
+    auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+    siatka->setCurrentIndex(siatka->model()->index(0, 1));
+    l->MSFlexGrid4_Wybor(true);
+    Kliknij(Znajdz<QPushButton>(l, "cmdEdytuj"));
+    auto* karta = qobject_cast<frmFirmaKlienta*>(s.okna.otwarte(QStringLiteral("frmFirmaKlienta")));
+    ASSERT_NE(karta, nullptr);
+    auto* doFaktury = Znajdz<QPushButton>(karta, "CmdDoSprzedazy");
+    EXPECT_TRUE(doFaktury->isEnabled());
+    Kliknij(doFaktury);
+    QApplication::processEvents();
+    EXPECT_NE(s.faktura(), nullptr);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmFirmaKlienta")), nullptr);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKlienci")), nullptr);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdFakturaSprzedazy);
+}
+
+TEST(frmFakturaSprzedazy, PoprawkaKlientaZOkna) {
+    Klienci s({"V", "POLSKA", "", "PLN", ""});
+    frmFakturaSprzedazy* o = s.sprzedaj();
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(o, "txtNazwisko")->setText(QStringLiteral("  kowalski-Nowak"));
+    Znajdz<QLineEdit>(o, "txtUlica")->setText(QStringLiteral("Długa \"7\""));
+    s.dialogi.wyczysc();
+    Kliknij(Znajdz<QPushButton>(o, "cmdPoprawDaneKlienta"));
+    EXPECT_EQ(s.dialogi.komunikaty().value(0), QStringLiteral("Zmiany zostały wprowadzone"));
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNazwisko")->text(), QStringLiteral("Kowalski-Nowak"));
+    const Klient k = CzytajKlientow(s.folder.czytajBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"))).rekordy.at(0);
+    EXPECT_EQ(k.NazwiskoKl.tekst(), QStringLiteral("Kowalski-Nowak"));
+    EXPECT_EQ(k.UlicaKl.tekst(), QStringLiteral("Długa ''7''"));
+    EXPECT_EQ(k.VatKl.tekst(), QStringLiteral("V"));
+    // The source of the goods list stays: later lines still name their goods file.
+    EXPECT_EQ(s.stan.tryby.TrybWyboru, 1);
     o->close();
 }
