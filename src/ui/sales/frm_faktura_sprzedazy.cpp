@@ -89,8 +89,8 @@ void frmFakturaSprzedazy::zbuduj() {
     auto* klient = new QWidget(this);
     auto* k = new QGridLayout(klient);
     k->setContentsMargins(0, 0, 0, 0);
-    txtNazwisko = Pole(klient, "txtNazwisko", 30);
-    txtImie = Pole(klient, "txtImie", 30);
+    txtNazwisko = Pole(klient, "txtNazwisko", 40);
+    txtImie = Pole(klient, "txtImie", 40);
     txtNIPSEU = Pole(klient, "txtNIPSEU", 2);
     txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
     txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
