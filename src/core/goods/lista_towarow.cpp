@@ -93,46 +93,21 @@ void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
     l.sumaNetto += w.ilosc * w.cenaNettoZakupu;
 }
 
-// Reads the records one after another straight into the rows and lists those `wybierz` accepts.
+// The goods list's own rows: the derived values of the listing, a data error ending the list at its step.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
-    ListaTowarow lista;
-    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
-    CzytnikPozycji czytnik(std::move(bajty));
-    int pozycja = 0;
-    while (!czytnik.koniec()) {
-        // Each record is read straight into the row that will hold it.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
-            // The record cut off by the end of the file is not listed. The list's own load goes on
-            // without it; the reload of the file switch and the filters stop there with input past
-            // the end, at their reading step.
-            if (rodzaj != RodzajWiersza::Wczytanie)
-                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)),
-                                       rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2, w.rekord.Nr.tekst()};
-            lista.wiersze.pop_back();
-            lista.urwany = true;
-            break;
-        }
-        ++pozycja;
-        if (!wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
-        w.pozycja = pozycja;
-        w.rodzaj = rodzaj;
-        try {
-            Wylicz(w);
-        } catch (const Bledny& b) {
-            lista.blad = ZBledu(b, w);
-            lista.wiersze.pop_back();
-            break;
-        }
-        Dolicz(lista, w);
-        if (postep && (pozycja & 1023) == 0) postep(pozycja);
-    }
-    if (postep) postep(pozycja);
-    return lista;
+    // The record cut off by the end of the file is not listed. The list's own load goes on without it; the
+    // reload of the file switch and the filters stop there with input past the end, at their reading step.
+    const int krokUrwania = rodzaj == RodzajWiersza::Wczytanie ? 0 : rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2;
+    return ListujTowary(std::move(bajty), rodzaj, wybierz,
+                        [](WierszTowaru& w) {
+                            try {
+                                Wylicz(w);
+                            } catch (const Bledny& b) {
+                                throw ZBledu(b, w);
+                            }
+                        },
+                        krokUrwania, postep);
 }
 
 QString Duze(const Item& item) { return item.tekst().toUpper(); }
@@ -183,6 +158,45 @@ std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
 }
 
 }  // namespace
+
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
+                          const PostepWczytania& postep) {
+    ListaTowarow lista;
+    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    CzytnikPozycji czytnik(std::move(bajty));
+    int pozycja = 0;
+    while (!czytnik.koniec()) {
+        // Each record is read straight into the row that will hold it.
+        WierszTowaru& w = lista.wiersze.emplace_back();
+        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
+            if (krokUrwania)
+                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
+                                       w.rekord.Nr.tekst()};
+            lista.wiersze.pop_back();
+            lista.urwany = true;
+            break;
+        }
+        ++pozycja;
+        if (!wybierz(w.rekord)) {
+            lista.wiersze.pop_back();
+            continue;
+        }
+        w.pozycja = pozycja;
+        w.rodzaj = rodzaj;
+        try {
+            wylicz(w);
+        } catch (const BladListy& b) {
+            lista.blad = b;
+            lista.wiersze.pop_back();
+            break;
+        }
+        Dolicz(lista, w);
+        if (postep && (pozycja & 1023) == 0) postep(pozycja);
+    }
+    if (postep) postep(pozycja);
+    return lista;
+}
 
 double LiczbaLagodna(const Item& item) {
     try {

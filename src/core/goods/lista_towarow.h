@@ -82,6 +82,14 @@ struct ListaTowarow {
 // Progress of a load: called now and then with the number of records read so far.
 using PostepWczytania = std::function<void(int)>;
 
+// Reads the records of a goods file's bytes one after another straight into list rows: `wybierz` picks the
+// records listed, `wylicz` works out a listed row's derived values and throws BladListy when it cannot
+// (the list then ends before that row). A record cut short by the end of the file is not listed and ends
+// the list, with the error of input past the end at `krokUrwania` unless that is 0.
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
+                          const PostepWczytania& postep = {});
+
 // The list's own load of a goods file's bytes (the window's opening).
 ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {});
 // The reload after a choice between the two goods files.

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
+#include "core/common/formaty.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/formats/magazyn.h"
@@ -94,7 +95,7 @@ void StanParagonu(EdytorFaktury& e, AppState& stan) {
     if (!e.Option2) e.CmdDrukujParagon = false;
     const QString port = stan.wlasna.PortKasyFiskalnej;
     if (port.isEmpty() || port == u"0" || port == u"4" || !e.Option2) return;
-    const QString numer = (QStringLiteral("00000") + e.txtNumerKolejnyFakturySprzedazy.trimmed()).right(5);
+    const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
     const QString nazwa = QStringLiteral("paragon\\PF") + e.txtDataSprzedazy.right(2) + e.txtDataSprzedazy.mid(3, 2) + numer;
     const QString katalog = KatalogFirmy(stan);
     const Sciezka fak = ZnajdzSciezke(katalog, nazwa + QStringLiteral(".FAK"));

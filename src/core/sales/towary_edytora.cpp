@@ -157,32 +157,8 @@ QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
 
 ListaTowarow WypelnijSiatkeTowarow(QByteArray bajty, RodzajWiersza styl, const WyborTowaru& wybierz,
                                    const PostepWczytania& postep) {
-    ListaTowarow lista;
-    if (!wybierz) lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
-    CzytnikPozycji czytnik(std::move(bajty));
-    int przeczytane = 0;
-    while (!czytnik.koniec()) {
-        // Each record is read straight into the row that will hold it.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
-            lista.wiersze.pop_back();
-            lista.urwany = true;
-            lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), kKrokCzytania,
-                                   w.rekord.Nr.tekst()};
-            break;
-        }
-        ++przeczytane;
-        if (wybierz && !wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
-        w.pozycja = przeczytane;
-        w.rodzaj = styl;
-        Wylicz(w);
-        if (postep && (przeczytane & 1023) == 0) postep(przeczytane);
-    }
-    if (postep) postep(przeczytane);
-    return lista;
+    const WyborTowaru kazdy = [](const Towar&) { return true; };
+    return ListujTowary(std::move(bajty), styl, wybierz ? wybierz : kazdy, &Wylicz, kKrokCzytania, postep);
 }
 
 WyborTowaru TowaryGrupy(const QString& tekstGrupy) {

@@ -15,6 +15,7 @@
 #include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
 #include "ui/sales/frm_korekta_rachunku.h"
+#include "ui/sales/frm_faktura_sprzedazy.h"
 
 #include <memory>
 
@@ -64,6 +65,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             if (QWidget* l = okna.otwarte(lista)) l->close();
             okna.otworz(lista);
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmFirmaKlienta(stan, uslugi, std::exchange(*klucz, KluczKartyKlienta{}), o);
     });
     okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
@@ -75,6 +77,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             okna.otworz(karta);
             *klucz = {};
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -98,4 +101,17 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
+        // The invoice closes the customer windows that handed it the customer; it never names them itself.
+        const auto zamknij = [&okna](const char* nazwa) {
+            if (QWidget* o = okna.otwarte(QString::fromLatin1(nazwa))) o->close();
+        };
+        OknaFakturySprzedazy o;
+        o.zamknijKlientow = [zamknij] {
+            zamknij("frmFirmaKlienta");
+            zamknij("frmKlienci");
+        };
+        o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+        return new frmFakturaSprzedazy(stan, uslugi, o);
+    });
 }

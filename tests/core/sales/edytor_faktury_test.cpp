@@ -91,7 +91,7 @@ TEST(WycenaFaktury, MarzaIBrakCeny) {
     EXPECT_EQ(WycenPozycje(zla, false, s.parametry).brakCeny, std::optional<std::size_t>(0));
 }
 
-TEST(PrzeliczenieFaktury, OdNettoIOdBrutto) {
+TEST(PrzeliczenieEdytora, OdNettoIOdBrutto) {
     auto Kolumny = [](const WierszEdytora& w) {
         return QStringList{w[K::CenNetSp], w[K::WarNetto], w[K::WarBrutto], w[K::CenBrSp]};
     };
@@ -131,7 +131,7 @@ TEST(PrzeliczenieFaktury, OdNettoIOdBrutto) {
     }
 }
 
-TEST(PrzeliczenieFaktury, BrakCenyPustaSiatkaIKorekta) {
+TEST(PrzeliczenieEdytora, BrakCenyPustaSiatkaIKorekta) {
     AppState s = Stan();
     DialogiSkryptowe d;
     EdytorFaktury e;
