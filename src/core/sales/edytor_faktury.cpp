@@ -6,6 +6,7 @@
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/pozycje_faktury.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ public:
         grupa(p_.UlamekVatA, sloty_[VatA]);
         grupa(p_.UlamekVatB, sloty_[VatB]);
         grupa(p_.UlamekVatC, sloty_[VatC]);
-        for (const auto& [tekst, suma] : wlasne_) grupa(static_cast<float>(WartoscStawki(tekst)) / 100, suma);
+        for (const auto& [tekst, suma] : wlasne_) grupa(static_cast<float>(StawkaPozycji(tekst)) / 100, suma);
         return razem.grosze();
     }
 
@@ -68,10 +69,6 @@ private:
     std::vector<std::pair<QString, SumaKwot>> wlasne_;
 };
 
-// "Słownie; " and the words of the amount as the system writes it for words: "#########0.00".
-QString Slownie(double kwota, const AppState& stan) {
-    return QStringLiteral("Słownie; ") + KwotaSlownie(FormatujLiczbe(kwota, u"#########0.00"), stan);
-}
 
 void BrakCeny(Dialogs& dialogs, const QString& tekst, const WierszEdytora& w) {
     dialogs.Komunikat(tekst + w[K::Nazwa], Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
@@ -139,12 +136,6 @@ QString KomunikatCzesciowegoOdczytu() {
     return QStringLiteral("Faktury nie odczytano w całości - nie można jej zapisać ani zmienić !");
 }
 
-double WartoscStawki(const QString& stawka) {
-    const QString t = stawka.toLower();
-    if (t.isEmpty() || t == u"0" || t == u"np" || t == u"zw" || t == u"-") return 0;
-    return LiczbaZKropka(t);
-}
-
 WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry) {
     WycenaFaktury wycena;
     GrupyStawek grupy(parametry);
@@ -163,7 +154,7 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
         }
         const float q = static_cast<float>(*ilosc), z = static_cast<float>(*zakup), n = static_cast<float>(*cenaNetto),
                     b = static_cast<float>(*cenaBrutto);
-        const double r = WartoscStawki(w[K::Vat]);
+        const double r = StawkaPozycji(w[K::Vat]);
         w[K::Marza] = z > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(n) * 100 / z - 100)) : QString();
         double wartoscNetto, wartoscBrutto;
         if (!odBrutto) {
@@ -198,14 +189,14 @@ void PokazSumy(EdytorFaktury& e, const WycenaFaktury& w, const AppState& stan) {
     e.lbNetto = Grosze(w.netto);
     e.lbVAT = Grosze(w.vat);
     e.LbWartoscBrSprz = Grosze(w.brutto);
-    e.Label20 = Slownie(static_cast<double>(w.brutto) / 100.0, stan);
+    e.Label20 = SlownieKwoty(stan, static_cast<double>(w.brutto) / 100.0);
 }
 
 namespace {
 // The amount in words of the recomputed gross total, without its sign, for the printouts as well.
 void SlownieBrutta(EdytorFaktury& e, AppState& stan, std::int64_t brutto) {
     stan.wartosci.TekstKwotySlownie = FormatujLiczbe(std::fabs(static_cast<double>(brutto) / 100.0), u"#########0.00");
-    e.Label20 = QStringLiteral("Słownie; ") + KwotaSlownie(stan.wartosci.TekstKwotySlownie, stan);
+    e.Label20 = SlownieKwoty(stan, static_cast<double>(brutto) / 100.0);
 }
 }  // namespace
 
@@ -222,7 +213,7 @@ void PrzeliczOdNetto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
             return;
         }
         const float cena = static_cast<float>(*p), ilosc = static_cast<float>(*q);
-        const float r = static_cast<float>(std::nearbyint(WartoscStawki(w[K::Vat])));
+        const float r = static_cast<float>(std::nearbyint(StawkaPozycji(w[K::Vat])));
         const double wartosc = ZaokraglijKwote(static_cast<double>(cena * ilosc));
         grupy.dodaj(w[K::Vat], wartosc);
         const float bruttoJednostki = cena * (1 + r / 100);
@@ -255,7 +246,7 @@ void PrzeliczOdBrutto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
             return;
         }
         const float cena = static_cast<float>(*g), ilosc = static_cast<float>(*q);
-        const double r = WartoscStawki(w[K::Vat]);
+        const double r = StawkaPozycji(w[K::Vat]);
         const float nettoJednostki = ZaokraglijKwote(static_cast<double>(cena) * 100 / (100 + r));
         const double wartosc = ZaokraglijKwote(static_cast<double>(ilosc * cena));
         grupy.dodaj(w[K::Vat], wartosc);

@@ -106,10 +106,6 @@ struct WycenaFaktury {
     std::optional<std::size_t> brakCeny;
 };
 
-// The rate value of a VAT text: 0 for "0", "np", "zw", "-" and an empty text, otherwise the number at its
-// start.
-double WartoscStawki(const QString& stawka);
-
 // The opening's valuation of the rows (columns 2, 3, 5, 8 and 10 as read): fills columns 4 (net), 6 (gross)
 // and 9 (margin, empty without a purchase price above 0) of each row and gives the totals. By the net
 // method a line's gross is its net plus its own VAT; by the gross method its net is taken out of its gross.

@@ -10,6 +10,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/faktura_sprzedazy.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -76,19 +77,13 @@ QString FolderMagazynu(const AppState& stan, const QString& sciezka) {
 
 void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {
     if (e.txtTerminPlatnosci == QString(10, u' ')) e.txtTerminPlatnosci = e.txtDataSprzedazy;
-    const QDate sprzedaz = QDate::fromString(e.txtDataSprzedazy, QStringLiteral("dd-MM-yyyy"));
-    const QDate termin = QDate::fromString(e.txtTerminPlatnosci, QStringLiteral("dd-MM-yyyy"));
-    if (e.txtDataSprzedazy.size() != 10 || e.txtTerminPlatnosci.size() != 10 || !sprzedaz.isValid() ||
-        !termin.isValid()) {
-        dialogs.Komunikat(QStringLiteral("Brak ustalonej daty! "), Przyciski::OK, Ikona::Krytyczna,
-                          QStringLiteral("Wprowadź datę "));
+    const std::optional<int> dni = DniDoTerminu(e.txtDataSprzedazy, e.txtTerminPlatnosci);
+    if (!dni) {
+        KomunikatBrakuDaty(dialogs);
         e.lbIloscDni.clear();
         return;
     }
-    int dni;
-    if (sprzedaz.year() == termin.year()) dni = DzienRoku(termin) - DzienRoku(sprzedaz);
-    else dni = DzienRoku(QDate(sprzedaz.year(), 12, 31)) - DzienRoku(sprzedaz) + DzienRoku(termin);
-    e.lbIloscDni = QString::number(dni);
+    e.lbIloscDni = QString::number(*dni);
 }
 
 void StanParagonu(EdytorFaktury& e, AppState& stan) {

@@ -1,6 +1,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
 #include "core/common/app_state.h"
+#include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/towary_edytora.h"
 #include "ui/common/kontrolki.h"
@@ -41,37 +42,6 @@ QFont Pogrubiona() {
 const UkladSiatkiTowarow& UkladTowarowEdytora() {
     static const UkladSiatkiTowarow u{&NaglowkiTowarowEdytora, &KomorkaTowaruEdytora, &SortujTowaryEdytora};
     return u;
-}
-
-QStringList Lista(std::initializer_list<const char*> teksty) {
-    QStringList l;
-    for (const char* t : teksty) l << QString::fromUtf8(t);
-    return l;
-}
-
-// The design lists of the combo boxes.
-QStringList TypyDokumentu() {
-    return Lista({"FSV  ", "FP      ", "MPP     ", "SW   ", "MK      ", "TP      ", "EE     ", "TL     ", "TT_WNT", "MR_T  ",
-                  "MR_UZ ", "WEW   ", "RO    "});
-}
-QStringList KodyGrupyTowarowej() {
-    return Lista({"00 - NIE PODLEGA", "01 - akcyza", "02 - akcyza od paliw", "03 - dostawa oleju opałowego",
-                  "04 - wyroby tytoniowe", "05 - dostawa odpadów", "06 - dostawa elektroniki", "07 - pojazdy sam i częsci",
-                  "08 - dostaw metali ", "09 - dostawa leków", "10 - dostawa budowli i gruntów", "11 - emisje gazów",
-                  "12 - usługi niematerialne  ", "13 - usługi transportowe"});
-}
-QStringList Procedury() {
-    return Lista({"SW            - Sprzedaż wysyłkowa", "EE            - Usługi elektroniczne",
-                  "TP            - Transakcje powiązane", "TTWNT         - Powiązania trójstronne",
-                  "TTD           - Transakcje łańcuchowe", "MRT           - Marża turystyka", "MRT_UZ        - Marża używane",
-                  "I42           - Import 42  ", "I63           - Impor t63", "BSPV          - BSPV",
-                  "DOSTAWABSPV   - Dostawa BSPV", "PROWIZJABMPV  - Prowizja_BMPV",
-                  "MPP           - Metoda Podzielonej Płatności", "KorektaPodstaw- Korekta podstawy", "Nie dotyczy   "});
-}
-QStringList SposobyPlatnosciEdytora() {
-    return Lista({"Gotowka", "Przelew 3 dni", "Przelew 7 dni", "Przelew 14 dni", "Przelew 21 dni", "Przelew 30 dni",
-                  "Przelew 60 dni", "Przelew 90 dni", "Kompensata", "Przelew", "Faktoring", "Wpłata częsciowa", "Karta",
-                  "Przedpłata"});
 }
 
 // An editable combo box with its list and starting text.
@@ -248,10 +218,10 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     TxtNrSamochodu = poleKodu(0, "TxtNrSamochodu", "Nr Samochodu");
     txtKodNadaniaNIP = poleKodu(1, "txtKodNadaniaNIP", "KodKrajuNadaniaNIP");
     txtKodSiedziby = poleKodu(2, "txtKodSiedziby", "Kod Siedziby Kklienta");
-    cmbKodGrupyTowarowej = Lista(frmKody, "cmbKodGrupyTowarowej", KodyGrupyTowarowej(), e_.cmbKodGrupyTowarowej);
+    cmbKodGrupyTowarowej = Lista(frmKody, "cmbKodGrupyTowarowej", KodyGrupTowarowych(), e_.cmbKodGrupyTowarowej);
     kody->addWidget(Napis(frmKody, QStringLiteral("Kod GrupyTowarowej"), cmbKodGrupyTowarowej), 3, 0);
     kody->addWidget(cmbKodGrupyTowarowej, 3, 1);
-    cmbKodTypuDokumentu = Lista(frmKody, "cmbKodTypuDokumentu", Procedury(), e_.cmbKodTypuDokumentu);
+    cmbKodTypuDokumentu = Lista(frmKody, "cmbKodTypuDokumentu", ProceduryJpk(), e_.cmbKodTypuDokumentu);
     kody->addWidget(Napis(frmKody, QStringLiteral("Kod procedury sprzedazy"), cmbKodTypuDokumentu), 4, 0);
     kody->addWidget(cmbKodTypuDokumentu, 4, 1);
     txtUwaga = poleKodu(5, "txtUwaga", "Uwagi");
@@ -260,7 +230,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
 
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Typ dokumentu"));
     auto* typ = new QGridLayout(Frame1);
-    cmbTyp = Lista(Frame1, "cmbTyp", TypyDokumentu(), e_.cmbTyp);
+    cmbTyp = Lista(Frame1, "cmbTyp", TypyFaktury(), e_.cmbTyp);
     cmbTyp->setToolTip(QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=Z paragonem,K =kasowa,I=Export ,W=Wysyłkowa,"
                                       "T-turystyka,Z=Uzywane"));
     Label39 = Kontrolka<QLabel>(Frame1, "Label39");
@@ -274,7 +244,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     typ->addWidget(Label39, 1, 0, 1, 4);
 
     auto* platnosc = new QGridLayout;
-    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci", SposobyPlatnosciEdytora(), e_.CmbSposobPlatnosci);
+    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci", SposobyPlatnosci(), e_.CmbSposobPlatnosci);
     txtTerminPlatnosci = Kontrolka<QLineEdit>(this, "txtTerminPlatnosci");
     Szerokosc(txtTerminPlatnosci, QStringLiteral("00-00-00000"));
     lbIloscDni = Wartosc(this, "lbIloscDni", QStringLiteral("0000"));
@@ -294,7 +264,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     auto* waluta = new QGridLayout;
     cmbWalutaKL = Kontrolka<QComboBox>(this, "cmbWalutaKL");
     cmbWalutaKL->setEditable(true);
-    cmbWalutaKL->addItems({QStringLiteral("PLN"), QStringLiteral("EUR")});
+    cmbWalutaKL->addItems(WalutyFaktury());
     Label27 = Kontrolka<QLabel>(this, "Label27", QStringLiteral("KursNBP(4,1234)"));
     txtKursNBP = Kontrolka<QLineEdit>(this, "txtKursNBP");
     Label28 = Kontrolka<QLabel>(this, "Label28", QStringLiteral("DataKursu(dd-mm-rrrr"));
