@@ -432,14 +432,10 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
 void frmKorektaRachunku::Form_Load() {
     // The shared progress window while the goods file is read; the bar stays full past its maximum, the
     // grid holds any number of goods.
-    std::optional<PostepProcesu> postep;
-    const auto pokazPostep = [&](int n) {
-        if (!postep) postep.emplace(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-        (*postep)(n);
-    };
+    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
     DialogiPoPostepie dialogi(uslugi_.dialogs);
-    OtwarcieEdytora o = OtworzEdytorFaktury(stan_, dialogi, pokazPostep);
-    postep.reset();
+    OtwarcieEdytora o = OtworzEdytorFaktury(stan_, dialogi, postep.funkcja());
+    postep.zakoncz();
     if (o.odmowa) {
         odmowa_ = true;
         UstawOtwartyDokument(StanDokumentu::sdBrak);
