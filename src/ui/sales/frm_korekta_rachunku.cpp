@@ -4,6 +4,7 @@
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/towary_edytora.h"
+#include "core/sales/zapis_edytora.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -558,7 +559,8 @@ void frmKorektaRachunku::cmdKoniec_Click() {
 
 void frmKorektaRachunku::CmdZapiszFakture_Click() {
     zbierz();
-    if (OdmowaZmiany(e_, uslugi_.dialogs)) return;
+    ZapiszFaktureEdytora(e_, stan_, uslugi_.dialogs);
+    pokaz();
 }
 
 // ---- recomputation, type and currency

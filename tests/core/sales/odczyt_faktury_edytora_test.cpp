@@ -8,7 +8,6 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-QString Lewo(const QString& t, int w) { return t.left(w).leftJustified(w, u' '); }
 
 // A header as the goods invoice writes it, with the parts a case changes.
 struct Naglowek {

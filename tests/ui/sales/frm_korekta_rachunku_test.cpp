@@ -238,3 +238,17 @@ TEST(frmKorektaRachunku, SiatkaTowarowFiltrujeIPrzelicza) {
     EXPECT_TRUE(Widoczny(o, "txtKursNBP"));
     EXPECT_EQ(s.stan.klient.Waluta, QStringLiteral("EUR"));
 }
+
+TEST(frmKorektaRachunku, ZapisZmianZPrzycisku) {
+    Edytor s;
+    frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(o, "txtTelefon")->setText(QStringLiteral("601 000 000"));
+    Znajdz<QComboBox>(o, "cmbTyp")->setEditText(QStringLiteral("FP"));
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Faktura zapisana "});
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Rachunki\\Fs240300007.dat").contains(QStringLiteral("\"601 000 000\"")));
+    // An invoice for a receipt: its receipt button shows after the save.
+    EXPECT_TRUE(Widoczny(o, "CmdDrukujParagon"));
+}
