@@ -138,6 +138,9 @@ OtwarcieEdytora OtworzEdytorFaktury(AppState& stan, Dialogs& dialogs, const Post
         return o;
     }
 
+    // Another warehouse's invoice is shown and printed, never changed here.
+    e.tylkoDoOdczytu = stan.dokument.MagazynDokumentu != stan.wlasna.SymbolMagazynu;
+
     // Steps 5 to 22: a failure stops the filling where it came, and the opening goes on at the due date.
     bool przeczytana = false;
     int krok = 5;
@@ -152,7 +155,6 @@ OtwarcieEdytora OtworzEdytorFaktury(AppState& stan, Dialogs& dialogs, const Post
         }
         e.CmdDrukujParagon = true;
         e.Option6 = stan.tryby.VatOdBrutto;
-        e.tylkoDoOdczytu = stan.dokument.MagazynDokumentu != stan.wlasna.SymbolMagazynu;
         if (folder.folder) {
             krok = 11;
             e.plikFaktury = ZnajdzSciezke(*folder.folder, QStringLiteral("Rachunki\\") + plik);
