@@ -140,7 +140,7 @@ TEST(ZaokraglijFormatem, PrzezTekstWzoru) {
     double duza = 10000000.00499997;
     EXPECT_DOUBLE_EQ(ZaokraglijFormatem(duza), 10000000.01);
     QString duzaTekst = QStringLiteral("10000000,00499997");
-    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(duzaTekst), 10000000.01);
+    EXPECT_DOUBLE_EQ(ZaokraglijFormatem(&duzaTekst), 10000000.01);
     EXPECT_EQ(duzaTekst, QStringLiteral("10000000,01"));
 }
 
@@ -161,7 +161,7 @@ TEST(ZaokraglijFormatem, LiczbaITekstZgodnePrzyPolGroszaDoMiliarda) {
                         double kwota = znak * (c + g + kierunek * o);
                         for (int krok = 0; krok < 3; ++krok, kwota = std::nextafter(kwota, 2 * kwota)) {
                             QString tekst = TekstLiczby(kwota);
-                            const double zTekstu = ZaokraglijFormatem(tekst);
+                            const double zTekstu = ZaokraglijFormatem(&tekst);
                             EXPECT_EQ(ZaokraglijFormatem(kwota), zTekstu) << tekst.toStdString();
                             EXPECT_EQ(tekst, FormatujLiczbe(kwota, u"0.00")) << TekstLiczby(kwota).toStdString();
                             EXPECT_EQ(ZaokraglijFormatemPojedynczo(kwota), static_cast<float>(zTekstu));

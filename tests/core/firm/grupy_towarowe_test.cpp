@@ -135,8 +135,8 @@ TEST(GrupyTowarowe, SortowanieWgNazwyPoPolsku) {
                            "\"4\",\"napojegazowan\",\" 4\"\n\"5\",\"łożyska\",\" 5\"\n\"6\",\"żywność\",\" 6\"\n"
                            "\"7\",\"zabawki\",\" 7\"\n\"8\",\"SÓL\",\" 8\"\n\"9\",\"ŚRUBY\",\" 9\"\n"
                            "\"10\",\"LEKI10\",\"10\"\n\"11\",\"LEKI9\",\"11\"\n"));
-    SiatkaGrup s = OtworzGrupyTowarowe(f.s);
-    ASSERT_TRUE(SortujIZapiszGrupy(f.s, s, f.d));  // Yes: by name
+    SiatkaGrup s = OtworzGrupyTowarowe(f.stan);
+    ASSERT_TRUE(SortujIZapiszGrupy(f.stan, s, f.dialogi));  // Yes: by name
     QStringList nazwy;
     for (const QString& linia : f.plik().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         nazwy << linia.section(u',', 1, 1).remove(u'"').trimmed();

@@ -36,9 +36,9 @@ std::string Przebieg() {
           << FormatujLiczbe(2.675, u"0.00") << FormatujLiczbe(-1234567.891, u"######0.00")
           << FormatujLiczbe(QStringLiteral("12,5"), u"#####0.00");
     QString tekst = QStringLiteral("10000000,00499997");
-    wynik << TekstLiczby(ZaokraglijFormatem(tekst)) << tekst;
+    wynik << TekstLiczby(ZaokraglijFormatem(&tekst)) << tekst;
     QString kwota = QStringLiteral("12,345");
-    wynik << TekstLiczbyPojedynczej(ZaokraglijKwote(kwota)) << kwota;
+    wynik << TekstLiczbyPojedynczej(ZaokraglijKwote(&kwota)) << kwota;
 
     FolderTestowy f;
     f.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), kTowary);
