@@ -24,3 +24,7 @@ TORVAN_FORMAT_KOLUMNY(FormatLiczby3, "####", 4, 3)
 TORVAN_FORMAT_KOLUMNY(FormatLiczby5, "#####", 5, 5)
 
 #undef TORVAN_FORMAT_KOLUMNY
+
+QString NumerDokumentuTekst(const QString& numer) { return (QStringLiteral("00000") + numer.trimmed()).right(5); }
+
+QString NumerDokumentuTekst(long long numer) { return NumerDokumentuTekst(QString::number(numer)); }

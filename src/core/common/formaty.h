@@ -25,3 +25,8 @@ QString FormatLiczby3(double wartosc);
 QString FormatLiczby3(const QString& tekst);
 QString FormatLiczby5(double wartosc);
 QString FormatLiczby5(const QString& tekst);
+
+// The five-digit number of a document in its file name and in its records: the last five characters of
+// "00000" followed by the trimmed number text (12 gives "00012", 123456 gives "23456").
+QString NumerDokumentuTekst(const QString& numer);
+QString NumerDokumentuTekst(long long numer);
