@@ -1,3 +1,10 @@
 #include "ui/app/aplikacja.h"
 
-int main(int argc, char** argv) { return UruchomAplikacje(argc, argv); }
+#include <csignal>
+
+int main(int argc, char** argv) {
+    // A write past the file-size limit fails with an error the save reports and takes back, instead of
+    // ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return UruchomAplikacje(argc, argv);
+}

@@ -25,7 +25,8 @@ bool Wykonywalny(const QString& sciezka) {
 
 void ZapiszSkaleWykresow(AppState& stan, const QString& skala) {
     const Sciezka plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
-    OdczytDanychOgolnych odczyt = CzytajDaneOgolne(plik);
+    BlokadaZapisu blokada(plik);  // held from the reading to the rewrite
+    OdczytDanychOgolnych odczyt = CzytajDaneOgolne(blokada);
     // The parameters read are refreshed from the file, all but the excise table and the access
     // password, which are only carried through to the copy.
     const QString akcyza = stan.parametry.AkcyzaKody;
@@ -37,7 +38,7 @@ void ZapiszSkaleWykresow(AppState& stan, const QString& skala) {
     if (!odczyt.pelny())
         throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Zbiór Dane.dta ma mniej niż 38 pozycji"), plik.pelna());
     odczyt.dane.SkalaWykresow = Item::Tekst(skala);
-    ZapiszDaneOgolne(plik, odczyt.dane);
+    ZapiszDaneOgolne(blokada, odczyt.dane);
     stan.parametry.SkalaWykresow = skala;
 }
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -104,8 +105,8 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
         // The record names no program folder: the current one becomes it and is written back.
         wynik.pokazWyborSciezki = true;
         stan.firma.SciezkaProgramu = biezacy;
-        stanowisko.SciezkaProgramu = Item::Tekst(biezacy);
-        ZapiszUstawieniaStanowiska(instalka, stanowisko);
+        stanowisko = PrzepiszUstawieniaStanowiska(
+            instalka, [&](UstawieniaStanowiska& r) { r.SciezkaProgramu = Item::Tekst(biezacy); });
     }
     const QString& program = stan.firma.SciezkaProgramu;
 
@@ -135,7 +136,7 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
     const Sciezka plikFirm = PlikFirm(program);
     if (!plikFirm.istniejePlik()) throw KoniecUruchomienia{6};
     const OdczytFirm firmy = CzytajFirmy(plikFirm);
-    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, static_cast<int>(LiczbaZKropka(stanowisko.NumerFirmy.tekst())),
+    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, CalkowitaLubZero(std::trunc(LiczbaZKropka(stanowisko.NumerFirmy.tekst()))),
                                               stan.firma.SkrotFirmy);
     if (!aktywna) throw KoniecUruchomienia{6};
     // A register cut short before the active firm's record: the first record would be another firm.
@@ -231,9 +232,11 @@ WynikDatyListy ZatwierdzDateListy(AppState& stan, Dialogs& dialogs, const QStrin
             dialogs.Komunikat(QStringLiteral(" Źle wybrana sciezka do danych !"), Przyciski::OK, Ikona::Krytyczna, {});
         return wynik;
     }
-    rekord.DataListy = Item::Tekst(wynik.tekst);
     try {
-        rekord = ZapiszUstawieniaStanowiska(instalka, rekord, stan.dostep.HasloAdministratora);
+        // Read again under the hold: what another writer stored since stays, only the date changes.
+        rekord = PrzepiszUstawieniaStanowiska(
+            instalka, [&](UstawieniaStanowiska& r) { r.DataListy = Item::Tekst(wynik.tekst); },
+            stan.dostep.HasloAdministratora);
     } catch (const Blad& b) {
         // The old record stays whole, and the working date stays what it was.
         PokazBlad(dialogs, b, 2, BladStanowiska());
@@ -295,10 +298,16 @@ QString AkceptujSciezke(AppState& stan, Dialogs& dialogs, const QString& wybrany
             }
         }
         if (czytaj) {
-            UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(instalka);
-            WczytajUstawieniaStanowiska(stan, rekord);
-            rekord.SciezkaProgramu = Item::Tekst(folder);
-            if (const auto zapisany = zapisz(rekord, 4)) {
+            WczytajUstawieniaStanowiska(stan, CzytajUstawieniaStanowiska(instalka));
+            std::optional<UstawieniaStanowiska> zapisany;
+            try {
+                zapisany = PrzepiszUstawieniaStanowiska(
+                    instalka, [&](UstawieniaStanowiska& r) { r.SciezkaProgramu = Item::Tekst(folder); },
+                    stan.dostep.HasloAdministratora);
+            } catch (const Blad& b) {
+                PokazBlad(dialogs, b, 4, BladStanowiska());
+            }
+            if (zapisany) {
                 stan.dostep.HasloStanowiska = zapisany->HasloStanowiska.tekst();
                 stan.firma.SciezkaProgramu = folder;
                 ZaladujDaneOgolne(stan, PlikDanychOgolnych(folder));

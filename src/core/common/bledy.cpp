@@ -23,10 +23,23 @@ QString OpisBledu(int numer) {
     }
 }
 
+namespace {
+// The addition that also names the error's file.
+WzorBledu::Dopisek ZPlikiem(WzorBledu::Dopisek d) {
+    switch (d) {
+    case WzorBledu::Dopisek::Brak: return WzorBledu::Dopisek::Plik;
+    case WzorBledu::Dopisek::OpisNumeru: return WzorBledu::Dopisek::OpisNumeruIPlik;
+    case WzorBledu::Dopisek::Opis: return WzorBledu::Dopisek::OpisIPlik;
+    default: return d;
+    }
+}
+}  // namespace
+
 void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor) {
     QString tekst = wzor.przedrostek + QString::number(b.numer());
     if (!wzor.wLinii.isEmpty()) tekst += wzor.wLinii + QString::number(krok);
-    switch (wzor.dopisek) {
+    const bool urwany = b.numer() == NumerBledu::KoniecPliku && !b.plik().isEmpty();
+    switch (urwany ? ZPlikiem(wzor.dopisek) : wzor.dopisek) {
     case WzorBledu::Dopisek::Brak: break;
     case WzorBledu::Dopisek::OpisNumeru: tekst += u' ' + OpisBledu(b.numer()); break;
     case WzorBledu::Dopisek::Opis: tekst += QStringLiteral("  ") + b.opis(); break;
@@ -35,6 +48,10 @@ void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor)
         if (!b.plik().isEmpty() && !b.opis().contains(b.plik())) tekst += u' ' + b.plik();
         break;
     case WzorBledu::Dopisek::Plik: tekst += u' ' + b.plik(); break;
+    case WzorBledu::Dopisek::OpisNumeruIPlik:
+        tekst += u' ' + OpisBledu(b.numer());
+        if (!b.plik().isEmpty()) tekst += u' ' + b.plik();
+        break;
     case WzorBledu::Dopisek::OpisIPlikWNawiasie:
         tekst += QStringLiteral(" - ") + b.opis();
         if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';

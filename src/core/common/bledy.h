@@ -49,7 +49,8 @@ struct WzorBledu {
         Opis,               // "  " & the error's own description
         OpisIPlik,          // "  " & the error's own description & ' ' & its file, unless empty or already named
         Plik,               // ' ' & the error's file (the space stays when there is none)
-        OpisIPlikWNawiasie  // " - " & the error's own description & " (" & its file & ')' when there is one
+        OpisIPlikWNawiasie,  // " - " & the error's own description & " (" & its file & ')' when there is one
+        OpisNumeruIPlik      // as OpisNumeru, then ' ' & the error's file when there is one
     };
     QString przedrostek = QStringLiteral(" Błąd nr ");
     QString wLinii = QStringLiteral(" w linii ");  // empty: the step is not shown
@@ -58,5 +59,6 @@ struct WzorBledu {
     QString tytul;
 };
 
-// The one reporter of an operation's failure: shows the error at step `krok` in the family's spelling.
+// The one reporter of an operation's failure: shows the error at step `krok` in the family's spelling. A
+// file that ends inside a record (error 62) is always named, so that the user knows which file to mend.
 void PokazBlad(Dialogs& dialogs, const Blad& blad, int krok, const WzorBledu& wzor = {});

@@ -153,6 +153,11 @@ QString TekstOgolny(double wartosc, int znaczace) {
 
 }  // namespace
 
+int CalkowitaLubZero(double liczba) {
+    if (!(liczba > -2147483649.0 && liczba < 2147483648.0)) return 0;
+    return static_cast<int>(liczba);
+}
+
 double LiczbaZKropka(QStringView tekst) {
     // Blanks are skipped anywhere, as the system's leading-number reading does ("1 234.5" is 1234.5).
     char s[kDlugoscBufora];

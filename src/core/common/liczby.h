@@ -14,6 +14,10 @@
 #include <QString>
 
 double LiczbaZKropka(QStringView tekst);
+// A whole number (a record or line number) as an int, checked before the conversion: 0 when it is no finite
+// number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
+// first, as their reading does.
+int CalkowitaLubZero(double liczba);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);

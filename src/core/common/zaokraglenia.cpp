@@ -1,5 +1,6 @@
 #include "core/common/zaokraglenia.h"
 
+#include "core/common/bledy.h"
 #include "core/common/liczby.h"
 
 #include <cmath>
@@ -79,9 +80,19 @@ double DoGroszyWGoreWynik(double nowa) {
 double KwotaZaokraglona(double kwota) { return KwotaZaokraglonaWartosci(kwota); }
 
 std::int64_t GroszeKwoty(double kwota) {
-    if (kwota == 0 || !std::isfinite(kwota)) return 0;
+    if (kwota == 0) return 0;
+    // Checked before any conversion: what lies beyond cannot be a whole number of grosze.
+    if (!(std::fabs(kwota) <= NajwiekszaKwota)) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     const Rozklad r = RozlozKwote(kwota);
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
+}
+
+void SumaKwot::dodajGrosze(std::int64_t grosze) {
+    // Both sides are checked first, so that neither the bound nor the sum can overflow.
+    if (grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy || grosze_ + grosze > NajwiecejGroszy ||
+        grosze_ + grosze < -NajwiecejGroszy)
+        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    grosze_ += grosze;
 }
 
 float ZaokraglijKwote(double kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }

@@ -28,7 +28,12 @@ float ZaokraglijKwote(float* kwota);
 float ZaokraglijKwote(QString* kwota);  // a text that is not a number fails with error 13 and stays as it was
 // The double value ZaokraglijKwote leaves in a double variable.
 double KwotaZaokraglona(double kwota);
-// The same amount as a whole number of grosze (1234567,891 gives 123456789).
+// The largest amount the data files hold to the grosz: fifteen significant digits, thirteen of them before
+// the comma.
+inline constexpr double NajwiekszaKwota = 9999999999999.99;
+inline constexpr std::int64_t NajwiecejGroszy = 999999999999999;
+// The same amount as a whole number of grosze (1234567,891 gives 123456789). An amount beyond
+// NajwiekszaKwota, or no number at all, fails with error 13 as an unreadable number does.
 std::int64_t GroszeKwoty(double kwota);
 
 // Rounds to whole units: a fraction of 0.5 or more goes up, negative amounts are truncated toward zero.
@@ -64,11 +69,13 @@ double ZaokraglijDoGroszyWGore(double kwota);
 double ZaokraglijDoGroszyWGore(double* kwota);
 double ZaokraglijDoGroszyWGore(QString* kwota);
 
-// A running sum of money in whole grosze: each amount added is rounded as ZaokraglijKwote rounds it.
+// A running sum of money in whole grosze: each amount added is rounded as ZaokraglijKwote rounds it. A sum
+// that would go beyond what the files hold (NajwiecejGroszy either way) fails with error 13 and keeps its
+// value: no sum wraps.
 class SumaKwot {
 public:
-    void dodaj(double kwota) { grosze_ += GroszeKwoty(kwota); }
-    void dodajGrosze(std::int64_t grosze) { grosze_ += grosze; }
+    void dodaj(double kwota) { dodajGrosze(GroszeKwoty(kwota)); }
+    void dodajGrosze(std::int64_t grosze);
     std::int64_t grosze() const { return grosze_; }
     double wartosc() const { return static_cast<double>(grosze_) / 100.0; }
 

@@ -20,6 +20,9 @@ void Przepisz(const Sciezka& plik, const std::vector<GrupaTowarowa>& grupy) {
     ZapisPrzezPlikTymczasowy(plik, QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy));
 }
 
+// " Błąd nr 75 w linii 1  No space left on device", critical: a group that could not be added.
+WzorBledu BladDodaniaGrupy() { return {.dopisek = WzorBledu::Dopisek::Opis, .ikona = Ikona::Krytyczna}; }
+
 WierszGrupy Wiersz(int pozycja, const GrupaTowarowa& g) {
     return {QString::number(pozycja), g.NazwaGrupy.tekst(), g.KodGrupy.tekst()};
 }
@@ -75,7 +78,8 @@ bool DodajGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, const QString& nazwa
         QByteArray linia;
         ZapiszRekord(linia, g, Ksztalt::WierszNaRekord);
         DopiszDoPliku(Plik(stan), linia);
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, BladDodaniaGrupy());
         return false;
     }
     siatka.push_back(Wiersz(numer, g));
@@ -96,13 +100,15 @@ bool UsunGrupeTowarowa(AppState& stan, SiatkaGrup& siatka, int wiersz, const QSt
     siatka.erase(siatka.begin() + (wiersz - 1));
     try {
         const Sciezka plik = Plik(stan);
-        auto [grupy, urwany] = CzytajGrupyTowarowe(CzytajPlik(plik));
+        // Held from the reading to the rewrite: a group another workstation added meanwhile stays.
+        BlokadaZapisu blokada(plik);
+        auto [grupy, urwany] = CzytajGrupyTowarowe(blokada.czytaj());
         if (urwany) return false;
         std::erase_if(grupy, [&](const GrupaTowarowa& g) { return g.NazwaGrupy.tekst() == nazwa; });
         stan.siatka.NumerGrupy = QString::number(grupy.size());
         // A name that names no group leaves more groups than rows: the file keeps them all.
         if (grupy.size() > siatka.size()) return false;
-        Przepisz(plik, grupy);
+        blokada.przepisz(QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy));
         siatka.clear();
         for (const GrupaTowarowa& g : grupy) {
             siatka.push_back(Wiersz(static_cast<int>(siatka.size()) + 1, g));

@@ -32,6 +32,9 @@ void ZPol(WpisKoduPocztowego& w, const PolaKoduPocztowego& p) {
 
 bool Rowne(const Item& a, const QString& b) { return QString::compare(a.tekst(), b, Qt::CaseInsensitive) == 0; }
 
+// " Błąd nr 75 w linii 1  No space left on device", critical: the register could not be written.
+WzorBledu BladKodowPocztowych() { return {.dopisek = WzorBledu::Dopisek::Opis, .ikona = Ikona::Krytyczna}; }
+
 }  // namespace
 
 std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const PostepOdczytu& postep) {
@@ -42,7 +45,7 @@ std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const Postep
     } catch (const Blad&) {
         return wpisy;  // no register: the grid keeps its headings
     }
-    wpisy.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    wpisy.reserve(MiejsceNaRekordy<WpisKoduPocztowego>(bajty));
     CzytnikPozycji czytnik(std::move(bajty));
     while (!czytnik.koniec()) {
         CzytajRekord(czytnik, wpisy.emplace_back());
@@ -54,17 +57,18 @@ std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const Postep
 
 bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& dialogs) {
     try {
-        const Sciezka plik = Plik(stan);
-        std::size_t liczba = 0;
-        if (plik.istniejePlik()) liczba = CzytajRekordy<WpisKoduPocztowego>(CzytajPlik(plik)).rekordy.size();
+        // Held from the count to the append, so that two workstations never take one number.
+        BlokadaZapisu blokada(Plik(stan));
+        const std::size_t liczba = blokada.istnieje() ? CzytajCaleRekordy<WpisKoduPocztowego>(blokada).size() : 0;
         WpisKoduPocztowego w;
         w.Nr = Item::Tekst(QString::number(liczba + 1));
         ZPol(w, pola);
         w.Ulica = Item::Tekst(QString());
         QByteArray linia;
         ZapiszRekord(linia, w, Ksztalt::WierszNaRekord);
-        DopiszDoPliku(plik, linia);
-    } catch (const Blad&) {
+        blokada.dopisz(linia);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, BladKodowPocztowych());
         return false;
     }
     dialogs.Komunikat(QStringLiteral("Dopisano dane do kodów pocztowych "), Przyciski::OK, Ikona::Informacja,
@@ -77,8 +81,8 @@ std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString&
                                                   Dialogs& dialogs) {
     std::vector<int> zmienione;
     try {
-        const Sciezka plik = Plik(stan);
-        std::vector<WpisKoduPocztowego> wpisy = CzytajRekordyPelne<WpisKoduPocztowego>(CzytajPlik(plik));
+        BlokadaZapisu blokada(Plik(stan));
+        std::vector<WpisKoduPocztowego> wpisy = CzytajCaleRekordy<WpisKoduPocztowego>(blokada);
         int licznik = 0;
         for (WpisKoduPocztowego& w : wpisy) {
             w.Nr = Item::Tekst(QString::number(++licznik));
@@ -88,9 +92,9 @@ std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString&
             }
             Roboczy(stan, w);
         }
-        ZapisPrzezPlikTymczasowy(plik, QStringLiteral("KodyPocztoweTYM.dta"),
-                                 ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
-    } catch (const Blad&) {
+        blokada.przepisz(QStringLiteral("KodyPocztoweTYM.dta"), ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, BladKodowPocztowych());
         return std::nullopt;
     }
     dialogs.Komunikat(QStringLiteral("Wymnieniono dane w wybranym rekordzie kodów pocztowych "), Przyciski::OK,

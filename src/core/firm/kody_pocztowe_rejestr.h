@@ -24,12 +24,13 @@ constexpr int MaksimumPostepuKodow = 7500;
 std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const PostepOdczytu& postep = {});
 
 // "&Dopisz": one entry numbered after the entries in the file, its street an empty text and its spare
-// items unset; the file is made when missing. False, without a message, when it could not be written.
+// items unset; the file is made when missing. False, after " Błąd nr ... w linii 1" and the reason, when the
+// register ends inside an entry or could not be written (it is then left as it was).
 bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& dialogs);
 
 // "&Zapisz": every entry whose code, town and post office equal those of the chosen grid row (letter case
 // aside) takes the boxes; the street and spare items stay. Gives the positions (1 the first entry) of the
-// entries replaced, or nothing, without a message, when the file could not be read whole or written.
+// entries replaced, or nothing, after the same message, when the file could not be read whole or written.
 std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString& kodWiersza,
                                                   const QString& pocztaWiersza, const QString& miejscowoscWiersza,
                                                   const PolaKoduPocztowego& pola, Dialogs& dialogs);

@@ -85,16 +85,18 @@ std::optional<std::vector<Magazyn>> UsunMagazyn(AppState& stan, Dialogs& dialogs
     stan.siatka.WierszSiatki = wiersz;
     try {
         const Sciezka plik = PlikMagazynowFirmy(stan);
+        // Held from the reading to the rewrite: a line another workstation added meanwhile stays.
+        BlokadaZapisu blokada(plik);
         std::vector<Magazyn> zostaja;
         int pozycja = 0;
-        for (Magazyn& m : CzytajMagazyny(plik)) {
+        for (Magazyn& m : CzytajCaleRekordy<Magazyn>(blokada)) {
             // The line of the clicked row goes, by its place in the list: a list whose numbers have come
             // out of step with their places (two lines "01", or " 2" before " 1") never loses another line.
             if (++pozycja == wiersz) continue;
             m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(zostaja.size()) + 1));
             zostaja.push_back(std::move(m));
         }
-        ZapiszMagazyny(plik, zostaja);
+        blokada.przepisz(QStringLiteral("MagazynyT.dat"), ZapiszRekordy(zostaja, Ksztalt::WierszNaRekord));
         return zostaja;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 2, BladMagazynow());
@@ -153,7 +155,7 @@ bool ZapiszMagazynyZSiatki(AppState& stan, Dialogs& dialogs, const std::vector<W
             // Error 13 when the number cell is not a number.
             const double wartosc = LiczbaRegionalna(w[0].trimmed());
             Magazyn m;
-            m.NrMagazynu = Item::Tekst(NumerMagazynu(static_cast<int>(std::lround(wartosc))));
+            m.NrMagazynu = Item::Tekst(NumerMagazynu(CalkowitaLubZero(std::round(wartosc))));
             m.Symbol = Item::Tekst(w[1]);
             m.Miejsce = Item::Tekst(w[2]);
             m.Odpowiedzialny = Item::Tekst(w[3]);

@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <memory>
 
 WzorBledu BladFirmy() { return {.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna}; }
 
@@ -39,7 +40,7 @@ WidokUstawien Widok(const UstawieniaFirmy& u) {
     return w;
 }
 
-int Wartosc(const QString& numer) { return static_cast<int>(std::nearbyint(LiczbaZKropka(numer.trimmed()))); }
+int Wartosc(const QString& numer) { return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(numer.trimmed()))); }
 
 // The firm folder of a short name; error 52 for a name that is not a folder name.
 Sciezka KatalogSkrotu(const AppState& stan, const QString& skrot) {
@@ -267,7 +268,7 @@ KrokFirmy NastepnaFirma(AppState& stan, const QString& numerFirmy, int liczbaFir
 }
 
 KrokFirmy PoprzedniaFirma(AppState& stan, const QString& numerFirmy, int liczbaFirm) {
-    int n = static_cast<int>(LiczbaZKropka(numerFirmy.trimmed())) - 1;
+    int n = CalkowitaLubZero(std::trunc(LiczbaZKropka(numerFirmy.trimmed()))) - 1;
     if (n < 1) n = liczbaFirm;
     return Krok(stan, n, QString::number(n), false);
 }
@@ -296,27 +297,35 @@ WynikDodaniaFirmy DodajFirme(AppState& stan, Dialogs& dialogs) {
                           Ikona::Brak, QStringLiteral("Dodaj firmę")) != Odpowiedz::OK)
         return wynik;
 
-    std::vector<Firma>& firmy = odczyt.firmy;
-    int k = 0;
-    for (Firma& f : firmy) f.NumerFirmy = Item::Tekst(TekstNumeruFirmy(++k));
-    Firma nowa;
-    nowa.NumerFirmy = Item::Tekst(TekstNumeruFirmy(k + 1));
-    nowa.SkrotFirmy = Item::Tekst(skrot);
-    std::apply([](auto&... p) { ((p = Item::Tekst({})), ...); },
-               std::tie(nowa.NazwaFirmy, nowa.NazwiskoWlasciciela, nowa.KodPocztowyFirmy, nowa.UrzadSkarbowyFirmy,
-                        nowa.UlicaFirmy, nowa.NumerDomuFirmy, nowa.KontoFirmy1, nowa.KontoFirmy2, nowa.KodyFirmy,
-                        nowa.SymbolMagazynu));
-    nowa.EmailFirmy = Item::Tekst(firmy.empty() ? stan.wlasna.EmailFirmy : firmy.back().EmailFirmy.tekst());
-    firmy.push_back(nowa);
+    // The register as it stands now, held to its rewrite: a firm another workstation added or changed while
+    // the question was open stays.
     try {
-        ZapiszFirmy(plik, firmy);
+        BlokadaZapisu blokada(plik);
+        std::vector<Firma> firmy = CzytajFirmyDoZmiany(blokada);
+        if (const QString znowu = SprawdzSkrotFirmy(skrot, firmy); !znowu.isEmpty()) {
+            dialogs.Komunikat(znowu, Przyciski::OK, Ikona::Wykrzyknik, tytul);
+            return wynik;
+        }
+        int k = 0;
+        for (Firma& f : firmy) f.NumerFirmy = Item::Tekst(TekstNumeruFirmy(++k));
+        Firma nowa;
+        nowa.NumerFirmy = Item::Tekst(TekstNumeruFirmy(k + 1));
+        nowa.SkrotFirmy = Item::Tekst(skrot);
+        std::apply([](auto&... p) { ((p = Item::Tekst({})), ...); },
+                   std::tie(nowa.NazwaFirmy, nowa.NazwiskoWlasciciela, nowa.KodPocztowyFirmy, nowa.UrzadSkarbowyFirmy,
+                            nowa.UlicaFirmy, nowa.NumerDomuFirmy, nowa.KontoFirmy1, nowa.KontoFirmy2, nowa.KodyFirmy,
+                            nowa.SymbolMagazynu));
+        nowa.EmailFirmy = Item::Tekst(firmy.empty() ? stan.wlasna.EmailFirmy : firmy.back().EmailFirmy.tekst());
+        firmy.push_back(nowa);
+        ZapiszFirmy(blokada, firmy);
+        wynik.rekord = nowa;
+        wynik.liczbaFirm = k + 1;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 3, BladFirmy());
         return wynik;
     }
     wynik.dodano = true;
-    wynik.rekord = nowa;
-    wynik.liczbaFirm = k + 1;
+    const int k = wynik.liczbaFirm - 1;
     stan.firma.NumerFirmy = k + 1;
     stan.firma.SkrotFirmyWybranej = skrot;
 
@@ -336,16 +345,16 @@ WynikUsunieciaFirmy UsunFirme(AppState& stan, Dialogs& dialogs) {
     if (dialogs.Komunikat(QStringLiteral("Czy naprawdę chcesz usunąć ten rekord ?"), Przyciski::OKAnuluj, Ikona::Brak,
                           QStringLiteral("Usuwa rekord")) == Odpowiedz::OK) {
         try {
-            OdczytFirm odczyt = CzytajFirmy(plik);
-            if (odczyt.uciety) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+            BlokadaZapisu blokada(plik);
+            std::vector<Firma> firmy = CzytajFirmyDoZmiany(blokada);
             const QString usuwany = stan.firma.SkrotFirmyWybranej.toUpper();
             std::vector<Firma> zostaja;
-            for (Firma& f : odczyt.firmy) {
+            for (Firma& f : firmy) {
                 if (f.SkrotFirmy.tekst().toUpper() == usuwany) continue;
                 f.NumerFirmy = Item::Tekst(TekstNumeruFirmy(static_cast<int>(zostaja.size()) + 1));
                 zostaja.push_back(std::move(f));
             }
-            ZapiszFirmy(plik, zostaja);
+            ZapiszFirmy(blokada, zostaja);
             wynik.liczbaFirm = static_cast<int>(zostaja.size());
         } catch (const Blad& b) {
             PokazBlad(dialogs, b, 2, BladFirmy());
@@ -370,24 +379,23 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
     WynikZapisuFirmy wynik;
     const QString skrot = pola.rekord.SkrotFirmy.tekst().trimmed();
     const Sciezka rejestr = PlikFirm(Program(stan));
+    const QString port = pola.rekord.PortKasyFiskalnej.tekst().toUpper();
+    // The register, the receipt counter, the firm's settings and the workstation record are held from their
+    // reading on and replaced together: a failure at any of them leaves every one as it was.
+    ZapisWieluPlikow zapis;
     int krok = 1;
     try {
         // 1. The shown record of the register.
-        const OdczytFirm odczyt = CzytajFirmy(rejestr);
-        const QString blad = SprawdzSkrotFirmy(skrot, odczyt.firmy, stan.firma.NumerFirmy);
+        std::vector<Firma> firmy = CzytajFirmyDoZmiany(zapis.wez(rejestr, 1));
+        const QString blad = SprawdzSkrotFirmy(skrot, firmy, stan.firma.NumerFirmy);
         if (!blad.isEmpty()) {
             dialogs.Komunikat(blad, Przyciski::OK, Ikona::Wykrzyknik, {});
             return wynik;
         }
         Firma zOkna = pola.rekord;
         zOkna.KodyFirmy = Item::Tekst(SpakujKodyFirmy(pola.kody));
-        ZapiszFirmeZOkna(rejestr, stan.firma.NumerFirmy, zOkna);
-        stan.firma.SkrotFirmyWybranej = skrot;
-        stan.wlasna.NazwaSkroconaFirmy = ZamienCudzyslowy(pola.rekord.NazwaSkroconaFirmy.tekst());
-        stan.wlasna.NazwaFirmy = ZamienCudzyslowy(pola.rekord.NazwaFirmy.tekst());
-        stan.wlasna.UrzadSkarbowyFirmy = pola.rekord.UrzadSkarbowyFirmy.tekst();
-        stan.wlasna.PortKasyFiskalnej = pola.rekord.PortKasyFiskalnej.tekst().toUpper();
-        stan.firma.KodUrzeduSkarbowego = pola.numerUrzedu;
+        ZmienFirmeZOkna(firmy, stan.firma.NumerFirmy, zOkna);
+        zapis.zapisz(rejestr, QString::fromUtf16(TymczasowyFirm), TrescFirm(firmy));
 
         // 2. The port in the firm's receipt counter.
         krok = 2;
@@ -395,23 +403,27 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
         if (!katalog.istniejeFolder())
             throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), katalog.pelna());
         const Sciezka licznik = SciezkaLicznikaParagonow(katalog.pelna());
+        const BlokadaZapisu& licznikB = zapis.wez(licznik, 2);
         LicznikParagonow l;
-        if (licznik.istniejePlik()) {
-            l = CzytajLicznikParagonow(licznik).licznik;
+        if (licznikB.istnieje()) {
+            CzytnikPozycji czytnik(licznikB.czytaj());
+            CzytajRekord(czytnik, l);
         } else {
             l.NumerParagonu = Item::Tekst({});
             l.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
         }
-        l.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
-        ZapiszLicznikParagonow(licznik, l, QStringLiteral("NumeratorS.dta"));
+        l.PortKasy = Item::Tekst(port);
+        QByteArray liniaLicznika;
+        ZapiszRekord(liniaLicznika, l, Ksztalt::WierszNaRekord);
+        zapis.zapisz(licznik, QStringLiteral("NumeratorS.dta"), liniaLicznika);
 
-        // 3. The firm's settings.
+        // 3. The firm's settings; a missing file is made with the current tax-office code and VAT mode.
         krok = 3;
         const Sciezka dodatki = PlikUstawienFirmy(Program(stan), skrot);
-        if (!dodatki.istniejePlik())
-            ZapiszUstawieniaFirmy(dodatki, NoweUstawieniaFirmy({}, stan.firma.KodUrzeduSkarbowego,
-                                                               stan.tryby.VatOdBrutto ? 1 : 0));
-        UstawieniaFirmy u = CzytajUstawieniaFirmy(dodatki);
+        const BlokadaZapisu& dodatkiB = zapis.wez(dodatki, 3);
+        UstawieniaFirmy u = dodatkiB.istnieje()
+                                ? CzytajUstawieniaFirmy(dodatkiB)
+                                : NoweUstawieniaFirmy({}, stan.firma.KodUrzeduSkarbowego, stan.tryby.VatOdBrutto ? 1 : 0);
         const int vat = pola.wartNetto ? 0 : 1;
         u.VatOdBrutto = Item::Liczba(vat);
         KolorRgb kolor = *KolorPanelu({});
@@ -422,30 +434,39 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
             kolor = *KolorPanelu(kod);
         }
         u.KodUrzeduSkarbowego = Item::Tekst(pola.numerUrzedu);
-        ZapiszUstawieniaFirmy(dodatki, u);
-        stan.tryby.VatOdBrutto = vat == 1;
-        wynik.kolorGlowny = kolor;
-
-        // 4. The active account.
-        stan.wlasna.AktywneKonto = pola.rekord.KontoFirmy1.tekst();
+        zapis.zapisz(dodatki, QStringLiteral("DodatkiT.dta"), TrescUstawienFirmy(u));
 
         // 5. The workstation password and the record number in instalka.dat.
         krok = 5;
-        const UstawieniaStanowiska zapisane = PrzepiszUstawieniaStanowiska(
-            PlikStanowiska(Program(stan)),
-            [&](UstawieniaStanowiska& r) {
-                if (pola.hasloStanowiska != r.HasloStanowiska.tekst())
-                    r.HasloStanowiska = Item::Tekst(pola.hasloStanowiska);
-                r.NumerFirmy = Item::Liczba(stan.firma.NumerFirmy);
-            },
-            stan.dostep.HasloAdministratora);
-        stan.dostep.HasloStanowiska = zapisane.HasloStanowiska.tekst();
+        const Sciezka instalka = PlikStanowiska(Program(stan));
+        UstawieniaStanowiska stanowisko = CzytajUstawieniaStanowiska(zapis.wez(instalka, 5));
+        if (pola.hasloStanowiska != stanowisko.HasloStanowiska.tekst())
+            stanowisko.HasloStanowiska = Item::Tekst(pola.hasloStanowiska);
+        stanowisko.NumerFirmy = Item::Liczba(stan.firma.NumerFirmy);
+        zapis.zapisz(instalka, QString::fromUtf16(TymczasowyStanowiska),
+                     TrescUstawienStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora));
+
+        krok = 1;
+        zapis.zatwierdz();
+
+        // What the files now hold goes into memory: the own firm, the VAT mode, the active account (4.).
+        stan.firma.SkrotFirmyWybranej = skrot;
+        stan.wlasna.NazwaSkroconaFirmy = ZamienCudzyslowy(pola.rekord.NazwaSkroconaFirmy.tekst());
+        stan.wlasna.NazwaFirmy = ZamienCudzyslowy(pola.rekord.NazwaFirmy.tekst());
+        stan.wlasna.UrzadSkarbowyFirmy = pola.rekord.UrzadSkarbowyFirmy.tekst();
+        stan.wlasna.PortKasyFiskalnej = port;
+        stan.firma.KodUrzeduSkarbowego = pola.numerUrzedu;
+        stan.tryby.VatOdBrutto = vat == 1;
+        wynik.kolorGlowny = kolor;
+        stan.wlasna.AktywneKonto = pola.rekord.KontoFirmy1.tekst();
+        stan.dostep.HasloStanowiska = stanowisko.HasloStanowiska.tekst();
 
         // 6. The administrator password from the server list.
         krok = 6;
         const Sciezka serwery = PlikSerwerow(Program(stan));
         if (serwery.istniejePlik()) stan.dostep.HasloAdministratora = HasloAdministratoraZSerwerow(CzytajSerwery(serwery));
     } catch (const Blad& b) {
+        if (zapis.krokBledu() != 0) krok = zapis.krokBledu();
         PokazBlad(dialogs, b, krok, BladFirmy());
         return wynik;
     }
@@ -484,16 +505,22 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         // 2. The workstation record as it stands.
         krok = 2;
         const Sciezka instalka = PlikStanowiska(program);
-        OdczytStanowiska odczyt = CzytajUstawieniaStanowiskaCzesciowo(instalka);
-        UstawieniaStanowiska& stanowisko = odczyt.rekord;
-        if (!odczyt.pelny()) {
-            // A record of an older installation: written anew from what is held, and chosen again.
-            UzupelnijUstawieniaStanowiska(stanowisko, odczyt.przeczytane, stan);
-            stanowisko.NumerFirmy = Item::Liczba(numer);
-            ZapiszUstawieniaStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora);
-            dialogs.Komunikat(QStringLiteral("Został zmieniony zbiór startowy sprawdź scieżkę i ustalony zestaw "),
-                              Przyciski::OK, Ikona::Wykrzyknik, {});
-            return wynik;
+        // Held from its reading to its rewrite in step 4, so that what another writer stored in between stays.
+        auto stanowiskoB = std::make_unique<BlokadaZapisu>(instalka);
+        UstawieniaStanowiska stanowisko;
+        {
+            CzytnikPozycji czytnik(stanowiskoB->czytaj());
+            const int przeczytane = CzytajRekord(czytnik, stanowisko);
+            if (przeczytane < LiczbaPol<UstawieniaStanowiska>()) {
+                // A record of an older installation: written anew from what is held, and chosen again.
+                UzupelnijUstawieniaStanowiska(stanowisko, przeczytane, stan);
+                stanowisko.NumerFirmy = Item::Liczba(numer);
+                stanowiskoB->przepisz(QString::fromUtf16(TymczasowyStanowiska),
+                                      TrescUstawienStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora));
+                dialogs.Komunikat(QStringLiteral("Został zmieniony zbiór startowy sprawdź scieżkę i ustalony zestaw "),
+                                  Przyciski::OK, Ikona::Wykrzyknik, {});
+                return wynik;
+            }
         }
         WczytajUstawieniaStanowiska(stan, stanowisko);
 
@@ -540,7 +567,9 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
             stanowisko.HasloStanowiska = Item::Tekst(pola.hasloStanowiska);
         stanowisko.SkrotFirmy = Item::Tekst(skrot);
         stanowisko.NumerFirmy = Item::Liczba(numer);
-        stanowisko = ZapiszUstawieniaStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora);
+        stanowiskoB->przepisz(QString::fromUtf16(TymczasowyStanowiska),
+                              TrescUstawienStanowiska(instalka, stanowisko, stan.dostep.HasloAdministratora));
+        stanowiskoB.reset();
         stan.dostep.HasloStanowiska = stanowisko.HasloStanowiska.tekst();
 
         // 5. The chosen firm's settings; a missing file is made with VAT from gross values.
@@ -582,7 +611,8 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
                     wynik.zamknijOkno = true;
                     throw;
                 }
-                ZapisPrzezPlikTymczasowy(kopie.pod(nazwa), QStringLiteral("TowaryK.tmp"), bajty);
+                const Sciezka kopia = kopie.pod(nazwa);
+                ZapisPrzezPlikTymczasowy(kopia, NazwaTymczasowaDla(kopia), bajty);
             }
         }
 

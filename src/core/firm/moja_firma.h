@@ -15,7 +15,7 @@ class Clock;
 class SejfHasel;
 struct WzorBledu;
 
-// " Błąd nr 76 w linii 3  Path not found C:/...", critical, with the file when the description does not
+// " Błąd nr 76 w linii 3  Nie znaleziono ścieżki C:/...", critical, with the file when the description does not
 // name it: the failure of a step of the firm and administrator windows.
 WzorBledu BladFirmy();
 
@@ -117,7 +117,7 @@ struct WynikWyboruFirmy {
 };
 WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zegar, const PolaFirmy& pola,
                               SejfHasel* sejf = nullptr);
-// "Błąd nr 53 w lini 6  File not found": the choice stopped at a step.
+// "Błąd nr 53 w lini 6  Nie znaleziono pliku": the choice stopped at a step.
 WzorBledu BladWyboruFirmy();
 
 // The name of the copy of the goods file that the choice makes in kopie\: the working date, the time

@@ -18,7 +18,7 @@ const QString TytulSejfu = QStringLiteral("Hasło FTP");
 const QString BrakSejfu = QStringLiteral(
     " Brak systemowego sejfu haseł - hasło FTP nie zostało zapamiętane i będzie pytane przy przesyłaniu ");
 
-int Numer(const Item& i) { return static_cast<int>(std::lround(LiczbaZKropka(i.tekst().trimmed()))); }
+int Numer(const Item& i) { return CalkowitaLubZero(std::round(LiczbaZKropka(i.tekst().trimmed()))); }
 
 // The 38 items of Dane.dta from the shared variables, for a file that went missing; the items that
 // have no variable are empty. The FTP password is never written.
@@ -58,13 +58,12 @@ QString HasloDostepuDoZapisu(AppState& stan) {
 // Dane.dta read whole, its variables refreshed; a missing file is first written from memory. Only the
 // opening takes the access password from the file: the save and the change keep the one in memory, so
 // that a new password whose write failed is written by the next save.
-DaneOgolne CzytajDane(AppState& stan, bool zHaslemDostepu = false) {
-    const Sciezka plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
-    if (!plik.istniejePlik()) {
+DaneOgolne CzytajDane(AppState& stan, BlokadaZapisu& blokada, bool zHaslemDostepu = false) {
+    if (!blokada.istnieje()) {
         HasloDostepuDoZapisu(stan);
-        ZapiszDaneOgolne(plik, DaneOgolneZPamieci(stan));
+        ZapiszDaneOgolne(blokada, DaneOgolneZPamieci(stan));
     }
-    DaneOgolne d = CzytajPelneDaneOgolne(plik);
+    DaneOgolne d = CzytajPelneDaneOgolne(blokada);
     const QString haslo = stan.dostep.HasloDostepu;
     WczytajDaneOgolne(stan, d);
     if (!zHaslemDostepu) stan.dostep.HasloDostepu = haslo;
@@ -140,7 +139,8 @@ OtwarcieObslugi OtworzObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf)
     }
     const QString& program = stan.firma.SciezkaProgramu;
     try {
-        CzytajDane(stan, true);
+        BlokadaZapisu blokada(PlikDanychOgolnych(program));
+        CzytajDane(stan, blokada, true);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 3, BladFirmy());
     }
@@ -190,15 +190,17 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
     try {
         // 1. to 3. The issuer, the server in use and the access password in Dane.dta.
         const Sciezka dane = PlikDanychOgolnych(program);
-        const bool byly = dane.istniejePlik();
-        DaneOgolne d = CzytajDane(stan);
+        // Dane.dta and the server list are each held from their reading to their rewrite.
+        BlokadaZapisu daneB(dane);
+        const bool byly = daneB.istnieje();
+        DaneOgolne d = CzytajDane(stan, daneB);
         auto& p = stan.parametry;
         p.WystawiajacyNazwisko = pola.nazwisko;
         p.WystawiajacyImie = pola.imie;
         if (!byly) {
             // A file that went missing is written from memory with the issuer; the server list stays.
             d = DaneOgolneZPamieci(stan);
-            ZapiszDaneOgolne(dane, d);
+            ZapiszDaneOgolne(daneB, d);
             dialogs.Komunikat(QStringLiteral("Zmiany zapisane"), Przyciski::OK, Ikona::Informacja, {});
             return true;
         }
@@ -213,14 +215,15 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
         if (haslo != d.HasloDostepu.tekst()) d.HasloDostepu = Item::Tekst(haslo);
         d.WystawiajacyImie = Item::Tekst(pola.imie);
         d.WystawiajacyNazwisko = Item::Tekst(pola.nazwisko);
-        ZapiszDaneOgolne(dane, d);
+        ZapiszDaneOgolne(daneB, d);
 
         // 4. Every server record: the administrator password and the server in use; the shown server's
         // address, user and password; passwords left in the clear by an older file go to the keyring.
         krok = 4;
         const Sciezka plik = PlikSerwerow(program);
         if (plik.istniejePlik()) {
-            std::vector<SerwerFtp> serwery = CzytajSerwery(plik);
+            BlokadaZapisu serweryB(plik);
+            std::vector<SerwerFtp> serwery = CzytajCaleRekordy<SerwerFtp>(serweryB);
             if (!serwery.empty()) {
                 const QString zapisane = HasloAdministratoraZSerwerow(serwery);
                 // The stored password typed again keeps its hash text, so that the workstations that
@@ -257,8 +260,7 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
                     }
                     s.Haslo = Item::Tekst({});
                 }
-                QByteArray tresc = ZapiszRekordy(serwery, Ksztalt::WierszNaRekord);
-                ZapisPrzezPlikTymczasowy(plik, QStringLiteral("SerwerT.dta"), tresc);
+                serweryB.przepisz(QStringLiteral("SerwerT.dta"), ZapiszRekordy(serwery, Ksztalt::WierszNaRekord));
                 stan.dostep.HasloAdministratora = admin;
             }
         }
@@ -302,8 +304,11 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
     const QString& program = stan.firma.SciezkaProgramu;
     try {
         const Sciezka plik = PlikSerwerow(program);
-        const int nr = static_cast<int>(std::lround(LiczbaZKropka(pola.numer.trimmed())));
-        const std::vector<SerwerFtp> serwery = plik.istniejePlik() ? CzytajSerwery(plik) : std::vector<SerwerFtp>{};
+        const int nr = CalkowitaLubZero(std::round(LiczbaZKropka(pola.numer.trimmed())));
+        // Held from the test of the number to the append, so that two workstations never add one number.
+        BlokadaZapisu blokada(plik);
+        const std::vector<SerwerFtp> serwery =
+            blokada.istnieje() ? CzytajCaleRekordy<SerwerFtp>(blokada) : std::vector<SerwerFtp>{};
         bool zajety = false;
         for (const SerwerFtp& s : serwery) zajety = zajety || Numer(s.NrSerwera) == nr;
         if (nr < 1 || nr > 9 || zajety) {
@@ -321,7 +326,7 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
         s.NrSerweraWybranego = Item::Liczba(0);
         QByteArray linia;
         ZapiszRekord(linia, s, Ksztalt::WierszNaRekord);
-        DopiszDoPliku(plik, linia);
+        blokada.dopisz(linia);
         if (!sejf || !sejf->Zapisz(KluczHaslaSerwera(program, nr), pola.haslo))
             dialogs.Komunikat(BrakSejfu, Przyciski::OK, Ikona::Informacja, TytulSejfu);
         dialogs.Komunikat(QStringLiteral("Serwer dodany "), Przyciski::OK, Ikona::Informacja, {});
@@ -370,10 +375,11 @@ bool ZmienHasloDostepu(AppState& stan, Dialogs& dialogs) {
     const QString skrot = ZakodujHaslo(nowe);
     stan.dostep.HasloDostepu = skrot;
     try {
-        DaneOgolne d = CzytajDane(stan);
+        BlokadaZapisu blokada(PlikDanychOgolnych(stan.firma.SciezkaProgramu));
+        DaneOgolne d = CzytajDane(stan, blokada);
         stan.dostep.HasloDostepu = skrot;
         d.HasloDostepu = Item::Tekst(stan.dostep.HasloDostepu);
-        ZapiszDaneOgolne(PlikDanychOgolnych(stan.firma.SciezkaProgramu), d);
+        ZapiszDaneOgolne(blokada, d);
     } catch (const Blad& b) {
         // The new password stays in force for this run; the next save of the window writes it.
         PokazBlad(dialogs, b, 4, BladFirmy());

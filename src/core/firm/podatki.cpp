@@ -6,6 +6,8 @@
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/odczyt_pola.h"
 
+#include <memory>
+
 namespace {
 
 // The items into their shared variables as these windows load them: the access password is left alone,
@@ -108,11 +110,13 @@ bool ZapiszPodatki(AppState& stan, FormularzPodatkow& f, Dialogs& dialogs) {
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Zapis danych"));
         return false;
     };
-    Sciezka plik;
+    // The file is held from its reading to its rewrite, so that what another window or workstation stored
+    // meanwhile is read first and stays.
+    std::unique_ptr<BlokadaZapisu> blokada;
     DaneOgolne d;
     try {
-        plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
-        d = CzytajPelneDaneOgolne(plik);
+        blokada = std::make_unique<BlokadaZapisu>(PlikDanychOgolnych(stan.firma.SciezkaProgramu));
+        d = CzytajPelneDaneOgolne(*blokada);
     } catch (const Blad&) {
         return nieZapisano();
     }
@@ -151,7 +155,7 @@ bool ZapiszPodatki(AppState& stan, FormularzPodatkow& f, Dialogs& dialogs) {
     if (akcyza) d.AkcyzaKody = Item::Tekst(p.AkcyzaKody);
     d.SciezkaPlac = Item::Tekst(p.SciezkaPlac);
     try {
-        ZapiszDaneOgolne(plik, d, QStringLiteral("TYMCZ.dta"));
+        ZapiszDaneOgolne(*blokada, d, QStringLiteral("TYMCZ.dta"));
     } catch (const Blad&) {
         return nieZapisano();
     }
@@ -173,12 +177,12 @@ QString OtworzOpisy(AppState& stan, Dialogs& dialogs) {
 
 bool ZapiszOpisy(AppState& stan, const QString& txtReklama, Dialogs& dialogs) {
     try {
-        const Sciezka plik = PlikDanychOgolnych(stan.firma.SciezkaProgramu);
-        DaneOgolne d = CzytajPelneDaneOgolne(plik);
+        BlokadaZapisu blokada(PlikDanychOgolnych(stan.firma.SciezkaProgramu));
+        DaneOgolne d = CzytajPelneDaneOgolne(blokada);
         Wczytaj(stan, d, LiczbaPozycjiDanychOgolnych);
         stan.parametry.TekstReklamowy = ZamienCudzyslowy(txtReklama);
         d.TekstReklamowy = Item::Tekst(stan.parametry.TekstReklamowy);
-        ZapiszDaneOgolne(plik, d);
+        ZapiszDaneOgolne(blokada, d);
     } catch (const Blad&) {
         return false;
     }

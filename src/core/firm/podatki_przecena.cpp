@@ -28,14 +28,15 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
     int krok = 1;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-        auto [towary, urwany] = CzytajTowary(CzytajPlik(plik));
-        if (urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+        // Held from the reading to the rename: the sales and entries of other workstations stay.
+        BlokadaZapisu blokada(plik);
+        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(blokada);
         krok = 2;
         for (Towar& t : towary) regula(t);
         krok = 3;
         const QString nazwa = NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja);
         try {
-            ZapisPrzezPlikTymczasowy(plik, nazwa, ZapiszTowary(towary), przedZamiana);
+            blokada.przepisz(nazwa, ZapiszTowary(towary), przedZamiana);
         } catch (const Blad& b) {
             if (b.numer() == NumerBledu::BrakPliku && b.plik() == ZnajdzSciezke(plik.folder(), nazwa).pelna())
                 return Koniec::BrakTymczasowego;

@@ -28,20 +28,21 @@ void WpiszStawkiIProgi(DaneOgolne& d, const ParametryOgolne& p) {
 
 Sciezka PlikDanychOgolnych(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"dane\\Dane.dta"); }
 
-OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik) {
-    CzytnikPozycji czytnik(CzytajPlik(plik));
+namespace {
+OdczytDanychOgolnych Odczytaj(QByteArray bajty) {
+    CzytnikPozycji czytnik(std::move(bajty));
     OdczytDanychOgolnych wynik;
     wynik.przeczytane = CzytajRekord(czytnik, wynik.dane);
+    wynik.urwany = wynik.przeczytane > 0 && czytnik.ostatniaUrwana();
     return wynik;
 }
 
-DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik) {
-    OdczytDanychOgolnych o = CzytajDaneOgolne(plik);
-    if (!o.pelny()) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+DaneOgolne Pelne(OdczytDanychOgolnych o, const Sciezka& plik) {
+    if (!o.pelny()) BladUrwanegoPliku(plik);
     return std::move(o.dane);
 }
 
-void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane, const QString& nazwaTymczasowa) {
+QByteArray Tresc(const DaneOgolne& dane) {
     QByteArray tresc;
     const QString haslo = dane.HasloDostepu.tekst();
     if (!haslo.isEmpty() && !JestSkrotemHasla(haslo)) {
@@ -52,7 +53,26 @@ void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane, const QString
     } else {
         ZapiszRekord(tresc, dane, Ksztalt::PozycjaNaWiersz);
     }
-    ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, tresc);
+    return tresc;
+}
+}  // namespace
+
+OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik) { return Odczytaj(CzytajPlik(plik)); }
+
+OdczytDanychOgolnych CzytajDaneOgolne(const BlokadaZapisu& blokada) { return Odczytaj(blokada.czytaj()); }
+
+DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik) { return Pelne(CzytajDaneOgolne(plik), plik); }
+
+DaneOgolne CzytajPelneDaneOgolne(const BlokadaZapisu& blokada) {
+    return Pelne(Odczytaj(blokada.czytaj()), blokada.plik());
+}
+
+void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane, const QString& nazwaTymczasowa) {
+    ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, Tresc(dane));
+}
+
+void ZapiszDaneOgolne(BlokadaZapisu& blokada, const DaneOgolne& dane, const QString& nazwaTymczasowa) {
+    blokada.przepisz(nazwaTymczasowa, Tresc(dane));
 }
 
 void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {

@@ -1,6 +1,7 @@
 #pragma once
 // dane\Dane.dta: the general parameters of the installation, 38 items, one item per line.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 struct AppState;
@@ -46,17 +47,24 @@ void WpiszStawkiIProgi(DaneOgolne& d, const ParametryOgolne& p);
 struct OdczytDanychOgolnych {
     DaneOgolne dane;
     int przeczytane = 0;
-    bool pelny() const { return przeczytane == LiczbaPozycjiDanychOgolnych; }
+    bool urwany = false;  // the file ends inside its last item
+    bool pelny() const { return przeczytane == LiczbaPozycjiDanychOgolnych && !urwany; }
 };
 // Error 53 (or 76) when the file is missing.
 OdczytDanychOgolnych CzytajDaneOgolne(const Sciezka& plik);
-// The whole record; error 62 when the file holds fewer than 38 items, so that no writer writes it back.
+OdczytDanychOgolnych CzytajDaneOgolne(const BlokadaZapisu& blokada);
+// The whole record; error 62 (naming the file) when the file holds fewer than 38 items or ends inside the
+// last one, so that no writer writes it back.
 DaneOgolne CzytajPelneDaneOgolne(const Sciezka& plik);
+DaneOgolne CzytajPelneDaneOgolne(const BlokadaZapisu& blokada);
 
 // Writes the 38 items, one per line, through dane\tymczd.dta (the tax parameters window names its own
 // temporary file, dane\TYMCZ.dta). An access password still held in the clear (a file of an older
 // installation) is written as its hash.
 void ZapiszDaneOgolne(const Sciezka& plik, const DaneOgolne& dane,
+                      const QString& nazwaTymczasowa = QStringLiteral("tymczd.dta"));
+// The same under a hold the writer took before it read the file.
+void ZapiszDaneOgolne(BlokadaZapisu& blokada, const DaneOgolne& dane,
                       const QString& nazwaTymczasowa = QStringLiteral("tymczd.dta"));
 
 // The first `przeczytane` items into their shared variables (HasloDostepu included), slot O of StawkiVat

@@ -5,18 +5,22 @@
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
+#include <cmath>
+
 static_assert(LiczbaPol<Firma>() == LiczbaPozycjiFirmy);
 
-int Firma::numer() const { return static_cast<int>(LiczbaZKropka(NumerFirmy.tekst())); }
+int Firma::numer() const { return CalkowitaLubZero(std::trunc(LiczbaZKropka(NumerFirmy.tekst()))); }
 
 Sciezka PlikFirm(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"MojaFirma.txt"); }
 
-OdczytFirm CzytajFirmy(const Sciezka& plik) {
-    CzytnikPozycji czytnik(CzytajPlik(plik));
+OdczytFirm CzytajFirmy(const Sciezka& plik) { return CzytajFirmy(CzytajPlik(plik)); }
+
+OdczytFirm CzytajFirmy(QByteArray bajty) {
+    CzytnikPozycji czytnik(std::move(bajty));
     OdczytFirm wynik;
     while (!czytnik.koniec()) {
         Firma f;
-        if (CzytajRekord(czytnik, f) < LiczbaPozycjiFirmy) {
+        if (!RekordCaly<Firma>(CzytajRekord(czytnik, f), czytnik)) {
             wynik.uciety = true;
             break;
         }
@@ -25,8 +29,21 @@ OdczytFirm CzytajFirmy(const Sciezka& plik) {
     return wynik;
 }
 
+std::vector<Firma> CzytajFirmyDoZmiany(const BlokadaZapisu& blokada) {
+    OdczytFirm odczyt = CzytajFirmy(blokada.czytaj());
+    if (odczyt.uciety) BladUrwanegoPliku(blokada.plik());
+    return std::move(odczyt.firmy);
+}
+
+QByteArray TrescFirm(const std::vector<Firma>& firmy) { return ZapiszRekordy(firmy, Ksztalt::PozycjaNaWiersz); }
+
+void ZapiszFirmy(BlokadaZapisu& blokada, const std::vector<Firma>& firmy) {
+    blokada.przepisz(QString::fromUtf16(TymczasowyFirm), TrescFirm(firmy));
+}
+
 void ZapiszFirmy(const Sciezka& plik, const std::vector<Firma>& firmy) {
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), ZapiszRekordy(firmy, Ksztalt::PozycjaNaWiersz));
+    BlokadaZapisu blokada(plik);
+    ZapiszFirmy(blokada, firmy);
 }
 
 const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, const QString& skrot) {
@@ -39,10 +56,8 @@ const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, cons
     return &firmy.front();
 }
 
-void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
-    OdczytFirm odczyt = CzytajFirmy(plik);
-    if (odczyt.uciety) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
-    for (Firma& f : odczyt.firmy) {
+void ZmienFirmeZOkna(std::vector<Firma>& firmy, int numer, const Firma& zOkna) {
+    for (Firma& f : firmy) {
         if (f.numer() != numer) continue;
         const Item nr = f.NumerFirmy, wybor = f.WyborKonta;
         f = zOkna;
@@ -51,7 +66,13 @@ void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
         f.SkrotFirmy = Item::Tekst(zOkna.SkrotFirmy.tekst().trimmed());
         f.PortKasyFiskalnej = Item::Tekst(zOkna.PortKasyFiskalnej.tekst().toUpper());
     }
-    ZapiszFirmy(plik, odczyt.firmy);
+}
+
+void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna) {
+    BlokadaZapisu blokada(plik);
+    std::vector<Firma> firmy = CzytajFirmyDoZmiany(blokada);
+    ZmienFirmeZOkna(firmy, numer, zOkna);
+    ZapiszFirmy(blokada, firmy);
 }
 
 namespace {

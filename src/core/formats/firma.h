@@ -1,6 +1,7 @@
 #pragma once
 // MojaFirma.txt: the firm register, one Firma record of 31 items per firm, each item on a line of its own.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <optional>
@@ -61,16 +62,29 @@ struct OdczytFirm {
 };
 // Error 53 (or 76) when the register is missing.
 OdczytFirm CzytajFirmy(const Sciezka& plik);
-// Writes every record, each item on a line of its own, through tym.dta beside the register.
+OdczytFirm CzytajFirmy(QByteArray bajty);
+// The register's records of a writer that changes it, read under its hold; a record cut short fails with
+// error 62 naming the register.
+std::vector<Firma> CzytajFirmyDoZmiany(const BlokadaZapisu& blokada);
+// The temporary file of the register's rewrites. The workstation record beside it keeps the system's
+// tym.dta, so that the two files never go through one temporary file.
+inline constexpr char16_t TymczasowyFirm[] = u"MojaFirmaT.txt";
+// Every record, each item on a line of its own.
+QByteArray TrescFirm(const std::vector<Firma>& firmy);
+// Writes every record through MojaFirmaT.txt beside the register.
 void ZapiszFirmy(const Sciezka& plik, const std::vector<Firma>& firmy);
+void ZapiszFirmy(BlokadaZapisu& blokada, const std::vector<Firma>& firmy);
 
 // The record the start-up loads: the one whose number is `numer` and whose short name is `skrot`, else the
 // first whose short name is `skrot` (letter case not counting), else the first record.
 const Firma* ZnajdzFirmeAktywna(const std::vector<Firma>& firmy, int numer, const QString& skrot);
 
-// The rewrite of the firm window's save: every record carrying `numer` takes items 2 to 12 and 14 to 31
+// The change of the firm window's save: every record carrying `numer` takes items 2 to 12 and 14 to 31
 // from `zOkna` (item 2 trimmed, item 30 in upper case); items 1 and 13 and every other record stay as
-// read. A record cut short leaves the register as it was (error 62).
+// read.
+void ZmienFirmeZOkna(std::vector<Firma>& firmy, int numer, const Firma& zOkna);
+// The same as a rewrite of the register under its hold. A record cut short leaves the register as it was
+// (error 62).
 void ZapiszFirmeZOkna(const Sciezka& plik, int numer, const Firma& zOkna);
 
 // The parts of the packed item KodyFirmy.

@@ -76,6 +76,9 @@ Item Item::LiczbaZTekstu(const QString& tekst) {
 QString Item::tekst() const { return ZWindows1250(wartoscBajty()); }
 
 CzytnikPozycji::CzytnikPozycji(QByteArray dane) {
+    // Items address their bytes with 32 bits: a larger file is no data file of this program.
+    if (dane.size() > static_cast<qsizetype>(UINT32_MAX))
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu));
     auto* b = new detail::BuforPozycji;
     b->dane = std::move(dane);
     b->licznik = 1;
@@ -98,21 +101,25 @@ Item CzytnikPozycji::nastepny() {
     const char* d = d_;
     const qsizetype n = n_;
     poPrzecinku_ = false;
+    ostatniaUrwana_ = true;  // until a separator ends the item
     if (poz_ >= n) return item;  // the empty item after a final comma, or nothing left
     item.bufor_ = dane_.bufor_;
     ++dane_.bufor_->licznik;
     item.od_ = static_cast<std::uint32_t>(poz_);
     qsizetype q = poz_;
+    bool otwartyCudzyslow = false;
     while (q < n && odstep(d[q])) ++q;
     if (q < n && d[q] == '"') {
         // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
         ++q;
         while (q < n && d[q] != '"' && !koniecLinii(d[q])) ++q;
         if (q < n && d[q] == '"') ++q;
+        else otwartyCudzyslow = true;
     }
     while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
     item.dl_ = static_cast<std::uint32_t>(q - poz_);
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
+    const bool separator = q < n;
     if (q < n && d[q] == ',') {
         ++q;
         poPrzecinku_ = true;
@@ -123,6 +130,7 @@ Item CzytnikPozycji::nastepny() {
         ++q;
     }
     poz_ = q;
+    ostatniaUrwana_ = !separator || otwartyCudzyslow;
     return item;
 }
 

@@ -119,6 +119,9 @@ public:
     bool wyczerpany() const { return poz_ >= n_ && !poPrzecinku_; }
     // The next item; past the end it gives an empty item.
     Item nastepny();
+    // True when the item nastepny() gave last may be cut short: the file ended right after it, without the
+    // comma or line end that every writer puts after an item, or its text has no closing quote.
+    bool ostatniaUrwana() const { return ostatniaUrwana_; }
     // Every item left, in order.
     std::vector<Item> wszystkie();
 
@@ -128,6 +131,7 @@ private:
     qsizetype n_ = 0;
     qsizetype poz_ = 0;
     bool poPrzecinku_ = false;  // the last item read ended with a comma
+    bool ostatniaUrwana_ = false;
 };
 
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
@@ -159,6 +163,22 @@ int CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
     return przeczytane;
 }
 
+// True when the record just read with `przeczytane` items is whole: it had an item for every field, and its
+// last item was not cut short (CzytnikPozycji::ostatniaUrwana), so that the end of a file cut inside the
+// last item of its last record is seen too.
+template <class Rekord>
+bool RekordCaly(int przeczytane, const CzytnikPozycji& czytnik) {
+    return przeczytane == LiczbaPol<Rekord>() && !czytnik.ostatniaUrwana();
+}
+
+// Room for the records of a file's bytes, bounded by what the bytes can hold (every item of a record ends
+// with a byte of its own), so that a damaged file of line ends reserves no more than its records need.
+template <class Rekord>
+std::size_t MiejsceNaRekordy(const QByteArray& dane) {
+    const auto linie = static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1;
+    return std::min(linie, static_cast<std::size_t>(dane.size()) / static_cast<std::size_t>(LiczbaPol<Rekord>()) + 1);
+}
+
 template <class Rekord>
 void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
     std::apply(
@@ -176,7 +196,7 @@ enum class RekordUrwany { Zostaw, Odrzuc };
 template <class Rekord>
 struct OdczytRekordow {
     std::vector<Rekord> rekordy;
-    bool urwany = false;  // the last record was cut short by the end of the file
+    bool urwany = false;  // the last record was cut short by the end of the file (inside its last item too)
 };
 
 // Every record of a file's bytes, read one after another until the end. A last record cut short is kept
@@ -184,10 +204,10 @@ struct OdczytRekordow {
 template <class Rekord>
 OdczytRekordow<Rekord> CzytajRekordy(QByteArray dane, RekordUrwany co = RekordUrwany::Zostaw) {
     OdczytRekordow<Rekord> wynik;
-    wynik.rekordy.reserve(static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1);
+    wynik.rekordy.reserve(MiejsceNaRekordy<Rekord>(dane));
     CzytnikPozycji czytnik(std::move(dane));
     while (!czytnik.koniec()) {
-        if (CzytajRekord(czytnik, wynik.rekordy.emplace_back()) < LiczbaPol<Rekord>()) {
+        if (!RekordCaly<Rekord>(CzytajRekord(czytnik, wynik.rekordy.emplace_back()), czytnik)) {
             wynik.urwany = true;
             if (co == RekordUrwany::Odrzuc) wynik.rekordy.pop_back();
             break;

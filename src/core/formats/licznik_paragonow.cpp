@@ -9,7 +9,7 @@ Sciezka SciezkaLicznikaParagonow(const QString& katalogFirmy) {
 OdczytLicznikaParagonow CzytajLicznikParagonow(const Sciezka& plik) {
     CzytnikPozycji czytnik(CzytajPlik(plik));
     OdczytLicznikaParagonow odczyt;
-    odczyt.pelny = CzytajRekord(czytnik, odczyt.licznik) == LiczbaPol<LicznikParagonow>();
+    odczyt.pelny = RekordCaly<LicznikParagonow>(CzytajRekord(czytnik, odczyt.licznik), czytnik);
     return odczyt;
 }
 

@@ -1,15 +1,31 @@
 #pragma once
-// Reading, appending and rewriting whole data files.
+// Reading, appending and rewriting whole data files, each under the write hold of its file.
 //
-// A data file is never changed in place. A rewrite writes the whole new content to the temporary file
-// the system names for it, in the same folder, flushes it to disk and then puts it in place of the old
-// file with one rename, so that a crash leaves either the old file or the new one. An append adds whole
-// records in one write. While either runs, the file is held against other writers, which is what the
-// busy test of another workstation sees.
+// Several workstations may change one file at once, so every writer that reads a file to change it works
+// in the form "hold, read, compute, write, rename, let go": it takes the file's write hold (BlokadaZapisu),
+// reads the file under that hold, writes its new content and lets go only when the new file stands in
+// place. What another writer stored in between can therefore never be overwritten: the second writer
+// waits for the first, reads what the first wrote and computes from that.
+//
+// A data file is never changed in place. A rewrite writes the whole new content to a temporary file of
+// its own in the same folder (created anew, never shared with another writer), flushes it to disk and
+// then puts it in place of the old file with one rename, so that a crash leaves either the old file or
+// the new one. The new file keeps the old one's permission bits. An append adds whole records, or nothing:
+// a failed append cuts the file back to what it held. The hold is what the busy test of another
+// workstation sees.
+//
+// A save that writes several files (ZapisWieluPlikow) holds every file from its reads on, prepares every
+// new content first and only then replaces the files, so that a failure at any step leaves every file as
+// it was.
+#include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
 #include <QByteArray>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class Dialogs;
 
@@ -22,34 +38,116 @@ QByteArray CzytajPlikJesliJest(const Sciezka& plik);
 // at its most dangerous moment.
 using PunktPrzepisania = std::function<void(const Sciezka& tymczasowy)>;
 
-// Rewrites `plik` with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name in the
-// same folder). Throws error 53 naming the temporary file when it is not there to take the file's place,
-// and the old file is left as it was.
-void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
-                              const PunktPrzepisania& przedZamiana = {});
+// How long a writer waits for another writer to let go of a file before it reports the file busy
+// (error 55). Five seconds unless changed; tests that hold a file against a writer make it short.
+std::chrono::milliseconds CzasOczekiwaniaNaPlik();
+void UstawCzasOczekiwaniaNaPlik(std::chrono::milliseconds czas);
 
-// Appends whole records to `plik` (created when missing). A write that fails leaves the file as it was.
-void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy);
+// Flushes a folder's entries to disk, so that a file just linked or renamed into it stays after a crash.
+void SynchronizujFolder(const QString& folder);
 
-// Holds a file against other writers (another workstation, another process, another open of this
-// one) for as long as the object lives. `zajety()` tells whether the hold could not be taken.
+// The temporary file of a target that the system gives no name of its own: the target's name with "T"
+// before its extension ("Re05-03-2024T.REM"), so that no two targets share one.
+QString NazwaTymczasowaDla(const Sciezka& plik);
+
+// Holds a file against other writers (another workstation, another process, another open of this one)
+// for as long as the object lives, and does the reading and writing of one read-modify-write under it.
 class BlokadaZapisu {
 public:
-    explicit BlokadaZapisu(const Sciezka& plik, bool utworz = false);
+    // Takes the hold, waiting up to CzasOczekiwaniaNaPlik() while another writer keeps the file. A missing
+    // file is held as missing: an empty file keeps its name while the hold lasts and goes again unless the
+    // holder writes it. Throws Blad: 55 when another writer keeps the file, 75 when the file cannot be
+    // written (a read-only file, folder or mount), 76 when its folder is missing.
+    explicit BlokadaZapisu(const Sciezka& plik);
     ~BlokadaZapisu();
     BlokadaZapisu(const BlokadaZapisu&) = delete;
     BlokadaZapisu& operator=(const BlokadaZapisu&) = delete;
 
-    bool wzieta() const { return wzieta_; }
-    int numerBledu() const { return numerBledu_; }  // 0 when taken
-    const QString& opisBledu() const { return opisBledu_; }
+    const Sciezka& plik() const { return plik_; }
+    // False while the file is missing (the holder has not written it).
+    bool istnieje() const { return !brakowalo_ || zapisany_; }
+    // The file as it stands under the hold; error 53 naming it when it is missing.
+    QByteArray czytaj() const;
+
+    // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
+    // in the same folder). Throws error 53 naming the temporary file when it is not there to take the
+    // file's place; the old file is then left as it was. The hold goes on to the new file.
+    void przepisz(const QString& nazwaTymczasowa, const QByteArray& tresc, const PunktPrzepisania& przedZamiana = {});
+    // Appends whole records. A last record without its line end first gets one, and empty lines or an
+    // end-of-file mark after the last record are dropped, so that the new records never glue onto it. On
+    // any failure (a full disk, the file-size limit) the file is cut back to what it held and the error
+    // thrown.
+    void dopisz(const QByteArray& rekordy);
+
+    // The two halves of przepisz, for saves of several files: the temporary file written and flushed,
+    // then put in place. porzuc() removes a prepared temporary file that is not to be used.
+    void przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc);
+    void zamien(const PunktPrzepisania& przedZamiana = {});
+    void porzuc();
 
 private:
+    friend class ZapisWieluPlikow;
+    void cofnijDopisanie();  // the file back to what it held before the last append
+    void usunUtworzony();    // a file the holder wrote where none stood goes again
+
+    Sciezka plik_;
     int fd_ = -1;
-    bool wzieta_ = false;
-    int numerBledu_ = 0;
-    QString opisBledu_;
+    bool brakowalo_ = false;  // the file was missing: the empty file under the hold is our own
+    bool zapisany_ = false;   // the holder has written the file since
+    Sciezka tymczasowy_;      // the prepared temporary file
+    int fdTymczasowy_ = -1;
+    qint64 dlugoscPrzed_ = -1;  // the length before the last append
+    QByteArray ogonPrzed_;      // the bytes that append wrote over
 };
+
+// A save of several files: each file is held from the moment the save takes it (so that it is read under
+// its hold), the new contents are prepared, and zatwierdz() replaces them all.
+class ZapisWieluPlikow {
+public:
+    ZapisWieluPlikow();
+    ~ZapisWieluPlikow();
+    ZapisWieluPlikow(const ZapisWieluPlikow&) = delete;
+    ZapisWieluPlikow& operator=(const ZapisWieluPlikow&) = delete;
+
+    // The hold of a file, taken on the first call (waiting as every writer does) and kept to the end of
+    // the save. `krok` is the step a failure of its write is reported at (krokBledu).
+    BlokadaZapisu& wez(const Sciezka& plik, int krok = 0);
+    // The new content of a held file, through its temporary file.
+    void zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
+                const PunktPrzepisania& przedZamiana = {});
+    // Records to append to a held file.
+    void dopisz(const Sciezka& plik, QByteArray rekordy);
+    // Writes every temporary file, then makes the appends and puts the new files in place. When any step
+    // fails the files already changed get back what they held, the temporary files go, and the error is
+    // thrown; krokBledu() then tells the step of the file that failed.
+    void zatwierdz();
+    int krokBledu() const { return krokBledu_; }
+
+private:
+    struct Plik;
+    Plik& znajdz(const Sciezka& plik);
+    std::vector<std::unique_ptr<Plik>> pliki_;
+    int krokBledu_ = 0;
+};
+
+// Error 62 (input past the end of the file) naming a file that ends inside a record.
+[[noreturn]] void BladUrwanegoPliku(const Sciezka& plik);
+
+// The records of a held file for a writer that changes it. A file cut inside a record (inside its last
+// item too) is refused with error 62 naming the file, so that no cut record is ever written back as whole.
+template <class Rekord>
+std::vector<Rekord> CzytajCaleRekordy(const BlokadaZapisu& blokada) {
+    OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(blokada.czytaj());
+    if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
+    return std::move(odczyt.rekordy);
+}
+
+// Rewrites `plik` with `tresc` under its hold (a writer that does not read the file first).
+void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                              const PunktPrzepisania& przedZamiana = {});
+
+// Appends whole records to `plik` (created when missing) under its hold, as BlokadaZapisu::dopisz.
+void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy);
 
 // Tests before a rewrite that no other writer holds the file: tries to take it for writing while denying
 // other writers, and lets it go at once. A missing file is created empty and counts as free. A busy file

@@ -33,7 +33,7 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)).rekordy; }
 
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie) {
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("ReT.REM"), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
 }
 
 ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie) {
@@ -51,7 +51,11 @@ ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent
     const bool polaczony = ok && ::link(tymczasowy.constData(), cel.constData()) == 0;
     const int bladLaczenia = errno;
     ::unlink(tymczasowy.constData());
-    if (polaczony) return ZapisRemanentu::Zapisany;
+    if (polaczony) {
+        // The link and the removal of the temporary name reach the disk, as every rewrite's rename does.
+        SynchronizujFolder(plik.folder());
+        return ZapisRemanentu::Zapisany;
+    }
     if (QFileInfo::exists(plik.pelna())) return ZapisRemanentu::JuzByl;
     if (!ok || (bladLaczenia != EPERM && bladLaczenia != ENOTSUP && bladLaczenia != EOPNOTSUPP))
         return ZapisRemanentu::Niemozliwy;
@@ -60,7 +64,10 @@ ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent
     if (fdCel < 0) return QFileInfo::exists(plik.pelna()) ? ZapisRemanentu::JuzByl : ZapisRemanentu::Niemozliwy;
     const bool calosc = ZapiszCalosc(fdCel, tresc);
     ::close(fdCel);
-    if (calosc) return ZapisRemanentu::Zapisany;
+    if (calosc) {
+        SynchronizujFolder(plik.folder());
+        return ZapisRemanentu::Zapisany;
+    }
     ::unlink(cel.constData());
     return ZapisRemanentu::Niemozliwy;
 }

@@ -19,7 +19,8 @@ struct Remanent {
 Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien);
 
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik);  // error 53 when missing
-// Writes the whole stocktaking file, replacing a file of that name, through Remanenty\ReT.REM.
+// Writes the whole stocktaking file, replacing a file of that name, through a temporary file of its own
+// beside it (Re<dd-mm-yyyy>T.REM).
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie);
 
 enum class ZapisRemanentu { Zapisany, JuzByl, Niemozliwy };

@@ -18,18 +18,27 @@ Sciezka PlikUstawienFirmy(const QString& sciezkaProgramu, const QString& skrotFi
     return FolderParametrowFirmy(sciezkaProgramu, skrotFirmy).pod(u"Dodatki.dta");
 }
 
-UstawieniaFirmy CzytajUstawieniaFirmy(const Sciezka& plik) {
-    CzytnikPozycji czytnik(CzytajPlik(plik));
+namespace {
+UstawieniaFirmy Odczytaj(QByteArray bajty, const Sciezka& plik) {
+    CzytnikPozycji czytnik(std::move(bajty));
     UstawieniaFirmy r;
-    if (CzytajRekord(czytnik, r) < LiczbaPozycjiUstawienFirmy)
-        throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+    if (!RekordCaly<UstawieniaFirmy>(CzytajRekord(czytnik, r), czytnik)) BladUrwanegoPliku(plik);
     return r;
+}
+}  // namespace
+
+UstawieniaFirmy CzytajUstawieniaFirmy(const Sciezka& plik) { return Odczytaj(CzytajPlik(plik), plik); }
+
+UstawieniaFirmy CzytajUstawieniaFirmy(const BlokadaZapisu& blokada) { return Odczytaj(blokada.czytaj(), blokada.plik()); }
+
+QByteArray TrescUstawienFirmy(const UstawieniaFirmy& rekord) {
+    QByteArray tresc;
+    ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);
+    return tresc;
 }
 
 void ZapiszUstawieniaFirmy(const Sciezka& plik, const UstawieniaFirmy& rekord) {
-    QByteArray tresc;
-    ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("DodatkiT.dta"), tresc);
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("DodatkiT.dta"), TrescUstawienFirmy(rekord));
 }
 
 UstawieniaFirmy NoweUstawieniaFirmy(const QString& kolor, const QString& kodUrzedu, int vatOdBrutto) {

@@ -1,6 +1,7 @@
 #pragma once
 // Parametry\Dodatki.dta of a firm: the firm's settings, one line of 10 items.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <optional>
@@ -27,8 +28,12 @@ constexpr int LiczbaPozycjiUstawienFirmy = 10;
 Sciezka FolderParametrowFirmy(const QString& sciezkaProgramu, const QString& skrotFirmy);
 Sciezka PlikUstawienFirmy(const QString& sciezkaProgramu, const QString& skrotFirmy);
 
-// Error 53 (or 76) when missing, 62 when it holds fewer than 10 items.
+// Error 53 (or 76) when missing, 62 (naming the file) when it holds fewer than 10 items or ends inside the
+// last one.
 UstawieniaFirmy CzytajUstawieniaFirmy(const Sciezka& plik);
+UstawieniaFirmy CzytajUstawieniaFirmy(const BlokadaZapisu& blokada);
+// The line the record is written as.
+QByteArray TrescUstawienFirmy(const UstawieniaFirmy& rekord);
 // Writes the line through DodatkiT.dta beside it.
 void ZapiszUstawieniaFirmy(const Sciezka& plik, const UstawieniaFirmy& rekord);
 // A new file's record: the colour code, the tax-office code and the VAT flag, every other item empty.

@@ -24,10 +24,19 @@ QString HasloAdministratoraObok(const Sciezka& plik, const QString& wPamieci) {
 
 Sciezka PlikStanowiska(const QString& folder) { return ZnajdzSciezke(folder, u"instalka.dat"); }
 
-UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) {
-    OdczytStanowiska odczyt = CzytajUstawieniaStanowiskaCzesciowo(plik);
-    if (!odczyt.pelny()) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
-    return odczyt.rekord;
+namespace {
+UstawieniaStanowiska Odczytaj(QByteArray bajty, const Sciezka& plik) {
+    CzytnikPozycji czytnik(std::move(bajty));
+    UstawieniaStanowiska rekord;
+    if (!RekordCaly<UstawieniaStanowiska>(CzytajRekord(czytnik, rekord), czytnik)) BladUrwanegoPliku(plik);
+    return rekord;
+}
+}  // namespace
+
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik) { return Odczytaj(CzytajPlik(plik), plik); }
+
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const BlokadaZapisu& blokada) {
+    return Odczytaj(blokada.czytaj(), blokada.plik());
 }
 
 OdczytStanowiska CzytajUstawieniaStanowiskaCzesciowo(const Sciezka& plik) {
@@ -47,8 +56,8 @@ void UzupelnijUstawieniaStanowiska(UstawieniaStanowiska& r, int przeczytane, con
     for (int i = przeczytane; i < LiczbaPol<UstawieniaStanowiska>(); ++i) *pola[i] = Item::Tekst(zPamieci[i]);
 }
 
-UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
-                                                const QString& hasloAdministratora) {
+QByteArray TrescUstawienStanowiska(const Sciezka& plik, UstawieniaStanowiska& rekord,
+                                   const QString& hasloAdministratora) {
     const QString haslo = rekord.HasloStanowiska.tekst();
     const QString doZapisu = haslo.isEmpty() || JestSkrotemHasla(haslo)
                                  ? haslo
@@ -56,16 +65,24 @@ UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaS
     if (doZapisu != haslo) rekord.HasloStanowiska = Item::Tekst(doZapisu);
     QByteArray tresc;
     ZapiszRekord(tresc, rekord, Ksztalt::WierszNaRekord);
-    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tym.dta"), tresc);
+    return tresc;
+}
+
+UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
+                                                const QString& hasloAdministratora) {
+    const QByteArray tresc = TrescUstawienStanowiska(plik, rekord, hasloAdministratora);
+    ZapisPrzezPlikTymczasowy(plik, QString::fromUtf16(TymczasowyStanowiska), tresc);
     return rekord;
 }
 
 UstawieniaStanowiska PrzepiszUstawieniaStanowiska(const Sciezka& plik,
                                                   const std::function<void(UstawieniaStanowiska&)>& zmiana,
                                                   const QString& hasloAdministratora) {
-    UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(plik);
+    BlokadaZapisu blokada(plik);
+    UstawieniaStanowiska rekord = CzytajUstawieniaStanowiska(blokada);
     if (zmiana) zmiana(rekord);
-    return ZapiszUstawieniaStanowiska(plik, rekord, hasloAdministratora);
+    blokada.przepisz(QString::fromUtf16(TymczasowyStanowiska), TrescUstawienStanowiska(plik, rekord, hasloAdministratora));
+    return rekord;
 }
 
 UstawieniaStanowiska NoweUstawieniaStanowiska(const QString& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 // instalka.dat: the record of one workstation, one line of 8 items.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <functional>
@@ -23,8 +24,10 @@ struct UstawieniaStanowiska {
 // instalka.dat of a folder (the current folder at start-up, the program folder afterwards).
 Sciezka PlikStanowiska(const QString& folder);
 
-// The record; error 53 (or 76) when the file is missing, 62 when it holds fewer than 8 items.
+// The record; error 53 (or 76) when the file is missing, 62 (naming the file) when it holds fewer than 8
+// items or ends inside the last one.
 UstawieniaStanowiska CzytajUstawieniaStanowiska(const Sciezka& plik);
+UstawieniaStanowiska CzytajUstawieniaStanowiska(const BlokadaZapisu& blokada);
 
 // The items the file holds, in order, when it may hold fewer than 8 (a record of an older installation);
 // error 53 (or 76) when the file is missing.
@@ -39,15 +42,22 @@ OdczytStanowiska CzytajUstawieniaStanowiskaCzesciowo(const Sciezka& plik);
 // and the working date.
 void UzupelnijUstawieniaStanowiska(UstawieniaStanowiska& rekord, int przeczytane, const AppState& stan);
 
-// Writes the record as one line through tym.dta beside it. A workstation password still held in the clear
+// The line the record is written as, the record itself made ready as ZapiszUstawieniaStanowiska makes it.
+QByteArray TrescUstawienStanowiska(const Sciezka& plik, UstawieniaStanowiska& rekord,
+                                   const QString& hasloAdministratora = {});
+// The workstation record's temporary file, beside it.
+inline constexpr char16_t TymczasowyStanowiska[] = u"tym.dta";
+
+// Writes the record as one line through tym.dta beside it, under the file's hold. A workstation password still held in the clear
 // is written as its hash (the administrator's own hash text when it is the administrator password, which
 // is taken from dane\Serwer.dta of the record's folder, or `hasloAdministratora` when that has none).
 // Returns the record as written.
 UstawieniaStanowiska ZapiszUstawieniaStanowiska(const Sciezka& plik, UstawieniaStanowiska rekord,
                                                 const QString& hasloAdministratora = {});
 
-// Reads the record, lets `zmiana` set the items of one writer, and writes it back with every other item
-// exactly as read. Returns the record as written.
+// Holds the file, reads the record, lets `zmiana` set the items of one writer, and writes it back with every
+// other item exactly as read, so that what another workstation stored meanwhile stays. Returns the record
+// as written.
 UstawieniaStanowiska PrzepiszUstawieniaStanowiska(const Sciezka& plik,
                                                   const std::function<void(UstawieniaStanowiska&)>& zmiana,
                                                   const QString& hasloAdministratora = {});

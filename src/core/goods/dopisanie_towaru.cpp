@@ -318,8 +318,11 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
         krok = 2;
-        // The new record's number is the count of records in the file plus one, whatever the grid shows.
-        const long long n = static_cast<long long>(plik.istniejePlik() ? CzytajTowary(plik).size() : 0) + 1;
+        // The new record's number is the count of records in the file plus one, whatever the grid shows;
+        // the file is held from the count to the append, so that two entries never take one number.
+        BlokadaZapisu blokada(plik);
+        const long long n =
+            static_cast<long long>(blokada.istnieje() ? CzytajCaleRekordy<Towar>(blokada).size() : 0) + 1;
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
         k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
@@ -356,7 +359,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         krok = 7;
         QByteArray linia;
         ZapiszRekord(linia, t, Ksztalt::WierszNaRekord);
-        DopiszDoPliku(plik, linia);
+        blokada.dopisz(linia);
 
         krok = 8;
         const float nettoDoMarzy = NettoZBrutto(k.BruttoSprzedazy, k.StawkaSprzedazy);

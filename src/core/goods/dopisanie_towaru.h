@@ -47,7 +47,7 @@ private:
     const std::array<QString, LiczbaSlotowVat>& stawki_;
 };
 
-// "Popraw dane ! Błąd nr. 13 w lini 5 Type mismatch": a price calculator that could not go on.
+// "Popraw dane ! Błąd nr. 13 w lini 5 Niezgodność typów": a price calculator that could not go on.
 WzorBledu BladKalkulatora();
 
 // What the entry window loads: the number the next record takes, the groups and the template list.

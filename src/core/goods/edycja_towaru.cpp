@@ -224,7 +224,9 @@ WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr,
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
         krok = 2;
-        std::vector<Towar> towary = CzytajTowary(plik);
+        // Held from the reading to the rename: a sale made meanwhile on another workstation stays.
+        BlokadaZapisu blokada(plik);
+        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(blokada);
         const double szukany = LiczbaZKropka(nr);
         bool znaleziony = false;
         for (Towar& t : towary) {
@@ -253,7 +255,8 @@ WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr,
             return w;
         }
         krok = 11;
-        if (!PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Edycja, towary, d)) return w;
+        if (!PrzepiszPlikTowarowy(blokada, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Edycja), towary, d))
+            return w;
     } catch (const Blad& b) {
         PokazBlad(d, b, krok, BladTowarow());
         return w;

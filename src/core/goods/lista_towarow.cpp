@@ -125,13 +125,13 @@ void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
     ListaTowarow lista;
-    lista.wiersze.reserve(static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n')) + 1);
+    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
     CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
     while (!czytnik.koniec()) {
         // Each record is read straight into the row that will hold it.
         WierszTowaru& w = lista.wiersze.emplace_back();
-        if (CzytajRekord(czytnik, w.rekord) < LiczbaPol<Towar>()) {
+        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
             // The record cut off by the end of the file is not listed. The list's own load goes on
             // without it; the reload of the file switch and the filters stop there with input past
             // the end, at their reading step.

@@ -47,7 +47,7 @@ QString NajblizszyWczesniejszyDzien(const QString& katalog, int dzien, int miesi
 // only above 99 999,99 zł, where seven digits drop the grosze, but also wherever a line is worth a
 // fraction of a grosz, as goods sold by weight are (0,5 kg at 6,495 zł carries 3,25, not 3,2475).
 std::int64_t GotowkaDoPrzeniesienia(const std::vector<PozycjaUtargu>& linie) {
-    std::int64_t grosze = 0;
+    SumaKwot grosze;
     for (const auto& l : linie) {
         double ilosc = 0;
         if (l.Ilosc.jestLiczba()) {
@@ -61,9 +61,9 @@ std::int64_t GotowkaDoPrzeniesienia(const std::vector<PozycjaUtargu>& linie) {
         const double cena = l.CenaBrutto.jestLiczba()                 ? LiczbaZPozycji(l.CenaBrutto)
                             : JestLiczbaRegionalna(cenaTekst)         ? LiczbaRegionalna(cenaTekst)
                                                                       : LiczbaZKropka(cenaTekst);
-        grosze += GroszeKwoty(ilosc * cena);
+        grosze.dodaj(ilosc * cena);
     }
-    return grosze;
+    return grosze.grosze();
 }
 
 PozycjaUtargu LiniaPrzeniesienia(bool znaleziono, std::int64_t grosze, const QString& dataListy) {
@@ -113,12 +113,15 @@ WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
 
     try {
         const Sciezka dzisiaj = SciezkaUtargu(katalog, dataListy);
-        // A day already opened keeps its one carry-over line.
-        if (!dzisiaj.istniejePlik()) {
+        // A day already opened keeps its one carry-over line, also when two workstations open it at once:
+        // the file is held from the test to the append.
+        BlokadaZapisu blokada(dzisiaj);
+        if (!blokada.istnieje()) {
             const QString poprzedni = NajblizszyWczesniejszyDzien(katalog, data.day(), data.month(), dataListy.mid(6, 4));
             std::int64_t grosze = 0;
             if (!poprzedni.isEmpty()) grosze = GotowkaDoPrzeniesienia(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
-            DopiszDoUtargu(dzisiaj, {LiniaPrzeniesienia(!poprzedni.isEmpty(), grosze, dataListy)});
+            blokada.dopisz(ZapiszRekordy(std::vector<PozycjaUtargu>{LiniaPrzeniesienia(!poprzedni.isEmpty(), grosze, dataListy)},
+                                         Ksztalt::WierszNaRekord));
             wynik.dopisanoPrzeniesienie = true;
             wynik.dzienPoprzedni = poprzedni;
             wynik.przeniesioneGrosze = grosze;

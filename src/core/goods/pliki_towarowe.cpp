@@ -30,15 +30,20 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
     return plik == PlikTowarowy::Towary ? QStringLiteral("Tymcz.dta") : QStringLiteral("TymczP.dta");
 }
 
-bool PrzepiszPlikTowarowy(const Sciezka& plik, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
+bool BrakPlikuTymczasowego(const Blad& b, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs) {
+    if (b.numer() != NumerBledu::BrakPliku || b.plik() != ZnajdzSciezke(plik.folder(), nazwaTymczasowa).pelna())
+        return false;
+    dialogs.Komunikat(QStringLiteral("Sprzedaż nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
+                      QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+    return true;
+}
+
+bool PrzepiszPlikTowarowy(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
                           Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), nazwaTymczasowa);
     try {
-        ZapisPrzezPlikTymczasowy(plik, nazwaTymczasowa, ZapiszTowary(towary), przedZamiana);
+        blokada.przepisz(nazwaTymczasowa, ZapiszTowary(towary), przedZamiana);
     } catch (const Blad& b) {
-        if (b.numer() != NumerBledu::BrakPliku || b.plik() != tymczasowy.pelna()) throw;
-        dialogs.Komunikat(QStringLiteral("Sprzedaż nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
-                          QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+        if (!BrakPlikuTymczasowego(b, blokada.plik(), nazwaTymczasowa, dialogs)) throw;
         return false;
     }
     return true;
@@ -46,8 +51,8 @@ bool PrzepiszPlikTowarowy(const Sciezka& plik, const QString& nazwaTymczasowa, c
 
 bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
                           const std::vector<Towar>& towary, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    return PrzepiszPlikTowarowy(SciezkaPlikuTowarowego(stan, plik), NazwaPlikuTymczasowego(plik, rodzaj), towary,
-                                dialogs, przedZamiana);
+    BlokadaZapisu blokada(SciezkaPlikuTowarowego(stan, plik));
+    return PrzepiszPlikTowarowy(blokada, NazwaPlikuTymczasowego(plik, rodzaj), towary, dialogs, przedZamiana);
 }
 
 bool TowarONumerze(const Towar& t, double szukany) { return !t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany; }

@@ -42,15 +42,19 @@ long long NumerNowegoTowaru(const std::vector<Towar>& towary);
 // Throws Blad when the file is missing.
 void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody);
 
-// "Błąd nr 53 w lini 2 File not found", titled with the program's name: the failure of a goods operation.
+// "Błąd nr 53 w lini 2 Nie znaleziono pliku", titled with the program's name: the failure of a goods operation.
 WzorBledu BladTowarow();
 
-// The whole goods file is written anew through its temporary file. When the temporary file is not there
-// to take the goods file's place, "Sprzedaż nie zrealizowana !" is shown and false returned, with the
-// goods file left as it was. Other errors (a goods file held by another writer, a failed write) are
-// thrown as Blad and leave the goods file as it was too.
-bool PrzepiszPlikTowarowy(const Sciezka& plik, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
+// The whole goods file is written anew through its temporary file, under the hold the writer took before
+// it read the file. When the temporary file is not there to take the goods file's place, "Sprzedaż nie
+// zrealizowana !" is shown and false returned, with the goods file left as it was. Other errors (a goods
+// file held by another writer, a failed write) are thrown as Blad and leave the goods file as it was too.
+bool PrzepiszPlikTowarowy(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const std::vector<Towar>& towary,
                           Dialogs& dialogs, const PunktPrzepisania& przedZamiana = {});
+// The same for a writer that does not read the file first: the hold is taken for the write alone.
 bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
                           const std::vector<Towar>& towary, Dialogs& dialogs,
                           const PunktPrzepisania& przedZamiana = {});
+// True, after "Sprzedaż nie zrealizowana !", when the error is the temporary file `nazwaTymczasowa` of the
+// goods file `plik` gone before it could take the file's place.
+bool BrakPlikuTymczasowego(const Blad& blad, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs);

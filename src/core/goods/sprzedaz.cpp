@@ -75,39 +75,53 @@ PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& r
     return p;
 }
 
+namespace {
+
+// The sale's change of the goods records read under the hold: the stock of record `nr` lowered by `ilosc`,
+// its quantity sold raised and its last sale dated; every record's Ilosc kept in "#####0.00". False when
+// no record has that number (the message has been shown).
+bool ZmienStan(std::vector<Towar>& towary, const QString& nr, float ilosc, const QString& dataListy, Dialogs& dialogs) {
+    const double szukany = LiczbaZKropka(nr);
+    bool znaleziony = false;
+    for (Towar& t : towary) {
+        // A price stored with a point is written back with the comma.
+        if (!JestLiczbaRegionalna(t.CenaBruttoSprzedazy.tekst())) {
+            QString c = t.CenaBruttoSprzedazy.tekst();
+            if (c != KropkaNaPrzecinek(c)) t.CenaBruttoSprzedazy = Item::Tekst(c);
+        }
+        if (TowarONumerze(t, szukany)) {
+            znaleziony = true;
+            t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
+            t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
+            t.DataOstatniejSprzedazy = Item::Tekst(dataListy);
+        } else {
+            const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");
+            if (ilosc6 != t.Ilosc.tekst()) t.Ilosc = Item::Tekst(ilosc6);
+        }
+    }
+    // A row whose record is no longer in the file sells nothing: no queue line without its stock.
+    if (!znaleziony)
+        dialogs.Komunikat(QStringLiteral(" Sprzedawanej pozycji nr ") + nr.trimmed() +
+                              QStringLiteral(" nie ma w zbiorze towarów - odśwież listę ! "),
+                          Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Sprzedaż nie zrealizowana !"));
+    return znaleziony;
+}
+
+}  // namespace
+
 bool ZmniejszStanPoSprzedazy(AppState& stan, PlikTowarowy rodzaj, const QString& nr, float ilosc, Dialogs& dialogs) {
     int krok = 1;
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
         krok = 3;
-        std::vector<Towar> towary = CzytajTowary(plik);
-        const double szukany = LiczbaZKropka(nr);
-        bool znaleziony = false;
-        for (Towar& t : towary) {
-            // A price stored with a point is written back with the comma.
-            if (!JestLiczbaRegionalna(t.CenaBruttoSprzedazy.tekst())) {
-                QString c = t.CenaBruttoSprzedazy.tekst();
-                if (c != KropkaNaPrzecinek(c)) t.CenaBruttoSprzedazy = Item::Tekst(c);
-            }
-            if (TowarONumerze(t, szukany)) {
-                znaleziony = true;
-                t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
-                t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
-                t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
-            } else {
-                const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");
-                if (ilosc6 != t.Ilosc.tekst()) t.Ilosc = Item::Tekst(ilosc6);
-            }
-        }
-        // A row whose record is no longer in the file sells nothing: no queue line without its stock.
-        if (!znaleziony) {
-            dialogs.Komunikat(QStringLiteral(" Sprzedawanej pozycji nr ") + nr.trimmed() +
-                                  QStringLiteral(" nie ma w zbiorze towarów - odśwież listę ! "),
-                              Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Sprzedaż nie zrealizowana !"));
-            return false;
-        }
+        // Held from the reading to the rename, so that a sale or an append of another workstation in
+        // between is neither lost nor overwritten.
+        BlokadaZapisu blokada(plik);
+        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(blokada);
+        if (!ZmienStan(towary, nr, ilosc, stan.data.DataListy, dialogs)) return false;
         krok = 4;
-        return PrzepiszPlikTowarowy(stan, rodzaj, RodzajPrzepisania::Sprzedaz, towary, dialogs);
+        return PrzepiszPlikTowarowy(blokada, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), towary,
+                                    dialogs);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladOtwarciaBazTowarowych());
         return false;
@@ -148,9 +162,14 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
     }
     (void)cenaBrutto;
 
+    // Steps 3 and 4 are the stock change's own, reported in its spelling.
+    constexpr int OdczytTowarow = 3, ZapisTowarow = 4, Kolejka = 10, Licznik = 11;
     int krok = 5;
+    const QString tymczasowy = NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz);
+    Sciezka plik;
+    ZapisWieluPlikow zapis;
     try {
-        const Sciezka plik = SciezkaPlikuTowarowego(stan, s.plik);
+        plik = SciezkaPlikuTowarowego(stan, s.plik);
         if (PlikZajety(plik.pelna(), dialogs)) {
             Niedostepny(dialogs);
             return w;
@@ -159,43 +178,45 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
         const QString katalog = KatalogFirmy(stan);
         const Sciezka kolejka = ZnajdzSciezkeTworzac(katalog, u"paragon\\Paragon.tym");
         const Sciezka licznikPlik = SciezkaLicznikaParagonow(katalog);
-        bool nowyLicznik = false;
+        // The goods file, the queue and the counter are held from their reading to the end of the save, and
+        // written all or none: a sale whose stock cannot be lowered queues nothing, a line the queue cannot
+        // take leaves the stock as it was.
+        krok = OdczytTowarow;
+        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(plik, ZapisTowarow));
+        if (!ZmienStan(towary, nr, ilosc, stan.data.DataListy, dialogs)) return w;
+        zapis.zapisz(plik, tymczasowy, ZapiszTowary(towary));
+        krok = Kolejka;
+        zapis.wez(kolejka, Kolejka);
+        zapis.dopisz(kolejka, ZapiszRekordy(std::vector<PozycjaUtargu>{LiniaSprzedazy(k, ilosc, s.rabat)},
+                                            Ksztalt::WierszNaRekord));
+        krok = Licznik;
+        BlokadaZapisu& licznikB = zapis.wez(licznikPlik, Licznik);
+        const bool nowyLicznik = !licznikB.istnieje();
         LicznikParagonow licznik;
-        if (!licznikPlik.istniejePlik()) {
+        if (nowyLicznik) {
             // A missing counter is created with the receipt already marked open.
-            licznik.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
             licznik.PortKasy = Item::Tekst(stan.wlasna.PortKasyFiskalnej);
-            nowyLicznik = true;
         } else {
-            licznik = CzytajLicznikParagonow(licznikPlik).licznik;
+            CzytnikPozycji czytnik(licznikB.czytaj());
+            CzytajRekord(czytnik, licznik);
         }
-        krok = 9;
-        const PozycjaUtargu linia = LiniaSprzedazy(k, ilosc, s.rabat);
-        const QByteArray przed = CzytajPlik(plik);
-
-        // The stock first: a sale whose stock cannot be lowered queues nothing.
-        krok = 12;
-        if (!ZmniejszStanPoSprzedazy(stan, s.plik, nr, ilosc, dialogs)) return w;
-        krok = 10;
-        try {
-            DopiszDoUtargu(kolejka, {linia});
-        } catch (const Blad&) {
-            // The queue could not take the line: the goods file goes back to what it held.
-            std::vector<Towar> stare = CzytajTowary(QByteArray(przed)).rekordy;
-            PrzepiszPlikTowarowy(plik, NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz), stare, dialogs);
-            throw;
-        }
-        krok = 11;
-        if (nowyLicznik || !licznik.otwarty()) {
+        const bool otworz = nowyLicznik || !licznik.otwarty();
+        if (otworz) {
             licznik.ParagonOtwarty = Item::Tekst(QStringLiteral("1"));
-            ZapiszLicznikParagonow(licznikPlik, licznik);
-            if (!nowyLicznik) stan.siatka.ZnacznikKlawisza = 0;
+            QByteArray linia;
+            ZapiszRekord(linia, licznik, Ksztalt::WierszNaRekord);
+            zapis.zapisz(licznikPlik, QStringLiteral("NumeratorZ.dta"), linia);
         }
+        zapis.zatwierdz();
+        if (otworz && !nowyLicznik) stan.siatka.ZnacznikKlawisza = 0;
         w.sprzedano = true;
         w.nowaIlosc = FormatujLiczbe(iloscWSiatce - ilosc, u"####0.00");
         return w;
     } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok, BladTowarow());
+        if (zapis.krokBledu() != 0) krok = zapis.krokBledu();
+        if (krok == ZapisTowarow && BrakPlikuTymczasowego(b, plik, tymczasowy, dialogs)) return w;
+        PokazBlad(dialogs, b, krok,
+                  krok == OdczytTowarow || krok == ZapisTowarow ? BladOtwarciaBazTowarowych() : BladTowarow());
         return w;
     }
 }
@@ -239,30 +260,26 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
                               p.wiersz->komorka(K::Nazwa) + u'\n',
                           Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Przesuniecie do ") + slowo) != Odpowiedz::Tak)
         return false;
+    constexpr int Dopisanie = 6, PrzepisanieZrodla = 7;
     int krok = 4;
-    Sciezka docelowy;
-    std::size_t liczbaDocelowych = 0;
-    // The source could not be rewritten: the appended record is taken back out of the target, so that
-    // the record never stands in both files.
-    const auto cofnij = [&] {
-        try {
-            const std::vector<Towar> cele = CzytajTowary(docelowy);
-            if (cele.size() == liczbaDocelowych + 1)
-                PrzepiszPlikTowarowy(docelowy, NazwaPlikuTymczasowego(cel, RodzajPrzepisania::Sprzedaz),
-                                     std::vector<Towar>(cele.begin(), cele.end() - 1), dialogs);
-        } catch (const Blad&) {
-        }
-    };
+    Sciezka zrodlo;
+    const QString tymczasowy = NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz);
+    ZapisWieluPlikow zapis;
     try {
-        const Sciezka zrodlo = SciezkaPlikuTowarowego(stan, p.plik);
-        docelowy = SciezkaPlikuTowarowego(stan, cel);
+        zrodlo = SciezkaPlikuTowarowego(stan, p.plik);
+        const Sciezka docelowy = SciezkaPlikuTowarowego(stan, cel);
         if (PlikZajety(zrodlo.pelna(), dialogs) || PlikZajety(docelowy.pelna(), dialogs)) {
             Niedostepny(dialogs);
             return false;
         }
         krok = 5;
-        std::vector<Towar> towary = CzytajTowary(zrodlo);
-        liczbaDocelowych = CzytajTowary(docelowy).size();
+        // Both files are held from their reading until the record stands in exactly one of them, always in
+        // the same order, so that two workstations moving goods the other way round cannot hold each other.
+        const bool zTowarow = p.plik == PlikTowarowy::Towary;
+        zapis.wez(zTowarow ? zrodlo : docelowy, zTowarow ? PrzepisanieZrodla : Dopisanie);
+        zapis.wez(zTowarow ? docelowy : zrodlo, zTowarow ? Dopisanie : PrzepisanieZrodla);
+        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(zrodlo));
+        const std::size_t liczbaDocelowych = CzytajCaleRekordy<Towar>(zapis.wez(docelowy)).size();
         // The chosen record by its position in the file, provided it is still the record the row shows.
         const auto pozycja = static_cast<std::size_t>(p.wiersz->pozycja);
         // Compared by the fields that name the goods: a sale since the load changes only the stock.
@@ -278,7 +295,7 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
                               Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Przeniesienia "));
             return false;
         }
-        krok = 6;
+        krok = Dopisanie;
         Towar przenoszony = towary[pozycja - 1];
         przenoszony.Nr = Item::Liczba(static_cast<long long>(liczbaDocelowych + 1));
         towary.erase(towary.begin() + static_cast<std::ptrdiff_t>(pozycja - 1));
@@ -290,18 +307,15 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
         }
         QByteArray linia;
         ZapiszRekord(linia, przenoszony, Ksztalt::WierszNaRekord);
-        DopiszDoPliku(docelowy, linia);
-        krok = 7;
-        if (!PrzepiszPlikTowarowy(zrodlo, NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz), towary,
-                                  dialogs)) {
-            cofnij();
-            return false;
-        }
+        zapis.dopisz(docelowy, linia);
+        zapis.zapisz(zrodlo, tymczasowy, ZapiszTowary(towary));
+        // The source's new content is ready before the append; a failure of either leaves both files as
+        // they were, so the record stands in exactly one of them.
+        zapis.zatwierdz();
     } catch (const Blad& b) {
-        // Step 7 fails with the record already appended to the target.
-        const bool dopisany = krok == 7;
-        PokazBlad(dialogs, b, krok, dopisany ? BladPrzepisaniaZrodla() : BladTowarow());
-        if (dopisany) cofnij();
+        if (zapis.krokBledu() != 0) krok = zapis.krokBledu();
+        if (krok == PrzepisanieZrodla && BrakPlikuTymczasowego(b, zrodlo, tymczasowy, dialogs)) return false;
+        PokazBlad(dialogs, b, krok, krok == PrzepisanieZrodla ? BladPrzepisaniaZrodla() : BladTowarow());
         return false;
     }
     dialogs.Komunikat(QStringLiteral(" Przeniesiono wybraną pozycje do ") + slowo, Przyciski::OK, Ikona::Informacja,

@@ -58,6 +58,6 @@ struct PrzeniesienieTowaru {
 // True when the record was moved: appended to the other file with its next number and taken out of the
 // shown one, whose records after it move up one number. Every other item of both files stays as it was.
 bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialogs);
-// "Błąd nr  75 w lini 7 Path/File access error": the shown file could not be rewritten after the record was
-// appended to the other one (taken back out again).
+// "Błąd nr  75 w lini 7 Błąd dostępu do ścieżki lub pliku": the shown file could not be rewritten; the other file keeps
+// no copy of the record.
 WzorBledu BladPrzepisaniaZrodla();

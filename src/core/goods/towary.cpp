@@ -13,7 +13,11 @@ namespace {
 
 void Pokaz(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OK, Ikona::Brak, TytulProgramu()); }
 
-void PokazBladListy(Dialogs& d, const BladListy& b) { PokazBlad(d, b.blad, b.krok, BladTowarow()); }
+// A file that ends inside a record is named in the message.
+void PokazBladListy(Dialogs& d, const BladListy& b, const Sciezka& plik) {
+    const Blad& blad = b.blad;
+    PokazBlad(d, blad.plik().isEmpty() ? Blad(blad.numer(), blad.opis(), plik.pelna()) : blad, b.krok, BladTowarow());
+}
 
 }  // namespace
 
@@ -109,9 +113,11 @@ WynikOtwarciaListy OtworzListeTowarow(AppState& stan, Dialogs& dialogs, const Po
     }
     w.lista = WczytajListeTowarow(std::move(bajty), postep);
     if (w.lista.blad) {
-        PokazBladListy(dialogs, *w.lista.blad);
+        PokazBladListy(dialogs, *w.lista.blad, plik);
         return w;
     }
+    // A file cut inside a record: the whole records are listed and the user is told once which file it is.
+    if (w.lista.urwany) PokazBlad(dialogs, Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna()), 2, BladTowarow());
     if (!w.lista.urwany) {
         // The group list, the receipt counter and the editing access.
         bool grupyUrwane = false;
@@ -161,8 +167,9 @@ WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& di
     WynikListy w;
     ListaTowarow& lista = w.lista;
     int krok = 100;
+    Sciezka plik;
     try {
-        const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
+        plik = SciezkaPlikuTowarowego(stan, rodzaj);
         krok = 102;
         if (rodzaj == PlikTowarowy::Pozostale && !plik.istniejePlik() && QFileInfo(plik.folder()).isDir()) {
             QByteArray linia;
@@ -175,7 +182,7 @@ WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& di
         return w;
     }
     if (lista.blad) {
-        PokazBladListy(dialogs, *lista.blad);
+        PokazBladListy(dialogs, *lista.blad, plik);
         return w;
     }
     if (!lista.wiersze.empty()) {
@@ -193,8 +200,9 @@ WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dia
                           QStringLiteral("Popraw w operacjach bazowych!"));
     };
     QByteArray bajty;
+    Sciezka plik;
     try {
-        const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzajPliku);
+        plik = SciezkaPlikuTowarowego(stan, rodzajPliku);
         if (z.rodzaj == RodzajFiltru::Grupa) stan.siatka.SciezkaPliku = plik.pelna();
         bajty = CzytajPlik(plik);
     } catch (const Blad& b) {
@@ -215,7 +223,7 @@ WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dia
     }
     if (lista.blad) {
         if (z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu) bladZapisu(lista.blad->nrRekordu);
-        else PokazBladListy(dialogs, *lista.blad);
+        else PokazBladListy(dialogs, *lista.blad, plik);
         return w;
     }
     // A file that ends inside a record ends the date filter without a message, keeping the rows before it.

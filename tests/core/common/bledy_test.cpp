@@ -32,12 +32,12 @@ TEST(PokazBlad, KazdaRodzinaWSwojejPisowni) {
     };
     const Przypadek przypadki[] = {
         {"ogolny", [] { return WzorBledu{}; }, dostep, 1, u" Błąd nr 75 w linii 1", Ikona::Brak, {}},
-        {"towary", BladTowarow, dostep, 2, u"Błąd nr 75 w lini 2 Path/File access error", Ikona::Brak, tytul},
-        {"kalkulator", BladKalkulatora, bezPliku, 5, u"Popraw dane ! Błąd nr. 13 w lini 5 Type mismatch", Ikona::Brak,
+        {"towary", BladTowarow, dostep, 2, u"Błąd nr 75 w lini 2 Błąd dostępu do ścieżki lub pliku", Ikona::Brak, tytul},
+        {"kalkulator", BladKalkulatora, bezPliku, 5, u"Popraw dane ! Błąd nr. 13 w lini 5 Niezgodność typów", Ikona::Brak,
          tytul},
         {"otwarcie baz", BladOtwarciaBazTowarowych, dostep, 1, u"Błąd otwarcia baz towarowych 75 w lini 1",
          Ikona::Krytyczna, tytul},
-        {"przepisanie zrodla", BladPrzepisaniaZrodla, dostep, 7, u"Błąd nr  75 w lini 7 Path/File access error",
+        {"przepisanie zrodla", BladPrzepisaniaZrodla, dostep, 7, u"Błąd nr  75 w lini 7 Błąd dostępu do ścieżki lub pliku",
          Ikona::Brak, tytul},
         {"wydruk remanentu", BladWydrukuRemanentu, dostep, 3, u" Bład nr 75 w linii 3", Ikona::Brak, tytul},
         {"firma z plikiem", BladFirmy, dostep, 3, u" Błąd nr 75 w linii 3  Permission denied /dane/F/bazy/Towary.dta",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST(ZaokraglijFormatem, LiczbaITekstZgodnePrzyPolGroszaDoMiliarda) {
                             EXPECT_EQ(tekst, FormatujLiczbe(kwota, u"0.00")) << TekstLiczby(kwota).toStdString();
                             EXPECT_EQ(ZaokraglijFormatemPojedynczo(kwota), static_cast<float>(zTekstu));
                             double zmienna = kwota;
-                            ZaokraglijFormatem(zmienna);
+                            ZaokraglijFormatem(&zmienna);
                             EXPECT_EQ(zmienna, zTekstu) << tekst.toStdString();
                         }
                     }
@@ -187,4 +188,29 @@ TEST(ZaokraglijDoGroszyWGore, Przypadki) {
     QString t = QStringLiteral("0,125");
     EXPECT_DOUBLE_EQ(ZaokraglijDoGroszyWGore(&t), 0.13);
     EXPECT_EQ(t, QStringLiteral("0,126"));
+}
+
+TEST(GroszeKwoty, KwotaPozaPlikamiToBlad13ISumaSieNieZawija) {
+    struct P {
+        double kwota;
+        bool przyjeta;
+    };
+    const P przypadki[] = {{NajwiekszaKwota, true},   {-NajwiekszaKwota, true}, {1e13, false},
+                           {12345678901234567890.0, false}, {-1e300, false}, {std::numeric_limits<double>::infinity(), false},
+                           {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const P& p : przypadki) {
+        try {
+            (void)GroszeKwoty(p.kwota);
+            EXPECT_TRUE(p.przyjeta) << p.kwota;
+        } catch (const Blad& b) {
+            EXPECT_FALSE(p.przyjeta) << p.kwota;
+            EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
+        }
+    }
+    SumaKwot suma;
+    suma.dodaj(NajwiekszaKwota);
+    EXPECT_THROW(suma.dodaj(0.01), Blad);
+    EXPECT_EQ(suma.grosze(), NajwiecejGroszy);  // the sum keeps its value, it never wraps negative
+    EXPECT_THROW(suma.dodajGrosze(std::numeric_limits<std::int64_t>::max()), Blad);
+    EXPECT_EQ(suma.grosze(), NajwiecejGroszy);
 }

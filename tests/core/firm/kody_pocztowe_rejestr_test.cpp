@@ -52,9 +52,11 @@ TEST(KodyPocztoweRejestr, DopisanieNumerujePoWpisach) {
     ASSERT_TRUE(DopiszKodPocztowy(nowa.stan, Pola(), nowa.dialogi));
     EXPECT_TRUE(nowa.plik().startsWith(QStringLiteral("\"1\",\"31-002\"")));
 
-    SrodowiskoTestowe bezFolderu;  // no Parametry folder: nothing, and no message
+    SrodowiskoTestowe bezFolderu;  // no Parametry folder: nothing written, and the user is told
     EXPECT_FALSE(DopiszKodPocztowy(bezFolderu.stan, Pola(), bezFolderu.dialogi));
-    EXPECT_TRUE(bezFolderu.dialogi.komunikaty().isEmpty());
+    ASSERT_EQ(bezFolderu.dialogi.komunikaty().size(), 1);
+    EXPECT_EQ(bezFolderu.dialogi.komunikaty()[0], QStringLiteral(" Błąd nr 76 w linii 1  Nie znaleziono ścieżki"));
+    EXPECT_EQ(bezFolderu.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
 }
 
 TEST(KodyPocztoweRejestr, ZapisEdycjiRenumerujeIZachowujeUlice) {
@@ -81,10 +83,13 @@ TEST(KodyPocztoweRejestr, ZapisEdycjiRenumerujeIZachowujeUlice) {
     EXPECT_TRUE(n.plik().startsWith(QStringLiteral("\"1\",\"00-950\"")));
     EXPECT_EQ(n.dialogi.komunikaty().size(), 1);
 
-    // A register ending inside an entry is left as it was, without a message.
+    // A register ending inside an entry is left as it was, and named to the user; so is it by the append.
     Firma k(QStringLiteral("\"1\",\"00-950\",\"Warszawa\"\n"));
     EXPECT_FALSE(
         ZapiszKodPocztowy(k.stan, QStringLiteral("00-950"), QStringLiteral("Warszawa"), QString(), p, k.dialogi));
+    EXPECT_FALSE(DopiszKodPocztowy(k.stan, p, k.dialogi));
     EXPECT_EQ(k.plik(), QStringLiteral("\"1\",\"00-950\",\"Warszawa\"\r\n"));
-    EXPECT_TRUE(k.dialogi.komunikaty().isEmpty());
+    const QString urwany = QStringLiteral(" Błąd nr 62 w linii 1  Próba odczytu poza końcem pliku ") + k.folder.sciezka() +
+                           QStringLiteral("/FIRMA/Parametry/KodyPocztowe.dta");
+    EXPECT_EQ(k.dialogi.komunikaty(), QStringList({urwany, urwany}));
 }

@@ -108,14 +108,15 @@ TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
         {Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"10,00\"")) + u'\n' +
              Linia(2, QStringLiteral("\"23\""), QStringLiteral("\"abc\"")) + u'\n',
          QStringLiteral(" Bład nr 13 w lini 2")},
-        {QStringLiteral("1,\"KAWA\",\"HURT\",\"10,00\",\"23\"\n"), QStringLiteral(" Bład nr 62 w lini 1")},
+        // A cut file is named, so that the user knows which one to mend.
+        {QStringLiteral("1,\"KAWA\",\"HURT\",\"10,00\",\"23\"\n"), QStringLiteral(" Bład nr 62 w lini 1 %1/FIRMA/bazy/Towary.dta")},
     };
     for (const P& p : przypadki) {
         Firma f({});
         f.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), p.tresc);
         const QByteArray przed = f.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"));
         EXPECT_FALSE(PrzecenaTowarow(f.stan, QStringLiteral("10"), f.dialogi).zapisano);
-        EXPECT_EQ(f.dialogi.komunikaty().back(), p.komunikat);
+        EXPECT_EQ(f.dialogi.komunikaty().back(), p.komunikat.contains(u'%') ? p.komunikat.arg(f.folder.sciezka()) : p.komunikat);
         EXPECT_EQ(f.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), przed);
     }
 

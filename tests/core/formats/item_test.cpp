@@ -113,7 +113,11 @@ TEST(KodekPozycji, RekordUcietyPrzezKoniecPliku) {
     };
     const Przypadek przypadki[] = {
         {"1,2,3\r\n4,5,\r\n", false, 2},       // an empty last item after a comma is there
-        {"1,2,3\r\n4,5,", false, 2},           // also without the final line end
+        {"1,2,3\r\n4,5,", true, 2},            // without the final line end the last item may be cut short
+        {"1,2,3\r\n4,5,6", true, 2},           // a number at the very end may be missing its last digits
+        {"1,2,3\r\n4,5,\"ab", true, 2},        // a text cut inside its quotes
+        {"1,2,\"3\r\n", true, 1},              // a text without its closing quote, a line end after it
+        {"1,2,\"3\"\r\n\x1a", false, 1},       // an end-of-file mark after the last line end
         {"\"a\"\r\n\"b\"\r\n\r\n", false, 1},  // one item per line, the last one empty
         {"1,2,3\r\n4,5\r\n", true, 2},         // the file ends inside the second record
         {"1,2,3\r\n\r\n\r\n", false, 1},       // blank lines after the last record are no record
@@ -135,4 +139,12 @@ TEST(KodekPozycji, RekordUcietyPrzezKoniecPliku) {
             EXPECT_EQ(CzytajRekordyPelne<Rekord3>(p.dane).size(), p.rekordy) << p.dane;
         }
     }
+}
+
+TEST(KodekPozycji, UszkodzonyPlikNieRezerwujePamieciPonadRekordy) {
+    // Megabytes of line ends around one record: room only for what the bytes can hold.
+    const QByteArray dane = QByteArray("1,2,3\r\n") + QByteArray(4 << 20, '\n');
+    const OdczytRekordow<Rekord3> odczyt = CzytajRekordy<Rekord3>(dane);
+    EXPECT_EQ(odczyt.rekordy.size(), 1u);
+    EXPECT_LE(odczyt.rekordy.capacity(), static_cast<std::size_t>(dane.size()) / 3 + 1);
 }

@@ -1,11 +1,18 @@
 #include "core/common/pliki.h"
 #include "core/formats/plik_danych.h"
 #include "support/dialogi_skryptowe.h"
+#include "core/common/bledy.h"
 #include "support/folder_testowy.h"
+#include "support/krotkie_oczekiwanie.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,4 +67,177 @@ TEST(PlikZajety, PlikTrzymanyPrzezInnyProcesJestZajety) {
     d.wyczysc();
     EXPECT_FALSE(PlikZajety(plik.pelna(), d));
     EXPECT_TRUE(d.komunikaty().isEmpty());
+}
+
+namespace {
+// Runs `praca` in a child process and gives its exit code (the child may change its limits freely).
+int WProcesie(const std::function<int()>& praca) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(praca());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+int NumerBleduZ(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Blad& b) {
+        return b.numer();
+    }
+    return 0;
+}
+}  // namespace
+
+TEST(BlokadaZapisu, ZajetyCzekaOgraniczenieIZglaszaBlad55) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1\n"));
+    {
+        BlokadaZapisu inna(plik);
+        const KrotkieOczekiwanie krotko;
+        EXPECT_EQ(NumerBleduZ([&] { ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "2\r\n"); }),
+                  NumerBledu::PlikOtwarty);
+        EXPECT_EQ(NumerBleduZ([&] { DopiszDoPliku(plik, "2\r\n"); }), NumerBledu::PlikOtwarty);
+    }
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("1\r\n"));
+    EXPECT_FALSE(f.plik(QStringLiteral("bazy\\Tymcz.dta")).istniejePlik());
+    // A writer that lets go within the wait: the next one waits for it and then writes.
+    const int dziecko = fork();
+    if (dziecko == 0) {
+        BlokadaZapisu chwilowa(plik);
+        usleep(300 * 1000);
+        _exit(0);
+    }
+    usleep(100 * 1000);
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "3\r\n");
+    waitpid(dziecko, nullptr, 0);
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("3\r\n"));
+}
+
+TEST(BlokadaZapisu, BrakDostepuToBlad75ABrakFolderu76) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("tylko\\Dane.dta"), QStringLiteral("1\n"));
+    EXPECT_EQ(NumerBleduZ([&] { DopiszDoPliku(ZnajdzSciezke(f.sciezka(), u"nie_ma\\x.dta"), "1\r\n"); }),
+              NumerBledu::BrakSciezki);
+    // A folder and file the writer may not change (a read-only share): an access error, not "busy". Root may
+    // write anything, so the child gives up root first.
+    ASSERT_EQ(::chmod(QFile::encodeName(f.sciezka()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plik.folder()).constData(), 0555), 0);
+    const int nr = WProcesie([&] {
+        if (getuid() == 0 && setuid(65534) != 0) return 99;
+        const int z = NumerBleduZ([&] { ZapisPrzezPlikTymczasowy(plik, QStringLiteral("tymczd.dta"), "2\r\n"); });
+        const int d = NumerBleduZ([&] { DopiszDoPliku(plik, "2\r\n"); });
+        return z == d ? z : 98;
+    });
+    ::chmod(QFile::encodeName(plik.folder()).constData(), 0755);
+    EXPECT_EQ(nr, NumerBledu::BladDostepu);
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("tylko\\Dane.dta")), QByteArray("1\r\n"));
+}
+
+TEST(Przepisanie, ZachowujeUprawnieniaIUsuwaPozostawionyTymczasowy) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapisz(QStringLiteral("Parametry\\Dodatki.dta"), QStringLiteral("1\n"));
+    // A temporary file left by a writer that stopped half-way is no obstacle and goes.
+    f.zapisz(QStringLiteral("Parametry\\DodatkiT.dta"), QStringLiteral("resztki"));
+    for (const mode_t tryb : {0600, 0640, 0664}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(plik.pelna()).constData(), tryb), 0);
+        ZapisPrzezPlikTymczasowy(plik, QStringLiteral("DodatkiT.dta"), "2\r\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(plik.pelna()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, tryb);
+    }
+    EXPECT_EQ(f.czytajBajty(QStringLiteral("Parametry\\Dodatki.dta")), QByteArray("2\r\n"));
+    EXPECT_FALSE(f.plik(QStringLiteral("Parametry\\DodatkiT.dta")).istniejePlik());
+}
+
+TEST(Dopisanie, KonczyOstatniRekordIPomijaPustyOgon) {
+    struct P {
+        const char* opis;
+        QByteArray przed, po;
+    };
+    const P przypadki[] = {
+        {"no final line end", "1,\"a\",5", "1,\"a\",5\r\n2,\"b\",6\r\n"},
+        {"a Unix line end stays", "1,\"a\",5\n", "1,\"a\",5\n2,\"b\",6\r\n"},
+        {"empty lines after the last record", "1,\"a\",5\r\n\r\n\r\n", "1,\"a\",5\r\n2,\"b\",6\r\n"},
+        {"an end-of-file mark", QByteArray("1,\"a\",5\r\n\x1a", 10), "1,\"a\",5\r\n2,\"b\",6\r\n"},
+        {"a mark without a line end", QByteArray("1,\"a\",5\x1a", 8), "1,\"a\",5\r\n2,\"b\",6\r\n"},
+        {"nothing but a blank line", "\r\n", "2,\"b\",6\r\n"},
+    };
+    for (const P& p : przypadki) {
+        FolderTestowy f;
+        const Sciezka plik = f.zapiszBajty(QStringLiteral("Magazyny\\Magazyny.dat"), p.przed);
+        DopiszDoPliku(plik, "2,\"b\",6\r\n");
+        EXPECT_EQ(CzytajPlik(plik), p.po) << p.opis;
+    }
+}
+
+TEST(Dopisanie, NieudaneZostawiaPlikBajtWBajt) {
+    // The file-size limit stops the append half-way; the file is cut back to what it held, a file that was
+    // missing stays missing, and the error is reported.
+    struct P {
+        const char* opis;
+        QByteArray przed;  // null: no file
+    };
+    const P przypadki[] = {
+        {"a whole file", "1,\"a\",5\r\n"},
+        {"a tail the append would drop", QByteArray("1,\"a\",5\r\n\r\n\x1a", 12)},
+        {"no file", QByteArray()},
+    };
+    for (const P& p : przypadki) {
+        FolderTestowy f;
+        const Sciezka plik = f.plik(QStringLiteral("paragon\\Paragon.tym"));
+        if (!p.przed.isNull()) f.zapiszBajty(QStringLiteral("paragon\\Paragon.tym"), p.przed);
+        const int nr = WProcesie([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16, 16};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+            return NumerBleduZ([&] { DopiszDoPliku(plik, QByteArray(100, 'x') + "\r\n"); });
+        });
+        EXPECT_EQ(nr, NumerBledu::BladDostepu) << p.opis;
+        EXPECT_EQ(plik.istniejePlik(), !p.przed.isNull()) << p.opis;
+        if (!p.przed.isNull()) EXPECT_EQ(CzytajPlik(plik), p.przed) << p.opis;
+    }
+}
+
+TEST(ZapisWieluPlikow, BladKtoregokolwiekZostawiaWszystkieJakByly) {
+    FolderTestowy f;
+    const Sciezka a = f.zapisz(QStringLiteral("MojaFirma.txt"), QStringLiteral("\"A\"\n"));
+    const Sciezka b = f.zapisz(QStringLiteral("instalka.dat"), QStringLiteral("\"B\"\n"));
+    const Sciezka c = f.zapisz(QStringLiteral("kolejka.tym"), QStringLiteral("1\n"));
+    struct Awaria {};
+    struct P {
+        const char* opis;
+        std::function<void()> przeszkoda;
+        PunktPrzepisania przedZamiana;  // of the second file
+        int krok;
+    };
+    const P przypadki[] = {
+        {"the second temporary file cannot be made",
+         [&] { QDir().mkpath(f.sciezka() + QStringLiteral("/tym.dta/x")); }, {}, 2},
+        {"the second file fails at its replacement, after the first was replaced", [] {},
+         [](const Sciezka&) { throw Blad(NumerBledu::BladDostepu, QStringLiteral("awaria")); }, 2},
+    };
+    for (const P& p : przypadki) {
+        p.przeszkoda();
+        ZapisWieluPlikow zapis;
+        zapis.wez(a, 1);
+        zapis.wez(b, 2);
+        zapis.wez(c, 3);
+        zapis.zapisz(a, QStringLiteral("MojaFirmaT.txt"), "\"A2\"\r\n");
+        zapis.zapisz(b, QStringLiteral("tym.dta"), "\"B2\"\r\n", p.przedZamiana);
+        zapis.dopisz(c, "2\r\n");
+        EXPECT_THROW(zapis.zatwierdz(), Blad) << p.opis;
+        EXPECT_EQ(zapis.krokBledu(), p.krok) << p.opis;
+        EXPECT_EQ(CzytajPlik(a), QByteArray("\"A\"\r\n")) << p.opis;
+        EXPECT_EQ(CzytajPlik(b), QByteArray("\"B\"\r\n")) << p.opis;
+        EXPECT_EQ(CzytajPlik(c), QByteArray("1\r\n")) << p.opis;
+        QDir(f.sciezka() + QStringLiteral("/tym.dta")).removeRecursively();
+    }
+    ZapisWieluPlikow zapis;
+    zapis.zapisz(a, QStringLiteral("MojaFirmaT.txt"), "\"A2\"\r\n");
+    zapis.dopisz(c, "2\r\n");
+    zapis.zatwierdz();
+    EXPECT_EQ(CzytajPlik(a), QByteArray("\"A2\"\r\n"));
+    EXPECT_EQ(CzytajPlik(c), QByteArray("1\r\n2\r\n"));
+    EXPECT_EQ(QDir(f.sciezka()).entryList(QDir::Files).size(), 3);  // no temporary file left
 }

@@ -2,6 +2,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 #include "support/folder_testowy.h"
+#include "support/krotkie_oczekiwanie.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(Przepisanie, ZajetyPlikNieJestPrzepisywany) {
     FolderTestowy f;
     const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1\n"));
     BlokadaZapisu inna(plik);
-    ASSERT_TRUE(inna.wzieta());
+    const KrotkieOczekiwanie krotko;
     EXPECT_THROW(ZapisPrzezPlikTymczasowy(plik, QStringLiteral("Tymcz.dta"), "2\r\n"), Blad);
     try {
         DopiszDoPliku(plik, "2\r\n");

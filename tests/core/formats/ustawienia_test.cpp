@@ -271,3 +271,15 @@ TEST(UstawieniaFirmy, KoloryIFlagaVat) {
     }
     EXPECT_EQ(PlikUstawienFirmy(f.sciezka(), "demo").pelna(), f.sciezka() + "/DEMO/Parametry/Dodatki.dta");
 }
+
+TEST(Firma, NumerPozaZakresemToZero) {
+    const struct {
+        const char* tekst;
+        int numer;
+    } przypadki[] = {{" 3", 3}, {"5261040828", 0}, {"-9999999999", 0}, {"1e300", 0}, {"x", 0}, {"2147483647", 2147483647}};
+    for (const auto& p : przypadki) {
+        Firma f;
+        f.NumerFirmy = Item::Tekst(QString::fromLatin1(p.tekst));
+        EXPECT_EQ(f.numer(), p.numer) << p.tekst;
+    }
+}

@@ -71,7 +71,8 @@ TEST(Remanent, IloscWObuPostaciachDajeTeSamaWartosc) {
     const QByteArray przed = f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM"));
     ZapiszRemanent(plik, linie);
     EXPECT_EQ(f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")), przed);
-    EXPECT_FALSE(f.plik(QStringLiteral("FIRMA\\Remanenty\\ReT.REM")).istniejePlik());
+    // Only the stocktaking file is left in the folder: its temporary file (its own, named after it) is gone.
+    EXPECT_EQ(QDir(plik.folder()).entryList(QDir::Files), QStringList{QStringLiteral("Re01-03-2024.REM")});
 }
 
 TEST(Remanent, ZapisRazNigdyNieNadpisujeNawetGdyPiszaDwaNaRaz) {

@@ -1,6 +1,8 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/sprzedaz.h"
 #include "core/goods/towary.h"
+#include "core/goods/edycja_towaru.h"
+#include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDir>
@@ -208,4 +210,38 @@ TEST(PrzeniesienieTowaru, NieudanePrzepisanieZrodlaCofaDopisanie) {
     // The record stays only where it was.
     EXPECT_EQ(f.folder.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), towary);
     EXPECT_EQ(f.folder.czytajBajty(QStringLiteral("F\\bazy\\Pozostale.dta")), pozostale);
+}
+
+TEST(PlikUrwany, ZadenPiszacyGoNieZapisuje) {
+    // The goods file cut inside its last record, in its last item and right before the final line end: the
+    // sale, the move and the goods edit leave it byte for byte and name it; the list shows the whole records.
+    const QString cale = Linia(1, QStringLiteral("KAWA"), QStringLiteral("Ogolna       00")) +
+                         Linia(2, QStringLiteral("HERBATA"), QStringLiteral("Ogolna       00"));
+    for (const qsizetype uciete : {qsizetype(40), qsizetype(4), qsizetype(2)}) {
+        Firma f;
+        f.stan.parametry.StawkiVat = ZwykleStawkiVat();
+        f.folder.zapisz(QStringLiteral("F\\Parametry\\grupy.dta"), QStringLiteral("\"1\",\"Ogolna       \",\" 0\"\n"));
+        f.folder.zapisz(QStringLiteral("F\\bazy\\Towary.dta"), cale);
+        const QByteArray bajty = f.folder.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
+        const QByteArray przed = bajty.left(bajty.size() - uciete);
+        f.folder.zapiszBajty(QStringLiteral("F\\bazy\\Towary.dta"), przed);
+        const ListaTowarow l = f.lista();
+        ASSERT_EQ(l.wiersze.size(), 1u) << uciete;
+        QStringList k;
+        for (int c = 0; c < K::Liczba; ++c) k << l.wiersze[0].komorka(c);
+        f.dialogi.wpisz(QStringLiteral("1"));
+        EXPECT_FALSE(SprzedajZListy(f.stan, SprzedazTowaru{PlikTowarowy::Towary, k, QString(), 1}, f.dialogi).sprzedano);
+        f.dialogi.odpowiedz(Odpowiedz::Tak);
+        EXPECT_FALSE(PrzeniesTowar(f.stan, {PlikTowarowy::Towary, 1, QStringLiteral("OGOLNA"), &l.wiersze[0]}, f.dialogi));
+        const DaneEdycji e = WczytajEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), f.dialogi);
+        EXPECT_FALSE(ZapiszEdycje(f.stan, PlikTowarowy::Towary, QStringLiteral("1"), e.pola, f.dialogi).zapisano);
+        EXPECT_EQ(f.folder.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), przed) << uciete;
+        EXPECT_EQ(f.folder.czytaj(QStringLiteral("F\\bazy\\Pozostale.dta")),
+                  Linia(1, QStringLiteral("STARE"), QStringLiteral("Ogolna       00")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        EXPECT_FALSE(f.folder.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
+        const QString nazwany = QStringLiteral(" 62 w lini ");
+        const QStringList bledy = f.dialogi.komunikaty().filter(nazwany);
+        EXPECT_EQ(bledy.size(), 3) << f.dialogi.komunikaty().join(u'\n').toStdString();
+        for (const QString& b : bledy) EXPECT_TRUE(b.endsWith(QStringLiteral("/F/bazy/Towary.dta"))) << b.toStdString();
+    }
 }

@@ -122,7 +122,9 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
     const auto [l, udane] = PrzelaczPlikTowarowy(f.stan, PlikTowarowy::Towary, f.dialogi);
     EXPECT_FALSE(udane);
     EXPECT_EQ(l.wiersze.size(), 2u);
-    EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Próba odczytu poza końcem pliku")});
+    // The message names the cut file.
+    const QString towary = u' ' + f.folder.sciezka() + QStringLiteral("/FIRMA/bazy/Towary.dta");
+    EXPECT_EQ(f.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 62 w lini 102 Próba odczytu poza końcem pliku") + towary});
 
     struct P {
         RodzajFiltru rodzaj;
@@ -149,7 +151,7 @@ TEST(FiltrListy, PlikUrwanyWRekordzieKonczyPrzeladowanieIFiltry) {
             continue;
         }
         ASSERT_EQ(d.zapis().size(), 1u);
-        EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat));
+        EXPECT_EQ(d.zapis()[0].tekst, QString::fromUtf16(p.komunikat) + (p.tytul ? QString() : towary));
         if (p.tytul) {
             EXPECT_EQ(d.zapis()[0].tytul, QString::fromUtf16(p.tytul));
         }

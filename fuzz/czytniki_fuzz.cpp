@@ -1,0 +1,101 @@
+// Feeds any bytes to the item codec and to every record reader, as a damaged or foreign data file would
+// reach them, and uses what they give as the program does: texts, numbers, amounts in grosze, record
+// numbers and the goods list's rows. Nothing but Blad may leave them; the sanitizers see the rest.
+#include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/dane_ogolne.h"
+#include "core/formats/firma.h"
+#include "core/formats/grupa_towarowa.h"
+#include "core/formats/item.h"
+#include "core/formats/licznik_paragonow.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/remanent.h"
+#include "core/formats/serwer_ftp.h"
+#include "core/formats/towar.h"
+#include "core/formats/ustawienia_firmy.h"
+#include "core/formats/ustawienia_stanowiska.h"
+#include "core/formats/wpis_kodu_pocztowego.h"
+#include "core/goods/lista_towarow.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+template <class F>
+void BezBledu(F&& f) {
+    try {
+        f();
+    } catch (const Blad&) {
+        // an unreadable number or a cut file: reported by the operations, never a crash
+    }
+}
+
+// Every item of a record read as the program reads it.
+template <class Rekord>
+void Uzyj(const Rekord& r) {
+    std::apply(
+        [](const auto&... pole) {
+            (BezBledu([&] {
+                 (void)pole.tekst();
+                 (void)pole.forma();
+                 (void)LiczbaZPozycji(pole);
+                 (void)LiczbaRegionalna(pole);
+             }),
+             ...);
+            (BezBledu([&] { (void)GroszeKwoty(LiczbaZPozycji(pole)); }), ...);
+            (BezBledu([&] { (void)ZaokraglijDoZlotych(pole); }), ...);
+        },
+        r.pola());
+}
+
+template <class Rekord>
+void Czytaj(const QByteArray& dane) {
+    const OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(dane);
+    for (const Rekord& r : odczyt.rekordy) Uzyj(r);
+    // What is written back reads again.
+    (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::WierszNaRekord));
+    (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::PozycjaNaWiersz));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+    const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+
+    CzytnikPozycji czytnik(bajty);
+    for (const Item& i : czytnik.wszystkie()) {
+        (void)i.wartoscBajty();
+        (void)i.surowe();
+        BezBledu([&] { (void)LiczbaRegionalna(i); });
+    }
+
+    Czytaj<Towar>(bajty);
+    Czytaj<Firma>(bajty);
+    Czytaj<DaneOgolne>(bajty);
+    Czytaj<UstawieniaStanowiska>(bajty);
+    Czytaj<UstawieniaFirmy>(bajty);
+    Czytaj<LicznikParagonow>(bajty);
+    Czytaj<Magazyn>(bajty);
+    Czytaj<Remanent>(bajty);
+    Czytaj<SerwerFtp>(bajty);
+    Czytaj<WpisKoduPocztowego>(bajty);
+    Czytaj<GrupaTowarowa>(bajty);
+    Czytaj<PozycjaUtargu>(bajty);
+
+    for (const Firma& f : CzytajFirmy(bajty).firmy) (void)f.numer();
+    (void)CzytajGrupyTowarowe(bajty);
+    (void)ListaGrup(bajty);
+    BezBledu([&] { (void)GotowkaDniaWGroszach(CzytajPozycjeUtargu(bajty)); });
+    for (const Remanent& r : CzytajRekordy<Remanent>(bajty).rekordy) BezBledu([&] { (void)WartoscRemanentuWGroszach(r); });
+
+    const ListaTowarow lista = WczytajListeTowarow(bajty);
+    for (const WierszTowaru& w : lista.wiersze)
+        for (int k = 0; k < KolumnaTowaru::Liczba; ++k) (void)w.komorka(k);
+    (void)TekstSumyBrutto(lista);
+    (void)FiltrujGrupe(bajty, QStringLiteral("OGOLNA"));
+    (void)FiltrujDateZakupu(bajty, QStringLiteral("01-01-2000"), QStringLiteral("31-12-2030"));
+    return 0;
+}
