@@ -76,17 +76,23 @@ MiejsceNumeru Miejsce(const AppState& stan, const Licznik& l, const QString& rok
 // appeared meanwhile is left as it is.
 void UtworzJesliBrak(const AppState& stan, const MiejsceNumeru& m, int startowy) {
     if (m.tabela.istniejePlik()) return;
-    ZapisPrzezPlikTymczasowy(ZnajdzSciezkeTworzac(KatalogFirmy(stan), QStringLiteral("Parametry\\") + m.tabela.nazwa()),
-                             m.nazwaTymczasowa,
-                             ZapiszTabeleNumeracji(NowaTabelaNumeracji(m.licznik->zKodem, startowy)));
+    BlokadaZapisu b(ZnajdzSciezkeTworzac(KatalogFirmy(stan), QStringLiteral("Parametry\\") + m.tabela.nazwa()));
+    if (b.istnieje()) return;
+    b.przepisz(m.nazwaTymczasowa, ZapiszTabeleNumeracji(NowaTabelaNumeracji(m.licznik->zKodem, startowy)));
 }
 
-TabelaNumeracji Czytaj(const MiejsceNumeru& m) {
-    return CzytajTabeleNumeracji(CzytajPlik(m.tabela), m.licznik->zKodem, m.tabela);
+TabelaNumeracji Czytaj(const MiejsceNumeru& m, const BlokadaZapisu& b) {
+    return CzytajTabeleNumeracji(b.czytaj(), m.licznik->zKodem, m.tabela);
 }
 
-void Zapisz(const MiejsceNumeru& m, const TabelaNumeracji& t) {
-    ZapisPrzezPlikTymczasowy(m.tabela, m.nazwaTymczasowa, ZapiszTabeleNumeracji(t));
+// A change of the table written alone: held from its reading to its rename.
+template <class Zmiana>
+auto ZmienTabele(const MiejsceNumeru& m, Zmiana&& zmiana) {
+    BlokadaZapisu b(m.tabela);
+    TabelaNumeracji t = Czytaj(m, b);
+    const auto wynik = zmiana(t);
+    if (wynik) b.przepisz(m.nazwaTymczasowa, ZapiszTabeleNumeracji(t));
+    return wynik;
 }
 
 }  // namespace
@@ -153,7 +159,7 @@ TabelaNumeracji OtworzTabeleNumeracji(const MiejsceNumeru& m, const AppState& st
         UtworzJesliBrak(stan, m, startowy);
         if (l.blizniak) UtworzJesliBrak(stan, MiejsceNumeruMiesiaca(stan, *l.blizniak, m.rok, m.miesiac), startowy);
     }
-    return Czytaj(m);
+    return CzytajTabeleNumeracji(CzytajPlik(m.tabela), m.licznik->zKodem, m.tabela);
 }
 
 int PobierzNastepnyNumer(const AppState& stan, RodzajNumeru rodzaj, FormaNumeru forma, const QString& data) {
@@ -164,25 +170,49 @@ int PobierzNastepnyNumer(const AppState& stan, RodzajNumeru rodzaj, FormaNumeru 
         if (numer > kNajwyzszyNumer) throw BladNajwyzszegoNumeru(m, numer);
         return numer;
     }
-    TabelaNumeracji t = m.licznik->zapisTworzyTabele ? OtworzTabeleNumeracji(m, stan) : Czytaj(m);
-    const int numer = ZatwierdzNumer(t, m.miesiac, test, m);
-    Zapisz(m, t);
-    return numer;
+    if (m.licznik->zapisTworzyTabele) OtworzTabeleNumeracji(m, stan);
+    else if (!m.tabela.istniejePlik()) CzytajPlik(m.tabela);  // error 53: a save does not make the table
+    return ZmienTabele(m, [&](TabelaNumeracji& t) { return ZatwierdzNumer(t, m.miesiac, test, m); });
 }
 
 bool CofnijNumer(const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac, int numer) {
     const MiejsceNumeru m = MiejsceNumeruMiesiaca(stan, rodzaj, rok, miesiac);
     if (!m.tabela.istniejePlik()) return false;
-    TabelaNumeracji t = Czytaj(m);
-    if (!CofnijNumer(t, miesiac, numer)) return false;
-    Zapisz(m, t);
-    return true;
+    return ZmienTabele(m, [&](TabelaNumeracji& t) { return CofnijNumer(t, miesiac, numer); });
 }
 
 void PodniesNumerKoncowy(const AppState& stan, RodzajNumeru rodzaj, int numer, const QString& data) {
     const MiejsceNumeru m = MiejsceNumeruDokumentu(stan, rodzaj, data);
     if (numer < 1 || numer > kNajwyzszyNumer) throw BladNajwyzszegoNumeru(m, numer);
-    TabelaNumeracji t = Czytaj(m);
-    PodniesNumerKoncowy(t, m.miesiac, numer, m.licznik->test);
-    Zapisz(m, t);
+    if (!m.tabela.istniejePlik()) CzytajPlik(m.tabela);
+    ZmienTabele(m, [&](TabelaNumeracji& t) {
+        PodniesNumerKoncowy(t, m.miesiac, numer, m.licznik->test);
+        return true;
+    });
+}
+
+PobranyNumer PobierzNastepnyNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj,
+                                  const QString& data, int krok) {
+    PobranyNumer n;
+    n.miejsce = MiejsceNumeruDokumentu(stan, rodzaj, data);
+    TabelaNumeracji t = Czytaj(n.miejsce, zapis.wez(n.miejsce.tabela, krok));
+    n.numer = ZatwierdzNumer(t, n.miejsce.miesiac, n.miejsce.licznik->test, n.miejsce);
+    n.tabela = ZapiszTabeleNumeracji(t);
+    return n;
+}
+
+PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, int numer,
+                                 const QString& data, int krok) {
+    PobranyNumer n;
+    n.miejsce = MiejsceNumeruDokumentu(stan, rodzaj, data);
+    if (numer < 1 || numer > kNajwyzszyNumer) throw BladNajwyzszegoNumeru(n.miejsce, numer);
+    TabelaNumeracji t = Czytaj(n.miejsce, zapis.wez(n.miejsce.tabela, krok));
+    PodniesNumerKoncowy(t, n.miejsce.miesiac, numer, n.miejsce.licznik->test);
+    n.numer = numer;
+    n.tabela = ZapiszTabeleNumeracji(t);
+    return n;
+}
+
+void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n) {
+    zapis.zapisz(n.miejsce.tabela, n.miejsce.nazwaTymczasowa, n.tabela);
 }

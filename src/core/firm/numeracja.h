@@ -7,6 +7,7 @@
 // unknown one) starts again at 1 or goes on after the previous month, the purchase table's three items,
 // and the cash counters' start rule. A counter proposes with the same code test it takes numbers with, so
 // that the number a window shows is the number its save takes.
+#include "core/formats/plik_danych.h"
 #include "core/formats/tabela_numeracji.h"
 
 #include <QString>
@@ -100,3 +101,18 @@ int PobierzNastepnyNumer(const AppState& stan, RodzajNumeru rodzaj, FormaNumeru 
 bool CofnijNumer(const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac, int numer);
 // The range of the date's month made to hold a number used as typed, written through the temporary file.
 void PodniesNumerKoncowy(const AppState& stan, RodzajNumeru rodzaj, int numer, const QString& data = {});
+
+// ---- a number taken as one step of a save of several files
+
+// The number and the table's new content; the table is held and read in the save (its hold reported at
+// step `krok`), and ZapiszTabele makes its rewrite a step of the save, where the save lists it.
+struct PobranyNumer {
+    int numer = 0;
+    MiejsceNumeru miejsce;
+    QByteArray tabela;
+};
+PobranyNumer PobierzNastepnyNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj,
+                                  const QString& data = {}, int krok = 0);
+PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, int numer,
+                                 const QString& data = {}, int krok = 0);
+void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n);
