@@ -8,6 +8,7 @@
 #include "core/parties/obsluga_kontrahentow.h"
 #include "core/ports/dialogs.h"
 #include "ui/parties/model_kontrahentow.h"
+#include "pomiar.h"
 #include "zawsze_tak.h"
 
 #include <QDir>
@@ -78,13 +79,6 @@ struct Firma {
 Firma& Dane() {
     static Firma f;
     return f;
-}
-
-template <class Praca>
-double Sredni(int razy, Praca praca) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < razy; ++i) praca();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / razy;
 }
 
 void BM_WczytanieListyKontrahentow(benchmark::State& state) {

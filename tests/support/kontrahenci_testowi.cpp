@@ -52,6 +52,6 @@ void ZbiorKontrahentow::zapiszBajty(const QByteArray& bajty) const { folder_.zap
 
 QByteArray ZbiorKontrahentow::bajty() const { return folder_.czytajBajty(kPlik); }
 
-std::vector<Kontrahent> ZbiorKontrahentow::rekordy() const { return CzytajKontrahentow(bajty()).kontrahenci; }
+std::vector<Kontrahent> ZbiorKontrahentow::rekordy() const { return CzytajKontrahentow(bajty()).rekordy; }
 
 OpcjeSrodowiska OpcjeKontrahentow() { return {.dataListy = QStringLiteral("05-03-2021")}; }

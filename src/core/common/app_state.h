@@ -127,6 +127,7 @@ struct PrzekazanieKlienta {
     QString Waluta;               // "EUR" switches amounts in words to euro units
     int WybranyWiersz = 0;        // the row chosen in the customer or supplier list; 0: none, or a new record
     int LicznikRekordow = 0;      // the position a new customer or supplier record will take
+    QString KluczKlienta;         // name, first name and short name of the debt record read last
 };
 
 // Hand-over group of the supplier chosen in the supplier list.
@@ -159,13 +160,15 @@ struct PrzekazanieZadatku {
     qint16 TrybZadatku = 0;             // 0: a new deposit
 };
 
-// What the built-in postal code lookup found; all five are emptied before every lookup.
+// What the built-in postal code lookup found; these five are emptied before every lookup. The customer list
+// hands the accounting note a customer's post office and town here too, with the postal code.
 struct AdresZKodu {
     QString AdresPoczta;
     QString AdresMiejscowosc;
     QString AdresGmina;
     QString AdresWojewodztwo;
     QString AdresPowiat;
+    QString AdresKodPocztowy;
 };
 
 // The working address of the postal code register: the entry it read last.

@@ -57,5 +57,5 @@ void PokazBlad(Dialogs& dialogs, const Blad& b, int krok, const WzorBledu& wzor)
         if (!b.plik().isEmpty()) tekst += QStringLiteral(" (") + b.plik() + u')';
         break;
     }
-    dialogs.Komunikat(tekst, Przyciski::OK, wzor.ikona, wzor.tytul);
+    dialogs.Komunikat(tekst + wzor.zakonczenie, Przyciski::OK, wzor.ikona, wzor.tytul);
 }

@@ -57,6 +57,7 @@ struct WzorBledu {
     Dopisek dopisek = Dopisek::Brak;
     Ikona ikona = Ikona::Brak;
     QString tytul;
+    QString zakonczenie;  // a fixed text that ends every message of the family
 };
 
 // The one reporter of an operation's failure: shows the error at step `krok` in the family's spelling. A

@@ -42,7 +42,7 @@ static_assert(std::size(kTabela) == 27);
 std::span<const WierszKoduPocztowego> TabelaKodowPocztowych() { return kTabela; }
 
 void SzukajKoduPocztowego(const QString& kod, AdresZKodu& wynik) {
-    wynik = AdresZKodu{};
+    wynik = AdresZKodu{.AdresKodPocztowy = wynik.AdresKodPocztowy};  // the lookup's own five only
     for (const auto& w : kTabela) {
         if (kod != QLatin1StringView(w.kod)) continue;
         wynik.AdresPoczta = QString::fromUtf8(w.poczta);

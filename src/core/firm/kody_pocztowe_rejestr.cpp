@@ -12,15 +12,6 @@ namespace {
 
 Sciezka Plik(const AppState& stan) { return PlikKodowPocztowych(KatalogFirmy(stan)); }
 
-void Roboczy(AppState& stan, const WpisKoduPocztowego& w) {
-    stan.roboczy.RoboczaPoczta = w.Poczta.tekst();
-    stan.roboczy.RoboczaMiejscowosc = w.Miejscowosc.tekst();
-    stan.roboczy.RoboczaGmina = w.Gmina.tekst();
-    stan.roboczy.RoboczeWojewodztwo = w.Wojewodztwo.tekst();
-    stan.roboczy.RoboczyPowiat = w.Powiat.tekst();
-    stan.roboczy.RoboczaUlica = w.Ulica.tekst();
-}
-
 void ZPol(WpisKoduPocztowego& w, const PolaKoduPocztowego& p) {
     w.KodPocztowy = Item::Tekst(p.txtKodPocztowy);
     w.Poczta = Item::Tekst(p.txtPoczta);
@@ -37,6 +28,15 @@ WzorBledu BladKodowPocztowych() { return {.dopisek = WzorBledu::Dopisek::Opis, .
 
 }  // namespace
 
+void UstawAdresRoboczy(AppState& stan, const WpisKoduPocztowego& w) {
+    stan.roboczy.RoboczaPoczta = w.Poczta.tekst();
+    stan.roboczy.RoboczaMiejscowosc = w.Miejscowosc.tekst();
+    stan.roboczy.RoboczaGmina = w.Gmina.tekst();
+    stan.roboczy.RoboczeWojewodztwo = w.Wojewodztwo.tekst();
+    stan.roboczy.RoboczyPowiat = w.Powiat.tekst();
+    stan.roboczy.RoboczaUlica = w.Ulica.tekst();
+}
+
 std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const PostepOdczytu& postep) {
     std::vector<WpisKoduPocztowego> wpisy;
     QByteArray bajty;
@@ -49,7 +49,7 @@ std::vector<WpisKoduPocztowego> WczytajKodyPocztowe(AppState& stan, const Postep
     CzytnikPozycji czytnik(std::move(bajty));
     while (!czytnik.koniec()) {
         CzytajRekord(czytnik, wpisy.emplace_back());
-        Roboczy(stan, wpisy.back());
+        UstawAdresRoboczy(stan, wpisy.back());
         if (postep) postep(static_cast<int>(wpisy.size()));
     }
     return wpisy;
@@ -90,7 +90,7 @@ std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString&
                 ZPol(w, pola);
                 zmienione.push_back(licznik);
             }
-            Roboczy(stan, w);
+            UstawAdresRoboczy(stan, w);
         }
         blokada.przepisz(QStringLiteral("KodyPocztoweTYM.dta"), ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
     } catch (const Blad& b) {
@@ -100,4 +100,49 @@ std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString&
     dialogs.Komunikat(QStringLiteral("Wymnieniono dane w wybranym rekordzie kodów pocztowych "), Przyciski::OK,
                       Ikona::Informacja, QString());
     return zmienione;
+}
+
+std::optional<WpisKoduPocztowego> SzukajWKodachPocztowych(AppState& stan, PoleAdresu pole, const QString& tekst) {
+    const std::vector<WpisKoduPocztowego> wpisy = WczytajKodyPocztowe(stan);
+    for (const WpisKoduPocztowego& w : wpisy) {
+        const bool trafiony = pole == PoleAdresu::Kod      ? w.KodPocztowy.tekst() == tekst
+                              : pole == PoleAdresu::Poczta ? Rowne(w.Poczta, tekst)
+                                                           : Rowne(w.Miejscowosc, tekst);
+        if (trafiony) {
+            UstawAdresRoboczy(stan, w);
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
+NowyAdres DopiszAdresDoKodow(AppState& stan, const WpisKoduPocztowego& adres) {
+    const auto klucz = [](const WpisKoduPocztowego& w) {
+        return (w.KodPocztowy.tekst() + w.Poczta.tekst() + w.Miejscowosc.tekst()).toUpper();
+    };
+    try {
+        const Sciezka plik = Plik(stan);
+        std::vector<WpisKoduPocztowego> wpisy = CzytajRekordyPelne<WpisKoduPocztowego>(CzytajPlik(plik));
+        const QString nowy = klucz(adres);
+        for (const WpisKoduPocztowego& w : wpisy)
+            if (klucz(w) == nowy) return NowyAdres::Istnieje;
+        WpisKoduPocztowego dopisany = adres;
+        if (!wpisy.empty()) {
+            const WpisKoduPocztowego& ostatni = wpisy.back();
+            dopisany.Nr1 = ostatni.Nr1;
+            dopisany.Nr2 = ostatni.Nr2;
+            dopisany.Nr3 = ostatni.Nr3;
+            dopisany.Zapas12 = ostatni.Zapas12;
+        } else {
+            dopisany.Nr1 = dopisany.Nr2 = dopisany.Nr3 = dopisany.Zapas12 = Item();
+        }
+        wpisy.push_back(std::move(dopisany));
+        int licznik = 0;
+        for (WpisKoduPocztowego& w : wpisy) w.Nr = Item::Tekst(QString::number(++licznik));
+        ZapisPrzezPlikTymczasowy(plik, QStringLiteral("KodyPocztoweTYM.dta"),
+                                 ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
+    } catch (const Blad&) {
+        return NowyAdres::NieZapisano;
+    }
+    return NowyAdres::Dopisano;
 }

@@ -34,3 +34,19 @@ bool DopiszKodPocztowy(AppState& stan, const PolaKoduPocztowego& pola, Dialogs& 
 std::optional<std::vector<int>> ZapiszKodPocztowy(AppState& stan, const QString& kodWiersza,
                                                   const QString& pocztaWiersza, const QString& miejscowoscWiersza,
                                                   const PolaKoduPocztowego& pola, Dialogs& dialogs);
+
+// The working address from an entry (items 3 to 8).
+void UstawAdresRoboczy(AppState& stan, const WpisKoduPocztowego& wpis);
+
+// What an address box looks up in the register: the postal code exactly as typed, the post office or the town
+// without regard to letter case.
+enum class PoleAdresu { Kod, Poczta, Miejscowosc };
+// The first entry whose item matches `tekst`; nothing when none does or the register cannot be read. The
+// working address holds the entry found, or the last one read.
+std::optional<WpisKoduPocztowego> SzukajWKodachPocztowych(AppState& stan, PoleAdresu pole, const QString& tekst);
+
+enum class NowyAdres { Dopisano, Istnieje, NieZapisano };
+// A new address (items 2 to 8 of `adres`): refused when an entry has the same code, post office and town in
+// upper case; otherwise the register is written anew, numbered 1 to n, with the address added as the last entry
+// and the spare items of the entry before it. Nothing is written when the register is missing or unreadable.
+NowyAdres DopiszAdresDoKodow(AppState& stan, const WpisKoduPocztowego& adres);

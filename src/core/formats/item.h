@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <tuple>
 #include <vector>
 
@@ -152,6 +154,17 @@ constexpr int LiczbaPol() {
     return static_cast<int>(std::tuple_size_v<decltype(std::declval<Rekord&>().pola())>);
 }
 
+// Field `pozycja` (1 for the first item) of a record, as the system numbers its items.
+template <class Rekord>
+auto& PoleRekordu(Rekord& rekord, int pozycja) {
+    using ItemRekordu = std::remove_reference_t<decltype(std::get<0>(rekord.pola()))>;
+    ItemRekordu* wynik = nullptr;
+    int i = 0;
+    std::apply([&](auto&... pole) { ((++i == pozycja ? (wynik = &pole, 0) : 0), ...); }, rekord.pola());
+    if (!wynik) throw std::out_of_range("record field");
+    return *wynik;
+}
+
 // Reads the fields of `rekord` in file order and gives the number of items the file had for it: fewer than
 // the fields when the file ends inside the record (the fields past the end are left empty). Loops over the
 // records of a file ask `koniec()` before each record.
@@ -215,6 +228,43 @@ OdczytRekordow<Rekord> CzytajRekordy(QByteArray dane, RekordUrwany co = RekordUr
     }
     return wynik;
 }
+
+// The records of a file in order, up to the first one that does not read whole: one the end of the file cuts
+// short, or one its family's check refuses (the records after it would be read out of step).
+template <class Rekord>
+struct OdczytZbioru {
+    std::vector<Rekord> rekordy;
+    int rekordPrzerwania = 0;  // the number of the record where reading stopped; 0 when the file read whole
+    bool caly() const { return rekordPrzerwania == 0; }
+};
+
+template <class Rekord, class Sprawdzenie>
+OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord, Sprawdzenie poprawny) {
+    OdczytZbioru<Rekord> wynik;
+    // Counting the lines would cost as much as reading the records; their usual size tells enough.
+    wynik.rekordy.reserve(static_cast<std::size_t>(dane.size() / bajtowNaRekord) + 1);
+    CzytnikPozycji czytnik(std::move(dane));
+    int numer = 0;
+    while (!czytnik.koniec()) {
+        ++numer;
+        Rekord& r = wynik.rekordy.emplace_back();
+        if (CzytajRekord(czytnik, r) < LiczbaPol<Rekord>() || !poprawny(r)) {
+            wynik.rekordy.pop_back();
+            wynik.rekordPrzerwania = numer;
+            break;
+        }
+    }
+    return wynik;
+}
+template <class Rekord>
+OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord) {
+    return CzytajZbior<Rekord>(std::move(dane), bajtowNaRekord, [](const Rekord&) { return true; });
+}
+
+// Thrown when a file that must be rewritten or appended to does not read whole; nothing has been written.
+struct ZbiorNiepelny {
+    int rekord;  // where reading stopped
+};
 
 // Records that must be whole: a file that ends inside a record fails with error 62 (input past the end),
 // so that no writer writes a cut record back.

@@ -58,21 +58,8 @@ bool NumerRekordu(const Item& nr) {
 }  // namespace
 
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
-    OdczytKontrahentow wynik;
-    // A record of a real file takes a few hundred bytes; counting its lines would cost as much as reading it.
-    wynik.kontrahenci.reserve(static_cast<std::size_t>(bajty.size() / 320) + 1);
-    CzytnikPozycji czytnik(std::move(bajty));
-    int numer = 0;
-    while (!czytnik.koniec()) {
-        ++numer;
-        Kontrahent& k = wynik.kontrahenci.emplace_back();
-        if (CzytajRekord(czytnik, k) < LiczbaPozycjiKontrahenta || !NumerRekordu(k.Nr)) {
-            wynik.kontrahenci.pop_back();
-            wynik.rekordPrzerwania = numer;
-            break;
-        }
-    }
-    return wynik;
+    // A record of a real file takes a few hundred bytes.
+    return CzytajZbior<Kontrahent>(std::move(bajty), 320, [](const Kontrahent& k) { return NumerRekordu(k.Nr); });
 }
 
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
@@ -87,14 +74,9 @@ void PrzenumerujKontrahentow(std::vector<Kontrahent>& kontrahenci) {
 }
 
 int DopiszKontrahenta(const Sciezka& plik, Kontrahent nowy) {
-    const OdczytKontrahentow odczyt = CzytajKontrahentow(CzytajPlikJesliJest(plik));
-    if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
-    const int numer = static_cast<int>(odczyt.kontrahenci.size()) + 1;
-    nowy.Nr = Item::Liczba(numer);
-    QByteArray rekord;
-    ZapiszRekord(rekord, nowy, Ksztalt::PozycjaNaWiersz);
-    DopiszDoPliku(plik, rekord);
-    return numer;
+    return DopiszNumerowany(
+        plik, std::move(nowy), [](QByteArray b) { return CzytajKontrahentow(std::move(b)); },
+        [](Kontrahent& k, int n) { k.Nr = Item::Liczba(n); }, Ksztalt::PozycjaNaWiersz);
 }
 
 void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,

@@ -84,11 +84,7 @@ QString NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow rodzaj);
 
 // The records of the file in order, up to the first one that does not read whole: one cut short by the end
 // of the file, or one whose item 1 is not a whole number (the records after it would be read out of step).
-struct OdczytKontrahentow {
-    std::vector<Kontrahent> kontrahenci;
-    int rekordPrzerwania = 0;  // the number of the record where reading stopped; 0 when the file read whole
-    bool caly() const { return rekordPrzerwania == 0; }
-};
+using OdczytKontrahentow = OdczytZbioru<Kontrahent>;
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik);
@@ -98,11 +94,6 @@ QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci);
 
 // Item 1 of every record set to its position: 1, 2, 3 ...
 void PrzenumerujKontrahentow(std::vector<Kontrahent>& kontrahenci);
-
-// Thrown when a file that must be rewritten or appended to does not read whole; nothing has been written.
-struct ZbiorNiepelny {
-    int rekord;  // where reading stopped
-};
 
 // Appends `nowy` at the end of the file (created when missing) with item 1 the number of records in the file
 // plus one, counted now. Gives that number. ZbiorNiepelny when the file does not read whole.

@@ -105,6 +105,23 @@ private:
     QByteArray ogonPrzed_;      // the bytes that append wrote over
 };
 
+// Appends `nowy` at the end of a file of records read by `czytaj` (the file is created when missing), with its
+// number field set by `numer` to the number of records in the file plus one, counted under the file's hold,
+// so that two workstations adding at once never take one number. Gives that number. ZbiorNiepelny when the
+// file does not read whole: nothing is written.
+template <class Rekord, class Czytaj, class Numer>
+int DopiszNumerowany(const Sciezka& plik, Rekord nowy, Czytaj czytaj, Numer numer, Ksztalt ksztalt) {
+    BlokadaZapisu blokada(plik);
+    const auto odczyt = czytaj(blokada.istnieje() ? blokada.czytaj() : QByteArray());
+    if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
+    const int n = static_cast<int>(odczyt.rekordy.size()) + 1;
+    numer(nowy, n);
+    QByteArray rekord;
+    ZapiszRekord(rekord, nowy, ksztalt);
+    blokada.dopisz(rekord);
+    return n;
+}
+
 // A save of several files. Each file is held from the moment the save takes it (so that it is read under
 // its hold); the save then lists its steps, in the order they are to be done: a file replaced by new
 // content (through the temporary name the system gives it, or one of its own beside a new file), records

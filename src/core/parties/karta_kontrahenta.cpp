@@ -96,7 +96,7 @@ ZaladowanieKarty ZaladujKarteKontrahenta(AppState& stan, Dialogs& dialogs, const
     }
     std::vector<Kontrahent> rekordy;
     try {
-        rekordy = CzytajKontrahentow(plik).kontrahenci;
+        rekordy = CzytajKontrahentow(plik).rekordy;
     } catch (const Blad&) {
         return wynik;
     }
@@ -158,7 +158,7 @@ bool ZapiszKarteKontrahenta(AppState& stan, Dialogs& dialogs, PolaKarty& pola, K
             }
             OdczytKontrahentow odczyt = CzytajKontrahentow(plik);
             if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
-            std::vector<Kontrahent>& rekordy = odczyt.kontrahenci;
+            std::vector<Kontrahent>& rekordy = odczyt.rekordy;
             // The card's supplier is the record at its place, and only while that record still carries the
             // name it was loaded with: a namesake elsewhere in the file is never changed.
             const std::size_t i = static_cast<std::size_t>(klucz.pozycja - 1);

@@ -64,7 +64,7 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
         return wynik;
     }
     try {
-        wynik.wiersze = CzytajKontrahentow(plik).kontrahenci;
+        wynik.wiersze = CzytajKontrahentow(plik).rekordy;
     } catch (const Blad&) {
         return wynik;  // the file went away or cannot be read: the headers only
     }
@@ -75,7 +75,7 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
 
 std::vector<Kontrahent> WczytajListeKontrahentow(const AppState& stan) {
     try {
-        return CzytajKontrahentow(CzytajPlikJesliJest(PlikKontrahentow(stan))).kontrahenci;
+        return CzytajKontrahentow(CzytajPlikJesliJest(PlikKontrahentow(stan))).rekordy;
     } catch (const Blad&) {
         return {};
     }
@@ -144,7 +144,7 @@ bool RozpocznijZakup(AppState& stan, Dialogs& dialogs, int wybrany) {
     };
     std::vector<Kontrahent> rekordy;
     try {
-        rekordy = CzytajKontrahentow(PlikKontrahentow(stan)).kontrahenci;
+        rekordy = CzytajKontrahentow(PlikKontrahentow(stan)).rekordy;
     } catch (const Blad&) {
         return odmowa();
     }

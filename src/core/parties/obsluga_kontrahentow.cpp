@@ -20,7 +20,7 @@ std::optional<std::vector<Kontrahent>> CzytajDoPrzepisania(const AppState& stan,
             KomunikatZbioruNiepelnego(dialogs, odczyt.rekordPrzerwania);
             return std::nullopt;
         }
-        return std::move(odczyt.kontrahenci);
+        return std::move(odczyt.rekordy);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
         return std::nullopt;
@@ -39,38 +39,19 @@ bool Przepisz(const AppState& stan, Dialogs& dialogs, PrzepisanieKontrahentow ro
     return true;
 }
 
-std::vector<Kontrahent> WgNazwy(std::vector<Kontrahent> kontrahenci) {
-    std::vector<QString> nazwy;
-    nazwy.reserve(kontrahenci.size());
-    for (const Kontrahent& k : kontrahenci) nazwy.push_back(k.Nazwa.tekst());
-    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
-    return WedlugPozycji(std::move(kontrahenci), porzadek);
-}
-
-// The key of a record for the duplicate removal by grid column `kolumna`.
-std::optional<QString> KluczPodwojnych(const Kontrahent& k, int kolumna) {
-    if (kolumna == KolumnaKontrahenta::Nazwa) return k.Nazwa.tekst() + QChar(0) + k.NazwaCd.tekst();
-    if (kolumna == KolumnaKontrahenta::Nip) {
-        // A NIP written with dashes or blanks, or none at all, never makes a duplicate.
-        QString nip = k.Nip.tekst();
-        if (nip.size() != 10) return std::nullopt;
-        return nip;
-    }
-    return KomorkaKontrahenta(k, kolumna);
+ZbiorPartnerow<Kontrahent> Zbior(AppState& stan, Dialogs& dialogs, PrzepisanieKontrahentow rodzaj,
+                                 const PunktPrzepisania& przedZamiana) {
+    return {[&stan, &dialogs] { return CzytajDoPrzepisania(stan, dialogs); },
+            [&stan, &dialogs, rodzaj, &przedZamiana](std::vector<Kontrahent> k) {
+                return Przepisz(stan, dialogs, rodzaj, std::move(k), przedZamiana);
+            }};
 }
 
 }  // namespace
 
 bool SortujKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    const QString tytul = QStringLiteral("Sortowanie");
-    if (dialogs.Komunikat(QStringLiteral("Sortowanie wg. Nazwy(Nazwiska) =Tak, Nie=Rezygnacja "), Przyciski::TakNie,
-                          Ikona::Pytanie, tytul) != Odpowiedz::Tak)
-        return false;
-    std::optional<std::vector<Kontrahent>> rekordy = CzytajDoPrzepisania(stan, dialogs);
-    if (!rekordy) return false;
-    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::Sortowanie, WgNazwy(std::move(*rekordy)), przedZamiana)) return false;
-    dialogs.Komunikat(QStringLiteral("Zbior posortowany i zapisany! "), Przyciski::OK, Ikona::Wykrzyknik, tytul);
-    return true;
+    return SortujPartnerow(dialogs, Zbior(stan, dialogs, PrzepisanieKontrahentow::Sortowanie, przedZamiana),
+                           QStringLiteral("Sortowanie wg. Nazwy(Nazwiska) =Tak, Nie=Rezygnacja "));
 }
 
 bool UsunKontrahenta(AppState& stan, Dialogs& dialogs, int wybrany, const Kontrahent& wiersz,
@@ -99,27 +80,6 @@ bool UsunKontrahenta(AppState& stan, Dialogs& dialogs, int wybrany, const Kontra
 }
 
 bool UsunPodwojneKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    if (dialogs.Komunikat(QStringLiteral("Czy posortowałeś zbiór klienci =Tak, Nie=Posortuj "), Przyciski::TakNie,
-                          Ikona::Pytanie, QStringLiteral("Usuwanie podwójnych wpisów")) != Odpowiedz::Tak)
-        return false;
-    const std::optional<int> kolumna =
-        KolumnaPodwojnych(dialogs.Zapytaj(QStringLiteral("Wybierz wg. Nazwa= lub NIP=7"), QStringLiteral(" Wybór")),
-                          KolumnaKontrahenta::Ostatnia);
-    if (!kolumna) return false;
-    if (*kolumna == 0) {
-        dialogs.Komunikat(QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?"), Przyciski::OK, Ikona::Brak,
-                          {});
-        return false;
-    }
-    std::optional<std::vector<Kontrahent>> rekordy = CzytajDoPrzepisania(stan, dialogs);
-    if (!rekordy) return false;
-    std::vector<std::optional<QString>> klucze;
-    klucze.reserve(rekordy->size());
-    for (const Kontrahent& k : *rekordy) klucze.push_back(KluczPodwojnych(k, *kolumna));
-    std::vector<Kontrahent> zostaja = WedlugPozycji(std::move(*rekordy), BezPodwojnych(klucze));
-    if (!Przepisz(stan, dialogs, PrzepisanieKontrahentow::UsunieciePodwojnych, WgNazwy(std::move(zostaja)),
-                  przedZamiana))
-        return false;
-    dialogs.Komunikat(QStringLiteral("Podwójne wpisy Usuniete !"), Przyciski::OK, Ikona::Wykrzyknik, {});
-    return true;
+    return UsunPodwojnePartnerow(dialogs, Zbior(stan, dialogs, PrzepisanieKontrahentow::UsunieciePodwojnych, przedZamiana),
+                                 {QStringLiteral("Wybierz wg. Nazwa= lub NIP=7"), KolumnaKontrahenta::Ostatnia, false});
 }

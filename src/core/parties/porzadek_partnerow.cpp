@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -68,4 +69,14 @@ std::optional<int> KolumnaPodwojnych(const std::optional<QString>& odpowiedz, in
     const int kolumna = odpowiedz->trimmed().toInt(&ok);
     if (!ok || kolumna < 0 || kolumna > ostatniaKolumna) return std::nullopt;
     return kolumna;
+}
+
+std::optional<int> KolumnaPodwojnychZaokraglona(const std::optional<QString>& odpowiedz, int ostatniaKolumna) {
+    if (!odpowiedz) return std::nullopt;
+    QString t = odpowiedz->trimmed();
+    t.replace(u'.', u',');
+    if (t.isEmpty() || !JestLiczbaRegionalna(t)) return std::nullopt;
+    const double wartosc = std::nearbyint(LiczbaRegionalna(t));  // halves to even, as the default rounding mode
+    if (wartosc < 0 || wartosc > ostatniaKolumna) return std::nullopt;
+    return static_cast<int>(wartosc);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The order of a party file (suppliers, customers) by name and the removal of neighbouring duplicates; both
 // work on the keys of the records and give positions, so that either file keeps its own records as read.
+#include "core/ports/dialogs.h"
+
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,8 @@ std::vector<std::size_t> BezPodwojnych(const std::vector<std::optional<QString>>
 // `ostatniaKolumna`. Nothing when the answer is not a whole number in 0 to `ostatniaKolumna` (0 is given back:
 // the caller says nothing was chosen).
 std::optional<int> KolumnaPodwojnych(const std::optional<QString>& odpowiedz, int ostatniaKolumna);
+// The same where a fraction is rounded to the nearest whole number (a half to the even one): "6,5" gives 6.
+std::optional<int> KolumnaPodwojnychZaokraglona(const std::optional<QString>& odpowiedz, int ostatniaKolumna);
 
 // Applies an order or a selection of positions to records.
 template <class Rekord>
@@ -35,4 +40,85 @@ std::vector<Rekord> WedlugPozycji(std::vector<Rekord>&& rekordy, const std::vect
     wynik.reserve(pozycje.size());
     for (std::size_t p : pozycje) wynik.push_back(std::move(rekordy[p]));
     return wynik;
+}
+
+// ---- the sort and the duplicate removal of a party list, for any party record whose grid column c shows
+// item c + 1 (column 1 the name, 2 the name continued, 7 the NIP)
+
+// The party file as the list's changes of the whole file use it: its records as read for a rewrite (nothing,
+// after telling the user why, when it cannot be rewritten) and the new content written in place of the old one
+// with item 1 numbered 1, 2, 3 ... (false, after telling the user why, when it was not written).
+template <class Rekord>
+struct ZbiorPartnerow {
+    std::function<std::optional<std::vector<Rekord>>()> czytaj;
+    std::function<bool(std::vector<Rekord>)> przepisz;
+};
+
+// The records in the order of their names (item 2).
+template <class Rekord>
+std::vector<Rekord> PartnerzyWgNazwy(std::vector<Rekord> rekordy) {
+    std::vector<QString> nazwy;
+    nazwy.reserve(rekordy.size());
+    for (const Rekord& r : rekordy) nazwy.push_back(r.pole(2).tekst());
+    return WedlugPozycji(std::move(rekordy), PorzadekWgNazwy(nazwy));
+}
+
+// The key of a record for the removal of duplicates by grid column `kolumna`: the name with the name continued
+// for 1 (two people may share a surname), the NIP for 7 when it has exactly 10 characters (a NIP written with
+// dashes or blanks, or none at all, never makes a duplicate), the cell of any other column.
+template <class Rekord>
+std::optional<QString> KluczPodwojnych(const Rekord& r, int kolumna) {
+    if (kolumna == 1) return r.pole(2).tekst() + QChar(0) + r.pole(3).tekst();
+    if (kolumna == 7) {
+        QString nip = r.pole(8).tekst();
+        if (nip.size() != 10) return std::nullopt;
+        return nip;
+    }
+    return r.pole(kolumna + 1).tekst();
+}
+
+// The list's sort: after the question `pytanie` (title "Sortowanie"), the file in name order.
+template <class Rekord>
+bool SortujPartnerow(Dialogs& dialogs, const ZbiorPartnerow<Rekord>& zbior, const QString& pytanie) {
+    const QString tytul = QStringLiteral("Sortowanie");
+    if (dialogs.Komunikat(pytanie, Przyciski::TakNie, Ikona::Pytanie, tytul) != Odpowiedz::Tak) return false;
+    std::optional<std::vector<Rekord>> rekordy = zbior.czytaj();
+    if (!rekordy || !zbior.przepisz(PartnerzyWgNazwy(std::move(*rekordy)))) return false;
+    dialogs.Komunikat(QStringLiteral("Zbior posortowany i zapisany! "), Przyciski::OK, Ikona::Wykrzyknik, tytul);
+    return true;
+}
+
+// How a list asks for the key column of its duplicate removal.
+struct PytanieOKolumne {
+    QString pytanie;           // the input box's prompt
+    int ostatniaKolumna;       // the last column of the list's grid
+    bool ulamekZaokraglony;    // a fraction is rounded instead of refused
+};
+
+// The list's duplicate removal: after the question whether the file is sorted and the key column, the first of
+// each run of neighbours with equal keys stays; then the file is sorted by name.
+template <class Rekord>
+bool UsunPodwojnePartnerow(Dialogs& dialogs, const ZbiorPartnerow<Rekord>& zbior, const PytanieOKolumne& kolumna) {
+    if (dialogs.Komunikat(QStringLiteral("Czy posortowałeś zbiór klienci =Tak, Nie=Posortuj "), Przyciski::TakNie,
+                          Ikona::Pytanie, QStringLiteral("Usuwanie podwójnych wpisów")) != Odpowiedz::Tak)
+        return false;
+    const std::optional<QString> odpowiedz = dialogs.Zapytaj(kolumna.pytanie, QStringLiteral(" Wybór"));
+    const std::optional<int> k = kolumna.ulamekZaokraglony
+                                     ? KolumnaPodwojnychZaokraglona(odpowiedz, kolumna.ostatniaKolumna)
+                                     : KolumnaPodwojnych(odpowiedz, kolumna.ostatniaKolumna);
+    if (!k) return false;
+    if (*k == 0) {
+        dialogs.Komunikat(QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?"), Przyciski::OK, Ikona::Brak,
+                          {});
+        return false;
+    }
+    std::optional<std::vector<Rekord>> rekordy = zbior.czytaj();
+    if (!rekordy) return false;
+    std::vector<std::optional<QString>> klucze;
+    klucze.reserve(rekordy->size());
+    for (const Rekord& r : *rekordy) klucze.push_back(KluczPodwojnych(r, *k));
+    std::vector<Rekord> zostaja = WedlugPozycji(std::move(*rekordy), BezPodwojnych(klucze));
+    if (!zbior.przepisz(PartnerzyWgNazwy(std::move(zostaja)))) return false;
+    dialogs.Komunikat(QStringLiteral("Podwójne wpisy Usuniete !"), Przyciski::OK, Ikona::Wykrzyknik, {});
+    return true;
 }

@@ -10,7 +10,9 @@
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/parties/frm_firma_klienta.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
+#include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
 
 #include <memory>
@@ -42,6 +44,39 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
+
+// The customer list and the customer card. The list hands the card the customer it chose as it opens it; the
+// card reaches the list only while the list is open.
+void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    const QString lista = QStringLiteral("frmKlienci"), karta = QStringLiteral("frmFirmaKlienta");
+    auto klucz = std::make_shared<KluczKartyKlienta>();
+    okna.dodaj(karta, [&okna, &stan, &uslugi, lista, klucz] {
+        OknaKartyKlienta o;
+        o.ukryjListe = [&okna, lista] {
+            if (QWidget* l = okna.otwarte(lista)) l->hide();
+        };
+        o.zamknijListe = [&okna, lista] {
+            if (QWidget* l = okna.otwarte(lista)) l->close();
+        };
+        // The list opens anew, loaded afresh, also when the card only hid it.
+        o.otworzListe = [&okna, lista] {
+            if (QWidget* l = okna.otwarte(lista)) l->close();
+            okna.otworz(lista);
+        };
+        return new frmFirmaKlienta(stan, uslugi, std::exchange(*klucz, KluczKartyKlienta{}), o);
+    });
+    okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
+        OknaListyKlientow o;
+        o.otworzKarte = [&okna, karta, klucz](const KluczKartyKlienta& k) {
+            // A card already open closes first, so that its load runs for this customer.
+            if (QWidget* c = okna.otwarte(karta)) c->close();
+            *klucz = k;
+            okna.otworz(karta);
+            *klucz = {};
+        };
+        return new frmKlienci(stan, uslugi, o);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -60,4 +95,5 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmObsługa"), [&] { return new frmObsluga(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
+    ZarejestrujOknaKlientow(okna, stan, uslugi);
 }

@@ -10,6 +10,7 @@
 
 #include "ui/common/wyglad.h"
 
+#include <algorithm>
 #include <type_traits>
 
 template <class T>
@@ -36,6 +37,25 @@ inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel
     s->verticalHeader()->setDefaultSectionSize(s->fontMetrics().height() + 4);
     s->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return s;
+}
+
+// The columns of a grid at the system's widths in twips (0: none of its own), widened where this screen's font
+// needs more room for the header or for the texts of the first rows in bold, so that no header and no usual cell
+// is cut.
+template <class Szerokosc>
+void SzerokosciKolumn(QTableView* siatka, Szerokosc twipyKolumny, int probka = 1000) {
+    QFont pogrubiona = siatka->font();
+    pogrubiona.setBold(true);
+    const QFontMetrics miara(pogrubiona);
+    QAbstractItemModel* model = siatka->model();
+    const int wiersze = std::min(model->rowCount(), probka);
+    for (int k = 0; k < model->columnCount(); ++k) {
+        int tresc = std::max(siatka->horizontalHeader()->sectionSizeHint(k),
+                             miara.horizontalAdvance(model->headerData(k, Qt::Horizontal).toString()) + 16);
+        for (int r = 0; r < wiersze; ++r)
+            tresc = std::max(tresc, miara.horizontalAdvance(model->index(r, k).data().toString()) + 10);
+        siatka->setColumnWidth(k, std::max(Piksele(twipyKolumny(k)), tresc));
+    }
 }
 
 // A caption label without a control name of its own.

@@ -88,7 +88,7 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     };
     // A label in column `kolumna` and its control beside it, `szerokosc` columns wide.
     const auto dodaj = [&](const QString& podpis, QWidget* w, int kolumna, int szerokosc = 1) {
-        if (!podpis.isEmpty()) siatka->addWidget(Napis(this, podpis), wiersz, kolumna);
+        if (!podpis.isEmpty()) siatka->addWidget(Napis(this, podpis, w), wiersz, kolumna);
         siatka->addWidget(w, wiersz, kolumna + 1, 1, szerokosc);
     };
     txtSkrotK = pole("txtSkrótK", &kJasnoczerwony);
@@ -121,6 +121,7 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     txtKodKrajuSiedziby = pole("txtKodKrajuSiedziby", &kJasnoczerwony);
     txtZEU = pole("txtZEU", &kZolty);
     txtZEU->setToolTip(QStringLiteral("Jezeli Kontrahent z EU to wpisz symbol państwa"));
+    txtZEU->setAccessibleName(QStringLiteral("Symbol państwa EU"));
     txtZEU->setMaximumWidth(txtZEU->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")));
     Option1 = Kontrolka<QRadioButton>(this, "Option1", QStringLiteral("Konto1"));
     Option2 = Kontrolka<QRadioButton>(this, "Option2", QStringLiteral("Konto2"));
@@ -133,7 +134,8 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     CmdSprNIP = Kontrolka<QPushButton>(this, "CmdSprNIP", QStringLiteral("&Sprawdź NIP"));
 
     auto* rodzaj = Napis(this, QStringLiteral("Rodzaj płatnika  VAT  (V=Vat czynny  ,R= rolnicza , U=Nie vatowiec, "
-                                              "K= Kasowa , S=MPP)"));
+                                              "K= Kasowa , S=MPP)"),
+                        txtRodzajPlatnikaK);
     dodaj(QStringLiteral("Skrót nazwy"), txtSkrotK, 0);
     siatka->addWidget(rodzaj, wiersz, 2, 1, 3);
     siatka->addWidget(txtRodzajPlatnikaK, wiersz++, 5);
@@ -145,7 +147,7 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     nip->addWidget(txtNIPpesK, 1);
     nip->addWidget(txtZEU);
     nip->addWidget(CmdSprNIP);
-    siatka->addWidget(Napis(this, QStringLiteral("Nip ")), wiersz, 0);
+    siatka->addWidget(Napis(this, QStringLiteral("Nip "), txtNIPpesK), wiersz, 0);
     siatka->addLayout(nip, wiersz, 1, 1, 3);
     dodaj(QStringLiteral("Regon / Pesel"), txtRegonK, 4);
     ++wiersz;

@@ -29,6 +29,7 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
     MSFlexGrid4 = Siatka(this, "MSFlexGrid4", model_, QAbstractItemView::NoSelection);
     MSFlexGrid4->horizontalHeader()->setHighlightSections(false);
     MSFlexGrid4->installEventFilter(this);
+    MSFlexGrid4->setAccessibleName(QStringLiteral("Kontrahenci"));
     uklad->addWidget(MSFlexGrid4, 1);
 
     auto* przyciski = new QHBoxLayout;
@@ -59,9 +60,9 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
         QStringLiteral("0000000000000")));
     lbZestawienieBruttozakupu->setFrameShape(QFrame::Panel);
     lbZestawienieBruttozakupu->setFrameShadow(QFrame::Sunken);
-    obroty->addWidget(Napis(this, QStringLiteral("Miesiąc")));
+    obroty->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMiesiacF));
     obroty->addWidget(txtMiesiacF);
-    obroty->addWidget(Napis(this, QStringLiteral("Rok")));
+    obroty->addWidget(Napis(this, QStringLiteral("Rok"), txtRokF));
     obroty->addWidget(txtRokF);
     obroty->addWidget(cmdZestawienie);
     obroty->addWidget(lbZestawienieBruttozakupu);
@@ -114,18 +115,7 @@ void frmKontrahenci::pokaz(std::vector<Kontrahent> wiersze, bool poZapisieKarty)
     ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze), poZapisieKarty);
     wybrany_ = 0;
-    // The columns take the list's widths, widened where this screen's font needs more room for the header or
-    // for the texts in bold, so that no header and no usual cell is cut.
-    QFont pogrubiona = MSFlexGrid4->font();
-    pogrubiona.setBold(true);
-    const QFontMetrics miara(pogrubiona);
-    const int probka = std::min(model_->rowCount(), 1000);
-    for (int k = 0; k < K::Liczba; ++k) {
-        int tresc = MSFlexGrid4->horizontalHeader()->sectionSizeHint(k);
-        for (int r = 0; r < probka; ++r)
-            tresc = std::max(tresc, miara.horizontalAdvance(model_->index(r, k).data().toString()) + 10);
-        MSFlexGrid4->setColumnWidth(k, std::max(Piksele(SzerokoscKolumnyKontrahenta(k)), tresc));
-    }
+    SzerokosciKolumn(MSFlexGrid4, SzerokoscKolumnyKontrahenta);
 }
 
 void frmKontrahenci::przeladuj(bool poZapisieKarty) { pokaz(WczytajListeKontrahentow(stan_), poZapisieKarty); }

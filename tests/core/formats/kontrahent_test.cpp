@@ -14,12 +14,12 @@ TEST(Kontrahent, DwaRekordyCzytajaSieIZapisujaBajtWBajt) {
     EXPECT_EQ(linie[29], QStringLiteral("2"));
     const OdczytKontrahentow odczyt = CzytajKontrahentow(plik);
     ASSERT_TRUE(odczyt.caly());
-    ASSERT_EQ(odczyt.kontrahenci.size(), 2u);
-    const Kontrahent& k = odczyt.kontrahenci[1];
+    ASSERT_EQ(odczyt.rekordy.size(), 2u);
+    const Kontrahent& k = odczyt.rekordy[1];
     EXPECT_EQ(k.Miejscowosc.tekst(), QStringLiteral("ŁÓDŹ"));
     EXPECT_EQ(k.KodyKontrahenta.tekst().size(), 18);
     EXPECT_EQ(k.pole(26).tekst(), QStringLiteral("85010112345"));
-    EXPECT_EQ(ZapiszKontrahentow(odczyt.kontrahenci), plik);
+    EXPECT_EQ(ZapiszKontrahentow(odczyt.rekordy), plik);
 }
 
 TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
@@ -44,7 +44,7 @@ TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
     };
     for (const auto& p : przypadki) {
         const OdczytKontrahentow o = CzytajKontrahentow(p.bajty);
-        EXPECT_EQ(o.kontrahenci.size(), p.przeczytane) << p.opis;
+        EXPECT_EQ(o.rekordy.size(), p.przeczytane) << p.opis;
         EXPECT_EQ(o.rekordPrzerwania, p.przerwany) << p.opis;
     }
 }

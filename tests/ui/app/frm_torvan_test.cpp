@@ -327,6 +327,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuMagazyny", "frmMagazyny", {}},
                          {"Opisy", "FrmOpisy", {}},
                          {"informacja", "frmSplash", {}},
+                         {"kontrahent", "frmKontrahenci", {}},
+                         {"Klient", "frmKlienci", {}},
                          {"wybór", "frmTowary", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
@@ -344,6 +346,20 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             EXPECT_EQ(BezNazwy(w), "") << o.nazwa << " " << przycisk;
         }
     }
+
+    // The supplier card, opened for a new supplier from the supplier list.
+    QWidget* kontrahenci = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmKontrahenci") && w->isVisible()) kontrahenci = w;
+    ASSERT_NE(kontrahenci, nullptr);
+    kontrahenci->findChild<QPushButton*>(QStringLiteral("cmdDodajK"))->click();
+    Czekaj();
+    QWidget* karta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmFirmaKontrahenta") && w->isVisible()) karta = w;
+    ASSERT_NE(karta, nullptr);
+    EXPECT_EQ(UcieteTeksty(karta), "");
+    EXPECT_EQ(BezNazwy(karta), "");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));

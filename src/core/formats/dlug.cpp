@@ -1,0 +1,98 @@
+#include "core/formats/dlug.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+
+Sciezka SciezkaDlugow(const QString& katalogFirmy, PlikDlugow plik) {
+    switch (plik) {
+    case PlikDlugow::Dlugi: return ZnajdzSciezke(katalogFirmy, u"dlug\\Dlugi.dta");
+    case PlikDlugow::Splaty: return ZnajdzSciezke(katalogFirmy, u"dlug\\Splaty.dta");
+    case PlikDlugow::Raty: return ZnajdzSciezke(katalogFirmy, u"raty\\Raty.dta");
+    }
+    return ZnajdzSciezke(katalogFirmy, u"dlug\\Dlugi.dta");
+}
+
+QString NazwaTymczasowaDlugow(PlikDlugow plik) {
+    switch (plik) {
+    case PlikDlugow::Dlugi: return QStringLiteral("DlugiT.dta");
+    case PlikDlugow::Splaty: return QStringLiteral("SplatyT.dta");
+    case PlikDlugow::Raty: return QStringLiteral("RatyT.dta");
+    }
+    return {};
+}
+
+OdczytDlugow CzytajDlugi(QByteArray bajty) { return CzytajZbior<Dlug>(std::move(bajty), 200); }
+
+OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& LicznikRekordow) {
+    LicznikRekordow = 0;
+    OdczytDlugow wynik = CzytajDlugi(CzytajPlik(SciezkaDlugow(katalogFirmy, plik)));
+    LicznikRekordow = static_cast<int>(wynik.rekordy.size());
+    return wynik;
+}
+
+QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi) { return ZapiszRekordy(dlugi, Ksztalt::WierszNaRekord); }
+
+int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy) {
+    return DopiszNumerowany(
+        SciezkaDlugow(katalogFirmy, plik), std::move(nowy), [](QByteArray b) { return CzytajDlugi(std::move(b)); },
+        [](Dlug& d, int n) { d.NrKolejny = Item::Liczba(n); }, Ksztalt::WierszNaRekord);
+}
+
+void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vector<Dlug>& dlugi,
+                   const PunktPrzepisania& przedZamiana) {
+    ZapisPrzezPlikTymczasowy(SciezkaDlugow(katalogFirmy, plik), NazwaTymczasowaDlugow(plik), ZapiszDlugi(dlugi),
+                             przedZamiana);
+}
+
+double WartoscKwotyDlugu(const Item& kwota) {
+    if (kwota.pusty()) return 0.0;
+    if (kwota.jestLiczba()) return LiczbaZKropka(kwota.tekst());
+    try {
+        return LiczbaRegionalna(kwota);
+    } catch (const Blad&) {
+        return LiczbaZKropka(kwota.tekst());  // "100.50", or letters: 0
+    }
+}
+
+std::int64_t GroszeSplat(const Dlug& dlug) {
+    SumaKwot suma;
+    for (const SplataDlugu& s : dlug.Splaty)
+        if (!s.KwotaSplaty.pusty()) suma.dodaj(LiczbaZPozycji(s.KwotaSplaty));
+    return suma.grosze();
+}
+
+double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
+
+std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwoty(WartoscKwotyDlugu(dlug.KwotaDlugu)) - GroszeSplat(dlug); }
+
+double SaldoDlugu(const Dlug& dlug) { return static_cast<double>(GroszeSalda(dlug)) / 100.0; }
+
+QString TekstKwotySplaty(const QString& wpisana) {
+    if (wpisana.trimmed().isEmpty()) return QStringLiteral("0");
+    return TekstLiczby(KwotaZaokraglona(LiczbaRegionalna(wpisana)));
+}
+
+QString KluczTerminu(const QString& data) {
+    if (data.isEmpty()) return {};
+    return data.right(4) + data.mid(3, 2) + data.left(2);
+}
+
+QString KluczKlienta(const Dlug& dlug) { return dlug.Nazwisko.tekst() + dlug.Imie.tekst() + dlug.Skrot.tekst(); }
+
+namespace {
+bool Cyfry(QStringView t) {
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return !t.isEmpty();
+}
+}  // namespace
+
+std::optional<QString> PlikDokumentuDlugu(const Dlug& dlug) {
+    const QString data = dlug.DataZakupu.tekst(), numer = dlug.NrFaktury.tekst();
+    const bool dataDobra = data.size() == 10 && data[2] == u'-' && data[5] == u'-' && Cyfry(QStringView(data).left(2)) &&
+                           Cyfry(QStringView(data).mid(3, 2)) && Cyfry(QStringView(data).right(4));
+    if (!dataDobra || numer.size() != 5 || !Cyfry(numer)) return std::nullopt;
+    return QStringLiteral("Fs") + data.right(2) + data.mid(3, 2) + numer + QStringLiteral(".dat");
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The debt files of a firm, one Dlug record of 38 items per receivable: dlug\Dlugi.dta (open debts),
+// dlug\Splaty.dta (debts moved out once repaid) and raty\Raty.dta (shop instalments). A record is written as
+// one line; readers take its 38 items whatever the line breaks (the delivery note writes 33 items on one
+// line and five more on a line each, other writers one item per line).
+//
+// Here too are the rules by which every reader turns a record back into amounts, dates and keys.
+#include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/sciezka.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct AppState;
+
+struct SplataDlugu {
+    Item DataSplaty;   // "dd-mm-yyyy", empty while not paid
+    Item KwotaSplaty;  // always a quoted text: "0", "50", "12,35"
+};
+
+constexpr int LiczbaSplatDlugu = 9;
+
+struct Dlug {
+    Item NrKolejny;    // 1 record number, a bare whole number
+    Item Nazwisko;     // 2 surname or firm name of the debtor
+    Item Imie;         // 3 first name, or the firm name continued
+    Item Miejscowosc;  // 4 town
+    Item Ulica;        // 5 street
+    Item Telefon;      // 6
+    Item Poczta;       // 7 post office
+    Item NrDomu;       // 8 house number
+    Item NrFaktury;    // 9 document number, five digits for invoices and delivery notes ("00044")
+    Item DataZakupu;   // 10 sale date "dd-mm-yyyy"
+    Item KwotaDlugu;   // 11 amount owed: a text with a decimal comma, or a bare number with a point
+    Item Kod;          // 12 postal code
+    std::array<SplataDlugu, LiczbaSplatDlugu> Splaty;  // 13 to 30, date and amount of each repayment
+    Item TerminSplaty;       // 31 due date "dd-mm-yyyy"
+    Item Uwagi;              // 32 remarks; the invoice file name for debts made by an invoice
+    Item Lokal;              // 33 flat number
+    Item Skrot;              // 34 the customer's short name
+    Item Nip;                // 35 NIP or PESEL
+    Item DataPrzeniesienia;  // 36 the working date of the move to the paid file
+    Item Limit;              // 37 credit limit as typed
+    Item PoleZapasowe;       // 38 spare; in the instalment file the number of instalments
+
+    TORVAN_POLA(NrKolejny, Nazwisko, Imie, Miejscowosc, Ulica, Telefon, Poczta, NrDomu, NrFaktury, DataZakupu,
+                KwotaDlugu, Kod, Splaty[0].DataSplaty, Splaty[0].KwotaSplaty, Splaty[1].DataSplaty,
+                Splaty[1].KwotaSplaty, Splaty[2].DataSplaty, Splaty[2].KwotaSplaty, Splaty[3].DataSplaty,
+                Splaty[3].KwotaSplaty, Splaty[4].DataSplaty, Splaty[4].KwotaSplaty, Splaty[5].DataSplaty,
+                Splaty[5].KwotaSplaty, Splaty[6].DataSplaty, Splaty[6].KwotaSplaty, Splaty[7].DataSplaty,
+                Splaty[7].KwotaSplaty, Splaty[8].DataSplaty, Splaty[8].KwotaSplaty, TerminSplaty, Uwagi, Lokal,
+                Skrot, Nip, DataPrzeniesienia, Limit, PoleZapasowe)
+};
+
+constexpr int LiczbaPozycjiDlugu = 38;
+
+// The three files of Dlug records, each with the temporary file of its rewrites.
+enum class PlikDlugow {
+    Dlugi,   // dlug\Dlugi.dta, dlug\DlugiT.dta
+    Splaty,  // dlug\Splaty.dta, dlug\SplatyT.dta
+    Raty,    // raty\Raty.dta, raty\RatyT.dta
+};
+Sciezka SciezkaDlugow(const QString& katalogFirmy, PlikDlugow plik);
+QString NazwaTymczasowaDlugow(PlikDlugow plik);
+
+// The records of a file in order, up to the first one that does not read whole.
+using OdczytDlugow = OdczytZbioru<Dlug>;
+OdczytDlugow CzytajDlugi(QByteArray bajty);
+// Read all: every record of the file; LicznikRekordow holds the number of records read. Error 53 (76 without
+// its folder) when the file is missing.
+OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& LicznikRekordow);
+
+// The records, one line each ended by CR LF.
+QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);
+// Appends `nowy` as one line with item 1 the number of records in the file + 1, counted now; the file is
+// created when missing. Gives that number. ZbiorNiepelny when the file does not read whole: nothing is
+// written.
+int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy);
+// Writes the file anew from `dlugi` through its temporary file.
+void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vector<Dlug>& dlugi,
+                   const PunktPrzepisania& przedZamiana = {});
+
+// ---- the rules every reader of a debt file uses
+
+// The amount value of field 11: a number of the regional form (or a bare number) is taken as it is; any
+// other text gives its leading number read with a decimal point, 0 when it has none.
+double WartoscKwotyDlugu(const Item& kwota);
+// The nine repayments, each rounded to grosze, added in whole grosze. Error 13 when an amount that is not
+// empty is not a number.
+std::int64_t GroszeSplat(const Dlug& dlug);
+double SumaSplat(const Dlug& dlug);
+// What remains to be paid: the amount value less the repaid sum, in grosze and as an amount.
+std::int64_t GroszeSalda(const Dlug& dlug);
+double SaldoDlugu(const Dlug& dlug);
+// How a repayment amount is stored: rounded to grosze, the shortest text with a decimal comma ("0" for an
+// empty or zero amount, "50", "12,35"). Error 13 when the text is not a number.
+QString TekstKwotySplaty(const QString& wpisana);
+// The key that orders dates "dd-mm-yyyy": "yyyymmdd"; an empty date gives the empty key, smaller than all.
+QString KluczTerminu(const QString& data);
+// The customer key of a record: surname, first name and short name joined.
+QString KluczKlienta(const Dlug& dlug);
+// The file name of the document of a debt, "Fs" + yy + mm + the five-digit number + ".dat", from a sale date
+// "dd-mm-yyyy" and a number of five digits; nothing when either is not of that form.
+std::optional<QString> PlikDokumentuDlugu(const Dlug& dlug);

@@ -1,0 +1,175 @@
+#include "core/parties/zadluzenie_klienta.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+
+namespace {
+// A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
+// overdue, as an empty one does.
+bool Przeterminowany(const Item& termin, const QString& kluczDnia) {
+    const QString t = termin.tekst();
+    if (!QDate::fromString(t, QStringLiteral("dd-MM-yyyy")).isValid()) return true;
+    return kluczDnia > KluczTerminu(t);
+}
+
+// The upper case of every Windows-1250 byte that has a single-byte upper case ("ą" to "Ą", "a" to "A").
+const std::array<char, 256>& WielkieLitery() {
+    static const std::array<char, 256> tablica = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char znak = static_cast<char>(b);
+            const QByteArray wielka = DoWindows1250(ZWindows1250(QByteArrayView(&znak, 1)).toUpper());
+            t[static_cast<std::size_t>(b)] = wielka.size() == 1 && wielka[0] != '?' ? wielka[0] : znak;
+        }
+        return t;
+    }();
+    return tablica;
+}
+
+// A text looked for in the customer keys of the debts, in upper case, on the file's own bytes: a scan of a
+// large debts file builds no text for the records that are not the customer's. A criterion of blanks alone is
+// found in every key; it is left out.
+class SzukanyKlient {
+public:
+    explicit SzukanyKlient(const QString& tekst) {
+        if (tekst.trimmed().isEmpty()) return;
+        const QString wielkie = tekst.toUpper();
+        wzor_ = DoWindows1250(wielkie);
+        // A character the file's code page cannot hold is in no key.
+        jest_ = ZWindows1250(wzor_) == wielkie;
+    }
+    bool w(const QByteArray& klucz) const {
+        return jest_ && std::search(klucz.cbegin(), klucz.cend(), wzor_.cbegin(), wzor_.cend()) != klucz.cend();
+    }
+
+private:
+    QByteArray wzor_;
+    bool jest_ = false;
+};
+
+// Surname, first name and short name of a debt joined, in upper case.
+void KluczWielkimi(const Dlug& d, QByteArray& klucz) {
+    klucz.clear();
+    for (const Item* p : {&d.Nazwisko, &d.Imie, &d.Skrot}) klucz.append(p->wartoscBajty());
+    const std::array<char, 256>& wielkie = WielkieLitery();
+    for (char& c : klucz) c = wielkie[static_cast<unsigned char>(c)];
+}
+}  // namespace
+
+const QStringList& NaglowkiZadluzenia() {
+    static const QStringList naglowki = {QStringLiteral("Nr.kol"),  QStringLiteral("Nazwisko       "),
+                                         QStringLiteral("Imie"),    QStringLiteral("NrFaktu"),
+                                         QStringLiteral("DataZak"), QStringLiteral("Kwota"),
+                                         QStringLiteral("Spłata"),  QStringLiteral("DoSpłat"),
+                                         QStringLiteral("TerminSpł")};
+    return naglowki;
+}
+
+int SzerokoscKolumnyZadluzenia(int kolumna) {
+    static constexpr std::array<int, 9> szerokosci = {550, 2800, 1900, 900, 900, 900, 900, 900, 0};
+    return kolumna >= 0 && kolumna < 9 ? szerokosci[static_cast<std::size_t>(kolumna)] : 0;
+}
+
+QString WierszZadluzenia::komorka(int kolumna) const {
+    const std::array<const QString*, 9> komorki = {&nr, &nazwisko, &imie, &nrFaktury, &dataZakupu,
+                                                   &kwota, &splata, &doSplaty, &termin};
+    return kolumna >= 0 && kolumna < 9 ? *komorki[static_cast<std::size_t>(kolumna)] : QString();
+}
+
+QString SkrotDoSzukaniaDlugow(const Klient& k) {
+    const QString skrot = k.SkrotKl.tekst();
+    if (!skrot.isEmpty()) return skrot;
+    return (k.NazwiskoKl.tekst() + QString(8, u' ')).left(8);
+}
+
+WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const Klient* wiersz) {
+    WynikZadluzenia wynik;
+    if (!wiersz) {
+        dialogs.Komunikat(QStringLiteral("Nie wybrałeś klienta do faktury"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Błąd kardynalny !!"));
+        return wynik;
+    }
+    wynik.wybrano = true;
+    auto& k = stan.klient;
+    k.NazwiskoKlienta = wiersz->NazwiskoKl.tekst();
+    k.ImieKlienta = wiersz->ImieKl.tekst();
+    k.NipKlienta = wiersz->NipKl.tekst();
+    k.SkrotKlienta = SkrotDoSzukaniaDlugow(*wiersz);
+    k.LicznikRekordow = 0;
+
+    OdczytDlugow odczyt;
+    try {
+        odczyt = CzytajDlugi(KatalogFirmy(stan), PlikDlugow::Dlugi, k.LicznikRekordow);
+    } catch (const Blad& b) {
+        if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
+        dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
+                          Przyciski::OK, Ikona::Krytyczna, {});
+        wynik.brakPliku = true;
+        return wynik;
+    }
+    wynik.rekordPrzerwania = odczyt.rekordPrzerwania;
+    const QString kluczDnia = KluczTerminu(stan.data.DataListy);
+    SumaKwot razem;
+    const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
+    QByteArray klucz;
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        const Dlug& d = odczyt.rekordy[i];
+        KluczWielkimi(d, klucz);
+        if (!skrot.w(klucz) && !nazwisko.w(klucz)) continue;
+        std::int64_t splaty = 0;
+        try {
+            splaty = GroszeSplat(d);
+        } catch (const Blad&) {
+            // A repayment that is not a number: the record cannot be read, and the scan stops there.
+            wynik.rekordPrzerwania = static_cast<int>(i) + 1;
+            k.LicznikRekordow = wynik.rekordPrzerwania;
+            break;
+        }
+        const std::int64_t saldo = GroszeKwoty(WartoscKwotyDlugu(d.KwotaDlugu)) - splaty;
+        if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) continue;
+        razem.dodajGrosze(saldo);
+        wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
+                                 d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
+                                 TekstLiczby(static_cast<double>(splaty) / 100.0),
+                                 TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
+    }
+    if (k.LicznikRekordow > 0) k.KluczKlienta = KluczKlienta(odczyt.rekordy[static_cast<std::size_t>(k.LicznikRekordow - 1)]);
+    if (wynik.rekordPrzerwania)
+        dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
+                                         "Pokazano długi zapisane przed nim.")
+                              .arg(wynik.rekordPrzerwania),
+                          Przyciski::OK, Ikona::Krytyczna, {});
+    wynik.razem = TekstLiczby(razem.wartosc());
+    wynik.pokazDrukuj = razem.grosze() > 0;
+    wynik.pokazPanel = !wynik.wiersze.empty();
+    return wynik;
+}
+
+WynikSprzedazy SprzedazKlientowi(AppState& stan, Dialogs& dialogs, const Klient* wiersz, int trybPliku) {
+    WynikSprzedazy wynik;
+    try {
+        wynik.zadluzenie = SprawdzZadluzenieKlienta(stan, dialogs, wiersz);
+    } catch (const Blad&) {
+        // The debts file could not be read at all: the sale goes on as if nothing were overdue.
+        wynik.zadluzenie.wybrano = wiersz != nullptr;
+    }
+    if (!wynik.zadluzenie.wybrano) return wynik;
+    if (!wynik.zadluzenie.wiersze.empty() &&
+        dialogs.Komunikat(QStringLiteral(" Klient posiada zadłużenie przeterminowane - czy kontynuować ?"),
+                          Przyciski::TakNie, Ikona::Informacja,
+                          QStringLiteral("Informacja o zadłużeniu klienta ") + stan.klient.NazwiskoKlienta) ==
+            Odpowiedz::Nie)
+        return wynik;
+    stan.tryby.TrybWyboru = trybPliku;
+    wynik.otworzFakture = true;
+    return wynik;
+}

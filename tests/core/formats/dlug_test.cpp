@@ -1,0 +1,143 @@
+#include "core/formats/dlug.h"
+
+#include "core/common/bledy.h"
+#include "support/klienci_testowi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Items 1 to 33 of one debt, then 34 to 38, as the comma-separated texts of a record.
+const char* kPoczatek =
+    "7,\"NOWAK\",\"Jan\",\"Kraków\",\"Długa\",\"123\",\"Kraków\",\"5\",\"00044\",\"17-05-2024\",\"150,50\","
+    "\"30-001\",\"01-06-2024\",\"30\",,,,,,,,,,,,,,,,,\"31-05-2024\",\"Fs240500044.dat\",\"2\"";
+const char* kKoniec[] = {"\"NOWAK\"", "\"1234563218\"", "", "", ""};
+
+QByteArray JednaLinia() {
+    QByteArray b = kPoczatek;
+    for (const char* k : kKoniec) b += QByteArray(",") + k;
+    return b + "\r\n";
+}
+QByteArray TrzydziesciTrzyIPiec() {
+    QByteArray b = QByteArray(kPoczatek) + "\r\n";
+    for (const char* k : kKoniec) b += QByteArray(k) + "\r\n";
+    return b;
+}
+QByteArray PozycjaNaWiersz() {
+    QByteArray b = JednaLinia();
+    b.chop(2);
+    // Commas outside quotes become line ends.
+    QByteArray w;
+    bool wCudzyslowie = false;
+    for (char c : b) {
+        if (c == '"') wCudzyslowie = !wCudzyslowie;
+        w += (c == ',' && !wCudzyslowie) ? QByteArray("\r\n") : QByteArray(1, c);
+    }
+    return w + "\r\n";
+}
+
+Dlug Z(const QString& kwota, bool liczba = false) {
+    Dlug d;
+    d.KwotaDlugu = liczba ? Item::LiczbaZTekstu(kwota) : Item::Tekst(kwota);
+    return d;
+}
+}  // namespace
+
+TEST(Dlug, KazdyUkladLiniiDajeTeSamePola) {
+    const OdczytDlugow wzor = CzytajDlugi(JednaLinia());
+    ASSERT_TRUE(wzor.caly());
+    ASSERT_EQ(wzor.rekordy.size(), 1u);
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {{"33 + 5 lines", TrzydziesciTrzyIPiec()}, {"one item a line", PozycjaNaWiersz()}};
+    for (const auto& p : przypadki) {
+        const OdczytDlugow o = CzytajDlugi(p.bajty + p.bajty);
+        ASSERT_TRUE(o.caly()) << p.opis;
+        ASSERT_EQ(o.rekordy.size(), 2u) << p.opis;
+        for (int i = 1; i <= LiczbaPozycjiDlugu; ++i)
+            EXPECT_EQ(PoleRekordu(o.rekordy[1], i).tekst(), PoleRekordu(wzor.rekordy[0], i).tekst()) << p.opis << " item " << i;
+        // Written back, a record takes one line.
+        EXPECT_EQ(ZapiszDlugi({o.rekordy[0]}), JednaLinia()) << p.opis;
+    }
+    EXPECT_EQ(wzor.rekordy[0].Skrot.tekst(), u"NOWAK");
+    EXPECT_EQ(wzor.rekordy[0].Nip.tekst(), u"1234563218");
+}
+
+TEST(Dlug, WartoscKwoty) {
+    const struct {
+        Dlug dlug;
+        double wartosc;
+    } przypadki[] = {{Z("150,50"), 150.5}, {Z("150.5", true), 150.5}, {Z("150,5"), 150.5}, {Z("100.50"), 100.5},
+                     {Z("abc"), 0}, {Z(""), 0}, {Dlug{}, 0}};
+    for (const auto& p : przypadki)
+        EXPECT_DOUBLE_EQ(WartoscKwotyDlugu(p.dlug.KwotaDlugu), p.wartosc) << p.dlug.KwotaDlugu.tekst().toStdString();
+}
+
+TEST(Dlug, SplatyISaldo) {
+    const struct {
+        QString wpisana;
+        double wartosc;
+        QString zapisana;
+    } przypadki[] = {{"", 0, "0"}, {"0", 0, "0"}, {"50", 50, "50"}, {"12,345", 12.35, "12,35"}};
+    Dlug d = Z("100,00");
+    int i = 0;
+    for (const auto& p : przypadki) {
+        Dlug jedna;
+        jedna.Splaty[0].KwotaSplaty = Item::Tekst(p.wpisana);
+        EXPECT_DOUBLE_EQ(SumaSplat(jedna), p.wartosc) << p.wpisana.toStdString();
+        EXPECT_EQ(TekstKwotySplaty(p.wpisana), p.zapisana) << p.wpisana.toStdString();
+        d.Splaty[static_cast<std::size_t>(i++)].KwotaSplaty = Item::Tekst(p.wpisana);
+    }
+    EXPECT_EQ(GroszeSplat(d), 6235);
+    EXPECT_EQ(GroszeSalda(d), 3765);
+
+    Dlug przyklad = Z("100,00");
+    przyklad.Splaty[0].KwotaSplaty = Item::Tekst(QStringLiteral("30"));
+    przyklad.Splaty[1].KwotaSplaty = Item::Tekst(QStringLiteral("20,50"));
+    EXPECT_DOUBLE_EQ(SumaSplat(przyklad), 50.5);
+    EXPECT_DOUBLE_EQ(SaldoDlugu(przyklad), 49.5);
+
+    Dlug zla = Z("10");
+    zla.Splaty[3].KwotaSplaty = Item::Tekst(QStringLiteral("dziesięć"));
+    EXPECT_THROW(GroszeSplat(zla), Blad);
+}
+
+TEST(Dlug, KluczeTerminuKlientaIPlikDokumentu) {
+    EXPECT_GT(KluczTerminu("05-01-2024"), KluczTerminu("31-12-2023"));
+    EXPECT_LT(KluczTerminu("05-01-2024"), KluczTerminu("06-01-2024"));
+    EXPECT_EQ(KluczTerminu(""), QString());
+    EXPECT_LT(KluczTerminu(""), KluczTerminu("01-01-1900"));
+
+    Dlug d = CzytajDlugi(JednaLinia()).rekordy.at(0);
+    EXPECT_EQ(KluczKlienta(d), u"NOWAKJanNOWAK");
+    EXPECT_EQ(PlikDokumentuDlugu(d), QStringLiteral("Fs240500044.dat"));
+    const struct {
+        const char* data;
+        const char* numer;
+    } bez[] = {{"17-05-2024", "44"}, {"17-05-2024", "0004A"}, {"2024-05-17", "00044"}, {"", "00044"},
+               {"17-05-2024", "..\\..\\x"}};
+    for (const auto& b : bez) {
+        d.DataZakupu = Item::Tekst(QString::fromUtf8(b.data));
+        d.NrFaktury = Item::Tekst(QString::fromUtf8(b.numer));
+        EXPECT_FALSE(PlikDokumentuDlugu(d)) << b.data << ' ' << b.numer;
+    }
+}
+
+TEST(Dlug, DopisanieNumerujeOdLiczbyRekordow) {
+    FirmaKlientow s;
+    s.zapiszDlugi({{.nazwisko = "A", .kwota = "1"}, {.nazwisko = "B", .kwota = "2"}});
+    const QString katalog = s.folder.plik(QStringLiteral("FIRMA")).pelna();
+    Dlug nowy;
+    nowy.Nazwisko = Item::Tekst(QStringLiteral("C"));
+    EXPECT_EQ(DopiszDlug(katalog, PlikDlugow::Dlugi, nowy), 3);
+    int licznik = 0;
+    const OdczytDlugow o = CzytajDlugi(katalog, PlikDlugow::Dlugi, licznik);
+    EXPECT_EQ(licznik, 3);
+    EXPECT_EQ(o.rekordy[2].NrKolejny.surowe(), QByteArrayView("3"));
+    // The paid and instalment files are made by their first append, in a folder that is there.
+    EXPECT_THROW(DopiszDlug(katalog, PlikDlugow::Raty, nowy), Blad);
+    s.folder.zapiszLubFolder(QStringLiteral("FIRMA\\raty\\Raty.dta"), QString());
+    EXPECT_EQ(DopiszDlug(katalog, PlikDlugow::Raty, nowy), 1);
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\raty\\Raty.dta")).istniejePlik());
+    EXPECT_THROW(CzytajDlugi(katalog, PlikDlugow::Splaty, licznik), Blad);
+}
