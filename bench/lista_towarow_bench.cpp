@@ -1,8 +1,10 @@
-// Loading a goods file of 100 000 records into the goods list (rows, derived prices, marks, totals) and one
-// search over the list, against reading the same file and splitting it into lines.
+// Loading a goods file of 100 000 records into the goods list (rows, derived prices, marks, totals) and into
+// the goods invoice's goods list, and one search over the list, against reading the same file and splitting
+// it into lines.
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/lista_towarow.h"
+#include "core/sales/lista_faktury.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,6 +93,19 @@ void BM_WczytanieListyTowarow(benchmark::State& state) {
     state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;
 }
 BENCHMARK(BM_WczytanieListyTowarow)->Unit(benchmark::kMillisecond);
+
+void BM_WczytanieListyFaktury(benchmark::State& state) {
+    const double podzial = CzasPodzialu();
+    double suma = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ListaTowarow l = WczytajListeFaktury(CzytajPlik(Dysk().sciezka));
+        benchmark::DoNotOptimize(l.wiersze.size());
+        suma += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;
+}
+BENCHMARK(BM_WczytanieListyFaktury)->Unit(benchmark::kMillisecond);
 
 void BM_TylkoKodek(benchmark::State& state) {
     for (auto _ : state) {

@@ -28,6 +28,7 @@ const Warstwa kWarstwy[] = {
     {"core/goods", 2},    // the goods files and lists
     {"core/firm", 2},     // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
     {"core/parties", 2},  // customers and suppliers, in the firm's folder; the goods and the firm know no party
+    {"core/sales", 2},    // the sales documents, which sell the goods to the customers
     {"core/app", 3},      // start-up, the open-document guard, the menu's tools
     {"platform", 4},      // the real implementations of the ports
     {"ui", 5},            // the windows
@@ -118,7 +119,10 @@ TEST(Warstwy, WlaczenieWGoreJestZgloszone) {
         {"platform/qt_dialogs.cpp", "ui/app/aplikacja.h", true},
         {"ui/app/aplikacja.cpp", "platform/qt_dialogs.h", false},
         {"ui/goods/frm_towary.cpp", "ui/common/kontrolki.h", false},
-        {"core/sales/faktura.cpp", "core/common/bledy.h", true},
+        {"core/sales/faktura.cpp", "core/common/bledy.h", false},
+        {"core/sales/faktura.cpp", "core/goods/lista_towarow.h", false},
+        {"core/sales/faktura.cpp", "core/app/uruchomienie.h", true},
+        {"core/firm/podatki.cpp", "core/sales/faktura.h", true},
         {"core/goods/towary.cpp", "core/sales/faktura.h", true},
         {"main.cpp", "ui/app/aplikacja.h", false},
     };

@@ -122,6 +122,8 @@ struct PrzekazanieKlienta {
     QString NipKlienta;
     QString SkrotKlienta;
     QString AdresKlienta;
+    QString PeselKlienta;         // the PESEL of the customer of the invoice being saved
+    QString NipZnormalizowany;    // the customer's NIP as the goods invoice cleaned it
     QString TelefonKlienta;
     QString KrajKlienta;
     QString Waluta;               // "EUR" switches amounts in words to euro units
@@ -198,6 +200,13 @@ struct Siatka {
     QString NazwaGrupyTowarowej;
 };
 
+// The lines of the document being entered: how many were added, and the cell last clicked in its lines grid.
+struct PozycjeDokumentu {
+    float LicznikPozycji = 0;     // raised for every line added, never lowered until the document closes
+    int WierszPozycji = 0;
+    int KolumnaPozycji = 0;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -212,6 +221,7 @@ struct AppState {
     AdresRoboczy roboczy;
     Znaczniki znaczniki;
     Siatka siatka;
+    PozycjeDokumentu pozycje;
     ParametryOgolne parametry;
     WlasnaFirma wlasna;
     UstawieniaPulpitu pulpit;

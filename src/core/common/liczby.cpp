@@ -278,3 +278,12 @@ QString FormatujLiczbe(const QString& tekst, QStringView wzor) {
     if (!RegionalnyNaZapisC(tekst, s, n)) return tekst;
     return FormatujLiczbe(ZZapisuC(s, n), wzor);
 }
+
+QString FormatujLiczbeGrupowana(double wartosc, QStringView wzor) {
+    QString t = FormatujLiczbe(wartosc, wzor);
+    qsizetype przecinek = t.indexOf(u',');
+    if (przecinek < 0) przecinek = t.size();
+    const qsizetype start = t.startsWith(u'-') ? 1 : 0;
+    for (qsizetype i = przecinek - 3; i > start; i -= 3) t.insert(i, QChar(0x00A0));
+    return t;
+}

@@ -41,3 +41,6 @@ QString FormatujLiczbe(double wartosc, QStringView wzor);
 // The same for a text: a number text (decimal comma) is formatted, an empty text gives an empty text and
 // any other text is returned as it is.
 QString FormatujLiczbe(const QString& tekst, QStringView wzor);
+// The same with the digits in front of the decimal comma grouped by thousands with a no-break blank, as
+// the Polish settings group them ("######,0.00": 1234,5 gives "1 234,50").
+QString FormatujLiczbeGrupowana(double wartosc, QStringView wzor);

@@ -16,28 +16,6 @@ namespace {
 
 namespace K = KolumnaTowaru;
 
-// The decimal-comma conversion, or else the leading number read with a decimal point.
-double Lagodna(const Item& item) {
-    try {
-        return LiczbaRegionalna(item);
-    } catch (const Blad&) {
-        return LiczbaZKropka(item.tekst());
-    }
-}
-
-// The VAT rate: the number at the start of the text; "zw", "np", "" and "0" give 0.
-double Stawka(const Item& item) {
-    const QByteArrayView v = item.wartoscBajty();
-    if (v.size() <= 3) {
-        // Nearly every rate is a short whole number.
-        int n = 0;
-        qsizetype p = 0;
-        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
-        if (p == v.size()) return n;
-        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
-    }
-    return LiczbaZKropka(item.tekst());
-}
 
 bool ZaczynaSie(const Item& item, const char* poczatek) {
     const QByteArrayView v = item.wartoscBajty();
@@ -48,13 +26,7 @@ QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 // A pattern's text read back as a number.
 double ZPowrotem(const QString& tekst) { return LiczbaRegionalna(tekst, 0); }
 // "######,0.00": the pattern with digit grouping by thousands.
-QString WzorGrupowany(double x) {
-    QString t = Wzor(x);
-    const qsizetype przecinek = t.indexOf(u',');
-    const qsizetype start = t.startsWith(u'-') ? 1 : 0;
-    for (qsizetype i = przecinek - 3; i > start; i -= 3) t.insert(i, QChar(0x00A0));
-    return t;
-}
+QString WzorGrupowany(double x) { return FormatujLiczbeGrupowana(x, u"######0.00"); }
 
 QString KluczSortowania(double brutto, const QString& nazwa) {
     return FormatujLiczbe(brutto, u"######00000.00") + nazwa.left(10);
@@ -71,7 +43,7 @@ void Wylicz(WierszTowaru& w) {
     if (w.rodzaj == RodzajWiersza::Filtr) {
         int krok = 30;
         try {
-            w.stawka = Stawka(t.StawkaVat);
+            w.stawka = StawkaZPola(t.StawkaVat);
             w.cenaBruttoSprzedazy = LiczbaRegionalna(t.CenaBruttoSprzedazy);
             w.cenaNettoSprzedazy = ZaokraglijFormatem(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
             w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
@@ -87,9 +59,9 @@ void Wylicz(WierszTowaru& w) {
     }
     int krok = 3;
     try {
-        const float stawka = static_cast<float>(Stawka(t.StawkaVat));
+        const float stawka = static_cast<float>(StawkaZPola(t.StawkaVat));
         krok = 32;
-        const float brutto = static_cast<float>(Lagodna(t.CenaBruttoSprzedazy));
+        const float brutto = static_cast<float>(LiczbaLagodna(t.CenaBruttoSprzedazy));
         krok = 33;
         const float nettoS = ZaokraglijFormatemPojedynczo(brutto * 100 / (100 + stawka));
         const float nettoZ = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu));
@@ -97,7 +69,7 @@ void Wylicz(WierszTowaru& w) {
         const float bruttoZ = ZaokraglijFormatemPojedynczo((stawka / 100 + 1) * nettoZ);
         const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
         const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? LiczbaRegionalna(t.Ilosc)
-                                                                                     : Lagodna(t.Ilosc));
+                                                                                     : LiczbaLagodna(t.Ilosc));
         w.stawka = stawka;
         w.cenaBruttoSprzedazy = brutto;
         w.cenaNettoSprzedazy = nettoS;
@@ -121,46 +93,21 @@ void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
     l.sumaNetto += w.ilosc * w.cenaNettoZakupu;
 }
 
-// Reads the records one after another straight into the rows and lists those `wybierz` accepts.
+// The goods list's own rows: the derived values of the listing, a data error ending the list at its step.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
-    ListaTowarow lista;
-    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
-    CzytnikPozycji czytnik(std::move(bajty));
-    int pozycja = 0;
-    while (!czytnik.koniec()) {
-        // Each record is read straight into the row that will hold it.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
-            // The record cut off by the end of the file is not listed. The list's own load goes on
-            // without it; the reload of the file switch and the filters stop there with input past
-            // the end, at their reading step.
-            if (rodzaj != RodzajWiersza::Wczytanie)
-                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)),
-                                       rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2, w.rekord.Nr.tekst()};
-            lista.wiersze.pop_back();
-            lista.urwany = true;
-            break;
-        }
-        ++pozycja;
-        if (!wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
-        w.pozycja = pozycja;
-        w.rodzaj = rodzaj;
-        try {
-            Wylicz(w);
-        } catch (const Bledny& b) {
-            lista.blad = ZBledu(b, w);
-            lista.wiersze.pop_back();
-            break;
-        }
-        Dolicz(lista, w);
-        if (postep && (pozycja & 1023) == 0) postep(pozycja);
-    }
-    if (postep) postep(pozycja);
-    return lista;
+    // The record cut off by the end of the file is not listed. The list's own load goes on without it; the
+    // reload of the file switch and the filters stop there with input past the end, at their reading step.
+    const int krokUrwania = rodzaj == RodzajWiersza::Wczytanie ? 0 : rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2;
+    return ListujTowary(std::move(bajty), rodzaj, wybierz,
+                        [](WierszTowaru& w) {
+                            try {
+                                Wylicz(w);
+                            } catch (const Bledny& b) {
+                                throw ZBledu(b, w);
+                            }
+                        },
+                        krokUrwania, postep);
 }
 
 QString Duze(const Item& item) { return item.tekst().toUpper(); }
@@ -211,6 +158,66 @@ std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
 }
 
 }  // namespace
+
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
+                          const PostepWczytania& postep) {
+    ListaTowarow lista;
+    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    CzytnikPozycji czytnik(std::move(bajty));
+    int pozycja = 0;
+    while (!czytnik.koniec()) {
+        // Each record is read straight into the row that will hold it.
+        WierszTowaru& w = lista.wiersze.emplace_back();
+        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
+            if (krokUrwania)
+                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
+                                       w.rekord.Nr.tekst()};
+            lista.wiersze.pop_back();
+            lista.urwany = true;
+            break;
+        }
+        ++pozycja;
+        if (!wybierz(w.rekord)) {
+            lista.wiersze.pop_back();
+            continue;
+        }
+        w.pozycja = pozycja;
+        w.rodzaj = rodzaj;
+        try {
+            wylicz(w);
+        } catch (const BladListy& b) {
+            lista.blad = b;
+            lista.wiersze.pop_back();
+            break;
+        }
+        Dolicz(lista, w);
+        if (postep && (pozycja & 1023) == 0) postep(pozycja);
+    }
+    if (postep) postep(pozycja);
+    return lista;
+}
+
+double LiczbaLagodna(const Item& item) {
+    try {
+        return LiczbaRegionalna(item);
+    } catch (const Blad&) {
+        return LiczbaZKropka(item.tekst());
+    }
+}
+
+double StawkaZPola(const Item& item) {
+    const QByteArrayView v = item.wartoscBajty();
+    if (v.size() <= 3) {
+        // Nearly every rate is a short whole number.
+        int n = 0;
+        qsizetype p = 0;
+        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
+        if (p == v.size()) return n;
+        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
+    }
+    return LiczbaZKropka(item.tekst());
+}
 
 const QStringList& NaglowkiTowarow() {
     static const QStringList n = {

@@ -22,6 +22,13 @@ constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, BruttoZa = 3, Vat = 4, BruttoS = 
 constexpr int Liczba = 22;
 }  // namespace KolumnaTowaru
 
+// The gross sale price of a record: the decimal-comma number, or else the number at the start of the text
+// read with a decimal point.
+double LiczbaLagodna(const Item& item);
+// The VAT rate of a record: the number at the start of the text read with a decimal point; "zw", "np", ""
+// and "0" give 0.
+double StawkaZPola(const Item& item);
+
 // Header texts of the 22 columns, with their blanks.
 const QStringList& NaglowkiTowarow();
 // Column widths in twips; 0 where the grid keeps its default.
@@ -74,6 +81,14 @@ struct ListaTowarow {
 
 // Progress of a load: called now and then with the number of records read so far.
 using PostepWczytania = std::function<void(int)>;
+
+// Reads the records of a goods file's bytes one after another straight into list rows: `wybierz` picks the
+// records listed, `wylicz` works out a listed row's derived values and throws BladListy when it cannot
+// (the list then ends before that row). A record cut short by the end of the file is not listed and ends
+// the list, with the error of input past the end at `krokUrwania` unless that is 0.
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
+                          const PostepWczytania& postep = {});
 
 // The list's own load of a goods file's bytes (the window's opening).
 ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {});

@@ -14,6 +14,7 @@
 #include "ui/parties/frm_firma_kontrahenta.h"
 #include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
+#include "ui/sales/frm_faktura_sprzedazy.h"
 
 #include <memory>
 
@@ -63,6 +64,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             if (QWidget* l = okna.otwarte(lista)) l->close();
             okna.otworz(lista);
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmFirmaKlienta(stan, uslugi, std::exchange(*klucz, KluczKartyKlienta{}), o);
     });
     okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
@@ -74,6 +76,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             okna.otworz(karta);
             *klucz = {};
         };
+        o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -96,4 +99,17 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
+        // The invoice closes the customer windows that handed it the customer; it never names them itself.
+        const auto zamknij = [&okna](const char* nazwa) {
+            if (QWidget* o = okna.otwarte(QString::fromLatin1(nazwa))) o->close();
+        };
+        OknaFakturySprzedazy o;
+        o.zamknijKlientow = [zamknij] {
+            zamknij("frmFirmaKlienta");
+            zamknij("frmKlienci");
+        };
+        o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+        return new frmFakturaSprzedazy(stan, uslugi, o);
+    });
 }

@@ -1,0 +1,712 @@
+#include "ui/sales/frm_faktura_sprzedazy.h"
+
+#include "core/common/app_state.h"
+#include "core/common/nip.h"
+#include "core/common/program.h"
+#include "core/common/zmiana_na_czas.h"
+#include "core/formats/dane_ogolne.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
+#include "core/goods/lista_towarow.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/sales/lista_faktury.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
+#include "ui/common/wyglad.h"
+#include "ui/sales/modele_faktury.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+namespace L = KolumnaListyFaktury;
+namespace P = KolumnaPozycji;
+
+// Every column at its width in twips, widened where its heading would be cut; a column whose width the
+// system leaves unset keeps the grid's default.
+void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
+    for (int k = 0; k < kolumny; ++k) {
+        if (const int twipy = szerokosc(k)) SzerokoscKolumny(s, k, twipy);
+        else s->setColumnWidth(k, std::max(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)));
+    }
+}
+
+QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int znaki = 0) {
+    auto* p = Kontrolka<QLineEdit>(rodzic, nazwa);
+    if (znaki) p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(znaki, u'W')) / 2 + 16);
+    return p;
+}
+
+QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst) {
+    auto* c = Kontrolka<QComboBox>(rodzic, nazwa);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(pozycje);
+    c->setEditText(tekst);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+// Label and box side by side in a grid row, the label aligned to the box.
+void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc = 1) {
+    auto* l = Napis(g->parentWidget(), napis);
+    l->setBuddy(pole);
+    g->addWidget(l, wiersz, kolumna);
+    g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
+}
+
+}  // namespace
+
+frmFakturaSprzedazy::frmFakturaSprzedazy(AppState& stan, Uslugi& uslugi, OknaFakturySprzedazy okna, QWidget* rodzic)
+    : EdytorMagazynowy(stan, rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)),
+      modelListy_(new ModelListyFaktury(this)), modelPozycji_(new ModelPozycjiFaktury(faktura_.pozycje, this)) {
+    setObjectName(QStringLiteral("frmFakturaSprzedazy"));
+    zbuduj();
+    polacz();
+    Form_Load();
+}
+
+void frmFakturaSprzedazy::zbuduj() {
+    auto* uklad = new QVBoxLayout(this);
+
+    // ---- the customer, the recipient and the codes
+    auto* gora = new QHBoxLayout;
+    auto* klient = new QWidget(this);
+    auto* k = new QGridLayout(klient);
+    k->setContentsMargins(0, 0, 0, 0);
+    txtNazwisko = Pole(klient, "txtNazwisko", 40);
+    txtImie = Pole(klient, "txtImie", 40);
+    txtNIPSEU = Pole(klient, "txtNIPSEU", 2);
+    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
+    txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    txtNip = Pole(klient, "txtNip", 13);
+    txtPeselKl = Pole(klient, "txtPeselKl", 11);
+    txtSkrotK = Pole(klient, "txtSkrotK", 8);
+    txtKodK = Pole(klient, "txtKodK", 6);
+    txtPoczta = Pole(klient, "txtPoczta", 14);
+    txtMiejscowosc = Pole(klient, "txtMiejscowosc", 14);
+    txtUlica = Pole(klient, "txtUlica", 14);
+    txtNrDomu = Pole(klient, "txtNrDomu", 4);
+    txtNrLokalu = Pole(klient, "txtNrLokalu", 4);
+    txtTelefon = Pole(klient, "txtTelefon", 12);
+    txtOdbiorca = Pole(klient, "txtOdbiorca", 30);
+    txtNrKontaKlienta = Pole(klient, "txtNrKontaKlienta", 26);
+    TxtNrSamochodu = Pole(klient, "TxtNrSamochodu", 10);
+    txtRabaTS = Pole(klient, "txtRabaTS", 4);
+    txtKODOdb = Pole(klient, "txtKODOdb", 6);
+    txtPocztaOdb = Pole(klient, "txtPocztaOdb", 14);
+    txtMiejscowoscOdb = Pole(klient, "txtMiejscowoscOdb", 14);
+    txtAdresOdb = Pole(klient, "txtAdresOdb", 20);
+    txtNIPOdb = Pole(klient, "txtNIPOdb", 13);
+    txtUwaga = Pole(klient, "txtUwaga", 25);
+    auto* nip = new QHBoxLayout;
+    nip->addWidget(txtNIPSEU);
+    nip->addWidget(txtNip, 1);
+    Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
+    Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
+    auto* lNip = Napis(klient, QStringLiteral("NIP"), txtNip);
+    k->addWidget(lNip, 1, 0);
+    k->addLayout(nip, 1, 1);
+    Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
+    Para(k, 1, 4, QStringLiteral("Skrót nazwy"), txtSkrotK);
+    Para(k, 1, 6, QStringLiteral("Tel/Fax"), txtTelefon);
+    Para(k, 2, 0, QStringLiteral("Kod"), txtKodK);
+    Para(k, 2, 2, QStringLiteral("Poczta"), txtPoczta);
+    Para(k, 2, 4, QStringLiteral("Miejscowość"), txtMiejscowosc);
+    Para(k, 2, 6, QStringLiteral("Ulica"), txtUlica);
+    Para(k, 3, 0, QStringLiteral("Nr domu"), txtNrDomu);
+    Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
+    Para(k, 3, 4, QStringLiteral("NrKontaKl"), txtNrKontaKlienta, 3);
+    Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
+    Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
+    Para(k, 4, 4, QStringLiteral("Odbiorca"), txtOdbiorca, 3);
+    Para(k, 5, 0, QStringLiteral("KOD odb"), txtKODOdb);
+    Para(k, 5, 2, QStringLiteral("Poczta Odbiorcy"), txtPocztaOdb);
+    Para(k, 5, 4, QStringLiteral("Miejscowość Odbiorcy"), txtMiejscowoscOdb);
+    Para(k, 5, 6, QStringLiteral("NIP Odbiorcy"), txtNIPOdb);
+    Para(k, 6, 0, QStringLiteral("Uwagi"), txtUwaga, 3);
+    Para(k, 6, 4, QStringLiteral("Adres (Ulica/nrdomu/nrlokalu) Odbiorcy"), txtAdresOdb, 3);
+    gora->addWidget(klient, 3);
+
+    frKody = Kontrolka<QGroupBox>(this, "frKody", QStringLiteral("Kody"));
+    auto* kody = new QGridLayout(frKody);
+    txtKodNadaniaNIP = Pole(frKody, "txtKodNadaniaNIP", 2);
+    txtKodSiedziby = Pole(frKody, "txtKodSiedziby", 2);
+    cmbKodTypuDokumentu = Lista(frKody, "cmbKodTypuDokumentu", ProceduryJpk(), PoczatkowaProcedura());
+    cmbKodGrupyTowarowej = Lista(frKody, "cmbKodGrupyTowarowej", KodyGrupTowarowych(), PoczatkowyKodGrupy());
+    Para(kody, 0, 0, QStringLiteral("KodKrajuNadaniaNIP"), txtKodNadaniaNIP);
+    Para(kody, 1, 0, QStringLiteral("Kod Siedziby Kklienta"), txtKodSiedziby);
+    Para(kody, 2, 0, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu);
+    Para(kody, 3, 0, QStringLiteral("KodGrupyTowaru"), cmbKodGrupyTowarowej);
+
+    // ---- invoice type, number, dates, payment, currency, partial payment
+    frFaktura = Kontrolka<QGroupBox>(this, "frFaktura", QStringLiteral("Faktura"));
+    auto* f = new QGridLayout(frFaktura);
+    cmbTyp = Lista(frFaktura, "cmbTyp", TypyFaktury(), PoczatkowyTyp());
+    Option1 = Kontrolka<QRadioButton>(frFaktura, "Option1", QStringLiteral("VAT"));
+    Option2 = Kontrolka<QRadioButton>(frFaktura, "Option2", QStringLiteral("Nie"));
+    Label46 = Kontrolka<QLabel>(frFaktura, "Label46", typ_.podpis);
+    Label46->setMinimumWidth(Label46->fontMetrics().horizontalAdvance(QStringLiteral("Dokument wew. z kas fiskalnych")) + 8);
+    txtNumerKolejnyFakturySprzedazy = Pole(frFaktura, "txtNumerKolejnyFakturySprzedazy", 6);
+    txtDataSprzedazy = Pole(frFaktura, "txtDataSprzedazy", 10);
+    txtDataF = Pole(frFaktura, "txtDataF", 10);
+    CmbSposobPlatnosci = Lista(frFaktura, "CmbSposobPlatnosci", SposobyPlatnosci(), QStringLiteral("Gotowka"));
+    txtTerminPlatnosci = Pole(frFaktura, "txtTerminPlatnosci", 10);
+    lbIloscDni = Kontrolka<QLabel>(frFaktura, "lbIloscDni");
+    lbIloscDni->setMinimumWidth(lbIloscDni->fontMetrics().horizontalAdvance(QStringLiteral(" 0000")));
+    cmbWalutaKl = Lista(frFaktura, "cmbWalutaKl", WalutyFaktury(), QStringLiteral("PLN"));
+    frWaluta = Kontrolka<QGroupBox>(frFaktura, "frWaluta", QStringLiteral("Waluta"));
+    auto* w = new QGridLayout(frWaluta);
+    txtKursNBP = Pole(frWaluta, "txtKursNBP", 6);
+    txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
+    Para(w, 0, 0, QStringLiteral("Kurs waluty (4,1234)"), txtKursNBP);
+    Para(w, 1, 0, QStringLiteral("Data waluty(dd-MM-rrrr)"), txtDataKURSU);
+    frWaluta->hide();
+    txtZadatek = Pole(frFaktura, "txtZadatek", 10);
+    lbPozostajeDoSplaty = Kontrolka<QLabel>(frFaktura, "lbPozostajeDoSplaty");
+    auto* typ = new QHBoxLayout;
+    typ->addWidget(cmbTyp);
+    typ->addWidget(Option1);
+    typ->addWidget(Option2);
+    typ->addWidget(Label46, 1);
+    auto* lTyp = Napis(frFaktura, QStringLiteral("Typ"), cmbTyp);
+    f->addWidget(lTyp, 0, 0);
+    f->addLayout(typ, 0, 1, 1, 3);
+    Para(f, 1, 0, QStringLiteral("Numer Fakyury"), txtNumerKolejnyFakturySprzedazy);
+    Para(f, 1, 2, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy);
+    Para(f, 2, 0, QStringLiteral("Data wystawienia"), txtDataF);
+    Para(f, 2, 2, QStringLiteral("Płatność"), CmbSposobPlatnosci);
+    auto* termin = new QHBoxLayout;
+    termin->addWidget(txtTerminPlatnosci);
+    termin->addWidget(lbIloscDni);
+    termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
+    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
+    f->addLayout(termin, 3, 3);
+    Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
+    f->addWidget(frWaluta, 4, 0, 1, 4);
+    Para(f, 5, 0, QStringLiteral("Wplata częściowa"), txtZadatek);
+    f->addWidget(Napis(frFaktura, QStringLiteral("Pozostaje do Spłaty"), lbPozostajeDoSplaty), 5, 2);
+    f->addWidget(lbPozostajeDoSplaty, 5, 3);
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(frFaktura);
+    prawa->addWidget(frKody);
+    prawa->addStretch(1);
+    gora->addLayout(prawa, 2);
+    uklad->addLayout(gora);
+
+    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    for (QCalendarWidget* c : {MonthView1, MonthView2}) {
+        c->setWindowFlag(Qt::Popup);
+        c->hide();
+    }
+
+    // ---- the goods list and its panel
+    auto* panel = new QHBoxLayout;
+    txtSzukaj = Pole(this, "txtSzukaj", 14);
+    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
+    txtKodT = Pole(this, "txtKodT", 10);
+    cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj &wg kodu"));
+    CmbTylkoGrupa = Lista(this, "CmbTylkoGrupa", {}, QStringLiteral("OGÓLNA"));
+    CmbTylkoGrupa->setMinimumContentsLength(15);
+    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("Tylko &Grupa"));
+    cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("&Faktura"));
+    cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
+    for (QWidget* x : std::initializer_list<QWidget*>{txtSzukaj, CmdSzukajT, txtKodT, cmdSzukajWgKOdu, CmbTylkoGrupa,
+                                                      CmdTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
+        panel->addWidget(x);
+    frMagazyn = Kontrolka<QGroupBox>(this, "frMagazyn", QStringLiteral("Wybór magazynu T i  P"));
+    auto* m = new QHBoxLayout(frMagazyn);
+    Option7 = Kontrolka<QRadioButton>(frMagazyn, "Option7", QStringLiteral("Towar"));
+    Option8 = Kontrolka<QRadioButton>(frMagazyn, "Option8", QStringLiteral(" Pozostałe"));
+    LbMagazyn = Kontrolka<QLabel>(frMagazyn, "LbMagazyn");
+    m->addWidget(Option7);
+    m->addWidget(Option8);
+    m->addWidget(Napis(frMagazyn, QStringLiteral("Magazyn /")));
+    m->addWidget(LbMagazyn);
+    panel->addWidget(frMagazyn);
+    panel->addStretch(1);
+    uklad->addLayout(panel);
+
+    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
+    Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyFaktury);
+    // The goods group is 15 characters, the name padded to 13 and the code: its column shows it whole.
+    const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
+    MSFlexGrid11->setColumnWidth(L::GrTowarow, std::max(MSFlexGrid11->columnWidth(L::GrTowarow), grupa));
+    QPalette paleta = MSFlexGrid11->palette();
+    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+    paleta.setColor(QPalette::HighlightedText, Qt::black);
+    MSFlexGrid11->setPalette(paleta);
+    // The lists keep room for some rows when the window is made small.
+    const auto wysokosc = [](QTableView* v, int wiersze) {
+        v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() + wiersze * v->verticalHeader()->defaultSectionSize() +
+                            v->horizontalScrollBar()->sizeHint().height() + 4);
+    };
+    wysokosc(MSFlexGrid11, 8);
+    uklad->addWidget(MSFlexGrid11, 3);
+
+    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
+    Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycji);
+    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
+    wysokosc(MSFlexGrid18, 5);
+    uklad->addWidget(MSFlexGrid18, 2);
+
+    // ---- totals, the VAT method and the buttons
+    auto* dol = new QHBoxLayout;
+    auto* sumy = new QGridLayout;
+    lbNetto = Kontrolka<QLabel>(this, "lbNetto");
+    lbVAT = Kontrolka<QLabel>(this, "lbVAT");
+    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
+    for (QLabel* l : {lbNetto, lbVAT, LbWartoscBrSprz, lbPozostajeDoSplaty}) {
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto), 0, 0);
+    sumy->addWidget(lbNetto, 0, 1);
+    sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT), 0, 2);
+    sumy->addWidget(lbVAT, 0, 3);
+    sumy->addWidget(Napis(this, QStringLiteral("Brutto"), LbWartoscBrSprz), 0, 4);
+    sumy->addWidget(LbWartoscBrSprz, 0, 5);
+    Label29 = Kontrolka<QLabel>(this, "Label29");
+    sumy->addWidget(Label29, 0, 6);
+    Label33 = Kontrolka<QLabel>(this, "Label33");
+    Label33->setWordWrap(false);
+    sumy->addWidget(Label33, 1, 0, 1, 8);
+    dol->addLayout(sumy, 3);
+    frPrzelicz = Kontrolka<QGroupBox>(this, "frPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"));
+    auto* p = new QHBoxLayout(frPrzelicz);
+    Option5 = Kontrolka<QRadioButton>(frPrzelicz, "Option5", QStringLiteral("CenyNet"));
+    Option6 = Kontrolka<QRadioButton>(frPrzelicz, "Option6", QStringLiteral("WartBrutto"));
+    p->addWidget(Option5);
+    p->addWidget(Option6);
+    dol->addWidget(frPrzelicz);
+    uklad->addLayout(dol);
+
+    auto* przyciski = new QHBoxLayout;
+    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z faktury"));
+    CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz Fakture"));
+    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj fakture"));
+    cmbIloscKopii = Lista(this, "cmbIloscKopii", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, QStringLiteral("1"));
+    cmdPoprawDaneKlienta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKlienta", QStringLiteral("&Popraw dane klienta w zbiorze klientów"));
+    cmdOpakowania = Kontrolka<QPushButton>(this, "cmdOpakowania", QStringLiteral("&Opakowania"));
+    cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
+    CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
+    przyciski->addWidget(cmdUsunPozycje);
+    przyciski->addStretch(1);
+    przyciski->addWidget(CmdZapiszFakture);
+    przyciski->addWidget(CmdDrukFs);
+    przyciski->addWidget(Napis(this, QStringLiteral("Oryginał +"), cmbIloscKopii));
+    przyciski->addWidget(cmbIloscKopii);
+    for (QPushButton* b : {cmdPoprawDaneKlienta, cmdOpakowania, cmdSprNIP, CmdKoniec}) przyciski->addWidget(b);
+    uklad->addLayout(przyciski);
+
+    // The save and the printout of the invoice and the packaging ledger are not part of the program yet.
+    for (QPushButton* b : {CmdZapiszFakture, CmdDrukFs, cmdOpakowania}) b->setEnabled(false);
+}
+
+void frmFakturaSprzedazy::polacz() {
+    connect(Option7, &QRadioButton::toggled, this, [this](bool w) { if (w) wczytajZrodlo(1); });
+    connect(Option8, &QRadioButton::toggled, this, [this](bool w) { if (w) wczytajZrodlo(5); });
+    connect(Option5, &QRadioButton::toggled, this, [this](bool w) {
+        if (!w) return;
+        PrzeliczWgCenNetto(stan_, faktura_);
+        pokazSumy();
+    });
+    connect(Option6, &QRadioButton::toggled, this, [this](bool w) {
+        if (!w) return;
+        PrzeliczWgWartosciBrutto(stan_, faktura_, uslugi_.dialogs);
+        pokazSumy();
+    });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool w) {
+        if (!w) return;
+        typ_.wybierzOpcje(TypFaktury::Vat);
+        pokazTyp();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool w) {
+        if (!w) return;
+        typ_.wybierzOpcje(TypFaktury::Nie);
+        pokazTyp();
+    });
+    connect(cmbTyp->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        typ_.procedura = cmbKodTypuDokumentu->currentText();
+        typ_.zmienTekst(t);
+        pokazTyp();
+    });
+    connect(cmbTyp, &QComboBox::textActivated, this, [this](const QString& t) {
+        typ_.procedura = cmbKodTypuDokumentu->currentText();
+        typ_.wybierz(t);
+        pokazTyp();
+    });
+    connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, [this] { CmbSposobPlatnosci_Click(); });
+    connect(txtTerminPlatnosci, &QLineEdit::textChanged, MonthView2, &QWidget::hide);
+    connect(txtDataSprzedazy, &QLineEdit::textChanged, MonthView1, &QWidget::hide);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView1_DateClick);
+    connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView2_DateClick);
+    connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
+    connect(cmbWalutaKl, &QComboBox::textActivated, this, [this] { cmbWalutaKl_Zmiana(true); });
+    connect(txtZadatek, &QLineEdit::textChanged, this, [this](const QString& t) {
+        faktura_.txtZadatek = t;
+        if (const auto r = PozostajePoWplacie(LbWartoscBrSprz->text(), t)) lbPozostajeDoSplaty->setText(*r);
+    });
+    connect(txtRabaTS, &QLineEdit::textChanged, this, [this](const QString& t) { faktura_.txtRabaTS = t; });
+    connect(txtDataSprzedazy, &QLineEdit::textChanged, this, [this](const QString& t) { faktura_.txtDataSprzedazy = t; });
+
+    connect(MSFlexGrid11, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid11_Click(i.row(), i.column()); });
+    connect(MSFlexGrid11->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { MSFlexGrid11_RowColChange(); });
+    connect(MSFlexGrid18, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid18_Click(i.row(), i.column()); });
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdUsunPozycje_Click);
+    connect(CmdSzukajT, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdSzukajT_Click);
+    connect(txtSzukaj, &QLineEdit::returnPressed, this, &frmFakturaSprzedazy::CmdSzukajT_Click);
+    connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdSzukajWgKOdu_Click);
+    connect(txtKodT, &QLineEdit::returnPressed, this, &frmFakturaSprzedazy::txtKodT_Enter);
+    connect(cmdSortuj, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdSortuj_Click);
+    connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdTylkoGrupa_Click);
+    connect(cmdTylkoFaktura1, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdTylkoFaktura1_Click);
+    connect(cmdSprNIP, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdSprNIP_Click);
+    connect(cmdOpakowania, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdOpakowania_Click);
+    connect(CmdKoniec, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdKoniec_Click);
+    connect(cmdPoprawDaneKlienta, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click);
+    for (QObject* o : std::initializer_list<QObject*>{txtTerminPlatnosci, txtDataSprzedazy, CmbSposobPlatnosci->lineEdit(),
+                                                      MSFlexGrid11, MSFlexGrid18->viewport()})
+        o->installEventFilter(this);
+}
+
+void frmFakturaSprzedazy::Form_Load() {
+    // 1. The customer card and list close before the mode is set, so that their closing does not clear it.
+    if (okna_.zamknijKlientow) okna_.zamknijKlientow();
+    UstawOtwartyDokument(StanDokumentu::sdFakturaSprzedazy);
+    stan_.tryby.ZrodloEdycjiTowaru = 3;
+    txtZadatek->setText(QStringLiteral("0"));
+    // 2. The rate fractions of slots A to D.
+    WyliczUlamkiVat(stan_);
+    // 3. Both dates and both calendars on the working date.
+    txtDataSprzedazy->setText(stan_.data.DataListy);
+    txtDataF->setText(stan_.data.DataListy);
+    if (const auto d = DataZPola(stan_.data.DataListy))
+        for (QCalendarWidget* c : {MonthView1, MonthView2}) c->setSelectedDate(*d);
+    // 4.
+    setWindowTitle(TytulFaktury(stan_));
+    // 6. The goods source; the selection loads the list.
+    if (stan_.tryby.TrybWyboru == 0) stan_.tryby.TrybWyboru = 1;
+    if (stan_.tryby.TrybWyboru == 1) Option7->setChecked(true);
+    else if (stan_.tryby.TrybWyboru == 5) Option8->setChecked(true);
+    // 7. The groups of the group filter. A firm without a groups file still sells: the list keeps its
+    // starting text alone.
+    try {
+        const OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan_), u"Parametry\\grupy.dta")));
+        CmbTylkoGrupa->addItems(g.grupy);
+        CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
+        stan_.siatka.NumerGrupy = g.ostatnia.first;
+        stan_.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
+    } catch (const Blad&) {
+    }
+    // 9. Cash: due on the sale date.
+    txtTerminPlatnosci->setText(txtDataSprzedazy->text());
+    lbIloscDni->setText(QStringLiteral("0"));
+    // 10. The number box stays empty until the save takes the number.
+    // 11. The customer's record is found on the customer file; without one the boxes, the type and the
+    // VAT method stay as they are.
+    klient_ = ZnajdzKlientaFaktury(stan_);
+    if (klient_) {
+        pokazKlienta(klient_->pola);
+        typ_.procedura = cmbKodTypuDokumentu->currentText();
+        typ_.zPlatnika(klient_->VatKl);
+        pokazTyp();
+        (stan_.tryby.VatOdBrutto ? Option6 : Option5)->setChecked(true);
+    }
+    // 12.
+    if (modelListy_->rowCount() > 0) {
+        stan_.siatka.KolumnaSiatki = 0;
+        stan_.siatka.ZnacznikKlawisza = 5;
+    }
+    // 13.
+    Label29->setText(OpisMetodyVat(stan_.tryby.VatOdBrutto));
+    pokazSumy();
+}
+
+// ---- the goods list
+
+void frmFakturaSprzedazy::wczytajZrodlo(int tryb) {
+    stan_.tryby.TrybWyboru = tryb;
+    const PlikTowarowy plik = PlikZrodla(tryb);
+    ListaTowarow lista;
+    if (tryb == 1) {
+        LbMagazyn->setText(stan_.wlasna.SymbolMagazynu);
+        // The progress window shows while the goods file is read; its bar stays full past its maximum.
+        std::optional<PostepProcesu> postep;
+        postep.emplace(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+        lista = WczytajZrodlo(stan_, plik, uslugi_.dialogs, postep->funkcja());
+    } else {
+        lista = WczytajZrodlo(stan_, plik, uslugi_.dialogs);
+    }
+    const bool zWierszami = !lista.wiersze.empty();
+    pokazListe(std::move(lista), true);
+    if (zWierszami) {
+        stan_.siatka.KolumnaSiatki = 0;
+        stan_.siatka.ZnacznikKlawisza = 5;
+    }
+}
+
+void frmFakturaSprzedazy::pokazListe(ListaTowarow lista, bool emfaza) {
+    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
+    modelListy_->ustaw(std::move(lista.wiersze), emfaza);
+}
+
+void frmFakturaSprzedazy::zaznaczWiersz(int wiersz, int od, int doKolumny) {
+    const QItemSelection s(modelListy_->index(wiersz, std::min(od, doKolumny)),
+                           modelListy_->index(wiersz, std::max(od, doKolumny)));
+    MSFlexGrid11->selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+}
+
+void frmFakturaSprzedazy::MSFlexGrid11_RowColChange() {
+    if (stan_.tryby.TrybOtwarcia != 0) return;
+    const QModelIndex i = MSFlexGrid11->currentIndex();
+    if (!i.isValid()) return;
+    stan_.siatka.KolumnaSiatki = i.column();
+    stan_.siatka.WierszSiatki = i.row() + 1;
+    stan_.siatka.ZnacznikKlawisza = 0;
+    zaznaczWiersz(i.row(), i.column(), L::Marza);
+}
+
+void frmFakturaSprzedazy::MSFlexGrid11_Click(int wiersz, int kolumna) {
+    if (wiersz < 0 || wiersz >= modelListy_->rowCount()) return;
+    const WynikKlikuListy w = KliknijListeTowarow(
+        stan_, faktura_, {KomorkiListyFaktury(modelListy_->wiersz(wiersz)), wiersz + 1, kolumna}, uslugi_.dialogs);
+    for (const auto& [k, tekst] : w.komorki) modelListy_->zmienKomorke(wiersz, k, tekst);
+    if (w.dodano) modelPozycji_->odswiez();
+    pokazSumy();
+    if (!w.doKonca) return;
+    // The lines grid shows the last line; the current columns go back to the name and the quantity.
+    if (w.dodano) MSFlexGrid18->scrollTo(modelPozycji_->index(modelPozycji_->rowCount() - 1, P::Nazwa));
+    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
+    MSFlexGrid11->selectionModel()->setCurrentIndex(modelListy_->index(wiersz, L::Ilosc), QItemSelectionModel::NoUpdate);
+}
+
+void frmFakturaSprzedazy::MSFlexGrid11_Enter() {
+    const QModelIndex i = MSFlexGrid11->currentIndex();
+    if (!i.isValid()) return;
+    stan_.siatka.ZnacznikKlawisza = 1;
+    MSFlexGrid11_Click(i.row(), i.column());
+    stan_.siatka.ZnacznikKlawisza = 0;
+}
+
+void frmFakturaSprzedazy::szukaj(QLineEdit* pole, int kolumna, bool zPolaKodu) {
+    pole->setText(pole->text().toUpper());
+    if (pole->text().isEmpty()) {
+        uslugi_.dialogs.Komunikat(BrakSlowaDoSzukania(kolumna, zPolaKodu), Przyciski::OK, Ikona::Brak, TytulProgramu());
+        return;
+    }
+    modelListy_->zdejmijZnaki();
+    const std::vector<int> trafienia = SzukajWKolumnie(modelListy_->wiersze(), kolumna, pole->text());
+    for (std::size_t n = 0; n < trafienia.size(); ++n) {
+        std::uint8_t znak = ZnakSzukania::NazwaPogrubiona;
+        if (n == 0) znak |= ZnakSzukania::TloTrafienia;
+        modelListy_->oznacz(trafienia[n], znak);
+    }
+    if (trafienia.empty()) return;
+    // The first match is scrolled to the top and becomes the current row.
+    const QModelIndex i = modelListy_->index(trafienia.front(), L::NrKol);
+    MSFlexGrid11->scrollTo(i, QAbstractItemView::PositionAtTop);
+    MSFlexGrid11->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+void frmFakturaSprzedazy::CmdSzukajT_Click() { szukaj(txtSzukaj, L::Nazwa, false); }
+void frmFakturaSprzedazy::cmdSzukajWgKOdu_Click() { szukaj(txtSzukaj, L::NrKatalog, false); }
+void frmFakturaSprzedazy::txtKodT_Enter() { szukaj(txtKodT, L::NrKatalog, true); }
+
+void frmFakturaSprzedazy::cmdSortuj_Click() {
+    const bool wgNazwy = uslugi_.dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "),
+                                                  Przyciski::TakNie, Ikona::Pytanie,
+                                                  QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
+    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
+    modelListy_->sortuj(wgNazwy);
+}
+
+void frmFakturaSprzedazy::filtruj(int filtr) {
+    const auto rodzaj = static_cast<FiltrListyFaktury>(filtr);
+    ListaTowarow l = FiltrujZrodlo(stan_, PlikZrodla(stan_.tryby.TrybWyboru), rodzaj, CmbTylkoGrupa->currentText(),
+                                   uslugi_.dialogs);
+    const bool grupa = rodzaj == FiltrListyFaktury::Grupa;
+    const bool zWierszami = !l.wiersze.empty();
+    pokazListe(std::move(l), grupa);
+    if (grupa && zWierszami) {
+        stan_.siatka.KolumnaSiatki = 0;
+        stan_.siatka.ZnacznikKlawisza = 5;
+    }
+}
+
+void frmFakturaSprzedazy::CmdTylkoGrupa_Click() { filtruj(static_cast<int>(FiltrListyFaktury::Grupa)); }
+void frmFakturaSprzedazy::cmdTylkoFaktura1_Click() { filtruj(static_cast<int>(FiltrListyFaktury::Faktura)); }
+
+// ---- the lines
+
+void frmFakturaSprzedazy::zastosujDoListy(const std::optional<ZmianaIlosciNaLiscie>& zmiana) {
+    if (zmiana) modelListy_->odswiez(ZmienIlosciNaLiscie(modelListy_->wiersze(), *zmiana));
+}
+
+void frmFakturaSprzedazy::MSFlexGrid18_Click(int wiersz, int kolumna) {
+    // A click beside the lines (no line under it) only refreshes the totals.
+    const bool linia = wiersz >= 0 && wiersz < modelPozycji_->rowCount();
+    if (linia) wybranaPozycja_ = wiersz + 1;
+    const WynikKlikuPozycji w = KliknijPozycje(stan_, faktura_, linia ? wiersz + 1 : 0, linia ? kolumna : 0, uslugi_.dialogs);
+    zastosujDoListy(w.lista);
+    modelPozycji_->odswiez();
+    pokazSumy();
+}
+
+void frmFakturaSprzedazy::cmdUsunPozycje_Click() {
+    const auto zmiana = UsunPozycje(faktura_, wybranaPozycja_, uslugi_.dialogs);
+    modelPozycji_->odswiez();
+    zastosujDoListy(zmiana);
+    pokazSumy();
+}
+
+void frmFakturaSprzedazy::pokazSumy() {
+    lbNetto->setText(faktura_.lbNetto);
+    lbVAT->setText(faktura_.lbVAT);
+    LbWartoscBrSprz->setText(faktura_.LbWartoscBrSprz);
+    lbPozostajeDoSplaty->setText(faktura_.lbPozostajeDoSplaty);
+    Label33->setText(faktura_.Label33);
+}
+
+// ---- the header
+
+void frmFakturaSprzedazy::pokazTyp() {
+    const QSignalBlocker b1(cmbTyp), b2(Option1), b3(Option2), b4(cmbKodTypuDokumentu);
+    if (cmbTyp->currentText() != typ_.typ) cmbTyp->setEditText(typ_.typ);
+    if (typ_.opcja == TypFaktury::Vat) Option1->setChecked(true);
+    if (typ_.opcja == TypFaktury::Nie) Option2->setChecked(true);
+    Label46->setText(typ_.podpis);
+    if (cmbKodTypuDokumentu->currentText() != typ_.procedura) cmbKodTypuDokumentu->setEditText(typ_.procedura);
+}
+
+void frmFakturaSprzedazy::CmbSposobPlatnosci_Click() {
+    if (const auto t = TerminDlaFormy(CmbSposobPlatnosci->currentText(), txtDataSprzedazy->text())) {
+        txtTerminPlatnosci->setText(t->termin);
+        lbIloscDni->setText(t->dni);
+    }
+    txtTerminPlatnosci->setFocus();
+}
+
+void frmFakturaSprzedazy::MonthView1_DateClick(const QDate& dzien) {
+    txtDataSprzedazy->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
+    CmbSposobPlatnosci->setFocus();
+    MonthView1->hide();
+}
+
+void frmFakturaSprzedazy::MonthView2_DateClick(const QDate& dzien) {
+    txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
+    MSFlexGrid11->setFocus();
+    MonthView2->hide();
+    if (const auto dni = DniDoTerminu(txtDataSprzedazy->text(), txtTerminPlatnosci->text())) {
+        lbIloscDni->setText(QString::number(*dni));
+    } else {
+        KomunikatBrakuDaty(uslugi_.dialogs);
+        lbIloscDni->clear();
+    }
+}
+
+void frmFakturaSprzedazy::cmbWalutaKl_Zmiana(bool zListy) {
+    if (const auto widoczna = ZmienWalute(stan_, cmbWalutaKl->currentText(), zListy)) frWaluta->setVisible(*widoczna);
+}
+
+void frmFakturaSprzedazy::pokazKlienta(const PolaKlientaFaktury& p) {
+    const std::pair<QLineEdit*, const QString*> pola[] = {
+        {txtNazwisko, &p.txtNazwisko},   {txtImie, &p.txtImie},         {txtNip, &p.txtNip},
+        {txtNIPSEU, &p.txtNIPSEU},       {txtPeselKl, &p.txtPeselKl},   {txtSkrotK, &p.txtSkrotK},
+        {txtKodK, &p.txtKodK},           {txtPoczta, &p.txtPoczta},     {txtMiejscowosc, &p.txtMiejscowosc},
+        {txtUlica, &p.txtUlica},         {txtNrDomu, &p.txtNrDomu},     {txtNrLokalu, &p.txtNrLokalu},
+        {txtOdbiorca, &p.txtOdbiorca},   {txtNrKontaKlienta, &p.txtNrKontaKlienta},
+        {txtTelefon, &p.txtTelefon},     {txtRabaTS, &p.txtRabaTS},     {txtKodNadaniaNIP, &p.txtKodNadaniaNIP},
+        {txtKodSiedziby, &p.txtKodSiedziby}, {TxtNrSamochodu, &p.TxtNrSamochodu}};
+    for (const auto& [pole, tekst] : pola) pole->setText(*tekst);
+    // The currency box runs its rule as a typed text does.
+    stan_.klient.Waluta = p.cmbWalutaKl;
+    cmbWalutaKl->setEditText(p.cmbWalutaKl);
+    cmbWalutaKl_Zmiana(false);
+    cmbKodGrupyTowarowej->setEditText(p.cmbKodGrupyTowarowej);
+}
+
+PolaKlientaFaktury frmFakturaSprzedazy::polaKlienta() const {
+    return {txtNazwisko->text(),       txtImie->text(),        txtNip->text(),        txtNIPSEU->text(),
+            txtPeselKl->text(),        txtSkrotK->text(),      txtKodK->text(),       txtPoczta->text(),
+            txtMiejscowosc->text(),    txtUlica->text(),       txtNrDomu->text(),     txtNrLokalu->text(),
+            txtOdbiorca->text(),       txtNrKontaKlienta->text(), txtTelefon->text(), txtRabaTS->text(),
+            txtKodNadaniaNIP->text(),  txtKodSiedziby->text(), TxtNrSamochodu->text(), cmbWalutaKl->currentText(),
+            cmbKodGrupyTowarowej->currentText()};
+}
+
+void frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click() {
+    const auto zapisany = PoprawKlientaFaktury(stan_, klient_ ? &*klient_ : nullptr, polaKlienta(), cmbTyp->currentText(),
+                                               uslugi_.dialogs);
+    if (!zapisany) return;
+    txtNazwisko->setText(zapisany->nazwisko);
+    txtImie->setText(zapisany->imie);
+}
+
+void frmFakturaSprzedazy::cmdSprNIP_Click() { SprawdzNip(txtNip->text(), uslugi_.dialogs); }
+
+void frmFakturaSprzedazy::cmdOpakowania_Click() {
+    KlientDoOpakowan k{txtNazwisko->text(), txtImie->text(),        txtNip->text(),   txtSkrotK->text(), txtKodK->text(),
+                       txtPoczta->text(),   txtMiejscowosc->text(), txtUlica->text(), txtNrDomu->text()};
+    PrzekazDoOpakowan(stan_, k, uslugi_.dialogs);
+}
+
+void frmFakturaSprzedazy::CmdKoniec_Click() {
+    stan_.pozycje.LicznikPozycji = 0;
+    stan_.tryby.ZrodloEdycjiTowaru = 0;
+    UstawOtwartyDokument(StanDokumentu::sdBrak);
+    if (okna_.zamknijListeKlientow) okna_.zamknijListeKlientow();
+    close();
+}
+
+bool frmFakturaSprzedazy::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == MSFlexGrid11 && KlawiszEnter(e)) {
+        MSFlexGrid11_Enter();
+        return true;
+    }
+    if (obiekt == MSFlexGrid18->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (!MSFlexGrid18->indexAt(m->position().toPoint()).isValid()) MSFlexGrid18_Click(-1, 0);
+        return false;
+    }
+    if (obiekt == CmbSposobPlatnosci->lineEdit() && KlawiszEnter(e)) {
+        CmbSposobPlatnosci_Click();
+        return true;
+    }
+    for (auto [pole, kalendarz, dalej] : {std::tuple<QLineEdit*, QCalendarWidget*, QWidget*>{txtTerminPlatnosci, MonthView2, MSFlexGrid11},
+                                          std::tuple<QLineEdit*, QCalendarWidget*, QWidget*>{txtDataSprzedazy, MonthView1, CmbSposobPlatnosci}}) {
+        if (obiekt != pole) continue;
+        if (KlawiszEnter(e)) {
+            kalendarz->hide();
+            dalej->setFocus();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
+            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
+            kalendarz->show();
+            pole->setFocus();
+        }
+    }
+    return EdytorMagazynowy::eventFilter(obiekt, e);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// frmFakturaSprzedazy: the goods invoice. A customer handed over by the customer list or card gets an
+// invoice put together from the goods list of one of the firm's goods files: lines are sold from the list,
+// corrected cell by cell, removed and recomputed, with the type, payment, dates and currency of the header.
+// While it is open no other stock-changing editor opens.
+#include "core/goods/lista_towarow.h"
+#include "core/ports/uslugi.h"
+#include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/klient_faktury.h"
+#include "core/sales/pozycje_faktury.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <functional>
+
+struct AppState;
+class QCalendarWidget;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class ModelListyFaktury;
+class ModelPozycjiFaktury;
+
+// What the invoice may ask of the windows that opened it.
+struct OknaFakturySprzedazy {
+    // Closes the customer card and the customer list when they are open.
+    std::function<void()> zamknijKlientow;
+    // Closes the customer list when it is open ("&Koniec").
+    std::function<void()> zamknijListeKlientow;
+};
+
+class frmFakturaSprzedazy : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmFakturaSprzedazy(AppState& stan, Uslugi& uslugi, OknaFakturySprzedazy okna = {}, QWidget* rodzic = nullptr);
+
+    ModelListyFaktury* modelListy() const { return modelListy_; }
+    const PozycjeNaEkranie& pozycje() const { return faktura_; }
+
+    // The goods list's click on a cell (row 0 the first goods row) and Enter on its current row.
+    void MSFlexGrid11_Click(int wiersz, int kolumna);
+    void MSFlexGrid11_Enter();
+    // The lines grid's click on a cell (row 0 the first line); -1 for a click beside the lines.
+    void MSFlexGrid18_Click(int wiersz, int kolumna);
+    void cmdUsunPozycje_Click();
+    void CmdSzukajT_Click();
+    void cmdSzukajWgKOdu_Click();
+    void txtKodT_Enter();
+    void cmdSortuj_Click();
+    void CmdTylkoGrupa_Click();
+    void cmdTylkoFaktura1_Click();
+    void cmdSprNIP_Click();
+    void cmdOpakowania_Click();
+    void CmdKoniec_Click();
+    void cmdPoprawDaneKlienta_Click();
+    void CmbSposobPlatnosci_Click();
+    void MonthView1_DateClick(const QDate& dzien);
+    void MonthView2_DateClick(const QDate& dzien);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void zbuduj();
+    void polacz();
+    void Form_Load();
+    void wczytajZrodlo(int tryb);
+    void pokazListe(ListaTowarow lista, bool emfaza);
+    void pokazTyp();
+    void pokazSumy();
+    void pokazKlienta(const PolaKlientaFaktury& p);
+    PolaKlientaFaktury polaKlienta() const;
+    void szukaj(QLineEdit* pole, int kolumna, bool zPolaKodu);
+    void filtruj(int filtr);
+    void zastosujDoListy(const std::optional<ZmianaIlosciNaLiscie>& zmiana);
+    void zaznaczWiersz(int wiersz, int od, int doKolumny);
+    void MSFlexGrid11_RowColChange();
+    void cmbWalutaKl_Zmiana(bool zListy);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaFakturySprzedazy okna_;
+    PozycjeNaEkranie faktura_;
+    TypFaktury typ_;
+    // The line last clicked in this window's lines grid (1 for the first), 0 before the first click.
+    int wybranaPozycja_ = 0;
+    // The customer record found at opening (its item 1 is NumerRekorduKlienta); nothing when none was.
+    std::optional<KlientFaktury> klient_;
+    ModelListyFaktury* modelListy_;
+    ModelPozycjiFaktury* modelPozycji_;
+
+    // The customer and the recipient.
+    QLineEdit *txtNazwisko, *txtImie, *txtNip, *txtNIPSEU, *txtPeselKl, *txtSkrotK, *txtKodK, *txtPoczta,
+        *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu, *txtTelefon, *txtOdbiorca, *txtNrKontaKlienta,
+        *TxtNrSamochodu, *txtRabaTS;
+    QLineEdit *txtKODOdb, *txtPocztaOdb, *txtMiejscowoscOdb, *txtAdresOdb, *txtNIPOdb, *txtUwaga;
+    // Codes.
+    QGroupBox* frKody;
+    QLineEdit *txtKodNadaniaNIP, *txtKodSiedziby;
+    QComboBox *cmbKodTypuDokumentu, *cmbKodGrupyTowarowej;
+    // Invoice type, number, dates, payment.
+    QGroupBox* frFaktura;
+    QComboBox* cmbTyp;
+    QRadioButton *Option1, *Option2;
+    QLabel* Label46;
+    QLineEdit *txtNumerKolejnyFakturySprzedazy, *txtDataSprzedazy, *txtDataF, *txtTerminPlatnosci;
+    QCalendarWidget *MonthView1, *MonthView2;
+    QComboBox* CmbSposobPlatnosci;
+    QLabel* lbIloscDni;
+    // Currency and partial payment.
+    QComboBox* cmbWalutaKl;
+    QGroupBox* frWaluta;
+    QLineEdit *txtKursNBP, *txtDataKURSU;
+    QLineEdit* txtZadatek;
+    QLabel* lbPozostajeDoSplaty;
+    // Totals.
+    QLabel *lbNetto, *lbVAT, *LbWartoscBrSprz, *Label33, *Label29;
+    // Goods source and VAT method.
+    QGroupBox *frMagazyn, *frPrzelicz;
+    QRadioButton *Option7, *Option8, *Option5, *Option6;
+    QLabel* LbMagazyn;
+    // The goods list and its panel.
+    QTableView* MSFlexGrid11;
+    QLineEdit *txtSzukaj, *txtKodT;
+    QComboBox* CmbTylkoGrupa;
+    QPushButton *CmdSzukajT, *cmdSzukajWgKOdu, *CmdTylkoGrupa, *cmdSortuj, *cmdTylkoFaktura1;
+    // The lines and the buttons.
+    QTableView* MSFlexGrid18;
+    QPushButton *cmdUsunPozycje, *CmdZapiszFakture, *CmdDrukFs, *cmdPoprawDaneKlienta, *cmdOpakowania, *cmdSprNIP,
+        *CmdKoniec;
+    QComboBox* cmbIloscKopii;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The two grids of the goods invoice window as models over rows in memory: the goods list MSFlexGrid11
+// (21 columns, the loss mark, the emphasis of quantity and price, the search marks) and the invoice lines
+// MSFlexGrid18 (20 columns). Views only show them; the window changes the rows through them.
+#include "core/goods/lista_towarow.h"
+#include "core/sales/pozycje_faktury.h"
+
+#include <QAbstractTableModel>
+
+class ModelListyFaktury : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelListyFaktury(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+
+    std::vector<WierszTowaru>& wiersze() { return wiersze_; }
+    const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
+    // Replaces every row (a load or a filter); the quantity and price columns are emphasised when `emfaza`
+    // and the list is not empty.
+    void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
+    void sortuj(bool wgNazwy);
+    // Takes every search mark off.
+    void zdejmijZnaki();
+    void oznacz(int r, std::uint8_t znak);
+    void zmienKomorke(int r, int kolumna, const QString& tekst);
+    // The rows whose cells changed outside the model.
+    void odswiez(const std::vector<int>& wiersze);
+
+private:
+    std::vector<WierszTowaru> wiersze_;
+    bool emfaza_ = false;
+};
+
+class ModelPozycjiFaktury : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), pozycje_(pozycje) {}
+
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+
+    // The lines changed in the invoice the model shows.
+    void odswiez();
+
+private:
+    std::vector<WierszPozycji>& pozycje_;
+};
