@@ -8,6 +8,7 @@
 #include "core/common/program.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/firma.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
@@ -152,6 +153,12 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
     const bool folderyFirmy = NazwaBezpieczna(stan.firma.SkrotFirmy) &&
                               FolderParametrowFirmy(program, stan.firma.SkrotFirmy).istniejeFolder();
     if (folderyFirmy) {
+        // A save of several files that a crash stopped is finished before anything reads the firm's files.
+        try {
+            DokonczZapisyWieluPlikow(ZnajdzSciezke(program, stan.firma.SkrotFirmy).pelna());
+        } catch (const Blad& b) {
+            PokazBlad(dialogs, b, krok, BladStanowiska());
+        }
         const Sciezka dodatki = PlikUstawienFirmy(program, stan.firma.SkrotFirmy);
         UstawieniaFirmy ustawienia;
         try {

@@ -7,6 +7,7 @@ Blad::Blad(int numer, const QString& opis, const QString& plik)
 QString OpisBledu(int numer) {
     switch (numer) {
     case NumerBledu::NiepoprawneWywolanie: return QStringLiteral("Nieprawidłowe wywołanie procedury lub argument");
+    case NumerBledu::Przepelnienie: return QStringLiteral("Przepełnienie");
     case NumerBledu::NiezgodnoscTypu: return QStringLiteral("Niezgodność typów");
     case NumerBledu::ZlaNazwaPliku: return QStringLiteral("Zła nazwa lub numer pliku");
     case NumerBledu::BrakPliku: return QStringLiteral("Nie znaleziono pliku");

@@ -7,6 +7,7 @@
 
 namespace NumerBledu {
 constexpr int NiepoprawneWywolanie = 5;   // nothing left to delete in a list
+constexpr int Przepelnienie = 6;          // a number past its limit
 constexpr int NiezgodnoscTypu = 13;       // a text that is not a number
 constexpr int ZlaNazwaPliku = 52;         // a name that is not a file name (or leaves its folder)
 constexpr int BrakPliku = 53;             // file not found

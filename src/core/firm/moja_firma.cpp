@@ -576,6 +576,12 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         krok = 5;
         // A firm whose folder is gone gets its whole tree again before its settings are made.
         if (!ZnajdzSciezke(program, skrot).istniejeFolder()) UtworzKatalogiFirmy(program, skrot);
+        // A save of several files that a crash stopped is finished before anything reads the firm's files.
+        try {
+            DokonczZapisyWieluPlikow(ZnajdzSciezke(program, skrot).pelna());
+        } catch (const Blad& b) {
+            PokazBlad(dialogs, b, krok, BladWyboruFirmy());
+        }
         const Sciezka parametry = ZnajdzFolderTworzac(program, skrot + QStringLiteral("\\Parametry"));
         const Sciezka dodatki = parametry.pod(u"Dodatki.dta");
         bool kopiuj = true;

@@ -4,6 +4,7 @@
 #include "core/common/program.h"
 #include "core/ports/dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,6 +126,29 @@ qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
         koniec = od;
     }
     return -1;
+}
+
+// Where records appended after the last record of a file go: of the bytes that follow its last byte (`ogon`)
+// the blanks of its last item and its line end stay, empty lines and an end-of-file mark make way, and a
+// last record without a line end gets one first. `ostatni` is -1 when no record stands in the file.
+struct MiejsceDopisania {
+    qsizetype zachowane = 0;
+    bool koniecLinii = false;
+};
+MiejsceDopisania Dopisanie(qint64 ostatni, const QByteArray& ogon) {
+    MiejsceDopisania m;
+    if (ostatni < 0) return m;
+    qsizetype& q = m.zachowane;
+    while (q < ogon.size() && (ogon[q] == ' ' || ogon[q] == '\t')) ++q;  // blanks belong to the last item
+    if (q < ogon.size() && ogon[q] == '\r') {
+        ++q;
+        if (q < ogon.size() && ogon[q] == '\n') ++q;
+    } else if (q < ogon.size() && ogon[q] == '\n') {
+        ++q;
+    } else {
+        m.koniecLinii = true;
+    }
+    return m;
 }
 
 }  // namespace
@@ -287,27 +311,14 @@ void BlokadaZapisu::przepisz(const QString& nazwaTymczasowa, const QByteArray& t
 void BlokadaZapisu::dopisz(const QByteArray& rekordy) {
     if (rekordy.isEmpty()) return;
     const qint64 dlugosc = Dlugosc(fd_, plik_);
-    // Where the new records go: after the line end of the last record, which it gets when it has none;
-    // empty lines and an end-of-file mark after it make way.
     const qint64 ostatni = KoniecOstatniegoRekordu(fd_, dlugosc, plik_);
     const QByteArray ogon = ostatni < 0 ? CzytajOd(fd_, 0, dlugosc, plik_) : CzytajOd(fd_, ostatni + 1, dlugosc - ostatni - 1, plik_);
-    qsizetype q = 0;
-    QByteArray nowe;
-    if (ostatni >= 0) {
-        while (q < ogon.size() && (ogon[q] == ' ' || ogon[q] == '\t')) ++q;  // blanks belong to the last item
-        if (q < ogon.size() && ogon[q] == '\r') {
-            ++q;
-            if (q < ogon.size() && ogon[q] == '\n') ++q;
-        } else if (q < ogon.size() && ogon[q] == '\n') {
-            ++q;
-        } else {
-            nowe = QByteArrayLiteral("\r\n");
-        }
-    }
-    const qint64 od = (ostatni < 0 ? 0 : ostatni + 1) + q;
+    const MiejsceDopisania m = Dopisanie(ostatni, ogon);
+    const qint64 od = (ostatni < 0 ? 0 : ostatni + 1) + m.zachowane;
+    QByteArray nowe = m.koniecLinii ? QByteArrayLiteral("\r\n") : QByteArray();
     nowe += rekordy;
     dlugoscPrzed_ = dlugosc;
-    ogonPrzed_ = ogon.mid(q);
+    ogonPrzed_ = ogon.mid(m.zachowane);
     const qint64 nowyKoniec = od + nowe.size();
     if (!ZapiszOd(fd_, nowe.constData(), nowe.size(), od) ||
         (nowyKoniec < dlugosc && ::ftruncate(fd_, static_cast<off_t>(nowyKoniec)) != 0) || ::fsync(fd_) != 0) {
@@ -329,26 +340,175 @@ void BlokadaZapisu::cofnijDopisanie() {
     if (brakowalo_) zapisany_ = false;
 }
 
+void BlokadaZapisu::usun() {
+    porzuc();
+    const QByteArray nazwa = Nazwa(plik_);
+    if (fd_ >= 0 && TenSamPlik(fd_, nazwa)) {
+        if (::unlink(nazwa.constData()) != 0) BladSystemu(errno, plik_);
+        SynchronizujFolder(plik_.folder());
+    }
+    brakowalo_ = true;
+    zapisany_ = false;
+}
+
+void BlokadaZapisu::zostawTymczasowy() {
+    if (fdTymczasowy_ < 0) return;
+    ::close(fdTymczasowy_);
+    fdTymczasowy_ = -1;
+    tymczasowy_ = {};
+}
+
+namespace {
+
+constexpr char16_t kDziennik[] = u"DziennikZapisu.dta";
+constexpr char16_t kDziennikTymczasowy[] = u"DziennikZapisuT.dta";
+
+// One line of a journal: "Z" a file replaced (its path, its temporary file's name and length, 1 when the
+// file was missing), "N" a file given a new name (the path and the new path), "U" a file deleted, and last
+// "K" with the number of steps, without which the journal was never put in place.
+struct WpisDziennika {
+    Item Rodzaj, A, B, C, D;
+    TORVAN_POLA(Rodzaj, A, B, C, D)
+};
+
+// A path of the save as the journal names it: under the journal's folder, with backslashes.
+QString SciezkaWDzienniku(const QString& folder, const Sciezka& plik) {
+    const QString wzgledna = QDir(folder).relativeFilePath(plik.pelna());
+    if (wzgledna.startsWith(u"..") || QDir::isAbsolutePath(wzgledna))
+        throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), plik.pelna());
+    return QString(wzgledna).replace(u'/', u'\\');
+}
+
+struct OdczytDziennika {
+    std::vector<WpisDziennika> wpisy;  // without the closing line
+    bool pelny = false;                 // the closing line names every step
+};
+OdczytDziennika CzytajDziennik(const QByteArray& bajty) {
+    OdczytDziennika d;
+    for (WpisDziennika& w : CzytajRekordy<WpisDziennika>(bajty, RekordUrwany::Odrzuc).rekordy) {
+        if (w.Rodzaj.tekst() == u"K") {
+            d.pelny = w.A.tekst().toLongLong() == static_cast<long long>(d.wpisy.size());
+            break;
+        }
+        d.wpisy.push_back(std::move(w));
+    }
+    return d;
+}
+
+// Retries of a step that the system refuses for a moment (a rename while another program looks at the file).
+template <class F>
+void ZPonowieniem(F&& krok) {
+    for (int proba = 1;; ++proba) {
+        try {
+            krok();
+            return;
+        } catch (const Blad&) {
+            if (proba == 3) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 * proba));
+        }
+    }
+}
+
+}  // namespace
+
+// The journal's work after a crash, with the holds' own means.
+struct DziennikZapisu {
+    static void Zamien(const Sciezka& tymczasowy, BlokadaZapisu& cel) {
+        if (::rename(Nazwa(tymczasowy).constData(), Nazwa(cel.plik_).constData()) != 0) BladSystemu(errno, cel.plik_);
+        SynchronizujFolder(cel.plik_.folder());
+        cel.zapisany_ = true;
+    }
+    static void Przenies(BlokadaZapisu& z, BlokadaZapisu& na) {
+        if (::rename(Nazwa(z.plik_).constData(), Nazwa(na.plik_).constData()) != 0) BladSystemu(errno, z.plik_);
+        SynchronizujFolder(na.plik_.folder());
+        if (z.plik_.folder() != na.plik_.folder()) SynchronizujFolder(z.plik_.folder());
+        // The held file now stands under the new name: that hold goes on with it, the old name is free.
+        if (na.fd_ >= 0) ::close(na.fd_);
+        na.fd_ = z.fd_;
+        na.brakowalo_ = false;
+        na.zapisany_ = true;
+        z.fd_ = -1;
+        z.brakowalo_ = true;
+        z.zapisany_ = false;
+    }
+
+    // The steps of a journal that stands, each done unless it was done before the crash.
+    static void Dokoncz(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
+        for (const WpisDziennika& w : wpisy) {
+            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
+            const QString rodzaj = w.Rodzaj.tekst();
+            if (rodzaj == u"Z") {
+                SprawdzNazwe(w.B.tekst());
+                const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
+                BlokadaZapisu cel(plik);
+                // A temporary file of another length is another writer's: this step was done.
+                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == w.C.tekst().toLongLong())
+                    Zamien(tymczasowy, cel);
+            } else if (rodzaj == u"N") {
+                BlokadaZapisu z(plik);
+                if (!z.istnieje()) continue;
+                BlokadaZapisu na(ZnajdzSciezke(folder, w.B.tekst()));
+                Przenies(z, na);
+            } else if (rodzaj == u"U") {
+                BlokadaZapisu b(plik);
+                if (b.istnieje()) b.usun();
+            }
+        }
+    }
+
+    // What a save stopped before its journal stood leaves: its temporary files and the empty files that
+    // held the names of its new files.
+    static void Posprzataj(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
+        for (const WpisDziennika& w : wpisy) {
+            if (w.Rodzaj.tekst() != u"Z") continue;
+            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
+            if (!NazwaBezpieczna(w.B.tekst()) || !QFileInfo(plik.folder()).isDir()) continue;
+            BlokadaZapisu cel(plik);
+            const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
+            if (QFileInfo(tymczasowy.pelna()).isFile()) ::unlink(Nazwa(tymczasowy).constData());
+            if (w.D.tekst() == u"1" && cel.istnieje() && !cel.brakowalo_ && Dlugosc(cel.fd_, plik) == 0) cel.usun();
+        }
+    }
+};
+
 struct ZapisWieluPlikow::Plik {
     std::unique_ptr<BlokadaZapisu> blokada;
     int krok = 0;
+    bool brakowalo = false;  // missing when the save took it
     std::optional<QByteArray> nowa;
     QString tymczasowa;
     PunktPrzepisania przedZamiana;
     QByteArray dopisek;
     std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
-    bool dopisano = false, zamieniono = false;
+};
+
+struct ZapisWieluPlikow::Krok {
+    enum Rodzaj { Zamiana, Dopisanie, NowaNazwa, Usuniecie } rodzaj;
+    Plik* plik;
+    Plik* cel = nullptr;  // the new name
+    bool zrobiony = false;
 };
 
 ZapisWieluPlikow::ZapisWieluPlikow() = default;
-ZapisWieluPlikow::~ZapisWieluPlikow() = default;
+ZapisWieluPlikow::ZapisWieluPlikow(const QString& folderDziennika) : folderDziennika_(folderDziennika) {}
+
+ZapisWieluPlikow::~ZapisWieluPlikow() {
+    // A journal that stands keeps its temporary files for the next start; otherwise they go with the holds.
+    if (zatwierdzony_)
+        for (auto& p : pliki_) p->blokada->zostawTymczasowy();
+    else
+        porzuc();
+}
 
 BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
     for (auto& p : pliki_)
         if (p->blokada->plik() == plik) return *p->blokada;
+    // A save a crash or a failed step left half done is finished before this one reads anything.
+    if (pliki_.empty() && !folderDziennika_.isEmpty()) DokonczZapisyWieluPlikow(folderDziennika_);
     auto p = std::make_unique<Plik>();
     p->krok = krok;
     p->blokada = std::make_unique<BlokadaZapisu>(plik);
+    p->brakowalo = !p->blokada->istnieje();
     pliki_.push_back(std::move(p));
     return *pliki_.back()->blokada;
 }
@@ -360,54 +520,221 @@ ZapisWieluPlikow::Plik& ZapisWieluPlikow::znajdz(const Sciezka& plik) {
     throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), plik.pelna());  // not reached
 }
 
+ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
+    for (Krok& k : kroki_)
+        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie)) return k;
+    return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
+}
+
 void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
                               const PunktPrzepisania& przedZamiana) {
     Plik& p = znajdz(plik);
+    krok(p).rodzaj = Krok::Zamiana;
     p.nowa = std::move(tresc);
     p.tymczasowa = nazwaTymczasowa;
     p.przedZamiana = przedZamiana;
 }
 
-void ZapisWieluPlikow::dopisz(const Sciezka& plik, QByteArray rekordy) { znajdz(plik).dopisek += rekordy; }
+void ZapisWieluPlikow::dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa) {
+    Plik& p = znajdz(plik);
+    krok(p);
+    p.dopisek += rekordy;
+    if (p.tymczasowa.isEmpty()) p.tymczasowa = nazwaTymczasowa.isEmpty() ? NazwaTymczasowaDla(plik) : nazwaTymczasowa;
+}
 
-void ZapisWieluPlikow::zatwierdz() {
+void ZapisWieluPlikow::zmienNazwe(const Sciezka& plik, const Sciezka& nowa) {
+    if (folderDziennika_.isEmpty())
+        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
+    Plik& z = znajdz(plik);
+    Plik& na = znajdz(nowa);
+    kroki_.push_back(Krok{Krok::NowaNazwa, &z, &na});
+}
+
+void ZapisWieluPlikow::usun(const Sciezka& plik) {
+    if (folderDziennika_.isEmpty())
+        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
+    kroki_.push_back(Krok{Krok::Usuniecie, &znajdz(plik)});
+}
+
+void ZapisWieluPlikow::przygotuj() {
+    if (przygotowany_) return;
+    const bool zDziennikiem = !folderDziennika_.isEmpty();
     Plik* biezacy = nullptr;
     try {
-        // Every new content is written and flushed before any file changes.
-        for (auto& p : pliki_) {
-            biezacy = p.get();
-            if (!p->nowa) continue;
-            if (p->blokada->istnieje()) p->stara = p->blokada->czytaj();
-            p->blokada->przygotuj(p->tymczasowa, *p->nowa);
-        }
-        for (auto& p : pliki_) {
-            biezacy = p.get();
-            if (p->dopisek.isEmpty()) continue;
-            p->blokada->dopisz(p->dopisek);
-            p->dopisano = true;
-        }
-        for (auto& p : pliki_) {
-            biezacy = p.get();
-            if (!p->nowa) continue;
-            p->blokada->zamien(p->przedZamiana);
-            p->zamieniono = true;
-        }
-    } catch (...) {
-        if (biezacy) krokBledu_ = biezacy->krok;
-        // The files changed so far get back what they held.
-        for (auto it = pliki_.rbegin(); it != pliki_.rend(); ++it) {
-            Plik& p = **it;
-            p.blokada->porzuc();
-            if (p.zamieniono) {
-                try {
-                    if (p.stara) p.blokada->przepisz(p.tymczasowa, *p.stara);
-                    else p.blokada->usunUtworzony();
-                } catch (...) {
-                }
+        QByteArray lista;
+        for (Krok& k : kroki_) {
+            Plik& p = *k.plik;
+            biezacy = &p;
+            // With a journal, records go into a copy of their file.
+            if (k.rodzaj == Krok::Dopisanie && zDziennikiem) {
+                p.nowa = p.blokada->istnieje() ? p.blokada->czytaj() : QByteArray();
+                k.rodzaj = Krok::Zamiana;
             }
-            if (p.dopisano) p.blokada->cofnijDopisanie();
+            if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
+                const qsizetype ostatni = [&] {
+                    for (qsizetype i = p.nowa->size(); i > 0; --i)
+                        if (!Ogon(p.nowa->at(i - 1))) return i - 1;
+                    return qsizetype(-1);
+                }();
+                const MiejsceDopisania m = Dopisanie(ostatni, p.nowa->mid(ostatni + 1));
+                p.nowa->truncate(ostatni + 1 + m.zachowane);
+                if (m.koniecLinii) p.nowa->append("\r\n");
+                p.nowa->append(p.dopisek);
+                p.dopisek.clear();
+            }
+            if (!zDziennikiem) continue;
+            WpisDziennika w;
+            w.A = Item::Tekst(SciezkaWDzienniku(folderDziennika_, p.blokada->plik()));
+            switch (k.rodzaj) {
+            case Krok::Zamiana:
+                w.Rodzaj = Item::Tekst(QStringLiteral("Z"));
+                w.B = Item::Tekst(p.tymczasowa);
+                w.C = Item::Liczba(static_cast<long long>(p.nowa->size()));
+                w.D = Item::Liczba(p.brakowalo ? 1 : 0);
+                break;
+            case Krok::NowaNazwa:
+                w.Rodzaj = Item::Tekst(QStringLiteral("N"));
+                w.B = Item::Tekst(SciezkaWDzienniku(folderDziennika_, k.cel->blokada->plik()));
+                break;
+            case Krok::Usuniecie: w.Rodzaj = Item::Tekst(QStringLiteral("U")); break;
+            case Krok::Dopisanie: break;
+            }
+            ZapiszRekord(lista, w, Ksztalt::WierszNaRekord);
         }
+        if (zDziennikiem) {
+            biezacy = nullptr;
+            WpisDziennika koniec;
+            koniec.Rodzaj = Item::Tekst(QStringLiteral("K"));
+            koniec.A = Item::Liczba(static_cast<long long>(kroki_.size()));
+            ZapiszRekord(lista, koniec, Ksztalt::WierszNaRekord);
+            // The journal's name is held for the rest of the save. Its temporary file is written before the
+            // other temporary files, so that a crash while they are written leaves them named.
+            dziennik_ = std::make_unique<BlokadaZapisu>(ZnajdzSciezke(folderDziennika_, kDziennik));
+            if (dziennik_->istnieje() && !dziennik_->czytaj().isEmpty())
+                throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
+            dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
+        }
+        // Every new content is written and flushed before any file changes.
+        for (Krok& k : kroki_) {
+            Plik& p = *k.plik;
+            biezacy = &p;
+            if (k.rodzaj != Krok::Zamiana) continue;
+            if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
+            p.blokada->przygotuj(p.tymczasowa, *p.nowa);
+        }
+        if (zDziennikiem) {
+            biezacy = nullptr;
+            if (punkt_) punkt_(0);
+            // The journal takes its name: the commit point.
+            dziennik_->zamien();
+            zatwierdzony_ = true;
+        }
+        przygotowany_ = true;
+    } catch (...) {
+        krokBledu_ = biezacy ? biezacy->krok : 0;
+        porzuc();
         throw;
+    }
+}
+
+void ZapisWieluPlikow::wykonaj(Krok& k) {
+    Plik& p = *k.plik;
+    switch (k.rodzaj) {
+    case Krok::Zamiana: p.blokada->zamien(p.przedZamiana); break;
+    case Krok::Dopisanie: p.blokada->dopisz(p.dopisek); break;
+    case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
+    case Krok::Usuniecie: p.blokada->usun(); break;
+    }
+    k.zrobiony = true;
+}
+
+void ZapisWieluPlikow::dokoncz() {
+    przygotuj();
+    if (!zatwierdzony_) {
+        Krok* biezacy = nullptr;
+        try {
+            for (Krok& k : kroki_) {
+                biezacy = &k;
+                wykonaj(k);
+            }
+        } catch (...) {
+            if (biezacy) krokBledu_ = biezacy->plik->krok;
+            cofnij();
+            throw;
+        }
+        return;
+    }
+    // Past the commit point the save only goes forward: a step refused for a moment is tried again, and
+    // one still refused leaves the journal, which the next start finishes.
+    for (std::size_t i = 0; i < kroki_.size(); ++i) {
+        Krok& k = kroki_[i];
+        try {
+            if (punkt_) punkt_(static_cast<int>(i + 1));
+            ZPonowieniem([&] {
+                if (!k.zrobiony) wykonaj(k);
+            });
+        } catch (...) {
+            krokBledu_ = k.plik->krok;
+            throw;
+        }
+    }
+    if (punkt_) punkt_(static_cast<int>(kroki_.size() + 1));
+    dziennik_->usun();
+    dziennik_.reset();
+    zatwierdzony_ = false;
+}
+
+void ZapisWieluPlikow::zatwierdz() { dokoncz(); }
+
+void ZapisWieluPlikow::porzuc() {
+    // The journal goes first: without it the temporary files are nobody's.
+    if (dziennik_) {
+        try {
+            dziennik_->porzuc();
+            if (dziennik_->istnieje()) dziennik_->usun();
+        } catch (const Blad&) {
+        }
+        dziennik_.reset();
+    }
+    zatwierdzony_ = false;
+    przygotowany_ = false;
+    for (auto& p : pliki_) p->blokada->porzuc();
+}
+
+void ZapisWieluPlikow::cofnij() {
+    // The files changed so far get back what they held.
+    for (auto it = kroki_.rbegin(); it != kroki_.rend(); ++it) {
+        Krok& k = *it;
+        Plik& p = *k.plik;
+        p.blokada->porzuc();
+        if (!k.zrobiony) continue;
+        try {
+            if (k.rodzaj == Krok::Zamiana) {
+                if (p.stara) p.blokada->przepisz(p.tymczasowa, *p.stara);
+                else p.blokada->usunUtworzony();
+            } else if (k.rodzaj == Krok::Dopisanie) {
+                p.blokada->cofnijDopisanie();
+            }
+        } catch (...) {
+        }
+    }
+}
+
+void DokonczZapisyWieluPlikow(const QString& folder) {
+    const Sciezka dziennik = ZnajdzSciezke(folder, kDziennik);
+    const Sciezka lista = ZnajdzSciezke(folder, kDziennikTymczasowy);
+    if (!dziennik.istniejePlik() && !lista.istniejePlik()) return;
+    BlokadaZapisu b(dziennik);
+    if (b.istnieje()) {
+        const OdczytDziennika d = CzytajDziennik(b.czytaj());
+        if (d.pelny) DziennikZapisu::Dokoncz(folder, d.wpisy);
+        else DziennikZapisu::Posprzataj(folder, d.wpisy);
+        b.usun();
+    }
+    if (lista.istniejePlik()) {
+        DziennikZapisu::Posprzataj(folder, CzytajDziennik(CzytajPlik(lista)).wpisy);
+        if (::unlink(Nazwa(lista).constData()) != 0 && errno != ENOENT) BladSystemu(errno, lista);
+        SynchronizujFolder(folder);
     }
 }
 

@@ -16,7 +16,8 @@
 //
 // A save that writes several files (ZapisWieluPlikow) holds every file from its reads on, prepares every
 // new content first and only then replaces the files, so that a failure at any step leaves every file as
-// it was.
+// it was. A save with a journal keeps that promise across a crash too: once its journal stands in the
+// firm folder every file is new, or will be when the program next starts or the firm is next chosen.
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
@@ -84,11 +85,15 @@ public:
     void przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc);
     void zamien(const PunktPrzepisania& przedZamiana = {});
     void porzuc();
+    // Deletes the held file; the hold goes on over its missing name.
+    void usun();
 
 private:
     friend class ZapisWieluPlikow;
+    friend struct DziennikZapisu;
     void cofnijDopisanie();  // the file back to what it held before the last append
     void usunUtworzony();    // a file the holder wrote where none stood goes again
+    void zostawTymczasowy(); // the prepared temporary file stays on the disk when the hold goes
 
     Sciezka plik_;
     int fd_ = -1;
@@ -117,11 +122,23 @@ int DopiszNumerowany(const Sciezka& plik, Rekord nowy, Czytaj czytaj, Numer nume
     return n;
 }
 
-// A save of several files: each file is held from the moment the save takes it (so that it is read under
-// its hold), the new contents are prepared, and zatwierdz() replaces them all.
+// A save of several files. Each file is held from the moment the save takes it (so that it is read under
+// its hold); the save then lists its steps, in the order they are to be done: a file replaced by new
+// content (through the temporary name the system gives it, or one of its own beside a new file), records
+// appended, a file given a new name, a file deleted. przygotuj() writes and flushes every temporary file,
+// dokoncz() does the steps in order; zatwierdz() does both.
+//
+// Without a journal a failure at any step gives the files changed so far back what they held. With a
+// journal (the firm folder's DziennikZapisu.dta) appended records go into a copy of their file, the
+// journal naming the steps is put in place once every temporary file is on the disk, and that is the
+// commit point: before it a failure or a crash leaves every file as it was (DokonczZapisyWieluPlikow
+// removes the temporary files a crash left), after it the steps are done, at the latest by
+// DokonczZapisyWieluPlikow at the next start.
 class ZapisWieluPlikow {
 public:
     ZapisWieluPlikow();
+    // With its journal in `folderDziennika`, under which every file of the save lies.
+    explicit ZapisWieluPlikow(const QString& folderDziennika);
     ~ZapisWieluPlikow();
     ZapisWieluPlikow(const ZapisWieluPlikow&) = delete;
     ZapisWieluPlikow& operator=(const ZapisWieluPlikow&) = delete;
@@ -132,20 +149,50 @@ public:
     // The new content of a held file, through its temporary file.
     void zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
                 const PunktPrzepisania& przedZamiana = {});
-    // Records to append to a held file.
-    void dopisz(const Sciezka& plik, QByteArray rekordy);
-    // Writes every temporary file, then makes the appends and puts the new files in place. When any step
-    // fails the files already changed get back what they held, the temporary files go, and the error is
-    // thrown; krokBledu() then tells the step of the file that failed.
+    // Records to append to a held file; with a journal the file is replaced by a copy with the records
+    // appended, through `nazwaTymczasowa` (the file's name with "T" before its extension when empty).
+    void dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa = {});
+    // The held file `plik` takes the name `nowa` (held too), replacing a file of that name.
+    void zmienNazwe(const Sciezka& plik, const Sciezka& nowa);
+    // The held file is deleted.
+    void usun(const Sciezka& plik);
+
+    void przygotuj();
+    void dokoncz();
+    // Drops a save that is not finished: its journal first, then its temporary files.
+    void porzuc();
+    // Prepares and finishes. When any step fails the error is thrown and krokBledu() tells the step of the
+    // file that failed; the files are as the class comment says.
     void zatwierdz();
     int krokBledu() const { return krokBledu_; }
 
+    // Called before the journal is put in place (0) and before each step of the finish (1, 2 ...) and the
+    // removal of the journal (the number of steps + 1); tests use it to stop a save where a crash could.
+    using PunktKroku = std::function<void(int krok)>;
+    void ustawPunktKroku(PunktKroku punkt) { punkt_ = std::move(punkt); }
+
 private:
     struct Plik;
+    struct Krok;
     Plik& znajdz(const Sciezka& plik);
+    Krok& krok(Plik& p);
+    void wykonaj(Krok& k);
+    void cofnij();
+
     std::vector<std::unique_ptr<Plik>> pliki_;
+    std::vector<Krok> kroki_;
+    QString folderDziennika_;
+    std::unique_ptr<BlokadaZapisu> dziennik_;
+    bool przygotowany_ = false;
+    bool zatwierdzony_ = false;  // the journal stands
+    PunktKroku punkt_;
     int krokBledu_ = 0;
 };
+
+// Finishes a save whose journal was left in `folder` by a crash, and removes the temporary files of a save
+// that a crash stopped before its journal stood. Throws Blad when a file of the save is held by another
+// writer or cannot be written; the journal then stays for the next time.
+void DokonczZapisyWieluPlikow(const QString& folder);
 
 // Error 62 (input past the end of the file) naming a file that ends inside a record.
 [[noreturn]] void BladUrwanegoPliku(const Sciezka& plik);

@@ -318,11 +318,10 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
     try {
         const Sciezka plik = SciezkaPlikuTowarowego(stan, rodzaj);
         krok = 2;
-        // The new record's number is the count of records in the file plus one, whatever the grid shows;
-        // the file is held from the count to the append, so that two entries never take one number.
+        // The new record's number follows the file's highest number, whatever the grid shows; the file is
+        // held from the reading to the append, so that two entries never take one number.
         BlokadaZapisu blokada(plik);
-        const long long n =
-            static_cast<long long>(blokada.istnieje() ? CzytajCaleRekordy<Towar>(blokada).size() : 0) + 1;
+        const long long n = NumerNowegoTowaru(blokada.istnieje() ? CzytajCaleRekordy<Towar>(blokada) : std::vector<Towar>{});
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
         k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
@@ -398,7 +397,7 @@ DaneDopisania WczytajDopisanie(const AppState& stan, PlikTowarowy rodzaj) {
         if (p.istniejePlik()) towary = CzytajTowary(p);
     } catch (const Blad&) {
     }
-    w.numer = static_cast<long long>(towary.size()) + 1;
+    w.numer = NumerNowegoTowaru(towary);
     try {
         WczytajGrupyTowarowe(stan, w.nazwyGrup, w.kodyGrup);
     } catch (const Blad&) {

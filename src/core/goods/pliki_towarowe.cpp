@@ -57,6 +57,13 @@ bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepis
 
 bool TowarONumerze(const Towar& t, double szukany) { return !t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany; }
 
+long long NumerNowegoTowaru(const std::vector<Towar>& towary) {
+    long long najwyzszy = static_cast<long long>(towary.size());
+    for (const Towar& t : towary)
+        if (!t.Nr.pusty()) najwyzszy = std::max(najwyzszy, static_cast<long long>(LiczbaZKropka(t.Nr.tekst())));
+    return najwyzszy + 1;
+}
+
 void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody) {
     CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
     while (!c.koniec() && nazwy.size() < 100) {

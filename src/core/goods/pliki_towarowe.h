@@ -34,6 +34,10 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
 // The record whose Nr reads as the number `szukany` (an empty Nr is no number).
 bool TowarONumerze(const Towar& t, double szukany);
 
+// The Nr of a record appended to a goods file: the highest Nr in the file + 1, and never less than the count
+// of its records + 1, so that no number comes back after a deletion.
+long long NumerNowegoTowaru(const std::vector<Towar>& towary);
+
 // The groups of parametry\grupy.dta, at most 100, in the file's order: the names and their codes.
 // Throws Blad when the file is missing.
 void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody);

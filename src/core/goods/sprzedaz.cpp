@@ -11,6 +11,12 @@
 #include "core/formats/pozycja_utargu.h"
 
 namespace {
+
+// The firm folder that holds the journal of a save; none when the short name cannot name a folder (the save
+// then fails on its first path).
+QString FolderZapisu(const AppState& stan) {
+    return NazwaBezpieczna(stan.firma.SkrotFirmy) ? KatalogFirmy(stan) : QString();
+}
 namespace K = KolumnaTowaru;
 
 void Separator(Dialogs& d) {
@@ -167,7 +173,8 @@ WynikSprzedazy SprzedajZListy(AppState& stan, const SprzedazTowaru& s, Dialogs& 
     int krok = 5;
     const QString tymczasowy = NazwaPlikuTymczasowego(s.plik, RodzajPrzepisania::Sprzedaz);
     Sciezka plik;
-    ZapisWieluPlikow zapis;
+    // With its journal in the firm folder: after a crash the files are all old, or all new at the next start.
+    ZapisWieluPlikow zapis(FolderZapisu(stan));
     try {
         plik = SciezkaPlikuTowarowego(stan, s.plik);
         if (PlikZajety(plik.pelna(), dialogs)) {
@@ -264,7 +271,8 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
     int krok = 4;
     Sciezka zrodlo;
     const QString tymczasowy = NazwaPlikuTymczasowego(p.plik, RodzajPrzepisania::Sprzedaz);
-    ZapisWieluPlikow zapis;
+    // With its journal in the firm folder: after a crash the files are all old, or all new at the next start.
+    ZapisWieluPlikow zapis(FolderZapisu(stan));
     try {
         zrodlo = SciezkaPlikuTowarowego(stan, p.plik);
         const Sciezka docelowy = SciezkaPlikuTowarowego(stan, cel);
@@ -279,7 +287,7 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
         zapis.wez(zTowarow ? zrodlo : docelowy, zTowarow ? PrzepisanieZrodla : Dopisanie);
         zapis.wez(zTowarow ? docelowy : zrodlo, zTowarow ? Dopisanie : PrzepisanieZrodla);
         std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(zrodlo));
-        const std::size_t liczbaDocelowych = CzytajCaleRekordy<Towar>(zapis.wez(docelowy)).size();
+        const long long numerDocelowy = NumerNowegoTowaru(CzytajCaleRekordy<Towar>(zapis.wez(docelowy)));
         // The chosen record by its position in the file, provided it is still the record the row shows.
         const auto pozycja = static_cast<std::size_t>(p.wiersz->pozycja);
         // Compared by the fields that name the goods: a sale since the load changes only the stock.
@@ -297,7 +305,7 @@ bool PrzeniesTowar(AppState& stan, const PrzeniesienieTowaru& p, Dialogs& dialog
         }
         krok = Dopisanie;
         Towar przenoszony = towary[pozycja - 1];
-        przenoszony.Nr = Item::Liczba(static_cast<long long>(liczbaDocelowych + 1));
+        przenoszony.Nr = Item::Liczba(numerDocelowy);
         towary.erase(towary.begin() + static_cast<std::ptrdiff_t>(pozycja - 1));
         // The records after it move up one number where their number was their position.
         for (std::size_t i = pozycja - 1; i < towary.size(); ++i) {

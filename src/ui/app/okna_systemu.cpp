@@ -112,6 +112,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             zamknij("frmKlienci");
         };
         o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+        // The saved invoice goes to the editor of saved invoices, under its form name.
+        o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
     });
 }

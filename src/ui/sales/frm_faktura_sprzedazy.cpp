@@ -4,12 +4,15 @@
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/common/zmiana_na_czas.h"
+#include "core/firm/numeracja.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/goods/lista_towarow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/lista_faktury.h"
+#include "core/sales/wydruk_faktury.h"
+#include "core/sales/zapis_faktury.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -317,8 +320,8 @@ void frmFakturaSprzedazy::zbuduj() {
     for (QPushButton* b : {cmdPoprawDaneKlienta, cmdOpakowania, cmdSprNIP, CmdKoniec}) przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The save and the printout of the invoice and the packaging ledger are not part of the program yet.
-    for (QPushButton* b : {CmdZapiszFakture, CmdDrukFs, cmdOpakowania}) b->setEnabled(false);
+    // The packaging ledger is not part of the program yet.
+    cmdOpakowania->setEnabled(false);
 }
 
 void frmFakturaSprzedazy::polacz() {
@@ -385,6 +388,8 @@ void frmFakturaSprzedazy::polacz() {
     connect(cmdSprNIP, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdSprNIP_Click);
     connect(cmdOpakowania, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdOpakowania_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdKoniec_Click);
+    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdZapiszFakture_Click);
+    connect(CmdDrukFs, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdDrukFs_Click);
     connect(cmdPoprawDaneKlienta, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click);
     for (QObject* o : std::initializer_list<QObject*>{txtTerminPlatnosci, txtDataSprzedazy, CmbSposobPlatnosci->lineEdit(),
                                                       MSFlexGrid11, MSFlexGrid18->viewport()})
@@ -423,7 +428,15 @@ void frmFakturaSprzedazy::Form_Load() {
     // 9. Cash: due on the sale date.
     txtTerminPlatnosci->setText(txtDataSprzedazy->text());
     lbIloscDni->setText(QStringLiteral("0"));
-    // 10. The number box stays empty until the save takes the number.
+    // 10. The next number of the sale date's month; a missing numbering table is made first.
+    try {
+        numerProponowany_ = u' ' + QString::number(PobierzNastepnyNumer(stan_, RodzajNumeru::FakturaSprzedazy,
+                                                                         FormaNumeru::Propozycja, txtDataSprzedazy->text()));
+        txtNumerKolejnyFakturySprzedazy->setText(numerProponowany_);
+    } catch (const Blad& b) {
+        PokazBlad(uslugi_.dialogs, b, 10, {.dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .ikona = Ikona::Krytyczna});
+    }
+    if (!stan_.wlasna.SymbolMagazynu.isEmpty()) LbMagazyn->setText(stan_.wlasna.SymbolMagazynu);
     // 11. The customer's record is found on the customer file; without one the boxes, the type and the
     // VAT method stay as they are.
     klient_ = ZnajdzKlientaFaktury(stan_);
@@ -670,6 +683,81 @@ void frmFakturaSprzedazy::cmdOpakowania_Click() {
     KlientDoOpakowan k{txtNazwisko->text(), txtImie->text(),        txtNip->text(),   txtSkrotK->text(), txtKodK->text(),
                        txtPoczta->text(),   txtMiejscowosc->text(), txtUlica->text(), txtNrDomu->text()};
     PrzekazDoOpakowan(stan_, k, uslugi_.dialogs);
+}
+
+DaneFaktury frmFakturaSprzedazy::dane() const {
+    DaneFaktury f;
+    f.numer = txtNumerKolejnyFakturySprzedazy->text();
+    f.numerProponowany = numerProponowany_;
+    if (klient_) f.numerRekorduKlienta = QString::number(klient_->pozycja);
+    f.nazwisko = txtNazwisko->text();
+    f.imie = txtImie->text();
+    f.nip = txtNip->text();
+    f.nipSeu = txtNIPSEU->text();
+    f.pesel = txtPeselKl->text();
+    f.skrot = txtSkrotK->text();
+    f.telefon = txtTelefon->text();
+    f.kod = txtKodK->text();
+    f.poczta = txtPoczta->text();
+    f.miejscowosc = txtMiejscowosc->text();
+    f.ulica = txtUlica->text();
+    f.nrDomu = txtNrDomu->text();
+    f.nrLokalu = txtNrLokalu->text();
+    f.odbiorca = txtOdbiorca->text();
+    f.kodOdb = txtKODOdb->text();
+    f.pocztaOdb = txtPocztaOdb->text();
+    f.miejscowoscOdb = txtMiejscowoscOdb->text();
+    f.adresOdb = txtAdresOdb->text();
+    f.nipOdb = txtNIPOdb->text();
+    f.nrSamochodu = TxtNrSamochodu->text();
+    f.kodNadaniaNip = txtKodNadaniaNIP->text();
+    f.kodSiedziby = txtKodSiedziby->text();
+    f.procedura = cmbKodTypuDokumentu->currentText();
+    f.kodGrupy = cmbKodGrupyTowarowej->currentText();
+    f.uwagi = txtUwaga->text();
+    f.typ = cmbTyp->currentText();
+    f.wartBrutto = Option6->isChecked();
+    f.opcjaVat = Option1->isChecked();
+    f.rabat = txtRabaTS->text();
+    f.zadatek = txtZadatek->text();
+    f.platnosc = CmbSposobPlatnosci->currentText();
+    f.termin = txtTerminPlatnosci->text();
+    f.dataSprzedazy = txtDataSprzedazy->text();
+    f.dataWystawienia = txtDataF->text();
+    f.waluta = cmbWalutaKl->currentText();
+    f.kurs = txtKursNBP->text();
+    f.dataKursu = txtDataKURSU->text();
+    f.kopie = cmbIloscKopii->currentText();
+    f.pozycje = faktura_.pozycje;
+    return f;
+}
+
+void frmFakturaSprzedazy::CmdZapiszFakture_Click() {
+    stan_.dokument.MagazynDokumentu = LbMagazyn->text();
+    const WynikZapisuFaktury w = ZapiszFakture(stan_, dane(), RodzajZapisu::Towarowa, uslugi_.dialogs);
+    txtTerminPlatnosci->setText(w.termin);
+    txtKursNBP->setText(w.kurs);
+    txtDataKURSU->setText(w.dataKursu);
+    if (w.opcjaVat) {
+        typ_.wybierzOpcje(*w.opcjaVat ? TypFaktury::Vat : TypFaktury::Nie);
+        pokazTyp();
+    }
+    if (!w.podpisTypu.isEmpty()) Label46->setText(w.podpisTypu);
+    if (!w.zapisano) return;
+    txtNumerKolejnyFakturySprzedazy->setText(w.numer);
+    CmdZapiszFakture->hide();
+    CmdKoniec->hide();
+    // The editor opens on the saved invoice first; this window's closing then clears the mode it set.
+    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
+    close();
+}
+
+void frmFakturaSprzedazy::CmdDrukFs_Click() {
+    const WynikWydrukuFaktury w = DrukujFakture(stan_, dane(), uslugi_);
+    if (!w.pokazKurs) return;
+    frWaluta->setVisible(true);
+    txtKursNBP->setText(w.kurs);
+    txtDataKURSU->setText(w.dataKursu);
 }
 
 void frmFakturaSprzedazy::CmdKoniec_Click() {

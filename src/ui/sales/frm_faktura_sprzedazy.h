@@ -5,6 +5,7 @@
 // While it is open no other stock-changing editor opens.
 #include "core/goods/lista_towarow.h"
 #include "core/ports/uslugi.h"
+#include "core/sales/dane_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/klient_faktury.h"
 #include "core/sales/pozycje_faktury.h"
@@ -30,6 +31,8 @@ struct OknaFakturySprzedazy {
     std::function<void()> zamknijKlientow;
     // Closes the customer list when it is open ("&Koniec").
     std::function<void()> zamknijListeKlientow;
+    // Shows the saved invoice (PlikDokumentu) in the invoice editor.
+    std::function<void()> pokazKorekteRachunku;
 };
 
 class frmFakturaSprzedazy : public EdytorMagazynowy {
@@ -57,6 +60,8 @@ public:
     void CmdKoniec_Click();
     void cmdPoprawDaneKlienta_Click();
     void CmbSposobPlatnosci_Click();
+    void CmdZapiszFakture_Click();
+    void CmdDrukFs_Click();
     void MonthView1_DateClick(const QDate& dzien);
     void MonthView2_DateClick(const QDate& dzien);
 
@@ -79,6 +84,8 @@ private:
     void zaznaczWiersz(int wiersz, int od, int doKolumny);
     void MSFlexGrid11_RowColChange();
     void cmbWalutaKl_Zmiana(bool zListy);
+    // What the save and the printout read of the window.
+    DaneFaktury dane() const;
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -87,6 +94,8 @@ private:
     TypFaktury typ_;
     // The line last clicked in this window's lines grid (1 for the first), 0 before the first click.
     int wybranaPozycja_ = 0;
+    // The number the window showed when it opened: while the box holds it, the save takes the counter's next.
+    QString numerProponowany_;
     // The customer record found at opening (its item 1 is NumerRekorduKlienta); nothing when none was.
     std::optional<KlientFaktury> klient_;
     ModelListyFaktury* modelListy_;

@@ -2,6 +2,7 @@
 
 #include "core/common/hasla.h"
 #include "core/formats/ustawienia_stanowiska.h"
+#include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
@@ -56,6 +57,21 @@ TEST(UruchomienieProgramu, PelnyStartLadujeFirmeAktywnaIJejUstawienia) {
     EXPECT_EQ(s.stan.parametry.WystawiajacyNazwisko, "Kowalski");
     EXPECT_TRUE(w.logo.endsWith("Logo1.bmp"));
     EXPECT_TRUE(w.blokada && w.blokada->wzieta());
+}
+
+TEST(UruchomienieProgramu, KonczyPrzerwanyZapisZanimCzytaPlikiFirmy) {
+    Start s;
+    s.zbudujProgram();
+    // A save of the firm's settings stopped by a crash after its journal: the start reads the new settings.
+    ZostawPrzerwanyZapis(s.folder.sciezka() + "/DEMO", "Parametry\\Dodatki.dta", "\"3\",\"0202\",,,,,\"\",-1,,0\r\n");
+    ASSERT_TRUE(s.folder.czytaj("DEMO\\Parametry\\Dodatki.dta").startsWith("\"1\""));
+    const WynikUruchomienia w = s.uruchom();
+    EXPECT_EQ(w.przerwanoNaKroku, 0);
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+    EXPECT_EQ(s.stan.firma.KodUrzeduSkarbowego, "0202");
+    EXPECT_TRUE(s.stan.tryby.VatOdBrutto);
+    EXPECT_FALSE(QFile::exists(s.folder.sciezka() + "/DEMO/DziennikZapisu.dta"));
+    EXPECT_FALSE(QFile::exists(s.folder.sciezka() + "/DEMO/Parametry/DodatkiT.dta"));
 }
 
 TEST(UruchomienieProgramu, FirmaPierwszaGdyZadnaNiePasujeIKodyRozpakowane) {

@@ -7,6 +7,7 @@
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/goods/pliki_towarowe.h"
 #include "support/program_testowy.h"
+#include "support/proces_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDirIterator>
@@ -253,6 +254,16 @@ TEST(WybierzFirme, ZapisujeInstalkeKopiujeTowaryIUstawiaFirme) {
     // Every window opened afterwards works in the chosen firm's folder.
     EXPECT_TRUE(KatalogFirmy(s.stan).endsWith("DRUGA"));
     EXPECT_EQ(Rejestr(s.folder)[1].NazwaFirmy.tekst(), "Druga Firma");  // the register keeps the saved name
+}
+
+TEST(WybierzFirme, KonczyPrzerwanyZapisZanimCzytaPlikiFirmy) {
+    WyborFirmy s;
+    ZostawPrzerwanyZapis(s.folder.sciezka() + "/DRUGA", "Parametry\\Dodatki.dta", "\"1\",\"1471\",,,,,\"\",0,,0\r\n");
+    WybierzFirme(s.stan, s.dialogi, s.zegar, Pola(Rejestr(s.folder)[1]));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join("|").toStdString();
+    EXPECT_EQ(s.stan.firma.KodUrzeduSkarbowego, "1471");
+    EXPECT_FALSE(s.stan.tryby.VatOdBrutto);
+    EXPECT_FALSE(QFile::exists(s.folder.sciezka() + "/DRUGA/DziennikZapisu.dta"));
 }
 
 TEST(WybierzFirme, BrakUstawienIBrakFolderuKopii) {

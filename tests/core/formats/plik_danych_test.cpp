@@ -4,11 +4,14 @@
 #include "core/common/bledy.h"
 #include "support/folder_testowy.h"
 #include "support/krotkie_oczekiwanie.h"
+#include "support/proces_testowy.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <csignal>
+#include <map>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -70,15 +73,6 @@ TEST(PlikZajety, PlikTrzymanyPrzezInnyProcesJestZajety) {
 }
 
 namespace {
-// Runs `praca` in a child process and gives its exit code (the child may change its limits freely).
-int WProcesie(const std::function<int()>& praca) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(praca());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
 int NumerBleduZ(const std::function<void()>& f) {
     try {
         f();
@@ -240,4 +234,150 @@ TEST(ZapisWieluPlikow, BladKtoregokolwiekZostawiaWszystkieJakByly) {
     EXPECT_EQ(CzytajPlik(a), QByteArray("\"A2\"\r\n"));
     EXPECT_EQ(CzytajPlik(c), QByteArray("1\r\n2\r\n"));
     EXPECT_EQ(QDir(f.sciezka()).entryList(QDir::Files).size(), 3);  // no temporary file left
+}
+
+namespace {
+// Every file under a folder with its bytes, by its path under the folder.
+using StanPlikow = std::map<QString, QByteArray>;
+StanPlikow Pliki(const QString& folder) {
+    StanPlikow wynik;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        wynik[QDir(folder).relativeFilePath(p)] = f.readAll();
+    }
+    return wynik;
+}
+}  // namespace
+
+// Printed as one line a file, so that a failure shows which file differs.
+void PrintTo(const StanPlikow& stan, std::ostream* os) {
+    for (const auto& [nazwa, bajty] : stan) *os << "\n  " << nazwa.toStdString() << ": " << bajty.toStdString();
+}
+
+namespace {
+
+// A firm folder and a save of every kind of step in it, with a journal.
+struct SaveZDziennikiem {
+    FolderTestowy f;
+    QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    StanPlikow przed, po;
+
+    SaveZDziennikiem() {
+        f.zapiszBajty(QStringLiteral("FIRMA\\Rachunki\\.keep"), {});
+        f.zapiszBajty(QStringLiteral("FIRMA\\Parametry\\NumS24.dat"), "1,0,0,\r\n");
+        f.zapiszBajty(QStringLiteral("FIRMA\\utarg\\UD05-03-2024.dta"), "\"U\",\"Kasa\"");  // no line end
+        f.zapiszBajty(QStringLiteral("FIRMA\\paragon\\PF.FAK"), "\"1\"\r\n");
+        f.zapiszBajty(QStringLiteral("FIRMA\\paragon\\PF.ARC"), "\"stary\"\r\n");
+        f.zapiszBajty(QStringLiteral("FIRMA\\paragon\\Paragon.tym"), "\"x\"\r\n");
+        przed = Pliki(folder);
+        po = przed;
+        po[QStringLiteral("Rachunki/Fs240300001.dat")] = "\"naglowek\"\r\n";
+        po[QStringLiteral("Parametry/NumS24.dat")] = "1,1,1,\r\n";
+        po[QStringLiteral("utarg/UD05-03-2024.dta")] = "\"U\",\"Kasa\"\r\n\"1\",\"linia\"\r\n";
+        po[QStringLiteral("paragon/PF.ARC")] = "\"1\"\r\n";
+        po.erase(QStringLiteral("paragon/PF.FAK"));
+        po.erase(QStringLiteral("paragon/Paragon.tym"));
+    }
+    Sciezka p(const QString& s) const { return ZnajdzSciezke(folder, s); }
+    // The steps: a new file, a replaced file, records appended, a rename over a file, a deletion.
+    void kroki(ZapisWieluPlikow& z) const {
+        z.wez(p(QStringLiteral("Rachunki\\Fs240300001.dat")), 1);
+        z.wez(p(QStringLiteral("Parametry\\NumS24.dat")), 2);
+        z.wez(p(QStringLiteral("utarg\\UD05-03-2024.dta")), 3);
+        z.zapisz(p(QStringLiteral("Rachunki\\Fs240300001.dat")), QStringLiteral("Fs240300001T.dat"), "\"naglowek\"\r\n");
+        z.zapisz(p(QStringLiteral("Parametry\\NumS24.dat")), QStringLiteral("NumST24.dat"), "1,1,1,\r\n");
+        z.dopisz(p(QStringLiteral("utarg\\UD05-03-2024.dta")), "\"1\",\"linia\"\r\n");
+        z.zmienNazwe(p(QStringLiteral("paragon\\PF.FAK")), p(QStringLiteral("paragon\\PF.ARC")));
+        z.usun(p(QStringLiteral("paragon\\Paragon.tym")));
+    }
+};
+}  // namespace
+
+TEST(ZapisWieluPlikow, ZDziennikiemKrokiWKolejnosciIBezSladu) {
+    SaveZDziennikiem s;
+    ZapisWieluPlikow z(s.folder);
+    s.kroki(z);
+    std::vector<int> punkty;
+    z.ustawPunktKroku([&](int k) {
+        punkty.push_back(k);
+        // The journal stands from the commit point to the end of the finish.
+        EXPECT_EQ(QFile::exists(s.folder + QStringLiteral("/DziennikZapisu.dta")) &&
+                      QFileInfo(s.folder + QStringLiteral("/DziennikZapisu.dta")).size() > 0,
+                  k > 0);
+    });
+    z.zatwierdz();
+    EXPECT_EQ(punkty, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Pliki(s.folder), s.po);
+}
+
+TEST(ZapisWieluPlikow, AwariaPrzedDziennikiemZostawiaStarePoNimNowe) {
+    // The program ends at each point of the save as a crash would end it; the next start finishes or clears.
+    for (int punkt = 0; punkt <= 6; ++punkt) {
+        SaveZDziennikiem s;
+        const int kod = WProcesie([&] {
+            ZapisWieluPlikow z(s.folder);
+            s.kroki(z);
+            z.ustawPunktKroku([&](int k) {
+                if (k == punkt) _exit(7);
+            });
+            z.zatwierdz();
+            return 0;
+        });
+        ASSERT_EQ(kod, 7) << punkt;
+        EXPECT_NE(Pliki(s.folder), punkt == 0 ? s.przed : s.po) << punkt;  // something is left half done
+        DokonczZapisyWieluPlikow(s.folder);
+        EXPECT_EQ(Pliki(s.folder), punkt == 0 ? s.przed : s.po) << punkt;
+    }
+}
+
+TEST(ZapisWieluPlikow, ZDziennikiemBladPrzygotowaniaZostawiaWszystkieJakByly) {
+    struct P {
+        const char* opis;
+        QString przeszkoda;  // a folder standing where a temporary file must go
+        int krok;
+    };
+    const P przypadki[] = {
+        {"the new file's temporary file", QStringLiteral("Rachunki/Fs240300001T.dat/x"), 1},
+        {"the table's temporary file", QStringLiteral("Parametry/NumST24.dat/x"), 2},
+        {"the copy of the takings", QStringLiteral("utarg/UD05-03-2024T.dta/x"), 3},
+        {"the journal's own temporary file", QStringLiteral("DziennikZapisuT.dta/x"), 0},
+    };
+    for (const P& p : przypadki) {
+        SaveZDziennikiem s;
+        QDir().mkpath(s.folder + u'/' + p.przeszkoda);
+        const auto przed = Pliki(s.folder);
+        {
+            ZapisWieluPlikow z(s.folder);
+            s.kroki(z);
+            EXPECT_THROW(z.zatwierdz(), Blad) << p.opis;
+            EXPECT_EQ(z.krokBledu(), p.krok) << p.opis;
+        }
+        EXPECT_EQ(Pliki(s.folder), przed) << p.opis;
+    }
+}
+
+TEST(ZapisWieluPlikow, DziennikPozostawionyKonczyNastepnyZapis) {
+    SaveZDziennikiem s;
+    ASSERT_EQ(WProcesie([&] {
+                  ZapisWieluPlikow z(s.folder);
+                  s.kroki(z);
+                  z.ustawPunktKroku([&](int k) {
+                      if (k == 3) _exit(7);
+                  });
+                  z.zatwierdz();
+                  return 0;
+              }),
+              7);
+    // The next save in the folder finishes the left one before it reads anything.
+    ZapisWieluPlikow z(s.folder);
+    const Sciezka tabela = s.p(QStringLiteral("Parametry\\NumS24.dat"));
+    EXPECT_EQ(z.wez(tabela).czytaj(), QByteArray("1,1,1,\r\n"));
+    z.zapisz(tabela, QStringLiteral("NumST24.dat"), "1,1,2,\r\n");
+    z.zatwierdz();
+    auto po = s.po;
+    po[QStringLiteral("Parametry/NumS24.dat")] = "1,1,2,\r\n";
+    EXPECT_EQ(Pliki(s.folder), po);
 }

@@ -113,6 +113,27 @@ TEST(PlikTowarowy, PrzepisanieIBrakPlikuTymczasowego) {
     EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
 }
 
+TEST(PlikTowarowy, NumerNowegoTowaruNiePowtarzaNumeru) {
+    struct Przypadek {
+        const char* opis;
+        QString numery;  // the Nr of each record, separated by blanks ("-" for an empty one)
+        long long nowy;
+    };
+    const Przypadek przypadki[] = {
+        {"an empty file", "", 1},
+        {"a file without gaps", "1 2 3", 4},
+        {"a gap after a deletion", "1 2 5", 6},
+        {"the highest first", "7 1 2", 8},
+        {"records without a number count", "1 - -", 4},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<Towar> towary;
+        for (const QString& n : p.numery.split(u' ', Qt::SkipEmptyParts))
+            towary.emplace_back().Nr = n == u"-" ? Item() : Item::LiczbaZTekstu(n);
+        EXPECT_EQ(NumerNowegoTowaru(towary), p.nowy) << p.opis;
+    }
+}
+
 TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
     FolderTestowy f;
     const Sciezka p = f.zapisz(QStringLiteral("parametry\\Numerator.dta"), QStringLiteral("17,\"1\",\"COM1\",,,,,,,,\n"));

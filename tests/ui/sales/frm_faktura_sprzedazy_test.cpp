@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/formats/towar.h"
 #include "core/sales/lista_faktury.h"
 #include "support/klienci_testowi.h"
 #include "support/program_testowy.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -57,6 +59,7 @@ struct Srodowisko : SrodowiskoOkien {
         okna.dodaj(QStringLiteral("frmKlienci"), [this] { return new ListaKlientowProbna(stan); });
     }
     frmFakturaSprzedazy* otworz() { return okna.otworz<frmFakturaSprzedazy>(QStringLiteral("frmFakturaSprzedazy")); }
+    std::vector<Towar> towaryPo() const { return CzytajTowary(folder.plik(QStringLiteral("FIRMA\\bazy\\Towary.dta"))); }
 };
 
 QStringList Pozycje(QComboBox* c) {
@@ -81,7 +84,9 @@ TEST(frmFakturaSprzedazy, OtwarcieDlaKlientaZListy) {
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("25-01-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral("0"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtZadatek")->text(), QStringLiteral("0"));
-    EXPECT_TRUE(Znajdz<QLineEdit>(o, "txtNumerKolejnyFakturySprzedazy")->text().isEmpty());
+    // The next number: the firm has no numbering table for 2024, which the opening makes.
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNumerKolejnyFakturySprzedazy")->text(), QStringLiteral(" 1"));
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\NumS24.dat")).startsWith(QStringLiteral("1,0,0,\r\n")));
     EXPECT_EQ(Znajdz<QLabel>(o, "Label29")->text(), QStringLiteral("VAT od ceny  netto"));
     EXPECT_TRUE(Znajdz<QGroupBox>(o, "frWaluta")->isHidden());
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option7")->isChecked());
@@ -117,7 +122,8 @@ TEST(frmFakturaSprzedazy, OtwarcieDlaKlientaZListy) {
     auto* pozycje = Znajdz<QTableView>(o, "MSFlexGrid18");
     EXPECT_EQ(pozycje->model()->columnCount(), 20);
     EXPECT_EQ(pozycje->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral(" P K W iU "));
-    for (const char* b : {"CmdZapiszFakture", "CmdDrukFs", "cmdOpakowania"}) EXPECT_FALSE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
+    for (const char* b : {"CmdZapiszFakture", "CmdDrukFs"}) EXPECT_TRUE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
+    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
     o->close();
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }
@@ -189,6 +195,65 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
     EXPECT_EQ(z.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
     EXPECT_EQ(z.stan.pozycje.LicznikPozycji, 1.0f);
     EXPECT_EQ(z.stan.tryby.ZrodloEdycjiTowaru, 3);
+}
+
+TEST(frmFakturaSprzedazy, NumerPrzyOtwarciu) {
+    struct Przypadek {
+        const char* opis;
+        QString tabela;  // NumS24.dat; empty: none
+        QString numer;
+    };
+    QString luty;
+    for (int m = 1; m <= 12; ++m) luty += m == 1 ? "1,1,17,\"m\"\n" : m == 2 ? "2,0,0,\"c\"\n" : QString::number(m) + ",0,0,\n";
+    const Przypadek przypadki[] = {
+        {"a continuing month after January's 17", luty, " 18"},
+        {"a missing table is made", {}, " 1"},
+        {"a table of eleven months is refused", luty.section(u'\n', 0, 10) + u'\n', {}},
+    };
+    for (const auto& p : przypadki) {
+        Srodowisko s;
+        s.stan.data.DataListy = QStringLiteral("10-02-2024");
+        if (!p.tabela.isEmpty()) s.folder.zapisz(QStringLiteral("FIRMA\\Parametry\\NumS24.dat"), p.tabela);
+        frmFakturaSprzedazy* o = s.otworz();
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNumerKolejnyFakturySprzedazy")->text(), p.numer) << p.opis;
+        EXPECT_EQ(s.dialogi.pokazano(QStringLiteral("NumS24.dat")), p.numer.isEmpty()) << p.opis;
+        o->close();
+    }
+}
+
+TEST(frmFakturaSprzedazy, ZapisOtwieraKorekteIZamykaOkno) {
+    Srodowisko s;
+    struct Korekta : QWidget {};
+    QString plikKorekty;
+    s.okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] {
+        plikKorekty = s.stan.dokument.PlikDokumentu;
+        return new Korekta;
+    });
+    s.stan.wlasna.SymbolMagazynu = QStringLiteral("M1");
+    s.folder.zapiszLubFolder(QStringLiteral("FIRMA\\utarg\\UD24-01-2024.dta"), QString());  // the takings folder
+    frmFakturaSprzedazy* o = s.otworz();
+    QPointer<frmFakturaSprzedazy> okno(o);
+    Znajdz<QLineEdit>(o, "txtNazwisko")->setText(QStringLiteral("KOWALSKI"));
+    Znajdz<QLineEdit>(o, "txtPoczta")->setText(QStringLiteral("Kraków"));
+    // An empty invoice is refused and the window stays as it is.
+    Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura sprzedaży jest pusta")));
+    ASSERT_FALSE(okno.isNull());
+    s.dialogi.wpisz(QStringLiteral("2"));
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    // The printout of the invoice on the screen.
+    Znajdz<QPushButton>(o, "CmdDrukFs")->click();
+    EXPECT_TRUE(s.wydruk.linie.contains(QStringLiteral("      Faktura VAT  Nr M1/1/01/2024            25-01-2024 r.")))
+        << s.wydruk.linie.join(u'\n').toStdString();
+    Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(plikKorekty, QStringLiteral("Fs240100001.dat"));
+    EXPECT_EQ(s.stan.dokument.MagazynDokumentu, QStringLiteral("M1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());  // closed after the editor opened
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat")).istniejePlik());
+    EXPECT_EQ(s.towaryPo()[0].Ilosc.tekst(), QStringLiteral("10,00"));
 }
 
 TEST(frmFakturaSprzedazy, PanelListySzukanieIFiltr) {

@@ -1,0 +1,459 @@
+#include "core/sales/zapis_faktury.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/kasa_fiskalna.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/dlug.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/towar.h"
+#include "core/goods/otworz_dzien.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/sales/faktura_sprzedazy.h"
+
+#include <map>
+
+namespace {
+namespace K = KolumnaPozycji;
+
+// What the service invoice's save does otherwise than the goods invoice's.
+struct OdmianaZapisu {
+    bool towary;              // the lines lower the stock of their goods
+    bool spakowanyNaglowek;   // fields 5 to 10 filled to their widths; 16, 20 and 21 packed
+    bool blokWKazdejLinii;    // line field 4 always the currency block, not only for a currency invoice
+    bool terminGotowki;       // a cash invoice is due on its sale date
+    bool kodTypuSprzedazy;    // field 12 by KodTypuSprzedazy; otherwise by RodzajFaktury
+    bool katalogZNumeru;      // takings item 14 "nnnnn/mm"; otherwise the line's field 16
+    bool liczbyWStornie;      // the reversal's quantity and amount bare numbers; otherwise texts
+    bool potracenieZaliczki;  // a cash invoice with an advance gets the deduction line
+    bool wplataRegionalnie;   // the part paid read with the decimal comma; otherwise its leading number
+    bool dlugTekstem;         // the debt always a text with two decimals; otherwise a number after an advance
+    QString tytulBledu;
+};
+
+const OdmianaZapisu kTowarowa{true, true, true, true, true, true, false, false, true, true,
+                              QStringLiteral(" Sprawdź prawidłowość zapisu faktury i długów!")};
+const OdmianaZapisu kUslugowa{false, false, false, false, false, false, true, true, false, false,
+                              QStringLiteral(" Sprawdz prawidłowość zapisu faktury i długów!")};
+
+QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
+double Liczba(const QString& t) {
+    QString k = t;
+    return LiczbaZKropka(PrzecinekNaKropke(k));
+}
+Item T(const QString& t) { return Item::Tekst(t); }
+// The neutral number form: a minus sign, digits and a decimal point before any decimals ("-300", "-123.45").
+QString Neutralna(double x) { return Item::Liczba(x).tekst(); }
+
+bool Gotowka(const QString& platnosc) { return platnosc == u"Gotówka" || platnosc == u"Gotowka"; }
+bool GotowkaWKoncowce(const QString& platnosc) {
+    const QString k = platnosc.right(7);
+    return k == u"Gotowka" || k == u"Gotówka";
+}
+bool Karta(const QString& platnosc) { return platnosc.left(5).toUpper() == u"KARTA"; }
+
+// The invoice kinds of the service invoice's type box, compared trimmed.
+std::optional<RodzajFaktury> RodzajZTypu(const QString& typ) {
+    const QString t = typ.trimmed();
+    for (int i = 1; i <= 8; ++i)
+        if (LiteraRodzaju(static_cast<RodzajFaktury>(i)) == t) return static_cast<RodzajFaktury>(i);
+    return std::nullopt;
+}
+
+// A check of the first phase that refuses the invoice: its message is shown, nothing is written.
+struct Odmowa {};
+void Odmow(Dialogs& d, const QString& tekst, Ikona ikona, const QString& tytul = {}) {
+    d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
+    throw Odmowa{};
+}
+
+// The checks of the boxes, in the order the user is told of them.
+void Sprawdz(const DaneFaktury& f, Dialogs& d) {
+    if (f.numer.trimmed().isEmpty()) Odmow(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
+    if (f.pozycje.empty())
+        Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura sprzedaży jest pusta !! "), Ikona::Krytyczna,
+              QStringLiteral(" Błąd - musisz wpisać pozycję lub naciśnij koniec ! "));
+    if (f.nazwisko.isEmpty() && f.poczta.isEmpty())
+        Odmow(d, QStringLiteral("Nie wpisane dane adresowe- to ważne!! "), Ikona::Krytyczna);
+    if (!Gotowka(f.platnosc) && f.platnosc.left(7) != u"Gotowka" && f.telefon.size() < 9 && !Karta(f.platnosc))
+        Odmow(d, QStringLiteral("Faktura przelewowa uzupełnij telefon i termin płatności- to ważne!! "), Ikona::Krytyczna);
+}
+
+// The currency block of every line: a currency invoice needs a real rate date and a rate of four decimals.
+BlokWaluty Waluta(const DaneFaktury& f, const OdmianaZapisu& o, const AppState& stan, WynikZapisuFaktury& w,
+                  Dialogs& d) {
+    BlokWaluty b;
+    if (FakturaWalutowa(f.waluta)) {
+        if (!DataZPola(f.dataKursu))
+            Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), Ikona::Krytyczna,
+                  QStringLiteral(" Błąd ! "));
+        const std::optional<KursWaluty> kurs = OdczytajKurs(f.kurs);
+        if (!kurs)
+            Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "),
+                  Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
+        w.kurs = kurs->tekst;
+        w.dataKursu = f.dataKursu.trimmed();
+    } else {
+        w.kurs = QStringLiteral("1,0000");
+        if (f.dataKursu.size() != 10) w.dataKursu = stan.data.DataListy;
+    }
+    b = BlokWaluty::ZOkna(f.waluta, w.dataKursu, w.kurs, stan.data.DataListy);
+    b.rozliczenie = !o.blokWKazdejLinii && f.vatPln ? QStringLiteral("01") : QStringLiteral("02");
+    return b;
+}
+
+// The invoice number: a whole number 1 to 99 999.
+int Numer(const DaneFaktury& f, const AppState& stan, Dialogs& d) {
+    const QString t = f.numer.trimmed();
+    bool liczba = !t.isEmpty() && t.size() <= 9;
+    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
+    const long long n = liczba ? t.toLongLong() : 0;
+    if (n > kNajwyzszyNumer)
+        Odmow(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy), n),
+              Ikona::Wykrzyknik);
+    if (n < 1) Odmow(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
+    return static_cast<int>(n);
+}
+
+// The goods file a line lowers: "PozSprzedaz" lines the second goods file, every other line the first.
+PlikTowarowy PlikLinii(const WierszPozycji& p) {
+    return p[K::NrFaktZakupu] == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+}
+
+// The lines as the invoice file holds them.
+std::vector<PozycjaFaktury> Linie(const DaneFaktury& f, const OdmianaZapisu& o, const BlokWaluty& blok) {
+    std::vector<PozycjaFaktury> linie;
+    linie.reserve(f.pozycje.size());
+    const bool walutowa = FakturaWalutowa(f.waluta);
+    for (const WierszPozycji& p : f.pozycje) {
+        PozycjaFaktury l;
+        int k = 1;
+        std::apply([&](auto&... pole) { ((pole = T(p[k++])), ...); }, l.pola());
+        l.DataWystawienia = T(f.dataWystawienia);
+        if (o.blokWKazdejLinii || walutowa) l.BlokWaluty = T(blok.Spakuj());
+        if (o.towary) l.ZnacznikPozycji = T(p[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
+        linie.push_back(std::move(l));
+    }
+    return linie;
+}
+
+NaglowekFaktury Naglowek(const DaneFaktury& f, const OdmianaZapisu& o, const QString& numer, const QString& termin,
+                         const AppState& stan) {
+    NaglowekFaktury h;
+    const QString nr = f.numerRekorduKlienta.trimmed();
+    h.NrRekorduKlienta = nr.isEmpty() ? Item() : Item::LiczbaZTekstu(nr);
+    h.Nazwisko = T(f.nazwisko);
+    h.Imie = T(f.imie);
+    const auto pole = [&](const QString& t, int n) { return T(o.spakowanyNaglowek ? Lewo(t, n) : t); };
+    h.Nip = T(o.spakowanyNaglowek ? f.nip : f.nipSeu + f.nip);
+    h.KodPocztowy = pole(f.kod, 6);
+    h.Poczta = pole(f.poczta, 20);
+    h.Miejscowosc = pole(f.miejscowosc, 20);
+    h.Ulica = pole(f.ulica, 20);
+    h.NrDomu = pole(f.nrDomu, 4);
+    h.NrLokalu = pole(f.nrLokalu, 4);
+    h.Skrot = T(f.skrot);
+    if (o.kodTypuSprzedazy) {
+        if (const auto kod = KodTypuZTekstu(f.typ)) h.RodzajDokumentu = Item::Liczba(static_cast<int>(*kod));
+    } else if (const auto rodzaj = RodzajZTypu(f.typ)) {
+        h.RodzajDokumentu = Item::Liczba(static_cast<int>(*rodzaj));
+    }
+    h.Telefon = T(f.telefon);
+    h.WplataCzesciowa = T(f.zadatek);
+    h.Adnotacja = T(QString());
+    h.PlatnoscITermin = T(PlatnoscITermin{f.platnosc, termin}.Spakuj());
+    h.NumerFaktury = T(numer);
+    h.DataSprzedazy = T(f.dataSprzedazy);
+    h.MagazynFaktury = T(stan.wlasna.SymbolMagazynu);
+    if (o.spakowanyNaglowek) {
+        h.ZnacznikiFaktury = T(ZnacznikiFaktury{f.wartBrutto, f.rabat}.Spakuj());
+        h.BlokOdbiorcy = T(BlokOdbiorcy{f.odbiorca, f.kodOdb, f.pocztaOdb, f.miejscowoscOdb, f.adresOdb, f.nipOdb}.Spakuj());
+        h.KodyJpk = T(KodyJpk{f.nrSamochodu, f.kodNadaniaNip, f.kodSiedziby, f.typ, f.kodGrupy, f.procedura, f.uwagi}.Spakuj());
+    } else {
+        h.ZnacznikiFaktury = T(f.rabat);
+        h.BlokOdbiorcy = T(f.odbiorca);
+        h.KodyJpk = T(f.nrSamochodu);
+    }
+    return h;
+}
+
+// The goods files the lines touch, each held and read once, with every line's quantity taken off its goods.
+struct PlikTowarow {
+    Sciezka sciezka;
+    QString tymczasowy;
+    std::vector<Towar> towary;
+};
+std::map<PlikTowarowy, PlikTowarow> ZmniejszStany(ZapisWieluPlikow& zapis, const AppState& stan,
+                                                  const std::vector<WierszPozycji>& pozycje, Dialogs& d) {
+    std::map<PlikTowarowy, PlikTowarow> pliki;
+    for (const WierszPozycji& p : pozycje) {
+        const PlikTowarowy rodzaj = PlikLinii(p);
+        auto it = pliki.find(rodzaj);
+        if (it == pliki.end()) {
+            PlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
+            if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
+            if (PlikZajety(pt.sciezka.pelna(), d)) throw Odmowa{};
+            pt.towary = CzytajCaleRekordy<Towar>(zapis.wez(pt.sciezka, KrokZapisu::Towary));
+            it = pliki.emplace(rodzaj, std::move(pt)).first;
+        }
+        const double nr = Liczba(p[K::NrTowaru]);
+        const double ilosc = Liczba(p[K::Ilosc]);
+        for (Towar& t : it->second.towary) {
+            if (!TowarONumerze(t, nr)) continue;
+            const double nowa = ZaokraglijKwote(LiczbaZPozycji(t.Ilosc) - ilosc);
+            t.Ilosc = T(FormatujLiczbe(nowa, u"####0.00"));
+            t.DataOstatniejSprzedazy = T(stan.data.DataListy);
+        }
+    }
+    return pliki;
+}
+
+// The takings line of an invoice line, also its receipt queue line.
+PozycjaUtargu LiniaUtargu(const PozycjaFaktury& l, const OdmianaZapisu& o, const QString& numer, const AppState& stan) {
+    PozycjaUtargu u;
+    u.NrTowaru = T(l.NrTowaru);
+    u.Nazwa = T(l.Nazwa);
+    u.CenaNetto = T(l.CenaNetto);
+    u.StawkaVat = T(l.StawkaVat);
+    u.Ilosc = T(l.Ilosc);
+    u.CenaBrutto = T(l.CenaBrutto);
+    u.CenaNettoZakupu = T(l.CenaNettoZakupu);
+    u.DataZakupu = T(l.DataZakupu);
+    u.NrFakturyZakupu = T(l.NrFakturyZakupu);
+    u.Dostawca = T(l.Dostawca);
+    u.Grupa = T(l.Grupa);
+    u.Rabat = T(QString());
+    u.JednostkaMiary = T(l.JednostkaMiary);
+    u.NrKatalogowy = T(o.katalogZNumeru ? numer + u'/' + stan.data.DataListy.mid(3, 2) : l.KodTowaru.tekst());
+    u.CenaBruttoPierwotna = T(l.CenaBruttoZakupu);
+    return u;
+}
+
+// The reversal of a sale not paid in cash, and the advance taken off a cash sale.
+PozycjaUtargu LiniaKasowa(const OdmianaZapisu& o, const PozycjaUtargu& pierwsza, const QString& grupa, double kwota,
+                          const AppState& stan) {
+    PozycjaUtargu u;
+    u.CenaNetto = T(QString());
+    u.StawkaVat = T(QStringLiteral("0"));
+    u.Ilosc = o.liczbyWStornie ? Item::Liczba(1) : T(QStringLiteral("1"));
+    u.CenaBrutto = o.liczbyWStornie ? Item::Liczba(kwota) : T(Neutralna(kwota));
+    u.CenaNettoZakupu = T(QStringLiteral("0"));
+    u.DataZakupu = T(stan.data.DataListy);
+    u.NrFakturyZakupu = T(QString());
+    u.Dostawca = T(QString());
+    u.Grupa = T(grupa);
+    u.Rabat = T(pierwsza.Rabat);
+    u.JednostkaMiary = T(QString());
+    u.CenaBruttoPierwotna = T(QStringLiteral("0"));
+    return u;
+}
+
+}  // namespace
+
+WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZapisu rodzaj, Dialogs& d,
+                                 const ZapisWieluPlikow::PunktKroku& punkt) {
+    const OdmianaZapisu& o = rodzaj == RodzajZapisu::Towarowa ? kTowarowa : kUslugowa;
+    WynikZapisuFaktury w;
+    w.numer = f.numer;
+    w.kurs = f.kurs;
+    w.dataKursu = f.dataKursu;
+    w.termin = f.termin;
+    int krok = KrokZapisu::Sprawdzenie;
+    const WzorBledu wzor{.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+                         .dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .ikona = Ikona::Krytyczna, .tytul = o.tytulBledu};
+    std::optional<ZapisWieluPlikow> zapis;
+    try {
+        // ---- the first phase: nothing is written but the opening of the working day
+        Sprawdz(f, d);
+        if (o.terminGotowki && Gotowka(f.platnosc)) w.termin = f.dataSprzedazy;
+        const BlokWaluty blok = Waluta(f, o, stan, w, d);
+        krok = KrokZapisu::Numer;
+        const int wpisany = Numer(f, stan, d);
+        const std::optional<QDate> dataSprzedazy = DataZPola(f.dataSprzedazy);
+        if (!dataSprzedazy || !DataZPola(f.dataWystawienia) || !DataZPola(stan.data.DataListy)) {
+            KomunikatBrakuDaty(d);
+            return w;
+        }
+        const bool gotowka = GotowkaWKoncowce(f.platnosc), karta = Karta(f.platnosc);
+        const QString zadatekTekst = f.zadatek.trimmed();
+        krok = 83;
+        const double zadatek = zadatekTekst.isEmpty()      ? 0
+                               : o.wplataRegionalnie ? LiczbaRegionalna(zadatekTekst)
+                                                     : Liczba(zadatekTekst);
+
+        const QString katalog = KatalogFirmy(stan);
+        zapis.emplace(katalog);
+        zapis->ustawPunktKroku(punkt);
+        krok = KrokZapisu::Utarg;
+        const Sciezka utarg = SciezkaUtargu(katalog, stan.data.DataListy);
+        if (!utarg.istniejePlik()) OtworzDzien(stan);
+        if (!utarg.istniejePlik()) CzytajPlik(utarg);  // still missing: error 53 naming it
+        PozycjaUtargu pierwsza;
+        try {
+            const std::vector<PozycjaUtargu> dzien = CzytajPozycjeUtargu(zapis->wez(utarg, KrokZapisu::DopisanieUtargu).czytaj());
+            if (dzien.empty()) BladKoncaPliku();
+            pierwsza = dzien.front();
+        } catch (const Blad& b) {
+            if (b.numer() != NumerBledu::KoniecPliku) throw;
+            Odmow(d, QStringLiteral("Utarg z dnia dzisiejszego jest błednie zapisany"), Ikona::Krytyczna);
+        }
+
+        // The number: the counter's next when the box holds what the window proposed, otherwise the typed
+        // number, which the month's range is made to hold.
+        krok = KrokZapisu::Numeracja;
+        const bool wpisanyRecznie = f.numerProponowany.trimmed().isEmpty() || f.numer.trimmed() != f.numerProponowany.trimmed();
+        const PobranyNumer pobrany =
+            wpisanyRecznie
+                ? PodniesNumerKoncowy(*zapis, stan, RodzajNumeru::FakturaSprzedazy, wpisany, f.dataSprzedazy, KrokZapisu::Numeracja)
+                : PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy, KrokZapisu::Numeracja);
+        const QString numer = NumerDokumentuTekst(pobrany.numer);
+        const QString nazwaPliku = NazwaPlikuFaktury(*dataSprzedazy, pobrany.numer);
+
+        // No invoice of this number may be there already (an empty file left by a stopped save is none).
+        krok = KrokZapisu::Faktura;
+        const Sciezka plikFaktury = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dataSprzedazy, pobrany.numer));
+        const BlokadaZapisu& faktura = zapis->wez(plikFaktury, KrokZapisu::Faktura);
+        if (faktura.istnieje() && !faktura.czytaj().isEmpty())
+            Odmow(d, QStringLiteral("Faktura nr ") + numer + QStringLiteral(" z miesiąca ") + f.dataSprzedazy.mid(3) +
+                         QStringLiteral(" już jest zapisana (") + nazwaPliku + QStringLiteral(") - zmień numer faktury !"),
+                  Ikona::Wykrzyknik);
+
+        krok = KrokZapisu::Towary;
+        std::map<PlikTowarowy, PlikTowarow> towary;
+        if (o.towary) towary = ZmniejszStany(*zapis, stan, f.pozycje, d);
+
+        const bool dlug = !gotowka && !karta;
+        krok = KrokZapisu::OdczytDlugow;
+        const Sciezka plikDlugow = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
+        int licznikDlugow = 0;
+        if (dlug) {
+            const BlokadaZapisu& b = zapis->wez(plikDlugow, KrokZapisu::Dlugi);
+            if (b.istnieje()) {
+                const OdczytDlugow dlugi = CzytajDlugi(b.czytaj());
+                if (!dlugi.caly()) BladUrwanegoPliku(plikDlugow);
+                licznikDlugow = static_cast<int>(dlugi.rekordy.size());
+            }
+        }
+
+        // ---- the second phase: one save of several files
+        krok = KrokZapisu::Faktura;
+        PlikFaktury pf;
+        pf.naglowek = Naglowek(f, o, numer, w.termin, stan);
+        pf.pozycje = Linie(f, o, blok);
+        zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFakture(pf));
+        ZapiszTabele(*zapis, pobrany);
+        for (const auto& [rodzajPliku, pt] : towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, ZapiszTowary(pt.towary));
+
+        // The receipt queue of an invoice that the fiscal printer registers: the goods invoice of type FP,
+        // the service invoice without "VAT".
+        bool opcjaVat = f.opcjaVat;
+        if (o.kodTypuSprzedazy) {
+            const auto kod = KodTypuZTekstu(f.typ);
+            opcjaVat = kod != KodTypuSprzedazy::ktsFp;
+            w.podpisTypu = kod ? PodpisKoduTypu(*kod) : QString();
+            w.opcjaVat = opcjaVat;
+        } else if (const auto r = RodzajZTypu(f.typ)) {
+            if (*r == RodzajFaktury::rfV || *r == RodzajFaktury::rfE) w.opcjaVat = opcjaVat = true;
+            if (*r == RodzajFaktury::rfU || *r == RodzajFaktury::rfM) w.opcjaVat = opcjaVat = false;
+        }
+        std::vector<PozycjaUtargu> linieUtargu;
+        SumaKwot brutto;
+        for (const PozycjaFaktury& l : pf.pozycje) {
+            linieUtargu.push_back(LiniaUtargu(l, o, numer, stan));
+            brutto.dodaj(static_cast<float>(Liczba(l.Ilosc)) * static_cast<float>(Liczba(l.CenaBrutto)));
+        }
+        if (DrukarkaFiskalnaPodlaczona(stan) && !opcjaVat) {
+            const Sciezka kolejka = ZnajdzSciezkeTworzac(
+                katalog, QStringLiteral("paragon\\PF") + dataSprzedazy->toString(QStringLiteral("yyMM")) + numer + QStringLiteral(".FAK"));
+            zapis->wez(kolejka, KrokZapisu::Kolejka);
+            zapis->zapisz(kolejka, NazwaTymczasowaDla(kolejka), ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord));
+        }
+        const QString grupa = pf.pozycje.back().Grupa.tekst();
+        SumaKwot pozostaje;
+        pozostaje.dodajGrosze(brutto.grosze() - GroszeKwoty(zadatek));
+        if (gotowka && o.potracenieZaliczki && zadatek > 0) {
+            PozycjaUtargu u = LiniaKasowa(o, pierwsza, grupa, -zadatek, stan);
+            u.NrTowaru = T(pierwsza.NrTowaru);
+            u.Nazwa = T(QStringLiteral("Minus wpłacona zadatek "));
+            u.CenaNetto = T(pierwsza.CenaNetto);
+            linieUtargu.push_back(u);
+        } else if (!gotowka) {
+            // The part already paid stays in the takings; the rest is reversed.
+            const double storno = o.potracenieZaliczki ? -(zadatek > 0 ? pozostaje.wartosc() : brutto.wartosc())
+                                                       : (zadatekTekst.isEmpty() ? -brutto.wartosc() : -pozostaje.wartosc());
+            PozycjaUtargu u = LiniaKasowa(o, pierwsza, grupa, storno, stan);
+            u.NrTowaru = T(QStringLiteral("F"));
+            u.Nazwa = T(QStringLiteral("Storno utargu z faktury nr ") + numer +
+                        (karta ? QStringLiteral("- zapłacono kartą płatniczą") : QStringLiteral("-przelewem")));
+            u.NrKatalogowy = o.katalogZNumeru ? T(numer) : Item();
+            linieUtargu.push_back(u);
+        }
+        krok = KrokZapisu::DopisanieUtargu;
+        zapis->dopisz(utarg, ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord));
+
+        if (dlug) {
+            krok = KrokZapisu::Dlugi;
+            const NaglowekFaktury& h = pf.naglowek;
+            Dlug n;
+            n.NrKolejny = Item::Liczba(licznikDlugow + 1);
+            n.Nazwisko = T(h.Nazwisko);
+            n.Imie = T(h.Imie);
+            n.Miejscowosc = T(h.Miejscowosc);
+            n.Ulica = T(h.Ulica);
+            n.Telefon = T(h.Telefon);
+            n.Poczta = T(h.Poczta);
+            n.NrDomu = T(h.NrDomu);
+            n.NrFaktury = T(numer);
+            n.DataZakupu = T(h.DataSprzedazy);
+            const double kwota = zadatek > 0 || o.dlugTekstem ? pozostaje.wartosc() : brutto.wartosc();
+            n.KwotaDlugu = o.dlugTekstem || zadatek <= 0 ? T(FormatujLiczbe(kwota, u"#######0.00")) : Item::Liczba(kwota);
+            n.Kod = T(h.KodPocztowy);
+            for (SplataDlugu& s : n.Splaty) s = {T(QString()), T(QString())};
+            n.TerminSplaty = T(w.termin);
+            n.Uwagi = T(nazwaPliku);
+            n.Lokal = T(QString());
+            n.Skrot = T(h.Skrot);
+            n.Nip = T(h.Nip);
+            n.DataPrzeniesienia = T(QString());
+            n.Limit = T(QString());
+            n.PoleZapasowe = T(QString());
+            QByteArray rekord;
+            ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
+            zapis->dopisz(plikDlugow, rekord, NazwaTymczasowaDlugow(PlikDlugow::Dlugi));
+        }
+        krok = KrokZapisu::Faktura;
+        zapis->zatwierdz();
+
+        w.zapisano = true;
+        w.numer = QString::number(pobrany.numer);
+        w.plik = nazwaPliku;
+    } catch (const Odmowa&) {
+        return w;
+    } catch (const Blad& b) {
+        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
+        if (b.numer() == NumerBledu::PlikOtwarty)
+            d.Komunikat(QStringLiteral(" Zbiór już otwarty do zapisu - moment "), Przyciski::OK, Ikona::Krytyczna, {});
+        else if (b.numer() == NumerBledu::Przepelnienie)
+            d.Komunikat(b.opis(), Przyciski::OK, Ikona::Wykrzyknik, {});
+        else
+            PokazBlad(d, b, krok, wzor);
+        return w;
+    }
+    stan.pozycje.LicznikPozycji = 0;
+    stan.dokument.PlikDokumentu = w.plik;
+    stan.klient.PeselKlienta = f.pesel;
+    if (o.spakowanyNaglowek) stan.tryby.VatOdBrutto = f.wartBrutto;
+    stan.klient.Waluta = FakturaWalutowa(f.waluta) ? Lewo(f.waluta, 3) : QStringLiteral("PLN");
+    bool liczba = false;
+    const int wiersz = f.numerRekorduKlienta.trimmed().toInt(&liczba);
+    if (liczba) stan.klient.WybranyWiersz = wiersz;
+    d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Przejście do korekty !"));
+    return w;
+}
