@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kasa_fiskalna.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/formats/magazyn.h"
@@ -88,8 +89,7 @@ void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {
 
 void StanParagonu(EdytorFaktury& e, AppState& stan) {
     if (!e.Option2) e.CmdDrukujParagon = false;
-    const QString port = stan.wlasna.PortKasyFiskalnej;
-    if (port.isEmpty() || port == u"0" || port == u"4" || !e.Option2) return;
+    if (!DrukarkaFiskalnaPodlaczona(stan) || !e.Option2) return;
     const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
     const QString nazwa = QStringLiteral("paragon\\PF") + e.txtDataSprzedazy.right(2) + e.txtDataSprzedazy.mid(3, 2) + numer;
     const QString katalog = KatalogFirmy(stan);
