@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kasa_fiskalna.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/formats/magazyn.h"
@@ -88,8 +89,7 @@ void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {
 
 void StanParagonu(EdytorFaktury& e, AppState& stan) {
     if (!e.Option2) e.CmdDrukujParagon = false;
-    const QString port = stan.wlasna.PortKasyFiskalnej;
-    if (port.isEmpty() || port == u"0" || port == u"4" || !e.Option2) return;
+    if (!DrukarkaFiskalnaPodlaczona(stan) || !e.Option2) return;
     const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
     const QString nazwa = QStringLiteral("paragon\\PF") + e.txtDataSprzedazy.right(2) + e.txtDataSprzedazy.mid(3, 2) + numer;
     const QString katalog = KatalogFirmy(stan);
@@ -138,6 +138,9 @@ OtwarcieEdytora OtworzEdytorFaktury(AppState& stan, Dialogs& dialogs, const Post
         return o;
     }
 
+    // Another warehouse's invoice is shown and printed, never changed here.
+    e.tylkoDoOdczytu = stan.dokument.MagazynDokumentu != stan.wlasna.SymbolMagazynu;
+
     // Steps 5 to 22: a failure stops the filling where it came, and the opening goes on at the due date.
     bool przeczytana = false;
     int krok = 5;
@@ -152,7 +155,6 @@ OtwarcieEdytora OtworzEdytorFaktury(AppState& stan, Dialogs& dialogs, const Post
         }
         e.CmdDrukujParagon = true;
         e.Option6 = stan.tryby.VatOdBrutto;
-        e.tylkoDoOdczytu = stan.dokument.MagazynDokumentu != stan.wlasna.SymbolMagazynu;
         if (folder.folder) {
             krok = 11;
             e.plikFaktury = ZnajdzSciezke(*folder.folder, QStringLiteral("Rachunki\\") + plik);

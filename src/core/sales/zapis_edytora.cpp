@@ -5,7 +5,10 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/tabela_numeracji.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/sales/dane_faktury.h"
 #include "core/ports/dialogs.h"
 
 #include <QDir>
@@ -13,24 +16,6 @@
 
 namespace {
 namespace K = KolumnaEdytora;
-
-// The euro rate and its date: a real date "dd-mm-yyyy" and a rate above 0 with a decimal comma and four
-// decimals ("4,3215"); anything else is refused rather than written as a rate of 1.
-bool KursEuroPoprawny(const QString& kurs, const QString& data, Dialogs& d) {
-    const QDate dzien = QDate::fromString(data, QStringLiteral("dd-MM-yyyy"));
-    if (data.size() != 10 || !dzien.isValid()) {
-        d.Komunikat(QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), Przyciski::OK,
-                    Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
-        return false;
-    }
-    const qsizetype przecinek = kurs.indexOf(u',');
-    if (kurs.size() != 6 || przecinek != 1 || !JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0) {
-        d.Komunikat(QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "), Przyciski::OK,
-                    Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
-        return false;
-    }
-    return true;
-}
 
 bool Odmowa(Dialogs& d, const QString& tekst, const QString& tytul, Ikona ikona = Ikona::Krytyczna) {
     d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
@@ -47,7 +32,15 @@ bool Sprawdz(EdytorFaktury& e, Dialogs& d) {
         return Odmowa(d, QStringLiteral("Brak ustalonego terminu spłaty zadłużenia  przy faktuerze przelewowej !"),
                       QStringLiteral("Wprowadź datę dd-mm-rrrr "));
     if (e.cmbWalutaKL == u"EUR") {
-        if (!KursEuroPoprawny(e.txtKursNBP, e.txtDataKURSU, d)) return false;
+        // The rate and its date of a euro invoice are read, never replaced by a rate of 1: a real date, and a
+        // rate written back with its four decimals.
+        if (e.txtDataKURSU.size() != 10 || !DataZPola(e.txtDataKURSU))
+            return Odmowa(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), QStringLiteral(" Błąd ! "));
+        const std::optional<KursWaluty> kurs = OdczytajKurs(e.txtKursNBP);
+        if (!kurs)
+            return Odmowa(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "),
+                          QStringLiteral(" Błąd ! "));
+        e.txtKursNBP = kurs->tekst;
     }
     e.txtKod = e.txtKod.trimmed();
     if (e.txtKod.size() != 6) return Odmowa(d, QStringLiteral("Brak kodu pocztowego "), QStringLiteral(" Błąd ! "));
@@ -120,13 +113,13 @@ PlikFaktury FakturaZEdytora(const EdytorFaktury& e, int numer, const QString& da
     return f;
 }
 
-bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt) {
     if (OdmowaZmiany(e, dialogs)) return false;
     if (!Sprawdz(e, dialogs)) return false;
     // The file's name: a number the five digits hold and a real sale date.
     bool liczba = false;
     const int numer = e.txtNumerKolejnyFakturySprzedazy.trimmed().toInt(&liczba);
-    if (!liczba || numer < 1 || numer > 99999)
+    if (!liczba || numer < 1 || numer > kNajwyzszyNumer)
         return Odmowa(dialogs, QStringLiteral("Numer faktury musi być liczbą całkowitą od 1 do 99999 !"), QStringLiteral(" Błąd ! "));
     const std::optional<QDate> data = DataZPola(e.txtDataSprzedazy);
     if (!data || e.txtDataSprzedazy.trimmed().size() != 10)
@@ -141,8 +134,15 @@ bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, co
 
     const QString nazwa = NazwaPlikuFaktury(*data, numer);
     int krok = 0;
-    const QString folder = e.plikFaktury.pusta() ? KatalogFirmy(stan) : QFileInfo(e.plikFaktury.folder()).absolutePath();
-    ZapisWieluPlikow zapis;
+    const QString katalog = KatalogFirmy(stan);
+    const QString folder = e.plikFaktury.pusta() ? katalog : QFileInfo(e.plikFaktury.folder()).absolutePath();
+    // The journal of the save stands in the firm folder, where the invoice and the numbering table lie.
+    const bool wFirmie = QDir(katalog).relativeFilePath(folder).startsWith(u"..") == false;
+    std::optional<ZapisWieluPlikow> z;
+    if (wFirmie) z.emplace(katalog);
+    else z.emplace();
+    ZapisWieluPlikow& zapis = *z;
+    if (punkt) zapis.ustawPunktKroku(punkt);
     try {
         const Sciezka plik = ZnajdzSciezke(folder, QStringLiteral("Rachunki\\") + nazwa);
         const bool nowa = plik.nazwa().compare(e.plikFaktury.nazwa(), Qt::CaseInsensitive) != 0 ||
@@ -156,14 +156,15 @@ bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, co
                           QStringLiteral(" Błąd ! "));
         }
         if (nowa) {
-            // A new name needs its number in the month's range of the numbering table, in the same save.
-            return Odmowa(dialogs, QStringLiteral("Zmiana numeru lub miesiąca faktury (") + nazwa +
-                                       QStringLiteral(") wymaga licznika faktur - zapisz fakturę pod jej dotychczasowym numerem i datą !"),
-                          QStringLiteral(" Błąd ! "));
+            // The number used as typed goes into its month's range, so that no later invoice takes it.
+            krok = 4;
+            // A month of a year whose table is missing gets the table the invoice window makes.
+            OtworzTabeleNumeracji(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, e.txtDataSprzedazy), stan);
+            ZapiszTabele(zapis, PodniesNumerKoncowy(zapis, stan, RodzajNumeru::FakturaSprzedazy, numer, e.txtDataSprzedazy, 4));
         }
         krok = 2;
         const PlikFaktury f = FakturaZEdytora(e, numer, stan.data.DataListy);
-        zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZapiszFakture(f), przedZamiana);
+        zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZapiszFakture(f));
         krok = 31;
         zapis.zatwierdz();
         e.plikFaktury = plik;

@@ -10,12 +10,12 @@ class Dialogs;
 
 // Checks the boxes, builds the file from the number box (a whole number 1 to 99 999) and the sale date (a
 // real date), and writes the invoice: header from the boxes, one line a grid row. The file opened is
-// rewritten; boxes that name another existing invoice are refused, and so, until the numbering table can be
-// raised in the same save, is a new name (number or month changed). Another warehouse's invoice and one read
-// only in part are refused.
+// rewritten; boxes that name another existing invoice are refused; a new name (number or month changed) is
+// written as a new file, the opened file staying, and that month's counter of the sales numbering table is
+// raised to the number in the same save. Another warehouse's invoice and one read only in part are refused.
 // True when the invoice was saved ("Faktura zapisana " shown).
-// `przedZamiana` is called as the new file is about to take the old one's place (tests stop the save there).
-bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana = {});
+// `punkt` is called at each step of the save (tests stop it there).
+bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt = {});
 
 // The invoice of the boxes as its file holds it: the header and one line a grid row.
 PlikFaktury FakturaZEdytora(const EdytorFaktury& e, int numer, const QString& dataListy);

@@ -6,7 +6,6 @@
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +22,7 @@ struct Zapis : SrodowiskoTestowe {
         e = OtworzEdytorFaktury(stan, dialogi).faktura;
         dialogi.wyczysc();
     }
-    bool zapisz(const PunktPrzepisania& p = {}) { return ZapiszFaktureEdytora(e, stan, dialogi, p); }
+    bool zapisz(const ZapisWieluPlikow::PunktKroku& p = {}) { return ZapiszFaktureEdytora(e, stan, dialogi, p); }
     PlikFaktury czytaj(const QString& nazwa) const {
         return CzytajFakture(folder.plik(QStringLiteral("FIRMA\\Rachunki\\") + nazwa)).faktura;
     }
@@ -102,14 +101,19 @@ TEST(ZapisFakturyEdytora, KodyJpkITypDokumentu) {
     EXPECT_EQ(z.e.KodyJpkFaktury, kody);
 }
 
-TEST(ZapisFakturyEdytora, NowaNazwaCzekaNaLicznik) {
+TEST(ZapisFakturyEdytora, NowyMiesiacPiszeNowyPlikIPodnosiLicznik) {
     Zapis z;
     const QByteArray marzec = z.folder.czytajBajty("FIRMA\\Rachunki\\Fs240300007.dat");
     z.e.txtDataSprzedazy = QStringLiteral("05-04-2024");
-    EXPECT_FALSE(z.zapisz());
-    EXPECT_TRUE(z.dialogi.komunikaty().value(0).contains(QStringLiteral("Fs240400007.dat")));
+    ASSERT_TRUE(z.zapisz()) << z.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_EQ(z.folder.czytajBajty("FIRMA\\Rachunki\\Fs240300007.dat"), marzec);
-    EXPECT_FALSE(z.folder.plik("FIRMA\\Rachunki\\Fs240400007.dat").istniejePlik());
+    EXPECT_EQ(z.czytaj(QStringLiteral("Fs240400007.dat")).naglowek.DataSprzedazy.tekst(), QStringLiteral("05-04-2024"));
+    const QString tabela = z.folder.czytaj("FIRMA\\Parametry\\NumS24.dat");
+    EXPECT_TRUE(tabela.split(QStringLiteral("\r\n"))[3].startsWith(QStringLiteral("4,"))) << tabela.toStdString();
+    EXPECT_TRUE(tabela.split(QStringLiteral("\r\n"))[3].contains(QStringLiteral(",7,"))) << tabela.toStdString();
+    // The editor now holds the new file: saving again rewrites it.
+    z.dialogi.wyczysc();
+    EXPECT_TRUE(z.zapisz()) << z.dialogi.komunikaty().join(u'|').toStdString();
 }
 
 TEST(ZapisFakturyEdytora, OdmowyIBledy) {
@@ -129,10 +133,17 @@ TEST(ZapisFakturyEdytora, OdmowyIBledy) {
              e.txtDataKURSU = QStringLiteral("05-03-202");
          },
          "Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "},
-        {"euro with a rate of three characters",
+        {"euro with a rate date that is no date",
          [](EdytorFaktury& e) {
              e.cmbWalutaKL = QStringLiteral("EUR");
-             e.txtKursNBP = QStringLiteral("4,3");
+             e.txtKursNBP = QStringLiteral("4,3215");
+             e.txtDataKURSU = QStringLiteral("31-02-2024");
+         },
+         "Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "},
+        {"euro with a rate that is no number",
+         [](EdytorFaktury& e) {
+             e.cmbWalutaKL = QStringLiteral("EUR");
+             e.txtKursNBP = QStringLiteral("4,3a15");
              e.txtDataKURSU = QStringLiteral("05-03-2024");
          },
          "Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "},
@@ -170,6 +181,13 @@ TEST(ZapisFakturyEdytora, OdmowyIBledy) {
         EXPECT_EQ(z.folder.czytajBajty("FIRMA\\Rachunki\\Fs240300007.dat"), marzec) << p.opis;
         EXPECT_EQ(z.folder.czytajBajty("FIRMA\\Rachunki\\Fs241200012.dat"), grudzien) << p.opis;
     }
+    // A euro rate typed short is written with its four decimals.
+    Zapis euro;
+    euro.e.cmbWalutaKL = QStringLiteral("EUR");
+    euro.e.txtKursNBP = QStringLiteral("4,3");
+    euro.e.txtDataKURSU = QStringLiteral("04-03-2024");
+    ASSERT_TRUE(euro.zapisz()) << euro.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(euro.czytaj(QStringLiteral("Fs240300007.dat")).pozycje[0].BlokWaluty.tekst(), QStringLiteral("EUR04-03-20244,300002"));
     // A postal code with blanks around it is trimmed and taken.
     Zapis kod;
     kod.e.txtKod = QStringLiteral(" 90-001 ");
@@ -177,14 +195,20 @@ TEST(ZapisFakturyEdytora, OdmowyIBledy) {
     EXPECT_EQ(kod.e.txtKod, QStringLiteral("90-001"));
 }
 
-TEST(ZapisFakturyEdytora, AwariaZostawiaPlikCaly) {
+TEST(ZapisFakturyEdytora, AwariaZostawiaPlikiCale) {
     Zapis z;
+    z.folder.zapisz("FIRMA\\Parametry\\NumS24.dat", QStringLiteral("1,0,0,\n2,0,0,\n3,1,9,\n4,0,0,\n5,0,0,\n6,0,0,\n7,0,0,\n"
+                                                                   "8,0,0,\n9,0,0,\n10,0,0,\n11,0,0,\n12,0,0,\n"));
+    const QByteArray tabela = z.folder.czytajBajty("FIRMA\\Parametry\\NumS24.dat");
     const QByteArray marzec = z.folder.czytajBajty("FIRMA\\Rachunki\\Fs240300007.dat");
-    z.e.txtNazwisko = QStringLiteral("NOWAK");
-    // The disk fails as the new file is about to take the old one's place.
-    EXPECT_FALSE(z.zapisz([](const Sciezka&) { throw Blad(NumerBledu::DyskNieGotowy, OpisBledu(NumerBledu::DyskNieGotowy)); }));
+    z.e.txtDataSprzedazy = QStringLiteral("05-04-2024");
+    // The disk fails as the save's last file is ready, before the save commits.
+    EXPECT_FALSE(z.zapisz([](int krok) {
+        if (krok == 0) throw Blad(NumerBledu::DyskNieGotowy, OpisBledu(NumerBledu::DyskNieGotowy));
+    }));
     EXPECT_FALSE(z.dialogi.pokazano(QStringLiteral("Faktura zapisana ")));
     EXPECT_TRUE(z.dialogi.komunikaty().value(0).startsWith(QStringLiteral("Błąd 71 w lini "))) << z.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(z.folder.czytajBajty("FIRMA\\Parametry\\NumS24.dat"), tabela);
     EXPECT_EQ(z.folder.czytajBajty("FIRMA\\Rachunki\\Fs240300007.dat"), marzec);
-    EXPECT_EQ(QDir(z.folder.plik("FIRMA\\Rachunki").pelna()).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(z.folder.plik("FIRMA\\Rachunki\\Fs240400007.dat").istniejePlik());
 }
