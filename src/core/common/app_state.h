@@ -183,6 +183,13 @@ struct AdresRoboczy {
     QString RoboczaUlica;
 };
 
+// What the open document's editor leaves for the windows it opens and for the printouts.
+struct WartosciDokumentu {
+    qint16 LicznikWierszy = 0;     // the number of line rows of the open document's line grid
+    float WartoscDlaKorekty = 0;   // the number of goods records the invoice editor loaded into its goods grid
+    QString TekstKwotySlownie;     // the amount of the open document for the amount in words
+};
+
 // The two markers that TekstMiedzyZnacznikami cuts a bank statement line between; set before each call.
 struct Znaczniki {
     QString ZnacznikPoczatku;
@@ -219,6 +226,7 @@ struct AppState {
     PrzekazanieZadatku zadatek;
     AdresZKodu adres;
     AdresRoboczy roboczy;
+    WartosciDokumentu wartosci;
     Znaczniki znaczniki;
     Siatka siatka;
     PozycjeDokumentu pozycje;

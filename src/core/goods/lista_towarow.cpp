@@ -424,9 +424,13 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
 
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
+    SortujWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
+}
+
+void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz) {
     std::vector<std::pair<QString, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(wiersze[i].komorka(kolumna), i);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(klucz(wiersze[i]), i);
     std::stable_sort(klucze.begin(), klucze.end(),
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
     std::vector<WierszTowaru> posortowane;

@@ -136,6 +136,8 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
 // Sorts the rows ascending by the name (column 1) or by the price key (column 21), as text with exact
 // character comparison; rows keep their number column.
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+// The same by any key of a row: ascending, exact character comparison, rows of equal keys keep their order.
+void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz);
 
 // ---- the group list of the combo box, from parametry\grupy.dta
 

@@ -14,6 +14,7 @@
 #include "ui/parties/frm_firma_kontrahenta.h"
 #include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
+#include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 
 #include <memory>
@@ -99,6 +100,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         // The invoice closes the customer windows that handed it the customer; it never names them itself.
         const auto zamknij = [&okna](const char* nazwa) {

@@ -58,6 +58,11 @@ PostepProcesu::~PostepProcesu() { MDIForm1::Okno()->ukryj(); }
 
 void PostepProcesu::operator()(int wartosc) const { MDIForm1::Okno()->ustaw(wartosc); }
 
+void PostepOdPierwszego::operator()(int wartosc) {
+    if (!postep_) postep_.emplace(maksimum_, tytul_);
+    (*postep_)(wartosc);
+}
+
 Odpowiedz DialogiPoPostepie::Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) {
     MDIForm1::Okno()->ukryj();
     return dialogi_.Komunikat(tekst, przyciski, ikona, tytul);

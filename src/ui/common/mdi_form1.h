@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QProgressBar;
 
@@ -40,6 +41,23 @@ public:
     std::function<void(int)> funkcja() const {
         return [this](int w) { (*this)(w); };
     }
+};
+
+// The progress window of a reading that may never report: shown at the first report, hidden when the work
+// ends (zakoncz) or this goes, so that a work refused before it reads shows no empty progress window.
+class PostepOdPierwszego {
+public:
+    PostepOdPierwszego(int maksimum, QString tytul) : maksimum_(maksimum), tytul_(std::move(tytul)) {}
+    void operator()(int wartosc);
+    std::function<void(int)> funkcja() {
+        return [this](int w) { (*this)(w); };
+    }
+    void zakoncz() { postep_.reset(); }
+
+private:
+    int maksimum_;
+    QString tytul_;
+    std::optional<PostepProcesu> postep_;
 };
 
 // The dialogs of a window's work that reads under the progress window: a message, question or picker

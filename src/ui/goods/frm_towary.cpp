@@ -239,14 +239,10 @@ PlikTowarowy frmTowary::plikTowarowy() const {
 void frmTowary::Form_Load() {
     // The shared progress window, shown once the goods file is being read; the bar stays full past its
     // maximum: the list itself holds any number of goods.
-    std::optional<PostepProcesu> postep;
-    const auto pokazPostep = [&](int n) {
-        if (!postep) postep.emplace(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-        (*postep)(n);
-    };
+    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
     DialogiPoPostepie dialogi(uslugi_.dialogs);
-    WynikOtwarciaListy w = OtworzListeTowarow(stan_, dialogi, pokazPostep);
-    postep.reset();
+    WynikOtwarciaListy w = OtworzListeTowarow(stan_, dialogi, postep.funkcja());
+    postep.zakoncz();
     if (w.odmowa) {
         odmowa_ = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

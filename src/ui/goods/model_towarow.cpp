@@ -7,7 +7,13 @@
 namespace {
 namespace K = KolumnaTowaru;
 const QColor kCzerwony(255, 0, 0), kNiebieski(0, 0, 255), kJasny(192, 255, 255), kZolty(255, 255, 128);
+QString KomorkaListy(const WierszTowaru& w, int kolumna) { return w.komorka(kolumna); }
 }  // namespace
+
+const UkladSiatkiTowarow& UkladListyTowarow() {
+    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze};
+    return u;
+}
 
 int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
@@ -21,11 +27,11 @@ QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
     const int k = indeks.column();
     const bool zamowienieNazwy = k == K::Nazwa && (w.znakiSzukania & ZnakSzukania::NazwaZamowienia);
     const bool zamowienie = (w.zamowiony && k >= 1 && k <= 17) || zamowienieNazwy;
-    const bool emfaza = emfaza_ && (k == K::Ilosc || k == K::BruttoS);
+    const bool emfaza = wyrozniona(k);
     switch (rola) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return w.komorka(k);
+        return uklad_.komorka(w, k);
     case Qt::ForegroundRole:
         if (emfaza || zamowienie) return QBrush(kCzerwony);
         if (w.zakupPowyzejSprzedazy && (k == K::Marza || k == K::NettoZak)) return QBrush(kJasny);
@@ -53,11 +59,11 @@ QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int ro
     if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
     const bool oznaczony = sekcja <= 20;
     switch (rola) {
-    case Qt::DisplayRole: return NaglowkiTowarow()[sekcja];
-    case Qt::ForegroundRole: return oznaczony || (emfaza_ && (sekcja == K::Ilosc || sekcja == K::BruttoS)) ? QBrush(kCzerwony) : QVariant();
+    case Qt::DisplayRole: return uklad_.naglowki()[sekcja];
+    case Qt::ForegroundRole: return oznaczony || wyrozniona(sekcja) ? QBrush(kCzerwony) : QVariant();
     case Qt::TextAlignmentRole: return oznaczony ? QVariant(Qt::AlignCenter) : QVariant();
     case Qt::FontRole: {
-        if (!oznaczony || !pogrubienie_) return {};
+        if (!(oznaczony || wyrozniona(sekcja)) || !pogrubienie_) return {};
         QFont f;
         f.setBold(true);
         return f;
@@ -67,16 +73,23 @@ QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int ro
 }
 
 void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
+    const bool sa = emfaza && !wiersze.empty();
+    ustaw(std::move(wiersze), sa ? std::vector<int>{K::Ilosc, K::BruttoS} : std::vector<int>{});
+}
+
+void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
-    emfaza_ = emfaza && !wiersze_.empty();
+    wyroznione_ = 0;
+    for (int k : wyroznione)
+        if (k >= 0 && k < 32) wyroznione_ |= 1u << k;
     pogrubienie_ = true;
     endResetModel();
 }
 
 void ModelTowarow::sortuj(bool wgNazwy) {
     beginResetModel();
-    SortujWiersze(wiersze_, wgNazwy);
+    uklad_.sortuj(wiersze_, wgNazwy);
     endResetModel();
 }
 

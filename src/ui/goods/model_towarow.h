@@ -1,14 +1,29 @@
 #pragma once
-// The goods grid's model: the rows of the goods list held in memory, shown 22 columns wide with the
-// list's colour marks. Views only show it; the window changes the rows through it.
+// The goods grid's model: the rows of a goods list held in memory, shown 22 columns wide with the list's
+// colour marks. Views only show it; the window changes the rows through it. The goods list and the goods
+// grid of the invoice editor share it, each with its own columns.
 #include "core/goods/lista_towarow.h"
 
 #include <QAbstractTableModel>
 
+#include <cstdint>
+
+// The columns a goods grid shows its rows in: the headers, the text of a cell and the two sorts. The marks
+// stand in the same columns in every grid: reserved goods in 1 to 17, goods sold below their purchase price
+// in 6 and 7, headers 0 to 20 in red.
+struct UkladSiatkiTowarow {
+    const QStringList& (*naglowki)();
+    QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
+    void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+};
+// The goods list's own columns (frmTowary).
+const UkladSiatkiTowarow& UkladListyTowarow();
+
 class ModelTowarow : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModelTowarow(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+    explicit ModelTowarow(QObject* rodzic = nullptr, const UkladSiatkiTowarow& uklad = UkladListyTowarow())
+        : QAbstractTableModel(rodzic), uklad_(uklad) {}
 
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
@@ -20,6 +35,8 @@ public:
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
+    // The same with the columns to show in bold red (their header cell too).
+    void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
     // Takes the bold off every cell, header included (a search starts so).
     void zdejmijPogrubienie();
@@ -32,7 +49,10 @@ public:
     void usunPrzeniesiony(int r);
 
 private:
+    bool wyrozniona(int kolumna) const { return kolumna < 32 && ((wyroznione_ >> kolumna) & 1u); }
+
+    const UkladSiatkiTowarow& uklad_;
     std::vector<WierszTowaru> wiersze_;
-    bool emfaza_ = false;        // columns 2 and 5 in red
-    bool pogrubienie_ = true;    // header and columns 2 and 5 in bold until a search clears it
+    std::uint32_t wyroznione_ = 0;  // the columns in red, bold with the header until a search clears it
+    bool pogrubienie_ = true;
 };

@@ -1,0 +1,183 @@
+#include "core/sales/zapis_edytora.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+namespace K = KolumnaEdytora;
+
+// The euro rate and its date: a real date "dd-mm-yyyy" and a rate above 0 with a decimal comma and four
+// decimals ("4,3215"); anything else is refused rather than written as a rate of 1.
+bool KursEuroPoprawny(const QString& kurs, const QString& data, Dialogs& d) {
+    const QDate dzien = QDate::fromString(data, QStringLiteral("dd-MM-yyyy"));
+    if (data.size() != 10 || !dzien.isValid()) {
+        d.Komunikat(QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), Przyciski::OK,
+                    Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
+        return false;
+    }
+    const qsizetype przecinek = kurs.indexOf(u',');
+    if (kurs.size() != 6 || przecinek != 1 || !JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0) {
+        d.Komunikat(QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "), Przyciski::OK,
+                    Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
+        return false;
+    }
+    return true;
+}
+
+bool Odmowa(Dialogs& d, const QString& tekst, const QString& tytul, Ikona ikona = Ikona::Krytyczna) {
+    d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
+    return false;
+}
+
+// Checks 1 to 6; the postal code box is trimmed on the way, also when a check fails.
+bool Sprawdz(EdytorFaktury& e, Dialogs& d) {
+    if (e.txtNumerKolejnyFakturySprzedazy.isEmpty())
+        return Odmowa(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), {}, Ikona::Wykrzyknik);
+    if (e.pozycje.empty())
+        return Odmowa(d, QStringLiteral("Brak pozycji faktury "), QStringLiteral("Próba zapisu faktury bez pozycji"));
+    if (e.txtTerminPlatnosci.isEmpty())
+        return Odmowa(d, QStringLiteral("Brak ustalonego terminu spłaty zadłużenia  przy faktuerze przelewowej !"),
+                      QStringLiteral("Wprowadź datę dd-mm-rrrr "));
+    if (e.cmbWalutaKL == u"EUR") {
+        if (!KursEuroPoprawny(e.txtKursNBP, e.txtDataKURSU, d)) return false;
+    }
+    e.txtKod = e.txtKod.trimmed();
+    if (e.txtKod.size() != 6) return Odmowa(d, QStringLiteral("Brak kodu pocztowego "), QStringLiteral(" Błąd ! "));
+    return true;
+}
+
+Item T(const QString& t) { return Item::Tekst(t); }
+
+}  // namespace
+
+QString KodyJpkZEdytora(const EdytorFaktury& e) {
+    return KodyJpk{e.TxtNrSamochodu, e.txtKodNadaniaNIP, e.txtKodSiedziby, e.cmbTyp, e.cmbKodGrupyTowarowej.left(2),
+                   e.cmbKodTypuDokumentu.left(14), e.txtUwaga}
+        .Spakuj();
+}
+
+PlikFaktury FakturaZEdytora(const EdytorFaktury& e, int numer, const QString& dataListy) {
+    PlikFaktury f;
+    NaglowekFaktury& h = f.naglowek;
+    h.NrRekorduKlienta = Item::Liczba(static_cast<int>(e.NumerKlientaFaktury));
+    h.Nazwisko = T(ZamienCudzyslowy(e.txtNazwisko).trimmed());
+    h.Imie = T(ZamienCudzyslowy(e.txtImie).trimmed());
+    h.Nip = T(e.txtNip);
+    h.KodPocztowy = T(e.txtKod);
+    h.Poczta = T(e.txtPoczta);
+    h.Miejscowosc = T(e.txtMiejscowosc);
+    h.Ulica = T(e.txtUlica);
+    h.NrDomu = T(e.txtNrDomu);
+    h.NrLokalu = T(e.txtNrLokalu);
+    h.Skrot = T(e.txtSkrotK);
+    if (const auto typ = NumerTypuDokumentu(e.cmbTyp, e.cmbKodTypuDokumentu)) h.RodzajDokumentu = Item::Liczba(*typ);
+    h.Telefon = T(e.txtTelefon);
+    h.WplataCzesciowa = T(e.txtZadatek);
+    h.Adnotacja = T(e.lbInformacja);
+    h.ZnacznikiFaktury = T(ZnacznikiFaktury{e.Option6, e.txtRabaTS}.Spakuj());
+    h.PlatnoscITermin = T(PlatnoscITermin{e.CmbSposobPlatnosci, e.txtTerminPlatnosci}.Spakuj());
+    h.NumerFaktury = T(NumerDokumentuTekst(numer));
+    h.DataSprzedazy = T(e.txtDataSprzedazy);
+    h.BlokOdbiorcy = T(BlokOdbiorcy{e.txtOdbiorca, e.txtKODOdb, e.txtPocztaOdb, e.txtMiejscowoscOdb, e.txtAdresOdb,
+                                    e.txtNIPOdb}.Spakuj());
+    h.KodyJpk = T(KodyJpkZEdytora(e));
+    h.MagazynFaktury = T(e.LbMagazyn);
+
+    BlokWaluty blok = BlokWaluty::ZOkna(e.cmbWalutaKL, e.txtDataKURSU, e.txtKursNBP, dataListy);
+    blok.rozliczenie = e.Option3 ? QStringLiteral("01") : QStringLiteral("02");
+    const Item waluta = T(blok.Spakuj()), dataWystawienia = T(e.txtDataF);
+    f.pozycje.reserve(e.pozycje.size());
+    for (const WierszEdytora& w : e.pozycje) {
+        PozycjaFaktury& p = f.pozycje.emplace_back();
+        p.Nazwa = T(w[K::Nazwa]);
+        p.CenaNetto = T(w[K::CenNetSp]);
+        p.Ilosc = T(w[K::Ilosc]);
+        p.BlokWaluty = waluta;
+        p.StawkaVat = T(w[K::Vat]);
+        p.DataWystawienia = dataWystawienia;
+        p.JednostkaMiary = T(w[K::JMiary]);
+        p.CenaNettoZakupu = T(w[K::CenNetZ]);
+        p.ZnacznikPozycji = T(w[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
+        p.CenaBrutto = T(w[K::CenBrSp]);
+        p.DataZakupu = T(w[K::DataZakupu]);
+        p.CenaBruttoZakupu = T(w[K::CenaBZ]);
+        p.PKWiU = T(w[K::PKWiU]);
+        p.DataSprzedazy = T(w[K::DataSprzed]);
+        p.NrFakturyZakupu = T(w[K::NrFaktZakupu]);
+        p.KodTowaru = T(w[K::NrKatalogowy]);
+        p.Dostawca = T(w[K::Dostawca]);
+        p.NrTowaru = T(w[K::NrTowaru]);
+        p.Grupa = T(w[K::GrTowaru]);
+    }
+    return f;
+}
+
+bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    if (OdmowaZmiany(e, dialogs)) return false;
+    if (!Sprawdz(e, dialogs)) return false;
+    // The file's name: a number the five digits hold and a real sale date.
+    bool liczba = false;
+    const int numer = e.txtNumerKolejnyFakturySprzedazy.trimmed().toInt(&liczba);
+    if (!liczba || numer < 1 || numer > 99999)
+        return Odmowa(dialogs, QStringLiteral("Numer faktury musi być liczbą całkowitą od 1 do 99999 !"), QStringLiteral(" Błąd ! "));
+    const std::optional<QDate> data = DataZPola(e.txtDataSprzedazy);
+    if (!data || e.txtDataSprzedazy.trimmed().size() != 10)
+        return Odmowa(dialogs, QStringLiteral("Data sprzedaży nie jest datą dd-mm-rrrr !"), QStringLiteral(" Błąd ! "));
+
+    // The type, its receipt option and the split payment's description, as the file will say.
+    const std::optional<int> typ = NumerTypuDokumentu(e.cmbTyp, e.cmbKodTypuDokumentu);
+    if (e.cmbKodTypuDokumentu.startsWith(u"MPP") || KodTypuDokumentu(e.cmbTyp) == u"MPP   ")
+        e.Label39 = *OpisTypuDokumentu(QStringLiteral("MPP   "));
+    if (typ == 2) WybierzOption2(e);
+    else WybierzOption1(e);
+
+    const QString nazwa = NazwaPlikuFaktury(*data, numer);
+    int krok = 0;
+    const QString folder = e.plikFaktury.pusta() ? KatalogFirmy(stan) : QFileInfo(e.plikFaktury.folder()).absolutePath();
+    ZapisWieluPlikow zapis;
+    try {
+        const Sciezka plik = ZnajdzSciezke(folder, QStringLiteral("Rachunki\\") + nazwa);
+        const bool nowa = plik.nazwa().compare(e.plikFaktury.nazwa(), Qt::CaseInsensitive) != 0 ||
+                          QFileInfo(plik.pelna()).absoluteFilePath() != QFileInfo(e.plikFaktury.pelna()).absoluteFilePath();
+        krok = 1;
+        BlokadaZapisu& faktura = zapis.wez(plik, 1);
+        if (nowa && faktura.istnieje()) {
+            // A save never replaces an invoice it did not open.
+            return Odmowa(dialogs, QStringLiteral("Faktura ") + nazwa +
+                                       QStringLiteral(" już istnieje - zapis nie zastąpi innej faktury. Sprawdź numer i datę sprzedaży !"),
+                          QStringLiteral(" Błąd ! "));
+        }
+        if (nowa) {
+            // A new name needs its number in the month's range of the numbering table, in the same save.
+            return Odmowa(dialogs, QStringLiteral("Zmiana numeru lub miesiąca faktury (") + nazwa +
+                                       QStringLiteral(") wymaga licznika faktur - zapisz fakturę pod jej dotychczasowym numerem i datą !"),
+                          QStringLiteral(" Błąd ! "));
+        }
+        krok = 2;
+        const PlikFaktury f = FakturaZEdytora(e, numer, stan.data.DataListy);
+        zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZapiszFakture(f), przedZamiana);
+        krok = 31;
+        zapis.zatwierdz();
+        e.plikFaktury = plik;
+        e.KodyJpkFaktury = f.naglowek.KodyJpk.tekst();
+        stan.klient.Waluta = f.pozycje.front().BlokWaluty.tekst().left(3);
+        if (e.txtDataKURSU.size() != 10) e.txtDataKURSU = stan.data.DataListy;
+        if (e.txtKursNBP.size() != 6) e.txtKursNBP = QStringLiteral("1,0000");
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, zapis.krokBledu() ? zapis.krokBledu() : krok,
+                  {.przedrostek = QStringLiteral("Błąd "), .wLinii = QStringLiteral(" w lini "), .ikona = Ikona::Krytyczna});
+        return false;
+    }
+    e.CmdDrukujParagon = e.Option2;
+    stan.pozycje.LicznikPozycji = 0;
+    dialogs.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, {});
+    return true;
+}

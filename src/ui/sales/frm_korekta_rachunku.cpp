@@ -1,0 +1,667 @@
+#include "ui/sales/frm_korekta_rachunku.h"
+
+#include "core/common/app_state.h"
+#include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/otwarcie_edytora.h"
+#include "core/sales/towary_edytora.h"
+#include "core/sales/zapis_edytora.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
+#include "ui/common/wyglad.h"
+#include "ui/goods/model_towarow.h"
+
+#include <QBrush>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace K = KolumnaEdytora;
+namespace T = KolumnaTowaruEdytora;
+const QColor kCzerwony(255, 0, 0);
+
+QFont Pogrubiona() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
+const UkladSiatkiTowarow& UkladTowarowEdytora() {
+    static const UkladSiatkiTowarow u{&NaglowkiTowarowEdytora, &KomorkaTowaruEdytora, &SortujTowaryEdytora};
+    return u;
+}
+
+// An editable combo box with its list and starting text.
+QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst) {
+    auto* c = Kontrolka<QComboBox>(rodzic, nazwa);
+    c->setEditable(true);
+    c->addItems(pozycje);
+    c->setEditText(tekst);
+    return c;
+}
+
+// A label that shows a value: sunken, as wide as the text it holds at most.
+QLabel* Wartosc(QWidget* rodzic, const char* nazwa, const QString& wzor) {
+    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(wzor) + 8);
+    return l;
+}
+
+// A box as wide as `wzor` needs.
+void Szerokosc(QLineEdit* p, const QString& wzor) {
+    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(wzor) + 14);
+}
+
+}  // namespace
+
+// ---- the line grid
+
+int ModelPozycjiEdytora::rowCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(pozycje_.size());
+}
+int ModelPozycjiEdytora::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+
+QVariant ModelPozycjiEdytora::data(const QModelIndex& indeks, int rola) const {
+    if (!indeks.isValid()) return {};
+    const bool numer = indeks.column() == K::NrKol;
+    switch (rola) {
+    case Qt::DisplayRole: return numer ? QString::number(indeks.row() + 1) : pozycje_[static_cast<std::size_t>(indeks.row())][indeks.column()];
+    case Qt::ForegroundRole: return numer ? QVariant(QBrush(kCzerwony)) : QVariant();
+    case Qt::FontRole: return numer ? QVariant(Pogrubiona()) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant ModelPozycjiEdytora::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
+    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba)
+        return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    switch (rola) {
+    case Qt::DisplayRole: return NaglowkiPozycjiEdytora()[sekcja];
+    case Qt::ForegroundRole: return QBrush(kCzerwony);
+    case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
+    case Qt::FontRole: return Pogrubiona();
+    default: return {};
+    }
+}
+
+void ModelPozycjiEdytora::odswiez() {
+    beginResetModel();
+    endResetModel();
+}
+
+// ---- the window
+
+frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
+    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), pozycje_(new ModelPozycjiEdytora(e_.pozycje, this)),
+      towary_(new ModelTowarow(this, UkladTowarowEdytora())) {
+    setWindowTitle(QStringLiteral("Korekta faktury sprzedaży nr"));
+    auto* uklad = new QVBoxLayout(this);
+
+    // Header and dates.
+    auto* naglowek = new QHBoxLayout;
+    txtNumerKolejnyFakturySprzedazy = Kontrolka<QLineEdit>(this, "txtNumerKolejnyFakturySprzedazy");
+    txtDataSprzedazy = Kontrolka<QLineEdit>(this, "txtDataSprzedazy");
+    txtDataF = Kontrolka<QLineEdit>(this, "txtDataF");
+    Szerokosc(txtNumerKolejnyFakturySprzedazy, QStringLiteral("0000000"));
+    for (QLineEdit* d : {txtDataSprzedazy, txtDataF}) Szerokosc(d, QStringLiteral("00-00-00000"));
+    chkDuplikat = Kontrolka<QCheckBox>(this, "chkDuplikat", QStringLiteral("Du&Plikat"));
+    cmbIloscKopii = Kontrolka<QComboBox>(this, "cmbIloscKopii");
+    cmbIloscKopii->setEditable(true);
+    cmbIloscKopii->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    cmbIloscKopii->setEditText(QStringLiteral("1"));
+    cmbIloscKopii->setAccessibleName(QStringLiteral("Liczba kopii"));
+    LbMagazyn = Wartosc(this, "LbMagazyn", QStringLiteral("WW"));
+    Label36 = Kontrolka<QLabel>(this, "Label36", QStringLiteral("Akcyza Nr"));
+    lbNrAkcyzy = Kontrolka<QLabel>(this, "lbNrAkcyzy");
+    naglowek->addWidget(Napis(this, QStringLiteral("Nr Faktury"), txtNumerKolejnyFakturySprzedazy));
+    naglowek->addWidget(txtNumerKolejnyFakturySprzedazy);
+    naglowek->addWidget(Napis(this, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy));
+    naglowek->addWidget(txtDataSprzedazy);
+    naglowek->addWidget(Napis(this, QStringLiteral("Data wystawienia"), txtDataF));
+    naglowek->addWidget(txtDataF);
+    naglowek->addWidget(Napis(this, QStringLiteral("Magazyn /")));
+    naglowek->addWidget(LbMagazyn);
+    naglowek->addWidget(chkDuplikat);
+    naglowek->addWidget(Napis(this, QStringLiteral("Oryginał + "), cmbIloscKopii));
+    naglowek->addWidget(cmbIloscKopii);
+    naglowek->addWidget(Napis(this, QStringLiteral("kopii")));
+    naglowek->addWidget(Label36);
+    naglowek->addWidget(lbNrAkcyzy);
+    naglowek->addStretch(1);
+    uklad->addLayout(naglowek);
+    lbInformacja = Kontrolka<QLabel>(this, "lbInformacja");
+    LbKorekta = Kontrolka<QLabel>(this, "LbKorekta");
+    auto* uwagi = new QHBoxLayout;
+    uwagi->addWidget(lbInformacja);
+    uwagi->addWidget(LbKorekta);
+    uwagi->addStretch(1);
+    uklad->addLayout(uwagi);
+
+    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
+    for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) {
+        c->setWindowFlag(Qt::Popup);
+        c->hide();
+    }
+
+    // The buyer, the recipient, the codes, the type, the payment and the currency.
+    auto* srodek = new QHBoxLayout;
+    auto* klient = new QGridLayout;
+    const auto pole = [&](QGridLayout* g, int w, int k, const char* nazwa, const char* napis) {
+        auto* p = Kontrolka<QLineEdit>(this, nazwa);
+        g->addWidget(Napis(this, QString::fromUtf8(napis), p), w, k);
+        g->addWidget(p, w, k + 1);
+        return p;
+    };
+    txtNazwisko = pole(klient, 0, 0, "txtNazwisko", "Nazwisko(Firma)");
+    txtImie = pole(klient, 1, 0, "txtImie", "Imie(cd Nazwa)");
+    txtNip = pole(klient, 2, 0, "txtNip", "NIP");
+    txtKod = pole(klient, 3, 0, "txtKod", "Kod");
+    txtPoczta = pole(klient, 4, 0, "txtPoczta", "Poczta");
+    txtMiejscowosc = pole(klient, 5, 0, "txtMiejscowosc", "Miejscowość");
+    txtUlica = pole(klient, 6, 0, "txtUlica", "Ulica");
+    txtNrDomu = pole(klient, 7, 0, "txtNrDomu", "Nr domu");
+    txtNrLokalu = pole(klient, 8, 0, "txtNrLokalu", "Nr lokalu");
+    txtSkrotK = pole(klient, 0, 2, "txtSkrotK", "Skrót nazwy");
+    txtTelefon = pole(klient, 1, 2, "txtTelefon", "telefon/FAX");
+    txtNrKontaKlienta = pole(klient, 2, 2, "txtNrKontaKlienta", "NrKontaKL");
+    txtPeselKL = pole(klient, 3, 2, "txtPeselKL", "PESEL/Paszport");
+    txtNIPSEU = Kontrolka<QLineEdit>(this, "txtNIPSEU");
+    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
+    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju klienta z EU"));
+    klient->addWidget(txtNIPSEU, 4, 3);
+    cmdSprNip = Kontrolka<QPushButton>(this, "cmdSprNip", QStringLiteral("&Sprawdź NIP"));
+    cmdPoprawdaneKlienta = Kontrolka<QPushButton>(this, "cmdPoprawdaneKlienta", QStringLiteral("Popraw klienta w zbiorze klientów"));
+    klient->addWidget(cmdSprNip, 5, 3);
+    klient->addWidget(cmdPoprawdaneKlienta, 6, 2, 1, 2);
+    Szerokosc(txtNazwisko, QString(40, u'M'));
+    Szerokosc(txtNip, QStringLiteral("000-000-00-00"));
+    Szerokosc(txtPeselKL, QStringLiteral("00000000000"));
+    auto* odbiorca = new QGridLayout;
+    odbiorca->addWidget(Napis(this, QStringLiteral("Odbiorca")), 0, 0);
+    txtOdbiorca = pole(odbiorca, 1, 0, "txtOdbiorca", "Nazwa /Nazwisko i imie(40) Odbiorcy");
+    txtKODOdb = pole(odbiorca, 2, 0, "txtKODOdb", "KOD odb");
+    txtPocztaOdb = pole(odbiorca, 3, 0, "txtPocztaOdb", "Poczta Odbiorcy");
+    txtMiejscowoscOdb = pole(odbiorca, 4, 0, "txtMiejscowoscOdb", "Miejscowość Odbiorcy");
+    txtAdresOdb = pole(odbiorca, 5, 0, "txtAdresOdb", "Adres (Ulica/nrdomu/nrlokalu) Odbiorcy");
+    txtNIPOdb = pole(odbiorca, 6, 0, "txtNIPOdb", "NIP Odbiorcy");
+    auto* lewa = new QVBoxLayout;
+    lewa->addLayout(klient);
+    lewa->addLayout(odbiorca);
+    lewa->addStretch(1);
+    srodek->addLayout(lewa);
+
+    frmKody = Kontrolka<QGroupBox>(this, "frmKody", QStringLiteral("Kody"));
+    auto* kody = new QGridLayout(frmKody);
+    const auto poleKodu = [&](int w, const char* nazwa, const char* napis) {
+        auto* p = Kontrolka<QLineEdit>(frmKody, nazwa);
+        kody->addWidget(Napis(frmKody, QString::fromUtf8(napis), p), w, 0);
+        kody->addWidget(p, w, 1);
+        return p;
+    };
+    TxtNrSamochodu = poleKodu(0, "TxtNrSamochodu", "Nr Samochodu");
+    txtKodNadaniaNIP = poleKodu(1, "txtKodNadaniaNIP", "KodKrajuNadaniaNIP");
+    txtKodSiedziby = poleKodu(2, "txtKodSiedziby", "Kod Siedziby Kklienta");
+    cmbKodGrupyTowarowej = Lista(frmKody, "cmbKodGrupyTowarowej", KodyGrupTowarowych(), e_.cmbKodGrupyTowarowej);
+    kody->addWidget(Napis(frmKody, QStringLiteral("Kod GrupyTowarowej"), cmbKodGrupyTowarowej), 3, 0);
+    kody->addWidget(cmbKodGrupyTowarowej, 3, 1);
+    cmbKodTypuDokumentu = Lista(frmKody, "cmbKodTypuDokumentu", ProceduryJpk(), e_.cmbKodTypuDokumentu);
+    kody->addWidget(Napis(frmKody, QStringLiteral("Kod procedury sprzedazy"), cmbKodTypuDokumentu), 4, 0);
+    kody->addWidget(cmbKodTypuDokumentu, 4, 1);
+    txtUwaga = poleKodu(5, "txtUwaga", "Uwagi");
+    kody->itemAtPosition(5, 0)->widget()->setObjectName(QStringLiteral("LbUwagi"));
+    Szerokosc(txtUwaga, QString(25, u'M'));
+
+    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Typ dokumentu"));
+    auto* typ = new QGridLayout(Frame1);
+    cmbTyp = Lista(Frame1, "cmbTyp", TypyFaktury(), e_.cmbTyp);
+    cmbTyp->setToolTip(QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=Z paragonem,K =kasowa,I=Export ,W=Wysyłkowa,"
+                                      "T-turystyka,Z=Uzywane"));
+    Label39 = Kontrolka<QLabel>(Frame1, "Label39");
+    Label39->setMinimumWidth(Label39->fontMetrics().horizontalAdvance(QStringLiteral("Dokument wew. z kas fiskalnych")) + 4);
+    Option1 = Kontrolka<QRadioButton>(Frame1, "Option1", QStringLiteral("Tak"));
+    Option2 = Kontrolka<QRadioButton>(Frame1, "Option2", QStringLiteral("NIE"));
+    typ->addWidget(Napis(Frame1, QStringLiteral("Typ"), cmbTyp), 0, 0);
+    typ->addWidget(cmbTyp, 0, 1);
+    typ->addWidget(Option1, 0, 2);
+    typ->addWidget(Option2, 0, 3);
+    typ->addWidget(Label39, 1, 0, 1, 4);
+
+    auto* platnosc = new QGridLayout;
+    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci", SposobyPlatnosci(), e_.CmbSposobPlatnosci);
+    txtTerminPlatnosci = Kontrolka<QLineEdit>(this, "txtTerminPlatnosci");
+    Szerokosc(txtTerminPlatnosci, QStringLiteral("00-00-00000"));
+    lbIloscDni = Wartosc(this, "lbIloscDni", QStringLiteral("0000"));
+    txtZadatek = Kontrolka<QLineEdit>(this, "txtZadatek");
+    LbPozostajeDoSplaty = Wartosc(this, "LbPozostajeDoSplaty", QStringLiteral("-0000000000,00"));
+    platnosc->addWidget(Napis(this, QStringLiteral("Płatność"), CmbSposobPlatnosci), 0, 0);
+    platnosc->addWidget(CmbSposobPlatnosci, 0, 1);
+    platnosc->addWidget(Napis(this, QStringLiteral("Termin"), txtTerminPlatnosci), 1, 0);
+    platnosc->addWidget(txtTerminPlatnosci, 1, 1);
+    platnosc->addWidget(Napis(this, QStringLiteral("Ile dni")), 2, 0);
+    platnosc->addWidget(lbIloscDni, 2, 1, Qt::AlignLeft);
+    platnosc->addWidget(Napis(this, QStringLiteral("Wpłata"), txtZadatek), 3, 0);
+    platnosc->addWidget(txtZadatek, 3, 1);
+    platnosc->addWidget(Napis(this, QStringLiteral("Pozostaje do spłaty")), 4, 0);
+    platnosc->addWidget(LbPozostajeDoSplaty, 4, 1);
+
+    auto* waluta = new QGridLayout;
+    cmbWalutaKL = Kontrolka<QComboBox>(this, "cmbWalutaKL");
+    cmbWalutaKL->setEditable(true);
+    cmbWalutaKL->addItems(WalutyFaktury());
+    Label27 = Kontrolka<QLabel>(this, "Label27", QStringLiteral("KursNBP(4,1234)"));
+    txtKursNBP = Kontrolka<QLineEdit>(this, "txtKursNBP");
+    Label28 = Kontrolka<QLabel>(this, "Label28", QStringLiteral("DataKursu(dd-mm-rrrr"));
+    txtDataKURSU = Kontrolka<QLineEdit>(this, "txtDataKURSU");
+    Label27->setBuddy(txtKursNBP);
+    Label28->setBuddy(txtDataKURSU);
+    Szerokosc(txtDataKURSU, QStringLiteral("00-00-00000"));
+    Frame2 = Kontrolka<QGroupBox>(this, "Frame2", QStringLiteral("Waluta płatności"));
+    auto* rozliczenie = new QHBoxLayout(Frame2);
+    Option4 = Kontrolka<QRadioButton>(Frame2, "Option4", QStringLiteral("Waluta"));
+    Option3 = Kontrolka<QRadioButton>(Frame2, "Option3", QStringLiteral("Vat w PLN"));
+    rozliczenie->addWidget(Option4);
+    rozliczenie->addWidget(Option3);
+    waluta->addWidget(Napis(this, QStringLiteral("Waluta"), cmbWalutaKL), 0, 0);
+    waluta->addWidget(cmbWalutaKL, 0, 1);
+    waluta->addWidget(Label27, 1, 0);
+    waluta->addWidget(txtKursNBP, 1, 1);
+    waluta->addWidget(Label28, 2, 0);
+    waluta->addWidget(txtDataKURSU, 2, 1);
+    waluta->addWidget(Frame2, 3, 0, 1, 2);
+
+    frmPrzelicz = Kontrolka<QGroupBox>(this, "frmPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"));
+    auto* przelicz = new QHBoxLayout(frmPrzelicz);
+    Option5 = Kontrolka<QRadioButton>(frmPrzelicz, "Option5", QStringLiteral("NettoSprzeda"));
+    Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("BruttoSprzedazy"));
+    przelicz->addWidget(Option5);
+    przelicz->addWidget(Option6);
+
+    auto* kolumnaKodow = new QVBoxLayout;
+    kolumnaKodow->addWidget(frmKody);
+    kolumnaKodow->addWidget(Frame1);
+    kolumnaKodow->addStretch(1);
+    srodek->addLayout(kolumnaKodow);
+    auto* kolumnaPlatnosci = new QVBoxLayout;
+    kolumnaPlatnosci->addLayout(platnosc);
+    kolumnaPlatnosci->addLayout(waluta);
+    kolumnaPlatnosci->addWidget(frmPrzelicz);
+    kolumnaPlatnosci->addStretch(1);
+    srodek->addLayout(kolumnaPlatnosci);
+    srodek->addStretch(1);
+    uklad->addLayout(srodek);
+
+    // The lines and their totals.
+    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", pozycje_, QAbstractItemView::ContiguousSelection);
+    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje faktury"));
+    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid18, k, SzerokoscKolumnyPozycjiEdytora(k));
+    uklad->addWidget(MSFlexGrid18, 2);
+
+    auto* sumy = new QHBoxLayout;
+    lbNetto = Wartosc(this, "lbNetto", QStringLiteral("-0000000000,00"));
+    lbVAT = Wartosc(this, "lbVAT", QStringLiteral("-0000000000,00"));
+    LbWartoscBrSprz = Wartosc(this, "LbWartoscBrSprz", QStringLiteral("-0000000000,00"));
+    txtRabaTS = Kontrolka<QLineEdit>(this, "txtRabaTS");
+    Szerokosc(txtRabaTS, QStringLiteral("000"));
+    txtRabaTS->setMaximumWidth(txtRabaTS->minimumWidth());
+    LbRabat = Kontrolka<QLabel>(this, "LbRabat");
+    Label26 = Kontrolka<QLabel>(this, "Label26");
+    Label37 = Kontrolka<QLabel>(this, "Label37", QStringLiteral("%"));
+    Label38 = Kontrolka<QLabel>(this, "Label38");
+    sumy->addWidget(Napis(this, QStringLiteral("Netto")));
+    sumy->addWidget(lbNetto);
+    sumy->addWidget(Napis(this, QStringLiteral("VAT")));
+    sumy->addWidget(lbVAT);
+    sumy->addWidget(Napis(this, QStringLiteral("Brutto fakury")));
+    sumy->addWidget(LbWartoscBrSprz);
+    sumy->addWidget(Napis(this, QStringLiteral("Rabat"), txtRabaTS));
+    sumy->addWidget(txtRabaTS);
+    sumy->addWidget(Napis(this, QStringLiteral("%")));
+    sumy->addWidget(LbRabat);
+    sumy->addWidget(Label38);
+    sumy->addWidget(Label37);
+    sumy->addStretch(1);
+    sumy->addWidget(Label26);
+    uklad->addLayout(sumy);
+    Label20 = Kontrolka<QLabel>(this, "Label20");
+    uklad->addWidget(Label20);
+
+    // The goods grid and its controls.
+    auto* szukanie = new QHBoxLayout;
+    Frame3 = Kontrolka<QGroupBox>(this, "Frame3", QStringLiteral("Magazyn Towarów  i Pozostałe"));
+    auto* zrodlo = new QHBoxLayout(Frame3);
+    Option7 = Kontrolka<QRadioButton>(Frame3, "Option7", QStringLiteral("Towary"));
+    Option8 = Kontrolka<QRadioButton>(Frame3, "Option8", QStringLiteral("Pozostałe"));
+    Option7->setChecked(true);
+    zrodlo->addWidget(Option7);
+    zrodlo->addWidget(Option8);
+    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
+    txtSzukaj = Kontrolka<QLineEdit>(this, "txtSzukaj");
+    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
+    cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj wg kodu"));
+    txtKodT = Kontrolka<QLineEdit>(this, "txtKodT");
+    txtKodT->setToolTip(QStringLiteral("Mozesz uzyć scanera kodow askowych"));
+    txtKodT->setAccessibleName(QStringLiteral("Kod towaru"));
+    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("&Tylko grupa"));
+    CmbTylkoGrupa = Kontrolka<QComboBox>(this, "CmbTylkoGrupa");
+    CmbTylkoGrupa->setEditable(true);
+    CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
+    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko grupa"));
+    CmbTylkoGrupa->setMinimumContentsLength(15);
+    cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("Tylko &Faktura"));
+    cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa,
+                                                      CmbTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
+        szukanie->addWidget(w);
+    szukanie->addStretch(1);
+    uklad->addLayout(szukanie);
+    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection);
+    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
+    for (int k = 0; k < T::Liczba; ++k)
+        if (const int s = SzerokoscKolumnyTowaruEdytora(k)) SzerokoscKolumny(MSFlexGrid11, k, s);
+    uklad->addWidget(MSFlexGrid11, 3);
+
+    // The buttons.
+    auto* przyciski = new QGridLayout;
+    CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz zmiany"));
+    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
+    CmdKorektaRachunku = Kontrolka<QPushButton>(this, "CmdKorektaRachunku", QStringLiteral("&Wykonaj fakture korekcyjną(minus)"));
+    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj fakture"));
+    cmdFakturaMarza = Kontrolka<QPushButton>(this, "cmdFakturaMarza", QStringLiteral("Faktura &Marża - druk"));
+    cmdUproszczonyRachunek = Kontrolka<QPushButton>(this, "cmdUproszczonyRachunek", QStringLiteral("&Faktura uproszczona - druk"));
+    cmdWord = Kontrolka<QPushButton>(this, "cmdWord", QStringLiteral("Wykonaj fakture w Word, RTF"));
+    CmdDrukujParagon = Kontrolka<QPushButton>(this, "CmdDrukujParagon", QStringLiteral("Drukuj Para&Gon"));
+    cmdPrzywrocParagon = Kontrolka<QPushButton>(this, "cmdPrzywrocParagon", QStringLiteral("&Przywróć paragon"));
+    cmdOpakowania = Kontrolka<QPushButton>(this, "cmdOpakowania", QStringLiteral("&Opakowania"));
+    cmdTAXFREE = Kontrolka<QPushButton>(this, "cmdTAXFREE", QStringLiteral("TAX FREE"));
+    const QPushButton* const kolejnosc[] = {CmdZapiszFakture, cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs,
+                                            cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon,
+                                            cmdPrzywrocParagon, cmdOpakowania, cmdTAXFREE, cmdKoniec};
+    for (int i = 0; i < static_cast<int>(std::size(kolejnosc)); ++i)
+        przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
+    uklad->addLayout(przyciski);
+
+    // The handlers of these come with the line edits, the payment, the customer update, the corrections,
+    // the printouts and the fiscal printer.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza,
+                                                      cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon, cmdPrzywrocParagon,
+                                                      cmdOpakowania, cmdTAXFREE, cmdSprNip, cmdPoprawdaneKlienta})
+        w->setEnabled(false);
+
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
+    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaRachunku::CmdZapiszFakture_Click);
+    connect(Option5, &QRadioButton::clicked, this, &frmKorektaRachunku::Option5_Click);
+    connect(Option6, &QRadioButton::clicked, this, &frmKorektaRachunku::Option6_Click);
+    connect(cmbTyp, &QComboBox::editTextChanged, this, [this] { cmbTyp_Change(); });
+    connect(Option1, &QRadioButton::clicked, this, &frmKorektaRachunku::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &frmKorektaRachunku::Option2_Click);
+    connect(cmbWalutaKL, &QComboBox::activated, this, [this] { cmbWalutaKL_Click(); });
+    connect(Option7, &QRadioButton::clicked, this, &frmKorektaRachunku::Option7_Click);
+    connect(Option8, &QRadioButton::clicked, this, &frmKorektaRachunku::Option8_Click);
+    connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmKorektaRachunku::CmdTylkoGrupa_Click);
+    connect(cmdTylkoFaktura1, &QPushButton::clicked, this, &frmKorektaRachunku::cmdTylkoFaktura1_Click);
+    connect(CmdSzukajT, &QPushButton::clicked, this, &frmKorektaRachunku::CmdSzukajT_Click);
+    connect(txtSzukaj, &QLineEdit::returnPressed, this, &frmKorektaRachunku::CmdSzukajT_Click);
+    connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSzukajWgKOdu_Click);
+    connect(txtKodT, &QLineEdit::returnPressed, this, &frmKorektaRachunku::txtKodT_Enter);
+    connect(cmdSortuj, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSortuj_Click);
+    // The date boxes drop their calendars when typed into.
+    connect(txtDataSprzedazy, &QLineEdit::textEdited, MonthView1, &QWidget::hide);
+    connect(txtTerminPlatnosci, &QLineEdit::textEdited, MonthView2, &QWidget::hide);
+
+    Form_Load();
+}
+
+void frmKorektaRachunku::Form_Load() {
+    // The shared progress window while the goods file is read; the bar stays full past its maximum, the
+    // grid holds any number of goods.
+    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+    DialogiPoPostepie dialogi(uslugi_.dialogs);
+    OtwarcieEdytora o = OtworzEdytorFaktury(stan_, dialogi, postep.funkcja());
+    postep.zakoncz();
+    if (o.odmowa) {
+        odmowa_ = true;
+        UstawOtwartyDokument(StanDokumentu::sdBrak);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    setWindowTitle(o.tytul);
+    Label36->hide();
+    if (o.dataKalendarzy.isValid())
+        for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) c->setSelectedDate(o.dataKalendarzy);
+    CmbTylkoGrupa->addItems(o.grupy);
+    CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
+    e_ = std::move(o.faktura);
+    pokazTowary(std::move(o.towary));
+    pokaz();
+}
+
+void frmKorektaRachunku::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (odmowa_) {
+        hide();
+        return;
+    }
+    if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
+    rozmiarPoczatkowy_ = true;
+    // The editor opens as large as the screen allows: its boxes, ten lines and fifteen goods in sight.
+    QSize rozmiar = sizeHint().expandedTo(QSize(width(), height() + 25 * MSFlexGrid11->verticalHeader()->defaultSectionSize()));
+    if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    resize(rozmiar);
+}
+
+// The text boxes and the editor's texts they show.
+std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() const {
+    return {
+        {txtNumerKolejnyFakturySprzedazy, &EdytorFaktury::txtNumerKolejnyFakturySprzedazy},
+        {txtDataSprzedazy, &EdytorFaktury::txtDataSprzedazy}, {txtDataF, &EdytorFaktury::txtDataF},
+        {txtNazwisko, &EdytorFaktury::txtNazwisko}, {txtImie, &EdytorFaktury::txtImie}, {txtNip, &EdytorFaktury::txtNip},
+        {txtKod, &EdytorFaktury::txtKod}, {txtPoczta, &EdytorFaktury::txtPoczta},
+        {txtMiejscowosc, &EdytorFaktury::txtMiejscowosc}, {txtUlica, &EdytorFaktury::txtUlica},
+        {txtNrDomu, &EdytorFaktury::txtNrDomu}, {txtNrLokalu, &EdytorFaktury::txtNrLokalu},
+        {txtSkrotK, &EdytorFaktury::txtSkrotK}, {txtTelefon, &EdytorFaktury::txtTelefon},
+        {txtNrKontaKlienta, &EdytorFaktury::txtNrKontaKlienta}, {txtPeselKL, &EdytorFaktury::txtPeselKL},
+        {txtOdbiorca, &EdytorFaktury::txtOdbiorca}, {txtKODOdb, &EdytorFaktury::txtKODOdb},
+        {txtPocztaOdb, &EdytorFaktury::txtPocztaOdb}, {txtMiejscowoscOdb, &EdytorFaktury::txtMiejscowoscOdb},
+        {txtAdresOdb, &EdytorFaktury::txtAdresOdb}, {txtNIPOdb, &EdytorFaktury::txtNIPOdb},
+        {TxtNrSamochodu, &EdytorFaktury::TxtNrSamochodu}, {txtKodNadaniaNIP, &EdytorFaktury::txtKodNadaniaNIP},
+        {txtKodSiedziby, &EdytorFaktury::txtKodSiedziby}, {txtUwaga, &EdytorFaktury::txtUwaga},
+        {txtTerminPlatnosci, &EdytorFaktury::txtTerminPlatnosci}, {txtZadatek, &EdytorFaktury::txtZadatek},
+        {txtKursNBP, &EdytorFaktury::txtKursNBP}, {txtDataKURSU, &EdytorFaktury::txtDataKURSU},
+        {txtRabaTS, &EdytorFaktury::txtRabaTS},
+    };
+}
+
+void frmKorektaRachunku::pokaz() {
+    const auto pola = polaTekstowe();
+    for (const auto& p : pola) {
+        p.pole->setText(e_.*p.tekst);
+        p.pole->setCursorPosition(0);
+    }
+    const struct {
+        QLabel* etykieta;
+        QString EdytorFaktury::*tekst;
+    } etykiety[] = {
+        {lbInformacja, &EdytorFaktury::lbInformacja}, {LbKorekta, &EdytorFaktury::LbKorekta},
+        {LbMagazyn, &EdytorFaktury::LbMagazyn},       {Label39, &EdytorFaktury::Label39},
+        {lbIloscDni, &EdytorFaktury::lbIloscDni},     {LbPozostajeDoSplaty, &EdytorFaktury::LbPozostajeDoSplaty},
+        {lbNetto, &EdytorFaktury::lbNetto},           {lbVAT, &EdytorFaktury::lbVAT},
+        {LbWartoscBrSprz, &EdytorFaktury::LbWartoscBrSprz}, {Label20, &EdytorFaktury::Label20},
+        {LbRabat, &EdytorFaktury::LbRabat},           {Label26, &EdytorFaktury::Label26},
+    };
+    for (const auto& l : etykiety) l.etykieta->setText(e_.*l.tekst);
+    const struct {
+        QComboBox* lista;
+        QString EdytorFaktury::*tekst;
+    } listy[] = {
+        {cmbKodGrupyTowarowej, &EdytorFaktury::cmbKodGrupyTowarowej},
+        {cmbKodTypuDokumentu, &EdytorFaktury::cmbKodTypuDokumentu},
+        {CmbSposobPlatnosci, &EdytorFaktury::CmbSposobPlatnosci},
+        {cmbWalutaKL, &EdytorFaktury::cmbWalutaKL},
+    };
+    for (const auto& l : listy) l.lista->setEditText(e_.*l.tekst);
+    {
+        // The program's own change of the type box is no typing: the description and the options come
+        // from the invoice.
+        const QSignalBlocker cisza(cmbTyp);
+        cmbTyp->setEditText(e_.cmbTyp);
+    }
+    (e_.Option2 ? Option2 : Option1)->setChecked(true);
+    (e_.Option3 ? Option3 : Option4)->setChecked(true);
+    (e_.Option6 ? Option6 : Option5)->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label27, Label28, txtKursNBP, txtDataKURSU, Frame2})
+        w->setVisible(e_.polaWaluty);
+    CmdDrukujParagon->setVisible(e_.CmdDrukujParagon);
+    cmdPrzywrocParagon->setVisible(e_.cmdPrzywrocParagon);
+    // Another warehouse's invoice: the save, the correction and the removal of lines are not offered.
+    for (QPushButton* b : {CmdZapiszFakture, CmdKorektaRachunku, cmdUsunPozycje}) b->setVisible(!e_.tylkoDoOdczytu);
+    pozycje_->odswiez();
+}
+
+void frmKorektaRachunku::zbierz() {
+    const auto pola = polaTekstowe();
+    for (const auto& p : pola) e_.*p.tekst = p.pole->text();
+    e_.cmbTyp = cmbTyp->currentText();
+    e_.cmbKodGrupyTowarowej = cmbKodGrupyTowarowej->currentText();
+    e_.cmbKodTypuDokumentu = cmbKodTypuDokumentu->currentText();
+    e_.CmbSposobPlatnosci = CmbSposobPlatnosci->currentText();
+    e_.cmbWalutaKL = cmbWalutaKL->currentText();
+    e_.Option2 = Option2->isChecked();
+    e_.Option3 = Option3->isChecked();
+    e_.Option6 = Option6->isChecked();
+}
+
+// ---- closing and saving
+
+void frmKorektaRachunku::cmdKoniec_Click() {
+    stan_.pozycje.LicznikPozycji = 0;
+    UstawOtwartyDokument(StanDokumentu::sdBrak);
+    close();
+}
+
+void frmKorektaRachunku::CmdZapiszFakture_Click() {
+    zbierz();
+    ZapiszFaktureEdytora(e_, stan_, uslugi_.dialogs);
+    pokaz();
+}
+
+// ---- recomputation, type and currency
+
+void frmKorektaRachunku::Option5_Click() {
+    zbierz();
+    PrzeliczOdNetto(e_, stan_, uslugi_.dialogs);
+    pokaz();
+}
+
+void frmKorektaRachunku::Option6_Click() {
+    zbierz();
+    PrzeliczOdBrutto(e_, stan_, uslugi_.dialogs);
+    pokaz();
+}
+
+void frmKorektaRachunku::cmbTyp_Change() {
+    zbierz();
+    ZmienTypDokumentu(e_);
+    Label39->setText(e_.Label39);
+    (e_.Option2 ? Option2 : Option1)->setChecked(true);
+}
+
+void frmKorektaRachunku::Option1_Click() {
+    zbierz();
+    KliknijOption1(e_);
+    Label39->setText(e_.Label39);
+}
+
+void frmKorektaRachunku::Option2_Click() {
+    zbierz();
+    WybierzOption2(e_);
+}
+
+void frmKorektaRachunku::cmbWalutaKL_Click() {
+    zbierz();
+    ZmienWaluteFaktury(e_, stan_);
+    cmbWalutaKL->setEditText(e_.cmbWalutaKL);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label27, Label28, txtKursNBP, txtDataKURSU, Frame2})
+        w->setVisible(e_.polaWaluty);
+}
+
+// ---- the goods grid
+
+void frmKorektaRachunku::pokazTowary(SiatkaTowarowEdytora siatka) {
+    towary_->ustaw(std::move(siatka.lista.wiersze), siatka.wyroznione);
+}
+
+void frmKorektaRachunku::Option7_Click() {
+    LbMagazyn->setText(MagazynZrodla(stan_, PlikTowarowy::Towary));
+    pokazTowary(WybierzZrodloTowarow(stan_, PlikTowarowy::Towary, uslugi_.dialogs));
+    if (towary_->rowCount() > 0) MSFlexGrid11->setCurrentIndex(towary_->index(0, 0));
+}
+
+void frmKorektaRachunku::Option8_Click() {
+    LbMagazyn->setText(MagazynZrodla(stan_, PlikTowarowy::Pozostale));
+    pokazTowary(WybierzZrodloTowarow(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs));
+    if (towary_->rowCount() > 0) MSFlexGrid11->setCurrentIndex(towary_->index(0, 0));
+}
+
+void frmKorektaRachunku::CmdTylkoGrupa_Click() {
+    const PlikTowarowy zrodlo = Option8->isChecked() ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+    pokazTowary(TylkoGrupa(stan_, zrodlo, CmbTylkoGrupa->currentText(), uslugi_.dialogs));
+    if (towary_->rowCount() > 0) MSFlexGrid11->setCurrentIndex(towary_->index(0, 0));
+}
+
+void frmKorektaRachunku::cmdTylkoFaktura1_Click() {
+    const PlikTowarowy zrodlo = Option8->isChecked() ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+    pokazTowary(TylkoFaktura(stan_, zrodlo, CmbTylkoGrupa->currentText(), uslugi_.dialogs));
+}
+
+void frmKorektaRachunku::szukaj(QLineEdit* pole, int rodzaj) {
+    QString tekst = pole->text();
+    const auto trafienia = SzukajTowaru(towary_->wiersze(), static_cast<SzukanieTowaru>(rodzaj), tekst, uslugi_.dialogs);
+    pole->setText(tekst);
+    if (!trafienia) return;
+    towary_->zdejmijPogrubienie();
+    MSFlexGrid11->selectAll();
+    bool pierwsze = true;
+    for (int r : *trafienia) {
+        std::uint8_t znak = ZnakSzukania::NazwaPogrubiona;
+        if (pierwsze) znak |= ZnakSzukania::LicznikPogrubiony | ZnakSzukania::TloTrafienia;
+        towary_->oznacz(r, znak);
+        if (pierwsze) {
+            MSFlexGrid11->scrollTo(towary_->index(r, 0), QAbstractItemView::PositionAtTop);
+            MSFlexGrid11->selectionModel()->select(QItemSelection(towary_->index(r, 0), towary_->index(r, 20)),
+                                                   QItemSelectionModel::ClearAndSelect);
+            pierwsze = false;
+        }
+        // The current cell ends on the name of the last hit; the view keeps the first at the top.
+        MSFlexGrid11->selectionModel()->setCurrentIndex(towary_->index(r, T::Nazwa), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void frmKorektaRachunku::CmdSzukajT_Click() { szukaj(txtSzukaj, static_cast<int>(SzukanieTowaru::WgSlowa)); }
+void frmKorektaRachunku::cmdSzukajWgKOdu_Click() { szukaj(txtSzukaj, static_cast<int>(SzukanieTowaru::WgKodu)); }
+void frmKorektaRachunku::txtKodT_Enter() { szukaj(txtKodT, static_cast<int>(SzukanieTowaru::WgKoduZPolaKodu)); }
+
+void frmKorektaRachunku::cmdSortuj_Click() {
+    const bool wgNazwy = uslugi_.dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "),
+                                                  Przyciski::TakNie, Ikona::Pytanie,
+                                                  QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
+    towary_->sortuj(wgNazwy);
+}

@@ -1,0 +1,195 @@
+#pragma once
+// frmKorektaRachunku: the invoice editor. It shows one saved sales invoice (PlikDokumentu) with its header,
+// its lines in MSFlexGrid18, the totals recomputed from the lines and, below them, the goods grid
+// MSFlexGrid11 of the warehouse; it recomputes the invoice from net or gross prices, keeps the document type
+// and the currency in step and saves the invoice file. Another warehouse's invoice, and one read only in
+// part, is shown and printed but never changed.
+#include "core/ports/uslugi.h"
+#include "core/sales/edytor_faktury.h"
+#include "core/sales/towary_edytora.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <QAbstractTableModel>
+
+struct AppState;
+class ModelTowarow;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+// The line grid MSFlexGrid18 over the editor's rows: the header bold red and centred, column 0 bold red.
+class ModelPozycjiEdytora : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelPozycjiEdytora(const std::vector<WierszEdytora>& pozycje, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), pozycje_(pozycje) {}
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+    void odswiez();
+
+private:
+    const std::vector<WierszEdytora>& pozycje_;
+};
+
+class frmKorektaRachunku : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+
+    // True when the opening was refused: the window closes without being shown.
+    bool odmowa() const { return odmowa_; }
+    const EdytorFaktury& faktura() const { return e_; }
+    ModelTowarow* towary() const { return towary_; }
+
+    void cmdKoniec_Click();
+    void CmdZapiszFakture_Click();
+    void Option5_Click();
+    void Option6_Click();
+    void cmbTyp_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void cmbWalutaKL_Click();
+    void Option7_Click();
+    void Option8_Click();
+    void CmdTylkoGrupa_Click();
+    void cmdTylkoFaktura1_Click();
+    void CmdSzukajT_Click();
+    void cmdSzukajWgKOdu_Click();
+    void txtKodT_Enter();
+    void cmdSortuj_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Form_Load();
+    // The editor's data into the controls, and the controls' texts back into it.
+    void pokaz();
+    void zbierz();
+    struct PoleTekstu {
+        QLineEdit* pole;
+        QString EdytorFaktury::*tekst;
+    };
+    std::vector<PoleTekstu> polaTekstowe() const;
+    void pokazTowary(SiatkaTowarowEdytora siatka);
+    void szukaj(QLineEdit* pole, int rodzaj);
+
+    Uslugi& uslugi_;
+    EdytorFaktury e_;
+    bool odmowa_ = false;
+    bool rozmiarPoczatkowy_ = false;
+    ModelPozycjiEdytora* pozycje_;
+    ModelTowarow* towary_;
+
+    // Header and dates.
+    QLineEdit* txtNumerKolejnyFakturySprzedazy;
+    QLineEdit* txtDataSprzedazy;
+    QLineEdit* txtDataF;
+    QCalendarWidget* MonthView1;
+    QCalendarWidget* MonthView2;
+    QCalendarWidget* MonthView3;
+    QCheckBox* chkDuplikat;
+    QComboBox* cmbIloscKopii;
+    QLabel* lbInformacja;
+    QLabel* LbKorekta;
+    QLabel* LbMagazyn;
+    QLabel* Label36;
+    QLabel* lbNrAkcyzy;
+    // The buyer and the recipient.
+    QLineEdit* txtNazwisko;
+    QLineEdit* txtImie;
+    QLineEdit* txtNip;
+    QLineEdit* txtKod;
+    QLineEdit* txtPoczta;
+    QLineEdit* txtMiejscowosc;
+    QLineEdit* txtUlica;
+    QLineEdit* txtNrDomu;
+    QLineEdit* txtNrLokalu;
+    QLineEdit* txtSkrotK;
+    QLineEdit* txtTelefon;
+    QLineEdit* txtNrKontaKlienta;
+    QLineEdit* txtPeselKL;
+    QLineEdit* txtNIPSEU;
+    QPushButton* cmdSprNip;
+    QPushButton* cmdPoprawdaneKlienta;
+    QLineEdit* txtOdbiorca;
+    QLineEdit* txtKODOdb;
+    QLineEdit* txtPocztaOdb;
+    QLineEdit* txtMiejscowoscOdb;
+    QLineEdit* txtAdresOdb;
+    QLineEdit* txtNIPOdb;
+    // Codes, type, payment, currency, recomputation.
+    QGroupBox* frmKody;
+    QLineEdit* TxtNrSamochodu;
+    QLineEdit* txtKodNadaniaNIP;
+    QLineEdit* txtKodSiedziby;
+    QComboBox* cmbKodGrupyTowarowej;
+    QComboBox* cmbKodTypuDokumentu;
+    QLineEdit* txtUwaga;
+    QGroupBox* Frame1;
+    QComboBox* cmbTyp;
+    QLabel* Label39;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QComboBox* CmbSposobPlatnosci;
+    QLineEdit* txtTerminPlatnosci;
+    QLabel* lbIloscDni;
+    QLineEdit* txtZadatek;
+    QLabel* LbPozostajeDoSplaty;
+    QComboBox* cmbWalutaKL;
+    QLabel* Label27;
+    QLineEdit* txtKursNBP;
+    QLabel* Label28;
+    QLineEdit* txtDataKURSU;
+    QGroupBox* Frame2;
+    QRadioButton* Option4;
+    QRadioButton* Option3;
+    QGroupBox* frmPrzelicz;
+    QRadioButton* Option5;
+    QRadioButton* Option6;
+    // Totals.
+    QLabel* lbNetto;
+    QLabel* lbVAT;
+    QLabel* LbWartoscBrSprz;
+    QLabel* Label20;
+    QLineEdit* txtRabaTS;
+    QLabel* LbRabat;
+    QLabel* Label26;
+    QLabel* Label37;
+    QLabel* Label38;
+    // The grids and the goods grid's controls.
+    QTableView* MSFlexGrid18;
+    QTableView* MSFlexGrid11;
+    QGroupBox* Frame3;
+    QRadioButton* Option7;
+    QRadioButton* Option8;
+    QPushButton* CmdSzukajT;
+    QLineEdit* txtSzukaj;
+    QPushButton* cmdSzukajWgKOdu;
+    QLineEdit* txtKodT;
+    QPushButton* CmdTylkoGrupa;
+    QComboBox* CmbTylkoGrupa;
+    QPushButton* cmdTylkoFaktura1;
+    QPushButton* cmdSortuj;
+    // Buttons.
+    QPushButton* CmdZapiszFakture;
+    QPushButton* cmdUsunPozycje;
+    QPushButton* cmdKoniec;
+    QPushButton* CmdKorektaRachunku;
+    QPushButton* CmdDrukFs;
+    QPushButton* cmdFakturaMarza;
+    QPushButton* cmdUproszczonyRachunek;
+    QPushButton* cmdWord;
+    QPushButton* CmdDrukujParagon;
+    QPushButton* cmdPrzywrocParagon;
+    QPushButton* cmdOpakowania;
+    QPushButton* cmdTAXFREE;
+};
