@@ -98,14 +98,22 @@ void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu
 
 Item CzytnikPozycji::nastepny() {
     Item item;
+    const qsizetype od = przejdz();
+    if (od < 0) return item;  // the empty item after a final comma, or nothing left
+    item.bufor_ = dane_.bufor_;
+    ++dane_.bufor_->licznik;
+    item.od_ = static_cast<std::uint32_t>(od);
+    item.dl_ = static_cast<std::uint32_t>(dl_);
+    return item;
+}
+
+qsizetype CzytnikPozycji::przejdz() {
     const char* d = d_;
     const qsizetype n = n_;
     poPrzecinku_ = false;
     ostatniaUrwana_ = true;  // until a separator ends the item
-    if (poz_ >= n) return item;  // the empty item after a final comma, or nothing left
-    item.bufor_ = dane_.bufor_;
-    ++dane_.bufor_->licznik;
-    item.od_ = static_cast<std::uint32_t>(poz_);
+    if (poz_ >= n) return -1;
+    const qsizetype od = poz_;
     qsizetype q = poz_;
     bool otwartyCudzyslow = false;
     while (q < n && odstep(d[q])) ++q;
@@ -117,7 +125,7 @@ Item CzytnikPozycji::nastepny() {
         else otwartyCudzyslow = true;
     }
     while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
-    item.dl_ = static_cast<std::uint32_t>(q - poz_);
+    dl_ = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;
     if (q < n && d[q] == ',') {
@@ -131,7 +139,7 @@ Item CzytnikPozycji::nastepny() {
     }
     poz_ = q;
     ostatniaUrwana_ = !separator || otwartyCudzyslow;
-    return item;
+    return od;
 }
 
 std::vector<Item> CzytnikPozycji::wszystkie() {

@@ -121,6 +121,8 @@ public:
     bool wyczerpany() const { return poz_ >= n_ && !poPrzecinku_; }
     // The next item; past the end it gives an empty item.
     Item nastepny();
+    // Steps over the next item as nastepny() reads it, without making it (a count of the records).
+    void pomin() { przejdz(); }
     // True when the item nastepny() gave last may be cut short: the file ended right after it, without the
     // comma or line end that every writer puts after an item, or its text has no closing quote.
     bool ostatniaUrwana() const { return ostatniaUrwana_; }
@@ -128,12 +130,16 @@ public:
     std::vector<Item> wszystkie();
 
 private:
+    // Steps over the next item and gives where it starts; -1 when nothing is left.
+    qsizetype przejdz();
+
     Item dane_;  // holds the file's bytes for every item read from them
     const char* d_ = nullptr;
     qsizetype n_ = 0;
     qsizetype poz_ = 0;
     bool poPrzecinku_ = false;  // the last item read ended with a comma
     bool ostatniaUrwana_ = false;
+    qsizetype dl_ = 0;  // the length of the item stepped over last
 };
 
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
@@ -259,6 +265,29 @@ OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord, Spra
 template <class Rekord>
 OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord) {
     return CzytajZbior<Rekord>(std::move(dane), bajtowNaRekord, [](const Rekord&) { return true; });
+}
+
+// How many records a file's bytes hold, read as CzytajZbior reads them but without keeping them, for a
+// writer that only numbers what it appends.
+struct LicznikZbioru {
+    int rekordy = 0;
+    int rekordPrzerwania = 0;  // as in OdczytZbioru
+    bool caly() const { return rekordPrzerwania == 0; }
+};
+template <class Rekord>
+LicznikZbioru ZliczZbior(QByteArray dane) {
+    LicznikZbioru wynik;
+    CzytnikPozycji czytnik(std::move(dane));
+    while (!czytnik.koniec()) {
+        int przeczytane = 0;
+        for (; przeczytane < LiczbaPol<Rekord>() && !czytnik.wyczerpany(); ++przeczytane) czytnik.pomin();
+        if (!RekordCaly<Rekord>(przeczytane, czytnik)) {
+            wynik.rekordPrzerwania = wynik.rekordy + 1;
+            break;
+        }
+        ++wynik.rekordy;
+    }
+    return wynik;
 }
 
 // Thrown when a file that must be rewritten or appended to does not read whole; nothing has been written.

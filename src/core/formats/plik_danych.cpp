@@ -153,6 +153,21 @@ MiejsceDopisania Dopisanie(qint64 ostatni, const QByteArray& ogon) {
 
 }  // namespace
 
+QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy) {
+    if (rekordy.isEmpty()) return tresc;
+    qsizetype ostatni = -1;
+    for (qsizetype i = tresc.size(); i > 0; --i)
+        if (!Ogon(tresc.at(i - 1))) {
+            ostatni = i - 1;
+            break;
+        }
+    const MiejsceDopisania m = Dopisanie(ostatni, tresc.mid(ostatni + 1));
+    tresc.truncate(ostatni + 1 + m.zachowane);
+    if (m.koniecLinii) tresc.append("\r\n");
+    tresc.append(rekordy);
+    return tresc;
+}
+
 void BladUrwanegoPliku(const Sciezka& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
 }
@@ -571,15 +586,7 @@ void ZapisWieluPlikow::przygotuj() {
                 k.rodzaj = Krok::Zamiana;
             }
             if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
-                const qsizetype ostatni = [&] {
-                    for (qsizetype i = p.nowa->size(); i > 0; --i)
-                        if (!Ogon(p.nowa->at(i - 1))) return i - 1;
-                    return qsizetype(-1);
-                }();
-                const MiejsceDopisania m = Dopisanie(ostatni, p.nowa->mid(ostatni + 1));
-                p.nowa->truncate(ostatni + 1 + m.zachowane);
-                if (m.koniecLinii) p.nowa->append("\r\n");
-                p.nowa->append(p.dopisek);
+                p.nowa = ZDopisanymi(std::move(*p.nowa), p.dopisek);
                 p.dopisek.clear();
             }
             if (!zDziennikiem) continue;

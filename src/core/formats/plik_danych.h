@@ -51,6 +51,10 @@ void SynchronizujFolder(const QString& folder);
 // before its extension ("Re05-03-2024T.REM"), so that no two targets share one.
 QString NazwaTymczasowaDla(const Sciezka& plik);
 
+// A file's content with records appended as BlokadaZapisu::dopisz appends them: after the line end of the last
+// record, which it gets when it has none; empty lines and an end-of-file mark after it make way.
+QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy);
+
 // Holds a file against other writers (another workstation, another process, another open of this one)
 // for as long as the object lives, and does the reading and writing of one read-modify-write under it.
 class BlokadaZapisu {

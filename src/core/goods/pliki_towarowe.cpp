@@ -55,12 +55,24 @@ bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepis
     return PrzepiszPlikTowarowy(blokada, NazwaPlikuTymczasowego(plik, rodzaj), towary, dialogs, przedZamiana);
 }
 
-bool TowarONumerze(const Towar& t, double szukany) { return !t.Nr.pusty() && LiczbaZKropka(t.Nr.tekst()) == szukany; }
+std::optional<double> NumerTowaru(const Towar& t) {
+    if (t.Nr.pusty()) return std::nullopt;
+    // The usual number of digits alone is read straight from its bytes; anything else by the point reader.
+    const QByteArrayView b = t.Nr.wartoscBajty();
+    if (b.size() <= 15 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        double n = 0;
+        for (char c : b) n = n * 10 + (c - '0');
+        return n;
+    }
+    return LiczbaZKropka(t.Nr.tekst());
+}
+
+bool TowarONumerze(const Towar& t, double szukany) { return NumerTowaru(t) == szukany; }
 
 long long NumerNowegoTowaru(const std::vector<Towar>& towary) {
     long long najwyzszy = static_cast<long long>(towary.size());
     for (const Towar& t : towary)
-        if (!t.Nr.pusty()) najwyzszy = std::max(najwyzszy, static_cast<long long>(LiczbaZKropka(t.Nr.tekst())));
+        if (const auto n = NumerTowaru(t)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
     return najwyzszy + 1;
 }
 

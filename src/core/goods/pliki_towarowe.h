@@ -33,6 +33,8 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
 
 // The record whose Nr reads as the number `szukany` (an empty Nr is no number).
 bool TowarONumerze(const Towar& t, double szukany);
+// The number Nr reads as (the point reader of its text); nothing for an empty Nr.
+std::optional<double> NumerTowaru(const Towar& t);
 
 // The Nr of a record appended to a goods file: the highest Nr in the file + 1, and never less than the count
 // of its records + 1, so that no number comes back after a deletion.

@@ -89,6 +89,7 @@ OtwarcieFakturyUslugowej OtworzFaktureUslugowa(AppState& stan, const ZamowienieD
     }
     const QString szukany = stan.klient.NazwiskoKlienta + stan.klient.ImieKlienta;
     for (const Klient& k : klienci.rekordy) {
+        ++o.pozycjaKlienta;
         stan.klient.KrajKlienta = k.KRAJ.tekst();
         stan.klient.Waluta = k.WalutaKL.tekst();
         if (k.NazwiskoKl.tekst() + k.ImieKl.tekst() != szukany) continue;
@@ -102,8 +103,9 @@ OtwarcieFakturyUslugowej OtworzFaktureUslugowa(AppState& stan, const ZamowienieD
         if (platnik == u"V" || platnik == u"E" || platnik == u"U" || platnik == u"M" || platnik == u"R") o.typ = platnik;
         if (platnik == u"V" || platnik == u"E") o.opcjaVat = true;
         if (platnik == u"U" || platnik == u"M") o.opcjaVat = false;
-        break;
+        return o;
     }
+    o.pozycjaKlienta = 0;
     return o;
 }
 

@@ -34,6 +34,7 @@ struct OtwarcieFakturyUslugowej {
     QString magazyn;                 // LbMagazyn: SymbolMagazynu when it is not empty
     QString metodaVat;               // Label29
     std::optional<Klient> klient;    // the customer record found by name
+    int pozycjaKlienta = 0;          // its place in the file, 1 for the first
     QString nazwaUslugi, zaliczka;   // txtNazwaTowaru and txtZaliczkaKL, set when the customer was found
     QString waluta;                  // cmbWalutaKl when the customer was found
     QString typ = QStringLiteral("V ");

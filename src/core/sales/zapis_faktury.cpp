@@ -192,25 +192,27 @@ struct PlikTowarow {
 };
 std::map<PlikTowarowy, PlikTowarow> ZmniejszStany(ZapisWieluPlikow& zapis, const AppState& stan,
                                                   const std::vector<WierszPozycji>& pozycje, Dialogs& d) {
+    // The quantities each goods file gives, by goods number, in the order of the lines.
+    std::map<PlikTowarowy, std::multimap<double, double>> sprzedane;
+    for (const WierszPozycji& p : pozycje) sprzedane[PlikLinii(p)].emplace(Liczba(p[K::NrTowaru]), Liczba(p[K::Ilosc]));
     std::map<PlikTowarowy, PlikTowarow> pliki;
-    for (const WierszPozycji& p : pozycje) {
-        const PlikTowarowy rodzaj = PlikLinii(p);
-        auto it = pliki.find(rodzaj);
-        if (it == pliki.end()) {
-            PlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
-            if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
-            if (PlikZajety(pt.sciezka.pelna(), d)) throw Odmowa{};
-            pt.towary = CzytajCaleRekordy<Towar>(zapis.wez(pt.sciezka, KrokZapisu::Towary));
-            it = pliki.emplace(rodzaj, std::move(pt)).first;
-        }
-        const double nr = Liczba(p[K::NrTowaru]);
-        const double ilosc = Liczba(p[K::Ilosc]);
-        for (Towar& t : it->second.towary) {
-            if (!TowarONumerze(t, nr)) continue;
-            const double nowa = ZaokraglijKwote(LiczbaZPozycji(t.Ilosc) - ilosc);
-            t.Ilosc = T(FormatujLiczbe(nowa, u"####0.00"));
+    for (const auto& [rodzaj, ilosci] : sprzedane) {
+        PlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
+        if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
+        if (PlikZajety(pt.sciezka.pelna(), d)) throw Odmowa{};
+        pt.towary = CzytajCaleRekordy<Towar>(zapis.wez(pt.sciezka, KrokZapisu::Towary));
+        // One pass over the records: each record of a goods sold loses every line's quantity.
+        for (Towar& t : pt.towary) {
+            const auto nr = NumerTowaru(t);
+            if (!nr) continue;
+            const auto [od, do_] = ilosci.equal_range(*nr);
+            if (od == do_) continue;
+            double ilosc = LiczbaZPozycji(t.Ilosc);
+            for (auto it = od; it != do_; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
+            t.Ilosc = T(FormatujLiczbe(ilosc, u"####0.00"));
             t.DataOstatniejSprzedazy = T(stan.data.DataListy);
         }
+        pliki.emplace(rodzaj, std::move(pt));
     }
     return pliki;
 }
@@ -296,8 +298,10 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         if (!utarg.istniejePlik()) OtworzDzien(stan);
         if (!utarg.istniejePlik()) CzytajPlik(utarg);  // still missing: error 53 naming it
         PozycjaUtargu pierwsza;
+        QByteArray dzienUtargu;
         try {
-            const std::vector<PozycjaUtargu> dzien = CzytajPozycjeUtargu(zapis->wez(utarg, KrokZapisu::DopisanieUtargu).czytaj());
+            dzienUtargu = zapis->wez(utarg, KrokZapisu::DopisanieUtargu).czytaj();
+            const std::vector<PozycjaUtargu> dzien = CzytajPozycjeUtargu(dzienUtargu);
             if (dzien.empty()) BladKoncaPliku();
             pierwsza = dzien.front();
         } catch (const Blad& b) {
@@ -333,12 +337,14 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         krok = KrokZapisu::OdczytDlugow;
         const Sciezka plikDlugow = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
         int licznikDlugow = 0;
+        QByteArray dlugi;
         if (dlug) {
             const BlokadaZapisu& b = zapis->wez(plikDlugow, KrokZapisu::Dlugi);
             if (b.istnieje()) {
-                const OdczytDlugow dlugi = CzytajDlugi(b.czytaj());
-                if (!dlugi.caly()) BladUrwanegoPliku(plikDlugow);
-                licznikDlugow = static_cast<int>(dlugi.rekordy.size());
+                dlugi = b.czytaj();
+                const LicznikZbioru licznik = ZliczZbior<Dlug>(dlugi);
+                if (!licznik.caly()) BladUrwanegoPliku(plikDlugow);
+                licznikDlugow = licznik.rekordy;
             }
         }
 
@@ -396,7 +402,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             linieUtargu.push_back(u);
         }
         krok = KrokZapisu::DopisanieUtargu;
-        zapis->dopisz(utarg, ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord));
+        // The takings and the debts register as copies with their lines, from the bytes read under their holds.
+        zapis->zapisz(utarg, NazwaTymczasowaDla(utarg), ZDopisanymi(dzienUtargu, ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord)));
 
         if (dlug) {
             krok = KrokZapisu::Dlugi;
@@ -426,7 +433,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             n.PoleZapasowe = T(QString());
             QByteArray rekord;
             ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
-            zapis->dopisz(plikDlugow, rekord, NazwaTymczasowaDlugow(PlikDlugow::Dlugi));
+            zapis->zapisz(plikDlugow, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(dlugi, rekord));
         }
         krok = KrokZapisu::Faktura;
         zapis->zatwierdz();

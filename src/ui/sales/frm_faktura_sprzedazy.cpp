@@ -16,6 +16,7 @@
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
+#include "ui/sales/kontrolki_faktury.h"
 #include "ui/sales/modele_faktury.h"
 
 #include <QCalendarWidget>
@@ -40,38 +41,10 @@ namespace {
 namespace L = KolumnaListyFaktury;
 namespace P = KolumnaPozycji;
 
-// Every column at its width in twips, widened where its heading would be cut; a column whose width the
-// system leaves unset keeps the grid's default.
-void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
-    for (int k = 0; k < kolumny; ++k) {
-        if (const int twipy = szerokosc(k)) SzerokoscKolumny(s, k, twipy);
-        else s->setColumnWidth(k, std::max(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)));
-    }
-}
-
-QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int znaki = 0) {
-    auto* p = Kontrolka<QLineEdit>(rodzic, nazwa);
-    if (znaki) p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(znaki, u'W')) / 2 + 16);
-    return p;
-}
-
-QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst) {
-    auto* c = Kontrolka<QComboBox>(rodzic, nazwa);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(pozycje);
-    c->setEditText(tekst);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-// Label and box side by side in a grid row, the label aligned to the box.
-void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc = 1) {
-    auto* l = Napis(g->parentWidget(), napis);
-    l->setBuddy(pole);
-    g->addWidget(l, wiersz, kolumna);
-    g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
-}
+using OknoFaktury::Lista;
+using OknoFaktury::Para;
+using OknoFaktury::Pole;
+using OknoFaktury::Szerokosci;
 
 }  // namespace
 
@@ -96,6 +69,7 @@ void frmFakturaSprzedazy::zbuduj() {
     txtImie = Pole(klient, "txtImie", 40);
     txtNIPSEU = Pole(klient, "txtNIPSEU", 2);
     txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
+    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju EU"));
     txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
     txtNip = Pole(klient, "txtNip", 13);
     txtPeselKl = Pole(klient, "txtPeselKl", 11);
@@ -214,16 +188,14 @@ void frmFakturaSprzedazy::zbuduj() {
 
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
-    for (QCalendarWidget* c : {MonthView1, MonthView2}) {
-        c->setWindowFlag(Qt::Popup);
-        c->hide();
-    }
 
     // ---- the goods list and its panel
     auto* panel = new QHBoxLayout;
     txtSzukaj = Pole(this, "txtSzukaj", 14);
+    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
     CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
     txtKodT = Pole(this, "txtKodT", 10);
+    txtKodT->setAccessibleName(QStringLiteral("Szukaj wg kodu"));
     cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj &wg kodu"));
     CmbTylkoGrupa = Lista(this, "CmbTylkoGrupa", {}, QStringLiteral("OGÓLNA"));
     CmbTylkoGrupa->setMinimumContentsLength(15);
@@ -247,6 +219,7 @@ void frmFakturaSprzedazy::zbuduj() {
     uklad->addLayout(panel);
 
     MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
+    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
     Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyFaktury);
     // The goods group is 15 characters, the name padded to 13 and the code: its column shows it whole.
     const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
@@ -264,6 +237,7 @@ void frmFakturaSprzedazy::zbuduj() {
     uklad->addWidget(MSFlexGrid11, 3);
 
     MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
+    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje faktury"));
     Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycji);
     MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
     wysokosc(MSFlexGrid18, 5);
@@ -358,8 +332,8 @@ void frmFakturaSprzedazy::polacz() {
         pokazTyp();
     });
     connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, [this] { CmbSposobPlatnosci_Click(); });
-    connect(txtTerminPlatnosci, &QLineEdit::textChanged, MonthView2, &QWidget::hide);
-    connect(txtDataSprzedazy, &QLineEdit::textChanged, MonthView1, &QWidget::hide);
+    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
+    new OknoFaktury::KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
     connect(MonthView1, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView1_DateClick);
     connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView2_DateClick);
     connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
@@ -391,8 +365,7 @@ void frmFakturaSprzedazy::polacz() {
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdZapiszFakture_Click);
     connect(CmdDrukFs, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdDrukFs_Click);
     connect(cmdPoprawDaneKlienta, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click);
-    for (QObject* o : std::initializer_list<QObject*>{txtTerminPlatnosci, txtDataSprzedazy, CmbSposobPlatnosci->lineEdit(),
-                                                      MSFlexGrid11, MSFlexGrid18->viewport()})
+    for (QObject* o : std::initializer_list<QObject*>{CmbSposobPlatnosci->lineEdit(), MSFlexGrid11, MSFlexGrid18->viewport()})
         o->installEventFilter(this);
 }
 
@@ -781,20 +754,6 @@ bool frmFakturaSprzedazy::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == CmbSposobPlatnosci->lineEdit() && KlawiszEnter(e)) {
         CmbSposobPlatnosci_Click();
         return true;
-    }
-    for (auto [pole, kalendarz, dalej] : {std::tuple<QLineEdit*, QCalendarWidget*, QWidget*>{txtTerminPlatnosci, MonthView2, MSFlexGrid11},
-                                          std::tuple<QLineEdit*, QCalendarWidget*, QWidget*>{txtDataSprzedazy, MonthView1, CmbSposobPlatnosci}}) {
-        if (obiekt != pole) continue;
-        if (KlawiszEnter(e)) {
-            kalendarz->hide();
-            dalej->setFocus();
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
-            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
-            kalendarz->show();
-            pole->setFocus();
-        }
     }
     return EdytorMagazynowy::eventFilter(obiekt, e);
 }

@@ -92,6 +92,13 @@ void ModelListyFaktury::odswiez(const std::vector<int>& wiersze) {
     for (int r : wiersze) emit dataChanged(index(r, 0), index(r, L::Liczba - 1));
 }
 
+ModelPozycjiFaktury::ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, QObject* rodzic)
+    : ModelPozycjiFaktury(pozycje, NaglowkiPozycji(), kTloNaglowka, rodzic) {}
+
+ModelPozycjiFaktury::ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, const QStringList& naglowki,
+                                         const QColor& tloNaglowka, QObject* rodzic)
+    : QAbstractTableModel(rodzic), pozycje_(pozycje), naglowki_(naglowki), tloNaglowka_(tloNaglowka) {}
+
 int ModelPozycjiFaktury::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(pozycje_.size());
 }
@@ -111,9 +118,9 @@ QVariant ModelPozycjiFaktury::headerData(int sekcja, Qt::Orientation orientacja,
     // The headers of columns 0 to 18 are coloured; the last keeps the grid's own look.
     const bool kolorowany = sekcja <= 18;
     switch (rola) {
-    case Qt::DisplayRole: return NaglowkiPozycji()[sekcja];
+    case Qt::DisplayRole: return naglowki_[sekcja];
     case Qt::ForegroundRole: return kolorowany ? QVariant(QBrush(kCzerwony)) : QVariant();
-    case Qt::BackgroundRole: return kolorowany ? QVariant(QBrush(kTloNaglowka)) : QVariant();
+    case Qt::BackgroundRole: return kolorowany ? QVariant(QBrush(tloNaglowka_)) : QVariant();
     case Qt::TextAlignmentRole: return kolorowany ? QVariant(Qt::AlignCenter) : QVariant();
     case Qt::FontRole: return kolorowany ? QVariant(Pogrubiona()) : QVariant();
     default: return {};

@@ -6,6 +6,8 @@
 #include "core/sales/pozycje_faktury.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
 
 class ModelListyFaktury : public QAbstractTableModel {
     Q_OBJECT
@@ -38,8 +40,10 @@ private:
 class ModelPozycjiFaktury : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, QObject* rodzic = nullptr)
-        : QAbstractTableModel(rodzic), pozycje_(pozycje) {}
+    explicit ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, QObject* rodzic = nullptr);
+    // A lines grid of other headers, coloured on another background (the service invoice's).
+    ModelPozycjiFaktury(std::vector<WierszPozycji>& pozycje, const QStringList& naglowki, const QColor& tloNaglowka,
+                        QObject* rodzic);
 
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
@@ -51,4 +55,6 @@ public:
 
 private:
     std::vector<WierszPozycji>& pozycje_;
+    QStringList naglowki_;
+    QColor tloNaglowka_;
 };

@@ -10,6 +10,9 @@
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
 #include "ui/goods/frm_towary.h"
+#include "core/sales/lista_faktury.h"
+#include "ui/sales/frm_faktura_sprzedazy.h"
+#include "ui/sales/frm_faktura_uslugowa.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -318,6 +321,39 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
               QStringLiteral("HERBATA CZARNA 100 TOREB."));
     EXPECT_EQ(UcieteTeksty(edycja), "");
     EXPECT_EQ(BezNazwy(edycja), "");
+}
+
+TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
+    // The two invoice windows for the demo customer, each with a line and its currency boxes shown.
+    OknoZDlugimiTekstami p;
+    p.stan.klient.NazwiskoKlienta = QStringLiteral("Kowalski");
+    p.stan.klient.ImieKlienta = QStringLiteral("Jan");
+    p.stan.klient.NipKlienta = QStringLiteral("1234563218");
+    p.stan.tryby.TrybWyboru = 1;
+    frmFakturaSprzedazy towarowa(p.stan, p.uslugi);
+    towarowa.show();
+    Czekaj();
+    p.dialogi.wpisz(QStringLiteral("2"));
+    towarowa.MSFlexGrid11_Click(2, KolumnaListyFaktury::Ilosc);
+    auto* waluta = towarowa.findChild<QComboBox*>(QStringLiteral("cmbWalutaKl"));
+    waluta->setCurrentIndex(1);
+    emit waluta->textActivated(QStringLiteral("EUR"));
+    Czekaj();
+    EXPECT_EQ(UcieteTeksty(&towarowa), "") << "frmFakturaSprzedazy";
+    EXPECT_EQ(BezNazwy(&towarowa), "") << "frmFakturaSprzedazy";
+
+    frmFakturaUslugowa uslugowa(p.stan, p.uslugi, {QStringLiteral("00012"), QStringLiteral("1 250,00")});
+    uslugowa.show();
+    uslugowa.findChild<QLineEdit*>(QStringLiteral("txtCenaNettoSprzedazy"))->setText(QStringLiteral("1200,50"));
+    uslugowa.findChild<QLineEdit*>(QStringLiteral("txtVAT"))->setText(QStringLiteral("23"));
+    uslugowa.cmdDodajPozycje_Click();
+    auto* walutaUslugi = uslugowa.findChild<QComboBox*>(QStringLiteral("cmbWalutaKl"));
+    walutaUslugi->setCurrentIndex(1);
+    emit walutaUslugi->textActivated(QStringLiteral("EUR"));
+    Czekaj();
+    EXPECT_EQ(uslugowa.pozycje().pozycje.size(), 1u);
+    EXPECT_EQ(UcieteTeksty(&uslugowa), "") << "frmFakturaUslugowa";
+    EXPECT_EQ(BezNazwy(&uslugowa), "") << "frmFakturaUslugowa";
 }
 
 TEST(OknaProgramu, GridTowarowBierzeWysokoscOkna) {

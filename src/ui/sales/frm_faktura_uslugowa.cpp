@@ -1,0 +1,433 @@
+#include "ui/sales/frm_faktura_uslugowa.h"
+
+#include "core/common/app_state.h"
+#include "core/formats/plik_faktury.h"
+#include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/zapis_faktury.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
+#include "ui/sales/kontrolki_faktury.h"
+#include "ui/sales/modele_faktury.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace P = KolumnaPozycji;
+using OknoFaktury::Lista;
+using OknoFaktury::Para;
+using OknoFaktury::Pole;
+}  // namespace
+
+frmFakturaUslugowa::frmFakturaUslugowa(AppState& stan, Uslugi& uslugi, ZamowienieDoFaktury zamowienie,
+                                       OknaFakturyUslugowej okna, QWidget* rodzic)
+    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), zamowienie_(std::move(zamowienie)), okna_(std::move(okna)),
+      modelPozycji_(new ModelPozycjiFaktury(faktura_.pozycje, NaglowkiPozycjiUslug(), QColor(192, 255, 255), this)) {
+    setObjectName(QStringLiteral("frmFakturaUslugowa"));
+    setWindowTitle(QStringLiteral("Faktura sprzedaży usług dla"));
+    zbuduj();
+    polacz();
+    Form_Load();
+}
+
+void frmFakturaUslugowa::zbuduj() {
+    auto* uklad = new QVBoxLayout(this);
+    auto* gora = new QHBoxLayout;
+
+    // ---- the buyer
+    auto* nabywca = new QWidget(this);
+    auto* k = new QGridLayout(nabywca);
+    k->setContentsMargins(0, 0, 0, 0);
+    txtNazwisko = Pole(nabywca, "txtNazwisko", 30);
+    txtImie = Pole(nabywca, "txtImie", 30);
+    txtNIPSEU = Pole(nabywca, "txtNIPSEU", 2);
+    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
+    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju EU"));
+    txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    txtNip = Pole(nabywca, "txtNip", 13);
+    txtPeselKl = Pole(nabywca, "txtPeselKl", 11);
+    txtSkrotK = Pole(nabywca, "txtSkrotK", 8);
+    txtKodK = Pole(nabywca, "txtKodK", 6);
+    txtPoczta = Pole(nabywca, "txtPoczta", 14);
+    txtMiejscowosc = Pole(nabywca, "txtMiejscowosc", 14);
+    txtUlica = Pole(nabywca, "txtUlica", 14);
+    txtNrDomu = Pole(nabywca, "txtNrDomu", 4);
+    txtNrLokalu = Pole(nabywca, "txtNrLokalu", 4);
+    txtTelefon = Pole(nabywca, "txtTelefon", 12);
+    txtOdbiorca = Pole(nabywca, "txtOdbiorca", 30);
+    TxtNrSamochodu = Pole(nabywca, "TxtNrSamochodu", 10);
+    txtZaliczkaKL = Pole(nabywca, "txtZaliczkaKL", 10);
+    txtRabaTS = Pole(nabywca, "txtRabaTS", 4);
+    auto* nip = new QHBoxLayout;
+    nip->addWidget(txtNIPSEU);
+    nip->addWidget(txtNip, 1);
+    Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
+    Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
+    k->addWidget(Napis(nabywca, QStringLiteral("NIP"), txtNip), 1, 0);
+    k->addLayout(nip, 1, 1);
+    Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
+    Para(k, 1, 4, QStringLiteral("Skrót nazwy"), txtSkrotK);
+    Para(k, 1, 6, QStringLiteral("Tel/Fax"), txtTelefon);
+    Para(k, 2, 0, QStringLiteral("Kod"), txtKodK);
+    Para(k, 2, 2, QStringLiteral("Poczta"), txtPoczta);
+    Para(k, 2, 4, QStringLiteral("Miejscowość"), txtMiejscowosc);
+    Para(k, 2, 6, QStringLiteral("Ulica"), txtUlica);
+    Para(k, 3, 0, QStringLiteral("Nr domu"), txtNrDomu);
+    Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
+    Para(k, 3, 4, QStringLiteral("Odbiera"), txtOdbiorca, 3);
+    Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
+    Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
+    Para(k, 4, 4, QStringLiteral("Zaliczka"), txtZaliczkaKL);
+    gora->addWidget(nabywca, 3);
+
+    // ---- the document: kind, number, dates, payment, currency
+    frFaktura = Kontrolka<QGroupBox>(this, "frFaktura", QStringLiteral("Faktura"));
+    auto* f = new QGridLayout(frFaktura);
+    cmbTyp = Lista(frFaktura, "cmbTyp", RodzajeFakturyUslug(), QStringLiteral("V "));
+    cmbTyp->setToolTip(QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=BezVAT,VK =korVAT,E=Export "));
+    Option1 = Kontrolka<QRadioButton>(frFaktura, "Option1", QStringLiteral("VAT"));
+    Option2 = Kontrolka<QRadioButton>(frFaktura, "Option2", QStringLiteral("Nie"));
+    auto* typ = new QHBoxLayout;
+    typ->addWidget(cmbTyp);
+    typ->addWidget(Option1);
+    typ->addWidget(Option2);
+    typ->addStretch(1);
+    f->addWidget(Napis(frFaktura, QStringLiteral("Typ"), cmbTyp), 0, 0);
+    f->addLayout(typ, 0, 1, 1, 3);
+    txtNumerKolejnyFakturySprzedazy = Pole(frFaktura, "txtNumerKolejnyFakturySprzedazy", 6);
+    txtDataSprzedazy = Pole(frFaktura, "txtDataSprzedazy", 10);
+    txtDataF = Pole(frFaktura, "txtDataF", 10);
+    CmbSposobPlatnosci = Lista(frFaktura, "CmbSposobPlatnosci", SposobyPlatnosciUslug(), QStringLiteral("Gotówka"));
+    txtTerminPlatnosci = Pole(frFaktura, "txtTerminPlatnosci", 10);
+    lbIloscDni = Kontrolka<QLabel>(frFaktura, "lbIloscDni");
+    lbIloscDni->setMinimumWidth(lbIloscDni->fontMetrics().horizontalAdvance(QStringLiteral(" 0000")));
+    Para(f, 1, 0, QStringLiteral("Nr.Kol"), txtNumerKolejnyFakturySprzedazy);
+    Para(f, 1, 2, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy);
+    Para(f, 2, 0, QStringLiteral("Data wystawienia"), txtDataF);
+    Para(f, 2, 2, QStringLiteral("Płatność"), CmbSposobPlatnosci);
+    auto* termin = new QHBoxLayout;
+    termin->addWidget(txtTerminPlatnosci);
+    termin->addWidget(lbIloscDni);
+    termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
+    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
+    f->addLayout(termin, 3, 3);
+    cmbWalutaKl = Lista(frFaktura, "cmbWalutaKl", WalutyFaktury(), QStringLiteral("PLN"));
+    Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
+    LbMagazyn = Kontrolka<QLabel>(frFaktura, "LbMagazyn");
+    Label29 = Kontrolka<QLabel>(frFaktura, "Label29");
+    f->addWidget(LbMagazyn, 4, 0);
+    f->addWidget(Label29, 4, 1, 1, 3);
+    frWaluta = Kontrolka<QGroupBox>(frFaktura, "frWaluta", QStringLiteral("Waluta"));
+    auto* w = new QGridLayout(frWaluta);
+    txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
+    txtKursNBP = Pole(frWaluta, "txtKursNBP", 6);
+    Para(w, 0, 0, QStringLiteral("Data waluty(dd-MM-rrrr)"), txtDataKURSU);
+    Para(w, 1, 0, QStringLiteral("Kurs waluty (4,1234)"), txtKursNBP);
+    frSposobVat = Kontrolka<QGroupBox>(frFaktura, "frSposobVat", QStringLiteral("Sposób płatności Vat"));
+    auto* v = new QVBoxLayout(frSposobVat);
+    Option4 = Kontrolka<QRadioButton>(frSposobVat, "Option4", QStringLiteral("Waluta"));
+    Option3 = Kontrolka<QRadioButton>(frSposobVat, "Option3", QStringLiteral("Vat PLN"));
+    v->addWidget(Option4);
+    v->addWidget(Option3);
+    f->addWidget(frWaluta, 5, 0, 1, 3);
+    f->addWidget(frSposobVat, 5, 3);
+    frWaluta->hide();
+    frSposobVat->hide();
+    gora->addWidget(frFaktura, 2);
+    uklad->addLayout(gora);
+
+    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+
+    // ---- the entry boxes of one service line
+    auto* wpis = new QGridLayout;
+    txtNazwaTowaru = Pole(this, "txtNazwaTowaru", 40);
+    txtJednostkaMiary = Pole(this, "txtJednostkaMiary", 5);
+    txtPKWIU = Pole(this, "txtPKWIU", 10);
+    txtIloscSprzedazy = Pole(this, "txtIloscSprzedazy", 8);
+    txtCenaNettoSprzedazy = Pole(this, "txtCenaNettoSprzedazy", 10);
+    txtVAT = Pole(this, "txtVAT", 4);
+    txtCenaBruttoSprzedazy = Pole(this, "txtCenaBruttoSprzedazy", 10);
+    txtWartoscBruttoSprzedazy = Pole(this, "txtWartoscBruttoSprzedazy", 10);
+    const std::pair<const char*, QLineEdit*> pola[] = {
+        {"Opis usługi", txtNazwaTowaru}, {"JednM", txtJednostkaMiary}, {"PKWIU", txtPKWIU},
+        {"Ilość", txtIloscSprzedazy}, {"CenaNetto", txtCenaNettoSprzedazy}, {"VAT", txtVAT},
+        {"Cena brutto", txtCenaBruttoSprzedazy}, {"Wartość brutto", txtWartoscBruttoSprzedazy}};
+    int kolumna = 0;
+    for (const auto& [napis, pole] : pola) {
+        wpis->addWidget(Napis(this, QString::fromUtf8(napis), pole), 0, kolumna);
+        wpis->addWidget(pole, 1, kolumna++);
+    }
+    wpis->setColumnStretch(0, 1);
+    uklad->addLayout(wpis);
+    auto* przyciskiLinii = new QHBoxLayout;
+    cmdDodajPozycje = Kontrolka<QPushButton>(this, "cmdDodajPozycje", QStringLiteral("Dodaj &Pozycje faktury"));
+    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z faktury"));
+    przyciskiLinii->addWidget(cmdDodajPozycje);
+    przyciskiLinii->addWidget(cmdUsunPozycje);
+    przyciskiLinii->addStretch(1);
+    uklad->addLayout(przyciskiLinii);
+
+    // ---- the lines and the totals
+    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
+    MSFlexGrid18->setAccessibleName(QStringLiteral("Zawartość faktury"));
+    uklad->addWidget(Napis(this, QStringLiteral("Zawartość faktury"), MSFlexGrid18));
+    OknoFaktury::Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycjiUslug);
+    MSFlexGrid18->setMinimumHeight(MSFlexGrid18->horizontalHeader()->sizeHint().height() +
+                                   6 * MSFlexGrid18->verticalHeader()->defaultSectionSize() +
+                                   MSFlexGrid18->horizontalScrollBar()->sizeHint().height() + 4);
+    uklad->addWidget(MSFlexGrid18, 1);
+    auto* dol = new QHBoxLayout;
+    lbNetto = Kontrolka<QLabel>(this, "lbNetto");
+    lbVAT = Kontrolka<QLabel>(this, "lbVAT");
+    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
+    const std::pair<const char*, QLabel*> sumy[] = {{"Netto", lbNetto}, {"VAT", lbVAT}, {"Brutto", LbWartoscBrSprz}};
+    for (const auto& [napis, l] : sumy) {
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        dol->addWidget(Napis(this, QString::fromUtf8(napis), l));
+        dol->addWidget(l);
+    }
+    dol->addStretch(1);
+    CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz Fakture"));
+    CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
+    dol->addWidget(CmdZapiszFakture);
+    dol->addWidget(CmdKoniec);
+    uklad->addLayout(dol);
+}
+
+void frmFakturaUslugowa::polacz() {
+    new OknoFaktury::KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
+    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, nullptr);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &frmFakturaUslugowa::MonthView1_DateClick);
+    connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaUslugowa::MonthView2_DateClick);
+    connect(txtDataSprzedazy, &QLineEdit::textChanged, this, [this](const QString& t) { faktura_.txtDataSprzedazy = t; });
+    connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
+    connect(cmbWalutaKl, &QComboBox::textActivated, this, [this] { cmbWalutaKl_Zmiana(true); });
+    connect(Option1, &QRadioButton::clicked, this, [this] {
+        if (Option1->isChecked()) cmbTyp->setEditText(QStringLiteral("V"));
+    });
+    connect(txtVAT, &QLineEdit::textChanged, this, [this] {
+        PozycjaUslugi p = pozycja();
+        ZmienVatUslugi(p);
+        pokazPozycje(p);
+    });
+    connect(txtIloscSprzedazy, &QLineEdit::textChanged, this, [this] {
+        PozycjaUslugi p = pozycja();
+        ZmienIloscUslugi(p);
+        pokazPozycje(p);
+    });
+    connect(MSFlexGrid18, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid18_Click(i.row(), i.column()); });
+    connect(cmdDodajPozycje, &QPushButton::clicked, this, &frmFakturaUslugowa::cmdDodajPozycje_Click);
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFakturaUslugowa::cmdUsunPozycje_Click);
+    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmFakturaUslugowa::CmdZapiszFakture_Click);
+    connect(CmdKoniec, &QPushButton::clicked, this, &frmFakturaUslugowa::CmdKoniec_Click);
+    CmbSposobPlatnosci->lineEdit()->installEventFilter(this);
+}
+
+void frmFakturaUslugowa::Form_Load() {
+    if (okna_.zamknijKlientow) okna_.zamknijKlientow();
+    UstawOtwartyDokument(StanDokumentu::sdFakturaSprzedazy);
+    const OtwarcieFakturyUslugowej o = OtworzFaktureUslugowa(stan_, zamowienie_, uslugi_.dialogs);
+    txtDataSprzedazy->setText(o.dataSprzedazy);
+    txtDataF->setText(o.dataWystawienia);
+    if (const auto d = DataZPola(o.dataSprzedazy))
+        for (QCalendarWidget* c : {MonthView1, MonthView2}) c->setSelectedDate(*d);
+    setWindowTitle(o.tytul);
+    txtTerminPlatnosci->setText(o.termin);
+    numerProponowany_ = o.numer;
+    txtNumerKolejnyFakturySprzedazy->setText(o.numer);
+    LbMagazyn->setText(o.magazyn);
+    if (o.klient) {
+        const Klient& k = *o.klient;
+        const std::pair<QLineEdit*, const Item*> pola[] = {
+            {txtNazwisko, &k.NazwiskoKl}, {txtImie, &k.ImieKl},       {txtNip, &k.NipKl},         {txtNIPSEU, &k.NipSEU},
+            {txtPeselKl, &k.PeselKl},     {txtSkrotK, &k.SkrotKl},    {txtKodK, &k.KodKl},        {txtPoczta, &k.PocztaKl},
+            {txtMiejscowosc, &k.MiejscowoscKl}, {txtUlica, &k.UlicaKl}, {txtNrDomu, &k.NrDomuKl}, {txtNrLokalu, &k.NrLokaluKl},
+            {txtTelefon, &k.TelefonKl},   {txtOdbiorca, &k.OdbiorcaKl}};
+        for (const auto& [pole, item] : pola) pole->setText(item->tekst());
+        pozycjaKlienta_ = o.pozycjaKlienta;
+        txtNazwaTowaru->setText(o.nazwaUslugi);
+        txtZaliczkaKL->setText(o.zaliczka);
+        cmbWalutaKl->setEditText(o.waluta);
+        cmbWalutaKl_Zmiana(false);
+        txtRabaTS->setText(QStringLiteral("0"));
+        TxtNrSamochodu->setText(o.nrSamochodu);
+        cmbTyp->setEditText(o.typ);
+        if (o.opcjaVat) {
+            const QSignalBlocker b1(Option1), b2(Option2);
+            (*o.opcjaVat ? Option1 : Option2)->setChecked(true);
+        }
+    }
+    txtJednostkaMiary->setText(QStringLiteral("szt"));
+    Label29->setText(o.metodaVat);
+    pokazSumy();
+}
+
+PozycjaUslugi frmFakturaUslugowa::pozycja() const {
+    PozycjaUslugi p;
+    p.nazwa = txtNazwaTowaru->text();
+    p.jednostka = txtJednostkaMiary->text();
+    p.pkwiu = txtPKWIU->text();
+    p.ilosc = txtIloscSprzedazy->text();
+    p.cenaNetto = txtCenaNettoSprzedazy->text();
+    p.vat = txtVAT->text();
+    p.cenaBrutto = txtCenaBruttoSprzedazy->text();
+    p.wartoscBrutto = txtWartoscBruttoSprzedazy->text();
+    return p;
+}
+
+void frmFakturaUslugowa::pokazPozycje(const PozycjaUslugi& p) {
+    // The boxes take what the rule worked out; their own change handling has run in it.
+    const std::pair<QLineEdit*, const QString*> pola[] = {
+        {txtNazwaTowaru, &p.nazwa},       {txtIloscSprzedazy, &p.ilosc},           {txtCenaNettoSprzedazy, &p.cenaNetto},
+        {txtCenaBruttoSprzedazy, &p.cenaBrutto}, {txtWartoscBruttoSprzedazy, &p.wartoscBrutto}};
+    for (const auto& [pole, tekst] : pola) {
+        const QSignalBlocker b(pole);
+        if (pole->text() != *tekst) pole->setText(*tekst);
+    }
+}
+
+void frmFakturaUslugowa::pokazSumy() {
+    lbNetto->setText(faktura_.lbNetto);
+    lbVAT->setText(faktura_.lbVAT);
+    LbWartoscBrSprz->setText(faktura_.LbWartoscBrSprz);
+}
+
+void frmFakturaUslugowa::MSFlexGrid18_Click(int wiersz, int kolumna) {
+    const bool linia = wiersz >= 0 && wiersz < modelPozycji_->rowCount();
+    if (linia) wybranaPozycja_ = wiersz + 1;
+    // The same corrections as the goods invoice's lines; a service line moves no goods list.
+    KliknijPozycje(stan_, faktura_, linia ? wiersz + 1 : 0, linia ? kolumna : 0, uslugi_.dialogs);
+    modelPozycji_->odswiez();
+    pokazSumy();
+}
+
+void frmFakturaUslugowa::cmdDodajPozycje_Click() {
+    PozycjaUslugi p = pozycja();
+    const bool dodano = DodajPozycjeUslugi(stan_, faktura_, p, txtNumerKolejnyFakturySprzedazy->text(), txtSkrotK->text(),
+                                           uslugi_.dialogs);
+    if (dodano) {
+        pokazPozycje(p);
+        modelPozycji_->odswiez();
+        pokazSumy();
+    }
+    txtNazwaTowaru->setFocus();
+    if (modelPozycji_->rowCount() > 0)
+        MSFlexGrid18->scrollTo(modelPozycji_->index(modelPozycji_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void frmFakturaUslugowa::cmdUsunPozycje_Click() {
+    UsunPozycjeUslugi(faktura_, wybranaPozycja_, uslugi_.dialogs);
+    modelPozycji_->odswiez();
+    pokazSumy();
+}
+
+DaneFaktury frmFakturaUslugowa::dane() const {
+    DaneFaktury f;
+    f.numer = txtNumerKolejnyFakturySprzedazy->text();
+    f.numerProponowany = numerProponowany_;
+    if (pozycjaKlienta_ > 0) f.numerRekorduKlienta = QString::number(pozycjaKlienta_);
+    f.nazwisko = txtNazwisko->text();
+    f.imie = txtImie->text();
+    f.nip = txtNip->text();
+    f.nipSeu = txtNIPSEU->text();
+    f.pesel = txtPeselKl->text();
+    f.skrot = txtSkrotK->text();
+    f.telefon = txtTelefon->text();
+    f.kod = txtKodK->text();
+    f.poczta = txtPoczta->text();
+    f.miejscowosc = txtMiejscowosc->text();
+    f.ulica = txtUlica->text();
+    f.nrDomu = txtNrDomu->text();
+    f.nrLokalu = txtNrLokalu->text();
+    f.odbiorca = txtOdbiorca->text();
+    f.nrSamochodu = TxtNrSamochodu->text();
+    f.typ = cmbTyp->currentText();
+    f.opcjaVat = Option1->isChecked();
+    f.vatPln = Option3->isChecked();
+    f.rabat = txtRabaTS->text();
+    f.zadatek = txtZaliczkaKL->text();
+    f.platnosc = CmbSposobPlatnosci->currentText();
+    f.termin = txtTerminPlatnosci->text();
+    f.dataSprzedazy = txtDataSprzedazy->text();
+    f.dataWystawienia = txtDataF->text();
+    f.waluta = cmbWalutaKl->currentText();
+    f.kurs = txtKursNBP->text();
+    f.dataKursu = txtDataKURSU->text();
+    f.pozycje = faktura_.pozycje;
+    return f;
+}
+
+void frmFakturaUslugowa::CmdZapiszFakture_Click() {
+    stan_.dokument.MagazynDokumentu = stan_.wlasna.SymbolMagazynu;
+    const WynikZapisuFaktury w = ZapiszFakture(stan_, dane(), RodzajZapisu::Uslugowa, uslugi_.dialogs);
+    txtKursNBP->setText(w.kurs);
+    txtDataKURSU->setText(w.dataKursu);
+    if (w.opcjaVat) {
+        const QSignalBlocker b1(Option1), b2(Option2);
+        (*w.opcjaVat ? Option1 : Option2)->setChecked(true);
+    }
+    if (!w.zapisano) return;
+    txtNumerKolejnyFakturySprzedazy->setText(w.numer);
+    CmdZapiszFakture->hide();
+    CmdKoniec->hide();
+    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
+    close();
+}
+
+void frmFakturaUslugowa::CmdKoniec_Click() {
+    stan_.pozycje.LicznikPozycji = 0;
+    UstawOtwartyDokument(StanDokumentu::sdBrak);
+    if (okna_.zamknijListeKlientow) okna_.zamknijListeKlientow();
+    close();
+}
+
+void frmFakturaUslugowa::MonthView1_DateClick(const QDate& dzien) {
+    txtDataSprzedazy->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
+    CmbSposobPlatnosci->setFocus();
+    MonthView1->hide();
+}
+
+void frmFakturaUslugowa::MonthView2_DateClick(const QDate& dzien) {
+    txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
+    MonthView2->hide();
+    if (const auto dni = DniDoTerminu(txtDataSprzedazy->text(), txtTerminPlatnosci->text())) {
+        lbIloscDni->setText(QString::number(*dni));
+    } else {
+        KomunikatBrakuDaty(uslugi_.dialogs);
+        lbIloscDni->clear();
+    }
+}
+
+void frmFakturaUslugowa::cmbWalutaKl_Zmiana(bool zListy) {
+    if (const auto widoczna = ZmienWalute(stan_, cmbWalutaKl->currentText(), zListy)) {
+        // A currency from the list shows the frames; PLN chosen from the list leaves them as they are.
+        if (!zListy || *widoczna) {
+            frWaluta->setVisible(*widoczna);
+            frSposobVat->setVisible(*widoczna);
+        }
+    }
+}
+
+bool frmFakturaUslugowa::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == CmbSposobPlatnosci->lineEdit() && KlawiszEnter(e)) {
+        txtTerminPlatnosci->setFocus();
+        return true;
+    }
+    return EdytorMagazynowy::eventFilter(obiekt, e);
+}

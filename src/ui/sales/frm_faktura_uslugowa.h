@@ -1,0 +1,92 @@
+#pragma once
+// frmFakturaUslugowa: the service invoice for the customer of an open order, its lines typed one by one into
+// the entry boxes. The order window opens it, handing over its order number and advance; while it is open no
+// other stock-changing editor opens.
+#include "core/ports/uslugi.h"
+#include "core/sales/dane_faktury.h"
+#include "core/sales/faktura_uslugowa.h"
+#include "core/sales/pozycje_faktury.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <functional>
+
+struct AppState;
+class QCalendarWidget;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class ModelPozycjiFaktury;
+
+// What the service invoice may ask of the windows around it.
+struct OknaFakturyUslugowej {
+    // Closes the customer card and the customer list when they are open.
+    std::function<void()> zamknijKlientow;
+    // Closes the customer list when it is open ("&Koniec").
+    std::function<void()> zamknijListeKlientow;
+    // Shows the saved invoice (PlikDokumentu) in the invoice editor.
+    std::function<void()> pokazKorekteRachunku;
+};
+
+class frmFakturaUslugowa : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmFakturaUslugowa(AppState& stan, Uslugi& uslugi, ZamowienieDoFaktury zamowienie, OknaFakturyUslugowej okna = {},
+                       QWidget* rodzic = nullptr);
+
+    const PozycjeNaEkranie& pozycje() const { return faktura_; }
+
+    // The lines grid's click on a cell (row 0 the first line).
+    void MSFlexGrid18_Click(int wiersz, int kolumna);
+    void cmdDodajPozycje_Click();
+    void cmdUsunPozycje_Click();
+    void CmdZapiszFakture_Click();
+    void CmdKoniec_Click();
+    void MonthView1_DateClick(const QDate& dzien);
+    void MonthView2_DateClick(const QDate& dzien);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void zbuduj();
+    void polacz();
+    void Form_Load();
+    void pokazSumy();
+    void cmbWalutaKl_Zmiana(bool zListy);
+    PozycjaUslugi pozycja() const;
+    void pokazPozycje(const PozycjaUslugi& p);
+    DaneFaktury dane() const;
+
+    Uslugi& uslugi_;
+    ZamowienieDoFaktury zamowienie_;
+    OknaFakturyUslugowej okna_;
+    PozycjeNaEkranie faktura_;
+    int wybranaPozycja_ = 0;      // the line last clicked (1 for the first), 0 before the first click
+    int pozycjaKlienta_ = 0;      // the place of the customer record found at opening; 0 when none
+    QString numerProponowany_;
+    ModelPozycjiFaktury* modelPozycji_;
+
+    // The buyer.
+    QLineEdit *txtNazwisko, *txtImie, *txtNip, *txtNIPSEU, *txtPeselKl, *txtSkrotK, *txtKodK, *txtPoczta,
+        *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu, *txtTelefon, *txtOdbiorca, *TxtNrSamochodu,
+        *txtZaliczkaKL, *txtRabaTS;
+    // The document.
+    QLineEdit *txtNumerKolejnyFakturySprzedazy, *txtDataSprzedazy, *txtDataF, *txtTerminPlatnosci;
+    QCalendarWidget *MonthView1, *MonthView2;
+    QComboBox *CmbSposobPlatnosci, *cmbTyp, *cmbWalutaKl;
+    QLabel *lbIloscDni, *LbMagazyn, *Label29;
+    QGroupBox *frFaktura, *frWaluta, *frSposobVat;
+    QRadioButton *Option1, *Option2, *Option3, *Option4;
+    QLineEdit *txtKursNBP, *txtDataKURSU;
+    // The entry boxes of one line.
+    QLineEdit *txtNazwaTowaru, *txtJednostkaMiary, *txtPKWIU, *txtIloscSprzedazy, *txtCenaNettoSprzedazy, *txtVAT,
+        *txtCenaBruttoSprzedazy, *txtWartoscBruttoSprzedazy;
+    // The lines, the totals and the buttons.
+    QTableView* MSFlexGrid18;
+    QLabel *lbNetto, *lbVAT, *LbWartoscBrSprz;
+    QPushButton *cmdDodajPozycje, *cmdUsunPozycje, *CmdZapiszFakture, *CmdKoniec;
+};
