@@ -22,16 +22,19 @@ struct Warstwa {
 // its tier, never those after it. A folder that is not here has no tier, and its includes are reported
 // until it is given one.
 const Warstwa kWarstwy[] = {
-    {"core/ports", 0},    // the interfaces in place of the platform
-    {"core/common", 0},   // the shared procedures: may show their messages through the ports
-    {"core/formats", 1},  // the item codec, the files, the record families
-    {"core/goods", 2},    // the goods files and lists
-    {"core/firm", 2},     // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
-    {"core/parties", 2},  // customers and suppliers, in the firm's folder; the goods and the firm know no party
-    {"core/sales", 2},    // the sales documents, which sell the goods to the customers
-    {"core/app", 3},      // start-up, the open-document guard, the menu's tools
-    {"platform", 4},      // the real implementations of the ports
-    {"ui", 5},            // the windows
+    {"core/ports", 0},      // the interfaces in place of the platform
+    {"core/common", 0},     // the shared procedures: may show their messages through the ports
+    {"core/formats", 1},    // the item codec, the files, the record families
+    {"core/goods", 2},      // the goods files and lists
+    {"core/firm", 2},       // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
+    {"core/parties", 2},    // customers and suppliers, in the firm's folder; the goods and the firm know no party
+    {"core/sales", 2},      // the sales documents, which sell the goods to the customers
+    {"core/fiscal", 2},     // the fiscal printer's receipts, for the goods list's queue and the saved invoices
+    {"core/purchases", 2},  // the purchase invoices, which bring the suppliers' goods into stock
+    {"core/office", 2},     // the documents written for office programs, from the invoices and registers
+    {"core/app", 3},        // start-up, the open-document guard, the menu's tools
+    {"platform", 4},        // the real implementations of the ports
+    {"ui", 5},              // the windows
 };
 
 // The file that may include anything: the start-up object.
