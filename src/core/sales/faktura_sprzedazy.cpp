@@ -154,6 +154,12 @@ void KomunikatBrakuDaty(Dialogs& dialogs) {
     dialogs.Komunikat(QStringLiteral("Brak ustalonej daty! "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Wprowadź datę "));
 }
 
+QString DniDoTerminuNaEtykiete(const QString& dataSprzedazy, const QString& termin, Dialogs& dialogs) {
+    if (const auto dni = DniDoTerminu(dataSprzedazy, termin)) return QString::number(*dni);
+    KomunikatBrakuDaty(dialogs);
+    return {};
+}
+
 std::optional<bool> ZmienWalute(AppState& stan, const QString& tekst, bool zListy) {
     const bool obca = !tekst.isEmpty() && tekst != u"0" && tekst != u"PLN";
     if (obca) {

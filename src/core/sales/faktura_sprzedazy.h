@@ -60,6 +60,9 @@ std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QStrin
 // due date's day of its year. Nothing when either box holds no date ("Brak ustalonej daty! ").
 std::optional<int> DniDoTerminu(const QString& dataSprzedazy, const QString& termin);
 void KomunikatBrakuDaty(Dialogs& dialogs);
+// What lbIloscDni shows after a due date was picked: the days, or empty after the message when a box holds
+// no date.
+QString DniDoTerminuNaEtykiete(const QString& dataSprzedazy, const QString& termin, Dialogs& dialogs);
 
 // The currency of the currency box: `Waluta` and whether the frame "Waluta" with the rate boxes shows.
 // A choice from the list of "PLN" leaves the frame as it was (nullopt).

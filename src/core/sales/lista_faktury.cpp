@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
+#include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
@@ -58,8 +59,6 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, bool zaokraglonaNett
                         },
                         kKrokCzytania, postep);
 }
-
-double Liczba(QString t) { return LiczbaZKropka(t.replace(u',', u'.')); }
 
 }  // namespace
 
@@ -152,8 +151,10 @@ void SortujListeFaktury(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     // By the price as a number: 9,50 comes before 10,00, and a price the grid changed counts as changed.
     std::vector<std::pair<double, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i)
-        klucze.emplace_back(Liczba(KomorkaListyFaktury(wiersze[i], K::BruttoS)), i);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        QString cena = KomorkaListyFaktury(wiersze[i], K::BruttoS);
+        klucze.emplace_back(LiczbaZKropka(PrzecinekNaKropke(cena)), i);
+    }
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<WierszTowaru> posortowane;
     posortowane.reserve(wiersze.size());

@@ -78,13 +78,7 @@ QString FolderMagazynu(const AppState& stan, const QString& sciezka) {
 
 void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {
     if (e.txtTerminPlatnosci == QString(10, u' ')) e.txtTerminPlatnosci = e.txtDataSprzedazy;
-    const std::optional<int> dni = DniDoTerminu(e.txtDataSprzedazy, e.txtTerminPlatnosci);
-    if (!dni) {
-        KomunikatBrakuDaty(dialogs);
-        e.lbIloscDni.clear();
-        return;
-    }
-    e.lbIloscDni = QString::number(*dni);
+    e.lbIloscDni = DniDoTerminuNaEtykiete(e.txtDataSprzedazy, e.txtTerminPlatnosci, dialogs);
 }
 
 void StanParagonu(EdytorFaktury& e, AppState& stan) {

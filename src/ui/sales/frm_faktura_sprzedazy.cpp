@@ -65,52 +65,15 @@ void frmFakturaSprzedazy::zbuduj() {
     auto* klient = new QWidget(this);
     auto* k = new QGridLayout(klient);
     k->setContentsMargins(0, 0, 0, 0);
-    txtNazwisko = Pole(klient, "txtNazwisko", 40);
-    txtImie = Pole(klient, "txtImie", 40);
-    txtNIPSEU = Pole(klient, "txtNIPSEU", 2);
-    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
-    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju EU"));
-    txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
-    txtNip = Pole(klient, "txtNip", 13);
-    txtPeselKl = Pole(klient, "txtPeselKl", 11);
-    txtSkrotK = Pole(klient, "txtSkrotK", 8);
-    txtKodK = Pole(klient, "txtKodK", 6);
-    txtPoczta = Pole(klient, "txtPoczta", 14);
-    txtMiejscowosc = Pole(klient, "txtMiejscowosc", 14);
-    txtUlica = Pole(klient, "txtUlica", 14);
-    txtNrDomu = Pole(klient, "txtNrDomu", 4);
-    txtNrLokalu = Pole(klient, "txtNrLokalu", 4);
-    txtTelefon = Pole(klient, "txtTelefon", 12);
-    txtOdbiorca = Pole(klient, "txtOdbiorca", 30);
+    zbudujNabywce(klient, k, 40);
     txtNrKontaKlienta = Pole(klient, "txtNrKontaKlienta", 26);
-    TxtNrSamochodu = Pole(klient, "TxtNrSamochodu", 10);
-    txtRabaTS = Pole(klient, "txtRabaTS", 4);
     txtKODOdb = Pole(klient, "txtKODOdb", 6);
     txtPocztaOdb = Pole(klient, "txtPocztaOdb", 14);
     txtMiejscowoscOdb = Pole(klient, "txtMiejscowoscOdb", 14);
     txtAdresOdb = Pole(klient, "txtAdresOdb", 20);
     txtNIPOdb = Pole(klient, "txtNIPOdb", 13);
     txtUwaga = Pole(klient, "txtUwaga", 25);
-    auto* nip = new QHBoxLayout;
-    nip->addWidget(txtNIPSEU);
-    nip->addWidget(txtNip, 1);
-    Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
-    Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
-    auto* lNip = Napis(klient, QStringLiteral("NIP"), txtNip);
-    k->addWidget(lNip, 1, 0);
-    k->addLayout(nip, 1, 1);
-    Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
-    Para(k, 1, 4, QStringLiteral("Skrót nazwy"), txtSkrotK);
-    Para(k, 1, 6, QStringLiteral("Tel/Fax"), txtTelefon);
-    Para(k, 2, 0, QStringLiteral("Kod"), txtKodK);
-    Para(k, 2, 2, QStringLiteral("Poczta"), txtPoczta);
-    Para(k, 2, 4, QStringLiteral("Miejscowość"), txtMiejscowosc);
-    Para(k, 2, 6, QStringLiteral("Ulica"), txtUlica);
-    Para(k, 3, 0, QStringLiteral("Nr domu"), txtNrDomu);
-    Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
     Para(k, 3, 4, QStringLiteral("NrKontaKl"), txtNrKontaKlienta, 3);
-    Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
-    Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
     Para(k, 4, 4, QStringLiteral("Odbiorca"), txtOdbiorca, 3);
     Para(k, 5, 0, QStringLiteral("KOD odb"), txtKODOdb);
     Para(k, 5, 2, QStringLiteral("Poczta Odbiorcy"), txtPocztaOdb);
@@ -249,12 +212,7 @@ void frmFakturaSprzedazy::zbuduj() {
     lbNetto = Kontrolka<QLabel>(this, "lbNetto");
     lbVAT = Kontrolka<QLabel>(this, "lbVAT");
     LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
-    for (QLabel* l : {lbNetto, lbVAT, LbWartoscBrSprz, lbPozostajeDoSplaty}) {
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-    }
+    for (QLabel* l : {lbNetto, lbVAT, LbWartoscBrSprz, lbPozostajeDoSplaty}) OknoFaktury::PoleSumy(l);
     sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto), 0, 0);
     sumy->addWidget(lbNetto, 0, 1);
     sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT), 0, 2);
@@ -604,12 +562,7 @@ void frmFakturaSprzedazy::MonthView2_DateClick(const QDate& dzien) {
     txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
     MSFlexGrid11->setFocus();
     MonthView2->hide();
-    if (const auto dni = DniDoTerminu(txtDataSprzedazy->text(), txtTerminPlatnosci->text())) {
-        lbIloscDni->setText(QString::number(*dni));
-    } else {
-        KomunikatBrakuDaty(uslugi_.dialogs);
-        lbIloscDni->clear();
-    }
+    lbIloscDni->setText(DniDoTerminuNaEtykiete(txtDataSprzedazy->text(), txtTerminPlatnosci->text(), uslugi_.dialogs));
 }
 
 void frmFakturaSprzedazy::cmbWalutaKl_Zmiana(bool zListy) {

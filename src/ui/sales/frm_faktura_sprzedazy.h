@@ -10,6 +10,7 @@
 #include "core/sales/klient_faktury.h"
 #include "core/sales/pozycje_faktury.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <functional>
 
@@ -25,17 +26,9 @@ class QTableView;
 class ModelListyFaktury;
 class ModelPozycjiFaktury;
 
-// What the invoice may ask of the windows that opened it.
-struct OknaFakturySprzedazy {
-    // Closes the customer card and the customer list when they are open.
-    std::function<void()> zamknijKlientow;
-    // Closes the customer list when it is open ("&Koniec").
-    std::function<void()> zamknijListeKlientow;
-    // Shows the saved invoice (PlikDokumentu) in the invoice editor.
-    std::function<void()> pokazKorekteRachunku;
-};
+using OknaFakturySprzedazy = OknaFaktury;
 
-class frmFakturaSprzedazy : public EdytorMagazynowy {
+class frmFakturaSprzedazy : public EdytorMagazynowy, private OknoFaktury::PolaNabywcy {
     Q_OBJECT
 public:
     frmFakturaSprzedazy(AppState& stan, Uslugi& uslugi, OknaFakturySprzedazy okna = {}, QWidget* rodzic = nullptr);
@@ -102,9 +95,7 @@ private:
     ModelPozycjiFaktury* modelPozycji_;
 
     // The customer and the recipient.
-    QLineEdit *txtNazwisko, *txtImie, *txtNip, *txtNIPSEU, *txtPeselKl, *txtSkrotK, *txtKodK, *txtPoczta,
-        *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu, *txtTelefon, *txtOdbiorca, *txtNrKontaKlienta,
-        *TxtNrSamochodu, *txtRabaTS;
+    QLineEdit* txtNrKontaKlienta;  // the other buyer boxes come with PolaNabywcy
     QLineEdit *txtKODOdb, *txtPocztaOdb, *txtMiejscowoscOdb, *txtAdresOdb, *txtNIPOdb, *txtUwaga;
     // Codes.
     QGroupBox* frKody;

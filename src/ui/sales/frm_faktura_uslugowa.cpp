@@ -50,45 +50,9 @@ void frmFakturaUslugowa::zbuduj() {
     auto* nabywca = new QWidget(this);
     auto* k = new QGridLayout(nabywca);
     k->setContentsMargins(0, 0, 0, 0);
-    txtNazwisko = Pole(nabywca, "txtNazwisko", 30);
-    txtImie = Pole(nabywca, "txtImie", 30);
-    txtNIPSEU = Pole(nabywca, "txtNIPSEU", 2);
-    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
-    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju EU"));
-    txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
-    txtNip = Pole(nabywca, "txtNip", 13);
-    txtPeselKl = Pole(nabywca, "txtPeselKl", 11);
-    txtSkrotK = Pole(nabywca, "txtSkrotK", 8);
-    txtKodK = Pole(nabywca, "txtKodK", 6);
-    txtPoczta = Pole(nabywca, "txtPoczta", 14);
-    txtMiejscowosc = Pole(nabywca, "txtMiejscowosc", 14);
-    txtUlica = Pole(nabywca, "txtUlica", 14);
-    txtNrDomu = Pole(nabywca, "txtNrDomu", 4);
-    txtNrLokalu = Pole(nabywca, "txtNrLokalu", 4);
-    txtTelefon = Pole(nabywca, "txtTelefon", 12);
-    txtOdbiorca = Pole(nabywca, "txtOdbiorca", 30);
-    TxtNrSamochodu = Pole(nabywca, "TxtNrSamochodu", 10);
+    zbudujNabywce(nabywca, k, 30);
     txtZaliczkaKL = Pole(nabywca, "txtZaliczkaKL", 10);
-    txtRabaTS = Pole(nabywca, "txtRabaTS", 4);
-    auto* nip = new QHBoxLayout;
-    nip->addWidget(txtNIPSEU);
-    nip->addWidget(txtNip, 1);
-    Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
-    Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
-    k->addWidget(Napis(nabywca, QStringLiteral("NIP"), txtNip), 1, 0);
-    k->addLayout(nip, 1, 1);
-    Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
-    Para(k, 1, 4, QStringLiteral("Skrót nazwy"), txtSkrotK);
-    Para(k, 1, 6, QStringLiteral("Tel/Fax"), txtTelefon);
-    Para(k, 2, 0, QStringLiteral("Kod"), txtKodK);
-    Para(k, 2, 2, QStringLiteral("Poczta"), txtPoczta);
-    Para(k, 2, 4, QStringLiteral("Miejscowość"), txtMiejscowosc);
-    Para(k, 2, 6, QStringLiteral("Ulica"), txtUlica);
-    Para(k, 3, 0, QStringLiteral("Nr domu"), txtNrDomu);
-    Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
     Para(k, 3, 4, QStringLiteral("Odbiera"), txtOdbiorca, 3);
-    Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
-    Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
     Para(k, 4, 4, QStringLiteral("Zaliczka"), txtZaliczkaKL);
     gora->addWidget(nabywca, 3);
 
@@ -195,10 +159,7 @@ void frmFakturaUslugowa::zbuduj() {
     LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
     const std::pair<const char*, QLabel*> sumy[] = {{"Netto", lbNetto}, {"VAT", lbVAT}, {"Brutto", LbWartoscBrSprz}};
     for (const auto& [napis, l] : sumy) {
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
+        OknoFaktury::PoleSumy(l);
         dol->addWidget(Napis(this, QString::fromUtf8(napis), l));
         dol->addWidget(l);
     }
@@ -406,12 +367,7 @@ void frmFakturaUslugowa::MonthView1_DateClick(const QDate& dzien) {
 void frmFakturaUslugowa::MonthView2_DateClick(const QDate& dzien) {
     txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
     MonthView2->hide();
-    if (const auto dni = DniDoTerminu(txtDataSprzedazy->text(), txtTerminPlatnosci->text())) {
-        lbIloscDni->setText(QString::number(*dni));
-    } else {
-        KomunikatBrakuDaty(uslugi_.dialogs);
-        lbIloscDni->clear();
-    }
+    lbIloscDni->setText(DniDoTerminuNaEtykiete(txtDataSprzedazy->text(), txtTerminPlatnosci->text(), uslugi_.dialogs));
 }
 
 void frmFakturaUslugowa::cmbWalutaKl_Zmiana(bool zListy) {

@@ -7,6 +7,7 @@
 #include "core/sales/faktura_uslugowa.h"
 #include "core/sales/pozycje_faktury.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <functional>
 
@@ -21,17 +22,9 @@ class QRadioButton;
 class QTableView;
 class ModelPozycjiFaktury;
 
-// What the service invoice may ask of the windows around it.
-struct OknaFakturyUslugowej {
-    // Closes the customer card and the customer list when they are open.
-    std::function<void()> zamknijKlientow;
-    // Closes the customer list when it is open ("&Koniec").
-    std::function<void()> zamknijListeKlientow;
-    // Shows the saved invoice (PlikDokumentu) in the invoice editor.
-    std::function<void()> pokazKorekteRachunku;
-};
+using OknaFakturyUslugowej = OknaFaktury;
 
-class frmFakturaUslugowa : public EdytorMagazynowy {
+class frmFakturaUslugowa : public EdytorMagazynowy, private OknoFaktury::PolaNabywcy {
     Q_OBJECT
 public:
     frmFakturaUslugowa(AppState& stan, Uslugi& uslugi, ZamowienieDoFaktury zamowienie, OknaFakturyUslugowej okna = {},
@@ -71,9 +64,7 @@ private:
     ModelPozycjiFaktury* modelPozycji_;
 
     // The buyer.
-    QLineEdit *txtNazwisko, *txtImie, *txtNip, *txtNIPSEU, *txtPeselKl, *txtSkrotK, *txtKodK, *txtPoczta,
-        *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu, *txtTelefon, *txtOdbiorca, *TxtNrSamochodu,
-        *txtZaliczkaKL, *txtRabaTS;
+    QLineEdit* txtZaliczkaKL;  // the other buyer boxes come with PolaNabywcy
     // The document.
     QLineEdit *txtNumerKolejnyFakturySprzedazy, *txtDataSprzedazy, *txtDataF, *txtTerminPlatnosci;
     QCalendarWidget *MonthView1, *MonthView2;

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -31,6 +33,53 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje,
 void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc) {
     g->addWidget(Napis(g->parentWidget(), napis, pole), wiersz, kolumna);
     g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
+}
+
+void PoleSumy(QLabel* l) {
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+}
+
+void PolaNabywcy::zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy) {
+    txtNazwisko = Pole(rodzic, "txtNazwisko", znakiNazwy);
+    txtImie = Pole(rodzic, "txtImie", znakiNazwy);
+    txtNIPSEU = Pole(rodzic, "txtNIPSEU", 2);
+    txtNIPSEU->setToolTip(QStringLiteral("jesli klient z EU wpisz kod kraju"));
+    txtNIPSEU->setAccessibleName(QStringLiteral("Kod kraju EU"));
+    txtNIPSEU->setMaximumWidth(txtNIPSEU->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    txtNip = Pole(rodzic, "txtNip", 13);
+    txtPeselKl = Pole(rodzic, "txtPeselKl", 11);
+    txtSkrotK = Pole(rodzic, "txtSkrotK", 8);
+    txtKodK = Pole(rodzic, "txtKodK", 6);
+    txtPoczta = Pole(rodzic, "txtPoczta", 14);
+    txtMiejscowosc = Pole(rodzic, "txtMiejscowosc", 14);
+    txtUlica = Pole(rodzic, "txtUlica", 14);
+    txtNrDomu = Pole(rodzic, "txtNrDomu", 4);
+    txtNrLokalu = Pole(rodzic, "txtNrLokalu", 4);
+    txtTelefon = Pole(rodzic, "txtTelefon", 12);
+    txtOdbiorca = Pole(rodzic, "txtOdbiorca", 30);
+    TxtNrSamochodu = Pole(rodzic, "TxtNrSamochodu", 10);
+    txtRabaTS = Pole(rodzic, "txtRabaTS", 4);
+    auto* nip = new QHBoxLayout;
+    nip->addWidget(txtNIPSEU);
+    nip->addWidget(txtNip, 1);
+    Para(k, 0, 0, QStringLiteral("Nazwisko (Nazwa)"), txtNazwisko, 3);
+    Para(k, 0, 4, QStringLiteral("Imie ( cd Nazwa)"), txtImie, 3);
+    k->addWidget(Napis(rodzic, QStringLiteral("NIP"), txtNip), 1, 0);
+    k->addLayout(nip, 1, 1);
+    Para(k, 1, 2, QStringLiteral("PESEL"), txtPeselKl);
+    Para(k, 1, 4, QStringLiteral("Skrót nazwy"), txtSkrotK);
+    Para(k, 1, 6, QStringLiteral("Tel/Fax"), txtTelefon);
+    Para(k, 2, 0, QStringLiteral("Kod"), txtKodK);
+    Para(k, 2, 2, QStringLiteral("Poczta"), txtPoczta);
+    Para(k, 2, 4, QStringLiteral("Miejscowość"), txtMiejscowosc);
+    Para(k, 2, 6, QStringLiteral("Ulica"), txtUlica);
+    Para(k, 3, 0, QStringLiteral("Nr domu"), txtNrDomu);
+    Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
+    Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
+    Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
 }
 
 void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
