@@ -307,7 +307,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         pf.pozycje = Linie(f, o, blok);
         zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFakture(pf));
         ZapiszTabele(*zapis, pobrany);
-        for (const auto& [rodzajPliku, pt] : towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, ZapiszTowary(pt.towary));
+        for (const auto& [rodzajPliku, pt] : towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, pt.tresc);
 
         // The receipt queue of an invoice that the fiscal printer registers: the goods invoice of type FP,
         // the service invoice without "VAT".
@@ -416,6 +416,27 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
     return w;
 }
 
+namespace {
+// The Nr of a goods record: the usual bare whole number read straight from its bytes, any other form by the
+// goods files' own reader; a save over a large goods file reads every record's number.
+std::optional<double> NrRekordu(const Towar& t) {
+    const QByteArrayView s = t.Nr.surowe();
+    if (!s.isEmpty() && s.size() < 10) {
+        long long n = 0;
+        bool cyfry = true;
+        for (char c : s) {
+            if (c < '0' || c > '9') {
+                cyfry = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (cyfry) return static_cast<double>(n);
+    }
+    return NumerTowaru(t);
+}
+}  // namespace
+
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {
     return nrFakturyZakupu == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
 }
@@ -430,18 +451,44 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
         PrzepisanyPlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
         if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
         if (PlikZajety(pt.sciezka.pelna(), d)) return std::nullopt;
-        pt.towary = CzytajCaleRekordy<Towar>(zapis.wez(pt.sciezka, KrokZapisu::Towary));
-        // One pass over the records: each record of a goods sold loses every move's quantity.
-        for (Towar& t : pt.towary) {
-            const auto nr = NumerTowaru(t);
-            if (!nr) continue;
-            const auto [od, do_] = ilosci.equal_range(*nr);
-            if (od == do_) continue;
+        const BlokadaZapisu& blokada = zapis.wez(pt.sciezka, KrokZapisu::Towary);
+        const QByteArray bajty = blokada.czytaj();
+        // One pass over the records: only the records of goods sold are read whole and written anew, with
+        // every move's quantity; the bytes between them are copied as they stand.
+        pt.tresc.reserve(bajty.size() + 64);
+        CzytnikPozycji czytnik(bajty);
+        qsizetype skopiowane = 0;
+        const auto urwany = [&] { BladUrwanegoPliku(pt.sciezka); };
+        while (!czytnik.koniec()) {
+            const qsizetype od = czytnik.pozycja();
+            Towar t;
+            t.Nr = czytnik.nastepny();
+            const auto nr = NrRekordu(t);
+            const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
+            if (poczatek == koniec) {
+                for (int i = 1; i < LiczbaPol<Towar>(); ++i) {
+                    if (czytnik.wyczerpany()) urwany();
+                    czytnik.pomin();
+                }
+                if (czytnik.ostatniaUrwana()) urwany();
+                continue;
+            }
+            int przeczytane = 1;
+            std::apply([&](auto& pierwsze, auto&... pole) {
+                (void)pierwsze;
+                ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...);
+            }, t.pola());
+            if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
             double ilosc = LiczbaZPozycji(t.Ilosc);
-            for (auto it = od; it != do_; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
+            for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
             t.Ilosc = T(FormatujLiczbe(ilosc, u"####0.00"));
             t.DataOstatniejSprzedazy = T(stan.data.DataListy);
+            pt.tresc.append(bajty.constData() + skopiowane, od - skopiowane);
+            ZapiszRekord(pt.tresc, t, Ksztalt::WierszNaRekord);
+            skopiowane = czytnik.pozycja();
         }
+        // A last record without its line end gets one when it was written anew, and keeps none otherwise.
+        pt.tresc.append(bajty.constData() + skopiowane, bajty.size() - skopiowane);
         pliki.emplace(rodzaj, std::move(pt));
     }
     return pliki;

@@ -68,11 +68,12 @@ struct RuchTowaru {
 struct PrzepisanyPlikTowarow {
     Sciezka sciezka;
     QString tymczasowy;
-    std::vector<Towar> towary;
+    QByteArray tresc;
 };
 // Takes the hold of every goods file the moves touch (a file another workstation holds is reported and gives
 // nothing), reads each once and applies every move in one pass: the stock less each quantity, rounded to
-// grosze, in "####0.00", the date of the last sale the working date; the quantity sold stays as read.
+// grosze, in "####0.00", the date of the last sale the working date; the quantity sold stays as read. The
+// records no move touches keep their bytes. A file cut inside a record is refused with error 62.
 std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowarow(
     ZapisWieluPlikow& zapis, const AppState& stan, const std::vector<RuchTowaru>& ruchy, Dialogs& dialogs);
 

@@ -687,7 +687,7 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
     if (!z.towary.empty()) {
         auto pliki = PrzygotujStanyTowarow(zapis, stan, z.towary, d);
         if (!pliki) return false;
-        for (const auto& [rodzaj, pt] : *pliki) zapis.zapisz(pt.sciezka, pt.tymczasowy, ZapiszTowary(pt.towary));
+        for (const auto& [rodzaj, pt] : *pliki) zapis.zapisz(pt.sciezka, pt.tymczasowy, pt.tresc);
     }
     if (z.rodzajKolejki != ZmianyEdytora::Kolejka::Bez) {
         const PlikiKolejki p = KolejkaFaktury(e, stan, true);
