@@ -681,3 +681,39 @@ TEST(ZmianyCzekajaceEdytora, FakturaTylkoDoOdczytuOdmawia) {
     EXPECT_FALSE(PoprawKlientaEdytora(z.e, z.stan, z.dialogi));
     EXPECT_FALSE(ZmianyCzekaja(z.e));
 }
+
+TEST(StanyTowarowZapisu, ZmieniaTylkoRekordyTowarow) {
+    const QString inny = QStringLiteral("1,\"A\",\"\",\"1\",\"23\",\"5,00\",\"2\",\"szt\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
+    const QString sprzedany = QStringLiteral("2,\"B\",\"\",\"1\",\"23\",\"5,00\",\"2\",\"szt\",\"\",\"\",\"\",\"7\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
+    const QString poSprzedazy = QStringLiteral("2,\"B\",\"\",\"1\",\"23\",\"3,50\",\"2\",\"szt\",\"\",\"\",\"\",\"7\",\"\",\"15-03-2024\",\"\",\"\",\"\",\"\",\"\"");
+    struct Przypadek {
+        const char* opis;
+        QString przed;
+        QString po;     // empty: refused with error 62
+    };
+    const Przypadek przypadki[] = {
+        // A record no sale touches keeps its bytes, its blanks and odd forms included.
+        {"between others", inny + "\r\n" + sprzedany + "\r\n" + inny + " \r\n", inny + "\r\n" + poSprzedazy + "\r\n" + inny + " \r\n"},
+        // A file that ends right after an item may have lost the rest of it, as every reader takes it.
+        {"the last record without its line end", inny + "\r\n" + sprzedany, {}},
+        {"two records of one number", sprzedany + "\r\n" + sprzedany + "\r\n", poSprzedazy + "\r\n" + poSprzedazy + "\r\n"},
+        {"no record of the number", inny + "\r\n", inny + "\r\n"},
+        {"cut inside a record", inny + "\r\n" + sprzedany.left(20), {}},
+        {"cut inside a record of other goods", sprzedany + "\r\n" + inny.left(30), {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SrodowiskoTestowe s({.dataListy = QStringLiteral("15-03-2024")});
+        s.folder.zapisz("FIRMA\\bazy\\Towary.dta", p.przed);
+        ZapisWieluPlikow zapis;
+        try {
+            // Two moves of goods 2: 1 sold, 0,5 given back, 1 sold.
+            const auto pliki = PrzygotujStanyTowarow(zapis, s.stan, {{PlikTowarowy::Towary, 2, 1}, {PlikTowarowy::Towary, 2, -0.5},
+                                                                     {PlikTowarowy::Towary, 2, 1}}, s.dialogi);
+            ASSERT_TRUE(pliki) << p.opis;
+            EXPECT_EQ(pliki->at(PlikTowarowy::Towary).tresc, DoWindows1250(p.po)) << p.opis;
+        } catch (const Blad& b) {
+            EXPECT_TRUE(p.po.isEmpty()) << p.opis;
+            EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku) << p.opis;
+        }
+    }
+}
