@@ -22,12 +22,6 @@ namespace {
 constexpr int kTowarow = 100000, kDlugow = 10000;
 namespace K = KolumnaEdytora;
 
-void Zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QFile f(sciezka);
-    f.open(QIODevice::WriteOnly);
-    f.write(bajty);
-}
-
 // Debts of other invoices, and the record of invoice 00012 of December last.
 QByteArray Dlugi() {
     QByteArray wynik;
@@ -64,9 +58,9 @@ struct Firma {
         for (const char* f : {"bazy", "dlug", "utarg", "Parametry", "Rachunki", "paragon"})
             QDir(folder).mkpath(QString::fromLatin1(f));
         const QByteArray plik = PlikTowarowTestowy(kTowarow);
-        Zapisz(folder + QStringLiteral("/bazy/Towary.dta"), plik);
-        Zapisz(folder + QStringLiteral("/dlug/Dlugi.dta"), Dlugi());
-        Zapisz(folder + QStringLiteral("/utarg/UD15-12-2026.dta"),
+        ZapiszPlikTestowy(folder + QStringLiteral("/bazy/Towary.dta"), plik);
+        ZapiszPlikTestowy(folder + QStringLiteral("/dlug/Dlugi.dta"), Dlugi());
+        ZapiszPlikTestowy(folder + QStringLiteral("/utarg/UD15-12-2026.dta"),
                "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"150\",\"\",\"15-12-2026\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
         stan.firma.SciezkaProgramu = katalog.path();
         stan.firma.SkrotFirmy = QStringLiteral("FIRMA");

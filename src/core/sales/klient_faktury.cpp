@@ -65,6 +65,36 @@ void BladKorekty(Dialogs& dialogs, const Blad& b, int krok) {
                       QString::number(b.numer()) + QStringLiteral(" w linii ") + QString::number(krok));
 }
 
+// The customer file read whole for a correction; nothing, after its message, when it cannot be read or does
+// not read whole (its tail would be lost in the rewrite).
+std::optional<OdczytKlientow> CzytajDoPoprawy(const Sciezka& plik, Dialogs& dialogs) {
+    OdczytKlientow odczyt;
+    try {
+        odczyt = CzytajKlientow(plik);
+    } catch (const Blad& b) {
+        BladKorekty(dialogs, b, 2);
+        return std::nullopt;
+    }
+    if (!odczyt.caly()) {
+        KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
+        return std::nullopt;
+    }
+    return odczyt;
+}
+
+// The corrected records through klienci\tymczK.dta; "Zmiany zostały wprowadzone" only after the file was replaced.
+bool ZapiszPoprawionych(const Sciezka& plik, const std::vector<Klient>& klienci, Dialogs& dialogs) {
+    try {
+        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, klienci);
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::BrakPliku) Niezrealizowana(dialogs);
+        else BladKorekty(dialogs, b, 5);
+        return false;
+    }
+    dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, TytulProgramu());
+    return true;
+}
+
 }  // namespace
 
 std::optional<KlientFaktury> ZnajdzKlientaFaktury(AppState& stan) {
@@ -102,18 +132,9 @@ std::optional<ZapisanyKlient> PoprawKlientaFaktury(AppState& stan, const KlientF
         return std::nullopt;
     }
     const Sciezka plik = PlikKlientow(KatalogFirmy(stan));
-    OdczytKlientow odczyt;
-    try {
-        odczyt = CzytajKlientow(plik);
-    } catch (const Blad& b) {
-        BladKorekty(dialogs, b, 2);
-        return std::nullopt;
-    }
-    // A file that does not read whole would lose its tail in the rewrite.
-    if (!odczyt.caly()) {
-        KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
-        return std::nullopt;
-    }
+    std::optional<OdczytKlientow> wczytani = CzytajDoPoprawy(plik, dialogs);
+    if (!wczytani) return std::nullopt;
+    OdczytKlientow& odczyt = *wczytani;
     // The record found at opening, where it was, still with its number and still the same customer:
     // another window may have deleted, renumbered or sorted records since.
     const std::size_t i = static_cast<std::size_t>(klient->pozycja - 1);
@@ -146,14 +167,7 @@ std::optional<ZapisanyKlient> PoprawKlientaFaktury(AppState& stan, const KlientF
     k.NipSEU = Tekst(p.txtNIPSEU);
     k.WalutaKL = Tekst(p.cmbWalutaKl);
     stan.klient.Waluta = p.cmbWalutaKl;
-    try {
-        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, odczyt.rekordy);
-    } catch (const Blad& b) {
-        if (b.numer() == NumerBledu::BrakPliku) Niezrealizowana(dialogs);
-        else BladKorekty(dialogs, b, 5);
-        return std::nullopt;
-    }
-    dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, TytulProgramu());
+    if (!ZapiszPoprawionych(plik, odczyt.rekordy, dialogs)) return std::nullopt;
     return nazwy;
 }
 
@@ -175,17 +189,9 @@ bool PoprawKlientaEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
         return koniec(false);
     }
     const Sciezka plik = PlikKlientow(KatalogFirmy(stan));
-    OdczytKlientow odczyt;
-    try {
-        odczyt = CzytajKlientow(plik);
-    } catch (const Blad& b) {
-        BladKorekty(dialogs, b, 2);
-        return koniec(false);
-    }
-    if (!odczyt.caly()) {
-        KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
-        return koniec(false);
-    }
+    std::optional<OdczytKlientow> wczytani = CzytajDoPoprawy(plik, dialogs);
+    if (!wczytani) return koniec(false);
+    OdczytKlientow& odczyt = *wczytani;
     // The one record of the invoice's customer: at its number, with the short name of the box.
     const int nr = e.NumerKlientaFaktury;
     if (nr < 1 || nr > static_cast<int>(odczyt.rekordy.size()) ||
@@ -222,15 +228,8 @@ bool PoprawKlientaEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
     // The EU prefix box is filled only when the user types it: an empty box keeps the stored prefix.
     if (!e.txtNIPSEU.isEmpty()) k.NipSEU = Tekst(e.txtNIPSEU);
     k.WalutaKL = Tekst(e.cmbWalutaKL);
-    try {
-        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, odczyt.rekordy);
-    } catch (const Blad& b) {
-        if (b.numer() == NumerBledu::BrakPliku) Niezrealizowana(dialogs);
-        else BladKorekty(dialogs, b, 5);
-        return koniec(false);
-    }
+    if (!ZapiszPoprawionych(plik, odczyt.rekordy, dialogs)) return koniec(false);
     e.txtNazwisko = nazwy.nazwisko;
     e.txtImie = nazwy.imie;
-    dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, TytulProgramu());
     return koniec(true);
 }

@@ -50,6 +50,13 @@ float Marza(float netto, float zakup) { return zakup == 0 ? 0.0f : R(static_cast
 QString Poz(int w, const WierszEdytora& r) { return QStringLiteral("Poz.") + QString::number(w) + u'.' + r[K::Nazwa]; }
 QString Pozycja(int w) { return QStringLiteral(" pozycja ") + QString::number(w); }
 
+// The input box of a line change: "Poz." and the line, the current value, what to type; titled with the change
+// and the line's number.
+std::optional<QString> PytanieOPozycje(Dialogs& d, const WierszEdytora& r, int w, const QString& aktualna, int kolumna,
+                                       const QString& wpisz, const QString& tytul) {
+    return d.Zapytaj(Poz(w, r) + kLf + aktualna + r[kolumna] + kLf + wpisz, tytul + Pozycja(w));
+}
+
 bool PustaLubZero(const std::optional<QString>& a) { return !a || a->isEmpty() || *a == u"0"; }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
@@ -131,22 +138,11 @@ void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, double
 void PrzeniesIlosc(EdytorFaktury& e, const AppState& stan, const WierszEdytora& r, float dodatkowa, Dialogs& d) {
     e.zmiany.towary.push_back({PlikTowarowyLinii(r[K::NrFaktZakupu]), Liczba(r[K::NrTowaru]), dodatkowa});
     const bool przepisana = PrzepiszKolejke(e, stan, d);
-    PozycjaUtargu u;
-    u.NrTowaru = T(r[K::NrTowaru]);
-    u.Nazwa = T(r[K::Nazwa]);
+    // The takings line is the row's queue line with the quantity that left and no discount.
+    PozycjaUtargu u = LiniaKolejki(r);
     u.CenaNetto = przepisana ? N(R(Liczba(r[K::CenNetSp]))) : T(r[K::CenNetSp]);
-    u.StawkaVat = T(r[K::Vat]);
     u.Ilosc = N(dodatkowa);
-    u.CenaBrutto = T(r[K::CenBrSp]);
-    u.CenaNettoZakupu = T(r[K::CenNetZ]);
-    u.DataZakupu = T(r[K::DataZakupu]);
-    u.NrFakturyZakupu = T(r[K::NrFaktZakupu]);
-    u.Dostawca = T(r[K::Dostawca]);
-    u.Grupa = T(r[K::GrTowaru]);
     u.Rabat = T(QString());
-    u.JednostkaMiary = T(r[K::JMiary]);
-    u.NrKatalogowy = T(r[K::NrKatalogowy]);
-    u.CenaBruttoPierwotna = T(r[K::CenaBZ]);
     DopiszUtarg(e, stan, std::move(u), R(static_cast<double>(dodatkowa) * L(r[K::CenBrSp])));
 }
 
@@ -187,9 +183,8 @@ bool ZmienNazwe(WierszEdytora& r, int w, Dialogs& d) {
 }
 
 bool ZmienPKWiU(WierszEdytora& r, int w, Dialogs& d) {
-    const auto a = d.Zapytaj(Poz(w, r) + kLf + QStringLiteral("Aktualny Symbol PKWiU = ") + r[K::PKWiU] + kLf +
-                                 QStringLiteral("Wpisz poprawioną PKWiU !"),
-                             QStringLiteral("Zmiana PKWiU !") + Pozycja(w));
+    const auto a = PytanieOPozycje(d, r, w, QStringLiteral("Aktualny Symbol PKWiU = "), K::PKWiU,
+                                   QStringLiteral("Wpisz poprawioną PKWiU !"), QStringLiteral("Zmiana PKWiU !"));
     r[K::PKWiU] = a.value_or(QString());
     return true;
 }
@@ -197,9 +192,9 @@ bool ZmienPKWiU(WierszEdytora& r, int w, Dialogs& d) {
 // Gives the additional quantity; nothing when the run ends.
 std::optional<float> ZmienIlosc(EdytorFaktury& e, AppState& stan, int w, Dialogs& d) {
     WierszEdytora& r = e.pozycje[static_cast<std::size_t>(w - 1)];
-    const auto a = d.Zapytaj(Poz(w, r) + kLf + QStringLiteral("Aktualna ilość towaru = ") + r[K::Ilosc] + kLf +
-                                 QStringLiteral("Wpisz ilość dodatkowo sprzedawanego towaru(+/-) !"),
-                             QStringLiteral("Sprzedaż towaru !") + Pozycja(w));
+    const auto a = PytanieOPozycje(d, r, w, QStringLiteral("Aktualna ilość towaru = "), K::Ilosc,
+                                   QStringLiteral("Wpisz ilość dodatkowo sprzedawanego towaru(+/-) !"),
+                                   QStringLiteral("Sprzedaż towaru !"));
     if (PustaLubZero(a)) return std::nullopt;
     const float dodatkowa = L(*a);
     const float nowa = R(static_cast<double>(L(r[K::Ilosc])) + dodatkowa);
@@ -217,9 +212,9 @@ std::optional<float> ZmienIlosc(EdytorFaktury& e, AppState& stan, int w, Dialogs
 }
 
 bool ZmienCeneNetto(WierszEdytora& r, int w, Dialogs& d) {
-    const auto a = d.Zapytaj(Poz(w, r) + kLf + QStringLiteral("Aktualna cena netto towaru = ") + r[K::CenNetSp] + kLf +
-                                 QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
-                             QStringLiteral("Zmiana ceny netto sprzedaży towaru!") + Pozycja(w));
+    const auto a = PytanieOPozycje(d, r, w, QStringLiteral("Aktualna cena netto towaru = "), K::CenNetSp,
+                                   QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
+                                   QStringLiteral("Zmiana ceny netto sprzedaży towaru!"));
     if (PustaLubZero(a)) return false;
     const float cena = L(*a), ilosc = L(r[K::Ilosc]);
     const float s = static_cast<float>(StawkaPozycji(r[K::Vat]));
@@ -236,9 +231,8 @@ bool ZmienCeneNetto(WierszEdytora& r, int w, Dialogs& d) {
 }
 
 bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
-    const auto a = d.Zapytaj(Poz(w, r) + kLf + QStringLiteral("Aktualna stawka VAT = ") + r[K::Vat] + kLf +
-                                 QStringLiteral("Wpisz poprawioną stawke VAT !"),
-                             QStringLiteral("Zmiana stawki VAT!") + Pozycja(w));
+    const auto a = PytanieOPozycje(d, r, w, QStringLiteral("Aktualna stawka VAT = "), K::Vat,
+                                   QStringLiteral("Wpisz poprawioną stawke VAT !"), QStringLiteral("Zmiana stawki VAT!"));
     if (!a || a->isEmpty() || *a == u" ") {
         Krytyczny(d, QStringLiteral("Stawka Vat poza zakresem ustalonych wartości Vat w Instalacyjne>Stawki"), QStringLiteral(" Zmień !"));
         return false;
@@ -265,9 +259,9 @@ bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
 }
 
 bool ZmienCeneBrutto(WierszEdytora& r, int w, Dialogs& d) {
-    const auto a = d.Zapytaj(Poz(w, r) + kLf + QStringLiteral("Aktualna cena brutto towaru = ") + r[K::CenBrSp] + kLf +
-                                 QStringLiteral("Wpisz poprawioną cenę brutto towaru !"),
-                             QStringLiteral("Zmiana ceny brutto towaru!") + Pozycja(w));
+    const auto a = PytanieOPozycje(d, r, w, QStringLiteral("Aktualna cena brutto towaru = "), K::CenBrSp,
+                                   QStringLiteral("Wpisz poprawioną cenę brutto towaru !"),
+                                   QStringLiteral("Zmiana ceny brutto towaru!"));
     if (PustaLubZero(a)) return false;
     const float brutto = L(*a), ilosc = L(r[K::Ilosc]);
     const double s = StawkaPozycji(r[K::Vat]);
@@ -406,10 +400,18 @@ QString KluczDlugu(const EdytorFaktury& e) {
            NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy) + QStringLiteral(".dat");
 }
 
-bool WDlugach(const EdytorFaktury& e, const AppState& stan) {
+// Whether the register, or the record waiting for the save, holds the invoice already. A register that cannot
+// be read is reported; the records read before stay the answer, and the save reads it again under its hold.
+bool WDlugach(const EdytorFaktury& e, const AppState& stan, Dialogs& d) {
     if (e.zmiany.nowyDlug) return true;
     const QString klucz = KluczDlugu(e);
-    const OdczytDlugow odczyt = CzytajDlugi(CzytajPlikJesliJest(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)));
+    OdczytDlugow odczyt;
+    try {
+        odczyt = CzytajDlugi(CzytajPlikJesliJest(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)));
+    } catch (const Blad& b) {
+        d.Komunikat(QStringLiteral(" Bład ") + QString::number(b.numer()) + QStringLiteral(" w linii 221"), Przyciski::OK,
+                    Ikona::Brak, {});
+    }
     return std::any_of(odczyt.rekordy.begin(), odczyt.rekordy.end(), [&](const Dlug& d) {
         const auto plik = PlikDokumentuDlugu(d);
         return plik && plik->compare(klucz, Qt::CaseInsensitive) == 0;
@@ -616,7 +618,7 @@ bool ZmienSposobPlatnosciEdytora(EdytorFaktury& e, AppState& stan, Dialogs& d) {
             Krytyczny(d, QStringLiteral(" Wpisz nr telefonu !"));
             return true;
         }
-        if (WDlugach(e, stan)) {
+        if (WDlugach(e, stan, d)) {
             Krytyczny(d, QStringLiteral("Ten Nr faktury juz był wpisany do długów ew. popraw długach !"),
                       QStringLiteral("Popraw w długach"));
             return true;
