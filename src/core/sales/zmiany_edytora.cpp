@@ -738,6 +738,9 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
         if (z.nowyDlug) {
             Dlug n = *z.nowyDlug;
             n.NrKolejny = Item::Liczba(static_cast<int>(odczyt.rekordy.size()) + 1);
+            // The changes after the payment change reach the new record too: it owes the gross total as the
+            // invoice is saved.
+            n.KwotaDlugu = T(e.LbWartoscBrSprz);
             QByteArray rekord;
             ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
             tresc = ZDopisanymi(tresc, rekord);

@@ -717,3 +717,22 @@ TEST(StanyTowarowZapisu, ZmieniaTylkoRekordyTowarow) {
         }
     }
 }
+
+TEST(SposobPlatnosciEdytora, NowyDlugObejmujeZmianyPoNim) {
+    // A cash invoice changed to a transfer and entered into the debts, then one more KAWA sold: the new
+    // record owes the gross total as saved; the day's cash gives back the invoice's 44,90 and takes nothing of
+    // the sale.
+    Edytor z(QStringLiteral("Gotowka"));
+    z.folder.zapiszBajty(kDlugi, {});
+    const std::int64_t gotowka = z.gotowka();
+    z.e.CmbSposobPlatnosci = QStringLiteral("Przelew 7 dni");
+    z.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(ZmienSposobPlatnosciEdytora(z.e, z.stan, z.dialogi));
+    z.dialogi.wpisz(QStringLiteral("1"));
+    ASSERT_TRUE(z.sprzedaj(3).zmieniono);
+    ASSERT_TRUE(z.zapisz()) << z.dialogi.komunikaty().join(u'|').toStdString();
+    const std::vector<Dlug> d = z.dlugi();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(Tekst(d[0].KwotaDlugu), z.e.LbWartoscBrSprz);
+    EXPECT_EQ(z.gotowka(), gotowka - 4490);
+}
