@@ -255,7 +255,7 @@ TEST(frmKorektaRachunku, ZapisZmianZPrzycisku) {
 }
 
 TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
-    // Enter on KAWA MIELONA in the goods grid sells one piece; closing then asks about the waiting change.
+    // Enter on KAWA MIELONA in the goods grid sells one; closing then asks about the waiting change.
     const struct {
         Odpowiedz odpowiedz;
         bool otwarte;  // the editor stays open
