@@ -20,12 +20,6 @@ namespace {
 constexpr int kTowarow = 100000, kDlugow = 50000, kLinii = 20;
 namespace K = KolumnaPozycji;
 
-void Zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QFile f(sciezka);
-    f.open(QIODevice::WriteOnly);
-    f.write(bajty);
-}
-
 QByteArray Towary() {
     const QString nazwy[] = {QStringLiteral("MĄKA ŻYTNIA TYP 720"), QStringLiteral("CUKIER BIAŁY KRYSZTAŁ"),
                              QStringLiteral("ŚRUBA M8x40 OCYNK"), QStringLiteral("FARBA EMULSYJNA ŚNIEŻKA 10L")};
@@ -68,9 +62,9 @@ struct Firma {
     Firma() {
         for (const char* f : {"bazy", "dlug", "utarg", "Parametry", "Rachunki", "paragon"})
             QDir(folder).mkpath(QString::fromLatin1(f));
-        Zapisz(folder + QStringLiteral("/bazy/Towary.dta"), Towary());
-        Zapisz(folder + QStringLiteral("/dlug/Dlugi.dta"), Dlugi());
-        Zapisz(folder + QStringLiteral("/utarg/UD15-12-2026.dta"),
+        ZapiszPlikTestowy(folder + QStringLiteral("/bazy/Towary.dta"), Towary());
+        ZapiszPlikTestowy(folder + QStringLiteral("/dlug/Dlugi.dta"), Dlugi());
+        ZapiszPlikTestowy(folder + QStringLiteral("/utarg/UD15-12-2026.dta"),
                "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"150\",\"\",\"15-12-2026\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
         stan.firma.SciezkaProgramu = katalog.path();
         stan.firma.SkrotFirmy = QStringLiteral("FIRMA");

@@ -128,6 +128,9 @@ public:
     bool ostatniaUrwana() const { return ostatniaUrwana_; }
     // Every item left, in order.
     std::vector<Item> wszystkie();
+    // Where the next item begins in the bytes: a writer that changes a few records of a large file copies
+    // the bytes between them as they are.
+    qsizetype pozycja() const { return poz_; }
 
 private:
     // Steps over the next item and gives where it starts; -1 when nothing is left.

@@ -11,7 +11,10 @@
 // invoice whose rate has left the table keeps its real amounts. The totals always agree: by the net method
 // the gross total is the net total plus the VAT, by the gross method the net total is the gross total
 // less the VAT.
+#include "core/formats/dlug.h"
+#include "core/formats/pozycja_utargu.h"
 #include "core/formats/sciezka.h"
+#include "core/sales/zapis_faktury.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +42,26 @@ using WierszEdytora = std::array<QString, KolumnaEdytora::Liczba>;
 const QStringList& NaglowkiPozycjiEdytora();
 int SzerokoscKolumnyPozycjiEdytora(int kolumna);
 
+// What the changes made in the editor do to the other files, kept until the save writes them with the
+// invoice as one save: the stock moves, the receipt queue, the takings lines in the order of the changes,
+// the change of the invoice's debt and a debt record a payment change adds.
+struct ZmianyEdytora {
+    std::vector<RuchTowaru> towary;
+    // Przepisz: the queue written anew from the lines as the invoice then stands; Dopisz: the lines of
+    // `kolejka` appended to the waiting queue (created when there is none).
+    enum class Kolejka { Bez, Przepisz, Dopisz } rodzajKolejki = Kolejka::Bez;
+    std::vector<PozycjaUtargu> kolejka;
+    std::vector<PozycjaUtargu> utarg;
+    std::int64_t zmianaDlugu = 0;  // grosze added to the amount owed of the invoice's debt record
+    std::optional<Dlug> nowyDlug;  // appended with the number the register then gives it
+    bool pozycje = false;          // a line, the payment or a date changed since the invoice was read or saved
+
+    bool czekaja() const {
+        return pozycje || !towary.empty() || rodzajKolejki != Kolejka::Bez || !utarg.empty() || zmianaDlugu != 0 ||
+               nowyDlug;
+    }
+};
+
 // The invoice in the editor: the control texts and states, by the controls' names.
 struct EdytorFaktury {
     // Header and dates.
@@ -48,7 +71,7 @@ struct EdytorFaktury {
     QString LbMagazyn;     // the warehouse symbol of the invoice
     // The buyer.
     QString txtNazwisko, txtImie, txtNip, txtKod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu, txtNrLokalu,
-        txtSkrotK, txtTelefon, txtNrKontaKlienta, txtPeselKL;
+        txtSkrotK, txtTelefon, txtNrKontaKlienta, txtPeselKL, txtNIPSEU;
     // The recipient.
     QString txtOdbiorca, txtKODOdb, txtPocztaOdb, txtMiejscowoscOdb, txtAdresOdb, txtNIPOdb;
     // The codes of KodyJpk.
@@ -87,6 +110,12 @@ struct EdytorFaktury {
     bool tylkoDoOdczytu = false;
     // The reading stopped part-way: what is shown is not the whole invoice, so it is neither saved nor changed.
     bool czesciowoOdczytana = false;
+
+    // The changes waiting for the save.
+    ZmianyEdytora zmiany;
+    // The day's takings hold the invoice reversed (it was opened with, or changed to, a method that brings
+    // no cash), in the card wording or the transfer wording.
+    bool odwrocona = false, odwroconaKarta = false;
 };
 
 // Refuses an action that changes the invoice, its lines, the goods, the payment, the customer file or the

@@ -9,6 +9,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/edytor_faktury.h"
 
 namespace {
 
@@ -64,6 +65,36 @@ void BladKorekty(Dialogs& dialogs, const Blad& b, int krok) {
                       QString::number(b.numer()) + QStringLiteral(" w linii ") + QString::number(krok));
 }
 
+// The customer file read whole for a correction; nothing, after its message, when it cannot be read or does
+// not read whole (its tail would be lost in the rewrite).
+std::optional<OdczytKlientow> CzytajDoPoprawy(const Sciezka& plik, Dialogs& dialogs) {
+    OdczytKlientow odczyt;
+    try {
+        odczyt = CzytajKlientow(plik);
+    } catch (const Blad& b) {
+        BladKorekty(dialogs, b, 2);
+        return std::nullopt;
+    }
+    if (!odczyt.caly()) {
+        KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
+        return std::nullopt;
+    }
+    return odczyt;
+}
+
+// The corrected records through klienci\tymczK.dta; "Zmiany zostały wprowadzone" only after the file was replaced.
+bool ZapiszPoprawionych(const Sciezka& plik, const std::vector<Klient>& klienci, Dialogs& dialogs) {
+    try {
+        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, klienci);
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::BrakPliku) Niezrealizowana(dialogs);
+        else BladKorekty(dialogs, b, 5);
+        return false;
+    }
+    dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, TytulProgramu());
+    return true;
+}
+
 }  // namespace
 
 std::optional<KlientFaktury> ZnajdzKlientaFaktury(AppState& stan) {
@@ -101,18 +132,9 @@ std::optional<ZapisanyKlient> PoprawKlientaFaktury(AppState& stan, const KlientF
         return std::nullopt;
     }
     const Sciezka plik = PlikKlientow(KatalogFirmy(stan));
-    OdczytKlientow odczyt;
-    try {
-        odczyt = CzytajKlientow(plik);
-    } catch (const Blad& b) {
-        BladKorekty(dialogs, b, 2);
-        return std::nullopt;
-    }
-    // A file that does not read whole would lose its tail in the rewrite.
-    if (!odczyt.caly()) {
-        KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
-        return std::nullopt;
-    }
+    std::optional<OdczytKlientow> wczytani = CzytajDoPoprawy(plik, dialogs);
+    if (!wczytani) return std::nullopt;
+    OdczytKlientow& odczyt = *wczytani;
     // The record found at opening, where it was, still with its number and still the same customer:
     // another window may have deleted, renumbered or sorted records since.
     const std::size_t i = static_cast<std::size_t>(klient->pozycja - 1);
@@ -145,13 +167,69 @@ std::optional<ZapisanyKlient> PoprawKlientaFaktury(AppState& stan, const KlientF
     k.NipSEU = Tekst(p.txtNIPSEU);
     k.WalutaKL = Tekst(p.cmbWalutaKl);
     stan.klient.Waluta = p.cmbWalutaKl;
-    try {
-        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, odczyt.rekordy);
-    } catch (const Blad& b) {
-        if (b.numer() == NumerBledu::BrakPliku) Niezrealizowana(dialogs);
-        else BladKorekty(dialogs, b, 5);
-        return std::nullopt;
-    }
-    dialogs.Komunikat(QStringLiteral("Zmiany zostały wprowadzone"), Przyciski::OK, Ikona::Wykrzyknik, TytulProgramu());
+    if (!ZapiszPoprawionych(plik, odczyt.rekordy, dialogs)) return std::nullopt;
     return nazwy;
+}
+
+bool PoprawKlientaEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
+    if (OdmowaZmiany(e, dialogs)) return false;
+    const auto koniec = [&](bool wynik) {
+        stan.tryby.TrybWyboru = 0;
+        return wynik;
+    };
+    if (e.cmbTyp.trimmed().isEmpty())
+        dialogs.Komunikat(QStringLiteral(" Ustal rodzaj płatnika VAT"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral("V=Faktura Vat,S=Mechanizm płatnosci podzielonej, U=FVat dla nie vatowca z paragonem , "
+                                         "R=Rolnik, M= Faktura Marża , N= NieVatowiec Rachunek uproszczony"));
+    // Without a short name the update would reach every record that has none.
+    const QString skrot = e.txtSkrotK.trimmed().toUpper();
+    if (skrot.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral("Brak skrótu nazwy klienta - wpisz skrót, zmiana nie zrealizowana !"), Przyciski::OK,
+                          Ikona::Krytyczna, QStringLiteral("Błąd danych"));
+        return koniec(false);
+    }
+    const Sciezka plik = PlikKlientow(KatalogFirmy(stan));
+    std::optional<OdczytKlientow> wczytani = CzytajDoPoprawy(plik, dialogs);
+    if (!wczytani) return koniec(false);
+    OdczytKlientow& odczyt = *wczytani;
+    // The one record of the invoice's customer: at its number, with the short name of the box.
+    const int nr = e.NumerKlientaFaktury;
+    if (nr < 1 || nr > static_cast<int>(odczyt.rekordy.size()) ||
+        odczyt.rekordy[static_cast<std::size_t>(nr - 1)].SkrotKl.tekst().trimmed().toUpper() != skrot) {
+        dialogs.Komunikat(QStringLiteral("Klienta o skrócie ") + e.txtSkrotK.trimmed() +
+                              QStringLiteral(" nie ma w zbiorze klientów pod numerem ") + QString::number(nr) +
+                              QStringLiteral(" - zmiana nie zrealizowana !"),
+                          Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Blokada dostepu do bazy Klientów ! "));
+        return koniec(false);
+    }
+    Klient& k = odczyt.rekordy[static_cast<std::size_t>(nr - 1)];
+    if (k.KRAJ.pusty() || k.KRAJ.tekst() == u"POLSKA") {
+        k.KRAJ = Tekst(QStringLiteral("POLSKA"));
+        k.NipSEU = Tekst(QString());
+    }
+    const ZapisanyKlient nazwy{Nazwa(e.txtNazwisko), Nazwa(e.txtImie)};
+    k.NazwiskoKl = Tekst(nazwy.nazwisko);
+    k.ImieKl = Tekst(nazwy.imie);
+    k.MiejscowoscKl = Tekst(e.txtMiejscowosc);
+    k.UlicaKl = Tekst(e.txtUlica);
+    k.TelefonKl = Tekst(e.txtTelefon);
+    k.KodKl = Tekst(e.txtKod);
+    QString nip = e.txtNip;
+    OczyscNip(nip);
+    stan.klient.NipZnormalizowany = nip;
+    k.NipKl = Tekst(nip);
+    k.PocztaKl = Tekst(e.txtPoczta);
+    k.NrDomuKl = Tekst(e.txtNrDomu);
+    k.NrRachunku1KL = Tekst(e.txtNrKontaKlienta);
+    k.NrLokaluKl = Tekst(e.txtNrLokalu);
+    k.OdbiorcaKl = Tekst(e.txtOdbiorca);
+    k.PeselKl = Tekst(e.txtPeselKL);
+    k.NrSamochodu = Tekst(e.TxtNrSamochodu);
+    // The EU prefix box is filled only when the user types it: an empty box keeps the stored prefix.
+    if (!e.txtNIPSEU.isEmpty()) k.NipSEU = Tekst(e.txtNIPSEU);
+    k.WalutaKL = Tekst(e.cmbWalutaKL);
+    if (!ZapiszPoprawionych(plik, odczyt.rekordy, dialogs)) return koniec(false);
+    e.txtNazwisko = nazwy.nazwisko;
+    e.txtImie = nazwy.imie;
+    return koniec(true);
 }

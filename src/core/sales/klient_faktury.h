@@ -6,6 +6,7 @@
 #include <optional>
 
 struct AppState;
+struct EdytorFaktury;
 class Dialogs;
 
 // The customer boxes of the window, by control name.
@@ -41,3 +42,11 @@ struct ZapisanyKlient {
 std::optional<ZapisanyKlient> PoprawKlientaFaktury(AppState& stan, const KlientFaktury* klient,
                                                     const PolaKlientaFaktury& pola, const QString& typ,
                                                     Dialogs& dialogs);
+
+// "Popraw klienta w zbiorze klientów" of the invoice editor, written at once: the record at the invoice's
+// customer number (NumerKlientaFaktury) whose short name equals txtSkrotK, letter case ignored, takes the
+// editor's customer boxes, through klienci\tymczK.dta; every other record is written back as read. An
+// empty short name, or no such record, is reported and nothing is written. The payer type stays the
+// stored letter; KrajKlienta and Waluta keep what they hold. True when the file was replaced ("Zmiany
+// zostały wprowadzone"); the name boxes then show the names as stored.
+bool PoprawKlientaEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs);

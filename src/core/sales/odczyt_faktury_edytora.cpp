@@ -6,6 +6,7 @@
 #include "core/formats/plik_faktury.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/otwarcie_edytora.h"
+#include "core/sales/zmiany_edytora.h"
 
 namespace {
 namespace K = KolumnaEdytora;
@@ -63,6 +64,9 @@ void Naglowek(EdytorFaktury& e, const NaglowekFaktury& h, AppState& stan) {
     e.Option2 = kod == u"FP    ";
     const PlatnoscITermin platnosc{h.PlatnoscITermin.tekst().left(14), h.PlatnoscITermin.tekst().right(10)};
     e.CmbSposobPlatnosci = platnosc.forma;
+    // An invoice not paid in cash stands reversed in the takings its entry wrote.
+    e.odwrocona = !PlatnoscGotowkowa(e.CmbSposobPlatnosci);
+    e.odwroconaKarta = PlatnoscKarta(e.CmbSposobPlatnosci);
     e.txtTerminPlatnosci = platnosc.termin;
     e.TxtNrSamochodu = kody.left(10).leftJustified(10, u' ');
     e.txtKodNadaniaNIP = kody.mid(10, 2);

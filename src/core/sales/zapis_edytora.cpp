@@ -9,6 +9,7 @@
 #include "core/formats/tabela_numeracji.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/dane_faktury.h"
+#include "core/sales/zmiany_edytora.h"
 #include "core/ports/dialogs.h"
 
 #include <QDir>
@@ -165,8 +166,12 @@ bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, co
         krok = 2;
         const PlikFaktury f = FakturaZEdytora(e, numer, stan.data.DataListy);
         zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZapiszFakture(f));
+        // What the changes did to the goods, the receipt queue, the takings and the debts, in the same save.
+        krok = KrokZapisu::Towary;
+        if (!ZapiszZmianyEdytora(zapis, e, stan, dialogs)) return false;
         krok = 31;
         zapis.zatwierdz();
+        e.zmiany = {};
         e.plikFaktury = plik;
         e.KodyJpkFaktury = f.naglowek.KodyJpk.tekst();
         stan.klient.Waluta = f.pozycje.front().BlokWaluty.tekst().left(3);

@@ -122,10 +122,6 @@ int Numer(const DaneFaktury& f, const AppState& stan, Dialogs& d) {
     return static_cast<int>(n);
 }
 
-// The goods file a line lowers: "PozSprzedaz" lines the second goods file, every other line the first.
-PlikTowarowy PlikLinii(const WierszPozycji& p) {
-    return p[K::NrFaktZakupu] == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
-}
 
 // The lines as the invoice file holds them.
 std::vector<PozycjaFaktury> Linie(const DaneFaktury& f, const OdmianaZapisu& o, const BlokWaluty& blok) {
@@ -184,39 +180,6 @@ NaglowekFaktury Naglowek(const DaneFaktury& f, const OdmianaZapisu& o, const QSt
     return h;
 }
 
-// The goods files the lines touch, each held and read once, with every line's quantity taken off its goods.
-struct PlikTowarow {
-    Sciezka sciezka;
-    QString tymczasowy;
-    std::vector<Towar> towary;
-};
-std::map<PlikTowarowy, PlikTowarow> ZmniejszStany(ZapisWieluPlikow& zapis, const AppState& stan,
-                                                  const std::vector<WierszPozycji>& pozycje, Dialogs& d) {
-    // The quantities each goods file gives, by goods number, in the order of the lines.
-    std::map<PlikTowarowy, std::multimap<double, double>> sprzedane;
-    for (const WierszPozycji& p : pozycje) sprzedane[PlikLinii(p)].emplace(Liczba(p[K::NrTowaru]), Liczba(p[K::Ilosc]));
-    std::map<PlikTowarowy, PlikTowarow> pliki;
-    for (const auto& [rodzaj, ilosci] : sprzedane) {
-        PlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
-        if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
-        if (PlikZajety(pt.sciezka.pelna(), d)) throw Odmowa{};
-        pt.towary = CzytajCaleRekordy<Towar>(zapis.wez(pt.sciezka, KrokZapisu::Towary));
-        // One pass over the records: each record of a goods sold loses every line's quantity.
-        for (Towar& t : pt.towary) {
-            const auto nr = NumerTowaru(t);
-            if (!nr) continue;
-            const auto [od, do_] = ilosci.equal_range(*nr);
-            if (od == do_) continue;
-            double ilosc = LiczbaZPozycji(t.Ilosc);
-            for (auto it = od; it != do_; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
-            t.Ilosc = T(FormatujLiczbe(ilosc, u"####0.00"));
-            t.DataOstatniejSprzedazy = T(stan.data.DataListy);
-        }
-        pliki.emplace(rodzaj, std::move(pt));
-    }
-    return pliki;
-}
-
 // The takings line of an invoice line, also its receipt queue line.
 PozycjaUtargu LiniaUtargu(const PozycjaFaktury& l, const OdmianaZapisu& o, const QString& numer, const AppState& stan) {
     PozycjaUtargu u;
@@ -235,25 +198,6 @@ PozycjaUtargu LiniaUtargu(const PozycjaFaktury& l, const OdmianaZapisu& o, const
     u.JednostkaMiary = T(l.JednostkaMiary);
     u.NrKatalogowy = T(o.katalogZNumeru ? numer + u'/' + stan.data.DataListy.mid(3, 2) : l.KodTowaru.tekst());
     u.CenaBruttoPierwotna = T(l.CenaBruttoZakupu);
-    return u;
-}
-
-// The reversal of a sale not paid in cash, and the advance taken off a cash sale.
-PozycjaUtargu LiniaKasowa(const OdmianaZapisu& o, const PozycjaUtargu& pierwsza, const QString& grupa, double kwota,
-                          const AppState& stan) {
-    PozycjaUtargu u;
-    u.CenaNetto = T(QString());
-    u.StawkaVat = T(QStringLiteral("0"));
-    u.Ilosc = o.liczbyWStornie ? Item::Liczba(1) : T(QStringLiteral("1"));
-    u.CenaBrutto = o.liczbyWStornie ? Item::Liczba(kwota) : T(Neutralna(kwota));
-    u.CenaNettoZakupu = T(QStringLiteral("0"));
-    u.DataZakupu = T(stan.data.DataListy);
-    u.NrFakturyZakupu = T(QString());
-    u.Dostawca = T(QString());
-    u.Grupa = T(grupa);
-    u.Rabat = T(pierwsza.Rabat);
-    u.JednostkaMiary = T(QString());
-    u.CenaBruttoPierwotna = T(QStringLiteral("0"));
     return u;
 }
 
@@ -330,8 +274,16 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
                   Ikona::Wykrzyknik);
 
         krok = KrokZapisu::Towary;
-        std::map<PlikTowarowy, PlikTowarow> towary;
-        if (o.towary) towary = ZmniejszStany(*zapis, stan, f.pozycje, d);
+        std::map<PlikTowarowy, PrzepisanyPlikTowarow> towary;
+        if (o.towary) {
+            std::vector<RuchTowaru> ruchy;
+            ruchy.reserve(f.pozycje.size());
+            for (const WierszPozycji& p : f.pozycje)
+                ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), Liczba(p[K::NrTowaru]), Liczba(p[K::Ilosc])});
+            auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
+            if (!przygotowane) throw Odmowa{};
+            towary = std::move(*przygotowane);
+        }
 
         const bool dlug = !gotowka && !karta;
         krok = KrokZapisu::OdczytDlugow;
@@ -355,7 +307,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         pf.pozycje = Linie(f, o, blok);
         zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFakture(pf));
         ZapiszTabele(*zapis, pobrany);
-        for (const auto& [rodzajPliku, pt] : towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, ZapiszTowary(pt.towary));
+        for (const auto& [rodzajPliku, pt] : towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, pt.tresc);
 
         // The receipt queue of an invoice that the fiscal printer registers: the goods invoice of type FP,
         // the service invoice without "VAT".
@@ -385,7 +337,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         SumaKwot pozostaje;
         pozostaje.dodajGrosze(brutto.grosze() - GroszeKwoty(zadatek));
         if (gotowka && o.potracenieZaliczki && zadatek > 0) {
-            PozycjaUtargu u = LiniaKasowa(o, pierwsza, grupa, -zadatek, stan);
+            PozycjaUtargu u = LiniaKasowaUtargu(o.liczbyWStornie, pierwsza.Rabat, grupa, -zadatek, stan);
             u.NrTowaru = T(pierwsza.NrTowaru);
             u.Nazwa = T(QStringLiteral("Minus wpłacona zadatek "));
             u.CenaNetto = T(pierwsza.CenaNetto);
@@ -394,10 +346,9 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             // The part already paid stays in the takings; the rest is reversed.
             const double storno = o.potracenieZaliczki ? -(zadatek > 0 ? pozostaje.wartosc() : brutto.wartosc())
                                                        : (zadatekTekst.isEmpty() ? -brutto.wartosc() : -pozostaje.wartosc());
-            PozycjaUtargu u = LiniaKasowa(o, pierwsza, grupa, storno, stan);
+            PozycjaUtargu u = LiniaKasowaUtargu(o.liczbyWStornie, pierwsza.Rabat, grupa, storno, stan);
             u.NrTowaru = T(QStringLiteral("F"));
-            u.Nazwa = T(QStringLiteral("Storno utargu z faktury nr ") + numer +
-                        (karta ? QStringLiteral("- zapłacono kartą płatniczą") : QStringLiteral("-przelewem")));
+            u.Nazwa = T(NazwaStornaFaktury(numer, karta));
             u.NrKatalogowy = o.katalogZNumeru ? T(numer) : Item();
             linieUtargu.push_back(u);
         }
@@ -463,4 +414,104 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
     if (liczba) stan.klient.WybranyWiersz = wiersz;
     d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Przejście do korekty !"));
     return w;
+}
+
+namespace {
+// The Nr of a goods record: the usual bare whole number read straight from its bytes, any other form by the
+// goods files' own reader; a save over a large goods file reads every record's number.
+std::optional<double> NrRekordu(const Towar& t) {
+    const QByteArrayView s = t.Nr.surowe();
+    if (!s.isEmpty() && s.size() < 10) {
+        long long n = 0;
+        bool cyfry = true;
+        for (char c : s) {
+            if (c < '0' || c > '9') {
+                cyfry = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (cyfry) return static_cast<double>(n);
+    }
+    return NumerTowaru(t);
+}
+}  // namespace
+
+PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {
+    return nrFakturyZakupu == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+}
+
+std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowarow(
+    ZapisWieluPlikow& zapis, const AppState& stan, const std::vector<RuchTowaru>& ruchy, Dialogs& d) {
+    // The quantities each goods file gives, by goods number, in the order of the moves.
+    std::map<PlikTowarowy, std::multimap<double, double>> sprzedane;
+    for (const RuchTowaru& r : ruchy) sprzedane[r.plik].emplace(r.nrTowaru, r.ilosc);
+    std::map<PlikTowarowy, PrzepisanyPlikTowarow> pliki;
+    for (const auto& [rodzaj, ilosci] : sprzedane) {
+        PrzepisanyPlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
+        if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
+        if (PlikZajety(pt.sciezka.pelna(), d)) return std::nullopt;
+        const BlokadaZapisu& blokada = zapis.wez(pt.sciezka, KrokZapisu::Towary);
+        const QByteArray bajty = blokada.czytaj();
+        // One pass over the records: only the records of goods sold are read whole and written anew, with
+        // every move's quantity; the bytes between them are copied as they stand.
+        pt.tresc.reserve(bajty.size() + 64);
+        CzytnikPozycji czytnik(bajty);
+        qsizetype skopiowane = 0;
+        const auto urwany = [&] { BladUrwanegoPliku(pt.sciezka); };
+        while (!czytnik.koniec()) {
+            const qsizetype od = czytnik.pozycja();
+            Towar t;
+            t.Nr = czytnik.nastepny();
+            const auto nr = NrRekordu(t);
+            const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
+            if (poczatek == koniec) {
+                for (int i = 1; i < LiczbaPol<Towar>(); ++i) {
+                    if (czytnik.wyczerpany()) urwany();
+                    czytnik.pomin();
+                }
+                if (czytnik.ostatniaUrwana()) urwany();
+                continue;
+            }
+            int przeczytane = 1;
+            std::apply([&](auto& pierwsze, auto&... pole) {
+                (void)pierwsze;
+                ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...);
+            }, t.pola());
+            if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
+            double ilosc = LiczbaZPozycji(t.Ilosc);
+            for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
+            t.Ilosc = T(FormatujLiczbe(ilosc, u"####0.00"));
+            t.DataOstatniejSprzedazy = T(stan.data.DataListy);
+            pt.tresc.append(bajty.constData() + skopiowane, od - skopiowane);
+            ZapiszRekord(pt.tresc, t, Ksztalt::WierszNaRekord);
+            skopiowane = czytnik.pozycja();
+        }
+        // A last record without its line end gets one when it was written anew, and keeps none otherwise.
+        pt.tresc.append(bajty.constData() + skopiowane, bajty.size() - skopiowane);
+        pliki.emplace(rodzaj, std::move(pt));
+    }
+    return pliki;
+}
+
+PozycjaUtargu LiniaKasowaUtargu(bool liczby, const Item& rabat, const QString& grupa, double kwota, const AppState& stan) {
+    PozycjaUtargu u;
+    u.CenaNetto = T(QString());
+    u.StawkaVat = T(QStringLiteral("0"));
+    u.Ilosc = liczby ? Item::Liczba(1) : T(QStringLiteral("1"));
+    u.CenaBrutto = liczby ? Item::Liczba(kwota) : T(Neutralna(kwota));
+    u.CenaNettoZakupu = T(QStringLiteral("0"));
+    u.DataZakupu = T(stan.data.DataListy);
+    u.NrFakturyZakupu = T(QString());
+    u.Dostawca = T(QString());
+    u.Grupa = T(grupa);
+    u.Rabat = T(rabat);
+    u.JednostkaMiary = T(QString());
+    u.CenaBruttoPierwotna = T(QStringLiteral("0"));
+    return u;
+}
+
+QString NazwaStornaFaktury(const QString& numer, bool karta) {
+    return QStringLiteral("Storno utargu z faktury nr ") + numer +
+           (karta ? QStringLiteral("- zapłacono kartą płatniczą") : QStringLiteral("-przelewem"));
 }

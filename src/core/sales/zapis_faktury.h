@@ -15,10 +15,15 @@
 // (OdmianaZapisu): the packed header fields, the invoice kind's table, the currency block, stock, the
 // takings' catalogue item, the number forms of the reversal and the advance line.
 #include "core/formats/plik_danych.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/towar.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/sales/dane_faktury.h"
 
 #include <QString>
+#include <map>
 #include <optional>
+#include <vector>
 
 struct AppState;
 class Dialogs;
@@ -46,3 +51,34 @@ namespace KrokZapisu {
 constexpr int Sprawdzenie = 1000, Numer = 1001, Utarg = 701, Faktura = 1, Numeracja = 10, Towary = 50,
               Kolejka = 6, DopisanieUtargu = 72, OdczytDlugow = 221, Dlugi = 222;
 }
+
+// ---- the pieces of the save that the invoice editor's save uses as well
+
+// The goods file a line takes its goods from: a line whose purchase invoice column reads "PozSprzedaz" the
+// second goods file, every other line the first.
+PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
+
+// A quantity that leaves a goods record (negative: comes back into stock).
+struct RuchTowaru {
+    PlikTowarowy plik = PlikTowarowy::Towary;
+    double nrTowaru = 0;
+    double ilosc = 0;
+};
+// A goods file read under its hold with every move applied, ready to be written.
+struct PrzepisanyPlikTowarow {
+    Sciezka sciezka;
+    QString tymczasowy;
+    QByteArray tresc;
+};
+// Takes the hold of every goods file the moves touch (a file another workstation holds is reported and gives
+// nothing), reads each once and applies every move in one pass: the stock less each quantity, rounded to
+// grosze, in "####0.00", the date of the last sale the working date; the quantity sold stays as read. The
+// records no move touches keep their bytes. A file cut inside a record is refused with error 62.
+std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowarow(
+    ZapisWieluPlikow& zapis, const AppState& stan, const std::vector<RuchTowaru>& ruchy, Dialogs& dialogs);
+
+// The cash line of the takings that reverses (a negative amount) or balances an invoice: quantity 1 and the
+// amount as the gross price, bare numbers when `liczby`, otherwise texts.
+PozycjaUtargu LiniaKasowaUtargu(bool liczby, const Item& rabat, const QString& grupa, double kwota, const AppState& stan);
+// "Storno utargu z faktury nr " and the number, in the wording of a card or of a transfer.
+QString NazwaStornaFaktury(const QString& numer, bool karta);

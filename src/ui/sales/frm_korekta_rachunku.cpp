@@ -4,16 +4,22 @@
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/towary_edytora.h"
+#include "core/common/nip.h"
+#include "core/sales/klient_faktury.h"
 #include "core/sales/zapis_edytora.h"
+#include "core/sales/zmiany_edytora.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
 #include "ui/goods/model_towarow.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -399,11 +405,11 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the line edits, the payment, the customer update, the corrections,
-    // the printouts and the fiscal printer.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza,
+    // The handlers of these come with the corrections, the printouts, the fiscal printer, the packaging
+    // ledger and the TAX FREE document.
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza,
                                                       cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon, cmdPrzywrocParagon,
-                                                      cmdOpakowania, cmdTAXFREE, cmdSprNip, cmdPoprawdaneKlienta})
+                                                      cmdOpakowania, cmdTAXFREE})
         w->setEnabled(false);
 
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
@@ -426,6 +432,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     // The date boxes drop their calendars when typed into.
     connect(txtDataSprzedazy, &QLineEdit::textEdited, MonthView1, &QWidget::hide);
     connect(txtTerminPlatnosci, &QLineEdit::textEdited, MonthView2, &QWidget::hide);
+    polaczZmiany();
 
     Form_Load();
 }
@@ -479,6 +486,7 @@ std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() c
         {txtNrDomu, &EdytorFaktury::txtNrDomu}, {txtNrLokalu, &EdytorFaktury::txtNrLokalu},
         {txtSkrotK, &EdytorFaktury::txtSkrotK}, {txtTelefon, &EdytorFaktury::txtTelefon},
         {txtNrKontaKlienta, &EdytorFaktury::txtNrKontaKlienta}, {txtPeselKL, &EdytorFaktury::txtPeselKL},
+        {txtNIPSEU, &EdytorFaktury::txtNIPSEU},
         {txtOdbiorca, &EdytorFaktury::txtOdbiorca}, {txtKODOdb, &EdytorFaktury::txtKODOdb},
         {txtPocztaOdb, &EdytorFaktury::txtPocztaOdb}, {txtMiejscowoscOdb, &EdytorFaktury::txtMiejscowoscOdb},
         {txtAdresOdb, &EdytorFaktury::txtAdresOdb}, {txtNIPOdb, &EdytorFaktury::txtNIPOdb},
@@ -552,9 +560,9 @@ void frmKorektaRachunku::zbierz() {
 // ---- closing and saving
 
 void frmKorektaRachunku::cmdKoniec_Click() {
+    if (!close()) return;
     stan_.pozycje.LicznikPozycji = 0;
     UstawOtwartyDokument(StanDokumentu::sdBrak);
-    close();
 }
 
 void frmKorektaRachunku::CmdZapiszFakture_Click() {
@@ -664,4 +672,201 @@ void frmKorektaRachunku::cmdSortuj_Click() {
                                                   Przyciski::TakNie, Ikona::Pytanie,
                                                   QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
     towary_->sortuj(wgNazwy);
+}
+
+// ---- the changes of the invoice
+
+void frmKorektaRachunku::polaczZmiany() {
+    cmdOpakowania->setToolTip(QStringLiteral("Opakowania zwrotne - w przygotowaniu"));
+    cmdTAXFREE->setToolTip(QStringLiteral("TAX FREE - w przygotowaniu"));
+    MSFlexGrid18->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0, 255, 0); selection-color: black; }"));
+    connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
+    connect(MSFlexGrid18->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid18_RowColChange(); });
+    connect(MSFlexGrid11, &QTableView::clicked, this, [this] { MSFlexGrid11_Click(); });
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaRachunku::cmdUsunPozycje_Click);
+    connect(CmbSposobPlatnosci, &QComboBox::activated, this, [this] { CmbSposobPlatnosci_Click(); });
+    connect(txtZadatek, &QLineEdit::textEdited, this, &frmKorektaRachunku::txtZadatek_Change);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView1_DateClick);
+    connect(MonthView2, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView2_DateClick);
+    connect(MonthView3, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView3_DateClick);
+    connect(cmdPoprawdaneKlienta, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPoprawdaneKlienta_Click);
+    connect(cmdSprNip, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSprNip_Click);
+    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid18, MSFlexGrid11, CmbSposobPlatnosci, txtDataSprzedazy,
+                                                      txtTerminPlatnosci, txtDataKURSU})
+        o->installEventFilter(this);
+}
+
+bool frmKorektaRachunku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    const bool klawisz = zdarzenie->type() == QEvent::KeyPress;
+    const int kod = klawisz ? static_cast<QKeyEvent*>(zdarzenie)->key() : 0;
+    const bool enter = kod == Qt::Key_Return || kod == Qt::Key_Enter;
+    if (obiekt == MSFlexGrid18 && enter) {
+        MSFlexGrid18_KeyDown(13);
+        return true;
+    }
+    if (obiekt == MSFlexGrid11 && enter) {
+        MSFlexGrid11_KeyDown(13);
+        return true;
+    }
+    if (obiekt == CmbSposobPlatnosci && enter) {
+        CmbSposobPlatnosci_KeyPress(13);
+        return true;
+    }
+    // The date boxes show their calendars when pressed; Enter moves on and drops the calendar.
+    const struct {
+        QLineEdit* pole;
+        QCalendarWidget* kalendarz;
+        QWidget* dalej;
+    } daty[] = {{txtDataSprzedazy, MonthView1, CmbSposobPlatnosci},
+                {txtTerminPlatnosci, MonthView2, MSFlexGrid11},
+                {txtDataKURSU, MonthView3, nullptr}};
+    for (const auto& d : daty) {
+        if (obiekt != d.pole) continue;
+        if (zdarzenie->type() == QEvent::MouseButtonPress) pokazKalendarz(d.kalendarz, d.pole);
+        if (enter) {
+            d.kalendarz->hide();
+            if (d.dalej) d.dalej->setFocus();
+            return true;
+        }
+    }
+    return EdytorMagazynowy::eventFilter(obiekt, zdarzenie);
+}
+
+void frmKorektaRachunku::pokazKalendarz(QCalendarWidget* kalendarz, QWidget* pole) {
+    kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
+    kalendarz->show();
+}
+
+PlikTowarowy frmKorektaRachunku::zrodloTowarow() const {
+    return Option8->isChecked() ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
+}
+
+void frmKorektaRachunku::pokazZmiane(const WynikZmiany& wynik) {
+    for (const ZmianaKomorkiTowaru& z : wynik.towary) towary_->zmienKomorke(z.wiersz, z.kolumna, z.tekst);
+    const QModelIndex biezaca = MSFlexGrid18->currentIndex();
+    {
+        const QSignalBlocker cisza(MSFlexGrid18->selectionModel());
+        pokaz();
+        if (biezaca.isValid() && biezaca.row() < pozycje_->rowCount())
+            MSFlexGrid18->setCurrentIndex(pozycje_->index(biezaca.row(), biezaca.column()));
+    }
+    if (!wynik.towary.empty() || wynik.zmieniono) MSFlexGrid18->scrollToBottom();
+}
+
+void frmKorektaRachunku::MSFlexGrid18_Click() {
+    zbierz();
+    pokazZmiane(ZmienPozycjeEdytora(e_, stan_, {towary_->wiersze(), zrodloTowarow()}, uslugi_.dialogs));
+}
+
+void frmKorektaRachunku::MSFlexGrid18_RowColChange() {
+    if (stan_.tryby.TrybOtwarcia != 0) return;
+    const QModelIndex i = MSFlexGrid18->currentIndex();
+    if (!i.isValid()) return;
+    stan_.pozycje.KolumnaPozycji = i.column();
+    stan_.pozycje.WierszPozycji = i.row() + 1;
+    stan_.siatka.ZnacznikKlawisza = 0;
+    MSFlexGrid18->selectionModel()->select(QItemSelection(pozycje_->index(i.row(), i.column()),
+                                                          pozycje_->index(i.row(), std::max(i.column(), 6))),
+                                           QItemSelectionModel::ClearAndSelect);
+    // A mouse click runs the change from its Click, once; a move by the keys runs it here.
+    if (QApplication::mouseButtons() == Qt::NoButton) MSFlexGrid18_Click();
+}
+
+void frmKorektaRachunku::MSFlexGrid18_KeyDown(int klawisz) {
+    if (klawisz != 13) return;
+    stan_.siatka.ZnacznikKlawisza = 1;
+    MSFlexGrid18_Click();
+    stan_.siatka.ZnacznikKlawisza = 0;
+}
+
+void frmKorektaRachunku::MSFlexGrid11_Click() {
+    const QModelIndex i = MSFlexGrid11->currentIndex();
+    if (!i.isValid()) return;
+    stan_.siatka.KolumnaSiatki = i.column();
+    stan_.siatka.WierszSiatki = i.row() + 1;
+    zbierz();
+    pokazZmiane(KliknijTowarEdytora(e_, stan_, {towary_->wiersze(), zrodloTowarow()}, uslugi_.dialogs));
+}
+
+void frmKorektaRachunku::MSFlexGrid11_KeyDown(int klawisz) {
+    if (klawisz != 13) return;
+    stan_.siatka.ZnacznikKlawisza = 1;
+    MSFlexGrid11_Click();
+}
+
+void frmKorektaRachunku::cmdUsunPozycje_Click() {
+    zbierz();
+    pokazZmiane(UsunPozycjeEdytora(e_, stan_, {towary_->wiersze(), zrodloTowarow()}, uslugi_.dialogs));
+}
+
+void frmKorektaRachunku::CmbSposobPlatnosci_Click() {
+    zbierz();
+    ZmienSposobPlatnosciEdytora(e_, stan_, uslugi_.dialogs);
+    pokaz();
+    txtTerminPlatnosci->setFocus();
+}
+
+void frmKorektaRachunku::CmbSposobPlatnosci_KeyPress(int klawisz) {
+    if (klawisz != 13) return;
+    zbierz();
+    TerminZSposobuPlatnosci(e_, uslugi_.dialogs);
+    txtTerminPlatnosci->setText(e_.txtTerminPlatnosci);
+    lbIloscDni->setText(e_.lbIloscDni);
+    txtTerminPlatnosci->setFocus();
+}
+
+void frmKorektaRachunku::txtZadatek_Change() {
+    e_.txtZadatek = txtZadatek->text();
+    e_.LbWartoscBrSprz = LbWartoscBrSprz->text();
+    ZmienZadatekEdytora(e_);
+    if (txtZadatek->text() != e_.txtZadatek) txtZadatek->setText(e_.txtZadatek);
+    LbPozostajeDoSplaty->setText(e_.LbPozostajeDoSplaty);
+}
+
+void frmKorektaRachunku::MonthView1_DateClick(const QDate& dzien) {
+    zbierz();
+    WybierzDateEdytora(e_, KalendarzEdytora::DataSprzedazy, dzien, uslugi_.dialogs);
+    txtDataSprzedazy->setText(e_.txtDataSprzedazy);
+    CmbSposobPlatnosci->setFocus();
+    MonthView1->hide();
+}
+
+void frmKorektaRachunku::MonthView2_DateClick(const QDate& dzien) {
+    zbierz();
+    MonthView2->hide();
+    WybierzDateEdytora(e_, KalendarzEdytora::TerminPlatnosci, dzien, uslugi_.dialogs);
+    txtTerminPlatnosci->setText(e_.txtTerminPlatnosci);
+    lbIloscDni->setText(e_.lbIloscDni);
+    MSFlexGrid11->setFocus();
+}
+
+void frmKorektaRachunku::MonthView3_DateClick(const QDate& dzien) {
+    zbierz();
+    WybierzDateEdytora(e_, KalendarzEdytora::DataKursu, dzien, uslugi_.dialogs);
+    txtDataKURSU->setText(e_.txtDataKURSU);
+    MonthView3->hide();
+}
+
+void frmKorektaRachunku::cmdPoprawdaneKlienta_Click() {
+    zbierz();
+    if (PoprawKlientaEdytora(e_, stan_, uslugi_.dialogs)) {
+        txtNazwisko->setText(e_.txtNazwisko);
+        txtImie->setText(e_.txtImie);
+    }
+}
+
+void frmKorektaRachunku::cmdSprNip_Click() { SprawdzNip(txtNip->text(), uslugi_.dialogs); }
+
+void frmKorektaRachunku::closeEvent(QCloseEvent* e) {
+    // Changes that wait for the save are saved, dropped or kept with the editor open, as the user answers.
+    if (!zamykanie_ && !odmowa_) {
+        zbierz();
+        if (!ZamknijEdytorFaktury(e_, stan_, uslugi_.dialogs)) {
+            pokaz();
+            e->ignore();
+            return;
+        }
+    }
+    zamykanie_ = true;
+    EdytorMagazynowy::closeEvent(e);
 }

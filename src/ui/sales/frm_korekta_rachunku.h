@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 
 struct AppState;
+struct WynikZmiany;
 class ModelTowarow;
 class QCalendarWidget;
 class QCheckBox;
@@ -66,8 +67,27 @@ public:
     void txtKodT_Enter();
     void cmdSortuj_Click();
 
+    // The changes of the invoice: the line grid, the goods grid, the removal, the payment, the amount paid,
+    // the calendars and the customer.
+    void MSFlexGrid18_Click();
+    void MSFlexGrid18_RowColChange();
+    void MSFlexGrid18_KeyDown(int klawisz);
+    void MSFlexGrid11_Click();
+    void MSFlexGrid11_KeyDown(int klawisz);
+    void cmdUsunPozycje_Click();
+    void CmbSposobPlatnosci_Click();
+    void CmbSposobPlatnosci_KeyPress(int klawisz);
+    void txtZadatek_Change();
+    void MonthView1_DateClick(const QDate& dzien);
+    void MonthView2_DateClick(const QDate& dzien);
+    void MonthView3_DateClick(const QDate& dzien);
+    void cmdPoprawdaneKlienta_Click();
+    void cmdSprNip_Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void Form_Load();
@@ -81,11 +101,18 @@ private:
     std::vector<PoleTekstu> polaTekstowe() const;
     void pokazTowary(SiatkaTowarowEdytora siatka);
     void szukaj(QLineEdit* pole, int rodzaj);
+    // The connections of the changes' events, made once the controls stand.
+    void polaczZmiany();
+    // What a change gave: the goods grid's cells and the editor shown anew.
+    void pokazZmiane(const WynikZmiany& wynik);
+    PlikTowarowy zrodloTowarow() const;
+    void pokazKalendarz(QCalendarWidget* kalendarz, QWidget* pole);
 
     Uslugi& uslugi_;
     EdytorFaktury e_;
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;
+    bool zamykanie_ = false;  // the closing question was answered
     ModelPozycjiEdytora* pozycje_;
     ModelTowarow* towary_;
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,4 +252,44 @@ TEST(frmKorektaRachunku, ZapisZmianZPrzycisku) {
     EXPECT_TRUE(s.folder.czytaj("FIRMA\\Rachunki\\Fs240300007.dat").contains(QStringLiteral("\"601 000 000\"")));
     // An invoice for a receipt: its receipt button shows after the save.
     EXPECT_TRUE(Widoczny(o, "CmdDrukujParagon"));
+}
+
+TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
+    // Enter on KAWA MIELONA in the goods grid sells one; closing then asks about the waiting change.
+    const struct {
+        Odpowiedz odpowiedz;
+        bool otwarte;  // the editor stays open
+        bool zapisane;
+    } przypadki[] = {{Odpowiedz::Anuluj, true, false}, {Odpowiedz::Nie, false, false}, {Odpowiedz::Tak, false, true}};
+    for (const auto& p : przypadki) {
+        Edytor s;
+        frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+        ASSERT_NE(o, nullptr);
+        o->show();
+        const QByteArray towary = s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta");
+        auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid11");
+        int wiersz = -1;
+        for (int r = 0; r < siatka->model()->rowCount(); ++r)
+            if (siatka->model()->index(r, 0).data().toString() == u"3") wiersz = r;
+        ASSERT_GE(wiersz, 0);
+        siatka->setCurrentIndex(siatka->model()->index(wiersz, 1));
+        s.dialogi.wyczysc();
+        s.dialogi.wpisz(QStringLiteral("1"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(siatka, &enter);
+        EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid18")->model()->rowCount(), 3);
+        EXPECT_EQ(siatka->model()->index(wiersz, 2).data().toString(), QStringLiteral("14,00"));
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta"), towary);
+        s.dialogi.odpowiedz(p.odpowiedz);
+        Znajdz<QPushButton>(o, "cmdKoniec")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(o->isVisible(), p.otwarte);
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta") != towary, p.zapisane);
+        if (p.otwarte) {
+            // The removal and the payment are offered; packaging and TAX FREE are not yet.
+            EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdUsunPozycje")->isEnabled());
+            EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
+            EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdTAXFREE")->isEnabled());
+        }
+    }
 }
