@@ -94,38 +94,44 @@ std::optional<QString> ZapiszDokumentAkcyzy(AppState& stan, const EdytorFaktury&
                                             const ZapisWieluPlikow::PunktKroku& punkt) {
     const QString katalog = KatalogFirmy(stan);
     int krok = 1;
+    int krokZapisu = 0;
     bool nowyFolder = false;
-    ZapisWieluPlikow zapis(katalog);
-    if (punkt) zapis.ustawPunktKroku(punkt);
     try {
-        const std::optional<QDate> data = DataZPola(e.txtDataSprzedazy);
-        if (!data) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), e.txtDataSprzedazy);
-        // The table of the sale year comes from the excise numbering window; the save never makes one.
-        krok = 2;
-        const MiejsceNumeru miejsce = MiejsceNumeruDokumentu(stan, RodzajNumeru::Akcyza, e.txtDataSprzedazy);
-        if (!miejsce.tabela.istniejePlik())
-            throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), miejsce.tabela.pelna());
-        const PobranyNumer n = PobierzNastepnyNumer(zapis, stan, RodzajNumeru::Akcyza, e.txtDataSprzedazy, 2);
-        krok = 3;
-        const OdczytFaktury f = CzytajFakture(e.plikFaktury);
-        if (f.urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), e.plikFaktury.pelna());
-        const QString numer = NumerDokumentuTekst(n.numer);
-        const QByteArray tresc = ZapiszPlikAkcyzy(DokumentZFaktury(stan, e, f.faktura, numer));
-        krok = 4;
-        nowyFolder = !ZnajdzSciezke(katalog, u"AKCYZAZ").istniejeFolder();
-        const Sciezka plik = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuAkcyzy(*data, n.numer));
-        zapis.wez(plik, 4);
-        zapis.zapisz(plik, NazwaTymczasowaDla(plik), tresc);
-        ZapiszTabele(zapis, n);
-        zapis.zatwierdz();
-        stan.zadatek.NumerDokumentuPowiazanego = numer;
-        dialogs.Komunikat(QStringLiteral("Dokument akcyzy zapisany !"), Przyciski::OK, Ikona::Informacja,
-                          QStringLiteral(" Informacja"));
-        return numer;
+        ZapisWieluPlikow zapis(katalog);
+        if (punkt) zapis.ustawPunktKroku(punkt);
+        try {
+            const std::optional<QDate> data = DataZPola(e.txtDataSprzedazy);
+            if (!data) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), e.txtDataSprzedazy);
+            // The table of the sale year comes from the excise numbering window; the save never makes one.
+            krok = 2;
+            const MiejsceNumeru miejsce = MiejsceNumeruDokumentu(stan, RodzajNumeru::Akcyza, e.txtDataSprzedazy);
+            if (!miejsce.tabela.istniejePlik())
+                throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), miejsce.tabela.pelna());
+            const PobranyNumer n = PobierzNastepnyNumer(zapis, stan, RodzajNumeru::Akcyza, e.txtDataSprzedazy, 2);
+            krok = 3;
+            const OdczytFaktury f = CzytajFakture(e.plikFaktury);
+            if (f.urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), e.plikFaktury.pelna());
+            const QString numer = NumerDokumentuTekst(n.numer);
+            const QByteArray tresc = ZapiszPlikAkcyzy(DokumentZFaktury(stan, e, f.faktura, numer));
+            krok = 4;
+            nowyFolder = !ZnajdzSciezke(katalog, u"AKCYZAZ").istniejeFolder();
+            const Sciezka plik = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuAkcyzy(*data, n.numer));
+            zapis.wez(plik, 4);
+            zapis.zapisz(plik, NazwaTymczasowaDla(plik), tresc);
+            ZapiszTabele(zapis, n);
+            zapis.zatwierdz();
+            stan.zadatek.NumerDokumentuPowiazanego = numer;
+            dialogs.Komunikat(QStringLiteral("Dokument akcyzy zapisany !"), Przyciski::OK, Ikona::Informacja,
+                              QStringLiteral(" Informacja"));
+            return numer;
+        } catch (const Blad&) {
+            krokZapisu = zapis.krokBledu();
+            throw;
+        }
     } catch (const Blad& b) {
-        zapis.porzuc();
+        // The save is undone by now; a folder it made for the file goes too, when nothing stayed in it.
         if (nowyFolder) QDir(katalog).rmdir(ZnajdzSciezke(katalog, u"AKCYZAZ").nazwa());
-        PokazBlad(dialogs, b, zapis.krokBledu() ? zapis.krokBledu() : krok,
+        PokazBlad(dialogs, b, krokZapisu ? krokZapisu : krok,
                   {.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna,
                    .tytul = QStringLiteral("Dokument akcyzy nie został zapisany")});
         return std::nullopt;
