@@ -5,6 +5,7 @@
 // and the currency in step and saves the invoice file. Another warehouse's invoice, and one read only in
 // part, is shown and printed but never changed.
 #include "core/ports/uslugi.h"
+#include "core/sales/druk_faktury_vat.h"
 #include "core/sales/edytor_faktury.h"
 #include "core/sales/towary_edytora.h"
 #include "ui/app/edytor_magazynowy.h"
@@ -65,6 +66,9 @@ public:
     void cmdSzukajWgKOdu_Click();
     void txtKodT_Enter();
     void cmdSortuj_Click();
+    void CmdDrukFs_Click();
+    void cmdFakturaMarza_Click();
+    void cmdUproszczonyRachunek_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -81,6 +85,10 @@ private:
     std::vector<PoleTekstu> polaTekstowe() const;
     void pokazTowary(SiatkaTowarowEdytora siatka);
     void szukaj(QLineEdit* pole, int rodzaj);
+    // The printouts: their buttons on, and what the header offers them.
+    void polaczWydruki();
+    OpcjeDrukuFaktury opcjeDruku() const;
+    void pokazAkcyze(const std::optional<QString>& numer);
 
     Uslugi& uslugi_;
     EdytorFaktury e_;

@@ -252,3 +252,28 @@ TEST(frmKorektaRachunku, ZapisZmianZPrzycisku) {
     // An invoice for a receipt: its receipt button shows after the save.
     EXPECT_TRUE(Widoczny(o, "CmdDrukujParagon"));
 }
+
+TEST(frmKorektaRachunku, WydrukiZPrzyciskow) {
+    struct Przypadek {
+        const char* przycisk;
+        QString tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"CmdDrukFs", "   Faktura VAT  Nr A/7/03/2024"},
+        {"cmdFakturaMarza", "Faktura Marża Nr A/7/03/2024"},
+        {"cmdUproszczonyRachunek", "Faktura       Nr A/7/03/2024"},
+    };
+    for (const auto& p : przypadki) {
+        Edytor s;
+        frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+        ASSERT_NE(o, nullptr);
+        auto* b = Znajdz<QPushButton>(o, p.przycisk);
+        ASSERT_TRUE(b->isEnabled()) << p.przycisk;
+        Znajdz<QComboBox>(o, "cmbIloscKopii")->setEditText(QStringLiteral("0"));
+        b->click();
+        bool tytul = false;
+        for (const QString& l : s.wydruk.linie) tytul = tytul || l.contains(p.tytul);
+        EXPECT_TRUE(tytul) << p.przycisk << ": " << s.wydruk.linie.join(u'\n').toStdString();
+        EXPECT_TRUE(s.wydruk.zakonczony) << p.przycisk;
+    }
+}
