@@ -47,17 +47,12 @@ float StawkaAkcyzyNaFakturze(const AppState& stan) {
     return stan.parametry.AkcyzaKody.size() > 30 ? stan.parametry.StawkaAkcyzy1 : 30.5f;
 }
 
-struct Waluty {
-    QString waluta = QStringLiteral("PLN");  // the invoice currency
-    KursWaluty kurs;
-};
-
 // One document of the VAT invoice.
 struct DokumentVat {
     AppState& stan;
     EdytorFaktury& e;
     const OpcjeDrukuFaktury& o;
-    const Waluty& w;
+    const WalutaWydruku& w;
     Printer& p;
     CzcionkaWydruku& c;
     int& krok;
@@ -469,8 +464,9 @@ struct DokumentVat {
     }
 };
 
-// The currency checks of an EUR invoice; false, after the message, when the printout may not go on.
-bool SprawdzWalute(const AppState& stan, EdytorFaktury& e, Dialogs& dialogs, Waluty& w) {
+}  // namespace
+
+bool SprawdzWaluteWydruku(const AppState& stan, EdytorFaktury& e, Dialogs& dialogs, WalutaWydruku& w) {
     if (stan.klient.Waluta != u"EUR") return true;
     w.waluta = QStringLiteral("EUR");
     e.polaWaluty = true;
@@ -490,8 +486,6 @@ bool SprawdzWalute(const AppState& stan, EdytorFaktury& e, Dialogs& dialogs, Wal
     w.kurs = *k;
     return true;
 }
-
-}  // namespace
 
 bool FakturaKorygujaca(const EdytorFaktury& e) {
     return e.lbInformacja.left(7) == u"Korekta" || e.LbKorekta.left(7) == u"Korekta";
@@ -554,8 +548,8 @@ bool DrukujDokumenty(Uslugi& uslugi, int liczba, int& krok, int& wydrukowane,
 WynikDrukuFaktury DrukujFaktureVat(AppState& stan, EdytorFaktury& e, const OpcjeDrukuFaktury& opcje, Uslugi& uslugi) {
     WynikDrukuFaktury wynik;
     int krok = 1;
-    Waluty w;
-    if (!SprawdzWalute(stan, e, uslugi.dialogs, w)) return wynik;
+    WalutaWydruku w;
+    if (!SprawdzWaluteWydruku(stan, e, uslugi.dialogs, w)) return wynik;
     if (!SprawdzDrukarke(uslugi.dialogs)) return wynik;
     krok = 2;
     int liczba = 0;

@@ -4,6 +4,8 @@
 // unsaved edits included. The original and each copy are print documents of their own ("ORYGINAŁ", then
 // "KOPIA"; one document "Oryginał/Kopia" on a dot-matrix printer). The summary by rate and every total
 // are the editor's valuation of the lines shown, so the paper shows the editor's amounts to the grosz.
+#include "core/sales/dane_faktury.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,15 @@ struct WynikDrukuFaktury {
 // (" Drukarka jest niedostępna !" first for an unavailable printer), drops that document and prints nothing
 // more. After the last document of an invoice holding coal the excise question follows.
 WynikDrukuFaktury DrukujFaktureVat(AppState& stan, EdytorFaktury& e, const OpcjeDrukuFaktury& opcje, Uslugi& uslugi);
+
+// The currency of a printout or export: "EUR" when the invoice is in euro, with its rate; "PLN" otherwise.
+struct WalutaWydruku {
+    QString waluta = QStringLiteral("PLN");
+    KursWaluty kurs;
+};
+// An EUR invoice shows its rate boxes and needs a rate of four decimals and a real rate date; false, after
+// the message, when it has not. The rate box is left as typed.
+bool SprawdzWaluteWydruku(const AppState& stan, EdytorFaktury& e, Dialogs& dialogs, WalutaWydruku& w);
 
 // The correction test of the printouts: either note begins with "Korekta".
 bool FakturaKorygujaca(const EdytorFaktury& e);

@@ -1,6 +1,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
 #include "core/common/app_state.h"
+#include "core/office/faktura_word.h"
 #include "core/sales/druk_faktury_prostej.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -671,10 +673,11 @@ void frmKorektaRachunku::cmdSortuj_Click() {
 // ---- the printouts
 
 void frmKorektaRachunku::polaczWydruki() {
-    for (QPushButton* b : {CmdDrukFs, cmdFakturaMarza, cmdUproszczonyRachunek}) b->setEnabled(true);
+    for (QPushButton* b : {CmdDrukFs, cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord}) b->setEnabled(true);
     connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukFs_Click);
     connect(cmdFakturaMarza, &QPushButton::clicked, this, &frmKorektaRachunku::cmdFakturaMarza_Click);
     connect(cmdUproszczonyRachunek, &QPushButton::clicked, this, &frmKorektaRachunku::cmdUproszczonyRachunek_Click);
+    connect(cmdWord, &QPushButton::clicked, this, &frmKorektaRachunku::cmdWord_Click);
 }
 
 OpcjeDrukuFaktury frmKorektaRachunku::opcjeDruku() const {
@@ -703,4 +706,13 @@ void frmKorektaRachunku::cmdFakturaMarza_Click() {
 void frmKorektaRachunku::cmdUproszczonyRachunek_Click() {
     zbierz();
     DrukujFaktureProsta(stan_, e_, opcjeDruku(), uslugi_, FakturaProsta::Uproszczona);
+}
+
+void frmKorektaRachunku::cmdWord_Click() {
+    // The documents stay open in the desktop's program after the window closes: the folder lasts the run.
+    static QTemporaryDir folder;
+    zbierz();
+    const WynikEksportuWord w = WykonajFaktureWord(stan_, e_, opcjeDruku(), uslugi_, folder.path());
+    pokaz();
+    pokazAkcyze(w.numerAkcyzy);
 }

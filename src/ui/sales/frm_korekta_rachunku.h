@@ -69,6 +69,7 @@ public:
     void CmdDrukFs_Click();
     void cmdFakturaMarza_Click();
     void cmdUproszczonyRachunek_Click();
+    void cmdWord_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

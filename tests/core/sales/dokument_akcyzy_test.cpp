@@ -200,6 +200,6 @@ TEST(DrukujDokumentAkcyzy, OswiadczenieGospodarstwa) {
         const QString tekst = d.linie.join(u'\n');
         EXPECT_EQ(tekst.contains("O Ś W I A D C Z E N I E"), p.oswiadczenie) << p.nip.toStdString();
         EXPECT_EQ(tekst.contains("| gospodarstwo domowe *     |"), p.oswiadczenie) << p.nip.toStdString();
-        if (p.oswiadczenie) EXPECT_TRUE(tekst.contains(p.fragment)) << p.nip.toStdString();
+        EXPECT_TRUE(tekst.contains(p.fragment)) << p.nip.toStdString();
     }
 }

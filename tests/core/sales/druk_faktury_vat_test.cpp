@@ -279,8 +279,7 @@ TEST(DrukujFaktureVat, Akcyza) {
         s.dodaj("WĘGIEL", "500,00", "1,5", "750,00", "23", "922,50", "2701");
         s.dialogi.odpowiedz(Odpowiedz::Tak).odpowiedz(Odpowiedz::Nie);
         s.drukuj();
-        if (p.nota.isEmpty()) EXPECT_TRUE(s.linia("W cene netto").isEmpty()) << p.opis;
-        else EXPECT_EQ(s.linia("W cene netto"), p.nota) << p.opis;
+        EXPECT_EQ(s.linia("W cene netto"), p.nota) << p.opis;
         // The question after the last document, also for a household.
         EXPECT_EQ(s.dialogi.komunikaty().last(),
                   "Faktura zawiera towar akcyzowy czy chcesz zapisać i wydrukowac dokument przemieszczenia towaru akcyzowego?")
