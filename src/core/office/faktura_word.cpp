@@ -291,12 +291,8 @@ struct DokumentWord {
                     QStringLiteral(" dni)");
                 m.koniec(Rozmiar(8, true, false, false), QString());
                 d(M + kK);
-                if (stan.wlasna.SymbolMagazynu != u"I") {
-                    d(M + QStringLiteral(" Faktura jest wezwaniem do zapłaty w ustalonym poniżej terminie. ") + kK);
-                    d(M + QStringLiteral(" Zgodnie z art.455 K.c. w przypadku nieterminowej zapłaty naliczane będą odsetki ustawowe.") + kK);
-                    if (o.Option7)
-                        d(M + QStringLiteral(" Do czasu uregulowania pełnej należności towar pozostaje własnością Sprzedawcy.") + kK);
-                }
+                if (stan.wlasna.SymbolMagazynu != u"I")
+                    for (const QString& l : NotyTerminu(o.Option7)) d(M + l + kK);
             }
             krok = 291;
             d(M + u' ' + kK);
@@ -324,13 +320,7 @@ struct DokumentWord {
         d(M);
         m.koniec({.rozmiar = 8, .gruba = false, .kursywa = true}, QString());
         if (korekta) {
-            d(M + QStringLiteral(" Zgodnie z par.16 ust.4 Rozp.Min.Finansów z dn.25.05.2005 w sprawie zwrotu podatku niektórym "
-                                 "podatnikom, zaliczkowego") + kK);
-            d(M + QStringLiteral(" zwrotu podatku wystawiania faktur, sposobu ich przechowywania oraz listy towarów i usług, do "
-                                 "których nie mają ") + kK);
-            d(M + QStringLiteral(" zastosowania zwolnienia od podatku od towarów i usług, Sprzedawca jest obowiązany posiadać "
-                                 "potwierdzenie odbioru.") + kK);
-            d(M + QStringLiteral(" faktury korygującej przez nabywcę.") + kK);
+            for (const QString& l : PouczenieKorekty()) d(M + l + kK);
         } else {
             d(M + kK);
         }

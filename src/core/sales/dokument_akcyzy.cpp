@@ -81,7 +81,7 @@ PlikAkcyzy DokumentZFaktury(const AppState& stan, const EdytorFaktury& e, const 
         const std::optional<WpisAkcyzy> w = Wpis(stan.parametry, p.PKWiU.tekst());
         l.StawkaAkcyzy = l.StawkaAkcyzyTony = w ? Liczba(w->stawka) : Item::Liczba(0);
         l.WartoscOpalowa = w ? Item::Liczba(w->wartoscOpalowa) : Item::Liczba(0);
-        l.KodCnAkcyzy = Item::Tekst(w ? w->kod : QString());
+        l.KodCnAkcyzy = w ? Item::Tekst(w->kod) : Item();
         l.Zapas23 = l.Zapas24 = Item::Tekst({});
         l.Zapas25 = Item::Liczba(0);
     }

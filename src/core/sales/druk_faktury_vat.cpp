@@ -407,10 +407,7 @@ struct DokumentVat {
         krok = 29;
         c.rozmiar(8);
         linia();
-        linia(M() + QStringLiteral(" Faktura jest wezwaniem do zapłaty w ustalonym poniżej terminie. "));
-        linia(M() + QStringLiteral(" Zgodnie z art.455 K.c. w przypadku nieterminowej zapłaty naliczane będą odsetki ustawowe."));
-        if (o.Option7)
-            linia(M() + QStringLiteral(" Do czasu uregulowania pełnej należności towar pozostaje własnością Sprzedawcy."));
+        for (const QString& l : NotyTerminu(o.Option7)) linia(M() + l);
         liniaPlatnosci(t);
     }
 
@@ -447,13 +444,7 @@ struct DokumentVat {
         linia();
         c.rozmiar(8);
         if (FakturaKorygujaca(e)) {
-            linia(QStringLiteral(" Zgodnie z par.16 ust.4 Rozp.Min.Finansów z dn.25.05.2005 w sprawie zwrotu podatku niektórym "
-                                 "podatnikom, zaliczkowego"));
-            linia(QStringLiteral(" zwrotu podatku wystawiania faktur, sposobu ich przechowywania oraz listy towarów i usług, do "
-                                 "których nie mają "));
-            linia(QStringLiteral(" zastosowania zwolnienia od podatku od towarów i usług, Sprzedawca jest obowiązany posiadać "
-                                 "potwierdzenie odbioru."));
-            linia(QStringLiteral(" faktury korygującej przez nabywcę."));
+            for (const QString& l : PouczenieKorekty()) linia(l);
         } else {
             linia();
         }
@@ -485,6 +476,25 @@ bool SprawdzWaluteWydruku(const AppState& stan, EdytorFaktury& e, Dialogs& dialo
     if (!k) return brakKursu();
     w.kurs = *k;
     return true;
+}
+
+const QStringList& PouczenieKorekty() {
+    static const QStringList l = {
+        QStringLiteral(" Zgodnie z par.16 ust.4 Rozp.Min.Finansów z dn.25.05.2005 w sprawie zwrotu podatku niektórym "
+                       "podatnikom, zaliczkowego"),
+        QStringLiteral(" zwrotu podatku wystawiania faktur, sposobu ich przechowywania oraz listy towarów i usług, do "
+                       "których nie mają "),
+        QStringLiteral(" zastosowania zwolnienia od podatku od towarów i usług, Sprzedawca jest obowiązany posiadać "
+                       "potwierdzenie odbioru."),
+        QStringLiteral(" faktury korygującej przez nabywcę.")};
+    return l;
+}
+
+QStringList NotyTerminu(bool towary) {
+    QStringList l = {QStringLiteral(" Faktura jest wezwaniem do zapłaty w ustalonym poniżej terminie. "),
+                     QStringLiteral(" Zgodnie z art.455 K.c. w przypadku nieterminowej zapłaty naliczane będą odsetki ustawowe.")};
+    if (towary) l << QStringLiteral(" Do czasu uregulowania pełnej należności towar pozostaje własnością Sprzedawcy.");
+    return l;
 }
 
 bool FakturaKorygujaca(const EdytorFaktury& e) {

@@ -7,6 +7,7 @@
 #include "core/sales/dane_faktury.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -64,6 +65,10 @@ int LiczbaDokumentow(const AppState& stan, const QString& cmbIloscKopii);
 // The message of a failed printout: " Drukarka jest niedostępna !" for an unavailable printer, then
 // " Błąd " + number + " w linii " + section.
 void PokazBladWydruku(Dialogs& dialogs, int numer, int krok);
+// The statement a correcting invoice carries at its foot, four lines.
+const QStringList& PouczenieKorekty();
+// The notes before the payment line of a payment on term; the goods' ownership note for goods only.
+QStringList NotyTerminu(bool towary);
 // The advertising line at the foot: one line, or 110 characters and "-" with the rest on the next line.
 void ReklamaNaWydruku(Printer& p, const QString& margines, const QString& reklama);
 // The invoice number as the titles print it: the warehouse symbol and "/" (one blank without one), the
