@@ -2,6 +2,8 @@
 #include "core/office/model_dokumentu.h"
 #include "platform/libarchive_archiver.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,12 +12,25 @@
 #include <QXmlStreamReader>
 
 namespace {
+// An entry of a zip file, read back with libarchive's reader.
 QByteArray Rozpakuj(const QString& zip, const QString& wpis) {
-    QProcess p;
-    p.start("unzip", {"-p", zip, wpis});
-    EXPECT_TRUE(p.waitForFinished(-1));
-    EXPECT_EQ(p.exitCode(), 0) << wpis.toStdString();
-    return p.readAllStandardOutput();
+    struct archive* a = archive_read_new();
+    archive_read_support_format_zip(a);
+    QByteArray wynik;
+    bool znaleziony = false;
+    if (archive_read_open_filename(a, QFile::encodeName(zip).constData(), 16384) == ARCHIVE_OK) {
+        struct archive_entry* e = nullptr;
+        while (archive_read_next_header(a, &e) == ARCHIVE_OK) {
+            if (QString::fromUtf8(archive_entry_pathname_utf8(e)) != wpis) continue;
+            znaleziony = true;
+            char bufor[4096];
+            for (la_ssize_t n; (n = archive_read_data(a, bufor, sizeof bufor)) > 0;) wynik.append(bufor, n);
+            break;
+        }
+    }
+    archive_read_free(a);
+    EXPECT_TRUE(znaleziony) << wpis.toStdString();
+    return wynik;
 }
 }  // namespace
 
@@ -32,7 +47,7 @@ TEST(LibarchiveArchiver, DokumentWracaZPliku) {
     f.write(a.Zip(czesci));
     f.close();
     for (const WpisArchiwum& c : czesci) {
-        const QByteArray tresc = Rozpakuj(plik, c.nazwa.startsWith(u'[') ? "\\" + c.nazwa : c.nazwa);
+        const QByteArray tresc = Rozpakuj(plik, c.nazwa);
         EXPECT_EQ(tresc, c.tresc) << c.nazwa.toStdString();
         const QString kopia = d.filePath("czesc.xml");
         QFile k(kopia);

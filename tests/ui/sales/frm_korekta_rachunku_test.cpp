@@ -1,3 +1,4 @@
+#include "support/archiwizator_testowy.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -276,4 +277,20 @@ TEST(frmKorektaRachunku, WydrukiZPrzyciskow) {
         EXPECT_TRUE(tytul) << p.przycisk << ": " << s.wydruk.linie.join(u'\n').toStdString();
         EXPECT_TRUE(s.wydruk.zakonczony) << p.przycisk;
     }
+}
+
+TEST(frmKorektaRachunku, DokumentZPrzycisku) {
+    Edytor s;
+    ArchiwizatorTestowy archiwum;
+    s.uslugi.archiwizator = &archiwum;
+    frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    auto* b = Znajdz<QPushButton>(o, "cmdWord");
+    ASSERT_TRUE(b->isEnabled());
+    s.dialogi.odpowiedz(Odpowiedz::OK);
+    b->click();
+    // The original and one copy handed to the desktop, the last one saved beside the invoice file.
+    EXPECT_EQ(s.launcher.pliki.size(), 2);
+    EXPECT_TRUE(Tekst(o, "Label26").startsWith(QStringLiteral("Dokument zapisany pod nazwą ")));
+    EXPECT_TRUE(Tekst(o, "Label26").endsWith(QStringLiteral("Fs240300007.docx")));
 }
