@@ -11,6 +11,11 @@ bool QtLauncher::OtworzAdres(const QString& adres) {
     return QDesktopServices::openUrl(url);
 }
 
+bool QtLauncher::OtworzPlik(const QString& sciezka) {
+    if (sciezka.isEmpty()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
+}
+
 bool QtLauncher::Uruchom(const QString& program, const QStringList& argumenty, const QString& folder) {
     if (program.isEmpty()) return false;
     return QProcess::startDetached(program, argumenty, folder);

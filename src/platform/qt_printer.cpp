@@ -8,6 +8,18 @@
 
 namespace {
 
+// The printer keeps its type from one document to the next, as a printout that goes on in the next copy
+// expects: a new document starts in the font the last one left.
+struct OstatniaCzcionka {
+    QString nazwa = QStringLiteral("Courier New");
+    double rozmiar = 10;
+    bool pogrubiona = false, kursywa = false, podkreslona = false;
+};
+OstatniaCzcionka& Ostatnia() {
+    static OstatniaCzcionka c;
+    return c;
+}
+
 class QtPrinter : public Printer {
 public:
     explicit QtPrinter(const QString& plikPdf) : drukarka_(QPrinter::HighResolution) {
@@ -15,13 +27,16 @@ public:
             drukarka_.setOutputFormat(QPrinter::PdfFormat);
             drukarka_.setOutputFileName(plikPdf);
         }
-        Czcionka(QStringLiteral("Courier New"), 10, false, false);
+        const OstatniaCzcionka c = Ostatnia();
+        podkreslona_ = c.podkreslona;
+        Czcionka(c.nazwa, c.rozmiar, c.pogrubiona, c.kursywa);
     }
     ~QtPrinter() override {
         if (malarz_.isActive()) malarz_.end();
     }
 
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override {
+        Ostatnia() = {nazwa, rozmiar, pogrubiona, kursywa, podkreslona_};
         czcionka_ = QFont(CzcionkaDrukarki(nazwa));
         czcionka_.setPointSizeF(rozmiar > 0 ? rozmiar : 10);
         czcionka_.setBold(pogrubiona);
@@ -32,6 +47,7 @@ public:
     }
     void Podkreslenie(bool podkreslona) override {
         podkreslona_ = podkreslona;
+        Ostatnia().podkreslona = podkreslona;
         czcionka_.setUnderline(podkreslona);
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
     }

@@ -88,6 +88,8 @@ struct WlasnaFirma {
     QString DataUrodzeniaWlasciciela, DowodWlasciciela, NazwaSkroconaFirmy, FormaOpodatkowania;
     QString AktywneKonto;         // the account documents print
     QString NumerBdo;             // unpacked from KodyFirmy
+    // The firm's choice (its settings file) to leave the receipt and discount lines off its invoices.
+    bool BezLiniiOdbioru = false;
     QString NazwaWyswietlana;     // the display name the firm choice takes from the short display name box
     QString RoboczyUrzadSkarbowy; // the tax office of the record the firm window stepped to
 };

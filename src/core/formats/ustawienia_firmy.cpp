@@ -60,4 +60,5 @@ std::optional<KolorRgb> KolorPanelu(const QString& kod) {
 void WczytajUstawieniaFirmy(AppState& stan, const UstawieniaFirmy& r) {
     stan.firma.KodUrzeduSkarbowego = r.KodUrzeduSkarbowego.tekst();
     stan.tryby.VatOdBrutto = r.vatOdBrutto();
+    stan.wlasna.BezLiniiOdbioru = r.BezLiniiOdbioru.tekst().trimmed() == u"1";
 }

@@ -14,9 +14,9 @@ struct UstawieniaFirmy {
     Item Zapas3, Zapas4, Zapas5, Zapas6;
     Item SciezkaBanku;         // 7 folder of the home-banking export files
     Item VatOdBrutto;          // 8 1: VAT from gross values, 0: from net values
-    Item Zapas9;
+    Item BezLiniiOdbioru;      // 9 "1": the invoice printouts leave out the receipt and discount lines
     Item FormatWyciagu;        // 10 bank statement layout
-    TORVAN_POLA(KolorPanelu, KodUrzeduSkarbowego, Zapas3, Zapas4, Zapas5, Zapas6, SciezkaBanku, VatOdBrutto, Zapas9,
+    TORVAN_POLA(KolorPanelu, KodUrzeduSkarbowego, Zapas3, Zapas4, Zapas5, Zapas6, SciezkaBanku, VatOdBrutto, BezLiniiOdbioru,
                 FormatWyciagu)
     // Item 8 as the readers take it: anything other than 0 is 1.
     bool vatOdBrutto() const;
@@ -48,5 +48,5 @@ struct KolorRgb {
 // nothing for any other code, which leaves the colour as it is.
 std::optional<KolorRgb> KolorPanelu(const QString& kod);
 
-// Items 2 and 8 into KodUrzeduSkarbowego and VatOdBrutto.
+// Items 2, 8 and 9 into KodUrzeduSkarbowego, VatOdBrutto and BezLiniiOdbioru.
 void WczytajUstawieniaFirmy(AppState& stan, const UstawieniaFirmy& rekord);

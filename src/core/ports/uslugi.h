@@ -1,5 +1,6 @@
 #pragma once
 // The ports a window or operation may need, handed over together.
+#include "core/ports/archiver.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
@@ -15,6 +16,8 @@ struct Uslugi {
     Clock& clock;
     // A new print document on the default printer (or the PDF file a setting names).
     std::function<std::unique_ptr<Printer>()> nowyWydruk;
+    // Zip containers of office documents.
+    Archiver* archiwizator = nullptr;
     // The system keyring; nothing when the program runs without one (FTP passwords are then asked).
     SejfHasel* sejf = nullptr;
 };

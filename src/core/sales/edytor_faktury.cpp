@@ -1,6 +1,7 @@
 #include "core/sales/edytor_faktury.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/slownie.h"
@@ -8,6 +9,7 @@
 #include "core/ports/dialogs.h"
 #include "core/sales/pozycje_faktury.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,16 @@ std::optional<double> Liczba(const QString& tekst) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::int64_t VatGrupyStawki(float ulamek, std::int64_t suma, bool odBrutto) {
+    if (ulamek == 0) return 0;
+    const double s = static_cast<double>(suma) / 100.0;
+    return GroszeKwoty(odBrutto ? ZaokraglijKwote(s - 100 * s / (100 + 100 * static_cast<double>(ulamek)))
+                                : ZaokraglijKwote(static_cast<double>(ulamek) * s));
+}
+
+namespace {
 // The rate groups of an invoice: the seven slots of StawkiVat and, after them, a group for each rate
 // text that no slot holds. Each sum is kept in whole grosze.
 class GrupyStawek {
@@ -52,9 +64,7 @@ public:
         SumaKwot razem;
         const auto grupa = [&](float ulamek, const SumaKwot& suma) {
             if (ulamek == 0) return;
-            const double s = suma.wartosc();
-            razem.dodaj(odBrutto ? ZaokraglijKwote(s - 100 * s / (100 + 100 * static_cast<double>(ulamek)))
-                                 : ZaokraglijKwote(static_cast<double>(ulamek) * s));
+            razem.dodajGrosze(VatGrupyStawki(ulamek, suma.grosze(), odBrutto));
         };
         grupa(p_.UlamekVatA, sloty_[VatA]);
         grupa(p_.UlamekVatB, sloty_[VatB]);
@@ -309,4 +319,46 @@ void ZmienWaluteFaktury(EdytorFaktury& e, AppState& stan) {
     stan.klient.Waluta = QStringLiteral("PLN");
     e.cmbWalutaKL = QStringLiteral("PLN");
     e.polaWaluty = false;
+}
+
+// ---- the VAT summary of the printouts
+
+PodsumowanieStawek PodsumujStawki(const std::vector<WierszEdytora>& pozycje, bool odBrutto,
+                                  const ParametryOgolne& parametry) {
+    const auto& sloty = parametry.StawkiVat;
+    PodsumowanieStawek p;
+    using R = StawkaPodsumowania::Rodzaj;
+    p.stawki = {{sloty[VatA], sloty[VatA] + u'%', R::ZVat, parametry.UlamekVatA},
+                {sloty[VatB], sloty[VatB] + u'%', R::ZVat, parametry.UlamekVatB},
+                {sloty[VatC], sloty[VatC] + u'%', R::ZVat, parametry.UlamekVatC},
+                {sloty[VatD], QStringLiteral("0%"), R::BezVat, 0},
+                {QStringLiteral("zw"), QStringLiteral("zw"), R::BezVat, 0},
+                {QStringLiteral("np"), QStringLiteral("np"), R::BezVat, 0}};
+    std::vector<SumaKwot> sumy(p.stawki.size());
+    for (const WierszEdytora& w : pozycje) {
+        const QString& t = w[K::Vat];
+        const std::optional<double> wartosc = Liczba(w[odBrutto ? K::WarBrutto : K::WarNetto]);
+        if (!wartosc)
+            throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), w[odBrutto ? K::WarBrutto : K::WarNetto]);
+        auto it = std::find_if(p.stawki.begin(), p.stawki.end(), [&](const StawkaPodsumowania& s) { return s.tekst == t; });
+        if (it == p.stawki.end()) {
+            // A text of no row: the other slots carry no VAT, a number of no slot its own rate.
+            const bool slot = std::find(sloty.begin(), sloty.end(), t) != sloty.end();
+            const float ulamek = slot ? 0.0f : static_cast<float>(StawkaPozycji(t)) / 100;
+            it = p.stawki.insert(p.stawki.end(), {t, ulamek == 0 ? t : t + u'%', ulamek == 0 ? R::BezVat : R::ZVat, ulamek});
+            sumy.emplace_back();
+        }
+        sumy[static_cast<std::size_t>(it - p.stawki.begin())].dodaj(*wartosc);
+    }
+    for (std::size_t i = 0; i < p.stawki.size(); ++i) {
+        StawkaPodsumowania& s = p.stawki[i];
+        const std::int64_t suma = sumy[i].grosze();
+        s.vat = s.rodzaj == R::ZVat ? VatGrupyStawki(s.ulamek, suma, odBrutto) : 0;
+        s.netto = odBrutto ? suma - s.vat : suma;
+        s.brutto = odBrutto ? suma : suma + s.vat;
+        p.netto += s.netto;
+        p.vat += s.vat;
+        p.brutto += s.brutto;
+    }
+    return p;
 }

@@ -180,3 +180,28 @@ void WybierzOption2(EdytorFaktury& e);
 // A choice in cmbWalutaKL: "EUR" shows the rate boxes; anything else becomes "PLN" and hides them. `Waluta`
 // follows. The rate, its date and the VAT settlement keep what they hold.
 void ZmienWaluteFaktury(EdytorFaktury& e, AppState& stan);
+
+// ---- the VAT summary of the printouts
+
+// The VAT of one rate group on its sum in grosze (net sums, or gross sums by the gross method), rounded to
+// grosze; 0 for a group without VAT.
+std::int64_t VatGrupyStawki(float ulamek, std::int64_t suma, bool odBrutto);
+
+// One row of the VAT summary: the lines of one rate text, with the editor's valuation of their values.
+struct StawkaPodsumowania {
+    QString tekst;     // the rate text of the lines
+    QString etykieta;  // what the row shows: "23%" for a rate with VAT, "0%" for slot D, "zw", "np", or the text
+    enum class Rodzaj { ZVat, BezVat } rodzaj = Rodzaj::BezVat;
+    float ulamek = 0;  // the VAT fraction of a row with VAT
+    std::int64_t netto = 0, vat = 0, brutto = 0;  // grosze
+};
+struct PodsumowanieStawek {
+    // Slots A, B and C, slot D, "zw", "np", then every other rate text in the order its first line comes.
+    std::vector<StawkaPodsumowania> stawki;
+    std::int64_t netto = 0, vat = 0, brutto = 0;  // the sums of the rows
+};
+// The summary of the lines as shown: each line's value (column 4, or 6 by the gross method) counts in the
+// row of its rate text, so every line is in exactly one row and the totals are the editor's. A value that
+// is no number fails with error 13.
+PodsumowanieStawek PodsumujStawki(const std::vector<WierszEdytora>& pozycje, bool odBrutto,
+                                  const ParametryOgolne& parametry);

@@ -10,6 +10,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/sales/czcionka_wydruku.h"
 
 #include <cmath>
 
@@ -21,55 +22,11 @@ const QString kLinijka = QStringLiteral(
     "|---|-----------------------------------|--------------|---|----------|---------|----------|----|-----------|");
 const QString kRamkaSum = QString(72, u' ') + QStringLiteral("|===========|=========|=============|");
 
-QString Blanki(int n) { return QString(n, u' '); }
-QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
-QString Prawo(const QString& t, int n) { return t.right(n).rightJustified(n, u' '); }
-
 // The number of a cell as the summary reads it: decimal commas to points, then the number at the start.
 double Liczba(const QString& t) {
     QString k = t;
     return LiczbaZKropka(PrzecinekNaKropke(k));
 }
-
-// The printer's type: face, size and styles; a change sends the new type to the printer. The face "Italic"
-// is the fixed-pitch face in italic.
-class Czcionki {
-public:
-    explicit Czcionki(Printer& p) : p_(p) {}
-    void twarz(const QString& t) { ustaw(t, rozmiar_, gruba_, kursywa_); }
-    void rozmiar(double r) { ustaw(twarz_, r, gruba_, kursywa_); }
-    void gruba(bool g) { ustaw(twarz_, rozmiar_, g, kursywa_); }
-    void kursywa(bool k) { ustaw(twarz_, rozmiar_, gruba_, k); }
-    void podkreslenie(bool p) { p_.Podkreslenie(p); }
-
-private:
-    void ustaw(const QString& t, double r, bool g, bool k) {
-        twarz_ = t;
-        rozmiar_ = r;
-        gruba_ = g;
-        kursywa_ = k;
-        const bool italic = twarz_ == u"Italic";
-        const QString nazwa = italic ? QStringLiteral("Courier New") : twarz_;
-        const bool pochyla = kursywa_ || italic;
-        if (wyslano_ && nazwa == wyslana_ && r == wyslanyRozmiar_ && g == wyslanaGruba_ && pochyla == wyslanaPochyla_)
-            return;
-        p_.Czcionka(nazwa, rozmiar_, gruba_, pochyla);
-        wyslano_ = true;
-        wyslana_ = nazwa;
-        wyslanyRozmiar_ = r;
-        wyslanaGruba_ = g;
-        wyslanaPochyla_ = pochyla;
-    }
-    Printer& p_;
-    QString twarz_ = QStringLiteral("Courier New");
-    double rozmiar_ = 12;
-    bool gruba_ = false, kursywa_ = false;
-    // What the printer was last given.
-    bool wyslano_ = false;
-    QString wyslana_;
-    double wyslanyRozmiar_ = 0;
-    bool wyslanaGruba_ = false, wyslanaPochyla_ = false;
-};
 
 // One row of the VAT summary: the lines of one rate text.
 struct WierszVat {
@@ -108,7 +65,7 @@ struct Arkusz {
     const KursWaluty kurs;
     const QString dataKursu;
     Printer& p;
-    Czcionki c;
+    CzcionkaWydruku c;
     int& krok;
 
     void linia(const QString& t = {}) { p.Linia(t); }
@@ -413,7 +370,7 @@ WynikWydrukuFaktury DrukujFakture(AppState& stan, const DaneFaktury& f, Uslugi& 
                                                                     : Blanki(70) + QStringLiteral("KOPIA");
             drukarka = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
             if (!drukarka) return wynik;
-            Arkusz a{stan, f, waluta, kurs, wynik.dataKursu, *drukarka, Czcionki(*drukarka), krok};
+            Arkusz a{stan, f, waluta, kurs, wynik.dataKursu, *drukarka, CzcionkaWydruku(*drukarka), krok};
             a.drukuj(znak);
             drukarka->Koniec();
             drukarka.reset();

@@ -5,6 +5,7 @@
 #include "core/common/program.h"
 #include "core/ports/uslugi.h"
 #include "platform/czas_systemowy.h"
+#include "platform/libarchive_archiver.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
@@ -34,6 +35,8 @@ int UruchomAplikacje(int argc, char** argv) {
                   }};
     QtSejfHasel sejf;
     uslugi.sejf = &sejf;
+    LibarchiveArchiver archiwizator;
+    uslugi.archiwizator = &archiwizator;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;

@@ -1,6 +1,8 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
 #include "core/common/app_state.h"
+#include "core/office/faktura_word.h"
+#include "core/sales/druk_faktury_prostej.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/towary_edytora.h"
@@ -32,6 +34,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -412,6 +415,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
                                                       cmdOpakowania, cmdTAXFREE})
         w->setEnabled(false);
 
+    polaczWydruki();
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaRachunku::CmdZapiszFakture_Click);
     connect(Option5, &QRadioButton::clicked, this, &frmKorektaRachunku::Option5_Click);
@@ -869,4 +873,51 @@ void frmKorektaRachunku::closeEvent(QCloseEvent* e) {
     }
     zamykanie_ = true;
     EdytorMagazynowy::closeEvent(e);
+}
+
+// ---- the printouts
+
+void frmKorektaRachunku::polaczWydruki() {
+    for (QPushButton* b : {CmdDrukFs, cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord}) b->setEnabled(true);
+    connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukFs_Click);
+    connect(cmdFakturaMarza, &QPushButton::clicked, this, &frmKorektaRachunku::cmdFakturaMarza_Click);
+    connect(cmdUproszczonyRachunek, &QPushButton::clicked, this, &frmKorektaRachunku::cmdUproszczonyRachunek_Click);
+    connect(cmdWord, &QPushButton::clicked, this, &frmKorektaRachunku::cmdWord_Click);
+}
+
+OpcjeDrukuFaktury frmKorektaRachunku::opcjeDruku() const {
+    return {.cmbIloscKopii = cmbIloscKopii->currentText(), .chkDuplikat = chkDuplikat->isChecked(),
+            .Option7 = Option7->isChecked()};
+}
+
+void frmKorektaRachunku::pokazAkcyze(const std::optional<QString>& numer) {
+    if (!numer) return;
+    lbNrAkcyzy->setText(*numer);
+    Label36->show();
+}
+
+void frmKorektaRachunku::CmdDrukFs_Click() {
+    zbierz();
+    const WynikDrukuFaktury w = DrukujFaktureVat(stan_, e_, opcjeDruku(), uslugi_);
+    pokaz();
+    pokazAkcyze(w.numerAkcyzy);
+}
+
+void frmKorektaRachunku::cmdFakturaMarza_Click() {
+    zbierz();
+    DrukujFaktureProsta(stan_, e_, opcjeDruku(), uslugi_, FakturaProsta::Marza);
+}
+
+void frmKorektaRachunku::cmdUproszczonyRachunek_Click() {
+    zbierz();
+    DrukujFaktureProsta(stan_, e_, opcjeDruku(), uslugi_, FakturaProsta::Uproszczona);
+}
+
+void frmKorektaRachunku::cmdWord_Click() {
+    // The documents stay open in the desktop's program after the window closes: the folder lasts the run.
+    static QTemporaryDir folder;
+    zbierz();
+    const WynikEksportuWord w = WykonajFaktureWord(stan_, e_, opcjeDruku(), uslugi_, folder.path());
+    pokaz();
+    pokazAkcyze(w.numerAkcyzy);
 }

@@ -5,6 +5,7 @@
 // and the currency in step and saves the invoice file. Another warehouse's invoice, and one read only in
 // part, is shown and printed but never changed.
 #include "core/ports/uslugi.h"
+#include "core/sales/druk_faktury_vat.h"
 #include "core/sales/edytor_faktury.h"
 #include "core/sales/towary_edytora.h"
 #include "ui/app/edytor_magazynowy.h"
@@ -66,6 +67,10 @@ public:
     void cmdSzukajWgKOdu_Click();
     void txtKodT_Enter();
     void cmdSortuj_Click();
+    void CmdDrukFs_Click();
+    void cmdFakturaMarza_Click();
+    void cmdUproszczonyRachunek_Click();
+    void cmdWord_Click();
 
     // The changes of the invoice: the line grid, the goods grid, the removal, the payment, the amount paid,
     // the calendars and the customer.
@@ -107,6 +112,10 @@ private:
     void pokazZmiane(const WynikZmiany& wynik);
     PlikTowarowy zrodloTowarow() const;
     void pokazKalendarz(QCalendarWidget* kalendarz, QWidget* pole);
+    // The printouts: their buttons on, and what the header offers them.
+    void polaczWydruki();
+    OpcjeDrukuFaktury opcjeDruku() const;
+    void pokazAkcyze(const std::optional<QString>& numer);
 
     Uslugi& uslugi_;
     EdytorFaktury e_;

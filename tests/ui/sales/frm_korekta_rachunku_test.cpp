@@ -1,3 +1,4 @@
+#include "support/archiwizator_testowy.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -292,4 +293,45 @@ TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
             EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdTAXFREE")->isEnabled());
         }
     }
+}
+
+TEST(frmKorektaRachunku, WydrukiZPrzyciskow) {
+    struct Przypadek {
+        const char* przycisk;
+        QString tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"CmdDrukFs", "   Faktura VAT  Nr A/7/03/2024"},
+        {"cmdFakturaMarza", "Faktura Marża Nr A/7/03/2024"},
+        {"cmdUproszczonyRachunek", "Faktura       Nr A/7/03/2024"},
+    };
+    for (const auto& p : przypadki) {
+        Edytor s;
+        frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+        ASSERT_NE(o, nullptr);
+        auto* b = Znajdz<QPushButton>(o, p.przycisk);
+        ASSERT_TRUE(b->isEnabled()) << p.przycisk;
+        Znajdz<QComboBox>(o, "cmbIloscKopii")->setEditText(QStringLiteral("0"));
+        b->click();
+        bool tytul = false;
+        for (const QString& l : s.wydruk.linie) tytul = tytul || l.contains(p.tytul);
+        EXPECT_TRUE(tytul) << p.przycisk << ": " << s.wydruk.linie.join(u'\n').toStdString();
+        EXPECT_TRUE(s.wydruk.zakonczony) << p.przycisk;
+    }
+}
+
+TEST(frmKorektaRachunku, DokumentZPrzycisku) {
+    Edytor s;
+    ArchiwizatorTestowy archiwum;
+    s.uslugi.archiwizator = &archiwum;
+    frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    auto* b = Znajdz<QPushButton>(o, "cmdWord");
+    ASSERT_TRUE(b->isEnabled());
+    s.dialogi.odpowiedz(Odpowiedz::OK);
+    b->click();
+    // The original and one copy handed to the desktop, the last one saved beside the invoice file.
+    EXPECT_EQ(s.launcher.pliki.size(), 2);
+    EXPECT_TRUE(Tekst(o, "Label26").startsWith(QStringLiteral("Dokument zapisany pod nazwą ")));
+    EXPECT_TRUE(Tekst(o, "Label26").endsWith(QStringLiteral("Fs240300007.docx")));
 }

@@ -1,0 +1,15 @@
+#pragma once
+// An Archiver port for tests: keeps the entries of every container asked for and gives a plain listing
+// of them as the container's bytes.
+#include "core/ports/archiver.h"
+
+class ArchiwizatorTestowy : public Archiver {
+public:
+    QByteArray Zip(const std::vector<WpisArchiwum>& wpisy) override {
+        kontenery.push_back(wpisy);
+        QByteArray b;
+        for (const WpisArchiwum& w : wpisy) b += w.nazwa.toUtf8() + '\n' + w.tresc + '\n';
+        return b;
+    }
+    std::vector<std::vector<WpisArchiwum>> kontenery;
+};
