@@ -6,7 +6,9 @@
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/zestawienie_rachunkow.h"
+#include "core/formats/towar.h"
 #include "pomiar.h"
+#include "towary_testowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,9 @@ public:
     std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki&) override { return {}; }
 };
 
-QByteArray Faktura(int numer, int linie, int krokTowaru) {
+// An invoice of `linie` lines; with `towary` each line names the goods record it sold (its name, net purchase
+// price and number), every `krokTowaru`-th record of the file.
+QByteArray Faktura(int numer, int linie, int krokTowaru, const std::vector<Towar>* towary = nullptr) {
     QString t = QStringLiteral("%1,\"NOWAK %1\",\"JAN\",\"725-123-45-67\",\"00-950\",\"Warszawa\",\"Warszawa\",\"Długa\","
                                "\"5\",\"\",\"NOW%1\",1,\"\",\"0,00\",\"\",\"0000000000,00\",\"Gotowka         15-12-2026\","
                                "\"%2\",\"15-12-2026\",\"\",\"\",\"A\"\r\n")
@@ -41,12 +45,14 @@ QByteArray Faktura(int numer, int linie, int krokTowaru) {
                     .arg(numer, 5, 10, QChar(u'0'));
     for (int i = 0; i < linie; ++i) {
         const int nr = 1 + i * krokTowaru;
-        t += QStringLiteral("\"TOWAR %1\",\"10,00\",\"1,00\",\"PLN15-12-20261,000002\",\"%2\",\"15-12-2026\",\"szt\","
-                            "\"%3,50\",\"FS\",\"12,30\",\"12-11-2026\",\"\",\"\",\"15-12-2026\",\"FV 1/2026\",\"\",\"HURT\","
-                            "\"%1\",\"OGÓLNA       01\"\r\n")
-                 .arg(nr)
+        const Towar* w = towary ? &(*towary)[static_cast<std::size_t>(nr - 1)] : nullptr;
+        t += QStringLiteral("\"%1\",\"10,00\",\"1,00\",\"PLN15-12-20261,000002\",\"%2\",\"15-12-2026\",\"szt\","
+                            "\"%3\",\"FS\",\"12,30\",\"12-11-2026\",\"\",\"\",\"15-12-2026\",\"FV 1/2026\",\"\",\"HURT\","
+                            "\"%4\",\"OGÓLNA       01\"\r\n")
+                 .arg(w ? w->Nazwa.tekst() : QStringLiteral("TOWAR %1").arg(nr))
                  .arg(i % 3 ? QStringLiteral("23") : QStringLiteral("8"))
-                 .arg(nr % 900 + 1);
+                 .arg(w ? w->CenaNettoZakupu.tekst() : QStringLiteral("8,50"))
+                 .arg(nr);
     }
     return DoWindows1250(t);
 }
@@ -103,23 +109,11 @@ void BM_ListaMiesiaca(benchmark::State& state) {
 }
 BENCHMARK(BM_ListaMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-QByteArray Towary() {
-    QByteArray wynik;
-    wynik.reserve(kTowarow * 170);
-    for (int i = 1; i <= kTowarow; ++i)
-        wynik.append(DoWindows1250(
-            QStringLiteral("%1,\"TOWAR %1\",\"HURTPOL\",\"%2,50\",\"23\",\"%3,00\",\"12,30\",\"szt\",\"12-11-2026\","
-                           "\"OGÓLNA       01\",\"9,84\",\"1,00\",\"10.71.11\",\"\",\"brak\",\"FV %1/2026\",\"KT%1\",\"\",\"5\"\r\n")
-                .arg(i)
-                .arg(i % 900 + 1)
-                .arg(i % 250 + 1000)));
-    return wynik;
-}
-
 void BM_UsuniecieFaktury(benchmark::State& state) {
     Firma f;
     const Sciezka towary(f.folder + QStringLiteral("/bazy/Towary.dta"));
-    Zapisz(towary.pelna(), Towary());
+    Zapisz(towary.pelna(), PlikTowarowTestowy(kTowarow));
+    const std::vector<Towar> rekordy = CzytajTowary(towary);
     ZawszeOK dialogi;
     const auto kopia = [&] { ZapisPrzezPlikTymczasowy(towary, NazwaTymczasowaDla(towary), CzytajPlik(towary)); };
     kopia();
@@ -127,7 +121,7 @@ void BM_UsuniecieFaktury(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         Zapisz(f.folder + QStringLiteral("/Parametry/NumS26.dat"), Tabela(12, 1, 7));
-        Zapisz(f.plikFaktury(7), Faktura(7, kLinii, kTowarow / kLinii));
+        Zapisz(f.plikFaktury(7), Faktura(7, kLinii, kTowarow / kLinii, &rekordy));
         suma += Sredni(1, [&] {
             if (!UsunFaktureZZestawienia(f.stan, QStringLiteral("2026"), QStringLiteral("00007/12"), dialogi).usunieto)
                 state.SkipWithError("not deleted");

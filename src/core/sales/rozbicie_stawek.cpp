@@ -3,27 +3,19 @@
 #include "core/common/formaty.h"
 #include "core/common/zaokraglenia.h"
 
-double RozbicieStawek::nettoPrzed() const {
+namespace {
+double SumaKlas(const std::vector<RozbicieStawek::Suma>& klasy, double RozbicieStawek::Suma::*pole) {
     double s = 0;
-    for (const Suma& k : klasy) s += k.nettoPrzed;
+    for (const RozbicieStawek::Suma& k : klasy) s += k.*pole;
     return s;
 }
-double RozbicieStawek::nettoPo() const {
-    double s = 0;
-    for (const Suma& k : klasy) s += k.nettoPo;
-    return s;
-}
+}  // namespace
+
+double RozbicieStawek::nettoPrzed() const { return SumaKlas(klasy, &Suma::nettoPrzed); }
+double RozbicieStawek::nettoPo() const { return SumaKlas(klasy, &Suma::nettoPo); }
 // A class without VAT never receives a VAT sum, so the VAT totals are the sums of all classes.
-double RozbicieStawek::vatPrzed() const {
-    double s = 0;
-    for (const Suma& k : klasy) s += k.vatPrzed;
-    return s;
-}
-double RozbicieStawek::vatPo() const {
-    double s = 0;
-    for (const Suma& k : klasy) s += k.vatPo;
-    return s;
-}
+double RozbicieStawek::vatPrzed() const { return SumaKlas(klasy, &Suma::vatPrzed); }
+double RozbicieStawek::vatPo() const { return SumaKlas(klasy, &Suma::vatPo); }
 
 RozbicieStawek RozbijNaStawki(const std::vector<KlasaStawki>& klasy, const std::vector<LiniaStawki>& przed,
                               const std::vector<LiniaStawki>& po) {

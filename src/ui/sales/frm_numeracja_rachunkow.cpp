@@ -26,15 +26,9 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
     const char* naglowki[] = {"Nr.kol", "Miesiac  ", "Poczatek", "Koniec  ", "Numeracja"};
     const int szerokosci[] = {600, 1000, 1000, 1000, 1000};
     for (int k = 0; k < kolumny; ++k) {
-        auto* n = new QTableWidgetItem(QString::fromUtf8(naglowki[k]));
         // The headings of the month and its numbers stand out; the code column's heading is plain.
-        if (k < 4) {
-            QFont f = n->font();
-            f.setBold(true);
-            n->setFont(f);
-            n->setForeground(QColor(255, 0, 0));
-            n->setTextAlignment(Qt::AlignCenter);
-        }
+        const QString tekst = QString::fromUtf8(naglowki[k]);
+        auto* n = k < 4 ? NaglowekWyrozniony(tekst) : new QTableWidgetItem(tekst);
         MSFlexGrid2->setHorizontalHeaderItem(k, n);
         SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }
