@@ -39,3 +39,38 @@ TEST(frmNumeracjaRachunkow, ZMenuEdycjaIZapis) {
     Znajdz<QPushButton>(o, "cmdKoniec")->click();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmNumeracjaRachunkow")), nullptr);
 }
+
+TEST(frmNumeracjaRachunkow, InnyLicznikZWlasnymiTekstami) {
+    // The editor set up for a table of three items: four columns, no code box, its own question and message.
+    SrodowiskoOkien s({.dataListy = QStringLiteral("10-03-2024")});
+    OpisEdytoraNumeracji opis = OpisNumeracjiRachunkow();
+    opis.licznik = RodzajNumeru::FakturaZakupu;
+    opis.nazwaOkna = QStringLiteral("frmNumeracjaFakturZakupu");
+    opis.tytul = QStringLiteral("Numeracja faktur zakupu w ");
+    opis.nazwaPrzyciskuKoniec = QStringLiteral("Command1");
+    opis.pytaniePrzedZapisem = KomunikatEdytora{QStringLiteral("Zapisać ?"), QStringLiteral("Numeracja")};
+    opis.komunikatPoZapisie = KomunikatEdytora{QStringLiteral("Zmiany zapisane"), {}};
+    frmNumeracjaRachunkow o(s.stan, s.uslugi, opis);
+    EXPECT_EQ(o.objectName(), QStringLiteral("frmNumeracjaFakturZakupu"));
+    EXPECT_EQ(o.windowTitle(), QStringLiteral("Numeracja faktur zakupu w 2024r."));
+    EXPECT_EQ(Znajdz<QTableWidget>(o, "MSFlexGrid2")->columnCount(), 4);
+    EXPECT_EQ(o.findChild<QLineEdit*>(QStringLiteral("txtKodNumeracji")), nullptr);
+    ASSERT_NE(o.findChild<QPushButton*>(QStringLiteral("Command1")), nullptr);
+    s.dialogi.wpisz(QStringLiteral("7"));
+    o.MSFlexGrid2_Click(3, 4);  // no code column: nothing asked
+    o.MSFlexGrid2_Click(3, 3);
+    s.dialogi.odpowiedz(Odpowiedz::OK);
+    Znajdz<QPushButton>(o, "cmdZapiszZmiany")->click();
+    EXPECT_EQ(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\NumZ24.dat")).split(QStringLiteral("\r\n"))[2],
+              QStringLiteral("3,0,7"));
+    EXPECT_EQ(s.dialogi.komunikaty(), (QStringList{"Zapisać ?", "Zmiany zapisane"}));
+
+    // Cancel at the question writes nothing.
+    s.dialogi.wyczysc();
+    s.dialogi.wpisz(QStringLiteral("9"));
+    o.MSFlexGrid2_Click(3, 3);
+    s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+    Znajdz<QPushButton>(o, "cmdZapiszZmiany")->click();
+    EXPECT_EQ(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\NumZ24.dat")).split(QStringLiteral("\r\n"))[2],
+              QStringLiteral("3,0,7"));
+}
