@@ -84,7 +84,11 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
 
         krok = KrokTowarow;
         std::map<PlikTowarowy, PlikZwrotu> pliki;
-        for (const PozycjaFaktury& p : faktura.pozycje) {
+        // A line correction sold what it changed: its lines before the correction count negated, so that
+        // its deletion takes back exactly the goods the correction returned.
+        const std::size_t przed = KorektaPozycji(faktura.naglowek) ? LiniePrzedKorekta(faktura) : 0;
+        for (std::size_t i = 0; i < faktura.pozycje.size(); ++i) {
+            const PozycjaFaktury& p = faktura.pozycje[i];
             const PlikTowarowy rodzaj = PlikLinii(p);
             auto it = pliki.find(rodzaj);
             if (it == pliki.end()) {
@@ -93,7 +97,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
                 z.towary = CzytajCaleRekordy<Towar>(zapis.wez(z.sciezka, KrokTowarow));
                 it = pliki.emplace(rodzaj, std::move(z)).first;
             }
-            const double ilosc = Liczba(p.Ilosc);
+            const double ilosc = i < przed ? -Liczba(p.Ilosc) : Liczba(p.Ilosc);
             Towar* t = RekordLinii(it->second.towary, p);
             if (!t) {
                 dialogs.Komunikat(QStringLiteral("ZWROT TOWARU ") + p.Nazwa.tekst() +

@@ -24,20 +24,6 @@ const QString kBezKursu(6, u' ');
 QString Wzor(std::int64_t grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"######0.00"); }
 QString Zwykla(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-// A line correction: its note begins so.
-bool KorektaPozycji(const NaglowekFaktury& h) { return h.Adnotacja.tekst().startsWith(u"Korekta pozycji"); }
-
-// How many lines a line correction holds before the correction: characters 2-3 of its flags, checked
-// against its lines, which hold each corrected line twice; half its lines otherwise.
-std::size_t LiniePrzedKorekta(const PlikFaktury& f) {
-    const std::size_t linie = f.pozycje.size();
-    const QString n = f.naglowek.ZnacznikiFaktury.tekst().mid(1, 2).trimmed();
-    bool liczba = false;
-    const int przed = n.toInt(&liczba);
-    if (liczba && przed >= 0 && static_cast<std::size_t>(przed) * 2 == linie) return static_cast<std::size_t>(przed);
-    return linie / 2;
-}
-
 // The kind letter of header item 12: the older kind numbers 1 to 8 by their letters, whoever wrote them.
 QString LiteraKindu(const Item& pole) {
     const QString t = pole.tekst().trimmed();
@@ -176,6 +162,17 @@ bool Pasuje(const NaglowekFaktury& h, const FiltrZestawienia& f, const QString& 
 }
 
 }  // namespace
+
+bool KorektaPozycji(const NaglowekFaktury& h) { return h.Adnotacja.tekst().startsWith(u"Korekta pozycji"); }
+
+std::size_t LiniePrzedKorekta(const PlikFaktury& f) {
+    const std::size_t linie = f.pozycje.size();
+    const QString n = f.naglowek.ZnacznikiFaktury.tekst().mid(1, 2).trimmed();
+    bool liczba = false;
+    const int przed = n.toInt(&liczba);
+    if (liczba && przed >= 0 && static_cast<std::size_t>(przed) * 2 == linie) return static_cast<std::size_t>(przed);
+    return linie / 2;
+}
 
 const std::array<QString, KolumnaZestawienia::Liczba>& NaglowkiZestawienia() {
     static const std::array<QString, K::Liczba> n = {
@@ -399,5 +396,5 @@ OknoFaktury OtworzFaktureZZestawienia(AppState& stan, const QString& rok, const 
             stan.klient.PeselKlienta = k.PeselKl.tekst();
             break;
         }
-    return h.Adnotacja.tekst().left(15) == u"Korekta pozycji" ? OknoFaktury::KorektaPozycji : OknoFaktury::Edytor;
+    return KorektaPozycji(h) ? OknoFaktury::KorektaPozycji : OknoFaktury::Edytor;
 }

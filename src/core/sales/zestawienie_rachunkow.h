@@ -46,6 +46,12 @@ struct WartoscFaktury {
 // The value of an invoice read whole. A price or quantity that is no number fails with error 13.
 WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& faktura, const AppState& stan);
 
+// A line correction (its note begins "Korekta pozycji") holds each corrected line twice: first as it was,
+// then as it should be. The number of lines before the correction: characters 2-3 of its flags when they
+// agree with its lines, half its lines otherwise.
+bool KorektaPozycji(const NaglowekFaktury& naglowek);
+std::size_t LiniePrzedKorekta(const PlikFaktury& faktura);
+
 // A register shown: its rows, the year they were listed in (their files lie in that year) and the totals.
 struct Zestawienie {
     QString txtMM, txtRok;       // what the listing put into the boxes (the opening: the working month)

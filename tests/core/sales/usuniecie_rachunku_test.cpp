@@ -224,3 +224,17 @@ TEST(UsunFakture, BrakTabeliNieZatrzymujeUsuniecia) {
     EXPECT_FALSE(s.folder.plik(QStringLiteral("FIRMA\\Parametry\\NumS24.dat")).istniejePlik());
     EXPECT_FALSE(s.dialogi.pokazano(QStringLiteral("licznik")));
 }
+
+TEST(UsunFakture, KorektaPozycjiCofaTylkoZmiane) {
+    // A correction that lowered 3 coffees to 1 returned 2 to stock; its deletion takes those 2 back.
+    Usuwanie s;
+    s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), RekordTowaru(1, "KAWA", "8,00", "10,00"));
+    NaglowekTestowy h = N("00004");
+    h.adnotacja = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
+    h.znaczniki = QStringLiteral("0 10000000,00");
+    LiniaTestowa jest = L("KAWA", "3,00", "8,00", "1"), winno = L("KAWA", "1,00", "8,00", "1");
+    jest.znacznik = winno.znacznik = QStringLiteral("FK01");
+    ZapiszFaktureTestowa(s.folder, h, {jest, winno});
+    ASSERT_TRUE(UsunFaktureZZestawienia(s.stan, QStringLiteral("2024"), QStringLiteral("00004/03"), s.dialogi).usunieto);
+    EXPECT_EQ(Linia(s.towary(), 0), RekordTowaru(1, "KAWA", "8,00", "8,00").chopped(1));
+}
