@@ -5,6 +5,8 @@
 #include "core/common/daty.h"
 #include "core/ports/dialogs.h"
 
+#include <QDate>
+
 namespace {
 
 const QString kTytulPoprawy = QStringLiteral("Popraw !");
@@ -94,6 +96,12 @@ SiatkaNumeracji OtworzEdytorNumeracji(const AppState& stan, const OpisEdytoraNum
     const QString data = stan.data.DataListy.trimmed();
     s.rok = data.right(4);
     for (int m = 1; m <= 12; ++m) s.wiersze[static_cast<std::size_t>(m - 1)].nazwa = opis.miesiace[static_cast<std::size_t>(m - 1)];
+    // The year comes from the working date; without one no table is named.
+    if (!QDate::fromString(data, QStringLiteral("dd-MM-yyyy")).isValid()) {
+        dialogs.Komunikat(QStringLiteral("Brak daty pracy - nie wiadomo, którego roku numerację pokazać !"), Przyciski::OK,
+                          Ikona::Krytyczna, kTytulPoprawy);
+        return s;
+    }
     try {
         const MiejsceNumeru miejsce = MiejsceNumeruMiesiaca(stan, opis.licznik, data.right(2), 1);
         s.tabela = OtworzTabeleNumeracji(miejsce, stan);

@@ -48,6 +48,13 @@ TEST(frmNumeracjaRachunkow, BrakujacaTabelaPowstajeZDwunastomaZerami) {
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
 }
 
+TEST(frmNumeracjaRachunkow, BezDatyPracyNicNieCzyta) {
+    Edytor s(QString{});
+    EXPECT_FALSE(s.otworz().wczytana);
+    EXPECT_EQ(s.dialogi.komunikaty().size(), 1);
+    EXPECT_FALSE(s.folder.plik(QStringLiteral("FIRMA\\Parametry")).istniejeFolder());
+}
+
 TEST(frmNumeracjaRachunkow, KodGrudniaWPoluKodu) {
     Edytor s;
     s.tabela(Tabela({{12, "12,0,0,\"c\""}}));
