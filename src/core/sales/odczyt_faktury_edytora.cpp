@@ -91,6 +91,27 @@ void Naglowek(EdytorFaktury& e, const NaglowekFaktury& h, AppState& stan) {
     e.txtDataSprzedazy = h.DataSprzedazy.tekst();
 }
 
+WierszEdytora Wiersz(const PozycjaFaktury& p) {
+    WierszEdytora w;
+    w[K::Nazwa] = p.Nazwa.tekst();
+    w[K::CenNetSp] = WzorPozycji(p.CenaNetto);
+    w[K::Ilosc] = WzorPozycji(p.Ilosc);
+    w[K::Vat] = p.StawkaVat.tekst();
+    w[K::JMiary] = p.JednostkaMiary.tekst();
+    w[K::CenNetZ] = WzorPozycji(p.CenaNettoZakupu);
+    w[K::CenBrSp] = WzorPozycji(p.CenaBrutto);
+    w[K::DataZakupu] = p.DataZakupu.tekst();
+    w[K::CenaBZ] = p.CenaBruttoZakupu.pusty() ? QStringLiteral("1") : p.CenaBruttoZakupu.tekst();
+    w[K::PKWiU] = p.PKWiU.tekst();
+    w[K::DataSprzed] = p.DataSprzedazy.tekst();
+    w[K::NrFaktZakupu] = p.NrFakturyZakupu.tekst();
+    w[K::NrKatalogowy] = p.KodTowaru.tekst();
+    w[K::Dostawca] = p.Dostawca.tekst();
+    w[K::NrTowaru] = p.NrTowaru.tekst();
+    w[K::GrTowaru] = p.Grupa.tekst();
+    return w;
+}
+
 // Steps 17, 18, 20 and 21: the issue date, the payment, the currency and the discount.
 void Koniec(EdytorFaktury& e, const PlikFaktury& f, const WycenaFaktury& wycena, AppState& stan) {
     const NaglowekFaktury& h = f.naglowek;
@@ -135,27 +156,6 @@ void Koniec(EdytorFaktury& e, const PlikFaktury& f, const WycenaFaktury& wycena,
 
 }  // namespace
 
-WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p) {
-    WierszEdytora w;
-    w[K::Nazwa] = p.Nazwa.tekst();
-    w[K::CenNetSp] = WzorPozycji(p.CenaNetto);
-    w[K::Ilosc] = WzorPozycji(p.Ilosc);
-    w[K::Vat] = p.StawkaVat.tekst();
-    w[K::JMiary] = p.JednostkaMiary.tekst();
-    w[K::CenNetZ] = WzorPozycji(p.CenaNettoZakupu);
-    w[K::CenBrSp] = WzorPozycji(p.CenaBrutto);
-    w[K::DataZakupu] = p.DataZakupu.tekst();
-    w[K::CenaBZ] = p.CenaBruttoZakupu.pusty() ? QStringLiteral("1") : p.CenaBruttoZakupu.tekst();
-    w[K::PKWiU] = p.PKWiU.tekst();
-    w[K::DataSprzed] = p.DataSprzedazy.tekst();
-    w[K::NrFaktZakupu] = p.NrFakturyZakupu.tekst();
-    w[K::NrKatalogowy] = p.KodTowaru.tekst();
-    w[K::Dostawca] = p.Dostawca.tekst();
-    w[K::NrTowaru] = p.NrTowaru.tekst();
-    w[K::GrTowaru] = p.Grupa.tekst();
-    return w;
-}
-
 bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& stan, Dialogs& dialogs) {
     if (!plik.istniejePlik()) {
         // Steps 12 to 14 from an empty header; the name box says what is missing.
@@ -172,7 +172,7 @@ bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& sta
     std::size_t cale = f.pozycje.size() - (odczyt.urwany ? 1 : 0);
     e.pozycje.clear();
     e.pozycje.reserve(cale);
-    for (std::size_t i = 0; i < cale; ++i) e.pozycje.push_back(WierszEdytoraZPozycji(f.pozycje[i]));
+    for (std::size_t i = 0; i < cale; ++i) e.pozycje.push_back(Wiersz(f.pozycje[i]));
     const WycenaFaktury wycena = WycenPozycje(e.pozycje, e.Option6, stan.parametry);
     if (wycena.brakCeny) {
         const WierszEdytora& zly = e.pozycje[*wycena.brakCeny];
@@ -187,3 +187,5 @@ bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& sta
     Koniec(e, f, wycena, stan);
     return !odczyt.urwany;
 }
+
+WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p) { return Wiersz(p); }

@@ -75,6 +75,12 @@ TEST(frmZestawienieRachunkow, OtwarcieZMenuIPokazZmian) {
     ASSERT_EQ(siatka->model()->rowCount(), 1);
     EXPECT_EQ(Komorka(o, 0, K::NrFaktury), QStringLiteral("00001/05"));
 
+    Znajdz<QPushButton>(o, "cmdNumeracjaRachunków")->click();
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmNumeracjaRachunkow")), nullptr);
+    Znajdz<QPushButton>(o, "CmdDrukujZestawienie")->click();
+    EXPECT_TRUE(s.wydruk.zakonczony);
+    EXPECT_TRUE(s.wydruk.linie.join(u'\n').contains(QStringLiteral("|00001/05  |07-05-2024|NOWAK")));
+
     Znajdz<QPushButton>(o, "cmdKoniec")->click();
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }
