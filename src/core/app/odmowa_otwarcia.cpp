@@ -1,7 +1,7 @@
 #include "core/app/odmowa_otwarcia.h"
 
 namespace {
-// The refusal messages R1 to R11, as title and text.
+// The refusal messages R1 to R12, as title and text.
 KomunikatOdmowy R(int nr) {
     static const QString tekstR4 = QStringLiteral(
         "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie towaru MM!");
@@ -38,6 +38,10 @@ KomunikatOdmowy R(int nr) {
         return {QStringLiteral("Uwaga - otwarta Operacje Bazowe !"),
                 QStringLiteral("Zapisz otwarte Operacje Bazowe - sprzedaj na paragon, a nastepnie możesz kontynuować "
                                "operacje bazowe!")};
+    case 12:
+        return {QStringLiteral("Uwaga - otwarta przesyniecie towaru MM !"),
+                QStringLiteral("Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować "
+                               "przesuniecie topwaru MM!")};
     case 11:
         return {QStringLiteral("Uwaga - otwarte paragon do wydruku  !"),
                 QStringLiteral("Otwarty paragon do wydruku - zamknij panel paragonu lub sprzedaj na paragon, a "
@@ -47,7 +51,8 @@ KomunikatOdmowy R(int nr) {
 }
 
 // For each guarded entry and each mode 1 to 7: the message pair shown, 0 where the window opens.
-constexpr int TabelaStrazy[8][7] = {
+constexpr int kWierszeStrazy = 9;
+constexpr int TabelaStrazy[kWierszeStrazy][7] = {
     //  1  2  3  4  5  6  7
     {1, 2, 4, 6, 0, 10, 11},   // "&Wybór towaru"
     {1, 2, 4, 6, 9, 0, 11},    // "&Operacje magazynowe"
@@ -57,13 +62,14 @@ constexpr int TabelaStrazy[8][7] = {
     {1, 3, 5, 0, 8, 10, 11},   // "&Wykonanie Wz lub Pro Forma"
     {0, 2, 4, 6, 7, 10, 11},   // "&Przesuniecie MM"
     {0, 2, 4, 6, 7, 10, 11},   // "Przyjęcie &magazynowe PM"
+    {0, 2, 12, 6, 8, 10, 0},   // the register's click on an invoice
 };
 }  // namespace
 
 std::optional<KomunikatOdmowy> KomunikatOdmowyDla(WierszStrazy wiersz, StanDokumentu stan) {
     const int w = static_cast<int>(wiersz);
     const int s = static_cast<int>(stan);
-    if (w < 0 || w >= 8 || s < 1 || s > 7) return std::nullopt;
+    if (w < 0 || w >= kWierszeStrazy || s < 1 || s > 7) return std::nullopt;
     const int para = TabelaStrazy[w][s - 1];
     if (para == 0) return std::nullopt;
     return R(para);

@@ -1,6 +1,7 @@
 #pragma once
-// The open-document guard: while one stock-changing editor is open, eight main-menu entries refuse to
-// open a window that would change the same stock, with a critical message naming the open document.
+// The open-document guard: while one stock-changing editor is open, eight main-menu entries and the click
+// of the sales invoice register refuse to open a window that would change the same stock, with a critical
+// message naming the open document.
 #include "core/common/app_state.h"
 #include "core/ports/dialogs.h"
 
@@ -16,6 +17,7 @@ enum class WierszStrazy {
     WykonanieWz,         // "&Wykonanie Wz lub Pro Forma" -> frmKlienci
     PrzesuniecieMM,      // "&Przesuniecie MM" -> frmMM
     PrzyjeciePM,         // "Przyjęcie &magazynowe PM" -> frmPM
+    FakturaZZestawienia, // a click in the sales invoice register -> frmKorektaRachunku, frmKorektaFakturySprzedazy
 };
 
 struct KomunikatOdmowy {

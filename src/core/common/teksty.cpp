@@ -81,3 +81,9 @@ QString SumaKontrolnaRamki(const QString& tekst) {
     for (char b : DoWindows1250(tekst)) wartosc ^= static_cast<unsigned char>(b);
     return QString::number(wartosc, 16).toUpper();
 }
+
+QString DoLewej(const QString& tekst, int szerokosc) { return tekst.leftJustified(szerokosc, u' ', true); }
+
+QString DoPrawej(const QString& tekst, int szerokosc) {
+    return (QString(szerokosc, u' ') + tekst).right(szerokosc);
+}

@@ -31,3 +31,8 @@ QString& TekstMiedzyZnacznikami(QString& tekst, const AppState& stan);
 // The fiscal printer checksum of a command: 255 combined by exclusive or with the Windows-1250 code of every
 // character, in upper-case hexadecimal without a leading zero ("abc" gives "9F", "" gives "FF").
 QString SumaKontrolnaRamki(const QString& tekst);
+
+// A text fitted to a cell of a fixed-width printout: left-aligned, followed by blanks and cut to its first
+// `szerokosc` characters; right-aligned, preceded by blanks and cut to its last `szerokosc` characters.
+QString DoLewej(const QString& tekst, int szerokosc);
+QString DoPrawej(const QString& tekst, int szerokosc);

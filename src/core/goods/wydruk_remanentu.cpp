@@ -27,7 +27,6 @@ QString LiczbaStr(double x) {
     return x < 0 ? t : u' ' + t;
 }
 
-QString DoPrawej(const QString& tekst, int szerokosc) { return (QString(szerokosc, u' ') + tekst).right(szerokosc); }
 
 QString TekstPodstawy(PodstawaCeny p) {
     switch (p) {

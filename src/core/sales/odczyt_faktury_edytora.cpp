@@ -191,3 +191,5 @@ bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& sta
     Koniec(e, f, wycena, stan);
     return !odczyt.urwany;
 }
+
+WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p) { return Wiersz(p); }

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct AppState;
+struct PozycjaFaktury;
 class Dialogs;
 
 struct OtwarcieEdytora {
@@ -39,6 +40,9 @@ QString FolderMagazynu(const AppState& stan, const QString& sciezka);
 // Steps 11 to 22: the invoice file of `plik` read into the editor and valued. False when the reading
 // stopped part-way (its message shown); what was read before stays.
 bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& stan, Dialogs& dialogs);
+
+// A line of an invoice file as a row of the editor's line grid, before the valuation fills its values.
+WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p);
 
 // Step 24: the days from the sale date to the due date into lbIloscDni; an empty due date takes the sale date.
 // Without two dates of ten characters "Brak ustalonej daty! " is shown and the days are empty.

@@ -16,6 +16,8 @@
 #include "ui/parties/frm_kontrahenci.h"
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
+#include "ui/sales/frm_numeracja_rachunkow.h"
+#include "ui/sales/frm_zestawienie_rachunkow.h"
 
 #include <memory>
 
@@ -101,6 +103,16 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
+        OknaZestawienia o;
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        // The saved-correction window, once it is registered; until then a line correction opens nothing.
+        o.pokazKorektePozycji = [&okna] { okna.otworz(QStringLiteral("frmKorektaFakturySprzedazy")); };
+        o.pokazNumeracje = [&okna] { okna.otworz(QStringLiteral("frmNumeracjaRachunkow")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieRachunkow")); };
+        return new frmZestawienieRachunkow(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         // The invoice closes the customer windows that handed it the customer; it never names them itself.
         const auto zamknij = [&okna](const char* nazwa) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidgetItem>
 
 #include "ui/common/wyglad.h"
 
@@ -22,6 +23,17 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
         if (!tekst.isNull()) k->setText(tekst);
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
+}
+
+// A heading cell of a grid as the system marks its headings: bold, red and centred.
+inline QTableWidgetItem* NaglowekWyrozniony(const QString& tekst) {
+    auto* n = new QTableWidgetItem(tekst);
+    QFont f = n->font();
+    f.setBold(true);
+    n->setFont(f);
+    n->setForeground(QColor(255, 0, 0));
+    n->setTextAlignment(Qt::AlignCenter);
+    return n;
 }
 
 // A grid of the system over `model`: no editing in place, no row numbers, rows one line high, columns the

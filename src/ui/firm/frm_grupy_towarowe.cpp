@@ -26,12 +26,7 @@ frmGrupyTowarowe::frmGrupyTowarowe(AppState& stan, Uslugi& uslugi, QWidget* rodz
     const char* naglowki[] = {"Nr kol", "Nazwa gr", "Kod gr"};
     const int szerokosci[] = {700, 2700, 600};
     for (int k = 0; k < 3; ++k) {
-        auto* n = new QTableWidgetItem(QString::fromUtf8(naglowki[k]));
-        QFont f = n->font();
-        f.setBold(true);
-        n->setFont(f);
-        n->setForeground(Qt::red);
-        n->setTextAlignment(Qt::AlignCenter);
+        auto* n = NaglowekWyrozniony(QString::fromUtf8(naglowki[k]));
         MSFlexGrid10->setHorizontalHeaderItem(k, n);
         SzerokoscKolumny(MSFlexGrid10, k, szerokosci[k]);
     }

@@ -1,6 +1,7 @@
 #include "ui/firm/frm_magazyny.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
 #include <QHBoxLayout>
@@ -31,14 +32,8 @@ frmMagazyny::frmMagazyny(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                                "Ścieżka dostepu do zbioru i faktur", "PoziomKosztówSredn",
                                "Ścieżka dostepu do Oddz2 ", "Ścieżka dostepu do Oddz3"};
     for (int k = 0; k < 8; ++k) {
-        auto* n = new QTableWidgetItem(QString::fromUtf8(naglowki[k]));
-        if (k <= 4) {
-            QFont f = n->font();
-            f.setBold(true);
-            n->setFont(f);
-            n->setForeground(QColor(255, 0, 0));
-            n->setTextAlignment(Qt::AlignCenter);
-        }
+        const QString tekst = QString::fromUtf8(naglowki[k]);
+        auto* n = k <= 4 ? NaglowekWyrozniony(tekst) : new QTableWidgetItem(tekst);
         MSFlexGrid2->setHorizontalHeaderItem(k, n);
         SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }

@@ -11,8 +11,8 @@ struct Para {
 const char* const R4 =
     "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie towaru MM!";
 const char* const R7tytul = "Uwaga - otwarta Wybór towarów do sprzedazy paragonowej!";
-// The refusal messages R1 to R11 as the user sees them.
-const Para R[12] = {
+// The refusal messages R1 to R12 as the user sees them.
+const Para R[13] = {
     {},
     {"Uwaga - otwarta faktura do sprzedaży !",
      "Zapisz otwartą fakturę sprzedaży - sprzedaj na paragon, a nastepnie możesz kontynuować sprzedaż fakturową!"},
@@ -35,6 +35,8 @@ const Para R[12] = {
      "Zapisz otwarte Operacje Bazowe - sprzedaj na paragon, a nastepnie możesz kontynuować operacje bazowe!"},
     {"Uwaga - otwarte paragon do wydruku  !",
      "Otwarty paragon do wydruku - zamknij panel paragonu lub sprzedaj na paragon, a nastepnie możesz kontynuować "},
+    {"Uwaga - otwarta przesyniecie towaru MM !",
+     "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie topwaru MM!"},
 };
 
 struct Wiersz {
@@ -50,6 +52,7 @@ const Wiersz tabela[] = {
     {WierszStrazy::WykonanieWz, {0, 1, 3, 5, 0, 8, 10, 11}},
     {WierszStrazy::PrzesuniecieMM, {0, 0, 2, 4, 6, 7, 10, 11}},
     {WierszStrazy::PrzyjeciePM, {0, 0, 2, 4, 6, 7, 10, 11}},
+    {WierszStrazy::FakturaZZestawienia, {0, 0, 2, 12, 6, 8, 10, 0}},
 };
 }  // namespace
 

@@ -1,0 +1,280 @@
+#include "core/sales/korekta_pozycji.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/slownie.h"
+#include "core/common/teksty.h"
+
+#include <cmath>
+
+namespace {
+namespace K = KolumnaEdytora;
+
+const QString kCzcionka = QStringLiteral("Courier New");
+const QString kGlowa = QStringLiteral(
+    "|Poz| nazwa                             |    PKWiU    |j.M|Cena Netto| Ilość|Wart.Netto|VAT |Wart.Brutto|");
+const QString kLinia = QStringLiteral(
+    "|---|-----------------------------------|-------------|---|----------|------|----------|----|-----------|");
+const QString kCiagDalszy = QStringLiteral("|             |   |          |      |          |    |           |");
+
+// A cell or caption read as a number: a decimal comma as a point, then its leading number; 0 without one.
+double Liczba(QString tekst) { return LiczbaZKropka(PrzecinekNaKropke(tekst)); }
+
+// The shortest text of a number with a point, a blank in front of a value of 0 or more and no zero before
+// the point of a value below 1 (25 is " 25", 0.5 is " .5").
+QString TekstZwykly(double x) {
+    QString t = QString::number(std::fabs(x), 'g', 15);
+    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+    return (x < 0 ? u'-' : u' ') + t;
+}
+
+QString Pkwiu(const QString& t) { return t.isEmpty() || t == u"0" ? QString(13, u' ') : DoLewej(t, 13); }
+
+// A table row and its continuation lines for a name longer than 35 characters (up to 140).
+QStringList Wiersz(const QString& poz, const WierszEdytora& w, const QString& wartoscNetto) {
+    const QString& nazwa = w[K::Nazwa];
+    QStringList l;
+    l << u'|' + DoPrawej(poz, 3) + u'|' + DoLewej(nazwa, 35) + u'|' + Pkwiu(w[K::PKWiU]) + u'|' + DoLewej(w[K::JMiary], 3) +
+             u'|' + DoPrawej(w[K::CenNetSp], 10) + u'|' + DoPrawej(w[K::Ilosc], 6) + u'|' + DoPrawej(wartoscNetto, 10) +
+             u'|' + DoPrawej(w[K::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(w[K::WarBrutto]) + u'|';
+    for (int od = 35; od < 140 && nazwa.size() > od; od += 35)
+        l << QStringLiteral("|   |") + DoLewej(nazwa.mid(od, 35), 35) + kCiagDalszy;
+    return l;
+}
+
+LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], Liczba(w[K::WarNetto]), Liczba(w[K::WarBrutto])}; }
+
+// The font as the printout sets it step by step.
+class Pismo {
+public:
+    explicit Pismo(Printer& d) : d_(d) {}
+    void rozmiar(double r) { r_ = r; ustaw(); }
+    void pogrubienie(bool b) { b_ = b; ustaw(); }
+    void kursywa(bool k) { k_ = k; ustaw(); }
+
+private:
+    void ustaw() { d_.Czcionka(kCzcionka, r_, b_, k_); }
+    Printer& d_;
+    double r_ = 10;
+    bool b_ = false, k_ = false;
+};
+
+// One copy of the document, `znak` its mark line after the margin.
+void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QString& znak) {
+    const WlasnaFirma& f = stan.wlasna;
+    stan.druk.MarginesWydruku = QStringLiteral(" ");
+    const QString m = stan.druk.MarginesWydruku;
+    const QString data = k.txtdataKorekty;
+    Pismo p(d);
+    d.Linia(QString());
+    d.Linia(QString());
+    p.rozmiar(10);
+    d.Linia(m + QString(54, u' ') + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
+    d.Linia(m + QString(54, u' ') + QStringLiteral("miejsce i data wystawienia"));
+    p.pogrubienie(true);
+    p.rozmiar(14);
+    d.Linia(m + QStringLiteral("      Korekta pozycji faktury VAT  Nr ") +
+            (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') + k.txtNrKorekty + u'/' + data.mid(3, 2) +
+            u'/' + data.right(4));
+    d.Podkreslenie(true);
+    p.kursywa(true);
+    d.Linia(QStringLiteral(" do faktury sprzedazy nr ") + k.lbNrFaktury + u'/' + k.lbMiesiac + u'/' + k.lbRok +
+            QStringLiteral(" z dnia ") + k.lbDataSprzedazy);
+    p.rozmiar(12);
+    d.Podkreslenie(false);
+    p.pogrubienie(false);
+    d.Linia(QString());
+    p.rozmiar(10);
+    d.Linia(m + znak);
+    p.kursywa(false);
+    d.Linia(m + QStringLiteral("Sprzedawca:"));
+    p.rozmiar(12);
+    p.pogrubienie(true);
+    d.Linia(m + f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
+    p.pogrubienie(false);
+    QString adres = m + f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
+    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
+    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
+    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
+    adres += f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + f.NumerLokaluFirmy;
+    d.Linia(adres);
+    d.Linia(m + QStringLiteral("NIP: ") + f.NipFirmy);
+    p.rozmiar(10);
+    d.Linia(m + QStringLiteral("Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
+    p.rozmiar(12);
+    p.pogrubienie(true);
+    d.Linia(m + QStringLiteral("Konto : ") + f.KontoFirmy1);
+    d.Linia(QString());
+    p.pogrubienie(false);
+    p.kursywa(true);
+    p.rozmiar(10);
+    d.Linia(m + QStringLiteral("   Nabywca :  "));
+    p.kursywa(false);
+    p.rozmiar(12);
+    p.pogrubienie(true);
+    d.Linia(m + k.lbNazwaFirmy + u' ' + k.lbImie);
+    p.pogrubienie(false);
+    QString nabywca = m + k.lbKod + u' ' + k.lbPoczta + u' ' + k.lbMiejscowosc;
+    if (!k.lbUlica.isEmpty()) nabywca += QStringLiteral(" ul.") + k.lbUlica;
+    if (!k.lbNumerDomu.isEmpty()) nabywca += QStringLiteral(" nr ") + k.lbNumerDomu;
+    if (!k.lbNrLokalu.isEmpty()) nabywca += u'/' + k.lbNrLokalu;
+    d.Linia(nabywca);
+    d.Linia(m + QStringLiteral(" NIP: ") + k.lbNip);
+    d.Linia(QString());
+    d.Linia(QStringLiteral(" Data dokumentu :") + data + QStringLiteral("r."));
+    d.Linia(QString());
+
+    // The tables: each corrected line before and after, the totals and the difference.
+    std::vector<LiniaStawki> przed, po;
+    for (const WierszEdytora& l : k.MSFlexGrid8) {
+        przed.push_back(Linia(k.MSFlexGrid7[static_cast<std::size_t>(Liczba(l[K::NrKol])) - 1]));
+        po.push_back(Linia(l));
+    }
+    const std::vector<KlasaStawki> klasy = KlasyKorektyPozycji(stan.parametry);
+    const RozbicieStawek r = RozbijNaStawki(klasy, przed, po);
+    p.rozmiar(9);
+    d.Linia(m + kGlowa);
+    d.Linia(m + kLinia);
+    d.Linia(m + QStringLiteral("|Przed korektą:") + QString(89, u' ') + u'|');
+    for (const WierszEdytora& l : k.MSFlexGrid8) {
+        const int n = static_cast<int>(Liczba(l[K::NrKol]));
+        const WierszEdytora& u = k.MSFlexGrid7[static_cast<std::size_t>(n - 1)];
+        for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(Liczba(u[K::Ilosc]) * Liczba(u[K::CenNetSp]))))
+            d.Linia(m + t);
+    }
+    d.Linia(m + kLinia);
+    d.Linia(m + QStringLiteral("  X   Razem  przed korektą") + QString(50, u' ') + u'|' + FormatKwoty10(r.nettoPrzed()) +
+            QStringLiteral("|  X |") + FormatKwoty11(r.bruttoPrzed) + u'|');
+    d.Linia(m + kLinia);
+    d.Linia(m + QStringLiteral("|Po korekcie:") + QString(91, u' ') + u'|');
+    d.Linia(m + kLinia);
+    for (const WierszEdytora& l : k.MSFlexGrid8)
+        for (const QString& t : Wiersz(l[K::NrKol], l, l[K::WarNetto])) d.Linia(m + t);
+    d.Linia(m + kLinia);
+    d.Linia(m + QStringLiteral("  X   Razem  po korekcie") + QString(52, u' ') + u'|' + FormatKwoty10(r.nettoPo()) +
+            QStringLiteral("|  X |") + FormatKwoty11(r.bruttoPo) + u'|');
+    d.Linia(m + kLinia);
+    const double roznicaNetto = r.nettoPo() - r.nettoPrzed(), roznicaVat = r.vatPo() - r.vatPrzed(),
+                 roznicaBrutto = r.bruttoPo - r.bruttoPrzed;
+    d.Linia(m + QStringLiteral("  X   Różnica po korektach") + QString(50, u' ') + u'|' + FormatKwoty10(roznicaNetto) +
+            QStringLiteral("|  X |") + FormatKwoty11(roznicaBrutto) + u'|');
+    d.Linia(m + kLinia);
+    d.Linia(m + QString(68, u' ') + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
+    p.kursywa(true);
+    d.Linia(m + QString(47, u' ') + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
+    p.kursywa(false);
+    for (const QString& w : WierszeRozbicia(klasy, r)) d.Linia(m + w);
+    const QString waluta = k.cmbWalutaKL == u"PLN" || k.cmbWalutaKL == u"0" || k.cmbWalutaKL.isEmpty()
+                               ? QStringLiteral("PLN")
+                               : stan.klient.Waluta;
+    const QString rownosci = m + QString(68, u' ') + QStringLiteral("|===========|=========|=============|");
+    d.Linia(rownosci);
+    d.Linia(m + QString(57, u' ') + QStringLiteral("Razem (") + waluta + QStringLiteral(")|") + FormatKwoty11(roznicaNetto) +
+            u'|' + FormatKwoty9(roznicaVat) + u'|' + FormatKwoty13(roznicaBrutto) + u'|');
+    d.Linia(rownosci);
+    d.Linia(QString());
+
+    // The settlement.
+    const double roznica = Liczba(k.lbRoznica);
+    p.rozmiar(14);
+    p.pogrubienie(true);
+    d.Linia(m + (roznica < 0 ? QStringLiteral(" Do zwrotu :") : QStringLiteral(" Do zapłaty :")) + FormatKwoty11(roznica) +
+            u' ' + waluta);
+    p.pogrubienie(false);
+    p.rozmiar(10);
+    d.Linia(m + QStringLiteral(" ====================================="));
+    d.Linia(m + QStringLiteral("Słownie : ") +
+            KwotaSlownie(FormatujLiczbe(std::fabs(roznica), u"#########0.00"), stan.klient.Waluta));
+    p.pogrubienie(true);
+    d.Linia(roznica < 0 ? QStringLiteral(" Do zwrotu !!") : QStringLiteral(" Do Zapłaty !!"));
+    p.pogrubienie(false);
+    p.kursywa(true);
+    p.pogrubienie(true);
+    d.Linia(m + QStringLiteral("Sposób płatności : ") + QStringLiteral(" Do rozliczenia w ciągu 14 dni! "));
+    p.pogrubienie(false);
+
+    // The footer.
+    d.Linia(QString());
+    d.Linia(QString());
+    d.Linia(QString());
+    d.Linia(m + QStringLiteral("  ") + QString(60, u' ') + stan.parametry.WystawiajacyNazwisko + u' ' +
+            stan.parametry.WystawiajacyImie);
+    d.Linia(m + QString(40, u'.') + QString(16, u' ') + QString(36, u'.'));
+    d.Linia(m + QStringLiteral(" podpis uprawnionego do odbioru f-ry VAT                pieczeć i podpis wydającego f-rę VAT"));
+    d.Linia(QString());
+    d.Linia(m + QStringLiteral(" Data odbioru faktury .................."));
+    d.Linia(QString());
+    p.rozmiar(8);
+    d.Linia(QStringLiteral(" Zgodnie z par.16 ust.4 Rozp.Min.Finansów z dn.25.05.2005 w sprawie zwrotu podatku niektórym "
+                           "podatnikom, zaliczkowego"));
+    d.Linia(QStringLiteral(" zwrotu podatku wystawiania faktur , sposobu ich przechowywania oraz listy towarów i usług, do "
+                           "których nie mają "));
+    d.Linia(QStringLiteral(" zastosowania zwolnienia od podatku od towarów i usług, ''Sprzedawca jest obowiązany posiadać "
+                           "potwierdzenie odbioru "));
+    d.Linia(QStringLiteral(" faktury korygującej przez nabywcę.''"));
+    d.Linia(QString());
+    const QString& reklama = stan.parametry.TekstReklamowy;
+    if (reklama.size() <= 110) {
+        d.Linia(m + u' ' + reklama);
+    } else {
+        d.Linia(m + u' ' + reklama.left(110) + u'-');
+        d.Linia(m + u' ' + reklama.mid(110));
+    }
+    p.rozmiar(12);
+    p.kursywa(false);
+    d.Koniec();
+}
+
+}  // namespace
+
+std::vector<KlasaStawki> KlasyKorektyPozycji(const ParametryOgolne& p) {
+    const QString a = p.StawkiVat[VatA], b = p.StawkiVat[VatB], dd = p.StawkiVat[VatD];
+    return {{a, QString(62, u' ') + a + QStringLiteral("%   |"), true},
+            {QStringLiteral("5"), QString(63, u' ') + QStringLiteral("5%   |"), true},
+            {b, QString(63, u' ') + b + QStringLiteral("%   |"), true},
+            {dd, QString(63, u' ') + dd + QStringLiteral("%   |"), true},
+            {QStringLiteral("0"), QString(63, u' ') + QStringLiteral("0%   |"), false},
+            {QStringLiteral("zw"), QString(63, u' ') + QStringLiteral("zw   |"), false}};
+}
+
+int DrukujKorektePozycji(const KorektaPozycjiRachunku& k, AppState& stan, Uslugi& uslugi) {
+    for (const WierszEdytora& l : k.MSFlexGrid8) {
+        const double n = Liczba(l[K::NrKol]);
+        if (n < 1 || n > static_cast<double>(k.MSFlexGrid7.size()) || n != std::floor(n)) {
+            uslugi.dialogs.Komunikat(QStringLiteral("Pozycja korekty ") + l[K::NrKol] +
+                                         QStringLiteral(" nie wskazuje pozycji faktury - popraw korektę !"),
+                                     Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw !"));
+            return 0;
+        }
+    }
+    if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
+    const bool jedna = stan.druk.RodzajDrukarki == u"I";
+    const QStringList znaki = jedna ? QStringList{QString(66, u' ') + QStringLiteral("Oryginał/Kopia")}
+                                    : QStringList{QString(70, u' ') + QStringLiteral("ORYGINAŁ"),
+                                                  QString(70, u' ') + QStringLiteral("KOPIA")};
+    int wydrukowane = 0;
+    for (const QString& znak : znaki) {
+        std::unique_ptr<Printer> d;
+        try {
+            d = uslugi.nowyWydruk();
+            Kopia(k, stan, *d, znak);
+            ++wydrukowane;
+        } catch (const Blad& b) {
+            if (d) d->Anuluj();
+            PokazBlad(uslugi.dialogs, b, wydrukowane + 1,
+                      WzorBledu{.przedrostek = QStringLiteral(" Korekty nie wydrukowano ! Błąd nr "),
+                                .dopisek = WzorBledu::Dopisek::OpisNumeru,
+                                .ikona = Ikona::Krytyczna});
+            break;
+        }
+    }
+    return wydrukowane;
+}
+
+void ZamknijKorektePozycji(AppState& stan) {
+    stan.pozycje.LicznikPozycji = 0;
+    stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+}
