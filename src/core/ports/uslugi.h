@@ -5,6 +5,7 @@
 #include "core/ports/launcher.h"
 #include "core/ports/printer.h"
 #include "core/ports/sejf_hasel.h"
+#include "core/ports/serial_line.h"
 
 #include <functional>
 #include <memory>
@@ -17,4 +18,6 @@ struct Uslugi {
     std::function<std::unique_ptr<Printer>()> nowyWydruk;
     // The system keyring; nothing when the program runs without one (FTP passwords are then asked).
     SejfHasel* sejf = nullptr;
+    // A new serial line for the fiscal printer; nothing set: no serial port can be opened (error 8002).
+    std::function<std::unique_ptr<SerialLine>()> nowaLinia;
 };

@@ -9,6 +9,7 @@
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_sejf_hasel.h"
+#include "platform/qt_serial_line.h"
 #include "ui/app/frm_torvan.h"
 #include "ui/common/wyglad.h"
 
@@ -34,6 +35,7 @@ int UruchomAplikacje(int argc, char** argv) {
                   }};
     QtSejfHasel sejf;
     uslugi.sejf = &sejf;
+    uslugi.nowaLinia = NowaLiniaSzeregowa;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;
