@@ -133,7 +133,10 @@ StanWczytania WczytajKolejkeParagonu(OknoParagonu& okno, const AppState& stan, D
     }
     OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(std::move(dane), RekordUrwany::Odrzuc);
     okno.wiersze.reserve(odczyt.rekordy.size());
-    for (const PozycjaUtargu& l : odczyt.rekordy) okno.wiersze.push_back(WierszZLinii(l));
+    for (const PozycjaUtargu& l : odczyt.rekordy) {
+        okno.wiersze.push_back(WierszZLinii(l));
+        okno.wiersze.back().k[K::NrKol] = QString::number(okno.wiersze.size());
+    }
     if (odczyt.urwany) return StanWczytania::Przerwano;
     PrzeliczRazem(okno);
     return StanWczytania::Wczytano;
