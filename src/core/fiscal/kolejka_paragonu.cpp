@@ -47,6 +47,32 @@ int SzerokoscKolumnyParagonu(int kolumna) {
     return kolumna >= 0 && kolumna < K::Liczba ? szerokosci[kolumna] : 0;
 }
 
+std::optional<OdmowaOtwarciaParagonu> OdmowaOknaParagonu(StanDokumentu tryb) {
+    switch (tryb) {
+    case StanDokumentu::sdFakturaSprzedazy:
+        return OdmowaOtwarciaParagonu{QStringLiteral("Uwaga - otwarta faktura do sprzedaży !"),
+                                      QStringLiteral("Zapisz otwartą fakturę sprzedaży - sprzedaj na paragon, a nastepnie "
+                                                     "możesz kontynuować sprzedaż fakturową!")};
+    case StanDokumentu::sdFakturaZakupu:
+        return OdmowaOtwarciaParagonu{QStringLiteral("Uwaga - otwarta faktura do zakupu !"),
+                                      QStringLiteral("Zapisz otwartą fakturę zakupu - sprzedaj na paragon, a nastepnie "
+                                                     "możesz kontynuować przyjecie towaru na fakturę!")};
+    case StanDokumentu::sdPrzesuniecieMM:
+        return OdmowaOtwarciaParagonu{QStringLiteral("Uwaga - otwarta przesyniecie towaru MM !"),
+                                      QStringLiteral("Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie "
+                                                     "możesz kontynuować przesuniecie towaru MM!")};
+    case StanDokumentu::sdWydanieWZ:
+        return OdmowaOtwarciaParagonu{QStringLiteral("Uwaga - otwarte wydanie towaru WZ !"),
+                                      QStringLiteral("Zapisz otwartą wydanie towaru WZ - sprzedaj na paragon, a nastepnie "
+                                                     "możesz kontynuować wydanie towaru WZ!")};
+    case StanDokumentu::sdWyborTowaru:
+        return OdmowaOtwarciaParagonu{QStringLiteral("Uwaga - otwarty Wybór Towaru do sprzedazy paragonowej !"),
+                                      QStringLiteral("Zamknij otwarty Wybór Towaru do sprzedaży paragonowej - sprzedaj na "
+                                                     "paragon, a nastepnie możesz kontynuować operacje bazowe!")};
+    default: return std::nullopt;
+    }
+}
+
 Sciezka SciezkaKolejkiParagonu(const AppState& stan) {
     return ZnajdzSciezkeTworzac(KatalogFirmy(stan), u"paragon\\Paragon.tym");
 }

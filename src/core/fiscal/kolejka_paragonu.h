@@ -3,14 +3,15 @@
 // one row per queued line, its 20 columns, the selection, the count of selected lines and the total, with
 // the queue's load and the three cell edits. The edits change only the grid; the operations on the queue
 // (the receipts, the move into the takings, the return to stock, the deletion) take the rows as shown.
+#include "core/common/app_state.h"
 #include "core/formats/pozycja_utargu.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
-struct AppState;
 class Dialogs;
 
 namespace KolumnaParagonu {
@@ -39,6 +40,13 @@ struct OknoParagonu {
     // cmdParagonPozycja and cmdDoUtarguB are enabled exactly while a line is selected.
     bool przyciskiWybranych() const { return LbIloscPozycjiDoKasy != 0; }
 };
+
+// The open-document guard of the window's opening: the critical box for a stock editor that is open (an
+// invoice, a purchase, a transfer, a delivery note, the goods list); nothing for any other mode.
+struct OdmowaOtwarciaParagonu {
+    QString tytul, tekst;
+};
+std::optional<OdmowaOtwarciaParagonu> OdmowaOknaParagonu(StanDokumentu tryb);
 
 // paragon\Paragon.tym of the active firm.
 Sciezka SciezkaKolejkiParagonu(const AppState& stan);

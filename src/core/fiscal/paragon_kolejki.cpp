@@ -109,6 +109,8 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
             } catch (const Blad& b) {
                 if (cala && b.numer() == NumerBledu::NieprawidlowyPort) {
                     PokazBlad(dialogs, b, Krok::TestPortu, BladPortuKasy());
+                    stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+                    wynik.blad = true;
                     return wynik;
                 }
                 throw;
@@ -209,6 +211,7 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
         else if (zapis.krokBledu() != 0 && krok != Krok::OtwarciePortu) krok = zapis.krokBledu();
         stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
         PokazBladParagonu(dialogs, b, krok);
+        wynik.blad = true;
         return wynik;
     }
 }

@@ -20,6 +20,7 @@ QString NazwaArchiwumParagonu(const QString& dzien, int numer);
 
 struct WynikParagonuKolejki {
     bool wykonano = false;  // archived, counted and booked (and sent when a printer is linked)
+    bool blad = false;      // ended by an error message: the whole-queue receipt closes its window
     int numer = 0;          // the receipt number
     Sciezka archiwum;
 };

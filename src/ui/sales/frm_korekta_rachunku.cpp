@@ -1,5 +1,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
+#include "core/fiscal/paragon_faktury.h"
+
 #include "core/common/app_state.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
@@ -423,6 +425,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSzukajWgKOdu_Click);
     connect(txtKodT, &QLineEdit::returnPressed, this, &frmKorektaRachunku::txtKodT_Enter);
     connect(cmdSortuj, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSortuj_Click);
+    connect(CmdDrukujParagon, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukujParagon_Click);
+    connect(cmdPrzywrocParagon, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPrzywrocParagon_Click);
     // The date boxes drop their calendars when typed into.
     connect(txtDataSprzedazy, &QLineEdit::textEdited, MonthView1, &QWidget::hide);
     connect(txtTerminPlatnosci, &QLineEdit::textEdited, MonthView2, &QWidget::hide);
@@ -560,6 +564,20 @@ void frmKorektaRachunku::cmdKoniec_Click() {
 void frmKorektaRachunku::CmdZapiszFakture_Click() {
     zbierz();
     ZapiszFaktureEdytora(e_, stan_, uslugi_.dialogs);
+    pokaz();
+}
+
+// ---- the invoice's fiscal receipt
+
+void frmKorektaRachunku::CmdDrukujParagon_Click() {
+    zbierz();
+    DrukujParagonFaktury(e_, stan_, uslugi_);
+    pokaz();
+}
+
+void frmKorektaRachunku::cmdPrzywrocParagon_Click() {
+    zbierz();
+    PrzywrocParagonFaktury(e_, stan_, uslugi_.dialogs);
     pokaz();
 }
 

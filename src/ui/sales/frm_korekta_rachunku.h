@@ -65,6 +65,8 @@ public:
     void cmdSzukajWgKOdu_Click();
     void txtKodT_Enter();
     void cmdSortuj_Click();
+    void CmdDrukujParagon_Click();
+    void cmdPrzywrocParagon_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
