@@ -57,7 +57,6 @@ QByteArray SymulatorKasy::bajty() {
 
 namespace {
 
-constexpr char kEsc = 27;
 
 QByteArray Suma(const QByteArray& polecenie) {
     unsigned s = 255;
@@ -87,9 +86,9 @@ std::vector<RamkaOdebrana> SymulatorKasy::ramki() {
     std::vector<RamkaOdebrana> wynik;
     qsizetype i = 0;
     for (;;) {
-        const qsizetype start = b.indexOf(QByteArray{kEsc, 'P'}, i);
+        const qsizetype start = b.indexOf(QByteArray("\x1bP"), i);
         if (start < 0) break;
-        const qsizetype stop = b.indexOf(QByteArray{kEsc, '\\'}, start + 2);
+        const qsizetype stop = b.indexOf(QByteArray("\x1b\\"), start + 2);
         if (stop < 0) break;
         wynik.push_back(Rozloz(b.mid(start + 2, stop - start - 2)));
         i = stop + 2;
@@ -102,13 +101,13 @@ QByteArray SymulatorKasy::poza() {
     QByteArray wynik;
     qsizetype i = 0;
     for (;;) {
-        const qsizetype start = b.indexOf(QByteArray{kEsc, 'P'}, i);
+        const qsizetype start = b.indexOf(QByteArray("\x1bP"), i);
         if (start < 0) {
             wynik += b.mid(i);
             break;
         }
         wynik += b.mid(i, start - i);
-        const qsizetype stop = b.indexOf(QByteArray{kEsc, '\\'}, start + 2);
+        const qsizetype stop = b.indexOf(QByteArray("\x1b\\"), start + 2);
         if (stop < 0) {
             wynik += b.mid(start);
             break;
