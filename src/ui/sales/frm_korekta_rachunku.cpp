@@ -401,11 +401,11 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the line edits, the payment, the customer update, the corrections,
-    // the printouts and the fiscal printer.
+    // The handlers of these come with the line edits, the payment, the customer update, the corrections
+    // and the printouts.
     for (QWidget* w : std::initializer_list<QWidget*>{cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza,
-                                                      cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon, cmdPrzywrocParagon,
-                                                      cmdOpakowania, cmdTAXFREE, cmdSprNip, cmdPoprawdaneKlienta})
+                                                      cmdUproszczonyRachunek, cmdWord, cmdOpakowania, cmdTAXFREE,
+                                                      cmdSprNip, cmdPoprawdaneKlienta})
         w->setEnabled(false);
 
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
