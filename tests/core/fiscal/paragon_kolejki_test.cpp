@@ -252,3 +252,21 @@ TEST(ParagonKolejki, AwariaPoPrzygotowaniuKonczySiePrzyStarcie) {
         EXPECT_EQ(k.utarg().size(), 3u) << p.opis;
     }
 }
+
+TEST(ParagonKolejki, NieprawidlowaLiniaNieWysylaNiczego) {
+    const QString linie[] = {
+        kChleb + Linia(2, QStringLiteral("Woda"), QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("2,00")),
+        kChleb + Linia(2, QStringLiteral("Woda"), QStringLiteral("23"), QStringLiteral("1"), QStringLiteral("-2,00")),
+    };
+    for (const QString& kolejka : linie) {
+        Kasa k;
+        k.kolejka(kolejka);
+        k.dzien();
+        const QStringList przed = k.pliki();
+        EXPECT_FALSE(k.paragon(k.okno()).wykonano);
+        EXPECT_TRUE(k.linia.zapisy.empty());
+        EXPECT_EQ(k.pliki(), przed);
+        ASSERT_EQ(k.dialogi.komunikaty().size(), 1);
+        EXPECT_TRUE(k.dialogi.komunikaty()[0].startsWith(QStringLiteral(" Bład - nieprawidłowe dane w paragonie  !\nPoz. 2.Woda")));
+    }
+}
