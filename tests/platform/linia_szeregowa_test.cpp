@@ -124,3 +124,16 @@ TEST(LiniaSzeregowa, UrzadzeniePortu) {
     }
     if (!stare.isEmpty()) qputenv("TORVAN_PORT_KASY", stare);
 }
+
+TEST(LiniaSzeregowa, SymulatorOdrzucaZlaSumeKontrolna) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    std::unique_ptr<SerialLine> linia = NowaLiniaSzeregowa();
+    linia->Otworz(1, QStringLiteral("9600,N,8,1"));
+    linia->Wyslij(QByteArray("\x1bP2$h81\x1b\\\x1bP1$h81\x1b\\"));
+    linia->Zamknij();
+    const std::vector<RamkaOdebrana> r = kasa.ramki();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[0].sumaZgodna);
+    EXPECT_FALSE(r[1].sumaZgodna);  // "1$h" sums to 82
+}
