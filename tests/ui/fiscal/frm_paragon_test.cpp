@@ -102,3 +102,13 @@ TEST(frmParagon, ZListyTowarowIParagonCalejKolejki) {
     EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\paragon\\p05-03-20240007.par")).istniejePlik());
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }
+
+TEST(frmParagon, EnterDzialaJakKlikniecie) {
+    Srodowisko s;
+    frmParagon o(s.stan, s.uslugi);
+    auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid2");
+    siatka->setCurrentIndex(siatka->model()->index(2, K::NrKol));
+    Klawisz(siatka, Qt::Key_Return);
+    EXPECT_TRUE(o.okno().wiersze[1].wybrany);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
+}
