@@ -4,12 +4,12 @@
 
 #include <map>
 
-QString TekstFaktury(const NaglowekTestowy& h, const QList<LiniaTestowa>& linie) {
+QString TekstFaktury(const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie) {
     QString t = QStringLiteral("%1,\"%2\",\"%3\",\"%4\",\"90-001\",\"Łódź\",\"Łódź\",\"Piotrkowska\",\"12\",\"3\",\"%5\",%6,"
                                "\"\",\"0,00\",\"%7\",\"%8\",\"Gotowka         05-03-2024\",\"%9\",\"%10\",\"\",\"\",\"A\"\n")
                     .arg(h.nrKlienta, h.nazwisko, h.imie, h.nip, h.skrot, h.rodzaj, h.adnotacja, h.znaczniki, h.numer)
                     .arg(h.data);
-    for (const LiniaTestowa& l : linie)
+    for (const PozycjaTestowa& l : linie)
         t += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"05-03-2024\",\"szt\",\"%6\",\"%7\",\"%8\","
                             "\"01-01-2024\",\"\",\"\",\"05-03-2024\",\"%9\",\"\",\"HURT\",\"%10\",\"OGOLNA       00\"\n")
                  .arg(l.nazwa, l.cenaNetto, l.ilosc, l.blok, l.vat, l.cenaZakupu, l.znacznik, l.cenaBrutto, l.pozycjaZakupu)
@@ -17,7 +17,7 @@ QString TekstFaktury(const NaglowekTestowy& h, const QList<LiniaTestowa>& linie)
     return t;
 }
 
-void ZapiszFaktureTestowa(const FolderTestowy& f, const NaglowekTestowy& h, const QList<LiniaTestowa>& linie) {
+void ZapiszFaktureTestowa(const FolderTestowy& f, const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie) {
     const QString nazwa = QStringLiteral("Fs") + h.data.right(2) + h.data.mid(3, 2) + h.numer + QStringLiteral(".dat");
     f.zapisz(QStringLiteral("FIRMA\\Rachunki\\") + nazwa, TekstFaktury(h, linie));
 }

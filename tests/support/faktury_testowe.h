@@ -19,7 +19,7 @@ struct NaglowekTestowy {
     QString data = QStringLiteral("05-03-2024");
 };
 
-struct LiniaTestowa {
+struct PozycjaTestowa {
     QString nazwa = QStringLiteral("KAWA");
     QString cenaNetto = QStringLiteral("10,00");
     QString ilosc = QStringLiteral("1,00");
@@ -33,9 +33,9 @@ struct LiniaTestowa {
 };
 
 // The file's text (lines ended by "\n"; the test folder writes CR LF).
-QString TekstFaktury(const NaglowekTestowy& h, const QList<LiniaTestowa>& linie);
+QString TekstFaktury(const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie);
 // Writes Rachunki\Fs<yy><mm><nnnnn>.dat of the firm FIRMA, named from the header's date and number.
-void ZapiszFaktureTestowa(const FolderTestowy& f, const NaglowekTestowy& h, const QList<LiniaTestowa>& linie);
+void ZapiszFaktureTestowa(const FolderTestowy& f, const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie);
 
 // A sales numbering table NumS<yy>.dat of FIRMA: every month 0,0 with code "m" but those given as
 // "month:first:last" ("3:1:6").

@@ -2,6 +2,7 @@
 
 SrodowiskoTestowe::SrodowiskoTestowe(const OpcjeSrodowiska& opcje)
     : zegar(opcje.teraz), uslugi{dialogi, launcher, zegar, [this] { return nowyWydruk(); }} {
+    uslugi.nowaLinia = [this] { return linia.nowa(); };
     if (!opcje.fixture.isEmpty()) folder.kopiujFixture(opcje.fixture);
     if (opcje.przedStartem) return;
     stan.firma.SciezkaProgramu = folder.sciezka();

@@ -12,6 +12,7 @@
 #include "support/dialogi_skryptowe.h"
 #include "support/drukarka_testowa.h"
 #include "support/folder_testowy.h"
+#include "support/linia_testowa.h"
 #include "support/sejf_testowy.h"
 #include "support/uruchamianie_testowe.h"
 #include "support/zegar_staly.h"
@@ -44,6 +45,7 @@ public:
     SejfTestowy sejf;                     // in the services only once a test sets uslugi.sejf = &sejf
     DrukarkaTestowa wydruk;               // everything the print documents handed out printed
     DrukarkaTestowa* drukarka = nullptr;  // &wydruk once a document was asked for
+    LiniaTestowa linia;                   // what the serial lines of the services wrote
     Uslugi uslugi;
 
 private:

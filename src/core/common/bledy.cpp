@@ -19,6 +19,10 @@ QString OpisBledu(int numer) {
     case NumerBledu::BrakSciezki: return QStringLiteral("Nie znaleziono ścieżki");
     case NumerBledu::BrakKontrolkiPortu: return QStringLiteral("Składnik nie jest poprawnie zarejestrowany lub brakuje pliku");
     case NumerBledu::BladDrukarki: return QStringLiteral("Błąd drukarki");
+    case NumerBledu::NieprawidlowyPort: return QStringLiteral("Nieprawidłowy numer portu");
+    case NumerBledu::PortZajety: return QStringLiteral("Port jest już otwarty");
+    case NumerBledu::BladZapisuPortu: return QStringLiteral("Błąd zapisu do portu szeregowego");
+    case NumerBledu::BladUstawienPortu: return QStringLiteral("Nie można ustawić parametrów portu");
     default: return QStringLiteral("Błąd zdefiniowany przez aplikację lub obiekt");
     }
 }

@@ -19,6 +19,10 @@ constexpr int BladDostepu = 75;           // path or file access error
 constexpr int BrakSciezki = 76;           // path not found
 constexpr int BrakKontrolkiPortu = 339;
 constexpr int BladDrukarki = 482;
+constexpr int NieprawidlowyPort = 8002;   // a serial port that does not exist
+constexpr int PortZajety = 8005;          // a serial port another program holds
+constexpr int BladZapisuPortu = 8010;     // bytes that did not leave the serial port
+constexpr int BladUstawienPortu = 8015;   // line settings the serial port refuses
 }
 
 // One exception type for every file, path and device error of the engine.

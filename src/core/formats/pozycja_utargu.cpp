@@ -1,11 +1,18 @@
 #include "core/formats/pozycja_utargu.h"
 
+#include "core/common/formaty.h"
+
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/item.h"
+
+QString NazwaKolejkiParagonuFaktury(const QString& dataSprzedazy, const QString& numerFaktury) {
+    return QStringLiteral("paragon\\PF") + dataSprzedazy.right(2) + dataSprzedazy.mid(3, 2) +
+           NumerDokumentuTekst(numerFaktury);
+}
 
 Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("utarg\\UD") + dzien + QStringLiteral(".dta"));

@@ -25,6 +25,12 @@ inline constexpr char16_t kKasaDniaPoprzedniego[] = u"Kasa dnia poprzedniego";
 // utarg\UD<dd-mm-yyyy>.dta of a firm folder, for the day given as "dd-mm-yyyy".
 Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien);
 
+// The receipt queue of one sales invoice, without its extension: "paragon\\PF" & yy & mm of the sale date
+// "dd-mm-yyyy" & the invoice's five-digit number (NumerDokumentuTekst of the number box). ".FAK" while its
+// receipt waits, ".RAH" once it is printed, "_1.RAH" for the goods added after the first receipt. Every
+// writer and reader of these queues forms the name here.
+QString NazwaKolejkiParagonuFaktury(const QString& dataSprzedazy, const QString& numerFaktury);
+
 // Every line of a takings file's bytes. A file that ends before the 15th item of its last line fails with
 // error 62 (input past the end of the file).
 std::vector<PozycjaUtargu> CzytajPozycjeUtargu(QByteArray dane);

@@ -6,6 +6,7 @@
 #include "core/ports/launcher.h"
 #include "core/ports/printer.h"
 #include "core/ports/sejf_hasel.h"
+#include "core/ports/serial_line.h"
 
 #include <functional>
 #include <memory>
@@ -20,4 +21,6 @@ struct Uslugi {
     Archiver* archiwizator = nullptr;
     // The system keyring; nothing when the program runs without one (FTP passwords are then asked).
     SejfHasel* sejf = nullptr;
+    // A new serial line for the fiscal printer; nothing set: no serial port can be opened (error 8002).
+    std::function<std::unique_ptr<SerialLine>()> nowaLinia;
 };

@@ -1,5 +1,7 @@
 #include "core/sales/otwarcie_edytora.h"
 
+#include "core/formats/pozycja_utargu.h"
+
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
@@ -84,8 +86,7 @@ void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {
 void StanParagonu(EdytorFaktury& e, AppState& stan) {
     if (!e.Option2) e.CmdDrukujParagon = false;
     if (!DrukarkaFiskalnaPodlaczona(stan) || !e.Option2) return;
-    const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
-    const QString nazwa = QStringLiteral("paragon\\PF") + e.txtDataSprzedazy.right(2) + e.txtDataSprzedazy.mid(3, 2) + numer;
+    const QString nazwa = NazwaKolejkiParagonuFaktury(e.txtDataSprzedazy, e.txtNumerKolejnyFakturySprzedazy);
     const QString katalog = KatalogFirmy(stan);
     const Sciezka fak = ZnajdzSciezke(katalog, nazwa + QStringLiteral(".FAK"));
     stan.siatka.SciezkaPliku = fak.pelna();

@@ -329,7 +329,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         }
         if (DrukarkaFiskalnaPodlaczona(stan) && !opcjaVat) {
             const Sciezka kolejka = ZnajdzSciezkeTworzac(
-                katalog, QStringLiteral("paragon\\PF") + dataSprzedazy->toString(QStringLiteral("yyMM")) + numer + QStringLiteral(".FAK"));
+                katalog, NazwaKolejkiParagonuFaktury(dataSprzedazy->toString(QStringLiteral("dd-MM-yyyy")), numer) +
+                             QStringLiteral(".FAK"));
             zapis->wez(kolejka, KrokZapisu::Kolejka);
             zapis->zapisz(kolejka, NazwaTymczasowaDla(kolejka), ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord));
         }

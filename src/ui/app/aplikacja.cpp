@@ -10,6 +10,7 @@
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_sejf_hasel.h"
+#include "platform/qt_serial_line.h"
 #include "ui/app/frm_torvan.h"
 #include "ui/common/wyglad.h"
 
@@ -37,6 +38,7 @@ int UruchomAplikacje(int argc, char** argv) {
     uslugi.sejf = &sejf;
     LibarchiveArchiver archiwizator;
     uslugi.archiwizator = &archiwizator;
+    uslugi.nowaLinia = NowaLiniaSzeregowa;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;

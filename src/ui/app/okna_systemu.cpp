@@ -3,6 +3,7 @@
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
 #include "ui/firm/frm_grupy_towarowe.h"
+#include "ui/fiscal/frm_paragon.h"
 #include "ui/firm/frm_kody_pocztowe.h"
 #include "ui/firm/frm_magazyny.h"
 #include "ui/firm/frm_moja_firma.h"
@@ -91,7 +92,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
         towary->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmTowary")); });
+        towary->ustawPodgladParagonu([&okna] { okna.otworz(QStringLiteral("frmParagon")); });
         return towary;
+    });
+    okna.dodaj(QStringLiteral("frmParagon"), [&] {
+        OknaParagonu o;
+        o.otworzTowary = [&okna] { okna.otworz(QStringLiteral("frmTowary")); };
+        return new frmParagon(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });

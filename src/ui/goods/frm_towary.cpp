@@ -185,10 +185,9 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     dol->insertStretch(dol->count() - 1, 1);
     uklad->addLayout(dol);
 
-    // The windows these open (the stock operations, the receipt panel)
-    // are not part of the program yet.
-    for (QPushButton* b : {cmdOperacjeBazowe, cmdPodgladParagonu})
-        b->setEnabled(false);
+    // The window of the stock operations is not part of the program yet.
+    cmdOperacjeBazowe->setEnabled(false);
+    connect(cmdPodgladParagonu, &QPushButton::clicked, this, &frmTowary::cmdPodgladParagonu_Click);
 
     connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
     connect(txtSzukaj, &QLineEdit::returnPressed, this, &frmTowary::txtSzukaj_Enter);
@@ -303,6 +302,13 @@ void frmTowary::closeEvent(QCloseEvent* e) {
     // A refused window leaves the open-document mode as it found it.
     if (!odmowa_) stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
     QWidget::closeEvent(e);
+}
+
+void frmTowary::cmdPodgladParagonu_Click() {
+    const std::function<void()> otworz = podgladParagonu_;
+    stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+    close();
+    if (otworz) otworz();
 }
 
 void frmTowary::cmdClose_Click() {

@@ -39,6 +39,9 @@ public:
     // After an edit the window is closed and opened again through `ponowneOtwarcie`, so that its own load
     // runs on a fresh window; without it the file shown is re-read.
     void ustawPonowneOtwarcie(std::function<void()> ponowneOtwarcie) { ponowneOtwarcie_ = std::move(ponowneOtwarcie); }
+    // "&Podglad Paragonu" closes the list and opens the receipt queue through `podgladParagonu`.
+    void ustawPodgladParagonu(std::function<void()> podgladParagonu) { podgladParagonu_ = std::move(podgladParagonu); }
+    void cmdPodgladParagonu_Click();
 
     void cmdFindTxt_Click();
     void txtSzukaj_Enter();
@@ -89,6 +92,7 @@ private:
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;  // the first show has given the grid its rows
     std::function<void()> ponowneOtwarcie_;
+    std::function<void()> podgladParagonu_;
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;

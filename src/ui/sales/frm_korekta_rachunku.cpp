@@ -1,6 +1,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
 #include "core/common/app_state.h"
+#include "core/fiscal/paragon_faktury.h"
 #include "core/office/faktura_word.h"
 #include "core/sales/druk_faktury_prostej.h"
 #include "core/sales/faktura_sprzedazy.h"
@@ -408,11 +409,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the corrections, the printouts, the fiscal printer, the packaging
-    // ledger and the TAX FREE document.
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza,
-                                                      cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon, cmdPrzywrocParagon,
-                                                      cmdOpakowania, cmdTAXFREE})
+    // The handlers of these come with the corrections, the packaging ledger and the TAX FREE document.
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdKorektaRachunku, cmdOpakowania, cmdTAXFREE})
         w->setEnabled(false);
 
     polaczWydruki();
@@ -433,6 +431,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSzukajWgKOdu_Click);
     connect(txtKodT, &QLineEdit::returnPressed, this, &frmKorektaRachunku::txtKodT_Enter);
     connect(cmdSortuj, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSortuj_Click);
+    connect(CmdDrukujParagon, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukujParagon_Click);
+    connect(cmdPrzywrocParagon, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPrzywrocParagon_Click);
     // The date boxes drop their calendars when typed into.
     connect(txtDataSprzedazy, &QLineEdit::textEdited, MonthView1, &QWidget::hide);
     connect(txtTerminPlatnosci, &QLineEdit::textEdited, MonthView2, &QWidget::hide);
@@ -572,6 +572,23 @@ void frmKorektaRachunku::cmdKoniec_Click() {
 void frmKorektaRachunku::CmdZapiszFakture_Click() {
     zbierz();
     ZapiszFaktureEdytora(e_, stan_, uslugi_.dialogs);
+    pokaz();
+}
+
+// ---- the invoice's fiscal receipt
+
+void frmKorektaRachunku::CmdDrukujParagon_Click() {
+    // A receipt prints what the files hold: changes still waiting for the save would not be on it.
+    if (OdmowaParagonuPrzyZmianach(e_, uslugi_.dialogs)) return;
+    zbierz();
+    DrukujParagonFaktury(e_, stan_, uslugi_);
+    pokaz();
+}
+
+void frmKorektaRachunku::cmdPrzywrocParagon_Click() {
+    if (OdmowaParagonuPrzyZmianach(e_, uslugi_.dialogs)) return;
+    zbierz();
+    PrzywrocParagonFaktury(e_, stan_, uslugi_.dialogs);
     pokaz();
 }
 

@@ -88,6 +88,8 @@ public:
     void MonthView3_DateClick(const QDate& dzien);
     void cmdPoprawdaneKlienta_Click();
     void cmdSprNip_Click();
+    void CmdDrukujParagon_Click();
+    void cmdPrzywrocParagon_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

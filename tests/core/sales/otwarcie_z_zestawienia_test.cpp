@@ -57,10 +57,10 @@ TEST(OtworzFaktureZZestawienia, PrzekazanieIOkno) {
         h.nrKlienta = QStringLiteral("2");
         h.adnotacja = p.adnotacja;
         h.imie = p.imie;
-        ZapiszFaktureTestowa(s.folder, h, {LiniaTestowa{}});
+        ZapiszFaktureTestowa(s.folder, h, {PozycjaTestowa{}});
         h.numer = QStringLiteral("00004");
         h.data = QStringLiteral("07-05-2024");
-        ZapiszFaktureTestowa(s.folder, h, {LiniaTestowa{}});
+        ZapiszFaktureTestowa(s.folder, h, {PozycjaTestowa{}});
         EXPECT_EQ(OtworzFaktureZZestawienia(s.stan, p.rok, p.kolumna1, s.dialogi), p.okno) << p.opis;
         EXPECT_EQ(s.stan.dokument.PlikDokumentu, p.plik) << p.opis;
         EXPECT_EQ(s.stan.klient.KrajKlienta, p.kraj) << p.opis;

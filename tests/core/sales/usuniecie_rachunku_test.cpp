@@ -17,8 +17,8 @@ struct Usuwanie : SrodowiskoTestowe {
     bool jest(const QString& plik) const { return folder.plik(QStringLiteral("FIRMA\\Rachunki\\") + plik).istniejePlik(); }
 };
 
-LiniaTestowa L(const QString& nazwa, const QString& ilosc, const QString& zakup, const QString& nr = {}) {
-    LiniaTestowa l;
+PozycjaTestowa L(const QString& nazwa, const QString& ilosc, const QString& zakup, const QString& nr = {}) {
+    PozycjaTestowa l;
     l.nazwa = nazwa;
     l.ilosc = ilosc;
     l.cenaZakupu = zakup;
@@ -40,7 +40,7 @@ QString Linia(const QString& plik, int i) { return plik.split(QStringLiteral("\r
 TEST(UsunFakture, TowaryWracajaDoRekordowIPlikow) {
     struct Przypadek {
         const char* opis;
-        QList<LiniaTestowa> linie;
+        QList<PozycjaTestowa> linie;
         QStringList towary;          // Towary.dta afterwards, by record
         QString pozostale;           // the record of Pozostale.dta afterwards
         QStringList zwroty;          // the lines named by "ZWROT TOWARU "
@@ -48,9 +48,9 @@ TEST(UsunFakture, TowaryWracajaDoRekordowIPlikow) {
     const QString kawa1 = RekordTowaru(1, "KAWA", "8,00", "10,00"), herbata = RekordTowaru(2, "HERBATA", "5,00", "4,00"),
                   kawa3 = RekordTowaru(3, "KAWA", "8,00", "1,00");
     const auto Bez = [](const QString& r) { return r.chopped(1); };
-    LiniaTestowa zPozostalych = L("LAMPA", "1,00", "50,00", "1");
+    PozycjaTestowa zPozostalych = L("LAMPA", "1,00", "50,00", "1");
     zPozostalych.pozycjaZakupu = QStringLiteral("PozSprzedaz");
-    LiniaTestowa zFp = L("LAMPA", "2,00", "50,00", "1");
+    PozycjaTestowa zFp = L("LAMPA", "2,00", "50,00", "1");
     zFp.znacznik = QStringLiteral("FP");
     const QString lampa = RekordTowaru(1, "LAMPA", "50,00", "0,00");
     const Przypadek przypadki[] = {
@@ -154,7 +154,7 @@ TEST(UsunFakture, ZapisCalyAlboZaden) {
         s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), towary);
         s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Pozostale.dta"), pozostale);
         ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:3")});
-        LiniaTestowa lampa = L("LAMPA", "1,00", "50,00");
+        PozycjaTestowa lampa = L("LAMPA", "1,00", "50,00");
         lampa.znacznik = QStringLiteral("FP");
         ZapiszFaktureTestowa(s.folder, N("00003"), {L("KAWA", "1,00", "8,00"), lampa});
         const QString faktura = s.folder.czytaj(QStringLiteral("FIRMA\\Rachunki\\Fs240300003.dat"));
@@ -232,7 +232,7 @@ TEST(UsunFakture, KorektaPozycjiCofaTylkoZmiane) {
     NaglowekTestowy h = N("00004");
     h.adnotacja = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
     h.znaczniki = QStringLiteral("0 10000000,00");
-    LiniaTestowa jest = L("KAWA", "3,00", "8,00", "1"), winno = L("KAWA", "1,00", "8,00", "1");
+    PozycjaTestowa jest = L("KAWA", "3,00", "8,00", "1"), winno = L("KAWA", "1,00", "8,00", "1");
     jest.znacznik = winno.znacznik = QStringLiteral("FK01");
     ZapiszFaktureTestowa(s.folder, h, {jest, winno});
     ASSERT_TRUE(UsunFaktureZZestawienia(s.stan, QStringLiteral("2024"), QStringLiteral("00004/03"), s.dialogi).usunieto);

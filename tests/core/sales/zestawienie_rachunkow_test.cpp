@@ -19,7 +19,7 @@ struct Rejestr : SrodowiskoTestowe {
         stan.parametry.UlamekVatC = 0.05f;
         stan.wlasna.SymbolMagazynu = QStringLiteral("A");
     }
-    void faktura(const NaglowekTestowy& h, const QList<LiniaTestowa>& l) { ZapiszFaktureTestowa(folder, h, l); }
+    void faktura(const NaglowekTestowy& h, const QList<PozycjaTestowa>& l) { ZapiszFaktureTestowa(folder, h, l); }
 };
 
 NaglowekTestowy N(const QString& numer, const QString& nazwisko = QStringLiteral("KOWALSKI")) {
@@ -29,8 +29,8 @@ NaglowekTestowy N(const QString& numer, const QString& nazwisko = QStringLiteral
     return h;
 }
 
-LiniaTestowa L(const QString& nazwa, const QString& netto, const QString& ilosc, const QString& vat, const QString& brutto) {
-    LiniaTestowa l;
+PozycjaTestowa L(const QString& nazwa, const QString& netto, const QString& ilosc, const QString& vat, const QString& brutto) {
+    PozycjaTestowa l;
     l.nazwa = nazwa;
     l.cenaNetto = netto;
     l.ilosc = ilosc;
@@ -51,14 +51,14 @@ void MiesiacTestowy(Rejestr& s) {
     s.faktura(h2, {L("KAWA", "10,00", "2,00", "23", "12,30"), L("OPŁATA", "10,00", "1,00", "np", "10,00")});
     NaglowekTestowy h3 = N(QStringLiteral("00003"), QStringLiteral("EUROTRANS"));
     h3.rodzaj = QStringLiteral("2");
-    LiniaTestowa e = L("USŁUGA", "100,00", "1,00", "23", "123,00");
+    PozycjaTestowa e = L("USŁUGA", "100,00", "1,00", "23", "123,00");
     e.blok = QStringLiteral("EUR05-03-2024      02");
     s.faktura(h3, {e});
     s.faktura(N(QStringLiteral("00004")), {L("KAWA", "10,00", "-1,00", "23", "12,30")});
     NaglowekTestowy h5 = N(QStringLiteral("00005"));
     h5.adnotacja = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
     h5.znaczniki = QStringLiteral("1 10000000,00");
-    LiniaTestowa jest = L("KAWA", "10,00", "3,00", "23", "12,30"), winno = L("KAWA", "10,00", "1,00", "23", "12,30");
+    PozycjaTestowa jest = L("KAWA", "10,00", "3,00", "23", "12,30"), winno = L("KAWA", "10,00", "1,00", "23", "12,30");
     jest.blok = QStringLiteral("30,00");
     winno.blok = QStringLiteral("10,00");
     jest.znacznik = winno.znacznik = QStringLiteral("FK01");

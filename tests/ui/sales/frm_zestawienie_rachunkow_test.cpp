@@ -22,15 +22,15 @@ struct Rejestr : SrodowiskoOkien {
         stan.wlasna.SymbolMagazynu = QStringLiteral("A");
         ZapiszNumeracjeTestowa(folder, QStringLiteral("24"), {QStringLiteral("3:1:2"), QStringLiteral("5:1:1")});
         NaglowekTestowy h;
-        ZapiszFaktureTestowa(folder, h, {LiniaTestowa{}});
+        ZapiszFaktureTestowa(folder, h, {PozycjaTestowa{}});
         h.numer = QStringLiteral("00002");
         h.adnotacja = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
-        ZapiszFaktureTestowa(folder, h, {LiniaTestowa{}, LiniaTestowa{}});
+        ZapiszFaktureTestowa(folder, h, {PozycjaTestowa{}, PozycjaTestowa{}});
         h.numer = QStringLiteral("00001");
         h.adnotacja.clear();
         h.data = QStringLiteral("07-05-2024");
         h.nazwisko = QStringLiteral("NOWAK");
-        ZapiszFaktureTestowa(folder, h, {LiniaTestowa{}});
+        ZapiszFaktureTestowa(folder, h, {PozycjaTestowa{}});
     }
     frmZestawienieRachunkow* otworz() {
         okna.dodaj(QStringLiteral("frmKorektaFakturySprzedazy"), [this] {

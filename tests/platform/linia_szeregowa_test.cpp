@@ -1,0 +1,139 @@
+// The fiscal printer's serial line on a real terminal device: a pseudo-terminal whose other side reads the
+// frames as a printer would.
+#include "core/fiscal/kolejka_paragonu.h"
+#include "core/fiscal/paragon_faktury.h"
+#include "core/fiscal/paragon_kolejki.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/sales/edytor_faktury.h"
+#include "platform/qt_serial_line.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
+#include "support/symulator_kasy.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kCr(1, 13);
+
+// The line commands of the bread and milk receipt, without their checksums.
+const std::vector<QByteArray> kLinie = {
+    "1$lChleb" + QByteArray(35, ' ') + kCr + QByteArray(11, ' ') + "2 szt" + kCr + "B/3.5/7/",
+    "2$lMleko" + QByteArray(35, ' ') + kCr + QByteArray(11, ' ') + "1 szt" + kCr + "C/2.99/2.99/"};
+
+QString Linia(int nr, const QString& nazwa, const QString& vat, const QString& ilosc, const QString& brutto) {
+    return QStringLiteral("\"%1\",\"%2\",\"1,00\",\"%3\",%4,\"%5\",\"2,00\",\"01-03-2024\",\"FZ 1\",\"HURT\","
+                          "\"Ogolna       00\",,\"szt\",\"K%1\",\"\"\n")
+        .arg(nr)
+        .arg(nazwa, vat, ilosc, brutto);
+}
+const QString kKolejka = Linia(1, QStringLiteral("Chleb"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("3,50")) +
+                         Linia(2, QStringLiteral("Mleko"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2,99"));
+
+// TORVAN_PORT_KASY names the device for the test's length.
+struct UrzadzenieKasy {
+    explicit UrzadzenieKasy(const QString& urzadzenie) : stare_(qgetenv("TORVAN_PORT_KASY")) {
+        qputenv("TORVAN_PORT_KASY", urzadzenie.toLocal8Bit());
+    }
+    ~UrzadzenieKasy() {
+        if (stare_.isEmpty()) qunsetenv("TORVAN_PORT_KASY");
+        else qputenv("TORVAN_PORT_KASY", stare_);
+    }
+    QByteArray stare_;
+};
+
+struct Kasa : SrodowiskoTestowe {
+    Kasa() : SrodowiskoTestowe({.firma = QStringLiteral("F"), .dataListy = QStringLiteral("05-03-2024")}) {
+        stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
+        uslugi.nowaLinia = NowaLiniaSzeregowa;
+        folder.zapisz(QStringLiteral("F\\utarg\\.keep"), QString());
+        folder.zapisz(QStringLiteral("F\\parametry\\Numerator.dta"), QStringLiteral("6,\"1\",\"1\",,,,,,,,\n"));
+    }
+};
+
+void SprawdzParagon(SymulatorKasy& kasa) {
+    for (const RamkaOdebrana& r : kasa.ramki()) EXPECT_TRUE(r.sumaZgodna) << r.polecenie.toStdString();
+    EXPECT_TRUE(kasa.poza().isEmpty());
+    const std::vector<ParagonOdebrany> p = kasa.paragony();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].suma, QByteArray("9.99"));
+    EXPECT_EQ(p[0].naglowek, 2);
+    EXPECT_EQ(p[0].linie, kLinie);
+    EXPECT_EQ(p[0].zakonczenie, "1;0$e01S" + kCr + "0/9.99/");
+    // The checksums of the example, byte for byte.
+    const QByteArray b = kasa.bajty();
+    for (const char* suma : {"$h81\x1b", "/DB\x1b", "/C5\x1b", "/FC\x1b"}) EXPECT_TRUE(b.contains(suma)) << suma;
+}
+
+}  // namespace
+
+TEST(LiniaSzeregowa, ParagonKolejkiDochodziDoKasy) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    Kasa k;
+    k.folder.zapisz(QStringLiteral("F\\paragon\\Paragon.tym"), kKolejka);
+    OknoParagonu o;
+    WczytajKolejkeParagonu(o, k.stan, k.dialogi);
+    ASSERT_TRUE(DrukujParagonKolejki(k.stan, k.uslugi, o, ZakresParagonu::CalaKolejka).wykonano)
+        << k.dialogi.komunikaty().join(u'|').toStdString();
+    SprawdzParagon(kasa);
+}
+
+TEST(LiniaSzeregowa, ParagonFakturyDochodziDoKasy) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    Kasa k;
+    k.folder.zapisz(QStringLiteral("F\\paragon\\PF240300012.FAK"), kKolejka);
+    EdytorFaktury e;
+    e.txtDataSprzedazy = QStringLiteral("05-03-2024");
+    e.txtNumerKolejnyFakturySprzedazy = QStringLiteral("12");
+    e.Option2 = true;
+    ASSERT_TRUE(DrukujParagonFaktury(e, k.stan, k.uslugi)) << k.dialogi.komunikaty().join(u'|').toStdString();
+    SprawdzParagon(kasa);
+    EXPECT_TRUE(k.folder.plik(QStringLiteral("F\\paragon\\PF240300012.RAH")).istniejePlik());
+}
+
+TEST(LiniaSzeregowa, BrakUrzadzeniaToBlad8002) {
+    UrzadzenieKasy u(QStringLiteral("/dev/brak-portu-kasy"));
+    Kasa k;
+    k.folder.zapisz(QStringLiteral("F\\paragon\\Paragon.tym"), kKolejka);
+    OknoParagonu o;
+    WczytajKolejkeParagonu(o, k.stan, k.dialogi);
+    EXPECT_FALSE(DrukujParagonKolejki(k.stan, k.uslugi, o, ZakresParagonu::CalaKolejka).wykonano);
+    EXPECT_EQ(k.dialogi.komunikaty(),
+              QStringList{QStringLiteral(" Błąd nr 8002 w lini 75 - nie podłączona drukarka fiskalna lub podłączona do "
+                                         "niewłaściwego portu!")});
+    EXPECT_TRUE(k.folder.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
+    EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\utarg\\UD05-03-2024.dta")).istniejePlik());
+}
+
+TEST(LiniaSzeregowa, UrzadzeniePortu) {
+    FolderTestowy f;
+    QSettings ustawienia(f.sciezka() + QStringLiteral("/torvan.ini"), QSettings::IniFormat);
+    ustawienia.setValue(QStringLiteral("KasaFiskalna/Port2"), QStringLiteral("/dev/ttyUSB0"));
+    const QByteArray stare = qgetenv("TORVAN_PORT_KASY");
+    qunsetenv("TORVAN_PORT_KASY");
+    EXPECT_EQ(UrzadzeniePortu(1, ustawienia), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(UrzadzeniePortu(12, ustawienia), QStringLiteral("/dev/ttyS11"));
+    EXPECT_EQ(UrzadzeniePortu(2, ustawienia), QStringLiteral("/dev/ttyUSB0"));
+    {
+        UrzadzenieKasy u(QStringLiteral("/dev/pts/9"));
+        EXPECT_EQ(UrzadzeniePortu(2, ustawienia), QStringLiteral("/dev/pts/9"));
+    }
+    if (!stare.isEmpty()) qputenv("TORVAN_PORT_KASY", stare);
+}
+
+TEST(LiniaSzeregowa, SymulatorOdrzucaZlaSumeKontrolna) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    std::unique_ptr<SerialLine> linia = NowaLiniaSzeregowa();
+    linia->Otworz(1, QStringLiteral("9600,N,8,1"));
+    linia->Wyslij(QByteArray("\x1bP2$h81\x1b\\\x1bP1$h81\x1b\\"));
+    linia->Zamknij();
+    const std::vector<RamkaOdebrana> r = kasa.ramki();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[0].sumaZgodna);
+    EXPECT_FALSE(r[1].sumaZgodna);  // "1$h" sums to 82
+}

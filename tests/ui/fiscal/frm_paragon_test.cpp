@@ -1,0 +1,114 @@
+#include "core/common/app_state.h"
+#include "core/fiscal/kolejka_paragonu.h"
+#include "support/program_testowy.h"
+#include "support/ui/okna_testowe.h"
+#include "ui/fiscal/frm_paragon.h"
+#include "ui/goods/frm_towary.h"
+
+#include <QBrush>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace K = KolumnaParagonu;
+
+QString Linia(int nr, const QString& nazwa, const QString& vat, const QString& brutto) {
+    return QStringLiteral("\"%1\",\"%2\",\"1,00\",\"%3\",1,\"%4\",\"2,00\",\"01-03-2024\",\"FZ 1\",\"HURT\","
+                          "\"Ogolna       00\",0,\"szt\",\"K%1\",\"\"\n")
+        .arg(nr)
+        .arg(nazwa, vat, brutto);
+}
+
+struct Srodowisko : SrodowiskoOkien {
+    Srodowisko() : SrodowiskoOkien({.dataListy = QStringLiteral("05-03-2024")}) {
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
+        stan.wlasna.PortKasyFiskalnej = QStringLiteral("4");
+        folder.zapisz(QStringLiteral("FIRMA\\paragon\\Paragon.tym"),
+                      Linia(1, QStringLiteral("Chleb"), QStringLiteral("8"), QStringLiteral("3,50")) +
+                          Linia(2, QStringLiteral("Jaja"), QStringLiteral("0"), QStringLiteral("0,80")));
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\Numerator.dta"), QStringLiteral("6,\"1\",\"4\",,,,,,,,\n"));
+        folder.zapisz(QStringLiteral("FIRMA\\utarg\\.keep"), QString());
+        folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), QString());
+        folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
+    }
+};
+
+QVariant Rola(frmParagon& o, int r, int k, int rola) { return o.model()->index(r, k).data(rola); }
+QColor Tlo(frmParagon& o, int r, int k) { return Rola(o, r, k, Qt::BackgroundRole).value<QBrush>().color(); }
+
+}  // namespace
+
+TEST(frmParagon, SiatkaZaznaczenieIPrzyciski) {
+    Srodowisko s;
+    frmParagon o(s.stan, s.uslugi);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdParagon);
+    EXPECT_EQ(o.model()->rowCount(), 3);
+    EXPECT_EQ(Rola(o, 0, K::Nazwa, Qt::DisplayRole).toString(), QStringLiteral("Nazwa towaru        "));
+    EXPECT_EQ(Tlo(o, 0, K::Nazwa), QColor(0, 255, 0));
+    // The line mark of a 0% line, and the column colours laid over it.
+    EXPECT_EQ(Tlo(o, 2, K::Nazwa), QColor(0, 255, 0));
+    EXPECT_EQ(Tlo(o, 2, K::WartBruttoSp), QColor(255, 0, 0));
+    EXPECT_EQ(Tlo(o, 1, K::Vat), QColor(255, 255, 0));
+    EXPECT_EQ(Znajdz<QLabel>(o, "lbRazemBrutto")->text(), QStringLiteral("4,3"));
+    auto* wybrane = Znajdz<QPushButton>(o, "cmdParagonPozycja");
+    auto* doUtargu = Znajdz<QPushButton>(o, "cmdDoUtarguB");
+    EXPECT_FALSE(wybrane->isEnabled());
+    EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option2")->isChecked());
+    o.MSFlexGrid2_Click(1, K::NrKol);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Tlo(o, 1, K::NrKol), QColor(255, 0, 0));
+    EXPECT_TRUE(wybrane->isEnabled());
+    EXPECT_TRUE(doUtargu->isEnabled());
+    o.MSFlexGrid2_Click(1, K::NrKol);
+    EXPECT_FALSE(wybrane->isEnabled());
+    EXPECT_FALSE(Rola(o, 1, K::NrKol, Qt::BackgroundRole).isValid());
+}
+
+TEST(frmParagon, OdmowaPrzyOtwartejFakturze) {
+    Srodowisko s;
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaSprzedazy;
+    frmParagon o(s.stan, s.uslugi);
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral("Uwaga - otwarta faktura do sprzedaży !"));
+    EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
+    EXPECT_EQ(o.model()->rowCount(), 1);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdFakturaSprzedazy);
+    // A reload loads the queue under an untitled row 0 and takes the mode.
+    o.cmdOdswierz_Click();
+    EXPECT_EQ(o.model()->rowCount(), 3);
+    EXPECT_FALSE(Rola(o, 0, K::Nazwa, Qt::DisplayRole).isValid());
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdParagon);
+}
+
+TEST(frmParagon, ZListyTowarowIParagonCalejKolejki) {
+    Srodowisko s;
+    auto* towary = s.okna.otworz<frmTowary>(QStringLiteral("frmTowary"));
+    ASSERT_NE(towary, nullptr);
+    auto* przycisk = Znajdz<QPushButton>(towary, "cmdPodgladParagonu");
+    EXPECT_TRUE(przycisk->isEnabled());
+    przycisk->click();
+    QApplication::processEvents();
+    auto* paragon = qobject_cast<frmParagon*>(s.okna.otwarte(QStringLiteral("frmParagon")));
+    ASSERT_NE(paragon, nullptr);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmTowary")), nullptr);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdParagon);
+    Znajdz<QPushButton>(paragon, "cmdDrukujFiskalny")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmParagon")), nullptr);
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\paragon\\p05-03-20240007.par")).istniejePlik());
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
+}
+
+TEST(frmParagon, EnterDzialaJakKlikniecie) {
+    Srodowisko s;
+    frmParagon o(s.stan, s.uslugi);
+    auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid2");
+    siatka->setCurrentIndex(siatka->model()->index(2, K::NrKol));
+    Klawisz(siatka, Qt::Key_Return);
+    EXPECT_TRUE(o.okno().wiersze[1].wybrany);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
+}
