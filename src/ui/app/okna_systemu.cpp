@@ -16,6 +16,7 @@
 #include "ui/parties/frm_kontrahenci.h"
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
+#include "ui/sales/frm_numeracja_rachunkow.h"
 
 #include <memory>
 
@@ -101,6 +102,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         // The invoice closes the customer windows that handed it the customer; it never names them itself.
         const auto zamknij = [&okna](const char* nazwa) {
