@@ -128,28 +128,30 @@ TEST(PoprawKontrahenta, TylkoRekordONazwieINipie) {
     EXPECT_EQ(k[1].Nazwa.tekst(), "Kowalski");  // the other record as it was
 }
 
-TEST(NumeracjaZakupu, WpisyIZapis) {
-    for (const char* t : {"12abc", "abc", "-1", "100000", "1.5"}) EXPECT_FALSE(NumerZakupuWpisany(t)) << t;
-    EXPECT_EQ(NumerZakupuWpisany("00"), 0);
-    EXPECT_EQ(NumerZakupuWpisany(" 99999"), 99999);
-
+TEST(NumeracjaFakturZakupu, NowaTabelaWpisyIZapis) {
     Zakupy s;
-    const TabelaNumeracji wczytana = WczytajNumeracjeZakupu(s.stan, "24");
-    TabelaNumeracji nowa = wczytana;
-    nowa.miesiac(3).ustawKoncowy(99);
-    // Numbers taken meanwhile: the user is asked before they are overwritten; No keeps them.
-    s.folder.zapisz("FIRMA\\Parametry\\NumZ24.dat", QString(s.folder.czytaj("FIRMA\\Parametry\\NumZ24.dat")).replace("3,1,41", "3,1,42"));
-    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Nie);
-    EXPECT_FALSE(ZapiszNumeracjeZakupu(s.stan, "24", wczytana, nowa, s.dialogi));
-    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZ24.dat").contains("3,1,42"));
-    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Tak);
-    EXPECT_TRUE(ZapiszNumeracjeZakupu(s.stan, "24", wczytana, nowa, s.dialogi));
-    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZ24.dat").contains("3,1,99\r\n"));
-    EXPECT_EQ(s.dialogi.komunikaty().last(), "Zmiany zapisane");
-    // Unchanged since loading: only the first question.
+    s.stan.data.DataListy = "10-01-2025";
+    SiatkaNumeracji g = OtworzEdytorNumeracji(s.stan, OpisNumeracjiFakturZakupu(), s.dialogi);
+    ASSERT_TRUE(g.wczytana);
+    EXPECT_EQ(TytulEdytoraNumeracji(OpisNumeracjiFakturZakupu(), g), "Numeracja faktur zakupu w 2025r.");
+    EXPECT_EQ(g.wiersze[9].nazwa, "Pazdziernik");
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZ25.dat").startsWith("1,0,0\r\n"));
+    s.dialogi.wpisz("12abc");
+    EXPECT_FALSE(ZmienKomorkeNumeracji(g, OpisNumeracjiFakturZakupu(), 3, 3, s.dialogi));
+    EXPECT_EQ(g.wiersze[2].koniec, "0");
+    s.dialogi.wpisz("99");
+    EXPECT_TRUE(ZmienKomorkeNumeracji(g, OpisNumeracjiFakturZakupu(), 3, 3, s.dialogi));
+    // A purchase saved meanwhile took March's number 1: the save asks, and No keeps it.
+    s.folder.zapisz("FIRMA\\Parametry\\NumZ25.dat", QString(s.folder.czytaj("FIRMA\\Parametry\\NumZ25.dat")).replace("3,0,0", "3,1,1"));
     s.dialogi.wyczysc();
-    EXPECT_TRUE(ZapiszNumeracjeZakupu(s.stan, "24", nowa, nowa, s.dialogi));
-    EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
+    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(g, OpisNumeracjiFakturZakupu(), s.dialogi));
+    EXPECT_EQ(s.dialogi.komunikaty().value(0), "Czy chcesz dokonać zmian w numeracji faktur zakupu ?");
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZ25.dat").contains("3,1,1\r\n"));
+    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Tak);
+    EXPECT_TRUE(ZapiszEdytorNumeracji(g, OpisNumeracjiFakturZakupu(), s.dialogi));
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZ25.dat").contains("3,0,99\r\n"));
+    EXPECT_EQ(s.dialogi.komunikaty().last(), "Zmiany zapisane");
 }
 
 TEST(ObrotyKontrahenta, SumaMiesiacaDostawcy) {
