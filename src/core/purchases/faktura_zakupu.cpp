@@ -12,10 +12,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/ceny_zakupu.h"
 
-namespace {
-QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
-QString Prawo(const QString& t, int n) { return (QString(n, u' ') + t).right(n); }
-}  // namespace
+#include <algorithm>
 
 RodzajDokumentuZakupu RodzajDokumentu(const QString& r) {
     if (r == u"R") return {QString::fromUtf16(kTypVrr), QStringLiteral("Faktura zakupu od rolnika"), true};
@@ -53,11 +50,33 @@ std::optional<TerminZakupu> TerminPlatnosciZakupu(const QString& dataZakupu, con
     return TerminZakupu{baza.addDays(dni).toString(QStringLiteral("dd-MM-yyyy")), u' ' + QString::number(dni)};
 }
 
+namespace {
+// Puts a field at its place in an entry of blanks: left-aligned and cut, or right-aligned keeping its last
+// characters.
+void WLewo(QChar* wpis, int od, int szerokosc, const QString& t) {
+    const qsizetype n = std::min<qsizetype>(t.size(), szerokosc);
+    std::copy_n(t.constData(), n, wpis + od);
+}
+void WPrawo(QChar* wpis, int od, int szerokosc, const QString& t) {
+    const qsizetype n = std::min<qsizetype>(t.size(), szerokosc);
+    std::copy_n(t.constData() + (t.size() - n), n, wpis + od + szerokosc - n);
+}
+}  // namespace
+
 QString WpisSlownikaTowarow(const Towar& t) {
-    const QChar tab(u'\t');
-    return Lewo(t.Nazwa, 40) + tab + Lewo(t.KodTowaru, 15) + tab + Prawo(t.CenaNettoZakupu, 8) + tab +
-           Lewo(t.StawkaVat, 2) + tab + Prawo(t.Ilosc, 8) + tab + Prawo(t.CenaBruttoSprzedazy, 8) + tab +
-           Lewo(t.JednostkaMiary, 3) + tab + Lewo(t.Grupa, 15) + tab + Lewo(t.Nr, 4);
+    QString w(111, u' ');
+    QChar* d = w.data();
+    for (int tab : {40, 56, 65, 68, 77, 86, 90, 106}) d[tab] = u'\t';
+    WLewo(d, 0, 40, t.Nazwa);
+    WLewo(d, 41, 15, t.KodTowaru);
+    WPrawo(d, 57, 8, t.CenaNettoZakupu);
+    WLewo(d, 66, 2, t.StawkaVat);
+    WPrawo(d, 69, 8, t.Ilosc);
+    WPrawo(d, 78, 8, t.CenaBruttoSprzedazy);
+    WLewo(d, 87, 3, t.JednostkaMiary);
+    WLewo(d, 91, 15, t.Grupa);
+    WLewo(d, 107, 4, t.Nr);
+    return w;
 }
 
 QStringList SlownikTowarow(const std::vector<Towar>& towary) {

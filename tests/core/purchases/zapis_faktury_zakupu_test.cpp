@@ -66,17 +66,7 @@ struct Zakupy : SrodowiskoTestowe {
         return f;
     }
     WynikZapisuZakupu zapisz(const DaneFakturyZakupu& f) { return ZapiszFaktureZakupu(stan, f, dialogi); }
-    std::map<QString, QByteArray> pliki() const {
-        std::map<QString, QByteArray> w;
-        QDirIterator it(folder.sciezka(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            QFile f(p);
-            f.open(QIODevice::ReadOnly);
-            w[QDir(folder.sciezka()).relativeFilePath(p)] = f.readAll();
-        }
-        return w;
-    }
+    std::map<QString, QByteArray> pliki() const { return folder.pliki(); }
 };
 
 }  // namespace
