@@ -97,6 +97,13 @@ TEST(DrukujDokumentyWewnetrzne, TylkoLinieNpWDwochDokumentach) {
     ASSERT_TRUE(DrukujDokumentyWewnetrzne(s.stan, s.f, s.uslugi));
     EXPECT_EQ(s.stan.druk.MarginesWydruku, "    ");
     EXPECT_EQ(s.wydruk.linie.join(u'\n') + u'\n', Oczekiwany("dokumenty_wewnetrzne.txt"));
+    // Only the exact "np": in capitals or with a blank the line is left out, and each document has one line.
+    Wydruki w;
+    w.f.wiersze.push_back(Wiersz("NP W CAPITALS", "1", "1,00", "1", "NP", "1", "23"));
+    w.f.wiersze.push_back(Wiersz("NP WITH A BLANK", "1", "1,00", "1", "np ", "1", "23"));
+    ASSERT_TRUE(DrukujDokumentyWewnetrzne(w.stan, w.f, w.uslugi));
+    EXPECT_EQ(w.wydruk.linie.filter("|  1|").size(), 2);
+    EXPECT_TRUE(w.wydruk.linie.filter("|  2|").isEmpty());
     Wydruki n;
     n.dialogi.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(DrukujDokumentyWewnetrzne(n.stan, n.f, n.uslugi));
