@@ -560,6 +560,8 @@ void frmFakturaZakupu::Option6_MouseDown() {
 bool frmFakturaZakupu::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(o, e);
     const bool enter = KlawiszEnter(e);
+    // Keys that type nothing (Tab, arrows) move about without running the boxes' handlers.
+    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(o, e);
     PolaPozycjiZakupu p = pola();
     WynikCen w;
     // The keys of the rate boxes act on every key, from the text before it; the others on Enter only.

@@ -138,3 +138,19 @@ TEST(frmNumeracjaFakturZakupu, ZMenu) {
     Znajdz<QPushButton>(o, "Command1")->click();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmNumeracjaFakturZakupu")), nullptr);
 }
+
+// The Enter chain of the price block: the net purchase price gives the gross one and the sale rate, the margin
+// the sale prices.
+TEST(frmFakturaZakupu, KlawiszeBlokuCen) {
+    Zakup s;
+    frmFakturaZakupu* o = s.otworz();
+    Wpisz(o, "txtCenaNettoZakupu", QStringLiteral("10"));
+    Klawisz(Znajdz<QLineEdit>(o, "txtCenaNettoZakupu"), Qt::Key_Return);
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaBruttoZakupu")->text(), QStringLiteral("12,30"));
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtVat")->text(), QStringLiteral("23"));
+    Wpisz(o, "txtMarża", QStringLiteral("25"));
+    Klawisz(Znajdz<QLineEdit>(o, "txtMarża"), Qt::Key_Return);
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaNettoSprzedazy")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaBruttoSprzedazy")->text(), QStringLiteral("15,38"));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+}
