@@ -252,6 +252,8 @@ void frmFakturaZakupu::polacz() {
     connect(Option5, &QRadioButton::clicked, this, &frmFakturaZakupu::Option5_MouseDown);
     connect(Option6, &QRadioButton::clicked, this, &frmFakturaZakupu::Option6_MouseDown);
     connect(CmbSposobPlatnosci, &QComboBox::currentTextChanged, this, &frmFakturaZakupu::CmbSposobPlatnosci_Zmiana);
+    // Typing into the payment form moves on to the due date, as Enter does; a choice from the list keeps the focus.
+    connect(CmbSposobPlatnosci->lineEdit(), &QLineEdit::textEdited, this, [this] { txtTerminPlatnosci->setFocus(); });
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmFakturaZakupu::cmbGrupaTowarowa_Click);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
     new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
@@ -273,11 +275,13 @@ void frmFakturaZakupu::polacz() {
         MonthView2->hide();
         txtNazwaTowaru->setFocus();
     });
-    for (QWidget* w : {static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru), static_cast<QWidget*>(cmbGrupaTowarowa),
+    for (QWidget* w : {static_cast<QWidget*>(CmbSposobPlatnosci), static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru), static_cast<QWidget*>(cmbGrupaTowarowa),
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu), static_cast<QWidget*>(txtCenaNettoZakupu),
                        static_cast<QWidget*>(txtVATZak), static_cast<QWidget*>(txtVat), static_cast<QWidget*>(txtMarza),
                        static_cast<QWidget*>(txtCenaBruttoSprzedazy), static_cast<QWidget*>(txtCenaNettoSprzedazy)})
         w->installEventFilter(this);
+    // Keys typed into an editable list reach its box first.
+    for (QComboBox* k : {CmbSposobPlatnosci, cmbNazwaTowaru, cmbGrupaTowarowa}) k->lineEdit()->installEventFilter(this);
 }
 
 void frmFakturaZakupu::Form_Load() {
@@ -557,11 +561,14 @@ void frmFakturaZakupu::Option6_MouseDown() {
     pokazPola(p);
 }
 
-bool frmFakturaZakupu::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(o, e);
+bool frmFakturaZakupu::eventFilter(QObject* obiekt, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(obiekt, e);
+    QObject* o = obiekt;
+    for (QComboBox* k : {CmbSposobPlatnosci, cmbNazwaTowaru, cmbGrupaTowarowa})
+        if (obiekt == k->lineEdit()) o = k;
     const bool enter = KlawiszEnter(e);
     // Keys that type nothing (Tab, arrows) move about without running the boxes' handlers.
-    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(o, e);
+    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
     PolaPozycjiZakupu p = pola();
     WynikCen w;
     // The keys of the rate boxes act on every key, from the text before it; the others on Enter only.
@@ -570,7 +577,11 @@ bool frmFakturaZakupu::eventFilter(QObject* o, QEvent* e) {
     } else if (o == txtVat) {
         w = KlawiszVatSprzedazy(p, tryb_, enter, uslugi_.dialogs);
     } else if (!enter) {
-        return EdytorMagazynowy::eventFilter(o, e);
+        return EdytorMagazynowy::eventFilter(obiekt, e);
+    } else if (o == CmbSposobPlatnosci) {
+        CmbSposobPlatnosci_Zmiana();
+        txtTerminPlatnosci->setFocus();
+        return true;
     } else if (o == txtNumerFakturyZakupu) {
         CmbSposobPlatnosci->setFocus();
         return true;
@@ -593,7 +604,7 @@ bool frmFakturaZakupu::eventFilter(QObject* o, QEvent* e) {
     } else if (o == txtCenaNettoSprzedazy) {
         return true;
     } else {
-        return EdytorMagazynowy::eventFilter(o, e);
+        return EdytorMagazynowy::eventFilter(obiekt, e);
     }
     pokazPola(p);
     fokus(w);

@@ -75,7 +75,7 @@ TEST(frmFakturaZakupu, SlownikPozycjaIZapis) {
     // The dictionary pick fills the line and works out the net sale price from the gross one.
     auto* slownik = Znajdz<QComboBox>(o, "cmbNazwaTowaru");
     slownik->setCurrentIndex(0);
-    o->cmbNazwaTowaru_Enter();
+    Klawisz(slownik->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNazwaTowaru")->text().trimmed(), QStringLiteral("KAWA"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaNettoSprzedazy")->text(), QStringLiteral("10,00"));
     EXPECT_EQ(o->trybCeny(), TrybCeny::tcBrutto);
