@@ -59,3 +59,15 @@ void FolderTestowy::kopiujFixture(const QString& nazwa) const {
 }
 
 QString SciezkaFixture(const QString& nazwa) { return QStringLiteral(TORVAN_FIXTURES) + u'/' + nazwa; }
+
+std::map<QString, QByteArray> FolderTestowy::pliki() const {
+    std::map<QString, QByteArray> w;
+    QDirIterator it(sciezka_, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        w[QDir(sciezka_).relativeFilePath(p)] = f.readAll();
+    }
+    return w;
+}

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <map>
 
 class FolderTestowy {
 public:
@@ -21,6 +22,9 @@ public:
     // The file's content decoded from Windows-1250; an empty text when it is missing.
     QString czytaj(const QString& systemowa) const;
     QByteArray czytajBajty(const QString& systemowa) const;
+    // Every file under the folder by its relative path, with its bytes: what a save that must leave
+    // everything as it was is compared against.
+    std::map<QString, QByteArray> pliki() const;
     // Copies the fixture folder tests/fixtures/<nazwa> into this folder.
     void kopiujFixture(const QString& nazwa) const;
 

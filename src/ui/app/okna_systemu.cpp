@@ -15,6 +15,9 @@
 #include "ui/parties/frm_firma_kontrahenta.h"
 #include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
+#include "ui/purchases/frm_faktura_zakupu.h"
+#include "ui/purchases/frm_raport_dzienny_zakupu.h"
+#include "core/purchases/numeracja_zakupu.h"
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
@@ -37,6 +40,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
             if (QWidget* l = okna.otwarte(lista)) l->close();
         };
         o.odswiezGlowne = glowne.etykietyFirmy;
+        o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
         return new frmFirmaKontrahenta(stan, uslugi, std::exchange(*klucz, KluczKarty{}), o);
     });
     okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
@@ -46,6 +50,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
             okna.otworz(karta);
             *klucz = {};
         };
+        o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -109,6 +114,17 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
+        OknaFakturyZakupu o;
+        o.zamknijListeKontrahentow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKontrahenci"))) l->close();
+        };
+        return new frmFakturaZakupu(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
+    // The purchase table's numbering editor is the shared editor with the purchase table's texts.
+    okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
+               [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {

@@ -1,5 +1,7 @@
 #include "ui/parties/frm_kontrahenci.h"
 
+#include "core/purchases/obroty_kontrahenta.h"
+
 #include "core/common/app_state.h"
 #include "core/common/zmiana_na_czas.h"
 #include "core/parties/lista_kontrahentow.h"
@@ -69,12 +71,12 @@ frmKontrahenci::frmKontrahenci(AppState& stan, Uslugi& uslugi, OknaListyKontrahe
     obroty->addStretch(1);
     uklad->addLayout(obroty);
 
-    // The purchase turnover comes with the purchase invoices; the other windows with their own parts.
-    cmdZestawienie->setEnabled(false);
+    // The other windows come with their own parts.
     cmdZakup->setEnabled(static_cast<bool>(okna_.otworzFaktureZakupu));
     cmdOpakowania->setEnabled(static_cast<bool>(okna_.otworzOpakowania));
     cmdNotaksiegowa->setEnabled(static_cast<bool>(okna_.otworzNote));
 
+    connect(cmdZestawienie, &QPushButton::clicked, this, &frmKontrahenci::cmdZestawienie_Click);
     connect(cmdDodajK, &QPushButton::clicked, this, &frmKontrahenci::cmdDodajK_Click);
     connect(cmdEdytuj, &QPushButton::clicked, this, &frmKontrahenci::cmdEdytuj_Click);
     connect(cmdUsun, &QPushButton::clicked, this, &frmKontrahenci::cmdUsun_Click);
@@ -116,6 +118,14 @@ void frmKontrahenci::pokaz(std::vector<Kontrahent> wiersze, bool poZapisieKarty)
     model_->ustaw(std::move(wiersze), poZapisieKarty);
     wybrany_ = 0;
     SzerokosciKolumn(MSFlexGrid4, SzerokoscKolumnyKontrahenta);
+}
+
+void frmKontrahenci::cmdZestawienie_Click() {
+    // The short name of the chosen row; with none chosen the column's heading, which names no supplier.
+    const QString skrot = wybrany_ > 0 ? KomorkaKontrahenta(model_->wiersz(wybrany_ - 1), KolumnaKontrahenta::Skrot)
+                                       : model_->headerData(KolumnaKontrahenta::Skrot, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (const auto suma = ObrotyKontrahenta(stan_, txtMiesiacF->text(), txtRokF->text(), skrot))
+        lbZestawienieBruttozakupu->setText(*suma);
 }
 
 void frmKontrahenci::przeladuj(bool poZapisieKarty) { pokaz(WczytajListeKontrahentow(stan_), poZapisieKarty); }

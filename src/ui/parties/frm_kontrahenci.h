@@ -44,6 +44,8 @@ public:
     void cmdUsunPodwojne_Click();
     void cmdZnajdzK_Click();
     void cmdZakup_Click();
+    // "Sprawdź sumę &obrotów za akt. miesiąc ": the chosen supplier's purchases of the month in the boxes.
+    void cmdZestawienie_Click();
     void cmdOpakowania_Click();
     void cmdNotaksiegowa_Click();
     void cmdKoniec_Click();

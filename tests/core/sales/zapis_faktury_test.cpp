@@ -95,17 +95,7 @@ struct Sprzedaz : SrodowiskoTestowe {
         return p.istniejePlik() ? CzytajDlugi(CzytajPlik(p)).rekordy : std::vector<Dlug>{};
     }
     // Every file of the firm with its bytes.
-    std::map<QString, QByteArray> pliki() const {
-        std::map<QString, QByteArray> w;
-        QDirIterator it(folder.sciezka(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            QFile f(p);
-            f.open(QIODevice::ReadOnly);
-            w[QDir(folder.sciezka()).relativeFilePath(p)] = f.readAll();
-        }
-        return w;
-    }
+    std::map<QString, QByteArray> pliki() const { return folder.pliki(); }
 };
 
 QString Pole(const Item& i) { return i.tekst(); }

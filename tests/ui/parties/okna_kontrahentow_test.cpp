@@ -65,8 +65,8 @@ TEST(frmKontrahenci, WczytanieBezWyboruWiersza) {
     EXPECT_EQ(postep->pasek()->maximum(), 7500);
     EXPECT_FALSE(postep->isVisible());
     // Windows and work of later parts of the program.
-    for (const char* n : {"cmdZakup", "cmdZestawienie", "cmdOpakowania", "cmdNotaksiegowa"})
-        EXPECT_FALSE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
+    for (const char* n : {"cmdOpakowania", "cmdNotaksiegowa"}) EXPECT_FALSE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
+    for (const char* n : {"cmdZakup", "cmdZestawienie"}) EXPECT_TRUE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
     EXPECT_TRUE(Znajdz<QPushButton>(l, "cmdUsun")->isEnabled());
 }
 
@@ -167,7 +167,7 @@ TEST(frmFirmaKontrahenta, ZapisOdswiezaOtwartaListe) {
     l->cmdEdytuj_Click();
     frmFirmaKontrahenta* k = s.karta();
     ASSERT_NE(k, nullptr);
-    EXPECT_FALSE(Znajdz<QPushButton>(k, "cmdDoFakturyZakupu")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(k, "cmdDoFakturyZakupu")->isEnabled());
     Znajdz<QLineEdit>(k, "txtNazwiskoK")->setText(QStringLiteral("beta nowa"));
     k->cmdZmianyK_Click();
     EXPECT_EQ(Znajdz<QLineEdit>(k, "txtNazwiskoK")->text(), QStringLiteral("Beta nowa"));

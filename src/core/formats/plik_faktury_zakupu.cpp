@@ -1,0 +1,96 @@
+#include "core/formats/plik_faktury_zakupu.h"
+
+#include "core/common/formaty.h"
+#include "core/formats/plik_danych.h"
+
+namespace {
+// Left-aligned: padded with blanks and cut to its width.
+QString Lewo(const QString& t, int szerokosc) { return t.left(szerokosc).leftJustified(szerokosc, u' '); }
+// Right-aligned: blanks in front, and a longer text keeps its last characters.
+QString Prawo(const QString& t, int szerokosc) { return t.right(szerokosc).rightJustified(szerokosc, u' '); }
+Item T(const QString& t) { return Item::Tekst(t); }
+}  // namespace
+
+OdczytFakturyZakupu CzytajFaktureZakupu(QByteArray bajty) {
+    OdczytFakturyZakupu wynik;
+    CzytnikPozycji czytnik(std::move(bajty));
+    if (!RekordCaly<NaglowekFakturyZakupu>(CzytajRekord(czytnik, wynik.faktura.naglowek), czytnik)) {
+        wynik.urwany = true;
+        return wynik;
+    }
+    while (!czytnik.koniec()) {
+        if (!RekordCaly<PozycjaFakturyZakupu>(CzytajRekord(czytnik, wynik.faktura.pozycje.emplace_back()), czytnik)) {
+            wynik.urwany = true;
+            break;
+        }
+    }
+    return wynik;
+}
+
+OdczytFakturyZakupu CzytajFaktureZakupu(const Sciezka& plik) { return CzytajFaktureZakupu(CzytajPlik(plik)); }
+
+QByteArray ZapiszFaktureZakupu(const PlikFakturyZakupu& faktura) {
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(faktura.pozycje.size() + 1) * 320);
+    ZapiszRekord(wynik, faktura.naglowek, Ksztalt::WierszNaRekord);
+    for (const PozycjaFakturyZakupu& p : faktura.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
+    return wynik;
+}
+
+bool PlatnoscGotowkowa(const QString& sposob) { return sposob.toUpper() == u"GOTOWKA"; }
+
+QString StatusZaplatyZakupu(bool gotowka, const QString& bruttoRazem, const QString& dataListy) {
+    if (!gotowka) return QString(23, u' ');
+    return QStringLiteral("  ") + Lewo(bruttoRazem, 10) + u'G' + Lewo(dataListy, 10);
+}
+
+QString KodyZakupu::Spakuj() const {
+    const QString kraj = kodKrajuNip.isEmpty() ? QStringLiteral("PL") : Lewo(kodKrajuNip, 2);
+    return Lewo(symbolMagazynu, 1) + kraj + kraj + Lewo(typ, 3) + Lewo(kodGrupy, 2);
+}
+
+KodyZakupu KodyZakupu::Rozpakuj(const QString& pole) {
+    return {pole.mid(0, 1), pole.mid(1, 2), pole.mid(5, 3), pole.mid(8, 2)};
+}
+
+QString RozszerzeniePozycji::Spakuj() const {
+    return Prawo(wiersz, 2) + Prawo(vatSprzedazy, 2) + (vatDlaTowaru ? u'1' : u' ') + u' ' + Prawo(zapas, 10) +
+           QString(50, u' ');
+}
+
+RozszerzeniePozycji RozszerzeniePozycji::Rozpakuj(const QString& pole) {
+    return {pole.mid(0, 2), pole.mid(2, 2), pole.mid(4, 1) == u"1", pole.mid(6, 10)};
+}
+
+QString NazwaPlikuFakturyZakupu(const QDate& dataZakupu, long long numer) {
+    return QStringLiteral("Fz") + dataZakupu.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(numer) +
+           QStringLiteral(".dat");
+}
+
+QString SciezkaPlikuFakturyZakupu(const QDate& dataZakupu, long long numer) {
+    return QStringLiteral("Faktury\\") + NazwaPlikuFakturyZakupu(dataZakupu, numer);
+}
+
+QString SciezkaRejestruZakupow(const QDate& dzien) {
+    return QStringLiteral("zk\\ZK") + dzien.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".dta");
+}
+
+PozycjaZakupuDziennego PozycjaRejestruZakupow(const PozycjaFakturyZakupu& l) {
+    PozycjaZakupuDziennego r;
+    r.NrTowaru = T(l.Rozszerzenie);
+    r.Nazwa = T(l.Nazwa.tekst().toUpper());
+    r.CenaNetto = T(l.CenaNettoSprzedazy);
+    r.StawkaVat = T(l.StawkaVat);
+    r.Ilosc = T(l.Ilosc);
+    r.CenaBrutto = T(l.CenaBruttoSprzedazy);
+    r.CenaNettoZakupu = T(l.CenaNettoZakupu);
+    r.DataZakupu = T(l.DataZakupu);
+    r.NrFakturyZakupu = T(l.NumerFaktury);
+    r.Dostawca = T(l.Kontrahent);
+    r.Grupa = T(l.Grupa);
+    r.Rabat = T(l.KodTowaru);
+    r.JednostkaMiary = T(l.JednostkaMiary);
+    r.NrKatalogowy = T(l.PKWiU);
+    r.CenaBruttoPierwotna = T(l.CenaBruttoZakupu);
+    return r;
+}

@@ -1,0 +1,277 @@
+#include "core/purchases/ceny_zakupu.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+
+namespace {
+
+double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
+QString Kwota(double x) { return FormatujLiczbe(x, u"######0.00"); }
+bool ZeroLubPuste(const QString& t) { return t.isEmpty() || t == u"0"; }
+bool Puste(const QString& t) { return t.isEmpty() || t == u" "; }
+// "np", "zw" in any letter case, "0" or nothing: a rate that adds no VAT.
+bool StawkaZerowa(const QString& t) {
+    const QString m = t.toLower();
+    return m == u"np" || m == u"zw" || t == u"0" || t.isEmpty();
+}
+
+void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
+    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul);
+}
+void Dane(Dialogs& d, const QString& tekst) {
+    d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
+}
+
+const QString kPozaZakresem = QStringLiteral("Stawka Vat poza zakresem ustalonych wartości Vat w Instalacyjne>Stawki");
+
+// The rate of a box the margin's Enter accepts: a configured slot (outer blanks removed unless the rate adds
+// no VAT); 0 for slots D, G and E. Nothing when the text is not configured.
+std::optional<double> StawkaZTabeli(QString& pole, const StawkiVat& s) {
+    if (!StawkaZerowa(pole)) pole = pole.trimmed();
+    for (int slot : {VatD, VatA, VatB, VatC, VatG, VatE}) {
+        if (pole != s[static_cast<std::size_t>(slot)]) continue;
+        return slot == VatD || slot == VatG || slot == VatE ? 0 : WartoscStawki(pole);
+    }
+    return std::nullopt;
+}
+
+// The general message of a handler that failed at a stage.
+void BladEtapu(Dialogs& d, const Blad& b, int etap, const QString& przedrostek = QStringLiteral("Popraw dane ! Błąd nr  ")) {
+    PokazBlad(d, b, etap, WzorBledu{.przedrostek = przedrostek, .wLinii = QStringLiteral(" w lini "),
+                                    .dopisek = WzorBledu::Dopisek::OpisNumeru});
+}
+
+// The net sale price from the gross one and the sale rate, and the margin it gives over the purchase price.
+void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza) {
+    const float ns = ZaokraglijKwote(brutto * 100 / (WartoscStawki(p.vatSprzedazy) + 100));
+    p.cenaNettoSprzedazy = Kwota(ns);
+    if (zmarza) p.marza = FormatujLiczbe(static_cast<double>(ns) / nettoZakupu * 100 - 100, u"####0.00");
+}
+
+}  // namespace
+
+WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d) {
+    try {
+        const double vz = WartoscStawki(p.vatZakupu);
+        if (!p.cenaNettoZakupu.isEmpty()) {
+            const double nz = LiczbaPola(p.cenaNettoZakupu);
+            p.cenaNettoZakupu = TekstLiczby(nz);
+            const float bz = ZaokraglijKwote(nz + Wzorem(nz * vz / 100));
+            p.cenaBruttoZakupu = Kwota(bz);
+            p.vatSprzedazy = p.vatZakupu;
+        }
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::NiezgodnoscTypu)
+            d.Komunikat(QStringLiteral("Błednie wpisana cena netto"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Powpraw"));
+        return {};
+    }
+    return {PolePozycji::VatSprzedazy};
+}
+
+WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d) {
+    WynikCen w;
+    if (Puste(p.vatSprzedazy)) {
+        Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
+        return w;
+    }
+    const double vz = WartoscStawki(p.vatZakupu);
+    if (!JestLiczbaPola(p.cenaNettoZakupu)) {
+        Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
+                  QStringLiteral(" Popraw !"));
+        w = {PolePozycji::CenaNettoZakupu, true};
+    }
+    if (!JestLiczbaPola(p.ilosc)) {
+        Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
+                  QStringLiteral(" Popraw !"));
+        KropkaNaPrzecinek(p.ilosc);
+        w = {PolePozycji::Ilosc, true};
+    }
+    if (enter) w = {PolePozycji::VatSprzedazy, false};
+    try {
+        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        p.cenaNettoZakupu = TekstLiczby(nz);
+        p.cenaBruttoZakupu = Kwota(nz + Wzorem(vz * nz / 100));
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::NiezgodnoscTypu)
+            Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
+    }
+    return w;
+}
+
+WynikCen KlawiszVatSprzedazy(const PolaPozycjiZakupu& p, TrybCeny& tryb, bool enter, Dialogs& d) {
+    tryb = TrybCeny::tcMarza;
+    if (Puste(p.vatSprzedazy)) {
+        Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
+        return {};
+    }
+    return enter ? WynikCen{PolePozycji::Marza} : WynikCen{};
+}
+
+WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d) {
+    if (tryb == TrybCeny::tcCzyszczenie) return {};
+    const std::optional<double> vs = StawkaZTabeli(p.vatSprzedazy, stawki);
+    if (!vs) {
+        Krytyczny(d, QStringLiteral("Vat sprzedazy z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("Zmień stawkę VAT"));
+        p.vatSprzedazy.clear();
+        p.marza.clear();
+        return {PolePozycji::VatSprzedazy};
+    }
+    if (!StawkaZTabeli(p.vatZakupu, stawki)) {
+        Krytyczny(d, QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"),
+                  QStringLiteral("Zmień stawkę VAT Sprzedazy"));
+        p.vatZakupu.clear();
+        p.marza.clear();
+        return {PolePozycji::VatZakupu};
+    }
+    int etap = 2;
+    try {
+        if (ZeroLubPuste(p.cenaNettoZakupu)) return {};
+        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        p.cenaNettoZakupu = TekstLiczby(nz);
+        if (Puste(p.marza)) return {};
+        if (tryb == TrybCeny::tcBrutto) {
+            etap = 5;
+            if (p.cenaBruttoSprzedazy.isEmpty()) return {};
+            const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+            p.cenaBruttoSprzedazy = Kwota(bs);
+            p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ZaokraglijKwote(bs * 100 / (100 + *vs)));
+        } else {
+            if (tryb == TrybCeny::tcNetto && ZeroLubPuste(p.cenaNettoSprzedazy)) return {};
+            // The margin acts as typed, its fraction not rounded to whole percent.
+            const double f = LiczbaPola(p.marza) / 100;
+            const float ns = ZaokraglijKwote(nz * (1 + f));
+            p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
+            etap = 3;
+            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(*vs * ns / 100)));
+        }
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::NiezgodnoscTypu && etap < 5)
+            d.Komunikat(QStringLiteral("Popraw dane wysokości marży  "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Błąd wpisu marży !"));
+        else
+            BladEtapu(d, b, etap);
+        return {};
+    }
+    return {PolePozycji::CenaBruttoSprzedazy, true};
+}
+
+WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d) {
+    if (ZeroLubPuste(p.cenaBruttoSprzedazy)) {
+        Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? "));
+        return {};
+    }
+    try {
+        tryb = TrybCeny::tcBrutto;
+        const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+        p.cenaBruttoSprzedazy = Kwota(bs);
+        if (ZeroLubPuste(p.cenaNettoZakupu)) {
+            Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
+            return {};
+        }
+        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        NettoZBrutto(p, bs, nz, nz != 0);
+    } catch (const Blad& b) {
+        if (b.numer() == NumerBledu::NiezgodnoscTypu)
+            d.Komunikat(QStringLiteral("Błąd wpisu kwoty popraw !"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
+        return {};
+    }
+    return {PolePozycji::Grupa};
+}
+
+WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d) {
+    WynikCen w;
+    int etap = 1;
+    try {
+        tryb = TrybCeny::tcNetto;
+        if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaPola(p.cenaNettoZakupu)) {
+            Dane(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
+            w.fokus = PolePozycji::CenaNettoZakupu;
+        }
+        const double vs = WartoscStawki(p.vatSprzedazy);
+        if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaPola(p.cenaNettoSprzedazy)) {
+            Dane(d, QStringLiteral("Uzupełnij lub popraw cene zakupu sprzedaży towaru"));
+            return {PolePozycji::CenaNettoSprzedazy};
+        }
+        etap = 2;
+        const double ns = LiczbaOdczytana(p.cenaNettoSprzedazy);
+        p.cenaBruttoSprzedazy = Kwota(ns + LiczbaRegionalna(FormatujLiczbe(vs * ns / 100, u"#####0.00")));
+        double m = 0;
+        const double nz = LiczbaOdczytana(p.cenaNettoZakupu);
+        if (!p.cenaNettoZakupu.isEmpty() && nz != 0) m = ns / nz * 100 - 100;
+        p.marza = FormatujLiczbe(m, u"####0.00");
+    } catch (const Blad& b) {
+        BladEtapu(d, b, etap, QStringLiteral("Popraw dane ! Błąd nr. "));
+    }
+    return w;
+}
+
+WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool zSlownika) {
+    if (ZeroLubPuste(p.cenaBruttoSprzedazy)) {
+        Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? Cena sprzedazy O ?"));
+        return {};
+    }
+    tryb = TrybCeny::tcBrutto;
+    if (!zSlownika && !JestLiczbaPola(p.cenaBruttoSprzedazy)) {
+        Dane(d, QStringLiteral("Uzupełnij lub popraw cene brutto sprzedaży towaru"));
+        return {PolePozycji::CenaBruttoSprzedazy};
+    }
+    int etap = 1;
+    try {
+        const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+        if (ZeroLubPuste(p.cenaNettoZakupu)) {
+            Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
+            return {};
+        }
+        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        etap = 2;
+        NettoZBrutto(p, bs, nz, nz > 0);
+    } catch (const Blad& b) {
+        if (zSlownika) return {};
+        if (b.numer() == NumerBledu::NiezgodnoscTypu)
+            d.Komunikat(QStringLiteral(" Błąd wpisu kwoty "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("popraw"));
+        else
+            BladEtapu(d, b, etap, QStringLiteral("Popraw dane ! Błąd nr. "));
+    }
+    return {};
+}
+
+bool PrzeliczWgCenZakupu(PolaPozycjiZakupu& p, bool wgBrutto, Dialogs& d) {
+    const auto brak = [&](const QString& pole, const QString& tekst) {
+        if (pole.isEmpty()) Krytyczny(d, tekst, QStringLiteral("popraw"));
+    };
+    brak(p.ilosc, QStringLiteral(" Brak wpisanej ilosci zakupu !!"));
+    if (wgBrutto) brak(p.cenaBruttoZakupu, QStringLiteral(" Brak ceny brutto zakupu !!"));
+    else brak(p.cenaNettoZakupu, QStringLiteral(" Brak ceny netto zakupu !!"));
+    brak(p.vatZakupu, QStringLiteral(" Brak ustalonego VAT zakupu !!"));
+    int etap = 1;
+    try {
+        LiczbaRegionalna(p.ilosc);
+        const double vz = LiczbaRegionalna(p.vatZakupu);
+        etap = 2;
+        float nz = 0, bz = 0;
+        if (wgBrutto) {
+            bz = static_cast<float>(LiczbaRegionalna(p.cenaBruttoZakupu));
+            nz = ZaokraglijKwote(bz * 100 / (vz + 100));
+            p.cenaNettoZakupu = TekstLiczbyPojedynczej(nz);
+        } else {
+            nz = static_cast<float>(LiczbaRegionalna(p.cenaNettoZakupu));
+            bz = nz + ZaokraglijKwote(nz * vz / 100);
+            p.cenaBruttoZakupu = TekstLiczbyPojedynczej(bz);
+        }
+        // Without a margin only the purchase prices follow; the sale prices stay as they are.
+        if (!p.marza.isEmpty()) {
+            etap = 3;
+            const double m = LiczbaRegionalna(p.marza);
+            const float ns = ZaokraglijKwote(nz * (1 + m / 100));
+            p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
+            // The gross sale price follows the net one at the sale rate, not the gross purchase price.
+            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(ns * WartoscStawki(p.vatSprzedazy) / 100)));
+        }
+    } catch (const Blad& b) {
+        BladEtapu(d, b, etap);
+        return false;
+    }
+    d.Komunikat(QStringLiteral(" Przeliczono pozycje wg Ceny zakupu brutto"), Przyciski::OK, Ikona::Informacja);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The printouts of the purchase invoice on the screen, saved or not: the VAT RR invoice the buyer issues for
+// a flat-rate farmer, and the two internal VAT documents (DWZ and DWP) of the lines bought without VAT ("np").
+#include "core/purchases/pozycje_zakupu.h"
+
+#include <QString>
+#include <vector>
+
+struct AppState;
+struct Uslugi;
+
+// The window's boxes the printouts read.
+struct FakturaDoWydruku {
+    std::vector<WierszZakupu> wiersze;
+    QString numerFaktury;  // txtNumerFakturyZakupu
+    QString dataZakupu;    // txtDataZakupu
+    QString sposob;        // CmbSposobPlatnosci
+    QString termin;        // txtTerminPlatnosci
+};
+
+// "Drukuj fakturę &RR": one sheet "ORYGINAŁ  / KOPIA". Every line enters one rate bucket (A, "6", B, C, one
+// of its own for each other numeric rate, D, zw), and the totals are the sums of the buckets, so that net
+// and VAT add up to the amount due. False when the printer prompt is answered No.
+bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& uslugi);
+
+// The internal documents DWZ and DWP, two print jobs, of the lines whose purchase rate is exactly "np", with
+// VAT at each line's sale rate. Sets MarginesWydruku to four blanks. False when the prompt is answered No.
+bool DrukujDokumentyWewnetrzne(AppState& stan, const FakturaDoWydruku& f, Uslugi& uslugi);

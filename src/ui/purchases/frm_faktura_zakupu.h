@@ -1,0 +1,102 @@
+#pragma once
+// frmFakturaZakupu ("Faktura zakupu"): one purchase invoice of the supplier handed over by the supplier list or
+// card: the supplier's header and its correction, the document kind, number and dates, the payment form, the
+// line editor with its price block, the goods dictionary, the 21-column line grid and the save. While it is
+// open no other stock-changing editor opens.
+#include "core/ports/uslugi.h"
+#include "core/purchases/ceny_zakupu.h"
+#include "core/purchases/faktura_zakupu.h"
+#include "core/purchases/pozycje_zakupu.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <functional>
+
+struct AppState;
+class ModelWierszy;
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStringListModel;
+class QTableView;
+
+// What the invoice may ask of the windows that opened it.
+struct OknaFakturyZakupu {
+    std::function<void()> zamknijListeKontrahentow;  // a saved invoice closes the supplier list when it is open
+};
+
+class frmFakturaZakupu : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmFakturaZakupu(AppState& stan, Uslugi& uslugi, OknaFakturyZakupu okna = {}, QWidget* rodzic = nullptr);
+
+    const LiniePozycji& linie() const { return linie_; }
+    QStringListModel* slownik() const { return slownik_; }
+    TrybCeny trybCeny() const { return tryb_; }
+
+    void CmdDodajPozycje_Click();
+    void cmdEdytujPozycje_Click();
+    void cmdZapiszPozycje_Click();
+    void CmdUsunPozycje_Click();
+    void CmdZero_Click();
+    // A click on line row `wiersz` (1 for the first line).
+    void MSFlexGrid8_Click(int wiersz);
+    void CmdZapiszfakture_Click();
+    void CmdFakturaRR_Click();
+    void cmdPoprawDaneKontrahenta_Click();
+    void cmdSprNIP_Click();
+    void cmdKoniec_Click();
+    void CmbSposobPlatnosci_Zmiana();
+    void cmbNazwaTowaru_Enter();
+    void cmbGrupaTowarowa_Click();
+    void CmdWprowadzNettoSprzedazy_Click();
+    void cmdWprowadzBruttoSprzedazy_Click();
+    void Option5_MouseDown();
+    void Option6_MouseDown();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void zbuduj();
+    void polacz();
+    void Form_Load();
+    PolaPozycjiZakupu pola() const;
+    void pokazPola(const PolaPozycjiZakupu& p);
+    NaglowekPozycji naglowek() const;
+    void pokazLinie();
+    void fokus(const WynikCen& w);
+    void fokus(PolePozycji pole, bool zaznacz = false);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaFakturyZakupu okna_;
+    LiniePozycji linie_;
+    TabelaGrup grupy_;
+    TrybCeny tryb_ = TrybCeny::tcMarza;
+    QString numerProponowany_;
+    ModelWierszy* model_;
+    QStringListModel* slownik_;
+
+    QLineEdit *txtNazwaKontrahenta, *txtImieK, *txtkod, *txtPoczta, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu;
+    QLineEdit *txtNip, *txtKodNadaniaNIP, *txtSkrotK, *txtNrKOntaKontrahenta, *txtWaluta;
+    QPushButton *cmdPoprawDaneKontrahenta, *cmdSprNIP;
+    QComboBox* cmbTyp;
+    QLabel* Label41;
+    QLineEdit *txtNumerKolejnyFakturyZakupu, *txtNumerFakturyZakupu;
+    QLineEdit *txtDataZakupu, *txtDataWplywu, *txtTerminPlatnosci;
+    QCalendarWidget *MonthView1, *MonthView2, *MonthView3;
+    QComboBox* CmbSposobPlatnosci;
+    QLabel *LBIloscDNI, *LbNettoRazem, *LbVatRazem, *lbBruttoRazem, *Label7;
+    QRadioButton *Option3, *Option4, *Option5, *Option6;
+    QLineEdit *txtNazwaTowaru, *txtKodTowaru, *txtCenaNettoZakupu, *txtVATZak, *txtCenaBruttoZakupu, *txtMarza, *txtIloscZakupu;
+    QLineEdit *txtVat, *txtCenaNettoSprzedazy, *txtCenaBruttoSprzedazy, *txtKodGrupyTowaru, *txtPkwiu, *txtZapas, *txtUwagi;
+    QComboBox *cmbJednostkaMiary, *cmbGrupaTowarowa, *cmbKwKosztow, *cmbNazwaTowaru;
+    QPushButton *CmdWprowadzNettoSprzedazy, *cmdWprowadzBruttoSprzedazy;
+    QTableView* MSFlexGrid8;
+    QPushButton *CmdDodajPozycje, *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdZero;
+    QPushButton *CmdZapiszfakture, *CmdFakturaRR, *cmdKoniec;
+};

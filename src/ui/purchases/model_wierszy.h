@@ -1,0 +1,26 @@
+#pragma once
+// A read-only grid model over rows kept elsewhere (the purchase lines, the day's register): the view asks
+// for cells, no widget is made per row. The heading row is bold, red and centred, as the purchase grids
+// show it.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+
+class ModelWierszy : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Komorka = std::function<QString(int wiersz, int kolumna)>;
+    ModelWierszy(QStringList naglowki, std::function<int()> liczbaWierszy, Komorka komorka, QObject* rodzic = nullptr);
+
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+    // The rows changed outside the model.
+    void odswiez();
+
+private:
+    QStringList naglowki_;
+    std::function<int()> liczba_;
+    Komorka komorka_;
+};

@@ -1,0 +1,111 @@
+#include "core/common/app_state.h"
+#include "core/formats/plik_faktury_zakupu.h"
+#include "core/purchases/pozycje_zakupu.h"
+#include "core/purchases/wydruki_zakupu.h"
+#include "support/program_testowy.h"
+#include "support/srodowisko_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+namespace K = KolumnaZakupu;
+
+// A grid line as the line editor leaves it.
+WierszZakupu Wiersz(const QString& nazwa, const QString& cena, const QString& ilosc, const QString& netto,
+                    const QString& vat, const QString& brutto, const QString& vatSprzedazy, const QString& pkwiu = {}) {
+    WierszZakupu w;
+    w[K::Nazwa] = nazwa;
+    w[K::CenaNetto] = cena;
+    w[K::Ilosc] = ilosc;
+    w[K::WartoscNetto] = netto;
+    w[K::Vat] = vat;
+    w[K::WartoscBrutto] = brutto;
+    w[K::JednostkaMiary] = "kg";
+    w[K::PKWiU] = pkwiu;
+    w[K::Rozszerzenie] = RozszerzeniePozycji{"1", vatSprzedazy, true, {}}.Spakuj();
+    return w;
+}
+
+struct Wydruki : SrodowiskoTestowe {
+    FakturaDoWydruku f;
+    Wydruki() : SrodowiskoTestowe({.dataListy = "10-01-2024"}) {
+        stan.parametry.StawkiVat = ZwykleStawkiVat();
+        stan.parametry.WystawiajacyImie = "Anna";
+        stan.parametry.WystawiajacyNazwisko = "Nowak";
+        stan.parametry.TekstReklamowy = "Torvan";
+        WlasnaFirma& w = stan.wlasna;
+        w.NazwaFirmy = "SKLEP";
+        w.NazwiskoWlasciciela = "Kowal";
+        w.ImieWlasciciela = "Jan";
+        w.KodPocztowyFirmy = "00-001";
+        w.PocztaFirmy = "Warszawa";
+        w.MiejscowoscFirmy = "Ząbki";
+        w.UlicaFirmy = "Polna";
+        w.NumerDomuFirmy = "3";
+        w.NipFirmy = "1234563218";
+        w.TelefonFirmy = "22 111 22 33";
+        w.EmailFirmy = "sklep@example.pl";
+        stan.firma.SkrotFirmyWybranej = "FIRMA";
+        PrzekazanieKontrahenta& k = stan.kontrahent;
+        k.NazwaKontrahenta = "Wiśniewski";
+        k.NazwaKontrahentaCd = "Adam";
+        k.KodPocztaKontrahenta = " 05-200 Wołomin";
+        k.MiejscowoscKontrahenta = "Lipinki";
+        k.NipKontrahenta = "";
+        k.RegonKontrahenta = "70010112345";
+        k.KontoKontrahenta = "11 2222 3333";
+        f.numerFaktury = "12";
+        f.dataZakupu = "09-01-2024";
+        f.sposob = "Przelew 14 dni";
+        f.termin = "23-01-2024";
+        f.wiersze = {Wiersz("JABŁKA DESEROWE Z SADU RODZINNEGO GRÓJECKIEGO", "2", "100,00", "200", "7", "214", "5", "01.13.11"),
+                     Wiersz("GRUSZKI", "3", "10,00", "30", "23", "36,9", "23", "0"),
+                     Wiersz("SKRZYNKI", "1,5", "4,00", "6", "np", "6", "23"),
+                     Wiersz("ŚLIWKI", "1", "10,00", "10", "8", "10,8", "np")};
+    }
+};
+
+QString Oczekiwany(const QString& nazwa) {
+    QFile plik(SciezkaFixture("wydruki/" + nazwa));
+    plik.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(plik.readAll());
+}
+
+}  // namespace
+
+// The farmer's invoice: the line at "7" in a bucket of its own, so that net and VAT add up to the amount due.
+TEST(DrukujFaktureRR, ArkuszIKoszyki) {
+    Wydruki s;
+    ASSERT_TRUE(DrukujFaktureRR(s.stan, s.f, s.uslugi));
+    EXPECT_EQ(s.wydruk.linie.join(u'\n') + u'\n', Oczekiwany("faktura_rr.txt"));
+    EXPECT_TRUE(s.wydruk.zakonczony);
+
+    // Cash, and a warehouse symbol in the number.
+    Wydruki g;
+    g.stan.wlasna.SymbolMagazynu = "B";
+    g.f.sposob = "Gotowka         ";
+    ASSERT_TRUE(DrukujFaktureRR(g.stan, g.f, g.uslugi));
+    EXPECT_TRUE(g.wydruk.linie.contains("   Faktura VAT RR  Nr. B/12/01/24"));
+    EXPECT_TRUE(g.wydruk.linie.contains("Sposób płatności :  Zapłacono gotówką."));
+    EXPECT_FALSE(g.wydruk.linie.join('\n').contains("wezwaniem"));
+}
+
+TEST(DrukujDokumentyWewnetrzne, TylkoLinieNpWDwochDokumentach) {
+    Wydruki s;
+    ASSERT_TRUE(DrukujDokumentyWewnetrzne(s.stan, s.f, s.uslugi));
+    EXPECT_EQ(s.stan.druk.MarginesWydruku, "    ");
+    EXPECT_EQ(s.wydruk.linie.join(u'\n') + u'\n', Oczekiwany("dokumenty_wewnetrzne.txt"));
+    // Only the exact "np": in capitals or with a blank the line is left out, and each document has one line.
+    Wydruki w;
+    w.f.wiersze.push_back(Wiersz("NP W CAPITALS", "1", "1,00", "1", "NP", "1", "23"));
+    w.f.wiersze.push_back(Wiersz("NP WITH A BLANK", "1", "1,00", "1", "np ", "1", "23"));
+    ASSERT_TRUE(DrukujDokumentyWewnetrzne(w.stan, w.f, w.uslugi));
+    EXPECT_EQ(w.wydruk.linie.filter("|  1|").size(), 2);
+    EXPECT_TRUE(w.wydruk.linie.filter("|  2|").isEmpty());
+    Wydruki n;
+    n.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(DrukujDokumentyWewnetrzne(n.stan, n.f, n.uslugi));
+    EXPECT_TRUE(n.wydruk.linie.isEmpty());
+}
