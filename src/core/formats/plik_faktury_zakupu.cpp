@@ -37,7 +37,7 @@ QByteArray ZapiszFaktureZakupu(const PlikFakturyZakupu& faktura) {
     return wynik;
 }
 
-bool PlatnoscGotowkowa(const QString& sposob) { return sposob.toUpper() == u"GOTOWKA"; }
+bool ZakupZaGotowke(const QString& sposob) { return sposob.toUpper() == u"GOTOWKA"; }
 
 QString StatusZaplatyZakupu(bool gotowka, const QString& bruttoRazem, const QString& dataListy) {
     if (!gotowka) return QString(23, u' ');

@@ -89,7 +89,7 @@ QByteArray ZapiszFaktureZakupu(const PlikFakturyZakupu& faktura);
 // the working date in 10; any other invoice 23 blanks (no payment recorded yet).
 QString StatusZaplatyZakupu(bool gotowka, const QString& bruttoRazem, const QString& dataListy);
 // A payment form is cash when the whole of it, in upper case, is "GOTOWKA" (trailing blanks make it another).
-bool PlatnoscGotowkowa(const QString& sposob);
+bool ZakupZaGotowke(const QString& sposob);
 
 // The purchase document types, three characters each; the cash method keeps its trailing blank.
 inline constexpr char16_t kTypFzv[] = u"FZV", kTypVrr[] = u"VRR", kTypMpp[] = u"MPP", kTypImp[] = u"IMP",

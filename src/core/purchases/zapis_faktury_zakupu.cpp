@@ -55,7 +55,7 @@ NaglowekFakturyZakupu Naglowek(const DaneFakturyZakupu& f, const AppState& stan,
     const DaneKontrahentaZakupu& k = f.kontrahent;
     const PrzekazanieKontrahenta& h = stan.kontrahent;
     NaglowekFakturyZakupu n;
-    n.StatusZaplaty = T(StatusZaplatyZakupu(PlatnoscGotowkowa(f.sposob), f.bruttoRazem, stan.data.DataListy));
+    n.StatusZaplaty = T(StatusZaplatyZakupu(ZakupZaGotowke(f.sposob), f.bruttoRazem, stan.data.DataListy));
     n.NazwaKontrahenta = T(h.NazwaKontrahenta);
     n.NazwaKontrahentaCd = T(h.NazwaKontrahentaCd);
     n.Nip = T(nip);

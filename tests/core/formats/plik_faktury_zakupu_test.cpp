@@ -58,7 +58,7 @@ TEST(PlikFakturyZakupu, PolaSpakowane) {
     };
     for (const auto& p : przypadki) EXPECT_EQ(p.wynik, p.oczekiwany) << p.opis;
     EXPECT_EQ((KodyZakupu{{}, {}, "MK ", {}}.Spakuj().size()), 10);
-    EXPECT_TRUE(PlatnoscGotowkowa("Gotowka"));
-    EXPECT_TRUE(PlatnoscGotowkowa("GOTOWKA"));
-    EXPECT_FALSE(PlatnoscGotowkowa("Gotowka         "));
+    EXPECT_TRUE(ZakupZaGotowke("Gotowka"));
+    EXPECT_TRUE(ZakupZaGotowke("GOTOWKA"));
+    EXPECT_FALSE(ZakupZaGotowke("Gotowka         "));
 }
