@@ -314,3 +314,26 @@ QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
     for (const auto& r : rekordy) ZapiszRekord(wynik, r, ksztalt);
     return wynik;
 }
+
+// A document file: one header record, then its line records, a record to a line (the invoice files). `Plik`
+// holds the header as `naglowek` and the lines as the vector `pozycje`.
+// Reads the bytes into `plik`; false when the file ended inside a record (inside its last item too): a cut
+// header leaves no lines, a cut line is kept with its missing fields empty.
+template <class Plik>
+bool CzytajDokument(QByteArray dane, Plik& plik) {
+    using Naglowek = decltype(plik.naglowek);
+    using Pozycja = typename decltype(plik.pozycje)::value_type;
+    CzytnikPozycji czytnik(std::move(dane));
+    if (!RekordCaly<Naglowek>(CzytajRekord(czytnik, plik.naglowek), czytnik)) return false;
+    while (!czytnik.koniec())
+        if (!RekordCaly<Pozycja>(CzytajRekord(czytnik, plik.pozycje.emplace_back()), czytnik)) return false;
+    return true;
+}
+template <class Plik>
+QByteArray ZapiszDokument(const Plik& plik, qsizetype bajtowNaRekord) {
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(plik.pozycje.size() + 1) * bajtowNaRekord);
+    ZapiszRekord(wynik, plik.naglowek, Ksztalt::WierszNaRekord);
+    for (const auto& p : plik.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
+    return wynik;
+}

@@ -2,25 +2,11 @@
 
 #include "core/common/formaty.h"
 
-QByteArray ZapiszPlikAkcyzy(const PlikAkcyzy& plik) {
-    QByteArray wynik;
-    ZapiszRekord(wynik, plik.naglowek, Ksztalt::WierszNaRekord);
-    for (const PozycjaAkcyzy& p : plik.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
-    return wynik;
-}
+QByteArray ZapiszPlikAkcyzy(const PlikAkcyzy& plik) { return ZapiszDokument(plik, 256); }
 
 OdczytAkcyzy CzytajPlikAkcyzy(QByteArray bajty) {
     OdczytAkcyzy wynik;
-    CzytnikPozycji czytnik(std::move(bajty));
-    if (CzytajRekord(czytnik, wynik.plik.naglowek) < LiczbaPol<NaglowekAkcyzy>()) {
-        wynik.urwany = true;
-        return wynik;
-    }
-    while (!czytnik.koniec())
-        if (CzytajRekord(czytnik, wynik.plik.pozycje.emplace_back()) < LiczbaPol<PozycjaAkcyzy>()) {
-            wynik.urwany = true;
-            break;
-        }
+    wynik.urwany = !CzytajDokument(std::move(bajty), wynik.plik);
     return wynik;
 }
 

@@ -40,29 +40,13 @@ const OpisKodu& Opis(KodTypuSprzedazy kod) { return kKody[static_cast<int>(kod) 
 
 OdczytFaktury CzytajFakture(QByteArray bajty) {
     OdczytFaktury wynik;
-    CzytnikPozycji czytnik(std::move(bajty));
-    if (CzytajRekord(czytnik, wynik.faktura.naglowek) < LiczbaPol<NaglowekFaktury>()) {
-        wynik.urwany = true;
-        return wynik;
-    }
-    while (!czytnik.koniec()) {
-        if (CzytajRekord(czytnik, wynik.faktura.pozycje.emplace_back()) < LiczbaPol<PozycjaFaktury>()) {
-            wynik.urwany = true;
-            break;
-        }
-    }
+    wynik.urwany = !CzytajDokument(std::move(bajty), wynik.faktura);
     return wynik;
 }
 
 OdczytFaktury CzytajFakture(const Sciezka& plik) { return CzytajFakture(CzytajPlik(plik)); }
 
-QByteArray ZapiszFakture(const PlikFaktury& faktura) {
-    QByteArray wynik;
-    wynik.reserve(static_cast<qsizetype>(faktura.pozycje.size() + 1) * 256);
-    ZapiszRekord(wynik, faktura.naglowek, Ksztalt::WierszNaRekord);
-    for (const PozycjaFaktury& p : faktura.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
-    return wynik;
-}
+QByteArray ZapiszFakture(const PlikFaktury& faktura) { return ZapiszDokument(faktura, 256); }
 
 QString NazwaPlikuFaktury(const QDate& dataSprzedazy, long long numer) {
     return QStringLiteral("Fs") + dataSprzedazy.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(numer) +

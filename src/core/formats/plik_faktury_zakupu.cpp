@@ -13,29 +13,13 @@ Item T(const QString& t) { return Item::Tekst(t); }
 
 OdczytFakturyZakupu CzytajFaktureZakupu(QByteArray bajty) {
     OdczytFakturyZakupu wynik;
-    CzytnikPozycji czytnik(std::move(bajty));
-    if (!RekordCaly<NaglowekFakturyZakupu>(CzytajRekord(czytnik, wynik.faktura.naglowek), czytnik)) {
-        wynik.urwany = true;
-        return wynik;
-    }
-    while (!czytnik.koniec()) {
-        if (!RekordCaly<PozycjaFakturyZakupu>(CzytajRekord(czytnik, wynik.faktura.pozycje.emplace_back()), czytnik)) {
-            wynik.urwany = true;
-            break;
-        }
-    }
+    wynik.urwany = !CzytajDokument(std::move(bajty), wynik.faktura);
     return wynik;
 }
 
 OdczytFakturyZakupu CzytajFaktureZakupu(const Sciezka& plik) { return CzytajFaktureZakupu(CzytajPlik(plik)); }
 
-QByteArray ZapiszFaktureZakupu(const PlikFakturyZakupu& faktura) {
-    QByteArray wynik;
-    wynik.reserve(static_cast<qsizetype>(faktura.pozycje.size() + 1) * 320);
-    ZapiszRekord(wynik, faktura.naglowek, Ksztalt::WierszNaRekord);
-    for (const PozycjaFakturyZakupu& p : faktura.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
-    return wynik;
-}
+QByteArray ZapiszFaktureZakupu(const PlikFakturyZakupu& faktura) { return ZapiszDokument(faktura, 320); }
 
 bool ZakupZaGotowke(const QString& sposob) { return sposob.toUpper() == u"GOTOWKA"; }
 
