@@ -101,6 +101,7 @@ frmParagon::frmParagon(AppState& stan, Uslugi& uslugi, OknaParagonu okna, QWidge
     setWindowTitle(QStringLiteral("Paragon"));
     auto* uklad = new QVBoxLayout(this);
     MSFlexGrid2 = Siatka(this, "MSFlexGrid2", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid2->setAccessibleName(QStringLiteral("Pozycje paragonu"));
     MSFlexGrid2->horizontalHeader()->hide();
     MSFlexGrid2->installEventFilter(this);
     uklad->addWidget(MSFlexGrid2, 1);

@@ -81,6 +81,7 @@ void frmFakturaZakupu::zbuduj() {
     Para(dostawca, 2, 0, QStringLiteral("Nr.Domu"), txtNrDomu);
     Para(dostawca, 2, 2, QStringLiteral("NrLok"), txtNrLokalu);
     Para(dostawca, 2, 4, QStringLiteral("NIP"), txtNip);
+    txtKodNadaniaNIP->setAccessibleName(QStringLiteral("Kod nadania NIP"));
     dostawca->addWidget(txtKodNadaniaNIP, 2, 6);
     dostawca->addWidget(cmdSprNIP, 2, 7);
     Para(dostawca, 3, 0, QStringLiteral("Skrót"), txtSkrotK);
@@ -201,6 +202,7 @@ void frmFakturaZakupu::zbuduj() {
         Naglowki(), [this] { return static_cast<int>(linie_.wiersze.size()); },
         [this](int w, int k) { return linie_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
     MSFlexGrid8 = Siatka(this, "MSFlexGrid8", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid8->setAccessibleName(QStringLiteral("Pozycje faktury zakupu"));
     MSFlexGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
     OknoFaktury::Szerokosci(MSFlexGrid8, K::Liczba, Szerokosc);
     glowny->addWidget(MSFlexGrid8, 1);

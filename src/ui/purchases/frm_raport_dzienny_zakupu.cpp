@@ -41,6 +41,7 @@ frmRaportDziennyZakupu::frmRaportDziennyZakupu(AppState& stan, Uslugi& uslugi, Q
         naglowki, [this] { return static_cast<int>(dzien_.wiersze.size()); },
         [this](int w, int k) { return dzien_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
     MSFlexGrid3 = Siatka(this, "MSFlexGrid3", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid3->setAccessibleName(QStringLiteral("Zakupy dnia"));
     MSFlexGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     OknoFaktury::Szerokosci(MSFlexGrid3, K::Liczba, Szerokosc);
     glowny->addWidget(MSFlexGrid3, 1);

@@ -23,6 +23,7 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid2->verticalHeader()->hide();
+    MSFlexGrid2->setAccessibleName(QStringLiteral("Numeracja"));
     const char* naglowki[] = {"Nr.kol", "Miesiac  ", "Poczatek", "Koniec  ", "Numeracja"};
     const int szerokosci[] = {600, 1000, 1000, 1000, 1000};
     for (int k = 0; k < kolumny; ++k) {
@@ -38,6 +39,7 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
         auto* kod = new QHBoxLayout;
         Label1 = Kontrolka<QLabel>(this, "Label1", opis_.etykieta);
         txtKodNumeracji = Kontrolka<QLineEdit>(this, "txtKodNumeracji");
+        Label1->setBuddy(txtKodNumeracji);
         cmdWstawDoWszystkich = Kontrolka<QPushButton>(this, "cmdWstawDoWszystkich", QStringLiteral("&Wstaw do wszystkich"));
         kod->addWidget(Label1);
         kod->addWidget(txtKodNumeracji);

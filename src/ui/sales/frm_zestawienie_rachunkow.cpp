@@ -85,13 +85,19 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
     txtNazwaLubSkrot = Kontrolka<QLineEdit>(this, "txtNazwaLubSkrót");
     txtNIPK = Kontrolka<QLineEdit>(this, "txtNIPK");
     Label12 = Kontrolka<QLabel>(this, "Label12");
-    filtry->addWidget(Kontrolka<QLabel>(this, "Label1", QStringLiteral("Data zestawienia    (MM)")), 0, 0);
+    // The filter captions name their boxes for a screen reader.
+    const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
+        auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
+        l->setBuddy(pole);
+        return l;
+    };
+    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (MM)"), txtMM), 0, 0);
     filtry->addWidget(txtMM, 1, 0);
-    filtry->addWidget(Kontrolka<QLabel>(this, "Label2", QStringLiteral(" ROK(RRRR)")), 0, 1);
+    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
     filtry->addWidget(txtRok, 1, 1);
-    filtry->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Nazwa klienta  lub Skrót")), 0, 2);
+    filtry->addWidget(podpis("Label5", QStringLiteral("Nazwa klienta  lub Skrót"), txtNazwaLubSkrot), 0, 2);
     filtry->addWidget(txtNazwaLubSkrot, 1, 2);
-    filtry->addWidget(Kontrolka<QLabel>(this, "Label11", QStringLiteral("NIP")), 0, 3);
+    filtry->addWidget(podpis("Label11", QStringLiteral("NIP"), txtNIPK), 0, 3);
     filtry->addWidget(txtNIPK, 1, 3);
     filtry->addWidget(
         Kontrolka<QLabel>(this, "Label10",
@@ -104,6 +110,7 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
 
     model_ = new ModelZestawienia(this);
     MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid12->setAccessibleName(QStringLiteral("Faktury"));
     for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawienia(k));
     uklad->addWidget(MSFlexGrid12);
 

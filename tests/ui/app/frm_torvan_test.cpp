@@ -268,7 +268,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"informacja", "frmSplash", {}},
                          {"kontrahent", "frmKontrahenci", {}},
                          {"Klient", "frmKlienci", {}},
-                         {"wybór", "frmTowary", {}}};
+                         {"wybór", "frmTowary", {}},
+                         {"Korekty", "frmZestawienieRachunkow", {}},
+                         {"NumeracjaR", "frmNumeracjaRachunkow", {}},
+                         {"NumeracjaFaktur", "frmNumeracjaFakturZakupu", {}},
+                         {"DziennyZakupu", "frmRaportDziennyZakupu", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
     for (const Okno& o : okna) {

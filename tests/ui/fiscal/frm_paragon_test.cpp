@@ -2,9 +2,11 @@
 #include "core/fiscal/kolejka_paragonu.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/goods/frm_towary.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QLabel>
 #include <QPushButton>
@@ -111,4 +113,13 @@ TEST(frmParagon, EnterDzialaJakKlikniecie) {
     Klawisz(siatka, Qt::Key_Return);
     EXPECT_TRUE(o.okno().wiersze[1].wybrany);
     EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
+}
+
+TEST(frmParagon, TekstyWCalosciIPolaZNazwami) {
+    Srodowisko s;
+    frmParagon o(s.stan, s.uslugi);
+    o.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(UcieteTeksty(&o), "");
+    EXPECT_EQ(BezNazwy(&o), "");
 }

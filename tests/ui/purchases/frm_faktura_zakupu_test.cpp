@@ -2,10 +2,12 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
 #include "ui/purchases/frm_faktura_zakupu.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,4 +155,16 @@ TEST(frmFakturaZakupu, KlawiszeBlokuCen) {
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaNettoSprzedazy")->text(), QStringLiteral("12,5"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaBruttoSprzedazy")->text(), QStringLiteral("15,38"));
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+}
+
+TEST(frmFakturaZakupu, TekstyWCalosciIPolaZNazwami) {
+    for (const QString rodzaj : {QStringLiteral("V"), QStringLiteral("R")}) {
+        Zakup s(rodzaj);
+        frmFakturaZakupu* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        o->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(UcieteTeksty(o), "") << rodzaj.toStdString();
+        EXPECT_EQ(BezNazwy(o), "") << rodzaj.toStdString();
+    }
 }
