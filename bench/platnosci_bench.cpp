@@ -106,6 +106,9 @@ void BM_WyciagiBankowe(benchmark::State& state) {
     for (auto _ : state) suma += Sredni(1, [&] { wierszy = PokazBankowe(stan, opcje, nullptr, dialogi).wiersze.size(); });
     if (wierszy != static_cast<std::size_t>(kWyciagow * kOperacji)) state.SkipWithError("statements incomplete");
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / czasOdczytu;
+    std::vector<QByteArray> b;
+    for (const QString& p : pliki) b.push_back(CzytajPlik(Sciezka(p)));
+    state.counters["x_samego_odczytu_wyciagow"] = Sredni(3, [&] { for (auto& x : b) benchmark::DoNotOptimize(CzytajWyciagBankowy(x, kKonto)); }) / czasOdczytu;
 }
 BENCHMARK(BM_WyciagiBankowe)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -112,6 +112,7 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     MSFlexGrid1 = Siatka(frmPrzelewy, "MSFlexGrid1", model1_, QAbstractItemView::SingleSelection);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Faktury do przelewu"));
     UstawSzerokosci(MSFlexGrid1, std::array<int, 5>{700, 1500, 2000, 1000, 1000});
+    MSFlexGrid1->setMinimumWidth(MSFlexGrid1->horizontalHeader()->length() + 2 * MSFlexGrid1->frameWidth() + 4);
     przelew->addWidget(MSFlexGrid1, 0, 0, 6, 2);
     txtRazemKwota = Pole(frmPrzelewy, "txtRazemKwota", przelew, 6, 0, QStringLiteral("Razem "));
     txtNazwa = Pole(frmPrzelewy, "txtNazwa", przelew, 0, 2, QStringLiteral("Nazwa"));

@@ -442,3 +442,23 @@ TEST(KoszykPrzelewu, UsunPrzeniesIKontoKontrahenta) {
     s.folder.zapisz("FIRMA\\kontrah\\kontrah.dta", dwa);
     EXPECT_EQ(PobierzKontoKontrahenta(s.stan, s.koszyk, s.dialogi), "PIERWSZE");
 }
+
+TEST(RejestrPlatnosci, NaDzisIHistoria) {
+    Zakupy s;
+    Rok(s);
+    // The whole year, the placeholder passed over, the amount from the status whatever its length.
+    const auto naDzis = DoPrzelewuNaDzis(s.stan, QStringLiteral("2024"), s.dialogi);
+    ASSERT_TRUE(naDzis);
+    QStringList t;
+    for (const WierszDrugiejListy& w : *naDzis) t << w[0] + u' ' + w[1] + u' ' + w[2] + u' ' + w[4];
+    EXPECT_EQ(t, QStringList({"6 2018-11-09 0 HURT", "7 2018-11-10 0 HURT", "8 -- 0 HURT", "10 2024-11-14 0 HURT",
+                              "11 2024-11-15 0 HURT"}));
+    EXPECT_FALSE(DoPrzelewuNaDzis(s.stan, QStringLiteral("24"), s.dialogi));
+
+    EXPECT_TRUE(HistoriaPrzelewow(s.stan).empty());  // no register yet
+    DopiszWpisPrzelewu(s.stan, NowyWpisPrzelewu(QDate(2024, 11, 3), "hurt", "123", "F-ra.nr 1"));
+    DopiszWpisPrzelewu(s.stan, NowyWpisPrzelewu(QDate(2024, 11, 4), "abc", "7,5", "F-ra.nr 2"));
+    const std::vector<WierszDrugiejListy> h = HistoriaPrzelewow(s.stan);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[1], (WierszDrugiejListy{"2", "04,11,2024", "7,5", "F-RA.NR 2" + QString(61, u' ') + u'|', "ABC_____"}));
+}
