@@ -470,8 +470,10 @@ bool WplataGotowka(AppState& stan, RejestrPlatnosci& rejestr, KoszykPrzelewu& ko
         stan.dokument.WybranaFakturaZakupu = k.plik;
         const QString kwota = (k.kwota + QString(10, u' ')).left(10);
         try {
-            if (!NazwaBezpieczna(k.plik)) SprawdzNazwe(k.plik);
+            SprawdzNazwe(k.plik);
             const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("Faktury\\") + k.plik);
+            // The busy test would make a missing file; a missing invoice is reported instead.
+            if (!plik.istniejePlik()) throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), plik.pelna());
             if (PlikZajety(plik.pelna(), dialogs)) return false;
             BlokadaZapisu blokada(plik);
             OdczytFakturyZakupu o = CzytajFaktureZakupu(blokada.czytaj());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace {
 namespace K = KolumnaRejestru;
 using F = FakturaZakupuTestowa;
@@ -403,6 +405,14 @@ TEST(KoszykPrzelewu, WplataGotowkaPrzerwanaZostawiaReszte) {
     EXPECT_EQ(s.koszyk[0].plik, "Fz241000002.dat");
     EXPECT_TRUE(s.dialogi.pokazano("Fz241000002.dat"));
     EXPECT_FALSE(s.dialogi.pokazano("Zaznaczone faktury - spłacone !"));
+
+    // An invoice deleted meanwhile is named and not made again.
+    QFile::remove(s.folder.sciezka() + "/FIRMA/Faktury/Fz241000002.dat");
+    s.dialogi.wyczysc();
+    EXPECT_FALSE(WplataGotowka(s.stan, s.rejestr, s.koszyk, s.uslugi));
+    EXPECT_TRUE(s.dialogi.pokazano("Fz241000002.dat"));
+    EXPECT_FALSE(QFile::exists(s.folder.sciezka() + "/FIRMA/Faktury/Fz241000002.dat"));
+    EXPECT_EQ(s.koszyk.size(), 2u);
 
     // "Nie" changes nothing; an empty basket writes nothing and says so.
     s.dialogi.odpowiedz(Odpowiedz::Nie);
