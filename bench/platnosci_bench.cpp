@@ -110,6 +110,6 @@ void BM_WyciagiBankowe(benchmark::State& state) {
     for (const QString& p : pliki) b.push_back(CzytajPlik(Sciezka(p)));
     state.counters["x_samego_odczytu_wyciagow"] = Sredni(3, [&] { for (auto& x : b) benchmark::DoNotOptimize(CzytajWyciagBankowy(x, kKonto)); }) / czasOdczytu;
 }
-BENCHMARK(BM_WyciagiBankowe)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WyciagiBankowe)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -65,10 +65,15 @@ namespace {
 // The first place of `wzor` in `tekst` without regard to case. A marker that begins with a character that has
 // no case ("<") is found by that character first, which is much faster over long statement files.
 qsizetype ZnajdzBezWielkosci(QStringView tekst, QStringView wzor) {
-    if (wzor.isEmpty() || wzor[0].toLower() != wzor[0].toUpper()) return tekst.indexOf(wzor, 0, Qt::CaseInsensitive);
+    const char16_t pierwszy = wzor.isEmpty() ? u'a' : wzor[0].unicode();
+    const bool bezWielkosci = pierwszy < 128 && !((pierwszy | 0x20) >= u'a' && (pierwszy | 0x20) <= u'z');
+    if (!bezWielkosci) return tekst.indexOf(wzor, 0, Qt::CaseInsensitive);
     const auto rowne = [](QChar a, QChar b) {
         if (a == b) return true;
-        if (a.unicode() < 128 && b.unicode() < 128) return a.isLetter() && (a.unicode() | 0x20) == (b.unicode() | 0x20);
+        if (a.unicode() < 128 && b.unicode() < 128) {
+            const char16_t m = a.unicode() | 0x20;
+            return m >= u'a' && m <= u'z' && m == (b.unicode() | 0x20);
+        }
         return a.toCaseFolded() == b.toCaseFolded();
     };
     for (qsizetype p = tekst.indexOf(wzor[0]); p >= 0 && p + wzor.size() <= tekst.size(); p = tekst.indexOf(wzor[0], p + 1)) {

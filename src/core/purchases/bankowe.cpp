@@ -26,10 +26,11 @@ constexpr int kBladSkoroszytu = 1004;
 QDate Data(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
 
 // An amount of the grid or of a statement, read as a decimal number with a point or a comma.
-double Kwota(QString t) {
-    t = t.trimmed();
-    t.replace(u',', u'.');
-    return LiczbaZKropka(t);
+double Kwota(QStringView t) {
+    if (!t.contains(u',')) return LiczbaZKropka(t);
+    QString k = t.toString();
+    k.replace(u',', u'.');
+    return LiczbaZKropka(k);
 }
 
 QString Suma(const SumaKwot& s) { return TekstLiczby(s.wartosc()); }
