@@ -44,3 +44,33 @@ QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) {
     if (archive_write_close(a.get()) != ARCHIVE_OK) BladArchiwum(a.get());
     return wynik;
 }
+
+std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) {
+    const std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), &archive_read_free);
+    archive_read_support_format_zip(a.get());
+    if (archive_read_open_memory(a.get(), zip.constData(), static_cast<size_t>(zip.size())) != ARCHIVE_OK) BladArchiwum(a.get());
+    std::vector<WpisArchiwum> wpisy;
+    struct archive_entry* e = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(a.get(), &e);
+        if (r == ARCHIVE_EOF) break;
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) BladArchiwum(a.get());
+        const char* nazwa = archive_entry_pathname_utf8(e);
+        if (!nazwa) nazwa = archive_entry_pathname(e);
+        const QString n = QString::fromUtf8(nazwa ? nazwa : "");
+        if (archive_entry_filetype(e) != AE_IFREG || !NazwaWpisuArchiwum(n)) {
+            archive_read_data_skip(a.get());
+            continue;
+        }
+        WpisArchiwum w{n, {}};
+        char bufor[65536];
+        for (;;) {
+            const la_ssize_t ile = archive_read_data(a.get(), bufor, sizeof bufor);
+            if (ile < 0) BladArchiwum(a.get());
+            if (ile == 0) break;
+            w.tresc.append(bufor, static_cast<qsizetype>(ile));
+        }
+        wpisy.push_back(std::move(w));
+    }
+    return wpisy;
+}

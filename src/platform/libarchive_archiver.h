@@ -5,4 +5,5 @@
 class LibarchiveArchiver : public Archiver {
 public:
     QByteArray Zip(const std::vector<WpisArchiwum>& wpisy) override;
+    std::vector<WpisArchiwum> Rozpakuj(const QByteArray& zip) override;
 };

@@ -51,6 +51,10 @@ public:
         czcionka_.setUnderline(podkreslona);
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
     }
+    void Poziomo(bool poziomo) override {
+        drukarka_.setPageOrientation(poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    bool Przyjety() const override { return przyjety_; }
     void Pozycja(double x, double y) override {
         x_ = x;
         y_ = y;
@@ -76,7 +80,7 @@ public:
     }
     void Koniec() override {
         if (!malarz_.isActive()) Rozpocznij();
-        malarz_.end();
+        przyjety_ = malarz_.end() && drukarka_.printerState() != QPrinter::Error;
     }
     void Anuluj() override {
         if (malarz_.isActive()) {
@@ -101,6 +105,7 @@ private:
     QPainter malarz_;
     QFont czcionka_;
     bool podkreslona_ = false;
+    bool przyjety_ = false;
     double x_ = 0, y_ = 0;
 };
 

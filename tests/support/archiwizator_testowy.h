@@ -1,6 +1,7 @@
 #pragma once
 // An Archiver port for tests: keeps the entries of every container asked for and gives a plain listing
-// of them as the container's bytes.
+// of them as the container's bytes; opening gives back the entries of a listing it made.
+#include "core/common/bledy.h"
 #include "core/ports/archiver.h"
 
 class ArchiwizatorTestowy : public Archiver {
@@ -10,6 +11,14 @@ public:
         QByteArray b;
         for (const WpisArchiwum& w : wpisy) b += w.nazwa.toUtf8() + '\n' + w.tresc + '\n';
         return b;
+    }
+    std::vector<WpisArchiwum> Rozpakuj(const QByteArray& zip) override {
+        for (const auto& k : kontenery) {
+            QByteArray b;
+            for (const WpisArchiwum& w : k) b += w.nazwa.toUtf8() + '\n' + w.tresc + '\n';
+            if (b == zip) return k;
+        }
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu));
     }
     std::vector<std::vector<WpisArchiwum>> kontenery;
 };

@@ -11,6 +11,9 @@ public:
     void Podkreslenie(bool podkreslona) override {
         czcionki << (podkreslona ? QStringLiteral("<podkreślenie>") : QStringLiteral("</podkreślenie>"));
     }
+    // Kept among the fonts as "<poziomo>" and "<pionowo>".
+    void Poziomo(bool poziomo) override { czcionki << (poziomo ? QStringLiteral("<poziomo>") : QStringLiteral("<pionowo>")); }
+    bool Przyjety() const override { return !odmowa; }
     void Pozycja(double x, double y) override { x_ = x; y_ = y; }
     double PozycjaX() const override { return x_; }
     double PozycjaY() const override { return y_; }
@@ -24,6 +27,7 @@ public:
     QStringList czcionki;     // "Courier New 10" and the like, in order
     bool zakonczony = false;
     bool anulowany = false;
+    bool odmowa = false;  // the print service refuses the document
     int strony = 1;
 
 private:
@@ -37,6 +41,8 @@ public:
     explicit DrukarkaPrzekazana(DrukarkaTestowa& d) : d_(d) {}
     void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
     void Podkreslenie(bool p) override { d_.Podkreslenie(p); }
+    void Poziomo(bool p) override { d_.Poziomo(p); }
+    bool Przyjety() const override { return d_.Przyjety(); }
     void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
     double PozycjaX() const override { return d_.PozycjaX(); }
     double PozycjaY() const override { return d_.PozycjaY(); }

@@ -61,14 +61,42 @@ QString PolskieZnakiDoXml(const QString& tekst) {
     return wynik;
 }
 
-QString& TekstMiedzyZnacznikami(QString& tekst, const QString& znacznikPoczatku, const QString& znacznikKonca) {
-    const qsizetype p1 = tekst.indexOf(znacznikPoczatku, 0, Qt::CaseInsensitive) + 1;  // 0 when missing
-    const qsizetype p2 = tekst.indexOf(znacznikKonca, 0, Qt::CaseInsensitive) + 1;
+namespace {
+// The first place of `wzor` in `tekst` without regard to case. A marker that begins with a character that has
+// no case ("<") is found by that character first, which is much faster over long statement files.
+qsizetype ZnajdzBezWielkosci(QStringView tekst, QStringView wzor) {
+    const char16_t pierwszy = wzor.isEmpty() ? u'a' : wzor[0].unicode();
+    const bool bezWielkosci = pierwszy < 128 && !((pierwszy | 0x20) >= u'a' && (pierwszy | 0x20) <= u'z');
+    if (!bezWielkosci) return tekst.indexOf(wzor, 0, Qt::CaseInsensitive);
+    const auto rowne = [](QChar a, QChar b) {
+        if (a == b) return true;
+        if (a.unicode() < 128 && b.unicode() < 128) {
+            const char16_t m = a.unicode() | 0x20;
+            return m >= u'a' && m <= u'z' && m == (b.unicode() | 0x20);
+        }
+        return a.toCaseFolded() == b.toCaseFolded();
+    };
+    for (qsizetype p = tekst.indexOf(wzor[0]); p >= 0 && p + wzor.size() <= tekst.size(); p = tekst.indexOf(wzor[0], p + 1)) {
+        qsizetype i = 1;
+        while (i < wzor.size() && rowne(tekst[p + i], wzor[i])) ++i;
+        if (i == wzor.size()) return p;
+    }
+    return -1;
+}
+}  // namespace
+
+QStringView TekstMiedzyZnacznikami(QStringView tekst, QStringView znacznikPoczatku, QStringView znacznikKonca) {
+    const qsizetype p1 = ZnajdzBezWielkosci(tekst, znacznikPoczatku) + 1;  // 0 when missing
+    const qsizetype p2 = ZnajdzBezWielkosci(tekst, znacznikKonca) + 1;
     const qsizetype poczatek = p1 + znacznikPoczatku.size();
     const qsizetype ile = p2 - poczatek;
     if (ile < 0 || poczatek < 1)
         throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie));
-    tekst = tekst.mid(poczatek - 1, ile);
+    return tekst.mid(poczatek - 1, ile);
+}
+
+QString& TekstMiedzyZnacznikami(QString& tekst, const QString& znacznikPoczatku, const QString& znacznikKonca) {
+    tekst = TekstMiedzyZnacznikami(QStringView(tekst), QStringView(znacznikPoczatku), QStringView(znacznikKonca)).toString();
     return tekst;
 }
 

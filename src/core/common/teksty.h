@@ -25,6 +25,8 @@ QString PolskieZnakiDoXml(const QString& tekst);
 // ("<L0>12,50</L0>" gives "12,50"). Error 5 and the text unchanged when the end marker is missing or stands
 // before the end of the start marker.
 QString& TekstMiedzyZnacznikami(QString& tekst, const QString& znacznikPoczatku, const QString& znacznikKonca);
+// The same on a view of the text, without a copy; error 5 as above.
+QStringView TekstMiedzyZnacznikami(QStringView tekst, QStringView znacznikPoczatku, QStringView znacznikKonca);
 // The same with the markers of the shared state (`ZnacznikPoczatku`, `ZnacznikKonca`).
 QString& TekstMiedzyZnacznikami(QString& tekst, const AppState& stan);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Containers of named entries: the zip container of office documents and exchange files. The platform
-// builds it in memory; the caller writes the bytes where they belong, through the rewrite mechanism.
+// builds and opens it in memory; the caller reads and writes the bytes where they belong, through the
+// rewrite mechanism.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -16,6 +17,10 @@ public:
     // The zip container of the entries, in their order. An entry name that is not a safe relative path
     // fails with error 52 before anything is built.
     virtual QByteArray Zip(const std::vector<WpisArchiwum>& wpisy) = 0;
+    // The files of a zip container, in its order (folders left out). A container that cannot be read
+    // fails with error 75; an entry whose name is not a safe relative path is left out, so that no
+    // caller ever takes it for a file of its own.
+    virtual std::vector<WpisArchiwum> Rozpakuj(const QByteArray& zip) = 0;
 };
 
 // A name an entry may carry: not empty, no leading "/", no backslash, drive or control character, and

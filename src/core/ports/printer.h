@@ -11,6 +11,8 @@ public:
     virtual void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona = false, bool kursywa = false) = 0;
     // Underlined type on or off for the text that follows; a change of font keeps it.
     virtual void Podkreslenie(bool /*podkreslona*/) {}
+    // Landscape sheets for the document, set before its first line.
+    virtual void Poziomo(bool /*poziomo*/) {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;
     virtual double PozycjaY() const = 0;
@@ -21,6 +23,8 @@ public:
     virtual void NowaStrona() = 0;
     // Ends the document and sends it to the printer.
     virtual void Koniec() = 0;
+    // After Koniec: false when the print service did not take the document.
+    virtual bool Przyjety() const { return true; }
     // Drops the document without printing it.
     virtual void Anuluj() = 0;
 };

@@ -16,6 +16,8 @@
 #include "ui/parties/frm_klienci.h"
 #include "ui/parties/frm_kontrahenci.h"
 #include "ui/purchases/frm_faktura_zakupu.h"
+#include "ui/purchases/frm_bankowe.h"
+#include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "core/purchases/numeracja_zakupu.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -122,6 +124,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmFakturaZakupu(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {
+        OknaPlatnosci o;
+        // The purchase invoice editor, once it is registered; until then the choice opens nothing.
+        o.pokazEdytorFaktury = [&okna] { okna.otworz(QStringLiteral("frmKorektaFakturyZ")); };
+        return new frmPlatnosciZ(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmBankowe"), [&] { return new frmBankowe(stan, uslugi); });
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });

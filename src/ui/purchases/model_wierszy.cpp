@@ -10,8 +10,9 @@ int ModelWierszy::rowCount(const QModelIndex& rodzic) const { return rodzic.isVa
 int ModelWierszy::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : static_cast<int>(naglowki_.size()); }
 
 QVariant ModelWierszy::data(const QModelIndex& i, int rola) const {
-    if (!i.isValid() || rola != Qt::DisplayRole) return {};
-    return komorka_(i.row(), i.column());
+    if (!i.isValid()) return {};
+    if (rola == Qt::DisplayRole) return komorka_(i.row(), i.column());
+    return wyglad_ ? wyglad_(i.row(), i.column(), rola) : QVariant();
 }
 
 QVariant ModelWierszy::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {

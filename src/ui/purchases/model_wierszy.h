@@ -18,9 +18,13 @@ public:
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
     // The rows changed outside the model.
     void odswiez();
+    // Cell looks beyond the text (background, foreground, font): the value for a role, or nothing.
+    using Wyglad = std::function<QVariant(int wiersz, int kolumna, int rola)>;
+    void ustawWyglad(Wyglad wyglad) { wyglad_ = std::move(wyglad); }
 
 private:
     QStringList naglowki_;
     std::function<int()> liczba_;
     Komorka komorka_;
+    Wyglad wyglad_;
 };

@@ -1,0 +1,277 @@
+#include "core/purchases/bankowe.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/nip.h"
+#include "core/common/pliki.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/skoroszyt.h"
+#include "core/formats/ustawienia_firmy.h"
+#include "core/formats/wyciag_bankowy.h"
+#include "core/goods/pliki_towarowe.h"
+
+#include <QDate>
+
+namespace B = KolumnaBankowa;
+
+namespace {
+constexpr int kOstatniWyciag = 390;
+constexpr int kBladSkoroszytu = 1004;
+
+QDate Data(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
+
+// An amount of the grid or of a statement, read as a decimal number with a point or a comma.
+double Kwota(QStringView t) {
+    if (!t.contains(u',')) return LiczbaZKropka(t);
+    QString k = t.toString();
+    k.replace(u',', u'.');
+    return LiczbaZKropka(k);
+}
+
+QString Suma(const SumaKwot& s) { return TekstLiczby(s.wartosc()); }
+
+void Przerwanie(Dialogs& dialogs, const QString& gdzie) {
+    dialogs.Komunikat(QStringLiteral("Odczyt wyciągów przerwany: ") + gdzie + QStringLiteral(". Pokazano operacje odczytane do tego miejsca."),
+                      Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Rozliczenia bankowe"));
+}
+
+OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& dialogs) {
+    OperacjeBankowe wynik;
+    SumaKwot wyslane, otrzymane;
+    const auto koniec = [&] {
+        wynik.wyslane = Suma(wyslane);
+        wynik.otrzymane = Suma(otrzymane);
+        return wynik;
+    };
+    const QDate od = Data(o.dataOd);
+    const int rok = od.isValid() ? od.year() : o.dataOd.right(4).toInt();
+    if (o.sciezkaH.isEmpty() || !Sciezka(o.sciezkaH).istniejeFolder()) {
+        Przerwanie(dialogs, QStringLiteral("brak folderu wyciągów ") + o.sciezkaH);
+        return koniec();
+    }
+    const QString& kontoFirmy = stan.wlasna.KontoFirmy1;
+    const QString konto = KontoBezSpacji(kontoFirmy);
+    int numer = 0;
+    for (int n = 1; n <= kOstatniWyciag; ++n) {
+        const Sciezka plik = ZnajdzSciezke(o.sciezkaH, NazwaWyciagu(rok, n));
+        if (!plik.istniejePlik()) continue;
+        QByteArray bajty;
+        try {
+            bajty = CzytajPlik(plik);
+        } catch (const Blad& b) {
+            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(" - ") + b.opis());
+            return koniec();
+        }
+        const OdczytWyciagu w = CzytajWyciagBankowy(bajty, konto);
+        for (const OperacjaWyciagu& op : w.operacje) {
+            ++numer;
+            const QString kontoOperacji = op.konto.isEmpty() ? kontoFirmy : op.konto;
+            QString opis = op.opis5 + op.opis6;
+            if (opis.isEmpty()) opis = op.opis9;
+            if (opis.isEmpty()) opis = QStringLiteral("wplata wlasna");
+            if (opis[0] >= u'1' && opis[0] <= u'9') opis.prepend(u' ');
+            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != kontoOperacji) continue;
+            WierszBankowy r;
+            const double kwota = Kwota(op.kwota);
+            if (kwota > 0) {
+                r[B::Otrzymana] = op.kwota;
+                otrzymane.dodaj(kwota);
+            } else {
+                r[B::Wyslana] = op.kwota;
+                wyslane.dodaj(kwota);
+            }
+            r[B::NrKol] = QString::number(numer);
+            r[B::Data] = op.data;
+            r[B::Nazwa] = op.nazwa;
+            r[B::Adres] = op.adres;
+            r[B::Konto] = kontoOperacji;
+            r[B::Opis] = opis;
+            wynik.wiersze.push_back(std::move(r));
+        }
+        if (!w.przerwanie.isEmpty()) {
+            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + w.przerwanie);
+            return koniec();
+        }
+    }
+    return koniec();
+}
+
+OperacjeBankowe Skoroszyt(const AppState& stan, const OpcjeBankowe& o, Archiver* archiwizator, Dialogs& dialogs) {
+    OperacjeBankowe wynik;
+    if (o.dataOd.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral("Brak wpisanej Daty początkowej"), Przyciski::OK, Ikona::Krytyczna);
+        return wynik;
+    }
+    const std::optional<QString> nazwa = NazwaSkoroszytu(o.dataOd, o.dataDo);
+    const QString sciezka = nazwa ? ZnajdzSciezke(KatalogFirmy(stan), *nazwa).pelna() : o.dataOd + u' ' + o.dataDo;
+    SumaKwot wyslane, otrzymane;
+    try {
+        if (!nazwa || !archiwizator) throw Blad(kBladSkoroszytu, {});
+        const ArkuszSkoroszytu a = CzytajAktywnyArkusz(CzytajPlik(Sciezka(sciezka)), *archiwizator);
+        for (int r = 1;; ++r) {
+            const QString data = a.komorka(QStringLiteral("A"), r);
+            if (data.isEmpty()) break;
+            const bool wyslana = a.komorka(QStringLiteral("C"), r) == u"W";
+            const QString kwota = a.komorka(QStringLiteral("R"), r);
+            (wyslana ? wyslane : otrzymane).dodaj(Kwota(kwota));
+            wynik.wiersze.push_back({QString::number(r), data, wyslana ? kwota : QString(), wyslana ? QString() : kwota,
+                                     a.komorka(QStringLiteral("T"), r), a.komorka(QStringLiteral("J"), r),
+                                     a.komorka(QStringLiteral("K"), r), a.komorka(QStringLiteral("E"), r),
+                                     a.komorka(QStringLiteral("N"), r)});
+        }
+    } catch (const Blad&) {
+        wynik.wiersze.clear();
+        dialogs.Komunikat(QStringLiteral("Błąd - brak dostepu do pliku Excel =") + sciezka + QStringLiteral(" z Banku ") +
+                              QString::number(kBladSkoroszytu) + QStringLiteral(" w linii 2"),
+                          Przyciski::OK, Ikona::Krytyczna);
+        dialogs.Komunikat(QStringLiteral("Kliknij opcje do 05-2016"), Przyciski::OK, Ikona::Informacja);
+        return wynik;
+    }
+    SumaKwot ujemne;
+    ujemne.dodajGrosze(-wyslane.grosze());
+    wynik.wyslane = Suma(ujemne);
+    wynik.otrzymane = Suma(otrzymane);
+    return wynik;
+}
+}  // namespace
+
+std::optional<QString> NazwaSkoroszytu(const QString& dataOd, const QString& dataDo) {
+    const QDate od = Data(dataOd), doD = Data(dataDo);
+    if (!od.isValid() || !doD.isValid()) return std::nullopt;
+    return QStringLiteral("Bankowe\\EC") + od.toString(QStringLiteral("yyddMM")) + doD.toString(QStringLiteral("ddMM")) +
+           QStringLiteral(".xlsx");
+}
+
+OperacjeBankowe PokazBankowe(const AppState& stan, const OpcjeBankowe& opcje, Archiver* archiwizator, Dialogs& dialogs) {
+    return opcje.tekstowe ? Wyciagi(stan, opcje, dialogs) : Skoroszyt(stan, opcje, archiwizator, dialogs);
+}
+
+// ---- the settings
+
+UstawieniaBankowe CzytajUstawieniaBankowe(AppState& stan, Dialogs& dialogs) {
+    UstawieniaBankowe wynik;
+    const Sciezka plik = PlikUstawienFirmy(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy);
+    try {
+        if (!plik.istniejePlik()) {
+            ZnajdzFolderTworzac(KatalogFirmy(stan), u"Parametry");
+            ZapiszUstawieniaFirmy(plik, NoweUstawieniaFirmy({}, stan.firma.KodUrzeduSkarbowego, stan.tryby.VatOdBrutto ? 1 : 0));
+            wynik.utworzone = true;
+            return wynik;
+        }
+        const UstawieniaFirmy u = CzytajUstawieniaFirmy(plik);
+        stan.firma.KodUrzeduSkarbowego = u.KodUrzeduSkarbowego;
+        stan.tryby.VatOdBrutto = u.vatOdBrutto();
+        wynik.tekstowe = LiczbaZPozycji(u.FormatWyciagu) == 1;
+        wynik.sciezkaH = u.SciezkaBanku;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, WzorBledu{.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna});
+    }
+    return wynik;
+}
+
+bool ZapiszUstawieniaBankowe(AppState& stan, const QString& sciezkaH, bool tekstowe, Dialogs& dialogs) {
+    try {
+        BlokadaZapisu blokada(PlikUstawienFirmy(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy));
+        UstawieniaFirmy u = CzytajUstawieniaFirmy(blokada);
+        stan.firma.KodUrzeduSkarbowego = u.KodUrzeduSkarbowego;
+        stan.tryby.VatOdBrutto = u.vatOdBrutto();
+        u.SciezkaBanku = Item::Tekst(sciezkaH);
+        u.FormatWyciagu = Item::Liczba(tekstowe ? 1 : 0);
+        blokada.przepisz(QStringLiteral("DodatkiT.dta"), TrescUstawienFirmy(u));
+        return true;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, WzorBledu{.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna});
+        return false;
+    }
+}
+
+// ---- the search and the printout
+
+std::optional<QString> SlowoWyszukania(const QString& slowo, Dialogs& dialogs) {
+    const QString s = slowo.toUpper();
+    if (s.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral(" Nie wybrałeś słowa do wyszukania !?"));
+        return std::nullopt;
+    }
+    return s;
+}
+
+bool PasujeDoSlowa(const WierszBankowy& w, const QString& slowo) {
+    return (w[B::Nazwa].toUpper() + w[B::Adres].toUpper()).contains(slowo);
+}
+
+std::optional<OperacjeBankowe> TylkoZeSlowem(const AppState& stan, const std::vector<WierszBankowy>& wiersze, const QString& slowo,
+                                             const QString& dataOd, const QString& dataDo, Dialogs& dialogs) {
+    const std::optional<QString> s = SlowoWyszukania(slowo, dialogs);
+    if (!s) return std::nullopt;
+    const bool zDatami = dataOd != QStringLiteral("01-01-") + stan.data.DataListy.right(4);
+    const QDate od = Data(dataOd), doD = Data(dataDo);
+    if (zDatami && (!od.isValid() || !doD.isValid())) {
+        dialogs.Komunikat(QStringLiteral("Błędna data - wpisz daty jako dd-mm-rrrr !"), Przyciski::OK, Ikona::Krytyczna);
+        return std::nullopt;
+    }
+    OperacjeBankowe wynik;
+    SumaKwot wyslane, otrzymane;
+    for (const WierszBankowy& w : wiersze) {
+        if (zDatami) {
+            const QDate d = QDate::fromString(w[B::Data], QStringLiteral("yyyy.MM.dd"));
+            if (!d.isValid() || d < od || d > doD) continue;
+        }
+        if (!PasujeDoSlowa(w, *s)) continue;
+        WierszBankowy r = w;
+        r[B::NrKol] = QString::number(wynik.wiersze.size() + 1);
+        r[B::OpisDodatkowy].clear();
+        wyslane.dodaj(Kwota(r[B::Wyslana]));
+        otrzymane.dodaj(Kwota(r[B::Otrzymana]));
+        wynik.wiersze.push_back(std::move(r));
+    }
+    wynik.wyslane = Suma(wyslane);
+    wynik.otrzymane = Suma(otrzymane);
+    return wynik;
+}
+
+bool DrukujHistorieBanku(AppState& stan, const std::vector<WierszBankowy>& wiersze, Uslugi& uslugi) {
+    if (!SprawdzDrukarke(uslugi.dialogs)) return false;
+    const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+    if (!wydruk) {
+        PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarkiNiedostepna, OpisBledu(NumerBledu::BladDrukarkiNiedostepna)), 1,
+                  WzorBledu{.dopisek = WzorBledu::Dopisek::OpisNumeru, .ikona = Ikona::Krytyczna});
+        return false;
+    }
+    Printer& p = *wydruk;
+    p.Linia(QString());
+    p.Czcionka(QStringLiteral("Courier New"), 9, false, false);
+    stan.druk.MarginesWydruku = QStringLiteral("  ");
+    const QString& m = stan.druk.MarginesWydruku;
+    p.Linia(QString());
+    const QString rowna = QStringLiteral("|===|==========|==========|==========|===============================================================|");
+    const WierszBankowy pierwszy = wiersze.empty() ? WierszBankowy{} : wiersze.front();
+    p.Linia(m + QStringLiteral("    Historia wpłat i uznań bankowych na  ") + stan.data.DataListy);
+    p.Linia(m + QStringLiteral("    firmy ") + pierwszy[B::Nazwa] + QStringLiteral(" Nr.K-nta ") + pierwszy[B::Konto]);
+    p.Linia(m + rowna);
+    p.Linia(m + QStringLiteral("|NR |DataOperac|Przyjecie |Przelew   |Opis przelewu                                                  |"));
+    p.Linia(m + rowna);
+    SumaKwot wyslane, otrzymane;
+    int numer = 0;
+    for (const WierszBankowy& w : wiersze) {
+        p.Linia(m + u'|' + FormatLiczby3(++numer) + u'|' + DoPrawej(w[B::Data], 10) + u'|' + DoPrawej(w[B::Wyslana], 10) + u'|' +
+                DoLewej(w[B::Otrzymana], 10) + u'|' + DoLewej(w[B::Opis], 63) + u'|');
+        p.Linia(m + QStringLiteral("|---|----------|----------|----------|---------------------------------------------------------------|"));
+        wyslane.dodaj(Kwota(w[B::Wyslana]));
+        otrzymane.dodaj(Kwota(w[B::Otrzymana]));
+    }
+    p.Linia(m + rowna);
+    p.Linia(m + QStringLiteral("| x |Razem     |") + FormatKwoty13(wyslane.wartosc()) + u'|' + FormatKwoty13(otrzymane.wartosc()) +
+            QStringLiteral("|                                                         |"));
+    p.Linia(m + rowna);
+    for (int i = 0; i < 4; ++i) p.Linia(m);
+    p.Linia(m + QStringLiteral(" ....................................."));
+    p.Linia(m + QStringLiteral(" Pieczatka sklepu i podpis  "));
+    p.Koniec();
+    return true;
+}
