@@ -4,6 +4,7 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
 #include "core/goods/dopisanie_towaru.h"
+#include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/edytor_zakupu.h"
 #include "support/krotkie_oczekiwanie.h"
 #include "support/program_testowy.h"
@@ -805,4 +806,88 @@ TEST(WykonajFaktureMinusowa, AnulowanieIIstniejacyPlik) {
     EXPECT_TRUE(s.dialogi.pokazano("winien dokonywać Dostawca"));
     s.dialogi.odpowiedz(Odpowiedz::Anuluj);
     EXPECT_EQ(PytanieKorektyFaktury(s.dialogi), WyborKorekty::Nic);
+}
+
+// ---- the price block of the editor
+
+TEST(BlokCenEdytora, PrzypadkiBloku) {
+    const StawkiVat stawki = ZwykleStawkiVat();
+    struct Przypadek {
+        const char* opis;
+        PolaPozycjiZakupu pola;
+        std::function<void(PolaPozycjiZakupu&, TrybCeny&, Dialogs&)> dzialanie;
+        std::vector<std::pair<QString PolaPozycjiZakupu::*, QString>> oczekiwane;
+        TrybCeny tryb;
+        const char* komunikat;  // shown, or nothing when null; " Przeliczono" is never shown otherwise
+    };
+    const auto pola = [](std::initializer_list<std::pair<QString PolaPozycjiZakupu::*, QString>> l) {
+        PolaPozycjiZakupu p;
+        for (const auto& [pole, tekst] : l) p.*pole = tekst;
+        return p;
+    };
+    using P = PolaPozycjiZakupu;
+    const auto marza = [&](P& p, TrybCeny& t, Dialogs& d) { EnterMarza(p, t, stawki, d, CenyEdytoraZakupu()); };
+    const Przypadek przypadki[] = {
+        {"a typed margin as typed", pola({{&P::cenaNettoZakupu, "10"}, {&P::vatSprzedazy, "23"}, {&P::marza, "15,5"}}), marza,
+         {{&P::cenaNettoSprzedazy, "11,55"}, {&P::cenaBruttoSprzedazy, "14,21"}}, TrybCeny::tcMarza, nullptr},
+        {"Ne at zw", pola({{&P::cenaNettoZakupu, "80"}, {&P::vatSprzedazy, "zw"}, {&P::cenaNettoSprzedazy, "100"}}),
+         [&](P& p, TrybCeny& t, Dialogs& d) {
+             PrzyciskNetto(p, t, d, CenyEdytoraZakupu());
+             marza(p, t, d);
+         },
+         {{&P::cenaBruttoSprzedazy, "100,00"}, {&P::marza, "25,00"}, {&P::cenaNettoSprzedazy, "100"}}, TrybCeny::tcNetto, nullptr},
+        {"Ne without a purchase price stops",
+         pola({{&P::cenaNettoZakupu, "0"}, {&P::vatSprzedazy, "23"}, {&P::cenaNettoSprzedazy, "100"}}),
+         [](P& p, TrybCeny& t, Dialogs& d) { PrzyciskNetto(p, t, d, CenyEdytoraZakupu()); },
+         {{&P::cenaBruttoSprzedazy, ""}}, TrybCeny::tcNetto, "Uzupełnij lub popraw cene zaupu sprzedaży towaru"},
+        {"Br at 23", pola({{&P::cenaNettoZakupu, "80"}, {&P::vatSprzedazy, "23"}, {&P::cenaBruttoSprzedazy, "123"}}),
+         [&](P& p, TrybCeny& t, Dialogs& d) {
+             PrzyciskBrutto(p, t, d, false, CenyEdytoraZakupu());
+             EXPECT_EQ(p.marza, "25");
+             marza(p, t, d);
+         },
+         {{&P::marza, "25"}, {&P::cenaNettoSprzedazy, "100,00"}}, TrybCeny::tcBrutto, nullptr},
+        {"gross purchase prices",
+         pola({{&P::ilosc, "1"}, {&P::cenaBruttoZakupu, "12,30"}, {&P::vatZakupu, "23"}, {&P::marza, "10"}, {&P::vatSprzedazy, "23"}}),
+         [](P& p, TrybCeny&, Dialogs& d) { PrzeliczWgCenZakupu(p, true, d); },
+         {{&P::cenaNettoZakupu, "10"}, {&P::cenaNettoSprzedazy, "11"}, {&P::cenaBruttoSprzedazy, "13,53"}}, TrybCeny::tcMarza,
+         " Przeliczono pozycje wg Ceny zakupu brutto"},
+        {"net purchase prices at zw fail",
+         pola({{&P::ilosc, "1"}, {&P::cenaNettoZakupu, "10"}, {&P::cenaBruttoZakupu, "x"}, {&P::vatZakupu, "zw"}, {&P::marza, "10"}}),
+         [](P& p, TrybCeny&, Dialogs& d) { EXPECT_FALSE(PrzeliczWgCenZakupu(p, false, d)); },
+         {{&P::cenaBruttoZakupu, "x"}, {&P::cenaNettoSprzedazy, ""}}, TrybCeny::tcMarza, "Błąd nr  13"},
+        {"a margin without a purchase price", pola({{&P::cenaNettoZakupu, ""}, {&P::vatSprzedazy, "23"}, {&P::marza, "10"}}),
+         marza, {{&P::cenaNettoSprzedazy, ""}}, TrybCeny::tcMarza,
+         "Błąd - brak wpisanej ceny zakupu netto (lub kosztów własnych)"},
+    };
+    for (const Przypadek& p : przypadki) {
+        DialogiSkryptowe d;
+        PolaPozycjiZakupu pp = p.pola;
+        TrybCeny tryb = TrybCeny::tcMarza;
+        p.dzialanie(pp, tryb, d);
+        for (const auto& [pole, tekst] : p.oczekiwane) EXPECT_EQ(pp.*pole, tekst) << p.opis;
+        EXPECT_EQ(tryb, p.tryb) << p.opis;
+        if (p.komunikat) EXPECT_TRUE(d.pokazano(QString::fromUtf8(p.komunikat))) << p.opis;
+        else EXPECT_TRUE(d.komunikaty().isEmpty()) << p.opis << d.komunikaty().join("|").toStdString();
+        if (!p.komunikat || QString(p.komunikat) != " Przeliczono pozycje wg Ceny zakupu brutto")
+            EXPECT_FALSE(d.pokazano("Przeliczono")) << p.opis;
+    }
+}
+
+// A pick from the goods dictionary: the fields by position, then the sale prices from the gross one.
+TEST(BlokCenEdytora, WyborZeSlownika) {
+    Edycja s;
+    const StanEdytoraZakupu e = s.otworz();
+    ASSERT_EQ(e.slownik[0].size(), 111);
+    PolaPozycjiZakupu p;
+    WybierzZeSlownika(e.slownik[0], p);
+    TrybCeny tryb = TrybCeny::tcMarza;
+    PrzeliczCenyZeSlownika(p, tryb, s.dialogi);
+    EXPECT_EQ(p.nazwa.trimmed(), "KAWA");
+    EXPECT_EQ(p.ilosc, "7,00");
+    EXPECT_EQ(p.vatSprzedazy.trimmed(), "23");
+    EXPECT_EQ(p.cenaNettoSprzedazy, "12,00");
+    EXPECT_EQ(p.marza, "20,00");
+    EXPECT_EQ(tryb, TrybCeny::tcBrutto);
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.komunikaty().toStdString();
 }
