@@ -12,6 +12,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
+#include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 
@@ -47,11 +48,6 @@ struct NaglowekEdytoraZakupu {
     QString dataWplywu;     // txtDataWplywu
 };
 
-// The price modes of the line being edited (TrybCenySprzedazy).
-namespace TrybCenyEdytora {
-constexpr int Marza = 0, Netto = 1, Brutto = 2, BezPrzeliczenia = 3;
-}
-
 struct StanEdytoraZakupu {
     QString plik;                   // "Fz<yy><mm><nnnnn>.dat" of the invoice shown; empty until one is read
     PlikFakturyZakupu faktura;      // the file as read (the lines read so far when it was read in part)
@@ -63,7 +59,7 @@ struct StanEdytoraZakupu {
     bool wpisDoBazy = false;        // cmdWpisanieDoBazy visible
     std::vector<WierszZakupu> wiersze;  // grid rows 1 to Rows - 1
     SumyFakturyZakupu sumy;
-    int TrybCenySprzedazy = TrybCenyEdytora::Marza;
+    TrybCeny TrybCenySprzedazy = TrybCeny::tcMarza;  // what a change of the margin recalculates
     int PozycjaWEdycji = 0;         // 1 once "&Edytuj pozycje" loaded a row
     TabelaGrup grupy;               // NazwyGrup and KodyGrup, every group of the file
     int wybrany = 0;                // the row last clicked in this grid; 0 before the first click
