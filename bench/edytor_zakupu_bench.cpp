@@ -28,6 +28,10 @@ public:
     std::optional<QString> Zapytaj(const QString&, const QString&, const QString&, bool) override {
         return QStringLiteral("K/1");
     }
+    Odpowiedz Komunikat(const QString& t, Przyciski p, Ikona i, const QString& tytul) override {
+        if (getenv("TORVAN_BENCH_KOMUNIKATY")) fprintf(stderr, "%s\n", qPrintable(t));
+        return ZawszeTak::Komunikat(t, p, i, tytul);
+    }
 };
 
 struct Firma {
@@ -40,6 +44,8 @@ struct Firma {
         stan.firma.SciezkaProgramu = katalog.path();
         stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
         UstawDateListy(stan, QStringLiteral("15-12-2026"));
+        stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0"),
+                                    QStringLiteral("zw"), QStringLiteral("np"), QStringLiteral("-")};
         PlikFakturyZakupu f;
         for (int i = 1; i <= 19; ++i) PoleRekordu(f.naglowek, i) = T(QString());
         f.naglowek.NumerFaktury = T(QStringLiteral("FV 1/12"));
@@ -68,6 +74,9 @@ struct Firma {
                                            .arg(i)));
         }
         ZapiszPlikTestowy(towary.pelna(), goods);
+        QByteArray tabela;
+        for (int m = 1; m <= 12; ++m) tabela += QByteArray::number(m) + (m == 12 ? ",1,1\r\n" : ",0,0\r\n");
+        ZapiszPlikTestowy(folder + QStringLiteral("/Parametry/NumZ26.dat"), tabela);
         ZapiszPlikTestowy(folder + QStringLiteral("/Faktury/Fz261200001.dat"), ZapiszFaktureZakupu(f));
     }
     double czasKopii() {

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/hasla.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
@@ -15,7 +16,6 @@
 #include "core/sales/faktura_sprzedazy.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 namespace {
 namespace K = KolumnaZakupu;
@@ -187,19 +187,22 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
         std::optional<std::size_t> pierwszy, wlasny;
     };
     std::vector<Klucz> klucze(linie.size());
-    QSet<QString> numery;
+    // The invoice numbers in the file's bytes: most records are passed over without a text being made.
+    std::vector<QByteArray> numery;
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const PozycjaFakturyZakupu& l = *linie[i].linia;
         const std::optional<double> cena = Kwota(l.CenaNettoZakupu);
         if (!Towarowa(l) || !cena) continue;
         klucze[i] = {l.Nazwa.tekst().toUpper(), l.NumerFaktury.tekst().trimmed(), l.Kontrahent.tekst().trimmed(),
                      *cena, linie[i].porzadkowa, true, {}, {}};
-        numery.insert(klucze[i].numer);
+        const QByteArray bajty = DoWindows1250(klucze[i].numer);
+        if (std::find(numery.begin(), numery.end(), bajty) == numery.end()) numery.push_back(bajty);
     }
-    for (std::size_t r = 0; r < towary.size() && !numery.isEmpty(); ++r) {
+    for (std::size_t r = 0; r < towary.size() && !numery.empty(); ++r) {
         const Towar& t = towary[r];
+        const QByteArrayView bajty = t.NrFakturyZakupu.wartoscBajty().trimmed();
+        if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) continue;
         const QString numer = t.NrFakturyZakupu.tekst().trimmed();
-        if (!numery.contains(numer)) continue;
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
         const std::optional<double> cena = Kwota(t.CenaNettoZakupu);
         if (!cena) continue;
@@ -252,7 +255,11 @@ std::optional<QString> OpisTypuZakupuPoWyborze(const QString& typ) {
     return opis.leftJustified(31, u' ');
 }
 
-StanEdytoraZakupu WczytajEdytorZakupu(AppState& stan, const QString& plik, Dialogs& d) {
+namespace {
+
+// The load; `slownik` the goods dictionary as an operation has just brought it up to date, so that the goods
+// file is not read again.
+StanEdytoraZakupu Wczytaj(AppState& stan, const QString& plik, Dialogs& d, const QStringList* slownik) {
     StanEdytoraZakupu e;
     stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaZakupu;
     e.wgBrutto = stan.tryby.VatOdBrutto;
@@ -296,13 +303,23 @@ StanEdytoraZakupu WczytajEdytorZakupu(AppState& stan, const QString& plik, Dialo
                         QString::number(e.wiersze.size()) + QStringLiteral(" pozycji. ") + kCzesciowa,
                     Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Popraw !"));
 
+    if (slownik) {
+        e.slownik = *slownik;
+        return e;
+    }
     try {
-        const OdczytRekordow<Towar> towary = CzytajTowary(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)));
-        e.slownik = SlownikTowarow(towary.rekordy);
+        const OdczytRekordow<Towar> odczyt = CzytajTowary(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)));
+        e.slownik = SlownikTowarow(odczyt.rekordy);
     } catch (const Blad&) {
         // Without a goods file only the dictionary stays empty.
     }
     return e;
+}
+
+}  // namespace
+
+StanEdytoraZakupu WczytajEdytorZakupu(AppState& stan, const QString& plik, Dialogs& d) {
+    return Wczytaj(stan, plik, d, nullptr);
 }
 
 int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t indeks) {
@@ -731,6 +748,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
                             const ZapisWieluPlikow::PunktKroku& punkt) {
     int krok = 1;
     QString nowaNazwa;
+    QStringList slownik;
     try {
         OdmowCzesciowej(e, d);
         if (d.Komunikat(QStringLiteral("Czy chcesz wykonać fakture korekcyjną ! "), Przyciski::OKAnuluj, Ikona::Brak,
@@ -756,6 +774,8 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         ZapisWieluPlikow zapis(katalog);
         zapis.ustawPunktKroku(punkt);
         krok = 4;
+        // A year without its table gets one from the numbering service, as the registers make it.
+        PobierzNastepnyNumer(stan, RodzajNumeru::FakturaZakupu, FormaNumeru::Propozycja, stan.data.DataListy);
         const PobranyNumer numer = PobierzNastepnyNumer(zapis, stan, RodzajNumeru::FakturaZakupu, stan.data.DataListy, 4);
         krok = 6;
         nowaNazwa = NazwaPlikuFakturyZakupu(*dzien, numer.numer);
@@ -796,6 +816,12 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
             zmienione = true;
         }
 
+        // The dictionary follows the changed records only.
+        const bool ten = e.slownik.size() == static_cast<qsizetype>(towary.size());
+        slownik = ten ? e.slownik : SlownikTowarow(towary);
+        if (ten)
+            for (const std::optional<std::size_t>& i : dopasowane)
+                if (i) slownik[static_cast<qsizetype>(*i)] = WpisSlownikaTowarow(towary[*i]);
         ZapiszTabele(zapis, numer);
         zapis.zapisz(nowy, NazwaTymczasowaDla(nowy), ZapiszFaktureZakupu(korekta));
         if (zmienione) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
@@ -812,7 +838,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         return false;
     }
     // The editor goes on with the correction, so that its later saves act on it.
-    StanEdytoraZakupu nowy = WczytajEdytorZakupu(stan, nowaNazwa, d);
+    StanEdytoraZakupu nowy = Wczytaj(stan, nowaNazwa, d, &slownik);
     e = std::move(nowy);
     d.Komunikat(QStringLiteral(" Faktura skorygowana  ! - Wydrukuj"), Przyciski::OK, Ikona::Brak);
     return true;

@@ -773,6 +773,17 @@ TEST(WykonajFaktureMinusowa, KorektaInnegoMiesiaca) {
     EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Faktury\\Fz240300007.dat"), stara);
 }
 
+// A year without its purchase table: the table is made and the month's first number taken.
+TEST(WykonajFaktureMinusowa, BrakTabeliNumeracji) {
+    Edycja s;
+    UstawDateListy(s.stan, "10-01-2025");
+    StanEdytoraZakupu e = s.otworz();
+    s.dialogi.odpowiedz(Odpowiedz::OK).wpisz("K/1");
+    ASSERT_TRUE(WykonajFaktureMinusowa(s.stan, e, e.naglowek, s.dialogi)) << s.komunikaty().toStdString();
+    EXPECT_EQ(e.plik, "Fz250100001.dat");
+    EXPECT_EQ(CzytajPlik(s.folder.plik("FIRMA\\Parametry\\NumZ25.dat")).split('\n')[0].trimmed(), "1,1,1");
+}
+
 TEST(WykonajFaktureMinusowa, AnulowanieIIstniejacyPlik) {
     struct Przypadek {
         const char* opis;
