@@ -6,6 +6,8 @@
 #include "core/goods/dopisanie_towaru.h"
 #include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/edytor_zakupu.h"
+#include "core/purchases/obroty_kontrahenta.h"
+#include "core/purchases/raport_dzienny_zakupu.h"
 #include "support/krotkie_oczekiwanie.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -764,6 +766,14 @@ TEST(WykonajFaktureMinusowa, KorektaInnegoMiesiaca) {
     EXPECT_EQ(t[1].Ilosc.tekst(), "0,00");
     EXPECT_EQ(t[2].Ilosc.tekst(), "5,00");
     EXPECT_EQ(CzytajPlik(s.folder.plik("FIRMA\\Parametry\\NumZ24.dat")).split('\n')[3].trimmed(), "4,1,1");
+
+    // The readers of purchase files take its bare numbers: the supplier's turnover and, once entered, the day's
+    // purchase register.
+    EXPECT_EQ(ObrotyKontrahenta(s.stan, "04", "2024", "HURTPOL"), QStringLiteral("-195,3"));
+    ASSERT_TRUE(WpiszFaktureDoBazy(s.stan, e, s.dialogi));
+    const DzienZakupow dzien = WczytajDzienZakupow(s.stan, QDate(2024, 4, 10));
+    EXPECT_EQ(dzien.bladTowaru, "");
+    EXPECT_EQ(dzien.wiersze.size(), 3u);
 
     // A later header save acts on the correction.
     NaglowekEdytoraZakupu n = e.naglowek;
