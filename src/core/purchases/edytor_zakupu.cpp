@@ -413,7 +413,6 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         rozszerzenie.vatSprzedazy = p.vatSprzedazy;
         rozszerzenie.vatDlaTowaru = !p.vatSprzedazy.trimmed().isEmpty();
         rozszerzenie.zapas = p.zapas;
-        const PozycjaFakturyZakupu stara = e.faktura.pozycje[indeks];
         PozycjaFakturyZakupu l;
         l.Nazwa = T(p.nazwa);
         l.CenaNettoZakupu = T(p.cenaNettoZakupu);
@@ -427,7 +426,6 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
         l.CenaBruttoSprzedazy = T(p.cenaBruttoSprzedazy);
         l.NumerFaktury = T(n.numerFaktury);
-        l.Kontrahent = stara.Kontrahent;
         l.Grupa = T(p.grupa);
         l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
         l.Uwagi = T(p.uwagi);
@@ -446,7 +444,6 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         w[K::CenaNettoSprzedazy] = Przecinki(p.cenaNettoSprzedazy);
         w[K::CenaBruttoSprzedazy] = Przecinki(p.cenaBruttoSprzedazy);
         w[K::NumerFaktury] = n.numerFaktury;
-        w[K::Kontrahent] = stara.Kontrahent.tekst();
         w[K::Grupa] = p.grupa;
         w[K::CenaBruttoZakupu] = p.cenaBruttoZakupu;
         w[K::Uwagi] = p.uwagi;
@@ -462,6 +459,11 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         PlikFakturyZakupu f = CzytajWZapisie(zapis, plik, 1);
         if (f.pozycje.size() != e.faktura.pozycje.size())
             throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
+        // The line as it is stored before the change: its supplier stays, its goods record is found by it.
+        const PozycjaFakturyZakupu stara = f.pozycje[indeks];
+        const int porzadkowa = PorzadkowaTowaru(f.pozycje, indeks);
+        l.Kontrahent = stara.Kontrahent;
+        w[K::Kontrahent] = stara.Kontrahent.tekst();
         f.naglowek.OpisDokumentu = T(n.typ);
         f.pozycje[indeks] = l;
         zapis.zapisz(plik, QString::fromUtf16(kTymczasowaFaktura), ZapiszFaktureZakupu(f));
@@ -472,7 +474,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
             krok = 12;
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
             std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 12));
-            if (const auto i = TowarLinii(towary, stara, PorzadkowaTowaru(e.faktura.pozycje, indeks))) {
+            if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
                 const double staraIlosc = KwotaLubBlad(stara.Ilosc);
                 Towar& t = towary[*i];
                 t.Nazwa = T(p.nazwa);
