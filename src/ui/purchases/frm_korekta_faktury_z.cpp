@@ -265,8 +265,6 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmbTyp, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbTyp_Click);
     connect(txtMarza, &QLineEdit::textChanged, this, &frmKorektaFakturyZ::txtMarza_Change);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
-    // Enter in the purchase date copies it into the receipt date.
-    connect(txtDataZakupu, &QLineEdit::returnPressed, this, [this] { txtDataWplywu->setText(txtDataZakupu->text()); });
     new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
     new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
     new OknoFaktury::KalendarzPola(txtDataWplywu, MonthView3, nullptr);
@@ -291,6 +289,8 @@ void frmKorektaFakturyZ::polacz() {
                        static_cast<QWidget*>(txtCenaBruttoSprzedazy)})
         w->installEventFilter(this);
     cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    // Installed after its calendar, so that it sees Enter before the calendar takes it.
+    txtDataZakupu->installEventFilter(this);
 }
 
 void frmKorektaFakturyZ::Form_Load() {
@@ -562,6 +562,11 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         e_.TrybCenySprzedazy = TrybCeny::tcMarza;
     if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(obiekt, e);
+    // Enter in the purchase date copies it into the receipt date; the calendar then moves on.
+    if (obiekt == txtDataZakupu) {
+        if (KlawiszEnter(e)) txtDataWplywu->setText(txtDataZakupu->text());
+        return EdytorMagazynowy::eventFilter(obiekt, e);
+    }
     QObject* o = obiekt == cmbNazwaTowaru->lineEdit() ? cmbNazwaTowaru : obiekt;
     const bool enter = KlawiszEnter(e);
     if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);

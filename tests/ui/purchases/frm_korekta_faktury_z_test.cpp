@@ -103,6 +103,12 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     o->cmbTyp_Click();
     EXPECT_EQ(Znajdz<QLabel>(o, "Label36")->text(), QStringLiteral("Metoda Kasowa                  "));
 
+    // Enter in the purchase date copies it into the receipt date.
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("16-03-2024"));
+    Klawisz(Znajdz<QLineEdit>(o, "txtDataZakupu"), Qt::Key_Return);
+    EXPECT_EQ(Tekst(o, "txtDataWplywu"), QStringLiteral("16-03-2024"));
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("14-03-2024"));
+
     o->show();
     o->resize(1600, 1000);
     QApplication::processEvents();
