@@ -257,17 +257,23 @@ std::optional<QString> OpisTypuZakupuPoWyborze(const QString& typ) {
 
 namespace {
 
-// The load; `slownik` the goods dictionary as an operation has just brought it up to date, so that the goods
-// file is not read again.
-StanEdytoraZakupu Wczytaj(AppState& stan, const QString& plik, Dialogs& d, const QStringList* slownik) {
+// The load; `poprzedni` the editor an operation goes on from, with its groups and its goods dictionary
+// (`slownik`) just brought up to date, so that neither file is read again.
+StanEdytoraZakupu Wczytaj(AppState& stan, const QString& plik, Dialogs& d, const StanEdytoraZakupu* poprzedni,
+                          const QStringList* slownik) {
     StanEdytoraZakupu e;
     stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaZakupu;
     e.wgBrutto = stan.tryby.VatOdBrutto;
     e.wpisDoBazy = HaslaStanowiskaIAdministratoraRowne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
-    try {
-        e.grupy = CzytajTabeleGrup(stan);
-    } catch (const Blad&) {
-        d.Komunikat(QStringLiteral("Błąd zbioru grup towarowych !"), Przyciski::OK, Ikona::Krytyczna);
+    if (poprzedni) {
+        e.grupy = poprzedni->grupy;
+        e.wgBrutto = poprzedni->wgBrutto;
+    } else {
+        try {
+            e.grupy = CzytajTabeleGrup(stan);
+        } catch (const Blad&) {
+            d.Komunikat(QStringLiteral("Błąd zbioru grup towarowych !"), Przyciski::OK, Ikona::Krytyczna);
+        }
     }
     if (!e.grupy.empty()) {
         stan.siatka.NumerGrupy = QString::number(e.grupy.back().numer);
@@ -319,7 +325,7 @@ StanEdytoraZakupu Wczytaj(AppState& stan, const QString& plik, Dialogs& d, const
 }  // namespace
 
 StanEdytoraZakupu WczytajEdytorZakupu(AppState& stan, const QString& plik, Dialogs& d) {
-    return Wczytaj(stan, plik, d, nullptr);
+    return Wczytaj(stan, plik, d, nullptr, nullptr);
 }
 
 int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t indeks) {
@@ -840,7 +846,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         return false;
     }
     // The editor goes on with the correction, so that its later saves act on it.
-    StanEdytoraZakupu nowy = Wczytaj(stan, nowaNazwa, d, &slownik);
+    StanEdytoraZakupu nowy = Wczytaj(stan, nowaNazwa, d, &e, &slownik);
     e = std::move(nowy);
     d.Komunikat(QStringLiteral(" Faktura skorygowana  ! - Wydrukuj"), Przyciski::OK, Ikona::Brak);
     return true;
