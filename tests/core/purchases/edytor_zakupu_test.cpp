@@ -9,12 +9,15 @@
 #include "core/purchases/obroty_kontrahenta.h"
 #include "core/purchases/raport_dzienny_zakupu.h"
 #include "support/krotkie_oczekiwanie.h"
+#include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <functional>
 #include <map>
 
@@ -546,6 +549,26 @@ TEST(ZmianyEdytoraZakupu, AwariaZostawiaPlikiISiatke) {
         EXPECT_FALSE(s.dialogi.pokazano("skorygowana")) << p.opis;
         EXPECT_FALSE(s.dialogi.komunikaty().isEmpty()) << p.opis;
     }
+}
+
+// A full disk (a file-size limit below the new invoice) leaves both files as they were and tells no success.
+TEST(ZmianyEdytoraZakupu, PelnyDyskZostawiaPliki) {
+    Edycja s;
+    StanEdytoraZakupu e = s.otworz();
+    const auto przed = s.pliki();
+    const int wynik = WProcesie([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200, 200};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+        e.wybrany = 1;
+        e.PozycjaWEdycji = 1;
+        PolaPozycjiZakupu pola = Pola(e, 1);
+        pola.ilosc = "12";
+        const bool zapisano = ZapiszPozycjeEdytora(s.stan, e, pola, ZNaglowka(e), s.dialogi);
+        return zapisano || s.dialogi.pokazano("Pozycja zapisana") || !s.dialogi.pokazano("Błąd nr") ? 1 : 0;
+    });
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(s.pliki(), przed);
 }
 
 // ---- the deletion
