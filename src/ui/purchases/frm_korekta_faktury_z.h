@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QStringListModel;
 class QTableView;
+class QVBoxLayout;
 
 // The windows the editor opens; each is handed the editor's own invoice file.
 struct OknaKorektyFakturyZ {
@@ -57,9 +58,9 @@ protected:
 
 private:
     void zbuduj();
-    void zbudujNaglowek(class QVBoxLayout* glowny);
-    void zbudujPozycje(class QVBoxLayout* glowny);
-    void zbudujPrzyciski(class QVBoxLayout* glowny);
+    void zbudujNaglowek(QVBoxLayout* glowny);
+    void zbudujPozycje(QVBoxLayout* glowny);
+    void zbudujPrzyciski(QVBoxLayout* glowny);
     void polacz();
     void Form_Load();
     void pokazEdytor();
