@@ -60,9 +60,11 @@ QString SciezkaRejestruZakupow(const QDate& dzien) {
 }
 
 PozycjaZakupuDziennego PozycjaRejestruZakupow(const PozycjaFakturyZakupu& l) {
+    // A bare number (a minus correction's quantity and price) stays bare, so that it is read as it was written.
+    const auto T = [](const Item& p) { return p.jestLiczba() ? p : Item::Tekst(p.tekst()); };
     PozycjaZakupuDziennego r;
     r.NrTowaru = T(l.Rozszerzenie);
-    r.Nazwa = T(l.Nazwa.tekst().toUpper());
+    r.Nazwa = Item::Tekst(l.Nazwa.tekst().toUpper());
     r.CenaNetto = T(l.CenaNettoSprzedazy);
     r.StawkaVat = T(l.StawkaVat);
     r.Ilosc = T(l.Ilosc);

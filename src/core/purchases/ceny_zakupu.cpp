@@ -44,15 +44,67 @@ void BladEtapu(Dialogs& d, const Blad& b, int etap, const QString& przedrostek =
 }
 
 // The net sale price from the gross one and the sale rate, and the margin it gives over the purchase price.
-void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza) {
+void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza, const OdmianaCen& o) {
     const float ns = ZaokraglijKwote(brutto * 100 / (WartoscStawki(p.vatSprzedazy) + 100));
     p.cenaNettoSprzedazy = Kwota(ns);
-    if (zmarza) p.marza = FormatujLiczbe(static_cast<double>(ns) / nettoZakupu * 100 - 100, u"####0.00");
+    if (!zmarza) return;
+    const double m = static_cast<double>(ns) / nettoZakupu * 100 - 100;
+    p.marza = o.marzaKrotko ? TekstLiczbyPojedynczej(ZaokraglijKwote(m)) : FormatujLiczbe(m, u"####0.00");
 }
 
 }  // namespace
 
-WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d) {
+const OdmianaCen& CenyWpisuZakupu() {
+    static const OdmianaCen o{
+        .tytulBleduCenyNetto = QStringLiteral("Powpraw"),
+        .vatSprzedazyPrzedVatZakupu = true,
+        .bladCenyVatZakupu = QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
+        .bladIlosciVatZakupu = QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
+        .poEnterVatZakupu = PolePozycji::VatSprzedazy,
+        .stawkiZTabeli = true,
+        .brakCenyDlaMarzy = {},
+        .bledyMarzy = true,
+        .nettoZPolaWTrybieNetto = false,
+        .nettoDwaMiejsca = false,
+        .marzaKrotko = false,
+        .brakCenyNe = QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"),
+        .brakSprzedazyNe = QStringLiteral("Uzupełnij lub popraw cene zakupu sprzedaży towaru"),
+        .stopBezCenyNe = false,
+        .brakBruttoBr = QStringLiteral(" Zastanów sie co robisz?? Cena sprzedazy O ?"),
+        .liczbaBruttoBr = true,
+        .marzaBezCenyPusta = false,
+        .bladKwotyBrutto = QStringLiteral("Błąd wpisu kwoty popraw !"),
+        .tytulBleduKwotyBrutto = QStringLiteral("Popraw"),
+    };
+    return o;
+}
+
+const OdmianaCen& CenyEdytoraZakupu() {
+    static const OdmianaCen o{
+        .tytulBleduCenyNetto = QStringLiteral("Powtórz"),
+        .vatSprzedazyPrzedVatZakupu = false,
+        .bladCenyVatZakupu = QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "),
+        .bladIlosciVatZakupu = QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "),
+        .poEnterVatZakupu = PolePozycji::Marza,
+        .stawkiZTabeli = false,
+        .brakCenyDlaMarzy = QStringLiteral("Błąd - brak wpisanej ceny zakupu netto (lub kosztów własnych)"),
+        .bledyMarzy = false,
+        .nettoZPolaWTrybieNetto = true,
+        .nettoDwaMiejsca = true,
+        .marzaKrotko = true,
+        .brakCenyNe = QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"),
+        .brakSprzedazyNe = QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"),
+        .stopBezCenyNe = true,
+        .brakBruttoBr = QStringLiteral(" Zastanów sie co robisz?? "),
+        .liczbaBruttoBr = false,
+        .marzaBezCenyPusta = true,
+        .bladKwotyBrutto = QStringLiteral(" Błąd wpisania kwoty"),
+        .tytulBleduKwotyBrutto = QStringLiteral(" Popraw"),
+    };
+    return o;
+}
+
+WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d, const OdmianaCen& o) {
     try {
         const double vz = WartoscStawki(p.vatZakupu);
         if (!p.cenaNettoZakupu.isEmpty()) {
@@ -64,31 +116,29 @@ WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d) {
         }
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::NiezgodnoscTypu)
-            d.Komunikat(QStringLiteral("Błednie wpisana cena netto"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Powpraw"));
+            d.Komunikat(QStringLiteral("Błednie wpisana cena netto"), Przyciski::OK, Ikona::Krytyczna, o.tytulBleduCenyNetto);
         return {};
     }
     return {PolePozycji::VatSprzedazy};
 }
 
-WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d) {
+WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const OdmianaCen& o) {
     WynikCen w;
-    if (Puste(p.vatSprzedazy)) {
+    if (o.vatSprzedazyPrzedVatZakupu && Puste(p.vatSprzedazy)) {
         Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
         return w;
     }
     const double vz = WartoscStawki(p.vatZakupu);
     if (!JestLiczbaPola(p.cenaNettoZakupu)) {
-        Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
-                  QStringLiteral(" Popraw !"));
+        Krytyczny(d, o.bladCenyVatZakupu, QStringLiteral(" Popraw !"));
         w = {PolePozycji::CenaNettoZakupu, true};
     }
     if (!JestLiczbaPola(p.ilosc)) {
-        Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery lub kropki dziesiętnej tylko przecinek"),
-                  QStringLiteral(" Popraw !"));
+        Krytyczny(d, o.bladIlosciVatZakupu, QStringLiteral(" Popraw !"));
         KropkaNaPrzecinek(p.ilosc);
         w = {PolePozycji::Ilosc, true};
     }
-    if (enter) w = {PolePozycji::VatSprzedazy, false};
+    if (enter) w = {o.poEnterVatZakupu, false};
     try {
         const double nz = LiczbaPola(p.cenaNettoZakupu);
         p.cenaNettoZakupu = TekstLiczby(nz);
@@ -109,16 +159,17 @@ WynikCen KlawiszVatSprzedazy(const PolaPozycjiZakupu& p, TrybCeny& tryb, bool en
     return enter ? WynikCen{PolePozycji::Marza} : WynikCen{};
 }
 
-WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d) {
+WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d, const OdmianaCen& o) {
     if (tryb == TrybCeny::tcCzyszczenie) return {};
-    const std::optional<double> vs = StawkaZTabeli(p.vatSprzedazy, stawki);
+    if (!o.stawkiZTabeli && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = QStringLiteral("0");
+    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : WartoscStawki(p.vatSprzedazy);
     if (!vs) {
         Krytyczny(d, QStringLiteral("Vat sprzedazy z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("Zmień stawkę VAT"));
         p.vatSprzedazy.clear();
         p.marza.clear();
         return {PolePozycji::VatSprzedazy};
     }
-    if (!StawkaZTabeli(p.vatZakupu, stawki)) {
+    if (o.stawkiZTabeli && !StawkaZTabeli(p.vatZakupu, stawki)) {
         Krytyczny(d, QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"),
                   QStringLiteral("Zmień stawkę VAT Sprzedazy"));
         p.vatZakupu.clear();
@@ -127,7 +178,10 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
     }
     int etap = 2;
     try {
-        if (ZeroLubPuste(p.cenaNettoZakupu)) return {};
+        if (ZeroLubPuste(p.cenaNettoZakupu)) {
+            if (!o.brakCenyDlaMarzy.isEmpty()) Krytyczny(d, o.brakCenyDlaMarzy);
+            return {};
+        }
         const double nz = LiczbaPola(p.cenaNettoZakupu);
         p.cenaNettoZakupu = TekstLiczby(nz);
         if (Puste(p.marza)) return {};
@@ -136,17 +190,24 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             if (p.cenaBruttoSprzedazy.isEmpty()) return {};
             const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
             p.cenaBruttoSprzedazy = Kwota(bs);
-            p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ZaokraglijKwote(bs * 100 / (100 + *vs)));
+            const float ns = ZaokraglijKwote(bs * 100 / (100 + *vs));
+            p.cenaNettoSprzedazy = o.nettoDwaMiejsca ? Kwota(ns) : TekstLiczbyPojedynczej(ns);
         } else {
             if (tryb == TrybCeny::tcNetto && ZeroLubPuste(p.cenaNettoSprzedazy)) return {};
-            // The margin acts as typed, its fraction not rounded to whole percent.
-            const double f = LiczbaPola(p.marza) / 100;
-            const float ns = ZaokraglijKwote(nz * (1 + f));
-            p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
+            float ns = 0;
+            if (tryb == TrybCeny::tcNetto && o.nettoZPolaWTrybieNetto) {
+                ns = static_cast<float>(LiczbaOdczytana(p.cenaNettoSprzedazy));
+            } else {
+                // The margin acts as typed, its fraction not rounded to whole percent.
+                const double f = LiczbaPola(p.marza) / 100;
+                ns = ZaokraglijKwote(nz * (1 + f));
+                p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
+            }
             etap = 3;
             p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(*vs * ns / 100)));
         }
     } catch (const Blad& b) {
+        if (!o.bledyMarzy) return {};
         if (b.numer() == NumerBledu::NiezgodnoscTypu && etap < 5)
             d.Komunikat(QStringLiteral("Popraw dane wysokości marży  "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Błąd wpisu marży !"));
         else
@@ -156,7 +217,7 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
     return {PolePozycji::CenaBruttoSprzedazy, true};
 }
 
-WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d) {
+WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const OdmianaCen& o) {
     if (ZeroLubPuste(p.cenaBruttoSprzedazy)) {
         Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? "));
         return {};
@@ -170,27 +231,28 @@ WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs&
             return {};
         }
         const double nz = LiczbaPola(p.cenaNettoZakupu);
-        NettoZBrutto(p, bs, nz, nz != 0);
+        NettoZBrutto(p, bs, nz, nz != 0, o);
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::NiezgodnoscTypu)
-            d.Komunikat(QStringLiteral("Błąd wpisu kwoty popraw !"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw"));
+            d.Komunikat(o.bladKwotyBrutto, Przyciski::OK, Ikona::Krytyczna, o.tytulBleduKwotyBrutto);
         return {};
     }
     return {PolePozycji::Grupa};
 }
 
-WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d) {
+WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const OdmianaCen& o) {
     WynikCen w;
     int etap = 1;
     try {
         tryb = TrybCeny::tcNetto;
         if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaPola(p.cenaNettoZakupu)) {
-            Dane(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
+            Dane(d, o.brakCenyNe);
             w.fokus = PolePozycji::CenaNettoZakupu;
+            if (o.stopBezCenyNe) return w;
         }
         const double vs = WartoscStawki(p.vatSprzedazy);
         if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaPola(p.cenaNettoSprzedazy)) {
-            Dane(d, QStringLiteral("Uzupełnij lub popraw cene zakupu sprzedaży towaru"));
+            Dane(d, o.brakSprzedazyNe);
             return {PolePozycji::CenaNettoSprzedazy};
         }
         etap = 2;
@@ -206,26 +268,32 @@ WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d) {
     return w;
 }
 
-WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool zSlownika) {
+WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool zSlownika, const OdmianaCen& o) {
     if (ZeroLubPuste(p.cenaBruttoSprzedazy)) {
-        Krytyczny(d, QStringLiteral(" Zastanów sie co robisz?? Cena sprzedazy O ?"));
+        Krytyczny(d, zSlownika ? CenyWpisuZakupu().brakBruttoBr : o.brakBruttoBr);
         return {};
     }
     tryb = TrybCeny::tcBrutto;
-    if (!zSlownika && !JestLiczbaPola(p.cenaBruttoSprzedazy)) {
+    if (!zSlownika && o.liczbaBruttoBr && !JestLiczbaPola(p.cenaBruttoSprzedazy)) {
         Dane(d, QStringLiteral("Uzupełnij lub popraw cene brutto sprzedaży towaru"));
         return {PolePozycji::CenaBruttoSprzedazy};
     }
     int etap = 1;
     try {
         const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+        if (!zSlownika && o.marzaBezCenyPusta && ZeroLubPuste(p.cenaNettoZakupu)) {
+            // Without a purchase price only the net sale price follows; the margin says nothing.
+            NettoZBrutto(p, bs, 0, false, o);
+            p.marza = p.cenaNettoZakupu.isEmpty() ? QString() : QStringLiteral("0");
+            return {};
+        }
         if (ZeroLubPuste(p.cenaNettoZakupu)) {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
         }
         const double nz = LiczbaPola(p.cenaNettoZakupu);
         etap = 2;
-        NettoZBrutto(p, bs, nz, nz > 0);
+        NettoZBrutto(p, bs, nz, nz > 0, zSlownika ? CenyWpisuZakupu() : o);
     } catch (const Blad& b) {
         if (zSlownika) return {};
         if (b.numer() == NumerBledu::NiezgodnoscTypu)

@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
@@ -37,7 +38,7 @@ std::optional<QString> ObrotyKontrahenta(const AppState& stan, const QString& mi
             const OdczytFakturyZakupu o = CzytajFaktureZakupu(plik);
             if (o.urwany) return std::nullopt;
             if (o.faktura.naglowek.SkrotKontrahenta.tekst() != skrot) continue;
-            for (const PozycjaFakturyZakupu& l : o.faktura.pozycje) suma.dodaj(LiczbaRegionalna(l.WartoscBrutto.tekst()));
+            for (const PozycjaFakturyZakupu& l : o.faktura.pozycje) suma.dodaj(LiczbaZPozycji(l.WartoscBrutto));  // a correction writes bare numbers
         }
         return TekstLiczby(suma.wartosc());
     } catch (const Blad&) {

@@ -48,9 +48,13 @@ DzienZakupow WczytajDzienZakupow(const AppState& stan, const QDate& dzien) {
     const std::vector<PozycjaZakupuDziennego> linie = CzytajRekordy<PozycjaZakupuDziennego>(CzytajPlik(plik)).rekordy;
     SumaKwot razem;
     int n = 0;
+    // A line of a minus correction holds bare numbers with a decimal point, the others quoted texts.
+    const auto liczba = [](const Item& p) {
+        return p.jestLiczba() ? LiczbaZKropka(p.tekst()) : LiczbaRegionalna(p.tekst(), qQNaN());
+    };
     for (const PozycjaZakupuDziennego& l : linie) {
-        const double ilosc = LiczbaRegionalna(l.Ilosc.tekst(), qQNaN());
-        const double netto = LiczbaRegionalna(l.CenaNettoZakupu.tekst(), qQNaN());
+        const double ilosc = liczba(l.Ilosc);
+        const double netto = liczba(l.CenaNettoZakupu);
         if (qIsNaN(ilosc) || qIsNaN(netto)) {
             w.bladTowaru = l.NrTowaru.tekst();
             return w;

@@ -85,41 +85,6 @@ PozycjaFakturyZakupu Linia(const WierszZakupu& r) {
     return l;
 }
 
-// The goods records of the goods lines, numbered on from the file's highest number. A line's own minimum
-// stock goes into its record; without one the last record's.
-QByteArray NoweTowary(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary) {
-    const Item zapasOstatniego = towary.empty() ? T(QString()) : T(towary.back().ZapasMinimalny);
-    long long nr = NumerNowegoTowaru(towary);
-    int pozycja = 0;
-    QByteArray wynik;
-    for (const PozycjaFakturyZakupu& l : linie) {
-        if (l.KwalifikacjaKosztow.tekst() != u"Towar") continue;
-        const RozszerzeniePozycji r = RozszerzeniePozycji::Rozpakuj(l.Rozszerzenie);
-        Towar t;
-        t.Nr = Item::Liczba(nr++);
-        t.Nazwa = T(l.Nazwa.tekst().toUpper());
-        t.Dostawca = T(l.Kontrahent);
-        t.CenaNettoZakupu = T(l.CenaNettoZakupu);
-        t.StawkaVat = T(r.vatDlaTowaru ? r.vatSprzedazy.trimmed() : l.StawkaVat.tekst());
-        t.Ilosc = T(l.Ilosc);
-        t.CenaBruttoSprzedazy = T(l.CenaBruttoSprzedazy);
-        t.JednostkaMiary = T(l.JednostkaMiary);
-        t.DataZakupu = T(l.DataZakupu);
-        t.Grupa = T(l.Grupa);
-        t.CenaBruttoZakupu = T(l.CenaBruttoZakupu);
-        t.IloscSprzedana = T(QString());
-        t.PKWiU = T(l.PKWiU);
-        t.DataOstatniejSprzedazy = T(QString());
-        t.NrPozycjiFakturyZakupu = T(u' ' + QString::number(++pozycja));
-        t.NrFakturyZakupu = T(l.NumerFaktury);
-        t.KodTowaru = T(l.KodTowaru);
-        t.Uwagi = T(l.Uwagi);
-        t.ZapasMinimalny = r.zapas.trimmed().isEmpty() ? zapasOstatniego : T(r.zapas.trimmed());
-        ZapiszRekord(wynik, t, Ksztalt::WierszNaRekord);
-    }
-    return wynik;
-}
-
 void PokazBladZapisu(Dialogs& d, const Blad& b, int krok) {
     if (b.numer() == NumerBledu::PlikOtwarty) {
         d.Komunikat(QStringLiteral(" Próba ponownego otwarcia pliku w linii ") + QString::number(krok), Przyciski::OK,
@@ -205,7 +170,7 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
         for (const WierszZakupu& r : f.wiersze) pf.pozycje.push_back(Linia(r));
         QByteArray linieRejestru;
         for (const PozycjaFakturyZakupu& l : pf.pozycje) ZapiszRekord(linieRejestru, PozycjaRejestruZakupow(l), Ksztalt::WierszNaRekord);
-        const QByteArray noweTowary = NoweTowary(pf.pozycje, dotychczasowe);
+        const QByteArray noweTowary = NoweTowaryZakupu(pf.pozycje, dotychczasowe);
 
         // ---- one unit: the invoice, the counter, the goods file and the register, in this order
         zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFaktureZakupu(pf));
@@ -240,4 +205,39 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
     }
     d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik);
     return w;
+}
+
+// The goods records of the goods lines, numbered on from the file's highest number. A line's own minimum
+// stock goes into its record; without one the last record's.
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary) {
+    const Item zapasOstatniego = towary.empty() ? Item::Tekst(QString()) : Item::Tekst(towary.back().ZapasMinimalny);
+    long long nr = NumerNowegoTowaru(towary);
+    int pozycja = 0;
+    QByteArray wynik;
+    for (const PozycjaFakturyZakupu& l : linie) {
+        if (l.KwalifikacjaKosztow.tekst() != u"Towar") continue;
+        const RozszerzeniePozycji r = RozszerzeniePozycji::Rozpakuj(l.Rozszerzenie);
+        Towar t;
+        t.Nr = Item::Liczba(nr++);
+        t.Nazwa = Item::Tekst(l.Nazwa.tekst().toUpper());
+        t.Dostawca = Item::Tekst(l.Kontrahent);
+        t.CenaNettoZakupu = Item::Tekst(l.CenaNettoZakupu);
+        t.StawkaVat = Item::Tekst(r.vatDlaTowaru ? r.vatSprzedazy.trimmed() : l.StawkaVat.tekst());
+        t.Ilosc = Item::Tekst(l.Ilosc);
+        t.CenaBruttoSprzedazy = Item::Tekst(l.CenaBruttoSprzedazy);
+        t.JednostkaMiary = Item::Tekst(l.JednostkaMiary);
+        t.DataZakupu = Item::Tekst(l.DataZakupu);
+        t.Grupa = Item::Tekst(l.Grupa);
+        t.CenaBruttoZakupu = Item::Tekst(l.CenaBruttoZakupu);
+        t.IloscSprzedana = Item::Tekst(QString());
+        t.PKWiU = Item::Tekst(l.PKWiU);
+        t.DataOstatniejSprzedazy = Item::Tekst(QString());
+        t.NrPozycjiFakturyZakupu = Item::Tekst(u' ' + QString::number(++pozycja));
+        t.NrFakturyZakupu = Item::Tekst(l.NumerFaktury);
+        t.KodTowaru = Item::Tekst(l.KodTowaru);
+        t.Uwagi = Item::Tekst(l.Uwagi);
+        t.ZapasMinimalny = r.zapas.trimmed().isEmpty() ? zapasOstatniego : Item::Tekst(r.zapas.trimmed());
+        ZapiszRekord(wynik, t, Ksztalt::WierszNaRekord);
+    }
+    return wynik;
 }

@@ -3,6 +3,8 @@
 // new goods records and every line in the working day's purchase register, all as one save of several files,
 // so that a failure at any step leaves every file as it was and the next press saves the invoice whole.
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury_zakupu.h"
+#include "core/formats/towar.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 
@@ -40,6 +42,11 @@ namespace KrokZakupu {
 constexpr int Sprawdzenie = 1, Zajetosc = 2, Numer = 3, Towary = 12, Faktura = 13, ZapisFaktury = 15, Licznik = 20,
               DopisanieTowarow = 55, Rejestr = 621;
 }
+
+// The goods records of an invoice's "Towar" lines, each a record line of the goods file: numbered on from
+// NumerNowegoTowaru of `towary`, the position " 1", " 2" among the goods lines, the sale rate of the packed
+// codes when they mark it, and the line's own minimum stock (else the last record's).
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary);
 
 // Saves the invoice. On success shows "Faktura zapisana " and leaves the supplier hand-over group as the
 // saved header has it. `punkt` is handed to the save of several files (tests stop the save there).

@@ -17,6 +17,7 @@
 #include "ui/parties/frm_kontrahenci.h"
 #include "ui/purchases/frm_faktura_zakupu.h"
 #include "ui/purchases/frm_bankowe.h"
+#include "ui/purchases/frm_korekta_faktury_z.h"
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "core/purchases/numeracja_zakupu.h"
@@ -122,6 +123,23 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             if (QWidget* l = okna.otwarte(QStringLiteral("frmKontrahenci"))) l->close();
         };
         return new frmFakturaZakupu(stan, uslugi, o);
+    });
+    // The editor of a saved purchase invoice; the windows it opens are handed its own invoice file.
+    okna.dodaj(QStringLiteral("frmKorektaFakturyZ"), [&] {
+        OknaKorektyFakturyZ o;
+        const auto otworzDla = [&okna, &stan](const char* nazwa) {
+            return [&okna, &stan, nazwa](const QString& plik) {
+                stan.dokument.WybranaFakturaZakupu = plik;
+                okna.otworz(QString::fromLatin1(nazwa));
+            };
+        };
+        o.korektaPozycji = otworzDla("frmKorektaPozycjiFakturyZ");
+        if (okna.zarejestrowane(QStringLiteral("frmNotaKorygujaca"))) o.notaKorygujaca = otworzDla("frmNotaKorygujaca");
+        o.otworzZestawienie = [&okna] {
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieFaktur"))) z->close();
+            okna.otworz(QStringLiteral("frmZestawienieFaktur"));
+        };
+        return new frmKorektaFakturyZ(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {

@@ -1,0 +1,607 @@
+#include "ui/purchases/frm_korekta_faktury_z.h"
+
+#include "core/common/app_state.h"
+#include "core/common/daty.h"
+#include "core/purchases/faktura_zakupu.h"
+#include "ui/common/kontrolki.h"
+#include "ui/purchases/model_wierszy.h"
+#include "ui/sales/kontrolki_faktury.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+namespace K = KolumnaZakupu;
+using OknoFaktury::Lista;
+using OknoFaktury::Para;
+using OknoFaktury::Pole;
+
+const char* const kNaglowki[] = {"Nr.kol", "Nazwa towaru- usługi", "CenaNetto", "Ilość ", "Wart.Netto", "VATz",
+                                 "Wart.Brutto", "Marża", "J.Miary", "DataZakupu", "CenaNet.Sprz", "CenaBru.Sprz",
+                                 "NumerFaktury", "Kontrahent", "Gr.Towarowa", "CenaZakBrut", "Uwagi       ",
+                                 "Kod & Poz.FZak", " PKWiU  ", "KwKoszt", "IndexZ"};
+int Szerokosc(int k) {
+    static const int twipy[] = {500,  4600, 1000, 800,  1000, 500,  1200, 550,  700,  1100, 1300,
+                                1300, 1300, 1300, 1300, 1200, 3500, 2500, 1200, 1200, 2000};
+    return twipy[k];
+}
+QStringList Naglowki() {
+    QStringList n;
+    for (const char* t : kNaglowki) n << QString::fromUtf8(t);
+    return n;
+}
+// A picked date as the date boxes hold it.
+QString DataZKalendarza(const QDate& d) {
+    QString t = d.toString(QStringLiteral("yyyy-MM-dd"));
+    return OdwrocDate(t);
+}
+}  // namespace
+
+frmKorektaFakturyZ::frmKorektaFakturyZ(AppState& stan, Uslugi& uslugi, OknaKorektyFakturyZ okna, QWidget* rodzic)
+    : EdytorMagazynowy(stan, rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    setObjectName(QStringLiteral("frmKorektaFakturyZ"));
+    setWindowTitle(QStringLiteral("Korekta Faktury zakupu"));
+    zbuduj();
+    polacz();
+    Form_Load();
+}
+
+void frmKorektaFakturyZ::zbuduj() {
+    auto* glowny = new QVBoxLayout(this);
+    zbudujNaglowek(glowny);
+    zbudujPozycje(glowny);
+    model_ = new ModelWierszy(
+        Naglowki(), [this] { return static_cast<int>(e_.wiersze.size()); },
+        [this](int w, int k) { return e_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
+    MSFlexGrid8 = Siatka(this, "MSFlexGrid8", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
+    OknoFaktury::Szerokosci(MSFlexGrid8, K::Liczba, Szerokosc);
+    glowny->addWidget(MSFlexGrid8, 1);
+    auto* sumy = new QHBoxLayout;
+    LbNettoRazem = Kontrolka<QLabel>(this, "LbNettoRazem");
+    LbVatRazem = Kontrolka<QLabel>(this, "LbVatRazem");
+    lbBruttoRazem = Kontrolka<QLabel>(this, "lbBruttoRazem");
+    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury netto")));
+    sumy->addWidget(LbNettoRazem);
+    sumy->addWidget(Napis(this, QStringLiteral("Vat do odliczenia")));
+    sumy->addWidget(LbVatRazem);
+    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury brutto")));
+    sumy->addWidget(lbBruttoRazem);
+    sumy->addStretch();
+    glowny->addLayout(sumy);
+    zbudujPrzyciski(glowny);
+}
+
+void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
+    auto* g = new QGridLayout;
+    txtNazwaKontrahenta = Pole(this, "txtNazwaKontrahenta", 30);
+    txtImie = Pole(this, "txtImie", 20);
+    txtNip = Pole(this, "txtNip", 13);
+    txtkod = Pole(this, "txtkod", 6);
+    txtPoczta = Pole(this, "txtPoczta", 16);
+    txtMiejscowosc = Pole(this, "txtMiejscowosc", 16);
+    txtUlica = Pole(this, "txtUlica", 16);
+    txtNrDomu = Pole(this, "txtNrDomu", 4);
+    txtNrLokalu = Pole(this, "txtNrLokalu", 4);
+    txtSkrot = Pole(this, "txtSkrot", 10);
+    txtNrKOntaKontrahenta = Pole(this, "txtNrKOntaKontrahenta", 26);
+    txtKodKrajuNadaniaNIP = Pole(this, "txtKodKrajuNadaniaNIP", 2);
+    Text1 = Pole(this, "Text1", 3);
+    Text1->setText(QStringLiteral("PLN"));
+    cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
+    cmdPoprawDaneKontrahenta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKontrahenta", QStringLiteral("Popraw dane kontrahenta"));
+    Para(g, 0, 0, QStringLiteral("Nazwa"), txtNazwaKontrahenta, 3);
+    Para(g, 0, 4, QStringLiteral("Nazwa cd"), txtImie, 3);
+    Para(g, 1, 0, QStringLiteral("Kod"), txtkod);
+    Para(g, 1, 2, QStringLiteral("Poczta"), txtPoczta);
+    Para(g, 1, 4, QStringLiteral("Mie"), txtMiejscowosc);
+    Para(g, 1, 6, QStringLiteral("Ulica"), txtUlica);
+    Para(g, 2, 0, QStringLiteral("Nr.Domu"), txtNrDomu);
+    Para(g, 2, 2, QStringLiteral("Lokal"), txtNrLokalu);
+    Para(g, 2, 4, QStringLiteral("NIP"), txtNip);
+    g->addWidget(txtKodKrajuNadaniaNIP, 2, 6);
+    g->addWidget(cmdSprNIP, 2, 7);
+    Para(g, 3, 0, QStringLiteral("Skrót"), txtSkrot);
+    Para(g, 3, 2, QStringLiteral("NrKonta"), txtNrKOntaKontrahenta, 3);
+    Para(g, 3, 6, QStringLiteral("Waluta"), Text1);
+    g->addWidget(cmdPoprawDaneKontrahenta, 4, 0, 1, 3);
+
+    cmbTyp = Lista(this, "cmbTyp", {"FZV", "MPP", "IMP", "VRR", "WEW", "MK "}, QStringLiteral("FZV"));
+    cmbTyp->setToolTip(QStringLiteral("FZV=FaktVAT, MPP= Podzielona Płatność,MRR=Rolnicza , IMP Import,WEW dok wewnętrzny,MK=Metoda kasowa"));
+    Label36 = Kontrolka<QLabel>(this, "Label36");
+    Label36->setMinimumWidth(Label36->fontMetrics().horizontalAdvance(QString(31, u'M')) / 2);
+    txtNumerKolejnyFakturyZakupu = Pole(this, "txtNumerKolejnyFakturyZakupu", 6);
+    txtNumerFakturyZakupu = Pole(this, "txtNumerFakturyZakupu", 16);
+    txtDataZakupu = Pole(this, "txtDataZakupu", 10);
+    txtTerminPlatnosci = Pole(this, "txtTerminPlatnosci", 10);
+    txtDataWplywu = Pole(this, "txtDataWplywu", 10);
+    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci",
+                               {"Gotowka", "Przelew 3 dni", "Przelew 7 dni", "Przelew 14 dni", "Przelew 21 dni", "Przelew 30 dni",
+                                "Przelew 60 dnii", "Przelew 90 dni", "Faktoring", "Pobranie", "Karta"},
+                               QStringLiteral("Gotówka"));
+    LBIloscDNI = Kontrolka<QLabel>(this, "LBIloscDNI");
+    Para(g, 5, 0, QStringLiteral("TypDokumentu"), cmbTyp);
+    g->addWidget(Label36, 5, 2, 1, 3);
+    Para(g, 5, 5, QStringLiteral("Nr kolejny fr"), txtNumerKolejnyFakturyZakupu);
+    Para(g, 6, 0, QStringLiteral("Nr faktury"), txtNumerFakturyZakupu);
+    Para(g, 6, 2, QStringLiteral("Data zakupu"), txtDataZakupu);
+    Para(g, 6, 4, QStringLiteral("Data wpływu Faktury"), txtDataWplywu);
+    Para(g, 7, 0, QStringLiteral("Płatność"), CmbSposobPlatnosci);
+    Para(g, 7, 2, QStringLiteral("Termin płatn"), txtTerminPlatnosci);
+    g->addWidget(LBIloscDNI, 7, 4);
+    glowny->addLayout(g);
+    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
+    for (QCalendarWidget* k : {MonthView1, MonthView2, MonthView3}) {
+        k->setWindowFlags(Qt::Popup);
+        k->hide();
+    }
+}
+
+void frmKorektaFakturyZ::zbudujPozycje(QVBoxLayout* glowny) {
+    auto* Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("&Edycja pozycji faktury"));
+    auto* e = new QGridLayout(Frame1);
+    txtNazwaTowaru = Pole(Frame1, "txtNazwaTowaru", 30);
+    txtIloscZakupu = Pole(Frame1, "txtIloscZakupu", 8);
+    txtCenaNettoZakupu = Pole(Frame1, "txtCenaNettoZakupu", 8);
+    txtVatZak = Pole(Frame1, "txtVatZak", 3);
+    txtCenaBruttoZakupu = Pole(Frame1, "txtCenaBruttoZakupu", 8);
+    txtMarza = Pole(Frame1, "txtMarża", 5);
+    txtVat = Pole(Frame1, "txtVat", 3);
+    txtCenaNettoSprzedazy = Pole(Frame1, "txtCenaNettoSprzedazy", 8);
+    txtCenaBruttoSprzedazy = Pole(Frame1, "txtCenaBruttoSprzedazy", 8);
+    cmbJednostkaMiary = Lista(Frame1, "cmbJednostkaMiary", {"szt", "m", "kg", "mkw", "godz", "ton", "opk", "kpl", "litr", "par"},
+                              QStringLiteral("szt"));
+    cmbGrupaTowarowa = Lista(Frame1, "cmbGrupaTowarowa", {}, QStringLiteral("Wybierz"));
+    cmbGrupaTowarowa->setToolTip(QStringLiteral("Listę grup towarowych ustal w zakładce Instalacyjne"));
+    txtKodTowaru = Pole(Frame1, "txtKodTowaru", 12);
+    txtPkwiu = Pole(Frame1, "txtPkwiu", 10);
+    txtZapas = Pole(Frame1, "txtZapas", 6);
+    txtUwagi = Pole(Frame1, "txtUwagi", 20);
+    cmbKwKosztow = Lista(Frame1, "cmbKwKosztow", {"Towar", "KosztyUboczne", "PozostaleWydatki", "KosztyReprezentacji", "OPakowania"},
+                         QStringLiteral("Towar"));
+    txtKodGRT = Pole(Frame1, "txtKodGRT", 2);
+    cmbNazwaTowaru = Lista(Frame1, "cmbNazwaTowaru", {}, QStringLiteral("Towary"));
+    // The dictionary is a list model: a goods file of any size is one model, not a widget per goods.
+    slownik_ = new QStringListModel(this);
+    cmbNazwaTowaru->setModel(slownik_);
+    cmbNazwaTowaru->setFont(QFont(QStringLiteral("Courier")));
+    cmbNazwaTowaru->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbNazwaTowaru->setMinimumContentsLength(60);
+    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy", QStringLiteral("Ne"));
+    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy", QStringLiteral("Br"));
+    auto* frmPrzelicz = Kontrolka<QGroupBox>(Frame1, "frmPrzelicz", QStringLiteral("Przelicz pozycje wg  :"));
+    auto* przelicz = new QHBoxLayout(frmPrzelicz);
+    Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("Ceny Brutto Zakup"));
+    Option5 = Kontrolka<QRadioButton>(frmPrzelicz, "Option5", QStringLiteral("Ceny Neto zakup"));
+    przelicz->addWidget(Option6);
+    przelicz->addWidget(Option5);
+    Para(e, 0, 0, QStringLiteral("Nazwa towaru/usługi"), txtNazwaTowaru, 3);
+    Para(e, 0, 4, QStringLiteral("Ilość "), txtIloscZakupu);
+    Para(e, 0, 6, QStringLiteral("Kod Towaru"), txtKodTowaru);
+    Para(e, 1, 0, QStringLiteral("Cena netto zakupu"), txtCenaNettoZakupu);
+    Para(e, 1, 2, QStringLiteral("Vat zakupu np (23)"), txtVatZak);
+    Para(e, 1, 4, QStringLiteral("Cena brutto zakupu"), txtCenaBruttoZakupu);
+    Para(e, 1, 6, QStringLiteral("VAT Sprzedaży "), txtVat);
+    Para(e, 2, 0, QStringLiteral("Marża np  (15)"), txtMarza);
+    Para(e, 2, 2, QStringLiteral("Cena sprz netto"), txtCenaNettoSprzedazy);
+    Para(e, 2, 4, QStringLiteral("Cena sprzed brutto"), txtCenaBruttoSprzedazy);
+    e->addWidget(CmdWprowadzNettoSprzedazy, 2, 6);
+    e->addWidget(cmdWprowadzBruttoSprzedazy, 2, 7);
+    Para(e, 3, 0, QStringLiteral("Jednostka miary"), cmbJednostkaMiary);
+    Para(e, 3, 2, QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa);
+    Para(e, 3, 4, QStringLiteral("Kod GRT"), txtKodGRT);
+    Para(e, 3, 6, QStringLiteral("PKWiU/CN"), txtPkwiu);
+    Para(e, 4, 0, QStringLiteral("Zapas min."), txtZapas);
+    Para(e, 4, 2, QStringLiteral("Uwagi"), txtUwagi, 2);
+    Para(e, 4, 5, QStringLiteral("Kwalifikacja kosztów"), cmbKwKosztow, 2);
+    e->addWidget(cmbNazwaTowaru, 5, 0, 1, 8);
+    e->addWidget(frmPrzelicz, 6, 0, 1, 4);
+    CmdZero = Kontrolka<QPushButton>(this, "CmdZero", QStringLiteral("&Wyczyszczenie pól Edycji "));
+    glowny->addWidget(Frame1);
+    glowny->addWidget(CmdZero, 0, Qt::AlignLeft);
+}
+
+void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
+    const auto przycisk = [this](const char* nazwa, const char* tekst) {
+        return Kontrolka<QPushButton>(this, nazwa, QString::fromUtf8(tekst));
+    };
+    cmdEdytujPozycje = przycisk("cmdEdytujPozycje", "&Edytuj pozycje");
+    cmdZapiszPozycje = przycisk("cmdZapiszPozycje", "Zapisz &Pozycje");
+    CmdUsunPozycje = przycisk("CmdUsunPozycje", "&Usuń pozycje");
+    CmdDodajPozycje = przycisk("CmdDodajPozycje", "&Dodaj pozycje");
+    CmdDodajPozycje->setToolTip(QStringLiteral("Dodaje pozycje do faktury"));
+    CmdZapiszZmiany = przycisk("CmdZapiszZmiany", "&Zapisz zmiany nagłówka ");
+    cmdWpisanieDoBazy = przycisk("cmdWpisanieDoBazy", "WpiszPozycjeF-do Bazy");
+    cmdKorektaFaktury = przycisk("cmdKorektaFaktury", "&Korekta faktury");
+    cmdNotaKorygujaca = przycisk("cmdNotaKorygujaca", "&Nota Korygująca");
+    CmdFakturaRR = przycisk("CmdFakturaRR", "Drukuj fakturę &RR");
+    cmdPrzyjecie = przycisk("cmdPrzyjecie", "Drukuj &Przyjecie W");
+    cmdDrukCeny = przycisk("cmdDrukCeny", "Druk etykiet &Ceny");
+    cmd2zapisTowarow = przycisk("cmd2zapisTowarow", "2wpis");
+    cmdKoniec = przycisk("cmdKoniec", "&Koniec");
+    auto* r1 = new QHBoxLayout;
+    auto* r2 = new QHBoxLayout;
+    for (QPushButton* b : {cmdEdytujPozycje, cmdZapiszPozycje, CmdUsunPozycje, CmdDodajPozycje, CmdZapiszZmiany,
+                           cmdWpisanieDoBazy, cmd2zapisTowarow})
+        r1->addWidget(b);
+    for (QPushButton* b : {cmdKorektaFaktury, cmdNotaKorygujaca, CmdFakturaRR, cmdPrzyjecie, cmdDrukCeny, cmdKoniec})
+        r2->addWidget(b);
+    r1->addStretch();
+    r2->addStretch();
+    glowny->addLayout(r1);
+    glowny->addLayout(r2);
+    // The line addition, the printouts, the second entry, the NIP check, the supplier correction, the group and
+    // payment choices come with the purchase register's operations; until then they are shown but do nothing.
+    for (QWidget* w : {static_cast<QWidget*>(CmdDodajPozycje), static_cast<QWidget*>(CmdFakturaRR),
+                       static_cast<QWidget*>(cmdPrzyjecie), static_cast<QWidget*>(cmdDrukCeny),
+                       static_cast<QWidget*>(cmd2zapisTowarow), static_cast<QWidget*>(cmdSprNIP),
+                       static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+        w->setEnabled(false);
+    cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
+}
+
+void frmKorektaFakturyZ::polacz() {
+    connect(cmdEdytujPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdEdytujPozycje_Click);
+    connect(cmdZapiszPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdZapiszPozycje_Click);
+    connect(CmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdUsunPozycje_Click);
+    connect(CmdZero, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdZero_Click);
+    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdZapiszZmiany_Click);
+    connect(cmdWpisanieDoBazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWpisanieDoBazy_Click);
+    connect(cmdKorektaFaktury, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdKorektaFaktury_Click);
+    connect(cmdNotaKorygujaca, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdWprowadzNettoSprzedazy_Click);
+    connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click);
+    connect(Option5, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option5_MouseDown);
+    connect(Option6, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option6_MouseDown);
+    connect(cmbTyp, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbTyp_Click);
+    connect(txtMarza, &QLineEdit::textChanged, this, &frmKorektaFakturyZ::txtMarza_Change);
+    connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
+    new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
+    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
+    new OknoFaktury::KalendarzPola(txtDataWplywu, MonthView3, nullptr);
+    connect(MonthView1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        txtDataZakupu->setText(DataZKalendarza(d));
+        MonthView1->hide();
+        txtNumerFakturyZakupu->setFocus();
+    });
+    connect(MonthView2, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        txtTerminPlatnosci->setText(DataZKalendarza(d));
+        MonthView2->hide();
+        txtNazwaTowaru->setFocus();
+    });
+    connect(MonthView3, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        txtDataWplywu->setText(DataZKalendarza(d));
+        MonthView3->hide();
+    });
+    for (QWidget* w : {static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru),
+                       static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu),
+                       static_cast<QWidget*>(txtCenaNettoZakupu), static_cast<QWidget*>(txtVatZak),
+                       static_cast<QWidget*>(txtVat), static_cast<QWidget*>(txtMarza),
+                       static_cast<QWidget*>(txtCenaBruttoSprzedazy)})
+        w->installEventFilter(this);
+    cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    // Installed after its calendar, so that it sees Enter before the calendar takes it.
+    txtDataZakupu->installEventFilter(this);
+}
+
+void frmKorektaFakturyZ::Form_Load() {
+    UstawOtwartyDokument(StanDokumentu::sdFakturaZakupu);
+    txtVatZak->setText(stan_.parametry.StawkiVat[VatA]);
+    e_ = WczytajEdytorZakupu(stan_, stan_.dokument.WybranaFakturaZakupu, uslugi_.dialogs);
+    (e_.wgBrutto ? Option6 : Option5)->setChecked(true);
+    cmdEdytujPozycje->hide();
+    cmdZapiszPozycje->hide();
+    cmd2zapisTowarow->hide();  // the firm's switch for the second entry is off
+    const QDate dzien = QDate::fromString(stan_.data.DataListy, QStringLiteral("dd-MM-yyyy"));
+    for (QCalendarWidget* m : {MonthView1, MonthView2}) {
+        if (dzien.isValid()) m->setSelectedDate(dzien);
+        m->hide();
+    }
+    QStringList nazwy;
+    for (const GrupaZakupu& g : e_.grupy) nazwy << g.nazwa;
+    cmbGrupaTowarowa->addItems(nazwy);
+    cmbGrupaTowarowa->setEditText(QStringLiteral("Wybierz"));
+    pokazEdytor();
+}
+
+// The editor's header, lines, totals and dictionary into the window.
+void frmKorektaFakturyZ::pokazEdytor() {
+    if (!e_.plik.isEmpty()) setWindowTitle(e_.tytul);
+    const NaglowekEdytoraZakupu& n = e_.naglowek;
+    const std::pair<QLineEdit*, QString> pola[] = {
+        {txtNazwaKontrahenta, n.nazwa}, {txtImie, n.imie}, {txtNip, n.nip}, {txtkod, n.kod}, {txtPoczta, n.poczta},
+        {txtMiejscowosc, n.miejscowosc}, {txtUlica, n.ulica}, {txtNrDomu, n.nrDomu}, {txtNrLokalu, n.nrLokalu},
+        {txtSkrot, n.skrot}, {txtNrKOntaKontrahenta, n.konto}, {txtKodKrajuNadaniaNIP, n.kodKrajuNip},
+        {txtNumerKolejnyFakturyZakupu, n.numerKolejny}, {txtNumerFakturyZakupu, n.numerFaktury},
+        {txtDataZakupu, n.dataZakupu}, {txtTerminPlatnosci, n.termin}, {txtDataWplywu, n.dataWplywu}};
+    for (const auto& [pole, tekst] : pola) pole->setText(tekst);
+    if (!n.kodGRT.isEmpty() || !e_.plik.isEmpty()) txtKodGRT->setText(n.kodGRT);
+    cmbTyp->setEditText(n.typ);
+    Label36->setText(e_.Label36);
+    CmbSposobPlatnosci->setEditText(n.sposob);
+    CmdFakturaRR->setVisible(e_.fakturaRR);
+    cmdWpisanieDoBazy->setVisible(e_.wpisDoBazy);
+    slownik_->setStringList(e_.slownik);
+    cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
+    if (e_.plik.isEmpty()) {
+        txtNumerKolejnyFakturyZakupu->clear();
+        txtDataZakupu->clear();
+        txtDataWplywu->clear();
+    }
+    pokazLinie();
+}
+
+void frmKorektaFakturyZ::pokazLinie() {
+    model_->odswiez();
+    LbNettoRazem->setText(e_.sumy.netto);
+    LbVatRazem->setText(e_.sumy.vat);
+    lbBruttoRazem->setText(e_.sumy.brutto);
+}
+
+NaglowekEdytoraZakupu frmKorektaFakturyZ::naglowek() const {
+    NaglowekEdytoraZakupu n;
+    n.nazwa = txtNazwaKontrahenta->text();
+    n.imie = txtImie->text();
+    n.nip = txtNip->text();
+    n.kod = txtkod->text();
+    n.poczta = txtPoczta->text();
+    n.miejscowosc = txtMiejscowosc->text();
+    n.ulica = txtUlica->text();
+    n.nrDomu = txtNrDomu->text();
+    n.nrLokalu = txtNrLokalu->text();
+    n.skrot = txtSkrot->text();
+    n.konto = txtNrKOntaKontrahenta->text();
+    n.kodKrajuNip = txtKodKrajuNadaniaNIP->text();
+    n.kodGRT = txtKodGRT->text();
+    n.typ = cmbTyp->currentText();
+    n.numerKolejny = txtNumerKolejnyFakturyZakupu->text();
+    n.numerFaktury = txtNumerFakturyZakupu->text();
+    n.dataZakupu = txtDataZakupu->text();
+    n.sposob = CmbSposobPlatnosci->currentText();
+    n.termin = txtTerminPlatnosci->text();
+    n.dataWplywu = txtDataWplywu->text();
+    return n;
+}
+
+PolaPozycjiZakupu frmKorektaFakturyZ::pola() const {
+    PolaPozycjiZakupu p;
+    p.nazwa = txtNazwaTowaru->text();
+    p.ilosc = txtIloscZakupu->text();
+    p.cenaNettoZakupu = txtCenaNettoZakupu->text();
+    p.vatZakupu = txtVatZak->text();
+    p.cenaBruttoZakupu = txtCenaBruttoZakupu->text();
+    p.vatSprzedazy = txtVat->text();
+    p.marza = txtMarza->text();
+    p.cenaNettoSprzedazy = txtCenaNettoSprzedazy->text();
+    p.cenaBruttoSprzedazy = txtCenaBruttoSprzedazy->text();
+    p.jednostka = cmbJednostkaMiary->currentText();
+    p.grupa = cmbGrupaTowarowa->currentText();
+    p.uwagi = txtUwagi->text();
+    p.kodTowaru = txtKodTowaru->text();
+    p.pkwiu = txtPkwiu->text();
+    p.zapas = txtZapas->text();
+    p.kwalifikacja = cmbKwKosztow->currentText();
+    return p;
+}
+
+// The fields shown; a margin whose text changed recalculates the sale prices in the current mode, as any change
+// of the margin box does.
+void frmKorektaFakturyZ::pokazPola(const PolaPozycjiZakupu& p) {
+    const bool marzaZmieniona = txtMarza->text() != p.marza;
+    {
+        const bool poprzednio = std::exchange(pokazywanie_, true);
+        const std::pair<QLineEdit*, QString> pola[] = {
+            {txtNazwaTowaru, p.nazwa}, {txtIloscZakupu, p.ilosc}, {txtCenaNettoZakupu, p.cenaNettoZakupu},
+            {txtVatZak, p.vatZakupu}, {txtCenaBruttoZakupu, p.cenaBruttoZakupu}, {txtMarza, p.marza},
+            {txtVat, p.vatSprzedazy}, {txtCenaNettoSprzedazy, p.cenaNettoSprzedazy},
+            {txtCenaBruttoSprzedazy, p.cenaBruttoSprzedazy}, {txtUwagi, p.uwagi}, {txtKodTowaru, p.kodTowaru},
+            {txtPkwiu, p.pkwiu}, {txtZapas, p.zapas}};
+        for (const auto& [pole, tekst] : pola) pole->setText(tekst);
+        cmbJednostkaMiary->setEditText(p.jednostka);
+        cmbGrupaTowarowa->setEditText(p.grupa);
+        cmbKwKosztow->setEditText(p.kwalifikacja);
+        pokazywanie_ = poprzednio;
+    }
+    if (marzaZmieniona && !pokazywanie_) txtMarza_Change();
+}
+
+void frmKorektaFakturyZ::fokus(PolePozycji pole, bool zaznacz) {
+    QWidget* w = nullptr;
+    switch (pole) {
+    case PolePozycji::Brak: return;
+    case PolePozycji::Nazwa: w = txtNazwaTowaru; break;
+    case PolePozycji::Ilosc: w = txtIloscZakupu; break;
+    case PolePozycji::CenaNettoZakupu: w = txtCenaNettoZakupu; break;
+    case PolePozycji::VatZakupu: w = txtVatZak; break;
+    case PolePozycji::CenaBruttoZakupu: w = txtCenaBruttoZakupu; break;
+    case PolePozycji::VatSprzedazy: w = txtVat; break;
+    case PolePozycji::Marza: w = txtMarza; break;
+    case PolePozycji::CenaBruttoSprzedazy: w = txtCenaBruttoSprzedazy; break;
+    case PolePozycji::CenaNettoSprzedazy: w = txtCenaNettoSprzedazy; break;
+    case PolePozycji::Grupa: w = cmbGrupaTowarowa; break;
+    }
+    w->setFocus();
+    if (auto* l = qobject_cast<QLineEdit*>(w); l && zaznacz) l->selectAll();
+}
+
+void frmKorektaFakturyZ::MSFlexGrid8_Click(int wiersz) {
+    e_.wybrany = wiersz;
+    cmdEdytujPozycje->show();
+    cmdZapiszPozycje->show();
+}
+
+void frmKorektaFakturyZ::cmdEdytujPozycje_Click() {
+    if (e_.wybrany < 1 || e_.wybrany > static_cast<int>(e_.wiersze.size())) return;
+    PolaPozycjiZakupu p = pola();
+    NaglowekPozycji n;
+    WczytajPozycje({e_.wiersze, e_.sumy, e_.wybrany}, p, n);
+    const WierszZakupu& r = e_.wiersze[static_cast<std::size_t>(e_.wybrany - 1)];
+    p.cenaBruttoZakupu = r[K::CenaBruttoZakupu];
+    txtDataZakupu->setText(n.dataZakupu);
+    txtNumerFakturyZakupu->setText(n.numerFaktury);
+    stan_.kontrahent.SkrotKontrahenta = n.skrotKontrahenta;
+    if (r[K::Rozszerzenie].size() == 66 && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = p.vatZakupu;
+    e_.PozycjaWEdycji = 1;
+    pokazPola(p);
+    CmdDodajPozycje->hide();
+    CmdUsunPozycje->hide();
+}
+
+void frmKorektaFakturyZ::cmdZapiszPozycje_Click() {
+    if (ZapiszPozycjeEdytora(stan_, e_, pola(),
+                             {txtDataZakupu->text(), txtNumerFakturyZakupu->text(), cmbTyp->currentText()},
+                             uslugi_.dialogs)) {
+        cmdEdytujPozycje->hide();
+        cmdZapiszPozycje->hide();
+        pokazLinie();
+    }
+}
+
+void frmKorektaFakturyZ::CmdUsunPozycje_Click() {
+    if (UsunPozycjeEdytora(stan_, e_, uslugi_.dialogs)) pokazLinie();
+}
+
+void frmKorektaFakturyZ::CmdZero_Click() {
+    PolaPozycjiZakupu p = pola();
+    for (QString* pole : {&p.marza, &p.nazwa, &p.ilosc, &p.cenaNettoZakupu, &p.vatSprzedazy, &p.cenaBruttoZakupu,
+                          &p.cenaNettoSprzedazy, &p.cenaBruttoSprzedazy, &p.uwagi, &p.kodTowaru, &p.pkwiu, &p.zapas})
+        pole->clear();
+    p.grupa = QStringLiteral("Wybierz");
+    // The margin goes first, so that its recalculation still sees the other fields.
+    PolaPozycjiZakupu najpierw = pola();
+    najpierw.marza.clear();
+    pokazPola(najpierw);
+    pokazPola(p);
+    CmdDodajPozycje->show();
+    CmdUsunPozycje->show();
+}
+
+void frmKorektaFakturyZ::CmdZapiszZmiany_Click() { ZapiszNaglowekEdytora(stan_, e_, naglowek(), uslugi_.dialogs); }
+
+void frmKorektaFakturyZ::cmdWpisanieDoBazy_Click() {
+    if (WpiszFaktureDoBazy(stan_, e_, uslugi_.dialogs)) close();
+}
+
+void frmKorektaFakturyZ::cmdKorektaFaktury_Click() {
+    switch (PytanieKorektyFaktury(uslugi_.dialogs)) {
+    case WyborKorekty::Minusowa:
+        if (WykonajFaktureMinusowa(stan_, e_, naglowek(), uslugi_.dialogs)) {
+            pokazEdytor();
+            if (okna_.otworzZestawienie) okna_.otworzZestawienie();
+        }
+        break;
+    case WyborKorekty::Pozycji:
+        if (okna_.korektaPozycji && !e_.plik.isEmpty()) okna_.korektaPozycji(e_.plik);
+        break;
+    case WyborKorekty::Nic: break;
+    }
+}
+
+void frmKorektaFakturyZ::cmdNotaKorygujaca_Click() {
+    if (okna_.notaKorygujaca && !e_.plik.isEmpty()) okna_.notaKorygujaca(e_.plik);
+}
+
+void frmKorektaFakturyZ::cmbTyp_Click() {
+    if (const auto opis = OpisTypuZakupuPoWyborze(cmbTyp->currentText())) Label36->setText(*opis);
+}
+
+void frmKorektaFakturyZ::txtMarza_Change() {
+    if (pokazywanie_) return;
+    PolaPozycjiZakupu p = pola();
+    EnterMarza(p, e_.TrybCenySprzedazy, stan_.parametry.StawkiVat, uslugi_.dialogs, CenyEdytoraZakupu());
+    pokazPola(p);
+}
+
+void frmKorektaFakturyZ::cmbNazwaTowaru_Enter() {
+    PolaPozycjiZakupu p = pola();
+    WybierzZeSlownika(cmbNazwaTowaru->currentText(), p);
+    PrzeliczCenyZeSlownika(p, e_.TrybCenySprzedazy, uslugi_.dialogs);
+    pokazPola(p);
+    txtNazwaTowaru->setFocus();
+}
+
+void frmKorektaFakturyZ::CmdWprowadzNettoSprzedazy_Click() {
+    PolaPozycjiZakupu p = pola();
+    const WynikCen w = PrzyciskNetto(p, e_.TrybCenySprzedazy, uslugi_.dialogs, CenyEdytoraZakupu());
+    pokazPola(p);
+    fokus(w.fokus, w.zaznacz);
+}
+
+void frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click() {
+    PolaPozycjiZakupu p = pola();
+    PrzyciskBrutto(p, e_.TrybCenySprzedazy, uslugi_.dialogs, false, CenyEdytoraZakupu());
+    pokazPola(p);
+}
+
+void frmKorektaFakturyZ::Option5_MouseDown() {
+    Option5->setChecked(true);
+    e_.wgBrutto = false;
+    PolaPozycjiZakupu p = pola();
+    PrzeliczWgCenZakupu(p, false, uslugi_.dialogs);
+    pokazPola(p);
+}
+
+void frmKorektaFakturyZ::Option6_MouseDown() {
+    Option6->setChecked(true);
+    e_.wgBrutto = true;
+    PolaPozycjiZakupu p = pola();
+    PrzeliczWgCenZakupu(p, true, uslugi_.dialogs);
+    pokazPola(p);
+}
+
+bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        e_.TrybCenySprzedazy = TrybCeny::tcMarza;
+    if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(obiekt, e);
+    // Enter in the purchase date copies it into the receipt date; the calendar then moves on.
+    if (obiekt == txtDataZakupu) {
+        if (KlawiszEnter(e)) txtDataWplywu->setText(txtDataZakupu->text());
+        return EdytorMagazynowy::eventFilter(obiekt, e);
+    }
+    QObject* o = obiekt == cmbNazwaTowaru->lineEdit() ? cmbNazwaTowaru : obiekt;
+    const bool enter = KlawiszEnter(e);
+    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
+    PolaPozycjiZakupu p = pola();
+    WynikCen w;
+    if (o == txtVatZak) {
+        w = KlawiszVatZakupu(p, enter, uslugi_.dialogs, CenyEdytoraZakupu());
+    } else if (o == txtVat) {
+        if (p.vatSprzedazy.isEmpty() || p.vatSprzedazy == u" ")
+            uslugi_.dialogs.Komunikat(QStringLiteral("Stawka Vat poza zakresem ustalonych wartości Vat w Instalacyjne>Stawki"),
+                                      Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Zmień !"));
+        else if (enter) w = {PolePozycji::Marza};
+        if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
+    } else if (!enter) {
+        return EdytorMagazynowy::eventFilter(obiekt, e);
+    } else if (o == txtNumerFakturyZakupu) {
+        CmbSposobPlatnosci->setFocus();
+        return true;
+    } else if (o == cmbNazwaTowaru) {
+        cmbNazwaTowaru_Enter();
+        return true;
+    } else if (o == txtNazwaTowaru) {
+        w = {PolePozycji::Ilosc, true};
+    } else if (o == txtIloscZakupu) {
+        w = {PolePozycji::CenaNettoZakupu, true};
+    } else if (o == txtCenaNettoZakupu) {
+        w = EnterCenaNettoZakupu(p, uslugi_.dialogs, CenyEdytoraZakupu());
+    } else if (o == txtMarza) {
+        w = {PolePozycji::CenaBruttoSprzedazy, true};
+    } else if (o == txtCenaBruttoSprzedazy) {
+        w = EnterCenaBruttoSprzedazy(p, e_.TrybCenySprzedazy, uslugi_.dialogs, CenyEdytoraZakupu());
+    } else {
+        return EdytorMagazynowy::eventFilter(obiekt, e);
+    }
+    pokazPola(p);
+    fokus(w.fokus, w.zaznacz);
+    return enter;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// frmKorektaFakturyZ ("Korekta Faktury zakupu"): a saved purchase invoice opened again: its header in boxes, its
+// lines in the 21-column grid, the line editor with its price block and the goods dictionary; the line save and
+// deletion, the header save, the re-entry into stock and the minus correction. It works on the invoice it
+// loaded and the row last clicked in its own grid. While it is open no other stock-changing editor opens.
+#include "core/ports/uslugi.h"
+#include "core/purchases/edytor_zakupu.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <functional>
+
+struct AppState;
+class ModelWierszy;
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStringListModel;
+class QTableView;
+class QVBoxLayout;
+
+// The windows the editor opens; each is handed the editor's own invoice file.
+struct OknaKorektyFakturyZ {
+    std::function<void(const QString& plik)> korektaPozycji;  // frmKorektaPozycjiFakturyZ, once it exists
+    std::function<void(const QString& plik)> notaKorygujaca;  // frmNotaKorygujaca, once it exists
+    std::function<void()> otworzZestawienie;                  // frmZestawienieFaktur closed and shown again
+};
+
+class frmKorektaFakturyZ : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmKorektaFakturyZ(AppState& stan, Uslugi& uslugi, OknaKorektyFakturyZ okna = {}, QWidget* rodzic = nullptr);
+
+    const StanEdytoraZakupu& edytor() const { return e_; }
+    QStringListModel* slownik() const { return slownik_; }
+
+    void MSFlexGrid8_Click(int wiersz);  // `wiersz` 1 for the first line
+    void cmdEdytujPozycje_Click();
+    void cmdZapiszPozycje_Click();
+    void CmdUsunPozycje_Click();
+    void CmdZero_Click();
+    void CmdZapiszZmiany_Click();
+    void cmdWpisanieDoBazy_Click();
+    void cmdKorektaFaktury_Click();
+    void cmdNotaKorygujaca_Click();
+    void cmbTyp_Click();
+    void cmbNazwaTowaru_Enter();
+    void CmdWprowadzNettoSprzedazy_Click();
+    void cmdWprowadzBruttoSprzedazy_Click();
+    void Option5_MouseDown();
+    void Option6_MouseDown();
+    void txtMarza_Change();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void zbuduj();
+    void zbudujNaglowek(QVBoxLayout* glowny);
+    void zbudujPozycje(QVBoxLayout* glowny);
+    void zbudujPrzyciski(QVBoxLayout* glowny);
+    void polacz();
+    void Form_Load();
+    void pokazEdytor();
+    void pokazLinie();
+    PolaPozycjiZakupu pola() const;
+    void pokazPola(const PolaPozycjiZakupu& p);
+    NaglowekEdytoraZakupu naglowek() const;
+    void fokus(PolePozycji pole, bool zaznacz = false);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaKorektyFakturyZ okna_;
+    StanEdytoraZakupu e_;
+    ModelWierszy* model_ = nullptr;
+    QStringListModel* slownik_ = nullptr;
+    bool pokazywanie_ = false;  // the fields are being shown: their changes run nothing
+
+    QLineEdit *txtNazwaKontrahenta, *txtImie, *txtNip, *txtkod, *txtPoczta, *txtMiejscowosc, *txtUlica, *txtNrDomu,
+        *txtNrLokalu, *txtSkrot, *txtNrKOntaKontrahenta, *txtKodKrajuNadaniaNIP, *Text1;
+    QComboBox* cmbTyp;
+    QLabel* Label36;
+    QLineEdit *txtNumerKolejnyFakturyZakupu, *txtNumerFakturyZakupu, *txtDataZakupu, *txtTerminPlatnosci, *txtDataWplywu;
+    QComboBox* CmbSposobPlatnosci;
+    QLabel *LBIloscDNI, *LbNettoRazem, *LbVatRazem, *lbBruttoRazem;
+    QCalendarWidget *MonthView1, *MonthView2, *MonthView3;
+    QLineEdit *txtNazwaTowaru, *txtIloscZakupu, *txtCenaNettoZakupu, *txtVatZak, *txtCenaBruttoZakupu, *txtMarza, *txtVat,
+        *txtCenaNettoSprzedazy, *txtCenaBruttoSprzedazy, *txtKodTowaru, *txtPkwiu, *txtZapas, *txtUwagi, *txtKodGRT;
+    QComboBox *cmbJednostkaMiary, *cmbGrupaTowarowa, *cmbKwKosztow, *cmbNazwaTowaru;
+    QRadioButton *Option5, *Option6;
+    QPushButton *CmdWprowadzNettoSprzedazy, *cmdWprowadzBruttoSprzedazy, *CmdZero;
+    QTableView* MSFlexGrid8;
+    QPushButton *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdDodajPozycje, *CmdZapiszZmiany,
+        *cmdWpisanieDoBazy, *cmdKorektaFaktury, *cmdNotaKorygujaca, *CmdFakturaRR, *cmdPrzyjecie, *cmdDrukCeny,
+        *cmd2zapisTowarow, *cmdSprNIP, *cmdKoniec, *cmdPoprawDaneKontrahenta;
+};
