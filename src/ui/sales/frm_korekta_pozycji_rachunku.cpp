@@ -16,7 +16,7 @@ QLabel* Pole(QWidget* r, const char* nazwa) {
     auto* l = Kontrolka<QLabel>(r, nazwa);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(12, u'0')));
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(16, u'0')));
     return l;
 }
 }  // namespace
@@ -101,9 +101,11 @@ frmKorektaPozycjiRachunku::frmKorektaPozycjiRachunku(AppState& stan, Uslugi& usl
     winno_ = new ModelKorekty(k_.MSFlexGrid8, true, this);
     uklad->addWidget(Napis(this, QStringLiteral("Jest")));
     MSFlexGrid7 = SiatkaKorekty(this, "MSFlexGrid7", jest_, false, [this](int w, int) { MSFlexGrid7_Click(w); });
+    MSFlexGrid7->setAccessibleName(QStringLiteral("Jest"));
     uklad->addWidget(MSFlexGrid7, 1);
     uklad->addWidget(Napis(this, QStringLiteral("Winno być")));
     MSFlexGrid8 = SiatkaKorekty(this, "MSFlexGrid8", winno_, true, [this](int w, int k) { MSFlexGrid8_Click(w, k); });
+    MSFlexGrid8->setAccessibleName(QStringLiteral("Winno być"));
     uklad->addWidget(MSFlexGrid8, 1);
 
     auto* sumy = new QGridLayout;
