@@ -10,7 +10,7 @@
 long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std::vector<Towar>& towary, int krok) {
     const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     const BlokadaZapisu& b = zapis.wez(plik, krok);
-    const long long pierwszy = NumerNowegoTowaru(b.istnieje() ? CzytajCaleRekordy<Towar>(b) : std::vector<Towar>{});
+    const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(b.czytaj(), plik) : 1;
     if (towary.empty()) return pierwszy;
     long long nr = pierwszy;
     QByteArray rekordy;
