@@ -155,3 +155,19 @@ TEST(ZapisanaKorekta, PonownyZapisPrzezTymDat) {
     EXPECT_EQ(f.PozycjaWinnoByc[0].Nazwa.tekst(), QStringLiteral("KAWA ''ZIARNO''"));
     EXPECT_EQ(f.PozycjaWinnoByc[0].BlokWaluty.tekst(), z.k.MSFlexGrid8[0][K::WarNetto]);  // item 4: the net value
 }
+
+TEST(ZapisanaKorekta, KrotkiePole21IPustyPowod) {
+    Zapisana z(QStringLiteral("WA123"));
+    EXPECT_EQ(z.k.lbNrSamochodu, QStringLiteral("WA123"));
+    EXPECT_EQ(z.k.txtUzasadnienie, QString());
+    const auto pliki = z.folder.pliki();
+    EXPECT_FALSE(ZapiszZapisanaKorekte(z.k, z.stan, z.dialogi));
+    EXPECT_EQ(z.dialogi.komunikaty(), QStringList{" Przy korekcie wpisz uzasadnienie "});
+    EXPECT_EQ(z.folder.pliki(), pliki);
+    z.k.txtUzasadnienie = QStringLiteral("Zwrot");
+    ASSERT_TRUE(ZapiszZapisanaKorekte(z.k, z.stan, z.dialogi));
+    const QString kody = z.czytaj().naglowek.KodyJpk.tekst();
+    EXPECT_EQ(kody, QString(60, u' ') + QStringLiteral("Zwrot").leftJustified(75));
+    // Opened again, the window shows the reason.
+    EXPECT_EQ(OtworzZapisanaKorekte(z.stan, z.dialogi).txtUzasadnienie, QStringLiteral("Zwrot").leftJustified(25));
+}

@@ -239,8 +239,9 @@ TEST(KorektaMinusowa, BladNaKazdymKrokuZostawiaPlikiINumer) {
         EXPECT_EQ(m.folder.pliki(), pliki) << p.opis;
         EXPECT_EQ(m.e.txtNumerKolejnyFakturySprzedazy, QStringLiteral("00008")) << p.opis;
         EXPECT_TRUE(m.e.CmdZapiszFakture) << p.opis;
-        if (p.krok)
+        if (p.krok) {
             EXPECT_TRUE(m.dialogi.pokazano(QStringLiteral(" w lini ") + QString::number(p.krok)))
                 << p.opis << m.dialogi.komunikaty().join(u'|').toStdString();
+        }
     }
 }

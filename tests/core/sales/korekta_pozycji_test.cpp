@@ -202,7 +202,9 @@ TEST(OknoKorektyPozycji, EdycjeWierszaITowaryZZapisem) {
         EXPECT_EQ(w[K::WarBrutto], c.brutto) << c.opis;
         EXPECT_EQ(p.k.zmniejszenia.size(), c.czeka ? 1u : 0u) << c.opis;
         EXPECT_EQ(p.folder.pliki(), pliki) << c.opis;  // nothing moves before the save
-        if (!c.komunikat.isEmpty()) EXPECT_TRUE(p.dialogi.pokazano(c.komunikat)) << c.opis;
+        if (!c.komunikat.isEmpty()) {
+            EXPECT_TRUE(p.dialogi.pokazano(c.komunikat)) << c.opis;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -57,6 +58,7 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(k), "");
     EXPECT_EQ(BezNazwy(k), "");
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTY"); !plik.isEmpty()) k->grab().save(plik);
 
     s.dialogi.wyczysc();
     Znajdz<QPushButton>(k, "cmdZapiszKorekte")->click();
@@ -70,6 +72,7 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     EXPECT_EQ(z->korekta().lbZwrot, QStringLiteral(" Do Zwrotu !"));
     EXPECT_EQ(UcieteTeksty(z), "");
     EXPECT_EQ(BezNazwy(z), "");
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZAPISANEJ"); !plik.isEmpty()) z->grab().save(plik);
     s.dialogi.wyczysc();
     z->MSFlexGrid7_Click();
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{" Nie można korygować juz skorygowanej pozycji faktury"});
