@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the two correction printouts share: the ruled table of the corrected lines, the buyer's
+// What the two correction printouts share: the ruled table of the corrected lines, the buyer's
 // address line, the signature places, the legal note and the advertising line, and the font as they set
 // it step by step.
 #include "core/ports/printer.h"
@@ -41,7 +41,7 @@ QStringList ReklamaKorekty(const QString& m, const QString& tekst);
 class PismoKorekty {
 public:
     explicit PismoKorekty(Printer& d) : d_(d) {}
-    void krój(const QString& nazwa) { nazwa_ = nazwa; ustaw(); }
+    void kroj(const QString& nazwa) { nazwa_ = nazwa; ustaw(); }
     void rozmiar(double r) { r_ = r; ustaw(); }
     void pogrubienie(bool b) { b_ = b; ustaw(); }
     void kursywa(bool k) { k_ = k; ustaw(); }

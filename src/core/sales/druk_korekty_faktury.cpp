@@ -30,7 +30,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     PismoKorekty p(d);
     d.Linia(QString());
     d.Linia(QString());
-    p.krój(kCourier);
+    p.kroj(kCourier);
     p.rozmiar(10);
     d.Linia(m + QString(54, u' ') + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
     d.Linia(m + QString(54, u' ') + QStringLiteral("miejsce i data wystawienia"));
@@ -52,7 +52,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(m + znak);
     p.kursywa(false);
     d.Linia(m + QStringLiteral("Sprzedawca:"));
-    p.krój(kCourier);
+    p.kroj(kCourier);
     p.rozmiar(12);
     p.pogrubienie(true);
     const QString wlasciciel = f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela;
@@ -73,17 +73,17 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(m + QStringLiteral("NIP: ") + f.NipFirmy);
     p.rozmiar(10);
     d.Linia(m + QStringLiteral("Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
-    p.krój(kCourier);
+    p.kroj(kCourier);
     p.rozmiar(12);
     p.pogrubienie(true);
     d.Linia(m + QStringLiteral("Konto : ") + f.KontoFirmy1);
     d.Linia(QString());
     p.pogrubienie(false);
     // The face named "Italic" is the platform's to substitute.
-    p.krój(QStringLiteral("Italic"));
+    p.kroj(QStringLiteral("Italic"));
     p.rozmiar(10);
     d.Linia(m + QStringLiteral("   Nabywca :  "));
-    p.krój(kCourier);
+    p.kroj(kCourier);
     p.rozmiar(12);
     p.pogrubienie(true);
     d.Linia(m + k.lbNazwaFirmy + u' ' + k.lbImie);

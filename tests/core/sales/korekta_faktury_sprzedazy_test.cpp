@@ -34,7 +34,7 @@ PozycjaFaktury Linia(const QString& nazwa, const QString& cena, const QString& i
     return p;
 }
 
-// A saved correction of lines 2 and 3 of invoice A/00001/03/2024: line 2 lowered from 5 to 3 pieces.
+// A saved correction of lines 2 and 3 of invoice A/00001/03/2024: line 2 lowered from 5 to 3 units.
 struct Zapisana : SrodowiskoTestowe {
     KorektaFakturySprzedazy k;
     explicit Zapisana(const QString& kody = KodyZapisane())

@@ -15,7 +15,7 @@
 #include <functional>
 
 namespace {
-// A cash invoice of three lines of the editor's fixture firm, one of them of 2,5 pieces; the goods file ends
+// A cash invoice of three lines of the editor's fixture firm, one of them of 2,5 units; the goods file ends
 // with the record 40, as after goods were deleted.
 const QString kGotowkowa = QStringLiteral(
     "4,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"A\"\n"

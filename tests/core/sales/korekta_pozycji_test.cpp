@@ -16,7 +16,7 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-// An invoice of `n` lines of the firm FIRMA, line 2 of 5 pieces at 12,30; a goods file of two records.
+// An invoice of `n` lines of the firm FIRMA, line 2 of 5 units at 12,30; a goods file of two records.
 struct Pozycji : SrodowiskoTestowe {
     KorektaPozycjiRachunku k;
     explicit Pozycji(int n = 12, const QString& platnosc = {})
