@@ -5,6 +5,7 @@
 #include "core/formats/towar.h"
 #include "core/sales/korekta_minusowa.h"
 #include "core/sales/otwarcie_edytora.h"
+#include "core/sales/zestawienie_rachunkow.h"
 #include "support/faktury_testowe.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -32,6 +33,9 @@ struct Minusowa : SrodowiskoTestowe {
         : SrodowiskoTestowe({.dataListy = QStringLiteral("10-06-2024"), .fixture = QStringLiteral("korekta")}) {
         stan.wlasna.SymbolMagazynu = QStringLiteral("A");
         stan.parametry.StawkiVat = ZwykleStawkiVat();
+        stan.parametry.UlamekVatA = 0.23f;
+        stan.parametry.UlamekVatB = 0.08f;
+        stan.parametry.UlamekVatC = 0.05f;
         stan.data.DataListyOdwrocona = QStringLiteral("20240610");
         // The header of the fixture's invoice (its recipient block and codes), paid in cash, with three lines.
         PlikFaktury f = CzytajFakture(folder.czytajBajty(QStringLiteral("FIRMA\\Rachunki\\Fs240300007.dat"))).faktura;
@@ -111,6 +115,11 @@ TEST(KorektaMinusowa, TrzyPozycjeWracajaDoBazyIUtarguGotowki) {
     ASSERT_EQ(pokazana.pozycje.size(), 3u);
     EXPECT_TRUE(pokazana.pozycje[1][KolumnaEdytora::Ilosc].startsWith(u"-2,5"));
     EXPECT_EQ(pokazana.lbInformacja, h.Adnotacja.tekst());
+
+    // The register values it as a correcting invoice worth the negated lines.
+    const WartoscFaktury w = WycenFaktureZestawienia(f, m.stan);
+    EXPECT_EQ(w.rodzaj, QStringLiteral("VK"));
+    EXPECT_EQ(w.brutto, -5039);
 
     // The goods come back as new records after the highest number, 40.
     const std::vector<Towar> towary = m.towary();
