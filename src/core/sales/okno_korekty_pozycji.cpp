@@ -218,7 +218,7 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     } catch (const Blad&) {
         k.txtNrKorekty.clear();  // the save takes the number, and says what is wrong with the table
     }
-    if (L(k.lbRoznica) >= 1) k.lbSlownie = KwotaSlownie(k.lbRoznica, stan);
+    if (L(k.lbRoznica) >= 1) k.lbSlownie = KwotaSlownie(KwotaDoRozliczenia(L(k.lbRoznica)), stan);
     return true;
 }
 
