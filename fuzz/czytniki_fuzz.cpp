@@ -10,6 +10,7 @@
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/magazyn.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_korekty_pozycji.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/remanent.h"
 #include "core/formats/serwer_ftp.h"
@@ -84,6 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Czytaj<WpisKoduPocztowego>(bajty);
     Czytaj<GrupaTowarowa>(bajty);
     Czytaj<PozycjaUtargu>(bajty);
+
+    // A line correction document: its header, the lines before and after, written back and read again.
+    const OdczytKorektyPozycji korekta = CzytajKorektePozycji(bajty);
+    Uzyj(korekta.korekta.naglowek);
+    for (const PozycjaFaktury& p : korekta.korekta.PozycjaJest) Uzyj(p);
+    for (const PozycjaFaktury& p : korekta.korekta.PozycjaWinnoByc) Uzyj(p);
+    (void)CzytajKorektePozycji(ZapiszKorektePozycji(korekta.korekta));
 
     for (const Firma& f : CzytajFirmy(bajty).firmy) (void)f.numer();
     (void)CzytajGrupyTowarowe(bajty);

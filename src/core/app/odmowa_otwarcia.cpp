@@ -1,7 +1,7 @@
 #include "core/app/odmowa_otwarcia.h"
 
 namespace {
-// The refusal messages R1 to R12, as title and text.
+// The refusal messages R1 to R13, as title and text.
 KomunikatOdmowy R(int nr) {
     static const QString tekstR4 = QStringLiteral(
         "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie towaru MM!");
@@ -42,6 +42,10 @@ KomunikatOdmowy R(int nr) {
         return {QStringLiteral("Uwaga - otwarta przesyniecie towaru MM !"),
                 QStringLiteral("Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować "
                                "przesuniecie topwaru MM!")};
+    case 13:
+        return {QStringLiteral("Uwaga - otwarte wydanie towaru WZ !"),
+                QStringLiteral("Zapisz otwarte wydanie towaru WZ - sprzedaj na paragon, a nastepnie możesz kontynuować "
+                               "wydanie towaru WZ!")};
     case 11:
         return {QStringLiteral("Uwaga - otwarte paragon do wydruku  !"),
                 QStringLiteral("Otwarty paragon do wydruku - zamknij panel paragonu lub sprzedaj na paragon, a "
@@ -51,7 +55,7 @@ KomunikatOdmowy R(int nr) {
 }
 
 // For each guarded entry and each mode 1 to 7: the message pair shown, 0 where the window opens.
-constexpr int kWierszeStrazy = 9;
+constexpr int kWierszeStrazy = 10;
 constexpr int TabelaStrazy[kWierszeStrazy][7] = {
     //  1  2  3  4  5  6  7
     {1, 2, 4, 6, 0, 10, 11},   // "&Wybór towaru"
@@ -63,6 +67,7 @@ constexpr int TabelaStrazy[kWierszeStrazy][7] = {
     {0, 2, 4, 6, 7, 10, 11},   // "&Przesuniecie MM"
     {0, 2, 4, 6, 7, 10, 11},   // "Przyjęcie &magazynowe PM"
     {0, 2, 12, 6, 8, 10, 0},   // the register's click on an invoice
+    {0, 2, 12, 13, 8, 10, 0},  // the saved line correction window
 };
 }  // namespace
 

@@ -18,6 +18,7 @@ enum class WierszStrazy {
     PrzesuniecieMM,      // "&Przesuniecie MM" -> frmMM
     PrzyjeciePM,         // "Przyjęcie &magazynowe PM" -> frmPM
     FakturaZZestawienia, // a click in the sales invoice register -> frmKorektaRachunku, frmKorektaFakturySprzedazy
+    ZapisanaKorekta,     // the saved line correction window frmKorektaFakturySprzedazy, as it loads
 };
 
 struct KomunikatOdmowy {

@@ -76,6 +76,34 @@ long long NumerNowegoTowaru(const std::vector<Towar>& towary) {
     return najwyzszy + 1;
 }
 
+long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik) {
+    long long rekordy = 0, najwyzszy = 0;
+    qsizetype ostatnia = -1;
+    for (qsizetype i = 0, n = bajty.size(); i < n;) {
+        qsizetype koniec = bajty.indexOf('\n', i);
+        if (koniec < 0) koniec = n;
+        qsizetype j = i;
+        while (j < koniec && (bajty[j] == ' ' || bajty[j] == '\r')) ++j;
+        if (j < koniec && bajty[j] != '\x1a') {
+            ++rekordy;
+            ostatnia = i;
+            if (bajty[j] == '"') ++j;  // a number stored as a text
+            long long nr = 0;
+            bool cyfry = false;
+            for (; j < koniec && bajty[j] >= '0' && bajty[j] <= '9' && nr < 1'000'000'000'000LL; ++j, cyfry = true)
+                nr = nr * 10 + (bajty[j] - '0');
+            if (cyfry) najwyzszy = std::max(najwyzszy, nr);
+        }
+        i = koniec + 1;
+    }
+    // The last record read whole: a record cut short is never appended after.
+    if (ostatnia >= 0) {
+        const OdczytRekordow<Towar> ostatni = CzytajRekordy<Towar>(bajty.mid(ostatnia));
+        if (ostatni.urwany || ostatni.rekordy.size() != 1) BladUrwanegoPliku(plik);
+    }
+    return std::max(najwyzszy, rekordy) + 1;
+}
+
 void WczytajGrupyTowarowe(const AppState& stan, QStringList& nazwy, QStringList& kody) {
     CzytnikPozycji c(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
     while (!c.koniec() && nazwy.size() < 100) {

@@ -39,6 +39,10 @@ std::optional<double> NumerTowaru(const Towar& t);
 // The Nr of a record appended to a goods file: the highest Nr in the file + 1, and never less than the count
 // of its records + 1, so that no number comes back after a deletion.
 long long NumerNowegoTowaru(const std::vector<Towar>& towary);
+// The same straight from the bytes of a goods file, one record per line, for a writer that only appends: each
+// line's Nr read from its leading digits, the records counted by their lines, without reading the other
+// items. A file whose last record is cut short is refused with error 62 naming `plik`.
+long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik);
 
 // The groups of parametry\grupy.dta, at most 100, in the file's order: the names and their codes.
 // Throws Blad when the file is missing.

@@ -103,6 +103,8 @@ struct EdytorFaktury {
 
     // The receipt buttons: "Drukuj Para&Gon" while a receipt waits, "&Przywróć paragon" once it is printed.
     bool CmdDrukujParagon = true, cmdPrzywrocParagon = false;
+    // "&Zapisz zmiany": hidden once the editor shows a minus correction it wrote, which is never saved here.
+    bool CmdZapiszFakture = true;
 
     // The file the editor opened, in the folder of the warehouse that owns it.
     Sciezka plikFaktury;

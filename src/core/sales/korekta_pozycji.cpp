@@ -7,21 +7,14 @@
 #include "core/common/pliki.h"
 #include "core/common/slownie.h"
 #include "core/common/teksty.h"
+#include "core/sales/druk_korekty.h"
 
 #include <cmath>
 
 namespace {
 namespace K = KolumnaEdytora;
 
-const QString kCzcionka = QStringLiteral("Courier New");
-const QString kGlowa = QStringLiteral(
-    "|Poz| nazwa                             |    PKWiU    |j.M|Cena Netto| Ilość|Wart.Netto|VAT |Wart.Brutto|");
-const QString kLinia = QStringLiteral(
-    "|---|-----------------------------------|-------------|---|----------|------|----------|----|-----------|");
-const QString kCiagDalszy = QStringLiteral("|             |   |          |      |          |    |           |");
-
-// A cell or caption read as a number: a decimal comma as a point, then its leading number; 0 without one.
-double Liczba(QString tekst) { return LiczbaZKropka(PrzecinekNaKropke(tekst)); }
+double Liczba(const QString& t) { return LiczbaWydrukuKorekty(t); }
 
 // The shortest text of a number with a point, a blank in front of a value of 0 or more and no zero before
 // the point of a value below 1 (25 is " 25", 0.5 is " .5").
@@ -31,36 +24,9 @@ QString TekstZwykly(double x) {
     return (x < 0 ? u'-' : u' ') + t;
 }
 
-QString Pkwiu(const QString& t) { return t.isEmpty() || t == u"0" ? QString(13, u' ') : DoLewej(t, 13); }
-
-// A table row and its continuation lines for a name longer than 35 characters (up to 140).
-QStringList Wiersz(const QString& poz, const WierszEdytora& w, const QString& wartoscNetto) {
-    const QString& nazwa = w[K::Nazwa];
-    QStringList l;
-    l << u'|' + DoPrawej(poz, 3) + u'|' + DoLewej(nazwa, 35) + u'|' + Pkwiu(w[K::PKWiU]) + u'|' + DoLewej(w[K::JMiary], 3) +
-             u'|' + DoPrawej(w[K::CenNetSp], 10) + u'|' + DoPrawej(w[K::Ilosc], 6) + u'|' + DoPrawej(wartoscNetto, 10) +
-             u'|' + DoPrawej(w[K::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(w[K::WarBrutto]) + u'|';
-    for (int od = 35; od < 140 && nazwa.size() > od; od += 35)
-        l << QStringLiteral("|   |") + DoLewej(nazwa.mid(od, 35), 35) + kCiagDalszy;
-    return l;
-}
-
 LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], Liczba(w[K::WarNetto]), Liczba(w[K::WarBrutto])}; }
-
-// The font as the printout sets it step by step.
-class Pismo {
-public:
-    explicit Pismo(Printer& d) : d_(d) {}
-    void rozmiar(double r) { r_ = r; ustaw(); }
-    void pogrubienie(bool b) { b_ = b; ustaw(); }
-    void kursywa(bool k) { k_ = k; ustaw(); }
-
-private:
-    void ustaw() { d_.Czcionka(kCzcionka, r_, b_, k_); }
-    Printer& d_;
-    double r_ = 10;
-    bool b_ = false, k_ = false;
-};
+using Pismo = PismoKorekty;
+QStringList Wiersz(const QString& poz, const WierszEdytora& w, const QString& netto) { return WierszTabeliKorekty(poz, w, netto); }
 
 // One copy of the document, `znak` its mark line after the margin.
 void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QString& znak) {
@@ -117,11 +83,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     p.pogrubienie(true);
     d.Linia(m + k.lbNazwaFirmy + u' ' + k.lbImie);
     p.pogrubienie(false);
-    QString nabywca = m + k.lbKod + u' ' + k.lbPoczta + u' ' + k.lbMiejscowosc;
-    if (!k.lbUlica.isEmpty()) nabywca += QStringLiteral(" ul.") + k.lbUlica;
-    if (!k.lbNumerDomu.isEmpty()) nabywca += QStringLiteral(" nr ") + k.lbNumerDomu;
-    if (!k.lbNrLokalu.isEmpty()) nabywca += u'/' + k.lbNrLokalu;
-    d.Linia(nabywca);
+    d.Linia(m + AdresNabywcyKorekty(k.lbKod, k.lbPoczta, k.lbMiejscowosc, k.lbUlica, k.lbNumerDomu, k.lbNrLokalu));
     d.Linia(m + QStringLiteral(" NIP: ") + k.lbNip);
     d.Linia(QString());
     d.Linia(QStringLiteral(" Data dokumentu :") + data + QStringLiteral("r."));
@@ -136,8 +98,8 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     const std::vector<KlasaStawki> klasy = KlasyKorektyPozycji(stan.parametry);
     const RozbicieStawek r = RozbijNaStawki(klasy, przed, po);
     p.rozmiar(9);
-    d.Linia(m + kGlowa);
-    d.Linia(m + kLinia);
+    d.Linia(m + GlowaTabeliKorekty());
+    d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("|Przed korektą:") + QString(89, u' ') + u'|');
     for (const WierszEdytora& l : k.MSFlexGrid8) {
         const int n = static_cast<int>(Liczba(l[K::NrKol]));
@@ -145,23 +107,23 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
         for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(Liczba(u[K::Ilosc]) * Liczba(u[K::CenNetSp]))))
             d.Linia(m + t);
     }
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("  X   Razem  przed korektą") + QString(50, u' ') + u'|' + FormatKwoty10(r.nettoPrzed()) +
             QStringLiteral("|  X |") + FormatKwoty11(r.bruttoPrzed) + u'|');
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("|Po korekcie:") + QString(91, u' ') + u'|');
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     for (const WierszEdytora& l : k.MSFlexGrid8)
         for (const QString& t : Wiersz(l[K::NrKol], l, l[K::WarNetto])) d.Linia(m + t);
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("  X   Razem  po korekcie") + QString(52, u' ') + u'|' + FormatKwoty10(r.nettoPo()) +
             QStringLiteral("|  X |") + FormatKwoty11(r.bruttoPo) + u'|');
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     const double roznicaNetto = r.nettoPo() - r.nettoPrzed(), roznicaVat = r.vatPo() - r.vatPrzed(),
                  roznicaBrutto = r.bruttoPo - r.bruttoPrzed;
     d.Linia(m + QStringLiteral("  X   Różnica po korektach") + QString(50, u' ') + u'|' + FormatKwoty10(roznicaNetto) +
             QStringLiteral("|  X |") + FormatKwoty11(roznicaBrutto) + u'|');
-    d.Linia(m + kLinia);
+    d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QString(68, u' ') + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
     p.kursywa(true);
     d.Linia(m + QString(47, u' ') + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
@@ -200,29 +162,14 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(QString());
     d.Linia(QString());
     d.Linia(QString());
-    d.Linia(m + QStringLiteral("  ") + QString(60, u' ') + stan.parametry.WystawiajacyNazwisko + u' ' +
-            stan.parametry.WystawiajacyImie);
-    d.Linia(m + QString(40, u'.') + QString(16, u' ') + QString(36, u'.'));
-    d.Linia(m + QStringLiteral(" podpis uprawnionego do odbioru f-ry VAT                pieczeć i podpis wydającego f-rę VAT"));
+    for (const QString& l : PodpisyKorekty(m, stan.parametry.WystawiajacyNazwisko, stan.parametry.WystawiajacyImie)) d.Linia(l);
     d.Linia(QString());
     d.Linia(m + QStringLiteral(" Data odbioru faktury .................."));
     d.Linia(QString());
     p.rozmiar(8);
-    d.Linia(QStringLiteral(" Zgodnie z par.16 ust.4 Rozp.Min.Finansów z dn.25.05.2005 w sprawie zwrotu podatku niektórym "
-                           "podatnikom, zaliczkowego"));
-    d.Linia(QStringLiteral(" zwrotu podatku wystawiania faktur , sposobu ich przechowywania oraz listy towarów i usług, do "
-                           "których nie mają "));
-    d.Linia(QStringLiteral(" zastosowania zwolnienia od podatku od towarów i usług, ''Sprzedawca jest obowiązany posiadać "
-                           "potwierdzenie odbioru "));
-    d.Linia(QStringLiteral(" faktury korygującej przez nabywcę.''"));
+    for (const QString& l : NotaPrawnaKorekty()) d.Linia(l);
     d.Linia(QString());
-    const QString& reklama = stan.parametry.TekstReklamowy;
-    if (reklama.size() <= 110) {
-        d.Linia(m + u' ' + reklama);
-    } else {
-        d.Linia(m + u' ' + reklama.left(110) + u'-');
-        d.Linia(m + u' ' + reklama.mid(110));
-    }
+    for (const QString& l : ReklamaKorekty(m, stan.parametry.TekstReklamowy)) d.Linia(l);
     p.rozmiar(12);
     p.kursywa(false);
     d.Koniec();
@@ -250,28 +197,7 @@ int DrukujKorektePozycji(const KorektaPozycjiRachunku& k, AppState& stan, Uslugi
             return 0;
         }
     }
-    if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
-    const bool jedna = stan.druk.RodzajDrukarki == u"I";
-    const QStringList znaki = jedna ? QStringList{QString(66, u' ') + QStringLiteral("Oryginał/Kopia")}
-                                    : QStringList{QString(70, u' ') + QStringLiteral("ORYGINAŁ"),
-                                                  QString(70, u' ') + QStringLiteral("KOPIA")};
-    int wydrukowane = 0;
-    for (const QString& znak : znaki) {
-        std::unique_ptr<Printer> d;
-        try {
-            d = uslugi.nowyWydruk();
-            Kopia(k, stan, *d, znak);
-            ++wydrukowane;
-        } catch (const Blad& b) {
-            if (d) d->Anuluj();
-            PokazBlad(uslugi.dialogs, b, wydrukowane + 1,
-                      WzorBledu{.przedrostek = QStringLiteral(" Korekty nie wydrukowano ! Błąd nr "),
-                                .dopisek = WzorBledu::Dopisek::OpisNumeru,
-                                .ikona = Ikona::Krytyczna});
-            break;
-        }
-    }
-    return wydrukowane;
+    return DrukujKopieKorekty(stan, uslugi, [&](Printer& d, const QString& znak) { Kopia(k, stan, d, znak); });
 }
 
 void ZamknijKorektePozycji(AppState& stan) {

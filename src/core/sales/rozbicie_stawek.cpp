@@ -24,7 +24,7 @@ RozbicieStawek RozbijNaStawki(const std::vector<KlasaStawki>& klasy, const std::
     const auto dodaj = [&](const LiniaStawki& l, bool poKorekcie) {
         (poKorekcie ? r.bruttoPo : r.bruttoPrzed) += l.brutto;
         for (std::size_t i = 0; i < klasy.size(); ++i) {
-            if (klasy[i].stawka != l.stawka) continue;
+            if (klasy[i].stawka != l.stawka && !klasy[i].inne.contains(l.stawka)) continue;
             RozbicieStawek::Suma& s = r.klasy[i];
             s.linie = true;
             (poKorekcie ? s.nettoPo : s.nettoPrzed) += l.netto;
@@ -47,7 +47,7 @@ QStringList WierszeRozbicia(const std::vector<KlasaStawki>& klasy, const Rozbici
             const double v = ZaokraglijKwote(s.vatPo - s.vatPrzed);
             wiersze << klasy[i].poczatek + FormatKwoty11(n) + u'|' + FormatKwoty9(v) + u'|' + FormatKwoty13(n + v) + u'|';
         } else {
-            wiersze << klasy[i].poczatek + FormatKwoty11(n) + QStringLiteral("|    x    |") + FormatKwoty13(n) + u'|';
+            wiersze << klasy[i].poczatek + FormatKwoty11(n) + klasy[i].bezVat + FormatKwoty13(n) + u'|';
         }
     }
     return wiersze;

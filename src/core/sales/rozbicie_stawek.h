@@ -2,7 +2,7 @@
 // The breakdown of a correction by VAT rate: the lines before and after the correction put into rate
 // classes, each line into the first class whose rate text it equals, and one printed row per class that
 // holds a line before or after, showing after minus before of net, VAT and gross with their sign. A
-// class without VAT (0%, zw) shows its net difference with an "x" in its VAT cell. A line of no class
+// class without VAT (0%, zw) shows its net difference with a fixed text ("x") in its VAT cell. A line of no class
 // ("np") counts in the gross sums only. The correction printouts build their breakdown here, each with
 // its own classes.
 #include <QString>
@@ -13,6 +13,8 @@ struct KlasaStawki {
     QString stawka;     // the VAT text that enters the class
     QString poczatek;   // the row's text before its first amount: "  ...  23%   |"
     bool zVat = true;   // the class keeps a VAT sum
+    QStringList inne;   // other VAT texts that enter the class
+    QString bezVat = QStringLiteral("|    x    |");  // the VAT cell with its bars of a class without VAT
 };
 
 // A corrected line as the breakdown reads it.

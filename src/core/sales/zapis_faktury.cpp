@@ -512,6 +512,13 @@ PozycjaUtargu LiniaKasowaUtargu(bool liczby, const Item& rabat, const QString& g
     return u;
 }
 
+PozycjaUtargu LiniaStornaFaktury(const QString& numer, bool karta, double kwota, const AppState& stan) {
+    PozycjaUtargu f = LiniaKasowaUtargu(true, Item(), QString(), kwota, stan);
+    f.NrTowaru = T(QStringLiteral("F"));
+    f.Nazwa = T(NazwaStornaFaktury(numer, karta));
+    return f;
+}
+
 QString NazwaStornaFaktury(const QString& numer, bool karta) {
     return QStringLiteral("Storno utargu z faktury nr ") + numer +
            (karta ? QStringLiteral("- zapłacono kartą płatniczą") : QStringLiteral("-przelewem"));

@@ -82,3 +82,6 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
 PozycjaUtargu LiniaKasowaUtargu(bool liczby, const Item& rabat, const QString& grupa, double kwota, const AppState& stan);
 // "Storno utargu z faktury nr " and the number, in the wording of a card or of a transfer.
 QString NazwaStornaFaktury(const QString& numer, bool karta);
+// The "F" line of `kwota` that takes an invoice's value out of (a negative amount) or back into the day's
+// cash, named after document `numer` in the wording of a card or of a transfer.
+PozycjaUtargu LiniaStornaFaktury(const QString& numer, bool karta, double kwota, const AppState& stan);

@@ -127,10 +127,7 @@ bool PrzepiszKolejke(EdytorFaktury& e, const AppState& stan, Dialogs& d) {
 void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, double wartosc) {
     e.zmiany.utarg.push_back(std::move(u));
     if (!e.odwrocona || wartosc == 0) return;
-    PozycjaUtargu f = LiniaKasowaUtargu(true, Item(), QString(), -wartosc, stan);
-    f.NrTowaru = T(QStringLiteral("F"));
-    f.Nazwa = T(NazwaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta));
-    e.zmiany.utarg.push_back(std::move(f));
+    e.zmiany.utarg.push_back(LiniaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta, -wartosc, stan));
 }
 
 // A quantity that leaves the invoice's line `r` (negative: comes back): the stock of the line's goods file,
@@ -446,10 +443,7 @@ Dlug NowyDlug(const EdytorFaktury& e) {
 
 // The "F" line of the whole invoice: its reversal (a negative amount) or the cancelling of it.
 void StornoFaktury(EdytorFaktury& e, const AppState& stan, double kwota) {
-    PozycjaUtargu f = LiniaKasowaUtargu(true, Item(), QString(), kwota, stan);
-    f.NrTowaru = T(QStringLiteral("F"));
-    f.Nazwa = T(NazwaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta));
-    e.zmiany.utarg.push_back(std::move(f));
+    e.zmiany.utarg.push_back(LiniaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta, kwota, stan));
 }
 
 }  // namespace

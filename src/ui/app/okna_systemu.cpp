@@ -21,6 +21,8 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "ui/sales/frm_korekta_faktury_sprzedazy.h"
+#include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
@@ -152,12 +154,32 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });
-    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] { return new frmKorektaRachunku(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] {
+        auto* edytor = new frmKorektaRachunku(stan, uslugi);
+        edytor->ustawKorektePozycji([&okna] { okna.otworz(QStringLiteral("frmKorektaPozycjiRachunku")); });
+        return edytor;
+    });
+    okna.dodaj(QStringLiteral("frmKorektaPozycjiRachunku"), [&] {
+        OknaKorektyPozycji o;
+        o.zamknijZestawienie = [&okna] {
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieRachunkow"))) z->close();
+        };
+        // The saved correction opens anew, loaded for the document just saved.
+        o.pokazZapisanaKorekte = [&okna] {
+            if (QWidget* k = okna.otwarte(QStringLiteral("frmKorektaFakturySprzedazy"))) k->close();
+            okna.otworz(QStringLiteral("frmKorektaFakturySprzedazy"));
+        };
+        return new frmKorektaPozycjiRachunku(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmKorektaFakturySprzedazy"), [&] {
+        OknaZapisanejKorekty o;
+        o.pokazZestawienie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieRachunkow")); };
+        return new frmKorektaFakturySprzedazy(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
         o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
-        // The saved-correction window, once it is registered; until then a line correction opens nothing.
         o.pokazKorektePozycji = [&okna] { okna.otworz(QStringLiteral("frmKorektaFakturySprzedazy")); };
         o.pokazNumeracje = [&okna] { okna.otworz(QStringLiteral("frmNumeracjaRachunkow")); };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieRachunkow")); };

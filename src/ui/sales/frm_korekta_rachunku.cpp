@@ -9,6 +9,7 @@
 #include "core/sales/towary_edytora.h"
 #include "core/common/nip.h"
 #include "core/sales/klient_faktury.h"
+#include "core/sales/korekta_minusowa.h"
 #include "core/sales/zapis_edytora.h"
 #include "core/sales/zmiany_edytora.h"
 #include "ui/common/kontrolki.h"
@@ -409,13 +410,13 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the corrections, the packaging ledger and the TAX FREE document.
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdKorektaRachunku, cmdOpakowania, cmdTAXFREE})
-        w->setEnabled(false);
+    // The handlers of these come with the packaging ledger and the TAX FREE document.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdOpakowania, cmdTAXFREE}) w->setEnabled(false);
 
     polaczWydruki();
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaRachunku::CmdZapiszFakture_Click);
+    connect(CmdKorektaRachunku, &QPushButton::clicked, this, &frmKorektaRachunku::CmdKorektaRachunku_Click);
     connect(Option5, &QRadioButton::clicked, this, &frmKorektaRachunku::Option5_Click);
     connect(Option6, &QRadioButton::clicked, this, &frmKorektaRachunku::Option6_Click);
     connect(cmbTyp, &QComboBox::editTextChanged, this, [this] { cmbTyp_Change(); });
@@ -545,6 +546,8 @@ void frmKorektaRachunku::pokaz() {
     cmdPrzywrocParagon->setVisible(e_.cmdPrzywrocParagon);
     // Another warehouse's invoice: the save, the correction and the removal of lines are not offered.
     for (QPushButton* b : {CmdZapiszFakture, CmdKorektaRachunku, cmdUsunPozycje}) b->setVisible(!e_.tylkoDoOdczytu);
+    // A minus correction shown is never saved from here.
+    if (!e_.CmdZapiszFakture) CmdZapiszFakture->setVisible(false);
     pozycje_->odswiez();
 }
 
@@ -573,6 +576,22 @@ void frmKorektaRachunku::CmdZapiszFakture_Click() {
     zbierz();
     ZapiszFaktureEdytora(e_, stan_, uslugi_.dialogs);
     pokaz();
+}
+
+// ---- the corrections
+
+void frmKorektaRachunku::CmdKorektaRachunku_Click() {
+    zbierz();
+    switch (WybierzKorekte(e_, uslugi_.dialogs)) {
+    case WyborKorekty::Minusowa:
+        WykonajKorekteMinusowa(e_, stan_, uslugi_.dialogs);
+        pokaz();
+        break;
+    case WyborKorekty::Pozycji:
+        if (otworzKorektePozycji_) otworzKorektePozycji_();
+        break;
+    case WyborKorekty::Brak: break;
+    }
 }
 
 // ---- the invoice's fiscal receipt

@@ -50,6 +50,9 @@ public:
     bool odmowa() const { return odmowa_; }
     const EdytorFaktury& faktura() const { return e_; }
     ModelTowarow* towary() const { return towary_; }
+    // The window of a line correction of the invoice shown (PlikDokumentu), opened on "Nie" of the
+    // correction question.
+    void ustawKorektePozycji(std::function<void()> otworz) { otworzKorektePozycji_ = std::move(otworz); }
 
     void cmdKoniec_Click();
     void CmdZapiszFakture_Click();
@@ -71,6 +74,7 @@ public:
     void cmdFakturaMarza_Click();
     void cmdUproszczonyRachunek_Click();
     void cmdWord_Click();
+    void CmdKorektaRachunku_Click();
 
     // The changes of the invoice: the line grid, the goods grid, the removal, the payment, the amount paid,
     // the calendars and the customer.
@@ -120,6 +124,7 @@ private:
     void pokazAkcyze(const std::optional<QString>& numer);
 
     Uslugi& uslugi_;
+    std::function<void()> otworzKorektePozycji_;
     EdytorFaktury e_;
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;

@@ -11,8 +11,8 @@ struct Para {
 const char* const R4 =
     "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie towaru MM!";
 const char* const R7tytul = "Uwaga - otwarta Wybór towarów do sprzedazy paragonowej!";
-// The refusal messages R1 to R12 as the user sees them.
-const Para R[13] = {
+// The refusal messages R1 to R13 as the user sees them.
+const Para R[14] = {
     {},
     {"Uwaga - otwarta faktura do sprzedaży !",
      "Zapisz otwartą fakturę sprzedaży - sprzedaj na paragon, a nastepnie możesz kontynuować sprzedaż fakturową!"},
@@ -37,6 +37,8 @@ const Para R[13] = {
      "Otwarty paragon do wydruku - zamknij panel paragonu lub sprzedaj na paragon, a nastepnie możesz kontynuować "},
     {"Uwaga - otwarta przesyniecie towaru MM !",
      "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie topwaru MM!"},
+    {"Uwaga - otwarte wydanie towaru WZ !",
+     "Zapisz otwarte wydanie towaru WZ - sprzedaj na paragon, a nastepnie możesz kontynuować wydanie towaru WZ!"},
 };
 
 struct Wiersz {
@@ -53,6 +55,7 @@ const Wiersz tabela[] = {
     {WierszStrazy::PrzesuniecieMM, {0, 0, 2, 4, 6, 7, 10, 11}},
     {WierszStrazy::PrzyjeciePM, {0, 0, 2, 4, 6, 7, 10, 11}},
     {WierszStrazy::FakturaZZestawienia, {0, 0, 2, 12, 6, 8, 10, 0}},
+    {WierszStrazy::ZapisanaKorekta, {0, 0, 2, 12, 13, 8, 10, 0}},
 };
 }  // namespace
 

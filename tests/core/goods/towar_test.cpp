@@ -131,7 +131,11 @@ TEST(PlikTowarowy, NumerNowegoTowaruNiePowtarzaNumeru) {
         for (const QString& n : p.numery.split(u' ', Qt::SkipEmptyParts))
             towary.emplace_back().Nr = n == u"-" ? Item() : Item::LiczbaZTekstu(n);
         EXPECT_EQ(NumerNowegoTowaru(towary), p.nowy) << p.opis;
+        // The reader of the file's bytes gives the same number.
+        EXPECT_EQ(NumerNowegoTowaru(ZapiszRekordy(towary, Ksztalt::WierszNaRekord), Sciezka()), p.nowy) << p.opis;
     }
+    // A file whose last record is cut short gives no number to append after it.
+    EXPECT_THROW(NumerNowegoTowaru(QByteArray("1,\"A\",\"B\"\r\n2,\"UCIETY"), Sciezka()), Blad);
 }
 
 TEST(LicznikParagonow, JedenastePozycjeIKrotkiPlik) {
