@@ -27,8 +27,8 @@ void DodajWiersz(OknoRaportuDziennego& okno, const PozycjaUtargu& linia) {
         okno.utargGrosze = okno.gotowkaGrosze = 0;
         okno.zysk = 0;
     }
-    okno.wiersze.push_back(WierszRaportu(linia, static_cast<int>(okno.wiersze.size()) + 1, PostacWartosci::Liczba));
-    DodajDoSum(okno, linia);
+    okno.wiersze.push_back(WierszUtarguRaportu(linia, static_cast<int>(okno.wiersze.size()) + 1, PostacWartosci::Liczba));
+    DodajDoSum(okno, linia, okno.wiersze.back().wartoscGrosze);
 }
 
 }  // namespace
@@ -177,8 +177,8 @@ bool UsunPozycjeUtargu(OknoRaportuDziennego& okno, AppState& stan, Dialogs& dial
     const QString dzien = okno.dzien;
     const WierszRaportuDziennego& w = okno.wiersze[static_cast<std::size_t>(r - 1)];
     if (dialogs.Komunikat(QStringLiteral("Czy usunąć z utargu dnia ") + dzien + QStringLiteral(" pozycję nr ") +
-                              w.k[KolumnaRaportu::NrKol] + QStringLiteral(" \"") + w.k[KolumnaRaportu::Nazwa] +
-                              QStringLiteral("\" o wartości ") + w.k[KolumnaRaportu::WartoscBrutto] + QStringLiteral(" ?"),
+                              w.k[KolumnaUtargu::NrKol] + QStringLiteral(" \"") + w.k[KolumnaUtargu::Nazwa] +
+                              QStringLiteral("\" o wartości ") + w.k[KolumnaUtargu::WartoscBrutto] + QStringLiteral(" ?"),
                           Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Usuń pozycje")) != Odpowiedz::Tak)
         return false;
     try {
@@ -210,6 +210,6 @@ bool UsunPozycjeUtargu(OknoRaportuDziennego& okno, AppState& stan, Dialogs& dial
     WczytajDzienRaportu(okno, stan, dzien, PostacWartosci::Liczba);
     // The rows keep the numbers they had: the deleted one is missing among them.
     for (std::size_t i = static_cast<std::size_t>(r - 1); i < okno.wiersze.size(); ++i)
-        okno.wiersze[i].k[KolumnaRaportu::NrKol] = QString::number(static_cast<int>(i) + 2);
+        okno.wiersze[i].k[KolumnaUtargu::NrKol] = QString::number(static_cast<int>(i) + 2);
     return true;
 }

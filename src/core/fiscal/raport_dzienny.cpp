@@ -16,7 +16,7 @@
 #include <QDate>
 #include <cmath>
 
-namespace K = KolumnaRaportu;
+namespace K = KolumnaUtargu;
 
 namespace {
 
@@ -29,7 +29,7 @@ QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double
 
 }  // namespace
 
-const std::array<QString, K::Liczba>& TytulyKolumnRaportu() {
+const std::array<QString, K::Liczba>& TytulyKolumnUtargu() {
     static const std::array<QString, K::Liczba> tytuly = {
         QStringLiteral("Nr.kol"),      QStringLiteral("Nazwa towaru        "), QStringLiteral("NettoSpr"),
         QStringLiteral("Vat"),         QStringLiteral("Brutto"),               QStringLiteral("Ilość"),
@@ -40,7 +40,7 @@ const std::array<QString, K::Liczba>& TytulyKolumnRaportu() {
     return tytuly;
 }
 
-int SzerokoscKolumnyRaportu(int kolumna) {
+int SzerokoscKolumnyUtargu(int kolumna) {
     static constexpr int szerokosci[K::Liczba] = {600, 5450, 1200, 600, 1000, 800, 1200, 1200, 1000, 1250, 1300, 1250};
     return kolumna >= 0 && kolumna < K::Liczba ? szerokosci[kolumna] : 0;
 }
@@ -75,7 +75,7 @@ EtykietyRaportu Etykiety(const OknoRaportuDziennego& okno) {
 
 double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaPolaUtargu(cena)); }
 
-WierszRaportuDziennego WierszRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
+WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
     WierszRaportuDziennego w;
     w.wartoscGrosze = WartoscPozycjiWGroszach(l);
     auto& k = w.k;
@@ -105,8 +105,7 @@ WierszRaportuDziennego WierszRaportu(const PozycjaUtargu& l, int numer, PostacWa
     return w;
 }
 
-void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l) {
-    const std::int64_t wartosc = WartoscPozycjiWGroszach(l);
+void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t wartosc) {
     SumaKwot gotowka, utarg;
     gotowka.dodajGrosze(okno.gotowkaGrosze);
     gotowka.dodajGrosze(wartosc);
@@ -115,7 +114,8 @@ void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l) {
     utarg.dodajGrosze(okno.utargGrosze);
     utarg.dodajGrosze(wartosc);
     okno.utargGrosze = utarg.grosze();
-    if (l.Nazwa.tekst() == QString::fromUtf16(kKasaDniaPoprzedniego)) return;
+    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+    if (l.Nazwa.wartoscBajty() == kasa) return;
     const double ilosc = LiczbaPolaUtargu(l.Ilosc);
     okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (ilosc * LiczbaPolaUtargu(l.CenaNetto) -
                                                                      ilosc * LiczbaPolaUtargu(l.CenaNettoZakupu)));
@@ -143,8 +143,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.wiersze.reserve(odczyt.rekordy.size());
     try {
         for (const PozycjaUtargu& l : odczyt.rekordy) {
-            WierszRaportuDziennego w = WierszRaportu(l, static_cast<int>(okno.wiersze.size()) + 1, postac);
-            DodajDoSum(okno, l);
+            WierszRaportuDziennego w = WierszUtarguRaportu(l, static_cast<int>(okno.wiersze.size()) + 1, postac);
+            DodajDoSum(okno, l, w.wartoscGrosze);
             okno.wiersze.push_back(std::move(w));
             if (okno.wiersze.back().strata) okno.biezacyWiersz = static_cast<int>(okno.wiersze.size());
         }

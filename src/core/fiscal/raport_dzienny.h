@@ -18,19 +18,19 @@ struct AppState;
 struct Uslugi;
 class Dialogs;
 
-namespace KolumnaRaportu {
+namespace KolumnaUtargu {
 constexpr int NrKol = 0, Nazwa = 1, NettoSpr = 2, Vat = 3, Brutto = 4, Ilosc = 5, WartoscBrutto = 6, NettoZakupu = 7,
               DataZakupu = 8, NrFaktZakupu = 9, Dostawca = 10, GrupaT = 11, PKWiU = 12, Rabat = 13, JednMiar = 14,
               GrRabatowa = 15, Rodzaj = 16, NrTowaWbazie = 17;
 constexpr int Liczba = 18;
-}  // namespace KolumnaRaportu
+}  // namespace KolumnaUtargu
 
 // The titles of the 18 columns, blanks included, and their widths in twips (0: the grid's default width).
-const std::array<QString, KolumnaRaportu::Liczba>& TytulyKolumnRaportu();
-int SzerokoscKolumnyRaportu(int kolumna);
+const std::array<QString, KolumnaUtargu::Liczba>& TytulyKolumnUtargu();
+int SzerokoscKolumnyUtargu(int kolumna);
 
 struct WierszRaportuDziennego {
-    std::array<QString, KolumnaRaportu::Liczba> k;
+    std::array<QString, KolumnaUtargu::Liczba> k;
     bool zaznaczony = false;       // the column-0 cell is red: the row is in the user's selection
     bool strata = false;           // a goods line sold below its purchase price: columns 1 to 7 red
     std::int64_t wartoscGrosze = 0;  // the line value that column 6 shows
@@ -74,9 +74,9 @@ int KosztDzienny(float poziomKosztow);
 // point), by its leading number otherwise.
 double CenaBruttoRaportu(const Item& cena);
 // The row of a takings line numbered `numer`, with the loss test made.
-WierszRaportuDziennego WierszRaportu(const PozycjaUtargu& linia, int numer, PostacWartosci postac);
-// The line's share of the sums, by the one totals rule.
-void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& linia);
+WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& linia, int numer, PostacWartosci postac);
+// The line's share of the sums, by the one totals rule; `wartoscGrosze` is the line's value.
+void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& linia, std::int64_t wartoscGrosze);
 
 // What reading a day found.
 enum class StanDnia {

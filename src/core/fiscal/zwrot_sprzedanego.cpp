@@ -15,7 +15,7 @@
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
 
-namespace K = KolumnaRaportu;
+namespace K = KolumnaUtargu;
 
 namespace {
 
@@ -233,7 +233,7 @@ WynikZwrotu ZwrocTowarDoZbioru(OknoRaportuDziennego& okno, AppState& stan, Uslug
         long long nr = NumerNowegoTowaru(towary);
         std::vector<Towar> nowe;
         for (const WierszRaportuDziennego* w : zwracane) nowe.push_back(TowarZwrotu(*w, nr++, okno.txtDataUtargu));
-        zapis.dopisz(towaryPlik, ZapiszRekordy(nowe, Ksztalt::WierszNaRekord));
+        if (!nowe.empty()) zapis.dopisz(towaryPlik, ZapiszRekordy(nowe, Ksztalt::WierszNaRekord));
 
         krok = kKrokUtargu;
         std::vector<PozycjaUtargu> linie;
@@ -242,8 +242,10 @@ WynikZwrotu ZwrocTowarDoZbioru(OknoRaportuDziennego& okno, AppState& stan, Uslug
             linie.push_back(LiniaZwrotu(*w));
             dokument.push_back(PozycjaDokumentuZwrotu(linie.back(), druk.nrParagonu, dataListy));
         }
-        zapis.wez(utarg, kKrokUtargu);
-        zapis.dopisz(utarg, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+        if (!linie.empty()) {
+            zapis.wez(utarg, kKrokUtargu);
+            zapis.dopisz(utarg, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+        }
         const Sciezka dokumentPlik = SciezkaDokumentuZwrotu(katalog, okres, numer);
         zapis.wez(dokumentPlik, kKrokUtargu);
         zapis.zapisz(dokumentPlik, NazwaTymczasowaDla(dokumentPlik), ZapiszDokumentZwrotu(dokument));

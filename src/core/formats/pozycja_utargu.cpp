@@ -50,10 +50,7 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
     DopiszDoPliku(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
 }
 
-double LiczbaPolaUtargu(const Item& pole) {
-    QString t = pole.tekst();
-    return LiczbaZKropka(PrzecinekNaKropke(t));
-}
+double LiczbaPolaUtargu(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
     return GroszeKwoty(LiczbaPolaUtargu(linia.Ilosc) * LiczbaPolaUtargu(linia.CenaBrutto));

@@ -177,12 +177,16 @@ TEST(WykazStorno, WydrukiObuWykazow) {
     s.stan.parametry.WystawiajacyImie.clear();
     s.stan.parametry.WystawiajacyNazwisko.clear();
     ASSERT_TRUE(DrukujWykazStorno(s.stan, s.uslugi, RodzajWykazuStorno::FakturyP));
-    EXPECT_EQ(s.wydruk.linie.mid(6, 2),
-              (QStringList{"  Zestawienie sprzedaży fakturowej towarów obcych przyjetych na WZ",
-                           "  za miesiac Marzec 2024r. do odliczenia  w tym miesiącu "}));
-    EXPECT_EQ(s.wydruk.linie.mid(12, 1),
-              QStringList{"!     P0/12!Obcy                        !10-03-2024!    20,00!     1,00!     21,00!"});
-    EXPECT_EQ(s.wydruk.linie.mid(s.wydruk.linie.size() - 2), (QStringList{"   ...............................", "    sporzadzil "}));
+    // The twin's statement: its own titles, the one invoice of goods of others, no issuer.
+    QStringList wzorP = wzor;
+    wzorP[6] = "  Zestawienie sprzedaży fakturowej towarów obcych przyjetych na WZ";
+    wzorP[7] = "  za miesiac Marzec 2024r. do odliczenia  w tym miesiącu ";
+    wzorP.remove(12, 4);
+    wzorP.insert(12, "!     P0/12!Obcy                        !10-03-2024!    20,00!     1,00!     21,00!");
+    wzorP.insert(13, "!----------!----------------------------!----------!---------!---------!----------!");
+    wzorP[15] = "!          ! Razem                      !          !    20,00!     1,00!     21,00!";
+    wzorP[19] = "   ...............................";
+    PorownajWydruk(s.wydruk.linie, wzorP);
 
     s.wydruk.linie.clear();
     s.dialogi.odpowiedz(Odpowiedz::Nie);

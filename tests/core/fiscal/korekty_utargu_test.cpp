@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace K = KolumnaRaportu;
+namespace K = KolumnaUtargu;
 
 QString Przeniesienie(const QString& kwota, const QString& data) {
     return QStringLiteral("\"U\",\"Kasa dnia poprzedniego\",\"\",\"\",\"1\",\"") + kwota + QStringLiteral("\",\"\",\"") + data +

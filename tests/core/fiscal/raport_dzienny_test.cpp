@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace K = KolumnaRaportu;
+namespace K = KolumnaUtargu;
 }  // namespace
 
 TEST(RaportDzienny, TeSameSumyPrzyOtwarciuIPoZmianieDaty) {

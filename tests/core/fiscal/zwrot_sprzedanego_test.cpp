@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace K = KolumnaRaportu;
+namespace K = KolumnaUtargu;
 
 // A goods file whose last record has the number `ostatni`.
 QString Towary(int ostatni) {
@@ -210,4 +210,19 @@ TEST(ZwrotSprzedanego, BrakPlikuTowarowZostawiaPlikiBezZmian) {
     EXPECT_FALSE(ZwrocTowarDoZbioru(s.okno, s.stan, s.uslugi).zwrocono);
     EXPECT_EQ(s.folder.pliki(), przed);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" w linii 5")));
+}
+
+TEST(ZwrotSprzedanego, BezZaznaczonychWierszyPustyDokument) {
+    Zwrot s;
+    const QByteArray towary = s.folder.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta"));
+    const QString dzien = s.czytajDzien(QStringLiteral("15-03-2024"));
+    s.dialogi.odpowiedz(Odpowiedz::Tak).odpowiedz(Odpowiedz::Nie);
+    const WynikZwrotu w = ZwrocTowarDoZbioru(s.okno, s.stan, s.uslugi);
+    EXPECT_TRUE(w.zwrocono);
+    EXPECT_EQ(w.numer, 1);
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("F\\Zwroty\\Zw2024030001.dta")).istniejePlik());
+    EXPECT_TRUE(s.folder.czytajBajty(QStringLiteral("F\\Zwroty\\Zw2024030001.dta")).isEmpty());
+    EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("F\\bazy\\Towary.dta")), towary);
+    EXPECT_EQ(s.czytajDzien(QStringLiteral("15-03-2024")), dzien);
+    EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Wybrany towar zwrócono na magazyn "));
 }
