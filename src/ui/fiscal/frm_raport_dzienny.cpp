@@ -191,6 +191,8 @@ frmRaportDzienny::frmRaportDzienny(AppState& stan, Uslugi& uslugi, OknaRaportuDz
     txtKwotaWpisu->installEventFilter(this);
 
     connect(MSFlexGrid3, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid3_Click(i.row(), i.column()); });
+    // The date box as typed is what the return's question and goods records name.
+    connect(txtDataUtargu, &QLineEdit::textEdited, this, [this](const QString& t) { okno_.txtDataUtargu = t; });
     connect(MonthView1, &QCalendarWidget::clicked, this, &frmRaportDzienny::MonthView1_DateClick);
     connect(CmdZmienDateU, &QPushButton::clicked, this, &frmRaportDzienny::CmdZmienDateU_Click);
     connect(cmdPokaz, &QPushButton::clicked, this, &frmRaportDzienny::cmdPokaz_Click);
