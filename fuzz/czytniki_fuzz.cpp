@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dane_ogolne.h"
+#include "core/formats/dokument_zwrotu.h"
 #include "core/formats/firma.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
@@ -18,6 +19,7 @@
 #include "core/formats/ustawienia_firmy.h"
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/formats/wpis_kodu_pocztowego.h"
+#include "core/formats/wpis_ksiegi.h"
 #include "core/goods/lista_towarow.h"
 
 #include <cstddef>
@@ -85,6 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Czytaj<WpisKoduPocztowego>(bajty);
     Czytaj<GrupaTowarowa>(bajty);
     Czytaj<PozycjaUtargu>(bajty);
+    Czytaj<PozycjaZwrotu>(bajty);
+    (void)OstatniNumerZwrotu(bajty);
+    // A tax book month in both layouts: every entry's fields, and what is written back reads again.
+    for (const int pol : {kPolaKsiegiKrotkiej, kPolaKsiegiDlugiej}) {
+        const OdczytKsiegi ksiega = CzytajWpisyKsiegi(bajty, pol);
+        for (const WpisKsiegi& w : ksiega.wpisy) Uzyj(w);
+        (void)CzytajWpisyKsiegi(ZapiszWpisyKsiegi(ksiega.wpisy, pol), pol);
+    }
 
     // A line correction document: its header, the lines before and after, written back and read again.
     const OdczytKorektyPozycji korekta = CzytajKorektePozycji(bajty);

@@ -55,3 +55,6 @@ public:
 private:
     DrukarkaTestowa& d_;
 };
+
+// Compares printed lines with a golden text line by line, so that a failure shows the lines that differ.
+void PorownajWydruk(const QStringList& wydrukowane, const QStringList& wzor);

@@ -216,6 +216,13 @@ struct PozycjeDokumentu {
     int KolumnaPozycji = 0;
 };
 
+// The numbers the daily takings report offers for the next cash documents; the cash-document window takes
+// them when it opens.
+struct NumeryKasowe {
+    int NumerKP = 0;    // a KP (cash in)
+    int NumerKPKW = 0;  // a KW (cash out)
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -235,4 +242,5 @@ struct AppState {
     ParametryOgolne parametry;
     WlasnaFirma wlasna;
     UstawieniaPulpitu pulpit;
+    NumeryKasowe kasa;
 };

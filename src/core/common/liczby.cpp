@@ -158,21 +158,29 @@ int CalkowitaLubZero(double liczba) {
     return static_cast<int>(liczba);
 }
 
-double LiczbaZKropka(QStringView tekst) {
+namespace {
+char16_t Znak(QChar c) { return c.unicode(); }
+char16_t Znak(char c) { return static_cast<unsigned char>(c); }  // a byte past ASCII is never a digit or sign
+
+// The point reader over any run of characters whose digits, signs, point and exponent mark are ASCII (a
+// text, or the Windows-1250 bytes of a stored value); `przecinek` reads a comma as the point, as the readers
+// that first apply PrzecinekNaKropke do.
+template <class Znaki>
+double CzytajZKropka(const Znaki& znaki, bool przecinek) {
     // Blanks are skipped anywhere, as the system's leading-number reading does ("1 234.5" is 1234.5).
     char s[kDlugoscBufora];
     int n = 0;
     bool cyfry = false, kropka = false, wykladnik = false;
-    for (QChar c : tekst) {
+    for (const auto c : znaki) {
         if (n >= kDlugoscBufora - 1) break;
-        const char16_t u = c.unicode();
+        const char16_t u = Znak(c);
         if (u == ' ' || u == '\t' || u == '\n' || u == '\r') continue;
         if (u >= '0' && u <= '9') {
             s[n++] = static_cast<char>(u);
             cyfry = true;
         } else if ((u == '-' || u == '+') && (n == 0 || (wykladnik && s[n - 1] == 'e'))) {
             s[n++] = static_cast<char>(u);
-        } else if (u == '.' && !kropka && !wykladnik) {
+        } else if ((u == '.' || (przecinek && u == ',')) && !kropka && !wykladnik) {
             s[n++] = '.';
             kropka = true;
         } else if ((u == 'E' || u == 'e') && cyfry && !wykladnik) {
@@ -187,6 +195,11 @@ double LiczbaZKropka(QStringView tekst) {
     while (n > 0 && (s[n - 1] == 'e' || s[n - 1] == '+' || s[n - 1] == '-')) --n;
     return ZZapisuC(s, n);
 }
+}  // namespace
+
+double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
+
+double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) { return CzytajZKropka(bajty, true); }
 
 bool JestLiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];

@@ -6,8 +6,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/ports/printer.h"
-#include "core/ports/uslugi.h"
+#include "core/fiscal/strona_wydruku.h"
 
 namespace K = KolumnaParagonu;
 
@@ -19,7 +18,6 @@ const QString kNaglowek = QStringLiteral(
     "|NR.| Nazwa towaru                          |Cena brutto|Ilość szt|Wartość razem |");
 const QString kPojedyncza = QStringLiteral(
     "|---|---------------------------------------|-----------|---------|--------------|");
-const QString kKropki = QStringLiteral(" .....................................");
 
 QString Prawo(const QString& tekst, int szerokosc) { return (QString(szerokosc, u' ') + tekst).right(szerokosc); }
 
@@ -51,50 +49,11 @@ QString ZapytajODate(Dialogs& d, const AppState& stan) {
     return d.Zapytaj(QStringLiteral("Data zakupu"), QStringLiteral("Aktualna = Enter"), stan.data.DataListy).value_or(QString());
 }
 
-// The document with the margin put in front of every line that is not empty.
-class Strona {
-public:
-    Strona(Printer& p, const QString& margines) : p_(p), m_(margines) {}
-    void linia(const QString& t) { p_.Linia(t.isEmpty() ? t : m_ + t); }
-    void pusta(int ile = 1) {
-        for (int i = 0; i < ile; ++i) p_.Linia(QString());
-    }
-    // The two empty lines around the font, and the table's head.
-    void poczatek() {
-        pusta();
-        p_.Czcionka(QStringLiteral("Courier New"), 10, false, false);
-        pusta();
-    }
-    void glowaTabeli() {
-        linia(kPodwojna);
-        linia(kNaglowek);
-        linia(kPodwojna);
-    }
-    void koniec(const QString& podpis) {
-        linia(kKropki);
-        linia(podpis);
-        p_.Koniec();
-    }
-
-private:
-    Printer& p_;
-    QString m_;
-};
-
-// Runs a printout on a new document; a printer that fails is reported and the document dropped.
-template <class Druk>
-bool Drukuj(const Uslugi& uslugi, Druk druk) {
-    std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
-    if (!p) return false;
-    try {
-        druk(*p);
-        return true;
-    } catch (const Blad& b) {
-        p->Anuluj();
-        PokazBlad(uslugi.dialogs, b, 0, WzorBledu{.przedrostek = QStringLiteral("Błąd drukarki nr "), .wLinii = {},
-                                                 .dopisek = WzorBledu::Dopisek::OpisNumeru, .ikona = Ikona::Krytyczna});
-        return false;
-    }
+// The confirmation page: the table's head of the three printouts.
+void GlowaTabeli(StronaKasowa& s) {
+    s.linia(kPodwojna);
+    s.linia(kNaglowek);
+    s.linia(kPodwojna);
 }
 
 }  // namespace
@@ -107,11 +66,11 @@ bool DrukujPotwierdzenieWybranych(const AppState& stan, const Uslugi& uslugi, co
                              QStringLiteral(" jesli Ok to wydrukuje wszystkie zaznaczone na czerwono !"),
                       QStringLiteral("Potwierdzenie zakupu towaru "));
     const QString& m = stan.druk.MarginesWydruku;
-    return Drukuj(uslugi, [&](Printer& p) {
-        Strona s(p, m);
+    return DrukujNaDrukarce(uslugi, [&](Printer& p) {
+        StronaKasowa s(p, m);
         s.poczatek();
         s.linia(QStringLiteral("    Potwierdzenie zakupu towarów ") + m + QStringLiteral(" z dnia ") + data);
-        s.glowaTabeli();
+        GlowaTabeli(s);
         float suma = 0;
         if (wpisana) {
             s.linia(Wiersz(QStringLiteral(" 1."), wpisana->nazwa, wpisana->cena, wpisana->ilosc,
@@ -139,11 +98,11 @@ bool DrukujPotwierdzenieWszystkich(const AppState& stan, const Uslugi& uslugi, c
                                  Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Drukowanie wszystkiego")) != Odpowiedz::Tak)
         return false;
     const QString& m = stan.druk.MarginesWydruku;
-    return Drukuj(uslugi, [&](Printer& p) {
-        Strona s(p, m);
+    return DrukujNaDrukarce(uslugi, [&](Printer& p) {
+        StronaKasowa s(p, m);
         s.poczatek();
         s.linia(QStringLiteral("    Potwierdzenie zakupu towarów ") + m + QStringLiteral(" z dnia ") + stan.data.DataListy);
-        s.glowaTabeli();
+        GlowaTabeli(s);
         float suma = 0;
         for (const WierszParagonu& w : okno.wiersze) {
             s.linia(Wiersz(w.k[K::NrKol], w.k[K::Nazwa], w.k[K::BruttoSprz], w.k[K::Ilosc], w.k[K::WartBruttoSp]));
@@ -170,15 +129,15 @@ bool DrukujPotwierdzenieRaportu(AppState& stan, const Uslugi& uslugi, int wiersz
                       QStringLiteral("Potwierdzenie zakupu ") + QStringLiteral(" pozycji nr.") + nr);
     const QString& m = stan.druk.MarginesWydruku;
     const WlasnaFirma& f = stan.wlasna;
-    return Drukuj(uslugi, [&](Printer& p) {
-        Strona s(p, m);
+    return DrukujNaDrukarce(uslugi, [&](Printer& p) {
+        StronaKasowa s(p, m);
         s.poczatek();
         s.linia(u' ' + f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela + QStringLiteral(" Nip ") +
                 f.NipFirmy);
         s.linia(QStringLiteral("    Potwierdzenie zakupu towarów nr ") + u' ' + nr + u' ' + u'/' + data.left(2) + u'/' +
                 data.mid(3, 2));
         s.linia(QStringLiteral(" z dnia ") + data);
-        s.glowaTabeli();
+        GlowaTabeli(s);
         if (wpisana)
             s.linia(Wiersz(QStringLiteral(" 1."), wpisana->nazwa, wpisana->cena, wpisana->ilosc,
                            TekstLiczbyPojedynczej(wpisana->wartosc)));

@@ -18,6 +18,21 @@ Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("utarg\\UD") + dzien + QStringLiteral(".dta"));
 }
 
+PozycjaUtargu LiniaKasyDniaPoprzedniego(const QString& kwota, const QString& stawkaVat, const QString& dataListy) {
+    PozycjaUtargu l;
+    for (Item* pole : {&l.CenaNetto, &l.CenaNettoZakupu, &l.NrFakturyZakupu, &l.Dostawca, &l.Grupa, &l.Rabat,
+                       &l.JednostkaMiary, &l.NrKatalogowy})
+        *pole = Item::Tekst(QString());
+    l.NrTowaru = Item::Tekst(QStringLiteral("U"));
+    l.Nazwa = Item::Tekst(QString::fromUtf16(kKasaDniaPoprzedniego));
+    l.StawkaVat = Item::Tekst(stawkaVat);
+    l.Ilosc = Item::Tekst(QStringLiteral("1"));
+    l.CenaBrutto = Item::Tekst(kwota);
+    l.DataZakupu = Item::Tekst(dataListy);
+    l.CenaBruttoPierwotna = Item::Tekst(QStringLiteral("0"));
+    return l;
+}
+
 std::vector<PozycjaUtargu> CzytajPozycjeUtargu(QByteArray dane) {
     return CzytajRekordyPelne<PozycjaUtargu>(std::move(dane));
 }
@@ -35,10 +50,7 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
     DopiszDoPliku(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
 }
 
-double LiczbaPolaUtargu(const Item& pole) {
-    QString t = pole.tekst();
-    return LiczbaZKropka(PrzecinekNaKropke(t));
-}
+double LiczbaPolaUtargu(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
     return GroszeKwoty(LiczbaPolaUtargu(linia.Ilosc) * LiczbaPolaUtargu(linia.CenaBrutto));

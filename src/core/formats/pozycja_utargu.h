@@ -22,6 +22,11 @@ struct PozycjaUtargu {
 // The name of the carry-over line, by which the daily takings report knows it.
 inline constexpr char16_t kKasaDniaPoprzedniego[] = u"Kasa dnia poprzedniego";
 
+// The carry-over line of kind "U": the cash of the latest earlier day `kwota` ("95", "123456,78"), dated
+// with the working date; every item a quoted text. The day opening writes "0" as its rate, the daily
+// takings report an empty one.
+PozycjaUtargu LiniaKasyDniaPoprzedniego(const QString& kwota, const QString& stawkaVat, const QString& dataListy);
+
 // utarg\UD<dd-mm-yyyy>.dta of a firm folder, for the day given as "dd-mm-yyyy".
 Sciezka SciezkaUtargu(const QString& katalogFirmy, const QString& dzien);
 

@@ -39,48 +39,6 @@ QString NajblizszyWczesniejszyDzien(const QString& katalog, int dzien, int miesi
     }
 }
 
-// The cash of a day's lines as the day opening carries it: quantity read with the decimal comma (a line
-// whose quantity is not a number is passed over), the gross price as a number when it is one and otherwise
-// by its leading digits with a decimal point; each line counts with its value rounded to grosze, as the
-// receipt rounded it, and the sum is in whole grosze: cash is whole grosze, and a carried 3,2475 zł would
-// be no cash. The text therefore differs from a single-precision running sum of the raw products not
-// only above 99 999,99 zł, where seven digits drop the grosze, but also wherever a line is worth a
-// fraction of a grosz, as goods sold by weight are (0,5 kg at 6,495 zł carries 3,25, not 3,2475).
-std::int64_t GotowkaDoPrzeniesienia(const std::vector<PozycjaUtargu>& linie) {
-    SumaKwot grosze;
-    for (const auto& l : linie) {
-        double ilosc = 0;
-        if (l.Ilosc.jestLiczba()) {
-            ilosc = LiczbaZPozycji(l.Ilosc);
-        } else if (JestLiczbaRegionalna(l.Ilosc.tekst())) {
-            ilosc = LiczbaRegionalna(l.Ilosc.tekst());
-        } else {
-            continue;
-        }
-        const QString cenaTekst = l.CenaBrutto.tekst();
-        const double cena = l.CenaBrutto.jestLiczba()                 ? LiczbaZPozycji(l.CenaBrutto)
-                            : JestLiczbaRegionalna(cenaTekst)         ? LiczbaRegionalna(cenaTekst)
-                                                                      : LiczbaZKropka(cenaTekst);
-        grosze.dodaj(ilosc * cena);
-    }
-    return grosze.grosze();
-}
-
-PozycjaUtargu LiniaPrzeniesienia(bool znaleziono, std::int64_t grosze, const QString& dataListy) {
-    PozycjaUtargu l;
-    for (Item* pole : {&l.CenaNetto, &l.CenaNettoZakupu, &l.NrFakturyZakupu, &l.Dostawca, &l.Grupa, &l.Rabat,
-                       &l.JednostkaMiary, &l.NrKatalogowy})
-        *pole = Item::Tekst(QString());
-    l.NrTowaru = Item::Tekst(QStringLiteral("U"));
-    l.Nazwa = Item::Tekst(QString::fromUtf16(kKasaDniaPoprzedniego));
-    l.StawkaVat = Item::Tekst(znaleziono ? QStringLiteral("0") : QString());
-    l.Ilosc = Item::Tekst(QStringLiteral("1"));
-    l.CenaBrutto = Item::Tekst(znaleziono ? TekstLiczby(static_cast<double>(grosze) / 100.0) : QStringLiteral("0"));
-    l.DataZakupu = Item::Tekst(dataListy);
-    l.CenaBruttoPierwotna = Item::Tekst(QStringLiteral("0"));
-    return l;
-}
-
 // The stocktaking of the goods with a quantity above 0, each item in the form it was read in. Written once
 // per date: an existing file of the date is the stocktaking already made and stays.
 bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
@@ -119,9 +77,12 @@ WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
         if (!blokada.istnieje()) {
             const QString poprzedni = NajblizszyWczesniejszyDzien(katalog, data.day(), data.month(), dataListy.mid(6, 4));
             std::int64_t grosze = 0;
-            if (!poprzedni.isEmpty()) grosze = GotowkaDoPrzeniesienia(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
-            blokada.dopisz(ZapiszRekordy(std::vector<PozycjaUtargu>{LiniaPrzeniesienia(!poprzedni.isEmpty(), grosze, dataListy)},
-                                         Ksztalt::WierszNaRekord));
+            if (!poprzedni.isEmpty()) grosze = GotowkaDniaWGroszach(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
+            const bool znaleziono = !poprzedni.isEmpty();
+            const PozycjaUtargu linia = LiniaKasyDniaPoprzedniego(
+                znaleziono ? TekstLiczby(static_cast<double>(grosze) / 100.0) : QStringLiteral("0"),
+                znaleziono ? QStringLiteral("0") : QString(), dataListy);
+            blokada.dopisz(ZapiszRekordy(std::vector<PozycjaUtargu>{linia}, Ksztalt::WierszNaRekord));
             wynik.dopisanoPrzeniesienie = true;
             wynik.dzienPoprzedni = poprzedni;
             wynik.przeniesioneGrosze = grosze;

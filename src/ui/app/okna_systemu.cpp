@@ -3,7 +3,9 @@
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
 #include "ui/firm/frm_grupy_towarowe.h"
+#include "ui/books/frm_podglad_storno.h"
 #include "ui/fiscal/frm_paragon.h"
+#include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
 #include "ui/firm/frm_magazyny.h"
 #include "ui/firm/frm_moja_firma.h"
@@ -110,6 +112,21 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.otworzTowary = [&okna] { okna.otworz(QStringLiteral("frmTowary")); };
         return new frmParagon(stan, uslugi, o);
     });
+    okna.dodaj(QStringLiteral("frmRaportDzienny"), [&] {
+        // The monthly report and the cash-document window, once they are registered; until then the report's
+        // button stays disabled and "Do KP+/KW-" only offers the number.
+        OknaRaportuDziennego o;
+        if (okna.zarejestrowane(QStringLiteral("frmRaportMiesieczny")))
+            o.otworzRaportMiesieczny = [&okna] { okna.otworz(QStringLiteral("frmRaportMiesieczny")); };
+        if (okna.zarejestrowane(QStringLiteral("frmKpKW")))
+            o.otworzKpKw = [&okna](const ModelRaportuDziennego&) { okna.otworz(QStringLiteral("frmKpKW")); };
+        return new frmRaportDzienny(stan, uslugi, o);
+    });
+    // The storno listings, opened from the menus of the tax book and the ledger.
+    okna.dodaj(QStringLiteral("frmPodgladStorno"),
+               [&] { return new frmPodgladStorno(stan, uslugi, RodzajWykazuStorno::RachunkiUproszczone); });
+    okna.dodaj(QStringLiteral("frmPodgladStornoFakturP"),
+               [&] { return new frmPodgladStorno(stan, uslugi, RodzajWykazuStorno::FakturyP); });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });

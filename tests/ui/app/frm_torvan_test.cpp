@@ -272,7 +272,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Korekty", "frmZestawienieRachunkow", {}},
                          {"NumeracjaR", "frmNumeracjaRachunkow", {}},
                          {"NumeracjaFaktur", "frmNumeracjaFakturZakupu", {}},
-                         {"DziennyZakupu", "frmRaportDziennyZakupu", {}}};
+                         {"DziennyZakupu", "frmRaportDziennyZakupu", {}},
+                         {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
     for (const Okno& o : okna) {

@@ -1,0 +1,246 @@
+#include "core/books/wykaz_storno.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/daty.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/printer.h"
+#include "core/ports/uslugi.h"
+
+namespace {
+
+// The steps a failure is reported at: the reading of the first pass and of the second.
+constexpr int kPierwszyPrzebieg = 12, kDrugiPrzebieg = 22;
+
+bool RachunekUproszczony(const WpisKsiegi& w) {
+    const QString typ = w.TypPlatnikaVat.tekst();
+    return typ == QStringLiteral("U") || typ == QStringLiteral("FP    ");
+}
+bool FakturaP(const WpisKsiegi& w) { return w.NrDokumentu.tekst().startsWith(QStringLiteral("P0")); }
+
+const OpisWykazuStorno kOpisy[] = {
+    {QStringLiteral("frmPodgladStorno"), QStringLiteral("Podgląd strono "), QStringLiteral("cmdDrukStornoRU"),
+     QStringLiteral("&Drukuj wykaz rach.uprosz."), true,
+     QStringLiteral("Drukarka fiskalna nie istnieje więc nie ma rejestru rachunków uproszczonych"),
+     QStringLiteral("Drukarka fiskalna nie istnieje wiec nie ma rejestru Rachunków uproszczonych"),
+     QStringLiteral(" W tym miesiącu nie odnotowano rachunków uproszczonych do odliczenia!!"),
+     QStringLiteral("Rachunki storno"), QStringLiteral("Nip klienta"), 7,
+     QStringLiteral("  Zestawienie sprzedaży fakturowej zaewidencjonowanej drugi raz w urządzeniu "),
+     QStringLiteral("   fiskalnym za miesiac "), RachunekUproszczony},
+    {QStringLiteral("frmPodgladStornoFakturP"), QStringLiteral("Podgląd strono FakturP "),
+     QStringLiteral("cmdDrukStornoFakturP"), QStringLiteral("&Drukuj wykaz rach.FakturP"), false, QString(), QString(),
+     QStringLiteral(" W tym miesiącu nie odnotowano FakturP do odliczenia!!"), QStringLiteral("RachunkiP storno"),
+     QStringLiteral("Nip klienta "), 6,
+     QStringLiteral("  Zestawienie sprzedaży fakturowej towarów obcych przyjetych na WZ"),
+     QStringLiteral("  za miesiac "), FakturaP},
+};
+
+WzorBledu BladWykazu() {
+    return WzorBledu{.przedrostek = QStringLiteral("Błąd nr. "), .wLinii = QStringLiteral(" w lini "),
+                     .dopisek = WzorBledu::Dopisek::OpisNumeru};
+}
+
+float Kwota(const Item& pole) { return static_cast<float>(LiczbaPolaUtargu(pole)); }
+
+// The VAT part of a pair of net amounts at one rate.
+float CzescVat(float ulamek, const Item& sprzedaz, const Item& zakup) {
+    return ZaokraglijKwote(static_cast<double>(ulamek) * static_cast<double>(Kwota(sprzedaz) + Kwota(zakup)));
+}
+
+std::vector<WpisKsiegi> CzytajMiesiac(const AppState& stan) {
+    return CzytajKsiegeMiesieczna(
+        KsiegaMiesiecznaDnia(KatalogFirmy(stan), stan.data.DataListy, stan.parametry.OkresZmianyUkladu));
+}
+
+QString Razem(std::int64_t grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"######0.00"); }
+
+const QString kRegulaRowna = QStringLiteral(
+    "!==========!============================!==========!=========!=========!==========!");
+
+}  // namespace
+
+const OpisWykazuStorno& OpisWykazu(RodzajWykazuStorno rodzaj) {
+    return kOpisy[rodzaj == RodzajWykazuStorno::RachunkiUproszczone ? 0 : 1];
+}
+
+bool JestUrzadzenieFiskalne(const AppState& stan) {
+    return LiczbaZKropka(stan.wlasna.PortKasyFiskalnej.trimmed()) != 0;
+}
+
+float PrzychodWpisu(const WpisKsiegi& w) { return Kwota(w.WartoscSprzedazy) + Kwota(w.PozostalePrzychody); }
+
+PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan) {
+    const ParametryOgolne& p = stan.parametry;
+    PozycjaWykazuStorno poz;
+    poz.nrFaktury = w.NrDokumentu.tekst();
+    poz.nazwa = w.NazwaPodmiotu.tekst();
+    poz.nip = w.NipPodmiotu.tekst();
+    poz.dataSprzedazy = w.Dzien.tekst() + u'-' + stan.data.DataListy.mid(3, 2) + u'-' + stan.data.DataListy.right(4);
+    poz.przychod = PrzychodWpisu(w);
+    poz.netto = ZaokraglijKwote(static_cast<double>(poz.przychod));
+    // The former 22 % rate at the fixed rate the tax book applies to it.
+    const float vat = CzescVat(p.UlamekVatA, w.NettoVatA, w.PozostaleNettoVatA) +
+                      CzescVat(p.UlamekVatB, w.NettoVatB, w.PozostaleNettoVatB) +
+                      CzescVat(p.UlamekVatC, w.NettoVatC, w.PozostaleNettoVatC) +
+                      CzescVat(0.22f, w.NettoVat22, w.PozostaleNettoVat22);
+    poz.vat = ZaokraglijKwote(static_cast<double>(vat));
+    poz.brutto = ZaokraglijKwote(static_cast<double>(poz.netto + poz.vat));
+    return poz;
+}
+
+float SumaPrzychodowWybranych(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, bool tylkoDodatnie) {
+    const auto wybrany = OpisWykazu(rodzaj).wybrany;
+    float suma = 0;
+    for (const WpisKsiegi& w : wpisy) {
+        if (!wybrany(w)) continue;
+        const float p = PrzychodWpisu(w);
+        if (tylkoDodatnie ? p > 0 : p != 0) suma += p;
+    }
+    return suma;
+}
+
+WykazStorno ZbierzWykaz(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, const AppState& stan) {
+    const auto wybrany = OpisWykazu(rodzaj).wybrany;
+    WykazStorno wykaz;
+    SumaKwot netto, vat, brutto;
+    for (const WpisKsiegi& w : wpisy) {
+        if (!wybrany(w) || PrzychodWpisu(w) == 0) continue;
+        wykaz.pozycje.push_back(PozycjaWykazu(w, stan));
+        const PozycjaWykazuStorno& p = wykaz.pozycje.back();
+        netto.dodaj(p.netto);
+        vat.dodaj(p.vat);
+        brutto.dodaj(p.brutto);
+    }
+    wykaz.nettoGrosze = netto.grosze();
+    wykaz.vatGrosze = vat.grosze();
+    wykaz.bruttoGrosze = brutto.grosze();
+    return wykaz;
+}
+
+const std::array<QString, 8>& NaglowkiWykazuStorno(RodzajWykazuStorno rodzaj) {
+    static const auto naglowki = [](const QString& nip) {
+        return std::array<QString, 8>{QStringLiteral("Nr.kol"),     QStringLiteral("Nr.Faktury"),
+                                      QStringLiteral("Nazwa klienta        "), QStringLiteral("DataSprzed"),
+                                      QStringLiteral("WartNetto"),  QStringLiteral("Wart.VAT"),
+                                      QStringLiteral("WartośćBrutt"), nip};
+    };
+    static const std::array<QString, 8> uproszczone = naglowki(OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).naglowekNip);
+    static const std::array<QString, 8> fakturyP = naglowki(OpisWykazu(RodzajWykazuStorno::FakturyP).naglowekNip);
+    return rodzaj == RodzajWykazuStorno::RachunkiUproszczone ? uproszczone : fakturyP;
+}
+
+int SzerokoscKolumnyWykazuStorno(int kolumna) {
+    static constexpr int szerokosci[8] = {600, 1200, 5450, 1000, 1300, 1000, 1300, 1300};
+    return kolumna >= 0 && kolumna < 8 ? szerokosci[kolumna] : 0;
+}
+
+std::array<QString, 8> WierszWykazuStorno(const PozycjaWykazuStorno& p, int numer) {
+    const auto f = [](float v) { return FormatujLiczbe(static_cast<double>(v), u"######0.00"); };
+    return {QString::number(numer), p.nrFaktury, p.nazwa, p.dataSprzedazy, f(p.netto), f(p.vat), f(p.brutto), p.nip};
+}
+
+std::array<QString, 8> WierszRazemWykazuStorno(const WykazStorno& w) {
+    const QString x = QStringLiteral("   X    ");
+    return {QStringLiteral("Razem"), x, x, x, Razem(w.nettoGrosze), Razem(w.vatGrosze), Razem(w.bruttoGrosze), QString()};
+}
+
+WczytanieWykazu WczytajWykazStorno(const AppState& stan, RodzajWykazuStorno rodzaj, Dialogs& dialogs) {
+    const OpisWykazuStorno& o = OpisWykazu(rodzaj);
+    WczytanieWykazu wynik;
+    if (o.sprawdzaKase && !JestUrzadzenieFiskalne(stan)) {
+        dialogs.Komunikat(o.brakKasyPrzyWczytaniu, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Wydruk storno"));
+        return wynik;
+    }
+    wynik.naglowki = true;
+    int krok = kPierwszyPrzebieg;
+    try {
+        const std::vector<WpisKsiegi> wpisy = CzytajMiesiac(stan);
+        if (SumaPrzychodowWybranych(wpisy, rodzaj, false) == 0) {
+            dialogs.Komunikat(o.brakPozycji, Przyciski::OK, Ikona::Wykrzyknik, o.tytulBrakuPozycji);
+            return wynik;
+        }
+        krok = kDrugiPrzebieg;
+        wynik.wykaz = ZbierzWykaz(wpisy, rodzaj, stan);
+        wynik.pozycje = true;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladWykazu());
+    }
+    return wynik;
+}
+
+bool DrukujWykazStorno(AppState& stan, Uslugi& uslugi, RodzajWykazuStorno rodzaj) {
+    const OpisWykazuStorno& o = OpisWykazu(rodzaj);
+    Dialogs& d = uslugi.dialogs;
+    if (o.sprawdzaKase && !JestUrzadzenieFiskalne(stan)) {
+        d.Komunikat(o.brakKasyPrzyDruku, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Wydruk storno"));
+        return false;
+    }
+    int krok = kPierwszyPrzebieg;
+    std::unique_ptr<Printer> p;
+    try {
+        const std::vector<WpisKsiegi> wpisy = CzytajMiesiac(stan);
+        if (SumaPrzychodowWybranych(wpisy, rodzaj, true) == 0) {
+            d.Komunikat(o.brakPozycji, Przyciski::OK, Ikona::Wykrzyknik, o.tytulBrakuPozycji);
+            return false;
+        }
+        if (!SprawdzDrukarke(d)) return false;
+        krok = kDrugiPrzebieg;
+        const WykazStorno wykaz = ZbierzWykaz(wpisy, rodzaj, stan);
+        stan.druk.MarginesWydruku = QString();
+        p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+        if (!p) return false;
+        const WlasnaFirma& f = stan.wlasna;
+        const QString& data = stan.data.DataListy;
+        const QString kurier = QStringLiteral("Courier New");
+        p->Czcionka(kurier, 12, true, false);
+        p->Linia(QString());
+        p->Linia(u' ' + f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela + QStringLiteral(" Nip ") +
+                 f.NipFirmy);
+        p->Linia(QString(15, u' ') + f.MiejscowoscFirmy + u' ' + data.right(7) + QStringLiteral("r."));
+        p->Linia(QString());
+        p->Czcionka(kurier, 12, false, false);
+        p->Linia(QString());
+        p->Linia(QString());
+        p->Podkreslenie(true);
+        p->Linia(o.tytul1);
+        p->Linia(o.poczatekTytulu2 + NazwaMiesiaca(data.mid(3, 2)) + u' ' + data.right(4) +
+                 QStringLiteral("r. do odliczenia  w tym miesiącu "));
+        p->Podkreslenie(false);
+        p->Linia(QString());
+        p->Czcionka(kurier, 10, false, false);
+        p->Linia(kRegulaRowna);
+        p->Linia(QStringLiteral("!Nr.Fakury ! Nazwa klienta              !DataSprzed!War.Netto!   VAT   !War.Brutto!"));
+        p->Linia(kRegulaRowna);
+        for (const PozycjaWykazuStorno& poz : wykaz.pozycje) {
+            p->Linia(u'!' + (QString(10, u' ') + poz.nrFaktury).right(10) + u'!' + (poz.nazwa + QString(28, u' ')).left(28) +
+                     u'!' + (poz.dataSprzedazy + QString(10, u' ')).left(10) + u'!' + FormatKwoty9(poz.netto) + u'!' +
+                     FormatKwoty9(poz.vat) + u'!' + FormatKwoty10(poz.brutto) + u'!');
+            p->Linia(QStringLiteral("!----------!----------------------------!----------!---------!---------!----------!"));
+        }
+        p->Linia(kRegulaRowna);
+        p->Linia(QStringLiteral("!          ! Razem                      !          !") +
+                 FormatKwoty9(static_cast<double>(wykaz.nettoGrosze) / 100.0) + u'!' +
+                 FormatKwoty9(static_cast<double>(wykaz.vatGrosze) / 100.0) + u'!' +
+                 FormatKwoty10(static_cast<double>(wykaz.bruttoGrosze) / 100.0) + u'!');
+        p->Linia(kRegulaRowna);
+        p->Linia(QString());
+        p->Linia(QString());
+        const ParametryOgolne& par = stan.parametry;
+        p->Linia((par.WystawiajacyImie + par.WystawiajacyNazwisko).isEmpty()
+                     ? QStringLiteral("   ...............................")
+                     : QStringLiteral("   ") + par.WystawiajacyImie + u' ' + par.WystawiajacyNazwisko);
+        p->Linia(QStringLiteral("    sporzadzil "));
+        p->Koniec();
+        return true;
+    } catch (const Blad& b) {
+        if (p) p->Anuluj();
+        PokazBlad(d, b, krok, BladWykazu());
+        return false;
+    }
+}

@@ -1,0 +1,248 @@
+#include "core/fiscal/raport_dzienny.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/hasla.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/fiscal/strona_wydruku.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace K = KolumnaUtargu;
+
+namespace {
+
+const QString kLinijka = QStringLiteral(
+    "|===|=======================================|===========|=========|==============|");
+const QString kNaglowekDruku = QStringLiteral(
+    "|NR.| Nazwa towaru                          |Cena brutto|Ilość szt|Wartość razem |DataZakupu|");
+
+QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+}  // namespace
+
+const std::array<QString, K::Liczba>& TytulyKolumnUtargu() {
+    static const std::array<QString, K::Liczba> tytuly = {
+        QStringLiteral("Nr.kol"),      QStringLiteral("Nazwa towaru        "), QStringLiteral("NettoSpr"),
+        QStringLiteral("Vat"),         QStringLiteral("Brutto"),               QStringLiteral("Ilość"),
+        QStringLiteral("WartośćBrutto"), QStringLiteral("NettoZakupu"),        QStringLiteral("DataZakupu"),
+        QStringLiteral("NrFaktZakupu"), QStringLiteral("Dostawca"),            QStringLiteral("GrupaT"),
+        QStringLiteral("PKWiU"),       QStringLiteral("Rabat"),                QStringLiteral("JednMiar"),
+        QStringLiteral("GrRabatowa"),  QStringLiteral("Rodzaj"),               QStringLiteral("NrTowaWbazie")};
+    return tytuly;
+}
+
+int SzerokoscKolumnyUtargu(int kolumna) {
+    static constexpr int szerokosci[K::Liczba] = {600, 5450, 1200, 600, 1000, 800, 1200, 1200, 1000, 1250, 1300, 1250};
+    return kolumna >= 0 && kolumna < K::Liczba ? szerokosci[kolumna] : 0;
+}
+
+QString FormatStanuKasy(std::int64_t grosze) {
+    const bool ujemna = grosze < 0;
+    const std::int64_t bezZnaku = ujemna ? -grosze : grosze;
+    QString calosc = QString::number(bezZnaku / 100);
+    if (calosc.size() > 3) calosc.insert(calosc.size() - 3, u' ');
+    return (ujemna ? QStringLiteral("-") : QString()) + calosc + u',' +
+           QStringLiteral("%1").arg(bezZnaku % 100, 2, 10, QChar(u'0'));
+}
+
+int KosztDzienny(float poziomKosztow) {
+    const double calosc = std::nearbyint(static_cast<double>(poziomKosztow));  // halves to even
+    return static_cast<int>(static_cast<long long>(calosc) / 26);
+}
+
+EtykietyRaportu Etykiety(const OknoRaportuDziennego& okno) {
+    EtykietyRaportu e;
+    if (!okno.sumy) return e;
+    e.LbUtargDzienny = okno.poOtwarciu ? FormatujLiczbe(static_cast<double>(okno.utargGrosze) / 100.0, u"######0.00")
+                                       : FormatStanuKasy(okno.utargGrosze);
+    e.lbRazemKasa = FormatStanuKasy(okno.gotowkaGrosze);
+    const float zysk = okno.zysk;
+    e.LbZyskD = FormatStanuKasy(GroszeKwoty(KwotaZaokraglona(static_cast<double>(zysk))));
+    const int koszt = KosztDzienny(okno.poziomKosztow);
+    e.lbKosztD = QString::number(koszt);
+    e.LbZyskN = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(zysk) - koszt));
+    return e;
+}
+
+double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaPolaUtargu(cena)); }
+
+WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
+    WierszRaportuDziennego w;
+    w.wartoscGrosze = WartoscPozycjiWGroszach(l);
+    auto& k = w.k;
+    k[K::NrKol] = QString::number(numer);
+    k[K::Nazwa] = l.Nazwa.tekst();
+    k[K::NettoSpr] = l.CenaNetto.tekst();
+    k[K::Vat] = l.StawkaVat.tekst();
+    k[K::Brutto] = TekstLiczby(CenaBruttoRaportu(l.CenaBrutto));
+    k[K::Ilosc] = l.Ilosc.tekst();
+    k[K::WartoscBrutto] = postac == PostacWartosci::DwaMiejsca
+                              ? FormatujLiczbe(static_cast<double>(w.wartoscGrosze) / 100.0, u"######0.00")
+                              : TekstGroszy(w.wartoscGrosze);
+    k[K::NettoZakupu] = l.CenaNettoZakupu.tekst();
+    k[K::DataZakupu] = l.DataZakupu.tekst();
+    k[K::NrFaktZakupu] = l.NrFakturyZakupu.tekst();
+    k[K::Dostawca] = l.Dostawca.tekst();
+    k[K::GrupaT] = l.Grupa.tekst();
+    k[K::Rabat] = l.Rabat.tekst();
+    k[K::JednMiar] = l.JednostkaMiary.tekst();
+    k[K::GrRabatowa] = l.CenaBruttoPierwotna.tekst();
+    k[K::Rodzaj] = l.NrKatalogowy.tekst();
+    k[K::NrTowaWbazie] = l.NrTowaru.tekst();
+    if (!l.CenaNetto.pusty()) {
+        const double netto = LiczbaPolaUtargu(l.CenaNetto);
+        w.strata = netto > 0 && netto < LiczbaPolaUtargu(l.CenaNettoZakupu);
+    }
+    return w;
+}
+
+void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t wartosc) {
+    SumaKwot gotowka, utarg;
+    gotowka.dodajGrosze(okno.gotowkaGrosze);
+    gotowka.dodajGrosze(wartosc);
+    okno.gotowkaGrosze = gotowka.grosze();
+    if (l.CenaNetto.pusty()) return;
+    utarg.dodajGrosze(okno.utargGrosze);
+    utarg.dodajGrosze(wartosc);
+    okno.utargGrosze = utarg.grosze();
+    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+    if (l.Nazwa.wartoscBajty() == kasa) return;
+    const double ilosc = LiczbaPolaUtargu(l.Ilosc);
+    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (ilosc * LiczbaPolaUtargu(l.CenaNetto) -
+                                                                     ilosc * LiczbaPolaUtargu(l.CenaNettoZakupu)));
+}
+
+StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
+                             PostacWartosci postac) {
+    okno.wiersze.clear();
+    okno.biezacyWiersz = 0;
+    okno.dzien = dzien;
+    QByteArray dane;
+    try {
+        const Sciezka plik = SciezkaUtargu(KatalogFirmy(stan), dzien);
+        if (!plik.istniejePlik()) return StanDnia::BrakPliku;
+        dane = CzytajPlik(plik);
+    } catch (const Blad&) {
+        return StanDnia::BrakPliku;
+    }
+    okno.sumy = true;
+    okno.poOtwarciu = postac == PostacWartosci::DwaMiejsca;
+    okno.utargGrosze = okno.gotowkaGrosze = 0;
+    okno.zysk = 0;
+    okno.poziomKosztow = stan.parametry.PoziomKosztow;
+    const OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(std::move(dane), RekordUrwany::Odrzuc);
+    okno.wiersze.reserve(odczyt.rekordy.size());
+    try {
+        for (const PozycjaUtargu& l : odczyt.rekordy) {
+            WierszRaportuDziennego w = WierszUtarguRaportu(l, static_cast<int>(okno.wiersze.size()) + 1, postac);
+            DodajDoSum(okno, l, w.wartoscGrosze);
+            okno.wiersze.push_back(std::move(w));
+            if (okno.wiersze.back().strata) okno.biezacyWiersz = static_cast<int>(okno.wiersze.size());
+        }
+    } catch (const Blad&) {
+        return StanDnia::Przerwano;  // an amount past what the files hold: the rows up to it stay
+    }
+    return odczyt.urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
+}
+
+void OtworzRaportDzienny(OknoRaportuDziennego& okno, AppState& stan, Dialogs& dialogs) {
+    QString dzien = stan.data.DataListy;
+    if (stan.tryby.TrybOtwarcia == 5) {
+        const QDate d = QDate::fromString(dzien, QStringLiteral("dd-MM-yyyy"));
+        if (d.isValid()) dzien = d.addDays(-1).toString(QStringLiteral("dd-MM-yyyy"));
+        stan.tryby.TrybOtwarcia = 0;
+    }
+    okno.txtDataUtargu = dzien;
+    stan.klient.WybranyWiersz = 0;
+    okno.usunWidoczny = false;
+    if (WczytajDzienRaportu(okno, stan, dzien, PostacWartosci::DwaMiejsca) == StanDnia::BrakPliku) {
+        okno.sumy = false;
+        dialogs.Komunikat(QStringLiteral("Brak utargu z dnia ") + okno.txtDataUtargu, Przyciski::OK, Ikona::Brak,
+                          QStringLiteral("Raport Dzienny"));
+    }
+    if (okno.biezacyWiersz) stan.klient.WybranyWiersz = okno.biezacyWiersz;
+}
+
+QString BladDatyUtargu(const QString& d) {
+    if (d.size() != 10) return {};
+    const QString dzien = d.left(2), rok = d.right(4), miesiac = d.mid(3, 2);
+    if (dzien < QStringLiteral("01") || dzien > QStringLiteral("31")) return QStringLiteral("źle wpisana data - dzień");
+    if (rok < QStringLiteral("2005") || rok > QStringLiteral("2050")) return QStringLiteral("źle wpisana data - rok");
+    if (miesiac < QStringLiteral("01") || miesiac > QStringLiteral("12"))
+        return QStringLiteral("źle wpisana data - miesiac");
+    return {};
+}
+
+bool PokazUtargDnia(OknoRaportuDziennego& okno, const AppState& stan, Dialogs& dialogs) {
+    QString d = okno.txtDataUtargu.trimmed();
+    if (d.size() != 10) {
+        dialogs.Komunikat(QStringLiteral("źle wpisana data "));
+        d = stan.data.DataListy;
+    }
+    const QString blad = BladDatyUtargu(d);
+    if (!blad.isEmpty()) {
+        dialogs.Komunikat(blad);
+        return false;
+    }
+    // A day without a file keeps the sums it had; the grid is emptied.
+    const OknoRaportuDziennego przed = okno;
+    if (WczytajDzienRaportu(okno, stan, d, PostacWartosci::Liczba) == StanDnia::BrakPliku) {
+        okno.sumy = przed.sumy;
+        okno.poOtwarciu = przed.poOtwarciu;
+        dialogs.Komunikat(QStringLiteral("Brak utargu za dzień ") + d);
+    }
+    okno.biezacyWiersz = 0;
+    return true;
+}
+
+void KliknijRaport(OknoRaportuDziennego& okno, AppState& stan, int wiersz, int kolumna) {
+    okno.biezacyWiersz = wiersz;
+    stan.klient.WybranyWiersz = wiersz;
+    if (wiersz < 1 || wiersz > static_cast<int>(okno.wiersze.size()) || kolumna != K::Nazwa) return;
+    auto& w = okno.wiersze[static_cast<std::size_t>(wiersz - 1)];
+    w.zaznaczony = !w.zaznaczony;
+}
+
+bool PokazPozycjeAdministratora(OknoRaportuDziennego& okno, const AppState& stan, const QString& haslo) {
+    const bool zgodne = HasloZgodne(stan.dostep.HasloAdministratora, haslo, Qt::CaseInsensitive);
+    okno.usunWidoczny = zgodne;
+    if (zgodne) okno.pozycjeAdministratora = true;
+    return zgodne;
+}
+
+bool DrukujUtargDzienny(AppState& stan, Uslugi& uslugi, const OknoRaportuDziennego& okno) {
+    if (!SprawdzDrukarke(uslugi.dialogs)) return false;
+    const QString stanKasy = Etykiety(okno).lbRazemKasa;
+    return DrukujNaDrukarce(uslugi, [&](Printer& p) {
+        StronaKasowa s(p, stan.druk.MarginesWydruku);
+        s.poczatek();
+        auto linia = [&](const QString& t) { p.Linia(stan.druk.MarginesWydruku + t); };
+        linia(QStringLiteral("    Utarg dzienny sprzedaży - raport kasowy ") + stan.firma.SkrotFirmy);
+        linia(QStringLiteral(" z dnia ") + okno.dzien);
+        linia(kLinijka);
+        linia(kNaglowekDruku);
+        linia(kLinijka);
+        int n = 0;
+        for (const WierszRaportuDziennego& w : okno.wiersze)
+            linia(u'|' + FormatLiczby3(static_cast<double>(++n)) + u'|' + DoLewej(w.k[K::Nazwa], 39) + u'|' +
+                  DoPrawej(w.k[K::Brutto], 11) + u'|' + DoPrawej(w.k[K::Ilosc], 9) + u'|' +
+                  DoPrawej(w.k[K::WartoscBrutto], 14) + u'|' + DoPrawej(w.k[K::DataZakupu], 10) + u'|');
+        linia(kLinijka);
+        linia(QStringLiteral("|        R a z e m                                                |") +
+              DoPrawej(stanKasy, 14) + u'|');
+        linia(kLinijka);
+        for (int i = 0; i < 4; ++i) linia(QString());
+        linia(QStringLiteral(" ....................................."));
+        linia(QStringLiteral(" Pieczatka sklepu i podpis sprzedawcy "));
+        p.Koniec();
+    });
+}

@@ -1,0 +1,202 @@
+#include "core/common/hasla.h"
+#include "core/fiscal/raport_dzienny.h"
+#include "support/utarg_testowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace K = KolumnaUtargu;
+}  // namespace
+
+TEST(RaportDzienny, TeSameSumyPrzyOtwarciuIPoZmianieDaty) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    ASSERT_EQ(okno.wiersze.size(), 6u);
+    const auto sprawdz = [&](const char* kiedy) {
+        EXPECT_EQ(okno.gotowkaGrosze, 7038) << kiedy;
+        EXPECT_EQ(okno.utargGrosze, 2738) << kiedy;  // the gift at net price "0" counts
+        EXPECT_FLOAT_EQ(okno.zysk, 1.18f) << kiedy;
+        const EtykietyRaportu e = Etykiety(okno);
+        EXPECT_EQ(e.lbRazemKasa, QStringLiteral("70,38")) << kiedy;
+        EXPECT_EQ(e.LbZyskD, QStringLiteral("1,18")) << kiedy;
+        EXPECT_EQ(e.lbKosztD, QStringLiteral("100")) << kiedy;
+        EXPECT_EQ(e.LbZyskN, QStringLiteral("-98,82")) << kiedy;
+        // Only the coffee, sold at 12,50 net below its purchase price of 12,80, is a loss row.
+        for (std::size_t i = 0; i < okno.wiersze.size(); ++i) EXPECT_EQ(okno.wiersze[i].strata, i == 3) << kiedy << i;
+    };
+    sprawdz("at opening");
+    EXPECT_EQ(okno.wiersze[1].k[K::WartoscBrutto], QStringLiteral("7,00"));
+    EXPECT_EQ(Etykiety(okno).LbUtargDzienny, QStringLiteral("27,38"));
+    EXPECT_EQ(s.stan.klient.WybranyWiersz, 4);  // the loss row painted last is the current row
+
+    okno.txtDataUtargu = QStringLiteral("05-03-2024");
+    ASSERT_TRUE(PokazUtargDnia(okno, s.stan, s.dialogi));
+    sprawdz("after the date change");
+    EXPECT_EQ(okno.wiersze[1].k[K::WartoscBrutto], QStringLiteral("7"));
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+}
+
+TEST(RaportDzienny, KolumnyWiersza) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    const auto& chleb = okno.wiersze[1].k;
+    const QString oczekiwane[K::Liczba] = {"2", "Chleb", "3,24", "8", "3,5", "2", "7,00", "2,00", "01-03-2024", "FZ 1",
+                                           "HURT", "Ogolna       00", "", "0", "szt", "", "K17", "17"};
+    for (int k = 0; k < K::Liczba; ++k) EXPECT_EQ(chleb[k], oczekiwane[k]) << k;
+    EXPECT_EQ(okno.wiersze[0].k[K::NrTowaWbazie], QStringLiteral("U"));
+}
+
+TEST(RaportDzienny, KosztDziennyIZyskNetto) {
+    const struct {
+        float poziom;
+        int koszt;
+    } przypadki[] = {{2600, 100}, {2625, 100}, {0, 0}, {2651.5f, 102}, {2586.5f, 99}};
+    for (const auto& p : przypadki) EXPECT_EQ(KosztDzienny(p.poziom), p.koszt) << p.poziom;
+    OknoRaportuDziennego okno;
+    okno.sumy = true;
+    okno.zysk = 150.25f;
+    okno.poziomKosztow = 2625;
+    EXPECT_EQ(Etykiety(okno).LbZyskN, QStringLiteral("50,25"));
+}
+
+TEST(RaportDzienny, WzorStanuKasy) {
+    const struct {
+        std::int64_t grosze;
+        const char* tekst;
+    } przypadki[] = {{9500, "95,00"}, {12345678, "123 456,78"}, {-123450, "-1 234,50"}, {0, "0,00"}, {-5, "-0,05"}};
+    for (const auto& p : przypadki) EXPECT_EQ(FormatStanuKasy(p.grosze), QString::fromUtf8(p.tekst)) << p.grosze;
+}
+
+TEST(RaportDzienny, TrybOtwarcia5PokazujeDzienPoprzedniIJestZerowany) {
+    SrodowiskoUtargu s(QStringLiteral("01-03-2024"));
+    s.zapiszDzien(QStringLiteral("29-02-2024"), DzienWzorcowy());
+    s.stan.tryby.TrybOtwarcia = 5;
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    EXPECT_EQ(okno.txtDataUtargu, QStringLiteral("29-02-2024"));
+    EXPECT_EQ(okno.dzien, QStringLiteral("29-02-2024"));
+    EXPECT_EQ(okno.wiersze.size(), 6u);
+    EXPECT_EQ(s.stan.tryby.TrybOtwarcia, 0);
+
+    OknoRaportuDziennego drugie;
+    OtworzRaportDzienny(drugie, s.stan, s.dialogi);
+    EXPECT_EQ(drugie.dzien, QStringLiteral("01-03-2024"));
+    EXPECT_TRUE(drugie.wiersze.empty());
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak utargu z dnia 01-03-2024")});
+    EXPECT_TRUE(Etykiety(drugie).lbRazemKasa.isEmpty());
+}
+
+TEST(RaportDzienny, ZlaDataNieZmieniaSiatki) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    const struct {
+        const char* data;
+        const char* komunikat;
+    } przypadki[] = {
+        {"15-03-2004", "źle wpisana data - rok"},
+        {"15-03-2051", "źle wpisana data - rok"},
+        {"32-03-2024", "źle wpisana data - dzień"},
+        {"15-13-2024", "źle wpisana data - miesiac"},
+        {"00-03-2024", "źle wpisana data - dzień"},
+    };
+    for (const auto& p : przypadki) {
+        s.dialogi.wyczysc();
+        okno.txtDataUtargu = QString::fromUtf8(p.data);
+        EXPECT_FALSE(PokazUtargDnia(okno, s.stan, s.dialogi)) << p.data;
+        EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QString::fromUtf8(p.komunikat)}) << p.data;
+        EXPECT_EQ(okno.wiersze.size(), 6u) << p.data;
+        EXPECT_EQ(okno.dzien, QStringLiteral("05-03-2024"));
+    }
+    // A day without a file empties the grid and keeps the sums shown.
+    s.dialogi.wyczysc();
+    okno.txtDataUtargu = QStringLiteral("15-03-2024");
+    EXPECT_TRUE(PokazUtargDnia(okno, s.stan, s.dialogi));
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak utargu za dzień 15-03-2024")});
+    EXPECT_TRUE(okno.wiersze.empty());
+    EXPECT_EQ(Etykiety(okno).lbRazemKasa, QStringLiteral("70,38"));
+}
+
+TEST(RaportDzienny, ZaznaczenieTylkoWKolumnieNazwy) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    KliknijRaport(okno, s.stan, 2, K::Nazwa);
+    EXPECT_TRUE(okno.wiersze[1].zaznaczony);
+    KliknijRaport(okno, s.stan, 2, K::Nazwa);
+    EXPECT_FALSE(okno.wiersze[1].zaznaczony);
+    KliknijRaport(okno, s.stan, 3, K::NettoSpr);
+    EXPECT_FALSE(okno.wiersze[2].zaznaczony);
+    EXPECT_EQ(okno.biezacyWiersz, 3);
+    EXPECT_EQ(s.stan.klient.WybranyWiersz, 3);
+    KliknijRaport(okno, s.stan, 0, K::Nazwa);  // the header row
+    EXPECT_EQ(okno.biezacyWiersz, 0);
+}
+
+TEST(RaportDzienny, PozycjeAdministratoraZHaslemZakodowanym) {
+    SrodowiskoUtargu s;
+    s.stan.dostep.HasloAdministratora = ZakodujHaslo(QStringLiteral("Szef"), Qt::CaseInsensitive);
+    OknoRaportuDziennego okno;
+    const struct {
+        const char* haslo;
+        bool otwiera;
+    } przypadki[] = {{"zle", false}, {"SZEF", true}, {"szef", true}, {"", false}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(PokazPozycjeAdministratora(okno, s.stan, QString::fromUtf8(p.haslo)), p.otwiera) << p.haslo;
+        EXPECT_EQ(okno.usunWidoczny, p.otwiera) << p.haslo;
+    }
+    EXPECT_TRUE(okno.pozycjeAdministratora);  // once shown, the profit items stay
+
+    s.stan.dostep.HasloAdministratora.clear();
+    OknoRaportuDziennego bezHasla;
+    EXPECT_FALSE(PokazPozycjeAdministratora(bezHasla, s.stan, QStringLiteral("cokolwiek")));
+    EXPECT_TRUE(PokazPozycjeAdministratora(bezHasla, s.stan, QString()));
+}
+
+TEST(RaportDzienny, WydrukDnia) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    s.stan.druk.MarginesWydruku = QStringLiteral("  ");
+    OknoRaportuDziennego okno;
+    OtworzRaportDzienny(okno, s.stan, s.dialogi);
+    okno.txtDataUtargu = QStringLiteral("06-03-2024");  // typed but not shown: the printout keeps the day shown
+    ASSERT_TRUE(DrukujUtargDzienny(s.stan, s.uslugi, okno));
+    const QStringList wzor = {
+        "",
+        "",
+        "      Utarg dzienny sprzedaży - raport kasowy F",
+        "   z dnia 05-03-2024",
+        "  |===|=======================================|===========|=========|==============|",
+        "  |NR.| Nazwa towaru                          |Cena brutto|Ilość szt|Wartość razem |DataZakupu|",
+        "  |===|=======================================|===========|=========|==============|",
+        "  |  1|Kasa dnia poprzedniego                 |        100|        1|        100,00|05-03-2024|",
+        "  |  2|Chleb                                  |        3,5|        2|          7,00|01-03-2024|",
+        "  |  3|Gratis                                 |          5|        1|          5,00|01-03-2024|",
+        "  |  4|Kawa                                   |      15,38|        1|         15,38|01-03-2024|",
+        "  |  5|Odbior gotówki                         |        -50|        1|        -50,00|05-03-2024|",
+        "  |  6|Storno utargu płatne Kartą za poz. od 2|         -7|        1|         -7,00|05-03-2024|",
+        "  |===|=======================================|===========|=========|==============|",
+        "  |        R a z e m                                                |         70,38|",
+        "  |===|=======================================|===========|=========|==============|",
+        "  ",
+        "  ",
+        "  ",
+        "  ",
+        "   .....................................",
+        "   Pieczatka sklepu i podpis sprzedawcy ",
+    };
+    PorownajWydruk(s.wydruk.linie, wzor);
+    EXPECT_EQ(s.wydruk.czcionki, QStringList{QStringLiteral("Courier New 10")});
+    EXPECT_TRUE(s.wydruk.zakonczony);
+
+    s.wydruk.linie.clear();
+    s.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(DrukujUtargDzienny(s.stan, s.uslugi, okno));
+    EXPECT_TRUE(s.wydruk.linie.isEmpty());
+}
