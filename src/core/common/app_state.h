@@ -216,6 +216,13 @@ struct PozycjeDokumentu {
     int KolumnaPozycji = 0;
 };
 
+// The taxpayer as the tax book's year file names him; the book window's opening sets them from its header.
+struct Podatnik {
+    QString PodatnikNazwisko;
+    QString PodatnikImie;
+    QString PodatnikNip;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -235,4 +242,5 @@ struct AppState {
     ParametryOgolne parametry;
     WlasnaFirma wlasna;
     UstawieniaPulpitu pulpit;
+    Podatnik podatnik;
 };
