@@ -1,0 +1,92 @@
+#include "core/formats/wpis_ksiegi.h"
+
+#include "core/common/bledy.h"
+#include "core/formats/plik_danych.h"
+
+namespace {
+
+// The fields of an entry in file order, found once, so that a reader of a large month file takes its items
+// straight into them.
+template <class Wpis, class Pole>
+std::array<Pole*, kPolaKsiegiDlugiej> Pola(Wpis& wpis) {
+    std::array<Pole*, kPolaKsiegiDlugiej> pola{};
+    std::size_t i = 0;
+    std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, wpis.pola());
+    return pola;
+}
+
+int LiczbaPolWUkladzie(int liczbaPol) {
+    return liczbaPol == kPolaKsiegiDlugiej ? kPolaKsiegiDlugiej : kPolaKsiegiKrotkiej;
+}
+
+}  // namespace
+
+Item& WpisKsiegi::pole(int n) {
+    if (n < 1 || n > kPolaKsiegiDlugiej) throw std::out_of_range("book entry field");
+    return *Pola<WpisKsiegi, Item>(*this)[static_cast<std::size_t>(n - 1)];
+}
+
+const Item& WpisKsiegi::pole(int n) const {
+    if (n < 1 || n > kPolaKsiegiDlugiej) throw std::out_of_range("book entry field");
+    return *Pola<const WpisKsiegi, const Item>(*this)[static_cast<std::size_t>(n - 1)];
+}
+
+QString OkresKsiegi(const QString& data) { return data.right(4) + data.mid(3, 2); }
+
+int LiczbaPolKsiegi(const QString& okres, const QString& okresZmianyUkladu) {
+    return okres > okresZmianyUkladu ? kPolaKsiegiDlugiej : kPolaKsiegiKrotkiej;
+}
+
+PlikiKsiegiMiesiecznej KsiegaMiesiecznaDnia(const QString& katalogFirmy, const QString& data,
+                                            const QString& okresZmianyUkladu) {
+    PlikiKsiegiMiesiecznej k;
+    k.okres = OkresKsiegi(data);
+    k.liczbaPol = LiczbaPolKsiegi(k.okres, okresZmianyUkladu);
+    const QString rrmm = data.right(2) + data.mid(3, 2);
+    k.plik = ZnajdzSciezke(katalogFirmy, QStringLiteral("ksiega\\ksie") + rrmm + QStringLiteral(".dta"));
+    k.kopiaSortowania = ZnajdzSciezke(katalogFirmy, QStringLiteral("ksiega\\ksie") + rrmm + QStringLiteral(".tym"));
+    k.tymczasowy = QStringLiteral("ksieT.dta");
+    k.tymczasowyZamkniecia = QStringLiteral("ksieT") + rrmm + QStringLiteral(".dta");
+    return k;
+}
+
+OdczytKsiegi CzytajWpisyKsiegi(QByteArray dane, int liczbaPol) {
+    const int n = LiczbaPolWUkladzie(liczbaPol);
+    OdczytKsiegi wynik;
+    // An entry of the long layout takes some 400 bytes; counting the lines would cost a pass of its own.
+    wynik.wpisy.reserve(static_cast<std::size_t>(dane.size() / 256) + 1);
+    CzytnikPozycji czytnik(std::move(dane));
+    while (!czytnik.koniec()) {
+        auto pola = Pola<WpisKsiegi, Item>(wynik.wpisy.emplace_back());
+        int przeczytane = 0;
+        for (; przeczytane < n && !czytnik.wyczerpany(); ++przeczytane)
+            *pola[static_cast<std::size_t>(przeczytane)] = czytnik.nastepny();
+        if (przeczytane < n || czytnik.ostatniaUrwana()) {
+            wynik.urwany = true;
+            break;
+        }
+    }
+    return wynik;
+}
+
+std::vector<WpisKsiegi> CzytajKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksiega) {
+    // A month without its file, or without the folder ksiega, is a file not found.
+    if (!ksiega.plik.istniejePlik())
+        throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
+    OdczytKsiegi odczyt = CzytajWpisyKsiegi(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
+    if (odczyt.urwany) BladUrwanegoPliku(ksiega.plik);
+    return std::move(odczyt.wpisy);
+}
+
+void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol) {
+    const auto pola = Pola<const WpisKsiegi, const Item>(wpis);
+    ZapiszPozycje(wyjscie, pola.data(), static_cast<std::size_t>(LiczbaPolWUkladzie(liczbaPol)),
+                  Ksztalt::WierszNaRekord);
+}
+
+QByteArray ZapiszWpisyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol) {
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(wpisy.size()) * 400);
+    for (const auto& w : wpisy) ZapiszWpisKsiegi(wynik, w, liczbaPol);
+    return wynik;
+}
