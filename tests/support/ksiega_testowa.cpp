@@ -32,6 +32,7 @@ void ZapiszPlikiOtwarcia(const FolderTestowy& folder, const PlikiOtwarciaKsiegi&
         for (int m = 1; m <= p.linieNumZ; ++m) t += QStringLiteral("%1,1,%2\n").arg(m).arg(m == 3 ? QStringLiteral("\"9\"") : QString::number(m));
         folder.zapisz(QStringLiteral("FIRMA\\Parametry\\NumZ%1.dat").arg(yy), t);
     }
+    if (!p.magazyny) QDir().mkpath(folder.sciezka() + QStringLiteral("/FIRMA/Magazyny"));
     if (p.magazyny)
         folder.zapisz(QStringLiteral("FIRMA\\Magazyny\\Magazyny.dat"),
                       QStringLiteral("\" 1\",\"A\",\"Centrala\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"0\"\n"
