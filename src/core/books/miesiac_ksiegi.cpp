@@ -15,7 +15,28 @@ namespace {
 constexpr int kKolumnaPola[41] = {-1, 0,  2,  1,  4,  5,  38, 10, 11, 12, 13, 14, 15, 16, 17, 18, 40, 6,  19, 20, 21,
                                   22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44};
 
-double a(const WpisKsiegi& w, int n) { return WartoscPola(w.pole(n).tekst()); }
+// The leading number of a stored amount, a comma or a point as its decimal mark, read off the item's bytes
+// without building a text (as WartoscPola reads a box); blanks are skipped.
+double a(const WpisKsiegi& w, int n) {
+    const QByteArrayView b = w.pole(n).wartoscBajty();
+    QByteArray liczba;
+    bool cyfra = false, przecinek = false;
+    for (const char c : b) {
+        if (c == ' ') continue;
+        if (c >= '0' && c <= '9') {
+            liczba += c;
+            cyfra = true;
+        } else if ((c == ',' || c == '.') && !przecinek) {
+            liczba += '.';
+            przecinek = true;
+        } else if ((c == '-' || c == '+') && liczba.isEmpty()) {
+            liczba += c;
+        } else {
+            break;
+        }
+    }
+    return cyfra ? liczba.toDouble() : 0;
+}
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 QString Kwota(double x) { return FormatujLiczbe(x, u"#######0.00"); }

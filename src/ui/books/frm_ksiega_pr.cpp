@@ -273,7 +273,7 @@ void frmKsiegaPR::zbuduj() {
         {&FormularzWpisu::txtKosztyReklamy, {"txtKosztyReklamy", "Zakup do śr. trwałych"}},
         {&FormularzWpisu::txtPozostaleKoszty, {"txtPozostaleKoszty", "Pozostałe wydatki"}},
         {&FormularzWpisu::txtWynagrodzenia, {"txtWynagrodzenia", "Wynagrodzenia"}}};
-    int w = 0;
+    int w = 1;  // row 0 holds the rate columns' headers
     for (const auto& [pk, opis] : kwoty) {
         auto* e = Kontrolka<QLineEdit>(kwotyRamka, opis.first);
         kwoty_[&(f_.*pk)] = e;
