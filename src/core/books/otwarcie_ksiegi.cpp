@@ -219,3 +219,31 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
     }
     return w;
 }
+
+bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs) {
+    QByteArray bajty;
+    try {
+        bajty = CzytajPlik(ksiega.plik);
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 12").arg(b.numer()));
+        return false;
+    }
+    const auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
+    model.wiersze.clear();
+    model.wiersze.reserve(odczyt.rekordy.size());
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        WierszKsiegi r = WierszPrzeladowania(odczyt.rekordy[i], k);
+        r.pozycjaWPliku = static_cast<int>(i);
+        model.wiersze.push_back(std::move(r));
+    }
+    model.rekordPrzerwania = odczyt.rekordPrzerwania;
+    if (!odczyt.caly()) {
+        dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
+                              .arg(NumerBledu::KoniecPliku)
+                              .arg(ksiega.plik.nazwa())
+                              .arg(odczyt.rekordPrzerwania));
+        return false;
+    }
+    model.przeliczPodsumowanie(k);
+    return true;
+}

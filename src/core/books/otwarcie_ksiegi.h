@@ -54,3 +54,9 @@ struct WynikOtwarciaKsiegi {
 
 // Runs the opening for the working date. `postep` hears how many entries of the month were read.
 WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::function<void(int)>& postep = {});
+
+// The reload of the month from its file (OdswiezKsiege): the rows by the reload's display, the summary by the
+// one set of rules, the remembered row made into the top row. A file that does not read whole keeps the rows
+// before the entry where reading stopped, names that entry in " Błąd 62 w linii 14" and leaves the month
+// unwritable until it is opened mended; a missing file leaves the rows as they were. False after a message.
+bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs);

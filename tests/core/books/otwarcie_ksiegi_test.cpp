@@ -119,3 +119,30 @@ TEST(OtwarcieKsiegi, MiesiacNiepelnyPokazujeWierszePrzedUcieciem) {
     EXPECT_TRUE(t.dialogi.komunikaty()[0].contains(QStringLiteral("ksie2103.dta, pozycja 2")));
     EXPECT_FALSE(w.etykiety);
 }
+
+TEST(OtwarcieKsiegi, PrzeladowanieTeSameEtykietyIWierszePrzeladowania) {
+    Otwarcie t;
+    t.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"),
+                         BajtyKsiegi({WpisTestowy(1, {{6, "KorTAXFREE"}, {7, "100,00"}, {22, "10,00"}}),
+                                      WpisTestowy(2, {{9, "100,00"}, {22, "100,00"}, {33, "50"}}),
+                                      WpisTestowy(3, {{13, "100,00"}, {28, "100,00"}, {33, "50"}})},
+                                     44));
+    WynikOtwarciaKsiegi w = OtworzKsiege(t.stan, t.dialogi);
+    ASSERT_TRUE(w.etykiety);
+    const PodsumowanieKsiegi przed = w.model.sumy;
+    ASSERT_TRUE(OdswiezKsiege(w.model, w.kontekst, w.ksiega, t.dialogi));
+    const auto po = Etykiety(w.model.sumy, t.stan, w.kontekst, QString(), *w.txtWskaznikProporcji);
+    EXPECT_EQ(po.LbVatZakupowIkosztow, w.etykiety->LbVatZakupowIkosztow);
+    EXPECT_EQ(po.lbRazemVatSprzedazy, w.etykiety->lbRazemVatSprzedazy);
+    EXPECT_EQ(po.lbRazemKosztyNetto, w.etykiety->lbRazemKosztyNetto);
+    EXPECT_DOUBLE_EQ(w.model.sumy.VatZakupu(), przed.VatZakupu());
+    EXPECT_EQ(w.model.wiersze[0].komorki[7], QStringLiteral("100,00"));  // the reload's row revenue
+    EXPECT_EQ(w.model.wiersze[0].komorki[10], QStringLiteral("0"));
+
+    QByteArray b = t.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"));
+    t.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"), b.left(b.size() - 30));
+    EXPECT_FALSE(OdswiezKsiege(w.model, w.kontekst, w.ksiega, t.dialogi));
+    EXPECT_EQ(w.model.wiersze.size(), 2u);
+    EXPECT_EQ(w.model.rekordPrzerwania, 3);
+    EXPECT_TRUE(t.dialogi.komunikaty().back().startsWith(QStringLiteral(" Błąd 62 w linii 14")));
+}
