@@ -256,11 +256,10 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
     r.komorki.resize(kKolumnyKsiegi);
     r.zaznaczone.resize(kKolumnyKsiegi);
     QStringList& c = r.komorki;
-    for (int n = 1; n <= 40; ++n)
-        if (KolumnaPola(n) >= 0 && (n <= 36 || okres.kontekst.adresWSiatce())) {
-            QString t = wpis->pole(n).tekst();
-            c[KolumnaPola(n)] = (n >= 7 && n <= 13) || (n >= 18 && n <= 29) || n == 31 || n == 34 ? KropkaNaPrzecinek(t) : t;
-        }
+    for (int n = 1; n <= 40; ++n) {
+        QString t = n <= 36 || okres.kontekst.adresWSiatce() ? wpis->pole(n).tekst() : QStringLiteral("");
+        c[KolumnaPola(n)] = (n >= 7 && n <= 13) || (n >= 18 && n <= 29) || n == 31 || n == 34 ? KropkaNaPrzecinek(t) : t;
+    }
     c[12] = FormatujLiczbe(WartoscPola(c[12]), u"#######0.00");
     c[KolumnaKsiegi::PrzychodR] = c[10];
     c[KolumnaKsiegi::ZakupyR] = v(f.txtZakupy) != 0 ? c[12] : QStringLiteral("0,00");

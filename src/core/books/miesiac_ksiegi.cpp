@@ -17,6 +17,14 @@ constexpr int kKolumnaPola[41] = {-1, 0,  2,  1,  4,  5,  38, 10, 11, 12, 13, 14
 
 // The leading number of a stored amount, a comma or a point as its decimal mark, read off the item's bytes
 // without building a text (as WartoscPola reads a box); blanks are skipped.
+// The field of each grid column; 0 for the columns that show no field.
+constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
+    std::array<int, kKolumnyKsiegi> p{};
+    for (int n = 1; n <= 40; ++n) p[static_cast<std::size_t>(kKolumnaPola[n])] = n;
+    return p;
+}
+constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
+
 double a(const WpisKsiegi& w, int n) {
     const QByteArrayView b = w.pole(n).wartoscBajty();
     QByteArray liczba;
@@ -39,6 +47,10 @@ double a(const WpisKsiegi& w, int n) {
 }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
+// Field n shown with a decimal comma: set only where the stored text has a point.
+void PoleZPrzecinkiem(QStringList& c, const WpisKsiegi& w, int n) {
+    if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPola[n]] = Przecinek(w.pole(n).tekst());
+}
 QString Kwota(double x) { return FormatujLiczbe(x, u"#######0.00"); }
 // Field 9 shown with two decimals; an empty field stays empty.
 QString ZakupDwaMiejsca(const QString& pole) {
@@ -146,12 +158,17 @@ void Rodzaj(const WpisKsiegi& w, bool przeladowanie, QString& uwagi, QString& sk
 WierszKsiegi NowyWiersz(const WpisKsiegi& wpis) {
     WierszKsiegi r;
     r.wpis = wpis;
-    r.komorki.resize(kKolumnyKsiegi);
-    r.zaznaczone.resize(kKolumnyKsiegi);
-    for (int n = 1; n <= 40; ++n) r.komorki[kKolumnaPola[n]] = wpis.pole(n).tekst();
+    r.komorki.resize(kKolumnyKsiegi);  // null cells: the fields as stored, made when shown
     return r;
 }
 }  // namespace
+
+QString WierszKsiegi::komorka(int kolumna) const {
+    const QString& c = komorki.at(kolumna);
+    if (!c.isNull()) return c;
+    const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
+    return pole > 0 ? wpis.pole(pole).tekst() : QString();
+}
 
 int KolumnaPola(int pole) { return pole >= 1 && pole <= 40 ? kKolumnaPola[pole] : -1; }
 
@@ -181,18 +198,19 @@ WierszKsiegi WierszOtwarcia(const WpisKsiegi& wpis, const KontekstKsiegi& k, Pod
     if (t(wpis, 6) == u"KorTAXFREE") c[10] = c[11] = QStringLiteral("0");
     if (e.pole13Zmienione) c[16] = TekstLiczby(e.pole13);
     for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
-        if (!(n == 13 && e.pole13Zmienione)) c[kKolumnaPola[n]] = Przecinek(c[kKolumnaPola[n]]);
-    c[12] = ZakupDwaMiejsca(c[12]);
+        if (!(n == 13 && e.pole13Zmienione) && c[kKolumnaPola[n]].isNull()) PoleZPrzecinkiem(c, wpis, n);
+    c[12] = ZakupDwaMiejsca(t(wpis, 9));
     QString skrot;
     Rodzaj(wpis, false, c[KolumnaKsiegi::Uwagi], skrot);
     c[KolumnaKsiegi::RT] = skrot;
-    if (k.okresOdwrocony >= k.okresZmianyUkladu) c[KolumnaKsiegi::Adres] = c[KolumnaKsiegi::Adres].left(19);
+    if (k.okresOdwrocony >= k.okresZmianyUkladu && wpis.AdresPodmiotu.wartoscBajty().size() > 19)
+        c[KolumnaKsiegi::Adres] = t(wpis, 5).left(19);
     c[KolumnaKsiegi::Kolejka] = KluczSortowania(t(wpis, 2), t(wpis, 3));
     c[KolumnaKsiegi::PrzychodR] = Kwota(e.przychod);
     c[KolumnaKsiegi::ZakupyR] = Kwota(e.zakupy);
     c[KolumnaKsiegi::KosztyR] = Kwota(e.koszty);
     if (!k.adresWSiatce())
-        for (int kol = 41; kol <= 44; ++kol) c[kol].clear();
+        for (int kol = 41; kol <= 44; ++kol) c[kol] = QStringLiteral("");
     return r;
 }
 
@@ -226,20 +244,22 @@ WierszKsiegi WierszPrzeladowania(const WpisKsiegi& wpis, const KontekstKsiegi& k
     if (rodzaj == u"KorTAXFREE") c[10] = c[11] = QStringLiteral("0");
     for (int n : {7, 8, 10, 11, 12, 13, 18, 19, 20, 21, 22, 25, 26, 27, 28, 31, 34}) {
         if ((n == 13 && pole13) || ((n == 7 || n == 8) && rodzaj == u"KorTAXFREE")) continue;
-        c[kKolumnaPola[n]] = Przecinek(c[kKolumnaPola[n]]);
+        PoleZPrzecinkiem(c, wpis, n);
     }
     c[12] = ZakupDwaMiejsca(Przecinek(t(wpis, 9)));
     Rodzaj(wpis, true, c[KolumnaKsiegi::Uwagi], skrot);
     c[KolumnaKsiegi::RT] = skrot;
     c[KolumnaKsiegi::Kolejka] = KluczSortowania(t(wpis, 2), t(wpis, 3));
-    QString nip = t(wpis, 17);
-    if (nip.size() > 10) NipBezKresek(nip);
-    c[KolumnaKsiegi::Nip] = nip;
+    if (wpis.NipPodmiotu.wartoscBajty().size() > 10) {
+        QString nip = t(wpis, 17);
+        if (nip.size() > 10) NipBezKresek(nip);
+        c[KolumnaKsiegi::Nip] = nip;
+    }
     c[KolumnaKsiegi::PrzychodR] = Kwota(przychod);
     c[KolumnaKsiegi::ZakupyR] = Kwota(zakupy);
     c[KolumnaKsiegi::KosztyR] = Kwota(koszty);
     if (!k.adresWSiatce())
-        for (int kol = 41; kol <= 44; ++kol) c[kol].clear();
+        for (int kol = 41; kol <= 44; ++kol) c[kol] = QStringLiteral("");
     return r;
 }
 
@@ -307,7 +327,8 @@ void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
     r.wpis = WpisZKomorek(komorki);
     r.komorki = komorki;
     r.komorki.resize(kKolumnyKsiegi);
-    r.zaznaczone.resize(kKolumnyKsiegi);
+    for (QString& c : r.komorki)
+        if (c.isNull()) c = QStringLiteral("");
     wiersze.push_back(std::move(r));
 }
 

@@ -60,8 +60,11 @@ struct PodsumowanieKsiegi {
 struct WierszKsiegi {
     WpisKsiegi wpis;         // the entry as read (or mapped from the cells of a pulled row)
     int pozycjaWPliku = -1;  // 0 the first entry of the month file; -1 a row not in the file
-    QStringList komorki;     // kKolumnyKsiegi cells
-    QBitArray zaznaczone;    // the cells a search marked (shown in bold on a highlight)
+    QStringList komorki;     // kKolumnyKsiegi cells; a null cell shows its field of the entry as stored
+    QBitArray zaznaczone;    // the cells a search marked (shown in bold on a highlight); empty: none
+
+    // The text a cell shows.
+    QString komorka(int kolumna) const;
 };
 
 // The opening's row of an entry, its amounts added to `sumy` by the opening's rules.

@@ -34,7 +34,7 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
     const bool zaznaczona = w.zaznaczone.size() > i.column() && w.zaznaczone.testBit(i.column());
     switch (rola) {
-    case Qt::DisplayRole: return w.komorki.value(i.column());
+    case Qt::DisplayRole: return w.komorka(i.column());
     case Qt::FontRole:
         if (zaznaczona) {
             QFont f;

@@ -78,7 +78,7 @@ TEST(DopisanieWpisu, KwotyIGrupy) {
         EXPECT_EQ(w[0].Uwagi.tekst(), *p.uwagi ? QString::fromUtf8(p.uwagi) : QString(25, u' ')) << p.opis;
         EXPECT_EQ(w[0].NettoVatA.tekst(), QString::fromUtf8(p.pole22)) << p.opis;
         EXPECT_EQ(w[0].ZnacznikiJPK.tekst().size(), 161) << p.opis;
-        EXPECT_EQ(t.model.wiersze.back().komorki[3], QString::fromUtf8(p.rt)) << p.opis;
+        EXPECT_EQ(t.model.wiersze.back().komorka(3), QString::fromUtf8(p.rt)) << p.opis;
         EXPECT_TRUE(t.f.txtNRFaktury.isEmpty()) << p.opis;
         EXPECT_EQ(t.f.cmbRodzajTR, QStringLiteral("Rodzaj Transakcji")) << p.opis;
     }
@@ -94,7 +94,7 @@ TEST(DopisanieWpisu, SameWynagrodzeniaZapisujaDomyslne) {
     EXPECT_TRUE(w.NettoVatB.tekst().isEmpty());
     EXPECT_TRUE(w.KopiaNrDokumentu.tekst().isEmpty());
     EXPECT_EQ(w.NrPozycji.tekst(), QStringLiteral("1"));
-    EXPECT_EQ(t.model.wiersze[0].komorki[9], QStringLiteral("500"));
+    EXPECT_EQ(t.model.wiersze[0].komorka(9), QStringLiteral("500"));
 }
 
 TEST(DopisanieWpisu, UkladOkresuTypINip) {
@@ -107,8 +107,8 @@ TEST(DopisanieWpisu, UkladOkresuTypINip) {
     EXPECT_FALSE(CzytajKsiegeMiesiecznaCala(b, 44).caly());  // no 44-item record
     ASSERT_EQ(CzytajKsiegeMiesiecznaCala(b, 36).rekordy.size(), 1u);
     EXPECT_EQ(CzytajKsiegeMiesiecznaCala(b, 36).rekordy[0].ZakupTowarow.tekst(), QStringLiteral("10,5"));
-    EXPECT_EQ(luty.model.wiersze[0].komorki[41], QStringLiteral("Łódź"));  // the grid row still shows the town
-    EXPECT_EQ(luty.model.wiersze[0].komorki[12], QStringLiteral("10,50"));
+    EXPECT_EQ(luty.model.wiersze[0].komorka(41), QStringLiteral("Łódź"));  // the grid row still shows the town
+    EXPECT_EQ(luty.model.wiersze[0].komorka(12), QStringLiteral("10,50"));
 
     Dopisanie v;
     v.f.txtZakupy.tekst = QStringLiteral("10");

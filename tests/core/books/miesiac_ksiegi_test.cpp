@@ -147,16 +147,16 @@ TEST(MiesiacKsiegi, WierszeObuWczytan) {
         {"town in 44 items", WpisTestowy(1, {{37, "Łódź"}}), 41, "Łódź", "Łódź"},
     };
     for (const auto& p : przypadki) {
-        EXPECT_EQ(WierszOtwarcia(p.wpis, k, s).komorki[p.kolumna], QString::fromUtf8(p.otwarcie)) << p.opis;
+        EXPECT_EQ(WierszOtwarcia(p.wpis, k, s).komorka(p.kolumna), QString::fromUtf8(p.otwarcie)) << p.opis;
         const WierszKsiegi r = WierszPrzeladowania(p.wpis, k);
-        EXPECT_EQ(r.komorki[p.kolumna], QString::fromUtf8(p.przeladowanie)) << p.opis;
+        EXPECT_EQ(r.komorka(p.kolumna), QString::fromUtf8(p.przeladowanie)) << p.opis;
         EXPECT_EQ(r.wpis.pole(p.kolumna == 6 ? 17 : 5), p.wpis.pole(p.kolumna == 6 ? 17 : 5)) << p.opis;  // stored apart
     }
     EXPECT_LT(KluczSortowania(QStringLiteral("01"), QStringLiteral("Z")), KluczSortowania(QStringLiteral("10"), QStringLiteral("A")));
     // Columns 41 to 44 stay empty before the change of layout.
     for (const char* okres : {"202001"}) {
         const KontekstKsiegi kk = Kontekst(okres);
-        EXPECT_TRUE(WierszPrzeladowania(WpisTestowy(1, {{37, "Łódź"}}), kk).komorki[41].isEmpty()) << okres;
+        EXPECT_TRUE(WierszPrzeladowania(WpisTestowy(1, {{37, "Łódź"}}), kk).komorka(41).isEmpty()) << okres;
     }
 }
 

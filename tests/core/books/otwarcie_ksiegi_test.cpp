@@ -136,8 +136,8 @@ TEST(OtwarcieKsiegi, PrzeladowanieTeSameEtykietyIWierszePrzeladowania) {
     EXPECT_EQ(po.lbRazemVatSprzedazy, w.etykiety->lbRazemVatSprzedazy);
     EXPECT_EQ(po.lbRazemKosztyNetto, w.etykiety->lbRazemKosztyNetto);
     EXPECT_DOUBLE_EQ(w.model.sumy.VatZakupu(), przed.VatZakupu());
-    EXPECT_EQ(w.model.wiersze[0].komorki[7], QStringLiteral("100,00"));  // the reload's row revenue
-    EXPECT_EQ(w.model.wiersze[0].komorki[10], QStringLiteral("0"));
+    EXPECT_EQ(w.model.wiersze[0].komorka(7), QStringLiteral("100,00"));  // the reload's row revenue
+    EXPECT_EQ(w.model.wiersze[0].komorka(10), QStringLiteral("0"));
 
     QByteArray b = t.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"));
     t.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"), b.left(b.size() - 30));
