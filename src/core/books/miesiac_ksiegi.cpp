@@ -9,6 +9,7 @@
 #include "core/formats/rodzaj_transakcji.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 // The grid column of fields 1 to 40.
@@ -27,23 +28,28 @@ constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 double a(const WpisKsiegi& w, int n) {
     const QByteArrayView b = w.pole(n).wartoscBajty();
-    QByteArray liczba;
+    char liczba[64];
+    int d = 0;
     bool cyfra = false, przecinek = false;
     for (const char c : b) {
+        if (d >= 62) break;
         if (c == ' ') continue;
         if (c >= '0' && c <= '9') {
-            liczba += c;
+            liczba[d++] = c;
             cyfra = true;
         } else if ((c == ',' || c == '.') && !przecinek) {
-            liczba += '.';
+            liczba[d++] = '.';
             przecinek = true;
-        } else if ((c == '-' || c == '+') && liczba.isEmpty()) {
-            liczba += c;
+        } else if ((c == '-' || c == '+') && d == 0) {
+            if (c == '-') liczba[d++] = c;
         } else {
             break;
         }
     }
-    return cyfra ? liczba.toDouble() : 0;
+    if (!cyfra) return 0;
+    double wynik = 0;
+    std::from_chars(liczba, liczba + d, wynik);
+    return wynik;
 }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
@@ -155,9 +161,9 @@ void Rodzaj(const WpisKsiegi& w, bool przeladowanie, QString& uwagi, QString& sk
     if (!(RodzajZUwagaSamochodu(rodzaj) && t(w, 33) == u"50")) uwagi = o->opis.toString();
 }
 
-WierszKsiegi NowyWiersz(const WpisKsiegi& wpis) {
+WierszKsiegi NowyWiersz(WpisKsiegi wpis) {
     WierszKsiegi r;
-    r.wpis = wpis;
+    r.wpis = std::move(wpis);
     r.komorki.resize(kKolumnyKsiegi);  // null cells: the fields as stored, made when shown
     return r;
 }
@@ -191,9 +197,10 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
 
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) { Otwarcie(wpis, k, sumy); }
 
-WierszKsiegi WierszOtwarcia(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    const WartosciOtwarcia e = Otwarcie(wpis, k, sumy);
-    WierszKsiegi r = NowyWiersz(wpis);
+WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    const WartosciOtwarcia e = Otwarcie(wpisOtwarcia, k, sumy);
+    WierszKsiegi r = NowyWiersz(std::move(wpisOtwarcia));
+    const WpisKsiegi& wpis = r.wpis;
     QStringList& c = r.komorki;
     if (t(wpis, 6) == u"KorTAXFREE") c[10] = c[11] = QStringLiteral("0");
     if (e.pole13Zmienione) c[16] = TekstLiczby(e.pole13);
@@ -214,8 +221,9 @@ WierszKsiegi WierszOtwarcia(const WpisKsiegi& wpis, const KontekstKsiegi& k, Pod
     return r;
 }
 
-WierszKsiegi WierszPrzeladowania(const WpisKsiegi& wpis, const KontekstKsiegi& k) {
-    WierszKsiegi r = NowyWiersz(wpis);
+WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
+    WierszKsiegi r = NowyWiersz(std::move(wpisPrzeladowania));
+    const WpisKsiegi& wpis = r.wpis;
     QStringList& c = r.komorki;
     const QString rodzaj = t(wpis, 6);
     double przychod = 0, zakupy = 0, koszty = 0;

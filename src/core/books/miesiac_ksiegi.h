@@ -68,9 +68,9 @@ struct WierszKsiegi {
 };
 
 // The opening's row of an entry, its amounts added to `sumy` by the opening's rules.
-WierszKsiegi WierszOtwarcia(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+WierszKsiegi WierszOtwarcia(WpisKsiegi wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The reload's row of an entry; the summary of a reload is PodsumujWpis's.
-WierszKsiegi WierszPrzeladowania(const WpisKsiegi& wpis, const KontekstKsiegi& k);
+WierszKsiegi WierszPrzeladowania(WpisKsiegi wpis, const KontekstKsiegi& k);
 // The opening's summary rules for one entry.
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.

@@ -141,10 +141,10 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         QByteArray bajty = CzytajPlik(w.ksiega.plik);
         etykieta = 122;
         w.model.wczytany = true;
-        const auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), w.kontekst.liczbaPol);
+        auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), w.kontekst.liczbaPol);
         w.model.wiersze.reserve(odczyt.rekordy.size());
         for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-            WierszKsiegi r = WierszOtwarcia(odczyt.rekordy[i], w.kontekst, w.model.sumy);
+            WierszKsiegi r = WierszOtwarcia(std::move(odczyt.rekordy[i]), w.kontekst, w.model.sumy);
             r.pozycjaWPliku = static_cast<int>(i);
             w.model.wiersze.push_back(std::move(r));
             if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
@@ -228,11 +228,11 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 12").arg(b.numer()));
         return false;
     }
-    const auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
+    auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
     model.wiersze.clear();
     model.wiersze.reserve(odczyt.rekordy.size());
     for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        WierszKsiegi r = WierszPrzeladowania(odczyt.rekordy[i], k);
+        WierszKsiegi r = WierszPrzeladowania(std::move(odczyt.rekordy[i]), k);
         r.pozycjaWPliku = static_cast<int>(i);
         model.wiersze.push_back(std::move(r));
     }
