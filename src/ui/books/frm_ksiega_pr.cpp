@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -206,6 +207,9 @@ void frmKsiegaPR::zbuduj() {
     cmbRodzajTR = Combo(ramka, "cmbRodzajTR", Lista(ListaRodzajowTransakcji, 35), RodzajTransakcjiBrak.toString());
     cmbRodzajTR->setAccessibleName(QStringLiteral("Rodzaj Transakcji"));
     cmbFirma = Combo(ramka, "cmbFirma", {}, PodpowiedzFirmyPoczatkowa.toString());
+    firmy_ = new QStringListModel(this);
+    cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    cmbFirma->setEditText(PodpowiedzFirmyPoczatkowa.toString());
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
     cmbFirma->setMinimumWidth(300);
     txtKod = Kontrolka<QLineEdit>(ramka, "txtKod");
@@ -562,9 +566,10 @@ void frmKsiegaPR::pokaz() {
     Ustaw(cmbDzien, f_.cmbDzien);
     Ustaw(txtNRFaktury, f_.txtNRFaktury);
     Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
-    if (cmbFirma->count() != f_.listaFirm.size() || (cmbFirma->count() > 0 && cmbFirma->itemText(0) != f_.listaFirm[0])) {
-        cmbFirma->clear();
-        cmbFirma->addItems(f_.listaFirm);
+    if (firmy_->stringList() != f_.listaFirm) {
+        const QString tekst = cmbFirma->currentText();
+        firmy_->setStringList(f_.listaFirm);
+        cmbFirma->setEditText(tekst);
     }
     Ustaw(cmbFirma, f_.cmbFirma);
     Ustaw(txtKod, f_.txtKod);

@@ -25,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QAction;
+class QStringListModel;
 
 // The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
 // highlight.
@@ -87,6 +88,7 @@ private:
     OkresOkna okres_;
     FormularzWpisu f_;
     ModelSiatkiKsiegi* siatka_ = nullptr;
+    QStringListModel* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
     bool wPokazie_ = false;
 
     QMenuBar* menu_;
