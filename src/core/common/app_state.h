@@ -223,6 +223,13 @@ struct NumeryKasowe {
     int NumerKPKW = 0;  // a KW (cash out)
 };
 
+// The taxpayer as the tax book's year file names him; the book window's opening sets them from its header.
+struct Podatnik {
+    QString PodatnikNazwisko;
+    QString PodatnikImie;
+    QString PodatnikNip;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -243,4 +250,5 @@ struct AppState {
     WlasnaFirma wlasna;
     UstawieniaPulpitu pulpit;
     NumeryKasowe kasa;
+    Podatnik podatnik;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
+#include "ui/books/frm_ksiega_pr.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
 #include "ui/fiscal/frm_paragon.h"
@@ -163,11 +164,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {
         OknaPlatnosci o;
-        // The purchase invoice editor, once it is registered; until then the choice opens nothing.
+        // The chosen invoice opens in the purchase invoice editor.
         o.pokazEdytorFaktury = [&okna] { okna.otworz(QStringLiteral("frmKorektaFakturyZ")); };
         return new frmPlatnosciZ(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmBankowe"), [&] { return new frmBankowe(stan, uslugi); });
+    // The tax book; the windows its menus open become available as their parts register them.
+    okna.dodaj(QStringLiteral("frmKsiegaPR"), [&okna, &stan, &uslugi] {
+        OknaKsiegi o;
+        o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmKsiegaPR(stan, uslugi, o);
+    });
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });

@@ -273,7 +273,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NumeracjaR", "frmNumeracjaRachunkow", {}},
                          {"NumeracjaFaktur", "frmNumeracjaFakturZakupu", {}},
                          {"DziennyZakupu", "frmRaportDziennyZakupu", {}},
-                         {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}}};
+                         {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}},
+                         {"Ksiega", "frmKsiegaPR", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
     for (const Okno& o : okna) {

@@ -1,0 +1,130 @@
+// The tax book of a busy month: opening a month of 50 000 entries with its rows and summary, against reading the
+// same bytes; and a kind choice that loads a customer file of 20 000 customers into the counterparty list,
+// against reading that file.
+#include "core/books/formularz_wpisu.h"
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/common/app_state.h"
+#include "core/formats/klient.h"
+#include "core/formats/plik_danych.h"
+#include "pomiar.h"
+#include "zawsze_tak.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kWpisow = 50000, kKlientow = 20000;
+
+QByteArray MiesiacFirmy() {
+    const char* rodzaje[] = {"SprzedFakt", "Zakupy", "PozostWydatki", "RaportFiskalny", "KosztUboczZaku"};
+    std::vector<WpisKsiegi> wpisy(kWpisow);
+    for (int i = 0; i < kWpisow; ++i) {
+        WpisKsiegi& w = wpisy[static_cast<std::size_t>(i)];
+        for (int n = 2; n <= 40; ++n) w.pole(n) = Item::Tekst(QStringLiteral("0"));
+        const int r = i % 5;
+        const QString kwota = QStringLiteral("%1,%2").arg(i % 5000 + 1).arg(i % 100, 2, 10, QChar(u'0'));
+        w.NrPozycji = Item::Liczba(i + 1);
+        w.Dzien = Item::Tekst(QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QChar(u'0')));
+        w.NrDokumentu = Item::Tekst(QStringLiteral("FV/%1/03/2021").arg(i + 1));
+        w.NazwaPodmiotu = Item::Tekst(QStringLiteral("Łódzka Hurtownia Spożywcza %1").arg(i % 700));
+        w.AdresPodmiotu = Item::Tekst(QStringLiteral(" 90-%1 Łódź").arg(i % 900 + 100));
+        w.RodzajTransakcji = Item::Tekst(QString::fromLatin1(rodzaje[r]));
+        w.pole(r == 0 || r == 3 ? 7 : r == 1 ? 9 : r == 2 ? 13 : 10) = Item::Tekst(kwota);
+        w.pole(r <= 1 || r == 3 ? 22 : 28) = Item::Tekst(kwota);
+        w.DataWystawienia = Item::Tekst(QStringLiteral("05-03-2021"));
+        w.Uwagi = Item::Tekst(QString(25, u' '));
+        w.ZnacznikiJPK = Item::Tekst(QStringLiteral("          PLPLFSV           00nie dotyczy   ") + QString(91, u' ') +
+                                     QStringLiteral("Gotowka         05-03-2021"));
+        w.NipPodmiotu = Item::Tekst(QStringLiteral("725-100-%1").arg(i % 10000, 4, 10, QChar(u'0')));
+        w.ProcentOdliczeniaVat = Item::Tekst(i % 17 == 0 ? QStringLiteral("50") : QStringLiteral("100"));
+        w.KwalifikacjaKosztu = Item::Tekst(i % 11 == 0 ? QStringLiteral("1") : QString());
+        w.Miejscowosc = Item::Tekst(QStringLiteral("Łódź"));
+        w.Ulica = Item::Tekst(QStringLiteral("Piotrkowska"));
+    }
+    return ZapiszWpisyKsiegi(wpisy, kPolaKsiegiDlugiej);
+}
+
+QByteArray KlienciFirmy() {
+    std::vector<Klient> klienci(kKlientow);
+    for (int i = 0; i < kKlientow; ++i) {
+        Klient& k = klienci[static_cast<std::size_t>(i)];
+        for (int n = 1; n <= LiczbaPozycjiKlienta; ++n) k.pole(n) = Item::Tekst(QStringLiteral("x%1").arg(n));
+        k.Nrkl = Item::Tekst(QString::number(i + 1));
+        k.NazwiskoKl = Item::Tekst(QStringLiteral("Wiśniewska Spółka %1").arg(i));
+        k.ImieKl = Item::Tekst(QStringLiteral("Jadwiga"));
+    }
+    return ZapiszKlientow(klienci);
+}
+
+struct Firma {
+    QTemporaryDir katalog;
+    AppState stan;
+    Sciezka miesiac, klienci;
+    Firma() {
+        stan.firma.SciezkaProgramu = katalog.path();
+        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
+        stan.data.DataListy = QStringLiteral("05-03-2021");
+        stan.data.DataListyOdwrocona = QStringLiteral("20210305");
+        stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
+        stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
+        const QString f = katalog.path() + QStringLiteral("/FIRMA/");
+        for (const char* d : {"ksiega", "Parametry", "Magazyny", "Zwroty", "klienci"}) QDir().mkpath(f + QString::fromLatin1(d));
+        QByteArray rok = "\"F\",\"N\",\"I\",\"US\",\"1\",\"\",0,\"02-01-2021\",0,0,0\r\n";
+        for (int m = 1; m <= 12; ++m) rok += QByteArray::number(m) + ",0,0,0,0,0,0,0,0,\"0,9\",0\r\n";
+        ZapiszPlikTestowy(f + QStringLiteral("ksiega/ksia2021.dta"), rok);
+        QByteArray numS, numZ;
+        for (int m = 1; m <= 12; ++m) {
+            numS += QByteArray::number(m) + ",1,5,\"m\"\r\n";
+            numZ += QByteArray::number(m) + ",1,5\r\n";
+        }
+        ZapiszPlikTestowy(f + QStringLiteral("Parametry/NumS21.dat"), numS);
+        ZapiszPlikTestowy(f + QStringLiteral("Parametry/NumZ21.dat"), numZ);
+        ZapiszPlikTestowy(f + QStringLiteral("Magazyny/Magazyny.dat"), "\" 1\",\"A\",\"Centrala\",,,,,,,,,,,\r\n");
+        ZapiszPlikTestowy(f + QStringLiteral("Zwroty/NumerZw202103.dta"), "\"0000\"\r\n");
+        miesiac = Sciezka(f + QStringLiteral("ksiega/ksie2103.dta"));
+        ZapiszPlikTestowy(miesiac.pelna(), MiesiacFirmy());
+        klienci = Sciezka(f + QStringLiteral("klienci/klient.dta"));
+        ZapiszPlikTestowy(klienci.pelna(), KlienciFirmy());
+    }
+};
+
+Firma& Dane() {
+    static Firma f;
+    return f;
+}
+
+void BM_OtwarcieKsiegiMiesiaca(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.miesiac).size()); });
+    double suma = 0;
+    std::size_t wierszy = 0;
+    for (auto _ : state) {
+        suma += Sredni(1, [&] {
+            const WynikOtwarciaKsiegi w = OtworzKsiege(f.stan, dialogi);
+            wierszy = w.model.wiersze.size();
+        });
+    }
+    state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["wpisow"] = static_cast<double>(wierszy);
+}
+BENCHMARK(BM_OtwarcieKsiegiMiesiaca)->Unit(benchmark::kMillisecond);
+
+void BM_WyborRodzajuZListaKlientow(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.klienci).size()); });
+    double suma = 0;
+    qsizetype firm = 0;
+    for (auto _ : state) {
+        FormularzWpisu formularz;
+        formularz.cmbRodzajTR = QStringLiteral("SprzedFakt");
+        suma += Sredni(1, [&] { cmbRodzajTR_Click(formularz, f.stan, dialogi); });
+        firm = formularz.listaFirm.size();
+    }
+    state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["klientow"] = static_cast<double>(firm);
+}
+BENCHMARK(BM_WyborRodzajuZListaKlientow)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+// One month of the tax book as the book window shows it: per grid row the entry as read, its place in the
+// month file, the 45 cells shown and the cells a search marked; and the month summary as numbers.
+//
+// Cells are only a view. Every operation that writes the month writes the rows' entries, never their cells:
+// the remark replaced by the kind's description, the address cut short, the car figure of field 13 and the
+// NIP without its dashes are shown and never stored. The rows the document pulls append have no entry in the
+// file; their entry is mapped from their cells by the grid's column of each field.
+//
+// The summary follows one set of rules, the opening's, at the opening and at every reload, so that the month's
+// totals never change while no entry does; the rows keep the display of the load that built them.
+#include "core/formats/wpis_ksiegi.h"
+#include "core/common/zaokraglenia.h"
+
+#include <QBitArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+struct AppState;
+
+inline constexpr int kKolumnyKsiegi = 45;
+
+// The grid's columns that show no field: the short form, the row amounts and the sort key.
+namespace KolumnaKsiegi {
+constexpr int NrKo = 0, NrFaktury = 1, Dzien = 2, RT = 3, Nazwa = 4, Adres = 5, Nip = 6, PrzychodR = 7, ZakupyR = 8,
+              KosztyR = 9, Uwagi = 18, Opis = 38, Kolejka = 39, Znaczniki = 40;
+}
+// The grid column of field n (1 to 44) of an entry; -1 for the reserved fields 41 to 44.
+int KolumnaPola(int pole);
+
+// What the loads of the month need of the shared state.
+struct KontekstKsiegi {
+    double A = 0.23, B = 0.08, C = 0.05;  // the VAT fractions of slots A, B and C
+    QString okres;                        // "yyyymm" of the window's period
+    QString okresZmianyUkladu;            // OkresZmianyUkladu
+    QString okresOdwrocony;               // the first six characters of DataListyOdwrocona
+    QString rok;                          // "yyyy"
+    int liczbaPol = kPolaKsiegiKrotkiej;  // 36 or 44
+    bool adresWSiatce() const { return okres >= okresZmianyUkladu; }
+};
+KontekstKsiegi KontekstKsiegiOkresu(const AppState& stan, const QString& okres);
+
+// The month summary, in the numbers every other window and operation reads (never the labels).
+struct PodsumowanieKsiegi {
+    SumaKwot przychodNetto, zakupNetto, kosztNetto;
+    SumaKwot vatPrzychodu, vatZakupu, vatKosztow, vatZakupuIKosztow;
+    SumaKwot przychodZwolniony;
+    double kosztWspolnyNetto = 0, vatWspolny = 0;  // unrounded, as the products come
+    double srodkiTrwaleNetto = 0, srodkiTrwaleVat = 0;
+    double polowaVatSamochodu = 0;                 // the halved car VAT, with its third decimal
+    double polowkiZakupu = 0, polowkiKosztow = 0;  // halved VAT parts, kept apart from the sums in grosze
+
+    double VatZakupu() const { return vatZakupu.wartosc() + polowkiZakupu; }
+    double VatKosztow() const { return vatKosztow.wartosc() + polowkiKosztow; }
+    double VatZakupuIKosztow() const { return vatZakupuIKosztow.wartosc() + polowkiZakupu + polowkiKosztow; }
+};
+
+struct WierszKsiegi {
+    WpisKsiegi wpis;         // the entry as read (or mapped from the cells of a pulled row)
+    int pozycjaWPliku = -1;  // 0 the first entry of the month file; -1 a row not in the file
+    QStringList komorki;     // kKolumnyKsiegi cells; a null cell shows its field of the entry as stored
+    QBitArray zaznaczone;    // the cells a search marked (shown in bold on a highlight); empty: none
+
+    // The text a cell shows.
+    QString komorka(int kolumna) const;
+};
+
+// The opening's row of an entry, its amounts added to `sumy` by the opening's rules.
+WierszKsiegi WierszOtwarcia(WpisKsiegi wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+// The reload's row of an entry; the summary of a reload is PodsumujWpis's.
+WierszKsiegi WierszPrzeladowania(WpisKsiegi wpis, const KontekstKsiegi& k);
+// The opening's summary rules for one entry.
+void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+// The entry of a row that exists only in the grid (the pulls): each field from its column.
+WpisKsiegi WpisZKomorek(const QStringList& komorki);
+// The sort key: the day, then the document number padded with zeros to 16 and cut there, the whole cut to 20.
+QString KluczSortowania(const QString& dzien, const QString& nrDokumentu);
+
+// The label texts of the summary, for the window. `txt43` is the text of box 43 now (the tax estimate takes
+// it off), `proporcja` the year's proportion indicator.
+struct EtykietyPodsumowania {
+    QString lbRazemNettoPrzychod, lbRazemVatSprzedazy, LbRazemPrzychodBrutto, lbRazemZakupyNetto, LbVatZakupow,
+        LbRazemZakupBrutto, lbRazemKosztyNetto, LbVatKosztow, lBRazemKosztyBrutto, LbRazemZakupyiKoszty,
+        LbVatZakupowIkosztow, LbRazemBruttoZakupowiKosztow, lbRazemRoznica, LbZyskBrutto, lb50, LbMarza, lbStawka,
+        lbPodPIT, lbKosztWspolny, lbPrzychodZwolniony, lbVatWspolny, LbKwotaZmniejszeniaVAT;
+    QString txt43, txt44;  // the fixed-asset figures, which only the opening puts into their boxes
+};
+EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan, const KontekstKsiegi& k,
+                              const QString& txt43, const QString& proporcja);
+// The tax rate of the estimate: StawkaPodatku3 for the flat-rate tax, otherwise StawkaPodatku1.
+QString StawkaPodatkuKsiegi(const AppState& stan);
+// The income-tax estimate as a number.
+double SzacunekPodatku(const PodsumowanieKsiegi& s, const AppState& stan, const KontekstKsiegi& k, const QString& txt43);
+// The pattern of the summary labels "##,###,###00.00": grouped thousands, at least two integer digits.
+QString FormatPodsumowania(double wartosc);
+
+// The month in the window: its rows, its summary, and whether its file read whole.
+struct ModelKsiegi {
+    std::vector<WierszKsiegi> wiersze;
+    PodsumowanieKsiegi sumy;
+    int rekordPrzerwania = 0;  // where reading the month file stopped; 0 when it read whole
+    bool wczytany = false;     // the month file was read (it may be missing)
+    int ZapamietanyWiersz = 0;
+
+    // Appends a row of 45 cells that exists only in the grid (a pull).
+    void dopiszKomorki(const QStringList& komorki);
+    // The summary again from every row's entry.
+    void przeliczPodsumowanie(const KontekstKsiegi& k);
+    // The top row after a reload: a remembered row under 9 becomes 1, one past the last row the last row.
+    int gornyWiersz();
+};

@@ -1,0 +1,249 @@
+#include "core/books/otwarcie_ksiegi.h"
+
+#include "core/books/formularz_wpisu.h"
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/formats/dokument_zwrotu.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/ksiega_roczna.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+
+#include <cmath>
+
+const RegulaOtwarcia RegulyOtwarcia[9] = {
+    {1510, NumerBledu::BrakSciezki, {}, {}, DalejOtwarcia::Koniec, true},
+    {1510, NumerBledu::BrakPliku, {}, {}, DalejOtwarcia::Koniec, true},
+    {510, NumerBledu::BrakPliku, u" Zbiór magazynow nie został załozony!", u" Sprzedaz>Przesuniecia M/M> Magazyny",
+     DalejOtwarcia::Koniec, false},
+    {12, NumerBledu::BrakSciezki, u" Zła sciezka do programu lub brak katalogu <Ksiega>", u" Księga przychodów i rozchodów",
+     DalejOtwarcia::OdMagazynow, false},
+    {12, NumerBledu::BrakPliku,
+     u" Ksiazka na ten miesiąc jeszcze nie zainicjowana!lub nieprawidłowa data w systemie",
+     u" Księga przychodów i rozchodów", DalejOtwarcia::OdMagazynow, false},
+    {101, NumerBledu::BrakPliku, u"Wykonaj!:Sprzedaz>Numeracja Rachunków>Zapisz ", u" Licznik sprzedaży nie zainicjowany!",
+     DalejOtwarcia::Koniec, false},
+    {2, NumerBledu::BrakPliku,
+     u" Księga na ten rok jeszcze nie zainicjowana!lub nieprawidłowa data w sytemie",
+     u" Kliknij na analize -wpisz date i remanet poczatkowy oraz ew wsk prop i zapisz", DalejOtwarcia::Koniec, false},
+    {201, NumerBledu::BrakPliku, u"Wykonaj!: Zakupy> LICZNIK zakupów > Zapisz!", u" LICZNIK zakupów nie zainicjowany!",
+     DalejOtwarcia::Koniec, false},
+    {0, 0, u"", u"", DalejOtwarcia::Koniec, false},
+};
+
+const std::array<int, kKolumnyKsiegi> SzerokosciKsiegi = {450,  2000, 300, 500, 3000, 2500, 1150, 950, 950, 950,
+                                                          0,    0,    0,   0,   0,    0,    0,    0,   1200, 0,
+                                                          0,    0,    0,   0,   0,    0,    0,    0,   0,    0,
+                                                          0,    0,    0,   0,   0,    0,    0,    0,   2100, 1950,
+                                                          9000, 2000, 2000, 1200, 1200};
+
+std::array<QString, kKolumnyKsiegi> NaglowkiKsiegi(const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    const QString A = s[VatA], B = s[VatB], C = s[VatC], D = s[VatD];
+    return {QStringLiteral("NrKo"), QStringLiteral("Nr.Faktury"), QStringLiteral("dd"), QStringLiteral("RT"),
+            QStringLiteral("Nazwa firmy(Nazwisko)"), QStringLiteral("Kod i Poczta"), QStringLiteral(" NIP     "),
+            QStringLiteral(" Przychód R"), QStringLiteral(" Zakupy R  "), QStringLiteral(" Koszty R  "),
+            QStringLiteral("Wasprzed"), QStringLiteral("PozSprz "), QStringLiteral("Zakup   "), QStringLiteral("KosztUbo"),
+            QStringLiteral("ZakupSTr"), QStringLiteral("Wynagrod"), QStringLiteral("WydPozos"), QStringLiteral("DataOtrz"),
+            QStringLiteral("Uwagi   "), u'V' + D, u'V' + C, u'V' + B, QStringLiteral("v22     "), u'V' + A,
+            QStringLiteral("VZw     "), u'k' + D, u'k' + C, u'k' + B, QStringLiteral("K22"), u'K' + A,
+            QStringLiteral("kzw"), QStringLiteral("typ1$"), QStringLiteral("Vnp"), QStringLiteral("rk1"),
+            QStringLiteral("v50"), QStringLiteral("knp"), QStringLiteral("NrKontaFK"), QStringLiteral("rk5"),
+            QStringLiteral("Opis"), QStringLiteral("Kolejka"),
+            QStringLiteral("Samochod|PL|PL|Typ 00|Procedura     |") + QString(79, u' ') +
+                QStringLiteral("Płatność|DataPłatnosci"),
+            QStringLiteral("Miejscowosc"), QStringLiteral("Ulica      "), QStringLiteral("Nrdomu"),
+            QStringLiteral("NrLokalu")};
+}
+
+namespace {
+// Reads `rekordy` records of `pozycje` items from a counter table; error 62 naming it when it has fewer.
+std::vector<std::vector<Item>> CzytajLicznik(const Sciezka& plik, int rekordy, int pozycje) {
+    CzytnikPozycji c(CzytajPlik(plik));
+    std::vector<std::vector<Item>> wynik;
+    for (int r = 0; r < rekordy; ++r) {
+        auto& rekord = wynik.emplace_back();
+        for (int i = 0; i < pozycje; ++i) {
+            if (c.wyczerpany()) BladUrwanegoPliku(plik);
+            rekord.push_back(c.nastepny());
+        }
+    }
+    return wynik;
+}
+
+QString Calkowita(const Item& p) {
+    QString t = p.tekst().trimmed();
+    t.replace(u',', u'.');
+    return QString::number(std::llround(LiczbaZKropka(t)));
+}
+
+const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {
+    for (int i = 0; i < 8; ++i) {
+        const RegulaOtwarcia& r = RegulyOtwarcia[i];
+        if (r.etykieta == etykieta && r.blad == blad) {
+            numer = i + 1;
+            return r;
+        }
+    }
+    // Error 52 anywhere: a bad name or number gives the message of a missing month file.
+    if (blad == NumerBledu::ZlaNazwaPliku) {
+        numer = 5;
+        return RegulyOtwarcia[4];
+    }
+    numer = 9;
+    return RegulyOtwarcia[8];
+}
+}  // namespace
+
+WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::function<void(int)>& postep) {
+    WynikOtwarciaKsiegi w;
+    auto& p = stan.parametry;
+    const QString& data = stan.data.DataListy;
+    // [1] captions, the period and the grid
+    w.txt50 = QStringLiteral("100");
+    for (auto [u, s] : {std::pair{&p.UlamekVatA, VatA}, {&p.UlamekVatB, VatB}, {&p.UlamekVatC, VatC}, {&p.UlamekVatD, VatD}})
+        *u = static_cast<float>(WartoscPola(p.StawkiVat[s]) / 100);
+    w.Label9 = p.StawkiVat[VatA] + u'%';
+    w.Label10 = QStringLiteral("22%");
+    w.Label11 = p.StawkiVat[VatB] + u'%';
+    w.Label12 = p.StawkiVat[VatC] + u'%';
+    w.Label13 = p.StawkiVat[VatD] + u'%';
+    w.caption = QStringLiteral("Księga przychodów i rozchodów dla firmy ") + stan.firma.SkrotFirmyWybranej;
+    w.txtKodNadaniaNIP = stan.kontrahent.KodKrajuNip;
+    w.txtKodSiedziby = stan.kontrahent.KodKrajuSiedziby;
+    w.cmbKodGrupyTowarowej = QStringLiteral("00");
+    w.txtMM = data.mid(3, 2);
+    w.txtRRRR = data.right(4);
+    w.cmbDzien = data.left(2);
+    w.naglowki = NaglowkiKsiegi(stan);
+    const QString okres = w.txtRRRR + w.txtMM;
+    w.kontekst = KontekstKsiegiOkresu(stan, okres);
+
+    int etykieta = 1;
+    bool odMagazynow = false;
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        w.ksiega = KsiegaMiesiecznaDnia(katalog, data, p.OkresZmianyUkladu);
+        // [2] the year file
+        etykieta = 2;
+        const Sciezka roczna = PlikKsiegiRocznej(katalog, w.txtRRRR);
+        const auto rok = CzytajKsiegeRoczna(CzytajPlik(roczna));
+        if (!rok) BladUrwanegoPliku(roczna);
+        stan.podatnik.PodatnikNazwisko = rok->naglowek.NazwiskoPodatnika.tekst();
+        stan.podatnik.PodatnikImie = rok->naglowek.ImiePodatnika.tekst();
+        stan.wlasna.UrzadSkarbowyFirmy = rok->naglowek.UrzadSkarbowyPodatnika.tekst();
+        stan.podatnik.PodatnikNip = rok->naglowek.NipPodatnika.tekst();
+        w.txtWskaznikProporcji = WskaznikProporcjiRoku(*rok);
+        // [12, 122] the month and its summary
+        etykieta = 12;
+        QByteArray bajty = CzytajPlik(w.ksiega.plik);
+        etykieta = 122;
+        w.model.wczytany = true;
+        auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), w.kontekst.liczbaPol);
+        w.model.wiersze.reserve(odczyt.rekordy.size());
+        for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+            WierszKsiegi r = WierszOtwarcia(std::move(odczyt.rekordy[i]), w.kontekst, w.model.sumy);
+            r.pozycjaWPliku = static_cast<int>(i);
+            w.model.wiersze.push_back(std::move(r));
+            if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
+        }
+        if (!odczyt.caly()) {
+            w.model.rekordPrzerwania = odczyt.rekordPrzerwania;
+            throw Blad(NumerBledu::KoniecPliku,
+                       QStringLiteral("%1 - %2, pozycja %3")
+                           .arg(OpisBledu(NumerBledu::KoniecPliku), w.ksiega.plik.nazwa())
+                           .arg(odczyt.rekordPrzerwania),
+                       w.ksiega.plik.pelna());
+        }
+        etykieta = 30;
+        w.etykiety = Etykiety(w.model.sumy, stan, w.kontekst, QString(), *w.txtWskaznikProporcji);
+        w.etykiety->lbPodPIT = TekstLiczby(SzacunekPodatku(w.model.sumy, stan, w.kontekst, w.etykiety->txt43));
+        // [101] the sales counter of the month
+        etykieta = 101;
+        const int mm = w.txtMM.toInt();
+        const auto numS = CzytajLicznik(
+            ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumS%1.dat").arg(w.txtRRRR.trimmed().right(2))), 12, 4);
+        if (mm >= 1 && mm <= 12) w.lbIloscSprzedazy = Calkowita(numS[static_cast<std::size_t>(mm - 1)][2]);
+        // [201] the purchase counter
+        etykieta = 201;
+        const int mmZ = w.txtMM.trimmed().toInt();
+        const auto numZ = CzytajLicznik(ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumZ%1.dat").arg(w.txtRRRR.right(2))),
+                                        std::clamp(mmZ, 1, 12), 3);
+        w.lbIloscZakupow = numZ.back()[2].tekst();
+        // [11]
+        etykieta = 11;
+        if (!w.model.wiersze.empty()) w.gornyWiersz = static_cast<int>(w.model.wiersze.size());
+    } catch (const Blad& b) {
+        int numer = 0;
+        const RegulaOtwarcia& r = Regula(etykieta, b.numer(), numer);
+        w.regula = numer;
+        if (numer == 9)
+            dialogs.Komunikat(QStringLiteral("Błąd nr. %1 w lini %2 %3").arg(b.numer()).arg(etykieta).arg(b.opis()));
+        else
+            dialogs.Komunikat(r.tekst.toString(), Przyciski::OK, Ikona::Krytyczna, r.tytul.toString());
+        if (r.dalej == DalejOtwarcia::Koniec) {
+            w.zakonczono = false;
+            return w;
+        }
+        odMagazynow = true;
+    }
+    (void)odMagazynow;
+    etykieta = 510;
+    try {
+        // [500, 510] the warehouses
+        const auto magazyny = CzytajMagazyny(PlikMagazynow(KatalogFirmy(stan)));
+        for (const Magazyn& m : magazyny) {
+            w.magazyny.append(TekstMagazynu(m));
+            if (m.Symbol.tekst() == stan.wlasna.SymbolMagazynu) w.magazyn = w.magazyny.back();
+        }
+        // [1510] the returns of the month
+        etykieta = 1510;
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka zwroty = SciezkaLicznikaZwrotow(katalog, stan.data.DataListyOdwrocona.left(6));
+        w.lbiloscZwrotow = QString::number(std::max(0, OstatniNumerZwrotu(CzytajPlik(zwroty))));
+    } catch (const Blad& b) {
+        int numer = 0;
+        const RegulaOtwarcia& r = Regula(etykieta, b.numer(), numer);
+        w.regula = numer;
+        if (r.zeroZwrotow) {
+            w.lbiloscZwrotow = QStringLiteral("0");
+            return w;
+        }
+        if (numer == 9)
+            dialogs.Komunikat(QStringLiteral("Błąd nr. %1 w lini %2 %3").arg(b.numer()).arg(etykieta).arg(b.opis()));
+        else
+            dialogs.Komunikat(r.tekst.toString(), Przyciski::OK, Ikona::Krytyczna, r.tytul.toString());
+        w.zakonczono = false;
+    }
+    return w;
+}
+
+bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs) {
+    QByteArray bajty;
+    try {
+        bajty = CzytajPlik(ksiega.plik);
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 12").arg(b.numer()));
+        return false;
+    }
+    auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
+    model.wiersze.clear();
+    model.wiersze.reserve(odczyt.rekordy.size());
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        WierszKsiegi r = WierszPrzeladowania(std::move(odczyt.rekordy[i]), k);
+        r.pozycjaWPliku = static_cast<int>(i);
+        model.wiersze.push_back(std::move(r));
+    }
+    model.rekordPrzerwania = odczyt.rekordPrzerwania;
+    if (!odczyt.caly()) {
+        dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
+                              .arg(NumerBledu::KoniecPliku)
+                              .arg(ksiega.plik.nazwa())
+                              .arg(odczyt.rekordPrzerwania));
+        return false;
+    }
+    model.przeliczPodsumowanie(k);
+    return true;
+}

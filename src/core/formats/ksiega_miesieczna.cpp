@@ -1,0 +1,40 @@
+#include "core/formats/ksiega_miesieczna.h"
+
+OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol) {
+    OdczytKsiegiMiesiecznej wynik;
+    wynik.rekordy.reserve(static_cast<std::size_t>(dane.size() / (liczbaPol * 5)) + 1);
+    const QByteArray bajty = dane;  // shares the bytes: the reader's position is checked against them
+    CzytnikPozycji czytnik(std::move(dane));
+    int numer = 0;
+    while (!czytnik.koniec()) {
+        ++numer;
+        WpisKsiegi& w = wynik.rekordy.emplace_back();
+        int przeczytane = 0;
+        for (int n = 1; n <= liczbaPol && !czytnik.wyczerpany(); ++n, ++przeczytane) w.pole(n) = czytnik.nastepny();
+        // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
+        const qsizetype p = czytnik.pozycja();
+        const bool koniecLinii = p >= bajty.size() || bajty[p - 1] == '\n' || bajty[p - 1] == '\r';
+        if (przeczytane < liczbaPol || czytnik.ostatniaUrwana() || !koniecLinii || !w.NrPozycji.jestLiczba()) {
+            wynik.rekordy.pop_back();
+            wynik.rekordPrzerwania = numer;
+            break;
+        }
+    }
+    return wynik;
+}
+
+void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis) {
+    BlokadaZapisu blokada(ksiega.plik);
+    if (blokada.istnieje()) {
+        const auto odczyt = CzytajKsiegeMiesiecznaCala(blokada.czytaj(), ksiega.liczbaPol);
+        if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
+    }
+    QByteArray linia;
+    ZapiszWpisKsiegi(linia, wpis, ksiega.liczbaPol);
+    blokada.dopisz(linia);
+}
+
+void PrzepiszKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksiega, const QString& nazwaTymczasowa,
+                              const std::vector<WpisKsiegi>& wpisy, const PunktPrzepisania& przedZamiana) {
+    ZapisPrzezPlikTymczasowy(ksiega.plik, nazwaTymczasowa, ZapiszWpisyKsiegi(wpisy, ksiega.liczbaPol), przedZamiana);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The month file of the tax book as a whole (KsiegaMiesieczna): read whole in its layout, one entry appended,
+// or the file rewritten through one of its named temporary files.
+//
+// A month file holds entries of one layout only. An entry that does not end at the end of its line, or whose
+// number (field 1) is no bare number, is a record of the other layout or damage: reading stops there and
+// the record is named, so that no writer writes a shifted month back.
+#include "core/formats/plik_danych.h"
+#include "core/formats/wpis_ksiegi.h"
+
+// The entries that read whole and, when reading stopped, the number of the entry where it did.
+using OdczytKsiegiMiesiecznej = OdczytZbioru<WpisKsiegi>;
+OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol);
+
+// Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
+// not read whole: nothing is written.
+void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis);
+
+// Writes the whole month anew through `nazwaTymczasowa` (ksieT.dta, ksieT<yy><mm>.dta); the old file stays
+// whole until the new one takes its name.
+void PrzepiszKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksiega, const QString& nazwaTymczasowa,
+                              const std::vector<WpisKsiegi>& wpisy, const PunktPrzepisania& przedZamiana = {});

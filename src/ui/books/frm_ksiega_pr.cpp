@@ -1,0 +1,687 @@
+#include "ui/books/frm_ksiega_pr.h"
+
+#include "core/books/kontrahent_wpisu.h"
+#include "core/books/podzial_vat.h"
+#include "core/common/app_state.h"
+#include "core/formats/rodzaj_transakcji.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+ModelSiatkiKsiegi::ModelSiatkiKsiegi(const ModelKsiegi& model, std::array<QString, kKolumnyKsiegi> naglowki,
+                                     QObject* rodzic)
+    : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
+
+int ModelSiatkiKsiegi::rowCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
+}
+int ModelSiatkiKsiegi::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : kKolumnyKsiegi; }
+
+QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
+    const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+    const bool zaznaczona = w.zaznaczone.size() > i.column() && w.zaznaczone.testBit(i.column());
+    switch (rola) {
+    case Qt::DisplayRole: return w.komorka(i.column());
+    case Qt::FontRole:
+        if (zaznaczona) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole: return zaznaczona ? QVariant(QColor(255, 255, 0)) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant ModelSiatkiKsiegi::headerData(int s, Qt::Orientation o, int rola) const {
+    if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < kKolumnyKsiegi) return naglowki_[s];
+    return QAbstractTableModel::headerData(s, o, rola);
+}
+
+void ModelSiatkiKsiegi::odswiez() {
+    beginResetModel();
+    endResetModel();
+}
+
+namespace {
+QStringList Lista(const QStringView* wiersze, int n) {
+    QStringList l;
+    for (int i = 0; i < n; ++i) l << wiersze[i].toString();
+    return l;
+}
+QComboBox* Combo(QWidget* r, const char* nazwa, const QStringList& lista, const QString& tekst = {}) {
+    auto* c = Kontrolka<QComboBox>(r, nazwa);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(lista);
+    c->setEditText(tekst);
+    return c;
+}
+void Kolor(QLineEdit* e, KolorPola k) {
+    switch (k) {
+    case KolorPola::Tlo: e->setStyleSheet({}); break;
+    case KolorPola::Zolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);")); break;
+    case KolorPola::JasnoZolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);")); break;
+    }
+}
+void Ustaw(QComboBox* c, const QString& t) {
+    if (c->currentText() != t) c->setEditText(t);
+}
+void Ustaw(QLineEdit* e, const QString& t) {
+    if (e->text() != t) e->setText(t);
+}
+int Klucz(QEvent* e) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
+    return k->text().isEmpty() ? k->key() : k->text().at(0).unicode();
+}
+}  // namespace
+
+frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    setObjectName(QStringLiteral("frmKsiegaPR"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    zbuduj();
+    Form_Load();
+}
+
+void frmKsiegaPR::zbuduj() {
+    auto* glowny = new QVBoxLayout(this);
+    menu_ = new QMenuBar(this);
+    glowny->setMenuBar(menu_);
+    const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
+        QAction* a = m->addAction(tekst);
+        a->setObjectName(QString::fromUtf8(nazwa));
+        const bool jest = !okno.isEmpty() && okna_.dostepne && okna_.dostepne(okno);
+        a->setEnabled(jest);
+        if (jest) connect(a, &QAction::triggered, this, [this, okno] { okna_.otworz(okno); });
+        return a;
+    };
+    QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
+    wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
+    wpis(operacje, "mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {});
+    wpis(operacje, "mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {});
+    wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
+    wpis(operacje, "mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
+         QStringLiteral("frmPodgladStornoFakturP"));
+    wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
+    wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
+    QMenu* analiza = menu_->addMenu(QStringLiteral("A&nalizy"));
+    wpis(analiza, "mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
+    QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));
+    wpis(wspolne, "mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
+         QStringLiteral("frmPodgladKosztowWspolnych"));
+    wpis(wspolne, "mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
+         QStringLiteral("frmZestawienieKosztowWspolnych"));
+    QMenu* numeracja = menu_->addMenu(QStringLiteral("N&umeracja"));
+    wpis(numeracja, "mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK"));
+
+    // The period, the counters and the warehouses.
+    auto* gora = new QHBoxLayout;
+    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
+    txtRRRR = Kontrolka<QLineEdit>(this, "txtRRRR");
+    txtMM->setMaximumWidth(40);
+    txtRRRR->setMaximumWidth(60);
+    CmbMagazyny = Kontrolka<QComboBox>(this, "CmbMagazyny");
+    CmbMagazyny->setEditable(true);
+    CmbMagazyny->setEditText(QStringLiteral("Magazyny "));
+    CmbMagazyny->setMinimumWidth(180);
+    lbIloscSprzedazy = Kontrolka<QLabel>(this, "lbIloscSprzedazy");
+    lbIloscZakupow = Kontrolka<QLabel>(this, "lbIloscZakupow");
+    lbiloscZwrotow = Kontrolka<QLabel>(this, "lbiloscZwrotow", QStringLiteral("0"));
+    txtWskaznikProporcji = Kontrolka<QLineEdit>(this, "txtWskaznikProporcji");
+    txtWskaznikProporcji->setMaximumWidth(70);
+    gora->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMM));
+    gora->addWidget(txtMM);
+    gora->addWidget(Napis(this, QStringLiteral("Rok"), txtRRRR));
+    gora->addWidget(txtRRRR);
+    gora->addWidget(CmbMagazyny);
+    gora->addWidget(Napis(this, QStringLiteral("Sprzedaż nr")));
+    gora->addWidget(lbIloscSprzedazy);
+    gora->addWidget(Napis(this, QStringLiteral("Zakupy nr")));
+    gora->addWidget(lbIloscZakupow);
+    gora->addWidget(Napis(this, QStringLiteral("Zwroty")));
+    gora->addWidget(lbiloscZwrotow);
+    gora->addWidget(Napis(this, QStringLiteral("WskProp"), txtWskaznikProporcji));
+    gora->addWidget(txtWskaznikProporcji);
+    gora->addStretch();
+    glowny->addLayout(gora);
+
+    MSFlexGrid12 = Kontrolka<QTableView>(this, "MSFlexGrid12");
+    MSFlexGrid12->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSFlexGrid12->verticalHeader()->setDefaultSectionSize(MSFlexGrid12->fontMetrics().height() + 4);
+    MSFlexGrid12->setMinimumHeight(200);
+    MSFlexGrid12->setAccessibleName(QStringLiteral("Księga miesiąca"));
+    glowny->addWidget(MSFlexGrid12, 1);
+    connect(MSFlexGrid12, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1); });
+
+    // The month summary.
+    auto* podsumowanie = new QGridLayout;
+    const std::pair<const char*, const char*> etykiety[] = {
+        {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
+        {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
+        {"LbVatZakupow", "5.VATzakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
+        {"lbRazemKosztyNetto", "7.Koszty netto"}, {"LbVatKosztow", "8.VAT Koszt."},
+        {"lBRazemKosztyBrutto", "9.Koszt. Brutto"}, {"LbRazemZakupyiKoszty", "10.Razem Zak+Koszt"},
+        {"LbVatZakupowIkosztow", "11.RazemVatZak+Koszt"}, {"LbRazemBruttoZakupowiKosztow", "12.Razem Zak+Koszt"},
+        {"lbRazemRoznica", "Róznica Vat"}, {"LbZyskBrutto", "Zysk netto"}, {"lb50", "-Vat50%"},
+        {"LbMarza", "Marża mies"}, {"lbStawka", "PodBr wg%"}, {"lbPodPIT", "Podatek"},
+        {"lbKosztWspolny", "Koszt wspólny"}, {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbVatWspolny", "VAT wspolny"},
+        {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp"}};
+    int i = 0;
+    for (const auto& [nazwa, podpis] : etykiety) {
+        QLabel* l = Kontrolka<QLabel>(this, nazwa);
+        l->setMinimumWidth(80);
+        etykiety_[QString::fromUtf8(nazwa)] = l;
+        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis)), (i % 6) , (i / 6) * 2);
+        podsumowanie->addWidget(l, i % 6, (i / 6) * 2 + 1);
+        ++i;
+    }
+    glowny->addLayout(podsumowanie);
+
+    // The entry form.
+    auto* ramka = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Pozycja nr"));
+    ramka->setToolTip(QStringLiteral("Dopisanie pozycji pominietych przychodow , zakupów i kosztów"));
+    auto* s = new QGridLayout(ramka);
+    QStringList dni;
+    for (int d = 1; d <= 31; ++d) dni << QStringLiteral("%1").arg(d, 2, 10, QChar(u'0'));
+    cmbDzien = Combo(ramka, "cmbDzien", dni);
+    cmbDzien->setToolTip(QStringLiteral("Data Otrzymania = data zdarzenia jesli w tym samym miesiacu wpis"));
+    txtNRFaktury = Kontrolka<QLineEdit>(ramka, "txtNRFaktury");
+    cmbRodzajTR = Combo(ramka, "cmbRodzajTR", Lista(ListaRodzajowTransakcji, 35), RodzajTransakcjiBrak.toString());
+    cmbRodzajTR->setAccessibleName(QStringLiteral("Rodzaj Transakcji"));
+    cmbFirma = Combo(ramka, "cmbFirma", {}, PodpowiedzFirmyPoczatkowa.toString());
+    firmy_ = new QStringListModel(this);
+    cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    cmbFirma->setEditText(PodpowiedzFirmyPoczatkowa.toString());
+    cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
+    cmbFirma->setMinimumWidth(300);
+    txtKod = Kontrolka<QLineEdit>(ramka, "txtKod");
+    txtPoczta = Kontrolka<QLineEdit>(ramka, "txtPoczta");
+    txtUlica = Kontrolka<QLineEdit>(ramka, "txtUlica");
+    txtNrDomu = Kontrolka<QLineEdit>(ramka, "txtNrDomu");
+    txtLokal = Kontrolka<QLineEdit>(ramka, "txtLokal");
+    txtMiejscowosc = Kontrolka<QLineEdit>(ramka, "txtMiejscowosc");
+    txtNIP = Kontrolka<QLineEdit>(ramka, "txtNIP");
+    txtDataWystawienia = Kontrolka<QLineEdit>(ramka, "txtDataWystawienia");
+    txtDataWystawienia->setToolTip(QStringLiteral("Data zdarzenia jesli wystawiona w innym miesiącu"));
+    cmbRodzajPlatnosci = Combo(ramka, "cmbRodzajPlatnosci", Lista(ListaRodzajowPlatnosci, 14));
+    txtTerminPlatnosci = Kontrolka<QLineEdit>(ramka, "txtTerminPlatnosci");
+    txtUwagi = Kontrolka<QLineEdit>(ramka, "txtUwagi");
+    auto* platnik = Kontrolka<QGroupBox>(ramka, "Frame2", QStringLiteral("Płatnik Vat"));
+    auto* pl = new QGridLayout(platnik);
+    Option1 = Kontrolka<QRadioButton>(platnik, "Option1", QStringLiteral("Tak"));
+    Option2 = Kontrolka<QRadioButton>(platnik, "Option2", QStringLiteral("Nie"));
+    Option1->setChecked(true);
+    cmbTyp = Combo(platnik, "cmbTyp", Lista(ListaTypow, 4), QStringLiteral("FSV "));
+    cmbTyp->setToolTip(QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=BezVAT,VK =korVAT,E=Export "));
+    Label61 = Kontrolka<QLabel>(platnik, "Label61");
+    Label61->setMinimumWidth(200);
+    pl->addWidget(Option1, 0, 0);
+    pl->addWidget(Option2, 0, 1);
+    pl->addWidget(Napis(platnik, QStringLiteral("Typ"), cmbTyp), 0, 2);
+    pl->addWidget(cmbTyp, 0, 3);
+    pl->addWidget(Label61, 1, 0, 1, 4);
+
+    int r = 0;
+    const auto pole = [&](const QString& podpis, QWidget* w, int wiersz, int kolumna) {
+        s->addWidget(Napis(ramka, podpis, w), wiersz, kolumna);
+        s->addWidget(w, wiersz, kolumna + 1);
+    };
+    pole(QStringLiteral("dzień"), cmbDzien, r, 0);
+    pole(QStringLiteral("Nr.F-ry"), txtNRFaktury, r, 2);
+    s->addWidget(cmbRodzajTR, r++, 4, 1, 2);
+    pole(QStringLiteral("Firma"), cmbFirma, r, 0);
+    s->setColumnStretch(1, 1);
+    cmdWpiszK = Kontrolka<QPushButton>(ramka, "cmdWpiszK", QStringLiteral("Dopisz &Firme"));
+    s->addWidget(cmdWpiszK, r, 2);
+    cmdSprNIP = Kontrolka<QPushButton>(ramka, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
+    s->addWidget(cmdSprNIP, r++, 3);
+    pole(QStringLiteral("Kod"), txtKod, r, 0);
+    pole(QStringLiteral("Poczta "), txtPoczta, r, 2);
+    pole(QStringLiteral("Miejsow"), txtMiejscowosc, r++, 4);
+    pole(QStringLiteral("Ulica"), txtUlica, r, 0);
+    pole(QStringLiteral("Nr.Domu"), txtNrDomu, r, 2);
+    pole(QStringLiteral("Lokal"), txtLokal, r++, 4);
+    pole(QStringLiteral("NIP"), txtNIP, r, 0);
+    pole(QStringLiteral("Data Wystawienia"), txtDataWystawienia, r, 2);
+    pole(QStringLiteral("Uwagi"), txtUwagi, r++, 4);
+    pole(QStringLiteral("Rodzaj płatności"), cmbRodzajPlatnosci, r, 0);
+    pole(QStringLiteral("Termin Platnosci"), txtTerminPlatnosci, r++, 2);
+    s->addWidget(platnik, r++, 0, 1, 6);
+
+    // Amounts, the two rate columns and the VAT column.
+    auto* kwotyRamka = Kontrolka<QGroupBox>(ramka, "Frame3", QStringLiteral("Kwoty netto"));
+    auto* k = new QGridLayout(kwotyRamka);
+    const std::pair<PoleKwoty FormularzWpisu::*, std::pair<const char*, const char*>> kwoty[] = {
+        {&FormularzWpisu::txtPrzychody, {"txtPrzychody", "Przychody"}},
+        {&FormularzWpisu::txtPozostalePrzychody, {"txtPozostalePrzychody", "Pozostałe przychody"}},
+        {&FormularzWpisu::txtZakupy, {"txtZakupy", "Zakupy"}},
+        {&FormularzWpisu::txtKosztyUboczneZakupu, {"txtKosztyUboczneZakupu", "Koszty uboczne zak"}},
+        {&FormularzWpisu::txtKosztyReklamy, {"txtKosztyReklamy", "Zakup do śr. trwałych"}},
+        {&FormularzWpisu::txtPozostaleKoszty, {"txtPozostaleKoszty", "Pozostałe wydatki"}},
+        {&FormularzWpisu::txtWynagrodzenia, {"txtWynagrodzenia", "Wynagrodzenia"}}};
+    int w = 1;  // row 0 holds the rate columns' headers
+    for (const auto& [pk, opis] : kwoty) {
+        auto* e = Kontrolka<QLineEdit>(kwotyRamka, opis.first);
+        kwoty_[&(f_.*pk)] = e;
+        e->installEventFilter(this);
+        k->addWidget(Napis(kwotyRamka, QString::fromUtf8(opis.second), e), w, 0);
+        k->addWidget(e, w++, 1);
+    }
+    txtRazemNetto = Kontrolka<QLineEdit>(kwotyRamka, "txtRazemNetto");
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("Razem Netto"), txtRazemNetto), w, 0);
+    k->addWidget(txtRazemNetto, w, 1);
+    const char* p1[] = {"txt22", "txt12", "txt7", "txt3", "txt0", "txtZw", "txtnp"};
+    const char* p2[] = {"txtK22", "txtK12", "txtK7", "txtK3", "txtK0", "txtKzW", "txtKnp"};
+    Label9 = Kontrolka<QLabel>(kwotyRamka, "Label9", QStringLiteral("23%"));
+    Label10 = Kontrolka<QLabel>(kwotyRamka, "Label10", QStringLiteral("22%"));
+    Label11 = Kontrolka<QLabel>(kwotyRamka, "Label11", QStringLiteral("7%"));
+    Label12 = Kontrolka<QLabel>(kwotyRamka, "Label12", QStringLiteral("3%"));
+    Label13 = Kontrolka<QLabel>(kwotyRamka, "Label13", QStringLiteral("0%"));
+    QLabel* podpisy[] = {Label9, Label10, Label11, Label12, Label13, Napis(kwotyRamka, QStringLiteral("zw")),
+                         Napis(kwotyRamka, QStringLiteral("np"))};
+    lb22 = Kontrolka<QLabel>(kwotyRamka, "lb22");
+    lb12 = Kontrolka<QLabel>(kwotyRamka, "lb12");
+    lb7 = Kontrolka<QLabel>(kwotyRamka, "lb7");
+    lb3 = Kontrolka<QLabel>(kwotyRamka, "lb3");
+    QLabel* vat[] = {lb22, lb12, lb7, lb3};
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("Przych i Zakup")), 0, 4);
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("Pozostałe")), 0, 5);
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("VAT")), 0, 6);
+    const auto k1 = f_.kolumna1(), k2 = f_.kolumna2();
+    for (int j = 0; j < 7; ++j) {
+        auto* b = Kontrolka<QPushButton>(kwotyRamka, "cmdWyliczVat", QStringLiteral(" &W"));
+        b->setObjectName(QStringLiteral("cmdWyliczVat_%1").arg(j));
+        if (j == 0) b->setToolTip(QStringLiteral("Wyliczenie wskazanego procentu z całości kwoty "));
+        connect(b, &QPushButton::clicked, this, [this, j] {
+            zdarzenie([this, j] { cmdWyliczVat_Click(f_, stan_, j, uslugi_.dialogs); });
+        });
+        auto* e1 = Kontrolka<QLineEdit>(kwotyRamka, p1[j]);
+        auto* e2 = Kontrolka<QLineEdit>(kwotyRamka, p2[j]);
+        kwoty_[k1[static_cast<std::size_t>(j)]] = e1;
+        kwoty_[k2[static_cast<std::size_t>(j)]] = e2;
+        e1->installEventFilter(this);
+        e2->installEventFilter(this);
+        e1->setAccessibleName(QStringLiteral("Przych i Zakup ") + podpisy[j]->text());
+        e2->setAccessibleName(QStringLiteral("Pozostałe ") + podpisy[j]->text());
+        k->addWidget(b, j + 1, 2);
+        k->addWidget(podpisy[j], j + 1, 3);
+        k->addWidget(e1, j + 1, 4);
+        k->addWidget(e2, j + 1, 5);
+        if (j < 4) k->addWidget(vat[j], j + 1, 6);
+    }
+    LbRazemVATNetto = Kontrolka<QLabel>(kwotyRamka, "LbRazemVATNetto");
+    lbRazemNettoKoszty = Kontrolka<QLabel>(kwotyRamka, "lbRazemNettoKoszty");
+    lbVATWartosc = Kontrolka<QLabel>(kwotyRamka, "lbVATWartosc");
+    k->addWidget(LbRazemVATNetto, 8, 4);
+    k->addWidget(lbRazemNettoKoszty, 8, 5);
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("Razem VAT")), 9, 5);
+    k->addWidget(lbVATWartosc, 9, 6);
+    txt50 = Kontrolka<QLineEdit>(kwotyRamka, "txt50", QStringLiteral("100"));
+    txt50->setToolTip(QStringLiteral("Paliwa od samochodów osobowych wpisz  50 - dzieli VAT/2 i dodaje na wydrukach "
+                                     "zmniejszony VAT do PIT przy Vat=0 zmniejszenie kosztu Do 75% "));
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("100/50%"), txt50), 10, 3);
+    k->addWidget(txt50, 10, 4);
+    k->addWidget(Napis(kwotyRamka, QStringLiteral("Podział VAT i zmniejszenie kosztu 75%")), 10, 5, 1, 2);
+    cmdWeryfikacja = Kontrolka<QPushButton>(kwotyRamka, "cmdWeryfikacja", QStringLiteral("&Weryfikacja"));
+    k->addWidget(cmdWeryfikacja, 9, 2, 1, 2);
+    s->addWidget(kwotyRamka, r, 0, 1, 4);
+
+    // Codes, cost qualification and the JPK boxes.
+    auto* prawa = new QVBoxLayout;
+    auto* kwal = Kontrolka<QGroupBox>(ramka, "Frame4", QStringLiteral("K&walifikacja kosztów i wydatków"));
+    auto* kl = new QHBoxLayout(kwal);
+    OpWspolne = Kontrolka<QRadioButton>(kwal, "OpWspolne", QStringLiteral("&Wspólne"));
+    OpZwolnione = Kontrolka<QRadioButton>(kwal, "OpZwolnione", QStringLiteral("&Zwolnio"));
+    OpWspolne->setAutoExclusive(false);
+    OpZwolnione->setAutoExclusive(false);
+    kl->addWidget(OpWspolne);
+    kl->addWidget(OpZwolnione);
+    prawa->addWidget(kwal);
+    auto* jpk = Kontrolka<QGroupBox>(ramka, "Frame5", QStringLiteral("Nab.śr trwałych Poz. do JPK"));
+    auto* jl = new QHBoxLayout(jpk);
+    txt43 = Kontrolka<QLineEdit>(jpk, "txt43", QStringLiteral("0"));
+    txt44 = Kontrolka<QLineEdit>(jpk, "txt44", QStringLiteral("0"));
+    txt43->installEventFilter(this);
+    jl->addWidget(Napis(jpk, QStringLiteral("43."), txt43));
+    jl->addWidget(txt43);
+    jl->addWidget(Napis(jpk, QStringLiteral("44."), txt44));
+    jl->addWidget(txt44);
+    prawa->addWidget(jpk);
+    auto* kody = Kontrolka<QGroupBox>(ramka, "Frame6", QStringLiteral("Kody i procedury"));
+    auto* kg = new QGridLayout(kody);
+    txtKodNadaniaNIP = Kontrolka<QLineEdit>(kody, "txtKodNadaniaNIP");
+    txtKodSiedziby = Kontrolka<QLineEdit>(kody, "txtKodSiedziby");
+    cmbKodTypuDokumentu = Combo(kody, "cmbKodTypuDokumentu", Lista(ListaProcedur, 15), QStringLiteral("nie dotyczy   "));
+    cmbKodGrupyTowarowej = Combo(kody, "cmbKodGrupyTowarowej", Lista(ListaGrupTowarowych, 14),
+                                 QStringLiteral("00 - NIE PODLEGA"));
+    kg->addWidget(Napis(kody, QStringLiteral("Kod kraju nadania NIP"), txtKodNadaniaNIP), 0, 0);
+    kg->addWidget(txtKodNadaniaNIP, 0, 1);
+    kg->addWidget(Napis(kody, QStringLiteral("Kod Siedziby Klienta"), txtKodSiedziby), 1, 0);
+    kg->addWidget(txtKodSiedziby, 1, 1);
+    kg->addWidget(Napis(kody, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu), 2, 0);
+    kg->addWidget(cmbKodTypuDokumentu, 2, 1);
+    kg->addWidget(Napis(kody, QStringLiteral("KodGrupyTowarowej"), cmbKodGrupyTowarowej), 3, 0);
+    kg->addWidget(cmbKodGrupyTowarowej, 3, 1);
+    prawa->addWidget(kody);
+    cmdWyczysc = Kontrolka<QPushButton>(ramka, "cmdWyczysc", QStringLiteral("Puste pola"));
+    prawa->addWidget(cmdWyczysc);
+    cmdPodgladKsiegi = Kontrolka<QPushButton>(
+        ramka, "cmdPodgladKsiegi", QStringLiteral("&Podgląd wybranych  wpisów od 01.01 Edytuj i kliknij podglad"));
+    prawa->addWidget(cmdPodgladKsiegi);
+    prawa->addStretch();
+    s->addLayout(prawa, r, 4, 1, 2);
+    glowny->addWidget(ramka);
+
+    // The buttons under the frame; those of the book maintenance stay off until it is built.
+    auto* przyciski = new QHBoxLayout;
+    CmdNowy = Kontrolka<QPushButton>(this, "CmdNowy", QStringLiteral("&Nowy wpis"));
+    cmdDopisz = Kontrolka<QPushButton>(this, "cmdDopisz", QStringLiteral("&Dopisz pozycje"));
+    auto* edytuj = Kontrolka<QPushButton>(this, "CmdEdytuj", QStringLiteral("&Edytuj pozycje"));
+    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    auto* usun = Kontrolka<QPushButton>(this, "CmdUsun", QStringLiteral("&Usuń pozycje"));
+    auto* sortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
+    auto* frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
+    auto* jpkl = new QHBoxLayout(frmJPK);
+    for (const char* n : {"cmdJPKSprzedaz", "cmdJPKZakup"}) {
+        auto* b = Kontrolka<QPushButton>(frmJPK, n, QString::fromLatin1(n).mid(3));
+        b->setEnabled(false);
+        jpkl->addWidget(b);
+    }
+    frmJPK->setEnabled(false);
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
+    for (QPushButton* b : {edytuj, CmdZapiszZmiany, usun, sortuj}) b->setEnabled(false);
+    CmdZapiszZmiany->setVisible(false);
+    for (QWidget* b : std::initializer_list<QWidget*>{CmdNowy, cmdDopisz, edytuj, CmdZapiszZmiany, usun, sortuj, frmJPK})
+        przyciski->addWidget(b);
+    przyciski->addStretch();
+    przyciski->addWidget(cmdKoniec);
+    glowny->addLayout(przyciski);
+
+    cmdPodgladKsiegi->setEnabled(okna_.dostepne && okna_.dostepne(QStringLiteral("frmPodgladKsiegi")));
+
+    // The events of the form.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNRFaktury, cmbRodzajTR, cmbFirma, cmbRodzajPlatnosci, txtKod})
+        w->installEventFilter(this);
+    connect(cmbRodzajTR, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbRodzajTR = cmbRodzajTR->itemText(i);
+            cmbRodzajTR_Click(f_, stan_, uslugi_.dialogs);
+        });
+    });
+    connect(cmbFirma, &QComboBox::editTextChanged, this, [this] {
+        if (!wPokazie_) zdarzenie([this] { cmbFirma_Change(f_); });
+    });
+    connect(cmbFirma, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            UstawFirme(f_, cmbFirma->itemText(i));
+            cmbFirma_Click(f_, stan_);
+        });
+    });
+    connect(cmbTyp, &QComboBox::editTextChanged, this, [this] {
+        if (!wPokazie_) zdarzenie([this] { cmbTyp_Change(f_); });
+    });
+    connect(cmbTyp, &QComboBox::activated, this, [this](int i) { zdarzenie([this, i] { cmbTyp_Click(f_, cmbTyp->itemText(i)); }); });
+    connect(cmbRodzajPlatnosci, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbRodzajPlatnosci = cmbRodzajPlatnosci->itemText(i);
+            cmbRodzajPlatnosci_Click(f_, uslugi_.dialogs);
+        });
+    });
+    connect(Option1, &QRadioButton::clicked, this, [this] { zdarzenie([this] { f_.Option1 = false; UstawOpcje(f_, true); }); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { zdarzenie([this] { f_.Option1 = true; UstawOpcje(f_, false); }); });
+    connect(OpWspolne, &QRadioButton::clicked, this, [this] { OpZwolnione->setChecked(false); });
+    connect(OpZwolnione, &QRadioButton::clicked, this, [this] { OpWspolne->setChecked(false); });
+    connect(CmdNowy, &QPushButton::clicked, this, [this] { zdarzenie([this] { CmdNowy_Click(f_); }); });
+    connect(cmdWyczysc, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdWyczysc_Click(f_); }); });
+    connect(cmdWpiszK, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdWpiszK_Click(f_, stan_, uslugi_.dialogs); }); });
+    connect(cmdSprNIP, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdSprNIP_Click(f_, stan_, uslugi_.dialogs); }); });
+    connect(cmdWeryfikacja, &QPushButton::clicked, this,
+            [this] { zdarzenie([this] { ::cmdWeryfikacja_Click(f_, stan_, uslugi_.dialogs); }); });
+    connect(cmdDopisz, &QPushButton::clicked, this, &frmKsiegaPR::cmdDopisz_Click);
+    connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
+}
+
+void frmKsiegaPR::Form_Load() {
+    {
+        PostepOdPierwszego postep(1000000, QStringLiteral("Wczytywanie księgi"));
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        wynik_ = OtworzKsiege(stan_, dialogi, postep.funkcja());
+        postep.zakoncz();
+    }
+    okres_.kontekst = wynik_.kontekst;
+    okres_.ksiega = wynik_.ksiega;
+    pokazWynik();
+}
+
+void frmKsiegaPR::pokazWynik() {
+    const WynikOtwarciaKsiegi& w = wynik_;
+    setWindowTitle(w.caption);
+    Label9->setText(w.Label9);
+    Label10->setText(w.Label10);
+    Label11->setText(w.Label11);
+    Label12->setText(w.Label12);
+    Label13->setText(w.Label13);
+    f_.txt50 = w.txt50;
+    f_.txtKodNadaniaNIP = w.txtKodNadaniaNIP;
+    f_.txtKodSiedziby = w.txtKodSiedziby;
+    f_.cmbKodGrupyTowarowej = w.cmbKodGrupyTowarowej;
+    f_.txtMM = w.txtMM;
+    f_.txtRRRR = w.txtRRRR;
+    f_.cmbDzien = w.cmbDzien;
+    txtMM->setText(w.txtMM);
+    txtRRRR->setText(w.txtRRRR);
+    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
+    if (w.lbIloscSprzedazy) lbIloscSprzedazy->setText(*w.lbIloscSprzedazy);
+    if (w.lbIloscZakupow) lbIloscZakupow->setText(*w.lbIloscZakupow);
+    lbiloscZwrotow->setText(w.lbiloscZwrotow);
+    CmbMagazyny->addItems(w.magazyny);
+    if (w.magazyn) CmbMagazyny->setEditText(*w.magazyn);
+    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, this);
+    MSFlexGrid12->setModel(siatka_);
+    for (int k = 0; k < kKolumnyKsiegi; ++k)
+        if (SzerokosciKsiegi[static_cast<std::size_t>(k)] > 0)
+            MSFlexGrid12->setColumnWidth(k, std::max(Piksele(SzerokosciKsiegi[static_cast<std::size_t>(k)]),
+                                                     MSFlexGrid12->horizontalHeader()->sectionSizeHint(k)));
+    if (w.gornyWiersz > 0) MSFlexGrid12->scrollTo(siatka_->index(w.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
+    if (w.etykiety) {
+        pokazEtykiety(*w.etykiety);
+        f_.txt43 = w.etykiety->txt43;
+        f_.txt44 = w.etykiety->txt44;
+    }
+    pokaz();
+}
+
+void frmKsiegaPR::pokazEtykiety(const EtykietyPodsumowania& e) {
+    const std::pair<const char*, const QString*> t[] = {
+        {"lbRazemNettoPrzychod", &e.lbRazemNettoPrzychod}, {"lbRazemVatSprzedazy", &e.lbRazemVatSprzedazy},
+        {"LbRazemPrzychodBrutto", &e.LbRazemPrzychodBrutto}, {"lbRazemZakupyNetto", &e.lbRazemZakupyNetto},
+        {"LbVatZakupow", &e.LbVatZakupow}, {"LbRazemZakupBrutto", &e.LbRazemZakupBrutto},
+        {"lbRazemKosztyNetto", &e.lbRazemKosztyNetto}, {"LbVatKosztow", &e.LbVatKosztow},
+        {"lBRazemKosztyBrutto", &e.lBRazemKosztyBrutto}, {"LbRazemZakupyiKoszty", &e.LbRazemZakupyiKoszty},
+        {"LbVatZakupowIkosztow", &e.LbVatZakupowIkosztow}, {"LbRazemBruttoZakupowiKosztow", &e.LbRazemBruttoZakupowiKosztow},
+        {"lbRazemRoznica", &e.lbRazemRoznica}, {"LbZyskBrutto", &e.LbZyskBrutto}, {"lb50", &e.lb50},
+        {"LbMarza", &e.LbMarza}, {"lbStawka", &e.lbStawka}, {"lbPodPIT", &e.lbPodPIT},
+        {"lbKosztWspolny", &e.lbKosztWspolny}, {"lbPrzychodZwolniony", &e.lbPrzychodZwolniony},
+        {"lbVatWspolny", &e.lbVatWspolny}, {"LbKwotaZmniejszeniaVAT", &e.LbKwotaZmniejszeniaVAT}};
+    for (const auto& [n, v] : t) etykiety_.at(QString::fromUtf8(n))->setText(*v);
+}
+
+QString frmKsiegaPR::proporcja() const { return txtWskaznikProporcji->text(); }
+
+void frmKsiegaPR::zbierz() {
+    f_.txtMM = txtMM->text();
+    f_.txtRRRR = txtRRRR->text();
+    f_.cmbDzien = cmbDzien->currentText();
+    f_.txtNRFaktury = txtNRFaktury->text();
+    f_.cmbRodzajTR = cmbRodzajTR->currentText();
+    f_.cmbFirma = cmbFirma->currentText();
+    f_.txtKod = txtKod->text();
+    f_.txtPoczta = txtPoczta->text();
+    f_.txtUlica = txtUlica->text();
+    f_.txtNrDomu = txtNrDomu->text();
+    f_.txtLokal = txtLokal->text();
+    f_.txtMiejscowosc = txtMiejscowosc->text();
+    f_.txtNIP = txtNIP->text();
+    f_.txtDataWystawienia = txtDataWystawienia->text();
+    f_.cmbRodzajPlatnosci = cmbRodzajPlatnosci->currentText();
+    f_.txtTerminPlatnosci = txtTerminPlatnosci->text();
+    f_.Option1 = Option1->isChecked();
+    f_.cmbTyp = cmbTyp->currentText();
+    f_.txtUwagi = txtUwagi->text();
+    for (auto& [pole, e] : kwoty_) pole->tekst = e->text();
+    f_.txtRazemNetto = txtRazemNetto->text();
+    f_.txt50 = txt50->text();
+    f_.OpWspolne = OpWspolne->isChecked();
+    f_.OpZwolnione = OpZwolnione->isChecked();
+    f_.txtWskaznikProporcji = txtWskaznikProporcji->text();
+    f_.txt43 = txt43->text();
+    f_.txt44 = txt44->text();
+    f_.txtKodNadaniaNIP = txtKodNadaniaNIP->text();
+    f_.txtKodSiedziby = txtKodSiedziby->text();
+    f_.cmbKodTypuDokumentu = cmbKodTypuDokumentu->currentText();
+    f_.cmbKodGrupyTowarowej = cmbKodGrupyTowarowej->currentText();
+}
+
+void frmKsiegaPR::pokaz() {
+    wPokazie_ = true;
+    Ustaw(cmbDzien, f_.cmbDzien);
+    Ustaw(txtNRFaktury, f_.txtNRFaktury);
+    Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
+    if (firmy_->stringList() != f_.listaFirm) {
+        const QString tekst = cmbFirma->currentText();
+        firmy_->setStringList(f_.listaFirm);
+        cmbFirma->setEditText(tekst);
+    }
+    Ustaw(cmbFirma, f_.cmbFirma);
+    Ustaw(txtKod, f_.txtKod);
+    Ustaw(txtPoczta, f_.txtPoczta);
+    Ustaw(txtUlica, f_.txtUlica);
+    Ustaw(txtNrDomu, f_.txtNrDomu);
+    Ustaw(txtLokal, f_.txtLokal);
+    Ustaw(txtMiejscowosc, f_.txtMiejscowosc);
+    Ustaw(txtNIP, f_.txtNIP);
+    Ustaw(txtDataWystawienia, f_.txtDataWystawienia);
+    Ustaw(cmbRodzajPlatnosci, f_.cmbRodzajPlatnosci);
+    Ustaw(txtTerminPlatnosci, f_.txtTerminPlatnosci);
+    Option1->setChecked(f_.Option1);
+    Option2->setChecked(!f_.Option1);
+    Ustaw(cmbTyp, f_.cmbTyp);
+    Label61->setText(f_.Label61);
+    Ustaw(txtUwagi, f_.txtUwagi);
+    for (auto& [pole, e] : kwoty_) {
+        Ustaw(e, pole->tekst);
+        Kolor(e, pole->kolor);
+    }
+    Ustaw(txtRazemNetto, f_.txtRazemNetto);
+    lb22->setText(f_.lb22);
+    lb12->setText(f_.lb12);
+    lb7->setText(f_.lb7);
+    lb3->setText(f_.lb3);
+    LbRazemVATNetto->setText(f_.LbRazemVATNetto);
+    lbRazemNettoKoszty->setText(f_.lbRazemNettoKoszty);
+    lbVATWartosc->setText(f_.lbVATWartosc);
+    Ustaw(txt50, f_.txt50);
+    OpWspolne->setChecked(f_.OpWspolne);
+    OpZwolnione->setChecked(f_.OpZwolnione);
+    Ustaw(txt43, f_.txt43);
+    Ustaw(txt44, f_.txt44);
+    Ustaw(txtKodNadaniaNIP, f_.txtKodNadaniaNIP);
+    Ustaw(txtKodSiedziby, f_.txtKodSiedziby);
+    Ustaw(cmbKodTypuDokumentu, f_.cmbKodTypuDokumentu);
+    Ustaw(cmbKodGrupyTowarowej, f_.cmbKodGrupyTowarowej);
+    CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
+    switch (std::exchange(f_.fokus, FokusFormularza::Brak)) {
+    case FokusFormularza::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
+    case FokusFormularza::cmbFirma: cmbFirma->setFocus(); break;
+    case FokusFormularza::txtTerminPlatnosci: txtTerminPlatnosci->setFocus(); break;
+    case FokusFormularza::txtPoczta: txtPoczta->setFocus(); break;
+    case FokusFormularza::txt44: txt44->setFocus(); break;
+    case FokusFormularza::Brak: break;
+    }
+    wPokazie_ = false;
+}
+
+void frmKsiegaPR::zdarzenie(const std::function<void()>& handler) {
+    if (wPokazie_) return;
+    zbierz();
+    handler();
+    pokaz();
+}
+
+bool frmKsiegaPR::eventFilter(QObject* o, QEvent* e) {
+    if (wPokazie_) return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::MouseButtonPress)
+        for (PoleKwoty* p : f_.kwoty())
+            if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    const int k = Klucz(e);
+    bool polkniety = false;
+    if (o == txtNRFaktury)
+        zdarzenie([&] { polkniety = txtNRFaktury_KeyPress(f_, k); });
+    else if (o == cmbRodzajTR)
+        zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
+    else if (o == cmbFirma)
+        zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
+    else if (o == cmbRodzajPlatnosci)
+        zdarzenie([&] { polkniety = cmbRodzajPlatnosci_KeyPress(f_, uslugi_.dialogs); });
+    else if (o == txtKod)
+        zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); });
+    else if (o == txt43)
+        zdarzenie([&] { polkniety = txt43_KeyPress(f_, k); });
+    else
+        for (auto& [pole, box] : kwoty_)
+            if (box == o) {
+                const auto k1 = f_.kwoty();
+                if (std::find(k1.begin(), k1.end(), pole) != k1.end()) break;
+                PoleKwoty* p = pole;
+                zdarzenie([&] { polkniety = StawkaKeyPress(f_, stan_, *p, k); });
+                break;
+            }
+    return polkniety || QWidget::eventFilter(o, e);
+}
+
+void frmKsiegaPR::cmdKoniec_Click() { close(); }
+
+void frmKsiegaPR::cmdPodgladKsiegi_Click() {
+    stan_.klient.NipKlienta = txtNIP->text();
+    stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
+    if (okna_.otworz) okna_.otworz(QStringLiteral("frmPodgladKsiegi"));
+}
+
+void frmKsiegaPR::cmdDopisz_Click() {
+    zdarzenie([this] {
+        if (::cmdDopisz_Click(f_, stan_, okres_, wynik_.model, uslugi_.dialogs)) {
+            siatka_->odswiez();
+            MSFlexGrid12->scrollToBottom();
+        }
+    });
+}
+
+void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
+    stan_.klient.WybranyWiersz = wiersz;
+    wynik_.model.ZapamietanyWiersz = wiersz;
+}
+
+void frmKsiegaPR::dopiszWiersz(const QStringList& komorki) {
+    wynik_.model.dopiszKomorki(komorki);
+    siatka_->odswiez();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// frmKsiegaPR ("Księga przychodów i rozchodów dla firmy ..."): one month of the tax book, its grid and summary,
+// and the entry form in which an entry is typed, matched to a party, split into VAT rates and added.
+//
+// The window keeps the period it opened on; the grid shows the month's rows as the model holds them, and the
+// entry form is the plain FormularzWpisu: every event gathers the controls into it, runs its handler and shows
+// it again.
+#include "core/books/dopisanie_wpisu.h"
+#include "core/books/formularz_wpisu.h"
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/ports/uslugi.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+struct AppState;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QAction;
+class QStringListModel;
+
+// The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
+// highlight.
+class ModelSiatkiKsiegi : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ModelSiatkiKsiegi(const ModelKsiegi& model, std::array<QString, kKolumnyKsiegi> naglowki, QObject* rodzic = nullptr);
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+    void odswiez();
+
+private:
+    const ModelKsiegi& model_;
+    std::array<QString, kKolumnyKsiegi> naglowki_;
+};
+
+// What the book window opens: the windows of other parts by their form names, when they exist.
+struct OknaKsiegi {
+    std::function<bool(const QString&)> dostepne;  // the window is registered
+    std::function<void(const QString&)> otworz;
+};
+
+class frmKsiegaPR : public QWidget {
+    Q_OBJECT
+public:
+    frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna = {}, QWidget* rodzic = nullptr);
+
+    // What the other windows read of the open book: its period, proportion box and summary numbers.
+    const OkresOkna& okres() const { return okres_; }
+    QString proporcja() const;
+    const ModelKsiegi& miesiac() const { return wynik_.model; }
+    // A pulled row of 45 cells appended at the end of the grid.
+    void dopiszWiersz(const QStringList& komorki);
+    FormularzWpisu& formularz() { return f_; }
+
+    void cmdKoniec_Click();
+    void cmdPodgladKsiegi_Click();
+    void cmdDopisz_Click();
+    void MSFlexGrid12_Click(int wiersz);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void zbuduj();
+    void Form_Load();
+    void pokazWynik();
+    void zbierz();
+    void pokaz();
+    // Gathers the form, runs `handler`, shows the form again.
+    void zdarzenie(const std::function<void()>& handler);
+    void pokazEtykiety(const EtykietyPodsumowania& e);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaKsiegi okna_;
+    WynikOtwarciaKsiegi wynik_;
+    OkresOkna okres_;
+    FormularzWpisu f_;
+    ModelSiatkiKsiegi* siatka_ = nullptr;
+    QStringListModel* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
+    bool wPokazie_ = false;
+
+    QMenuBar* menu_;
+    QTableView* MSFlexGrid12;
+    QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
+    QComboBox* CmbMagazyny;
+    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *lbiloscZwrotow;
+    std::map<QString, QLabel*> etykiety_;  // the summary labels by name
+
+    // The entry form.
+    QComboBox *cmbDzien, *cmbRodzajTR, *cmbFirma, *cmbRodzajPlatnosci, *cmbTyp, *cmbKodTypuDokumentu,
+        *cmbKodGrupyTowarowej;
+    QLineEdit *txtNRFaktury, *txtKod, *txtPoczta, *txtUlica, *txtNrDomu, *txtLokal, *txtMiejscowosc, *txtNIP,
+        *txtDataWystawienia, *txtTerminPlatnosci, *txtUwagi, *txtRazemNetto, *txt50, *txt43, *txt44,
+        *txtKodNadaniaNIP, *txtKodSiedziby;
+    QRadioButton *Option1, *Option2, *OpWspolne, *OpZwolnione;
+    QLabel *Label61, *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
+    QLabel *Label9, *Label10, *Label11, *Label12, *Label13;
+    std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the 21 amount and rate boxes by their field of the form
+    QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
+        *cmdKoniec, *CmdZapiszZmiany;
+};

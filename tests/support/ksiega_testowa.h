@@ -1,0 +1,29 @@
+#pragma once
+// Tax book files made for a test: entries with the fields a test cares about, a month file, and the files the
+// book window's opening reads (the year file, the two counters, the warehouses, the returns) for FIRMA.
+#include "core/formats/wpis_ksiegi.h"
+#include "support/folder_testowy.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+// An entry numbered `nr` (bare), every other field an empty text, fields 41 to 44 empty items, and the
+// fields given (number, text).
+WpisKsiegi WpisTestowy(int nr, std::initializer_list<std::pair<int, const char*>> pola);
+QByteArray BajtyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol);
+
+// What the opening of the book reads, all in FIRMA of the folder; a null text leaves a file out.
+struct PlikiOtwarciaKsiegi {
+    QString rok = QStringLiteral("2021");
+    QString mm = QStringLiteral("03");
+    QString proporcja = QStringLiteral("0,9");  // December's item 10
+    bool roczna = true;
+    bool numS = true, numZ = true;
+    int linieNumS = 12, linieNumZ = 12;
+    bool magazyny = true;
+    QString zwroty;  // the returns counter's bytes as text; null: no file
+    bool folderZwrotow = true;
+};
+void ZapiszPlikiOtwarcia(const FolderTestowy& folder, const PlikiOtwarciaKsiegi& p);

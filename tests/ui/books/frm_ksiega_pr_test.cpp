@@ -1,0 +1,125 @@
+#include "core/common/app_state.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "support/ksiega_testowa.h"
+#include "support/kontrahenci_testowi.h"
+#include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
+#include "ui/books/frm_ksiega_pr.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+struct Ksiega : SrodowiskoTestowe {
+    Ksiega() : SrodowiskoTestowe({.dataListy = "05-03-2021"}) {
+        stan.data.DataListyOdwrocona = QStringLiteral("20210305");
+        stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
+        stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
+        stan.wlasna.SymbolMagazynu = QStringLiteral("B");
+        stan.firma.SkrotFirmyWybranej = QStringLiteral("FIRMA");
+        ZapiszPlikiOtwarcia(folder, {.zwroty = QStringLiteral("\"0001\"\n\"0002\"\n\"0003\"\n")});
+        folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"),
+                           BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {6, "SprzedFakt"}, {7, "1234567,89"}})}, 44));
+        ZbiorKontrahentow(folder).zapisz({{.nazwa = "Hurtownia", .nazwaCd = "Sp. z o.o.", .nip = "725-100-20-30", .skrot = "HURT"}});
+    }
+    std::unique_ptr<frmKsiegaPR> otworz(OknaKsiegi o = {}) { return std::make_unique<frmKsiegaPR>(stan, uslugi, o); }
+};
+QString Tekst(QWidget& okno, const char* nazwa) { return Znajdz<QLineEdit>(okno, nazwa)->text(); }
+QString Etykieta(QWidget& okno, const char* nazwa) { return Znajdz<QLabel>(okno, nazwa)->text(); }
+}  // namespace
+
+TEST(frmKsiegaPR, OtwarcieNaMiesiacuDatyPracy) {
+    Ksiega k;
+    auto okno = k.otworz();
+    EXPECT_TRUE(k.dialogi.komunikaty().isEmpty()) << k.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Księga przychodów i rozchodów dla firmy FIRMA"));
+    EXPECT_EQ(Tekst(*okno, "txtMM"), QStringLiteral("03"));
+    EXPECT_EQ(Tekst(*okno, "txtRRRR"), QStringLiteral("2021"));
+    EXPECT_EQ(Znajdz<QComboBox>(*okno, "cmbDzien")->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(Etykieta(*okno, "Label9"), QStringLiteral("23%"));
+    EXPECT_EQ(Etykieta(*okno, "Label13"), QStringLiteral("0%"));
+    EXPECT_EQ(Etykieta(*okno, "lbIloscSprzedazy"), QStringLiteral("17"));
+    EXPECT_EQ(Etykieta(*okno, "lbIloscZakupow"), QStringLiteral("9"));
+    EXPECT_EQ(Etykieta(*okno, "lbiloscZwrotow"), QStringLiteral("3"));
+    EXPECT_EQ(Tekst(*okno, "txtWskaznikProporcji"), QStringLiteral("0,9"));
+    EXPECT_EQ(Tekst(*okno, "txt50"), QStringLiteral("100"));
+    EXPECT_EQ(Znajdz<QComboBox>(*okno, "CmbMagazyny")->currentText(), QStringLiteral(" 2.B - Filia"));
+    EXPECT_EQ(Etykieta(*okno, "lbRazemNettoPrzychod"), QStringLiteral("1\u00a0234\u00a0567,89"));
+    auto* siatka = Znajdz<QTableView>(*okno, "MSFlexGrid12");
+    ASSERT_EQ(siatka->model()->columnCount(), 45);
+    EXPECT_EQ(siatka->model()->rowCount(), 1);
+    EXPECT_EQ(siatka->model()->headerData(19, Qt::Horizontal).toString(), QStringLiteral("V0"));
+    EXPECT_EQ(siatka->model()->headerData(23, Qt::Horizontal).toString(), QStringLiteral("V23"));
+    EXPECT_EQ(siatka->model()->index(0, 3).data().toString(), QStringLiteral("PrF"));
+    EXPECT_EQ(siatka->model()->index(0, 7).data().toString(), QStringLiteral("1234567,89"));
+    // The windows of parts not yet built stay off; the takings' storno statements open when registered.
+    auto* pasek = okno->findChild<QMenuBar*>();
+    ASSERT_NE(pasek, nullptr);
+    EXPECT_FALSE(WpisWMenu(*pasek, QStringLiteral("mnuDrukStornoRU"))->isEnabled());
+    EXPECT_FALSE(WpisWMenu(*pasek, QStringLiteral("mnuAnaliza"))->isEnabled());
+    EXPECT_FALSE(Znajdz<QPushButton>(*okno, "CmdSortuj")->isEnabled());
+    QStringList otwarte;
+    auto z = k.otworz({[](const QString& n) { return n == u"frmPodgladStorno" || n == u"frmPodgladKsiegi"; },
+                       [&](const QString& n) { otwarte << n; }});
+    auto* storno = WpisWMenu(*z->findChild<QMenuBar*>(), QStringLiteral("mnuDrukStornoRU"));
+    ASSERT_TRUE(storno->isEnabled());
+    storno->trigger();
+    Znajdz<QLineEdit>(*z, "txtNIP")->setText(QStringLiteral("7251002030"));
+    Znajdz<QComboBox>(*z, "cmbFirma")->setEditText(QStringLiteral("Kowalski"));
+    Znajdz<QPushButton>(*z, "cmdPodgladKsiegi")->click();
+    EXPECT_EQ(otwarte, (QStringList{QStringLiteral("frmPodgladStorno"), QStringLiteral("frmPodgladKsiegi")}));
+    EXPECT_EQ(k.stan.klient.NipKlienta, QStringLiteral("7251002030"));
+    EXPECT_EQ(k.stan.klient.NazwiskoKlienta, QStringLiteral("Kowalski"));
+}
+
+TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
+    Ksiega k;
+    auto okno = k.otworz();
+    auto* rodzaj = Znajdz<QComboBox>(*okno, "cmbRodzajTR");
+    const int zakupy = rodzaj->findText(QStringLiteral("Zakupy"));
+    ASSERT_GE(zakupy, 0);
+    rodzaj->setCurrentIndex(zakupy);
+    emit rodzaj->activated(zakupy);
+    auto* firma = Znajdz<QComboBox>(*okno, "cmbFirma");
+    EXPECT_EQ(firma->count(), 1);
+    EXPECT_EQ(Znajdz<QComboBox>(*okno, "cmbTyp")->currentText(), QStringLiteral("FZV"));
+    EXPECT_EQ(Tekst(*okno, "txtDataWystawienia"), QStringLiteral("05-03-2021"));
+    EXPECT_EQ(Znajdz<QLineEdit>(*okno, "txtZakupy")->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 0);"));
+    firma->setEditText(QStringLiteral("hurt"));
+    Klawisz(firma, Qt::Key_Return);
+    EXPECT_EQ(firma->currentText(), QStringLiteral("Hurtownia Sp. z o.o."));
+    Znajdz<QLineEdit>(*okno, "txtNRFaktury")->setText(QStringLiteral("FZ/7"));
+    Znajdz<QLineEdit>(*okno, "txtZakupy")->setText(QStringLiteral("100"));
+    Znajdz<QPushButton>(*okno, "cmdWyliczVat_0")->click();
+    EXPECT_EQ(Tekst(*okno, "txt22"), QStringLiteral("100"));
+    EXPECT_EQ(Etykieta(*okno, "lb22"), QStringLiteral("23"));
+    Znajdz<QPushButton>(*okno, "cmdDopisz")->click();
+    EXPECT_TRUE(k.dialogi.komunikaty().isEmpty()) << k.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(Znajdz<QTableView>(*okno, "MSFlexGrid12")->model()->rowCount(), 2);
+    EXPECT_TRUE(Tekst(*okno, "txtNRFaktury").isEmpty());
+    const auto wpisy = CzytajKsiegeMiesiecznaCala(k.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta")), 44);
+    ASSERT_TRUE(wpisy.caly());
+    ASSERT_EQ(wpisy.rekordy.size(), 2u);
+    EXPECT_EQ(wpisy.rekordy[1].NrPozycji.tekst(), QStringLiteral("2"));
+    EXPECT_EQ(wpisy.rekordy[1].NettoVatA.tekst(), QStringLiteral("100"));
+    EXPECT_EQ(wpisy.rekordy[1].NazwaPodmiotu.tekst(), QStringLiteral("Hurtownia Sp. z o.o."));
+    EXPECT_EQ(wpisy.rekordy[1].NipPodmiotu.tekst(), QStringLiteral("7251002030"));
+    EXPECT_EQ(wpisy.rekordy[1].TypPlatnikaVat.tekst(), QStringLiteral("V"));
+}
+
+TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {
+    Ksiega k;
+    auto okno = k.otworz();
+    okno->resize(1400, 950);
+    okno->show();
+    EXPECT_EQ(UcieteTeksty(okno.get()), "");
+    EXPECT_EQ(BezNazwy(okno.get()), "");
+}
