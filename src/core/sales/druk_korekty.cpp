@@ -52,6 +52,15 @@ QString AdresNabywcyKorekty(const QString& kod, const QString& poczta, const QSt
     return a;
 }
 
+QString AdresSprzedawcyKorekty(const QString& m, const WlasnaFirma& f, const QString& nr) {
+    QString adres = m + f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
+    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
+    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
+    if (!f.NumerDomuFirmy.isEmpty()) adres += nr + f.NumerDomuFirmy;
+    adres += f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + f.NumerLokaluFirmy;
+    return adres;
+}
+
 QStringList PodpisyKorekty(const QString& m, const QString& nazwisko, const QString& imie) {
     return {m + QString(62, u' ') + nazwisko + u' ' + imie, m + QString(40, u'.') + QString(16, u' ') + QString(36, u'.'),
             m + QStringLiteral(" podpis uprawnionego do odbioru f-ry VAT                pieczeć i podpis wydającego f-rę VAT")};

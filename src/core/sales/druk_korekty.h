@@ -11,6 +11,7 @@
 
 struct AppState;
 struct Uslugi;
+struct WlasnaFirma;
 
 // The table's head and its rule, 105 characters each.
 const QString& GlowaTabeliKorekty();
@@ -28,6 +29,10 @@ QStringList WierszTabeliKorekty(const QString& poz, const WierszEdytora& w, cons
 // post office), then " ul." street, " nr " house and "/" flat where given.
 QString AdresNabywcyKorekty(const QString& kod, const QString& poczta, const QString& miejscowosc, const QString& ulica,
                             const QString& dom, const QString& lokal);
+
+// The seller's address line after margin `m`: postal code and post office, the town where it is not the post
+// office, " ul." street, `nr` and the house number where given, then "/" flat (a blank without one).
+QString AdresSprzedawcyKorekty(const QString& m, const WlasnaFirma& f, const QString& nr);
 
 // The issuer's name over the two signature places and their captions, each after margin `m`.
 QStringList PodpisyKorekty(const QString& m, const QString& nazwisko, const QString& imie);
@@ -59,3 +64,17 @@ private:
 // printed by `dokument` with its mark line (after the margin). A printer failure is named in a message and
 // its job dropped. The number of jobs printed.
 int DrukujKopieKorekty(AppState& stan, Uslugi& uslugi, const std::function<void(Printer&, const QString& znak)>& dokument);
+
+// The buyer block after margin `m`: the name in bold, the address and NIP lines, a blank, the document's
+// date `data` and a blank; `k` a correction with the buyer labels under the controls' names.
+template <class Korekta>
+void NabywcaKorekty(Printer& d, PismoKorekty& p, const QString& m, const Korekta& k, const QString& data) {
+    p.pogrubienie(true);
+    d.Linia(m + k.lbNazwaFirmy + u' ' + k.lbImie);
+    p.pogrubienie(false);
+    d.Linia(m + AdresNabywcyKorekty(k.lbKod, k.lbPoczta, k.lbMiejscowosc, k.lbUlica, k.lbNumerDomu, k.lbNrLokalu));
+    d.Linia(m + QStringLiteral(" NIP: ") + k.lbNip);
+    d.Linia(QString());
+    d.Linia(QStringLiteral(" Data dokumentu :") + data + QStringLiteral("r."));
+    d.Linia(QString());
+}

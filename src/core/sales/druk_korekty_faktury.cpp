@@ -64,12 +64,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
         d.Linia(m + wlasciciel);
     }
     p.pogrubienie(false);
-    QString adres = m + f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
-    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
-    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
-    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr.") + f.NumerDomuFirmy;
-    adres += f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + f.NumerLokaluFirmy;
-    d.Linia(adres);
+    d.Linia(AdresSprzedawcyKorekty(m, f, QStringLiteral(" nr.")));
     d.Linia(m + QStringLiteral("NIP: ") + f.NipFirmy);
     p.rozmiar(10);
     d.Linia(m + QStringLiteral("Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
@@ -85,14 +80,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(m + QStringLiteral("   Nabywca :  "));
     p.kroj(kCourier);
     p.rozmiar(12);
-    p.pogrubienie(true);
-    d.Linia(m + k.lbNazwaFirmy + u' ' + k.lbImie);
-    p.pogrubienie(false);
-    d.Linia(m + AdresNabywcyKorekty(k.lbKod, k.lbPoczta, k.lbMiejscowosc, k.lbUlica, k.lbNumerDomu, k.lbNrLokalu));
-    d.Linia(m + QStringLiteral(" NIP: ") + k.lbNip);
-    d.Linia(QString());
-    d.Linia(QStringLiteral(" Data dokumentu :") + data + QStringLiteral("r."));
-    d.Linia(QString());
+    NabywcaKorekty(d, p, m, k, data);
 
     // The table: every line before and after, the totals and the difference.
     std::vector<LiniaStawki> przed, po;

@@ -8,6 +8,7 @@
 #include "core/purchases/wydruki_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"
 #include "ui/common/kontrolki.h"
+#include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace K = KolumnaZakupu;
 using OknoFaktury::Lista;
 using OknoFaktury::Para;
 using OknoFaktury::Pole;
@@ -35,12 +35,6 @@ int Szerokosc(int k) {
     static const int twipy[] = {700, 4600, 1100, 800, 1300, 400, 1400, 550, 800, 1200, 1300,
                                 1300, 1300, 1300, 1300, 1200, 3500, 2000, 1200, 2200, 2000};
     return twipy[k];
-}
-
-QStringList Naglowki() {
-    QStringList n;
-    for (const char* t : kNaglowki) n << QString::fromUtf8(t);
-    return n;
 }
 }  // namespace
 
@@ -58,12 +52,7 @@ void frmFakturaZakupu::zbuduj() {
     auto* dostawca = new QGridLayout;
     txtNazwaKontrahenta = Pole(this, "txtNazwaKontrahenta", 30);
     txtImieK = Pole(this, "txtImieK", 20);
-    txtkod = Pole(this, "txtkod", 6);
-    txtPoczta = Pole(this, "txtPoczta", 16);
-    txtMiejscowosc = Pole(this, "txtMiejscowosc", 16);
-    txtUlica = Pole(this, "txtUlica", 16);
-    txtNrDomu = Pole(this, "txtNrDomu", 4);
-    txtNrLokalu = Pole(this, "txtNrLokalu", 4);
+    OknoZakupu::PolaAdresu(this, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu, txtNrLokalu);
     txtNip = Pole(this, "txtNip", 13);
     txtKodNadaniaNIP = Pole(this, "txtKodNadaniaNIP", 2);
     txtSkrotK = Pole(this, "txtSkrótK", 10);
@@ -72,22 +61,11 @@ void frmFakturaZakupu::zbuduj() {
     txtWaluta->setText(QStringLiteral("PLN"));
     cmdPoprawDaneKontrahenta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKontrahenta", QStringLiteral("Popraw dane kontrahenta"));
     cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
-    Para(dostawca, 0, 0, QStringLiteral("Nazwa"), txtNazwaKontrahenta, 3);
-    Para(dostawca, 0, 4, QStringLiteral("Nazwa cd"), txtImieK, 3);
-    Para(dostawca, 1, 0, QStringLiteral("Kod"), txtkod);
-    Para(dostawca, 1, 2, QStringLiteral("Poczta"), txtPoczta);
-    Para(dostawca, 1, 4, QStringLiteral("Miejsc"), txtMiejscowosc);
-    Para(dostawca, 1, 6, QStringLiteral("Ulica"), txtUlica);
-    Para(dostawca, 2, 0, QStringLiteral("Nr.Domu"), txtNrDomu);
-    Para(dostawca, 2, 2, QStringLiteral("NrLok"), txtNrLokalu);
-    Para(dostawca, 2, 4, QStringLiteral("NIP"), txtNip);
     txtKodNadaniaNIP->setAccessibleName(QStringLiteral("Kod nadania NIP"));
-    dostawca->addWidget(txtKodNadaniaNIP, 2, 6);
-    dostawca->addWidget(cmdSprNIP, 2, 7);
-    Para(dostawca, 3, 0, QStringLiteral("Skrót"), txtSkrotK);
-    Para(dostawca, 3, 2, QStringLiteral("NrKonta Kontr"), txtNrKOntaKontrahenta, 3);
-    Para(dostawca, 3, 6, QStringLiteral("Valuta"), txtWaluta);
-    dostawca->addWidget(cmdPoprawDaneKontrahenta, 4, 0, 1, 3);
+    OknoZakupu::UlozDostawce(dostawca, {txtNazwaKontrahenta, txtImieK, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu,
+                                        txtNrLokalu, txtNip, txtKodNadaniaNIP, cmdSprNIP, txtSkrotK, txtNrKOntaKontrahenta,
+                                        txtWaluta, cmdPoprawDaneKontrahenta, QStringLiteral("Miejsc"),
+                                        QStringLiteral("NrLok"), QStringLiteral("NrKonta Kontr"), QStringLiteral("Valuta")});
     glowny->addLayout(dostawca);
 
     auto* dokument = new QGridLayout;
@@ -112,13 +90,7 @@ void frmFakturaZakupu::zbuduj() {
     Para(dokument, 1, 6, QStringLiteral("Sposób    płatności"), CmbSposobPlatnosci);
     Para(dokument, 1, 8, QStringLiteral("Ilość dni"), LBIloscDNI);
     glowny->addLayout(dokument);
-    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
-    MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
-    for (QCalendarWidget* k : {MonthView1, MonthView2, MonthView3}) {
-        k->setWindowFlags(Qt::Popup);
-        k->hide();
-    }
+    OknoZakupu::Kalendarze(this, MonthView1, MonthView2, MonthView3);
 
     auto* framWybor = Kontrolka<QGroupBox>(this, "framWybor", QStringLiteral("Wybór magazynu - Towary i Pozostałe"));
     auto* wybor = new QHBoxLayout(framWybor);
@@ -144,25 +116,17 @@ void frmFakturaZakupu::zbuduj() {
     txtMarza->setToolTip(QStringLiteral("marża np 15 wyliczy cene netto i brutto sprzedaży z marża 15%"));
     txtCenaBruttoSprzedazy = Pole(Frame1, "txtCenaBruttoSprzedazy", 8);
     txtCenaNettoSprzedazy = Pole(Frame1, "txtCenaNettoSprzedazy", 8);
-    cmbJednostkaMiary = Lista(Frame1, "cmbJednostkaMiary", {"szt", "m", "kg", "mkw", "godz", "ton", "opk", "kpl", "litr", "par"},
-                              QStringLiteral("szt"));
-    cmbGrupaTowarowa = Lista(Frame1, "cmbGrupaTowarowa", {}, QStringLiteral("Wybierz"));
-    cmbGrupaTowarowa->setToolTip(QStringLiteral("Listę grup towarowych ustal w zakładce Instalacyjne"));
+    OknoZakupu::JednostkaIGrupa(Frame1, cmbJednostkaMiary, cmbGrupaTowarowa);
     txtKodGrupyTowaru = Pole(Frame1, "txtKodGrupyTowaru", 2);
     txtPkwiu = Pole(Frame1, "txtPkwiu", 10);
     txtZapas = Pole(Frame1, "txtZapas", 6);
     txtUwagi = Pole(Frame1, "txtUwagi", 20);
     cmbKwKosztow = Lista(Frame1, "cmbKwKosztow", {"Towar", "KosztyUboczne", "KosztyRreprezentacji", "PozostaleWydatki", "Opakowania"},
                          QStringLiteral("Towar"));
-    cmbNazwaTowaru = Lista(Frame1, "cmbNazwaTowaru", {}, QStringLiteral("Towary"));
-    // The dictionary is a list model: a goods file of any size is one model, not a widget per goods.
     slownik_ = new QStringListModel(this);
-    cmbNazwaTowaru->setModel(slownik_);
-    cmbNazwaTowaru->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbNazwaTowaru->setMinimumContentsLength(60);
-    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy", QStringLiteral("Ne"));
+    cmbNazwaTowaru = OknoZakupu::SlownikTowarow(Frame1, slownik_);
+    OknoZakupu::PrzyciskiCenSprzedazy(Frame1, CmdWprowadzNettoSprzedazy, cmdWprowadzBruttoSprzedazy);
     CmdWprowadzNettoSprzedazy->setToolTip(QStringLiteral("Wyliczenie marży i ceny brutto"));
-    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy", QStringLiteral("Br"));
     cmdWprowadzBruttoSprzedazy->setToolTip(QStringLiteral("Wyliczenie Marży i ceny netto"));
     auto* frmPrzelicz = Kontrolka<QGroupBox>(Frame1, "frmPrzelicz", QStringLiteral("Przelicz Pozycje wg "));
     auto* przelicz = new QHBoxLayout(frmPrzelicz);
@@ -199,25 +163,13 @@ void frmFakturaZakupu::zbuduj() {
     glowny->addWidget(Frame1);
 
     model_ = new ModelWierszy(
-        Naglowki(), [this] { return static_cast<int>(linie_.wiersze.size()); },
+        OknoZakupu::Naglowki(kNaglowki), [this] { return static_cast<int>(linie_.wiersze.size()); },
         [this](int w, int k) { return linie_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
-    MSFlexGrid8 = Siatka(this, "MSFlexGrid8", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, model_, Szerokosc);
     MSFlexGrid8->setAccessibleName(QStringLiteral("Pozycje faktury zakupu"));
-    MSFlexGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
-    OknoFaktury::Szerokosci(MSFlexGrid8, K::Liczba, Szerokosc);
     glowny->addWidget(MSFlexGrid8, 1);
 
-    auto* sumy = new QHBoxLayout;
-    LbNettoRazem = Kontrolka<QLabel>(this, "LbNettoRazem");
-    LbVatRazem = Kontrolka<QLabel>(this, "LbVatRazem");
-    lbBruttoRazem = Kontrolka<QLabel>(this, "lbBruttoRazem");
-    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury netto")));
-    sumy->addWidget(LbNettoRazem);
-    sumy->addWidget(Napis(this, QStringLiteral("Vat do odliczenia")));
-    sumy->addWidget(LbVatRazem);
-    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury brutto")));
-    sumy->addWidget(lbBruttoRazem);
-    glowny->addLayout(sumy);
+    glowny->addLayout(OknoZakupu::Sumy(this, LbNettoRazem, LbVatRazem, lbBruttoRazem));
 
     auto* przyciski = new QHBoxLayout;
     CmdDodajPozycje = Kontrolka<QPushButton>(this, "CmdDodajPozycje", QStringLiteral("&Dodaj pozycje"));
@@ -340,45 +292,15 @@ void frmFakturaZakupu::Form_Load() {
     tryb_ = TrybCeny::tcMarza;
 }
 
-PolaPozycjiZakupu frmFakturaZakupu::pola() const {
-    PolaPozycjiZakupu p;
-    p.nazwa = txtNazwaTowaru->text();
-    p.ilosc = txtIloscZakupu->text();
-    p.cenaNettoZakupu = txtCenaNettoZakupu->text();
-    p.vatZakupu = txtVATZak->text();
-    p.cenaBruttoZakupu = txtCenaBruttoZakupu->text();
-    p.vatSprzedazy = txtVat->text();
-    p.marza = txtMarza->text();
-    p.cenaNettoSprzedazy = txtCenaNettoSprzedazy->text();
-    p.cenaBruttoSprzedazy = txtCenaBruttoSprzedazy->text();
-    p.jednostka = cmbJednostkaMiary->currentText();
-    p.grupa = cmbGrupaTowarowa->currentText();
-    p.uwagi = txtUwagi->text();
-    p.kodTowaru = txtKodTowaru->text();
-    p.pkwiu = txtPkwiu->text();
-    p.zapas = txtZapas->text();
-    p.kwalifikacja = cmbKwKosztow->currentText();
-    return p;
+OknoZakupu::PolaLinii frmFakturaZakupu::linia() const {
+    return {txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVATZak, txtCenaBruttoZakupu, txtVat, txtMarza,
+            txtCenaNettoSprzedazy, txtCenaBruttoSprzedazy, cmbJednostkaMiary, cmbGrupaTowarowa, txtUwagi, txtKodTowaru,
+            txtPkwiu, txtZapas, cmbKwKosztow};
 }
 
-void frmFakturaZakupu::pokazPola(const PolaPozycjiZakupu& p) {
-    txtNazwaTowaru->setText(p.nazwa);
-    txtIloscZakupu->setText(p.ilosc);
-    txtCenaNettoZakupu->setText(p.cenaNettoZakupu);
-    txtVATZak->setText(p.vatZakupu);
-    txtCenaBruttoZakupu->setText(p.cenaBruttoZakupu);
-    txtVat->setText(p.vatSprzedazy);
-    txtMarza->setText(p.marza);
-    txtCenaNettoSprzedazy->setText(p.cenaNettoSprzedazy);
-    txtCenaBruttoSprzedazy->setText(p.cenaBruttoSprzedazy);
-    cmbJednostkaMiary->setEditText(p.jednostka);
-    cmbGrupaTowarowa->setEditText(p.grupa);
-    txtUwagi->setText(p.uwagi);
-    txtKodTowaru->setText(p.kodTowaru);
-    txtPkwiu->setText(p.pkwiu);
-    txtZapas->setText(p.zapas);
-    cmbKwKosztow->setEditText(p.kwalifikacja);
-}
+PolaPozycjiZakupu frmFakturaZakupu::pola() const { return linia().czytaj(); }
+
+void frmFakturaZakupu::pokazPola(const PolaPozycjiZakupu& p) { linia().pokaz(p); }
 
 NaglowekPozycji frmFakturaZakupu::naglowek() const {
     return {txtDataZakupu->text(), txtNumerFakturyZakupu->text(), stan_.kontrahent.SkrotKontrahenta};
@@ -391,24 +313,7 @@ void frmFakturaZakupu::pokazLinie() {
     lbBruttoRazem->setText(linie_.sumy.brutto);
 }
 
-void frmFakturaZakupu::fokus(PolePozycji pole, bool zaznacz) {
-    QWidget* w = nullptr;
-    switch (pole) {
-    case PolePozycji::Brak: return;
-    case PolePozycji::Nazwa: w = txtNazwaTowaru; break;
-    case PolePozycji::Ilosc: w = txtIloscZakupu; break;
-    case PolePozycji::CenaNettoZakupu: w = txtCenaNettoZakupu; break;
-    case PolePozycji::VatZakupu: w = txtVATZak; break;
-    case PolePozycji::CenaBruttoZakupu: w = txtCenaBruttoZakupu; break;
-    case PolePozycji::VatSprzedazy: w = txtVat; break;
-    case PolePozycji::Marza: w = txtMarza; break;
-    case PolePozycji::CenaBruttoSprzedazy: w = txtCenaBruttoSprzedazy; break;
-    case PolePozycji::CenaNettoSprzedazy: w = txtCenaNettoSprzedazy; break;
-    case PolePozycji::Grupa: w = cmbGrupaTowarowa; break;
-    }
-    w->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(w); e && zaznacz) e->selectAll();
-}
+void frmFakturaZakupu::fokus(PolePozycji pole, bool zaznacz) { linia().fokus(pole, zaznacz); }
 void frmFakturaZakupu::fokus(const WynikCen& w) { fokus(w.fokus, w.zaznacz); }
 
 void frmFakturaZakupu::CmdDodajPozycje_Click() {

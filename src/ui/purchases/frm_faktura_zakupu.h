@@ -8,6 +8,7 @@
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/purchases/kontrolki_zakupu.h"
 
 #include <functional>
 
@@ -64,6 +65,7 @@ private:
     void zbuduj();
     void polacz();
     void Form_Load();
+    OknoZakupu::PolaLinii linia() const;
     PolaPozycjiZakupu pola() const;
     void pokazPola(const PolaPozycjiZakupu& p);
     NaglowekPozycji naglowek() const;

@@ -4,6 +4,7 @@
 #include "core/common/daty.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "ui/common/kontrolki.h"
+#include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
@@ -31,11 +32,6 @@ int Szerokosc(int k) {
                                 1300, 1300, 1300, 1300, 1200, 3500, 2500, 1200, 1200, 2000};
     return twipy[k];
 }
-QStringList Naglowki() {
-    QStringList n;
-    for (const char* t : kNaglowki) n << QString::fromUtf8(t);
-    return n;
-}
 // A picked date as the date boxes hold it.
 QString DataZKalendarza(const QDate& d) {
     QString t = d.toString(QStringLiteral("yyyy-MM-dd"));
@@ -57,22 +53,11 @@ void frmKorektaFakturyZ::zbuduj() {
     zbudujNaglowek(glowny);
     zbudujPozycje(glowny);
     model_ = new ModelWierszy(
-        Naglowki(), [this] { return static_cast<int>(e_.wiersze.size()); },
+        OknoZakupu::Naglowki(kNaglowki), [this] { return static_cast<int>(e_.wiersze.size()); },
         [this](int w, int k) { return e_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
-    MSFlexGrid8 = Siatka(this, "MSFlexGrid8", model_, QAbstractItemView::SingleSelection);
-    MSFlexGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
-    OknoFaktury::Szerokosci(MSFlexGrid8, K::Liczba, Szerokosc);
+    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, model_, Szerokosc);
     glowny->addWidget(MSFlexGrid8, 1);
-    auto* sumy = new QHBoxLayout;
-    LbNettoRazem = Kontrolka<QLabel>(this, "LbNettoRazem");
-    LbVatRazem = Kontrolka<QLabel>(this, "LbVatRazem");
-    lbBruttoRazem = Kontrolka<QLabel>(this, "lbBruttoRazem");
-    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury netto")));
-    sumy->addWidget(LbNettoRazem);
-    sumy->addWidget(Napis(this, QStringLiteral("Vat do odliczenia")));
-    sumy->addWidget(LbVatRazem);
-    sumy->addWidget(Napis(this, QStringLiteral("Wartość faktury brutto")));
-    sumy->addWidget(lbBruttoRazem);
+    QHBoxLayout* sumy = OknoZakupu::Sumy(this, LbNettoRazem, LbVatRazem, lbBruttoRazem);
     sumy->addStretch();
     glowny->addLayout(sumy);
     zbudujPrzyciski(glowny);
@@ -83,12 +68,7 @@ void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
     txtNazwaKontrahenta = Pole(this, "txtNazwaKontrahenta", 30);
     txtImie = Pole(this, "txtImie", 20);
     txtNip = Pole(this, "txtNip", 13);
-    txtkod = Pole(this, "txtkod", 6);
-    txtPoczta = Pole(this, "txtPoczta", 16);
-    txtMiejscowosc = Pole(this, "txtMiejscowosc", 16);
-    txtUlica = Pole(this, "txtUlica", 16);
-    txtNrDomu = Pole(this, "txtNrDomu", 4);
-    txtNrLokalu = Pole(this, "txtNrLokalu", 4);
+    OknoZakupu::PolaAdresu(this, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu, txtNrLokalu);
     txtSkrot = Pole(this, "txtSkrot", 10);
     txtNrKOntaKontrahenta = Pole(this, "txtNrKOntaKontrahenta", 26);
     txtKodKrajuNadaniaNIP = Pole(this, "txtKodKrajuNadaniaNIP", 2);
@@ -96,21 +76,10 @@ void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
     Text1->setText(QStringLiteral("PLN"));
     cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
     cmdPoprawDaneKontrahenta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKontrahenta", QStringLiteral("Popraw dane kontrahenta"));
-    Para(g, 0, 0, QStringLiteral("Nazwa"), txtNazwaKontrahenta, 3);
-    Para(g, 0, 4, QStringLiteral("Nazwa cd"), txtImie, 3);
-    Para(g, 1, 0, QStringLiteral("Kod"), txtkod);
-    Para(g, 1, 2, QStringLiteral("Poczta"), txtPoczta);
-    Para(g, 1, 4, QStringLiteral("Mie"), txtMiejscowosc);
-    Para(g, 1, 6, QStringLiteral("Ulica"), txtUlica);
-    Para(g, 2, 0, QStringLiteral("Nr.Domu"), txtNrDomu);
-    Para(g, 2, 2, QStringLiteral("Lokal"), txtNrLokalu);
-    Para(g, 2, 4, QStringLiteral("NIP"), txtNip);
-    g->addWidget(txtKodKrajuNadaniaNIP, 2, 6);
-    g->addWidget(cmdSprNIP, 2, 7);
-    Para(g, 3, 0, QStringLiteral("Skrót"), txtSkrot);
-    Para(g, 3, 2, QStringLiteral("NrKonta"), txtNrKOntaKontrahenta, 3);
-    Para(g, 3, 6, QStringLiteral("Waluta"), Text1);
-    g->addWidget(cmdPoprawDaneKontrahenta, 4, 0, 1, 3);
+    OknoZakupu::UlozDostawce(g, {txtNazwaKontrahenta, txtImie, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu,
+                                 txtNrLokalu, txtNip, txtKodKrajuNadaniaNIP, cmdSprNIP, txtSkrot, txtNrKOntaKontrahenta, Text1,
+                                 cmdPoprawDaneKontrahenta, QStringLiteral("Mie"), QStringLiteral("Lokal"),
+                                 QStringLiteral("NrKonta"), QStringLiteral("Waluta")});
 
     cmbTyp = Lista(this, "cmbTyp", {"FZV", "MPP", "IMP", "VRR", "WEW", "MK "}, QStringLiteral("FZV"));
     cmbTyp->setToolTip(QStringLiteral("FZV=FaktVAT, MPP= Podzielona Płatność,MRR=Rolnicza , IMP Import,WEW dok wewnętrzny,MK=Metoda kasowa"));
@@ -136,13 +105,7 @@ void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
     Para(g, 7, 2, QStringLiteral("Termin płatn"), txtTerminPlatnosci);
     g->addWidget(LBIloscDNI, 7, 4);
     glowny->addLayout(g);
-    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
-    MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
-    for (QCalendarWidget* k : {MonthView1, MonthView2, MonthView3}) {
-        k->setWindowFlags(Qt::Popup);
-        k->hide();
-    }
+    OknoZakupu::Kalendarze(this, MonthView1, MonthView2, MonthView3);
 }
 
 void frmKorektaFakturyZ::zbudujPozycje(QVBoxLayout* glowny) {
@@ -157,10 +120,7 @@ void frmKorektaFakturyZ::zbudujPozycje(QVBoxLayout* glowny) {
     txtVat = Pole(Frame1, "txtVat", 3);
     txtCenaNettoSprzedazy = Pole(Frame1, "txtCenaNettoSprzedazy", 8);
     txtCenaBruttoSprzedazy = Pole(Frame1, "txtCenaBruttoSprzedazy", 8);
-    cmbJednostkaMiary = Lista(Frame1, "cmbJednostkaMiary", {"szt", "m", "kg", "mkw", "godz", "ton", "opk", "kpl", "litr", "par"},
-                              QStringLiteral("szt"));
-    cmbGrupaTowarowa = Lista(Frame1, "cmbGrupaTowarowa", {}, QStringLiteral("Wybierz"));
-    cmbGrupaTowarowa->setToolTip(QStringLiteral("Listę grup towarowych ustal w zakładce Instalacyjne"));
+    OknoZakupu::JednostkaIGrupa(Frame1, cmbJednostkaMiary, cmbGrupaTowarowa);
     txtKodTowaru = Pole(Frame1, "txtKodTowaru", 12);
     txtPkwiu = Pole(Frame1, "txtPkwiu", 10);
     txtZapas = Pole(Frame1, "txtZapas", 6);
@@ -168,15 +128,10 @@ void frmKorektaFakturyZ::zbudujPozycje(QVBoxLayout* glowny) {
     cmbKwKosztow = Lista(Frame1, "cmbKwKosztow", {"Towar", "KosztyUboczne", "PozostaleWydatki", "KosztyReprezentacji", "OPakowania"},
                          QStringLiteral("Towar"));
     txtKodGRT = Pole(Frame1, "txtKodGRT", 2);
-    cmbNazwaTowaru = Lista(Frame1, "cmbNazwaTowaru", {}, QStringLiteral("Towary"));
-    // The dictionary is a list model: a goods file of any size is one model, not a widget per goods.
     slownik_ = new QStringListModel(this);
-    cmbNazwaTowaru->setModel(slownik_);
+    cmbNazwaTowaru = OknoZakupu::SlownikTowarow(Frame1, slownik_);
     cmbNazwaTowaru->setFont(QFont(QStringLiteral("Courier")));
-    cmbNazwaTowaru->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbNazwaTowaru->setMinimumContentsLength(60);
-    CmdWprowadzNettoSprzedazy = Kontrolka<QPushButton>(Frame1, "CmdWprowadzNettoSprzedazy", QStringLiteral("Ne"));
-    cmdWprowadzBruttoSprzedazy = Kontrolka<QPushButton>(Frame1, "cmdWprowadzBruttoSprzedazy", QStringLiteral("Br"));
+    OknoZakupu::PrzyciskiCenSprzedazy(Frame1, CmdWprowadzNettoSprzedazy, cmdWprowadzBruttoSprzedazy);
     auto* frmPrzelicz = Kontrolka<QGroupBox>(Frame1, "frmPrzelicz", QStringLiteral("Przelicz pozycje wg  :"));
     auto* przelicz = new QHBoxLayout(frmPrzelicz);
     Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("Ceny Brutto Zakup"));
@@ -372,26 +327,13 @@ NaglowekEdytoraZakupu frmKorektaFakturyZ::naglowek() const {
     return n;
 }
 
-PolaPozycjiZakupu frmKorektaFakturyZ::pola() const {
-    PolaPozycjiZakupu p;
-    p.nazwa = txtNazwaTowaru->text();
-    p.ilosc = txtIloscZakupu->text();
-    p.cenaNettoZakupu = txtCenaNettoZakupu->text();
-    p.vatZakupu = txtVatZak->text();
-    p.cenaBruttoZakupu = txtCenaBruttoZakupu->text();
-    p.vatSprzedazy = txtVat->text();
-    p.marza = txtMarza->text();
-    p.cenaNettoSprzedazy = txtCenaNettoSprzedazy->text();
-    p.cenaBruttoSprzedazy = txtCenaBruttoSprzedazy->text();
-    p.jednostka = cmbJednostkaMiary->currentText();
-    p.grupa = cmbGrupaTowarowa->currentText();
-    p.uwagi = txtUwagi->text();
-    p.kodTowaru = txtKodTowaru->text();
-    p.pkwiu = txtPkwiu->text();
-    p.zapas = txtZapas->text();
-    p.kwalifikacja = cmbKwKosztow->currentText();
-    return p;
+OknoZakupu::PolaLinii frmKorektaFakturyZ::linia() const {
+    return {txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVatZak, txtCenaBruttoZakupu, txtVat, txtMarza,
+            txtCenaNettoSprzedazy, txtCenaBruttoSprzedazy, cmbJednostkaMiary, cmbGrupaTowarowa, txtUwagi, txtKodTowaru,
+            txtPkwiu, txtZapas, cmbKwKosztow};
 }
+
+PolaPozycjiZakupu frmKorektaFakturyZ::pola() const { return linia().czytaj(); }
 
 // The fields shown; a margin whose text changed recalculates the sale prices in the current mode, as any change
 // of the margin box does.
@@ -399,39 +341,13 @@ void frmKorektaFakturyZ::pokazPola(const PolaPozycjiZakupu& p) {
     const bool marzaZmieniona = txtMarza->text() != p.marza;
     {
         const bool poprzednio = std::exchange(pokazywanie_, true);
-        const std::pair<QLineEdit*, QString> pola[] = {
-            {txtNazwaTowaru, p.nazwa}, {txtIloscZakupu, p.ilosc}, {txtCenaNettoZakupu, p.cenaNettoZakupu},
-            {txtVatZak, p.vatZakupu}, {txtCenaBruttoZakupu, p.cenaBruttoZakupu}, {txtMarza, p.marza},
-            {txtVat, p.vatSprzedazy}, {txtCenaNettoSprzedazy, p.cenaNettoSprzedazy},
-            {txtCenaBruttoSprzedazy, p.cenaBruttoSprzedazy}, {txtUwagi, p.uwagi}, {txtKodTowaru, p.kodTowaru},
-            {txtPkwiu, p.pkwiu}, {txtZapas, p.zapas}};
-        for (const auto& [pole, tekst] : pola) pole->setText(tekst);
-        cmbJednostkaMiary->setEditText(p.jednostka);
-        cmbGrupaTowarowa->setEditText(p.grupa);
-        cmbKwKosztow->setEditText(p.kwalifikacja);
+        linia().pokaz(p);
         pokazywanie_ = poprzednio;
     }
     if (marzaZmieniona && !pokazywanie_) txtMarza_Change();
 }
 
-void frmKorektaFakturyZ::fokus(PolePozycji pole, bool zaznacz) {
-    QWidget* w = nullptr;
-    switch (pole) {
-    case PolePozycji::Brak: return;
-    case PolePozycji::Nazwa: w = txtNazwaTowaru; break;
-    case PolePozycji::Ilosc: w = txtIloscZakupu; break;
-    case PolePozycji::CenaNettoZakupu: w = txtCenaNettoZakupu; break;
-    case PolePozycji::VatZakupu: w = txtVatZak; break;
-    case PolePozycji::CenaBruttoZakupu: w = txtCenaBruttoZakupu; break;
-    case PolePozycji::VatSprzedazy: w = txtVat; break;
-    case PolePozycji::Marza: w = txtMarza; break;
-    case PolePozycji::CenaBruttoSprzedazy: w = txtCenaBruttoSprzedazy; break;
-    case PolePozycji::CenaNettoSprzedazy: w = txtCenaNettoSprzedazy; break;
-    case PolePozycji::Grupa: w = cmbGrupaTowarowa; break;
-    }
-    w->setFocus();
-    if (auto* l = qobject_cast<QLineEdit*>(w); l && zaznacz) l->selectAll();
-}
+void frmKorektaFakturyZ::fokus(PolePozycji pole, bool zaznacz) { linia().fokus(pole, zaznacz); }
 
 void frmKorektaFakturyZ::MSFlexGrid8_Click(int wiersz) {
     e_.wybrany = wiersz;

@@ -6,6 +6,7 @@
 #include "core/ports/uslugi.h"
 #include "core/purchases/edytor_zakupu.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/purchases/kontrolki_zakupu.h"
 
 #include <functional>
 
@@ -65,6 +66,7 @@ private:
     void Form_Load();
     void pokazEdytor();
     void pokazLinie();
+    OknoZakupu::PolaLinii linia() const;
     PolaPozycjiZakupu pola() const;
     void pokazPola(const PolaPozycjiZakupu& p);
     NaglowekEdytoraZakupu naglowek() const;

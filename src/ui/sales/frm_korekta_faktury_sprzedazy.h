@@ -6,6 +6,7 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/korekta_faktury_sprzedazy.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_korekty.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ struct OknaZapisanejKorekty {
     std::function<void()> pokazZestawienie;  // frmZestawienieRachunkow, loaded first when it is not open
 };
 
-class frmKorektaFakturySprzedazy : public EdytorMagazynowy {
+class frmKorektaFakturySprzedazy : public EdytorMagazynowy, private OknoKorekty::PolaKorekty {
     Q_OBJECT
 public:
     frmKorektaFakturySprzedazy(AppState& stan, Uslugi& uslugi, OknaZapisanejKorekty okna = {}, QWidget* rodzic = nullptr);
@@ -45,13 +46,7 @@ private:
     ModelKorekty* jest_;
     ModelKorekty* winno_;
 
-    QTableView* MSFlexGrid7;
-    QTableView* MSFlexGrid8;
-    QLineEdit *txtNrKorekty, *txtdataKorekty, *txtUzasadnienie;
-    QLabel *lbNrFaktury, *lbDataSprzedazy, *LbMagazyn, *lbMiesiac, *lbRok, *lbMagazynK;
-    QLabel *lbNazwaFirmy, *lbImie, *lbNip, *lbSkrot, *lbKod, *lbPoczta, *lbMiejscowosc, *lbUlica, *lbNumerDomu, *lbNrLokalu;
-    QLabel *lbSposobPlatnosci, *lbNrSamochodu;
+    // The grids, the header, buyer boxes and buttons come with PolaKorekty.
     QLabel *lbWartNettoF, *lbWartVATF, *LbWartoscBrSprzF, *lbNetto, *lbVAT, *LbWartoscBrSprz;
     QLabel *lbRazemNettoK, *lbRazemVATK, *lbRazemBruttoK, *lbRoznica, *lbZwrot, *lbSlownie, *Label20;
-    QPushButton *cmdZapiszKorekte, *cmdDrukujKorekte, *cmdKoniec;
 };

@@ -5,6 +5,7 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/korekta_pozycji.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_korekty.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ struct OknaKorektyPozycji {
     std::function<void()> pokazZapisanaKorekte;   // frmKorektaFakturySprzedazy for PlikDokumentu
 };
 
-class frmKorektaPozycjiRachunku : public EdytorMagazynowy {
+class frmKorektaPozycjiRachunku : public EdytorMagazynowy, private OknoKorekty::PolaKorekty {
     Q_OBJECT
 public:
     frmKorektaPozycjiRachunku(AppState& stan, Uslugi& uslugi, OknaKorektyPozycji okna = {}, QWidget* rodzic = nullptr);
@@ -49,18 +50,9 @@ private:
     ModelKorekty* winno_;
     bool koniec_ = false;
 
-    QTableView* MSFlexGrid7;
-    QTableView* MSFlexGrid8;
-    QLineEdit* txtNrKorekty;
-    QLineEdit* txtdataKorekty;
-    QLineEdit* txtUzasadnienie;
+    // The grids, the header, buyer boxes and buttons come with PolaKorekty.
     QComboBox* cmbTaxFree;
     QComboBox* cmbWalutaKL;
-    QLabel *lbNrFaktury, *lbDataSprzedazy, *LbMagazyn, *lbMiesiac, *lbRok, *lbMagazynK;
-    QLabel *lbNazwaFirmy, *lbImie, *lbNip, *lbSkrot, *lbKod, *lbPoczta, *lbMiejscowosc, *lbUlica, *lbNumerDomu, *lbNrLokalu;
-    QLabel *lbSposobPlatnosci, *lbNrSamochodu, *lbUwagi;
+    QLabel* lbUwagi;
     QLabel *LbWartoscBrSprzF, *LbWartoscBrSprz, *lbNetto, *lbVAT, *lbRoznica, *lbZwrot, *lbSlownie;
-    QPushButton* cmdZapiszKorekte;
-    QPushButton* cmdDrukujKorekte;
-    QPushButton* cmdKoniec;
 };
