@@ -1,6 +1,7 @@
 #include "ui/purchases/frm_korekta_faktury_z.h"
 
 #include "core/common/app_state.h"
+#include "core/common/nip.h"
 #include "core/common/daty.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "ui/common/kontrolki.h"
@@ -238,12 +239,9 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
     r2->addStretch();
     glowny->addLayout(r1);
     glowny->addLayout(r2);
-    // The line addition, the printouts, the second entry, the NIP check, the supplier correction, the group and
-    // payment choices come with the purchase register's operations; until then they are shown but do nothing.
-    for (QWidget* w : {static_cast<QWidget*>(CmdDodajPozycje), static_cast<QWidget*>(CmdFakturaRR),
-                       static_cast<QWidget*>(cmdPrzyjecie), static_cast<QWidget*>(cmdDrukCeny),
-                       static_cast<QWidget*>(cmd2zapisTowarow), static_cast<QWidget*>(cmdSprNIP),
-                       static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+    // The printouts and the supplier correction are shown but do nothing yet.
+    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdPrzyjecie),
+                       static_cast<QWidget*>(cmdDrukCeny), static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
         w->setEnabled(false);
     cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
 }
@@ -258,6 +256,11 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmdKorektaFaktury, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdKorektaFaktury_Click);
     connect(cmdNotaKorygujaca, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdDodajPozycje_Click);
+    connect(cmd2zapisTowarow, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmd2zapisTowarow_Click);
+    connect(cmdSprNIP, &QPushButton::clicked, this, [this] { SprawdzNip(txtNip->text(), uslugi_.dialogs); });
+    connect(cmbGrupaTowarowa, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbGrupaTowarowa_Click);
+    connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, &frmKorektaFakturyZ::CmbSposobPlatnosci_Click);
     connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdWprowadzNettoSprzedazy_Click);
     connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click);
     connect(Option5, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option5_MouseDown);
@@ -504,6 +507,36 @@ void frmKorektaFakturyZ::cmdKorektaFaktury_Click() {
         break;
     case WyborKorekty::Nic: break;
     }
+}
+
+void frmKorektaFakturyZ::CmdDodajPozycje_Click() {
+    PolaPozycjiZakupu p = pola();
+    const bool dodano = DodajPozycjeEdytora(
+        stan_, e_, p, {txtDataZakupu->text(), txtNumerFakturyZakupu->text(), cmbTyp->currentText()}, uslugi_.dialogs);
+    pokazPola(p);
+    if (dodano) {
+        pokazLinie();
+        MSFlexGrid8->scrollToBottom();
+    }
+    txtNazwaTowaru->setFocus();
+}
+
+void frmKorektaFakturyZ::cmd2zapisTowarow_Click() { WpiszTowaryPonownie(stan_, e_, uslugi_.dialogs); }
+
+void frmKorektaFakturyZ::cmbGrupaTowarowa_Click() {
+    if (const auto kod = KodGrupyZTabeli(e_.grupy, cmbGrupaTowarowa->currentText())) txtKodGRT->setText(*kod);
+}
+
+void frmKorektaFakturyZ::CmbSposobPlatnosci_Click() {
+    const auto t = TerminPlatnosciZakupu(txtDataZakupu->text(), CmbSposobPlatnosci->currentText());
+    if (!t) {
+        uslugi_.dialogs.Komunikat(QStringLiteral("Popraw datę zakupu (dd-mm-rrrr) !"), Przyciski::OK, Ikona::Wykrzyknik,
+                                  QStringLiteral(" Popraw !"));
+        return;
+    }
+    txtTerminPlatnosci->setText(t->termin);
+    LBIloscDNI->setText(t->dni);
+    txtTerminPlatnosci->setFocus();
 }
 
 void frmKorektaFakturyZ::cmdNotaKorygujaca_Click() {

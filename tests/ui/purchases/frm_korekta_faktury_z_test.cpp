@@ -97,7 +97,7 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdEdytujPozycje")->isHidden());
     EXPECT_TRUE(Znajdz<QPushButton>(o, "cmd2zapisTowarow")->isHidden());
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdWpisanieDoBazy")->isHidden());
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "CmdDodajPozycje")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(o, "CmdDodajPozycje")->isEnabled());
     // The document kind's click text.
     Znajdz<QComboBox>(o, "cmbTyp")->setCurrentText(QStringLiteral("MK "));
     o->cmbTyp_Click();
