@@ -289,3 +289,82 @@ bool DrukujDokumentyWewnetrzne(AppState& stan, const FakturaDoWydruku& f, Uslugi
     for (bool przychody : {false, true}) DokumentWewnetrzny(stan, f, przychody, *uslugi.nowyWydruk());
     return true;
 }
+
+bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& d, Uslugi& uslugi) {
+    if (!SprawdzDrukarke(uslugi.dialogs)) return false;
+    const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+    Printer& p = *wydruk;
+    const QString& m = stan.druk.MarginesWydruku;
+    const WlasnaFirma& w = stan.wlasna;
+    const PrzekazanieKontrahenta& k = stan.kontrahent;
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + w.NazwaFirmy + u' ' + w.NazwiskoWlasciciela + u' ' + w.ImieWlasciciela);
+    QString adres = m + w.KodPocztowyFirmy + u' ' + w.PocztaFirmy;
+    if (!w.MiejscowoscFirmy.isEmpty() && w.MiejscowoscFirmy != w.PocztaFirmy) adres += u' ' + w.MiejscowoscFirmy;
+    if (!w.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + w.UlicaFirmy;
+    if (!w.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr.") + w.NumerDomuFirmy;
+    adres += w.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + w.NumerLokaluFirmy;
+    p.Linia(adres);
+    p.Linia(m + QStringLiteral("NIP: ") + w.NipFirmy);
+    p.Linia(QString());
+    p.Tekst(m + Spacje(3));
+    p.Czcionka(kCzcionka, 12, true, false);
+    p.Podkreslenie(true);
+    p.Linia(QStringLiteral("Przyjecie wewnętrzne towaru z faktury ") + d.faktura.numerFaktury + QStringLiteral(" z dnia ") +
+            d.faktura.dataZakupu);
+    p.Podkreslenie(false);
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Linia(QStringLiteral("   z firmy ") + k.NazwaKontrahenta + u' ' + k.NazwaKontrahentaCd + QStringLiteral(" NIP-") +
+            k.NipKontrahenta);
+    p.Linia(QStringLiteral("    wg.ustalonych cen sprzedaży brutto"));
+    p.Linia(QString());
+    const QString regula = QStringLiteral("|---|--------------------------------------|----|-----|--------|---|--------|--------|--------|--------|");
+    p.Czcionka(kCzcionka, 9, false, true);
+    p.Linia(m + QStringLiteral("|lp.| nazwa                                |JedM|Ilosc|CenaNetZ|VAT|WarNetZa|WarBrZak|CenaBruS|WarBrutS|"));
+    p.Czcionka(kCzcionka, 9, false, false);
+    p.Linia(m + regula);
+    float ilosci = 0, netto = 0, brutto = 0, sprzedaz = 0;
+    int lp = 0;
+    for (const WierszZakupu& r : d.faktura.wiersze) {
+        const float ilosc = static_cast<float>(LiczbaOdczytana(r[K::Ilosc]));
+        // The line's value at the sale price, rounded to grosze as the total is.
+        const double wartosc = static_cast<double>(ilosc) * LiczbaOdczytana(r[K::CenaBruttoSprzedazy]);
+        p.Linia(m + u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(r[K::Nazwa], 38) + u'|' +
+                Lewo(r[K::JednostkaMiary], 4) + u'|' + Prawo(r[K::Ilosc], 5) + u'|' + Prawo(r[K::CenaNetto], 8) + u'|' +
+                Prawo(r[K::Vat], 3) + u'|' + Prawo(r[K::WartoscNetto], 8) + u'|' + Prawo(r[K::WartoscBrutto], 8) + u'|' +
+                Prawo(r[K::CenaBruttoSprzedazy], 8) + u'|' + Prawo(TekstLiczbyPojedynczej(ZaokraglijKwote(wartosc)), 8) + u'|');
+        ilosci += ilosc;
+        netto += static_cast<float>(LiczbaOdczytana(r[K::WartoscNetto]));
+        brutto += static_cast<float>(LiczbaOdczytana(r[K::WartoscBrutto]));
+        sprzedaz += static_cast<float>(wartosc);
+    }
+    const float razem = ZaokraglijKwote(sprzedaz);
+    p.Linia(m + regula);
+    p.Linia(m + QStringLiteral("| X   Razem                                |  x ") + u'|' +
+            Prawo(TekstLiczbyPojedynczej(ilosci), 5) + QStringLiteral("|    x   | x |") + Prawo(TekstLiczbyPojedynczej(netto), 8) +
+            u'|' + Prawo(TekstLiczbyPojedynczej(brutto), 8) + QStringLiteral("|    x   |") +
+            Prawo(TekstLiczbyPojedynczej(razem), 8) + u'|');
+    p.Linia(m + regula);
+    p.Linia(m + QStringLiteral("Wartość netto zakupu razem = ") + d.nettoRazem + QStringLiteral(" PLN"));
+    p.Linia(m + QStringLiteral("Wartość VAT zakupu razem = ") + d.vatRazem + QStringLiteral(" PLN"));
+    p.Czcionka(kCzcionka, 12, true, false);
+    p.Linia(m + QStringLiteral(" Przyjęta wartość brutto towarów wg. cen sprzedaży :") + FormatKwoty11(razem) + QStringLiteral(" zł"));
+    p.Czcionka(kCzcionka, 10, false, false);
+    p.Linia(m + QStringLiteral(" ====================================="));
+    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(razem, u"#########0.00"), stan));
+    p.Linia(QString());
+    if (d.typ == u"MPP") p.Linia(m + QStringLiteral("Płatnośc faktury mechanizmem płatności podzielonej !"));
+    p.Linia(m + QStringLiteral("Przedmioty zakupu odebrano zgodnie z fakturą zakupu."));
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + Spacje(57) + stan.parametry.WystawiajacyNazwisko + u' ' + stan.parametry.WystawiajacyImie);
+    p.Linia(m + QStringLiteral("........................................                ...................................."));
+    p.Linia(m + QStringLiteral("   podpis odbierajacego towar                             pieczeć i podpis wydającego towar"));
+    p.Linia(QString());
+    p.Linia(m + QStringLiteral(" Data odbioru towaru .................."));
+    for (int i = 0; i < 4; ++i) p.Linia(QString());
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Koniec();
+    return true;
+}

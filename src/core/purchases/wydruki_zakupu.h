@@ -26,3 +26,14 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
 // The internal documents DWZ and DWP, two print jobs, of the lines whose purchase rate is exactly "np", with
 // VAT at each line's sale rate. Sets MarginesWydruku to four blanks. False when the prompt is answered No.
 bool DrukujDokumentyWewnetrzne(AppState& stan, const FakturaDoWydruku& f, Uslugi& uslugi);
+
+// What the internal receipt reads of the editor besides the lines.
+struct PrzyjecieDoWydruku {
+    FakturaDoWydruku faktura;
+    QString typ;          // cmbTyp
+    QString nettoRazem;   // LbNettoRazem
+    QString vatRazem;     // LbVatRazem
+};
+// "Drukuj &Przyjecie W": the invoice's goods with their values at the gross sale prices and the total taken
+// in at sale prices, in figures and in words. False when the printer prompt is answered No.
+bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& f, Uslugi& uslugi);

@@ -4,6 +4,7 @@
 #include "core/common/nip.h"
 #include "core/common/daty.h"
 #include "core/purchases/faktura_zakupu.h"
+#include "core/purchases/wydruki_zakupu.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -240,8 +241,8 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
     glowny->addLayout(r1);
     glowny->addLayout(r2);
     // The printouts and the supplier correction are shown but do nothing yet.
-    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdPrzyjecie),
-                       static_cast<QWidget*>(cmdDrukCeny), static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdDrukCeny),
+                       static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
         w->setEnabled(false);
     cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
 }
@@ -257,6 +258,11 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmdNotaKorygujaca, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdDodajPozycje_Click);
+    connect(cmdPrzyjecie, &QPushButton::clicked, this, [this] {
+        const FakturaDoWydruku f{e_.wiersze, txtNumerFakturyZakupu->text(), txtDataZakupu->text(),
+                                 CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text()};
+        DrukujPrzyjecieWewnetrzne(stan_, {f, cmbTyp->currentText(), LbNettoRazem->text(), LbVatRazem->text()}, uslugi_);
+    });
     connect(cmd2zapisTowarow, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmd2zapisTowarow_Click);
     connect(cmdSprNIP, &QPushButton::clicked, this, [this] { SprawdzNip(txtNip->text(), uslugi_.dialogs); });
     connect(cmbGrupaTowarowa, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbGrupaTowarowa_Click);

@@ -109,3 +109,31 @@ TEST(DrukujDokumentyWewnetrzne, TylkoLinieNpWDwochDokumentach) {
     EXPECT_FALSE(DrukujDokumentyWewnetrzne(n.stan, n.f, n.uslugi));
     EXPECT_TRUE(n.wydruk.linie.isEmpty());
 }
+
+TEST(DrukujPrzyjecieWewnetrzne, WierszeSumaISlownie) {
+    struct P {
+        const char* typ;
+        const char* lokal;
+        bool mpp;
+    };
+    for (const P& p : {P{"MPP", "", true}, P{"FZV", "7", false}}) {
+        Wydruki s;
+        s.stan.wlasna.NumerLokaluFirmy = p.lokal;
+        PrzyjecieDoWydruku d{s.f, p.typ, "30", "6,9"};
+        WierszZakupu w = Wiersz(QString(45, u'K'), "10", "3", "30", "23", "36,9", "23");
+        w[K::CenaBruttoSprzedazy] = "12,99";
+        d.faktura.wiersze = {w};
+        ASSERT_TRUE(DrukujPrzyjecieWewnetrzne(s.stan, d, s.uslugi));
+        const QStringList& l = s.wydruk.linie;
+        EXPECT_TRUE(l.contains(QString(p.lokal).isEmpty() ? "00-001 Warszawa Ząbki ul.Polna nr.3 "
+                                                          : "00-001 Warszawa Ząbki ul.Polna nr.3/7"))
+            << l.join("\n").toStdString();
+        EXPECT_TRUE(l.contains("|  1|" + QString(38, u'K') + "|kg  |    3|      10| 23|      30|    36,9|   12,99|   38,97|"))
+            << l.join("\n").toStdString();
+        EXPECT_TRUE(l.contains("| X   Razem                                |  x |    3|    x   | x |      30|    36,9|    x   |   38,97|"));
+        EXPECT_TRUE(l.join("\n").contains(" Przyjęta wartość brutto towarów wg. cen sprzedaży :      38,97 zł"))
+            << l.join("\n").toStdString();
+        EXPECT_EQ(l.contains("Płatnośc faktury mechanizmem płatności podzielonej !"), p.mpp);
+        EXPECT_TRUE(s.wydruk.zakonczony);
+    }
+}
