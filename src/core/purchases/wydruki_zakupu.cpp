@@ -368,3 +368,80 @@ bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& d
     p.Koniec();
     return true;
 }
+
+namespace {
+
+// The two labels of a line side by side; the name and the prices bold and underlined.
+void ParaEtykiet(Printer& p, const WierszZakupu& r) {
+    const auto wyrozniony = [&p](const QString& t) {
+        p.Czcionka(kCzcionka, 12, true, false);
+        p.Podkreslenie(true);
+        p.Tekst(t);
+        p.Podkreslenie(false);
+        p.Czcionka(kCzcionka, 12, false, false);
+    };
+    const QString pusta = u'|' + Spacje(37) + QStringLiteral("| |") + Spacje(37) + u'|';
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Linia(u' ' + QString(37, u'_') + Spacje(3) + QString(37, u'_'));
+    p.Linia(pusta);
+    p.Linia(QStringLiteral("|Nazwa towaru :                       | |Nazwa towaru :                       |"));
+    const QString nazwa = Lewo(r[K::Nazwa], 37);
+    p.Tekst(QStringLiteral("|"));
+    wyrozniony(nazwa);
+    p.Tekst(QStringLiteral("| |"));
+    wyrozniony(nazwa);
+    p.Linia(QStringLiteral("|"));
+    p.Linia(pusta);
+    for (const auto& [podpis, kolumna] : {std::pair{QStringLiteral("Cena netto sprzedaży ="), K::CenaNettoSprzedazy},
+                                          std::pair{QStringLiteral("Cena brutto sprzedaży="), K::CenaBruttoSprzedazy}}) {
+        const QString cena = Prawo(r[static_cast<std::size_t>(kolumna)], 9);
+        p.Tekst(u'|' + podpis);
+        wyrozniony(cena);
+        p.Tekst(QStringLiteral("  PLN | |") + podpis);
+        wyrozniony(cena);
+        p.Linia(QStringLiteral("  PLN |"));
+        if (kolumna == K::CenaNettoSprzedazy) p.Linia(pusta);
+    }
+    p.Linia(QStringLiteral("|_____________________________________| |_____________________________________|"));
+}
+
+}  // namespace
+
+bool DrukujEtykietyCen(const std::vector<WierszZakupu>& wiersze, int wybrany, Uslugi& uslugi) {
+    Dialogs& d = uslugi.dialogs;
+    const Odpowiedz o = d.Komunikat(QStringLiteral("Tak - wykonanie etykiety cenowej dla wszystkich zakupionych towaru !\r"
+                                                   "Nie - tylko dla wskazanego towaru wskazany towar !"),
+                                    Przyciski::TakNieAnuluj, Ikona::Brak, QStringLiteral("Druk etykiet zakupionego towaru "));
+    if (o != Odpowiedz::Tak && o != Odpowiedz::Nie) return false;
+    const bool jeden = o == Odpowiedz::Nie;
+    if (jeden && (wybrany < 1 || wybrany > static_cast<int>(wiersze.size()))) {
+        d.Komunikat(QStringLiteral("Wskaż towar - kliknij jego wiersz w tabeli pozycji !"), Przyciski::OK, Ikona::Wykrzyknik);
+        return false;
+    }
+    if (!SprawdzDrukarke(d)) {
+        d.Komunikat(QStringLiteral(" Drukarka nie włączona !"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Włącz drukarkę !"));
+        return false;
+    }
+    if (jeden) {
+        const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+        for (int i = 0; i < 5; ++i) {
+            wydruk->Linia(QString());
+            wydruk->Linia(QString());
+            ParaEtykiet(*wydruk, wiersze[static_cast<std::size_t>(wybrany - 1)]);
+        }
+        wydruk->Koniec();
+        return true;
+    }
+    // Five pairs to a print job; a job that would hold nothing is not sent.
+    for (std::size_t od = 0; od < wiersze.size(); od += 5) {
+        const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+        for (std::size_t i = od; i < std::min(wiersze.size(), od + 5); ++i) {
+            wydruk->Linia(QString());
+            ParaEtykiet(*wydruk, wiersze[i]);
+            wydruk->Linia(QString());
+            wydruk->Linia(QString(80, u'-'));
+        }
+        wydruk->Koniec();
+    }
+    return !wiersze.empty();
+}

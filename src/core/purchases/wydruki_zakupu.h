@@ -37,3 +37,8 @@ struct PrzyjecieDoWydruku {
 // "Drukuj &Przyjecie W": the invoice's goods with their values at the gross sale prices and the total taken
 // in at sale prices, in figures and in words. False when the printer prompt is answered No.
 bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& f, Uslugi& uslugi);
+
+// "Druk etykiet &Ceny": after the question, a pair of shelf labels for every line, five pairs to a print job,
+// or five pairs of the line last clicked (`wybrany`, 1 for the first; with none clicked the choice is
+// refused). False when nothing was printed.
+bool DrukujEtykietyCen(const std::vector<WierszZakupu>& wiersze, int wybrany, Uslugi& uslugi);

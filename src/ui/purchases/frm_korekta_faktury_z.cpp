@@ -241,8 +241,7 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
     glowny->addLayout(r1);
     glowny->addLayout(r2);
     // The printouts and the supplier correction are shown but do nothing yet.
-    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdDrukCeny),
-                       static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
         w->setEnabled(false);
     cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
 }
@@ -263,6 +262,7 @@ void frmKorektaFakturyZ::polacz() {
                                  CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text()};
         DrukujPrzyjecieWewnetrzne(stan_, {f, cmbTyp->currentText(), LbNettoRazem->text(), LbVatRazem->text()}, uslugi_);
     });
+    connect(cmdDrukCeny, &QPushButton::clicked, this, [this] { DrukujEtykietyCen(e_.wiersze, e_.wybrany, uslugi_); });
     connect(cmd2zapisTowarow, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmd2zapisTowarow_Click);
     connect(cmdSprNIP, &QPushButton::clicked, this, [this] { SprawdzNip(txtNip->text(), uslugi_.dialogs); });
     connect(cmbGrupaTowarowa, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbGrupaTowarowa_Click);

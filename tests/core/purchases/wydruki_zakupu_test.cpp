@@ -137,3 +137,45 @@ TEST(DrukujPrzyjecieWewnetrzne, WierszeSumaISlownie) {
         EXPECT_TRUE(s.wydruk.zakonczony);
     }
 }
+
+TEST(DrukujEtykietyCen, ParyIDokumenty) {
+    struct P {
+        const char* opis;
+        int linii;
+        Odpowiedz odpowiedz;
+        int wybrany;
+        int dokumentow;
+        int par;
+    };
+    const P przypadki[] = {{"seven lines, all", 7, Odpowiedz::Tak, 0, 2, 7},
+                           {"five lines, all", 5, Odpowiedz::Tak, 0, 1, 5},
+                           {"the third line", 7, Odpowiedz::Nie, 3, 1, 5},
+                           {"none clicked", 7, Odpowiedz::Nie, 0, 0, 0},
+                           {"cancel", 7, Odpowiedz::Anuluj, 0, 0, 0}};
+    for (const P& p : przypadki) {
+        Wydruki s;
+        int dokumenty = 0;
+        s.uslugi.nowyWydruk = [&] {
+            ++dokumenty;
+            return std::unique_ptr<Printer>(std::make_unique<DrukarkaPrzekazana>(s.wydruk));
+        };
+        std::vector<WierszZakupu> wiersze;
+        for (int i = 1; i <= p.linii; ++i) {
+            WierszZakupu w = Wiersz(i == 3 ? QString(40, u'N') : QString("T%1").arg(i), "1", "1", "1", "23", "1", "23");
+            w[K::CenaNettoSprzedazy] = "0";
+            w[K::CenaBruttoSprzedazy] = "12,30";
+            wiersze.push_back(w);
+        }
+        s.dialogi.odpowiedz(p.odpowiedz);
+        EXPECT_EQ(DrukujEtykietyCen(wiersze, p.wybrany, s.uslugi), p.par > 0) << p.opis;
+        EXPECT_EQ(dokumenty, p.dokumentow) << p.opis;
+        const QStringList& l = s.wydruk.linie;
+        EXPECT_EQ(l.count("|_____________________________________| |_____________________________________|"), p.par) << p.opis;
+        EXPECT_EQ(l.count(QString(80, u'-')), p.odpowiedz == Odpowiedz::Tak ? p.par : 0) << p.opis;
+        if (p.wybrany == 3) {
+            EXPECT_EQ(l.count("|" + QString(37, u'N') + "| |" + QString(37, u'N') + "|"), 5) << l.join("\n").toStdString();
+            EXPECT_TRUE(l.contains("|Cena netto sprzedaży =        0  PLN | |Cena netto sprzedaży =        0  PLN |"));
+        }
+        if (p.wybrany == 0 && p.odpowiedz == Odpowiedz::Nie) EXPECT_TRUE(s.dialogi.pokazano("Wskaż towar"));
+    }
+}
