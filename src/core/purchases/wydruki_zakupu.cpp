@@ -7,6 +7,9 @@
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_faktury_zakupu.h"
+#include "core/common/bledy.h"
+#include "core/formats/kontrahent.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
 namespace {
@@ -45,14 +48,16 @@ void Glowa(const AppState& stan, const FakturaDoWydruku& f, Printer& p) {
     p.Czcionka(kCzcionka, 14, true, false);
     p.Tekst(m + Spacje(3));
     p.Podkreslenie(true);
-    p.Linia(QStringLiteral("Faktura VAT RR  Nr. ") + (w.SymbolMagazynu.isEmpty() ? QString() : w.SymbolMagazynu + u'/') +
+    const bool zapisana = f.zapisana.has_value();
+    p.Linia((zapisana ? QStringLiteral("Faktura VAT RR  Nr  ") : QStringLiteral("Faktura VAT RR  Nr. ")) +
+            (w.SymbolMagazynu.isEmpty() ? QString() : w.SymbolMagazynu + u'/') +
             f.numerFaktury + u'/' + f.dataZakupu.mid(3, 2) + u'/' + f.dataZakupu.right(2));
     p.Podkreslenie(false);
     p.Czcionka(kCzcionka, 12, false, false);
     const QDate dzis = QDate::fromString(stan.data.DataListy, QStringLiteral("dd-MM-yyyy"));
-    p.Linia(Spacje(52) + w.MiejscowoscFirmy + u' ' + dzis.toString(QStringLiteral("dd, MM, yyyy")) + QStringLiteral("r."));
+    p.Linia(Spacje(zapisana ? 49 : 52) + w.MiejscowoscFirmy + u' ' + dzis.toString(QStringLiteral("dd, MM, yyyy")) + QStringLiteral("r."));
     p.Czcionka(kCzcionka, 10, false, true);
-    p.Linia(Spacje(55) + QStringLiteral("miejsce i data wystawienia"));
+    p.Linia(Spacje(zapisana ? 56 : 55) + QStringLiteral("miejsce i data wystawienia"));
     p.Linia(QString());
     p.Linia(m + Spacje(70) + QStringLiteral("ORYGINAŁ  / KOPIA"));
     p.Linia(m + QStringLiteral("Sprzedawca Rolnik Ryczałtowy:"));
@@ -60,13 +65,13 @@ void Glowa(const AppState& stan, const FakturaDoWydruku& f, Printer& p) {
     p.Linia(m + k.NazwaKontrahenta + u' ' + k.NazwaKontrahentaCd);
     p.Czcionka(kCzcionka, 12, false, false);
     p.Linia(m + k.KodPocztaKontrahenta + u' ' + k.MiejscowoscKontrahenta + QStringLiteral(" ul.") + k.UlicaKontrahenta +
-            QStringLiteral(" nr.") + k.NumerDomuKontrahenta +
+            (zapisana ? QStringLiteral(" nr ") : QStringLiteral(" nr.")) + k.NumerDomuKontrahenta +
             (k.NumerLokaluKontrahenta.isEmpty() ? QString() : u'/' + k.NumerLokaluKontrahenta));
     p.Linia(m + QStringLiteral("NIP: ") + k.NipKontrahenta);
     p.Czcionka(kCzcionka, 10, false, false);
-    p.Linia(m + QStringLiteral("Regon/Pesel : ") + k.RegonKontrahenta);
+    p.Linia(m + QStringLiteral("Regon/Pesel : ") + (zapisana ? f.zapisana->regon : k.RegonKontrahenta));
     p.Czcionka(kCzcionka, 12, true, false);
-    p.Linia(m + QStringLiteral("Konto : ") + k.KontoKontrahenta);
+    p.Linia(m + QStringLiteral("Konto : ") + (zapisana ? f.zapisana->konto : k.KontoKontrahenta));
     p.Linia(QString());
     p.Czcionka(kCzcionka, 10, false, true);
     p.Linia(m + QStringLiteral("Nabywca :  "));
@@ -120,12 +125,21 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     p.Linia(m + regula);
 
     // The fixed buckets first, in the order a line is matched against them.
-    std::vector<Koszyk> koszyki = {{s[VatA], Koszyk::Uklad::A, true, {}, {}},
-                                   {QStringLiteral("6"), Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatB], Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatC], Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatD], Koszyk::Uklad::D, false, {}, {}},
-                                   {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}};
+    // The saved invoice's window has its own rows: A, "5", B, D with a VAT row of its own, "0" and zw.
+    std::vector<Koszyk> koszyki =
+        f.zapisana ? std::vector<Koszyk>{{s[VatA], Koszyk::Uklad::A, true, {}, {}},
+                                         {QStringLiteral("5"), Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatB], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatD], Koszyk::Uklad::C, true, {}, {}},
+                                         {QStringLiteral("0"), Koszyk::Uklad::D, false, {}, {}},
+                                         {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}}
+                   : std::vector<Koszyk>{{s[VatA], Koszyk::Uklad::A, true, {}, {}},
+                                         {QStringLiteral("6"), Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatB], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatC], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatD], Koszyk::Uklad::D, false, {}, {}},
+                                         {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}};
+    SumaKwot bruttoLinii;
     int lp = 0;
     for (const WierszZakupu& r : f.wiersze) {
         const QString& nazwa = r[K::Nazwa];
@@ -137,6 +151,7 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
         for (int od = 35; od < 140 && nazwa.size() > od; od += 35)
             p.Linia(m + QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
+        bruttoLinii.dodaj(LiczbaOdczytana(r[K::WartoscBrutto]));
         Koszyk& k = KoszykLinii(koszyki, r[K::Vat]);
         const double netto = LiczbaOdczytana(r[K::WartoscNetto]);
         k.netto.dodaj(netto);
@@ -149,6 +164,8 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     }
     const double netto = nettoRazem.wartosc(), vat = vatRazem.wartosc();
     const double brutto = static_cast<double>(nettoRazem.grosze() + vatRazem.grosze()) / 100;
+    // The saved invoice's sheet asks for the invoice's gross sum; its summary still adds up by rows.
+    const double doZaplaty = f.zapisana ? bruttoLinii.wartosc() : brutto;
 
     p.Linia(m + regula);
     p.Linia(m + Lewo(QStringLiteral("  X   Razem"), 76) + u'|' + FormatKwoty9(netto) + QStringLiteral("|    |") +
@@ -174,10 +191,10 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     p.Linia(QString());
 
     p.Czcionka(kCzcionka, 14, true, false);
-    p.Linia(m + QStringLiteral(" Do zapłaty :") + FormatKwoty11(brutto) + QStringLiteral(" zł"));
+    p.Linia(m + QStringLiteral(" Do zapłaty :") + FormatKwoty11(doZaplaty) + QStringLiteral(" zł"));
     p.Czcionka(kCzcionka, 10, false, false);
     p.Linia(m + QStringLiteral(" ====================================="));
-    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(brutto, u"#########0.00"), stan));
+    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(doZaplaty, u"#########0.00"), stan));
     p.Czcionka(kCzcionka, 10, false, true);
     if (f.sposob.trimmed() != u"Gotowka") {
         p.Linia(m + QStringLiteral("Faktura jest wezwaniem do zapłaty w ustalonym poniżej terminie !."));
@@ -444,4 +461,14 @@ bool DrukujEtykietyCen(const std::vector<WierszZakupu>& wiersze, int wybrany, Us
         wydruk->Koniec();
     }
     return !wiersze.empty();
+}
+
+QString RegonDostawcy(const AppState& stan, const QString& nazwa, const QString& nip) {
+    try {
+        const OdczytKontrahentow odczyt = CzytajKontrahentow(PlikKontrahentow(KatalogFirmy(stan)));
+        for (const Kontrahent& k : odczyt.rekordy)
+            if (k.Nazwa.tekst() == nazwa && k.Nip.tekst() == nip) return k.Regon.tekst();
+    } catch (const Blad&) {
+    }
+    return {};
 }

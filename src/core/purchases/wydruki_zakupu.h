@@ -4,6 +4,7 @@
 #include "core/purchases/pozycje_zakupu.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct AppState;
@@ -16,7 +17,18 @@ struct FakturaDoWydruku {
     QString dataZakupu;    // txtDataZakupu
     QString sposob;        // CmbSposobPlatnosci
     QString termin;        // txtTerminPlatnosci
+    // Set for the sheet of a saved invoice (frmKorektaFakturyZ): the seller's REGON or PESEL and account
+    // printed are these, and the rate rows are those of that window.
+    struct Sprzedawca {
+        QString regon;  // of the supplier record found by the invoice's name and NIP; empty when none
+        QString konto;  // the invoice's own account, txtNrKOntaKontrahenta
+    };
+    std::optional<Sprzedawca> zapisana;
 };
+
+// The REGON (or PESEL) of the supplier record whose name and NIP are these; empty when there is none or the
+// supplier file cannot be read.
+QString RegonDostawcy(const AppState& stan, const QString& nazwa, const QString& nip);
 
 // "Drukuj fakturę &RR": one sheet "ORYGINAŁ  / KOPIA". Every line enters one rate bucket (A, "6", B, C, one
 // of its own for each other numeric rate, D, zw), and the totals are the sums of the buckets, so that net

@@ -241,7 +241,7 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
     glowny->addLayout(r1);
     glowny->addLayout(r2);
     // The printouts and the supplier correction are shown but do nothing yet.
-    for (QWidget* w : {static_cast<QWidget*>(CmdFakturaRR), static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
         w->setEnabled(false);
     cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
 }
@@ -259,8 +259,16 @@ void frmKorektaFakturyZ::polacz() {
     connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdDodajPozycje_Click);
     connect(cmdPrzyjecie, &QPushButton::clicked, this, [this] {
         const FakturaDoWydruku f{e_.wiersze, txtNumerFakturyZakupu->text(), txtDataZakupu->text(),
-                                 CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text()};
+                                 CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text(), {}};
         DrukujPrzyjecieWewnetrzne(stan_, {f, cmbTyp->currentText(), LbNettoRazem->text(), LbVatRazem->text()}, uslugi_);
+    });
+    connect(CmdFakturaRR, &QPushButton::clicked, this, [this] {
+        FakturaDoWydruku f{e_.wiersze, txtNumerFakturyZakupu->text(), txtDataZakupu->text(),
+                           CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text(), {}};
+        const NaglowekFakturyZakupu& h = e_.faktura.naglowek;
+        f.zapisana = FakturaDoWydruku::Sprzedawca{RegonDostawcy(stan_, h.NazwaKontrahenta.tekst(), h.Nip.tekst()),
+                                                  txtNrKOntaKontrahenta->text()};
+        DrukujFaktureRR(stan_, f, uslugi_);
     });
     connect(cmdDrukCeny, &QPushButton::clicked, this, [this] { DrukujEtykietyCen(e_.wiersze, e_.wybrany, uslugi_); });
     connect(cmd2zapisTowarow, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmd2zapisTowarow_Click);

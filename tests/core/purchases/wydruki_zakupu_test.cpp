@@ -179,3 +179,26 @@ TEST(DrukujEtykietyCen, ParyIDokumenty) {
         if (p.wybrany == 0 && p.odpowiedz == Odpowiedz::Nie) EXPECT_TRUE(s.dialogi.pokazano("Wskaż towar"));
     }
 }
+
+// The sheet of a saved invoice: its own rows (the "7" line in a row of its own, "0" beside D), the invoice's
+// account and the REGON of its own supplier record, whatever supplier the list chose last.
+TEST(DrukujFaktureRR, ZapisanaFaktura) {
+    Wydruki s;
+    s.stan.wlasna.SymbolMagazynu = "";
+    s.f.sposob = "Gotowka   ";
+    s.f.wiersze.push_back(Wiersz("MARCHEW", "1", "10,00", "10", "0", "10", "0"));
+    s.f.zapisana = FakturaDoWydruku::Sprzedawca{"80010154321", "99 8888 7777"};
+    ASSERT_TRUE(DrukujFaktureRR(s.stan, s.f, s.uslugi));
+    const QStringList& l = s.wydruk.linie;
+    const QString t = l.join('\n');
+    EXPECT_TRUE(l.contains("   Faktura VAT RR  Nr  12/01/24")) << t.toStdString();
+    EXPECT_TRUE(l.contains("Regon/Pesel : 80010154321"));
+    EXPECT_TRUE(l.contains("Konto : 99 8888 7777"));
+    EXPECT_FALSE(t.contains("70010112345"));
+    EXPECT_TRUE(l.contains(QString(62, u' ') + "7%   |     200,00|    14,00|       214,00|")) << t.toStdString();
+    // Slot D holds "0": the first matching row takes the line.
+    EXPECT_TRUE(l.contains(QString(62, u' ') + "0%   |      10,00|     0,00|        10,00|")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Razem (zł)|     256,00|    21,70|       277,70|")) << t.toStdString();
+    EXPECT_TRUE(t.contains(" Do zapłaty :     277,70 zł"));
+    EXPECT_TRUE(l.contains("Sposób płatności :  Zapłacono gotówką."));
+}
