@@ -306,6 +306,10 @@ void frmKorektaFakturyZ::polacz() {
                        static_cast<QWidget*>(txtCenaBruttoSprzedazy)})
         w->installEventFilter(this);
     cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
+        c->installEventFilter(this);
+        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    }
     // Installed after its calendar, so that it sees Enter before the calendar takes it.
     txtDataZakupu->installEventFilter(this);
 }
@@ -616,6 +620,14 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
     }
     QObject* o = obiekt == cmbNazwaTowaru->lineEdit() ? cmbNazwaTowaru : obiekt;
     const bool enter = KlawiszEnter(e);
+    // Enter in the goods group moves on to the addition; in the payment form it sets the due date.
+    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
+        if (obiekt != c && obiekt != c->lineEdit()) continue;
+        if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
+        if (c == cmbGrupaTowarowa) CmdDodajPozycje->setFocus();
+        else CmbSposobPlatnosci_Click();
+        return true;
+    }
     if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
     PolaPozycjiZakupu p = pola();
     WynikCen w;

@@ -174,3 +174,30 @@ TEST(frmKorektaFakturyZ, KorektaMinusowaPrzeladowuje) {
     EXPECT_TRUE(zestawienie);
     if (QWidget* z = s.okna.otwarte(QStringLiteral("frmZestawienieFaktur"))) z->close();
 }
+
+// The payment form sets the due date on its choice and on Enter; the goods group puts its code into the box.
+TEST(frmKorektaFakturyZ, TerminPlatnosciIKodGrupy) {
+    Korekta s;
+    frmKorektaFakturyZ* o = s.otworz(QStringLiteral("Fz240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("28-02-2024"));
+    auto* sposob = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+    sposob->setEditText(QStringLiteral("Przelew 14 dni"));
+    o->CmbSposobPlatnosci_Click();
+    EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QStringLiteral("13-03-2024"));
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 14"));
+    sposob->setEditText(QStringLiteral("Przelew 120 dni"));
+    Klawisz(sposob->lineEdit() ? static_cast<QWidget*>(sposob->lineEdit()) : sposob, Qt::Key_Return);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("31-02-2024"));
+    o->CmbSposobPlatnosci_Click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Popraw datę zakupu")));
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
+
+    auto* grupa = Znajdz<QComboBox>(o, "cmbGrupaTowarowa");
+    ASSERT_GT(grupa->count(), 0);
+    grupa->setCurrentIndex(0);
+    o->cmbGrupaTowarowa_Click();
+    EXPECT_FALSE(Tekst(o, "txtKodGRT").isEmpty());
+    o->close();
+}
