@@ -1,7 +1,9 @@
 #include "core/common/app_state.h"
+#include "core/formats/kontrahent.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 #include "core/purchases/wydruki_zakupu.h"
+#include "support/kontrahenci_testowi.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
@@ -201,4 +203,16 @@ TEST(DrukujFaktureRR, ZapisanaFaktura) {
     EXPECT_TRUE(t.contains("Razem (zł)|     256,00|    21,70|       277,70|")) << t.toStdString();
     EXPECT_TRUE(t.contains(" Do zapłaty :     277,70 zł"));
     EXPECT_TRUE(l.contains("Sposób płatności :  Zapłacono gotówką."));
+}
+
+TEST(RegonDostawcy, RekordONazwieINipie) {
+    Wydruki s;
+    EXPECT_EQ(RegonDostawcy(s.stan, "Rolnik", "123"), "");  // no supplier file
+    Kontrahent a = RekordKontrahenta(1, {.nazwa = "Rolnik", .nip = "999"});
+    Kontrahent b = RekordKontrahenta(2, {.nazwa = "Rolnik", .nip = "123"});
+    a.Regon = Item::Tekst("111");
+    b.Regon = Item::Tekst("222");
+    s.folder.zapiszBajty("FIRMA\\kontrah\\kontrah.dta", ZapiszKontrahentow({a, b}));
+    EXPECT_EQ(RegonDostawcy(s.stan, "Rolnik", "123"), "222");
+    EXPECT_EQ(RegonDostawcy(s.stan, "Rolnik", "000"), "");
 }
