@@ -530,6 +530,14 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
     return true;
 }
 
+void CenyZakupuEdycji(PolaPozycjiZakupu& p, bool wgBrutto) {
+    const double stawka = WartoscStawki(p.vatZakupu);
+    if (wgBrutto)
+        p.cenaNettoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaBruttoZakupu, 0) * 100 / (stawka + 100)));
+    else
+        p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaNettoZakupu, 0) * (1 + stawka / 100)));
+}
+
 // ---- the line addition
 
 namespace {

@@ -87,6 +87,10 @@ std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const Po
 // The position of line `indeks` (from 0) among the "Towar" lines of the invoice, 1 for the first.
 int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t indeks);
 
+// "&Edytuj pozycje" under the price basis: with gross purchase prices (Option6) the net price derived from the
+// row's gross price, otherwise the gross price from the net one, both at the purchase rate.
+void CenyZakupuEdycji(PolaPozycjiZakupu& pola, bool wgBrutto);
+
 // The supplier hand-over group from an invoice read: header items 2 to 11, the short name of its last line.
 void PrzekazDostawce(AppState& stan, const PlikFakturyZakupu& f);
 

@@ -467,6 +467,7 @@ void frmKorektaFakturyZ::cmdEdytujPozycje_Click() {
     WczytajPozycje({e_.wiersze, e_.sumy, e_.wybrany}, p, n);
     const WierszZakupu& r = e_.wiersze[static_cast<std::size_t>(e_.wybrany - 1)];
     p.cenaBruttoZakupu = r[K::CenaBruttoZakupu];
+    CenyZakupuEdycji(p, Option6->isChecked());
     txtDataZakupu->setText(n.dataZakupu);
     txtNumerFakturyZakupu->setText(n.numerFaktury);
     stan_.kontrahent.SkrotKontrahenta = n.skrotKontrahenta;

@@ -1103,3 +1103,21 @@ TEST(WpiszTowaryPonownie, NumeryIPozycje) {
     EXPECT_EQ(t[7].StawkaVat.tekst(), "23");
     EXPECT_TRUE(s.dialogi.pokazano(" Wpisano towar do magazynu !"));
 }
+
+TEST(CenyZakupuEdycji, NettoLubBrutto) {
+    struct P {
+        bool wgBrutto;
+        const char* netto;
+        const char* brutto;
+        const char* vat;
+        const char* wynik;
+    };
+    for (const P& p : {P{false, "10", "", "23", "12,3"}, P{true, "", "12,30", "zw", "12,3"}, P{true, "", "12,30", "23", "10"}}) {
+        PolaPozycjiZakupu pola;
+        pola.cenaNettoZakupu = p.netto;
+        pola.cenaBruttoZakupu = p.brutto;
+        pola.vatZakupu = p.vat;
+        CenyZakupuEdycji(pola, p.wgBrutto);
+        EXPECT_EQ(p.wgBrutto ? pola.cenaNettoZakupu : pola.cenaBruttoZakupu, p.wynik) << p.vat;
+    }
+}
