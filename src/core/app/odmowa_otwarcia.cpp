@@ -55,7 +55,7 @@ KomunikatOdmowy R(int nr) {
 }
 
 // For each guarded entry and each mode 1 to 7: the message pair shown, 0 where the window opens.
-constexpr int kWierszeStrazy = 10;
+constexpr int kWierszeStrazy = 12;
 constexpr int TabelaStrazy[kWierszeStrazy][7] = {
     //  1  2  3  4  5  6  7
     {1, 2, 4, 6, 0, 10, 11},   // "&Wybór towaru"
@@ -68,6 +68,8 @@ constexpr int TabelaStrazy[kWierszeStrazy][7] = {
     {0, 2, 4, 6, 7, 10, 11},   // "Przyjęcie &magazynowe PM"
     {0, 2, 12, 6, 8, 10, 0},   // the register's click on an invoice
     {0, 2, 12, 13, 8, 10, 0},  // the saved line correction window
+    {1, 0, 12, 6, 8, 10, 11},  // a click in the purchase register
+    {0, 2, 0, 0, 0, 0, 0},     // the purchase register's hand-over and deletion
 };
 }  // namespace
 

@@ -19,6 +19,8 @@ enum class WierszStrazy {
     PrzyjeciePM,         // "Przyjęcie &magazynowe PM" -> frmPM
     FakturaZZestawienia, // a click in the sales invoice register -> frmKorektaRachunku, frmKorektaFakturySprzedazy
     ZapisanaKorekta,     // the saved line correction window frmKorektaFakturySprzedazy, as it loads
+    ZestawienieZakupow,  // a click in the purchase register (a purchase invoice open in the editor passes)
+    FakturaZakupuOtwarta,  // the purchase register handing over or deleting an invoice while the editor is open
 };
 
 struct KomunikatOdmowy {

@@ -216,3 +216,13 @@ PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, 
 void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n) {
     zapis.zapisz(n.miejsce.tabela, n.miejsce.nazwaTymczasowa, n.tabela);
 }
+
+bool CofnijNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac,
+                 int numer, int krok) {
+    const MiejsceNumeru m = MiejsceNumeruMiesiaca(stan, rodzaj, rok, miesiac);
+    if (!m.tabela.istniejePlik()) return false;
+    TabelaNumeracji t = Czytaj(m, zapis.wez(m.tabela, krok));
+    if (!CofnijNumer(t, miesiac, numer)) return false;
+    zapis.zapisz(m.tabela, m.nazwaTymczasowa, ZapiszTabeleNumeracji(t));
+    return true;
+}

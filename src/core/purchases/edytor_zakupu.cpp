@@ -146,6 +146,8 @@ void Naglowek(StanEdytoraZakupu& e, AppState& stan) {
 }
 
 // Header items 2 to 11 into the supplier hand-over group, and each line's supplier into SkrotKontrahenta.
+}  // namespace
+
 void PrzekazDostawce(AppState& stan, const PlikFakturyZakupu& f) {
     PrzekazanieKontrahenta& k = stan.kontrahent;
     const NaglowekFakturyZakupu& h = f.naglowek;
@@ -160,6 +162,8 @@ void PrzekazDostawce(AppState& stan, const PlikFakturyZakupu& f) {
     k.SkrotKontrahenta = f.pozycje.empty() ? h.SkrotKontrahenta.tekst() : f.pozycje.back().Kontrahent.tekst();
     k.RodzajKontrahenta = h.RodzajKontrahenta.tekst();
 }
+
+namespace {
 
 // The invoice of the editor under its hold, read whole (a file cut short is error 62).
 PlikFakturyZakupu CzytajWZapisie(ZapisWieluPlikow& zapis, const Sciezka& plik, int krok) {
@@ -343,6 +347,18 @@ std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const Po
 
 namespace {
 
+const QString kTytulStawek = QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI");
+
+// The purchase rate only warns: slots A and B compared without their outer blanks, the others exactly.
+void OstrzezStawkeZakupu(const QString& vatZakupu, const StawkiVat& s, Dialogs& d) {
+    const QString vz = vatZakupu.trimmed();
+    bool znana = vz == s[VatA].trimmed() || vz == s[VatB].trimmed();
+    for (int slot : {VatC, VatD, VatG, VatE, VatO}) znana = znana || vatZakupu == s[static_cast<std::size_t>(slot)];
+    if (!znana)
+        d.Komunikat(QStringLiteral(" Wpisana stawka VAT sprzedazy jest poza zakresu obowiązujących stawek "), Przyciski::OK,
+                    Ikona::Krytyczna, kTytulStawek);
+}
+
 // The line save's checks in their order; false at the first that stops.
 bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, const StawkiVat& s, Dialogs& d) {
     const auto dane = [&](const QString& tekst) {
@@ -350,7 +366,6 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
         return false;
     };
     const auto zlaCena = [](const QString& t) { return t == u"0" || !JestLiczbaPola(t); };
-    const QString kTytulStawek = QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI");
     if (n.numerFaktury.isEmpty()) {
         d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr Faktury - to ważne!! "), Przyciski::OK, Ikona::Krytyczna,
                     QStringLiteral(" Wpisz nr faktury"));
@@ -370,13 +385,7 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
                     Ikona::Krytyczna, kTytulStawek);
         return false;
     }
-    // The purchase rate only warns: slots A and B compared without their outer blanks, the others exactly.
-    const QString vz = p.vatZakupu.trimmed();
-    bool znana = vz == s[VatA].trimmed() || vz == s[VatB].trimmed();
-    for (int slot : {VatC, VatD, VatG, VatE, VatO}) znana = znana || p.vatZakupu == s[static_cast<std::size_t>(slot)];
-    if (!znana)
-        d.Komunikat(QStringLiteral(" Wpisana stawka VAT sprzedazy jest poza zakresu obowiązujących stawek "), Przyciski::OK,
-                    Ikona::Krytyczna, kTytulStawek);
+    OstrzezStawkeZakupu(p.vatZakupu, s, d);
     if (zlaCena(p.cenaBruttoSprzedazy)) return dane(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"));
     if (zlaCena(p.cenaNettoSprzedazy)) return dane(QStringLiteral("Uzupełnij Cene netto sprzedazy wpisywanego towaru"));
     if (!JestLiczbaPola(p.marza)) return dane(QStringLiteral("Ustal marże sprzedaży wpisywanego towaru"));
@@ -518,6 +527,184 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         return false;
     }
     d.Komunikat(QStringLiteral("Pozycja zapisana "), Przyciski::OK, Ikona::Wykrzyknik);
+    return true;
+}
+
+void CenyZakupuEdycji(PolaPozycjiZakupu& p, bool wgBrutto) {
+    const double stawka = WartoscStawki(p.vatZakupu);
+    if (wgBrutto)
+        p.cenaNettoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaBruttoZakupu, 0) * 100 / (stawka + 100)));
+    else
+        p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaNettoZakupu, 0) * (1 + stawka / 100)));
+}
+
+// ---- the line addition
+
+namespace {
+
+// The addition's checks in their order; false at the first that stops.
+bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const StawkiVat& s, Dialogs& d) {
+    const auto dane = [&](const QString& tekst) {
+        d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
+        return false;
+    };
+    const auto zla = [](const QString& t) { return t == u"0" || !JestLiczbaPola(t); };
+    if (numerFaktury.isEmpty()) {
+        d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr faktury - to ważne!! "), Przyciski::OK, Ikona::Wykrzyknik);
+        return false;
+    }
+    if (p.nazwa.isEmpty()) return dane(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"));
+    ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
+    if (!p.uwagi.isEmpty()) ZamienCudzyslowy(p.uwagi = p.uwagi.toUpper());
+    if (zla(p.ilosc)) {
+        p.ilosc = QStringLiteral("0");
+        return dane(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"));
+    }
+    if (zla(p.cenaBruttoSprzedazy)) return dane(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"));
+    if (zla(p.cenaNettoSprzedazy)) return dane(QStringLiteral("Wylicz lub uzupełnij cene netto sprzedaży wpisywanego towaru"));
+    if (zla(p.cenaNettoZakupu)) return dane(QStringLiteral("Popraw Cene netto wpisywanego towaru"));
+    if (zla(p.cenaBruttoZakupu)) return dane(QStringLiteral("Popraw Cene brutto zakupu wpisywanego towaru"));
+    if (p.vatSprzedazy.isEmpty()) return dane(QStringLiteral("Uzupełnij Vat wpisywanego towaru"));
+    if (p.marza.isEmpty() || !JestLiczbaPola(p.marza)) return dane(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"));
+    if (p.grupa == u"Wybierz") return dane(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"));
+    if (std::find(s.begin(), s.end(), p.vatSprzedazy) == s.end()) {
+        d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
+                    Ikona::Krytyczna, kTytulStawek);
+        return false;
+    }
+    OstrzezStawkeZakupu(p.vatZakupu, s, d);
+    return true;
+}
+
+// The invoice line of the fields: its values at the purchase rate, its packed code numbered by the goods
+// record the line makes.
+PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n,
+                                 long long numerTowaru) {
+    const float netto = ZaokraglijKwote(LiczbaPola(p.ilosc) * LiczbaPola(p.cenaNettoZakupu));
+    const float vat = ZaokraglijKwote(netto * WartoscStawki(p.vatZakupu) / 100);
+    const float brutto = netto + vat;
+    PozycjaFakturyZakupu l;
+    l.Nazwa = T(p.nazwa);
+    l.CenaNettoZakupu = T(p.cenaNettoZakupu);
+    l.Ilosc = T(p.ilosc);
+    l.WartoscNetto = T(TekstLiczbyPojedynczej(netto));
+    l.StawkaVat = T(p.vatZakupu);
+    l.WartoscBrutto = T(TekstLiczbyPojedynczej(brutto));
+    l.KwalifikacjaKosztow = T(p.kwalifikacja);
+    l.JednostkaMiary = T(p.jednostka);
+    l.DataZakupu = T(n.dataZakupu);
+    l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
+    l.CenaBruttoSprzedazy = T(FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00"));
+    l.NumerFaktury = T(n.numerFaktury);
+    l.Kontrahent = T(stan.kontrahent.SkrotKontrahenta);
+    l.Grupa = T(p.grupa);
+    l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
+    l.Uwagi = T(p.uwagi);
+    l.KodTowaru = T(p.kodTowaru);
+    l.PKWiU = T(p.pkwiu);
+    l.Rozszerzenie = T(RozszerzeniePozycji{QString::number(numerTowaru).right(2), p.vatSprzedazy, true, p.zapas}.Spakuj());
+    return l;
+}
+
+void PokazBladDodania(Dialogs& d, const Blad& b, int krok) {
+    if (b.numer() > 0)
+        d.Komunikat(QStringLiteral("Błąd ") + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok),
+                    Przyciski::OK, Ikona::Krytyczna);
+    d.Komunikat(QStringLiteral("Faktura nie zapisana - brak dostepu do Bazy Towary.dta - uwolnij bazę powtórz operacje !! "),
+                Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Popraw !"));
+}
+
+}  // namespace
+
+bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n,
+                         Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
+    int krok = 1;
+    try {
+        OdmowCzesciowej(e, d);
+        if (!SprawdzDodanie(p, n.numerFaktury, stan.parametry.StawkiVat, d)) return false;
+        krok = 5;
+        if (PlikZajety(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary).pelna(), d))
+            Odmow(d, QStringLiteral("Faktura nie zapisana - brak dostepu do bazy Towary.dta - uwolnij baze powtórz operacje zapisu !! "),
+                  Ikona::Krytyczna, QStringLiteral(" Popraw !"));
+        const std::optional<QDate> dzien = DataZPola(stan.data.DataListy);
+        if (!dzien) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+        const QString katalog = KatalogFirmy(stan);
+
+        ZapisWieluPlikow zapis(katalog);
+        zapis.ustawPunktKroku(punkt);
+        krok = 40;
+        const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
+        const BlokadaZapisu& bt = zapis.wez(towaryPlik, 51);
+        const std::vector<Towar> towary = bt.istnieje() ? CzytajCaleRekordy<Towar>(bt) : std::vector<Towar>{};
+        krok = 52;
+        // The invoice the editor loaded; an addition never makes a file.
+        const Sciezka plik = PlikEdytora(stan, e.plik);
+        if (!plik.istniejePlik()) CzytajPlik(plik);
+        PlikFakturyZakupu f = CzytajWZapisie(zapis, plik, 52);
+        const PozycjaFakturyZakupu l = LiniaDodana(stan, p, n, NumerNowegoTowaru(towary));
+        f.pozycje.push_back(l);
+        QByteArray linia;
+        ZapiszRekord(linia, l, Ksztalt::WierszNaRekord);
+        zapis.dopisz(plik, linia, QString::fromUtf16(kTymczasowaFaktura));
+        const QByteArray towar = NoweTowaryZakupu(f.pozycje, towary, f.pozycje.size() - 1);
+        if (!towar.isEmpty()) zapis.dopisz(towaryPlik, towar);
+        krok = 61;
+        PozycjaZakupuDziennego r = PozycjaRejestruZakupow(l);
+        if (Towarowa(l)) r.NrTowaru = T(u' ' + QString::number(NumerNowegoTowaru(towary)));
+        const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(*dzien));
+        zapis.wez(rejestr, 61);
+        QByteArray wiersz;
+        ZapiszRekord(wiersz, r, Ksztalt::WierszNaRekord);
+        zapis.dopisz(rejestr, wiersz);
+        zapis.zatwierdz();
+
+        const std::optional<WierszZakupu> w = WierszLinii(l, static_cast<int>(e.wiersze.size()) + 1, e.wgBrutto);
+        e.faktura = std::move(f);
+        if (w) e.wiersze.push_back(*w);
+        e.sumy = Sumy(e.faktura.pozycje);
+        e.TrybCenySprzedazy = TrybCeny::tcCzyszczenie;
+        for (QString* pole : {&p.nazwa, &p.ilosc, &p.cenaNettoZakupu, &p.vatSprzedazy, &p.cenaBruttoZakupu, &p.marza,
+                              &p.cenaNettoSprzedazy, &p.cenaBruttoSprzedazy, &p.uwagi, &p.pkwiu, &p.zapas})
+            pole->clear();
+        p.kwalifikacja = QStringLiteral("Towar");
+    } catch (const Odmowa&) {
+        return false;
+    } catch (const Blad& b) {
+        PokazBladDodania(d, b, krok);
+        return false;
+    }
+    return true;
+}
+
+// ---- the second entry into stock
+
+bool WpiszTowaryPonownie(AppState& stan, const StanEdytoraZakupu& e, Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
+    int krok = 2;
+    try {
+        OdmowCzesciowej(e, d);
+        if (d.Komunikat(QStringLiteral("Czy ponownie towar z faktury do magazynu ? "), Przyciski::TakNie, Ikona::Pytanie,
+                        QStringLiteral("Wpisanie ponowne towarów do magazynu ")) != Odpowiedz::Tak)
+            return false;
+        SprawdzZajetosc(stan, d);
+        ZapisWieluPlikow zapis(KatalogFirmy(stan));
+        zapis.ustawPunktKroku(punkt);
+        const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
+        const BlokadaZapisu& bt = zapis.wez(towaryPlik, 2);
+        const std::vector<Towar> towary = bt.istnieje() ? CzytajCaleRekordy<Towar>(bt) : std::vector<Towar>{};
+        krok = 3;
+        const PlikFakturyZakupu f = CzytajWZapisie(zapis, PlikEdytora(stan, e.plik), 3);
+        krok = 4;
+        const QByteArray nowe = NoweTowaryZakupu(f.pozycje, towary);
+        if (!nowe.isEmpty()) zapis.dopisz(towaryPlik, nowe);
+        zapis.zatwierdz();
+        PrzekazDostawce(stan, f);
+    } catch (const Odmowa&) {
+        return false;
+    } catch (const Blad& b) {
+        PokazBlad(d, b, krok, kBladEdytora);
+        return false;
+    }
+    d.Komunikat(QStringLiteral(" Wpisano towar do magazynu !"), Przyciski::OK, Ikona::Informacja, QStringLiteral(" Wpis "));
     return true;
 }
 

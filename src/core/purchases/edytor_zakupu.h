@@ -87,6 +87,13 @@ std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const Po
 // The position of line `indeks` (from 0) among the "Towar" lines of the invoice, 1 for the first.
 int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t indeks);
 
+// "&Edytuj pozycje" under the price basis: with gross purchase prices (Option6) the net price derived from the
+// row's gross price, otherwise the gross price from the net one, both at the purchase rate.
+void CenyZakupuEdycji(PolaPozycjiZakupu& pola, bool wgBrutto);
+
+// The supplier hand-over group from an invoice read: header items 2 to 11, the short name of its last line.
+void PrzekazDostawce(AppState& stan, const PlikFakturyZakupu& f);
+
 // The temporary names of the editor's rewrites.
 inline constexpr char16_t kTymczasowaFaktura[] = u"Tymczasowa.dat";
 inline constexpr char16_t kTymczasowyTowar[] = u"Tymcz.dta";
@@ -104,6 +111,19 @@ struct NaglowekZapisuPozycji {
 bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycjiZakupu& pola,
                           const NaglowekZapisuPozycji& naglowek, Dialogs& dialogs,
                           const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Dodaj pozycje": the fields checked, the goods file tested for another writer, then the line appended to
+// the invoice the editor loaded, its goods record (a "Towar" line only) to the goods file and its register
+// line to the working day's purchase register, as one save. The line's VAT is at the purchase rate; the goods
+// record takes the sale rate. The grid row and the totals follow success only, and the fields are cleared.
+bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu& pola,
+                         const NaglowekZapisuPozycji& naglowek, Dialogs& dialogs,
+                         const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "2wpis": after the question, the invoice file's goods lines appended to the goods file once more, numbered
+// on from the file's highest number, as one save.
+bool WpiszTowaryPonownie(AppState& stan, const StanEdytoraZakupu& e, Dialogs& dialogs,
+                         const ZapisWieluPlikow::PunktKroku& punkt = {});
 
 // "&Usuń pozycje": the row last clicked leaves the invoice, and its goods record the goods file, as one save.
 bool UsunPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, Dialogs& dialogs,

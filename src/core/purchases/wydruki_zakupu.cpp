@@ -7,6 +7,9 @@
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_faktury_zakupu.h"
+#include "core/common/bledy.h"
+#include "core/formats/kontrahent.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
 namespace {
@@ -45,14 +48,16 @@ void Glowa(const AppState& stan, const FakturaDoWydruku& f, Printer& p) {
     p.Czcionka(kCzcionka, 14, true, false);
     p.Tekst(m + Spacje(3));
     p.Podkreslenie(true);
-    p.Linia(QStringLiteral("Faktura VAT RR  Nr. ") + (w.SymbolMagazynu.isEmpty() ? QString() : w.SymbolMagazynu + u'/') +
+    const bool zapisana = f.zapisana.has_value();
+    p.Linia((zapisana ? QStringLiteral("Faktura VAT RR  Nr  ") : QStringLiteral("Faktura VAT RR  Nr. ")) +
+            (w.SymbolMagazynu.isEmpty() ? QString() : w.SymbolMagazynu + u'/') +
             f.numerFaktury + u'/' + f.dataZakupu.mid(3, 2) + u'/' + f.dataZakupu.right(2));
     p.Podkreslenie(false);
     p.Czcionka(kCzcionka, 12, false, false);
     const QDate dzis = QDate::fromString(stan.data.DataListy, QStringLiteral("dd-MM-yyyy"));
-    p.Linia(Spacje(52) + w.MiejscowoscFirmy + u' ' + dzis.toString(QStringLiteral("dd, MM, yyyy")) + QStringLiteral("r."));
+    p.Linia(Spacje(zapisana ? 49 : 52) + w.MiejscowoscFirmy + u' ' + dzis.toString(QStringLiteral("dd, MM, yyyy")) + QStringLiteral("r."));
     p.Czcionka(kCzcionka, 10, false, true);
-    p.Linia(Spacje(55) + QStringLiteral("miejsce i data wystawienia"));
+    p.Linia(Spacje(zapisana ? 56 : 55) + QStringLiteral("miejsce i data wystawienia"));
     p.Linia(QString());
     p.Linia(m + Spacje(70) + QStringLiteral("ORYGINAŁ  / KOPIA"));
     p.Linia(m + QStringLiteral("Sprzedawca Rolnik Ryczałtowy:"));
@@ -60,13 +65,13 @@ void Glowa(const AppState& stan, const FakturaDoWydruku& f, Printer& p) {
     p.Linia(m + k.NazwaKontrahenta + u' ' + k.NazwaKontrahentaCd);
     p.Czcionka(kCzcionka, 12, false, false);
     p.Linia(m + k.KodPocztaKontrahenta + u' ' + k.MiejscowoscKontrahenta + QStringLiteral(" ul.") + k.UlicaKontrahenta +
-            QStringLiteral(" nr.") + k.NumerDomuKontrahenta +
+            (zapisana ? QStringLiteral(" nr ") : QStringLiteral(" nr.")) + k.NumerDomuKontrahenta +
             (k.NumerLokaluKontrahenta.isEmpty() ? QString() : u'/' + k.NumerLokaluKontrahenta));
     p.Linia(m + QStringLiteral("NIP: ") + k.NipKontrahenta);
     p.Czcionka(kCzcionka, 10, false, false);
-    p.Linia(m + QStringLiteral("Regon/Pesel : ") + k.RegonKontrahenta);
+    p.Linia(m + QStringLiteral("Regon/Pesel : ") + (zapisana ? f.zapisana->regon : k.RegonKontrahenta));
     p.Czcionka(kCzcionka, 12, true, false);
-    p.Linia(m + QStringLiteral("Konto : ") + k.KontoKontrahenta);
+    p.Linia(m + QStringLiteral("Konto : ") + (zapisana ? f.zapisana->konto : k.KontoKontrahenta));
     p.Linia(QString());
     p.Czcionka(kCzcionka, 10, false, true);
     p.Linia(m + QStringLiteral("Nabywca :  "));
@@ -120,12 +125,21 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     p.Linia(m + regula);
 
     // The fixed buckets first, in the order a line is matched against them.
-    std::vector<Koszyk> koszyki = {{s[VatA], Koszyk::Uklad::A, true, {}, {}},
-                                   {QStringLiteral("6"), Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatB], Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatC], Koszyk::Uklad::C, true, {}, {}},
-                                   {s[VatD], Koszyk::Uklad::D, false, {}, {}},
-                                   {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}};
+    // The saved invoice's window has its own rows: A, "5", B, D with a VAT row of its own, "0" and zw.
+    std::vector<Koszyk> koszyki =
+        f.zapisana ? std::vector<Koszyk>{{s[VatA], Koszyk::Uklad::A, true, {}, {}},
+                                         {QStringLiteral("5"), Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatB], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatD], Koszyk::Uklad::C, true, {}, {}},
+                                         {QStringLiteral("0"), Koszyk::Uklad::D, false, {}, {}},
+                                         {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}}
+                   : std::vector<Koszyk>{{s[VatA], Koszyk::Uklad::A, true, {}, {}},
+                                         {QStringLiteral("6"), Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatB], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatC], Koszyk::Uklad::C, true, {}, {}},
+                                         {s[VatD], Koszyk::Uklad::D, false, {}, {}},
+                                         {QStringLiteral("zw"), Koszyk::Uklad::Zw, false, {}, {}}};
+    SumaKwot bruttoLinii;
     int lp = 0;
     for (const WierszZakupu& r : f.wiersze) {
         const QString& nazwa = r[K::Nazwa];
@@ -137,6 +151,7 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
         for (int od = 35; od < 140 && nazwa.size() > od; od += 35)
             p.Linia(m + QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
+        bruttoLinii.dodaj(LiczbaOdczytana(r[K::WartoscBrutto]));
         Koszyk& k = KoszykLinii(koszyki, r[K::Vat]);
         const double netto = LiczbaOdczytana(r[K::WartoscNetto]);
         k.netto.dodaj(netto);
@@ -149,6 +164,8 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     }
     const double netto = nettoRazem.wartosc(), vat = vatRazem.wartosc();
     const double brutto = static_cast<double>(nettoRazem.grosze() + vatRazem.grosze()) / 100;
+    // The saved invoice's sheet asks for the invoice's gross sum; its summary still adds up by rows.
+    const double doZaplaty = f.zapisana ? bruttoLinii.wartosc() : brutto;
 
     p.Linia(m + regula);
     p.Linia(m + Lewo(QStringLiteral("  X   Razem"), 76) + u'|' + FormatKwoty9(netto) + QStringLiteral("|    |") +
@@ -174,10 +191,10 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
     p.Linia(QString());
 
     p.Czcionka(kCzcionka, 14, true, false);
-    p.Linia(m + QStringLiteral(" Do zapłaty :") + FormatKwoty11(brutto) + QStringLiteral(" zł"));
+    p.Linia(m + QStringLiteral(" Do zapłaty :") + FormatKwoty11(doZaplaty) + QStringLiteral(" zł"));
     p.Czcionka(kCzcionka, 10, false, false);
     p.Linia(m + QStringLiteral(" ====================================="));
-    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(brutto, u"#########0.00"), stan));
+    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(doZaplaty, u"#########0.00"), stan));
     p.Czcionka(kCzcionka, 10, false, true);
     if (f.sposob.trimmed() != u"Gotowka") {
         p.Linia(m + QStringLiteral("Faktura jest wezwaniem do zapłaty w ustalonym poniżej terminie !."));
@@ -288,4 +305,170 @@ bool DrukujDokumentyWewnetrzne(AppState& stan, const FakturaDoWydruku& f, Uslugi
     stan.druk.MarginesWydruku = QStringLiteral("    ");
     for (bool przychody : {false, true}) DokumentWewnetrzny(stan, f, przychody, *uslugi.nowyWydruk());
     return true;
+}
+
+bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& d, Uslugi& uslugi) {
+    if (!SprawdzDrukarke(uslugi.dialogs)) return false;
+    const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+    Printer& p = *wydruk;
+    const QString& m = stan.druk.MarginesWydruku;
+    const WlasnaFirma& w = stan.wlasna;
+    const PrzekazanieKontrahenta& k = stan.kontrahent;
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + w.NazwaFirmy + u' ' + w.NazwiskoWlasciciela + u' ' + w.ImieWlasciciela);
+    QString adres = m + w.KodPocztowyFirmy + u' ' + w.PocztaFirmy;
+    if (!w.MiejscowoscFirmy.isEmpty() && w.MiejscowoscFirmy != w.PocztaFirmy) adres += u' ' + w.MiejscowoscFirmy;
+    if (!w.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + w.UlicaFirmy;
+    if (!w.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr.") + w.NumerDomuFirmy;
+    adres += w.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + w.NumerLokaluFirmy;
+    p.Linia(adres);
+    p.Linia(m + QStringLiteral("NIP: ") + w.NipFirmy);
+    p.Linia(QString());
+    p.Tekst(m + Spacje(3));
+    p.Czcionka(kCzcionka, 12, true, false);
+    p.Podkreslenie(true);
+    p.Linia(QStringLiteral("Przyjecie wewnętrzne towaru z faktury ") + d.faktura.numerFaktury + QStringLiteral(" z dnia ") +
+            d.faktura.dataZakupu);
+    p.Podkreslenie(false);
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Linia(QStringLiteral("   z firmy ") + k.NazwaKontrahenta + u' ' + k.NazwaKontrahentaCd + QStringLiteral(" NIP-") +
+            k.NipKontrahenta);
+    p.Linia(QStringLiteral("    wg.ustalonych cen sprzedaży brutto"));
+    p.Linia(QString());
+    const QString regula = QStringLiteral("|---|--------------------------------------|----|-----|--------|---|--------|--------|--------|--------|");
+    p.Czcionka(kCzcionka, 9, false, true);
+    p.Linia(m + QStringLiteral("|lp.| nazwa                                |JedM|Ilosc|CenaNetZ|VAT|WarNetZa|WarBrZak|CenaBruS|WarBrutS|"));
+    p.Czcionka(kCzcionka, 9, false, false);
+    p.Linia(m + regula);
+    float ilosci = 0, netto = 0, brutto = 0, sprzedaz = 0;
+    int lp = 0;
+    for (const WierszZakupu& r : d.faktura.wiersze) {
+        const float ilosc = static_cast<float>(LiczbaOdczytana(r[K::Ilosc]));
+        // The line's value at the sale price, rounded to grosze as the total is.
+        const double wartosc = static_cast<double>(ilosc) * LiczbaOdczytana(r[K::CenaBruttoSprzedazy]);
+        p.Linia(m + u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(r[K::Nazwa], 38) + u'|' +
+                Lewo(r[K::JednostkaMiary], 4) + u'|' + Prawo(r[K::Ilosc], 5) + u'|' + Prawo(r[K::CenaNetto], 8) + u'|' +
+                Prawo(r[K::Vat], 3) + u'|' + Prawo(r[K::WartoscNetto], 8) + u'|' + Prawo(r[K::WartoscBrutto], 8) + u'|' +
+                Prawo(r[K::CenaBruttoSprzedazy], 8) + u'|' + Prawo(TekstLiczbyPojedynczej(ZaokraglijKwote(wartosc)), 8) + u'|');
+        ilosci += ilosc;
+        netto += static_cast<float>(LiczbaOdczytana(r[K::WartoscNetto]));
+        brutto += static_cast<float>(LiczbaOdczytana(r[K::WartoscBrutto]));
+        sprzedaz += static_cast<float>(wartosc);
+    }
+    const float razem = ZaokraglijKwote(sprzedaz);
+    p.Linia(m + regula);
+    p.Linia(m + QStringLiteral("| X   Razem                                |  x ") + u'|' +
+            Prawo(TekstLiczbyPojedynczej(ilosci), 5) + QStringLiteral("|    x   | x |") + Prawo(TekstLiczbyPojedynczej(netto), 8) +
+            u'|' + Prawo(TekstLiczbyPojedynczej(brutto), 8) + QStringLiteral("|    x   |") +
+            Prawo(TekstLiczbyPojedynczej(razem), 8) + u'|');
+    p.Linia(m + regula);
+    p.Linia(m + QStringLiteral("Wartość netto zakupu razem = ") + d.nettoRazem + QStringLiteral(" PLN"));
+    p.Linia(m + QStringLiteral("Wartość VAT zakupu razem = ") + d.vatRazem + QStringLiteral(" PLN"));
+    p.Czcionka(kCzcionka, 12, true, false);
+    p.Linia(m + QStringLiteral(" Przyjęta wartość brutto towarów wg. cen sprzedaży :") + FormatKwoty11(razem) + QStringLiteral(" zł"));
+    p.Czcionka(kCzcionka, 10, false, false);
+    p.Linia(m + QStringLiteral(" ====================================="));
+    p.Linia(m + QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(razem, u"#########0.00"), stan));
+    p.Linia(QString());
+    if (d.typ == u"MPP") p.Linia(m + QStringLiteral("Płatnośc faktury mechanizmem płatności podzielonej !"));
+    p.Linia(m + QStringLiteral("Przedmioty zakupu odebrano zgodnie z fakturą zakupu."));
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + Spacje(57) + stan.parametry.WystawiajacyNazwisko + u' ' + stan.parametry.WystawiajacyImie);
+    p.Linia(m + QStringLiteral("........................................                ...................................."));
+    p.Linia(m + QStringLiteral("   podpis odbierajacego towar                             pieczeć i podpis wydającego towar"));
+    p.Linia(QString());
+    p.Linia(m + QStringLiteral(" Data odbioru towaru .................."));
+    for (int i = 0; i < 4; ++i) p.Linia(QString());
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Koniec();
+    return true;
+}
+
+namespace {
+
+// The two labels of a line side by side; the name and the prices bold and underlined.
+void ParaEtykiet(Printer& p, const WierszZakupu& r) {
+    const auto wyrozniony = [&p](const QString& t) {
+        p.Czcionka(kCzcionka, 12, true, false);
+        p.Podkreslenie(true);
+        p.Tekst(t);
+        p.Podkreslenie(false);
+        p.Czcionka(kCzcionka, 12, false, false);
+    };
+    const QString pusta = u'|' + Spacje(37) + QStringLiteral("| |") + Spacje(37) + u'|';
+    p.Czcionka(kCzcionka, 12, false, false);
+    p.Linia(u' ' + QString(37, u'_') + Spacje(3) + QString(37, u'_'));
+    p.Linia(pusta);
+    p.Linia(QStringLiteral("|Nazwa towaru :                       | |Nazwa towaru :                       |"));
+    const QString nazwa = Lewo(r[K::Nazwa], 37);
+    p.Tekst(QStringLiteral("|"));
+    wyrozniony(nazwa);
+    p.Tekst(QStringLiteral("| |"));
+    wyrozniony(nazwa);
+    p.Linia(QStringLiteral("|"));
+    p.Linia(pusta);
+    for (const auto& [podpis, kolumna] : {std::pair{QStringLiteral("Cena netto sprzedaży ="), K::CenaNettoSprzedazy},
+                                          std::pair{QStringLiteral("Cena brutto sprzedaży="), K::CenaBruttoSprzedazy}}) {
+        const QString cena = Prawo(r[static_cast<std::size_t>(kolumna)], 9);
+        p.Tekst(u'|' + podpis);
+        wyrozniony(cena);
+        p.Tekst(QStringLiteral("  PLN | |") + podpis);
+        wyrozniony(cena);
+        p.Linia(QStringLiteral("  PLN |"));
+        if (kolumna == K::CenaNettoSprzedazy) p.Linia(pusta);
+    }
+    p.Linia(QStringLiteral("|_____________________________________| |_____________________________________|"));
+}
+
+}  // namespace
+
+bool DrukujEtykietyCen(const std::vector<WierszZakupu>& wiersze, int wybrany, Uslugi& uslugi) {
+    Dialogs& d = uslugi.dialogs;
+    const Odpowiedz o = d.Komunikat(QStringLiteral("Tak - wykonanie etykiety cenowej dla wszystkich zakupionych towaru !\r"
+                                                   "Nie - tylko dla wskazanego towaru wskazany towar !"),
+                                    Przyciski::TakNieAnuluj, Ikona::Brak, QStringLiteral("Druk etykiet zakupionego towaru "));
+    if (o != Odpowiedz::Tak && o != Odpowiedz::Nie) return false;
+    const bool jeden = o == Odpowiedz::Nie;
+    if (jeden && (wybrany < 1 || wybrany > static_cast<int>(wiersze.size()))) {
+        d.Komunikat(QStringLiteral("Wskaż towar - kliknij jego wiersz w tabeli pozycji !"), Przyciski::OK, Ikona::Wykrzyknik);
+        return false;
+    }
+    if (!SprawdzDrukarke(d)) {
+        d.Komunikat(QStringLiteral(" Drukarka nie włączona !"), Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Włącz drukarkę !"));
+        return false;
+    }
+    if (jeden) {
+        const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+        for (int i = 0; i < 5; ++i) {
+            wydruk->Linia(QString());
+            wydruk->Linia(QString());
+            ParaEtykiet(*wydruk, wiersze[static_cast<std::size_t>(wybrany - 1)]);
+        }
+        wydruk->Koniec();
+        return true;
+    }
+    // Five pairs to a print job; a job that would hold nothing is not sent.
+    for (std::size_t od = 0; od < wiersze.size(); od += 5) {
+        const std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+        for (std::size_t i = od; i < std::min(wiersze.size(), od + 5); ++i) {
+            wydruk->Linia(QString());
+            ParaEtykiet(*wydruk, wiersze[i]);
+            wydruk->Linia(QString());
+            wydruk->Linia(QString(80, u'-'));
+        }
+        wydruk->Koniec();
+    }
+    return !wiersze.empty();
+}
+
+QString RegonDostawcy(const AppState& stan, const QString& nazwa, const QString& nip) {
+    try {
+        const OdczytKontrahentow odczyt = CzytajKontrahentow(PlikKontrahentow(KatalogFirmy(stan)));
+        for (const Kontrahent& k : odczyt.rekordy)
+            if (k.Nazwa.tekst() == nazwa && k.Nip.tekst() == nip) return k.Regon.tekst();
+    } catch (const Blad&) {
+    }
+    return {};
 }

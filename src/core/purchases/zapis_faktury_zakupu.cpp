@@ -209,13 +209,17 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
 
 // The goods records of the goods lines, numbered on from the file's highest number. A line's own minimum
 // stock goes into its record; without one the last record's.
-QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary) {
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary,
+                            std::size_t od) {
     const Item zapasOstatniego = towary.empty() ? Item::Tekst(QString()) : Item::Tekst(towary.back().ZapasMinimalny);
     long long nr = NumerNowegoTowaru(towary);
     int pozycja = 0;
     QByteArray wynik;
-    for (const PozycjaFakturyZakupu& l : linie) {
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        const PozycjaFakturyZakupu& l = linie[i];
         if (l.KwalifikacjaKosztow.tekst() != u"Towar") continue;
+        ++pozycja;
+        if (i < od) continue;
         const RozszerzeniePozycji r = RozszerzeniePozycji::Rozpakuj(l.Rozszerzenie);
         Towar t;
         t.Nr = Item::Liczba(nr++);
@@ -232,7 +236,7 @@ QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, cons
         t.IloscSprzedana = Item::Tekst(QString());
         t.PKWiU = Item::Tekst(l.PKWiU);
         t.DataOstatniejSprzedazy = Item::Tekst(QString());
-        t.NrPozycjiFakturyZakupu = Item::Tekst(u' ' + QString::number(++pozycja));
+        t.NrPozycjiFakturyZakupu = Item::Tekst(u' ' + QString::number(pozycja));
         t.NrFakturyZakupu = Item::Tekst(l.NumerFaktury);
         t.KodTowaru = Item::Tekst(l.KodTowaru);
         t.Uwagi = Item::Tekst(l.Uwagi);

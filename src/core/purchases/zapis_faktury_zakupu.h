@@ -46,7 +46,10 @@ constexpr int Sprawdzenie = 1, Zajetosc = 2, Numer = 3, Towary = 12, Faktura = 1
 // The goods records of an invoice's "Towar" lines, each a record line of the goods file: numbered on from
 // NumerNowegoTowaru of `towary`, the position " 1", " 2" among the goods lines, the sale rate of the packed
 // codes when they mark it, and the line's own minimum stock (else the last record's).
-QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary);
+// Only the lines from `od` on get records (a line added to a saved invoice); their positions still count
+// every goods line before them.
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary,
+                            std::size_t od = 0);
 
 // Saves the invoice. On success shows "Faktura zapisana " and leaves the supplier hand-over group as the
 // saved header has it. `punkt` is handed to the save of several files (tests stop the save there).

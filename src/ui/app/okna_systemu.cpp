@@ -23,6 +23,7 @@
 #include "ui/purchases/frm_korekta_faktury_z.h"
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
+#include "ui/purchases/frm_zestawienie_faktur.h"
 #include "core/purchases/numeracja_zakupu.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
@@ -160,6 +161,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             okna.otworz(QStringLiteral("frmZestawienieFaktur"));
         };
         return new frmKorektaFakturyZ(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmZestawienieFaktur"), [&] {
+        OknaZestawieniaFaktur o;
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaFakturyZ")); };
+        o.pokazNumeracje = [&okna] { okna.otworz(QStringLiteral("frmNumeracjaFakturZakupu")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieFaktur")); };
+        return new frmZestawienieFaktur(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {

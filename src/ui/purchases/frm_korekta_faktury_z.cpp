@@ -1,8 +1,10 @@
 #include "ui/purchases/frm_korekta_faktury_z.h"
 
 #include "core/common/app_state.h"
+#include "core/common/nip.h"
 #include "core/common/daty.h"
 #include "core/purchases/faktura_zakupu.h"
+#include "core/purchases/wydruki_zakupu.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
@@ -193,12 +195,8 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
     r2->addStretch();
     glowny->addLayout(r1);
     glowny->addLayout(r2);
-    // The line addition, the printouts, the second entry, the NIP check, the supplier correction, the group and
-    // payment choices come with the purchase register's operations; until then they are shown but do nothing.
-    for (QWidget* w : {static_cast<QWidget*>(CmdDodajPozycje), static_cast<QWidget*>(CmdFakturaRR),
-                       static_cast<QWidget*>(cmdPrzyjecie), static_cast<QWidget*>(cmdDrukCeny),
-                       static_cast<QWidget*>(cmd2zapisTowarow), static_cast<QWidget*>(cmdSprNIP),
-                       static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
+    // The printouts and the supplier correction are shown but do nothing yet.
+    for (QWidget* w : {static_cast<QWidget*>(cmdPoprawDaneKontrahenta)})
         w->setEnabled(false);
     cmdNotaKorygujaca->setEnabled(static_cast<bool>(okna_.notaKorygujaca));
 }
@@ -213,6 +211,25 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmdKorektaFaktury, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdKorektaFaktury_Click);
     connect(cmdNotaKorygujaca, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdDodajPozycje_Click);
+    connect(cmdPrzyjecie, &QPushButton::clicked, this, [this] {
+        const FakturaDoWydruku f{e_.wiersze, txtNumerFakturyZakupu->text(), txtDataZakupu->text(),
+                                 CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text(), {}};
+        DrukujPrzyjecieWewnetrzne(stan_, {f, cmbTyp->currentText(), LbNettoRazem->text(), LbVatRazem->text()}, uslugi_);
+    });
+    connect(CmdFakturaRR, &QPushButton::clicked, this, [this] {
+        FakturaDoWydruku f{e_.wiersze, txtNumerFakturyZakupu->text(), txtDataZakupu->text(),
+                           CmbSposobPlatnosci->currentText(), txtTerminPlatnosci->text(), {}};
+        const NaglowekFakturyZakupu& h = e_.faktura.naglowek;
+        f.zapisana = FakturaDoWydruku::Sprzedawca{RegonDostawcy(stan_, h.NazwaKontrahenta.tekst(), h.Nip.tekst()),
+                                                  txtNrKOntaKontrahenta->text()};
+        DrukujFaktureRR(stan_, f, uslugi_);
+    });
+    connect(cmdDrukCeny, &QPushButton::clicked, this, [this] { DrukujEtykietyCen(e_.wiersze, e_.wybrany, uslugi_); });
+    connect(cmd2zapisTowarow, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmd2zapisTowarow_Click);
+    connect(cmdSprNIP, &QPushButton::clicked, this, [this] { SprawdzNip(txtNip->text(), uslugi_.dialogs); });
+    connect(cmbGrupaTowarowa, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbGrupaTowarowa_Click);
+    connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, &frmKorektaFakturyZ::CmbSposobPlatnosci_Click);
     connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdWprowadzNettoSprzedazy_Click);
     connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click);
     connect(Option5, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option5_MouseDown);
@@ -244,6 +261,10 @@ void frmKorektaFakturyZ::polacz() {
                        static_cast<QWidget*>(txtCenaBruttoSprzedazy)})
         w->installEventFilter(this);
     cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
+        c->installEventFilter(this);
+        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    }
     // Installed after its calendar, so that it sees Enter before the calendar takes it.
     txtDataZakupu->installEventFilter(this);
 }
@@ -362,6 +383,7 @@ void frmKorektaFakturyZ::cmdEdytujPozycje_Click() {
     WczytajPozycje({e_.wiersze, e_.sumy, e_.wybrany}, p, n);
     const WierszZakupu& r = e_.wiersze[static_cast<std::size_t>(e_.wybrany - 1)];
     p.cenaBruttoZakupu = r[K::CenaBruttoZakupu];
+    CenyZakupuEdycji(p, Option6->isChecked());
     txtDataZakupu->setText(n.dataZakupu);
     txtNumerFakturyZakupu->setText(n.numerFaktury);
     stan_.kontrahent.SkrotKontrahenta = n.skrotKontrahenta;
@@ -420,6 +442,36 @@ void frmKorektaFakturyZ::cmdKorektaFaktury_Click() {
         break;
     case WyborKorekty::Nic: break;
     }
+}
+
+void frmKorektaFakturyZ::CmdDodajPozycje_Click() {
+    PolaPozycjiZakupu p = pola();
+    const bool dodano = DodajPozycjeEdytora(
+        stan_, e_, p, {txtDataZakupu->text(), txtNumerFakturyZakupu->text(), cmbTyp->currentText()}, uslugi_.dialogs);
+    pokazPola(p);
+    if (dodano) {
+        pokazLinie();
+        MSFlexGrid8->scrollToBottom();
+    }
+    txtNazwaTowaru->setFocus();
+}
+
+void frmKorektaFakturyZ::cmd2zapisTowarow_Click() { WpiszTowaryPonownie(stan_, e_, uslugi_.dialogs); }
+
+void frmKorektaFakturyZ::cmbGrupaTowarowa_Click() {
+    if (const auto kod = KodGrupyZTabeli(e_.grupy, cmbGrupaTowarowa->currentText())) txtKodGRT->setText(*kod);
+}
+
+void frmKorektaFakturyZ::CmbSposobPlatnosci_Click() {
+    const auto t = TerminPlatnosciZakupu(txtDataZakupu->text(), CmbSposobPlatnosci->currentText());
+    if (!t) {
+        uslugi_.dialogs.Komunikat(QStringLiteral("Popraw datę zakupu (dd-mm-rrrr) !"), Przyciski::OK, Ikona::Wykrzyknik,
+                                  QStringLiteral(" Popraw !"));
+        return;
+    }
+    txtTerminPlatnosci->setText(t->termin);
+    LBIloscDNI->setText(t->dni);
+    txtTerminPlatnosci->setFocus();
 }
 
 void frmKorektaFakturyZ::cmdNotaKorygujaca_Click() {
@@ -485,6 +537,14 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
     }
     QObject* o = obiekt == cmbNazwaTowaru->lineEdit() ? cmbNazwaTowaru : obiekt;
     const bool enter = KlawiszEnter(e);
+    // Enter in the goods group moves on to the addition; in the payment form it sets the due date.
+    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
+        if (obiekt != c && obiekt != c->lineEdit()) continue;
+        if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
+        if (c == cmbGrupaTowarowa) CmdDodajPozycje->setFocus();
+        else CmbSposobPlatnosci_Click();
+        return true;
+    }
     if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
     PolaPozycjiZakupu p = pola();
     WynikCen w;

@@ -46,6 +46,10 @@ public:
     void cmdWpisanieDoBazy_Click();
     void cmdKorektaFaktury_Click();
     void cmdNotaKorygujaca_Click();
+    void CmdDodajPozycje_Click();
+    void cmd2zapisTowarow_Click();
+    void cmbGrupaTowarowa_Click();
+    void CmbSposobPlatnosci_Click();
     void cmbTyp_Click();
     void cmbNazwaTowaru_Enter();
     void CmdWprowadzNettoSprzedazy_Click();

@@ -56,6 +56,8 @@ const Wiersz tabela[] = {
     {WierszStrazy::PrzyjeciePM, {0, 0, 2, 4, 6, 7, 10, 11}},
     {WierszStrazy::FakturaZZestawienia, {0, 0, 2, 12, 6, 8, 10, 0}},
     {WierszStrazy::ZapisanaKorekta, {0, 0, 2, 12, 13, 8, 10, 0}},
+    {WierszStrazy::ZestawienieZakupow, {0, 1, 0, 12, 6, 8, 10, 11}},
+    {WierszStrazy::FakturaZakupuOtwarta, {0, 0, 2, 0, 0, 0, 0, 0}},
 };
 }  // namespace
 

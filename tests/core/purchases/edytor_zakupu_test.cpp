@@ -935,3 +935,189 @@ TEST(BlokCenEdytora, WyborZeSlownika) {
     EXPECT_EQ(tryb, TrybCeny::tcBrutto);
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.komunikaty().toStdString();
 }
+
+// ---- the line addition and the second entry into stock
+
+namespace {
+PolaPozycjiZakupu Dodawana(const QString& cena = "10,005", const QString& ilosc = "2", const QString& vatZakupu = "23",
+                           const QString& vatSprzedazy = "23", const QString& kw = "Towar") {
+    PolaPozycjiZakupu p;
+    p.nazwa = "cukier";
+    p.ilosc = ilosc;
+    p.cenaNettoZakupu = cena;
+    p.vatZakupu = vatZakupu;
+    p.cenaBruttoZakupu = "12,31";
+    p.vatSprzedazy = vatSprzedazy;
+    p.marza = "20";
+    p.cenaNettoSprzedazy = "12";
+    p.cenaBruttoSprzedazy = "14,76";
+    p.zapas = "3";
+    p.kwalifikacja = kw;
+    return p;
+}
+std::vector<PozycjaZakupuDziennego> Rejestr(const Edycja& s, const QString& plik = "ZK15032024.dta") {
+    const Sciezka z = s.folder.plik("FIRMA\\zk\\" + plik);
+    if (!z.istniejePlik()) return {};
+    return CzytajRekordy<PozycjaZakupuDziennego>(CzytajPlik(z)).rekordy;
+}
+}  // namespace
+
+TEST(DodajPozycjeEdytora, LiniaTowarIRejestr) {
+    struct P {
+        const char* opis;
+        std::function<void(Edycja&, PolaPozycjiZakupu&, NaglowekZapisuPozycji&)> przygotuj;
+        std::function<void(const Edycja&, const StanEdytoraZakupu&)> sprawdz;
+    };
+    const P przypadki[] = {
+        {"10,005 x 2 at 23", [](Edycja&, PolaPozycjiZakupu&, NaglowekZapisuPozycji&) {},
+         [](const Edycja& s, const StanEdytoraZakupu& e) {
+             const auto l = s.czytaj().pozycje.back();
+             EXPECT_EQ(l.WartoscNetto.tekst(), "20,01");
+             EXPECT_EQ(l.WartoscBrutto.tekst(), "24,61");
+             EXPECT_EQ(l.StawkaVat.tekst(), "23");
+             EXPECT_EQ(l.Nazwa.tekst(), "CUKIER");
+             EXPECT_EQ(l.Rozszerzenie.tekst().left(5), " 5231");
+             EXPECT_EQ(e.wiersze.size(), 4u);
+             EXPECT_EQ(e.sumy.vat, "39,90");  // 35,30 + 4,6
+             const auto t = s.towary().back();
+             EXPECT_EQ(t.Nr.tekst(), "5");
+             EXPECT_EQ(t.NrPozycjiFakturyZakupu.tekst(), " 3");  // after KAWA and HERBATA, the cost not counted
+             EXPECT_EQ(t.ZapasMinimalny.tekst(), "3");
+             EXPECT_EQ(t.StawkaVat.tekst(), "23");
+             ASSERT_EQ(Rejestr(s).size(), 1u);
+             EXPECT_EQ(Rejestr(s)[0].NrTowaru.tekst(), " 5");
+         }},
+        {"goods file ending at Nr 9",
+         [](Edycja& s, PolaPozycjiZakupu&, NaglowekZapisuPozycji&) {
+             s.magazyn.back().Nr = Item::Liczba(9);
+             s.zapisz();
+         },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             EXPECT_EQ(s.towary().back().Nr.tekst(), "10");
+             EXPECT_EQ(s.czytaj().pozycje.back().Rozszerzenie.tekst().left(2), "10");
+             EXPECT_EQ(Rejestr(s)[0].NrTowaru.tekst(), " 10");
+         }},
+        {"goods file ending at Nr 123",
+         [](Edycja& s, PolaPozycjiZakupu&, NaglowekZapisuPozycji&) {
+             s.magazyn.back().Nr = Item::Liczba(123);
+             s.zapisz();
+         },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             EXPECT_EQ(s.towary().back().Nr.tekst(), "124");
+             EXPECT_EQ(s.czytaj().pozycje.back().Rozszerzenie.tekst().left(2), "24");
+         }},
+        {"zw", [](Edycja&, PolaPozycjiZakupu& p, NaglowekZapisuPozycji&) { p.vatZakupu = p.vatSprzedazy = "zw"; },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             EXPECT_EQ(s.czytaj().pozycje.back().WartoscBrutto.tekst(), "20,01");
+             EXPECT_EQ(s.czytaj().pozycje.back().Rozszerzenie.tekst().mid(2, 2), "zw");
+         }},
+        {"purchase 7 with sale 5",
+         [](Edycja&, PolaPozycjiZakupu& p, NaglowekZapisuPozycji&) {
+             p = Dodawana("10", "1", "7", "5");
+         },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             const auto l = s.czytaj().pozycje.back();
+             EXPECT_EQ(l.StawkaVat.tekst(), "7");
+             EXPECT_EQ(l.WartoscBrutto.tekst(), "10,7");
+             EXPECT_EQ(s.towary().back().StawkaVat.tekst(), "5");
+             EXPECT_TRUE(s.dialogi.pokazano("stawka VAT sprzedazy jest poza zakresu"));
+         }},
+        {"a cost reaches the invoice and the register only",
+         [](Edycja&, PolaPozycjiZakupu& p, NaglowekZapisuPozycji&) { p.kwalifikacja = "KosztyUboczne"; },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             EXPECT_EQ(s.towary().size(), 4u);
+             EXPECT_EQ(s.czytaj().pozycje.size(), 4u);
+             ASSERT_EQ(Rejestr(s).size(), 1u);
+             EXPECT_EQ(Rejestr(s)[0].NrTowaru.tekst().left(2), " 5");
+         }},
+        {"working date 05-03-2024",
+         [](Edycja& s, PolaPozycjiZakupu&, NaglowekZapisuPozycji&) { UstawDateListy(s.stan, "05-03-2024"); },
+         [](const Edycja& s, const StanEdytoraZakupu&) { EXPECT_EQ(Rejestr(s, "ZK05032024.dta").size(), 1u); }},
+        {"a retyped header date appends to the opened file",
+         [](Edycja&, PolaPozycjiZakupu&, NaglowekZapisuPozycji& n) { n.dataZakupu = "01-01-2023"; },
+         [](const Edycja& s, const StanEdytoraZakupu&) {
+             EXPECT_EQ(s.czytaj().pozycje.size(), 4u);
+             EXPECT_FALSE(s.folder.plik("FIRMA\\Faktury\\Fz230100007.dat").istniejePlik());
+         }},
+    };
+    for (const P& p : przypadki) {
+        Edycja s;
+        PolaPozycjiZakupu pola = Dodawana();
+        StanEdytoraZakupu e = s.otworz();
+        NaglowekZapisuPozycji n = ZNaglowka(e);
+        p.przygotuj(s, pola, n);
+        s.dialogi.wyczysc();
+        ASSERT_TRUE(DodajPozycjeEdytora(s.stan, e, pola, n, s.dialogi)) << p.opis << s.komunikaty().toStdString();
+        EXPECT_TRUE(pola.nazwa.isEmpty()) << p.opis;
+        p.sprawdz(s, e);
+    }
+}
+
+// A refused rate, a busy goods file or a failure at any append leaves every file as it was and no grid row;
+// the retry then shows the line once.
+TEST(DodajPozycjeEdytora, OdmowaIAwariaNicNieZmieniaja) {
+    const char* przeszkody[] = {"stawka", "", "FIRMA/Faktury/Tymczasowa.dat/x", "FIRMA/bazy/TowaryT.dta/x",
+                                "FIRMA/zk/ZK15032024T.dta/x"};
+    for (const char* p : przeszkody) {
+        Edycja s;
+        StanEdytoraZakupu e = s.otworz();
+        const auto przed = s.pliki();
+        PolaPozycjiZakupu pola = Dodawana();
+        if (QString(p) == "stawka") pola.vatSprzedazy = "7";
+        std::unique_ptr<BlokadaZapisu> inna;
+        KrotkieOczekiwanie krotko;
+        const bool przeszkoda = QString(p).contains('/');
+        if (przeszkoda) QDir().mkpath(s.folder.sciezka() + u'/' + QString::fromUtf8(p));
+        else if (QString(p).isEmpty()) inna = std::make_unique<BlokadaZapisu>(s.folder.plik("FIRMA\\bazy\\Towary.dta"));
+        EXPECT_FALSE(DodajPozycjeEdytora(s.stan, e, pola, ZNaglowka(e), s.dialogi)) << p;
+        inna.reset();
+        if (przeszkoda) QDir(s.folder.sciezka() + u'/' + QString::fromUtf8(p).chopped(2)).removeRecursively();
+        EXPECT_EQ(s.pliki(), przed) << p;
+        EXPECT_EQ(e.wiersze.size(), 3u) << p;
+        EXPECT_FALSE(s.dialogi.komunikaty().isEmpty()) << p;
+        if (QString(p) == "stawka") continue;
+        ASSERT_TRUE(DodajPozycjeEdytora(s.stan, e, pola, ZNaglowka(e), s.dialogi)) << p << s.komunikaty().toStdString();
+        EXPECT_EQ(e.wiersze.size(), 4u) << p;
+        EXPECT_EQ(s.czytaj().pozycje.size(), 4u) << p;
+    }
+}
+
+TEST(WpiszTowaryPonownie, NumeryIPozycje) {
+    Edycja s;
+    StanEdytoraZakupu e = s.otworz();
+    PolaPozycjiZakupu pola = Dodawana();
+    ASSERT_TRUE(DodajPozycjeEdytora(s.stan, e, pola, ZNaglowka(e), s.dialogi));
+    const auto przed = s.pliki();
+    s.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(WpiszTowaryPonownie(s.stan, e, s.dialogi));
+    EXPECT_EQ(s.pliki(), przed);
+
+    ASSERT_TRUE(WpiszTowaryPonownie(s.stan, e, s.dialogi));
+    const auto t = s.towary();
+    ASSERT_EQ(t.size(), 8u);  // KAWA, HERBATA and the added CUKIER again; the cost line not
+    EXPECT_EQ(t[5].Nr.tekst(), "6");
+    EXPECT_EQ(t[5].Nazwa.tekst(), "KAWA");
+    EXPECT_EQ(t[5].NrPozycjiFakturyZakupu.tekst(), " 1");
+    EXPECT_EQ(t[6].NrPozycjiFakturyZakupu.tekst(), " 2");
+    EXPECT_EQ(t[7].Nr.tekst(), "8");
+    EXPECT_EQ(t[7].StawkaVat.tekst(), "23");
+    EXPECT_TRUE(s.dialogi.pokazano(" Wpisano towar do magazynu !"));
+}
+
+TEST(CenyZakupuEdycji, NettoLubBrutto) {
+    struct P {
+        bool wgBrutto;
+        const char* netto;
+        const char* brutto;
+        const char* vat;
+        const char* wynik;
+    };
+    for (const P& p : {P{false, "10", "", "23", "12,3"}, P{true, "", "12,30", "zw", "12,3"}, P{true, "", "12,30", "23", "10"}}) {
+        PolaPozycjiZakupu pola;
+        pola.cenaNettoZakupu = p.netto;
+        pola.cenaBruttoZakupu = p.brutto;
+        pola.vatZakupu = p.vat;
+        CenyZakupuEdycji(pola, p.wgBrutto);
+        EXPECT_EQ(p.wgBrutto ? pola.cenaNettoZakupu : pola.cenaBruttoZakupu, p.wynik) << p.vat;
+    }
+}

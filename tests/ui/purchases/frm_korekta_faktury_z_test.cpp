@@ -97,7 +97,7 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdEdytujPozycje")->isHidden());
     EXPECT_TRUE(Znajdz<QPushButton>(o, "cmd2zapisTowarow")->isHidden());
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdWpisanieDoBazy")->isHidden());
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "CmdDodajPozycje")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(o, "CmdDodajPozycje")->isEnabled());
     // The document kind's click text.
     Znajdz<QComboBox>(o, "cmbTyp")->setCurrentText(QStringLiteral("MK "));
     o->cmbTyp_Click();
@@ -173,4 +173,31 @@ TEST(frmKorektaFakturyZ, KorektaMinusowaPrzeladowuje) {
     EXPECT_EQ(Znajdz<QLabel>(o, "lbBruttoRazem")->text(), QStringLiteral("-73,8"));
     EXPECT_TRUE(zestawienie);
     if (QWidget* z = s.okna.otwarte(QStringLiteral("frmZestawienieFaktur"))) z->close();
+}
+
+// The payment form sets the due date on its choice and on Enter; the goods group puts its code into the box.
+TEST(frmKorektaFakturyZ, TerminPlatnosciIKodGrupy) {
+    Korekta s;
+    frmKorektaFakturyZ* o = s.otworz(QStringLiteral("Fz240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("28-02-2024"));
+    auto* sposob = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+    sposob->setEditText(QStringLiteral("Przelew 14 dni"));
+    o->CmbSposobPlatnosci_Click();
+    EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QStringLiteral("13-03-2024"));
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 14"));
+    sposob->setEditText(QStringLiteral("Przelew 120 dni"));
+    Klawisz(sposob->lineEdit() ? static_cast<QWidget*>(sposob->lineEdit()) : sposob, Qt::Key_Return);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("31-02-2024"));
+    o->CmbSposobPlatnosci_Click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Popraw datę zakupu")));
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
+
+    auto* grupa = Znajdz<QComboBox>(o, "cmbGrupaTowarowa");
+    ASSERT_GT(grupa->count(), 0);
+    grupa->setCurrentIndex(0);
+    o->cmbGrupaTowarowa_Click();
+    EXPECT_FALSE(Tekst(o, "txtKodGRT").isEmpty());
+    o->close();
 }
