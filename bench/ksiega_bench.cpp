@@ -1,8 +1,11 @@
 // The tax book of a busy month: opening a month of 50 000 entries with its rows and summary, against reading the
 // same bytes; and a kind choice that loads a customer file of 20 000 customers into the counterparty list,
-// against reading that file.
+// against reading that file; and the sort and save of that month and the save of one changed entry, each against
+// one byte copy of its file.
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/books/edycja_wpisu.h"
 #include "core/common/app_state.h"
 #include "core/formats/klient.h"
 #include "core/formats/plik_danych.h"
@@ -110,6 +113,64 @@ void BM_OtwarcieKsiegiMiesiaca(benchmark::State& state) {
     state.counters["wpisow"] = static_cast<double>(wierszy);
 }
 BENCHMARK(BM_OtwarcieKsiegiMiesiaca)->Unit(benchmark::kMillisecond);
+
+// The sort of the whole month, with its reload: read again under the hold, sorted, written, reloaded.
+void BM_SortowanieKsiegiMiesiaca(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const QByteArray pierwotny = CzytajPlik(f.miesiac);
+    const double kopia = Sredni(3, [&] {
+        ZapisPrzezPlikTymczasowy(f.miesiac, QStringLiteral("kopiaT.dta"), CzytajPlik(f.miesiac));
+    });
+    OkresOkna okres;
+    okres.kontekst = KontekstKsiegiOkresu(f.stan, QStringLiteral("202103"));
+    okres.ksiega = KsiegaMiesiecznaDnia(f.stan.firma.SciezkaProgramu + QStringLiteral("/FIRMA"), f.stan.data.DataListy,
+                                        f.stan.parametry.OkresZmianyUkladu);
+    double suma = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+        ModelKsiegi model;
+        OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogi);
+        state.ResumeTiming();
+        suma += Sredni(1, [&] { benchmark::DoNotOptimize(CmdSortuj_Click(f.stan, okres, model, dialogi)); });
+    }
+    ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+    state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
+}
+BENCHMARK(BM_SortowanieKsiegiMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One entry loaded into the form, its document number changed and saved: the month re-read under its hold,
+// every record normalised, written, reloaded.
+void BM_ZapisZmianyWpisu(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const QByteArray pierwotny = CzytajPlik(f.miesiac);
+    const double kopia = Sredni(3, [&] {
+        ZapisPrzezPlikTymczasowy(f.miesiac, QStringLiteral("kopiaT.dta"), CzytajPlik(f.miesiac));
+    });
+    OkresOkna okres;
+    okres.kontekst = KontekstKsiegiOkresu(f.stan, QStringLiteral("202103"));
+    okres.ksiega = KsiegaMiesiecznaDnia(f.stan.firma.SciezkaProgramu + QStringLiteral("/FIRMA"), f.stan.data.DataListy,
+                                        f.stan.parametry.OkresZmianyUkladu);
+    double suma = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+        ModelKsiegi model;
+        OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogi);
+        FormularzWpisu form;
+        auto wczytany = CmdEdytujPozycje_Click(form, f.stan, model, 25000, dialogi);
+        form.txtNRFaktury = QStringLiteral("FV/zmieniona");
+        state.ResumeTiming();
+        suma += Sredni(1, [&] {
+            benchmark::DoNotOptimize(CmdZapiszZmiany_Click(form, f.stan, okres, model, wczytany, dialogi));
+        });
+    }
+    ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+    state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
+}
+BENCHMARK(BM_ZapisZmianyWpisu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WyborRodzajuZListaKlientow(benchmark::State& state) {
     Firma& f = Dane();

@@ -22,6 +22,8 @@ QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0"
 double v(const PoleKwoty& p) { return WartoscPola(p.tekst); }
 QString MiesiacOkresu(const QString& okres) { return okres.mid(4, 2) + u'-' + okres.left(4); }
 
+}  // namespace
+
 // The amount and rate boxes must be empty or a plain number, so that what is stored reads back as typed.
 bool KwotyPoprawne(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs) {
     static const QRegularExpression liczba(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
@@ -46,6 +48,8 @@ bool KwotyPoprawne(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs) {
     }
     return true;
 }
+
+namespace {
 
 // The short form a row shows: the kind's, replaced by that of the last non-zero amount.
 QString SkrotWiersza(const FormularzWpisu& f, const QString& rodzaj) {
@@ -254,7 +258,6 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
     r.pozycjaWPliku = static_cast<int>(std::count_if(model.wiersze.begin(), model.wiersze.end(),
                                                      [](const WierszKsiegi& x) { return x.pozycjaWPliku >= 0; }));
     r.komorki.resize(kKolumnyKsiegi);
-    r.zaznaczone.resize(kKolumnyKsiegi);
     QStringList& c = r.komorki;
     for (int n = 1; n <= 40; ++n) {
         QString t = n <= 36 || okres.kontekst.adresWSiatce() ? wpis->pole(n).tekst() : QStringLiteral("");

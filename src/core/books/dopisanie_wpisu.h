@@ -16,6 +16,8 @@ struct OkresOkna {
     PlikiKsiegiMiesiecznej ksiega;
 };
 
+// The amount and rate boxes must be empty or a plain number; false after the message naming the first that is not.
+bool KwotyPoprawne(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs);
 // The entry the form holds (steps 2 to 13 of the add), or nothing after the message of a refusal.
 std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, int numer,
                                          Dialogs& dialogs);

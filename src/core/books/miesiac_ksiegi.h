@@ -1,6 +1,6 @@
 #pragma once
 // One month of the tax book as the book window shows it: per grid row the entry as read, its place in the
-// month file, the 45 cells shown and the cells a search marked; and the month summary as numbers.
+// month file, the 45 cells shown and the marks of a search; and the month summary as numbers.
 //
 // Cells are only a view. Every operation that writes the month writes the rows' entries, never their cells:
 // the remark replaced by the kind's description, the address cut short, the car figure of field 13 and the
@@ -61,7 +61,8 @@ struct WierszKsiegi {
     WpisKsiegi wpis;         // the entry as read (or mapped from the cells of a pulled row)
     int pozycjaWPliku = -1;  // 0 the first entry of the month file; -1 a row not in the file
     QStringList komorki;     // kKolumnyKsiegi cells; a null cell shows its field of the entry as stored
-    QBitArray zaznaczone;    // the cells a search marked (shown in bold on a highlight); empty: none
+    bool pogrubiony = false;  // a search found the row: cell 0 in bold
+    bool podswietlony = false;  // the first row a search found: cells 0 to 12 on light green
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

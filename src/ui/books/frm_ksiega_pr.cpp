@@ -33,17 +33,18 @@ int ModelSiatkiKsiegi::columnCount(const QModelIndex& rodzic) const { return rod
 
 QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
-    const bool zaznaczona = w.zaznaczone.size() > i.column() && w.zaznaczone.testBit(i.column());
+    const bool pogrubiona = w.pogrubiony && i.column() == 0;
+    const bool podswietlona = w.podswietlony && i.column() <= 12;
     switch (rola) {
     case Qt::DisplayRole: return w.komorka(i.column());
     case Qt::FontRole:
-        if (zaznaczona) {
+        if (pogrubiona) {
             QFont f;
             f.setBold(true);
             return f;
         }
         return {};
-    case Qt::BackgroundRole: return zaznaczona ? QVariant(QColor(255, 255, 0)) : QVariant();
+    case Qt::BackgroundRole: return podswietlona ? QVariant(QColor(192, 255, 192)) : QVariant();
     default: return {};
     }
 }
@@ -197,6 +198,7 @@ void frmKsiegaPR::zbuduj() {
 
     // The entry form.
     auto* ramka = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Pozycja nr"));
+    Frame1 = ramka;
     ramka->setToolTip(QStringLiteral("Dopisanie pozycji pominietych przychodow , zakupów i kosztów"));
     auto* s = new QGridLayout(ramka);
     QStringList dni;
@@ -394,9 +396,9 @@ void frmKsiegaPR::zbuduj() {
     auto* przyciski = new QHBoxLayout;
     CmdNowy = Kontrolka<QPushButton>(this, "CmdNowy", QStringLiteral("&Nowy wpis"));
     cmdDopisz = Kontrolka<QPushButton>(this, "cmdDopisz", QStringLiteral("&Dopisz pozycje"));
-    auto* edytuj = Kontrolka<QPushButton>(this, "CmdEdytuj", QStringLiteral("&Edytuj pozycje"));
+    auto* edytuj = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
     CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
-    auto* usun = Kontrolka<QPushButton>(this, "CmdUsun", QStringLiteral("&Usuń pozycje"));
+    auto* usun = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
     auto* sortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
     auto* frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
     auto* jpkl = new QHBoxLayout(frmJPK);
@@ -407,9 +409,13 @@ void frmKsiegaPR::zbuduj() {
     }
     frmJPK->setEnabled(false);
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    for (QPushButton* b : {edytuj, CmdZapiszZmiany, usun, sortuj}) b->setEnabled(false);
     CmdZapiszZmiany->setVisible(false);
-    for (QWidget* b : std::initializer_list<QWidget*>{CmdNowy, cmdDopisz, edytuj, CmdZapiszZmiany, usun, sortuj, frmJPK})
+    auto* szukanie = Kontrolka<QGroupBox>(this, "Szukanie", QStringLiteral("Szukanie"));
+    auto* szukaniel = new QHBoxLayout(szukanie);
+    cmdSzukajWpisu = Kontrolka<QPushButton>(szukanie, "cmdSzukajWpisu", QStringLiteral("Szukaj wpisu"));
+    szukaniel->addWidget(cmdSzukajWpisu);
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{CmdNowy, cmdDopisz, edytuj, CmdZapiszZmiany, usun, sortuj, frmJPK, szukanie})
         przyciski->addWidget(b);
     przyciski->addStretch();
     przyciski->addWidget(cmdKoniec);
@@ -456,6 +462,11 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdWeryfikacja, &QPushButton::clicked, this,
             [this] { zdarzenie([this] { ::cmdWeryfikacja_Click(f_, stan_, uslugi_.dialogs); }); });
     connect(cmdDopisz, &QPushButton::clicked, this, &frmKsiegaPR::cmdDopisz_Click);
+    connect(sortuj, &QPushButton::clicked, this, &frmKsiegaPR::CmdSortuj_Click);
+    connect(usun, &QPushButton::clicked, this, &frmKsiegaPR::cmdUsunPozycje_Click);
+    connect(edytuj, &QPushButton::clicked, this, &frmKsiegaPR::CmdEdytujPozycje_Click);
+    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmKsiegaPR::CmdZapiszZmiany_Click);
+    connect(cmdSzukajWpisu, &QPushButton::clicked, this, &frmKsiegaPR::cmdSzukajWpisu_Click);
     connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
 }
@@ -676,8 +687,60 @@ void frmKsiegaPR::cmdDopisz_Click() {
     });
 }
 
+void frmKsiegaPR::CmdSortuj_Click() {
+    bool zapisano = false;
+    {
+        PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
+                                  QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        zapisano = ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep.funkcja());
+    }
+    if (!zapisano) return;
+    siatka_->odswiez();
+    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+    const int gora = wynik_.model.gornyWiersz();
+    if (gora > 0) MSFlexGrid12->scrollTo(siatka_->index(gora - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void frmKsiegaPR::CmdEdytujPozycje_Click() {
+    zdarzenie([this] {
+        QString caption;
+        QStringList typy;
+        auto w = ::CmdEdytujPozycje_Click(f_, stan_, wynik_.model, wybranyWiersz_, uslugi_.dialogs, &caption, &typy);
+        if (!w) return;
+        wczytany_ = std::move(w);
+        Frame1->setTitle(caption);
+        const bool bylo = wPokazie_;
+        wPokazie_ = true;
+        cmbTyp->clear();
+        cmbTyp->addItems(typy);
+        wPokazie_ = bylo;
+    });
+}
+
+void frmKsiegaPR::CmdZapiszZmiany_Click() {
+    zdarzenie([this] {
+        if (!::CmdZapiszZmiany_Click(f_, stan_, okres_, wynik_.model, wczytany_, uslugi_.dialogs)) return;
+        siatka_->odswiez();
+        pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+    });
+}
+
+void frmKsiegaPR::cmdUsunPozycje_Click() {
+    if (!::cmdUsunPozycje_Click(stan_, okres_, wynik_.model, wybranyWiersz_, uslugi_.dialogs)) return;
+    siatka_->odswiez();
+    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+}
+
+void frmKsiegaPR::cmdSzukajWpisu_Click() {
+    const int pierwszy = ::cmdSzukajWpisu_Click(wynik_.model, uslugi_.dialogs);
+    siatka_->odswiez();
+    if (pierwszy >= 0) MSFlexGrid12->scrollTo(siatka_->index(pierwszy, 0), QAbstractItemView::PositionAtTop);
+}
+
 void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
     stan_.klient.WybranyWiersz = wiersz;
+    wybranyWiersz_ = wiersz;
     wynik_.model.ZapamietanyWiersz = wiersz;
 }
 

@@ -6,8 +6,10 @@
 // entry form is the plain FormularzWpisu: every event gathers the controls into it, runs its handler and shows
 // it again.
 #include "core/books/dopisanie_wpisu.h"
+#include "core/books/edycja_wpisu.h"
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
+#include "core/books/sortowanie_ksiegi.h"
 #include "core/ports/uslugi.h"
 
 #include <QAbstractTableModel>
@@ -66,6 +68,11 @@ public:
     void cmdKoniec_Click();
     void cmdPodgladKsiegi_Click();
     void cmdDopisz_Click();
+    void CmdSortuj_Click();
+    void cmdUsunPozycje_Click();
+    void CmdEdytujPozycje_Click();
+    void CmdZapiszZmiany_Click();
+    void cmdSzukajWpisu_Click();
     void MSFlexGrid12_Click(int wiersz);
 
 protected:
@@ -90,6 +97,8 @@ private:
     ModelSiatkiKsiegi* siatka_ = nullptr;
     QStringListModel* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
     bool wPokazie_ = false;
+    std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded
+    int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz
 
     QMenuBar* menu_;
     QTableView* MSFlexGrid12;
@@ -106,8 +115,9 @@ private:
         *txtKodNadaniaNIP, *txtKodSiedziby;
     QRadioButton *Option1, *Option2, *OpWspolne, *OpZwolnione;
     QLabel *Label61, *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
+    QGroupBox* Frame1 = nullptr;
     QLabel *Label9, *Label10, *Label11, *Label12, *Label13;
     std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the 21 amount and rate boxes by their field of the form
     QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
-        *cmdKoniec, *CmdZapiszZmiany;
+        *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
 };

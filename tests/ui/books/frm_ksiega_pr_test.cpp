@@ -7,6 +7,7 @@
 #include "ui/books/frm_ksiega_pr.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ TEST(frmKsiegaPR, OtwarcieNaMiesiacuDatyPracy) {
     ASSERT_NE(pasek, nullptr);
     EXPECT_FALSE(WpisWMenu(*pasek, QStringLiteral("mnuDrukStornoRU"))->isEnabled());
     EXPECT_FALSE(WpisWMenu(*pasek, QStringLiteral("mnuAnaliza"))->isEnabled());
-    EXPECT_FALSE(Znajdz<QPushButton>(*okno, "CmdSortuj")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(*okno, "CmdSortuj")->isEnabled());
     QStringList otwarte;
     auto z = k.otworz({[](const QString& n) { return n == u"frmPodgladStorno" || n == u"frmPodgladKsiegi"; },
                        [&](const QString& n) { otwarte << n; }});
@@ -113,6 +114,41 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     EXPECT_EQ(wpisy.rekordy[1].NazwaPodmiotu.tekst(), QStringLiteral("Hurtownia Sp. z o.o."));
     EXPECT_EQ(wpisy.rekordy[1].NipPodmiotu.tekst(), QStringLiteral("7251002030"));
     EXPECT_EQ(wpisy.rekordy[1].TypPlatnikaVat.tekst(), QStringLiteral("V"));
+}
+
+TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
+    Ksiega k;
+    auto okno = k.otworz();
+    QStringList pobrany(kKolumnyKsiegi, QStringLiteral(""));
+    pobrany[KolumnaPola(2)] = QStringLiteral("02");
+    pobrany[KolumnaPola(3)] = QStringLiteral("FZ/9");
+    pobrany[KolumnaPola(4)] = QStringLiteral("Żabka Łódź");
+    pobrany[KolumnaPola(6)] = QStringLiteral("Zakupy");
+    pobrany[KolumnaPola(9)] = QStringLiteral("10.5");
+    okno->dopiszWiersz(pobrany);
+    Znajdz<QPushButton>(*okno, "CmdSortuj")->click();
+    EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ")));
+    auto* siatka = Znajdz<QTableView>(*okno, "MSFlexGrid12");
+    ASSERT_EQ(siatka->model()->rowCount(), 2);
+    EXPECT_EQ(siatka->model()->index(0, 1).data().toString(), QStringLiteral("FZ/9"));
+    EXPECT_EQ(siatka->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+    const auto wpisy = CzytajKsiegeMiesiecznaCala(k.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta")), 44);
+    ASSERT_EQ(wpisy.rekordy.size(), 2u);
+    EXPECT_EQ(wpisy.rekordy[0].ZakupTowarow.tekst(), QStringLiteral("10,50"));
+
+    k.dialogi.wpisz(QStringLiteral("żabka"));
+    Znajdz<QPushButton>(*okno, "cmdSzukajWpisu")->click();
+    EXPECT_TRUE(siatka->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(siatka->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(siatka->model()->index(0, 12).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 255, 192));
+    EXPECT_FALSE(siatka->model()->index(0, 13).data(Qt::BackgroundRole).isValid());
+
+    okno->MSFlexGrid12_Click(1);
+    Znajdz<QPushButton>(*okno, "cmdUsunPozycje")->click();
+    EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("Wpis usunięto")));
+    ASSERT_EQ(siatka->model()->rowCount(), 1);
+    EXPECT_EQ(siatka->model()->index(0, 0).data().toString(), QStringLiteral("2"));
+    EXPECT_FALSE(siatka->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());  // the reload clears marks
 }
 
 TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {

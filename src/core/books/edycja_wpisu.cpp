@@ -1,0 +1,265 @@
+#include "core/books/edycja_wpisu.h"
+
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/books/podzial_vat.h"
+#include "core/common/app_state.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/formats/znaczniki_jpk.h"
+#include "core/common/bledy.h"
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/formats/ksiega_miesieczna.h"
+
+namespace {
+const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");
+
+// The month's records under the hold with the row's own record found at its place; nothing after a message.
+QString Przecinek(QString t) { return KropkaNaPrzecinek(t); }
+Item T(const QString& t) { return Item::Tekst(t); }
+QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
+QString DoSzerokosci(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
+// The fields of the seven amount boxes in the order FormularzWpisu::kwoty gives them.
+constexpr int kPolaKwotFormularza[7] = {7, 8, 9, 13, 10, 11, 12};
+
+std::optional<std::vector<WpisKsiegi>> RekordyZWpisem(const BlokadaZapisu& blokada, const PlikiKsiegiMiesiecznej& ksiega,
+                                                      const WpisWEdycji& r, Dialogs& dialogs, const QString& tytul) {
+    auto odczyt = CzytajKsiegeMiesiecznaCala(blokada.czytaj(), ksiega.liczbaPol);
+    if (!odczyt.caly()) {
+        dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - nic nie zostanie "
+                                         "zapisane. Popraw plik i otwórz księgę ponownie. ")
+                              .arg(ksiega.plik.nazwa())
+                              .arg(odczyt.rekordPrzerwania),
+                          Przyciski::OK, Ikona::Krytyczna, tytul);
+        return std::nullopt;
+    }
+    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+    if (p >= odczyt.rekordy.size() || !TeSameWpisyKsiegi(odczyt.rekordy[p], r.wpis)) {
+        dialogs.Komunikat(QStringLiteral(" Miesiąc zmieniono od wczytania księgi (na innym stanowisku lub przez inny "
+                                         "program) - wpisu nr %1 nie ma już w pliku w tej postaci. Nic nie zapisano. "
+                                         "Otwórz księgę ponownie. ")
+                              .arg(r.wpis.NrPozycji.tekst()),
+                          Przyciski::OK, Ikona::Krytyczna, tytul);
+        return std::nullopt;
+    }
+    return std::move(odczyt.rekordy);
+}
+}  // namespace
+
+QStringList ListaTypowEdycji(const QString& rodzaj) {
+    static const QStringList sprzedaz = {QStringLiteral("Przychody"), QStringLiteral("PozostPrzycho"),
+                                         QStringLiteral("KorektaPrzycho"), QStringLiteral("Tax FREE"),
+                                         QStringLiteral("KorTAXFREE"), QStringLiteral("RaportFiskalny"),
+                                         QStringLiteral("SprzedFaktNV")};
+    if (rodzaj.trimmed() == u"SprzedFakt" || sprzedaz.contains(rodzaj))
+        return {QStringLiteral("FSV   "), QStringLiteral("FP    "), QStringLiteral("WEW   "), QStringLiteral("RO    ")};
+    return {QStringLiteral("FZV   "), QStringLiteral("WEW   "), QStringLiteral("MK    "), QStringLiteral("VAT_RR")};
+}
+
+std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppState& stan, const ModelKsiegi& model,
+                                                  int wiersz, Dialogs& dialogs, QString* caption, QStringList* typy) {
+    const WierszKsiegi* r = WierszWPliku(model, wiersz, dialogs, QStringLiteral("Edycja wpisu"));
+    if (!r) return std::nullopt;
+    const WpisKsiegi& w = r->wpis;
+    const auto pole = [&](int n) { return w.pole(n).tekst(); };
+    const auto kwota = [&](int n) { return Przecinek(pole(n)); };
+    if (caption) *caption = QStringLiteral("Pozycja nr. ") + pole(1);
+    f.txtNRFaktury = pole(3);
+    f.cmbDzien = pole(2);
+    UstawFirme(f, pole(4));
+    f.cmbRodzajTR = pole(6);
+    if (typy) *typy = ListaTypowEdycji(f.cmbRodzajTR);
+    const QString adres = pole(5);
+    if (adres.startsWith(u' ')) {
+        f.txtKod = adres.mid(1, 6);
+        f.txtPoczta = adres.mid(8);
+    } else {
+        f.txtKod = adres.left(6);
+        f.txtPoczta = adres.mid(7);
+    }
+    f.txtMiejscowosc = pole(37);
+    f.txtUlica = pole(38);
+    f.txtNrDomu = pole(39);
+    f.txtLokal = pole(40);
+    if (f.txtMiejscowosc.isEmpty()) f.txtMiejscowosc = f.txtPoczta;
+    f.txtNIP = pole(17);
+    const auto kwoty = f.kwoty();
+    for (std::size_t i = 0; i < 7; ++i) kwoty[i]->tekst = kwota(kPolaKwotFormularza[i]);
+    f.txtDataWystawienia = !pole(14).isEmpty() ? pole(14) : f.cmbDzien + u'-' + stan.data.DataListy.right(7);
+    const QString z = pole(16).leftJustified(DlugoscZnacznikowJPK, u' ');
+    const ZnacznikiJPK zn = ZnacznikiJPK::Rozpakuj(pole(16));
+    f.cmbRodzajPlatnosci = zn.RodzajPlatnosci;
+    f.txtTerminPlatnosci = pole(16).right(10);
+    if (f.cmbRodzajPlatnosci.toUpper() == u"GOTÓWKA") f.cmbRodzajPlatnosci = QStringLiteral("Gotowka");
+    if (f.cmbRodzajPlatnosci == u"Gotowka") f.txtTerminPlatnosci = pole(14);
+    f.txtKodNadaniaNIP = z.mid(10, 2).trimmed().isEmpty() ? QStringLiteral("PL") : z.mid(10, 2);
+    f.txtKodSiedziby = z.mid(12, 2).trimmed().isEmpty() ? QStringLiteral("PL") : z.mid(12, 2);
+    f.cmbKodTypuDokumentu = z.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy   ") : z.mid(30, 14);
+    f.cmbKodGrupyTowarowej = z.mid(28, 2).trimmed().isEmpty() ? QStringLiteral("00") : z.mid(28, 2);
+    f.txtUwagi = pole(15);
+    UstawTyp(f, z.mid(14, 6));
+    if (f.cmbTyp == u"FSV" || f.cmbTyp == u"V") UstawOpcje(f, true);
+    if (f.cmbTyp == u"FP" || f.cmbTyp == u"U") UstawOpcje(f, false);
+    for (QString* lb : {&f.lb3, &f.lb7, &f.lb12, &f.lb22}) lb->clear();
+    const int pola1[7] = {22, 21, 20, 19, 18, 23, 31}, pola2[7] = {28, 27, 26, 25, 24, 29, 34};
+    const auto k1 = f.kolumna1(), k2 = f.kolumna2();
+    for (std::size_t i = 0; i < 7; ++i) {
+        k1[i]->tekst = kwota(pola1[i]);
+        k2[i]->tekst = kwota(pola2[i]);
+    }
+    f.txt50 = pole(33) == u"50" && (WartoscPola(pole(22)) != 0 || WartoscPola(pole(28)) != 0) ? QStringLiteral("50")
+                                                                                            : QStringLiteral("100");
+    f.OpWspolne = pole(36) == u"1";
+    f.OpZwolnione = pole(36) == u"2";
+    double razem = 0;
+    for (PoleKwoty* p : kwoty) razem += WartoscPola(p->tekst);
+    f.txtRazemNetto = TekstLiczby(razem);
+    PrzeliczVat(f, stan);
+    f.CmdZapiszZmianyWidoczny = true;
+    return WpisWEdycji{w, r->pozycjaWPliku};
+}
+
+WpisKsiegi WpisZmieniony(FormularzWpisu& f, WpisKsiegi w, int liczbaPol) {
+    w.Dzien = T(f.cmbDzien);
+    w.NrDokumentu = T(f.txtNRFaktury);
+    w.NazwaPodmiotu = T(ZamienCudzyslowy(f.cmbFirma));
+    w.AdresPodmiotu = T(u' ' + f.txtKod.trimmed() + u' ' + f.txtPoczta.trimmed());
+    w.RodzajTransakcji = T(f.cmbRodzajTR);
+    const auto kwoty = f.kwoty();
+    for (std::size_t i = 0; i < 7; ++i) w.pole(kPolaKwotFormularza[i]) = T(Zero(*kwoty[i]));
+    if (f.cmbRodzajTR == u"KorTAXFREE") w.WartoscSprzedazy = T(QStringLiteral("0"));
+    w.DataWystawienia = T(f.txtDataWystawienia);
+    w.Uwagi = T(f.txtUwagi);
+    const QString stare = w.ZnacznikiJPK.tekst().leftJustified(DlugoscZnacznikowJPK, u' ');
+    const QString kodNip = f.txtKodNadaniaNIP.trimmed(), kodSiedziby = f.txtKodSiedziby.trimmed();
+    const QString zn = QString(10, u' ') + DoSzerokosci(kodNip.isEmpty() ? QStringLiteral("PL") : kodNip, 2) +
+                       DoSzerokosci(kodSiedziby.isEmpty() ? QStringLiteral("PL") : kodSiedziby, 2) +
+                       DoSzerokosci(f.cmbTyp, 6) + f.cmbKodGrupyTowarowej.left(2).rightJustified(10, u' ') +
+                       DoSzerokosci(f.cmbKodTypuDokumentu, 14) + QString(41, u' ') + stare.mid(85, 25) +
+                       QString(25, u' ') + DoSzerokosci(f.cmbRodzajPlatnosci, 16) + DoSzerokosci(f.txtTerminPlatnosci, 10);
+    w.ZnacznikiJPK = T(zn);
+    w.NipPodmiotu = T(f.txtNIP);
+    const auto k1 = f.kolumna1(), k2 = f.kolumna2();
+    const int pola1[7] = {22, 21, 20, 19, 18, 23, 31}, pola2[7] = {28, 27, 26, 25, 24, 29, 34};
+    for (std::size_t i = 0; i < 7; ++i) {
+        w.pole(pola1[i]) = T(k1[i]->tekst);
+        w.pole(pola2[i]) = T(k2[i]->tekst);
+    }
+    w.TypPlatnikaVat = T(f.cmbTyp == u"FSV" ? QString() : f.cmbTyp);
+    w.ProcentOdliczeniaVat = T(f.txt50 == u"50" ? QStringLiteral("50") : QStringLiteral("100"));
+    if (!f.txtPozostaleKoszty.tekst.isEmpty()) {
+        if (f.OpWspolne) w.KwalifikacjaKosztu = T(QStringLiteral("1"));
+        else if (f.OpZwolnione) w.KwalifikacjaKosztu = T(QStringLiteral("2"));
+    }
+    if (liczbaPol == kPolaKsiegiDlugiej) {
+        w.Miejscowosc = T(f.txtMiejscowosc);
+        w.Ulica = T(f.txtUlica);
+        w.NrDomu = T(f.txtNrDomu);
+        w.NrLokalu = T(f.txtLokal);
+    }
+    return w;
+}
+
+bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
+                           std::optional<WpisWEdycji>& wczytany, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    const QString tytul = QStringLiteral("Zapis zmian");
+    if (!wczytany) {
+        dialogs.Komunikat(QStringLiteral(" Nie wczytano wpisu do zmiany - kliknij wiersz księgi i \"Edytuj pozycje\". "
+                                         "Nic nie zapisano. "),
+                          Przyciski::OK, Ikona::Wykrzyknik, tytul);
+        return false;
+    }
+    const double przychod = WartoscPola(f.txtPrzychody.tekst) + WartoscPola(f.txtPozostalePrzychody.tekst);
+    const double koszt = WartoscPola(f.txtZakupy.tekst) + WartoscPola(f.txtPozostaleKoszty.tekst) +
+                         WartoscPola(f.txtKosztyUboczneZakupu.tekst) + WartoscPola(f.txtKosztyReklamy.tekst);
+    if (przychod > 0 && koszt > 0) {
+        dialogs.Komunikat(QStringLiteral(" Błąd wpisu - nie może być w jednej pozycji sprzedaz i zakup "), Przyciski::OK,
+                          Ikona::Krytyczna, QStringLiteral(" popraw !"));
+        return false;
+    }
+    if (!KwotyPoprawne(f, stan, dialogs) || !MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
+    const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
+    try {
+        BlokadaZapisu blokada(ksiega.plik);
+        if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
+        auto rekordy = RekordyZWpisem(blokada, ksiega, *wczytany, dialogs, tytul);
+        if (!rekordy) return false;
+        auto& r = (*rekordy)[static_cast<std::size_t>(wczytany->pozycjaWPliku)];
+        r = WpisZmieniony(f, std::move(r), ksiega.liczbaPol);
+        for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w);
+        blokada.przepisz(ksiega.tymczasowy, ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol), przedZamiana);
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral("Błąd %1 - %2. Zmian nie zapisano, księga jest bez zmian.").arg(b.numer()).arg(b.opis()),
+                          Przyciski::OK, Ikona::Krytyczna, tytul);
+        return false;
+    }
+    wczytany.reset();
+    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    // the form for the next entry
+    f.txtNRFaktury.clear();
+    f.cmbFirma = QStringLiteral("Wybierz firme, wpisz lub wpisz skrót i Enter");
+    for (QString* t : {&f.txtKod, &f.txtPoczta, &f.txtMiejscowosc, &f.txtUlica, &f.txtNrDomu, &f.txtLokal}) t->clear();
+    f.cmbRodzajTR = QStringLiteral("Rodzaj Transakcji");
+    for (PoleKwoty* p : f.kwoty()) *p = {};
+    for (PoleKwoty* p : f.kolumna1()) *p = {};
+    for (PoleKwoty* p : f.kolumna2()) p->tekst.clear();
+    f.txt50 = QStringLiteral("100");
+    for (QString* t : {&f.lb22, &f.lb12, &f.lb7, &f.lb3, &f.lbVATWartosc}) t->clear();
+    UstawOpcje(f, true);
+    for (QString* t : {&f.txtUwagi, &f.cmbDzien, &f.cmbRodzajPlatnosci, &f.txtTerminPlatnosci, &f.txtDataWystawienia})
+        t->clear();
+    f.txtKodNadaniaNIP = f.txtKodSiedziby = QStringLiteral("PL");
+    f.cmbKodTypuDokumentu = QStringLiteral("nie dotyczy");
+    f.cmbKodGrupyTowarowej = QStringLiteral("00");
+    f.txtNIP.clear();
+    f.LbRazemVATNetto = f.txtRazemNetto = f.lbRazemNettoKoszty = QStringLiteral("0");
+    f.CmdZapiszZmianyWidoczny = false;
+    return true;
+}
+
+const WierszKsiegi* WierszWPliku(const ModelKsiegi& model, int wiersz, Dialogs& dialogs, const QString& tytul) {
+    if (wiersz < 1 || wiersz > static_cast<int>(model.wiersze.size())) {
+        dialogs.Komunikat(QStringLiteral(" Wybierz wpis - kliknij jego wiersz w księdze "), Przyciski::OK,
+                          Ikona::Wykrzyknik, tytul);
+        return nullptr;
+    }
+    const WierszKsiegi& r = model.wiersze[static_cast<std::size_t>(wiersz - 1)];
+    if (r.pozycjaWPliku < 0) {
+        dialogs.Komunikat(QStringLiteral(" Wpisu z wiersza %1 nie ma jeszcze w pliku księgi - najpierw posortuj i "
+                                         "zapisz księgę (3.Sortuj i zapisz do pliku) ")
+                              .arg(wiersz),
+                          Przyciski::OK, Ikona::Wykrzyknik, tytul);
+        return nullptr;
+    }
+    return &r;
+}
+
+bool cmdUsunPozycje_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, int wiersz, Dialogs& dialogs,
+                          const PunktPrzepisania& przedZamiana) {
+    const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
+    if (!ksiega.plik.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral("Błąd - brak zapisanej księgi - kliknik sortuj !"), Przyciski::OK,
+                          Ikona::Wykrzyknik, QStringLiteral("Popraw"));
+        return false;
+    }
+    const WierszKsiegi* r = WierszWPliku(model, wiersz, dialogs, kTytulUsuwania);
+    if (!r || !MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
+    if (dialogs.Komunikat(QStringLiteral(" Usunąć z księgi wpis nr %1, dokument %2, %3 ? ")
+                              .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                   r->wpis.NazwaPodmiotu.tekst().trimmed()),
+                          Przyciski::TakNie, Ikona::Pytanie, kTytulUsuwania) != Odpowiedz::Tak)
+        return false;
+    try {
+        BlokadaZapisu blokada(ksiega.plik);
+        auto rekordy = RekordyZWpisem(blokada, ksiega, WpisWEdycji{r->wpis, r->pozycjaWPliku}, dialogs, kTytulUsuwania);
+        if (!rekordy) return false;
+        rekordy->erase(rekordy->begin() + r->pozycjaWPliku);
+        blokada.przepisz(ksiega.tymczasowy, ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol), przedZamiana);
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral("Błąd - %1. Wpisu nie usunięto, księga jest bez zmian.").arg(b.opis()),
+                          Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("%1 w linii 4").arg(b.numer()));
+        return false;
+    }
+    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    dialogs.Komunikat(QStringLiteral("Wpis usunięto"), Przyciski::OK, Ikona::Informacja, kTytulUsuwania);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// "3.S&Ortuj i zapisz do pliku": every row of the grid, the pulled ones too, sorted by day and document number
+// and written as the month file, numbered 1, 2, 3 ...; then the month reloaded from that file.
+//
+// The month file is read again under its hold first: entries appended since the grid read it (the
+// depreciation posting, another workstation) join the rows, and a row the grid holds from the file that the
+// file no longer has refuses the sort. The new month goes to the sort's own file ksie<yy><mm>.tym and takes
+// the month file's name in one rename, so a failure leaves the month file as it was and the grid with its
+// pulled rows.
+//
+// "Szukaj wpisu": the rows whose cells hold a text, marked in the grid.
+#include "core/books/dopisanie_wpisu.h"
+#include "core/formats/plik_danych.h"
+
+#include <functional>
+
+// The amounts of an entry as the month's rewrites store them: a decimal comma in fields 7 to 13, 18 to 29, 31
+// and 34, and the purchases in "#######0.00" (a text that is no number stays as it is).
+void NormalizujKwotyWpisu(WpisKsiegi& wpis);
+// The entry that a row's record becomes at position `r` (from 1) of the sorted month: the number r, amounts
+// with a decimal comma, purchases in "#######0.00", the return markers, the kind of an entry without one and
+// the revenue of a tax-free correction as "0". Every other field, 41 to 44 too, as the record holds it.
+WpisKsiegi WpisSortowania(WpisKsiegi wpis, int r);
+// The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
+void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
+// True when the two entries are equal item for item.
+bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
+
+// The whole sort. `postep` hears the position of every entry written; `przedZamiana` runs before the new
+// month takes the file's name. True when the month file was written (and the grid reloaded from it).
+bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, Dialogs& dialogs,
+                     const std::function<void(int)>& postep = {}, const PunktPrzepisania& przedZamiana = {});
+
+// The search: asks for the text, clears the marks of an earlier search but its highlight, puts cell 0 of every
+// row whose cell holds the text (letter case ignored) in bold and highlights cells 0 to 12 of the first found,
+// columns before rows. The row of the first found, or -1.
+int cmdSzukajWpisu_Click(ModelKsiegi& model, Dialogs& dialogs);

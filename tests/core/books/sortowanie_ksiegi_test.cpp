@@ -1,0 +1,246 @@
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "support/ksiega_testowa.h"
+#include "support/srodowisko_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <optional>
+#include <tuple>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kSukces = QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ");
+
+struct Sortowanie : SrodowiskoTestowe {
+    OkresOkna okres;
+    ModelKsiegi model;
+    explicit Sortowanie(const char* data = "05-03-2021") : SrodowiskoTestowe({.dataListy = data}) {
+        stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
+        const QString d = QString::fromLatin1(data);
+        okres.kontekst = KontekstKsiegiOkresu(stan, OkresKsiegi(d));
+        okres.ksiega = KsiegaMiesiecznaDnia(folder.sciezka() + QStringLiteral("/FIRMA"), d, QStringLiteral("202002"));
+        QDir().mkpath(okres.ksiega.plik.folder());
+    }
+    QString nazwa() const { return QStringLiteral("FIRMA\\ksiega\\") + okres.ksiega.plik.nazwa(); }
+    // The month file holds `wpisy` and the grid shows it.
+    void miesiac(const std::vector<WpisKsiegi>& wpisy) {
+        folder.zapiszBajty(nazwa(), BajtyKsiegi(wpisy, okres.ksiega.liczbaPol));
+        ASSERT_TRUE(OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogi));
+    }
+    // A row a pull appended: day, number, kind and purchases in their columns.
+    void pobrany(const char* dzien, const char* nr, const char* rodzaj = "Zakupy", const char* zakup = "10") {
+        QStringList k(kKolumnyKsiegi, QStringLiteral(""));
+        k[KolumnaPola(2)] = QString::fromUtf8(dzien);
+        k[KolumnaPola(3)] = QString::fromUtf8(nr);
+        k[KolumnaPola(6)] = QString::fromUtf8(rodzaj);
+        k[KolumnaPola(9)] = QString::fromUtf8(zakup);
+        model.dopiszKomorki(k);
+    }
+    QByteArray plik() const { return folder.czytajBajty(nazwa()); }
+    std::vector<WpisKsiegi> wpisy() const { return CzytajKsiegeMiesiecznaCala(plik(), okres.ksiega.liczbaPol).rekordy; }
+    bool sortuj(const PunktPrzepisania& punkt = {}) {
+        return CmdSortuj_Click(stan, okres, model, dialogi, {}, punkt);
+    }
+};
+
+QStringList Numery(const std::vector<WpisKsiegi>& w) {
+    QStringList l;
+    for (const auto& x : w) l << x.NrPozycji.tekst() + u':' + x.NrDokumentu.tekst();
+    return l;
+}
+}  // namespace
+
+TEST(SortowanieKsiegi, KolejnoscIPobraneWiersze) {
+    const struct {
+        const char* opis;
+        std::vector<std::pair<const char*, const char*>> wPliku, pobrane;  // (day, number)
+        const char* wynik;
+    } przypadki[] = {
+        {"FV/10 before FV/2", {{"07", "FV/2"}}, {{"07", "FV/10"}}, "1:FV/10|2:FV/2"},
+        {"12 before 3", {{"3", "A"}, {"12", "B"}}, {}, "1:B|2:A"},
+        {"letter case and equal keys keep their order", {{"05", "fv/1"}, {"05", "FV/1"}}, {{"01", "x"}},
+         "1:x|2:fv/1|3:FV/1"},
+        {"an empty grid, an empty file", {}, {}, ""},
+    };
+    for (const auto& p : przypadki) {
+        Sortowanie t;
+        std::vector<WpisKsiegi> w;
+        for (const auto& [d, nr] : p.wPliku)
+            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1, {{2, d}, {3, nr}, {6, "Zakupy"}, {9, "1"}}));
+        t.miesiac(w);
+        for (const auto& [d, nr] : p.pobrane) t.pobrany(d, nr);
+        ASSERT_TRUE(t.sortuj()) << p.opis << t.dialogi.komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(Numery(t.wpisy()).join(u'|'), QString::fromUtf8(p.wynik)) << p.opis;
+        EXPECT_EQ(t.model.wiersze.size(), t.wpisy().size()) << p.opis;  // reloaded from the file
+        for (const auto& r : t.model.wiersze) EXPECT_GE(r.pozycjaWPliku, 0) << p.opis;
+        EXPECT_EQ(t.dialogi.zapis().back().tekst, kSukces) << p.opis;
+        EXPECT_EQ(t.model.ZapamietanyWiersz, 1) << p.opis;
+        EXPECT_FALSE(t.okres.ksiega.kopiaSortowania.istniejePlik()) << p.opis;
+    }
+}
+
+TEST(SortowanieKsiegi, OdpowiedzNieIBrakujacyPlik) {
+    Sortowanie nie;
+    nie.miesiac({WpisTestowy(1, {{2, "09"}, {3, "B"}}), WpisTestowy(2, {{2, "01"}, {3, "A"}})});
+    nie.pobrany("02", "P");
+    const QByteArray przed = nie.plik();
+    nie.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(nie.sortuj());
+    EXPECT_EQ(nie.plik(), przed);
+    EXPECT_EQ(nie.model.wiersze.size(), 3u);
+    EXPECT_EQ(nie.dialogi.zapis().size(), 1u);
+    EXPECT_EQ(nie.dialogi.zapis()[0].tytul, QStringLiteral("Sortowanie wg. dat"));
+
+    Sortowanie brak;  // no month file yet: made from the grid, with no error
+    brak.pobrany("04", "FV/1");
+    ASSERT_TRUE(brak.sortuj());
+    EXPECT_EQ(Numery(brak.wpisy()).join(u'|'), QStringLiteral("1:FV/1"));
+    EXPECT_EQ(brak.dialogi.komunikaty(), (QStringList{QStringLiteral("Sortowanie wg Daty "), kSukces}));
+}
+
+TEST(SortowanieKsiegi, PolaZapisywaneZRekordu) {
+    // The entry a row writes: (field, record's text, written text).
+    const struct {
+        const char* opis;
+        std::vector<std::pair<int, const char*>> pola;
+        std::vector<std::pair<int, const char*>> oczekiwane;
+    } przypadki[] = {
+        {"an empty kind with purchases 0,50", {{6, ""}, {9, "0,50"}}, {{6, "Zakupy"}, {15, "ZakupFakturo"}, {9, "0,50"}}},
+        {"an empty kind without purchases", {{6, ""}, {9, "0"}, {15, "x"}}, {{6, ""}, {15, "x"}, {9, "0,00"}}},
+        {"decimal points", {{7, "12.5"}, {9, "12.5"}, {22, "3.25"}}, {{7, "12,5"}, {9, "12,50"}, {22, "3,25"}}},
+        {"a tax-free correction", {{6, "KorTAXFREE"}, {7, "100,00"}, {8, "5"}}, {{7, "0"}, {8, "0"}}},
+        {"stored remark, address, car cost and NIP",
+         {{6, "PozostWydatki"}, {15, "paliwo"}, {5, " 90-001 Łódź"}, {13, "83,63"}, {17, "725-100-20-30"}, {33, "50"}},
+         {{15, "paliwo"}, {5, " 90-001 Łódź"}, {13, "83,63"}, {17, "725-100-20-30"}}},
+    };
+    for (const auto& p : przypadki) {
+        WpisKsiegi w = WpisTestowy(7, {{2, "01"}, {3, "A"}});
+        for (const auto& [n, t] : p.pola) w.pole(n) = Item::Tekst(QString::fromUtf8(t));
+        w.Rezerwa42 = Item::Tekst(QStringLiteral("kopia"));
+        const WpisKsiegi z = WpisSortowania(w, 3);
+        EXPECT_EQ(z.NrPozycji.tekst(), QStringLiteral("3")) << p.opis;
+        EXPECT_TRUE(z.NrPozycji.jestLiczba()) << p.opis;
+        for (const auto& [n, t] : p.oczekiwane) EXPECT_EQ(z.pole(n).tekst(), QString::fromUtf8(t)) << p.opis << " " << n;
+        EXPECT_EQ(z.Rezerwa42.tekst(), QStringLiteral("kopia")) << p.opis;
+    }
+    // Through the whole sort, the grid's cells showing something else.
+    Sortowanie t;
+    WpisKsiegi w = WpisTestowy(1, {{2, "01"}, {3, "A"}, {6, "PozostWydatki"}, {15, "paliwo"}, {5, " 90-001 Łódź"},
+                                   {13, "100"}, {17, "725-100-20-30"}, {33, "50"}, {22, "100"}});
+    t.miesiac({w});
+    ASSERT_TRUE(t.sortuj());
+    const WpisKsiegi z = t.wpisy().at(0);
+    for (int n : {5, 13, 15, 17}) EXPECT_EQ(z.pole(n).tekst(), w.pole(n).tekst()) << n;
+}
+
+TEST(SortowanieKsiegi, ZwrotyIUklad) {
+    const QString znaczniki = QString(30, u'x') + QString(105, u' ') + QStringLiteral("Gotowka         ") +
+                              QStringLiteral("14-03-2021");
+    for (const char* data : {"10-02-2020", "10-03-2020"}) {
+        Sortowanie t(data);
+        WpisKsiegi w = WpisTestowy(1, {{2, "10"}, {3, "ZwrotPar12"}, {6, "KorektaPrzycho"}});
+        w.ZnacznikiJPK = Item::Tekst(znaczniki);
+        w.Miejscowosc = Item::Tekst(QStringLiteral("Łódź"));
+        t.miesiac({w});
+        ASSERT_TRUE(t.sortuj());
+        const QByteArray b = t.plik();
+        const int pola = QString::fromLatin1(data) == u"10-02-2020" ? 36 : 44;
+        ASSERT_TRUE(CzytajKsiegeMiesiecznaCala(b, pola).caly()) << data;
+        EXPECT_FALSE(CzytajKsiegeMiesiecznaCala(b, 80 - pola).caly()) << data;
+        const QString z = CzytajKsiegeMiesiecznaCala(b, pola).rekordy.at(0).ZnacznikiJPK.tekst();
+        EXPECT_EQ(z.left(30), QStringLiteral("          PLPLWEW           00")) << data;
+        EXPECT_EQ(z.mid(30), znaczniki.mid(30)) << data;  // payment kind and due date kept
+    }
+}
+
+TEST(SortowanieKsiegi, DopisaneOdWczytaniaIZmienionyPlik) {
+    Sortowanie t;
+    t.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}})});
+    t.pobrany("15", "P/1");
+    // the depreciation posting appends after the grid read the file
+    DopiszWpisKsiegi(t.okres.ksiega, WpisTestowy(2, {{2, "31"}, {3, "AM/03"}, {6, "PozostWydatki"}, {13, "250"}}));
+    ASSERT_TRUE(t.sortuj());
+    EXPECT_EQ(Numery(t.wpisy()).join(u'|'), QStringLiteral("1:P/1|2:FV/1|3:AM/03"));
+
+    Sortowanie inny;  // another workstation changed an entry the grid holds
+    inny.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}}), WpisTestowy(2, {{2, "21"}, {3, "FV/2"}})});
+    inny.pobrany("15", "P/1");
+    inny.folder.zapiszBajty(inny.nazwa(), BajtyKsiegi({WpisTestowy(1, {{2, "21"}, {3, "FV/2"}})}, 44));
+    const QByteArray przed = inny.plik();
+    EXPECT_FALSE(inny.sortuj());
+    EXPECT_EQ(inny.plik(), przed);
+    EXPECT_TRUE(inny.dialogi.pokazano(QStringLiteral("nie ma już w pliku")));
+    EXPECT_FALSE(inny.dialogi.pokazano(kSukces));
+    EXPECT_EQ(inny.model.wiersze.size(), 3u);
+}
+
+TEST(SortowanieKsiegi, BladZapisuNiczegoNieZmienia) {
+    Sortowanie t;
+    t.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}}), WpisTestowy(2, {{2, "02"}, {3, "FV/2"}})});
+    t.pobrany("15", "P/1");
+    const QByteArray przed = t.plik();
+    EXPECT_FALSE(t.sortuj([](const Sciezka&) { throw Blad(61, QStringLiteral("Dysk jest pełny")); }));
+    EXPECT_EQ(t.plik(), przed);
+    EXPECT_FALSE(t.dialogi.pokazano(kSukces));
+    EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral("Dysk jest pełny")));
+    ASSERT_EQ(t.model.wiersze.size(), 3u);
+    EXPECT_EQ(t.model.wiersze[2].pozycjaWPliku, -1);
+    EXPECT_EQ(t.model.wiersze[2].wpis.NrDokumentu.tekst(), QStringLiteral("P/1"));
+    EXPECT_FALSE(t.okres.ksiega.kopiaSortowania.istniejePlik());
+}
+
+TEST(SzukanieWpisu, Tabela) {
+    // Rows given by (row, column, text); the search marks rows in bold and highlights the first found.
+    const struct {
+        const char* opis;
+        int wierszy;
+        std::vector<std::tuple<int, int, const char*>> komorki;
+        std::optional<const char*> odpowiedz;  // nullopt: Cancel
+        const char* pogrubione;                // the bold rows, "" none
+        int pierwszy;
+        bool komunikat;
+    } przypadki[] = {
+        {"an empty answer", 3, {{1, 4, "Nowak"}}, "", "", -1, true},
+        {"Cancel", 3, {{1, 4, "Nowak"}}, std::nullopt, "", -1, true},
+        {"a header-only grid", 0, {}, "nowak", "", -1, false},
+        {"letter case and Polish letters", 3, {{1, 4, "Łódź Żabka"}, {2, 37, "łÓDŹ"}}, "łódź", "12", 1, false},
+        {"column before row", 21, {{19, 1, "x725"}, {2, 4, "725y"}, {5, 17, "7251"}}, "725", "2519", 19, false},
+        {"not found", 3, {{1, 4, "Nowak"}}, "Kowal", "", -1, false},
+    };
+    for (const auto& p : przypadki) {
+        ModelKsiegi m;
+        for (int i = 0; i < p.wierszy; ++i) m.dopiszKomorki(QStringList(kKolumnyKsiegi, QStringLiteral("")));
+        for (const auto& [w, c, t] : p.komorki) m.wiersze[static_cast<std::size_t>(w)].komorki[c] = QString::fromUtf8(t);
+        if (p.wierszy > 0) m.wiersze[0].pogrubiony = true;  // an earlier search's mark
+        DialogiSkryptowe d;
+        if (p.odpowiedz)
+            d.wpisz(QString::fromUtf8(*p.odpowiedz));
+        else
+            d.anuluj();
+        EXPECT_EQ(cmdSzukajWpisu_Click(m, d), p.pierwszy) << p.opis;
+        EXPECT_EQ(d.pokazano(QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?")), p.komunikat) << p.opis;
+        if (p.komunikat) continue;
+        QString pogrubione;
+        for (std::size_t i = 0; i < m.wiersze.size(); ++i)
+            if (m.wiersze[i].pogrubiony) pogrubione += QString::number(i);
+        EXPECT_EQ(pogrubione, QString::fromUtf8(p.pogrubione)) << p.opis;
+        for (std::size_t i = 0; i < m.wiersze.size(); ++i)
+            EXPECT_EQ(m.wiersze[i].podswietlony, static_cast<int>(i) == p.pierwszy) << p.opis << " " << i;
+    }
+    // A second search clears the bold of the first and keeps its highlight.
+    ModelKsiegi m;
+    for (int i = 0; i < 3; ++i) m.dopiszKomorki(QStringList(kKolumnyKsiegi, QStringLiteral("")));
+    m.wiersze[0].komorki[4] = QStringLiteral("Nowak");
+    m.wiersze[2].komorki[4] = QStringLiteral("Kowal");
+    DialogiSkryptowe d;
+    d.wpisz(QStringLiteral("nowak")).wpisz(QStringLiteral("kowal"));
+    EXPECT_EQ(cmdSzukajWpisu_Click(m, d), 0);
+    EXPECT_EQ(cmdSzukajWpisu_Click(m, d), 2);
+    EXPECT_FALSE(m.wiersze[0].pogrubiony);
+    EXPECT_TRUE(m.wiersze[0].podswietlony);
+    EXPECT_TRUE(m.wiersze[2].pogrubiony && m.wiersze[2].podswietlony);
+}
