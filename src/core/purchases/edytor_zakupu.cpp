@@ -403,6 +403,32 @@ void SprawdzZajetosc(const AppState& stan, Dialogs& d) {
     if (PlikZajety(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary).pelna(), d)) throw Odmowa{};
 }
 
+// The invoice line of the line fields with its worked-out values, its stored gross sale price and its packed
+// extension; the supplier item is the caller's.
+PozycjaFakturyZakupu LiniaZPol(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, float netto, float brutto,
+                               const QString& cenaBruttoSprzedazy, const QString& rozszerzenie) {
+    PozycjaFakturyZakupu l;
+    l.Nazwa = T(p.nazwa);
+    l.CenaNettoZakupu = T(p.cenaNettoZakupu);
+    l.Ilosc = T(p.ilosc);
+    l.WartoscNetto = T(TekstLiczbyPojedynczej(netto));
+    l.StawkaVat = T(p.vatZakupu);
+    l.WartoscBrutto = T(TekstLiczbyPojedynczej(brutto));
+    l.KwalifikacjaKosztow = T(p.kwalifikacja);
+    l.JednostkaMiary = T(p.jednostka);
+    l.DataZakupu = T(n.dataZakupu);
+    l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
+    l.CenaBruttoSprzedazy = T(cenaBruttoSprzedazy);
+    l.NumerFaktury = T(n.numerFaktury);
+    l.Grupa = T(p.grupa);
+    l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
+    l.Uwagi = T(p.uwagi);
+    l.KodTowaru = T(p.kodTowaru);
+    l.PKWiU = T(p.pkwiu);
+    l.Rozszerzenie = T(rozszerzenie);
+    return l;
+}
+
 }  // namespace
 
 bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycjiZakupu& p,
@@ -428,25 +454,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         rozszerzenie.vatSprzedazy = p.vatSprzedazy;
         rozszerzenie.vatDlaTowaru = !p.vatSprzedazy.trimmed().isEmpty();
         rozszerzenie.zapas = p.zapas;
-        PozycjaFakturyZakupu l;
-        l.Nazwa = T(p.nazwa);
-        l.CenaNettoZakupu = T(p.cenaNettoZakupu);
-        l.Ilosc = T(p.ilosc);
-        l.WartoscNetto = T(TekstLiczbyPojedynczej(netto));
-        l.StawkaVat = T(p.vatZakupu);
-        l.WartoscBrutto = T(TekstLiczbyPojedynczej(brutto));
-        l.KwalifikacjaKosztow = T(p.kwalifikacja);
-        l.JednostkaMiary = T(p.jednostka);
-        l.DataZakupu = T(n.dataZakupu);
-        l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
-        l.CenaBruttoSprzedazy = T(p.cenaBruttoSprzedazy);
-        l.NumerFaktury = T(n.numerFaktury);
-        l.Grupa = T(p.grupa);
-        l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
-        l.Uwagi = T(p.uwagi);
-        l.KodTowaru = T(p.kodTowaru);
-        l.PKWiU = T(p.pkwiu);
-        l.Rozszerzenie = T(rozszerzenie.Spakuj());
+        PozycjaFakturyZakupu l = LiniaZPol(p, n, netto, brutto, p.cenaBruttoSprzedazy, rozszerzenie.Spakuj());
         w[K::Nazwa] = ZamienCudzyslowy(p.nazwa);
         w[K::CenaNetto] = Przecinki(p.cenaNettoZakupu);
         w[K::Ilosc] = Przecinki(p.ilosc);
@@ -583,26 +591,10 @@ PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& 
     const float netto = ZaokraglijKwote(LiczbaPola(p.ilosc) * LiczbaPola(p.cenaNettoZakupu));
     const float vat = ZaokraglijKwote(netto * WartoscStawki(p.vatZakupu) / 100);
     const float brutto = netto + vat;
-    PozycjaFakturyZakupu l;
-    l.Nazwa = T(p.nazwa);
-    l.CenaNettoZakupu = T(p.cenaNettoZakupu);
-    l.Ilosc = T(p.ilosc);
-    l.WartoscNetto = T(TekstLiczbyPojedynczej(netto));
-    l.StawkaVat = T(p.vatZakupu);
-    l.WartoscBrutto = T(TekstLiczbyPojedynczej(brutto));
-    l.KwalifikacjaKosztow = T(p.kwalifikacja);
-    l.JednostkaMiary = T(p.jednostka);
-    l.DataZakupu = T(n.dataZakupu);
-    l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
-    l.CenaBruttoSprzedazy = T(FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00"));
-    l.NumerFaktury = T(n.numerFaktury);
+    PozycjaFakturyZakupu l =
+        LiniaZPol(p, n, netto, brutto, FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00"),
+                  RozszerzeniePozycji{QString::number(numerTowaru).right(2), p.vatSprzedazy, true, p.zapas}.Spakuj());
     l.Kontrahent = T(stan.kontrahent.SkrotKontrahenta);
-    l.Grupa = T(p.grupa);
-    l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
-    l.Uwagi = T(p.uwagi);
-    l.KodTowaru = T(p.kodTowaru);
-    l.PKWiU = T(p.pkwiu);
-    l.Rozszerzenie = T(RozszerzeniePozycji{QString::number(numerTowaru).right(2), p.vatSprzedazy, true, p.zapas}.Spakuj());
     return l;
 }
 

@@ -42,6 +42,23 @@ void PoleSumy(QLabel* l) {
     l->setFrameShadow(QFrame::Sunken);
 }
 
+void PolaNabywcy::daneNabywcy(DaneFaktury& f) const {
+    f.nazwisko = txtNazwisko->text();
+    f.imie = txtImie->text();
+    f.nip = txtNip->text();
+    f.nipSeu = txtNIPSEU->text();
+    f.pesel = txtPeselKl->text();
+    f.skrot = txtSkrotK->text();
+    f.telefon = txtTelefon->text();
+    f.kod = txtKodK->text();
+    f.poczta = txtPoczta->text();
+    f.miejscowosc = txtMiejscowosc->text();
+    f.ulica = txtUlica->text();
+    f.nrDomu = txtNrDomu->text();
+    f.nrLokalu = txtNrLokalu->text();
+    f.odbiorca = txtOdbiorca->text();
+}
+
 void PolaNabywcy::zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy) {
     txtNazwisko = Pole(rodzic, "txtNazwisko", znakiNazwy);
     txtImie = Pole(rodzic, "txtImie", znakiNazwy);

@@ -1,6 +1,8 @@
 #pragma once
 // The controls both invoice windows are built of: boxes sized for their text, editable lists, captions
 // beside their boxes, grid columns at the system's widths, and the date boxes with their calendars.
+#include "core/sales/dane_faktury.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,8 @@ struct PolaNabywcy {
     // the house and flat numbers at the start of row 3, the discount and car number at the start of row 4;
     // the recipient box is the window's to place.
     void zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy);
+    // The buyer's names, numbers, phone, address and recipient as the boxes hold them.
+    void daneNabywcy(DaneFaktury& f) const;
 };
 
 // A date box and its calendar: a mouse press or a key in the box shows the calendar under it, a change of
