@@ -66,7 +66,8 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
 }
 
 bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, Dialogs& dialogs,
-                     const std::function<void(int)>& postep, const PunktPrzepisania& przedZamiana) {
+                     const std::function<void(int)>& postep, const PunktPrzepisania& przedZamiana,
+                     const std::function<void()>& koniec) {
     if (dialogs.Komunikat(QStringLiteral("Sortowanie wg Daty "), Przyciski::TakNie, Ikona::Pytanie,
                           QStringLiteral("Sortowanie wg. dat")) != Odpowiedz::Tak)
         return false;
@@ -125,6 +126,7 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     }
     model.ZapamietanyWiersz = 1;
     OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    if (koniec) koniec();
     dialogs.Komunikat(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana "), Przyciski::OK,
                       Ikona::Wykrzyknik, QStringLiteral("Zapis do Księgi"));
     return true;

@@ -27,9 +27,12 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
 
 // The whole sort. `postep` hears the position of every entry written; `przedZamiana` runs before the new
-// month takes the file's name. True when the month file was written (and the grid reloaded from it).
+// month takes the file's name; `koniec` runs once the month is written and reloaded, before the message that
+// says so (the progress window's closing caption). True when the month file was written (and the grid
+// reloaded from it).
 bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, Dialogs& dialogs,
-                     const std::function<void(int)>& postep = {}, const PunktPrzepisania& przedZamiana = {});
+                     const std::function<void(int)>& postep = {}, const PunktPrzepisania& przedZamiana = {},
+                     const std::function<void()>& koniec = {});
 
 // The search: asks for the text, clears the marks of an earlier search but its highlight, puts cell 0 of every
 // row whose cell holds the text (letter case ignored) in bold and highlights cells 0 to 12 of the first found,

@@ -12,17 +12,24 @@ Sciezka PlikKsiegiRocznej(const QString& katalogFirmy, const QString& rok) {
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("ksiega\\ksia%1.dta").arg(rok));
 }
 
-KsiegaRoczna NowaKsiegaRoczna(const AppState& stan) {
+FirmaKsiegiRocznej FirmaKsiegiRocznejStanu(const AppState& stan) {
+    const WlasnaFirma& f = stan.wlasna;
+    return {f.NazwaFirmy, f.NazwiskoWlasciciela, f.ImieWlasciciela, f.UrzadSkarbowyFirmy, f.NipFirmy};
+}
+
+KsiegaRoczna NowaKsiegaRoczna(const AppState& stan) { return NowaKsiegaRoczna(FirmaKsiegiRocznejStanu(stan), stan.data.DataListy); }
+
+KsiegaRoczna NowaKsiegaRoczna(const FirmaKsiegiRocznej& firma, const QString& dataListy) {
     KsiegaRoczna k;
     auto& n = k.naglowek;
-    n.NazwaPodatnika = Item::Tekst(stan.wlasna.NazwaFirmy);
-    n.NazwiskoPodatnika = Item::Tekst(stan.wlasna.NazwiskoWlasciciela);
-    n.ImiePodatnika = Item::Tekst(stan.wlasna.ImieWlasciciela);
-    n.UrzadSkarbowyPodatnika = Item::Tekst(stan.wlasna.UrzadSkarbowyFirmy);
-    n.NipPodatnika = Item::Tekst(stan.wlasna.NipFirmy);
+    n.NazwaPodatnika = Item::Tekst(firma.NazwaFirmy);
+    n.NazwiskoPodatnika = Item::Tekst(firma.NazwiskoWlasciciela);
+    n.ImiePodatnika = Item::Tekst(firma.ImieWlasciciela);
+    n.UrzadSkarbowyPodatnika = Item::Tekst(firma.UrzadSkarbowyFirmy);
+    n.NipPodatnika = Item::Tekst(firma.NipFirmy);
     n.DataRemanentuPoczatkowego = Item::Tekst({});
     n.RemanentPoczatkowy = Item::Liczba(0);
-    n.DataZalozenia = Item::Tekst(stan.data.DataListy);
+    n.DataZalozenia = Item::Tekst(dataListy);
     n.NrStartowy = Item::Liczba(0);
     n.Rezerwa1 = Item::Liczba(0);
     n.Rezerwa2 = Item::Liczba(0);
@@ -65,7 +72,8 @@ QByteArray ZapiszKsiegeRoczna(const KsiegaRoczna& ksiega) {
 }
 
 void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan,
-                          const std::function<void(KsiegaRoczna&)>& zmiana) {
+                          const std::function<void(KsiegaRoczna&)>& zmiana,
+                          const std::function<void(const Sciezka&)>& przedZamiana) {
     BlokadaZapisu blokada(plik);
     KsiegaRoczna k;
     if (blokada.istnieje()) {
@@ -76,7 +84,7 @@ void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan,
         k = NowaKsiegaRoczna(stan);
     }
     zmiana(k);
-    blokada.przepisz(NazwaTymczasowaKsiegiRocznej.toString(), ZapiszKsiegeRoczna(k));
+    blokada.przepisz(NazwaTymczasowaKsiegiRocznej.toString(), ZapiszKsiegeRoczna(k), przedZamiana);
 }
 
 QString WskaznikProporcjiRoku(const KsiegaRoczna& ksiega) { return ksiega.miesiac(12).WskaznikProporcji.tekst(); }

@@ -60,6 +60,12 @@ inline constexpr QStringView NazwaTymczasowaKsiegiRocznej = u"ksiaT";
 // A new year file: the own firm's name, owner, tax office and NIP, an empty date, 0, the working date, 0, 0
 // and 0; then the twelve months, each its number, eight zeros, an empty text and 0.
 KsiegaRoczna NowaKsiegaRoczna(const AppState& stan);
+// The own firm's identity as a new year file's header takes it.
+struct FirmaKsiegiRocznej {
+    QString NazwaFirmy, NazwiskoWlasciciela, ImieWlasciciela, UrzadSkarbowyFirmy, NipFirmy;
+};
+FirmaKsiegiRocznej FirmaKsiegiRocznejStanu(const AppState& stan);
+KsiegaRoczna NowaKsiegaRoczna(const FirmaKsiegiRocznej& firma, const QString& dataListy);
 
 // The header and the first twelve months of a file's bytes; nothing when the file ends before the twelfth
 // month is whole. What follows the twelfth month is not read.
@@ -72,7 +78,8 @@ QByteArray ZapiszKsiegeRoczna(const KsiegaRoczna& ksiega);
 
 // Changes the year file under its hold, through ksiaT. A missing file is made new first (with `stan`); a
 // file that does not read whole is refused with error 62 and stays as it was.
-void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan, const std::function<void(KsiegaRoczna&)>& zmiana);
+void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan, const std::function<void(KsiegaRoczna&)>& zmiana,
+                          const std::function<void(const Sciezka&)>& przedZamiana = {});
 
 // The year's VAT proportion indicator: item 10 of December.
 QString WskaznikProporcjiRoku(const KsiegaRoczna& ksiega);

@@ -169,6 +169,8 @@ public:
     // file that failed; the files are as the class comment says.
     void zatwierdz();
     int krokBledu() const { return krokBledu_; }
+    // True past the commit point of a save that did not finish: the next start finishes it.
+    bool zatwierdzony() const { return zatwierdzony_; }
 
     // Called before the journal is put in place (0) and before each step of the finish (1, 2 ...) and the
     // removal of the journal (the number of steps + 1); tests use it to stop a save where a crash could.

@@ -72,10 +72,14 @@ bool NazwaPlikuFakturyPoprawna(const QString& nazwa) {
 }
 
 QString FolderMagazynu(const AppState& stan, const QString& sciezka) {
+    return FolderMagazynu(stan.firma.SciezkaProgramu, sciezka);
+}
+
+QString FolderMagazynu(const QString& sciezkaProgramu, const QString& sciezka) {
     QString s = sciezka.trimmed();
     s.replace(u'\\', u'/');
     if (s.startsWith(u'/')) return QDir::cleanPath(ZnajdzSciezke(QStringLiteral("/"), s.mid(1)).pelna());
-    return ZnajdzSciezke(stan.firma.SciezkaProgramu, s).pelna();
+    return ZnajdzSciezke(sciezkaProgramu, s).pelna();
 }
 
 void DniDoTerminuEdytora(EdytorFaktury& e, Dialogs& dialogs) {

@@ -36,6 +36,7 @@ bool NazwaPlikuFakturyPoprawna(const QString& nazwa);
 // The folder of a warehouse's data as Magazyny.dat names it: a folder path under the program folder or from
 // the root, each part matched without regard to letter case.
 QString FolderMagazynu(const AppState& stan, const QString& sciezka);
+QString FolderMagazynu(const QString& sciezkaProgramu, const QString& sciezka);
 
 // Steps 11 to 22: the invoice file of `plik` read into the editor and valued. False when the reading
 // stopped part-way (its message shown); what was read before stays.

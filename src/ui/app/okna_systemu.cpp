@@ -3,6 +3,7 @@
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
 #include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
 #include "ui/fiscal/frm_paragon.h"
@@ -184,6 +185,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmKsiegaPR(stan, uslugi, o);
     });
+    okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });

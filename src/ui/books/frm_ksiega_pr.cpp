@@ -2,6 +2,7 @@
 
 #include "core/books/kontrahent_wpisu.h"
 #include "core/books/podzial_vat.h"
+#include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/rodzaj_transakcji.h"
 #include "ui/common/kontrolki.h"
@@ -121,7 +122,9 @@ void frmKsiegaPR::zbuduj() {
     wpis(operacje, "mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
          QStringLiteral("frmPodgladStornoFakturP"));
     wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
-    wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
+    QAction* zamkniecie = wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
+    zamkniecie->setEnabled(true);
+    connect(zamkniecie, &QAction::triggered, this, &frmKsiegaPR::mnuZamkniecie_Click);
     QMenu* analiza = menu_->addMenu(QStringLiteral("A&nalizy"));
     wpis(analiza, "mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
     QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));
@@ -693,7 +696,8 @@ void frmKsiegaPR::CmdSortuj_Click() {
         PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
                                   QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
         DialogiPoPostepie dialogi(uslugi_.dialogs);
-        zapisano = ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep.funkcja());
+        zapisano = ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep.funkcja(), {},
+                                     [&postep] { postep.zakoncz(QStringLiteral("Koniec sortowania  !!!")); });
     }
     if (!zapisano) return;
     siatka_->odswiez();
@@ -736,6 +740,19 @@ void frmKsiegaPR::cmdSzukajWpisu_Click() {
     const int pierwszy = ::cmdSzukajWpisu_Click(wynik_.model, uslugi_.dialogs);
     siatka_->odswiez();
     if (pierwszy >= 0) MSFlexGrid12->scrollTo(siatka_->index(pierwszy, 0), QAbstractItemView::PositionAtTop);
+}
+
+void frmKsiegaPR::mnuZamkniecie_Click() {
+    bool zamknieto = false;
+    {
+        PostepOdPierwszego postep(std::max(1, static_cast<int>(wynik_.magazyny.size())), QString());
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        zamknieto = ::mnuZamkniecie_Click(stan_, okres_, wynik_.model, txtMM->text(), txtRRRR->text(),
+                                          txtWskaznikProporcji->text(), dialogi, postep.funkcja());
+    }
+    if (!zamknieto) return;
+    siatka_->odswiez();
+    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
 }
 
 void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {

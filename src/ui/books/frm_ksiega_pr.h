@@ -73,6 +73,7 @@ public:
     void CmdEdytujPozycje_Click();
     void CmdZapiszZmiany_Click();
     void cmdSzukajWpisu_Click();
+    void mnuZamkniecie_Click();
     void MSFlexGrid12_Click(int wiersz);
 
 protected:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,11 +53,26 @@ void MDIForm1::ustaw(int wartosc) {
 
 void MDIForm1::ukryj() { hide(); }
 
+void MDIForm1::zakonczZTytulem(const QString& tytul, int ms) {
+    if (isVisible()) {
+        setWindowTitle(tytul);
+        repaint();
+        // The work is over but the window thread is not free yet: the caption stays for the pause.
+        QThread::msleep(static_cast<unsigned long>(ms));
+    }
+    hide();
+}
+
 PostepProcesu::PostepProcesu(int maksimum, const QString& tytul) { MDIForm1::Okno()->pokaz(maksimum, tytul); }
 
 PostepProcesu::~PostepProcesu() { MDIForm1::Okno()->ukryj(); }
 
 void PostepProcesu::operator()(int wartosc) const { MDIForm1::Okno()->ustaw(wartosc); }
+
+void PostepOdPierwszego::zakoncz(const QString& tytul) {
+    if (postep_) MDIForm1::Okno()->zakonczZTytulem(tytul);
+    postep_.reset();
+}
 
 void PostepOdPierwszego::operator()(int wartosc) {
     if (!postep_) postep_.emplace(maksimum_, tytul_);

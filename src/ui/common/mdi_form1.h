@@ -21,6 +21,8 @@ public:
     void pokaz(int maksimum, const QString& tytul = {});  // shown with the bar at 0
     void ustaw(int wartosc);   // the bar's value, kept within its maximum
     void ukryj();
+    // The caption `tytul` shown for `ms` milliseconds at the end of a work, then the window hidden.
+    void zakonczZTytulem(const QString& tytul, int ms = 600);
     QProgressBar* pasek() const { return ProgressBar1; }
 
 private:
@@ -53,6 +55,8 @@ public:
         return [this](int w) { (*this)(w); };
     }
     void zakoncz() { postep_.reset(); }
+    // The end of the work shown by a caption for a short pause, when the window was shown.
+    void zakoncz(const QString& tytul);
 
 private:
     int maksimum_;

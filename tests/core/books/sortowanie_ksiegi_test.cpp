@@ -193,6 +193,32 @@ TEST(SortowanieKsiegi, BladZapisuNiczegoNieZmienia) {
     EXPECT_FALSE(t.okres.ksiega.kopiaSortowania.istniejePlik());
 }
 
+TEST(SortowanieKsiegi, KoniecPoPrzeladowaniuPrzedKomunikatem) {
+    // The progress window's closing caption comes once the month is written and shown, before the message,
+    // and never after a failure.
+    for (const bool awaria : {false, true}) {
+        Sortowanie t;
+        t.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}})});
+        t.pobrany("15", "P/1");
+        t.dialogi.odpowiedz(Odpowiedz::Tak);
+        std::optional<std::pair<std::size_t, std::size_t>> koniec;  // (rows, messages) when it ran
+        const PunktPrzepisania punkt = [awaria](const Sciezka&) {
+            if (awaria) throw Blad(61, QStringLiteral("Dysk jest pełny"));
+        };
+        CmdSortuj_Click(t.stan, t.okres, t.model, t.dialogi, {}, punkt,
+                        [&] { koniec.emplace(t.model.wiersze.size(), t.dialogi.zapis().size()); });
+        if (awaria) {
+            EXPECT_FALSE(koniec);
+            continue;
+        }
+        ASSERT_TRUE(koniec);
+        EXPECT_EQ(koniec->first, 2u);
+        EXPECT_EQ(t.model.wiersze[1].pozycjaWPliku, 1);
+        EXPECT_EQ(koniec->second, 1u);  // only the question so far
+        EXPECT_EQ(t.dialogi.zapis().back().tekst, kSukces);
+    }
+}
+
 TEST(SzukanieWpisu, Tabela) {
     // Rows given by (row, column, text); the search marks rows in bold and highlights the first found.
     const struct {

@@ -159,3 +159,20 @@ TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {
     EXPECT_EQ(UcieteTeksty(okno.get()), "");
     EXPECT_EQ(BezNazwy(okno.get()), "");
 }
+
+TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
+    Ksiega k;
+    k.folder.zapisz(QStringLiteral("FIRMA\\Magazyny\\Magazyny.dat"),
+                    QStringLiteral("\" 1\",\"A\",\"Centrala\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"0\"\n"));
+    k.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                    QStringLiteral("1,\"Towar\",\"NNNN\",\"2,50\",\"23\",\"3,00\",\"1\",\"szt\",\"01-01-2021\",\"Ogolna       00\","
+                                   "\"1\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"\",\"\",\"\"\n"));
+    auto okno = k.otworz();
+    auto* zamkniecie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
+    ASSERT_TRUE(zamkniecie->isEnabled());
+    k.dialogi.odpowiedz(Odpowiedz::Tak);
+    zamkniecie->trigger();
+    EXPECT_EQ(k.dialogi.komunikaty().back(), QStringLiteral("Miesiąc zamkniety  "));
+    EXPECT_EQ(k.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).split(QStringLiteral("\r\n")).value(3),
+              QStringLiteral("3,0,0.00,0.00,8,1234567.89,1234567.89,0,0,\"0,5\",1"));
+}

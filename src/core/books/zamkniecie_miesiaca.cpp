@@ -1,0 +1,435 @@
+#include "core/books/zamkniecie_miesiaca.h"
+
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/books/wykaz_storno.h"
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/nip.h"
+#include "core/common/teksty.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/znaczniki_jpk.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/sales/otwarcie_edytora.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString kTytul = QStringLiteral("Zamykanie miesiąca");
+
+// The steps a failure names.
+enum KrokZamkniecia { KrokMagazynow = 1, KrokKsiegi = 2, KrokRoczny = 5 };
+
+QString OpisKroku(int krok) {
+    switch (krok) {
+    case KrokMagazynow: return QStringLiteral("wycena magazynów");
+    case KrokKsiegi: return QStringLiteral("księga miesiąca");
+    default: return QStringLiteral("plik roczny księgi");
+    }
+}
+
+void Odmowa(Dialogs& dialogs, const QString& tekst) {
+    dialogs.Komunikat(tekst + QStringLiteral(" Zamknięcia nie wykonano, księga i plik roczny są bez zmian. "),
+                      Przyciski::OK, Ikona::Krytyczna, kTytul);
+}
+
+// The numeric value of a stored field: a decimal comma or point, the leading number, 0 for none.
+double v(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
+double v(const WpisKsiegi& w, int n) { return v(w.pole(n)); }
+
+// Each factor of the stock value is held in billionths.
+constexpr long long kSkala = 1000000000LL;
+
+// A stored number in billionths: its leading number with a comma or point, decimals past the ninth left off.
+__int128 Skalowana(QByteArrayView b) {
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ') ++i;
+    bool minus = false;
+    if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
+    __int128 calosc = 0;
+    long long ulamek = 0, skala = kSkala;
+    bool cyfry = false;
+    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) calosc = calosc * 10 + (b[i] - '0');
+    if (i < b.size() && (b[i] == ',' || b[i] == '.'))
+        for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
+            if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
+    if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry)  // the exponent form of a general number text
+        return static_cast<__int128>(std::llround(LiczbaZKropkaLubPrzecinkiem(b) * static_cast<double>(kSkala)));
+    const __int128 w = calosc * kSkala + ulamek;
+    return minus ? -w : w;
+}
+
+// The firm's address as the closing's entries carry it: blank, postal code in 6, blank, town in 11, and for
+// the long form blank, street in 11, blank, house number in 3.
+QString AdresFirmy(const DaneZamkniecia& d, bool dlugi) {
+    QString a = u' ' + DoLewej(d.KodPocztowyFirmy.trimmed(), 6) + u' ' + DoLewej(d.MiejscowoscFirmy, 11);
+    if (dlugi) a += u' ' + DoLewej(d.UlicaFirmy, 11) + u' ' + DoLewej(d.NumerDomuFirmy, 3);
+    return a;
+}
+
+WpisKsiegi NowyWpis(const DaneZamkniecia& d, long long numer) {
+    WpisKsiegi w;
+    for (int n = 2; n <= 40; ++n) w.pole(n) = Item::Tekst({});
+    w.NrPozycji = Item::Liczba(numer);
+    w.Dzien = Item::Tekst(d.DataListy.left(2));
+    return w;
+}
+
+Item Kwota(double kwota) { return Item::Tekst(TekstLiczby(kwota)); }
+Item Kwota(const SumaKwot& s) { return Kwota(static_cast<double>(-s.grosze()) / 100.0); }  // minus each sum
+
+// The entries an earlier closing of the month booked: kept out, so that the new ones replace them.
+bool WpisZamkniecia(const WpisKsiegi& w, const QString& mm) {
+    const QString nr = w.NrDokumentu.tekst(), rodzaj = w.RodzajTransakcji.tekst(), uwagi = w.Uwagi.tekst();
+    return (nr == u"WskaznikProporcji" && rodzaj == u"KorZakupVAT" && uwagi == u"KorekVATZak") ||
+           (nr == QStringLiteral("Storno/") + mm && rodzaj == u"Storno RU" && uwagi == u"StornoPAR") ||
+           (nr == QStringLiteral("StornoP/") + mm && rodzaj == u"Storno FP" && uwagi == u"StornoFAK");
+}
+
+// The revenue a storno entry reverses and its five rate rows: "3%", "7%", "22%", "23%", "0%" with "zw".
+struct SumyStorno {
+    SumaKwot przychod;
+    std::array<SumaKwot, 5> stawki;
+    void dodaj(const WpisKsiegi& w) {
+        przychod.dodaj(v(w, 7) + v(w, 8));
+        stawki[0].dodaj(v(w, 19) + v(w, 25));
+        stawki[1].dodaj(v(w, 20) + v(w, 26));
+        stawki[2].dodaj(v(w, 21) + v(w, 27));
+        stawki[3].dodaj(v(w, 22) + v(w, 28));
+        stawki[4].dodaj(v(w, 18) + v(w, 24) + v(w, 23) + v(w, 29));
+    }
+};
+
+WpisKsiegi WpisStorno(const DaneZamkniecia& d, long long numer, const SumyStorno& s, bool rachunki, const QString& nip) {
+    const QString mm = d.DataListy.mid(3, 2);
+    WpisKsiegi w = NowyWpis(d, numer);
+    w.NrDokumentu = Item::Tekst((rachunki ? QStringLiteral("Storno/") : QStringLiteral("StornoP/")) + mm);
+    w.NazwaPodmiotu = Item::Tekst(rachunki ? d.firma.NazwaFirmy : d.firma.NazwaFirmy + u' ' + d.firma.NazwiskoWlasciciela);
+    w.AdresPodmiotu = Item::Tekst(AdresFirmy(d, !rachunki));
+    w.RodzajTransakcji = Item::Tekst(rachunki ? QStringLiteral("Storno RU") : QStringLiteral("Storno FP"));
+    w.WartoscSprzedazy = Kwota(s.przychod);
+    w.Uwagi = Item::Tekst(rachunki ? QStringLiteral("StornoPAR") : QStringLiteral("StornoFAK"));
+    w.NipPodmiotu = Item::Tekst(nip);
+    w.NettoVatD = Item::Tekst(QStringLiteral("0"));
+    w.NettoVatC = Kwota(s.stawki[0]);
+    w.NettoVatB = Kwota(s.stawki[1]);
+    w.NettoVat22 = Kwota(s.stawki[2]);
+    w.NettoVatA = Kwota(s.stawki[3]);
+    w.NettoZw = Kwota(s.stawki[4]);
+    w.KwalifikacjaKosztu = Item::Tekst(QStringLiteral("PrF"));
+    if (rachunki) {
+        w.DataWystawienia = Item::Tekst(d.DataListy);
+        ZnacznikiJPK z;
+        z.TypDokumentu = QStringLiteral("WEW");
+        z.KodGrupyTowarowej = QStringLiteral("00");
+        z.Procedura = QStringLiteral("nie dotyczy");
+        z.RodzajPlatnosci = QStringLiteral("Gotowka");
+        z.TerminPlatnosci = d.DataListy;
+        w.ZnacznikiJPK = Item::Tekst(z.Spakuj());
+        w.TypPlatnikaVat = Item::Tekst(QStringLiteral("V"));
+        w.Miejscowosc = Item::Tekst(d.MiejscowoscFirmy);
+        w.Ulica = Item::Tekst(DoLewej(d.UlicaFirmy, 11));
+        w.NrDomu = Item::Tekst(DoLewej(d.NumerDomuFirmy, 3));
+        w.NrLokalu = Item::Tekst(DoLewej(d.NumerLokaluFirmy, 3));
+    }
+    return w;
+}
+
+// The month's totals for its record of the year file, as exact as the amounts are stored.
+struct SumyMiesiaca {
+    SumaKwot przychod, wydatki;
+    std::int64_t zakupyPolgrosze = 0;  // purchases in half grosze: the halved car VAT keeps its half grosz
+    double wydatkiSamochodu = 0;       // the car costs of the other group, as the rule computes them
+    long long wpisy = 0;
+
+    void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) {
+        przychod.dodaj(v(w, 7) + v(w, 8));
+        const bool polowa = w.ProcentOdliczeniaVat.tekst() == u"50";
+        zakupyPolgrosze += 2 * GroszeKwoty(v(w, 9));
+        if (polowa && v(w, 22) != 0)
+            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(v(w, 22) * static_cast<double>(d.UlamekVatA)));
+        const double k28 = v(w, 28);
+        if (polowa && k28 != 0) {
+            double g = k28 + k28 * 0.23 * 50 / 100;
+            if (d.DataListy.right(4) >= u"2019") g = KwotaZaokraglona(g * 0.75);
+            wydatki.dodaj(v(w, 10) + v(w, 11) + v(w, 12));
+            wydatkiSamochodu += g;
+        } else {
+            wydatki.dodaj(v(w, 10) + v(w, 11) + v(w, 12) + v(w, 13));
+        }
+        ++wpisy;
+    }
+    double zakupy() const { return KwotaZaokraglona(static_cast<double>(zakupyPolgrosze) / 200.0); }
+    double koszty() const { return KwotaZaokraglona(wydatki.wartosc() + wydatkiSamochodu); }
+};
+
+// Step 1: the stock of every listed warehouse. Nothing after the message of a warehouse that cannot be valued.
+std::optional<long long> WycenMagazyny(const DaneZamkniecia& d, Dialogs& dialogs,
+                                       const std::function<void(int)>& postep) {
+    const std::vector<Magazyn> magazyny = CzytajMagazyny(PlikMagazynow(d.katalogFirmy));
+    __int128 wartosc = 0;
+    for (std::size_t i = 0; i < magazyny.size(); ++i) {
+        QString folder = d.katalogFirmy;
+        if (i > 0) {
+            const QString sciezka = magazyny[i].SciezkaMagazynu.tekst();
+            folder = sciezka.trimmed().isEmpty() ? QString() : FolderMagazynu(d.SciezkaProgramu, sciezka);
+            if (folder.isEmpty() || !Sciezka(folder).istniejeFolder()) {
+                dialogs.Komunikat(QStringLiteral("Do magazynów dodano magazyn,a nie wpisano prawidłowo scieżki dostępu do niego "),
+                                  Przyciski::OK, Ikona::Pytanie,
+                                  QStringLiteral("Popraw w Sprzedaż > Przesuniecia magazynowe> Magazyny"));
+                return std::nullopt;
+            }
+        }
+        const Sciezka towary = ZnajdzSciezke(folder, NazwaPlikuTowarowego(PlikTowarowy::Towary));
+        if (!towary.istniejePlik()) {
+            Odmowa(dialogs, QStringLiteral(" Brak pliku towarów %1 magazynu nr %2 (%3).")
+                                .arg(towary.pelna(), magazyny[i].NrMagazynu.tekst().trimmed(), magazyny[i].Miejsce.tekst()));
+            return std::nullopt;
+        }
+        const auto w = WycenTowary(CzytajPlik(towary));
+        if (!w) {
+            Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary.pelna()));
+            return std::nullopt;
+        }
+        wartosc += w->wartosc;
+        if (postep) postep(static_cast<int>(i) + 1);
+    }
+    return ZaokraglijWartoscTowarow(wartosc);
+}
+
+// The period boxes and the working date must show the month the window opened on.
+bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
+    const QString okres = d.okres.kontekst.okres;
+    const QString naOknie = okres.mid(4, 2) + u'-' + okres.left(4);
+    bool mOk = false;
+    const int mm = d.txtMM.trimmed().toInt(&mOk);
+    const QString rok = d.txtRRRR.trimmed();
+    static const QRegularExpression czteryCyfry(QStringLiteral("^[0-9]{4}$"));
+    if (!mOk || mm < 1 || mm > 12 || !czteryCyfry.match(rok).hasMatch() ||
+        rok + QStringLiteral("%1").arg(mm, 2, 10, QChar(u'0')) != okres) {
+        Odmowa(dialogs, QStringLiteral(" Księga jest otwarta na miesiąc %1, a w oknie wpisano miesiąc \"%2\" i rok \"%3\".")
+                            .arg(naOknie, d.txtMM, d.txtRRRR));
+        return false;
+    }
+    if (OkresKsiegi(d.DataListy) != okres) {
+        Odmowa(dialogs, QStringLiteral(" Księga jest otwarta na miesiąc %1, a data pracy jest z miesiąca %2. Zamknij "
+                                       "księgę i otwórz ją ponownie.")
+                            .arg(naOknie, d.DataListy.mid(3)));
+        return false;
+    }
+    return true;
+}
+
+// The VAT correction of the month's shared costs, from the summary of its entries; nothing when it has none.
+std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const DaneZamkniecia& d) {
+    PodsumowanieKsiegi s;
+    for (const WpisKsiegi& w : wpisy) PodsumujWpis(w, d.okres.kontekst, s);
+    const double p = WartoscPola(d.txtWskaznikProporcji);
+    if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0 && p > 0)) return std::nullopt;
+    // The reduction in whole units, as the summary label shows it.
+    const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);
+    return KwotaZaokraglona(-r * 100 / 23);
+}
+
+}  // namespace
+
+std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty) {
+    WartoscTowarow w;
+    CzytnikPozycji c(bajty);
+    while (!c.koniec()) {
+        Item cena, ilosc;
+        for (int n = 1; n <= LiczbaPol<Towar>(); ++n) {
+            if (c.wyczerpany()) return std::nullopt;
+            if (n == 4)
+                cena = c.nastepny();
+            else if (n == 6)
+                ilosc = c.nastepny();
+            else
+                c.pomin();
+        }
+        if (c.ostatniaUrwana()) return std::nullopt;
+        ++w.rekordy;
+        const __int128 q = Skalowana(ilosc.wartoscBajty());
+        if (q > 0) w.wartosc += Skalowana(cena.wartoscBajty()) * q;
+    }
+    return w;
+}
+
+long long ZaokraglijWartoscTowarow(__int128 wartosc) {
+    const __int128 jednostka = static_cast<__int128>(kSkala) * kSkala;
+    const bool minus = wartosc < 0;
+    const __int128 a = minus ? -wartosc : wartosc;
+    __int128 q = a / jednostka;
+    const __int128 r = a % jednostka;
+    if (2 * r > jednostka || (2 * r == jednostka && (q % 2) != 0)) ++q;
+    return static_cast<long long>(minus ? -q : q);
+}
+
+DaneZamkniecia DaneZamknieciaOkna(const AppState& stan, const OkresOkna& okres, const QString& txtMM,
+                                  const QString& txtRRRR, const QString& txtWskaznikProporcji) {
+    DaneZamkniecia d;
+    d.okres = okres;
+    d.txtMM = txtMM;
+    d.txtRRRR = txtRRRR;
+    d.txtWskaznikProporcji = txtWskaznikProporcji;
+    d.DataListy = stan.data.DataListy;
+    d.PortKasyFiskalnej = stan.wlasna.PortKasyFiskalnej;
+    d.firma = FirmaKsiegiRocznejStanu(stan);
+    const WlasnaFirma& f = stan.wlasna;
+    d.KodPocztowyFirmy = f.KodPocztowyFirmy;
+    d.MiejscowoscFirmy = f.MiejscowoscFirmy;
+    d.UlicaFirmy = f.UlicaFirmy;
+    d.NumerDomuFirmy = f.NumerDomuFirmy;
+    d.NumerLokaluFirmy = f.NumerLokaluFirmy;
+    d.katalogFirmy = KatalogFirmy(stan);
+    d.SciezkaProgramu = stan.firma.SciezkaProgramu;
+    d.UlamekVatA = stan.parametry.UlamekVatA;
+    return d;
+}
+
+WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const std::function<void(int)>& postep,
+                               const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikZamkniecia wynik;
+    if (!TenSamMiesiac(d, dialogs)) return wynik;
+    const PlikiKsiegiMiesiecznej& ksiega = d.okres.ksiega;
+    const QString mm = d.DataListy.mid(3, 2);
+    int krok = KrokMagazynow;
+    ZapisWieluPlikow zapis(d.katalogFirmy);
+    if (punkt) zapis.ustawPunktKroku(punkt);
+    try {
+        const std::optional<long long> remanent = WycenMagazyny(d, dialogs, postep);
+        if (!remanent) return wynik;
+        wynik.remanent = *remanent;
+
+        krok = KrokKsiegi;
+        BlokadaZapisu& miesiac = zapis.wez(ksiega.plik, KrokKsiegi);
+        const QByteArray bajty = miesiac.istnieje() ? miesiac.czytaj() : QByteArray();
+        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+        if (!odczyt.caly()) {
+            Odmowa(dialogs, QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2.")
+                                .arg(ksiega.plik.nazwa())
+                                .arg(odczyt.rekordPrzerwania));
+            return wynik;
+        }
+        std::vector<WpisKsiegi> wpisy;
+        wpisy.reserve(odczyt.rekordy.size() + 3);
+        for (WpisKsiegi& w : odczyt.rekordy)
+            if (!WpisZamkniecia(w, mm)) wpisy.push_back(std::move(w));
+
+        if (const auto c = KorektaVat(wpisy, d)) {
+            WpisKsiegi k = NowyWpis(d, static_cast<long long>(wpisy.size()) + 1);
+            k.NrDokumentu = Item::Tekst(QStringLiteral("WskaznikProporcji"));
+            k.NazwaPodmiotu = Item::Tekst(d.firma.NazwaFirmy + u' ' + d.firma.NazwiskoWlasciciela);
+            k.AdresPodmiotu = Item::Tekst(AdresFirmy(d, true));
+            k.RodzajTransakcji = Item::Tekst(QStringLiteral("KorZakupVAT"));
+            k.ZakupTowarow = Kwota(*c);
+            k.Uwagi = Item::Tekst(QStringLiteral("KorekVATZak"));
+            k.NettoVatA = Kwota(*c);
+            k.TypPlatnikaVat = Item::Tekst(QStringLiteral("FZV"));
+            wpisy.push_back(std::move(k));
+        }
+
+        wynik.NipFirmy = d.firma.NipFirmy;
+        if (LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0) {
+            SumyStorno rachunki, fakturyP;
+            for (const WpisKsiegi& w : wpisy) {
+                if (v(w, 7) + v(w, 8) == 0) continue;
+                const QString nr = w.NrDokumentu.tekst();
+                if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(w) && !nr.startsWith(u"PO"))
+                    rachunki.dodaj(w);
+                if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(w)) fakturyP.dodaj(w);
+            }
+            long long numer = wpisy.empty() ? 0 : static_cast<long long>(std::llround(v(wpisy.back(), 1)));
+            if (rachunki.przychod.grosze() != 0) {
+                if (wynik.NipFirmy.size() > 10) NipBezKresek(wynik.NipFirmy);
+                wpisy.push_back(WpisStorno(d, ++numer, rachunki, true, wynik.NipFirmy));
+            }
+            if (fakturyP.przychod.grosze() != 0) wpisy.push_back(WpisStorno(d, ++numer, fakturyP, false, wynik.NipFirmy));
+            wynik.przeladuj = true;
+        }
+        const QByteArray nowy = ZapiszWpisyKsiegi(wpisy, ksiega.liczbaPol);
+        if (nowy != bajty) zapis.zapisz(ksiega.plik, ksiega.tymczasowyZamkniecia, nowy);
+
+        SumyMiesiaca sumy;
+        for (const WpisKsiegi& w : wpisy) sumy.dodaj(w, d);
+
+        krok = KrokRoczny;
+        const Sciezka plikRoczny = PlikKsiegiRocznej(d.katalogFirmy, d.DataListy.right(4));
+        BlokadaZapisu& roczny = zapis.wez(plikRoczny, KrokRoczny);
+        KsiegaRoczna rok;
+        if (roczny.istnieje()) {
+            auto r = CzytajKsiegeRoczna(roczny.czytaj());
+            if (!r) BladUrwanegoPliku(plikRoczny);
+            rok = std::move(*r);
+        } else {
+            rok = NowaKsiegaRoczna(d.firma, d.DataListy);
+        }
+        NaglowekKsiegiRocznej& n = rok.naglowek;
+        wynik.UrzadSkarbowyFirmy = n.UrzadSkarbowyPodatnika.tekst();
+        wynik.PodatnikNazwisko = n.NazwiskoPodatnika.tekst();
+        wynik.PodatnikImie = n.ImiePodatnika.tekst();
+        wynik.PodatnikNip = n.NipPodatnika.tekst();
+        n.NazwaPodatnika = Item::Tekst(d.firma.NazwaFirmy);
+        const int m = d.txtMM.trimmed().toInt();
+        for (int i = 1; i <= 12; ++i) {
+            MiesiacKsiegi& r = rok.miesiac(i);
+            if (v(r.NrMiesiaca) != m) continue;
+            const Item* poprzedni = i > 1 ? &rok.miesiac(i - 1).RemanentKM : nullptr;
+            r.RemanentPM = poprzedni && v(*poprzedni) != 0 ? *poprzedni : n.RemanentPoczatkowy;
+            r.RemanentKM = Item::Liczba(wynik.remanent);
+            r.IloscPozycji = Item::Liczba(sumy.wpisy);
+            const double zakupy = sumy.zakupy(), wydatki = sumy.koszty(), przychod = sumy.przychod.wartosc();
+            r.Zakupy = KwotaKsiegiRocznej(zakupy);
+            r.Wydatki = KwotaKsiegiRocznej(wydatki);
+            r.Przychod = KwotaKsiegiRocznej(przychod);
+            r.Dochod = KwotaKsiegiRocznej(
+                static_cast<double>(GroszeKwoty(przychod) - GroszeKwoty(zakupy) - GroszeKwoty(wydatki)) / 100.0);
+        }
+        zapis.zapisz(plikRoczny, NazwaTymczasowaKsiegiRocznej.toString(), ZapiszKsiegeRoczna(rok));
+        zapis.zatwierdz();
+    } catch (const Blad& b) {
+        const int k = zapis.krokBledu() ? zapis.krokBledu() : krok;
+        if (zapis.zatwierdzony()) {
+            dialogs.Komunikat(QStringLiteral(" Zamykanie miesiąca przerwane - krok %1 (%2): błąd %3 %4. Zapis księgi i "
+                                             "pliku rocznego zostanie dokończony przy następnym uruchomieniu programu. ")
+                                  .arg(k)
+                                  .arg(OpisKroku(k))
+                                  .arg(b.numer())
+                                  .arg(b.opis()),
+                              Przyciski::OK, Ikona::Krytyczna, kTytul);
+            return WynikZamkniecia();
+        }
+        Odmowa(dialogs, QStringLiteral(" Zamykanie miesiąca przerwane - krok %1 (%2): błąd %3 %4%5.")
+                            .arg(k)
+                            .arg(OpisKroku(k))
+                            .arg(b.numer())
+                            .arg(b.opis(), b.plik().isEmpty() ? QString() : QStringLiteral(" - ") + b.plik()));
+        wynik = WynikZamkniecia();
+        return wynik;
+    }
+    wynik.zamknieto = true;
+    return wynik;
+}
+
+bool mnuZamkniecie_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, const QString& txtMM,
+                         const QString& txtRRRR, const QString& txtWskaznikProporcji, Dialogs& dialogs,
+                         const std::function<void(int)>& postep, const ZapisWieluPlikow::PunktKroku& punkt) {
+    if (dialogs.Komunikat(QStringLiteral("Czy chcesz zamknąć miesiąc podatkowy   "), Przyciski::TakNie, Ikona::Pytanie,
+                          kTytul) != Odpowiedz::Tak)
+        return false;
+    const WynikZamkniecia w =
+        ZamknijMiesiac(DaneZamknieciaOkna(stan, okres, txtMM, txtRRRR, txtWskaznikProporcji), dialogs, postep, punkt);
+    if (!w.zamknieto) return false;
+    stan.wlasna.NipFirmy = w.NipFirmy;
+    stan.wlasna.UrzadSkarbowyFirmy = w.UrzadSkarbowyFirmy;
+    stan.podatnik.PodatnikNazwisko = w.PodatnikNazwisko;
+    stan.podatnik.PodatnikImie = w.PodatnikImie;
+    stan.podatnik.PodatnikNip = w.PodatnikNip;
+    if (w.przeladuj) OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogs);
+    dialogs.Komunikat(QStringLiteral("Miesiąc zamkniety  "), Przyciski::OK, Ikona::Pytanie, kTytul);
+    return true;
+}
