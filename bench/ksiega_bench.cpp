@@ -1,15 +1,18 @@
 // The tax book of a busy month: opening a month of 50 000 entries with its rows and summary, against reading the
 // same bytes; and a kind choice that loads a customer file of 20 000 customers into the counterparty list,
 // against reading that file; and the sort and save of that month and the save of one changed entry, each against
-// one byte copy of its file.
+// one byte copy of its file; and the month closing over that month and two warehouses of 100 000 goods each,
+// against reading the same bytes.
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/books/edycja_wpisu.h"
+#include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/klient.h"
 #include "core/formats/plik_danych.h"
 #include "pomiar.h"
+#include "towary_testowe.h"
 #include "zawsze_tak.h"
 
 #include <QDir>
@@ -171,6 +174,48 @@ void BM_ZapisZmianyWpisu(benchmark::State& state) {
     state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
 }
 BENCHMARK(BM_ZapisZmianyWpisu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The closing: both warehouses valued, the month read with its summary, its VAT correction appended, the month
+// file and the year file replaced together.
+void BM_ZamkniecieMiesiaca(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const QString katalog = f.stan.firma.SciezkaProgramu + QStringLiteral("/FIRMA");
+    const Sciezka lista(katalog + QStringLiteral("/Magazyny/Magazyny.dat"));
+    const QByteArray pierwotnaLista = CzytajPlik(lista);
+    ZapiszPlikTestowy(lista.pelna(), "\" 1\",\"A\",\"Centrala\",,,,,,,,,,,\r\n\" 2\",\"B\",\"Filia\",,\"FILIA\",,,,,,,,,\r\n");
+    const Sciezka towary1(katalog + QStringLiteral("/bazy/Towary.dta"));
+    const Sciezka towary2(f.stan.firma.SciezkaProgramu + QStringLiteral("/FILIA/bazy/Towary.dta"));
+    QDir().mkpath(katalog + QStringLiteral("/bazy"));
+    QDir().mkpath(f.stan.firma.SciezkaProgramu + QStringLiteral("/FILIA/bazy"));
+    ZapiszPlikTestowy(towary1.pelna(), PlikTowarowTestowy(100000));
+    ZapiszPlikTestowy(towary2.pelna(), PlikTowarowTestowy(100000));
+    const Sciezka rok(katalog + QStringLiteral("/ksiega/ksia2021.dta"));
+    const QByteArray pierwotny = CzytajPlik(f.miesiac), pierwotnyRok = CzytajPlik(rok);
+    const double odczyt = Sredni(5, [&] {
+        for (const Sciezka* p : std::initializer_list<const Sciezka*>{&f.miesiac, &towary1, &towary2, &rok}) benchmark::DoNotOptimize(CzytajPlik(*p).size());
+    });
+    OkresOkna okres;
+    okres.kontekst = KontekstKsiegiOkresu(f.stan, QStringLiteral("202103"));
+    okres.ksiega = KsiegaMiesiecznaDnia(katalog, f.stan.data.DataListy, f.stan.parametry.OkresZmianyUkladu);
+    const DaneZamkniecia dane = DaneZamknieciaOkna(f.stan, okres, QStringLiteral("03"), QStringLiteral("2021"),
+                                                   QStringLiteral("0,9"));
+    double suma = 0;
+    long long remanent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+        ZapiszPlikTestowy(rok.pelna(), pierwotnyRok);
+        state.ResumeTiming();
+        suma += Sredni(1, [&] { remanent = ZamknijMiesiac(dane, dialogi).remanent; });
+    }
+    ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+    ZapiszPlikTestowy(rok.pelna(), pierwotnyRok);
+    ZapiszPlikTestowy(lista.pelna(), pierwotnaLista);
+    state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["remanent"] = static_cast<double>(remanent);
+}
+BENCHMARK(BM_ZamkniecieMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WyborRodzajuZListaKlientow(benchmark::State& state) {
     Firma& f = Dane();
