@@ -6,9 +6,9 @@
 
 QString TekstFaktury(const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie) {
     QString t = QStringLiteral("%1,\"%2\",\"%3\",\"%4\",\"90-001\",\"Łódź\",\"Łódź\",\"Piotrkowska\",\"12\",\"3\",\"%5\",%6,"
-                               "\"\",\"0,00\",\"%7\",\"%8\",\"Gotowka         05-03-2024\",\"%9\",\"%10\",\"\",\"\",\"A\"\n")
-                    .arg(h.nrKlienta, h.nazwisko, h.imie, h.nip, h.skrot, h.rodzaj, h.adnotacja, h.znaczniki, h.numer)
-                    .arg(h.data);
+                               "\"\",\"0,00\",\"%7\",\"%8\",\"%9\",\"%10\",\"%11\",\"\",\"%12\",\"%13\"\n")
+                    .arg(h.nrKlienta, h.nazwisko, h.imie, h.nip, h.skrot, h.rodzaj, h.adnotacja, h.znaczniki, h.platnosc)
+                    .arg(h.numer, h.data, h.kodyJpk, h.magazyn);
     for (const PozycjaTestowa& l : linie)
         t += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"05-03-2024\",\"szt\",\"%6\",\"%7\",\"%8\","
                             "\"01-01-2024\",\"\",\"\",\"05-03-2024\",\"%9\",\"\",\"HURT\",\"%10\",\"OGOLNA       00\"\n")

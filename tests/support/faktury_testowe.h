@@ -17,6 +17,9 @@ struct NaglowekTestowy {
     QString znaczniki = QStringLiteral("0000000000,00");  // item 16: net method
     QString numer = QStringLiteral("00001");
     QString data = QStringLiteral("05-03-2024");
+    QString platnosc = QStringLiteral("Gotowka         05-03-2024");  // item 17
+    QString kodyJpk;                                 // item 21
+    QString magazyn = QStringLiteral("A");           // item 22
 };
 
 struct PozycjaTestowa {

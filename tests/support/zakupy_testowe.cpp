@@ -12,12 +12,12 @@ QString Rekord(const QStringList& pola) {
 
 QString TekstFakturyZakupu(const FakturaZakupuTestowa& f) {
     QString t = Rekord({f.status, f.nazwa, QString(), QStringLiteral("5260250995"), QStringLiteral(" 00-950 Warszawa"),
-                        QStringLiteral("Warszawa"), QStringLiteral("Polna"), f.nrDomu, f.nrLokalu, f.skrot, QStringLiteral("V"),
-                        QStringLiteral("XPLPLFZV01"), QStringLiteral("FZVFaktura zakupu     :"), QStringLiteral("PLN"), f.konto,
+                        QStringLiteral("Warszawa"), QStringLiteral("Polna"), f.nrDomu, f.nrLokalu, f.skrot, f.rodzajKontrahenta,
+                        f.kody, f.opis, QStringLiteral("PLN"), f.konto,
                         f.numer, f.data, f.sposob, f.termin});
     for (const LiniaZakupuTestowa& l : f.linie)
         t += Rekord({QStringLiteral("KAWA"), QStringLiteral("10,00"), QStringLiteral("1,00"), l.netto, l.vat, l.brutto,
-                     QStringLiteral("Towar"), QStringLiteral("szt"), f.data, QStringLiteral("12"), QStringLiteral("14"), f.numer,
+                     l.kwalifikacja, QStringLiteral("szt"), f.data, QStringLiteral("12"), QStringLiteral("14"), f.numer,
                      l.skrot.isEmpty() ? f.skrot : l.skrot, QStringLiteral("SPOZYWCZE    01"), QStringLiteral("12,3"), QString(),
                      QStringLiteral("K1"), QString(), QString(66, u' ')});
     return t;

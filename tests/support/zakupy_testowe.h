@@ -12,6 +12,7 @@ struct LiniaZakupuTestowa {
     QString vat = QStringLiteral("23");
     QString brutto = QStringLiteral("123,00");
     QString skrot;  // line item 13; empty: the header's short name
+    QString kwalifikacja = QStringLiteral("Towar");  // item 7
 };
 
 struct FakturaZakupuTestowa {
@@ -25,6 +26,9 @@ struct FakturaZakupuTestowa {
     QString data = QStringLiteral("05-11-2024");
     QString sposob = QStringLiteral("Przelew 14");
     QString termin = QStringLiteral("19-11-2024-05-11-2024");
+    QString rodzajKontrahenta = QStringLiteral("V");       // item 11
+    QString kody = QStringLiteral("XPLPLFZV01");           // item 12
+    QString opis = QStringLiteral("FZVFaktura zakupu     :");  // item 13
     QList<LiniaZakupuTestowa> linie = {LiniaZakupuTestowa{}};
 };
 

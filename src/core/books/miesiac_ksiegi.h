@@ -63,6 +63,7 @@ struct WierszKsiegi {
     QStringList komorki;     // kKolumnyKsiegi cells; a null cell shows its field of the entry as stored
     bool pogrubiony = false;  // a search found the row: cell 0 in bold
     bool podswietlony = false;  // the first row a search found: cells 0 to 12 on light green
+    bool pobrany = false;     // a pull appended it: its number cell (column 1) in bold red
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

@@ -151,6 +151,19 @@ bool CofnijNumer(TabelaNumeracji& t, int miesiac, int numer) {
     return true;
 }
 
+ZakresNumerow ZakresMiesiaca(const TabelaNumeracji& t, int miesiac, TestKodu test) {
+    const MiesiacNumeracji& r = t.miesiac(miesiac);
+    ZakresNumerow z{r.poczatkowy(), r.koncowy()};
+    if (!t.zKodem) z.pierwszy = 1;
+    if (z.pierwszy == 0) z.pierwszy = Ciagly(r, test) ? z.ostatni + 1 : 1;
+    return z;
+}
+
+Sciezka TabelaNumeracjiWKatalogu(const QString& katalog, RodzajNumeru rodzaj, const QString& rok) {
+    return ZnajdzSciezke(katalog, QStringLiteral("Parametry\\") + DaneLicznika(rodzaj).nazwa.toString() + rok +
+                                      QStringLiteral(".dat"));
+}
+
 TabelaNumeracji OtworzTabeleNumeracji(const MiejsceNumeru& m, const AppState& stan) {
     if (!m.tabela.istniejePlik()) {
         const Licznik& l = *m.licznik;

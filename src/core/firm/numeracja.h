@@ -87,6 +87,17 @@ void PodniesNumerKoncowy(TabelaNumeracji& tabela, int miesiac, int numer, TestKo
 // Gives the month's last number back when `numer` is that number; false (nothing changed) otherwise.
 bool CofnijNumer(TabelaNumeracji& tabela, int miesiac, int numer);
 
+// The numbers of a month's documents as a pull of the month reads them, from `pierwszy` to `ostatni` (none
+// when `ostatni` < `pierwszy`). The purchase table's month always starts at 1; a month of another table
+// without a first number starts at 1 when the code test numbers it from 1, and lists nothing when the test
+// makes it continuing.
+struct ZakresNumerow {
+    int pierwszy = 1, ostatni = 0;
+};
+ZakresNumerow ZakresMiesiaca(const TabelaNumeracji& tabela, int miesiac, TestKodu test);
+// The table file of a counter of the year `rok` (two digits) under a firm or warehouse folder, as it is there.
+Sciezka TabelaNumeracjiWKatalogu(const QString& katalog, RodzajNumeru rodzaj, const QString& rok);
+
 // ---- the service on the table files
 
 enum class FormaNumeru {

@@ -1,5 +1,6 @@
 #include "ui/books/frm_ksiega_pr.h"
 
+#include "core/books/dokument_wpisu.h"
 #include "core/books/kontrahent_wpisu.h"
 #include "core/books/podzial_vat.h"
 #include "core/books/zamkniecie_miesiaca.h"
@@ -36,10 +37,12 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
     const bool pogrubiona = w.pogrubiony && i.column() == 0;
     const bool podswietlona = w.podswietlony && i.column() <= 12;
+    const bool pobrana = w.pobrany && i.column() == KolumnaKsiegi::NrFaktury;
     switch (rola) {
     case Qt::DisplayRole: return w.komorka(i.column());
+    case Qt::ForegroundRole: return pobrana ? QVariant(QColor(255, 0, 0)) : QVariant();
     case Qt::FontRole:
-        if (pogrubiona) {
+        if (pogrubiona || pobrana) {
             QFont f;
             f.setBold(true);
             return f;
@@ -148,6 +151,7 @@ void frmKsiegaPR::zbuduj() {
     lbIloscSprzedazy = Kontrolka<QLabel>(this, "lbIloscSprzedazy");
     lbIloscZakupow = Kontrolka<QLabel>(this, "lbIloscZakupow");
     lbiloscZwrotow = Kontrolka<QLabel>(this, "lbiloscZwrotow", QStringLiteral("0"));
+    LbIosclNot = Kontrolka<QLabel>(this, "LbIosclNot");
     txtWskaznikProporcji = Kontrolka<QLineEdit>(this, "txtWskaznikProporcji");
     txtWskaznikProporcji->setMaximumWidth(70);
     gora->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMM));
@@ -161,6 +165,8 @@ void frmKsiegaPR::zbuduj() {
     gora->addWidget(lbIloscZakupow);
     gora->addWidget(Napis(this, QStringLiteral("Zwroty")));
     gora->addWidget(lbiloscZwrotow);
+    gora->addWidget(Napis(this, QStringLiteral("Noty nr")));
+    gora->addWidget(LbIosclNot);
     gora->addWidget(Napis(this, QStringLiteral("WskProp"), txtWskaznikProporcji));
     gora->addWidget(txtWskaznikProporcji);
     gora->addStretch();
@@ -403,6 +409,10 @@ void frmKsiegaPR::zbuduj() {
     CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
     auto* usun = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
     auto* sortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
+    cmdPobierzSprzedaz = Kontrolka<QPushButton>(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"));
+    cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
+    cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
+    cmdPobierzZwroty = Kontrolka<QPushButton>(this, "cmdPobierzZwroty", QStringLiteral("Pobierz Zwroty"));
     auto* frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
     auto* jpkl = new QHBoxLayout(frmJPK);
     for (const char* n : {"cmdJPKSprzedaz", "cmdJPKZakup"}) {
@@ -417,6 +427,13 @@ void frmKsiegaPR::zbuduj() {
     auto* szukaniel = new QHBoxLayout(szukanie);
     cmdSzukajWpisu = Kontrolka<QPushButton>(szukanie, "cmdSzukajWpisu", QStringLiteral("Szukaj wpisu"));
     szukaniel->addWidget(cmdSzukajWpisu);
+    cmdPokazFakture = Kontrolka<QPushButton>(szukanie, "cmdPokazFakture", QStringLiteral("Pokaż fakture"));
+    szukaniel->addWidget(cmdPokazFakture);
+    auto* pobieranie = new QHBoxLayout;
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty, cmdPobierzZwroty})
+        pobieranie->addWidget(b);
+    pobieranie->addStretch();
+    glowny->addLayout(pobieranie);
     for (QWidget* b :
          std::initializer_list<QWidget*>{CmdNowy, cmdDopisz, edytuj, CmdZapiszZmiany, usun, sortuj, frmJPK, szukanie})
         przyciski->addWidget(b);
@@ -470,6 +487,11 @@ void frmKsiegaPR::zbuduj() {
     connect(edytuj, &QPushButton::clicked, this, &frmKsiegaPR::CmdEdytujPozycje_Click);
     connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmKsiegaPR::CmdZapiszZmiany_Click);
     connect(cmdSzukajWpisu, &QPushButton::clicked, this, &frmKsiegaPR::cmdSzukajWpisu_Click);
+    connect(cmdPobierzSprzedaz, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzSprzedaz_Click);
+    connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZakupy_Click);
+    connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzNoty_Click);
+    connect(cmdPobierzZwroty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZwroty_Click);
+    connect(cmdPokazFakture, &QPushButton::clicked, this, &frmKsiegaPR::cmdPokazFakture_Click);
     connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
 }
@@ -759,6 +781,59 @@ void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
     stan_.klient.WybranyWiersz = wiersz;
     wybranyWiersz_ = wiersz;
     wynik_.model.ZapamietanyWiersz = wiersz;
+}
+
+void frmKsiegaPR::pokazPobranie(const WynikPobrania& w, QLabel* licznik) {
+    for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
+    if (w.przerwano) return;
+    if (licznik && w.licznik) licznik->setText(*w.licznik);
+    if (w.wiersze.empty()) return;
+    DopiszPobrane(wynik_.model, w);
+    siatka_->odswiez();
+    MSFlexGrid12->scrollToBottom();
+    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+}
+
+namespace {
+OknoPobrania Okno(const QComboBox* magazyny, const QLineEdit* mm, const QLineEdit* rrrr) {
+    return {magazyny->currentText(), mm->text(), rrrr->text()};
+}
+}  // namespace
+
+void frmKsiegaPR::cmdPobierzSprzedaz_Click() {
+    pokazPobranie(PobierzSprzedaz(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), lbIloscSprzedazy);
+}
+
+void frmKsiegaPR::cmdPobierzZakupy_Click() {
+    pokazPobranie(PobierzZakupy(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), lbIloscZakupow);
+}
+
+void frmKsiegaPR::cmdPobierzNoty_Click() {
+    pokazPobranie(PobierzNoty(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), LbIosclNot);
+}
+
+void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), nullptr); }
+
+void frmKsiegaPR::cmdPokazFakture_Click() {
+    const QModelIndex biezaca = MSFlexGrid12->currentIndex();
+    if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
+    const DokumentWpisu d =
+        DokumentWpisuKsiegi(okres_, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
+    stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
+    const auto otworz = [this](const QString& okno) {
+        if (okna_.dostepne && okna_.dostepne(okno) && okna_.otworz) okna_.otworz(okno);
+    };
+    switch (d.okno) {
+    case OknoDokumentu::FakturaSprzedazy:
+        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
+        otworz(QStringLiteral("frmKorektaRachunku"));
+        break;
+    case OknoDokumentu::RejestrZakupow:
+        stan_.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+        otworz(QStringLiteral("frmZestawienieFaktur"));
+        break;
+    case OknoDokumentu::Zadne: break;
+    }
 }
 
 void frmKsiegaPR::dopiszWiersz(const QStringList& komorki) {

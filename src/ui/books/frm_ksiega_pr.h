@@ -6,6 +6,7 @@
 // entry form is the plain FormularzWpisu: every event gathers the controls into it, runs its handler and shows
 // it again.
 #include "core/books/dopisanie_wpisu.h"
+#include "core/books/pobieranie_ksiegi.h"
 #include "core/books/edycja_wpisu.h"
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
@@ -75,6 +76,11 @@ public:
     void cmdSzukajWpisu_Click();
     void mnuZamkniecie_Click();
     void MSFlexGrid12_Click(int wiersz);
+    void cmdPobierzSprzedaz_Click();
+    void cmdPobierzZakupy_Click();
+    void cmdPobierzNoty_Click();
+    void cmdPobierzZwroty_Click();
+    void cmdPokazFakture_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -88,6 +94,8 @@ private:
     // Gathers the form, runs `handler`, shows the form again.
     void zdarzenie(const std::function<void()>& handler);
     void pokazEtykiety(const EtykietyPodsumowania& e);
+    // Shows a pull's messages, appends its rows and shows the counter and the summary.
+    void pokazPobranie(const WynikPobrania& w, QLabel* licznik);
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -105,7 +113,7 @@ private:
     QTableView* MSFlexGrid12;
     QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
     QComboBox* CmbMagazyny;
-    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *lbiloscZwrotow;
+    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *lbiloscZwrotow, *LbIosclNot;
     std::map<QString, QLabel*> etykiety_;  // the summary labels by name
 
     // The entry form.
@@ -121,4 +129,5 @@ private:
     std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the 21 amount and rate boxes by their field of the form
     QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
         *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
+    QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPobierzZwroty, *cmdPokazFakture;
 };

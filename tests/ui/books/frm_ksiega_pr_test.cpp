@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/formats/ksiega_miesieczna.h"
+#include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
 #include "support/kontrahenci_testowi.h"
 #include "support/ui/okna_testowe.h"
@@ -149,6 +150,37 @@ TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
     ASSERT_EQ(siatka->model()->rowCount(), 1);
     EXPECT_EQ(siatka->model()->index(0, 0).data().toString(), QStringLiteral("2"));
     EXPECT_FALSE(siatka->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());  // the reload clears marks
+}
+
+TEST(frmKsiegaPR, PobranieSprzedazyIPokazFaktury) {
+    Ksiega k;
+    NaglowekTestowy h;
+    h.data = QStringLiteral("05-03-2021");
+    ZapiszFaktureTestowa(k.folder, h, {PozycjaTestowa{}});
+    QStringList otwarte;
+    auto okno = k.otworz({[](const QString& n) { return n == u"frmKorektaRachunku"; }, [&](const QString& n) { otwarte << n; }});
+    Znajdz<QComboBox>(*okno, "CmbMagazyny")->setEditText(QStringLiteral("Magazyny "));
+    auto* siatka = Znajdz<QTableView>(*okno, "MSFlexGrid12");
+    for (int razy = 0; razy < 2; ++razy) {
+        Znajdz<QPushButton>(*okno, "cmdPobierzSprzedaz")->click();
+        EXPECT_TRUE(k.dialogi.komunikaty().isEmpty()) << k.dialogi.komunikaty().join(u'|').toStdString();
+        ASSERT_EQ(siatka->model()->rowCount(), 2);
+        EXPECT_EQ(Etykieta(*okno, "lbRazemNettoPrzychod"), QStringLiteral("1\u00a0234\u00a0577,89"));
+    }
+    const QModelIndex numer = siatka->model()->index(1, 1);
+    EXPECT_EQ(numer.data().toString(), QStringLiteral("A00001/03"));
+    EXPECT_EQ(numer.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(numer.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(siatka->model()->index(0, 1).data(Qt::ForegroundRole).isValid());
+
+    siatka->setCurrentIndex(siatka->model()->index(1, 4));
+    Znajdz<QPushButton>(*okno, "cmdPokazFakture")->click();
+    EXPECT_TRUE(otwarte.isEmpty());
+    siatka->setCurrentIndex(numer);
+    Znajdz<QPushButton>(*okno, "cmdPokazFakture")->click();
+    EXPECT_EQ(otwarte, QStringList{QStringLiteral("frmKorektaRachunku")});
+    EXPECT_EQ(k.stan.dokument.PlikDokumentu, QStringLiteral("Fs210300001.dat"));
+    EXPECT_EQ(k.stan.dokument.MagazynDokumentu, QStringLiteral("A"));
 }
 
 TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {

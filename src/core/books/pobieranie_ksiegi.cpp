@@ -1,0 +1,910 @@
+#include "core/books/pobieranie_ksiegi.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/nip.h"
+#include "core/common/teksty.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/dokument_zwrotu.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/nota_ksiegowa.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
+#include "core/formats/plik_faktury_zakupu.h"
+#include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/znaczniki_jpk.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/sales/otwarcie_edytora.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString kTytulMagazynow = QStringLiteral(" Instalacja>Magazyny");
+const QString kBrakMagazynow =
+    QStringLiteral(" Zbiór magazynow nie został założony lub zła scieżka dostępu do Filli !");
+const QString kTytulPobrania = QStringLiteral("Pobieranie do księgi");
+
+void Komunikat(WynikPobrania& w, const QString& tekst, const QString& tytul, Ikona ikona = Ikona::Krytyczna) {
+    w.komunikaty.push_back({tekst, tytul, ikona});
+}
+
+// A failure that stops the pull: its number, the step and the file it names.
+void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
+    Komunikat(w,
+              QStringLiteral("Błąd ") + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) +
+                  QStringLiteral(" - ") + (b.opis().isEmpty() ? OpisBledu(b.numer()) : b.opis()) +
+                  (b.plik().isEmpty() ? QString() : QStringLiteral(" - ") + b.plik()) +
+                  QStringLiteral(". Nic nie pobrano."),
+              kTytulPobrania);
+    w.przerwano = true;
+}
+
+// An amount, a price or a quantity of a document: a decimal comma or a decimal point, an empty item 0;
+// anything else is no number (error 13).
+double Liczba(const Item& pole) {
+    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
+    QString t = pole.tekst().trimmed();
+    if (t.isEmpty()) return 0;
+    if (!t.contains(u',')) t.replace(u'.', u',');
+    if (!JestLiczbaRegionalna(t))
+        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return LiczbaRegionalna(t);
+}
+
+QString Kwota(double grosze) { return TekstLiczbyPojedynczej(static_cast<float>(grosze)); }
+QString Kwota(const SumaKwot& s) { return Kwota(s.wartosc()); }
+
+// The period the boxes name, checked, and that must be the window's.
+struct Okres {
+    int rok = 0, miesiac = 0;
+    QDate data;  // the 1st of the month
+    QString mm;  // two digits
+    QString yy;  // the year's last two digits
+};
+
+std::optional<Okres> OkresPobrania(const OknoPobrania& okno, const OkresOkna& okresOkna, WynikPobrania& w) {
+    static const QRegularExpression miesiac(QStringLiteral("^[0-9]{1,2}$")), rok(QStringLiteral("^[0-9]{4}$"));
+    const QString mm = okno.txtMM.trimmed(), rrrr = okno.txtRRRR.trimmed();
+    Okres o;
+    if (miesiac.match(mm).hasMatch()) o.miesiac = mm.toInt();
+    if (rok.match(rrrr).hasMatch()) o.rok = rrrr.toInt();
+    if (o.miesiac < 1 || o.miesiac > 12 || o.rok == 0) {
+        Komunikat(w, QStringLiteral(" Wpisz miesiąc księgi liczbą od 1 do 12 i rok czterema cyframi - nic nie pobrano "),
+                  kTytulPobrania);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    o.data = QDate(o.rok, o.miesiac, 1);
+    o.mm = o.data.toString(QStringLiteral("MM"));
+    o.yy = o.data.toString(QStringLiteral("yy"));
+    const QString okres = QString::number(o.rok) + o.mm;
+    if (okres != okresOkna.kontekst.okres) {
+        Komunikat(w,
+                  QStringLiteral(" Księga jest otwarta na miesiąc %1, a w polach miesiąca i roku jest %2-%3 - nic nie "
+                                 "pobrano. Zamknij księgę i otwórz ją na tym miesiącu. ")
+                      .arg(okresOkna.kontekst.okres.mid(4, 2) + u'-' + okresOkna.kontekst.okres.left(4), o.mm,
+                           QString::number(o.rok)),
+                  kTytulPobrania);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    return o;
+}
+
+// The folder the documents are read from: the active firm's, or the data folder of the warehouse chosen in the
+// box (the last record of its symbol; a list of one record keeps the firm's folder).
+struct Zrodlo {
+    QString katalog;
+    QString symbol;  // the symbol of the matched record; empty when none matched
+};
+
+std::optional<Zrodlo> ZrodloPobrania(const AppState& stan, const QString& tekstMagazynu, WynikPobrania& w) {
+    Zrodlo z{KatalogFirmy(stan), {}};
+    if (!tekstMagazynu.isEmpty() && tekstMagazynu != u"Magazyny ") {
+        const Sciezka lista = PlikMagazynow(z.katalog);
+        if (!lista.istniejePlik()) {
+            Komunikat(w, kBrakMagazynow, kTytulMagazynow);
+        } else {
+            std::vector<Magazyn> magazyny;
+            try {
+                magazyny = CzytajMagazyny(lista);
+            } catch (const Blad& b) {
+                Przerwij(w, b, 1);
+                return std::nullopt;
+            }
+            const QString symbol = tekstMagazynu.mid(3, 1);
+            QString folder = z.katalog;
+            for (const Magazyn& m : magazyny) {
+                if (m.Symbol.tekst() != symbol) continue;
+                folder = FolderMagazynu(stan, m.SciezkaMagazynu.tekst());
+                z.symbol = symbol;
+            }
+            if (magazyny.size() != 1) z.katalog = folder;
+        }
+    }
+    if (!Sciezka(z.katalog).istniejeFolder() || !ZnajdzSciezke(z.katalog, u"Parametry").istniejeFolder()) {
+        Komunikat(w, kBrakMagazynow + QStringLiteral(" (") + z.katalog + u')', kTytulMagazynow);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    return z;
+}
+
+// The month's numbers from the source folder's numbering table, through the numbering service's range.
+std::optional<ZakresNumerow> ZakresPobrania(const Zrodlo& z, RodzajNumeru rodzaj, const Okres& o, const QString& brak,
+                                            const QString& tytulBraku, WynikPobrania& w) {
+    const Sciezka plik = TabelaNumeracjiWKatalogu(z.katalog, rodzaj, o.yy);
+    if (!plik.istniejePlik()) {
+        Komunikat(w, brak, tytulBraku);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    try {
+        const Licznik& l = DaneLicznika(rodzaj);
+        const TabelaNumeracji t = CzytajTabeleNumeracji(CzytajPlik(plik), l.zKodem, plik);
+        w.licznik = QString::number(t.miesiac(o.miesiac).koncowy());
+        return ZakresMiesiaca(t, o.miesiac, l.test);
+    } catch (const Blad& b) {
+        Przerwij(w, b, 2);
+        return std::nullopt;
+    }
+}
+
+// The rows of the grid by day, number and party, for the test that a document is there already.
+class IndeksWierszy {
+public:
+    explicit IndeksWierszy(const ModelKsiegi& model) {
+        klucze_.reserve(static_cast<qsizetype>(model.wiersze.size()));
+        for (const WierszKsiegi& r : model.wiersze) klucze_.insert(Klucz(r.komorka(2), r.komorka(1), r.komorka(4)));
+    }
+    static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
+        return dzien + u'\t' + numer + u'\t' + nazwa;
+    }
+    bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
+    void dodaj(const QStringList& c) { klucze_.insert(Klucz(c[2], c[1], c[4])); }
+
+private:
+    QSet<QString> klucze_;
+};
+
+// What every row builder knows of the pull.
+struct Kontekst {
+    const AppState& stan;
+    const OkresOkna& okres;
+    Okres o;
+    Zrodlo z;
+    int liczbaKomorek = kKolumnyKsiegi;
+    QString A, B, C, D;  // the rate slots' texts
+};
+
+QStringList PustyWiersz(int komorek) { return QStringList(komorek, QStringLiteral("")); }
+
+// One document made into a row, with what it adds to the summary.
+struct Dokument {
+    QStringList komorki;
+    ZmianaPodsumowania zmiana;
+};
+
+void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
+    do_.przychodNetto.dodajGrosze(z.przychodNetto.grosze());
+    do_.vatPrzychodu.dodajGrosze(z.vatPrzychodu.grosze());
+    do_.zakupNetto.dodajGrosze(z.zakupNetto.grosze());
+    do_.vatZakupu.dodajGrosze(z.vatZakupu.grosze());
+    do_.vatZakupuIKosztow.dodajGrosze(z.vatZakupuIKosztow.grosze());
+}
+
+// The document loop of the three numbered pulls: every number of the range whose file exists, read and made
+// into a row by `wiersz` (nothing: the document is skipped); a document already in the grid is left out, an
+// unreadable one is named and left out.
+using BudowaWiersza = std::function<std::optional<Dokument>(const Sciezka& plik, int nrWiersza, WynikPobrania& w)>;
+
+void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, const ZakresNumerow& zakres,
+                     const std::function<QString(int)>& nazwa, const BudowaWiersza& wiersz, WynikPobrania& w) {
+    IndeksWierszy indeks(model);
+    for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
+        const Sciezka plik = ZnajdzSciezke(k.z.katalog, nazwa(n));
+        if (!plik.istniejePlik()) continue;
+        std::optional<Dokument> c;
+        try {
+            c = wiersz(plik, static_cast<int>(model.wiersze.size() + w.wiersze.size()) + 1, w);
+        } catch (const Blad& b) {
+            Komunikat(w,
+                      QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
+                          QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
+                          QStringLiteral(") - nie został pobrany "),
+                      QStringLiteral(" Popraw dokument i pobierz ponownie"));
+            continue;
+        }
+        if (!c || indeks.jest(c->komorki)) continue;
+        indeks.dodaj(c->komorki);
+        Dodaj(w.zmiana, c->zmiana);
+        w.wiersze.push_back(std::move(c->komorki));
+    }
+}
+
+// ---- the sales row
+
+struct RodzajSprzedazy {
+    QStringView typ, opis, skrot, uwagi;  // columns 31, 38, 3 and 18
+};
+// By the older invoice kinds 1 to 7.
+constexpr RodzajSprzedazy kRodzajeSprzedazy[7] = {
+    {u"FSV", u"SprzedFakt", u"PrF", u"FakturaVAT"},
+    {u"FP", u"SprzedFaktNV", u"PrF", u"SprzedazDlaNievatowca"},
+    {u"M", u"SprzedFaktM", u"PFM", u"FakturaMarza"},
+    {u"VAT_RR", u"SprzedFaktR", u"PFR", u"Rolnicza"},
+    {u"N", u"SprzedRUpr", u"PRU", u"SprzedazBrutto"},
+    {u"S", u"SprzedFakt", u"Pfp", u"FakPodzPłatn"},
+    {u"E", u"SprzedFaktWDT", u"EXP", u"WewnWspDostawa"},
+};
+constexpr RodzajSprzedazy kKorektaSprzedazy{u"", u"KorektaPrzycho", u"KSP", u"KorSprzedazy"};
+constexpr RodzajSprzedazy kKorektaTaxFree{u"", u"KorTAXFREE", u"KTF", u"KorVATTAXFREE"};
+
+// The kind row of an invoice by its sales type: the goods invoice's code, or the service invoice's kind.
+struct RodzajFakturyKsiegi {
+    RodzajSprzedazy teksty = kRodzajeSprzedazy[0];
+    bool marza = false;
+    bool korektaVK = false;
+};
+
+RodzajFakturyKsiegi RodzajFakturyDoKsiegi(const NaglowekFaktury& h) {
+    const TypSprzedazy t = TypSprzedazyFaktury(h);
+    RodzajFakturyKsiegi r;
+    int wiersz = 1;
+    if (t.kod) {
+        switch (*t.kod) {
+        case KodTypuSprzedazy::ktsFp: wiersz = 2; break;
+        case KodTypuSprzedazy::ktsMpp: wiersz = 6; break;
+        case KodTypuSprzedazy::ktsMrT:
+        case KodTypuSprzedazy::ktsMrUz: wiersz = 3; break;
+        default: wiersz = 1;
+        }
+    } else if (t.rodzaj) {
+        if (*t.rodzaj == RodzajFaktury::rfVK) {
+            r.teksty = kKorektaSprzedazy;
+            r.teksty.typ = u"VK";
+            r.korektaVK = true;
+            return r;
+        }
+        wiersz = static_cast<int>(*t.rodzaj);
+    }
+    r.teksty = kRodzajeSprzedazy[wiersz - 1];
+    r.marza = wiersz == 3;
+    return r;
+}
+
+// The nets of one group of lines (goods, or other sales) by rate slot.
+struct GrupaStawek {
+    SumaKwot D, C, B, A, zwnp, netto;
+};
+
+void DodajDoGrupy(GrupaStawek& g, const QString& stawka, double netto, const Kontekst& k) {
+    if (stawka == u"zw" || stawka == u"np")
+        g.zwnp.dodaj(netto);
+    else if (stawka == k.D)
+        g.D.dodaj(netto);
+    else if (stawka == k.C)
+        g.C.dodaj(netto);
+    else if (stawka == k.B)
+        g.B.dodaj(netto);
+    else if (stawka == k.A || stawka == u"22")
+        g.A.dodaj(netto);
+    g.netto.dodaj(netto);
+}
+
+// The exchange rate of an invoice whose lines are in euro (1 for PLN), from the currency block of its lines.
+double KursFaktury(const PlikFaktury& f) {
+    const QString blok = f.pozycje.empty() ? QString() : f.pozycje.back().BlokWaluty.tekst();
+    const BlokWaluty b = BlokWaluty::Rozpakuj(blok);
+    if (b.waluta != u"EUR") return 1;
+    QString kurs = b.kurs.trimmed();
+    KropkaNaPrzecinek(kurs);
+    if (!JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0)
+        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("Kurs waluty nie jest liczbą: ") + b.kurs);
+    return LiczbaRegionalna(kurs);
+}
+
+// The invoice a line correction corrects: the number and the sale date its note names ("…:A/00012/05/2024 z
+// 15-05-2024"); nothing when the note names none.
+std::optional<QString> FakturaKorygowana(const QString& adnotacja) {
+    static const QRegularExpression wzor(QStringLiteral("([0-9]{1,5})/[0-9]{2}/[0-9]{4} z ([0-9]{2}-[0-9]{2}-[0-9]{4})"));
+    const QRegularExpressionMatch m = wzor.match(adnotacja);
+    if (!m.hasMatch()) return std::nullopt;
+    const std::optional<QDate> data = DataZPola(m.captured(2));
+    if (!data) return std::nullopt;
+    return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(*data, m.captured(1).toLongLong());
+}
+
+// One line's net, VAT and gross: from net (price x quantity) or from gross (quantity x gross price).
+struct WartoscLinii {
+    float netto = 0, vat = 0, brutto = 0;
+};
+
+WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) {
+    const QString s = p.StawkaVat.tekst().trimmed().toLower();
+    const double stawka = (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : Liczba(Item::Tekst(s));
+    WartoscLinii v;
+    if (odBrutto) {
+        v.brutto = ZaokraglijKwote(Liczba(p.Ilosc) * Liczba(p.CenaBrutto));
+        v.netto = ZaokraglijKwote(static_cast<double>(v.brutto) * 100 / (stawka + 100));
+        v.vat = ZaokraglijKwote(static_cast<double>(v.brutto) - v.netto);
+    } else {
+        v.netto = ZaokraglijKwote(Liczba(p.CenaNetto) * Liczba(p.Ilosc));
+        v.vat = ZaokraglijKwote(static_cast<double>(v.netto) * stawka / 100);
+        v.brutto = ZaokraglijKwote(static_cast<double>(v.netto) + v.vat);
+    }
+    return v;
+}
+
+// The markers of a sales entry: the codes of the invoice's KodyJpk block and its payment form and due date.
+QString ZnacznikiSprzedazy(const NaglowekFaktury& h) {
+    const QString kody = h.KodyJpk.tekst();
+    QString platnosc = h.PlatnoscITermin.tekst();
+    if (platnosc.size() == 24) platnosc += QStringLiteral("  ");
+    ZnacznikiJPK z;
+    z.Samochod = kody.mid(0, 10);
+    z.KodKrajuNip = kody.mid(10, 2).trimmed();
+    z.KodKrajuSiedziby = kody.mid(12, 2).trimmed();
+    z.TypDokumentu = kody.mid(14, 6).trimmed().isEmpty() ? QStringLiteral("FSV") : kody.mid(14, 6);
+    const QString gtu = kody.mid(20, 10).trimmed();
+    z.KodGrupyTowarowej = gtu.isEmpty() ? QStringLiteral("00") : gtu;
+    z.Procedura = kody.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy") : kody.mid(30, 14);
+    z.Srodek = QString(41, u' ') + DoLewej(kody.mid(85, 25), 25) + QString(25, u' ');
+    z.RodzajPlatnosci = platnosc.left(16);
+    z.TerminPlatnosci = platnosc.mid(16, 10);
+    return z.Spakuj();
+}
+
+QString NipWpisu(QString nip) {
+    if (nip.size() > 10) OczyscNip(nip);
+    return nip;
+}
+
+// The whole sales row of an invoice file, or nothing (after a message) for a correction that cannot be posted.
+class WierszeSprzedazy {
+public:
+    explicit WierszeSprzedazy(const Kontekst& k) : k_(k) {}
+
+    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
+        const OdczytFaktury odczyt = CzytajFakture(plik);
+        if (odczyt.urwany) {
+            Komunikat(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+                      QStringLiteral(" Usn fakture i napisz nową"));
+            return std::nullopt;
+        }
+        const PlikFaktury& f = odczyt.faktura;
+        const NaglowekFaktury& h = f.naglowek;
+        RodzajFakturyKsiegi rodzaj = RodzajFakturyDoKsiegi(h);
+        const QString adnotacja = h.Adnotacja.tekst();
+        const bool korekta = adnotacja.startsWith(u"Korekta pozycji do faktury");
+        const bool taxFree = adnotacja.startsWith(u"Korekta pozycji TAXFREE");
+        bool liniePozycji = false;  // lines "FK" of a line correction: the first N as they were, then as they are
+        for (const PozycjaFaktury& p : f.pozycje) liniePozycji |= p.ZnacznikPozycji.tekst().startsWith(u"FK");
+        const bool korektaPozycji = (korekta || taxFree) && liniePozycji;
+        std::size_t przed = 0;
+        if (korektaPozycji) {
+            const int n = LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst());
+            if (n <= 0 || static_cast<std::size_t>(n) * 2 != f.pozycje.size()) {
+                Komunikat(w,
+                          QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" ma ") +
+                              QString::number(f.pozycje.size()) + QStringLiteral(" pozycji zamiast 2 x ") +
+                              QString::number(n) + QStringLiteral(" - nie została pobrana "),
+                          QStringLiteral(" Popraw korektę"));
+                return std::nullopt;
+            }
+            przed = static_cast<std::size_t>(n);
+        }
+        double kurs = 1;
+        if (korektaPozycji) {
+            const std::optional<double> k = KursKorygowanej(adnotacja, plik, w);
+            if (!k) return std::nullopt;
+            kurs = *k;
+        } else {
+            kurs = KursFaktury(f);
+        }
+
+        const QString znaczniki = h.ZnacznikiFaktury.tekst();
+        const bool odBrutto = znaczniki.size() == 13 && znaczniki[0] != u'0';
+        GrupaStawek towary, pozostale;
+        SumaKwot netto, vat;
+        bool korektaWykonana = false;
+        for (std::size_t i = 0; i < f.pozycje.size(); ++i) {
+            const PozycjaFaktury& p = f.pozycje[i];
+            const QString znacznik = p.ZnacznikPozycji.tekst();
+            WartoscLinii v = WycenLinie(p, odBrutto);
+            if (kurs != 1) {
+                v.netto = ZaokraglijKwote(static_cast<double>(v.netto) * kurs);
+                v.vat = ZaokraglijKwote(static_cast<double>(v.vat) * kurs);
+                v.brutto = ZaokraglijKwote(static_cast<double>(v.brutto) * kurs);
+            }
+            const bool zminusem = korektaPozycji ? i < przed
+                                                 : (taxFree && znacznik.startsWith(u"FS"));
+            if (zminusem) v = {-v.netto, -v.vat, -v.brutto};
+            korektaWykonana |= korektaPozycji || zminusem;
+            const QString stawka = rodzaj.marza ? QStringLiteral("np") : p.StawkaVat.tekst();
+            if (znacznik == u"FP")
+                DodajDoGrupy(pozostale, stawka, v.netto, k_);
+            else if (znacznik != u"FK")
+                DodajDoGrupy(towary, stawka, v.netto, k_);
+            netto.dodaj(v.netto);
+            vat.dodaj(v.vat);
+        }
+        if (korektaWykonana) {
+            const RodzajSprzedazy& t = korekta ? kKorektaSprzedazy : kKorektaTaxFree;
+            rodzaj.teksty = {rodzaj.teksty.typ, t.opis, t.skrot, t.uwagi};
+        }
+        if (rodzaj.marza) towary.zwnp = {};
+        Dokument d;
+        d.zmiana.przychodNetto = netto;
+        d.zmiana.vatPrzychodu = vat;
+
+        QStringList c = PustyWiersz(k_.liczbaKomorek);
+        const QString dzien = h.DataSprzedazy.tekst().left(2);
+        c[0] = QString::number(nrWiersza);
+        c[1] = h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
+        c[2] = dzien;
+        c[3] = rodzaj.teksty.skrot.toString();
+        c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
+        c[5] = u' ' + h.KodPocztowy.tekst() + u' ' + h.Poczta.tekst();
+        c[6] = NipWpisu(h.Nip.tekst());
+        c[7] = Kwota(netto);
+        c[8] = c[9] = QStringLiteral("0");
+        c[10] = Kwota(towary.netto);
+        c[11] = Kwota(pozostale.netto);
+        c[17] = h.DataSprzedazy.tekst();
+        c[18] = rodzaj.teksty.uwagi.toString();
+        if (rodzaj.teksty.opis == u"SprzedFaktNV" && h.MagazynFaktury.tekst() == u"P") c[18] = QStringLiteral("SprzedazObcaHandel");
+        c[19] = Kwota(towary.D);
+        c[20] = Kwota(towary.C);
+        c[21] = Kwota(towary.B);
+        c[22] = QStringLiteral("0");
+        c[23] = Kwota(towary.A);
+        c[24] = Kwota(towary.zwnp);
+        c[25] = Kwota(pozostale.D);
+        c[26] = Kwota(pozostale.C);
+        c[27] = Kwota(pozostale.B);
+        c[28] = QStringLiteral("0");
+        c[29] = Kwota(pozostale.A);
+        c[30] = Kwota(pozostale.zwnp);
+        c[31] = rodzaj.teksty.typ.toString();
+        c[32] = c[35] = QStringLiteral("0");
+        c[38] = rodzaj.teksty.opis.toString();
+        c[39] = KluczSortowania(dzien, c[1]);
+        c[40] = ZnacznikiSprzedazy(h);
+        if (k_.liczbaKomorek > 41) {
+            const QString miejscowosc = h.Miejscowosc.tekst();
+            c[41] = miejscowosc.isEmpty() ? h.Poczta.tekst().mid(7) : miejscowosc;
+            c[42] = h.Ulica.tekst();
+            c[43] = h.NrDomu.tekst();
+            c[44] = h.NrLokalu.tekst();
+        }
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    // The rate of the invoice a line correction corrects; nothing, after a message, when that invoice is
+    // missing or unreadable. A note that names no invoice is of a correction in PLN.
+    std::optional<double> KursKorygowanej(const QString& adnotacja, const Sciezka& plik, WynikPobrania& w) {
+        const std::optional<QString> nazwa = FakturaKorygowana(adnotacja);
+        if (!nazwa) return 1.0;
+        const auto jest = kursy_.find(*nazwa);
+        if (jest != kursy_.end()) return jest->second;
+        const Sciezka korygowana = ZnajdzSciezke(k_.z.katalog, *nazwa);
+        std::optional<double> kurs;
+        if (korygowana.istniejePlik()) {
+            try {
+                kurs = KursFaktury(CzytajFakture(korygowana).faktura);
+            } catch (const Blad&) {
+            }
+        }
+        if (!kurs) {
+            Komunikat(w,
+                      QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" - brak lub błąd korygowanej faktury ") +
+                          korygowana.pelna() + QStringLiteral(" (jej kursu waluty) - korekta nie została pobrana "),
+                      QStringLiteral(" Sprawdź w Zestawieniu "));
+            return std::nullopt;
+        }
+        kursy_[*nazwa] = *kurs;
+        return kurs;
+    }
+
+    const Kontekst& k_;
+    std::map<QString, double> kursy_;
+};
+
+// ---- the purchase row
+
+struct RodzajZakupu {
+    QStringView poczatek, skrot, uwagi, opis;  // item 13's first three characters; columns 3, 18, 38
+};
+constexpr RodzajZakupu kRodzajeZakupu[] = {
+    {u"VAT", u"ZaV", u"ZakFakVAT", u"Zakup"},         {u"FZV", u"ZaV", u"ZakFakVAT", u"Zakup"},
+    {u"MPP", u"ZaF", u"ZakupFakturo", u"Zakup"},      {u"VKZ", u"KRZ", u"KorZakVAT", u"KorZakupVAT"},
+    {u"VKP", u"KPV", u"KrPozVAT", u"KorPozZakVAT"},   {u"VRR", u"VRR", u"VATRolniK", u"Zakup"},
+};
+constexpr RodzajZakupu kInnyZakup{u"", u"ZaF", u"", u""};
+
+const RodzajZakupu& RodzajZakupuZOpisu(const QString& opis) {
+    for (const RodzajZakupu& r : kRodzajeZakupu)
+        if (opis.startsWith(r.poczatek)) return r;
+    return kInnyZakup;
+}
+
+QString TypPlatnika(const QString& rodzaj) {
+    if (rodzaj == u"V") return QStringLiteral("FZV");
+    if (rodzaj == u"S") return QStringLiteral("MPP");
+    if (rodzaj == u"M" || rodzaj == u"R" || rodzaj == u"N") return rodzaj;
+    return {};
+}
+
+// The nets of the goods or the costs of a purchase by rate: D, C, B, "22", A, "zw", "np".
+struct StawkiZakupu {
+    SumaKwot D, C, B, s22, A, zw, np;
+    double suma() const { return D.wartosc() + C.wartosc() + B.wartosc() + s22.wartosc() + A.wartosc() + zw.wartosc() + np.wartosc(); }
+};
+
+// Adds a line's net at the first rate its text matches and gives its VAT.
+double DodajStawke(StawkiZakupu& s, const QString& stawka, double netto, const AppState& stan, const Kontekst& k) {
+    if (stawka == u"zw") s.zw.dodaj(netto);
+    else if (stawka == u"np") s.np.dodaj(netto);
+    else if (stawka == k.D) s.D.dodaj(netto);
+    else if (stawka == k.C) return s.C.dodaj(netto), static_cast<double>(stan.parametry.UlamekVatC) * netto;
+    else if (stawka == k.B) return s.B.dodaj(netto), static_cast<double>(stan.parametry.UlamekVatB) * netto;
+    else if (stawka == k.A) return s.A.dodaj(netto), static_cast<double>(stan.parametry.UlamekVatA) * netto;
+    else if (stawka == u"22") return s.s22.dodaj(netto), netto * 0.22;
+    return 0;
+}
+
+QString ZnacznikiZakupu(const NaglowekFakturyZakupu& h) {
+    const QString kody = h.KodyZakupu.tekst();
+    ZnacznikiJPK z;
+    if (kody.size() == 10) {
+        z.KodKrajuNip = kody.mid(1, 2);
+        z.KodKrajuSiedziby = kody.mid(3, 2);
+        z.TypDokumentu = kody.mid(5, 3);
+        z.KodGrupyTowarowej = kody.mid(8, 2);
+    } else {
+        z.KodKrajuNip = z.KodKrajuSiedziby = QStringLiteral("PL");
+        z.TypDokumentu = QStringLiteral("FZV");
+        z.KodGrupyTowarowej = QStringLiteral("00");
+    }
+    z.Procedura = QStringLiteral("nie dotyczy");
+    z.Srodek = QString(91, u' ');
+    z.RodzajPlatnosci = h.SposobPlatnosci.tekst();
+    z.TerminPlatnosci = h.TerminIWplyw.tekst().left(10);
+    return z.Spakuj();
+}
+
+class WierszeZakupow {
+public:
+    explicit WierszeZakupow(const Kontekst& k) : k_(k) {}
+
+    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
+        const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(plik);
+        if (odczyt.urwany) {
+            Komunikat(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+                      QStringLiteral(" Usn fakture i napisz nową"));
+            return std::nullopt;
+        }
+        const NaglowekFakturyZakupu& h = odczyt.faktura.naglowek;
+        QString opis13 = h.OpisDokumentu.tekst();
+        if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
+        const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
+        QString opis = rodzaj.opis.toString();
+        StawkiZakupu towary, koszty;
+        SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
+        for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
+            const double netto = ZaokraglijKwote(FormatujLiczbe(Liczba(p.WartoscNetto), u"######0.00"));
+            const QString kw = p.KwalifikacjaKosztow.tekst();
+            const QString stawka = p.StawkaVat.tekst();
+            double vat = 0;
+            if ((kw == u"Towar" && netto != 0) || LiczbaZKropka(kw) != 0) {
+                vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k_.stan, k_));
+                vatTowarow.dodaj(vat);
+                nettoTowarow.dodaj(netto);
+            } else if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" ||
+                       kw == u"KosztyRreprezentacji") {
+                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_));
+                nettoUbocznych.dodaj(netto);
+            } else if (kw == u"PozostaleWydatki" && netto != 0) {
+                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_));
+                nettoPozostalych.dodaj(netto);
+                if (nettoTowarow.grosze() != 0) opis = QStringLiteral("Zakup+WydPoz");
+            }
+            vatWszystkich.dodaj(vat);
+        }
+        const double nettoFaktury = towary.suma() + koszty.suma();
+        Dokument d;
+        d.zmiana.zakupNetto.dodaj(nettoFaktury);
+        d.zmiana.vatZakupu = vatTowarow;
+        d.zmiana.vatZakupuIKosztow = vatWszystkich;
+
+        QStringList c = PustyWiersz(k_.liczbaKomorek);
+        const QString dzien = h.DataZakupu.tekst().left(2);
+        const QString kodPoczta = h.KodPoczta.tekst();
+        const QString terminIWplyw = h.TerminIWplyw.tekst();
+        c[0] = QString::number(nrWiersza);
+        c[1] = h.KodyZakupu.tekst().left(1) + h.NumerFaktury.tekst();
+        c[2] = dzien;
+        c[3] = rodzaj.skrot.toString();
+        c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
+        c[5] = kodPoczta.size() == 6 ? u' ' + kodPoczta + u' ' + h.Miejscowosc.tekst() : kodPoczta;
+        c[6] = NipWpisu(h.Nip.tekst());
+        c[7] = QStringLiteral("0");
+        c[8] = FormatujLiczbe(ZaokraglijKwote(nettoFaktury), u"#####0.00");
+        c[9] = c[10] = c[11] = c[15] = QStringLiteral("0");
+        c[12] = FormatujLiczbe(nettoTowarow.wartosc(), u"#####0.00");
+        c[13] = Kwota(nettoUbocznych);
+        c[16] = Kwota(nettoPozostalych);
+        c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
+        c[18] = rodzaj.uwagi.toString();
+        c[19] = Kwota(towary.D);
+        c[20] = Kwota(towary.C);
+        c[21] = Kwota(towary.B);
+        c[22] = Kwota(towary.s22);
+        c[23] = Kwota(towary.A);
+        c[24] = Kwota(towary.zw);
+        c[25] = Kwota(koszty.D);
+        c[26] = Kwota(koszty.C);
+        c[27] = Kwota(koszty.B);
+        c[28] = Kwota(koszty.s22);
+        c[29] = Kwota(koszty.A);
+        c[30] = Kwota(koszty.zw);
+        c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
+        c[32] = Kwota(towary.np);
+        c[33] = plik.pelna();
+        c[35] = Kwota(koszty.np);
+        c[38] = opis;
+        c[39] = KluczSortowania(dzien, c[1]);
+        c[40] = ZnacznikiZakupu(h);
+        if (k_.liczbaKomorek > 41) {
+            c[41] = h.Miejscowosc.tekst();
+            c[42] = h.Ulica.tekst();
+            c[43] = h.NrDomu.tekst();
+            c[44] = h.NrLokalu.tekst();
+        }
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    const Kontekst& k_;
+};
+
+// ---- the note row
+
+class WierszeNot {
+public:
+    explicit WierszeNot(const Kontekst& k) : k_(k) {}
+
+    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania&) {
+        const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
+        double kwota = 0;
+        for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
+            kwota += Liczba(*obciazenie);
+        for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
+            kwota -= Liczba(*uznanie);
+        const float zaokraglona = ZaokraglijKwote(static_cast<double>(static_cast<float>(kwota)));
+        Dokument d;
+        d.zmiana.przychodNetto.dodaj(zaokraglona);
+
+        const QString numer = plik.nazwa().mid(11, 5);
+        QStringList c = PustyWiersz(k_.liczbaKomorek);
+        const QString data = n.DataWystawienia.tekst();
+        c[0] = QString::number(nrWiersza);
+        c[1] = k_.z.symbol + QStringLiteral("Nota") + numer + u'/' + k_.o.mm;
+        c[2] = data.left(2);
+        c[3] = QStringLiteral("NTP");
+        c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
+        c[5] = u' ' + DoLewej(n.KodOdbiorcy.tekst().trimmed(), 6) + u' ' + DoLewej(n.PocztaOdbiorcy.tekst(), 11) + u' ' +
+               DoLewej(n.AdresOdbiorcy.tekst(), 11) + QStringLiteral("    /  ");
+        c[6] = n.NipOdbiorcy.tekst();
+        c[7] = c[11] = Kwota(zaokraglona);
+        for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
+        c[17] = data;
+        c[18] = QStringLiteral("NotaPrzychodu");
+        c[31] = QStringLiteral("FSV");
+        c[38] = QStringLiteral("Nota");
+        c[39] = KluczSortowania(c[2], c[1]);
+        c[40] = ZnacznikiJPK{}.Spakuj();
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    const Kontekst& k_;
+};
+
+Kontekst KontekstPobrania(const AppState& stan, const OkresOkna& okres, const Okres& o, const Zrodlo& z) {
+    const auto& s = stan.parametry.StawkiVat;
+    return Kontekst{stan, okres, o, z, okres.kontekst.adresWSiatce() ? kKolumnyKsiegi : 41, s[VatA], s[VatB], s[VatC], s[VatD]};
+}
+
+// What differs between the three numbered pulls: the counter, the message of its missing table, the name of
+// document n of the month and the row builder.
+struct RodzajPobrania {
+    RodzajNumeru licznik;
+    QString brakTabeli, tytulBraku;
+    std::function<QString(const QDate& miesiac, int numer)> nazwa;
+};
+
+// The frame: period, source folder, range, then every document of the range.
+template <class Wiersze>
+WynikPobrania PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                                const ModelKsiegi& model, const RodzajPobrania& r) {
+    WynikPobrania w;
+    const std::optional<Okres> o = OkresPobrania(okno, okres, w);
+    if (!o) return w;
+    const std::optional<Zrodlo> z = ZrodloPobrania(stan, okno.CmbMagazyny, w);
+    if (!z) return w;
+    const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
+    if (!zakres) return w;
+    const Kontekst k = KontekstPobrania(stan, okres, *o, *z);
+    Wiersze wiersze(k);
+    PetlaDokumentow(
+        k, model, *zakres, [&](int n) { return r.nazwa(o->data, n); },
+        [&](const Sciezka& p, int nr, WynikPobrania& wynik) { return wiersze(p, nr, wynik); }, w);
+    return w;
+}
+
+}  // namespace
+
+WynikPobrania PobierzSprzedaz(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                              const ModelKsiegi& model) {
+    return PobierzNumerowane<WierszeSprzedazy>(
+        stan, okno, okres, model,
+        {RodzajNumeru::FakturaSprzedazy, QStringLiteral("Brak zbioru numeracji sprzedaży"),
+         QStringLiteral("Kliknij Sprzedaż>Numeracja rachunków>Zapisz"),
+         [](const QDate& m, int n) { return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(m, n); }});
+}
+
+WynikPobrania PobierzZakupy(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                            const ModelKsiegi& model) {
+    return PobierzNumerowane<WierszeZakupow>(
+        stan, okno, okres, model,
+        {RodzajNumeru::FakturaZakupu, QStringLiteral("Brak zbioru numeracji zakupów"),
+         QStringLiteral("Kliknij Zakupy>Numeracja faktur zakupu>Zapisz"),
+         [](const QDate& m, int n) { return QStringLiteral("Faktury\\") + NazwaPlikuFakturyZakupu(m, n); }});
+}
+
+WynikPobrania PobierzNoty(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                          const ModelKsiegi& model) {
+    return PobierzNumerowane<WierszeNot>(
+        stan, okno, okres, model,
+        {RodzajNumeru::NotaKsiegowa, QStringLiteral("Brak zbioru numeracji Not"),
+         QStringLiteral("Kliknij Sprzedaż>Numeracja Not - popraw >Zapisz"),
+         [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m, n); }});
+}
+
+WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const ModelKsiegi& model) {
+    WynikPobrania w;
+    const QString roboczy = stan.data.DataListyOdwrocona.left(6);
+    const QString ksiegi = okres.kontekst.okres;
+    if (roboczy != ksiegi) {
+        Komunikat(w,
+                  QStringLiteral(" Zwroty są pobierane z miesiąca daty pracy %1, a księga jest otwarta na miesiąc %2 - "
+                                 "nic nie pobrano. Otwórz księgę miesiąca %1. ")
+                      .arg(roboczy.mid(4, 2) + u'-' + roboczy.left(4), ksiegi.mid(4, 2) + u'-' + ksiegi.left(4)),
+                  QStringLiteral(" Pobieranie zwrotów "));
+        w.przerwano = true;
+        return w;
+    }
+    const QString katalog = KatalogFirmy(stan);
+    int liczba = 0;
+    try {
+        liczba = LiczbaZwrotowMiesiaca(katalog, roboczy);
+    } catch (const Blad& b) {
+        Przerwij(w, b, 1);
+        return w;
+    }
+    w.licznik = QString::number(std::max(liczba, 0));
+    if (liczba <= 0) {
+        Komunikat(w, QStringLiteral(" Brak w tym miesiącu zarejestrowanych zwrotów "), QStringLiteral(" Brak zwrotów "));
+        return w;
+    }
+    const auto& st = stan.parametry.StawkiVat;
+    const Kontekst k{stan, okres, {}, {katalog, {}}, kKolumnyKsiegi, st[VatA], st[VatB], st[VatC], st[VatD]};
+    const WlasnaFirma& f = stan.wlasna;
+    QSet<QString> zwrotyWSiatce;
+    for (const WierszKsiegi& r : model.wiersze)
+        zwrotyWSiatce.insert(r.komorka(1) + u'\t' + r.komorka(2) + u'\t' + r.komorka(10));
+    const QString rok = roboczy.left(4), mm = roboczy.mid(4, 2);
+    for (int n = 1; n <= std::min(liczba, kNajwyzszyNumerZwrotu); ++n) {
+        const Sciezka plik = SciezkaDokumentuZwrotu(katalog, roboczy, n);
+        if (!plik.istniejePlik()) continue;
+        std::vector<PozycjaZwrotu> linie;
+        GrupaStawek g;
+        QString paragon, dzien;
+        try {
+            linie = CzytajDokumentZwrotu(plik);
+            for (const PozycjaZwrotu& p : linie) {
+                const double wartosc = ZaokraglijKwote(Liczba(p.Ilosc) * Liczba(p.CenaNetto));
+                DodajDoGrupy(g, p.StawkaVat.tekst(), wartosc, k);
+                paragon = p.NrParagonu.tekst();
+                dzien = p.DzienZwrotu.tekst();
+            }
+        } catch (const Blad& b) {
+            Komunikat(w,
+                      QStringLiteral(" Zwrot ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
+                          QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
+                          QStringLiteral(") - nie został pobrany "),
+                      QStringLiteral(" Pobieranie zwrotów "));
+            continue;
+        }
+        if (linie.empty()) continue;
+        dzien = dzien.trimmed().rightJustified(2, u'0');
+        const QString data = dzien + u'-' + mm + u'-' + rok;
+        QStringList c = PustyWiersz(kKolumnyKsiegi);
+        c[0] = QString::number(model.wiersze.size() + w.wiersze.size() + 1);
+        c[1] = QStringLiteral("ZwrotPar") + paragon;
+        c[2] = dzien;
+        c[3] = QStringLiteral("ZWR");
+        c[4] = f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela;
+        c[5] = u' ' + DoLewej(f.KodPocztowyFirmy.trimmed(), 6) + u' ' + DoLewej(f.MiejscowoscFirmy, 11);
+        c[6] = f.NipFirmy;
+        c[7] = c[10] = Kwota(g.netto);
+        c[8] = c[9] = QStringLiteral("0,00");
+        for (int i = 11; i <= 16; ++i) c[i] = QStringLiteral("0,00");
+        c[17] = data;
+        c[18] = QStringLiteral("ZwrotParago");
+        c[19] = Kwota(g.D);
+        c[20] = Kwota(g.C);
+        c[21] = Kwota(g.B);
+        c[22] = QStringLiteral("0");
+        c[23] = Kwota(g.A);
+        c[24] = Kwota(g.zwnp);
+        for (int i = 25; i <= 30; ++i) c[i] = QStringLiteral("0");
+        c[31] = QStringLiteral("WEW");
+        c[32] = c[35] = QStringLiteral("0");
+        c[33] = QStringLiteral("KorektaPrzych");
+        c[34] = QStringLiteral("100");
+        c[38] = c[1];
+        c[39] = KluczSortowania(dzien, c[1]);
+        ZnacznikiJPK z;
+        z.TypDokumentu = QStringLiteral("WEW");
+        z.KodGrupyTowarowej = QStringLiteral("00");
+        z.Procedura = QStringLiteral("nie dotyczy");
+        z.Srodek = QString(91, u' ');
+        z.RodzajPlatnosci = QStringLiteral("Gotowka");
+        z.TerminPlatnosci = data;
+        c[40] = z.Spakuj();
+        c[41] = DoLewej(f.MiejscowoscFirmy, 11);
+        c[42] = DoLewej(f.UlicaFirmy, 11);
+        c[43] = DoLewej(f.NumerDomuFirmy, 3);
+        c[44] = f.NumerLokaluFirmy;
+        const QString klucz = c[1] + u'\t' + c[2] + u'\t' + c[10];
+        if (zwrotyWSiatce.contains(klucz)) continue;
+        zwrotyWSiatce.insert(klucz);
+        PodsumowanieKsiegi s;
+        PodsumujWpis(WpisZKomorek(c), okres.kontekst, s);
+        w.zmiana.przychodNetto.dodajGrosze(s.przychodNetto.grosze());
+        w.zmiana.vatPrzychodu.dodajGrosze(s.vatPrzychodu.grosze());
+        w.wiersze.push_back(std::move(c));
+    }
+    Komunikat(w, QStringLiteral(" Pobrano ") + QString::number(w.wiersze.size()) + QStringLiteral(" zwrotów "),
+              QStringLiteral(" Pobieranie zwrotów "), Ikona::Informacja);
+    return w;
+}
+
+void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
+    if (wynik.przerwano) return;
+    for (const QStringList& c : wynik.wiersze) {
+        model.dopiszKomorki(c);
+        model.wiersze.back().pobrany = true;
+    }
+    const ZmianaPodsumowania& z = wynik.zmiana;
+    PodsumowanieKsiegi& s = model.sumy;
+    for (auto [do_, od] : {std::pair{&s.przychodNetto, &z.przychodNetto}, std::pair{&s.vatPrzychodu, &z.vatPrzychodu},
+                           std::pair{&s.zakupNetto, &z.zakupNetto}, std::pair{&s.vatZakupu, &z.vatZakupu},
+                           std::pair{&s.vatZakupuIKosztow, &z.vatZakupuIKosztow}})
+        do_->dodajGrosze(od->grosze());
+}

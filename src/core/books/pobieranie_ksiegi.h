@@ -1,0 +1,62 @@
+#pragma once
+// The pulls of the tax book window: the month's sales invoices, purchase invoices and accounting notes of one
+// warehouse, and the working month's return documents, each document made into one book row of 45 cells
+// (41 before the layout change) that the month model maps to its entry by the book's column table.
+//
+// A pull reads its files once and prepares every row and the summary numbers they add; it writes no file and
+// changes no shared variable. Only DopiszPobrane changes the month, all the rows and numbers of a pull in one
+// step, so that a pull stopped by a failure appends nothing. A document already in the grid (the same day,
+// number and party) is not pulled again. Every amount of a row is the general text of a single-precision
+// number rounded to grosze, and the sums of a document are added in whole grosze.
+#include "core/books/dopisanie_wpisu.h"
+#include "core/books/miesiac_ksiegi.h"
+#include "core/ports/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct AppState;
+
+// What the pulls read of the window's controls.
+struct OknoPobrania {
+    QString CmbMagazyny;     // the warehouse box's text; "Magazyny " or empty: the active firm's folder
+    QString txtMM, txtRRRR;  // the period boxes: they must name the window's month
+};
+
+// A message of a pull, shown by the window in the order the pull met it.
+struct KomunikatPobrania {
+    QString tekst, tytul;
+    Ikona ikona = Ikona::Krytyczna;
+};
+
+// What the month's summary gains from the rows of a pull.
+struct ZmianaPodsumowania {
+    SumaKwot przychodNetto, vatPrzychodu, zakupNetto, vatZakupu, vatZakupuIKosztow;
+};
+
+struct WynikPobrania {
+    std::vector<QStringList> wiersze;  // the rows to append, in document order
+    ZmianaPodsumowania zmiana;
+    std::optional<QString> licznik;    // the month's last number, for the pull's counter label
+    std::vector<KomunikatPobrania> komunikaty;
+    bool przerwano = false;            // the pull stopped on a failure: nothing of it is appended
+};
+
+// "1.Pobierz &Sprzedaż": the sales invoices of the month, lines corrections included.
+WynikPobrania PobierzSprzedaz(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                              const ModelKsiegi& model);
+// "2.Pobierz &Zakupy": the purchase invoices of the month.
+WynikPobrania PobierzZakupy(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                            const ModelKsiegi& model);
+// "Pobierz &Noty": the accounting notes of the month, as other revenue.
+WynikPobrania PobierzNoty(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                          const ModelKsiegi& model);
+// "Pobierz Zwroty": the return documents of the working month from the active firm's folder, refused when the
+// window shows another month.
+WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const ModelKsiegi& model);
+
+// Appends the rows of a pull that was not stopped, their number cells marked, and adds its numbers to the
+// month's summary.
+void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik);
