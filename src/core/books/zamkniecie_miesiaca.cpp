@@ -226,10 +226,13 @@ bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
 
 // The VAT correction of the month's shared costs, from the summary of its entries; nothing when it has none.
 std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const DaneZamkniecia& d) {
-    PodsumowanieKsiegi s;
-    for (const WpisKsiegi& w : wpisy) PodsumujWpis(w, d.okres.kontekst, s);
     const double p = WartoscPola(d.txtWskaznikProporcji);
-    if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0 && p > 0)) return std::nullopt;
+    if (!(p > 0)) return std::nullopt;
+    // Only the entries qualified as shared costs add to the shared cost and its VAT.
+    PodsumowanieKsiegi s;
+    for (const WpisKsiegi& w : wpisy)
+        if (w.KwalifikacjaKosztu.tekst() == u"1") PodsumujWpis(w, d.okres.kontekst, s);
+    if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0)) return std::nullopt;
     // The reduction in whole units, as the summary label shows it.
     const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);
     return KwotaZaokraglona(-r * 100 / 23);
