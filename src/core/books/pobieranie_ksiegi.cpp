@@ -211,11 +211,15 @@ void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, const ZakresNu
     IndeksWierszy indeks(model);
     for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
         const Sciezka plik = ZnajdzSciezke(k.z.katalog, nazwa(n));
-        if (!plik.istniejePlik()) continue;
         std::optional<Dokument> c;
         try {
             c = wiersz(plik, static_cast<int>(model.wiersze.size() + w.wiersze.size()) + 1, w);
         } catch (const Blad& b) {
+            // A number without its file (a deleted or never saved document) is passed over; its reading is
+            // the only test, so the folder is looked at once per document.
+            if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
+                !plik.istniejePlik())
+                continue;
             Komunikat(w,
                       QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
                           QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
