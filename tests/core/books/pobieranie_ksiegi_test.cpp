@@ -494,6 +494,7 @@ QString Nota(const char* data, const QStringList& kwoty) {
 
 TEST(PobieranieNot, WierszNotyIDrugiePobranie) {
     Pobieranie s;
+    s.stan.data.DataListy = QStringLiteral("02-04-2024");  // the files are the window's month's, not the working date's
     QString t;
     for (int m = 1; m <= 12; ++m) t += QStringLiteral("%1,%2,%3,\"m\"\n").arg(m).arg(m == 3 ? 1 : 0).arg(m == 3 ? 2 : 0);
     s.folder.zapisz(QStringLiteral("FIRMA\\Parametry\\NumNOT24.dat"), t);
