@@ -4,6 +4,7 @@
 #include "core/common/teksty.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/purchases/rejestr_zakupow.h"
 #include "core/sales/zestawienie_rachunkow.h"
 #include "support/faktury_testowe.h"
 #include "support/folder_testowy.h"
@@ -557,4 +558,22 @@ TEST(DokumentWpisu, CoOtwieraKomorka) {
             EXPECT_EQ(d.WybranaFakturaZakupu, p.wiersz.komorka(1)) << p.opis;
         }
     }
+}
+
+TEST(DokumentWpisu, PobranyZakupOtwieraRejestrNaSwojejFakturze) {
+    Pobieranie s;
+    ZapiszNumeracjeZakupu(s.folder, 2024, {0, 0, 2});
+    for (int n = 1; n <= 2; ++n) {
+        FakturaZakupuTestowa f;
+        f.numer = QStringLiteral("FV %1").arg(n);
+        f.data = QStringLiteral("05-03-2024");
+        ZapiszFaktureZakupuTestowa(s.folder, 2024, 3, n, f);
+    }
+    DopiszPobrane(s.model, s.zakupy());
+    ASSERT_EQ(s.model.wiersze.size(), 2u);
+    const DokumentWpisu d = DokumentWpisuKsiegi(s.okres, s.model.wiersze[1], 1);
+    ASSERT_EQ(d.okno, OknoDokumentu::RejestrZakupow);
+    s.stan.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+    const RejestrZakupow r = ZbudujRejestrZakupow(s.stan, {2024, 3}, BudowaRejestru::Wczytanie, {}, s.dialogi);
+    EXPECT_EQ(r.znaleziona, QStringLiteral("Fz240300002.dat"));
 }
