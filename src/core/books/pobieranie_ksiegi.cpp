@@ -22,6 +22,8 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <map>
 
@@ -51,16 +53,23 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
 // anything else is no number (error 13).
 double Liczba(const Item& pole) {
     if (pole.jestLiczba()) return LiczbaZPozycji(pole);
+    if (pole.pusty()) return 0;
+    if (!pole.wartoscBajty().contains('.')) {
+        try {
+            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
+        } catch (const Blad&) {
+        }
+    }
     QString t = pole.tekst().trimmed();
     if (t.isEmpty()) return 0;
     if (!t.contains(u',')) t.replace(u'.', u',');
-    if (!JestLiczbaRegionalna(t))
-        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return LiczbaRegionalna(t);
+    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return v;
 }
 
-QString Kwota(double grosze) { return TekstLiczbyPojedynczej(static_cast<float>(grosze)); }
-QString Kwota(const SumaKwot& s) { return Kwota(s.wartosc()); }
+QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
+QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
 
 // The period the boxes name, checked, and that must be the window's.
 struct Okres {
