@@ -240,6 +240,32 @@ TEST(PobieranieSprzedazy, MagazynZListy) {
     EXPECT_EQ(w.wiersze[0][10], QStringLiteral("7"));
 }
 
+TEST(PobieranieSprzedazy, FolderFirmyGdyListaNieWskazujeMagazynu) {
+    const struct {
+        const char* opis;
+        QString lista;  // Magazyny.dat; null: none
+        const char* komunikat;
+    } przypadki[] = {
+        {"no warehouse list", QString(), "Zbiór magazynow nie został założony"},
+        {"a list of one record",
+         QStringLiteral("\" 2\",\"B\",\"Hurt\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"), ""},
+        {"a symbol found nowhere",
+         QStringLiteral("\" 1\",\"A\",\"S\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"
+                        "\" 3\",\"C\",\"S\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"),
+         ""},
+    };
+    for (const auto& p : przypadki) {
+        Pobieranie s;
+        if (!p.lista.isNull()) s.folder.zapisz(QStringLiteral("FIRMA\\Magazyny\\Magazyny.dat"), p.lista);
+        ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:1")});
+        ZapiszFaktureTestowa(s.folder, NaglowekTestowy{}, {Linia("1", "7", "23")});
+        s.okno.CmbMagazyny = QStringLiteral(" 2.B - Hurt");
+        const WynikPobrania w = s.sprzedaz();
+        EXPECT_EQ(w.wiersze.size(), 1u) << p.opis << Teksty(w).toStdString();
+        EXPECT_EQ(Teksty(w).contains(QString::fromUtf8(p.komunikat)) && (*p.komunikat != 0), *p.komunikat != 0) << p.opis;
+    }
+}
+
 TEST(PobieranieSprzedazy, KorektaPozycji) {
     const QString doFaktury = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
     const QString taxFree = QStringLiteral("Korekta pozycji TAXFREE do f-ry A/00001/03/2024 z 05-03-2024");
