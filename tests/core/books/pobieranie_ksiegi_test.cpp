@@ -186,7 +186,7 @@ TEST(PobieranieSprzedazy, ZakresIOdmowy) {
         const char* opis;
         QString numeracja;  // the March record of NumS24.dat; null: no table
         QString txtMM, txtRRRR;
-        const char* komunikat;  // a part of the message; empty: none
+        const char* komunikat;  // text the message holds; empty: no message
     } przypadki[] = {
         {"first number 0 with code c", QStringLiteral("3,0,5,\"c\""), QStringLiteral("03"), QStringLiteral("2024"), ""},
         {"no numbering table", QString(), QStringLiteral("03"), QStringLiteral("2024"), "Brak zbioru numeracji sprzedaży"},
