@@ -1,5 +1,7 @@
 #include "core/books/pobieranie_ksiegi.h"
 #include "core/books/dokument_wpisu.h"
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/common/app_state.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_faktury.h"
@@ -12,6 +14,7 @@
 #include "support/srodowisko_testowe.h"
 #include "support/zakupy_testowe.h"
 
+#include <QDir>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -602,4 +605,26 @@ TEST(DokumentWpisu, PobranyZakupOtwieraRejestrNaSwojejFakturze) {
     s.stan.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
     const RejestrZakupow r = ZbudujRejestrZakupow(s.stan, {2024, 3}, BudowaRejestru::Wczytanie, {}, s.dialogi);
     EXPECT_EQ(r.znaleziona, QStringLiteral("Fz240300002.dat"));
+}
+
+TEST(PobieranieKsiegi, PoZapisieMiesiacaPonownePobranieNicNieDodaje) {
+    Pobieranie s;
+    s.okres.ksiega = KsiegaMiesiecznaDnia(s.folder.sciezka() + QStringLiteral("/FIRMA"), s.stan.data.DataListy,
+                                          s.stan.parametry.OkresZmianyUkladu);
+    QDir().mkpath(s.okres.ksiega.plik.folder());
+    ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:1")});
+    ZapiszFaktureTestowa(s.folder, NaglowekTestowy{}, {Linia("1,00", "10,00", "23")});
+    ZapiszNumeracjeZakupu(s.folder, 2024, {0, 0, 1});
+    FakturaZakupuTestowa f;
+    f.data = QStringLiteral("05-03-2024");
+    ZapiszFaktureZakupuTestowa(s.folder, 2024, 3, 1, f);
+    ZapiszZwroty(s.folder, {LiniaZwrotu("11", "10,00", "23", "-1", "04")});
+    for (const WynikPobrania& w : {s.sprzedaz(), s.zakupy(), s.zwroty()}) DopiszPobrane(s.model, w);
+    ASSERT_EQ(s.model.wiersze.size(), 3u);
+    ASSERT_TRUE(CmdSortuj_Click(s.stan, s.okres, s.model, s.dialogi)) << s.dialogi.komunikaty().join(u'|').toStdString();
+    ASSERT_EQ(s.model.wiersze.size(), 3u);
+    EXPECT_GE(s.model.wiersze[0].pozycjaWPliku, 0);
+    EXPECT_TRUE(s.sprzedaz().wiersze.empty());
+    EXPECT_TRUE(s.zakupy().wiersze.empty());
+    EXPECT_TRUE(s.zwroty().wiersze.empty());
 }
