@@ -10,6 +10,7 @@
 #include "core/formats/item.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/magazyn.h"
+#include "core/formats/nota_ksiegowa.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_korekty_pozycji.h"
 #include "core/formats/pozycja_utargu.h"
@@ -82,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Czytaj<UstawieniaFirmy>(bajty);
     Czytaj<LicznikParagonow>(bajty);
     Czytaj<Magazyn>(bajty);
+    Czytaj<NotaKsiegowa>(bajty);
     Czytaj<Remanent>(bajty);
     Czytaj<SerwerFtp>(bajty);
     Czytaj<WpisKoduPocztowego>(bajty);

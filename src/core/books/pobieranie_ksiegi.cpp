@@ -22,6 +22,8 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <map>
 
@@ -51,16 +53,23 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
 // anything else is no number (error 13).
 double Liczba(const Item& pole) {
     if (pole.jestLiczba()) return LiczbaZPozycji(pole);
+    if (pole.pusty()) return 0;
+    if (!pole.wartoscBajty().contains('.')) {
+        try {
+            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
+        } catch (const Blad&) {
+        }
+    }
     QString t = pole.tekst().trimmed();
     if (t.isEmpty()) return 0;
     if (!t.contains(u',')) t.replace(u'.', u',');
-    if (!JestLiczbaRegionalna(t))
-        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return LiczbaRegionalna(t);
+    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return v;
 }
 
-QString Kwota(double grosze) { return TekstLiczbyPojedynczej(static_cast<float>(grosze)); }
-QString Kwota(const SumaKwot& s) { return Kwota(s.wartosc()); }
+QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
+QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
 
 // The period the boxes name, checked, and that must be the window's.
 struct Okres {
@@ -169,6 +178,9 @@ public:
         return dzien + u'\t' + numer + u'\t' + nazwa;
     }
     bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
+    bool jest(const QString& dzien, const QString& numer, const QString& nazwa) const {
+        return klucze_.contains(Klucz(dzien, numer, nazwa));
+    }
     void dodaj(const QStringList& c) { klucze_.insert(Klucz(c[2], c[1], c[4])); }
 
 private:
@@ -206,16 +218,19 @@ void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
 // unreadable one is named and left out.
 using BudowaWiersza = std::function<std::optional<Dokument>(const Sciezka& plik, int nrWiersza, WynikPobrania& w)>;
 
-void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, const ZakresNumerow& zakres,
+void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, IndeksWierszy& indeks, const ZakresNumerow& zakres,
                      const std::function<QString(int)>& nazwa, const BudowaWiersza& wiersz, WynikPobrania& w) {
-    IndeksWierszy indeks(model);
     for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
         const Sciezka plik = ZnajdzSciezke(k.z.katalog, nazwa(n));
-        if (!plik.istniejePlik()) continue;
         std::optional<Dokument> c;
         try {
             c = wiersz(plik, static_cast<int>(model.wiersze.size() + w.wiersze.size()) + 1, w);
         } catch (const Blad& b) {
+            // A number without its file (a deleted or never saved document) is passed over; its reading is
+            // the only test, so the folder is looked at once per document.
+            if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
+                !plik.istniejePlik())
+                continue;
             Komunikat(w,
                       QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
                           QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
@@ -228,6 +243,16 @@ void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, const ZakresNu
         Dodaj(w.zmiana, c->zmiana);
         w.wiersze.push_back(std::move(c->komorki));
     }
+}
+
+// The header of a document file's bytes, read before its lines so that a document already in the grid is
+// passed over without reading them.
+template <class Naglowek>
+Naglowek NaglowekDokumentu(const QByteArray& bajty) {
+    CzytnikPozycji czytnik(bajty);
+    Naglowek h;
+    CzytajRekord(czytnik, h);
+    return h;
 }
 
 // ---- the sales row
@@ -371,10 +396,14 @@ QString NipWpisu(QString nip) {
 // The whole sales row of an invoice file, or nothing (after a message) for a correction that cannot be posted.
 class WierszeSprzedazy {
 public:
-    explicit WierszeSprzedazy(const Kontekst& k) : k_(k) {}
+    WierszeSprzedazy(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const OdczytFaktury odczyt = CzytajFakture(plik);
+        const QByteArray bajty = CzytajPlik(plik);
+        const NaglowekFaktury n = NaglowekDokumentu<NaglowekFaktury>(bajty);
+        if (indeks_.jest(n.DataSprzedazy.tekst().left(2), NumerWiersza(n), n.Nazwisko.tekst() + u' ' + n.Imie.tekst()))
+            return std::nullopt;
+        const OdczytFaktury odczyt = CzytajFakture(bajty);
         if (odczyt.urwany) {
             Komunikat(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
                       QStringLiteral(" Usn fakture i napisz nową"));
@@ -449,7 +478,7 @@ public:
         QStringList c = PustyWiersz(k_.liczbaKomorek);
         const QString dzien = h.DataSprzedazy.tekst().left(2);
         c[0] = QString::number(nrWiersza);
-        c[1] = h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
+        c[1] = NumerWiersza(h);
         c[2] = dzien;
         c[3] = rodzaj.teksty.skrot.toString();
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
@@ -517,7 +546,12 @@ private:
         return kurs;
     }
 
+    QString NumerWiersza(const NaglowekFaktury& h) const {
+        return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
+    }
+
     const Kontekst& k_;
+    const IndeksWierszy& indeks_;
     std::map<QString, double> kursy_;
 };
 
@@ -586,10 +620,15 @@ QString ZnacznikiZakupu(const NaglowekFakturyZakupu& h) {
 
 class WierszeZakupow {
 public:
-    explicit WierszeZakupow(const Kontekst& k) : k_(k) {}
+    WierszeZakupow(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(plik);
+        const QByteArray bajty = CzytajPlik(plik);
+        const NaglowekFakturyZakupu n = NaglowekDokumentu<NaglowekFakturyZakupu>(bajty);
+        if (indeks_.jest(n.DataZakupu.tekst().left(2), n.KodyZakupu.tekst().left(1) + n.NumerFaktury.tekst(),
+                         n.NazwaKontrahenta.tekst() + u' ' + n.NazwaKontrahentaCd.tekst()))
+            return std::nullopt;
+        const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(bajty);
         if (odczyt.urwany) {
             Komunikat(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
                       QStringLiteral(" Usn fakture i napisz nową"));
@@ -678,13 +717,14 @@ public:
 
 private:
     const Kontekst& k_;
+    const IndeksWierszy& indeks_;
 };
 
 // ---- the note row
 
 class WierszeNot {
 public:
-    explicit WierszeNot(const Kontekst& k) : k_(k) {}
+    WierszeNot(const Kontekst& k, const IndeksWierszy&) : k_(k) {}
 
     std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania&) {
         const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
@@ -749,9 +789,10 @@ WynikPobrania PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, 
     const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
     if (!zakres) return w;
     const Kontekst k = KontekstPobrania(stan, okres, *o, *z);
-    Wiersze wiersze(k);
+    IndeksWierszy indeks(model);
+    Wiersze wiersze(k, indeks);
     PetlaDokumentow(
-        k, model, *zakres, [&](int n) { return r.nazwa(o->data, n); },
+        k, model, indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
         [&](const Sciezka& p, int nr, WynikPobrania& wynik) { return wiersze(p, nr, wynik); }, w);
     return w;
 }

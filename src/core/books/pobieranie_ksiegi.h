@@ -44,7 +44,7 @@ struct WynikPobrania {
     bool przerwano = false;            // the pull stopped on a failure: nothing of it is appended
 };
 
-// "1.Pobierz &Sprzedaż": the sales invoices of the month, lines corrections included.
+// "1.Pobierz &Sprzedaż": the sales invoices of the month, line corrections included.
 WynikPobrania PobierzSprzedaz(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
                               const ModelKsiegi& model);
 // "2.Pobierz &Zakupy": the purchase invoices of the month.

@@ -784,9 +784,9 @@ void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
 }
 
 void frmKsiegaPR::pokazPobranie(const WynikPobrania& w, QLabel* licznik) {
+    if (licznik && w.licznik) licznik->setText(*w.licznik);
     for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
     if (w.przerwano) return;
-    if (licznik && w.licznik) licznik->setText(*w.licznik);
     if (w.wiersze.empty()) return;
     DopiszPobrane(wynik_.model, w);
     siatka_->odswiez();
@@ -812,7 +812,7 @@ void frmKsiegaPR::cmdPobierzNoty_Click() {
     pokazPobranie(PobierzNoty(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), LbIosclNot);
 }
 
-void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), nullptr); }
+void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), lbiloscZwrotow); }
 
 void frmKsiegaPR::cmdPokazFakture_Click() {
     const QModelIndex biezaca = MSFlexGrid12->currentIndex();

@@ -1,9 +1,12 @@
 #include "core/books/pobieranie_ksiegi.h"
 #include "core/books/dokument_wpisu.h"
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/common/app_state.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/purchases/rejestr_zakupow.h"
 #include "core/sales/zestawienie_rachunkow.h"
 #include "support/faktury_testowe.h"
 #include "support/folder_testowy.h"
@@ -11,6 +14,7 @@
 #include "support/srodowisko_testowe.h"
 #include "support/zakupy_testowe.h"
 
+#include <QDir>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -185,7 +189,7 @@ TEST(PobieranieSprzedazy, ZakresIOdmowy) {
         const char* opis;
         QString numeracja;  // the March record of NumS24.dat; null: no table
         QString txtMM, txtRRRR;
-        const char* komunikat;  // a part of the message; empty: none
+        const char* komunikat;  // text the message holds; empty: no message
     } przypadki[] = {
         {"first number 0 with code c", QStringLiteral("3,0,5,\"c\""), QStringLiteral("03"), QStringLiteral("2024"), ""},
         {"no numbering table", QString(), QStringLiteral("03"), QStringLiteral("2024"), "Brak zbioru numeracji sprzedaży"},
@@ -237,6 +241,32 @@ TEST(PobieranieSprzedazy, MagazynZListy) {
     ASSERT_EQ(w.wiersze.size(), 1u) << Teksty(w).toStdString();
     EXPECT_EQ(w.wiersze[0][1], QStringLiteral("B00001/03"));
     EXPECT_EQ(w.wiersze[0][10], QStringLiteral("7"));
+}
+
+TEST(PobieranieSprzedazy, FolderFirmyGdyListaNieWskazujeMagazynu) {
+    const struct {
+        const char* opis;
+        QString lista;  // Magazyny.dat; null: none
+        const char* komunikat;
+    } przypadki[] = {
+        {"no warehouse list", QString(), "Zbiór magazynow nie został założony"},
+        {"a list of one record",
+         QStringLiteral("\" 2\",\"B\",\"Hurt\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"), ""},
+        {"a symbol found nowhere",
+         QStringLiteral("\" 1\",\"A\",\"S\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"
+                        "\" 3\",\"C\",\"S\",\"\",\"/nie/ma\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",\"\"\n"),
+         ""},
+    };
+    for (const auto& p : przypadki) {
+        Pobieranie s;
+        if (!p.lista.isNull()) s.folder.zapisz(QStringLiteral("FIRMA\\Magazyny\\Magazyny.dat"), p.lista);
+        ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:1")});
+        ZapiszFaktureTestowa(s.folder, NaglowekTestowy{}, {Linia("1", "7", "23")});
+        s.okno.CmbMagazyny = QStringLiteral(" 2.B - Hurt");
+        const WynikPobrania w = s.sprzedaz();
+        EXPECT_EQ(w.wiersze.size(), 1u) << p.opis << Teksty(w).toStdString();
+        EXPECT_EQ(Teksty(w).contains(QString::fromUtf8(p.komunikat)) && (*p.komunikat != 0), *p.komunikat != 0) << p.opis;
+    }
 }
 
 TEST(PobieranieSprzedazy, KorektaPozycji) {
@@ -494,6 +524,7 @@ QString Nota(const char* data, const QStringList& kwoty) {
 
 TEST(PobieranieNot, WierszNotyIDrugiePobranie) {
     Pobieranie s;
+    s.stan.data.DataListy = QStringLiteral("02-04-2024");  // the files are the window's month's, not the working date's
     QString t;
     for (int m = 1; m <= 12; ++m) t += QStringLiteral("%1,%2,%3,\"m\"\n").arg(m).arg(m == 3 ? 1 : 0).arg(m == 3 ? 2 : 0);
     s.folder.zapisz(QStringLiteral("FIRMA\\Parametry\\NumNOT24.dat"), t);
@@ -556,4 +587,44 @@ TEST(DokumentWpisu, CoOtwieraKomorka) {
             EXPECT_EQ(d.WybranaFakturaZakupu, p.wiersz.komorka(1)) << p.opis;
         }
     }
+}
+
+TEST(DokumentWpisu, PobranyZakupOtwieraRejestrNaSwojejFakturze) {
+    Pobieranie s;
+    ZapiszNumeracjeZakupu(s.folder, 2024, {0, 0, 2});
+    for (int n = 1; n <= 2; ++n) {
+        FakturaZakupuTestowa f;
+        f.numer = QStringLiteral("FV %1").arg(n);
+        f.data = QStringLiteral("05-03-2024");
+        ZapiszFaktureZakupuTestowa(s.folder, 2024, 3, n, f);
+    }
+    DopiszPobrane(s.model, s.zakupy());
+    ASSERT_EQ(s.model.wiersze.size(), 2u);
+    const DokumentWpisu d = DokumentWpisuKsiegi(s.okres, s.model.wiersze[1], 1);
+    ASSERT_EQ(d.okno, OknoDokumentu::RejestrZakupow);
+    s.stan.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+    const RejestrZakupow r = ZbudujRejestrZakupow(s.stan, {2024, 3}, BudowaRejestru::Wczytanie, {}, s.dialogi);
+    EXPECT_EQ(r.znaleziona, QStringLiteral("Fz240300002.dat"));
+}
+
+TEST(PobieranieKsiegi, PoZapisieMiesiacaPonownePobranieNicNieDodaje) {
+    Pobieranie s;
+    s.okres.ksiega = KsiegaMiesiecznaDnia(s.folder.sciezka() + QStringLiteral("/FIRMA"), s.stan.data.DataListy,
+                                          s.stan.parametry.OkresZmianyUkladu);
+    QDir().mkpath(s.okres.ksiega.plik.folder());
+    ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:1")});
+    ZapiszFaktureTestowa(s.folder, NaglowekTestowy{}, {Linia("1,00", "10,00", "23")});
+    ZapiszNumeracjeZakupu(s.folder, 2024, {0, 0, 1});
+    FakturaZakupuTestowa f;
+    f.data = QStringLiteral("05-03-2024");
+    ZapiszFaktureZakupuTestowa(s.folder, 2024, 3, 1, f);
+    ZapiszZwroty(s.folder, {LiniaZwrotu("11", "10,00", "23", "-1", "04")});
+    for (const WynikPobrania& w : {s.sprzedaz(), s.zakupy(), s.zwroty()}) DopiszPobrane(s.model, w);
+    ASSERT_EQ(s.model.wiersze.size(), 3u);
+    ASSERT_TRUE(CmdSortuj_Click(s.stan, s.okres, s.model, s.dialogi)) << s.dialogi.komunikaty().join(u'|').toStdString();
+    ASSERT_EQ(s.model.wiersze.size(), 3u);
+    EXPECT_GE(s.model.wiersze[0].pozycjaWPliku, 0);
+    EXPECT_TRUE(s.sprzedaz().wiersze.empty());
+    EXPECT_TRUE(s.zakupy().wiersze.empty());
+    EXPECT_TRUE(s.zwroty().wiersze.empty());
 }
