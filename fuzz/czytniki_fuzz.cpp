@@ -13,6 +13,7 @@
 #include "core/formats/nota_ksiegowa.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/plik_noty_korygujacej.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/remanent.h"
 #include "core/formats/serwer_ftp.h"
@@ -104,6 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     for (const PozycjaFaktury& p : korekta.korekta.PozycjaJest) Uzyj(p);
     for (const PozycjaFaktury& p : korekta.korekta.PozycjaWinnoByc) Uzyj(p);
     (void)CzytajKorektePozycji(ZapiszKorektePozycji(korekta.korekta));
+
+    // A correction note: its 39 items, written back and read again.
+    if (const std::optional<NotaKorygujaca> nota = CzytajNoteKorygujaca(bajty)) {
+        Uzyj(*nota);
+        (void)CzytajNoteKorygujaca(ZapiszNoteKorygujaca(*nota));
+    }
 
     for (const Firma& f : CzytajFirmy(bajty).firmy) (void)f.numer();
     (void)CzytajGrupyTowarowe(bajty);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -77,6 +78,14 @@ public:
         Rozpocznij();
         drukarka_.newPage();
         x_ = y_ = 0;
+    }
+    void ObrazStrony(const QByteArray& obraz) override {
+        Rozpocznij();
+        QImage strona;
+        if (!strona.loadFromData(obraz)) return;
+        const QRectF pole = malarz_.viewport();
+        const QSizeF rozmiar = QSizeF(strona.size()).scaled(pole.size(), Qt::KeepAspectRatio);
+        malarz_.drawImage(QRectF(pole.topLeft(), rozmiar), strona);
     }
     void Koniec() override {
         if (!malarz_.isActive()) Rozpocznij();

@@ -2,6 +2,8 @@
 // A Printer port for tests: keeps every call as text, one entry per line or event.
 #include "core/ports/printer.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 class DrukarkaTestowa : public Printer {
@@ -20,11 +22,21 @@ public:
     void Linia(const QString& tekst) override;
     void Tekst(const QString& tekst) override;
     void NowaStrona() override;
-    void Koniec() override { zakonczony = true; }
+    // Kept among the lines as "<obraz>", the picture itself in `obrazy`.
+    void ObrazStrony(const QByteArray& obraz) override {
+        obrazy << obraz;
+        linie << QStringLiteral("<obraz>");
+    }
+    void Koniec() override {
+        zakonczony = true;
+        ++zadania;
+    }
     void Anuluj() override { anulowany = true; }
 
     QStringList linie;        // the printed lines, a page break as "<strona>"
     QStringList czcionki;     // "Courier New 10" and the like, in order
+    QList<QByteArray> obrazy; // the page pictures, in order
+    int zadania = 0;          // the documents ended (sent to the printer)
     bool zakonczony = false;
     bool anulowany = false;
     bool odmowa = false;  // the print service refuses the document
@@ -49,6 +61,7 @@ public:
     void Linia(const QString& t) override { d_.Linia(t); }
     void Tekst(const QString& t) override { d_.Tekst(t); }
     void NowaStrona() override { d_.NowaStrona(); }
+    void ObrazStrony(const QByteArray& o) override { d_.ObrazStrony(o); }
     void Koniec() override { d_.Koniec(); }
     void Anuluj() override { d_.Anuluj(); }
 

@@ -2,12 +2,14 @@
 
 #include "support/folder_testowy.h"
 
-namespace {
-QString Rekord(const QStringList& pola) {
+QString RekordTekstow(const QStringList& pola, const QString& koniec) {
     QStringList q;
     for (const QString& p : pola) q << u'"' + p + u'"';
-    return q.join(u',') + u'\n';
+    return q.join(u',') + koniec;
 }
+
+namespace {
+QString Rekord(const QStringList& pola) { return RekordTekstow(pola); }
 }  // namespace
 
 QString TekstFakturyZakupu(const FakturaZakupuTestowa& f) {

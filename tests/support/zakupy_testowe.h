@@ -32,6 +32,8 @@ struct FakturaZakupuTestowa {
     QList<LiniaZakupuTestowa> linie = {LiniaZakupuTestowa{}};
 };
 
+// One record of quoted texts joined by commas, ended by `koniec`.
+QString RekordTekstow(const QStringList& pola, const QString& koniec = QStringLiteral("\n"));
 // The file's text, lines ended by "\n".
 QString TekstFakturyZakupu(const FakturaZakupuTestowa& f);
 // Writes FIRMA\Faktury\Fz<yy><mm><nnnnn>.dat.

@@ -113,6 +113,7 @@ struct Tryby {
 struct PrzekazanieDokumentu {
     QString PlikDokumentu;
     QString WybranaFakturaZakupu;
+    QString WybranaNotaKorygujaca;  // "Nota<yy><mm><nnnnn>.dat" chosen in the note picker; emptied by the note's "&Koniec"
     QString NumerWybranegoDokumentu;
     QString MagazynDokumentu;
 };

@@ -2,6 +2,7 @@
 // The system's printing model: a document printed line by line on the default system printer.
 // Positions are in twips (1440 to the inch) from the top left of the printable area; a printed line
 // starts at the current position and moves it to the start of the next line.
+#include <QByteArray>
 #include <QString>
 
 class Printer {
@@ -21,6 +22,9 @@ public:
     // Prints a text at the current position and stays on the line (the position moves past the text).
     virtual void Tekst(const QString& tekst) = 0;
     virtual void NowaStrona() = 0;
+    // Prints a whole page from a picture given as the bytes of an encoded image (PNG), scaled to fit the
+    // printable area with its proportions kept; for documents printed as the picture of their window.
+    virtual void ObrazStrony(const QByteArray& obraz) = 0;
     // Ends the document and sends it to the printer.
     virtual void Koniec() = 0;
     // After Koniec: false when the print service did not take the document.

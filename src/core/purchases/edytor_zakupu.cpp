@@ -86,11 +86,6 @@ SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie) {
             FormatujLiczbe(brutto.wartosc() - netto.wartosc(), u"######0.00"), TekstLiczby(brutto.wartosc())};
 }
 
-bool NazwaFakturyZakupu(const QString& plik) {
-    static const QRegularExpression wzor(QStringLiteral("^Fz[0-9]{9}\\.dat$"));
-    return wzor.match(plik).hasMatch();
-}
-
 Sciezka PlikEdytora(const AppState& stan, const QString& plik) {
     return ZnajdzSciezke(KatalogFirmy(stan), QString(QStringLiteral("Faktury\\") + plik));
 }
@@ -145,9 +140,14 @@ void Naglowek(StanEdytoraZakupu& e, AppState& stan) {
     n.nrLokalu = h.NrLokalu.tekst();
 }
 
-// Header items 2 to 11 into the supplier hand-over group, and each line's supplier into SkrotKontrahenta.
 }  // namespace
 
+bool NazwaFakturyZakupu(const QString& plik) {
+    static const QRegularExpression wzor(QStringLiteral("^Fz[0-9]{9}\\.dat$"));
+    return wzor.match(plik).hasMatch();
+}
+
+// Header items 2 to 11 into the supplier hand-over group, and each line's supplier into SkrotKontrahenta.
 void PrzekazDostawce(AppState& stan, const PlikFakturyZakupu& f) {
     PrzekazanieKontrahenta& k = stan.kontrahent;
     const NaglowekFakturyZakupu& h = f.naglowek;

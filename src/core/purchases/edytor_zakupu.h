@@ -67,6 +67,9 @@ struct StanEdytoraZakupu {
     QStringList slownik;            // cmbNazwaTowaru, one entry per goods record
 };
 
+// True for a purchase invoice's file name: "Fz", nine digits and ".dat".
+bool NazwaFakturyZakupu(const QString& plik);
+
 // The load: the groups, the invoice `plik` of the active firm's Faktury and the goods dictionary. A missing
 // invoice shows "Brak faktury zakupu !"; a file cut short or an amount that is no number is shown as far as
 // it reads and reported, and the editor then stays partly read. Sets OtwartyDokument to sdFakturaZakupu and

@@ -22,6 +22,9 @@
 #include "ui/purchases/frm_faktura_zakupu.h"
 #include "ui/purchases/frm_bankowe.h"
 #include "ui/purchases/frm_korekta_faktury_z.h"
+#include "ui/purchases/frm_korekta_pozycji_faktury_z.h"
+#include "ui/purchases/frm_nota_korygujaca.h"
+#include "ui/purchases/frm_noty_korygujace.h"
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
@@ -162,6 +165,21 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             okna.otworz(QStringLiteral("frmZestawienieFaktur"));
         };
         return new frmKorektaFakturyZ(stan, uslugi, o);
+    });
+    // The line correction and the correction note of the editor's invoice, and the picker of saved notes.
+    okna.dodaj(QStringLiteral("frmKorektaPozycjiFakturyZ"), [&] {
+        OknaKorektyPozycjiZakupu o;
+        o.edytorOtwarty = [&okna] { return okna.otwarte(QStringLiteral("frmKorektaFakturyZ")) != nullptr; };
+        o.zamknijZestawienie = [&okna] {
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieFaktur"))) z->close();
+        };
+        return new frmKorektaPozycjiFakturyZ(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNotaKorygujaca"), [&] { return new frmNotaKorygujaca(stan, uslugi); });
+    okna.dodaj(QString::fromUtf8("frmNotyKorygujące"), [&] {
+        OknaNotKorygujacych o;
+        o.pokazNote = [&okna] { okna.otworz(QStringLiteral("frmNotaKorygujaca")); };
+        return new frmNotyKorygujace(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmZestawienieFaktur"), [&] {
         OknaZestawieniaFaktur o;
