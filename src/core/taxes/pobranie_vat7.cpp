@@ -106,13 +106,14 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     if (!jest) return wynik;
     wynik.pominiety = false;
     for (int n : {7, 8, 9, 10, 11, 13}) f[n] = Liczba(w.pole(n));
-    const QString rodzaj = w.RodzajTransakcji.tekst();
-    const bool polowa = w.ProcentOdliczeniaVat.tekst().trimmed() == u"50";
+    // The kinds and marks are plain ASCII: compared on their stored bytes, without building texts.
+    const QByteArrayView rodzaj = w.RodzajTransakcji.wartoscBajty();
+    const bool polowa = w.ProcentOdliczeniaVat.wartoscBajty().trimmed() == "50";
     const double A = u.A, B = u.B, C = u.C;
     auto grosze = [](double kwota) { return GroszeKwoty(kwota); };
 
     // Sales.
-    if (rodzaj == u"SprzedFaktWDT" && (f[7] != 0 || f[8] != 0)) {
+    if (rodzaj == "SprzedFaktWDT" && (f[7] != 0 || f[8] != 0)) {
         wynik.P21 = grosze(f[18]) + grosze(f[24]);
     } else {
         // Both revenue groups split alike: fields 18 to 23 for revenue from sales, 24 to 29 for other revenue.
@@ -124,7 +125,7 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
             wynik.P20 += Vat(f[od + 3], kStawka22) + Vat(f[od + 4], A);
             wynik.P10 += grosze(f[od + 5]);
         };
-        if (rodzaj == u"KorTAXFREE" || f[7] != 0) sprzedaz(18);
+        if (rodzaj == "KorTAXFREE" || f[7] != 0) sprzedaz(18);
         if (f[8] != 0) sprzedaz(24);
     }
 
@@ -135,7 +136,7 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     };
     std::int64_t netto = 0;
     // Purchase of goods.
-    const bool korekta = rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+    const bool korekta = rodzaj == "KorZakupVAT" || rodzaj == "KorPozZakVAT";
     if (f[9] != 0 || korekta) {
         netto += grosze(korekta ? f[22] : f[9]);
         wynik.P43Polgrosze += 2 * (Vat(f[19], C) + Vat(f[20], B) + Vat(f[21], kStawka22)) + vatA(f[22]);
@@ -150,7 +151,7 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
         } else {
             wynik.P43Polgrosze += t;
         }
-        if (w.KwalifikacjaKosztu.tekst().trimmed() == u"1") wynik.wspolnyPolgrosze += t;
+        if (w.KwalifikacjaKosztu.wartoscBajty().trimmed() == "1") wynik.wspolnyPolgrosze += t;
     }
     wynik.P42 = netto + grosze(f[10]) + grosze(f[13]);
     return wynik;
@@ -180,18 +181,18 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
             KomunikatBrakuKsiegi(dialogs);
             return wynik;
         }
-        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), ksiega.liczbaPol);
-        if (!odczyt.caly()) {
+        krok = Krok::Wpisy;
+        SumyVAT7 s;
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol,
+                                                       [&](WpisKsiegi& w) { s.dodaj(PodzielWpisVAT7(w, u)); });
+        if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
                                              "zostanie pobrana. Popraw plik i pobierz ponownie. ")
                                   .arg(ksiega.plik.nazwa())
-                                  .arg(odczyt.rekordPrzerwania),
+                                  .arg(przerwanie),
                               Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Księga przychodów i rozchodów"));
             return wynik;
         }
-        krok = Krok::Wpisy;
-        SumyVAT7 s;
-        for (const WpisKsiegi& w : odczyt.rekordy) s.dodaj(PodzielWpisVAT7(w, u));
 
         if (s.wspolny > 0) {
             krok = Krok::KsiegaRoczna;
