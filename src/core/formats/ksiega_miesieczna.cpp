@@ -1,25 +1,28 @@
 #include "core/formats/ksiega_miesieczna.h"
 
-OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol) {
-    OdczytKsiegiMiesiecznej wynik;
-    wynik.rekordy.reserve(static_cast<std::size_t>(dane.size() / (liczbaPol * 5)) + 1);
+int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis) {
     const QByteArray bajty = dane;  // shares the bytes: the reader's position is checked against them
     CzytnikPozycji czytnik(std::move(dane));
+    WpisKsiegi w;
     int numer = 0;
     while (!czytnik.koniec()) {
         ++numer;
-        WpisKsiegi& w = wynik.rekordy.emplace_back();
         int przeczytane = 0;
         for (int n = 1; n <= liczbaPol && !czytnik.wyczerpany(); ++n, ++przeczytane) w.pole(n) = czytnik.nastepny();
         // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
         const qsizetype p = czytnik.pozycja();
         const bool koniecLinii = p >= bajty.size() || bajty[p - 1] == '\n' || bajty[p - 1] == '\r';
-        if (przeczytane < liczbaPol || czytnik.ostatniaUrwana() || !koniecLinii || !w.NrPozycji.jestLiczba()) {
-            wynik.rekordy.pop_back();
-            wynik.rekordPrzerwania = numer;
-            break;
-        }
+        if (przeczytane < liczbaPol || czytnik.ostatniaUrwana() || !koniecLinii || !w.NrPozycji.jestLiczba()) return numer;
+        wpis(w);
     }
+    return 0;
+}
+
+OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol) {
+    OdczytKsiegiMiesiecznej wynik;
+    wynik.rekordy.reserve(static_cast<std::size_t>(dane.size() / (liczbaPol * 5)) + 1);
+    wynik.rekordPrzerwania =
+        PrzejdzKsiegeMiesieczna(std::move(dane), liczbaPol, [&](WpisKsiegi& w) { wynik.rekordy.push_back(std::move(w)); });
     return wynik;
 }
 

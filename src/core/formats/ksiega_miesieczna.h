@@ -8,9 +8,15 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/wpis_ksiegi.h"
 
+#include <functional>
+
 // The entries that read whole and, when reading stopped, the number of the entry where it did.
 using OdczytKsiegiMiesiecznej = OdczytZbioru<WpisKsiegi>;
 OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol);
+// The same reading without keeping the entries: each entry that reads whole is handed to `wpis` in turn (it
+// may be moved from), until the end or the first entry that does not; gives that entry's number, 0 when the
+// file read whole. For operations that only add the month up.
+int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis);
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
 // not read whole: nothing is written.
