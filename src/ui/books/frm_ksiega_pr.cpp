@@ -3,6 +3,7 @@
 #include "core/books/dokument_wpisu.h"
 #include "core/books/kontrahent_wpisu.h"
 #include "core/books/podzial_vat.h"
+#include "core/books/skoroszyt_jpk_vat.h"
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/rodzaj_transakcji.h"
@@ -420,7 +421,8 @@ void frmKsiegaPR::zbuduj() {
         b->setEnabled(false);
         jpkl->addWidget(b);
     }
-    frmJPK->setEnabled(false);
+    cmdJPK = Kontrolka<QPushButton>(frmJPK, "cmdJPK", QStringLiteral("&JPK-VAT do Excel "));
+    jpkl->addWidget(cmdJPK);
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     CmdZapiszZmiany->setVisible(false);
     auto* szukanie = Kontrolka<QGroupBox>(this, "Szukanie", QStringLiteral("Szukanie"));
@@ -491,6 +493,7 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZakupy_Click);
     connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzNoty_Click);
     connect(cmdPobierzZwroty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZwroty_Click);
+    connect(cmdJPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Click);
     connect(cmdPokazFakture, &QPushButton::clicked, this, &frmKsiegaPR::cmdPokazFakture_Click);
     connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
@@ -811,6 +814,9 @@ void frmKsiegaPR::cmdPobierzZakupy_Click() {
 void frmKsiegaPR::cmdPobierzNoty_Click() {
     pokazPobranie(PobierzNoty(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), LbIosclNot);
 }
+
+// The workbook of the month shown in the boxes, from its file as last saved.
+void frmKsiegaPR::cmdJPK_Click() { ::cmdJPK_Click(stan_, {txtMM->text(), txtRRRR->text()}, uslugi_); }
 
 void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), lbiloscZwrotow); }
 

@@ -80,6 +80,7 @@ public:
     void cmdPobierzZakupy_Click();
     void cmdPobierzNoty_Click();
     void cmdPobierzZwroty_Click();
+    void cmdJPK_Click();
     void cmdPokazFakture_Click();
 
 protected:
@@ -130,4 +131,5 @@ private:
     QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
         *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
     QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPobierzZwroty, *cmdPokazFakture;
+    QPushButton* cmdJPK;  // "&JPK-VAT do Excel " in the frame frmJPK
 };

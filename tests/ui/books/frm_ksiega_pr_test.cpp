@@ -1,5 +1,9 @@
 #include "core/common/app_state.h"
 #include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/skoroszyt.h"
+#include "platform/libarchive_archiver.h"
+#include "platform/libxlsxwriter_workbook.h"
 #include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
 #include "support/kontrahenci_testowi.h"
@@ -207,4 +211,24 @@ TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
     EXPECT_EQ(k.dialogi.komunikaty().back(), QStringLiteral("Miesiąc zamkniety  "));
     EXPECT_EQ(k.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).split(QStringLiteral("\r\n")).value(3),
               QStringLiteral("3,0,0.00,0.00,8,1234567.89,1234567.89,0,0,\"0,5\",1"));
+}
+
+TEST(frmKsiegaPR, JpkVatDoExcelaZMiesiacaOkna) {
+    Ksiega k;
+    LibarchiveArchiver archiwizator;
+    k.uslugi.archiwizator = &archiwizator;
+    k.uslugi.nowySkoroszyt = NowySkoroszytXlsx;
+    LibxlsxwriterWorkbook wzor;
+    wzor.Arkusz(QStringLiteral("JPK"));
+    k.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\JPK-VAT\\PrzykladPplikuCSVdoJPK.xlsx"), wzor.Zamknij());
+    auto okno = k.otworz();
+    auto* przycisk = Znajdz<QPushButton>(*okno, "cmdJPK");
+    EXPECT_EQ(przycisk->text(), QStringLiteral("&JPK-VAT do Excel "));
+    ASSERT_TRUE(przycisk->isEnabled() && przycisk->isVisibleTo(okno.get()));
+    przycisk->click();
+    const QString plik = k.folder.plik(QStringLiteral("FIRMA\\ksiega\\JPK-VAT\\2103.xlsx")).pelna();
+    EXPECT_EQ(k.launcher.pliki, QStringList{plik});
+    EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("JPK-VAT - wykonany w skoroszycie excel ")));
+    const ArkuszSkoroszytu a = CzytajAktywnyArkusz(CzytajPlik(Sciezka(plik)), archiwizator);
+    EXPECT_EQ(a.komorka(QStringLiteral("BH"), 6), QStringLiteral("1"));
 }
