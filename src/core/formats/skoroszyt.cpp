@@ -39,13 +39,18 @@ QString Cel(const QString& zrodlo, const QString& cel) {
     return sciezka.join(u'/');
 }
 
-// The relationships of a part: Id to the target part.
-std::map<QString, QString> Relacje(const Czesci& c, const QString& czesc, QString* glowny = nullptr) {
+struct Relacja {
+    QString cel;  // the target part
+    QString typ;  // the relationship's type, a URI
+};
+
+// The relationships of a part: Id to the target part and its type.
+std::map<QString, Relacja> Relacje(const Czesci& c, const QString& czesc, QString* glowny = nullptr) {
     QStringList sciezka = czesc.split(u'/', Qt::SkipEmptyParts);
     const QString plik = czesc.endsWith(u'/') || sciezka.isEmpty() ? QString() : sciezka.takeLast();
     sciezka << QStringLiteral("_rels") << plik + QStringLiteral(".rels");
     const QString nazwa = sciezka.join(u'/');
-    std::map<QString, QString> wynik;
+    std::map<QString, Relacja> wynik;
     const auto it = c.find(nazwa);
     if (it == c.end()) return wynik;
     QXmlStreamReader x(it->second);
@@ -53,8 +58,9 @@ std::map<QString, QString> Relacje(const Czesci& c, const QString& czesc, QStrin
         x.readNext();
         if (x.isStartElement() && x.name() == u"Relationship") {
             const QString cel = Cel(czesc, x.attributes().value(QStringLiteral("Target")).toString());
-            wynik[x.attributes().value(QStringLiteral("Id")).toString()] = cel;
-            if (glowny && x.attributes().value(QStringLiteral("Type")).endsWith(u"/officeDocument")) *glowny = cel;
+            const QString typ = x.attributes().value(QStringLiteral("Type")).toString();
+            wynik[x.attributes().value(QStringLiteral("Id")).toString()] = {cel, typ};
+            if (glowny && typ.endsWith(u"/officeDocument")) *glowny = cel;
         }
     }
     Sprawdz(x, nazwa);
@@ -128,84 +134,15 @@ QString TekstDaty(double wartosc, bool system1904) {
     const QDate poczatek = system1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
     return poczatek.addDays(static_cast<qint64>(std::floor(wartosc))).toString(QStringLiteral("yyyy.MM.dd"));
 }
-}  // namespace
-
-QString ArkuszSkoroszytu::komorka(const QString& kolumna, int wiersz) const {
-    const auto w = komorki_.find(wiersz);
-    if (w == komorki_.end()) return {};
-    const auto k = w->second.find(NumerKolumny(kolumna));
-    return k == w->second.end() ? QString() : k->second;
-}
-
-int NumerKolumny(QStringView litery) {
-    int n = 0;
-    for (QChar z : litery) {
-        const QChar d = z.toUpper();
-        if (d < u'A' || d > u'Z') break;
-        n = n * 26 + (d.unicode() - u'A' + 1);
-        if (n > 16384) return 0;
-    }
-    return n;
-}
-
-ArkuszSkoroszytu CzytajAktywnyArkusz(const QByteArray& xlsx, Archiver& archiwizator) {
-    Czesci czesci;
-    for (WpisArchiwum& w : archiwizator.Rozpakuj(xlsx)) czesci[w.nazwa] = std::move(w.tresc);
-    auto czesc = [&](const QString& nazwa) -> const QByteArray& {
-        const auto it = czesci.find(nazwa);
-        if (it == czesci.end()) throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), nazwa);
-        return it->second;
+// The cells of one worksheet part.
+void CzytajKomorki(const QByteArray& xml, const QString& nazwa, const std::vector<QString>& napisy,
+                   const std::vector<bool>& daty, bool system1904, ArkuszSkoroszytu& wynik) {
+    struct Wspolna {
+        QString formula;
+        int wiersz, kolumna;
     };
-
-    QString skoroszyt = QStringLiteral("xl/workbook.xml");
-    Relacje(czesci, QStringLiteral("/"), &skoroszyt);
-    const std::map<QString, QString> relacje = Relacje(czesci, skoroszyt);
-
-    // The sheets in their order, the active one and the date system.
-    std::vector<QString> arkusze;
-    int aktywny = 0;
-    bool system1904 = false;
-    {
-        QXmlStreamReader x(czesc(skoroszyt));
-        while (!x.atEnd()) {
-            x.readNext();
-            if (!x.isStartElement()) continue;
-            if (x.name() == u"workbookView") aktywny = x.attributes().value(QStringLiteral("activeTab")).toInt();
-            else if (x.name() == u"workbookPr") {
-                const auto d = x.attributes().value(QStringLiteral("date1904"));
-                system1904 = d == u"1" || d == u"true";
-            } else if (x.name() == u"sheet") {
-                for (const QXmlStreamAttribute& a : x.attributes())
-                    if (a.name() == u"id" && a.namespaceUri().endsWith(u"/relationships")) arkusze.push_back(a.value().toString());
-            }
-        }
-        Sprawdz(x, skoroszyt);
-    }
-    if (arkusze.empty()) ZlaCzesc(skoroszyt);
-    if (aktywny < 0 || aktywny >= static_cast<int>(arkusze.size())) aktywny = 0;
-    const auto rel = relacje.find(arkusze[static_cast<std::size_t>(aktywny)]);
-    if (rel == relacje.end()) ZlaCzesc(skoroszyt);
-    const QString arkusz = rel->second;
-
-    QString napisyCzesc, styleCzesc;
-    for (const auto& [id, cel] : relacje) {
-        if (cel.endsWith(u"sharedStrings.xml")) napisyCzesc = cel;
-        if (cel.endsWith(u"styles.xml")) styleCzesc = cel;
-    }
-    std::vector<QString> napisy;
-    if (!napisyCzesc.isEmpty() && czesci.count(napisyCzesc)) {
-        QXmlStreamReader x(czesci[napisyCzesc]);
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == u"si") napisy.push_back(TekstElementu(x));
-        }
-        Sprawdz(x, napisyCzesc);
-    }
-    const std::vector<bool> daty =
-        !styleCzesc.isEmpty() && czesci.count(styleCzesc) ? StyleDat(czesci[styleCzesc], styleCzesc) : std::vector<bool>();
-
-    ArkuszSkoroszytu wynik;
-    QXmlStreamReader x(czesc(arkusz));
+    std::map<QString, Wspolna> wspolne;  // the shared formulas by their index, where each was written out
+    QXmlStreamReader x(xml);
     int wiersz = 0, kolumna = 0;
     while (!x.atEnd()) {
         x.readNext();
@@ -229,33 +166,215 @@ ArkuszSkoroszytu CzytajAktywnyArkusz(const QByteArray& xlsx, Archiver& archiwiza
         }
         const QString typ = x.attributes().value(QStringLiteral("t")).toString();
         const int styl = x.attributes().value(QStringLiteral("s")).toInt();
-        QString v;
-        bool maWartosc = false;
+        QString v, formula;
+        bool maWartosc = false, maFormule = false;
         while (!x.atEnd()) {
             x.readNext();
             if (x.isEndElement() && x.name() == u"c") break;
             if (!x.isStartElement()) continue;
-            if (x.name() == u"v") v = x.readElementText(), maWartosc = true;
-            else if (x.name() == u"is") v = TekstElementu(x), maWartosc = true;
+            if (x.name() == u"v") {
+                v = x.readElementText(), maWartosc = true;
+            } else if (x.name() == u"is") {
+                v = TekstElementu(x), maWartosc = true;
+            } else if (x.name() == u"f") {
+                const bool wspolna = x.attributes().value(QStringLiteral("t")) == u"shared";
+                const QString si = x.attributes().value(QStringLiteral("si")).toString();
+                formula = x.readElementText();
+                if (wspolna && !formula.isEmpty()) {
+                    wspolne[si] = {formula, wiersz, kolumna};
+                } else if (wspolna) {
+                    const auto w = wspolne.find(si);
+                    if (w != wspolne.end())
+                        formula = PrzesunFormule(w->second.formula, wiersz - w->second.wiersz, kolumna - w->second.kolumna);
+                }
+                maFormule = !formula.isEmpty();
+            }
         }
-        if (!maWartosc || kolumna < 1 || wiersz < 1) continue;
-        QString tekst;
+        if ((!maWartosc && !maFormule) || kolumna < 1 || wiersz < 1) continue;
+        KomorkaSkoroszytu k;
         if (typ == u"s") {
             bool ok = false;
             const int n = v.toInt(&ok);
-            if (!ok || n < 0 || n >= static_cast<int>(napisy.size())) ZlaCzesc(arkusz);
-            tekst = napisy[static_cast<std::size_t>(n)];
+            if (!ok || n < 0 || n >= static_cast<int>(napisy.size())) ZlaCzesc(nazwa);
+            k.tekst = napisy[static_cast<std::size_t>(n)];
+            k.wartosc = WartoscKomorki::Tekstowa(k.tekst);
         } else if (typ == u"inlineStr" || typ == u"str" || typ == u"e") {
-            tekst = v;
-        } else {
+            k.tekst = v;
+            k.wartosc = WartoscKomorki::Tekstowa(v);
+        } else if (maWartosc) {
             bool ok = false;
             const double liczba = v.toDouble(&ok);
-            if (!ok) ZlaCzesc(arkusz);
+            if (!ok) ZlaCzesc(nazwa);
             const bool data = typ != u"b" && styl >= 0 && styl < static_cast<int>(daty.size()) && daty[static_cast<std::size_t>(styl)];
-            tekst = data ? TekstDaty(liczba, system1904) : TekstLiczby(liczba);
+            k.tekst = data ? TekstDaty(liczba, system1904) : TekstLiczby(liczba);
+            k.wartosc = WartoscKomorki::Liczbowa(liczba);
         }
-        wynik.ustaw(wiersz, kolumna, tekst);
+        if (maFormule)
+            k.wartosc = WartoscKomorki::Formula(formula, k.wartosc.rodzaj == WartoscKomorki::Rodzaj::Liczba ? k.wartosc.liczba : 0);
+        wynik.ustaw(wiersz, kolumna, std::move(k));
     }
-    Sprawdz(x, arkusz);
+    Sprawdz(x, nazwa);
+}
+
+// The length of a cell reference at `i` ("$AB$12"): column letters and row digits, each with its "$"; 0
+// when none starts there. `kolumna` and `wiersz` receive its parts, the flags whether each is fixed.
+qsizetype Odwolanie(QStringView f, qsizetype i, int& kolumna, int& wiersz, bool& stalaKolumna, bool& staly) {
+    qsizetype j = i;
+    stalaKolumna = j < f.size() && f[j] == u'$';
+    if (stalaKolumna) ++j;
+    const qsizetype litery = j;
+    while (j < f.size() && j - litery < 3 && f[j].isLetter() && f[j].unicode() < 128) ++j;
+    if (j == litery) return 0;
+    kolumna = NumerKolumny(f.mid(litery, j - litery));
+    staly = j < f.size() && f[j] == u'$';
+    if (staly) ++j;
+    const qsizetype cyfry = j;
+    while (j < f.size() && f[j].isDigit()) ++j;
+    if (j == cyfry || kolumna == 0) return 0;
+    bool ok = false;
+    wiersz = f.mid(cyfry, j - cyfry).toInt(&ok);
+    if (!ok || wiersz < 1) return 0;
+    // A name or a function ("LOG10(") goes on with a letter, digit, point, underscore or bracket.
+    if (j < f.size() && (f[j].isLetterOrNumber() || f[j] == u'_' || f[j] == u'.' || f[j] == u'(')) return 0;
+    return j - i;
+}
+
+QString LiteryKolumny(int kolumna) {
+    QString wynik;
+    for (; kolumna > 0; kolumna = (kolumna - 1) / 26) wynik.prepend(QChar(u'A' + (kolumna - 1) % 26));
     return wynik;
+}
+}  // namespace
+
+QString PrzesunFormule(const QString& formula, int wierszy, int kolumn) {
+    QString wynik;
+    wynik.reserve(formula.size() + 8);
+    const QStringView f(formula);
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar z = f[i];
+        if (z == u'"' || z == u'\'') {  // a text or a quoted sheet name, its doubled quote included
+            qsizetype j = i + 1;
+            while (j < f.size() && (f[j] != z || (j + 1 < f.size() && f[j + 1] == z && ++j))) ++j;
+            wynik += f.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        const bool poSlowie = i > 0 && (f[i - 1].isLetterOrNumber() || f[i - 1] == u'_' || f[i - 1] == u'.');
+        int kolumna = 0, wiersz = 0;
+        bool stalaKolumna = false, staly = false;
+        const qsizetype n = poSlowie ? 0 : Odwolanie(f, i, kolumna, wiersz, stalaKolumna, staly);
+        if (n == 0) {
+            wynik += z;
+            ++i;
+            continue;
+        }
+        if (!stalaKolumna) kolumna += kolumn;
+        if (!staly) wiersz += wierszy;
+        if (kolumna < 1 || kolumna > 16384 || wiersz < 1 || wiersz > 1048576) {
+            wynik += QStringLiteral("#REF!");
+        } else {
+            wynik += (stalaKolumna ? QStringLiteral("$") : QString()) + LiteryKolumny(kolumna) +
+                     (staly ? QStringLiteral("$") : QString()) + QString::number(wiersz);
+        }
+        i += n;
+    }
+    return wynik;
+}
+
+QString ArkuszSkoroszytu::komorka(const QString& kolumna, int wiersz) const {
+    const auto w = komorki_.find(wiersz);
+    if (w == komorki_.end()) return {};
+    const auto k = w->second.find(NumerKolumny(kolumna));
+    return k == w->second.end() ? QString() : k->second.tekst;
+}
+
+int NumerKolumny(QStringView litery) {
+    int n = 0;
+    for (QChar z : litery) {
+        const QChar d = z.toUpper();
+        if (d < u'A' || d > u'Z') break;
+        n = n * 26 + (d.unicode() - u'A' + 1);
+        if (n > 16384) return 0;
+    }
+    return n;
+}
+
+ZawartoscSkoroszytu CzytajSkoroszyt(const QByteArray& xlsx, Archiver& archiwizator) {
+    Czesci czesci;
+    for (WpisArchiwum& w : archiwizator.Rozpakuj(xlsx)) czesci[w.nazwa] = std::move(w.tresc);
+    auto czesc = [&](const QString& nazwa) -> const QByteArray& {
+        const auto it = czesci.find(nazwa);
+        if (it == czesci.end()) throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), nazwa);
+        return it->second;
+    };
+
+    QString skoroszyt = QStringLiteral("xl/workbook.xml");
+    Relacje(czesci, QStringLiteral("/"), &skoroszyt);
+    const std::map<QString, Relacja> relacje = Relacje(czesci, skoroszyt);
+
+    // The sheets in their order (name and part), the active one and the date system.
+    struct Pozycja {
+        QString nazwa, czesc;
+    };
+    std::vector<Pozycja> arkusze;
+    int aktywny = 0, pozycja = 0, aktywnyArkusz = 0;
+    bool system1904 = false;
+    {
+        QXmlStreamReader x(czesc(skoroszyt));
+        while (!x.atEnd()) {
+            x.readNext();
+            if (!x.isStartElement()) continue;
+            if (x.name() == u"workbookView") aktywny = x.attributes().value(QStringLiteral("activeTab")).toInt();
+            else if (x.name() == u"workbookPr") {
+                const auto d = x.attributes().value(QStringLiteral("date1904"));
+                system1904 = d == u"1" || d == u"true";
+            } else if (x.name() == u"sheet") {
+                QString id;
+                for (const QXmlStreamAttribute& a : x.attributes())
+                    if (a.name() == u"id" && a.namespaceUri().endsWith(u"/relationships")) id = a.value().toString();
+                const auto rel = relacje.find(id);
+                if (rel == relacje.end()) ZlaCzesc(skoroszyt);
+                // Chart sheets and dialog sheets hold no cells.
+                if (rel->second.typ.endsWith(u"/worksheet") || rel->second.typ.isEmpty()) {
+                    if (pozycja == aktywny) aktywnyArkusz = static_cast<int>(arkusze.size());
+                    arkusze.push_back({x.attributes().value(QStringLiteral("name")).toString(), rel->second.cel});
+                }
+                ++pozycja;
+            }
+        }
+        Sprawdz(x, skoroszyt);
+    }
+    if (arkusze.empty()) ZlaCzesc(skoroszyt);
+
+    QString napisyCzesc, styleCzesc;
+    for (const auto& [id, rel] : relacje) {
+        if (rel.cel.endsWith(u"sharedStrings.xml")) napisyCzesc = rel.cel;
+        if (rel.cel.endsWith(u"styles.xml")) styleCzesc = rel.cel;
+    }
+    std::vector<QString> napisy;
+    if (!napisyCzesc.isEmpty() && czesci.count(napisyCzesc)) {
+        QXmlStreamReader x(czesci[napisyCzesc]);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"si") napisy.push_back(TekstElementu(x));
+        }
+        Sprawdz(x, napisyCzesc);
+    }
+    const std::vector<bool> daty =
+        !styleCzesc.isEmpty() && czesci.count(styleCzesc) ? StyleDat(czesci[styleCzesc], styleCzesc) : std::vector<bool>();
+
+    ZawartoscSkoroszytu wynik;
+    wynik.aktywny = aktywnyArkusz;
+    wynik.arkusze.reserve(arkusze.size());
+    for (const Pozycja& p : arkusze) {
+        ArkuszSkoroszytu& a = wynik.arkusze.emplace_back();
+        a.nazwa = p.nazwa;
+        CzytajKomorki(czesc(p.czesc), p.czesc, napisy, daty, system1904, a);
+    }
+    return wynik;
+}
+
+ArkuszSkoroszytu CzytajAktywnyArkusz(const QByteArray& xlsx, Archiver& archiwizator) {
+    ZawartoscSkoroszytu s = CzytajSkoroszyt(xlsx, archiwizator);
+    return std::move(s.arkusze[static_cast<std::size_t>(s.aktywny)]);
 }

@@ -7,6 +7,7 @@
 #include "core/ports/printer.h"
 #include "core/ports/sejf_hasel.h"
 #include "core/ports/serial_line.h"
+#include "core/ports/workbook_writer.h"
 
 #include <functional>
 #include <memory>
@@ -23,4 +24,6 @@ struct Uslugi {
     SejfHasel* sejf = nullptr;
     // A new serial line for the fiscal printer; nothing set: no serial port can be opened (error 8002).
     std::function<std::unique_ptr<SerialLine>()> nowaLinia;
+    // A new workbook to write (.xlsx); nothing set: no workbook can be written.
+    std::function<std::unique_ptr<WorkbookWriter>()> nowySkoroszyt;
 };

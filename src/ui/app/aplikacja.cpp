@@ -6,6 +6,7 @@
 #include "core/ports/uslugi.h"
 #include "platform/czas_systemowy.h"
 #include "platform/libarchive_archiver.h"
+#include "platform/libxlsxwriter_workbook.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_printer.h"
@@ -39,6 +40,7 @@ int UruchomAplikacje(int argc, char** argv) {
     LibarchiveArchiver archiwizator;
     uslugi.archiwizator = &archiwizator;
     uslugi.nowaLinia = NowaLiniaSzeregowa;
+    uslugi.nowySkoroszyt = NowySkoroszytXlsx;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;

@@ -3,6 +3,7 @@
 #include "core/books/dokument_wpisu.h"
 #include "core/books/kontrahent_wpisu.h"
 #include "core/books/podzial_vat.h"
+#include "core/books/skoroszyt_jpk_vat.h"
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/rodzaj_transakcji.h"
@@ -432,7 +433,7 @@ void frmKsiegaPR::zbuduj() {
     jpkl->addWidget(cmdJPK_Magazyn, 1, 1);
     jpkl->addWidget(cmdJPK, 1, 2, 1, 2);
     // The writers still to come: a button is switched on with the handler that calls its writer.
-    for (QPushButton* b : {cmdJPK_PKPiR, cmdJPKfaktura, cmdJPK_EWP, cmdJPK}) b->setEnabled(false);
+    for (QPushButton* b : {cmdJPK_PKPiR, cmdJPKfaktura, cmdJPK_EWP}) b->setEnabled(false);
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     CmdZapiszZmiany->setVisible(false);
     auto* szukanie = Kontrolka<QGroupBox>(this, "Szukanie", QStringLiteral("Szukanie"));
@@ -503,6 +504,7 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZakupy_Click);
     connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzNoty_Click);
     connect(cmdPobierzZwroty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZwroty_Click);
+    connect(cmdJPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Click);
     connect(cmdPokazFakture, &QPushButton::clicked, this, &frmKsiegaPR::cmdPokazFakture_Click);
     connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
@@ -512,7 +514,6 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdJPK_EWP, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_EWP_Click);
     connect(cmd_WB, &QPushButton::clicked, this, &frmKsiegaPR::cmd_WB_Click);
     connect(cmdJPK_Magazyn, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Magazyn_Click);
-    connect(cmdJPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Click);
 }
 
 void frmKsiegaPR::Form_Load() {
@@ -831,6 +832,9 @@ void frmKsiegaPR::cmdPobierzNoty_Click() {
     pokazPobranie(PobierzNoty(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), LbIosclNot);
 }
 
+// The workbook of the month shown in the boxes, from its file as last saved.
+void frmKsiegaPR::cmdJPK_Click() { ::cmdJPK_Click(stan_, {txtMM->text(), txtRRRR->text()}, uslugi_); }
+
 void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), lbiloscZwrotow); }
 
 // The JPK writers read the saved files of the window's period, never the grid.
@@ -846,7 +850,6 @@ void frmKsiegaPR::cmdJPKfaktura_Click() {}
 
 void frmKsiegaPR::cmdJPK_EWP_Click() {}
 
-void frmKsiegaPR::cmdJPK_Click() {}
 
 void frmKsiegaPR::cmdPokazFakture_Click() {
     const QModelIndex biezaca = MSFlexGrid12->currentIndex();

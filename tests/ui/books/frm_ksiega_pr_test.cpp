@@ -1,5 +1,9 @@
 #include "core/common/app_state.h"
 #include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/skoroszyt.h"
+#include "platform/libarchive_archiver.h"
+#include "platform/libxlsxwriter_workbook.h"
 #include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
 #include "support/szablony_jpk_testowe.h"
@@ -245,4 +249,24 @@ TEST(frmKsiegaPR, RamkaJpk) {
     EXPECT_TRUE(xml.contains("<tns:DataOd>2021-03-01</tns:DataOd>")) << xml.toStdString();
     EXPECT_TRUE(xml.endsWith("    </tns:JPK>\r\n"));
     EXPECT_EQ(k.dialogi.komunikaty().size(), 2) << k.dialogi.komunikaty().join(u'|').toStdString();
+}
+
+TEST(frmKsiegaPR, JpkVatDoExcelaZMiesiacaOkna) {
+    Ksiega k;
+    LibarchiveArchiver archiwizator;
+    k.uslugi.archiwizator = &archiwizator;
+    k.uslugi.nowySkoroszyt = NowySkoroszytXlsx;
+    LibxlsxwriterWorkbook wzor;
+    wzor.Arkusz(QStringLiteral("JPK"));
+    k.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\JPK-VAT\\PrzykladPplikuCSVdoJPK.xlsx"), wzor.Zamknij());
+    auto okno = k.otworz();
+    auto* przycisk = Znajdz<QPushButton>(*okno, "cmdJPK");
+    EXPECT_EQ(przycisk->text(), QStringLiteral("&JPK-VAT do Excel "));
+    ASSERT_TRUE(przycisk->isEnabled() && przycisk->isVisibleTo(okno.get()));
+    przycisk->click();
+    const QString plik = k.folder.plik(QStringLiteral("FIRMA\\ksiega\\JPK-VAT\\2103.xlsx")).pelna();
+    EXPECT_EQ(k.launcher.pliki, QStringList{plik});
+    EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("JPK-VAT - wykonany w skoroszycie excel ")));
+    const ArkuszSkoroszytu a = CzytajAktywnyArkusz(CzytajPlik(Sciezka(plik)), archiwizator);
+    EXPECT_EQ(a.komorka(QStringLiteral("BH"), 6), QStringLiteral("1"));
 }
