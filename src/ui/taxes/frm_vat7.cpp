@@ -154,6 +154,7 @@ void frmVAT7::zbuduj() {
     txtWskaznikProporcji = Kontrolka<QLineEdit>(this, "txtWskaznikProporcji");
     txtMM->setMaximumWidth(Piksele(500));
     txtRRRR->setMaximumWidth(Piksele(800));
+    txtRRRR->setAccessibleName(QStringLiteral("Okres rok"));
     dane->addWidget(Napis(this, QStringLiteral("Data wypełnienia  VAT7 ver(20)"), txtDataVAT7), 0, 0, 1, 2);
     dane->addWidget(txtDataVAT7, 1, 0, 1, 2);
     dane->addWidget(Napis(this, QStringLiteral("dd/mm/rrrr        MM    RRRR")), 2, 0, 1, 2);
@@ -282,6 +283,7 @@ void frmVAT7::zbuduj() {
         pola_[p.nr] = e;
     }
 
+    for (QPushButton* p : {cmdPobranieVAT, cmdWylicz, cmdZapiszVAT7, CmdZeZbioru, cmdPobierz, cmdVAT_JPK}) p->setEnabled(false);
     connect(cmdPobranieVAT, &QPushButton::clicked, this, &frmVAT7::cmdPobranieVAT_Click);
     connect(cmdWylicz, &QPushButton::clicked, this, &frmVAT7::cmdWylicz_Click);
     connect(cmdZapiszVAT7, &QPushButton::clicked, this, &frmVAT7::cmdZapiszVAT7_Click);
@@ -360,6 +362,8 @@ void frmVAT7::Option6_Click() { txtORDZU->setVisible(true); }
 
 void frmVAT7::CmdKoniecVAT7_Click() { close(); }
 
+// The collection, the computation, the saved declaration and the JPK_V7M file: their buttons stay disabled
+// until their operations are joined here.
 void frmVAT7::cmdPobranieVAT_Click() {}
 void frmVAT7::cmdWylicz_Click() {}
 void frmVAT7::cmdZapiszVAT7_Click() {}
