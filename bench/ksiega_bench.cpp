@@ -11,6 +11,7 @@
 #include "core/common/app_state.h"
 #include "core/formats/klient.h"
 #include "core/formats/plik_danych.h"
+#include "miesiac_testowy.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"
@@ -21,35 +22,6 @@
 
 namespace {
 constexpr int kWpisow = 50000, kKlientow = 20000;
-
-QByteArray MiesiacFirmy() {
-    const char* rodzaje[] = {"SprzedFakt", "Zakupy", "PozostWydatki", "RaportFiskalny", "KosztUboczZaku"};
-    std::vector<WpisKsiegi> wpisy(kWpisow);
-    for (int i = 0; i < kWpisow; ++i) {
-        WpisKsiegi& w = wpisy[static_cast<std::size_t>(i)];
-        for (int n = 2; n <= 40; ++n) w.pole(n) = Item::Tekst(QStringLiteral("0"));
-        const int r = i % 5;
-        const QString kwota = QStringLiteral("%1,%2").arg(i % 5000 + 1).arg(i % 100, 2, 10, QChar(u'0'));
-        w.NrPozycji = Item::Liczba(i + 1);
-        w.Dzien = Item::Tekst(QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QChar(u'0')));
-        w.NrDokumentu = Item::Tekst(QStringLiteral("FV/%1/03/2021").arg(i + 1));
-        w.NazwaPodmiotu = Item::Tekst(QStringLiteral("Łódzka Hurtownia Spożywcza %1").arg(i % 700));
-        w.AdresPodmiotu = Item::Tekst(QStringLiteral(" 90-%1 Łódź").arg(i % 900 + 100));
-        w.RodzajTransakcji = Item::Tekst(QString::fromLatin1(rodzaje[r]));
-        w.pole(r == 0 || r == 3 ? 7 : r == 1 ? 9 : r == 2 ? 13 : 10) = Item::Tekst(kwota);
-        w.pole(r <= 1 || r == 3 ? 22 : 28) = Item::Tekst(kwota);
-        w.DataWystawienia = Item::Tekst(QStringLiteral("05-03-2021"));
-        w.Uwagi = Item::Tekst(QString(25, u' '));
-        w.ZnacznikiJPK = Item::Tekst(QStringLiteral("          PLPLFSV           00nie dotyczy   ") + QString(91, u' ') +
-                                     QStringLiteral("Gotowka         05-03-2021"));
-        w.NipPodmiotu = Item::Tekst(QStringLiteral("725-100-%1").arg(i % 10000, 4, 10, QChar(u'0')));
-        w.ProcentOdliczeniaVat = Item::Tekst(i % 17 == 0 ? QStringLiteral("50") : QStringLiteral("100"));
-        w.KwalifikacjaKosztu = Item::Tekst(i % 11 == 0 ? QStringLiteral("1") : QString());
-        w.Miejscowosc = Item::Tekst(QStringLiteral("Łódź"));
-        w.Ulica = Item::Tekst(QStringLiteral("Piotrkowska"));
-    }
-    return ZapiszWpisyKsiegi(wpisy, kPolaKsiegiDlugiej);
-}
 
 QByteArray KlienciFirmy() {
     std::vector<Klient> klienci(kKlientow);
@@ -89,7 +61,7 @@ struct Firma {
         ZapiszPlikTestowy(f + QStringLiteral("Magazyny/Magazyny.dat"), "\" 1\",\"A\",\"Centrala\",,,,,,,,,,,\r\n");
         ZapiszPlikTestowy(f + QStringLiteral("Zwroty/NumerZw202103.dta"), "\"0000\"\r\n");
         miesiac = Sciezka(f + QStringLiteral("ksiega/ksie2103.dta"));
-        ZapiszPlikTestowy(miesiac.pelna(), MiesiacFirmy());
+        ZapiszPlikTestowy(miesiac.pelna(), MiesiacKsiegiTestowy(kWpisow));
         klienci = Sciezka(f + QStringLiteral("klienci/klient.dta"));
         ZapiszPlikTestowy(klienci.pelna(), KlienciFirmy());
     }

@@ -35,9 +35,13 @@ double KwotaZaokraglonaWartosci(double kwota) {
     return BezMinusaZera(r.calosc + r.grosze / 100.0);
 }
 
+// A negative amount rounds as its positive counterpart does, so that a correction is declared to the same
+// whole unit as the amount it corrects: -12,70 gives -13, -12,49 gives -12.
 double DoZlotych(double kwota) {
-    const double w = std::trunc(kwota);
-    return BezMinusaZera(kwota - w >= 0.5 ? w + 1 : w);
+    const double a = std::fabs(kwota);
+    const double w = std::trunc(a);
+    const double z = a - w >= 0.5 ? w + 1 : w;
+    return BezMinusaZera(kwota < 0 ? -z : z);
 }
 
 double DoDziesiatych(double kwota) {

@@ -36,7 +36,8 @@ inline constexpr std::int64_t NajwiecejGroszy = 999999999999999;
 // NajwiekszaKwota, or no number at all, fails with error 13 as an unreadable number does.
 std::int64_t GroszeKwoty(double kwota);
 
-// Rounds to whole units: a fraction of 0.5 or more goes up, negative amounts are truncated toward zero.
+// Rounds to whole units: a fraction of 0.5 or more goes away from zero, so that a negative amount rounds as
+// its positive counterpart (-12,70 gives -13, -12,49 gives -12, -0,5 gives -1).
 // A blank text gives 0 and stays blank. Single-precision result.
 float ZaokraglijDoZlotych(double kwota);
 float ZaokraglijDoZlotych(double* kwota);

@@ -92,7 +92,8 @@ TEST(SumaKwot, TysiaceGroszyBezDryfu) {
 }
 
 TEST(ZaokraglijDoZlotych, Przypadki) {
-    const Przypadek przypadki[] = {{0.5, 1}, {0.49, 0}, {-0.5, 0}, {1234.5, 1235}, {-2.7, -2}, {-2.5, -2}, {7, 7}};
+    const Przypadek przypadki[] = {{0.5, 1},      {0.49, 0},   {-0.5, -1},  {1234.5, 1235}, {-2.7, -3},   {-2.5, -3},
+                                   {7, 7},        {-12.7, -13}, {-12.49, -12}, {12.5, 13},    {-0.49, 0}, {-7, -7}};
     for (const auto& p : przypadki) {
         double zmienna = p.kwota;
         EXPECT_EQ(ZaokraglijDoZlotych(&zmienna), static_cast<float>(p.wZmiennej)) << p.kwota;

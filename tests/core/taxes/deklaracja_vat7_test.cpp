@@ -1,38 +1,12 @@
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/taxes/deklaracja_vat7.h"
+#include "support/deklaracja_testowa.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A declaration with every stored box, mark and option set apart from its neighbours.
-DeklaracjaVAT7 PelnaDeklaracja() {
-    DeklaracjaVAT7 d;
-    for (const PoleOknaVAT7& p : PolaOknaVAT7()) d.pole(p.nr) = QStringLiteral("%1,5").arg(p.nr * 100);
-    d.pole(51) = QStringLiteral("1200");
-    d.pole(53) = QStringLiteral("0");
-    d.pole(68) = QStringLiteral("-350");
-    d.pole(69) = QStringLiteral("-81");
-    for (int nr : {55, 57, 59, 63, 65, 67}) d.ustawZnacznik(nr, true);
-    d.Check7 = true;
-    d.Option3 = true;
-    d.Option5 = false;
-    d.txtORDZU = QStringLiteral("Błędna stawka na fakturze \"FS 12\" & poprawiona");
-    d.txtDataVAT7 = QStringLiteral("20-04-2024");
-    d.txtMM = QStringLiteral("03");
-    d.txtRRRR = QStringLiteral("2024");
-    d.firma.UrzadSkarbowyFirmy = QStringLiteral("US Łódź-Bałuty");
-    d.firma.RodzajPlatnika = QStringLiteral("F");
-    d.firma.NazwaFirmy = QStringLiteral("Sklep Żółw");
-    d.firma.KrajKlienta = QStringLiteral("POLSKA");
-    d.firma.NipFirmy = QStringLiteral("725-100-20-30");
-    d.firma.WystawiajacyImie = QStringLiteral("Jan");
-    d.firma.WystawiajacyNazwisko = QStringLiteral("Kowalski");
-    d.firma.TelefonFirmy = QStringLiteral("42 600 70 80");
-    return d;
-}
 
 QStringList LinieTresci(const QByteArray& tresc) {
     QStringList linie = ZWindows1250(tresc).split(QStringLiteral("\r\n"));
@@ -43,7 +17,7 @@ QStringList LinieTresci(const QByteArray& tresc) {
 }  // namespace
 
 TEST(DeklaracjaVAT7Plik, PozycjeOdJednegoDoDziewiecdziesieciuCzterechNaSwoichMiejscach) {
-    const DeklaracjaVAT7 d = PelnaDeklaracja();
+    const DeklaracjaVAT7 d = DeklaracjaTestowaVAT7();
     const QStringList linie = LinieTresci(TrescDeklaracjiVAT7(d, {3, 2024}));
     ASSERT_EQ(linie.size(), LiczbaPozycjiVAT7Pelna);
     struct Przypadek {
@@ -69,7 +43,7 @@ TEST(DeklaracjaVAT7Plik, PozycjeOdJednegoDoDziewiecdziesieciuCzterechNaSwoichMie
 }
 
 TEST(DeklaracjaVAT7Plik, ZapisIOdczytOddajaKazdePoleZnakIOpcje) {
-    DeklaracjaVAT7 d = PelnaDeklaracja();
+    DeklaracjaVAT7 d = DeklaracjaTestowaVAT7();
     d.txtORDZU = QStringLiteral("Błędna stawka na fakturze FS 12");
     const OdczytDeklaracjiVAT7 odczyt = CzytajDeklaracjeVAT7(TrescDeklaracjiVAT7(d, {3, 2024}));
     ASSERT_TRUE(odczyt.cala);
@@ -89,7 +63,7 @@ TEST(DeklaracjaVAT7Plik, ZapisIOdczytOddajaKazdePoleZnakIOpcje) {
 }
 
 TEST(DeklaracjaVAT7Plik, PlikDziewiecdziesieciuCzterechPozycjiWczytujeSieZPustymiNowymi) {
-    const QByteArray pelna = TrescDeklaracjiVAT7(PelnaDeklaracja(), {3, 2024});
+    const QByteArray pelna = TrescDeklaracjiVAT7(DeklaracjaTestowaVAT7(), {3, 2024});
     QByteArray stara;
     int linie = 0;
     for (qsizetype i = 0; i < pelna.size() && linie < LiczbaPozycjiVAT7; ++i) {
@@ -114,7 +88,7 @@ TEST(DeklaracjaVAT7Plik, PlikDziewiecdziesieciuCzterechPozycjiWczytujeSieZPustym
 }
 
 TEST(DeklaracjaVAT7Plik, PlikNiepelnyNieJestDeklaracja) {
-    const QByteArray pelna = TrescDeklaracjiVAT7(PelnaDeklaracja(), {3, 2024});
+    const QByteArray pelna = TrescDeklaracjiVAT7(DeklaracjaTestowaVAT7(), {3, 2024});
     struct Przypadek {
         const char* opis;
         QByteArray bajty;

@@ -1,0 +1,235 @@
+#include "core/taxes/pobranie_vat7.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/dane_ogolne.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/ksiega_roczna.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/wpis_ksiegi.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+namespace {
+
+constexpr double kStawka22 = 0.22;  // the former 22 % rate, kept in the book's own column
+
+// An amount field as the book's readers take it: a decimal comma or point, an empty field 0.
+double Liczba(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
+
+// The VAT of a net at a rate, rounded to grosze: 0 for no net.
+std::int64_t Vat(double netto, double ulamek) { return netto == 0 ? 0 : GroszeKwoty(netto * ulamek); }
+
+// The steps the general error message names.
+namespace Krok {
+constexpr int Okres = 1, KsiegaMiesieczna = 2, Wpisy = 3, KsiegaRoczna = 4;
+}
+
+void KomunikatBrakuKsiegi(Dialogs& dialogs) {
+    dialogs.Komunikat(QStringLiteral(" Książka na ten miesiąc jeszcze nie zamknieta !"), Przyciski::OK, Ikona::Krytyczna,
+                      QStringLiteral(" Księga przychodów i rozchodów"));
+}
+
+bool BrakPliku(const Blad& b) {
+    return b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki ||
+           b.numer() == NumerBledu::ZlaNazwaPliku;
+}
+
+void KomunikatBledu(Dialogs& dialogs, const Blad& b, int krok) {
+    WzorBledu wzor;
+    wzor.przedrostek = QStringLiteral("Błąd nr. ");
+    wzor.wLinii = QStringLiteral(" w lini ");
+    wzor.dopisek = WzorBledu::Dopisek::OpisNumeruIPlik;
+    wzor.tytul = TytulProgramu();
+    PokazBlad(dialogs, b, krok, wzor);
+}
+
+// The running sums of the month.
+struct SumyVAT7 {
+    std::int64_t P10 = 0, P13 = 0, P15 = 0, P17 = 0, P19 = 0, P20 = 0, P21 = 0, P40 = 0, P42 = 0;
+    std::int64_t P41 = 0, P43 = 0, wspolny = 0;  // half grosze
+
+    void dodaj(const UdzialWpisuVAT7& u) {
+        P10 += u.P10;
+        P13 += u.P13;
+        P15 += u.P15;
+        P17 += u.P17;
+        P19 += u.P19;
+        P20 += u.P20;
+        P21 += u.P21;
+        P40 += u.P40;
+        P42 += u.P42;
+        P41 += u.P41Polgrosze;
+        P43 += u.P43Polgrosze;
+        wspolny += u.wspolnyPolgrosze;
+    }
+};
+
+QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+QString TekstPolgroszy(std::int64_t polgrosze) { return TekstLiczby(static_cast<double>(polgrosze) / 200.0); }
+double Kwota(std::int64_t grosze) { return static_cast<double>(grosze) / 100.0; }
+
+// Whole units of an amount, in double precision.
+QString TekstZlotych(double kwota) {
+    ZaokraglijDoZlotych(&kwota);
+    return TekstLiczby(kwota);
+}
+
+// A VAT of a net sum in whole units: the VAT rounded to grosze, then to whole units.
+QString VatWZlotych(std::int64_t netto, float ulamek) {
+    return TekstZlotych(KwotaZaokraglona(Kwota(netto) * static_cast<double>(ulamek)));
+}
+
+}  // namespace
+
+UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
+    // The fractions come from the rate texts afresh, as the declaration's commands take them.
+    AppState kopia;
+    kopia.parametry.StawkiVat = stan.parametry.StawkiVat;
+    WyliczUlamkiVat(kopia);
+    const auto& p = kopia.parametry;
+    return {p.UlamekVatA, p.UlamekVatB, p.UlamekVatC, p.UlamekVatD};
+}
+
+UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
+    UdzialWpisuVAT7 wynik;
+    double f[45] = {};
+    bool jest = false;
+    for (int n = 18; n <= 29; ++n) {
+        f[n] = Liczba(w.pole(n));
+        jest = jest || f[n] != 0;
+    }
+    if (!jest) return wynik;
+    wynik.pominiety = false;
+    for (int n : {7, 8, 9, 10, 11, 13}) f[n] = Liczba(w.pole(n));
+    const QString rodzaj = w.RodzajTransakcji.tekst();
+    const bool polowa = w.ProcentOdliczeniaVat.tekst().trimmed() == u"50";
+    const double A = u.A, B = u.B, C = u.C;
+    auto grosze = [](double kwota) { return GroszeKwoty(kwota); };
+
+    // Sales.
+    if (rodzaj == u"SprzedFaktWDT" && (f[7] != 0 || f[8] != 0)) {
+        wynik.P21 = grosze(f[18]) + grosze(f[24]);
+    } else {
+        // Both revenue groups split alike: fields 18 to 23 for revenue from sales, 24 to 29 for other revenue.
+        auto sprzedaz = [&](int od) {
+            wynik.P13 += grosze(f[od]);
+            wynik.P15 += grosze(f[od + 1]);
+            wynik.P17 += grosze(f[od + 2]);
+            wynik.P19 += grosze(f[od + 3]) + grosze(f[od + 4]);
+            wynik.P20 += Vat(f[od + 3], kStawka22) + Vat(f[od + 4], A);
+            wynik.P10 += grosze(f[od + 5]);
+        };
+        if (rodzaj == u"KorTAXFREE" || f[7] != 0) sprzedaz(18);
+        if (f[8] != 0) sprzedaz(24);
+    }
+
+    // The input VAT at slot A of a car counts half; every term is in half grosze.
+    auto vatA = [&](double netto) {
+        const std::int64_t a = Vat(netto, A);
+        return polowa ? a : 2 * a;
+    };
+    std::int64_t netto = 0;
+    // Purchase of goods.
+    const bool korekta = rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+    if (f[9] != 0 || korekta) {
+        netto += grosze(korekta ? f[22] : f[9]);
+        wynik.P43Polgrosze += 2 * (Vat(f[19], C) + Vat(f[20], B) + Vat(f[21], kStawka22)) + vatA(f[22]);
+    }
+    // Costs: side costs, fixed assets and other expenses.
+    if (f[10] != 0 || f[11] != 0 || f[13] != 0) {
+        const std::int64_t t = 2 * (Vat(f[25], C) + Vat(f[26], B) + Vat(f[27], kStawka22)) + vatA(f[28]);
+        // A fixed asset, or a correction of one: its net and VAT stay together in P_40 and P_41.
+        if (f[11] != 0) {
+            wynik.P40 += grosze(f[11]);
+            wynik.P41Polgrosze += t;
+        } else {
+            wynik.P43Polgrosze += t;
+        }
+        if (w.KwalifikacjaKosztu.tekst().trimmed() == u"1") wynik.wspolnyPolgrosze += t;
+    }
+    wynik.P42 = netto + grosze(f[10]) + grosze(f[13]);
+    return wynik;
+}
+
+WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dialogs& dialogs) {
+    WynikVAT7 wynik{d, false};
+    const auto okres = OkresVAT7ZPol(d.txtMM, d.txtRRRR);
+    if (!okres) {
+        dialogs.Komunikat(KomunikatBlednegoOkresu(d.txtMM, d.txtRRRR), Przyciski::OK, Ikona::Wykrzyknik,
+                          QStringLiteral(" Księga przychodów i rozchodów"));
+        return wynik;
+    }
+    DeklaracjaVAT7& n = wynik.deklaracja;
+    n.txtWskaznikProporcji = QStringLiteral("0");
+    const UlamkiVAT7 u = UlamkiVAT7Stanu(stan);
+    const QString katalog = KatalogFirmy(stan);
+    int krok = Krok::KsiegaMiesieczna;
+    try {
+        const PlikiKsiegiMiesiecznej ksiega = KsiegaMiesiecznaDnia(
+            katalog, QStringLiteral("01-") + okres->mm() + u'-' + okres->rrrr(), stan.parametry.OkresZmianyUkladu);
+        QByteArray bajty;
+        try {
+            bajty = CzytajPlik(ksiega.plik);
+        } catch (const Blad& b) {
+            if (!BrakPliku(b)) throw;
+            KomunikatBrakuKsiegi(dialogs);
+            return wynik;
+        }
+        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), ksiega.liczbaPol);
+        if (!odczyt.caly()) {
+            dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
+                                             "zostanie pobrana. Popraw plik i pobierz ponownie. ")
+                                  .arg(ksiega.plik.nazwa())
+                                  .arg(odczyt.rekordPrzerwania),
+                              Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Księga przychodów i rozchodów"));
+            return wynik;
+        }
+        krok = Krok::Wpisy;
+        SumyVAT7 s;
+        for (const WpisKsiegi& w : odczyt.rekordy) s.dodaj(PodzielWpisVAT7(w, u));
+
+        if (s.wspolny > 0) {
+            krok = Krok::KsiegaRoczna;
+            std::optional<KsiegaRoczna> rok;
+            try {
+                rok = CzytajKsiegeRoczna(PlikKsiegiRocznej(katalog, okres->rrrr()));
+            } catch (const Blad& b) {
+                if (!BrakPliku(b)) throw;
+                KomunikatBrakuKsiegi(dialogs);
+                return wynik;
+            }
+            const QString wskaznik = WskaznikProporcjiRoku(*rok);
+            const QString t = wskaznik.trimmed();
+            const double proporcja = t.isEmpty() ? 0.0 : LiczbaRegionalna(t);
+            const double zmniejszenie = (1.0 - proporcja) * (static_cast<double>(s.wspolny) / 200.0);
+            n.txtWskaznikProporcji = wskaznik;
+            n.lbKwotaZmniejszenia = FormatujLiczbe(zmniejszenie, u"######0");
+            if (proporcja > 0) n.zmniejszenieWidoczne = true;
+        }
+
+        n.pole(42) = TekstGroszy(s.P42);
+        n.pole(43) = TekstLiczby(KwotaZaokraglona(static_cast<double>(s.P43) / 200.0));
+        n.pole(40) = TekstGroszy(s.P40);
+        n.pole(41) = TekstPolgroszy(s.P41);
+        n.pole(13) = TekstGroszy(s.P13);
+        n.pole(15) = TekstGroszy(s.P15);
+        n.pole(17) = TekstGroszy(s.P17);
+        n.pole(19) = TekstGroszy(s.P19);
+        n.pole(10) = TekstGroszy(s.P10);
+        n.pole(21) = TekstGroszy(s.P21);
+        n.pole(20) = TekstZlotych(Kwota(s.P20));
+        n.pole(16) = VatWZlotych(s.P15, u.C);
+        n.pole(18) = VatWZlotych(s.P17, u.B);
+        wynik.wykonano = true;
+    } catch (const Blad& b) {
+        KomunikatBledu(dialogs, b, krok);
+        wynik.deklaracja = d;
+        wynik.deklaracja.txtWskaznikProporcji = QStringLiteral("0");
+    }
+    return wynik;
+}

@@ -1,0 +1,186 @@
+#include "core/common/app_state.h"
+#include "core/taxes/pobranie_vat7.h"
+#include "support/ksiega_testowa.h"
+#include "support/srodowisko_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct Srodowisko : SrodowiskoTestowe {
+    Srodowisko() : SrodowiskoTestowe({.dataListy = "15-04-2024"}) {
+        stan.parametry.StawkiVat = {"23", "8", "5", "0", "zw", "np", "-"};
+        stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
+        stan.wlasna.UrzadSkarbowyFirmy = QStringLiteral("US Kraków");
+        stan.wlasna.NazwaFirmy = QStringLiteral("Sklep");
+    }
+    void ksiega(const QString& rrmm, const std::vector<WpisKsiegi>& wpisy, int pola = kPolaKsiegiDlugiej) {
+        folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie%1.dta").arg(rrmm), BajtyKsiegi(wpisy, pola));
+    }
+    void rok(const QString& rrrr, const QString& proporcja) {
+        ZapiszPlikiOtwarcia(folder, {.rok = rrrr, .proporcja = proporcja, .numS = false, .numZ = false, .magazyny = false});
+    }
+};
+
+DeklaracjaVAT7 Okres(const QString& mm, const QString& rrrr) {
+    DeklaracjaVAT7 d;
+    d.txtMM = mm;
+    d.txtRRRR = rrrr;
+    return d;
+}
+
+// A month of every kind of entry the collection tells apart.
+std::vector<WpisKsiegi> MiesiacWzorcowy() {
+    return {
+        WpisTestowy(1, {{6, "SprzedFakt"}, {7, "1000"}, {18, "100"}, {19, "200"}, {20, "300"}, {22, "300"}, {23, "100"}}),
+        // Revenue from sales and other revenue in one entry: both groups.
+        WpisTestowy(2, {{6, "SprzedFakt"}, {7, "40"}, {20, "40"}, {8, "185"}, {24, "5"}, {25, "50"}, {27, "20"},
+                        {28, "100"}, {29, "10"}}),
+        WpisTestowy(3, {{6, "SprzedFakt"}, {7, "100"}, {21, "100"}}),
+        // An intra-EU supply of both groups.
+        WpisTestowy(4, {{6, "SprzedFaktWDT"}, {7, "500"}, {18, "500"}, {8, "200"}, {24, "200"}}),
+        WpisTestowy(5, {{6, "KorTAXFREE"}, {7, "0"}, {22, "-50"}}),
+        // Fields 18 to 29 all zero: no box, whatever else it holds.
+        WpisTestowy(6, {{6, "Zakup"}, {9, "500"}, {10, "7"}, {13, "9"}}),
+        WpisTestowy(7, {{6, "Zakup"}, {9, "1000"}, {22, "1000"}}),
+        // A car at 50 %: half its VAT, the stored net in P_42.
+        WpisTestowy(8, {{6, "Koszty"}, {13, "100"}, {28, "100"}, {33, "50"}}),
+        WpisTestowy(9, {{6, "SrodekT"}, {11, "2000"}, {28, "2000"}}),
+        WpisTestowy(10, {{6, "Koszty"}, {10, "50"}, {25, "50"}}),
+        WpisTestowy(11, {{6, "KorZakupVAT"}, {9, "0"}, {22, "-100"}}),
+    };
+}
+
+}  // namespace
+
+TEST(PobierzDaneZKsiazki, PolaZMiesiacaKsiegi) {
+    Srodowisko s;
+    s.ksiega("2403", MiesiacWzorcowy());
+    const AppState przed = s.stan;
+    DeklaracjaVAT7 d = Okres("03", "2024");
+    d.pole(39) = QStringLiteral("77");
+    d.pole(22) = QStringLiteral("5");
+    const WynikVAT7 w = PobierzDaneZKsiazki(d, s.stan, s.dialogi);
+    ASSERT_TRUE(w.wykonano);
+    EXPECT_TRUE(s.dialogi.zapis().empty()) << s.dialogi.komunikaty().join(u'|').toStdString();
+    const std::map<int, QString> oczekiwane = {
+        {10, "110"}, {13, "105"}, {15, "250"}, {16, "13"}, {17, "340"}, {18, "27"},  {19, "470"},
+        {20, "107"}, {21, "700"}, {40, "2000"}, {41, "460"}, {42, "1050"}, {43, "221"},
+        // The boxes the book does not fill keep what they held.
+        {39, "77"}, {22, "5"}, {11, ""}};
+    for (const auto& [nr, t] : oczekiwane) EXPECT_EQ(w.deklaracja.pole(nr), t) << "P_" << nr;
+    EXPECT_EQ(w.deklaracja.txtWskaznikProporcji, QStringLiteral("0"));
+    EXPECT_FALSE(w.deklaracja.zmniejszenieWidoczne);
+    EXPECT_EQ(s.stan.wlasna.UrzadSkarbowyFirmy, przed.wlasna.UrzadSkarbowyFirmy);
+    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, przed.wlasna.NazwaFirmy);
+}
+
+TEST(PobierzDaneZKsiazki, PrzypadkiWpisow) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<WpisKsiegi> wpisy;
+        std::map<int, QString> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"an empty month", {}, {{10, "0"}, {13, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "0"}, {19, "0"}, {20, "0"},
+                                {21, "0"}, {40, "0"}, {41, "0"}, {42, "0"}, {43, "0"}}},
+        {"other revenue at 5 %", {WpisTestowy(1, {{8, "300"}, {25, "300"}})}, {{15, "300"}, {16, "15"}}},
+        {"a car cost keeps its stored net",
+         {WpisTestowy(1, {{13, "100"}, {28, "100"}, {33, "50"}})}, {{42, "100"}, {43, "11,5"}}},
+        {"two car halves meet in a whole grosz",
+         {WpisTestowy(1, {{13, "0,2"}, {28, "0,2"}, {33, "50"}}), WpisTestowy(2, {{13, "0,2"}, {28, "0,2"}, {33, "50"}})},
+         {{43, "0,05"}}},
+        {"a half grosz left goes up", {WpisTestowy(1, {{13, "0,2"}, {28, "0,2"}, {33, "50"}})}, {{43, "0,03"}}},
+        {"a fixed asset car keeps its half in P_41",
+         {WpisTestowy(1, {{11, "0,2"}, {28, "0,2"}, {33, "50"}})}, {{40, "0,2"}, {41, "0,025"}}},
+        {"a fixed asset correction stays with fixed assets",
+         {WpisTestowy(1, {{11, "-100"}, {28, "-100"}})}, {{40, "-100"}, {41, "-23"}, {43, "0"}, {42, "0"}}},
+        {"22 % with slot A: each at its rate",
+         {WpisTestowy(1, {{7, "200"}, {21, "100"}, {22, "100"}})}, {{19, "200"}, {20, "45"}}},
+        {"a correction moving a sale between rates",
+         {WpisTestowy(1, {{7, "-1"}, {20, "-100"}, {22, "100"}})}, {{17, "-100"}, {18, "-8"}, {19, "100"}, {20, "23"}}},
+        {"amounts with a decimal point, as the book reads them",
+         {WpisTestowy(1, {{7, "100.5"}, {18, "100.5"}})}, {{13, "100,5"}}},
+        {"a purchase correction by rate", {WpisTestowy(1, {{6, "KorPozZakVAT"}, {19, "-40"}, {22, "-60"}})},
+         {{42, "-60"}, {43, "-15,8"}}},
+    };
+    for (const auto& p : przypadki) {
+        Srodowisko s;
+        s.ksiega("2403", p.wpisy);
+        const WynikVAT7 w = PobierzDaneZKsiazki(Okres("03", "2024"), s.stan, s.dialogi);
+        ASSERT_TRUE(w.wykonano) << p.opis;
+        for (const auto& [nr, t] : p.oczekiwane) EXPECT_EQ(w.deklaracja.pole(nr), t) << p.opis << " P_" << nr;
+    }
+}
+
+TEST(PobierzDaneZKsiazki, ProporcjaZRokuOkresu) {
+    struct Przypadek {
+        const char* opis;
+        QString proporcja;
+        QString zmniejszenie;
+        bool widoczne;
+    };
+    const Przypadek przypadki[] = {{"0,8 on 500", "0,8", "100", true}, {"no proportion", "", "500", false}};
+    for (const auto& p : przypadki) {
+        Srodowisko s;
+        // The declaration of December, made in January: the proportion of the declared year.
+        s.stan.data.DataListy = QStringLiteral("15-01-2025");
+        s.ksiega("2412", {WpisTestowy(1, {{13, "10000"}, {25, "10000"}, {36, "1"}})});
+        s.rok("2024", p.proporcja);
+        const WynikVAT7 w = PobierzDaneZKsiazki(Okres("12", "2024"), s.stan, s.dialogi);
+        ASSERT_TRUE(w.wykonano) << p.opis;
+        EXPECT_EQ(w.deklaracja.txtWskaznikProporcji, p.proporcja) << p.opis;
+        EXPECT_EQ(w.deklaracja.lbKwotaZmniejszenia, p.zmniejszenie) << p.opis;
+        EXPECT_EQ(w.deklaracja.zmniejszenieWidoczne, p.widoczne) << p.opis;
+        EXPECT_EQ(w.deklaracja.pole(43), QStringLiteral("500")) << p.opis;
+        EXPECT_EQ(s.stan.wlasna.UrzadSkarbowyFirmy, QStringLiteral("US Kraków")) << p.opis;
+    }
+}
+
+TEST(PobierzDaneZKsiazki, UkladWedlugOkresu) {
+    Srodowisko s;
+    const auto wpisy = std::vector{WpisTestowy(1, {{7, "100"}, {22, "100"}})};
+    s.ksiega("2002", wpisy, kPolaKsiegiKrotkiej);
+    s.ksiega("2003", wpisy, kPolaKsiegiDlugiej);
+    for (const QString& mm : {QStringLiteral("02"), QStringLiteral("03")}) {
+        const WynikVAT7 w = PobierzDaneZKsiazki(Okres(mm, "2020"), s.stan, s.dialogi);
+        EXPECT_TRUE(w.wykonano) << mm.toStdString();
+        EXPECT_EQ(w.deklaracja.pole(19), QStringLiteral("100")) << mm.toStdString();
+    }
+    // A month file in the wrong layout is not read as if it were whole.
+    s.ksiega("2004", wpisy, kPolaKsiegiKrotkiej);
+    const WynikVAT7 w = PobierzDaneZKsiazki(Okres("04", "2020"), s.stan, s.dialogi);
+    EXPECT_FALSE(w.wykonano);
+    EXPECT_EQ(w.deklaracja.pole(19), QString());
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("ksie2004.dta nie czyta się w całości")));
+}
+
+TEST(PobierzDaneZKsiazki, OdmowyZostawiajaPola) {
+    struct Przypadek {
+        const char* opis;
+        QString mm, rrrr;
+        bool ksiega, roczna;
+        QString komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"no month file", "05", "2024", false, true, " Książka na ten miesiąc jeszcze nie zamknieta !"},
+        {"no year file for shared costs", "03", "2024", true, false, " Książka na ten miesiąc jeszcze nie zamknieta !"},
+        {"month 13", "13", "2024", true, true, "Błędny okres rozliczeniowy"},
+        {"a path for a month", "..\\x", "2024", true, true, "Błędny okres rozliczeniowy"},
+    };
+    for (const auto& p : przypadki) {
+        Srodowisko s;
+        if (p.ksiega) s.ksiega("2403", {WpisTestowy(1, {{7, "100"}, {22, "100"}}), WpisTestowy(2, {{13, "10"}, {28, "10"}, {36, "1"}})});
+        if (p.roczna) s.rok("2024", "0,5");
+        DeklaracjaVAT7 d = Okres(p.mm, p.rrrr);
+        d.pole(19) = QStringLiteral("5");
+        d.txtWskaznikProporcji = QStringLiteral("0,7");
+        const WynikVAT7 w = PobierzDaneZKsiazki(d, s.stan, s.dialogi);
+        EXPECT_FALSE(w.wykonano) << p.opis;
+        EXPECT_EQ(w.deklaracja.pole(19), QStringLiteral("5")) << p.opis;
+        ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
+        EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(p.komunikat)) << p.opis;
+    }
+}
