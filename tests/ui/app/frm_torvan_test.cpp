@@ -274,7 +274,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NumeracjaFaktur", "frmNumeracjaFakturZakupu", {}},
                          {"DziennyZakupu", "frmRaportDziennyZakupu", {}},
                          {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}},
-                         {"Ksiega", "frmKsiegaPR", {}}};
+                         {"Ksiega", "frmKsiegaPR", {}},
+                         {"mnuVAT7", "frmVAT7", {}}};
     EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
     EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
     for (const Okno& o : okna) {
