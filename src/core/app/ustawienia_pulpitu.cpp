@@ -6,10 +6,18 @@
 #include <QSettings>
 #include <QUrl>
 
-void WczytajUstawieniaPulpitu(UstawieniaPulpitu& pulpit, QSettings& ustawienia) {
-    const QString strona = ustawienia.value(QStringLiteral("Pulpit/StronaProducenta")).toString().trimmed();
+namespace {
+// A web address of the settings, or nothing when it is not http or https.
+QString AdresStrony(QSettings& ustawienia, const QString& klucz) {
+    const QString strona = ustawienia.value(klucz).toString().trimmed();
     const QString schemat = QUrl(strona).scheme().toLower();
-    pulpit.StronaProducenta = (schemat == u"http" || schemat == u"https") ? strona : QString();
+    return (schemat == u"http" || schemat == u"https") ? strona : QString();
+}
+}  // namespace
+
+void WczytajUstawieniaPulpitu(UstawieniaPulpitu& pulpit, QSettings& ustawienia) {
+    pulpit.StronaProducenta = AdresStrony(ustawienia, QStringLiteral("Pulpit/StronaProducenta"));
+    pulpit.AdresSchemJpk = AdresStrony(ustawienia, QStringLiteral("Pulpit/AdresSchemJpk"));
     pulpit.ProgramKalkulatora = ustawienia.value(QStringLiteral("Pulpit/Kalkulator")).toString().trimmed();
 }
 

@@ -4,7 +4,7 @@
 class QSettings;
 struct UstawieniaPulpitu;
 
-// Reads the two settings; a web address that is not http or https is dropped, so the setting can
+// Reads the settings; a web address that is not http or https is dropped, so the setting can
 // never name a program to run.
 void WczytajUstawieniaPulpitu(UstawieniaPulpitu& pulpit, QSettings& ustawienia);
 // The same from the user's own settings file of the program.

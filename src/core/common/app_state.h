@@ -94,9 +94,11 @@ struct WlasnaFirma {
     QString RoboczyUrzadSkarbowy; // the tax office of the record the firm window stepped to
 };
 
-// Desktop settings of this workstation: what the About box opens and which calculator is started.
+// Desktop settings of this workstation: what the About box opens, which calculator is started and where the JPK
+// templates are published.
 struct UstawieniaPulpitu {
     QString StronaProducenta;     // web address of the maker's page (http or https only)
+    QString AdresSchemJpk;        // the page that publishes the JPK templates (http or https); empty: the default
     QString ProgramKalkulatora;   // the calculator program; empty: the first desktop calculator found
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+// The text, amount, count and date forms of the JPK files, and the lines they are written in.
+//
+// Everything these functions give is pure ASCII, so a JPK file stays valid in whatever ASCII-based encoding the
+// first line of its template declares. Every free text of every JPK writer passes through TekstXml: a party name
+// such as "Kowalski <K_19>" must never break the file or add an element to it.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+
+// A free text as an element value: the ampersand as "i" and the Polish letters as their references (as
+// PolskieZnakiDoXml gives them), then "<", ">", '"' and "'" as "&lt;", "&gt;", "&quot;" and "&apos;", any other
+// character outside ASCII as its decimal reference and a control character as a blank; trimmed, and cut to at
+// most `najwiecejZnakow` characters as the schema counts them (a reference is one character and is never split).
+// An optional element whose value comes out empty is left out by the caller.
+QByteArray TekstXml(const QString& tekst, int najwiecejZnakow);
+// The same for a required element: "brak" when the text comes out empty.
+QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow);
+
+// Amounts on whole grosze, with a decimal point, without thousands separator and without trailing zeros after
+// the point, no point when there is no fraction: 12.5, 100, 0, -3.05. The plain form writes no zero before the
+// point for an amount between minus one and one (.5, -.5), the zero-led form writes it (0.5, -0.5).
+QByteArray KwotaXml(std::int64_t grosze);
+QByteArray KwotaXmlZZerem(std::int64_t grosze);
+// The same for an amount in złote, first rounded to grosze as ZaokraglijKwote rounds (GroszeKwoty; error 13
+// beyond what the files hold).
+QByteArray KwotaXml(double kwota);
+QByteArray KwotaXmlZZerem(double kwota);
+
+// A count (row number, number of rows): a whole number without leading zeros or blanks.
+QByteArray LiczbaXml(std::int64_t liczba);
+
+// A date as "yyyy-mm-dd".
+QByteArray DataXml(const QDate& data);
+// A book or document date "dd-mm-yyyy" (blanks around it ignored) as "yyyy-mm-dd"; a text that is no real date
+// gives the empty text, and the caller falls back as it does for an empty date.
+QByteArray DataKsiegiXml(const QString& ddmmyyyy);
+
+// The lines of a JPK file as they are written: every line ends with CR LF. `element` writes one element on one
+// line: the indentation in blanks, the opening tag, the value as given (already in its XML form) and the
+// closing tag ("        <tns:K_10>0</tns:K_10>").
+class LinieXml {
+public:
+    void rezerwuj(qsizetype bajty) { tresc_.reserve(bajty); }
+    void linia(QByteArrayView tekst);
+    void element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc);
+    // Bytes that are whole lines already, each with its CR LF.
+    void dopisz(QByteArrayView linie) { tresc_.append(linie); }
+    const QByteArray& tresc() const { return tresc_; }
+    QByteArray zabierz() { return std::move(tresc_); }
+
+private:
+    QByteArray tresc_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The tests' own JPK templates, as a user places them in a firm's SchemyJPK folder: each the head of its target
+// schema laid out line for line as its writer's rules expect, followed by a few lines of a sample body that no
+// writer copies. Written by the tests themselves.
+#include <QByteArray>
+#include <QString>
+
+class FolderTestowy;
+
+// JPK_VAT(3): the declaration, the root, the header (purpose on line 6, creation time 7, the period 8 and 9) and
+// the subject (NIP 13, name 14, e-mail 15, closed on 16), then `dalszeLinie` sample lines.
+QByteArray SzablonJpkVat(int dalszeLinie = 4);
+
+// The lines of a template as a list, for a test that changes one of them; joined back with CR LF.
+QList<QByteArray> LinieSzablonu(const QByteArray& szablon);
+QByteArray ZLinii(const QList<QByteArray>& linie);
+
+// Writes a template into FIRMA\SchemyJPK (or the firm folder `firma`) under `nazwa`.
+void ZapiszSzablon(const FolderTestowy& folder, const QString& nazwa, const QByteArray& szablon,
+                   const QString& firma = QStringLiteral("FIRMA"));
