@@ -210,7 +210,7 @@ QString OkresVAT7::mmrrrr() const { return mm() + rrrr(); }
 QString OkresVAT7::rrrrmm() const { return rrrr() + mm(); }
 OkresVAT7 OkresVAT7::poprzedni() const { return miesiac == 1 ? OkresVAT7{12, rok - 1} : OkresVAT7{miesiac - 1, rok}; }
 
-std::optional<OkresVAT7> OkresZPol(const QString& txtMM, const QString& txtRRRR) {
+std::optional<OkresVAT7> OkresVAT7ZPol(const QString& txtMM, const QString& txtRRRR) {
     const QString m = txtMM.trimmed(), r = txtRRRR.trimmed();
     if (m.size() > 2 || !TylkoCyfry(m) || r.size() != 4 || !TylkoCyfry(r)) return std::nullopt;
     const OkresVAT7 o{m.toInt(), r.toInt()};
@@ -221,7 +221,7 @@ std::optional<OkresVAT7> OkresZPol(const QString& txtMM, const QString& txtRRRR)
 std::optional<OkresVAT7> OkresZOdpowiedzi(const QString& mmrrrr) {
     const QString t = mmrrrr.trimmed();
     if (t.size() != 6 || !TylkoCyfry(t)) return std::nullopt;
-    return OkresZPol(t.left(2), t.right(4));
+    return OkresVAT7ZPol(t.left(2), t.right(4));
 }
 
 QString KomunikatBlednegoOkresu(const QString& txtMM, const QString& txtRRRR) {

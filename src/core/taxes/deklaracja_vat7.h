@@ -127,7 +127,7 @@ struct OkresVAT7 {
 };
 // The period of a month box and a year box (blanks around them do not count); nothing when either is not
 // a number in its range.
-std::optional<OkresVAT7> OkresZPol(const QString& txtMM, const QString& txtRRRR);
+std::optional<OkresVAT7> OkresVAT7ZPol(const QString& txtMM, const QString& txtRRRR);
 // The period of a "mmRRRR" answer: six digits, the month 01 to 12 first.
 std::optional<OkresVAT7> OkresZOdpowiedzi(const QString& mmrrrr);
 // The message naming a month and year that make no period.

@@ -140,7 +140,7 @@ TEST(DeklaracjaVAT7Okres, SprawdzenieMiesiacaIRoku) {
         {"13", "2024", std::nullopt},      {"0", "2024", std::nullopt},       {"", "2024", std::nullopt},
         {"..\\x", "2024", std::nullopt},   {"03", "24", std::nullopt},        {"03", "20245", std::nullopt},
         {"-1", "2024", std::nullopt},      {"03", "..\\x", std::nullopt},     {"1a", "2024", std::nullopt}};
-    for (const auto& p : przypadki) EXPECT_EQ(OkresZPol(p.mm, p.rrrr), p.okres) << p.mm.toStdString() << " " << p.rrrr.toStdString();
+    for (const auto& p : przypadki) EXPECT_EQ(OkresVAT7ZPol(p.mm, p.rrrr), p.okres) << p.mm.toStdString() << " " << p.rrrr.toStdString();
     const std::pair<QString, std::optional<OkresVAT7>> odpowiedzi[] = {
         {"032024", OkresVAT7{3, 2024}}, {"13", std::nullopt},     {"..\\x", std::nullopt},
         {"132024", std::nullopt},       {"32024", std::nullopt},  {"002024", std::nullopt}};
