@@ -8,7 +8,7 @@
 #include <QTime>
 
 std::optional<QString> PytajOCel(const PisarzJpk& pisarz, Dialogs& dialogs) {
-    const std::optional<QString> odpowiedz = dialogs.Zapytaj(pisarz.pytanie, pisarz.tytulPytania, QStringLiteral("1"));
+    const std::optional<QString> odpowiedz = dialogs.Zapytaj(pisarz.pytanie, pisarz.tytulPytania, pisarz.domyslnyCel);
     const QString cel = odpowiedz ? odpowiedz->trimmed() : QString();
     if (cel == u"3") return std::nullopt;
     if (!cel.isEmpty() && pisarz.dozwoloneCele.contains(cel)) return cel;

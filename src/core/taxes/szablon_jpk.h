@@ -33,6 +33,7 @@ struct PisarzJpk {
     QString pytanie;           // the purpose prompt
     QString tytulPytania;      // its title
     QStringList dozwoloneCele;  // the purposes its schema takes ("1" and "2", or "1" alone)
+    QString domyslnyCel = QStringLiteral("1");  // the answer the prompt offers
     QString bladCelu;          // the critical box for a purpose refused; empty: the run ends without a message
     QString tytulBleduCelu;    // its title
     QString szablon;           // the template's file name in SchemyJPK ("Schemat_JPK_VAT2018.xml")
@@ -68,10 +69,10 @@ struct WynikJpk {
     QStringList komunikaty;  // every message and refusal shown, in order
 };
 
-// The purpose prompt: the writer's question with "1" as the default answer. The answer "3" ends the run without a
-// word; an answer the writer's schema does not take (empty, cancelled, "7", "5", or "2" where only "1" is taken)
-// is refused with the writer's box, or with the note that its schema takes only the first filing. The trimmed
-// answer when taken.
+// The purpose prompt: the writer's question with its default answer ("1" unless the writer offers another). The
+// answer "3" ends the run without a word; an answer the writer's schema does not take (empty, cancelled, "7", "5",
+// or "2" where only "1" is taken) is refused with the writer's box, or with the note that its schema takes only the
+// first filing. The trimmed answer when taken.
 std::optional<QString> PytajOCel(const PisarzJpk& pisarz, Dialogs& dialogs);
 
 // The period of a file: "yyyymm", its first and its last day.

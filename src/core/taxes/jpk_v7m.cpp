@@ -1,0 +1,354 @@
+#include "core/taxes/jpk_v7m.h"
+
+#include "core/books/podzial_vat.h"
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/nip.h"
+#include "core/common/program.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/sciezka.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/taxes/szablon_jpk.h"
+#include "core/taxes/xml_jpk.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString kTytul = QStringLiteral(" JPK_V7M");
+
+// The declaration boxes the file holds, each a whole number: the first part, the settlement and the
+// art. 89a correction.
+constexpr int kPierwszaCzesc[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+                                  31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+constexpr int kPolaKwot[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                             30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+                             50, 51, 52, 53, 54, 62, 68, 69};
+
+bool NieUjemne(int nr) {
+    return (nr >= 33 && nr <= 36) || nr == 39 || nr == 47 || (nr >= 49 && nr <= 54) || nr == 62;
+}
+bool NieDodatnie(int nr) { return nr == 46 || nr == 68 || nr == 69; }
+
+// The boxes as whole numbers of złote; a box that is no whole number or breaks its range is named.
+struct Kwoty {
+    std::array<std::int64_t, 70> P{};
+    std::int64_t operator[](int nr) const { return P[static_cast<std::size_t>(nr)]; }
+};
+
+std::optional<QString> SprawdzPola(const DeklaracjaVAT7& d, Kwoty& k) {
+    for (int nr : kPolaKwot) {
+        const QString& tekst = d.pole(nr);
+        const std::optional<double> w = KwotaPola(tekst);
+        if (!w) return KomunikatPolaNieLiczby(nr, tekst);
+        if (*w != std::trunc(*w) || std::fabs(*w) >= 1e14)
+            return QStringLiteral("Pole %1 zawiera \"%2\" - w pliku JPK_V7M kwota musi być w pełnych złotych. "
+                                  "Przelicz deklarację przyciskiem \"Wylicz\".")
+                .arg(nr)
+                .arg(tekst);
+        const auto v = static_cast<std::int64_t>(*w);
+        if (NieUjemne(nr) && v < 0)
+            return QStringLiteral("Pole %1 nie może być ujemne (\"%2\").").arg(nr).arg(tekst);
+        if (NieDodatnie(nr) && v > 0)
+            return QStringLiteral("Pole %1 nie może być dodatnie (\"%2\").").arg(nr).arg(tekst);
+        k.P[static_cast<std::size_t>(nr)] = v;
+    }
+    if (k[54] > 0) {
+        const int terminy = int(d.Check9) + int(d.Check10) + int(d.Check11) + int(d.Check12);
+        if (terminy != 1)
+            return terminy == 0 ? QStringLiteral("Kwota do zwrotu (pole 54) wymaga zaznaczenia terminu zwrotu: "
+                                                 "pole 55, 56, 57 albo 58.")
+                                : QStringLiteral("Zaznacz jeden termin zwrotu kwoty z pola 54: pole 55, 56, 57 "
+                                                 "albo 58.");
+    }
+    return std::nullopt;
+}
+
+// The taxpayer of the file: the declarant the declaration was made or loaded with, the own firm's e-mail and
+// the owner's birth date. The NIP, the name and the tax-office code are checked as every JPK writer checks
+// them; a person's names and birth date and the e-mail, which this schema requires, are checked here. A
+// missing or wrong item is named in a box and nothing is written.
+bool SprawdzPodatnika(const AppState& stan, const DeklaracjaVAT7& d, PodatnikJpkV7M& p, QString& kodUrzedu,
+                      Dialogs& dialogs) {
+    const FirmaDeklaracjiVAT7& f = d.firma;
+    DaneFirmyJpk dane = KopiaDanychFirmy(stan);
+    dane.nip = f.NipFirmy;
+    OczyscNip(dane.nip);
+    dane.nazwa = f.NazwaFirmy.trimmed();
+    dane.kodUrzedu = d.txtKodUST.trimmed();
+    if (!SprawdzDaneFirmy(dane, {PoleFirmyJpk::KodUrzedu}, dialogs)) return false;
+    kodUrzedu = dane.kodUrzedu;
+    auto odmowa = [&](const QString& tekst) {
+        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, kTytul);
+        return false;
+    };
+    p.nip = dane.nip;
+    static const QRegularExpression wzorNip(QStringLiteral("^[1-9]((\\d[1-9])|([1-9]\\d))\\d{7}$"));
+    if (!wzorNip.match(p.nip).hasMatch())
+        return odmowa(QStringLiteral("NIP firmy \"%1\" nie jest numerem NIP. Popraw dane firmy.").arg(f.NipFirmy));
+    p.osobaFizyczna = f.RodzajPlatnika == u"F";
+    p.pelnaNazwa = dane.nazwa;
+    if (p.osobaFizyczna) {
+        p.imie = f.ImieWlasciciela.trimmed();
+        p.nazwisko = f.NazwiskoWlasciciela.trimmed();
+        if (p.imie.isEmpty()) return odmowa(QStringLiteral("Brak imienia właściciela. Popraw dane firmy."));
+        if (p.nazwisko.isEmpty()) return odmowa(QStringLiteral("Brak nazwiska właściciela. Popraw dane firmy."));
+        const QString data = stan.wlasna.DataUrodzeniaWlasciciela.trimmed();
+        p.dataUrodzenia = QDate::fromString(data, QStringLiteral("dd-MM-yyyy"));
+        if (!p.dataUrodzenia.isValid() || p.dataUrodzenia < QDate(1900, 1, 1) || p.dataUrodzenia > QDate(2030, 12, 31))
+            return odmowa(QStringLiteral("Data urodzenia właściciela \"%1\" nie jest datą dd-mm-rrrr. Popraw dane "
+                                         "firmy.")
+                              .arg(data));
+    }
+    p.email = dane.email;
+    static const QRegularExpression wzorEmail(QStringLiteral("^.+@.+$"));
+    if (p.email.isEmpty())
+        return odmowa(QStringLiteral("Brak adresu e-mail firmy, którego wymaga plik JPK_V7M. Popraw dane firmy."));
+    if (!wzorEmail.match(p.email).hasMatch() || p.email.size() > 255)
+        return odmowa(QStringLiteral("Adres e-mail firmy \"%1\" nie jest adresem e-mail. Popraw dane firmy.").arg(p.email));
+    p.telefon = f.TelefonFirmy.trimmed();
+    return true;
+}
+
+QByteArray B(const QString& t) { return t.toLatin1(); }
+
+void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QString& cel) {
+    x.linia("<Deklaracja>");
+    x.linia("    <Naglowek>");
+    x.linia("     <KodFormularzaDekl kodSystemowy=\"VAT-7 (21)\" kodPodatku=\"VAT\" rodzajZobowiazania= \"Z\" "
+            "wersjaSchemy= \"1-2E\">VAT-7</KodFormularzaDekl>");
+    x.element(5, "WariantFormularzaDekl", "21");
+    x.linia("    </Naglowek>");
+    x.linia(" <PozycjeSzczegolowe> ");
+    auto pole = [&](int nr) { x.element(3, "P_" + QByteArray::number(nr), LiczbaXml(k[nr])); };
+    for (int nr : kPierwszaCzesc) pole(nr);
+    pole(52);
+    pole(53);
+    if (k[54] > 0) {
+        pole(54);
+        const int termin = d.Check9 ? 55 : d.Check10 ? 56 : d.Check11 ? 57 : 58;
+        x.element(3, "P_" + QByteArray::number(termin), "1");
+        if (d.Check8) {
+            x.element(3, "P_59", "1");
+            x.element(3, "P_60", LiczbaXml(k[54]));
+            x.element(3, "P_61", "podatek Vat");
+        }
+    }
+    pole(62);
+    for (int nr = 63; nr <= 67; ++nr)
+        if (d.znacznik(nr)) x.element(3, "P_" + QByteArray::number(nr), "1");
+    pole(68);
+    pole(69);
+    if (cel == u"2") {
+        const QByteArray uzasadnienie = TekstXml(d.txtORDZU, 3500);
+        if (!uzasadnienie.isEmpty()) x.element(3, "P_ORDZU", uzasadnienie);
+    }
+    x.linia(" </PozycjeSzczegolowe> ");
+    x.element(2, "Pouczenia", "1");
+    x.linia("</Deklaracja>");
+}
+
+// An amount element when it is not zero.
+void Kwota(LinieXml& x, const char* nazwa, std::int64_t grosze) {
+    if (grosze != 0) x.element(8, nazwa, KwotaXmlZZerem(grosze));
+}
+// A pair of elements written together when either is not zero.
+void Para(LinieXml& x, const char* netto, std::int64_t n, const char* vat, std::int64_t v) {
+    if (n == 0 && v == 0) return;
+    x.element(8, netto, KwotaXmlZZerem(n));
+    x.element(8, vat, KwotaXmlZZerem(v));
+}
+
+void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
+    std::int64_t lp = 0;
+    for (const WierszSprzedazyV7M& r : e.sprzedaz) {
+        x.linia("    <SprzedazWiersz>");
+        x.element(8, "LpSprzedazy", LiczbaXml(++lp));
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
+        x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
+        x.element(8, "NazwaKontrahenta", TekstXmlWymagany(r.NazwaKontrahenta, 256));
+        x.element(8, "DowodSprzedazy", TekstXmlWymagany(r.DowodSprzedazy, 256));
+        x.element(8, "DataWystawienia", DataXml(r.DataWystawienia));
+        x.element(8, "DataSprzedazy", DataXml(r.DataSprzedazy));
+        if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", B(r.TypDokumentu));
+        if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
+        if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
+        if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
+        Kwota(x, "K_10", r.K_10);
+        Kwota(x, "K_13", r.K_13);
+        Para(x, "K_15", r.K_15, "K_16", r.K_16);
+        Para(x, "K_17", r.K_17, "K_18", r.K_18);
+        Para(x, "K_19", r.K_19, "K_20", r.K_20);
+        Kwota(x, "K_21", r.K_21);
+        x.linia("    </SprzedazWiersz>");
+    }
+    x.linia("    <SprzedazCtrl>");
+    x.element(8, "LiczbaWierszySprzedazy", LiczbaXml(static_cast<std::int64_t>(e.sprzedaz.size())));
+    x.element(8, "PodatekNalezny", KwotaXmlZZerem(e.PodatekNalezny));
+    x.linia("    </SprzedazCtrl>");
+    lp = 0;
+    for (const WierszZakupuV7M& r : e.zakupy) {
+        x.linia("    <ZakupWiersz>");
+        x.element(8, "LpZakupu", LiczbaXml(++lp));
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
+        x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
+        x.element(8, "NazwaDostawcy", TekstXmlWymagany(r.NazwaDostawcy, 256));
+        x.element(8, "DowodZakupu", TekstXmlWymagany(r.DowodZakupu, 256));
+        x.element(8, "DataZakupu", DataXml(r.DataZakupu));
+        x.element(8, "DataWplywu", DataXml(r.DataWplywu));
+        if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", B(r.DokumentZakupu));
+        if (r.IMP) x.element(8, "IMP", "1");
+        Para(x, "K_40", r.K_40, "K_41", r.K_41);
+        Para(x, "K_42", r.K_42, "K_43", r.K_43);
+        x.linia("    </ZakupWiersz>");
+    }
+    x.linia("    <ZakupCtrl>");
+    x.element(8, "LiczbaWierszyZakupow", LiczbaXml(static_cast<std::int64_t>(e.zakupy.size())));
+    x.element(8, "PodatekNaliczony", KwotaXmlZZerem(e.PodatekNaliczony));
+    x.linia("    </ZakupCtrl>");
+}
+
+QString TekstGroszy(std::int64_t grosze) { return QString::fromLatin1(KwotaXmlZZerem(grosze)); }
+
+}  // namespace
+
+QString NazwaSystemuJpkV7M() { return TytulProgramu() + u' ' + TekstWersji(); }
+
+QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
+                       const EwidencjaV7M& e) {
+    Kwoty k;
+    for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(KwotaPola(d.pole(nr)).value_or(0));
+    LinieXml x;
+    x.rezerwuj(4096 + static_cast<qsizetype>(e.sprzedaz.size() + e.zakupy.size()) * 600);
+    x.linia("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    x.linia("<JPK xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xsi:schemaLocation=\"http://crd.gov.pl/wzor/2020/05/08/9393/ "
+            "http://crd.gov.pl/wzor/2020/05/08/9393/schemat.xsd\" xmlns=\"http://crd.gov.pl/wzor/2020/05/08/9393/\">");
+    x.linia("        <Naglowek>");
+    x.linia("        <KodFormularza kodSystemowy=\"JPK_V7M (1)\" wersjaSchemy=\"1-2E\">JPK_VAT</KodFormularza>");
+    x.element(8, "WariantFormularza", "1");
+    x.element(8, "DataWytworzeniaJPK", B(n.dataWytworzenia));
+    const QByteArray system = TekstXml(n.nazwaSystemu, 240);
+    if (!system.isEmpty()) x.element(8, "NazwaSystemu", system);
+    x.linia("        <CelZlozenia poz=\"P_7\">" + B(n.cel) + "</CelZlozenia>");
+    x.element(8, "KodUrzedu", B(n.kodUrzedu));
+    x.element(8, "Rok", B(n.rrrr));
+    x.element(8, "Miesiac", B(QString::number(n.mm.toInt())));
+    x.linia("</Naglowek>");
+    x.linia(" <Podmiot1 rola=\"Podatnik\">");
+    if (p.osobaFizyczna) {
+        x.linia("   <OsobaFizyczna>");
+        x.element(5, "etd:NIP", B(p.nip));
+        x.element(5, "etd:ImiePierwsze", TekstXmlWymagany(p.imie, 30));
+        x.element(5, "etd:Nazwisko", TekstXmlWymagany(p.nazwisko, 81));
+        x.element(5, "etd:DataUrodzenia", DataXml(p.dataUrodzenia));
+    } else {
+        x.linia("   <OsobaNiefizyczna>");
+        x.element(5, "NIP", B(p.nip));
+        x.element(5, "PelnaNazwa", TekstXmlWymagany(p.pelnaNazwa, 240));
+    }
+    x.element(5, "Email", TekstXmlWymagany(p.email, 255));
+    const QByteArray telefon = TekstXml(p.telefon, 16);
+    if (!telefon.isEmpty()) x.element(5, "Telefon", telefon);
+    x.linia(p.osobaFizyczna ? "   </OsobaFizyczna>" : "   </OsobaNiefizyczna>");
+    x.linia(" </Podmiot1>");
+    Deklaracja(x, d, k, n.cel);
+    x.linia("    <Ewidencja>");
+    Rejestry(x, e);
+    x.linia(" </Ewidencja>");
+    x.linia(" </JPK>");
+    return x.zabierz();
+}
+
+WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs& dialogs, const Clock& zegar,
+                          const UstawieniaJpkV7M& ustawienia) {
+    WynikJpkV7M wynik;
+    auto odmowa = [&](const QString& tekst) {
+        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, kTytul);
+        return wynik;
+    };
+    const std::optional<OkresVAT7> okres = OkresVAT7ZPol(d.txtMM, d.txtRRRR);
+    if (!okres) return odmowa(KomunikatBlednegoOkresu(d.txtMM, d.txtRRRR));
+    if (okres->rok < 2020 || okres->rok > 2030)
+        return odmowa(QStringLiteral("Plik JPK_V7M obejmuje lata 2020 - 2030; rok %1 jest poza nimi.").arg(okres->rok));
+    PodatnikJpkV7M podatnik;
+    QString kodUrzedu;
+    if (!SprawdzPodatnika(stan, d, podatnik, kodUrzedu, dialogs)) return wynik;
+    Kwoty kwoty;
+    if (const std::optional<QString> blad = SprawdzPola(d, kwoty)) return odmowa(*blad);
+
+    const QString mmrrrr = okres->mm() + okres->rrrr();
+    PisarzJpk pisarz;
+    pisarz.nazwa = QStringLiteral("JPK_V7M");
+    pisarz.pytanie = QStringLiteral("Podaj cel złozenia deklaracji JPK_V7M 1.Złozenie 2.Korekta 3.Rezygnacja ");
+    pisarz.tytulPytania = QStringLiteral("Cel złożenia deklaracji VAT_V7M ");
+    pisarz.domyslnyCel = d.korekta() ? QStringLiteral("2") : QStringLiteral("1");
+    pisarz.dozwoloneCele = {QStringLiteral("1"), QStringLiteral("2")};
+    pisarz.bladCelu = QStringLiteral("Cel złożenia deklaracji JPK_V7M to 1 (złożenie) albo 2 (korekta) !");
+    pisarz.folderWyjscia = QStringLiteral("JPK_VAT");
+    pisarz.plikTymczasowy = mmrrrr + QStringLiteral("Tymcza.xml");
+    const std::optional<QString> celWybrany = PytajOCel(pisarz, dialogs);
+    if (!celWybrany) return wynik;
+    const QString cel = *celWybrany;
+    pisarz.plikKoncowy = QStringLiteral("JPK_V7M") + mmrrrr + (cel == u"2" ? QStringLiteral("Kor.xml") : QStringLiteral(".xml"));
+
+    int krok = 1;
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        const PlikiKsiegiMiesiecznej ksiega =
+            KsiegaMiesiecznaDnia(katalog, QStringLiteral("01-") + okres->mm() + u'-' + okres->rrrr(),
+                                 stan.parametry.OkresZmianyUkladu);
+        krok = 2;
+        if (!ksiega.plik.istniejePlik())
+            throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
+        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
+        if (!odczyt.caly())
+            return odmowa(QStringLiteral("Księga %1 jest uszkodzona we wpisie nr %2 - plik JPK_V7M nie został "
+                                         "zapisany.")
+                              .arg(ksiega.plik.pelna())
+                              .arg(odczyt.rekordPrzerwania));
+        krok = 3;
+        StawkiEwidencji stawki;
+        stawki.A = UlamekDziesietny(stan.parametry.UlamekVatA);
+        stawki.B = UlamekDziesietny(stan.parametry.UlamekVatB);
+        stawki.C = UlamekDziesietny(stan.parametry.UlamekVatC);
+        const EwidencjaV7M ewidencja = ZbudujEwidencjeV7M(odczyt.rekordy, stawki, okres->rrrr(), okres->mm());
+
+        krok = 4;
+        NaglowekJpkV7M naglowek;
+        naglowek.cel = cel;
+        naglowek.mm = okres->mm();
+        naglowek.rrrr = okres->rrrr();
+        naglowek.kodUrzedu = kodUrzedu;
+        naglowek.dataWytworzenia = QString::fromLatin1(CzasWytworzenia(stan.data.DataListy, zegar));
+        naglowek.nazwaSystemu = ustawienia.NazwaSystemu;
+        const QByteArray tresc = TrescJpkV7M(naglowek, podatnik, d, ewidencja);
+
+        krok = 5;
+        const Sciezka plik = ZapiszPlikJpk(pisarz, katalog, tresc, ustawienia.przedZamiana);
+        wynik.zapisano = true;
+        wynik.plik = plik.pelna();
+        EtykietyJpkV7M etykiety;
+        etykiety.Label59 = TekstGroszy(ewidencja.VatFP);
+        etykiety.Label66 = TekstGroszy(ewidencja.NettoSprzedazy);
+        etykiety.Label67 = TekstGroszy(ewidencja.PodatekNalezny);
+        etykiety.Label70 = TekstGroszy(ewidencja.PodatekNaliczony);
+        etykiety.Label71 = TekstGroszy(ewidencja.PodatekNalezny - ewidencja.PodatekNaliczony);
+        wynik.etykiety = etykiety;
+        dialogs.Komunikat(QStringLiteral(" Wykonano JPK_V7M za ") + mmrrrr, Przyciski::OK,
+                          Ikona::Informacja, QStringLiteral("zostanie zapisany w pliku xml!"));
+        dialogs.Komunikat(QStringLiteral(" WPISANE do schemy XML pod adresem -") + QDir::toNativeSeparators(plik.pelna()),
+                          Przyciski::OK, Ikona::Informacja, TytulProgramu());
+    } catch (const Blad& b) {
+        WzorBledu wzor = WzorBleduJpk();
+        wzor.dopisek = WzorBledu::Dopisek::OpisIPlik;
+        PokazBlad(dialogs, b, krok, wzor);
+        wynik = {};
+    }
+    return wynik;
+}

@@ -1,0 +1,227 @@
+#include "core/common/bledy.h"
+#include "core/formats/znaczniki_jpk.h"
+#include "core/taxes/ewidencja_v7m.h"
+#include "support/ksiega_testowa.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// The markers of an entry with a document type, goods group and procedure.
+std::string Znaczniki(const char* typ, const char* gtu = "00", const char* procedura = "nie dotyczy",
+                      const char* kraj = "PL") {
+    ZnacznikiJPK z;
+    z.KodKrajuNip = QString::fromLatin1(kraj);
+    z.KodKrajuSiedziby = QStringLiteral("PL");
+    z.TypDokumentu = QString::fromLatin1(typ);
+    z.KodGrupyTowarowej = QString::fromLatin1(gtu);
+    z.Procedura = QString::fromLatin1(procedura);
+    QString t = z.Spakuj();
+    t.replace(10, 2, QString::fromLatin1(kraj).leftJustified(2));  // a blank code stays blank
+    return t.toStdString();
+}
+
+// An entry of May 2021 with the document "FV/1", the party "Kowalski", and the fields given.
+WpisKsiegi Wpis(std::initializer_list<std::pair<int, const char*>> pola, const std::string& znaczniki = Znaczniki("FSV")) {
+    WpisKsiegi w = WpisTestowy(1, {{2, "07"}, {3, "FV/1"}, {4, "Kowalski"}, {14, "05-05-2021"}, {17, "725-100-20-30"}});
+    for (const auto& [n, t] : pola) w.pole(n) = Item::Tekst(QString::fromUtf8(t));
+    w.ZnacznikiJPK = Item::Tekst(QString::fromStdString(znaczniki));
+    return w;
+}
+
+EwidencjaV7M Ewidencja(const std::vector<WpisKsiegi>& wpisy) {
+    return ZbudujEwidencjeV7M(wpisy, StawkiEwidencji{}, QStringLiteral("2021"), QStringLiteral("05"));
+}
+
+}  // namespace
+
+TEST(EwidencjaV7M, KwotySprzedazy) {
+    struct Kwoty {
+        std::int64_t K_10, K_13, K_15, K_16, K_17, K_18, K_19, K_20, K_21;
+    };
+    const struct {
+        const char* opis;
+        WpisKsiegi wpis;
+        Kwoty k;
+    } przypadki[] = {
+        {"5 % net of field 7", Wpis({{7, "100,00"}, {19, "100,00"}}), {0, 0, 10000, 500, 0, 0, 0, 0, 0}},
+        {"8 % and 0 %", Wpis({{7, "300"}, {20, "200"}, {18, "100"}}), {0, 10000, 0, 0, 20000, 1600, 0, 0, 0}},
+        {"22 % and 23 % nets both in K_19 and K_20", Wpis({{7, "300"}, {21, "100"}, {22, "200"}}),
+         {0, 0, 0, 0, 0, 0, 30000, 6800, 0}},
+        {"exempt only", Wpis({{7, "100"}, {23, "100"}}), {10000, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"negative line correction as the book holds it", Wpis({{6, "KorektaPrzycho"}, {7, "-50"}, {22, "-50"}}),
+         {0, 0, 0, 0, 0, 0, -5000, -1150, 0}},
+        {"other revenue: the second split at every rate",
+         Wpis({{8, "400"}, {24, "50"}, {25, "100"}, {26, "100"}, {27, "100"}, {29, "50"}}),
+         {5000, 5000, 10000, 500, 10000, 800, 10000, 2200, 0}},
+        {"both revenues, both splits", Wpis({{7, "100"}, {8, "100"}, {22, "100"}, {28, "100"}}),
+         {0, 0, 0, 0, 0, 0, 20000, 4600, 0}},
+        {"a split without its revenue does not count", Wpis({{7, "100"}, {22, "100"}, {28, "100"}}),
+         {0, 0, 0, 0, 0, 0, 10000, 2300, 0}},
+        {"intra-EU supply: fields 18 and 24 as K_21 only",
+         Wpis({{6, "SprzedFaktWDT"}, {7, "500"}, {18, "300"}, {24, "200"}, {22, "10"}}), {0, 0, 0, 0, 0, 0, 0, 0, 50000}},
+        {"TAX FREE correction: field 22 stands for field 7", Wpis({{6, "KorTAXFREE"}, {22, "-100"}}),
+         {0, 0, 0, 0, 0, 0, -10000, -2300, 0}},
+        {"decimal point read as the comma", Wpis({{7, "100.6"}, {19, "100.6"}}), {0, 0, 10060, 503, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& p : przypadki) {
+        const EwidencjaV7M e = Ewidencja({p.wpis});
+        ASSERT_EQ(e.sprzedaz.size(), 1u) << p.opis;
+        EXPECT_TRUE(e.zakupy.empty()) << p.opis;
+        const WierszSprzedazyV7M& r = e.sprzedaz[0];
+        EXPECT_EQ(r.K_10, p.k.K_10) << p.opis;
+        EXPECT_EQ(r.K_13, p.k.K_13) << p.opis;
+        EXPECT_EQ(r.K_15, p.k.K_15) << p.opis;
+        EXPECT_EQ(r.K_16, p.k.K_16) << p.opis;
+        EXPECT_EQ(r.K_17, p.k.K_17) << p.opis;
+        EXPECT_EQ(r.K_18, p.k.K_18) << p.opis;
+        EXPECT_EQ(r.K_19, p.k.K_19) << p.opis;
+        EXPECT_EQ(r.K_20, p.k.K_20) << p.opis;
+        EXPECT_EQ(r.K_21, p.k.K_21) << p.opis;
+        EXPECT_EQ(e.PodatekNalezny, p.k.K_16 + p.k.K_18 + p.k.K_20) << p.opis;
+    }
+}
+
+TEST(EwidencjaV7M, OznaczeniaWierszaSprzedazy) {
+    const struct {
+        const char* opis;
+        std::string znaczniki;
+        const char *typ, *procedura;
+        int gtu;
+        bool korekta;
+        const char* kraj;
+    } przypadki[] = {
+        {"an invoice", Znaczniki("FSV"), "", "", 0, false, "PL"},
+        {"a receipt", Znaczniki("RO"), "RO", "", 0, false, "PL"},
+        {"internal", Znaczniki("WEW"), "WEW", "", 0, false, "PL"},
+        {"GTU_09 and MRT_UZ", Znaczniki("FSV", "09", "MRT_UZ"), "", "MR_UZ", 9, false, "PL"},
+        {"MRUZ", Znaczniki("FSV", "00", "MRUZ"), "", "MR_UZ", 0, false, "PL"},
+        {"TTWNT", Znaczniki("FSV", "13", "TTWNT"), "", "TT_WNT", 13, false, "PL"},
+        {"MPP with its blanks", Znaczniki("FSV", "07", "MPP           "), "", "MPP", 7, false, "PL"},
+        {"the base correction", Znaczniki("FSV", "00", "KorektaPodstaw"), "", "", 0, true, "PL"},
+        {"an unknown procedure and GTU", Znaczniki("FSV", "14", "XYZ"), "", "", 0, false, "PL"},
+        {"a foreign NIP", Znaczniki("FSV", "00", "nie dotyczy", "DE"), "", "", 0, false, "DE"},
+        {"no country", Znaczniki("FSV", "00", "nie dotyczy", "  "), "", "", 0, false, ""},
+    };
+    for (const auto& p : przypadki) {
+        const EwidencjaV7M e = Ewidencja({Wpis({{7, "100"}, {22, "100"}}, p.znaczniki)});
+        ASSERT_EQ(e.sprzedaz.size(), 1u) << p.opis;
+        const WierszSprzedazyV7M& r = e.sprzedaz[0];
+        EXPECT_EQ(r.TypDokumentu, QString::fromLatin1(p.typ)) << p.opis;
+        EXPECT_EQ(r.Procedura, QString::fromLatin1(p.procedura)) << p.opis;
+        EXPECT_EQ(r.GTU, p.gtu) << p.opis;
+        EXPECT_EQ(r.KorektaPodstawyOpodt, p.korekta) << p.opis;
+        EXPECT_EQ(r.KodKrajuNadaniaTIN, QString::fromLatin1(p.kraj)) << p.opis;
+        EXPECT_EQ(r.NrKontrahenta, QStringLiteral("7251002030")) << p.opis;
+    }
+}
+
+TEST(EwidencjaV7M, DatyINumerKontrahenta) {
+    const struct {
+        const char *opis, *dzien, *data, *nip;
+        QDate wystawienia, sprzedazy;
+        const char* nr;
+    } przypadki[] = {
+        {"document date and the book's day", "07", "28-04-2021", "PL 725-100-20-30", QDate(2021, 4, 28),
+         QDate(2021, 4, 7), "PL7251002030"},
+        {"no document date: the book's day of the month", "07", "", "", QDate(2021, 5, 7), QDate(2021, 5, 7), "brak"},
+        {"\"0\" as date and NIP", "07", "0", "0", QDate(2021, 5, 7), QDate(2021, 5, 7), "brak"},
+        {"no real date", "12", "31-02-2021", " ", QDate(2021, 5, 12), QDate(2021, 5, 12), "brak"},
+        {"a day the document's month lacks", "31", "10-04-2021", "123", QDate(2021, 4, 10), QDate(2021, 4, 30), "123"},
+    };
+    for (const auto& p : przypadki) {
+        WpisKsiegi w = Wpis({{2, p.dzien}, {14, p.data}, {17, p.nip}, {7, "100"}, {22, "100"}});
+        WpisKsiegi z = Wpis({{2, p.dzien}, {14, p.data}, {17, p.nip}, {9, "100"}, {22, "100"}});
+        const EwidencjaV7M e = Ewidencja({w, z});
+        ASSERT_EQ(e.sprzedaz.size(), 1u) << p.opis;
+        ASSERT_EQ(e.zakupy.size(), 1u) << p.opis;
+        EXPECT_EQ(e.sprzedaz[0].DataWystawienia, p.wystawienia) << p.opis;
+        EXPECT_EQ(e.sprzedaz[0].DataSprzedazy, p.sprzedazy) << p.opis;
+        EXPECT_EQ(e.sprzedaz[0].NrKontrahenta, QString::fromLatin1(p.nr)) << p.opis;
+        EXPECT_EQ(e.zakupy[0].DataZakupu, p.wystawienia) << p.opis;
+        EXPECT_EQ(e.zakupy[0].DataWplywu, p.sprzedazy) << p.opis;
+        EXPECT_EQ(e.zakupy[0].NrDostawcy, QString::fromLatin1(p.nr)) << p.opis;
+    }
+}
+
+TEST(EwidencjaV7M, KwotyZakupu) {
+    struct Kwoty {
+        std::int64_t K_40, K_41, K_42, K_43;
+    };
+    const struct {
+        const char* opis;
+        WpisKsiegi wpis;
+        Kwoty k;
+        const char* dokument;
+        bool imp;
+    } przypadki[] = {
+        {"goods at 23 %", Wpis({{9, "1000"}, {22, "1000"}}, Znaczniki("FZV")), {0, 0, 100000, 23000}, "", false},
+        {"a farmer's invoice \"VRR\"", Wpis({{9, "1000"}, {20, "1000"}}, Znaczniki("VRR")), {0, 0, 100000, 8000},
+         "VAT_RR", false},
+        {"\"VAT RR\"", Wpis({{9, "100"}, {20, "100"}}, Znaczniki("VAT RR")), {0, 0, 10000, 800}, "VAT_RR", false},
+        {"internal", Wpis({{9, "100"}, {18, "100"}}, Znaczniki("WEW")), {0, 0, 10000, 0}, "WEW", false},
+        {"import", Wpis({{9, "100"}, {22, "100"}}, Znaczniki("IMP")), {0, 0, 10000, 2300}, "", true},
+        {"goods of a car at 50 %: 115", Wpis({{9, "1000"}, {22, "1000"}, {33, "50"}}, Znaczniki("MK")),
+         {0, 0, 100000, 11500}, "MK", false},
+        {"car cost at 50 %: the stored net, half the VAT", Wpis({{13, "1000"}, {28, "1000"}, {33, "50"}}, Znaczniki("FZV")),
+         {0, 0, 100000, 11500}, "", false},
+        {"a halved odd grosz rounds up", Wpis({{13, "100,04"}, {28, "100,04"}, {33, "50"}}, Znaczniki("FZV")),
+         {0, 0, 10004, 1151}, "", false},
+        {"a fixed asset", Wpis({{11, "5000,00"}, {28, "5000,00"}}, Znaczniki("FZV")), {500000, 115000, 0, 0}, "", false},
+        {"side costs, other expenses, 5 % and 22 %",
+         Wpis({{10, "100"}, {13, "200"}, {25, "100"}, {27, "200"}}, Znaczniki("FZV")), {0, 0, 30000, 500 + 4400}, "",
+         false},
+        {"a purchase VAT correction: net of field 22", Wpis({{6, "KorZakupVAT"}, {22, "-100"}}, Znaczniki("FZV")),
+         {0, 0, -10000, -2300}, "", false},
+    };
+    for (const auto& p : przypadki) {
+        const EwidencjaV7M e = Ewidencja({p.wpis});
+        ASSERT_EQ(e.zakupy.size(), 1u) << p.opis;
+        EXPECT_TRUE(e.sprzedaz.empty()) << p.opis;
+        const WierszZakupuV7M& r = e.zakupy[0];
+        EXPECT_EQ(r.K_40, p.k.K_40) << p.opis;
+        EXPECT_EQ(r.K_41, p.k.K_41) << p.opis;
+        EXPECT_EQ(r.K_42, p.k.K_42) << p.opis;
+        EXPECT_EQ(r.K_43, p.k.K_43) << p.opis;
+        EXPECT_EQ(r.DokumentZakupu, QString::fromLatin1(p.dokument)) << p.opis;
+        EXPECT_EQ(r.IMP, p.imp) << p.opis;
+        EXPECT_EQ(e.PodatekNaliczony, p.k.K_41 + p.k.K_43) << p.opis;
+    }
+}
+
+TEST(EwidencjaV7M, WierszePominieteISumyKontrolne) {
+    const std::vector<WpisKsiegi> wpisy = {
+        Wpis({{7, "100"}, {22, "100"}}),                                      // 23 due
+        Wpis({{7, "100"}, {22, "100"}}, Znaczniki("FP")),                    // FP: 23 outside the control
+        Wpis({{3, "Storno FV/1"}, {7, "-100"}, {22, "-100"}}),               // storno: no row
+        Wpis({{7, "100"}}),                                                  // no net: no row
+        Wpis({{9, "500"}}),                                                  // no net: no row
+        Wpis({{6, "KorTAXFREE"}, {9, "50"}, {19, "0"}}),                     // no net: no row
+        Wpis({{9, "1000"}, {22, "1000"}}, Znaczniki("FZV")),                 // 230 to deduct
+        Wpis({{3, "Storno FZ/1"}, {9, "-1000"}, {22, "-1000"}}, Znaczniki("FZV")),  // a storno purchase counts
+        Wpis({{11, "100"}, {28, "100"}}, Znaczniki("FZV")),                  // 23 on a fixed asset
+        Wpis({{12, "3000"}}),                                                // wages: no net, no row
+    };
+    const EwidencjaV7M e = Ewidencja(wpisy);
+    ASSERT_EQ(e.sprzedaz.size(), 2u);
+    EXPECT_TRUE(e.sprzedaz[1].FP());
+    EXPECT_EQ(e.PodatekNalezny, 2300);
+    EXPECT_EQ(e.VatFP, 2300);
+    EXPECT_EQ(e.NettoSprzedazy, 20000);
+    ASSERT_EQ(e.zakupy.size(), 3u);
+    EXPECT_EQ(e.PodatekNaliczony, 23000 - 23000 + 2300);
+}
+
+TEST(EwidencjaV7M, KwotaNieLiczbaNazwana) {
+    try {
+        Ewidencja({Wpis({{7, "100"}, {22, "12a"}})});
+        FAIL() << "no error";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), 13);
+        EXPECT_TRUE(b.opis().contains(QStringLiteral("pole 22"))) << b.opis().toStdString();
+        EXPECT_TRUE(b.opis().contains(QStringLiteral("12a"))) << b.opis().toStdString();
+    }
+}
