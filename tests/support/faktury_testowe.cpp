@@ -1,8 +1,29 @@
 #include "support/faktury_testowe.h"
 
+#include "core/formats/plik_korekty_pozycji.h"
 #include "support/folder_testowy.h"
 
 #include <map>
+
+PozycjaTestowa PozycjaZCen(const char* ilosc, const char* netto, const char* vat, const char* brutto,
+                           const char* znacznik) {
+    PozycjaTestowa p;
+    p.ilosc = QString::fromUtf8(ilosc);
+    p.cenaNetto = QString::fromUtf8(netto);
+    p.vat = QString::fromUtf8(vat);
+    p.cenaBrutto = QString::fromUtf8(brutto);
+    p.znacznik = QString::fromUtf8(znacznik);
+    return p;
+}
+
+NaglowekTestowy NaglowekKorektyPozycji(const QString& numer, int n) {
+    NaglowekTestowy h;
+    h.numer = numer;
+    h.rodzaj = QStringLiteral("8");
+    h.adnotacja = QStringLiteral("Korekta pozycji do faktury :A/00001/03/2024 z 05-03-2024");
+    h.znaczniki = ZnacznikiKorekty(QStringLiteral("0000000000,00"), n, false);
+    return h;
+}
 
 QString TekstFaktury(const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie) {
     QString t = QStringLiteral("%1,\"%2\",\"%3\",\"%4\",\"90-001\",\"Łódź\",\"Łódź\",\"Piotrkowska\",\"12\",\"3\",\"%5\",%6,"

@@ -35,6 +35,12 @@ struct PozycjaTestowa {
     QString nrTowaru;                                         // item 18
 };
 
+// A line of the given quantity, net price, rate, gross price and mark, the rest as PozycjaTestowa has it.
+PozycjaTestowa PozycjaZCen(const char* ilosc, const char* netto, const char* vat, const char* brutto = "",
+                           const char* znacznik = "FS");
+// The header of the line correction `numer` of `n` lines of invoice 00001 of 05-03-2024, by the net method.
+NaglowekTestowy NaglowekKorektyPozycji(const QString& numer, int n);
+
 // The file's text (lines ended by "\n"; the test folder writes CR LF).
 QString TekstFaktury(const NaglowekTestowy& h, const QList<PozycjaTestowa>& linie);
 // Writes Rachunki\Fs<yy><mm><nnnnn>.dat of the firm FIRMA, named from the header's date and number.

@@ -32,6 +32,48 @@ QByteArray SzablonJpkVat(int dalszeLinie) {
     return ZLinii(linie);
 }
 
+QByteArray SzablonJpkFa(int dalszeLinie) {
+    QList<QByteArray> linie = {
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<JPK xmlns="http://jpk.mf.gov.pl/wzor/2019/09/27/09271/" )"
+        R"(xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/">)",
+        "       <Naglowek>",
+        R"x(            <KodFormularza kodSystemowy="JPK_FA (3)" wersjaSchemy="1-0">JPK_FA</KodFormularza>)x",
+        "            <WariantFormularza>3</WariantFormularza>",
+        "            <CelZlozenia>1</CelZlozenia>",
+        "            <DataWytworzeniaJPK>2020-01-10T10:00:00</DataWytworzeniaJPK>",
+        "            <DataOd>2020-01-01</DataOd>",
+        "            <DataDo>2020-01-31</DataDo>",
+        "            <KodUrzedu>1471</KodUrzedu>",
+        "       </Naglowek>",
+        "       <Podmiot1>",
+        "            <IdentyfikatorPodmiotu>",
+        "            <etd:NIP>9999999999</etd:NIP>",
+        "            <etd:PelnaNazwa>Nazwa podatnika</etd:PelnaNazwa>",
+        "            </IdentyfikatorPodmiotu>",
+        "            <AdresPodmiotu>",
+        "            <etd:KodKraju>PL</etd:KodKraju>",
+        "            <etd:Wojewodztwo>mazowieckie</etd:Wojewodztwo>",
+        "            <etd:Powiat>Warszawa</etd:Powiat>",
+        "            <etd:Gmina>Warszawa</etd:Gmina>",
+        "            <etd:Ulica>Prosta</etd:Ulica>",
+        "            <etd:NrDomu>1</etd:NrDomu>",
+        "            <etd:NrLokalu>2</etd:NrLokalu>",
+        "            <etd:Miejscowosc>Warszawa</etd:Miejscowosc>",
+        "            <etd:KodPocztowy>00-001</etd:KodPocztowy>",
+        "            </AdresPodmiotu>",
+        "       </Podmiot1>",
+    };
+    const QByteArray przyklad[] = {
+        "       <Faktura>",
+        "           <KodWaluty>PLN</KodWaluty>",
+        "           <P_1>2020-01-02</P_1>",
+        "       </Faktura>",
+    };
+    for (int i = 0; i < dalszeLinie; ++i) linie.push_back(przyklad[i % 4]);
+    return ZLinii(linie);
+}
+
 QList<QByteArray> LinieSzablonu(const QByteArray& szablon) {
     QList<QByteArray> linie = szablon.split('\n');
     if (!linie.isEmpty() && linie.back().isEmpty()) linie.pop_back();

@@ -11,6 +11,11 @@ class FolderTestowy;
 // the subject (NIP 13, name 14, e-mail 15, closed on 16), then `dalszeLinie` sample lines.
 QByteArray SzablonJpkVat(int dalszeLinie = 4);
 
+// JPK_FA(3): the declaration, the root, the header (purpose on line 6 to the tax office on 10) and the subject
+// (NIP 14, name 15, the address from line 17, the province on 19 to the postal code on 26, closed on 28), the
+// header and subject elements indented by twelve blanks; then `dalszeLinie` sample lines.
+QByteArray SzablonJpkFa(int dalszeLinie = 4);
+
 // The lines of a template as a list, for a test that changes one of them; joined back with CR LF.
 QList<QByteArray> LinieSzablonu(const QByteArray& szablon);
 QByteArray ZLinii(const QList<QByteArray>& linie);

@@ -18,6 +18,7 @@
 #include "core/formats/znaczniki_jpk.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/otwarcie_edytora.h"
+#include "core/sales/wartosc_pozycji.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -49,24 +50,7 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
     w.przerwano = true;
 }
 
-// An amount, a price or a quantity of a document: a decimal comma or a decimal point, an empty item 0;
-// anything else is no number (error 13).
-double Liczba(const Item& pole) {
-    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
-    if (pole.pusty()) return 0;
-    if (!pole.wartoscBajty().contains('.')) {
-        try {
-            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
-        } catch (const Blad&) {
-        }
-    }
-    QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return 0;
-    if (!t.contains(u',')) t.replace(u'.', u',');
-    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return v;
-}
+double Liczba(const Item& pole) { return LiczbaDokumentu(pole); }
 
 QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
 QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
@@ -325,50 +309,6 @@ void DodajDoGrupy(GrupaStawek& g, const QString& stawka, double netto, const Kon
     g.netto.dodaj(netto);
 }
 
-// The exchange rate of an invoice whose lines are in euro (1 for PLN), from the currency block of its lines.
-double KursFaktury(const PlikFaktury& f) {
-    const QString blok = f.pozycje.empty() ? QString() : f.pozycje.back().BlokWaluty.tekst();
-    const BlokWaluty b = BlokWaluty::Rozpakuj(blok);
-    if (b.waluta != u"EUR") return 1;
-    QString kurs = b.kurs.trimmed();
-    KropkaNaPrzecinek(kurs);
-    if (!JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0)
-        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("Kurs waluty nie jest liczbą: ") + b.kurs);
-    return LiczbaRegionalna(kurs);
-}
-
-// The invoice a line correction corrects: the number and the sale date its note names ("…:A/00012/05/2024 z
-// 15-05-2024"); nothing when the note names none.
-std::optional<QString> FakturaKorygowana(const QString& adnotacja) {
-    static const QRegularExpression wzor(QStringLiteral("([0-9]{1,5})/[0-9]{2}/[0-9]{4} z ([0-9]{2}-[0-9]{2}-[0-9]{4})"));
-    const QRegularExpressionMatch m = wzor.match(adnotacja);
-    if (!m.hasMatch()) return std::nullopt;
-    const std::optional<QDate> data = DataZPola(m.captured(2));
-    if (!data) return std::nullopt;
-    return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(*data, m.captured(1).toLongLong());
-}
-
-// One line's net, VAT and gross: from net (price x quantity) or from gross (quantity x gross price).
-struct WartoscLinii {
-    float netto = 0, vat = 0, brutto = 0;
-};
-
-WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) {
-    const QString s = p.StawkaVat.tekst().trimmed().toLower();
-    const double stawka = (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : Liczba(Item::Tekst(s));
-    WartoscLinii v;
-    if (odBrutto) {
-        v.brutto = ZaokraglijKwote(Liczba(p.Ilosc) * Liczba(p.CenaBrutto));
-        v.netto = ZaokraglijKwote(static_cast<double>(v.brutto) * 100 / (stawka + 100));
-        v.vat = ZaokraglijKwote(static_cast<double>(v.brutto) - v.netto);
-    } else {
-        v.netto = ZaokraglijKwote(Liczba(p.CenaNetto) * Liczba(p.Ilosc));
-        v.vat = ZaokraglijKwote(static_cast<double>(v.netto) * stawka / 100);
-        v.brutto = ZaokraglijKwote(static_cast<double>(v.netto) + v.vat);
-    }
-    return v;
-}
-
 // The markers of a sales entry: the codes of the invoice's KodyJpk block and its payment form and due date.
 QString ZnacznikiSprzedazy(const NaglowekFaktury& h) {
     const QString kody = h.KodyJpk.tekst();
@@ -413,23 +353,17 @@ public:
         const NaglowekFaktury& h = f.naglowek;
         RodzajFakturyKsiegi rodzaj = RodzajFakturyDoKsiegi(h);
         const QString adnotacja = h.Adnotacja.tekst();
-        const bool korekta = adnotacja.startsWith(u"Korekta pozycji do faktury");
-        const bool taxFree = adnotacja.startsWith(u"Korekta pozycji TAXFREE");
-        bool liniePozycji = false;  // lines "FK" of a line correction: the first N as they were, then as they are
-        for (const PozycjaFaktury& p : f.pozycje) liniePozycji |= p.ZnacznikPozycji.tekst().startsWith(u"FK");
-        const bool korektaPozycji = (korekta || taxFree) && liniePozycji;
-        std::size_t przed = 0;
-        if (korektaPozycji) {
-            const int n = LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst());
-            if (n <= 0 || static_cast<std::size_t>(n) * 2 != f.pozycje.size()) {
-                Komunikat(w,
-                          QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" ma ") +
-                              QString::number(f.pozycje.size()) + QStringLiteral(" pozycji zamiast 2 x ") +
-                              QString::number(n) + QStringLiteral(" - nie została pobrana "),
-                          QStringLiteral(" Popraw korektę"));
-                return std::nullopt;
-            }
-            przed = static_cast<std::size_t>(n);
+        const UkladKorekty uklad = UkladKorektyFaktury(f);
+        const bool korekta = uklad.korekta;
+        const bool korektaPozycji = uklad.korektaPozycji;
+        if (!uklad.kompletny) {
+            Komunikat(w,
+                      QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" ma ") +
+                          QString::number(f.pozycje.size()) + QStringLiteral(" pozycji zamiast 2 x ") +
+                          QString::number(LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst())) +
+                          QStringLiteral(" - nie została pobrana "),
+                      QStringLiteral(" Popraw korektę"));
+            return std::nullopt;
         }
         double kurs = 1;
         if (korektaPozycji) {
@@ -440,8 +374,7 @@ public:
             kurs = KursFaktury(f);
         }
 
-        const QString znaczniki = h.ZnacznikiFaktury.tekst();
-        const bool odBrutto = znaczniki.size() == 13 && znaczniki[0] != u'0';
+        const bool odBrutto = VatOdBruttoFaktury(h);
         GrupaStawek towary, pozostale;
         SumaKwot netto, vat;
         bool korektaWykonana = false;
@@ -454,8 +387,7 @@ public:
                 v.vat = ZaokraglijKwote(static_cast<double>(v.vat) * kurs);
                 v.brutto = ZaokraglijKwote(static_cast<double>(v.brutto) * kurs);
             }
-            const bool zminusem = korektaPozycji ? i < przed
-                                                 : (taxFree && znacznik.startsWith(u"FS"));
+            const bool zminusem = uklad.ujemna(i, p);
             if (zminusem) v = {-v.netto, -v.vat, -v.brutto};
             korektaWykonana |= korektaPozycji || zminusem;
             const QString stawka = rodzaj.marza ? QStringLiteral("np") : p.StawkaVat.tekst();

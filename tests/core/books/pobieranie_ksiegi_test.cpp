@@ -57,13 +57,7 @@ QString Kody(const QString& typ, const QString& gtu = QString(10, u' ')) {
 
 PozycjaTestowa Linia(const char* ilosc, const char* netto, const char* vat, const char* brutto = "",
                      const char* znacznik = "FS") {
-    PozycjaTestowa p;
-    p.ilosc = QString::fromUtf8(ilosc);
-    p.cenaNetto = QString::fromUtf8(netto);
-    p.vat = QString::fromUtf8(vat);
-    p.cenaBrutto = QString::fromUtf8(brutto);
-    p.znacznik = QString::fromUtf8(znacznik);
-    return p;
+    return PozycjaZCen(ilosc, netto, vat, brutto, znacznik);
 }
 
 using Komorki = std::map<int, QString>;

@@ -1,0 +1,90 @@
+#include "core/sales/wartosc_pozycji.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_korekty_pozycji.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+double LiczbaDokumentu(const Item& pole) {
+    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
+    if (pole.pusty()) return 0;
+    if (!pole.wartoscBajty().contains('.')) {
+        try {
+            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
+        } catch (const Blad&) {
+        }
+    }
+    QString t = pole.tekst().trimmed();
+    if (t.isEmpty()) return 0;
+    if (!t.contains(u',')) t.replace(u'.', u',');
+    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return v;
+}
+
+double StawkaLinii(const PozycjaFaktury& p) {
+    const QString s = p.StawkaVat.tekst().trimmed().toLower();
+    return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaDokumentu(Item::Tekst(s));
+}
+
+WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) {
+    const double stawka = StawkaLinii(p);
+    WartoscLinii v;
+    if (odBrutto) {
+        v.brutto = ZaokraglijKwote(LiczbaDokumentu(p.Ilosc) * LiczbaDokumentu(p.CenaBrutto));
+        v.netto = ZaokraglijKwote(static_cast<double>(v.brutto) * 100 / (stawka + 100));
+        v.vat = ZaokraglijKwote(static_cast<double>(v.brutto) - v.netto);
+    } else {
+        v.netto = ZaokraglijKwote(LiczbaDokumentu(p.CenaNetto) * LiczbaDokumentu(p.Ilosc));
+        v.vat = ZaokraglijKwote(static_cast<double>(v.netto) * stawka / 100);
+        v.brutto = ZaokraglijKwote(static_cast<double>(v.netto) + v.vat);
+    }
+    return v;
+}
+
+bool VatOdBruttoFaktury(const NaglowekFaktury& naglowek) {
+    const QString znaczniki = naglowek.ZnacznikiFaktury.tekst();
+    return znaczniki.size() == 13 && znaczniki[0] != u'0';
+}
+
+double KursFaktury(const PlikFaktury& f) {
+    const QString blok = f.pozycje.empty() ? QString() : f.pozycje.back().BlokWaluty.tekst();
+    const BlokWaluty b = BlokWaluty::Rozpakuj(blok);
+    if (b.waluta != u"EUR") return 1;
+    QString kurs = b.kurs.trimmed();
+    KropkaNaPrzecinek(kurs);
+    if (!JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0)
+        throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("Kurs waluty nie jest liczbą: ") + b.kurs);
+    return LiczbaRegionalna(kurs);
+}
+
+std::optional<QString> FakturaKorygowana(const QString& adnotacja) {
+    static const QRegularExpression wzor(QStringLiteral("([0-9]{1,5})/[0-9]{2}/[0-9]{4} z ([0-9]{2}-[0-9]{2}-[0-9]{4})"));
+    const QRegularExpressionMatch m = wzor.match(adnotacja);
+    if (!m.hasMatch()) return std::nullopt;
+    const std::optional<QDate> data = DataZPola(m.captured(2));
+    if (!data) return std::nullopt;
+    return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(*data, m.captured(1).toLongLong());
+}
+
+UkladKorekty UkladKorektyFaktury(const PlikFaktury& f) {
+    UkladKorekty u;
+    const QString adnotacja = f.naglowek.Adnotacja.tekst();
+    u.korekta = adnotacja.startsWith(u"Korekta pozycji do faktury");
+    u.taxFree = adnotacja.startsWith(u"Korekta pozycji TAXFREE");
+    bool liniePozycji = false;  // lines "FK" of a line correction: the first N as they were, then as they are
+    for (const PozycjaFaktury& p : f.pozycje) liniePozycji |= p.ZnacznikPozycji.tekst().startsWith(u"FK");
+    u.korektaPozycji = (u.korekta || u.taxFree) && liniePozycji;
+    if (u.korektaPozycji) {
+        const int n = LiczbaPozycjiKorekty(f.naglowek.ZnacznikiFaktury.tekst());
+        u.kompletny = n > 0 && static_cast<std::size_t>(n) * 2 == f.pozycje.size();
+        if (u.kompletny) u.przed = static_cast<std::size_t>(n);
+    }
+    return u;
+}

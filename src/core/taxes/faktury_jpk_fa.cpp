@@ -1,0 +1,185 @@
+#include "core/taxes/faktury_jpk_fa.h"
+
+#include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/sciezka.h"
+#include "core/formats/tabela_numeracji.h"
+#include "core/sales/wartosc_pozycji.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The rate group of a line's rate text; -1 for the rates outside P_13_1 to P_13_3.
+int GrupaStawki(const QString& stawka) {
+    if (stawka == u"23" || stawka == u"22") return 0;
+    if (stawka == u"8" || stawka == u"7") return 1;
+    if (stawka == u"5") return 2;
+    return -1;
+}
+
+// The rate texts the schema's P_12 takes.
+QString StawkaSchematu(const QString& stawka) {
+    static const QStringList kStawki = {QStringLiteral("23"), QStringLiteral("22"), QStringLiteral("8"),
+                                        QStringLiteral("7"),  QStringLiteral("5"),  QStringLiteral("4"),
+                                        QStringLiteral("3"),  QStringLiteral("0"),  QStringLiteral("zw"),
+                                        QStringLiteral("oo"), QStringLiteral("np")};
+    const QString s = stawka.trimmed().toLower();
+    return kStawki.contains(s) ? s : QString();
+}
+
+QString Polacz(std::initializer_list<QString> czesci) {
+    QStringList l;
+    for (const QString& c : czesci)
+        if (!c.trimmed().isEmpty()) l << c.trimmed();
+    return l.join(u' ');
+}
+
+std::int64_t Grosze(double kwota) { return GroszeKwoty(KwotaZaokraglona(kwota)); }
+
+}  // namespace
+
+WalutaJpkFa WalutaFaktury(const PlikFaktury& f) {
+    const QString blok = f.pozycje.empty() ? QString() : f.pozycje.back().BlokWaluty.tekst();
+    WalutaJpkFa w;
+    if (BlokWaluty::Rozpakuj(blok).waluta != u"EUR") return w;
+    w.kod = QStringLiteral("EUR");
+    w.kurs = KursFaktury(f);
+    return w;
+}
+
+FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QString& nipFirmy,
+                            const WalutaJpkFa& waluta, const QString& plik) {
+    const NaglowekFaktury& h = f.naglowek;
+    const UkladKorekty uklad = UkladKorektyFaktury(f);
+    if (!uklad.kompletny)
+        throw Blad(NumerBledu::KoniecPliku,
+                   QStringLiteral("Korekta ma %1 pozycji zamiast 2 x %2")
+                       .arg(f.pozycje.size())
+                       .arg(LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst())),
+                   plik);
+    FakturaJpkFa j;
+    j.KodWaluty = waluta.kod;
+    // The invoice windows write the issue date into every line; a line correction holds its values there.
+    const std::optional<QDate> sprzedazy = DataZPola(h.DataSprzedazy.tekst());
+    const std::optional<QDate> wystawienia =
+        f.pozycje.empty() ? std::nullopt : DataZPola(f.pozycje.back().DataWystawienia.tekst());
+    j.P_1 = wystawienia ? *wystawienia : sprzedazy.value_or(QDate());
+    if (sprzedazy && *sprzedazy != j.P_1) j.P_6 = sprzedazy;
+    j.P_2A = h.NumerFaktury.tekst().trimmed() + u'/' + mm;
+    j.P_3A = Polacz({h.Nazwisko.tekst(), h.Imie.tekst()});
+    // The town, or the post office without its postal code when the town is empty.
+    const QString miejscowosc = h.Miejscowosc.tekst().trimmed();
+    j.P_3B = Polacz({h.KodPocztowy.tekst(), miejscowosc.isEmpty() ? h.Poczta.tekst().mid(7) : miejscowosc,
+                     h.Ulica.tekst(), h.NrDomu.tekst(), h.NrLokalu.tekst()});
+    j.P_5B = h.Nip.tekst().trimmed();
+    j.P_17 = !nipFirmy.isEmpty() && h.Nip.tekst() == nipFirmy;
+    const TypSprzedazy typ = TypSprzedazyFaktury(h);
+    j.P_18A = typ.kod == KodTypuSprzedazy::ktsMpp || typ.rodzaj == RodzajFaktury::rfS;
+    j.RodzajFaktury = h.Adnotacja.tekst().startsWith(u"Korekta") ? QStringLiteral("KOREKTA") : QStringLiteral("VAT");
+
+    const bool odBrutto = VatOdBruttoFaktury(h);
+    j.wiersze.reserve(f.pozycje.size());
+    for (std::size_t i = 0; i < f.pozycje.size(); ++i) {
+        const PozycjaFaktury& p = f.pozycje[i];
+        const WartoscLinii v = WycenLinie(p, odBrutto);
+        const std::int64_t znak = uklad.ujemna(i, p) ? -1 : 1;
+        WierszJpkFa w;
+        w.P_2B = j.P_2A;
+        w.P_7 = p.Nazwa.tekst();
+        w.P_8A = p.JednostkaMiary.tekst().trimmed();
+        w.P_8B = znak * Grosze(LiczbaDokumentu(p.Ilosc));
+        if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaDokumentu(p.CenaNetto));
+        if (!p.CenaBrutto.tekst().trimmed().isEmpty()) {
+            w.P_9B = Grosze(LiczbaDokumentu(p.CenaBrutto));
+        } else if (w.P_9A) {
+            const double netto = LiczbaDokumentu(p.CenaNetto);
+            w.P_9B = Grosze(netto + netto * StawkaLinii(p) / 100);
+        }
+        w.P_11 = znak * GroszeKwoty(v.netto);
+        w.P_11A = znak * GroszeKwoty(v.brutto);
+        w.P_12 = StawkaSchematu(p.StawkaVat.tekst());
+        const std::int64_t vat = znak * GroszeKwoty(v.vat);
+        const int g = GrupaStawki(p.StawkaVat.tekst().trimmed());
+        if (g >= 0) {
+            j.P_13[static_cast<std::size_t>(g)] += w.P_11;
+            j.P_14[static_cast<std::size_t>(g)] += vat;
+        }
+        j.P_15 += w.P_11A;
+        j.wiersze.push_back(std::move(w));
+    }
+    if (waluta.kod == u"EUR") {
+        KwotyStawekJpkFa w{};
+        for (std::size_t g = 0; g < w.size(); ++g)
+            w[g] = Grosze(waluta.kurs * static_cast<double>(j.P_14[g]) / 100.0);
+        j.P_14W = w;
+    }
+    return j;
+}
+
+MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy) {
+    const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
+    const Sciezka tabela = TabelaNumeracjiWKatalogu(katalogFirmy, RodzajNumeru::FakturaSprzedazy, yy);
+    const Licznik& licznik = DaneLicznika(RodzajNumeru::FakturaSprzedazy);
+    const TabelaNumeracji t = CzytajTabeleNumeracji(CzytajPlik(tabela), licznik.zKodem, tabela);
+    const ZakresNumerow zakres = ZakresMiesiaca(t, miesiac, licznik.test);
+    const QDate poczatek(rok, miesiac, 1);
+    const QString mm = poczatek.toString(QStringLiteral("MM"));
+
+    MiesiacJpkFa m;
+    std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
+    for (int numer = std::max(zakres.pierwszy, 1); numer <= std::min(zakres.ostatni, kNajwyzszyNumer); ++numer) {
+        const Sciezka plik = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, numer));
+        if (!plik.istniejePlik()) {
+            m.pominiete.push_back(numer);
+            continue;
+        }
+        const OdczytFaktury odczyt = CzytajFakture(plik);
+        if (odczyt.urwany)
+            throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Faktura zapisana tylko w części"), plik.pelna());
+        const PlikFaktury& f = odczyt.faktura;
+        WalutaJpkFa waluta;
+        const std::optional<QString> korygowana =
+            UkladKorektyFaktury(f).korektaPozycji ? FakturaKorygowana(f.naglowek.Adnotacja.tekst()) : std::nullopt;
+        if (korygowana) {
+            auto jest = korygowane.find(*korygowana);
+            if (jest == korygowane.end()) {
+                const Sciezka k = ZnajdzSciezke(katalogFirmy, *korygowana);
+                WalutaJpkFa w;
+                if (k.istniejePlik()) w = WalutaFaktury(CzytajFakture(k).faktura);
+                jest = korygowane.emplace(*korygowana, w).first;
+            }
+            waluta = jest->second;
+        } else {
+            waluta = WalutaFaktury(f);
+        }
+        FakturaJpkFa j = FakturaDoJpkFa(f, mm, nipFirmy, waluta, plik.pelna());
+        if (!j.P_1.isValid()) j.P_1 = poczatek;  // neither date of the invoice is a date
+        m.faktury.push_back(std::move(j));
+    }
+    return m;
+}
+
+std::int64_t WartoscFakturJpkFa(const std::vector<FakturaJpkFa>& faktury) {
+    SumaKwot s;
+    for (const FakturaJpkFa& f : faktury) s.dodajGrosze(f.P_15);
+    return s.grosze();
+}
+
+std::int64_t WartoscWierszyJpkFa(const std::vector<FakturaJpkFa>& faktury) {
+    SumaKwot s;
+    for (const FakturaJpkFa& f : faktury)
+        for (const WierszJpkFa& w : f.wiersze) s.dodajGrosze(w.P_11);
+    return s.grosze();
+}
+
+std::int64_t LiczbaWierszyJpkFa(const std::vector<FakturaJpkFa>& faktury) {
+    std::int64_t n = 0;
+    for (const FakturaJpkFa& f : faktury) n += static_cast<std::int64_t>(f.wiersze.size());
+    return n;
+}
