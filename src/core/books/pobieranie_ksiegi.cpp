@@ -49,24 +49,8 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
     w.przerwano = true;
 }
 
-// An amount, a price or a quantity of a document: a decimal comma or a decimal point, an empty item 0;
-// anything else is no number (error 13).
-double Liczba(const Item& pole) {
-    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
-    if (pole.pusty()) return 0;
-    if (!pole.wartoscBajty().contains('.')) {
-        try {
-            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
-        } catch (const Blad&) {
-        }
-    }
-    QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return 0;
-    if (!t.contains(u',')) t.replace(u'.', u',');
-    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return v;
-}
+// An amount, a price or a quantity of a document (error 13 when it is no number).
+double Liczba(const Item& pole) { return LiczbaPrzecinekLubKropka(pole); }
 
 QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
 QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
