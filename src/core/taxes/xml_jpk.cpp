@@ -3,15 +3,8 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 
-#include <vector>
 
 namespace {
-
-// One character of the escaped text as the schema counts it: its ASCII form, a single byte or a reference.
-struct ZnakXml {
-    qsizetype poczatek;  // in the output bytes
-    bool blank;
-};
 
 void DopiszOdwolanie(QByteArray& wynik, char32_t kod) {
     wynik += "&#";
@@ -33,16 +26,19 @@ QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
     const QString polskie = PolskieZnakiDoXml(tekst);
     QByteArray wynik;
     wynik.reserve(polskie.size() + 8);
-    std::vector<ZnakXml> znaki;
-    znaki.reserve(polskie.size());
+    // Characters are counted as the schema counts them (a reference is one); blanks before the first other
+    // character are skipped, and the text ends after its last other character within the element's length.
+    qsizetype koniec = 0;
+    int znakow = 0;
     const qsizetype n = polskie.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && (najwiecejZnakow < 0 || znakow < najwiecejZnakow); ++i) {
         const char16_t c = polskie[i].unicode();
-        znaki.push_back({wynik.size(), false});
         if (c == u'&') {
-            const qsizetype koniec = polskie.indexOf(u';', i);
-            for (; i <= koniec; ++i) wynik += static_cast<char>(polskie[i].unicode());
+            const qsizetype srednik = polskie.indexOf(u';', i);
+            for (; i <= srednik; ++i) wynik += static_cast<char>(polskie[i].unicode());
             --i;
+            ++znakow;
+            koniec = wynik.size();
             continue;
         }
         char32_t kod = c;
@@ -51,9 +47,12 @@ QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
             ++i;
         }
         if (ZnakSterujacy(kod) || kod == u' ') {
+            if (znakow == 0) continue;
             wynik += ' ';
-            znaki.back().blank = true;
-        } else if (kod == u'<') {
+            ++znakow;
+            continue;
+        }
+        if (kod == u'<') {
             wynik += "&lt;";
         } else if (kod == u'>') {
             wynik += "&gt;";
@@ -66,19 +65,11 @@ QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
         } else {
             DopiszOdwolanie(wynik, kod);
         }
+        ++znakow;
+        koniec = wynik.size();
     }
-    // Trimmed, then cut to the element's length in whole characters, then trimmed again at the cut.
-    qsizetype od = 0, doZnaku = static_cast<qsizetype>(znaki.size());
-    while (od < doZnaku && znaki[od].blank) ++od;
-    while (doZnaku > od && znaki[doZnaku - 1].blank) --doZnaku;
-    if (najwiecejZnakow >= 0 && doZnaku - od > najwiecejZnakow) {
-        doZnaku = od + najwiecejZnakow;
-        while (doZnaku > od && znaki[doZnaku - 1].blank) --doZnaku;
-    }
-    if (od == doZnaku) return {};
-    const qsizetype poczatek = znaki[od].poczatek;
-    const qsizetype koniec = doZnaku < static_cast<qsizetype>(znaki.size()) ? znaki[doZnaku].poczatek : wynik.size();
-    return wynik.mid(poczatek, koniec - poczatek);
+    wynik.truncate(koniec);
+    return wynik;
 }
 
 QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow) {

@@ -6,6 +6,8 @@
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/rodzaj_transakcji.h"
+#include "core/taxes/jpk_vat.h"
+#include "core/taxes/uwagi_jpk.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 
@@ -413,14 +415,24 @@ void frmKsiegaPR::zbuduj() {
     cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
     cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
     cmdPobierzZwroty = Kontrolka<QPushButton>(this, "cmdPobierzZwroty", QStringLiteral("Pobierz Zwroty"));
-    auto* frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
-    auto* jpkl = new QHBoxLayout(frmJPK);
-    for (const char* n : {"cmdJPKSprzedaz", "cmdJPKZakup"}) {
-        auto* b = Kontrolka<QPushButton>(frmJPK, n, QString::fromLatin1(n).mid(3));
-        b->setEnabled(false);
-        jpkl->addWidget(b);
-    }
-    frmJPK->setEnabled(false);
+    frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
+    auto* jpkl = new QGridLayout(frmJPK);
+    cmdVAT_JPK = Kontrolka<QPushButton>(frmJPK, "cmdVAT_JPK", QStringLiteral("JPK_&VATxml"));
+    cmdJPK_PKPiR = Kontrolka<QPushButton>(frmJPK, "cmdJPK_PKPiR", QStringLiteral("JPK_PKPiR"));
+    cmdJPKfaktura = Kontrolka<QPushButton>(frmJPK, "cmdJPKfaktura", QStringLiteral("JPK_Faktura"));
+    cmdJPK_EWP = Kontrolka<QPushButton>(frmJPK, "cmdJPK_EWP", QStringLiteral("JPK_EWP  ryczałt"));
+    cmd_WB = Kontrolka<QPushButton>(frmJPK, "cmd_WB", QStringLiteral("JPK_WB"));
+    cmdJPK_Magazyn = Kontrolka<QPushButton>(frmJPK, "cmdJPK_Magazyn", QStringLiteral("JPK_Magazyn"));
+    cmdJPK = Kontrolka<QPushButton>(frmJPK, "cmdJPK", QStringLiteral("&JPK-VAT do Excel "));
+    jpkl->addWidget(cmdVAT_JPK, 0, 0);
+    jpkl->addWidget(cmdJPK_PKPiR, 0, 1);
+    jpkl->addWidget(cmdJPKfaktura, 0, 2);
+    jpkl->addWidget(cmdJPK_EWP, 0, 3);
+    jpkl->addWidget(cmd_WB, 1, 0);
+    jpkl->addWidget(cmdJPK_Magazyn, 1, 1);
+    jpkl->addWidget(cmdJPK, 1, 2, 1, 2);
+    // The writers still to come: a button is switched on with the handler that calls its writer.
+    for (QPushButton* b : {cmdJPK_PKPiR, cmdJPKfaktura, cmdJPK_EWP, cmdJPK}) b->setEnabled(false);
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     CmdZapiszZmiany->setVisible(false);
     auto* szukanie = Kontrolka<QGroupBox>(this, "Szukanie", QStringLiteral("Szukanie"));
@@ -494,6 +506,13 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdPokazFakture, &QPushButton::clicked, this, &frmKsiegaPR::cmdPokazFakture_Click);
     connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
+    connect(cmdVAT_JPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdVAT_JPK_Click);
+    connect(cmdJPK_PKPiR, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_PKPiR_Click);
+    connect(cmdJPKfaktura, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPKfaktura_Click);
+    connect(cmdJPK_EWP, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_EWP_Click);
+    connect(cmd_WB, &QPushButton::clicked, this, &frmKsiegaPR::cmd_WB_Click);
+    connect(cmdJPK_Magazyn, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Magazyn_Click);
+    connect(cmdJPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Click);
 }
 
 void frmKsiegaPR::Form_Load() {
@@ -813,6 +832,21 @@ void frmKsiegaPR::cmdPobierzNoty_Click() {
 }
 
 void frmKsiegaPR::cmdPobierzZwroty_Click() { pokazPobranie(PobierzZwroty(stan_, okres_, wynik_.model), lbiloscZwrotow); }
+
+// The JPK writers read the saved files of the window's period, never the grid.
+void frmKsiegaPR::cmdVAT_JPK_Click() { WykonajJpkVat(stan_, {txtRRRR->text(), txtMM->text()}, uslugi_.dialogs, uslugi_.clock); }
+
+void frmKsiegaPR::cmd_WB_Click() { UwagiJpkWB(uslugi_.dialogs); }
+
+void frmKsiegaPR::cmdJPK_Magazyn_Click() { UwagiJpkMagazyn(uslugi_.dialogs); }
+
+void frmKsiegaPR::cmdJPK_PKPiR_Click() {}
+
+void frmKsiegaPR::cmdJPKfaktura_Click() {}
+
+void frmKsiegaPR::cmdJPK_EWP_Click() {}
+
+void frmKsiegaPR::cmdJPK_Click() {}
 
 void frmKsiegaPR::cmdPokazFakture_Click() {
     const QModelIndex biezaca = MSFlexGrid12->currentIndex();

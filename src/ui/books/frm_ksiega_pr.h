@@ -81,6 +81,15 @@ public:
     void cmdPobierzNoty_Click();
     void cmdPobierzZwroty_Click();
     void cmdPokazFakture_Click();
+    // The JPK frame frmJPK.
+    void cmdVAT_JPK_Click();
+    void cmd_WB_Click();
+    void cmdJPK_Magazyn_Click();
+    // The JPK writers still to come: each button stays off until its handler calls its writer.
+    void cmdJPK_PKPiR_Click();   // JPK_PKPIR
+    void cmdJPKfaktura_Click();  // JPK_FA
+    void cmdJPK_EWP_Click();     // JPK_EWP
+    void cmdJPK_Click();         // the JPK-VAT workbook
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -130,4 +139,6 @@ private:
     QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
         *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
     QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPobierzZwroty, *cmdPokazFakture;
+    QGroupBox* frmJPK;
+    QPushButton *cmdVAT_JPK, *cmdJPK_PKPiR, *cmdJPKfaktura, *cmdJPK_EWP, *cmd_WB, *cmdJPK_Magazyn, *cmdJPK;
 };

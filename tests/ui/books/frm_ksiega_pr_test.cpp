@@ -2,6 +2,7 @@
 #include "core/formats/ksiega_miesieczna.h"
 #include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
+#include "support/szablony_jpk_testowe.h"
 #include "support/kontrahenci_testowi.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -207,4 +209,40 @@ TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
     EXPECT_EQ(k.dialogi.komunikaty().back(), QStringLiteral("Miesiąc zamkniety  "));
     EXPECT_EQ(k.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).split(QStringLiteral("\r\n")).value(3),
               QStringLiteral("3,0,0.00,0.00,8,1234567.89,1234567.89,0,0,\"0,5\",1"));
+}
+
+TEST(frmKsiegaPR, RamkaJpk) {
+    Ksiega k;
+    k.stan.wlasna.NipFirmy = QStringLiteral("725-100-20-30");
+    k.stan.wlasna.NazwaFirmy = QStringLiteral("Firma");
+    k.folder.zapiszBajty(QStringLiteral("FIRMA\\SchemyJPK\\Schemat_JPK_VAT2018.xml"), SzablonJpkVat());
+    auto okno = k.otworz();
+    auto* ramka = Znajdz<QGroupBox>(*okno, "frmJPK");
+    EXPECT_TRUE(ramka->isEnabled());
+    const std::pair<const char*, const char*> przyciski[] = {
+        {"cmdVAT_JPK", "JPK_&VATxml"},  {"cmdJPK_PKPiR", "JPK_PKPiR"}, {"cmdJPKfaktura", "JPK_Faktura"},
+        {"cmdJPK_EWP", "JPK_EWP  ryczałt"}, {"cmd_WB", "JPK_WB"},      {"cmdJPK_Magazyn", "JPK_Magazyn"},
+        {"cmdJPK", "&JPK-VAT do Excel "}};
+    for (const auto& [nazwa, tekst] : przyciski)
+        EXPECT_EQ(Znajdz<QPushButton>(*okno, nazwa)->text(), QString::fromUtf8(tekst)) << nazwa;
+
+    // The two notice buttons.
+    for (const auto& [nazwa, pierwsza] :
+         {std::pair{"cmd_WB", " Jeżeli jest prowadzona ewidencja bankowych dowodow Obciazenia i uznania"},
+          {"cmdJPK_Magazyn", " Jeżeli jest prowadzona gospodarka magazynowa dokumentami PZ i WZ"}}) {
+        k.dialogi.wyczysc();
+        Znajdz<QPushButton>(*okno, nazwa)->click();
+        EXPECT_EQ(k.dialogi.komunikaty(),
+                  QStringList({QString::fromUtf8(pierwsza), QStringLiteral(" Pracuje nad tym do 30-06-2018")})) << nazwa;
+        for (const auto& z : k.dialogi.zapis()) EXPECT_EQ(z.tytul, QStringLiteral("Uwaga")) << nazwa;
+    }
+
+    // JPK_VAT of the window's month, into the output folder made for it.
+    k.dialogi.wyczysc();
+    k.dialogi.wpisz(QStringLiteral("1"));
+    Znajdz<QPushButton>(*okno, "cmdVAT_JPK")->click();
+    const QByteArray xml = k.folder.czytajBajty(QStringLiteral("FIRMA\\JPK_VAT\\JPK_VAT202103.xml"));
+    EXPECT_TRUE(xml.contains("<tns:DataOd>2021-03-01</tns:DataOd>")) << xml.toStdString();
+    EXPECT_TRUE(xml.endsWith("    </tns:JPK>\r\n"));
+    EXPECT_EQ(k.dialogi.komunikaty().size(), 2) << k.dialogi.komunikaty().join(u'|').toStdString();
 }
