@@ -72,6 +72,86 @@ QByteArray SzablonJpkFa(int dalszeLinie) {
     };
     for (int i = 0; i < dalszeLinie; ++i) linie.push_back(przyklad[i % 4]);
     return ZLinii(linie);
+QByteArray SzablonJpkPkpir() {
+    return ZLinii({
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<JPK xmlns="http://jpk.mf.gov.pl/wzor/2016/10/26/10262/" )"
+        R"(xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/" )"
+        R"(xmlns:tns="http://jpk.mf.gov.pl/wzor/2016/10/26/10262/">)",
+        "\t<Naglowek>",
+        "\t\t" R"x(<KodFormularza kodSystemowy="JPK_PKPIR (2)" wersjaSchemy="1-0">JPK_PKPIR</KodFormularza>)x"
+        "<WariantFormularza>2</WariantFormularza>",
+        "\t\t<CelZlozenia>1</CelZlozenia>",
+        "\t\t<DataWytworzeniaJPK>2017-02-10T09:30:47</DataWytworzeniaJPK>",
+        "\t\t<DataOd>2017-01-01</DataOd>",
+        "\t\t<DataDo>2017-01-31</DataDo>",
+        "\t\t<DomyslnyKodWaluty>PLN</DomyslnyKodWaluty>",
+        "\t\t<KodUrzedu>0202</KodUrzedu>",
+        "\t</Naglowek>",
+        "\t<Podmiot1>",
+        "\t\t<IdentyfikatorPodmiotu>",
+        "\t\t\t<etd:NIP>9999999999</etd:NIP>",
+        "\t\t\t<etd:PelnaNazwa>Nazwa podatnika</etd:PelnaNazwa>",
+        "\t\t\t<etd:REGON>999999999</etd:REGON>",
+        "\t\t</IdentyfikatorPodmiotu>",
+        "\t\t<AdresPodmiotu>",
+        "\t\t\t<tns:KodKraju>PL</tns:KodKraju>",
+        "\t\t\t<tns:Wojewodztwo>mazowieckie</tns:Wojewodztwo>",
+        "\t\t\t<tns:Powiat>warszawski</tns:Powiat>",
+        "\t\t\t<tns:Gmina>Warszawa</tns:Gmina>",
+        "\t\t\t<tns:Ulica>Prosta</tns:Ulica>",
+        "\t\t\t<tns:NrDomu>1</tns:NrDomu>",
+        "\t\t\t<tns:NrLokalu>2</tns:NrLokalu>",
+        "\t\t\t<tns:Miejscowosc>Warszawa</tns:Miejscowosc>",
+        "\t\t\t<tns:KodPocztowy>00-001</tns:KodPocztowy>",
+        "\t\t\t<tns:Poczta>Warszawa</tns:Poczta>",
+        "\t\t</AdresPodmiotu>",
+        "\t</Podmiot1>",
+        "\t<PKPIRInfo>",
+        "\t\t<P_1>0.00</P_1>",
+        "\t</PKPIRInfo>",
+    });
+}
+
+QByteArray SzablonJpkEwp() {
+    return ZLinii({
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<JPK xmlns="http://jpk.mf.gov.pl/wzor/2016/03/09/03097/")",
+        R"(     xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/")",
+        R"(     xmlns:kck="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2013/05/23/eD/KodyCECHKRAJOW/">)",
+        "  <Naglowek>",
+        R"x(    <KodFormularza kodSystemowy="JPK_EWP (1)" wersjaSchemy="1-0">JPK_EWP</KodFormularza>)x",
+        "    <WariantFormularza>1</WariantFormularza>",
+        "    <CelZlozenia>1</CelZlozenia>",
+        "    <DataWytworzeniaJPK>2017-02-10T09:30:47</DataWytworzeniaJPK>",
+        "    <DataOd>2017-01-01</DataOd>",
+        "    <DataDo>2017-01-31</DataDo>",
+        "    <DomyslnyKodWaluty>PLN</DomyslnyKodWaluty>",
+        "    <KodUrzedu>0202</KodUrzedu>",
+        "  </Naglowek>",
+        "  <Podmiot1>",
+        "    <IdentyfikatorPodmiotu>",
+        "      <etd:NIP>9999999999</etd:NIP>",
+        "      <etd:PelnaNazwa>Nazwa podatnika</etd:PelnaNazwa>",
+        "      <etd:REGON>999999999</etd:REGON>",
+        "    </IdentyfikatorPodmiotu>",
+        "    <AdresPodmiotu>",
+        "      <etd:KodKraju>PL</etd:KodKraju>",
+        "      <etd:Wojewodztwo>mazowieckie</etd:Wojewodztwo>",
+        "      <etd:Powiat>warszawski</etd:Powiat>",
+        "      <etd:Gmina>Warszawa</etd:Gmina>",
+        "      <etd:Ulica>Prosta</etd:Ulica>",
+        "      <etd:NrDomu>1</etd:NrDomu>",
+        "      <etd:NrLokalu>2</etd:NrLokalu>",
+        "      <etd:Miejscowosc>Warszawa</etd:Miejscowosc>",
+        "      <etd:KodPocztowy>00-001</etd:KodPocztowy>",
+        "      <etd:Poczta>Warszawa</etd:Poczta>",
+        "    </AdresPodmiotu>",
+        "  </Podmiot1>",
+        R"(  <EWPWiersz typ="G">)",
+        "    <K_1>1</K_1>",
+        "  </EWPWiersz>",
+    });
 }
 
 QList<QByteArray> LinieSzablonu(const QByteArray& szablon) {

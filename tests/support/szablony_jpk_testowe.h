@@ -15,6 +15,13 @@ QByteArray SzablonJpkVat(int dalszeLinie = 4);
 // (NIP 14, name 15, the address from line 17, the province on 19 to the postal code on 26, closed on 28), the
 // header and subject elements indented by twelve blanks; then `dalszeLinie` sample lines.
 QByteArray SzablonJpkFa(int dalszeLinie = 4);
+// JPK_PKPIR(2), indented by tabs: the declaration, the root, the header (purpose on line 5, creation time 6, the
+// period 7 and 8, the tax-office code 10) and the subject (NIP 14, name 15, REGON 16, the address 20 to 28), closed
+// on 30, then a few sample lines of the body.
+QByteArray SzablonJpkPkpir();
+// JPK_EWP(1): the declaration, the root with its namespaces on lines 2 to 4, the form code on line 6 and the
+// rest of the head up to line 33 as the published example holds it, then a few sample lines of the body.
+QByteArray SzablonJpkEwp();
 
 // The lines of a template as a list, for a test that changes one of them; joined back with CR LF.
 QList<QByteArray> LinieSzablonu(const QByteArray& szablon);

@@ -50,7 +50,8 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
     w.przerwano = true;
 }
 
-double Liczba(const Item& pole) { return LiczbaDokumentu(pole); }
+// An amount, a price or a quantity of a document (error 13 when it is no number).
+double Liczba(const Item& pole) { return LiczbaPrzecinekLubKropka(pole); }
 
 QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
 QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }

@@ -1,5 +1,10 @@
 #include "core/formats/odczyt_pola.h"
 
+#include "core/common/bledy.h"
+
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using KolumnaLiczby = QString (*)(double);
@@ -19,6 +24,23 @@ double LiczbaZPozycji(const Item& pozycja) {
     const QString t = pozycja.tekst();
     if (pozycja.jestLiczba()) return LiczbaZKropka(t);
     return LiczbaRegionalna(t);
+}
+
+double LiczbaPrzecinekLubKropka(const Item& pole) {
+    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
+    if (pole.pusty()) return 0;
+    if (!pole.wartoscBajty().contains('.')) {
+        try {
+            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
+        } catch (const Blad&) {
+        }
+    }
+    QString t = pole.tekst().trimmed();
+    if (t.isEmpty()) return 0;
+    if (!t.contains(u',')) t.replace(u'.', u',');
+    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return v;
 }
 
 QString FormatujLiczbe(const Item& pole, QStringView wzor) {

@@ -15,6 +15,10 @@ double LiczbaRegionalna(const Item& pole);
 // A data-file item as a number, by its form as above.
 double LiczbaZPozycji(const Item& pozycja);
 
+// An amount, a price or a quantity stored by a document or a book entry: a decimal comma or a decimal point,
+// an empty item 0; anything else is no number (error 13).
+double LiczbaPrzecinekLubKropka(const Item& pole);
+
 // The value of a field in a number pattern: a bare number is read with its decimal point, a text is
 // formatted as FormatujLiczbe formats a text.
 QString FormatujLiczbe(const Item& pole, QStringView wzor);

@@ -11,37 +11,20 @@
 #include <cmath>
 #include <limits>
 
-double LiczbaDokumentu(const Item& pole) {
-    if (pole.jestLiczba()) return LiczbaZPozycji(pole);
-    if (pole.pusty()) return 0;
-    if (!pole.wartoscBajty().contains('.')) {
-        try {
-            return LiczbaRegionalna(pole);  // the usual stored form, read off its bytes
-        } catch (const Blad&) {
-        }
-    }
-    QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return 0;
-    if (!t.contains(u',')) t.replace(u'.', u',');
-    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return v;
-}
-
 double StawkaLinii(const PozycjaFaktury& p) {
     const QString s = p.StawkaVat.tekst().trimmed().toLower();
-    return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaDokumentu(Item::Tekst(s));
+    return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaPrzecinekLubKropka(Item::Tekst(s));
 }
 
 WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) {
     const double stawka = StawkaLinii(p);
     WartoscLinii v;
     if (odBrutto) {
-        v.brutto = ZaokraglijKwote(LiczbaDokumentu(p.Ilosc) * LiczbaDokumentu(p.CenaBrutto));
+        v.brutto = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaBrutto));
         v.netto = ZaokraglijKwote(static_cast<double>(v.brutto) * 100 / (stawka + 100));
         v.vat = ZaokraglijKwote(static_cast<double>(v.brutto) - v.netto);
     } else {
-        v.netto = ZaokraglijKwote(LiczbaDokumentu(p.CenaNetto) * LiczbaDokumentu(p.Ilosc));
+        v.netto = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.CenaNetto) * LiczbaPrzecinekLubKropka(p.Ilosc));
         v.vat = ZaokraglijKwote(static_cast<double>(v.netto) * stawka / 100);
         v.brutto = ZaokraglijKwote(static_cast<double>(v.netto) + v.vat);
     }

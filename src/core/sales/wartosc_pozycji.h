@@ -4,15 +4,12 @@
 // as its lines after the correction less its lines before it, and an invoice in euro at the rate its
 // currency block holds.
 #include "core/formats/item.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_faktury.h"
 
 #include <QString>
 #include <cstddef>
 #include <optional>
-
-// An amount, a price or a quantity of a document: a decimal comma or a decimal point, an empty item 0;
-// anything else is no number (error 13).
-double LiczbaDokumentu(const Item& pole);
 
 // The line's VAT rate in per cent: 0 for the rates "0", "np", "zw" and an empty one, otherwise the value of
 // its text (error 13 when it is no number).

@@ -93,12 +93,12 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         w.P_2B = j.P_2A;
         w.P_7 = p.Nazwa.tekst();
         w.P_8A = p.JednostkaMiary.tekst().trimmed();
-        w.P_8B = znak * Grosze(LiczbaDokumentu(p.Ilosc));
-        if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaDokumentu(p.CenaNetto));
+        w.P_8B = znak * Grosze(LiczbaPrzecinekLubKropka(p.Ilosc));
+        if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
         if (!p.CenaBrutto.tekst().trimmed().isEmpty()) {
-            w.P_9B = Grosze(LiczbaDokumentu(p.CenaBrutto));
+            w.P_9B = Grosze(LiczbaPrzecinekLubKropka(p.CenaBrutto));
         } else if (w.P_9A) {
-            const double netto = LiczbaDokumentu(p.CenaNetto);
+            const double netto = LiczbaPrzecinekLubKropka(p.CenaNetto);
             w.P_9B = Grosze(netto + netto * StawkaLinii(p) / 100);
         }
         w.P_11 = znak * GroszeKwoty(v.netto);

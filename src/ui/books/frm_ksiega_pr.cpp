@@ -7,6 +7,9 @@
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/formats/rodzaj_transakcji.h"
+#include "core/taxes/jpk_ewp.h"
+#include "core/taxes/jpk_fa.h"
+#include "core/taxes/jpk_pkpir.h"
 #include "core/taxes/jpk_vat.h"
 #include "core/taxes/uwagi_jpk.h"
 #include "ui/common/kontrolki.h"
@@ -432,8 +435,6 @@ void frmKsiegaPR::zbuduj() {
     jpkl->addWidget(cmd_WB, 1, 0);
     jpkl->addWidget(cmdJPK_Magazyn, 1, 1);
     jpkl->addWidget(cmdJPK, 1, 2, 1, 2);
-    // The writers still to come: a button is switched on with the handler that calls its writer.
-    for (QPushButton* b : {cmdJPK_PKPiR, cmdJPKfaktura, cmdJPK_EWP}) b->setEnabled(false);
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     CmdZapiszZmiany->setVisible(false);
     auto* szukanie = Kontrolka<QGroupBox>(this, "Szukanie", QStringLiteral("Szukanie"));
@@ -844,11 +845,14 @@ void frmKsiegaPR::cmd_WB_Click() { UwagiJpkWB(uslugi_.dialogs); }
 
 void frmKsiegaPR::cmdJPK_Magazyn_Click() { UwagiJpkMagazyn(uslugi_.dialogs); }
 
-void frmKsiegaPR::cmdJPK_PKPiR_Click() {}
+// JPK_PKPIR and JPK_EWP are files of the working date's month, whatever month the window shows.
+void frmKsiegaPR::cmdJPK_PKPiR_Click() { WykonajJpkPkpir(stan_, uslugi_.dialogs, uslugi_.clock); }
 
-void frmKsiegaPR::cmdJPKfaktura_Click() {}
+void frmKsiegaPR::cmdJPKfaktura_Click() {
+    ZapiszJpkFa(stan_, {txtMM->text(), txtRRRR->text()}, uslugi_.clock, uslugi_.dialogs);
+}
 
-void frmKsiegaPR::cmdJPK_EWP_Click() {}
+void frmKsiegaPR::cmdJPK_EWP_Click() { WykonajJpkEwp(stan_, uslugi_.dialogs, uslugi_.clock); }
 
 
 void frmKsiegaPR::cmdPokazFakture_Click() {

@@ -85,10 +85,9 @@ public:
     void cmdVAT_JPK_Click();
     void cmd_WB_Click();
     void cmdJPK_Magazyn_Click();
-    // The JPK writers still to come: each button stays off until its handler calls its writer.
     void cmdJPK_PKPiR_Click();   // JPK_PKPIR
-    void cmdJPKfaktura_Click();  // JPK_FA
     void cmdJPK_EWP_Click();     // JPK_EWP
+    void cmdJPKfaktura_Click();  // JPK_FA
     void cmdJPK_Click();         // the JPK-VAT workbook
 
 protected:

@@ -249,6 +249,20 @@ TEST(frmKsiegaPR, RamkaJpk) {
     EXPECT_TRUE(xml.contains("<tns:DataOd>2021-03-01</tns:DataOd>")) << xml.toStdString();
     EXPECT_TRUE(xml.endsWith("    </tns:JPK>\r\n"));
     EXPECT_EQ(k.dialogi.komunikaty().size(), 2) << k.dialogi.komunikaty().join(u'|').toStdString();
+
+    // JPK_PKPIR and JPK_EWP ask their own purpose; "3" ends the run with nothing written.
+    for (const auto& [nazwa, tytul] : {std::pair{"cmdJPK_PKPiR", "Cel złożenia deklaracji PKPIR_JPK "},
+                                       {"cmdJPK_EWP", "Cel złozenia deklaracji VAT_EWP "}}) {
+        k.dialogi.wyczysc();
+        k.dialogi.wpisz(QStringLiteral("3"));
+        auto* b = Znajdz<QPushButton>(*okno, nazwa);
+        EXPECT_TRUE(b->isEnabled()) << nazwa;
+        const auto pliki = k.folder.pliki();
+        b->click();
+        ASSERT_EQ(k.dialogi.zapis().size(), 1u) << nazwa;
+        EXPECT_EQ(k.dialogi.zapis()[0].tytul, QString::fromUtf8(tytul)) << nazwa;
+        EXPECT_EQ(k.folder.pliki(), pliki) << nazwa;
+    }
 }
 
 TEST(frmKsiegaPR, JpkVatDoExcelaZMiesiacaOkna) {
