@@ -3,7 +3,10 @@
 #include "core/common/app_state.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/taxes/deklaracja_vat7.h"
+#include "core/taxes/pobranie_vat7.h"
 #include "core/taxes/wydruk_vat7.h"
+#include "core/taxes/wyliczenie_vat7.h"
+#include "core/taxes/zapis_vat7.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCheckBox>
@@ -283,7 +286,7 @@ void frmVAT7::zbuduj() {
         pola_[p.nr] = e;
     }
 
-    for (QPushButton* p : {cmdPobranieVAT, cmdWylicz, cmdZapiszVAT7, CmdZeZbioru, cmdPobierz, cmdVAT_JPK}) p->setEnabled(false);
+    cmdVAT_JPK->setEnabled(false);
     connect(cmdPobranieVAT, &QPushButton::clicked, this, &frmVAT7::cmdPobranieVAT_Click);
     connect(cmdWylicz, &QPushButton::clicked, this, &frmVAT7::cmdWylicz_Click);
     connect(cmdZapiszVAT7, &QPushButton::clicked, this, &frmVAT7::cmdZapiszVAT7_Click);
@@ -362,13 +365,23 @@ void frmVAT7::Option6_Click() { txtORDZU->setVisible(true); }
 
 void frmVAT7::CmdKoniecVAT7_Click() { close(); }
 
-// The collection, the computation, the saved declaration and the JPK_V7M file: their buttons stay disabled
-// until their operations are joined here.
-void frmVAT7::cmdPobranieVAT_Click() {}
-void frmVAT7::cmdWylicz_Click() {}
-void frmVAT7::cmdZapiszVAT7_Click() {}
-void frmVAT7::CmdZeZbioru_Click() {}
-void frmVAT7::cmdPobierz_Click() {}
+void frmVAT7::cmdPobranieVAT_Click() {
+    WyliczUlamkiVat(stan_);
+    pokaz(PobierzDaneZKsiazki(zbierz(), stan_, uslugi_.dialogs).deklaracja);
+}
+
+void frmVAT7::cmdWylicz_Click() {
+    WyliczUlamkiVat(stan_);
+    pokaz(WyliczVAT7(zbierz(), stan_, uslugi_.dialogs).deklaracja);
+}
+
+void frmVAT7::cmdZapiszVAT7_Click() { pokaz(ZapiszVAT7(zbierz(), stan_, uslugi_.dialogs).deklaracja); }
+
+void frmVAT7::CmdZeZbioru_Click() { pokaz(WczytajVAT7(zbierz(), stan_, uslugi_.dialogs).deklaracja); }
+
+void frmVAT7::cmdPobierz_Click() { pokaz(PobierzZPoprzedniegoVAT7(zbierz(), stan_, uslugi_.dialogs).deklaracja); }
+
+// The JPK_V7M file: its button stays disabled until its writer is joined here.
 void frmVAT7::cmdVAT_JPK_Click() {}
 void frmVAT7::CmdDrukujVAT7_Click() {
     const WynikVAT7 w = DrukujVAT7(zbierz(), stan_, uslugi_);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,4 +214,34 @@ TEST(frmVAT7, DrukujPokazujeStanWydruku) {
     EXPECT_TRUE(Znajdz<QCheckBox>(o, "Check10")->isChecked());
     EXPECT_TRUE(Wybrana(o, "Option3"));
     EXPECT_TRUE(Wybrana(o, "Option7"));
+}
+
+TEST(frmVAT7, WyliczZapiszIWczytajPrzezPrzyciski) {
+    Srodowisko s;
+    QDir(s.folder.sciezka()).mkpath(QStringLiteral("FIRMA/Vat7"));
+    frmVAT7* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(o, "txtDostawaTowarow28")->setText(QStringLiteral("1000,4"));
+    Znajdz<QPushButton>(o, "cmdWylicz")->click();
+    EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
+    EXPECT_EQ(Tekst(o, "txtPodNalezny29"), QStringLiteral("230"));
+    EXPECT_EQ(Tekst(o, "txtPodstawaOpodatkowaniaRazem42"), QStringLiteral("1000"));
+    EXPECT_EQ(Tekst(o, "txtPodatekKwota55"), QStringLiteral("230"));
+    EXPECT_EQ(Etykieta(o, "Label50"), QStringLiteral("Wyliczone ! "));
+    Znajdz<QCheckBox>(o, "Check1")->setChecked(true);
+    Znajdz<QPushButton>(o, "cmdZapiszVAT7")->click();
+    EXPECT_EQ(Etykieta(o, "Label50"), QStringLiteral("Zapisane ! ")) << s.dialogi.komunikaty().join(u'|').toStdString();
+    // Changed after the save, then loaded back from the file of 09/2024.
+    Znajdz<QLineEdit>(o, "txtDostawaTowarow28")->clear();
+    Znajdz<QCheckBox>(o, "Check1")->setChecked(false);
+    s.dialogi.wpisz(QStringLiteral("092024"));
+    Znajdz<QPushButton>(o, "CmdZeZbioru")->click();
+    EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
+    EXPECT_TRUE(Znajdz<QCheckBox>(o, "Check1")->isChecked());
+    // The month's book was never saved: the collection says so and the boxes stay.
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(o, "cmdPobranieVAT")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Książka na ten miesiąc jeszcze nie zamknieta !")));
+    EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
+    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdVAT_JPK")->isEnabled());
 }
