@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/taxes/deklaracja_vat7.h"
+#include "core/taxes/jpk_v7m.h"
 #include "core/taxes/pobranie_vat7.h"
 #include "core/taxes/wydruk_vat7.h"
 #include "core/taxes/wyliczenie_vat7.h"
@@ -286,7 +287,6 @@ void frmVAT7::zbuduj() {
         pola_[p.nr] = e;
     }
 
-    cmdVAT_JPK->setEnabled(false);
     connect(cmdPobranieVAT, &QPushButton::clicked, this, &frmVAT7::cmdPobranieVAT_Click);
     connect(cmdWylicz, &QPushButton::clicked, this, &frmVAT7::cmdWylicz_Click);
     connect(cmdZapiszVAT7, &QPushButton::clicked, this, &frmVAT7::cmdZapiszVAT7_Click);
@@ -381,8 +381,18 @@ void frmVAT7::CmdZeZbioru_Click() { pokaz(WczytajVAT7(zbierz(), stan_, uslugi_.d
 
 void frmVAT7::cmdPobierz_Click() { pokaz(PobierzZPoprzedniegoVAT7(zbierz(), stan_, uslugi_.dialogs).deklaracja); }
 
-// The JPK_V7M file: its button stays disabled until its writer is joined here.
-void frmVAT7::cmdVAT_JPK_Click() {}
+// The JPK_V7M file of the declaration as the window holds it, with the month's registers from its saved book.
+void frmVAT7::cmdVAT_JPK_Click() {
+    DeklaracjaVAT7 d = zbierz();
+    const WynikJpkV7M w = WykonajJpkV7M(stan_, d, uslugi_.dialogs, uslugi_.clock);
+    if (!w.etykiety) return;
+    d.Label59 = w.etykiety->Label59;
+    d.Label66 = w.etykiety->Label66;
+    d.Label67 = w.etykiety->Label67;
+    d.Label70 = w.etykiety->Label70;
+    d.Label71 = w.etykiety->Label71;
+    pokaz(d);
+}
 void frmVAT7::CmdDrukujVAT7_Click() {
     const WynikVAT7 w = DrukujVAT7(zbierz(), stan_, uslugi_);
     Label50->setText(w.deklaracja.Label50);

@@ -1,6 +1,7 @@
 #include "core/common/bledy.h"
 #include "core/formats/znaczniki_jpk.h"
 #include "core/taxes/ewidencja_v7m.h"
+#include "core/taxes/pobranie_vat7.h"
 #include "support/ksiega_testowa.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +225,47 @@ TEST(EwidencjaV7M, KwotaNieLiczbaNazwana) {
         EXPECT_TRUE(b.opis().contains(QStringLiteral("pole 22"))) << b.opis().toStdString();
         EXPECT_TRUE(b.opis().contains(QStringLiteral("12a"))) << b.opis().toStdString();
     }
+}
+
+// The tax office checks the declaration's boxes against the sums of the register elements in the same file:
+// on a book without storno and FP entries the collection's boxes and the registers' sums must agree, entry by
+// entry rule and grosz by grosz.
+TEST(EwidencjaV7M, SumyRejestrowRownePolomDeklaracji) {
+    const std::vector<WpisKsiegi> wpisy = {
+        Wpis({{7, "100,60"}, {19, "100,60"}}),
+        Wpis({{7, "300"}, {20, "200"}, {18, "100"}}),
+        Wpis({{7, "333,33"}, {21, "111,11"}, {22, "222,22"}}),
+        Wpis({{7, "100"}, {23, "100"}}),
+        Wpis({{6, "KorektaPrzycho"}, {7, "-50,01"}, {22, "-50,01"}}),
+        Wpis({{8, "400"}, {24, "50"}, {25, "100"}, {26, "100"}, {27, "100"}, {29, "50"}}),
+        Wpis({{7, "100"}, {8, "100"}, {22, "100"}, {28, "100"}}),
+        Wpis({{6, "SprzedFaktWDT"}, {7, "500"}, {18, "300"}, {24, "200"}}),
+        Wpis({{9, "1000"}, {22, "1000"}}, Znaczniki("FZV")),
+        Wpis({{9, "1000"}, {22, "1000"}, {33, "50"}}, Znaczniki("MK")),
+        Wpis({{13, "100,04"}, {28, "100,04"}, {33, "50"}}, Znaczniki("FZV")),
+        Wpis({{11, "5000,00"}, {28, "5000,00"}}, Znaczniki("FZV")),
+        Wpis({{10, "100"}, {13, "200"}, {25, "100"}, {27, "200"}}, Znaczniki("FZV")),
+    };
+    std::int64_t P10 = 0, P13 = 0, P15 = 0, P17 = 0, P19 = 0, P20 = 0, P21 = 0, P40 = 0, P42 = 0;
+    for (const WpisKsiegi& w : wpisy) {
+        const UdzialWpisuVAT7 u = PodzielWpisVAT7(w, UlamkiVAT7{});
+        P10 += u.P10, P13 += u.P13, P15 += u.P15, P17 += u.P17, P19 += u.P19, P20 += u.P20, P21 += u.P21;
+        P40 += u.P40, P42 += u.P42;
+    }
+    const EwidencjaV7M e = Ewidencja(wpisy);
+    std::int64_t K10 = 0, K13 = 0, K15 = 0, K17 = 0, K19 = 0, K20 = 0, K21 = 0, K40 = 0, K42 = 0;
+    for (const WierszSprzedazyV7M& r : e.sprzedaz)
+        K10 += r.K_10, K13 += r.K_13, K15 += r.K_15, K17 += r.K_17, K19 += r.K_19, K20 += r.K_20, K21 += r.K_21;
+    for (const WierszZakupuV7M& r : e.zakupy) K40 += r.K_40, K42 += r.K_42;
+    EXPECT_EQ(K10, P10);
+    EXPECT_EQ(K13, P13);
+    EXPECT_EQ(K15, P15);
+    EXPECT_EQ(K17, P17);
+    EXPECT_EQ(K19, P19);
+    EXPECT_EQ(K20, P20);
+    EXPECT_EQ(K21, P21);
+    EXPECT_EQ(K40, P40);
+    EXPECT_EQ(K42, P42);
+    EXPECT_NE(K19, 0);  // the fixture reaches every box it compares
+    EXPECT_NE(K42, 0);
 }

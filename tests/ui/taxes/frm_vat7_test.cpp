@@ -243,5 +243,13 @@ TEST(frmVAT7, WyliczZapiszIWczytajPrzezPrzyciski) {
     Znajdz<QPushButton>(o, "cmdPobranieVAT")->click();
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Książka na ten miesiąc jeszcze nie zamknieta !")));
     EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdVAT_JPK")->isEnabled());
+    // The JPK_V7M file needs the firm's e-mail: refused with a message, no file written.
+    s.dialogi.wyczysc();
+    s.dialogi.wpisz(QStringLiteral("1"));
+    auto* jpk = Znajdz<QPushButton>(o, "cmdVAT_JPK");
+    ASSERT_TRUE(jpk->isEnabled());
+    jpk->click();
+    EXPECT_FALSE(s.dialogi.komunikaty().isEmpty());
+    EXPECT_FALSE(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/JPK_VAT")).exists(QStringLiteral("JPK_V7M092024.xml")));
+    EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
 }
