@@ -32,9 +32,8 @@ const Warstwa kWarstwy[] = {
     {"core/fiscal", 2},     // the fiscal printer's receipts, for the goods list's queue and the saved invoices
     {"core/purchases", 2},  // the purchase invoices, which bring the suppliers' goods into stock
     {"core/books", 2},      // the tax book and its month files, fed by the sales, the takings and the purchases
-    {"core/taxes", 2},      // the tax files (JPK) written from the saved books, invoices and firm data
+    {"core/taxes", 2},      // the tax files (JPK) and declarations, from the saved books, invoices and firm data
     {"core/office", 2},     // the documents written for office programs, from the invoices and registers
-    {"core/taxes", 2},      // the tax declarations, computed from the tax book
     {"core/app", 3},        // start-up, the open-document guard, the menu's tools
     {"platform", 4},        // the real implementations of the ports
     {"ui", 5},              // the windows

@@ -72,6 +72,8 @@ QByteArray SzablonJpkFa(int dalszeLinie) {
     };
     for (int i = 0; i < dalszeLinie; ++i) linie.push_back(przyklad[i % 4]);
     return ZLinii(linie);
+}
+
 QByteArray SzablonJpkPkpir() {
     return ZLinii({
         R"(<?xml version="1.0" encoding="UTF-8"?>)",
