@@ -64,6 +64,8 @@ TEST(frmVAT7, StanPoOtwarciu) {
     Srodowisko s;
     frmVAT7* o = s.otworz();
     ASSERT_NE(o, nullptr);
+    // TORVAN_ZRZUT_VAT7 names a PNG file for a look at the window.
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_VAT7"); !plik.isEmpty()) o->grab().save(plik);
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
     EXPECT_EQ(o->windowTitle(), QStringLiteral(" VAT7 Sklep Jan 725-100-20-30"));
     EXPECT_EQ(Tekst(o, "txtKodUST"), QStringLiteral("1208"));
