@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kStawka22 = 0.22;
-
 // An amount field of the book as a number: blank is 0, a decimal point is read as the comma. A field that is
 // no number fails with error 13 naming the entry and the field.
 double Kwota(const WpisKsiegi& w, int pole) {
@@ -30,28 +28,13 @@ double Kwota(const WpisKsiegi& w, int pole) {
     }
 }
 
-// The entry's amount fields read once.
-struct Pola {
-    std::array<double, 45> k{};  // k[n]: field n as read
-    double operator[](int n) const { return k[static_cast<std::size_t>(n)]; }
-};
-
-Pola CzytajPola(const WpisKsiegi& w) {
-    Pola p;
-    for (int n = 7; n <= 13; ++n) p.k[static_cast<std::size_t>(n)] = Kwota(w, n);
-    for (int n = 18; n <= 29; ++n) p.k[static_cast<std::size_t>(n)] = Kwota(w, n);
+// The entry's amount fields read once, strictly: kwoty[n] is field n.
+std::array<double, 45> CzytajPola(const WpisKsiegi& w) {
+    std::array<double, 45> p{};
+    for (int n = 7; n <= 13; ++n) p[static_cast<std::size_t>(n)] = Kwota(w, n);
+    for (int n = 18; n <= 29; ++n) p[static_cast<std::size_t>(n)] = Kwota(w, n);
     return p;
 }
-
-bool NetyPuste(const Pola& p) {
-    for (int n = 18; n <= 29; ++n)
-        if (p[n] != 0) return false;
-    return true;
-}
-
-// A net rounded to grosze, and the VAT of a net at a fraction rounded to grosze.
-std::int64_t G(double kwota) { return GroszeKwoty(kwota); }
-std::int64_t Vat(double netto, double stawka) { return netto == 0 ? 0 : GroszeKwoty(netto * stawka); }
 
 // A day of the period as a date; a day that the month does not have falls on the month's last day.
 QDate DzienOkresu(int rok, int miesiac, int dzien) {
@@ -151,8 +134,7 @@ GlowaWiersza Glowa(const WpisKsiegi& w, const ZnacznikiJPK& z, int rok, int mies
     return g;
 }
 
-WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const Pola& p, double pole7, const StawkiEwidencji& s,
-                                   int rok, int miesiac) {
+WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const UdzialWpisuVAT7& u, int rok, int miesiac) {
     const ZnacznikiJPK z = ZnacznikiJPK::Rozpakuj(w.ZnacznikiJPK.tekst());
     const GlowaWiersza g = Glowa(w, z, rok, miesiac);
     WierszSprzedazyV7M r{g.kraj, g.nr, g.nazwa, g.dowod, g.wystawienia, g.zdarzenia};
@@ -160,26 +142,15 @@ WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const Pola& p, double po
     r.GTU = KodGTU(z.KodGrupyTowarowej);
     r.Procedura = ElementProcedury(z.Procedura);
     r.KorektaPodstawyOpodt = KodKorektyPodstawy(z.Procedura);
-
-    if (w.RodzajTransakcji.tekst() == u"SprzedFaktWDT" && pole7 != 0) {
-        r.K_21 = G(p[18]) + G(p[24]);
-        return r;
-    }
-    // The first split belongs to the revenue of field 7, the second to the other revenue of field 8.
-    const bool pierwszy = w.RodzajTransakcji.tekst() == u"KorTAXFREE" || pole7 != 0;
-    const bool drugi = p[8] != 0;
-    auto dodaj = [&](int zero, int piec, int osiem, int dwa22, int a, int zw) {
-        r.K_10 += G(p[zw]);
-        r.K_13 += G(p[zero]);
-        r.K_15 += G(p[piec]);
-        r.K_16 += Vat(p[piec], s.C);
-        r.K_17 += G(p[osiem]);
-        r.K_18 += Vat(p[osiem], s.B);
-        r.K_19 += G(p[a]) + G(p[dwa22]);
-        r.K_20 += Vat(p[a], s.A) + Vat(p[dwa22], kStawka22);
-    };
-    if (pierwszy) dodaj(18, 19, 20, 21, 22, 23);
-    if (drugi) dodaj(24, 25, 26, 27, 28, 29);
+    r.K_10 = u.P10;
+    r.K_13 = u.P13;
+    r.K_15 = u.P15;
+    r.K_16 = u.P16;
+    r.K_17 = u.P17;
+    r.K_18 = u.P18;
+    r.K_19 = u.P19;
+    r.K_20 = u.P20;
+    r.K_21 = u.P21;
     return r;
 }
 
@@ -210,20 +181,20 @@ QString DokumentZakupuV7M(const QString& kod) {
     return {};
 }
 
-EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const StawkiEwidencji& s, const QString& rok,
+EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const UlamkiVAT7& ulamki, const QString& rok,
                                 const QString& mm) {
     const int r = rok.toInt(), m = mm.toInt();
     EwidencjaV7M e;
     for (const WpisKsiegi& w : wpisy) {
-        const Pola p = CzytajPola(w);
-        if (NetyPuste(p)) continue;
-        const QString rodzaj = w.RodzajTransakcji.tekst();
-        const bool taxFree = rodzaj == u"KorTAXFREE";
-        const double pole7 = taxFree ? p[22] : p[7];
-        if (pole7 != 0 || p[8] != 0) {
+        const std::array<double, 45> p = CzytajPola(w);
+        // The declaration's own rule decides what every amount of the entry gives.
+        const UdzialWpisuVAT7 u = PodzielKwotyVAT7(w, p, ulamki);
+        if (u.pominiety) continue;
+        const bool taxFree = w.RodzajTransakcji.tekst() == u"KorTAXFREE";
+        if ((taxFree ? p[22] : p[7]) != 0 || p[8] != 0) {
             // A storno entry cancels a sale in the book; the register leaves both out.
             if (w.NrDokumentu.tekst().startsWith(u"Storno")) continue;
-            WierszSprzedazyV7M wiersz = WierszSprzedazy(w, p, pole7, s, r, m);
+            WierszSprzedazyV7M wiersz = WierszSprzedazy(w, u, r, m);
             const std::int64_t vat = wiersz.K_16 + wiersz.K_18 + wiersz.K_20;
             (wiersz.FP() ? e.VatFP : e.PodatekNalezny) += vat;
             e.NettoSprzedazy += wiersz.K_15 + wiersz.K_17 + wiersz.K_19;
@@ -233,32 +204,12 @@ EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const Staw
         if (taxFree) continue;
 
         const ZnacznikiJPK z = ZnacznikiJPK::Rozpakuj(w.ZnacznikiJPK.tekst());
-        const bool polowa = w.ProcentOdliczeniaVat.tekst().trimmed() == u"50";
         WierszZakupuV7M wiersz;
-        // Goods: field 9, or the rate-A net of a purchase VAT correction.
-        std::int64_t nettoTowarow = 0;
-        double vatTowarow = 0;  // grosze, a halved amount keeps its half
-        if (p[9] != 0 || rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT") {
-            nettoTowarow = G(rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT" ? p[22] : p[9]);
-            const std::int64_t a = Vat(p[22], s.A);
-            vatTowarow = static_cast<double>(Vat(p[19], s.C) + Vat(p[20], s.B) + Vat(p[21], kStawka22)) +
-                         (polowa ? static_cast<double>(a) / 2 : static_cast<double>(a));
-        }
-        // Costs: side costs and other expenses, or a fixed asset of field 11, with the second split's VAT.
-        double vatKosztow = 0;
-        if (p[10] != 0 || p[11] != 0 || p[13] != 0) {
-            const std::int64_t a = Vat(p[28], s.A);
-            vatKosztow = static_cast<double>(Vat(p[25], s.C) + Vat(p[26], s.B) + Vat(p[27], kStawka22)) +
-                         (polowa ? static_cast<double>(a) / 2 : static_cast<double>(a));
-        }
-        const bool srodekTrwaly = p[11] != 0;
-        if (srodekTrwaly) {
-            wiersz.K_40 = G(p[11]);
-            wiersz.K_41 = GroszeKwoty(vatKosztow / 100);
-            vatKosztow = 0;
-        }
-        wiersz.K_42 = nettoTowarow + G(p[10]) + G(p[13]);
-        wiersz.K_43 = GroszeKwoty((vatTowarow + vatKosztow) / 100);
+        // The input VAT comes in half grosze (the car rule halves a rounded VAT); each row rounds its own.
+        wiersz.K_40 = u.P40;
+        wiersz.K_41 = GroszeKwoty(static_cast<double>(u.P41Polgrosze) / 200);
+        wiersz.K_42 = u.P42;
+        wiersz.K_43 = GroszeKwoty(static_cast<double>(u.P43Polgrosze) / 200);
 
         const GlowaWiersza g = Glowa(w, z, r, m);
         wiersz.KodKrajuNadaniaTIN = g.kraj;

@@ -1,8 +1,9 @@
 #pragma once
 // The sales and purchase registers of the JPK_V7M file, computed from the saved month book read once.
 //
-// Every amount is a whole number of grosze. The rows follow the same rules as the declaration's collection from
-// the book, so that the boxes P_10 to P_43 equal the sums of the register elements of the same file:
+// Every amount is a whole number of grosze. Each row's amounts come from the declaration's own rule for a book
+// entry (PodzielKwotyVAT7), so that the boxes P_10 to P_43 equal the sums of the register elements of the same
+// file:
 //   - a sale's first split (fields 18 to 23) counts when the entry has revenue in field 7 (or is a correction of
 //     a TAX FREE document, whose field 22 stands for field 7), its second split (24 to 29) when it has other
 //     revenue in field 8; the 22 % nets join K_19 and their VAT at 0,22 joins K_20;
@@ -13,16 +14,12 @@
 // A line correction enters as the book holds it: its nets are already after minus before, so a negative
 // amount is written as such. The controls are the schema's sums over the elements written.
 #include "core/formats/wpis_ksiegi.h"
+#include "core/taxes/pobranie_vat7.h"
 
 #include <QDate>
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-// The VAT fractions of the rate slots the registers use; 22 % is fixed.
-struct StawkiEwidencji {
-    double A = 0.23, B = 0.08, C = 0.05;
-};
 
 // One SprzedazWiersz. Texts are as stored (the writer escapes them); an empty optional text is left out.
 struct WierszSprzedazyV7M {
@@ -68,7 +65,7 @@ struct EwidencjaV7M {
 // The registers of the month `rok` ("yyyy") `mm` ("01" to "12") from its book entries, in the book's order.
 // An entry's own dates fall back on the book's day in that month when field 14 holds no real date. A field
 // that is no number fails with error 13 (the caller reports it and writes nothing).
-EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const StawkiEwidencji& stawki,
+EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const UlamkiVAT7& ulamki,
                                 const QString& rok, const QString& mm);
 
 // The element name of a stored procedure code (the code trimmed): "MRT_UZ" and "MRUZ" give "MR_UZ", "TTWNT"

@@ -313,11 +313,9 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
                               .arg(ksiega.plik.pelna())
                               .arg(odczyt.rekordPrzerwania));
         krok = 3;
-        StawkiEwidencji stawki;
-        stawki.A = UlamekDziesietny(stan.parametry.UlamekVatA);
-        stawki.B = UlamekDziesietny(stan.parametry.UlamekVatB);
-        stawki.C = UlamekDziesietny(stan.parametry.UlamekVatC);
-        const EwidencjaV7M ewidencja = ZbudujEwidencjeV7M(odczyt.rekordy, stawki, okres->rrrr(), okres->mm());
+        const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
+                                stan.parametry.UlamekVatD};
+        const EwidencjaV7M ewidencja = ZbudujEwidencjeV7M(odczyt.rekordy, ulamki, okres->rrrr(), okres->mm());
 
         krok = 4;
         NaglowekJpkV7M naglowek;

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
+#include "core/books/podzial_vat.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/ksiega_miesieczna.h"
@@ -96,37 +97,47 @@ UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
 }
 
 UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
-    UdzialWpisuVAT7 wynik;
-    double f[45] = {};
+    std::array<double, 45> f{};
     bool jest = false;
     for (int n = 18; n <= 29; ++n) {
-        f[n] = Liczba(w.pole(n));
-        jest = jest || f[n] != 0;
+        f[static_cast<std::size_t>(n)] = Liczba(w.pole(n));
+        jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
+    if (!jest) return {};
+    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = Liczba(w.pole(n));
+    return PodzielKwotyVAT7(w, f, u);
+}
+
+UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
+    UdzialWpisuVAT7 wynik;
+    auto f = [&](int n) { return kwoty[static_cast<std::size_t>(n)]; };
+    bool jest = false;
+    for (int n = 18; n <= 29; ++n) jest = jest || f(n) != 0;
     if (!jest) return wynik;
     wynik.pominiety = false;
-    for (int n : {7, 8, 9, 10, 11, 13}) f[n] = Liczba(w.pole(n));
     // The kinds and marks are plain ASCII: compared on their stored bytes, without building texts.
     const QByteArrayView rodzaj = w.RodzajTransakcji.wartoscBajty();
     const bool polowa = w.ProcentOdliczeniaVat.wartoscBajty().trimmed() == "50";
-    const double A = u.A, B = u.B, C = u.C;
+    const double A = UlamekDziesietny(u.A), B = UlamekDziesietny(u.B), C = UlamekDziesietny(u.C);
     auto grosze = [](double kwota) { return GroszeKwoty(kwota); };
 
     // Sales.
-    if (rodzaj == "SprzedFaktWDT" && (f[7] != 0 || f[8] != 0)) {
-        wynik.P21 = grosze(f[18]) + grosze(f[24]);
+    if (rodzaj == "SprzedFaktWDT" && (f(7) != 0 || f(8) != 0)) {
+        wynik.P21 = grosze(f(18)) + grosze(f(24));
     } else {
         // Both revenue groups split alike: fields 18 to 23 for revenue from sales, 24 to 29 for other revenue.
         auto sprzedaz = [&](int od) {
-            wynik.P13 += grosze(f[od]);
-            wynik.P15 += grosze(f[od + 1]);
-            wynik.P17 += grosze(f[od + 2]);
-            wynik.P19 += grosze(f[od + 3]) + grosze(f[od + 4]);
-            wynik.P20 += Vat(f[od + 3], kStawka22) + Vat(f[od + 4], A);
-            wynik.P10 += grosze(f[od + 5]);
+            wynik.P13 += grosze(f(od));
+            wynik.P15 += grosze(f(od + 1));
+            wynik.P16 += Vat(f(od + 1), C);
+            wynik.P17 += grosze(f(od + 2));
+            wynik.P18 += Vat(f(od + 2), B);
+            wynik.P19 += grosze(f(od + 3)) + grosze(f(od + 4));
+            wynik.P20 += Vat(f(od + 3), kStawka22) + Vat(f(od + 4), A);
+            wynik.P10 += grosze(f(od + 5));
         };
-        if (rodzaj == "KorTAXFREE" || f[7] != 0) sprzedaz(18);
-        if (f[8] != 0) sprzedaz(24);
+        if (rodzaj == "KorTAXFREE" || f(7) != 0) sprzedaz(18);
+        if (f(8) != 0) sprzedaz(24);
     }
 
     // The input VAT at slot A of a car counts half; every term is in half grosze.
@@ -137,23 +148,23 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     std::int64_t netto = 0;
     // Purchase of goods.
     const bool korekta = rodzaj == "KorZakupVAT" || rodzaj == "KorPozZakVAT";
-    if (f[9] != 0 || korekta) {
-        netto += grosze(korekta ? f[22] : f[9]);
-        wynik.P43Polgrosze += 2 * (Vat(f[19], C) + Vat(f[20], B) + Vat(f[21], kStawka22)) + vatA(f[22]);
+    if (f(9) != 0 || korekta) {
+        netto += grosze(korekta ? f(22) : f(9));
+        wynik.P43Polgrosze += 2 * (Vat(f(19), C) + Vat(f(20), B) + Vat(f(21), kStawka22)) + vatA(f(22));
     }
     // Costs: side costs, fixed assets and other expenses.
-    if (f[10] != 0 || f[11] != 0 || f[13] != 0) {
-        const std::int64_t t = 2 * (Vat(f[25], C) + Vat(f[26], B) + Vat(f[27], kStawka22)) + vatA(f[28]);
+    if (f(10) != 0 || f(11) != 0 || f(13) != 0) {
+        const std::int64_t t = 2 * (Vat(f(25), C) + Vat(f(26), B) + Vat(f(27), kStawka22)) + vatA(f(28));
         // A fixed asset, or a correction of one: its net and VAT stay together in P_40 and P_41.
-        if (f[11] != 0) {
-            wynik.P40 += grosze(f[11]);
+        if (f(11) != 0) {
+            wynik.P40 += grosze(f(11));
             wynik.P41Polgrosze += t;
         } else {
             wynik.P43Polgrosze += t;
         }
         if (w.KwalifikacjaKosztu.wartoscBajty().trimmed() == "1") wynik.wspolnyPolgrosze += t;
     }
-    wynik.P42 = netto + grosze(f[10]) + grosze(f[13]);
+    wynik.P42 = netto + grosze(f(10)) + grosze(f(13));
     return wynik;
 }
 

@@ -18,6 +18,7 @@
 // - P_42 takes the stored nets: the goods net and fields 10 and 13.
 #include "core/taxes/deklaracja_vat7.h"
 
+#include <array>
 #include <cstdint>
 
 struct AppState;
@@ -37,12 +38,17 @@ struct UdzialWpisuVAT7 {
     bool pominiety = true;  // every field 18 to 29 is 0
     std::int64_t P10 = 0, P13 = 0, P15 = 0, P17 = 0, P19 = 0, P21 = 0;  // nets, grosze
     std::int64_t P20 = 0;   // the VAT of the nets in P19, each at its own rate, grosze
+    std::int64_t P16 = 0, P18 = 0;  // the VAT of the nets in P15 and P17, grosze (the register rows' K_16, K_18)
     std::int64_t P40 = 0, P42 = 0;  // nets, grosze
     std::int64_t P41Polgrosze = 0, P43Polgrosze = 0;  // input VAT, half grosze
     std::int64_t wspolnyPolgrosze = 0;  // the input VAT of a shared cost ("1" in field 36), half grosze
 };
 // Amount fields are read with a decimal comma or point; error 13 only for an amount past what the files hold.
 UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& wpis, const UlamkiVAT7& ulamki);
+// The same rule over the entry's amount fields as a reader of its own took them: kwoty[n] is field n, for
+// fields 7 to 11, 13 and 18 to 29. Each VAT is the net at the rate's decimal fraction, as the book's VAT split
+// computes it, rounded to grosze.
+UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& wpis, const std::array<double, 45>& kwoty, const UlamkiVAT7& ulamki);
 
 // The collection over `d`: the boxes P_10, P_13, P_15 to P_21 and P_40 to P_43 from the month file of the
 // declared period (read once), txtWskaznikProporcji and the reduction of input VAT on shared costs from the

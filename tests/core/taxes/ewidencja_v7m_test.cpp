@@ -34,7 +34,7 @@ WpisKsiegi Wpis(std::initializer_list<std::pair<int, const char*>> pola, const s
 }
 
 EwidencjaV7M Ewidencja(const std::vector<WpisKsiegi>& wpisy) {
-    return ZbudujEwidencjeV7M(wpisy, StawkiEwidencji{}, QStringLiteral("2021"), QStringLiteral("05"));
+    return ZbudujEwidencjeV7M(wpisy, UlamkiVAT7{}, QStringLiteral("2021"), QStringLiteral("05"));
 }
 
 }  // namespace
