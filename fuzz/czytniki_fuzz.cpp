@@ -1,6 +1,7 @@
 // Feeds any bytes to the item codec and to every record reader, as a damaged or foreign data file would
 // reach them, and uses what they give as the program does: texts, numbers, amounts in grosze, record
 // numbers and the goods list's rows. Nothing but Blad may leave them; the sanitizers see the rest.
+#include "core/books/wycena_towarow.h"
 #include "core/common/bledy.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dane_ogolne.h"
@@ -8,6 +9,7 @@
 #include "core/formats/firma.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
+#include "core/formats/ksiega_roczna.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/magazyn.h"
 #include "core/formats/nota_ksiegowa.h"
@@ -97,6 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         const OdczytKsiegi ksiega = CzytajWpisyKsiegi(bajty, pol);
         for (const WpisKsiegi& w : ksiega.wpisy) Uzyj(w);
         (void)CzytajWpisyKsiegi(ZapiszWpisyKsiegi(ksiega.wpisy, pol), pol);
+    }
+
+    // A goods file valued as the month closing values the stock, alone and as one of two warehouses.
+    BezBledu([&] {
+        if (const auto w = WycenTowary(bajty)) {
+            __int128 suma = w->wartosc;
+            DodajWartoscTowarow(suma, w->wartosc, {});
+            (void)ZaokraglijWartoscTowarow(suma);
+        }
+    });
+    // A year file of the tax book: its header and months, the numbering of each month, written back and read.
+    if (const std::optional<KsiegaRoczna> rok = CzytajKsiegeRoczna(bajty)) {
+        Uzyj(rok->naglowek);
+        for (const MiesiacKsiegi& m : rok->miesiace) Uzyj(m);
+        for (int m = 1; m <= 12; ++m) BezBledu([&] { (void)PierwszyNumerMiesiaca(*rok, m); });
+        (void)WskaznikProporcjiRoku(*rok);
+        (void)CzytajKsiegeRoczna(ZapiszKsiegeRoczna(*rok));
     }
 
     // A line correction document: its header, the lines before and after, written back and read again.

@@ -13,6 +13,7 @@
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/zapis_faktury.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -156,6 +157,7 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
         // A save of several files that a crash stopped is finished before anything reads the firm's files.
         try {
             DokonczZapisyWieluPlikow(ZnajdzSciezke(program, stan.firma.SkrotFirmy).pelna());
+            UsunPustePlikiPrzerwanychFaktur(ZnajdzSciezke(program, stan.firma.SkrotFirmy).pelna());
         } catch (const Blad& b) {
             PokazBlad(dialogs, b, krok, BladStanowiska());
         }

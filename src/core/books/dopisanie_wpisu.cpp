@@ -168,6 +168,7 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
     if (grupa2) {
         const int pola[] = {28, 27, 26, 25, 24, 29};
         for (int i = 0; i < 6; ++i) w.pole(pola[i]) = T(Zero(*f.kolumna2()[i]));
+        for (int n : {18, 19, 20, 21, 22, 23, 31}) w.pole(n) = T(QStringLiteral("0"));  // the first group's bases
         w.KopiaNrDokumentu = T(f.txtNRFaktury);
         const double inne = v(f.txtPozostaleKoszty);
         if (polowa && inne != 0) {

@@ -41,28 +41,6 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
 double v(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 double v(const WpisKsiegi& w, int n) { return v(w.pole(n)); }
 
-// Each factor of the stock value is held in billionths.
-constexpr long long kSkala = 1000000000LL;
-
-// A stored number in billionths: its leading number with a comma or point, decimals past the ninth left off.
-__int128 Skalowana(QByteArrayView b) {
-    qsizetype i = 0;
-    while (i < b.size() && b[i] == ' ') ++i;
-    bool minus = false;
-    if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
-    __int128 calosc = 0;
-    long long ulamek = 0, skala = kSkala;
-    bool cyfry = false;
-    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) calosc = calosc * 10 + (b[i] - '0');
-    if (i < b.size() && (b[i] == ',' || b[i] == '.'))
-        for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
-            if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
-    if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry)  // the exponent form of a general number text
-        return static_cast<__int128>(std::llround(LiczbaZKropkaLubPrzecinkiem(b) * static_cast<double>(kSkala)));
-    const __int128 w = calosc * kSkala + ulamek;
-    return minus ? -w : w;
-}
-
 // The firm's address as the closing's entries carry it: blank, postal code in 6, blank, town in 11, and for
 // the long form blank, street in 11, blank, house number in 3.
 QString AdresFirmy(const DaneZamkniecia& d, bool dlugi) {
@@ -190,12 +168,12 @@ std::optional<long long> WycenMagazyny(const DaneZamkniecia& d, Dialogs& dialogs
                                 .arg(towary.pelna(), magazyny[i].NrMagazynu.tekst().trimmed(), magazyny[i].Miejsce.tekst()));
             return std::nullopt;
         }
-        const auto w = WycenTowary(CzytajPlik(towary));
+        const auto w = WycenTowary(CzytajPlik(towary), towary.pelna());
         if (!w) {
             Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary.pelna()));
             return std::nullopt;
         }
-        wartosc += w->wartosc;
+        DodajWartoscTowarow(wartosc, w->wartosc, towary.pelna());
         if (postep) postep(static_cast<int>(i) + 1);
     }
     return ZaokraglijWartoscTowarow(wartosc);
@@ -239,38 +217,6 @@ std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const Dan
 }
 
 }  // namespace
-
-std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty) {
-    WartoscTowarow w;
-    CzytnikPozycji c(bajty);
-    while (!c.koniec()) {
-        Item cena, ilosc;
-        for (int n = 1; n <= LiczbaPol<Towar>(); ++n) {
-            if (c.wyczerpany()) return std::nullopt;
-            if (n == 4)
-                cena = c.nastepny();
-            else if (n == 6)
-                ilosc = c.nastepny();
-            else
-                c.pomin();
-        }
-        if (c.ostatniaUrwana()) return std::nullopt;
-        ++w.rekordy;
-        const __int128 q = Skalowana(ilosc.wartoscBajty());
-        if (q > 0) w.wartosc += Skalowana(cena.wartoscBajty()) * q;
-    }
-    return w;
-}
-
-long long ZaokraglijWartoscTowarow(__int128 wartosc) {
-    const __int128 jednostka = static_cast<__int128>(kSkala) * kSkala;
-    const bool minus = wartosc < 0;
-    const __int128 a = minus ? -wartosc : wartosc;
-    __int128 q = a / jednostka;
-    const __int128 r = a % jednostka;
-    if (2 * r > jednostka || (2 * r == jednostka && (q % 2) != 0)) ++q;
-    return static_cast<long long>(minus ? -q : q);
-}
 
 DaneZamkniecia DaneZamknieciaOkna(const AppState& stan, const OkresOkna& okres, const QString& txtMM,
                                   const QString& txtRRRR, const QString& txtWskaznikProporcji) {

@@ -10,6 +10,7 @@
 // failure at any step leaves both as they were and a crash between the two is completed at the next start.
 // A repeated closing replaces what an earlier closing of the month booked instead of booking it again.
 #include "core/books/dopisanie_wpisu.h"
+#include "core/books/wycena_towarow.h"
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"
 
@@ -44,17 +45,6 @@ struct WynikZamkniecia {
     QString NipFirmy;        // the firm's NIP as the storno entries carry it
     QString UrzadSkarbowyFirmy, PodatnikNazwisko, PodatnikImie, PodatnikNip;  // from the year file's header
 };
-
-// The value of the goods of one goods file: the exact sum of price (item 4) x quantity (item 6) of the
-// records whose quantity is above 0, in billionths of a billionth of a unit, with the records counted.
-// Nothing when the file ends inside a record.
-struct WartoscTowarow {
-    __int128 wartosc = 0;
-    long long rekordy = 0;
-};
-std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty);
-// A sum of WycenTowary rounded once to whole units, a half going to the even unit.
-long long ZaokraglijWartoscTowarow(__int128 wartosc);
 
 // The whole closing after the question. `postep` hears each warehouse valued; `punkt` stops the save of the
 // two files where a crash could.

@@ -9,9 +9,12 @@
 #include "core/fiscal/utarg_paragonu.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/towar.h"
+#include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
+
+#include <QFileInfo>
 
 namespace K = KolumnaParagonu;
 
@@ -139,8 +142,10 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
         // 4. The receipt number and a free archive name.
         krok = Krok::Archiwum;
         int numer = CalkowitaLubZero(LiczbaZKropka(licznik.NumerParagonu.tekst().trimmed())) + 1;
+        // An empty archive is the name a receipt stopped before its send held: it is taken again, so that no
+        // number is skipped. The counter's hold keeps every other receipt out meanwhile.
         Sciezka archiwum = ZnajdzSciezkeTworzac(katalog, NazwaArchiwumParagonu(stan.data.DataListy, numer));
-        while (archiwum.istniejePlik())
+        while (archiwum.istniejePlik() && QFileInfo(archiwum.pelna()).size() > 0)
             archiwum = ZnajdzSciezkeTworzac(katalog, NazwaArchiwumParagonu(stan.data.DataListy, ++numer));
         LicznikParagonow nowy = licznik;
         nowy.NumerParagonu = Item::Liczba(numer);
@@ -201,6 +206,7 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
         }
         krok = Krok::Zapis;
         zapis.dokoncz();
+        OtworzDzien(stan);  // the day stands opened by the save: only its stocktaking, when due
         wynik.wykonano = true;
         wynik.numer = numer;
         wynik.archiwum = archiwum;
@@ -246,6 +252,7 @@ bool PrzeniesWybraneDoUtargu(AppState& stan, Dialogs& dialogs, const OknoParagon
             return false;
         krok = 7;
         zapis.zatwierdz();
+        OtworzDzien(stan);
         return true;
     } catch (const Blad& b) {
         if (zapis.krokBledu() != 0) krok = zapis.krokBledu();

@@ -59,17 +59,23 @@ PozycjaUtargu LiniaStornaKarty(int N, const std::vector<PozycjaUtargu>& ksiegowa
 std::optional<int> PrzygotujUtarg(ZapisWieluPlikow& zapis, const AppState& stan, Dialogs& dialogs,
                                   const std::vector<PozycjaUtargu>& linie, bool karta, const PozycjaUtargu& ostatnia) {
     const Sciezka utarg = SciezkaUtargu(KatalogFirmy(stan), stan.data.DataListy);
-    if (!utarg.istniejePlik()) OtworzDzien(stan);
     BlokadaZapisu& b = zapis.wez(utarg, 10);
-    const LicznikZbioru licznik = ZliczZbior<PozycjaUtargu>(b.istnieje() ? b.czytaj() : QByteArray());
+    const QByteArray dzien = b.istnieje() ? b.czytaj() : QByteArray();
+    // A day not opened yet (or one whose opening a crash left empty) is opened by this save, with its lines:
+    // a receipt that fails leaves the day as it was.
+    std::vector<PozycjaUtargu> wszystkie;
+    if (dzien.isEmpty())
+        if (const std::optional<PozycjaUtargu> przeniesienie = LiniaOtwarciaDnia(stan)) wszystkie.push_back(*przeniesienie);
+    const LicznikZbioru licznik = ZliczZbior<PozycjaUtargu>(dzien);
     if (!licznik.caly()) {
         dialogs.Komunikat(QStringLiteral(" Bład nr") + QString::number(NumerBledu::KoniecPliku) + QStringLiteral(" w lini ") +
                               QStringLiteral(" Brak zbioru utargu dziennego - wykonaj Kasa dnia poprzedniego"),
                           Przyciski::OK, Ikona::Krytyczna);
         return std::nullopt;
     }
-    std::vector<PozycjaUtargu> wszystkie = linie;
-    if (karta && !linie.empty()) wszystkie.push_back(LiniaStornaKarty(licznik.rekordy, linie, ostatnia, stan.data.DataListy));
+    const int przed = licznik.rekordy + static_cast<int>(wszystkie.size());
+    wszystkie.insert(wszystkie.end(), linie.begin(), linie.end());
+    if (karta && !linie.empty()) wszystkie.push_back(LiniaStornaKarty(przed, linie, ostatnia, stan.data.DataListy));
     if (!wszystkie.empty()) zapis.dopisz(utarg, ZapiszRekordy(wszystkie, Ksztalt::WierszNaRekord));
-    return licznik.rekordy;
+    return przed;
 }

@@ -29,9 +29,10 @@ PozycjaUtargu LiniaKsiegowana(const PozycjaUtargu& linia, const WierszParagonu& 
 PozycjaUtargu LiniaStornaKarty(int N, const std::vector<PozycjaUtargu>& ksiegowane, const PozycjaUtargu& ostatnia,
                                const QString& dataListy);
 
-// Takes the working day's takings into the save: the day is opened when its file is missing, its lines are
-// counted under its hold, and `linie` are appended, with the card storno after them when `karta` and any
-// line was booked. The number of lines the day held before; nothing when the file ends inside a line (its
-// message shown).
+// Takes the working day's takings into the save: a day whose file is missing (or empty) gets its carry-over
+// line in the same save, its lines are counted under its hold, and `linie` are appended, with the card storno
+// after them when `karta` and any line was booked. The number of lines the day held before them (the
+// carry-over line included); nothing when the file ends inside a line (its message shown). The caller opens
+// the day (OtworzDzien) once the save stands, for what else the day's opening writes.
 std::optional<int> PrzygotujUtarg(ZapisWieluPlikow& zapis, const AppState& stan, Dialogs& dialogs,
                                   const std::vector<PozycjaUtargu>& linie, bool karta, const PozycjaUtargu& ostatnia);

@@ -89,14 +89,19 @@ void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan,
 
 QString WskaznikProporcjiRoku(const KsiegaRoczna& ksiega) { return ksiega.miesiac(12).WskaznikProporcji.tekst(); }
 
-long long PierwszyNumerMiesiaca(const KsiegaRoczna& ksiega, int m) {
-    auto liczba = [](const Item& p) {
+long long PierwszyNumerMiesiaca(const KsiegaRoczna& ksiega, int m, const QString& plik) {
+    // A count of entries beyond 9e15 is no count of this file: refused before it is rounded or added.
+    auto liczba = [&](const Item& p, int rekord) {
         QString t = p.tekst().trimmed();
         t.replace(u',', u'.');
-        return static_cast<long long>(std::llround(LiczbaZKropka(t)));
+        const double x = LiczbaZKropka(t);
+        if (!(std::fabs(x) < 9e15))
+            throw Blad(NumerBledu::Przepelnienie,
+                       OpisBledu(NumerBledu::Przepelnienie) + QStringLiteral(" w rekordzie %1").arg(rekord), plik);
+        return static_cast<long long>(std::llround(x));
     };
-    long long n = liczba(ksiega.naglowek.NrStartowy);
-    for (int i = 1; i < m; ++i) n += liczba(ksiega.miesiac(i).IloscPozycji);
+    long long n = liczba(ksiega.naglowek.NrStartowy, 1);
+    for (int i = 1; i < m; ++i) n += liczba(ksiega.miesiac(i).IloscPozycji, i + 1);
     return n + 1;
 }
 

@@ -84,7 +84,8 @@ void PrzepiszKsiegeRoczna(const Sciezka& plik, const AppState& stan, const std::
 // The year's VAT proportion indicator: item 10 of December.
 QString WskaznikProporcjiRoku(const KsiegaRoczna& ksiega);
 // The number the first entry of month `m` takes in the year's numbering: the start number plus the entries of
-// the months before, plus one. The start number is read as a bare number or a number text alike.
-long long PierwszyNumerMiesiaca(const KsiegaRoczna& ksiega, int m);
+// the months before, plus one. The start number is read as a bare number or a number text alike. A number
+// past 9e15 fails with error 6 naming its record (1 the header, 2 January ...) and `plik`.
+long long PierwszyNumerMiesiaca(const KsiegaRoczna& ksiega, int m, const QString& plik = {});
 // An amount for the year file: bare, with a decimal point and every grosz ("1234567.89").
 Item KwotaKsiegiRocznej(double kwota);

@@ -54,20 +54,51 @@ bool ZapiszRemanentDnia(const QString& katalog, const QString& dataListy) {
     return ZapiszRemanentRaz(plik, linie) == ZapisRemanentu::Zapisany;
 }
 
+// The firm folder of the shared state; empty when it has none.
+QString KatalogDnia(const AppState& stan) {
+    try {
+        SprawdzNazwe(stan.firma.SkrotFirmy);
+        return ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy).pelna();
+    } catch (const Blad&) {
+        return {};
+    }
+}
+
+// The carry-over line of the day `data` and what it carries. Throws Blad when the previous day cannot be read.
+PozycjaUtargu LiniaPrzeniesienia(const QString& katalog, const QDate& data, const QString& dataListy, WynikOtwarciaDnia& wynik) {
+    const QString poprzedni = NajblizszyWczesniejszyDzien(katalog, data.day(), data.month(), dataListy.mid(6, 4));
+    std::int64_t grosze = 0;
+    if (!poprzedni.isEmpty()) grosze = GotowkaDniaWGroszach(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
+    const bool znaleziono = !poprzedni.isEmpty();
+    wynik.dzienPoprzedni = poprzedni;
+    wynik.przeniesioneGrosze = grosze;
+    return LiniaKasyDniaPoprzedniego(znaleziono ? TekstLiczby(static_cast<double>(grosze) / 100.0) : QStringLiteral("0"),
+                                     znaleziono ? QStringLiteral("0") : QString(), dataListy);
+}
+
 }  // namespace
+
+std::optional<PozycjaUtargu> LiniaOtwarciaDnia(const AppState& stan) {
+    const QString& dataListy = stan.data.DataListy;
+    const QDate data = QDate::fromString(dataListy, QStringLiteral("dd-MM-yyyy"));
+    if (!data.isValid() || dataListy.size() != 10) return std::nullopt;
+    const QString katalog = KatalogDnia(stan);
+    if (katalog.isEmpty()) return std::nullopt;
+    WynikOtwarciaDnia w;
+    try {
+        return LiniaPrzeniesienia(katalog, data, dataListy, w);
+    } catch (const Blad&) {
+        return std::nullopt;
+    }
+}
 
 WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
     WynikOtwarciaDnia wynik;
     const QString& dataListy = stan.data.DataListy;
     const QDate data = QDate::fromString(dataListy, QStringLiteral("dd-MM-yyyy"));
     if (!data.isValid() || dataListy.size() != 10) return wynik;  // no working date, no file name
-    QString katalog;
-    try {
-        SprawdzNazwe(stan.firma.SkrotFirmy);
-        katalog = ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy).pelna();
-    } catch (const Blad&) {
-        return wynik;
-    }
+    const QString katalog = KatalogDnia(stan);
+    if (katalog.isEmpty()) return wynik;
 
     try {
         const Sciezka dzisiaj = SciezkaUtargu(katalog, dataListy);
@@ -75,20 +106,14 @@ WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
         // the file is held from the test to the append.
         BlokadaZapisu blokada(dzisiaj);
         if (!blokada.istnieje()) {
-            const QString poprzedni = NajblizszyWczesniejszyDzien(katalog, data.day(), data.month(), dataListy.mid(6, 4));
-            std::int64_t grosze = 0;
-            if (!poprzedni.isEmpty()) grosze = GotowkaDniaWGroszach(CzytajUtarg(SciezkaUtargu(katalog, poprzedni)));
-            const bool znaleziono = !poprzedni.isEmpty();
-            const PozycjaUtargu linia = LiniaKasyDniaPoprzedniego(
-                znaleziono ? TekstLiczby(static_cast<double>(grosze) / 100.0) : QStringLiteral("0"),
-                znaleziono ? QStringLiteral("0") : QString(), dataListy);
+            const PozycjaUtargu linia = LiniaPrzeniesienia(katalog, data, dataListy, wynik);
             blokada.dopisz(ZapiszRekordy(std::vector<PozycjaUtargu>{linia}, Ksztalt::WierszNaRekord));
             wynik.dopisanoPrzeniesienie = true;
-            wynik.dzienPoprzedni = poprzedni;
-            wynik.przeniesioneGrosze = grosze;
         }
     } catch (const Blad&) {
         // The day goes on without a carry-over line; the daily takings report can carry the cash over.
+        wynik.dzienPoprzedni.clear();
+        wynik.przeniesioneGrosze = 0;
     }
 
     const bool dzienRemanentu = data.day() == 1 || (data.day() == 2 && data.dayOfWeek() == Qt::Monday);

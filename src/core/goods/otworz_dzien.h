@@ -6,9 +6,12 @@
 // The windows that append to the day's takings call it when the working day's file does not exist yet.
 // Nothing is shown to the user: a failure of the carry-over leaves the day without that line, a failure of
 // the stocktaking leaves no stocktaking file.
+#include "core/formats/pozycja_utargu.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct AppState;
 
@@ -21,3 +24,8 @@ struct WynikOtwarciaDnia {
 
 // Reads DataListy, SciezkaProgramu and SkrotFirmy of the shared state.
 WynikOtwarciaDnia OtworzDzien(const AppState& stan);
+
+// The carry-over line the opening of the working day writes first into its takings file, for a save that
+// opens the day with the lines it writes; nothing without a working date or a firm folder. A previous day
+// that cannot be read carries nothing over, as the opening does.
+std::optional<PozycjaUtargu> LiniaOtwarciaDnia(const AppState& stan);

@@ -228,10 +228,17 @@ void NaprawKlientaPrzedKarta(Klient& k) {
     }
 }
 
-void NaprawKlientaPoKarcie(Klient& k) {
-    if (k.VatKl.pusty()) k.VatKl = Tekst(QStringLiteral("U"));
+namespace {
+// Item 38, the customer's account, follows item 1 in every record of the file.
+void KontoKlientaZNumeru(Klient& k) {
     const QString konto = KontoWnMaKlienta(k.Nrkl.tekst());
     if (k.NrKontaWnMa.tekst() != konto) k.NrKontaWnMa = Tekst(konto);
+}
+}  // namespace
+
+void NaprawKlientaPoKarcie(Klient& k) {
+    if (k.VatKl.pusty()) k.VatKl = Tekst(QStringLiteral("U"));
+    KontoKlientaZNumeru(k);
 }
 
 WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKartyKlienta& p, PrzyciskiKarty& b,
@@ -267,7 +274,8 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
             KomunikatBrakuKlienta(dialogs);
             return wynik;
         }
-        for (Klient& inny : klienci) NaprawKlientaPoKarcie(inny);  // item 38 of every record follows item 1
+        // Every other record stays as read, but for its account.
+        for (Klient& inny : klienci) KontoKlientaZNumeru(inny);
         Klient& k = klienci[static_cast<std::size_t>(klucz.pozycja - 1)];
         NaprawKlientaPrzedKarta(k);
         p.txtSkrotK = ZamienCudzyslowy(p.txtSkrotK).toUpper();

@@ -34,6 +34,8 @@ QString Kawalek(const QString& t, int od, int dl) { return t.mid(od - 1, dl).lef
 WierszEdytora WierszJest(const PozycjaFaktury& p, int nr) {
     WierszEdytora w = WierszEdytoraZPozycji(p);
     w[K::NrKol] = QString::number(nr);
+    // The discount group stands as the line holds it: a service line has none.
+    w[K::CenaBZ] = p.CenaBruttoZakupu.tekst();
     const double ilosc = L(w[K::Ilosc]), cena = L(w[K::CenNetSp]), zakup = L(w[K::CenNetZ]);
     w[K::WarNetto] = Tekst(R(ilosc * cena));
     w[K::WarBrutto] = Tekst(R(ilosc * L(w[K::CenBrSp])));

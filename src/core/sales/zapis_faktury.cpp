@@ -13,11 +13,14 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/pozycja_utargu.h"
+#include "core/formats/tabela_numeracji.h"
 #include "core/formats/towar.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/faktura_sprzedazy.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -328,10 +331,12 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             brutto.dodaj(static_cast<float>(Liczba(l.Ilosc)) * static_cast<float>(Liczba(l.CenaBrutto)));
         }
         if (DrukarkaFiskalnaPodlaczona(stan) && !opcjaVat) {
+            krok = KrokZapisu::UtworzenieKolejki;
             const Sciezka kolejka = ZnajdzSciezkeTworzac(
                 katalog, NazwaKolejkiParagonuFaktury(dataSprzedazy->toString(QStringLiteral("dd-MM-yyyy")), numer) +
                              QStringLiteral(".FAK"));
             zapis->wez(kolejka, KrokZapisu::Kolejka);
+            krok = KrokZapisu::Kolejka;
             zapis->zapisz(kolejka, NazwaTymczasowaDla(kolejka), ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord));
         }
         const QString grupa = pf.pozycje.back().Grupa.tekst();
@@ -522,4 +527,43 @@ PozycjaUtargu LiniaStornaFaktury(const QString& numer, bool karta, double kwota,
 QString NazwaStornaFaktury(const QString& numer, bool karta) {
     return QStringLiteral("Storno utargu z faktury nr ") + numer +
            (karta ? QStringLiteral("- zapłacono kartą płatniczą") : QStringLiteral("-przelewem"));
+}
+
+void UsunPustePlikiPrzerwanychFaktur(const QString& katalog) {
+    static const QRegularExpression faktura(QStringLiteral("^Fs(\\d{2})(\\d{2})(\\d{5})\\.dat$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kolejka(QStringLiteral("^PF(\\d{2})(\\d{2})(\\d{5})\\.FAK$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    std::map<QString, std::optional<TabelaNumeracji>> tabele;  // by the year's two digits; none: unreadable
+    const auto wydany = [&](const QString& rok, int miesiac, int numer) {
+        auto it = tabele.find(rok);
+        if (it == tabele.end()) {
+            std::optional<TabelaNumeracji> t;
+            try {
+                const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumS") + rok + QStringLiteral(".dat"));
+                t = plik.istniejePlik() ? CzytajTabeleNumeracji(CzytajPlik(plik), true, plik) : NowaTabelaNumeracji(true);
+            } catch (const Blad&) {
+            }
+            it = tabele.emplace(rok, std::move(t)).first;
+        }
+        // A table that cannot be read gives no answer: nothing of its year is removed.
+        return !it->second || numer <= it->second->miesiac(miesiac).koncowy();
+    };
+    for (const auto& [folder, wzor] : {std::pair{u"Rachunki", &faktura}, std::pair{u"paragon", &kolejka}}) {
+        const Sciezka sciezka = ZnajdzSciezke(katalog, folder);
+        if (!sciezka.istniejeFolder()) continue;
+        const QFileInfoList pliki = QDir(sciezka.pelna()).entryInfoList(QDir::Files);
+        for (const QFileInfo& p : pliki) {
+            const QRegularExpressionMatch m = wzor->match(p.fileName());
+            if (!m.hasMatch() || p.size() != 0) continue;
+            const int miesiac = m.captured(2).toInt();
+            if (miesiac < 1 || miesiac > 12 || wydany(m.captured(1), miesiac, m.captured(3).toInt())) continue;
+            try {
+                BlokadaZapisu b{Sciezka(p.absoluteFilePath())};
+                if (b.istnieje() && b.czytaj().isEmpty()) b.usun();
+            } catch (const Blad&) {
+                // held by a save still running, or not ours to remove: it stays
+            }
+        }
+    }
 }

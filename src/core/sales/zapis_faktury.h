@@ -49,8 +49,14 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
 // The location labels of the steps that the error messages name.
 namespace KrokZapisu {
 constexpr int Sprawdzenie = 1000, Numer = 1001, Utarg = 701, Faktura = 1, Numeracja = 10, Towary = 50,
-              Kolejka = 6, DopisanieUtargu = 72, OdczytDlugow = 221, Dlugi = 222;
+              UtworzenieKolejki = 5, Kolejka = 6, DopisanieUtargu = 72, OdczytDlugow = 221, Dlugi = 222;
 }
+
+// What a save killed in its first phase leaves in the firm folder `katalog`: the empty files that held the
+// names of its invoice (Rachunki\Fs<yy><mm><nnnnn>.dat) and of its receipt queue (paragon\PF<yy><mm><nnnnn>.FAK)
+// for a number the sales numbering table of the year never gave the month. The start-up removes them; an
+// empty file of a number the table gave, a file with content and a file another writer holds stay.
+void UsunPustePlikiPrzerwanychFaktur(const QString& katalog);
 
 // ---- the pieces of the save that the invoice editor's save uses as well
 

@@ -122,12 +122,19 @@ bool PrzepiszKolejke(EdytorFaktury& e, const AppState& stan, Dialogs& d) {
     return true;
 }
 
+// The "F" line of the whole invoice: its reversal (a negative amount) or the cancelling of it. The amount
+// is written from whole grosze, so that no digit of a single-precision value reaches the file.
+void StornoFaktury(EdytorFaktury& e, const AppState& stan, std::int64_t grosze) {
+    e.zmiany.utarg.push_back(
+        LiniaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta, static_cast<double>(grosze) / 100.0, stan));
+}
+
 // A takings line of the invoice, followed, while the invoice stands reversed, by its "F" line of the
-// opposite value, so that the day's cash takes only what was paid in cash.
-void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, double wartosc) {
+// opposite value (in grosze), so that the day's cash takes only what was paid in cash.
+void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, std::int64_t wartosc) {
     e.zmiany.utarg.push_back(std::move(u));
     if (!e.odwrocona || wartosc == 0) return;
-    e.zmiany.utarg.push_back(LiniaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta, -wartosc, stan));
+    StornoFaktury(e, stan, -wartosc);
 }
 
 // A quantity that leaves the invoice's line `r` (negative: comes back): the stock of the line's goods file,
@@ -140,7 +147,7 @@ void PrzeniesIlosc(EdytorFaktury& e, const AppState& stan, const WierszEdytora& 
     u.CenaNetto = przepisana ? N(R(Liczba(r[K::CenNetSp]))) : T(r[K::CenNetSp]);
     u.Ilosc = N(dodatkowa);
     u.Rabat = T(QString());
-    DopiszUtarg(e, stan, std::move(u), R(static_cast<double>(dodatkowa) * L(r[K::CenBrSp])));
+    DopiszUtarg(e, stan, std::move(u), GroszeKwoty(R(static_cast<double>(dodatkowa) * L(r[K::CenBrSp]))));
 }
 
 // The stock shown in the goods grid for the goods of a line, when the grid shows that line's goods file.
@@ -384,7 +391,7 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     u.CenaBrutto = N(bruttoJednostki);
     u.CenaNettoZakupu = N(static_cast<float>(zakup));
     u.NrKatalogowy = T(numer + u'/' + stan.data.DataListy.mid(3, 2));
-    DopiszUtarg(e, stan, std::move(u), L(tb));
+    DopiszUtarg(e, stan, std::move(u), Grosze(tb));
     if (!PlatnoscBezDlugu(e.CmbSposobPlatnosci)) e.zmiany.zmianaDlugu += Grosze(tb);
     e.zmiany.pozycje = true;
     stan.pozycje.LicznikPozycji = 0;
@@ -439,11 +446,6 @@ Dlug NowyDlug(const EdytorFaktury& e) {
     n.Limit = T(QString());
     n.PoleZapasowe = T(QString());
     return n;
-}
-
-// The "F" line of the whole invoice: its reversal (a negative amount) or the cancelling of it.
-void StornoFaktury(EdytorFaktury& e, const AppState& stan, double kwota) {
-    e.zmiany.utarg.push_back(LiniaStornaFaktury(e.txtNumerKolejnyFakturySprzedazy, e.odwroconaKarta, kwota, stan));
 }
 
 }  // namespace
@@ -600,7 +602,7 @@ bool ZmienSposobPlatnosciEdytora(EdytorFaktury& e, AppState& stan, Dialogs& d) {
     const OpisPlatnosci o = OpiszPlatnosc(sposob);
     if (!o.storno) {
         // Back to cash: the reversal of the invoice is cancelled by the same line with the amount positive.
-        if (e.odwrocona) StornoFaktury(e, stan, Liczba(e.LbWartoscBrSprz));
+        if (e.odwrocona) StornoFaktury(e, stan, Grosze(e.LbWartoscBrSprz));
         e.odwrocona = false;
         return true;
     }
@@ -624,7 +626,7 @@ bool ZmienSposobPlatnosciEdytora(EdytorFaktury& e, AppState& stan, Dialogs& d) {
     // Only a move from cash reverses the invoice: one that stands reversed is not reversed twice.
     if (!e.odwrocona) {
         e.odwroconaKarta = PlatnoscKarta(sposob);
-        StornoFaktury(e, stan, -Liczba(e.LbWartoscBrSprz));
+        StornoFaktury(e, stan, -Grosze(e.LbWartoscBrSprz));
         e.odwrocona = true;
     }
     return true;

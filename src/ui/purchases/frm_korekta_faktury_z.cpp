@@ -389,7 +389,12 @@ void frmKorektaFakturyZ::cmdEdytujPozycje_Click() {
     stan_.kontrahent.SkrotKontrahenta = n.skrotKontrahenta;
     if (r[K::Rozszerzenie].size() == 66 && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = p.vatZakupu;
     e_.PozycjaWEdycji = 1;
-    pokazPola(p);
+    // The row's fields stand as the line stores them: loading its margin is no change of the margin.
+    {
+        const bool poprzednio = std::exchange(pokazywanie_, true);
+        pokazPola(p);
+        pokazywanie_ = poprzednio;
+    }
     CmdDodajPozycje->hide();
     CmdUsunPozycje->hide();
 }

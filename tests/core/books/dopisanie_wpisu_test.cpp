@@ -97,6 +97,34 @@ TEST(DopisanieWpisu, SameWynagrodzeniaZapisujaDomyslne) {
     EXPECT_EQ(t.model.wiersze[0].komorka(9), QStringLiteral("500"));
 }
 
+TEST(DopisanieWpisu, DrugaGrupaZerujePola18Do23) {
+    // An entry of the other rate group (other expenses, other revenue, incidental costs, fixed assets): the
+    // first group's bases, fields 18 to 23 and 31, are "0", field 20 among them.
+    const struct {
+        const char* opis;
+        const char *koszty, *pozostalePrzychody, *uboczne, *srodki;
+    } przypadki[] = {
+        {"other expenses", "100", "", "", ""},
+        {"other revenue", "", "40", "", ""},
+        {"incidental costs", "", "", "12,50", ""},
+        {"fixed assets", "", "", "", "999"},
+    };
+    for (const auto& p : przypadki) {
+        Dopisanie t;
+        t.f.cmbRodzajTR = QStringLiteral("PozostWydatki");
+        t.f.txtPozostaleKoszty.tekst = QString::fromUtf8(p.koszty);
+        t.f.txtPozostalePrzychody.tekst = QString::fromUtf8(p.pozostalePrzychody);
+        t.f.txtKosztyUboczneZakupu.tekst = QString::fromUtf8(p.uboczne);
+        t.f.txtKosztyReklamy.tekst = QString::fromUtf8(p.srodki);
+        t.f.txtK7.tekst = QStringLiteral("10");
+        ASSERT_TRUE(cmdDopisz_Click(t.f, t.stan, t.okres, t.model, t.dialogi))
+            << p.opis << t.dialogi.komunikaty().join(u'|').toStdString();
+        const WpisKsiegi w = t.wpisy().at(0);
+        for (int n : {18, 19, 20, 21, 22, 23, 31}) EXPECT_EQ(w.pole(n).surowe(), QByteArrayView("\"0\"")) << p.opis << ' ' << n;
+        EXPECT_EQ(w.pole(26).tekst(), QStringLiteral("10")) << p.opis;
+    }
+}
+
 TEST(DopisanieWpisu, UkladOkresuTypINip) {
     Dopisanie luty("10-02-2020");
     luty.f.txtZakupy.tekst = QStringLiteral("10.5");

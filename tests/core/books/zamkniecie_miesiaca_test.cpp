@@ -121,6 +121,63 @@ TEST(ZamkniecieMiesiaca, WartoscTowarowTabela) {
     EXPECT_FALSE(WycenTowary(QByteArray("1,\"Towar\",\"NNNN\",\"0,40\""))) << "a record cut short";
 }
 
+TEST(ZamkniecieMiesiaca, WartoscPozaZakresemToPrzepelnienie) {
+    // Factors the data files accept whose product, or a sum, leaves the range of amounts; and factors no
+    // goods file holds. Each is error 6 naming the record and the file.
+    const struct {
+        const char* opis;
+        QString towary;
+        QString rekord;
+    } przypadki[] = {
+        {"the largest price x 100 000 000", LiniaTowaru(1, "0,40", "1") + LiniaTowaru(2, "9999999999999,99", "100000000"),
+         QStringLiteral(" w rekordzie 2")},
+        {"a sum past the range", LiniaTowaru(1, "9999999999999", "1") + LiniaTowaru(2, "1", "1"), QStringLiteral(" w rekordzie 2")},
+        {"a quantity of forty digits", LiniaTowaru(1, "1", "1234567890123456789012345678901234567890"),
+         QStringLiteral(" w rekordzie 1")},
+        {"a price in the exponent form", LiniaTowaru(1, "1E+300", "1"), QStringLiteral(" w rekordzie 1")},
+        {"a negative price past the range", LiniaTowaru(1, "-99999999999999", "1"), QStringLiteral(" w rekordzie 1")},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            (void)WycenTowary(p.towary.toUtf8(), QStringLiteral("Towary.dta"));
+            ADD_FAILURE() << p.opis;
+        } catch (const Blad& b) {
+            EXPECT_EQ(b.numer(), NumerBledu::Przepelnienie) << p.opis;
+            EXPECT_EQ(b.opis(), OpisBledu(NumerBledu::Przepelnienie) + p.rekord) << p.opis;
+            EXPECT_EQ(b.plik(), QStringLiteral("Towary.dta")) << p.opis;
+        }
+    }
+    // The largest value itself is still valued.
+    const auto w = WycenTowary(LiniaTowaru(1, "9999999999999,99", "1").toUtf8());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ZaokraglijWartoscTowarow(w->wartosc), 10000000000000LL);
+}
+
+TEST(ZamkniecieMiesiaca, PrzepelnienieWycenyNicNieZapisuje) {
+    // The second warehouse holds the largest price x 100 000 000: the closing says so, naming its goods file
+    // and the record, and leaves the month file and the year file as they were.
+    Zamkniecie s;
+    s.stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
+    s.towary("FIRMA", {{"0,40", "1"}});
+    s.towary("MAG2", {{"0,40", "1"}, {"9999999999999,99", "100000000"}});
+    s.rok("5000");
+    s.miesiac(MiesiacZParagonami());
+    const QByteArray miesiac = s.folder.czytajBajty(s.nazwa()), rok = s.folder.czytajBajty(s.nazwaRoku());
+    const WynikZamkniecia w = s.zamknij();
+    EXPECT_FALSE(w.zamknieto);
+    EXPECT_EQ(s.folder.czytajBajty(s.nazwa()), miesiac);
+    EXPECT_EQ(s.folder.czytajBajty(s.nazwaRoku()), rok);
+    ASSERT_EQ(s.dialogi.komunikaty().size(), 1);
+    const QString komunikat = s.dialogi.komunikaty()[0];
+    EXPECT_TRUE(komunikat.startsWith(QStringLiteral(" Zamykanie miesiąca przerwane - krok 1 (wycena magazynów): błąd 6 ") +
+                                     OpisBledu(NumerBledu::Przepelnienie) + QStringLiteral(" w rekordzie 2 - ")))
+        << komunikat.toStdString();
+    EXPECT_TRUE(komunikat.endsWith(QStringLiteral("/bazy/Towary.dta. Zamknięcia nie wykonano, księga i plik roczny są bez zmian. ")))
+        << komunikat.toStdString();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("MAG2"), Qt::CaseInsensitive)) << komunikat.toStdString();
+    EXPECT_EQ(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/ksiega")).entryList(QDir::Files).size(), 2);
+}
+
 TEST(ZamkniecieMiesiaca, RekordRokuZDwochMagazynow) {
     const struct {
         const char* opis;

@@ -1,12 +1,16 @@
+#include "core/common/bledy.h"
 #include "core/fiscal/kolejka_paragonu.h"
 #include "core/fiscal/paragon_kolejki.h"
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
+#include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +73,23 @@ struct Kasa : SrodowiskoTestowe {
 };
 
 QString Tekst(const Item& i) { return i.tekst(); }
+
+// Scripted dialogs that also act when a message shows: the printer goes away, the program is killed.
+struct DialogiZAkcja : DialogiSkryptowe {
+    std::function<void(const QString& tekst, Przyciski przyciski)> przy;
+    Odpowiedz Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) override {
+        if (przy) przy(tekst, przyciski);
+        return DialogiSkryptowe::Komunikat(tekst, przyciski, ikona, tytul);
+    }
+};
+
+// The services of `k` with the dialogs `d`.
+Uslugi UslugiZ(Kasa& k, Dialogs& d) {
+    return Uslugi{d, k.uslugi.launcher, k.uslugi.clock, k.uslugi.nowyWydruk, k.uslugi.archiwizator, k.uslugi.sejf,
+                  k.uslugi.nowaLinia, k.uslugi.nowySkoroszyt};
+}
+
+const QString kJaja = Linia(2, QStringLiteral("Jaja"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1,00"));
 
 }  // namespace
 
@@ -222,6 +243,54 @@ TEST(ParagonKolejki, BladPortuLubUtarguNieZmieniaNiczego) {
             << p.opis << ": " << k.dialogi.komunikaty()[0].toStdString();
         if (std::string(p.opis) != "a write that fails") EXPECT_TRUE(k.linia.zapisy.empty()) << p.opis;
     }
+}
+
+TEST(ParagonKolejki, DrukarkaZnikaPoTescieDzienNieOtwarty) {
+    // The working day is not opened yet; the printer goes away while the 0 % question shows. The send fails
+    // with its message and the day stays unopened, the counter and the queue as they were.
+    Kasa k;
+    k.kolejka(kChleb + kJaja + kMleko);
+    const OknoParagonu o = k.okno();
+    const QStringList przed = k.pliki();
+    DialogiZAkcja d;
+    d.przy = [&](const QString&, Przyciski przyciski) {
+        if (przyciski == Przyciski::TakNie) k.linia.bladOtwarcia = NumerBledu::NieprawidlowyPort;
+    };
+    const Uslugi u = UslugiZ(k, d);
+    EXPECT_FALSE(DrukujParagonKolejki(k.stan, u, o, ZakresParagonu::CalaKolejka).wykonano);
+    ASSERT_FALSE(d.komunikaty().isEmpty());
+    EXPECT_TRUE(d.komunikaty().back().startsWith(QStringLiteral("Błąd nr 8002 w lini 71"))) << d.komunikaty().back().toStdString();
+    EXPECT_FALSE(QFile::exists(k.katalog() + QStringLiteral("/utarg/UD05-03-2024.dta")));
+    EXPECT_EQ(k.pliki(), przed);
+}
+
+TEST(ParagonKolejki, ZabityPrzyBledziePortuNiePomijaNumeru) {
+    // The program is killed while the port error shows, the day not yet opened. After the start the next
+    // receipt takes number 7 and opens the day with its carry-over line.
+    Kasa k;
+    k.kolejka(kChleb + kJaja + kMleko);
+    const OknoParagonu o = k.okno();
+    ASSERT_EQ(WProcesie([&] {
+                  DialogiZAkcja d;
+                  d.przy = [&](const QString& tekst, Przyciski przyciski) {
+                      if (przyciski == Przyciski::TakNie) k.linia.bladOtwarcia = NumerBledu::NieprawidlowyPort;
+                      if (tekst.startsWith(QStringLiteral("Błąd nr 8002"))) _exit(9);
+                  };
+                  const Uslugi u = UslugiZ(k, d);
+                  DrukujParagonKolejki(k.stan, u, o, ZakresParagonu::CalaKolejka);
+                  return 0;
+              }),
+              9);
+    DokonczZapisyWieluPlikow(k.katalog());
+    const WynikParagonuKolejki w = k.paragon(k.okno());
+    ASSERT_TRUE(w.wykonano) << k.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(w.numer, 7);
+    EXPECT_EQ(k.plik(QStringLiteral("paragon\\p05-03-20240007.par")).size(), 3u);
+    EXPECT_FALSE(QFile::exists(k.katalog() + QStringLiteral("/paragon/p05-03-20240008.par")));
+    EXPECT_EQ(Tekst(k.licznik().NumerParagonu), QStringLiteral("7"));
+    const std::vector<PozycjaUtargu> u = k.utarg();
+    ASSERT_EQ(u.size(), 4u);
+    EXPECT_EQ(Tekst(u[0].NrTowaru), QStringLiteral("U"));
 }
 
 TEST(ParagonKolejki, AwariaPoPrzygotowaniuKonczySiePrzyStarcie) {

@@ -67,6 +67,36 @@ TEST(KsiegaRoczna, NrStartowyJakoTekstILiczbaNumerujeTakSamo) {
     EXPECT_EQ(bez, 25);
 }
 
+TEST(KsiegaRoczna, OgromnyNumerToPrzepelnienieZRekordem) {
+    // A start number or a month's count that no file of entries could hold is refused with error 6 naming
+    // the file and the record, never rounded or added past the range.
+    const struct {
+        const char* opis;
+        bool naglowek;
+        int miesiac;
+        QString liczba;
+        QString rekord;
+    } przypadki[] = {
+        {"start number 1e300", true, 0, QStringLiteral("1e300"), QStringLiteral(" w rekordzie 1")},
+        {"February's count past 64 bits", false, 2, QStringLiteral("9223372036854775807"), QStringLiteral(" w rekordzie 3")},
+        {"a count as a text past 9e15", false, 1, QStringLiteral("-9000000000000000"), QStringLiteral(" w rekordzie 2")},
+    };
+    for (const auto& p : przypadki) {
+        SrodowiskoTestowe s;
+        KsiegaRoczna k = NowaKsiegaRoczna(s.stan);
+        if (p.naglowek) k.naglowek.NrStartowy = Item::LiczbaZTekstu(p.liczba);
+        else k.miesiac(p.miesiac).IloscPozycji = Item::Tekst(p.liczba);
+        try {
+            (void)PierwszyNumerMiesiaca(k, 4, QStringLiteral("ksia2021.dta"));
+            ADD_FAILURE() << p.opis;
+        } catch (const Blad& b) {
+            EXPECT_EQ(b.numer(), NumerBledu::Przepelnienie) << p.opis;
+            EXPECT_EQ(b.opis(), OpisBledu(NumerBledu::Przepelnienie) + p.rekord) << p.opis;
+            EXPECT_EQ(b.plik(), QStringLiteral("ksia2021.dta")) << p.opis;
+        }
+    }
+}
+
 TEST(KsiegaRoczna, PlikNiepelnyNieJestPrzepisywanyABrakujacyPowstaje) {
     SrodowiskoTestowe s({.dataListy = "15-03-2021"});
     UstawFirme(s.stan);

@@ -204,6 +204,29 @@ TEST(ZapiszZmianyKlienta, ZmieniaTylkoZapisywanyRekord) {
     EXPECT_TRUE(w.zamknijListe);
 }
 
+TEST(ZapiszZmianyKlienta, PustyRodzajPlatnikaInnegoRekorduZostaje) {
+    // Record 4 has no payer type; saving record 5 leaves it (and every other record) as read.
+    FirmaKlientow s;
+    s.zapisz({{QStringLiteral("Adamski"), QStringLiteral("Jan"), {}, QStringLiteral("ADAM")},
+              {QStringLiteral("Bielski"), QStringLiteral("Ewa"), {}, QStringLiteral("BIEL")},
+              {QStringLiteral("Cichy"), QStringLiteral("Olga"), {}, QStringLiteral("CICH")},
+              {QStringLiteral("Dudek"), QStringLiteral("Piotr"), {}, QStringLiteral("DUDE"), QString()},
+              {QStringLiteral("Ebert"), QStringLiteral("Anna"), {}, QStringLiteral("EBER"), QStringLiteral("U")}});
+    const std::vector<Klient> przed = s.rekordy();
+    KartaEdycji k = Edytuj(s, 5);
+    ASSERT_TRUE(k.zaladowanie.znaleziono);
+    PolaKartyKlienta pola = k.zaladowanie.pola;
+    pola.txtUwagiK = QStringLiteral("stały klient");
+    ASSERT_TRUE(ZapiszZmianyKlienta(s.stan, s.dialogi, pola, k.zaladowanie.przyciski, k.klucz).zapisano)
+        << s.dialogi.komunikaty().join(u'|').toStdString();
+    const std::vector<Klient> po = s.rekordy();
+    ASSERT_EQ(po.size(), 5u);
+    EXPECT_EQ(po[3].VatKl.surowe(), QByteArrayView("\"\""));
+    for (std::size_t i = 0; i < 4; ++i)
+        for (int p = 1; p <= LiczbaPozycjiKlienta; ++p)
+            EXPECT_EQ(po[i].pole(p).surowe(), przed[i].pole(p).surowe()) << i << ' ' << p;
+}
+
 TEST(ZapiszZmianyKlienta, OdmowyNieZmieniajaZbioru) {
     const struct {
         const char* opis;

@@ -231,6 +231,27 @@ TEST(OknoKorektyPozycji, ZmniejszenieIdzieDoBazyIUtarguZZapisem) {
     EXPECT_EQ(utarg[1].CenaBrutto.tekst(), QStringLiteral("12,30"));
 }
 
+TEST(OknoKorektyPozycji, PustaGrupaRabatuZostajePusta) {
+    // The invoice's lines hold an empty item 12, as a service line does: the upper grid shows it empty, and
+    // neither the lower row nor the document, the decrease's goods record or its takings line makes it "1".
+    Pozycji p;
+    ASSERT_EQ(p.k.MSFlexGrid7[1][K::CenaBZ], QString());
+    ASSERT_TRUE(p.wybierz(2));
+    EXPECT_EQ(p.k.MSFlexGrid8[0][K::CenaBZ], QString());
+    p.zmien(1, K::Ilosc, QStringLiteral("-2"));
+    ASSERT_TRUE(p.zapisz()) << p.dialogi.komunikaty().join(u'|').toStdString();
+    const PlikKorektyPozycji f = p.czytaj();
+    ASSERT_EQ(f.PozycjaJest.size(), 1u);
+    EXPECT_EQ(f.PozycjaJest[0].CenaBruttoZakupu.tekst(), QString());
+    EXPECT_EQ(f.PozycjaWinnoByc[0].CenaBruttoZakupu.tekst(), QString());
+    const auto towary = CzytajRekordy<Towar>(p.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta"))).rekordy;
+    ASSERT_EQ(towary.size(), 3u);
+    EXPECT_EQ(towary[2].CenaBruttoZakupu.tekst(), QString());
+    const auto utarg = CzytajRekordy<PozycjaUtargu>(p.folder.czytajBajty(QStringLiteral("FIRMA\\utarg\\UD10-03-2024.dta"))).rekordy;
+    ASSERT_EQ(utarg.size(), 2u);
+    EXPECT_EQ(utarg[1].CenaBruttoPierwotna.tekst(), QString());
+}
+
 TEST(OknoKorektyPozycji, ZmniejszenieFakturyPrzelewowejRownowazoneWKasie) {
     Pozycji p(12, QStringLiteral("Przelew 14 dni  19-03-2024"));
     ASSERT_TRUE(p.wybierz(2));

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QThread>
+#include <chrono>
+#include <csignal>
 #include <map>
 
 namespace {
@@ -285,6 +288,7 @@ TEST(ZapiszFakture, BladKazdegoKrokuZostawiaWszystkiePliki) {
         {"the numbering table", "FIRMA/Parametry/NumST24.dat/x", "Gotowka", "0", "Błąd nr 75 w lini 10 "},
         {"the goods file", "FIRMA/bazy/Tymcz.dta/x", "Gotowka", "0", "Błąd nr 75 w lini 50 "},
         {"the receipt queue", "FIRMA/paragon/PF240300012T.FAK/x", "Gotowka", "1", "Błąd nr 75 w lini 6 "},
+        {"the receipt queue's file", "FIRMA/paragon/PF240300012.FAK/x", "Gotowka", "1", "Błąd nr 75 w lini 5 "},
         {"the takings", "FIRMA/utarg/UD05-03-2024T.dta/x", "Gotowka", "0", "Błąd nr 75 w lini 72 "},
         {"the debts register", "FIRMA/dlug/DlugiT.dta/x", "Przelew", "0", "Błąd nr 75 w lini 222 "},
     };
@@ -345,6 +349,69 @@ TEST(ZapiszFakture, AwariaPoDziennikuKonczySiePrzyStarcie) {
         EXPECT_EQ(s.dlugi().size(), 1u);
         EXPECT_FALSE(QFile::exists(s.folder.sciezka() + "/FIRMA/DziennikZapisu.dta"));
     }
+}
+
+TEST(ZapiszFakture, ZabityWPierwszejFazieNieZostawiaPustychPlikow) {
+    // A receipt invoice on credit waits for the debts register another workstation holds, and is killed
+    // there: the empty file that held its invoice's name goes at the next start, and nothing else changed.
+    Sprzedaz s;
+    s.stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
+    const auto przed = s.pliki();
+    const QString plikFaktury = s.folder.sciezka() + QStringLiteral("/FIRMA/Rachunki/Fs240300012.dat");
+    {
+        BlokadaZapisu inna(s.folder.plik("FIRMA\\dlug\\Dlugi.dta"));
+        const pid_t pid = fork();
+        if (pid == 0) {
+            UstawCzasOczekiwaniaNaPlik(std::chrono::minutes(1));
+            DaneFaktury f = Faktura();
+            f.typ = "FP";
+            f.platnosc = "Przelew";
+            ZapiszFakture(s.stan, f, RodzajZapisu::Towarowa, s.dialogi);
+            _exit(0);
+        }
+        for (int i = 0; i < 1000 && !QFile::exists(plikFaktury); ++i) QThread::msleep(10);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was still waiting";
+    }
+    ASSERT_TRUE(QFile::exists(plikFaktury));
+    EXPECT_EQ(QFileInfo(plikFaktury).size(), 0);
+    // The start-up's recovery of the firm folder.
+    DokonczZapisyWieluPlikow(s.folder.sciezka() + "/FIRMA");
+    UsunPustePlikiPrzerwanychFaktur(s.folder.sciezka() + "/FIRMA");
+    EXPECT_EQ(s.pliki(), przed);
+    // The next save takes the same number.
+    DaneFaktury f = Faktura();
+    f.platnosc = "Przelew";
+    ASSERT_TRUE(s.zapisz(f).zapisano);
+    EXPECT_TRUE(s.czytaj("Parametry\\NumS24.dat").contains("3,1,12,\"m\""));
+}
+
+TEST(ZapiszFakture, PorzadekPoPrzerwanymZapisieUsuwaTylkoPusteNiewydane) {
+    // March holds the numbers 1 to 11, February 1 to 57; the table of 2023 is missing.
+    const struct {
+        const char* plik;
+        QByteArray tresc;
+        bool zostaje;
+    } przypadki[] = {
+        {"Rachunki/Fs240300012.dat", {}, false},
+        {"Rachunki/fs240300099.DAT", {}, false},
+        {"paragon/PF240300012.FAK", {}, false},
+        {"Rachunki/Fs230500001.dat", {}, false},
+        {"Rachunki/Fs240300011.dat", {}, true},
+        {"Rachunki/Fs240200057.dat", {}, true},
+        {"Rachunki/Fs240300013.dat", "1,\"x\"\r\n", true},
+        {"paragon/PF240300012.RAH", {}, true},
+        {"Rachunki/Fs241300012.dat", {}, true},
+        {"Rachunki/Ks240300012.dat", {}, true},
+    };
+    Sprzedaz s;
+    for (const auto& p : przypadki)
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\") + QString::fromLatin1(p.plik).replace(u'/', u'\\'), p.tresc);
+    UsunPustePlikiPrzerwanychFaktur(s.folder.sciezka() + "/FIRMA");
+    for (const auto& p : przypadki)
+        EXPECT_EQ(QFile::exists(s.folder.sciezka() + QStringLiteral("/FIRMA/") + p.plik), p.zostaje) << p.plik;
 }
 
 TEST(ZapiszFakture, FakturaUslugowa) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 
@@ -248,6 +249,55 @@ TEST(ZmianaPozycjiEdytora, IloscDochodziDoPlikowDopieroPrzyZapisie) {
         EXPECT_EQ(WartoscKwotyDlugu(d[0].KwotaDlugu), 49.2);
         EXPECT_TRUE(d[0].KwotaDlugu.jestLiczba());
         EXPECT_EQ(Tekst(d[1].KwotaDlugu), QStringLiteral("50,00"));
+    }
+}
+
+TEST(UtargEdytora, KwotyZapisaneZCalychGroszy) {
+    // Every writer of the editor's takings on a transfer invoice (and the payment change on a cash one): the
+    // amount of its "F" line stands in the file as the grosze give it, never with the digits of a float.
+    struct Przypadek {
+        const char* opis;
+        std::function<void(Edytor&)> zmiana;
+        QString kwota;  // item 6 of the last "F" line
+    };
+    const Przypadek przypadki[] = {
+        {"quantity less 1 at 24,6", [](Edytor& z) {
+             z.ustaw(1, "2", "20", "23", "24,6");
+             z.dialogi.wpisz(QStringLiteral("-1"));
+             ASSERT_TRUE(z.zmien(1, K::Ilosc).zmieniono);
+         }, "24.6"},
+        {"quantity plus 1 at 133,4", [](Edytor& z) {
+             z.ustaw(1, "1", "108,46", "23", "133,4");
+             z.dialogi.wpisz(QStringLiteral("1"));
+             ASSERT_TRUE(z.zmien(1, K::Ilosc).zmieniono);
+         }, "-133.4"},
+        {"removal of 2 at 24,6", [](Edytor& z) {
+             z.ustaw(1, "2", "20", "23", "24,6");
+             z.stan.pozycje.WierszPozycji = 1;
+             ASSERT_TRUE(UsunPozycjeEdytora(z.e, z.stan, z.siatka(), z.dialogi).zmieniono);
+         }, "49.2"},
+        {"a sale from the goods grid", [](Edytor& z) {
+             z.dialogi.wpisz(QStringLiteral("1"));
+             ASSERT_TRUE(z.sprzedaj(3).zmieniono);
+         }, "-11.69"},
+        {"cash to card", [](Edytor& z) {
+             z.e.CmbSposobPlatnosci = QStringLiteral("Gotowka");
+             z.e.odwrocona = false;
+             z.ustaw(1, "1", "20", "23", "24,6");
+             z.ustaw(2, "1", "0,5", "23", "0,62");
+             z.e.CmbSposobPlatnosci = QStringLiteral("Karta");
+             ASSERT_TRUE(ZmienSposobPlatnosciEdytora(z.e, z.stan, z.dialogi));
+         }, "-25.22"},
+    };
+    for (const Przypadek& p : przypadki) {
+        Edytor z;
+        p.zmiana(z);
+        ASSERT_TRUE(z.zapisz()) << p.opis << z.dialogi.komunikaty().join(u'|').toStdString();
+        const std::vector<PozycjaUtargu> u = z.utarg();
+        ASSERT_FALSE(u.empty()) << p.opis;
+        EXPECT_EQ(Tekst(u.back().NrTowaru), QStringLiteral("F")) << p.opis;
+        EXPECT_TRUE(u.back().CenaBrutto.jestLiczba()) << p.opis;
+        EXPECT_EQ(Tekst(u.back().CenaBrutto), p.kwota) << p.opis;
     }
 }
 

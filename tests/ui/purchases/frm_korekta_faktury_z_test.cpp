@@ -136,6 +136,26 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }
 
+// "&Edytuj pozycje" shows the line's prices in their stored form, and the saved line keeps it.
+TEST(frmKorektaFakturyZ, EdycjaPozycjiPokazujeCenyJakZapisane) {
+    Korekta s;
+    PlikFakturyZakupu f = s.czytaj(QStringLiteral("Fz240300007.dat"));
+    f.pozycje[0].CenaNettoSprzedazy = T(QStringLiteral("25,00"));
+    f.pozycje[0].CenaBruttoSprzedazy = T(QStringLiteral("30,75"));
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\Fz240300007.dat"), ZapiszFaktureZakupu(f));
+    frmKorektaFakturyZ* o = s.otworz(QStringLiteral("Fz240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    o->MSFlexGrid8_Click(1);
+    o->cmdEdytujPozycje_Click();
+    EXPECT_EQ(Tekst(o, "txtCenaNettoSprzedazy"), QStringLiteral("25,00"));
+    EXPECT_EQ(Tekst(o, "txtCenaBruttoSprzedazy"), QStringLiteral("30,75"));
+    Znajdz<QComboBox>(o, "cmbGrupaTowarowa")->setEditText(QStringLiteral("SPOZYWCZE    01"));
+    o->cmdZapiszPozycje_Click();
+    ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Pozycja zapisana "))) << s.dialogi.komunikaty().join("|").toStdString();
+    EXPECT_EQ(s.czytaj(QStringLiteral("Fz240300007.dat")).pozycje[0].CenaNettoSprzedazy.tekst(), QStringLiteral("25,00"));
+    o->close();
+}
+
 // The margin box recalculates on every change in the current price mode.
 TEST(frmKorektaFakturyZ, MarzaPrzeliczaPrzyZmianie) {
     Korekta s;

@@ -1,0 +1,96 @@
+#include "core/books/wycena_towarow.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/item.h"
+#include "core/formats/towar.h"
+
+#include <cmath>
+
+namespace {
+
+// Each factor of the stock value is held in billionths.
+constexpr long long kSkala = 1000000000LL;
+// A factor read beyond this many whole units is no price or quantity of a goods file.
+constexpr long long kNajwiekszyCzynnik = 100000000000000000LL;  // 10^17
+// The largest value, in billionths of a billionth: the largest amount the data files hold to the grosz.
+constexpr __int128 kNajwiekszaWartosc = static_cast<__int128>(NajwiecejGroszy) * (kSkala * (kSkala / 100));
+
+[[noreturn]] void Przepelnienie(const QString& gdzie, const QString& plik) {
+    throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie) + gdzie, plik);
+}
+QString WRekordzie(long long rekord) { return QStringLiteral(" w rekordzie %1").arg(rekord); }
+
+// A stored number in billionths: its leading number with a comma or point, decimals past the ninth left off.
+// Nothing for a number past kNajwiekszyCzynnik units.
+std::optional<__int128> Skalowana(QByteArrayView b) {
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ') ++i;
+    bool minus = false;
+    if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
+    __int128 calosc = 0;
+    long long ulamek = 0, skala = kSkala;
+    bool cyfry = false;
+    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) {
+        calosc = calosc * 10 + (b[i] - '0');
+        if (calosc > kNajwiekszyCzynnik) return std::nullopt;
+    }
+    if (i < b.size() && (b[i] == ',' || b[i] == '.'))
+        for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
+            if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
+    if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry) {  // the exponent form of a general number text
+        const double x = LiczbaZKropkaLubPrzecinkiem(b);
+        if (!(std::fabs(x) <= static_cast<double>(kNajwiekszyCzynnik))) return std::nullopt;
+        return static_cast<__int128>(std::llround(x * static_cast<double>(kSkala)));
+    }
+    const __int128 w = calosc * kSkala + ulamek;
+    return minus ? -w : w;
+}
+
+bool PozaZakresem(__int128 w) { return w > kNajwiekszaWartosc || w < -kNajwiekszaWartosc; }
+
+}  // namespace
+
+std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty, const QString& plik) {
+    WartoscTowarow w;
+    CzytnikPozycji c(bajty);
+    while (!c.koniec()) {
+        Item cena, ilosc;
+        for (int n = 1; n <= LiczbaPol<Towar>(); ++n) {
+            if (c.wyczerpany()) return std::nullopt;
+            if (n == 4)
+                cena = c.nastepny();
+            else if (n == 6)
+                ilosc = c.nastepny();
+            else
+                c.pomin();
+        }
+        if (c.ostatniaUrwana()) return std::nullopt;
+        ++w.rekordy;
+        const std::optional<__int128> q = Skalowana(ilosc.wartoscBajty());
+        if (!q) Przepelnienie(WRekordzie(w.rekordy), plik);
+        if (*q <= 0) continue;
+        const std::optional<__int128> p = Skalowana(cena.wartoscBajty());
+        __int128 iloczyn = 0;
+        if (!p || __builtin_mul_overflow(*p, *q, &iloczyn) || PozaZakresem(iloczyn)) Przepelnienie(WRekordzie(w.rekordy), plik);
+        w.wartosc += iloczyn;  // both within the range: no overflow
+        if (PozaZakresem(w.wartosc)) Przepelnienie(WRekordzie(w.rekordy), plik);
+    }
+    return w;
+}
+
+void DodajWartoscTowarow(__int128& suma, __int128 wartosc, const QString& plik) {
+    suma += wartosc;  // both within the range
+    if (PozaZakresem(suma)) Przepelnienie(QStringLiteral(" w sumie magazynów"), plik);
+}
+
+long long ZaokraglijWartoscTowarow(__int128 wartosc) {
+    const __int128 jednostka = static_cast<__int128>(kSkala) * kSkala;
+    const bool minus = wartosc < 0;
+    const __int128 a = minus ? -wartosc : wartosc;
+    __int128 q = a / jednostka;
+    const __int128 r = a % jednostka;
+    if (2 * r > jednostka || (2 * r == jednostka && (q % 2) != 0)) ++q;
+    return static_cast<long long>(minus ? -q : q);
+}
