@@ -4,6 +4,7 @@
 // one byte copy of its file; and the month closing over that month and two warehouses of 100 000 goods each,
 // against reading the same bytes.
 #include "core/books/formularz_wpisu.h"
+#include "core/books/kontrahent_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/books/edycja_wpisu.h"

@@ -1,5 +1,6 @@
 // The tiers of the sources point one way: a file includes its own folder or a lower tier, so that the
-// engine never depends on a window and the shared procedures never on a record family.
+// engine never depends on a window and the shared procedures never on a record family. Within a folder too
+// the includes point one way: no two files include each other, directly or through others.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -7,7 +8,11 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -96,6 +101,46 @@ std::vector<Wlaczenie> WlaczeniaZrodel(const QString& zrodla) {
     return wynik;
 }
 
+// A source file and its header are one unit: "core/sales/faktura" for faktura.h and faktura.cpp.
+QString Jednostka(const QString& plik) {
+    const qsizetype kropka = plik.lastIndexOf(u'.');
+    return kropka < 0 ? plik : plik.left(kropka);
+}
+
+// One line for each circle of units that include each other, directly or through others: "a -> b -> a".
+// Each circle is reported once, from its first unit in alphabetical order.
+std::vector<QString> KolaWlaczen(const std::vector<Wlaczenie>& wlaczenia) {
+    std::map<QString, std::set<QString>> krawedzie;
+    for (const Wlaczenie& w : wlaczenia) {
+        const QString z = Jednostka(w.plik), cel = Jednostka(w.cel);
+        if (z != cel) krawedzie[z].insert(cel);
+    }
+    std::vector<QString> wynik;
+    std::map<QString, int> stan;  // 1 on the current path, 2 done
+    std::vector<QString> sciezka;
+    std::function<void(const QString&)> odwiedz = [&](const QString& u) {
+        stan[u] = 1;
+        sciezka.push_back(u);
+        if (const auto it = krawedzie.find(u); it != krawedzie.end()) {
+            for (const QString& v : it->second) {
+                if (stan[v] == 1) {
+                    QString kolo;
+                    for (auto p = std::find(sciezka.begin(), sciezka.end(), v); p != sciezka.end(); ++p)
+                        kolo += *p + QStringLiteral(" -> ");
+                    wynik.push_back(kolo + v);
+                } else if (stan[v] == 0) {
+                    odwiedz(v);
+                }
+            }
+        }
+        sciezka.pop_back();
+        stan[u] = 2;
+    };
+    for (const auto& [u, cele] : krawedzie)
+        if (stan[u] == 0) odwiedz(u);
+    return wynik;
+}
+
 }  // namespace
 
 TEST(Warstwy, ZadenPlikNieWlaczaWyzszejWarstwy) {
@@ -139,5 +184,35 @@ TEST(Warstwy, WlaczenieWGoreJestZgloszone) {
             EXPECT_TRUE(zgloszone[0].startsWith(plik + u':')) << zgloszone[0].toStdString();
             EXPECT_TRUE(zgloszone[0].contains(u'"' + cel + u'"')) << zgloszone[0].toStdString();
         }
+    }
+}
+
+TEST(Warstwy, ZadneDwaPlikiNieWlaczajaSiebieNawzajem) {
+    const std::vector<Wlaczenie> wlaczenia = WlaczeniaZrodel(QStringLiteral(TORVAN_ZRODLA));
+    ASSERT_FALSE(wlaczenia.empty()) << "no include found under " << TORVAN_ZRODLA;
+    for (const QString& k : KolaWlaczen(wlaczenia)) ADD_FAILURE() << k.toStdString();
+}
+
+TEST(Warstwy, KoloWlaczenJestZgloszone) {
+    const struct {
+        const char* opis;
+        std::vector<std::pair<const char*, const char*>> wlaczenia;
+        std::vector<const char*> kola;
+    } przypadki[] = {
+        {"one way", {{"core/sales/a.cpp", "core/sales/b.h"}, {"core/sales/b.cpp", "core/common/c.h"}}, {}},
+        {"a file and its own header", {{"core/sales/a.cpp", "core/sales/a.h"}}, {}},
+        {"two files through their headers",
+         {{"core/sales/a.cpp", "core/sales/b.h"}, {"core/sales/b.h", "core/sales/a.h"}},
+         {"core/sales/a -> core/sales/b -> core/sales/a"}},
+        {"three files",
+         {{"core/books/x.cpp", "core/books/y.h"}, {"core/books/y.cpp", "core/books/z.h"}, {"core/books/z.cpp", "core/books/x.h"}},
+         {"core/books/x -> core/books/y -> core/books/z -> core/books/x"}},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<Wlaczenie> wlaczenia;
+        for (const auto& [plik, cel] : p.wlaczenia) wlaczenia.push_back({QString::fromLatin1(plik), QString::fromLatin1(cel)});
+        const std::vector<QString> kola = KolaWlaczen(wlaczenia);
+        ASSERT_EQ(kola.size(), p.kola.size()) << p.opis;
+        for (std::size_t i = 0; i < kola.size(); ++i) EXPECT_EQ(kola[i].toStdString(), p.kola[i]) << p.opis;
     }
 }

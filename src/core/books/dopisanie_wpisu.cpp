@@ -17,9 +17,8 @@
 namespace {
 const QString kTytul = QStringLiteral("Wpis pozycji do ksiegi !");
 
-Item T(const QString& t) { return Item::Tekst(t); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
-double v(const PoleKwoty& p) { return WartoscPola(p.tekst); }
+double v(const PoleKwoty& p) { return LiczbaZKropkaLubPrzecinkiem(p.tekst); }
 QString MiesiacOkresu(const QString& okres) { return okres.mid(4, 2) + u'-' + okres.left(4); }
 
 }  // namespace
@@ -109,35 +108,35 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
     const QString rodzaj = f.cmbRodzajTR.trimmed();
     // [2] who and what
     w.NrPozycji = Item::Liczba(numer);
-    w.Dzien = T(f.cmbDzien);
-    w.NrDokumentu = T(f.txtNRFaktury);
+    w.Dzien = Item::Tekst(f.cmbDzien);
+    w.NrDokumentu = Item::Tekst(f.txtNRFaktury);
     stan.roboczy.RoboczaPoczta = f.txtPoczta;
-    w.NazwaPodmiotu = T(ZamienCudzyslowy(f.cmbFirma));
-    w.AdresPodmiotu = T(u' ' + f.txtKod + u' ' + f.txtPoczta);
-    w.Miejscowosc = T(f.txtMiejscowosc.trimmed());
-    w.Ulica = T(f.txtUlica.trimmed());
-    w.NrDomu = T(f.txtNrDomu.trimmed());
-    w.NrLokalu = T(f.txtLokal.trimmed());
-    w.RodzajTransakcji = T(rodzaj);
+    w.NazwaPodmiotu = Item::Tekst(ZamienCudzyslowy(f.cmbFirma));
+    w.AdresPodmiotu = Item::Tekst(u' ' + f.txtKod + u' ' + f.txtPoczta);
+    w.Miejscowosc = Item::Tekst(f.txtMiejscowosc.trimmed());
+    w.Ulica = Item::Tekst(f.txtUlica.trimmed());
+    w.NrDomu = Item::Tekst(f.txtNrDomu.trimmed());
+    w.NrLokalu = Item::Tekst(f.txtLokal.trimmed());
+    w.RodzajTransakcji = Item::Tekst(rodzaj);
     if (rodzaj == u"RaportFiskalny") f.cmbKodTypuDokumentu = QStringLiteral("RO");
     // [3] the main amounts
-    w.WartoscSprzedazy = T(Zero(f.txtPrzychody));
-    w.PozostalePrzychody = T(Zero(f.txtPozostalePrzychody));
-    w.ZakupTowarow = T(Zero(f.txtZakupy));
-    w.KosztyUboczneZakupu = T(Zero(f.txtKosztyUboczneZakupu));
-    w.ZakupSrodkowTrwalych = T(Zero(f.txtKosztyReklamy));
-    w.KwotaWynagrodzen = T(Zero(f.txtWynagrodzenia));
-    w.PozostaleWydatki = T(f.txtPozostaleKoszty.tekst);
-    w.KwalifikacjaKosztu = T(QString());
+    w.WartoscSprzedazy = Item::Tekst(Zero(f.txtPrzychody));
+    w.PozostalePrzychody = Item::Tekst(Zero(f.txtPozostalePrzychody));
+    w.ZakupTowarow = Item::Tekst(Zero(f.txtZakupy));
+    w.KosztyUboczneZakupu = Item::Tekst(Zero(f.txtKosztyUboczneZakupu));
+    w.ZakupSrodkowTrwalych = Item::Tekst(Zero(f.txtKosztyReklamy));
+    w.KwotaWynagrodzen = Item::Tekst(Zero(f.txtWynagrodzenia));
+    w.PozostaleWydatki = Item::Tekst(f.txtPozostaleKoszty.tekst);
+    w.KwalifikacjaKosztu = Item::Tekst(QString());
     if (!f.txtPozostaleKoszty.tekst.isEmpty())
-        w.KwalifikacjaKosztu = T(f.OpWspolne ? QStringLiteral("1") : f.OpZwolnione ? QStringLiteral("2") : QString());
+        w.KwalifikacjaKosztu = Item::Tekst(f.OpWspolne ? QStringLiteral("1") : f.OpZwolnione ? QStringLiteral("2") : QString());
     // [4] defaults
-    for (int n : {18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 34}) w.pole(n) = T(QStringLiteral("0"));
-    w.NettoVatB = T(QString());
-    w.ProcentOdliczeniaVat = T(QStringLiteral("100"));
-    w.KopiaNrDokumentu = T(QString());
-    w.NrKontaFK = T(QString());
-    w.TypPlatnikaVat = T(QString());
+    for (int n : {18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 34}) w.pole(n) = Item::Tekst(QStringLiteral("0"));
+    w.NettoVatB = Item::Tekst(QString());
+    w.ProcentOdliczeniaVat = Item::Tekst(QStringLiteral("100"));
+    w.KopiaNrDokumentu = Item::Tekst(QString());
+    w.NrKontaFK = Item::Tekst(QString());
+    w.TypPlatnikaVat = Item::Tekst(QString());
     // [5] sales and purchases together
     const double przychod = v(f.txtPrzychody) + v(f.txtPozostalePrzychody);
     const double wydatki = v(f.txtZakupy) + v(f.txtPozostaleKoszty) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy);
@@ -156,53 +155,53 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" popraw !"));
         return std::nullopt;
     }
-    const bool polowa = WartoscPola(f.txt50) == 50;
+    const bool polowa = LiczbaZKropkaLubPrzecinkiem(f.txt50) == 50;
     // [6] the sales-and-purchases group
     if (grupa1) {
         const int pola[] = {22, 21, 20, 19, 18, 23, 31};
-        for (int i = 0; i < 7; ++i) w.pole(pola[i]) = T(Zero(*f.kolumna1()[i]));
-        w.ProcentOdliczeniaVat = T(polowa ? QStringLiteral("50") : QStringLiteral("100"));
-        w.KopiaNrDokumentu = T(f.txtNRFaktury);
+        for (int i = 0; i < 7; ++i) w.pole(pola[i]) = Item::Tekst(Zero(*f.kolumna1()[i]));
+        w.ProcentOdliczeniaVat = Item::Tekst(polowa ? QStringLiteral("50") : QStringLiteral("100"));
+        w.KopiaNrDokumentu = Item::Tekst(f.txtNRFaktury);
     }
     // [7] the other group and the car rule
     if (grupa2) {
         const int pola[] = {28, 27, 26, 25, 24, 29};
-        for (int i = 0; i < 6; ++i) w.pole(pola[i]) = T(Zero(*f.kolumna2()[i]));
-        for (int n : {18, 19, 20, 21, 22, 23, 31}) w.pole(n) = T(QStringLiteral("0"));  // the first group's bases
-        w.KopiaNrDokumentu = T(f.txtNRFaktury);
+        for (int i = 0; i < 6; ++i) w.pole(pola[i]) = Item::Tekst(Zero(*f.kolumna2()[i]));
+        for (int n : {18, 19, 20, 21, 22, 23, 31}) w.pole(n) = Item::Tekst(QStringLiteral("0"));  // the first group's bases
+        w.KopiaNrDokumentu = Item::Tekst(f.txtNRFaktury);
         const double inne = v(f.txtPozostaleKoszty);
         if (polowa && inne != 0) {
             const double netto = v(f.txtK22);
             if (netto == 0) {
-                w.PozostaleWydatki = T(TekstLiczby(inne * 0.75));
+                w.PozostaleWydatki = Item::Tekst(TekstLiczby(inne * 0.75));
                 f.txtUwagi = QStringLiteral("*75%");
             } else {
-                w.PozostaleWydatki = T(TekstLiczby(Z((netto + netto * 0.23 * 50 / 100) * 0.75)));
+                w.PozostaleWydatki = Item::Tekst(TekstLiczby(KwotaZaokraglona((netto + netto * 0.23 * 50 / 100) * 0.75)));
                 f.txtUwagi = QStringLiteral("+50%VAT*75%");
-                w.ProcentOdliczeniaVat = T(QStringLiteral("50"));
+                w.ProcentOdliczeniaVat = Item::Tekst(QStringLiteral("50"));
             }
         } else {
-            w.ProcentOdliczeniaVat = T(QStringLiteral("100"));
+            w.ProcentOdliczeniaVat = Item::Tekst(QStringLiteral("100"));
         }
     }
     // [8]
-    if (!f.txtKnp.tekst.isEmpty()) w.PozostaleNettoNp = T(f.txtKnp.tekst);
+    if (!f.txtKnp.tekst.isEmpty()) w.PozostaleNettoNp = Item::Tekst(f.txtKnp.tekst);
     // [9] the VAT payer; the type as typed is the one the NIP check and the markers take
     const QString typ = f.cmbTyp;
     if (typ == u"V") {
-        w.TypPlatnikaVat = T(QStringLiteral("V"));
+        w.TypPlatnikaVat = Item::Tekst(QStringLiteral("V"));
         UstawOpcje(f, true);
     } else if (typ == u"E") {
         UstawOpcje(f, true);
     } else if (typ == u"FP" || typ == u"U") {
-        w.TypPlatnikaVat = T(QStringLiteral("FP"));
+        w.TypPlatnikaVat = Item::Tekst(QStringLiteral("FP"));
         UstawOpcje(f, false);
     } else if (typ == u"M" || typ == u"R" || typ == u"N" || typ == u"S") {
         UstawOpcje(f, false);
     }
     // [10]
-    w.DataWystawienia = T(f.txtDataWystawienia);
-    w.Uwagi = T(f.txtUwagi.isEmpty() ? QString(25, u' ') : f.txtUwagi);
+    w.DataWystawienia = Item::Tekst(f.txtDataWystawienia);
+    w.Uwagi = Item::Tekst(f.txtUwagi.isEmpty() ? QString(25, u' ') : f.txtUwagi);
     // [11] the tax number
     if (typ == u"V" && f.txtNIP.isEmpty()) {
         dialogs.Komunikat(QStringLiteral("Płatnik VAT "), Przyciski::OK, Ikona::Krytyczna,
@@ -211,7 +210,7 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
     }
     QString nip = f.txtNIP;
     if (!nip.isEmpty()) OczyscNip(nip);
-    w.NipPodmiotu = T(nip);
+    w.NipPodmiotu = Item::Tekst(nip);
     stan.klient.NipZnormalizowany = nip;
     // [12] the markers
     ZnacznikiJPK z;
@@ -222,11 +221,11 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
     z.Procedura = f.cmbKodTypuDokumentu;
     z.RodzajPlatnosci = f.cmbRodzajPlatnosci;
     z.TerminPlatnosci = f.txtTerminPlatnosci;
-    w.ZnacznikiJPK = T(z.Spakuj());
+    w.ZnacznikiJPK = Item::Tekst(z.Spakuj());
     // [13]
     for (int n : {7, 8, 9}) {
         QString t = w.pole(n).tekst();
-        w.pole(n) = T(KropkaNaPrzecinek(t));
+        w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
     (void)okres;
     return w;
@@ -264,7 +263,7 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
         QString t = n <= 36 || okres.kontekst.adresWSiatce() ? wpis->pole(n).tekst() : QStringLiteral("");
         c[KolumnaPola(n)] = (n >= 7 && n <= 13) || (n >= 18 && n <= 29) || n == 31 || n == 34 ? KropkaNaPrzecinek(t) : t;
     }
-    c[12] = FormatujLiczbe(WartoscPola(c[12]), u"#######0.00");
+    c[12] = FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(c[12]), u"#######0.00");
     c[KolumnaKsiegi::PrzychodR] = c[10];
     c[KolumnaKsiegi::ZakupyR] = v(f.txtZakupy) != 0 ? c[12] : QStringLiteral("0,00");
     QString koszt = QStringLiteral("0,00");

@@ -15,7 +15,6 @@ const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");
 
 // The month's records under the hold with the row's own record found at its place; nothing after a message.
 QString Przecinek(QString t) { return KropkaNaPrzecinek(t); }
-Item T(const QString& t) { return Item::Tekst(t); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
 QString DoSzerokosci(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 // The fields of the seven amount boxes in the order FormularzWpisu::kwoty gives them.
@@ -106,12 +105,12 @@ std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppSt
         k1[i]->tekst = kwota(pola1[i]);
         k2[i]->tekst = kwota(pola2[i]);
     }
-    f.txt50 = pole(33) == u"50" && (WartoscPola(pole(22)) != 0 || WartoscPola(pole(28)) != 0) ? QStringLiteral("50")
+    f.txt50 = pole(33) == u"50" && (LiczbaZKropkaLubPrzecinkiem(pole(22)) != 0 || LiczbaZKropkaLubPrzecinkiem(pole(28)) != 0) ? QStringLiteral("50")
                                                                                             : QStringLiteral("100");
     f.OpWspolne = pole(36) == u"1";
     f.OpZwolnione = pole(36) == u"2";
     double razem = 0;
-    for (PoleKwoty* p : kwoty) razem += WartoscPola(p->tekst);
+    for (PoleKwoty* p : kwoty) razem += LiczbaZKropkaLubPrzecinkiem(p->tekst);
     f.txtRazemNetto = TekstLiczby(razem);
     PrzeliczVat(f, stan);
     f.CmdZapiszZmianyWidoczny = true;
@@ -119,16 +118,16 @@ std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppSt
 }
 
 WpisKsiegi WpisZmieniony(FormularzWpisu& f, WpisKsiegi w, int liczbaPol) {
-    w.Dzien = T(f.cmbDzien);
-    w.NrDokumentu = T(f.txtNRFaktury);
-    w.NazwaPodmiotu = T(ZamienCudzyslowy(f.cmbFirma));
-    w.AdresPodmiotu = T(u' ' + f.txtKod.trimmed() + u' ' + f.txtPoczta.trimmed());
-    w.RodzajTransakcji = T(f.cmbRodzajTR);
+    w.Dzien = Item::Tekst(f.cmbDzien);
+    w.NrDokumentu = Item::Tekst(f.txtNRFaktury);
+    w.NazwaPodmiotu = Item::Tekst(ZamienCudzyslowy(f.cmbFirma));
+    w.AdresPodmiotu = Item::Tekst(u' ' + f.txtKod.trimmed() + u' ' + f.txtPoczta.trimmed());
+    w.RodzajTransakcji = Item::Tekst(f.cmbRodzajTR);
     const auto kwoty = f.kwoty();
-    for (std::size_t i = 0; i < 7; ++i) w.pole(kPolaKwotFormularza[i]) = T(Zero(*kwoty[i]));
-    if (f.cmbRodzajTR == u"KorTAXFREE") w.WartoscSprzedazy = T(QStringLiteral("0"));
-    w.DataWystawienia = T(f.txtDataWystawienia);
-    w.Uwagi = T(f.txtUwagi);
+    for (std::size_t i = 0; i < 7; ++i) w.pole(kPolaKwotFormularza[i]) = Item::Tekst(Zero(*kwoty[i]));
+    if (f.cmbRodzajTR == u"KorTAXFREE") w.WartoscSprzedazy = Item::Tekst(QStringLiteral("0"));
+    w.DataWystawienia = Item::Tekst(f.txtDataWystawienia);
+    w.Uwagi = Item::Tekst(f.txtUwagi);
     const QString stare = w.ZnacznikiJPK.tekst().leftJustified(DlugoscZnacznikowJPK, u' ');
     const QString kodNip = f.txtKodNadaniaNIP.trimmed(), kodSiedziby = f.txtKodSiedziby.trimmed();
     const QString zn = QString(10, u' ') + DoSzerokosci(kodNip.isEmpty() ? QStringLiteral("PL") : kodNip, 2) +
@@ -136,25 +135,25 @@ WpisKsiegi WpisZmieniony(FormularzWpisu& f, WpisKsiegi w, int liczbaPol) {
                        DoSzerokosci(f.cmbTyp, 6) + f.cmbKodGrupyTowarowej.left(2).rightJustified(10, u' ') +
                        DoSzerokosci(f.cmbKodTypuDokumentu, 14) + QString(41, u' ') + stare.mid(85, 25) +
                        QString(25, u' ') + DoSzerokosci(f.cmbRodzajPlatnosci, 16) + DoSzerokosci(f.txtTerminPlatnosci, 10);
-    w.ZnacznikiJPK = T(zn);
-    w.NipPodmiotu = T(f.txtNIP);
+    w.ZnacznikiJPK = Item::Tekst(zn);
+    w.NipPodmiotu = Item::Tekst(f.txtNIP);
     const auto k1 = f.kolumna1(), k2 = f.kolumna2();
     const int pola1[7] = {22, 21, 20, 19, 18, 23, 31}, pola2[7] = {28, 27, 26, 25, 24, 29, 34};
     for (std::size_t i = 0; i < 7; ++i) {
-        w.pole(pola1[i]) = T(k1[i]->tekst);
-        w.pole(pola2[i]) = T(k2[i]->tekst);
+        w.pole(pola1[i]) = Item::Tekst(k1[i]->tekst);
+        w.pole(pola2[i]) = Item::Tekst(k2[i]->tekst);
     }
-    w.TypPlatnikaVat = T(f.cmbTyp == u"FSV" ? QString() : f.cmbTyp);
-    w.ProcentOdliczeniaVat = T(f.txt50 == u"50" ? QStringLiteral("50") : QStringLiteral("100"));
+    w.TypPlatnikaVat = Item::Tekst(f.cmbTyp == u"FSV" ? QString() : f.cmbTyp);
+    w.ProcentOdliczeniaVat = Item::Tekst(f.txt50 == u"50" ? QStringLiteral("50") : QStringLiteral("100"));
     if (!f.txtPozostaleKoszty.tekst.isEmpty()) {
-        if (f.OpWspolne) w.KwalifikacjaKosztu = T(QStringLiteral("1"));
-        else if (f.OpZwolnione) w.KwalifikacjaKosztu = T(QStringLiteral("2"));
+        if (f.OpWspolne) w.KwalifikacjaKosztu = Item::Tekst(QStringLiteral("1"));
+        else if (f.OpZwolnione) w.KwalifikacjaKosztu = Item::Tekst(QStringLiteral("2"));
     }
     if (liczbaPol == kPolaKsiegiDlugiej) {
-        w.Miejscowosc = T(f.txtMiejscowosc);
-        w.Ulica = T(f.txtUlica);
-        w.NrDomu = T(f.txtNrDomu);
-        w.NrLokalu = T(f.txtLokal);
+        w.Miejscowosc = Item::Tekst(f.txtMiejscowosc);
+        w.Ulica = Item::Tekst(f.txtUlica);
+        w.NrDomu = Item::Tekst(f.txtNrDomu);
+        w.NrLokalu = Item::Tekst(f.txtLokal);
     }
     return w;
 }
@@ -168,9 +167,9 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                           Przyciski::OK, Ikona::Wykrzyknik, tytul);
         return false;
     }
-    const double przychod = WartoscPola(f.txtPrzychody.tekst) + WartoscPola(f.txtPozostalePrzychody.tekst);
-    const double koszt = WartoscPola(f.txtZakupy.tekst) + WartoscPola(f.txtPozostaleKoszty.tekst) +
-                         WartoscPola(f.txtKosztyUboczneZakupu.tekst) + WartoscPola(f.txtKosztyReklamy.tekst);
+    const double przychod = LiczbaZKropkaLubPrzecinkiem(f.txtPrzychody.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostalePrzychody.tekst);
+    const double koszt = LiczbaZKropkaLubPrzecinkiem(f.txtZakupy.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostaleKoszty.tekst) +
+                         LiczbaZKropkaLubPrzecinkiem(f.txtKosztyUboczneZakupu.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtKosztyReklamy.tekst);
     if (przychod > 0 && koszt > 0) {
         dialogs.Komunikat(QStringLiteral(" Błąd wpisu - nie może być w jednej pozycji sprzedaz i zakup "), Przyciski::OK,
                           Ikona::Krytyczna, QStringLiteral(" popraw !"));

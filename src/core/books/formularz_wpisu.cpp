@@ -1,6 +1,5 @@
 #include "core/books/formularz_wpisu.h"
 
-#include "core/books/kontrahent_wpisu.h"
 #include "core/formats/rodzaj_transakcji.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
@@ -49,8 +48,6 @@ std::array<PoleKwoty*, 7> FormularzWpisu::kolumna2() {
 }
 
 namespace {
-const QString kWynagrodzenia = QStringLiteral("Wynagrodzenia");
-const QString kWew = QStringLiteral("WEW   ");
 
 struct Podpis {
     QStringView kod, zmiana, wybor;
@@ -82,10 +79,6 @@ const Podpis* PodpisTypu(const QString& kod) {
     return nullptr;
 }
 
-void Maluj(std::initializer_list<PoleKwoty*> pola, KolorPola kolor) {
-    for (PoleKwoty* p : pola) p->kolor = kolor;
-}
-
 // The common part of the payment handlers; false when the day is missing.
 bool TerminPlatnosci(FormularzWpisu& f, const QString& rodzaj, Dialogs& dialogs) {
     const QString data = DataZdarzenia(f);
@@ -95,7 +88,7 @@ bool TerminPlatnosci(FormularzWpisu& f, const QString& rodzaj, Dialogs& dialogs)
         return false;
     }
     int dni = 0;
-    if (rodzaj.left(7).toUpper() == u"PRZELEW") dni = static_cast<int>(std::nearbyint(WartoscPola(rodzaj.mid(7, 3))));
+    if (rodzaj.left(7).toUpper() == u"PRZELEW") dni = static_cast<int>(std::nearbyint(LiczbaZKropkaLubPrzecinkiem(rodzaj.mid(7, 3))));
     // A day that the month does not have leaves the due date as it was; the window stays usable.
     const QDate zdarzenie = QDate::fromString(data, QStringLiteral("dd-MM-yyyy"));
     if (zdarzenie.isValid()) f.txtTerminPlatnosci = zdarzenie.addDays(dni).toString(QStringLiteral("dd-MM-yyyy"));
@@ -110,14 +103,14 @@ void WyzerujSumy(FormularzWpisu& f) {
 }
 }  // namespace
 
-QString DataZdarzenia(const FormularzWpisu& f) { return f.cmbDzien + u'-' + f.txtMM + u'-' + f.txtRRRR; }
+const QString kRodzajWynagrodzenia = QStringLiteral("Wynagrodzenia");
+const QString kTypWewnetrzny = QStringLiteral("WEW   ");
 
-double WartoscPola(const QString& tekst) {
-    QString t = tekst;
-    t.remove(u' ');
-    PrzecinekNaKropke(t);
-    return LiczbaZKropka(t);
+void Maluj(std::initializer_list<PoleKwoty*> pola, KolorPola kolor) {
+    for (PoleKwoty* p : pola) p->kolor = kolor;
 }
+
+QString DataZdarzenia(const FormularzWpisu& f) { return f.cmbDzien + u'-' + f.txtMM + u'-' + f.txtRRRR; }
 
 void UstawTyp(FormularzWpisu& f, const QString& typ) {
     if (f.cmbTyp == typ) return;
@@ -144,12 +137,12 @@ void cmbFirma_Change(FormularzWpisu& f) { f.ZapamietanaFirma = f.cmbFirma.left(2
 
 void cmbTyp_Change(FormularzWpisu& f) {
     // With wages the type is always the internal document: the forced text is the one handled here.
-    const bool wynagrodzenia = f.cmbRodzajTR == kWynagrodzenia;
-    if (wynagrodzenia) f.cmbTyp = kWew;
+    const bool wynagrodzenia = f.cmbRodzajTR == kRodzajWynagrodzenia;
+    if (wynagrodzenia) f.cmbTyp = kTypWewnetrzny;
     const QString kod = KodTypu(f.cmbTyp);
     if (const Podpis* p = PodpisTypu(kod); p && !p->zmiana.isNull()) f.Label61 = p->zmiana.toString();
     UstawOpcje(f, kod != u"FP    ");
-    if (wynagrodzenia) f.cmbTyp = kWew;
+    if (wynagrodzenia) f.cmbTyp = kTypWewnetrzny;
 }
 
 void cmbTyp_Click(FormularzWpisu& f, const QString& wybrany) {
@@ -162,69 +155,6 @@ void cmbTyp_Click(FormularzWpisu& f, const QString& wybrany) {
 
 void Option1_Click(FormularzWpisu& f) { UstawTyp(f, QStringLiteral("FSV   ")); }
 void Option2_Click(FormularzWpisu& f) { UstawTyp(f, QStringLiteral("FP    ")); }
-
-void cmbRodzajTR_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs) {
-    f.cmbRodzajPlatnosci = QStringLiteral("Gotowka");
-    const QString data = DataZdarzenia(f);
-    f.txtDataWystawienia = data;
-    f.txtTerminPlatnosci = data;
-    const QString rodzaj = f.cmbRodzajTR.trimmed();
-    const bool klienci = RodzajZKlientem(f.cmbRodzajTR);
-    bool wczytano;
-    if (klienci) {
-        if (rodzaj == u"Przychody" || rodzaj == u"SprzedFakt") {
-            f.txtPrzychody.kolor = KolorPola::Zolty;
-            UstawTyp(f, QStringLiteral("FSV    "));
-        } else if (rodzaj == u"PozostPrzycho") {
-            f.txtPozostalePrzychody.kolor = KolorPola::Zolty;
-            UstawTyp(f, QStringLiteral("FSV    "));
-        } else if (rodzaj == u"Tax FREE" || rodzaj == u"KorTAXFREE") {
-            Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
-        } else if (rodzaj == u"RaportFiskalny") {
-            Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
-            UstawTyp(f, QStringLiteral("RO    "));
-            f.cmbKodTypuDokumentu = QStringLiteral("RO            ");
-            f.Label61 = QStringLiteral("Raport okresowy z kas fikalnych");
-        }
-        wczytano = WczytajListeFirm(f, stan, true, dialogs);
-        if (wczytano) {
-            if (rodzaj == u"SprzedFakt" || rodzaj == u"Przychody") {
-                f.txtPrzychody.kolor = KolorPola::Zolty;
-                UstawTyp(f, QStringLiteral("FSV"));
-            } else if (rodzaj == u"PozostPrzycho") {
-                f.txtPozostalePrzychody.kolor = KolorPola::Zolty;
-            } else if (rodzaj == u"Tax FREE" || rodzaj == u"KorTAXFREE") {
-                Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
-            }
-        }
-    } else {
-        f.listaFirm.clear();
-        f.cmbFirma.clear();  // emptying the list empties its text without its change handling
-        f.txtZakupy.kolor = KolorPola::Zolty;
-        Maluj({&f.txtPozostaleKoszty, &f.txtKosztyUboczneZakupu}, KolorPola::JasnoZolty);
-        if (rodzaj == kWynagrodzenia) {
-            f.txtWynagrodzenia.kolor = KolorPola::Zolty;
-            UstawTyp(f, kWew);
-            f.cmbKodTypuDokumentu = QStringLiteral("nie dotyczy   ");
-        } else if (rodzaj == u"PozostWydatki") {
-            f.txtPozostaleKoszty.kolor = KolorPola::Zolty;
-            UstawTyp(f, QStringLiteral("FZV"));
-        } else if (rodzaj == u"Zakupy") {
-            UstawTyp(f, QStringLiteral("FZV"));
-        } else if (rodzaj == u"KosztUboczZaku") {
-            f.txtKosztyUboczneZakupu.kolor = KolorPola::Zolty;
-            UstawTyp(f, QStringLiteral("FZV"));
-        }
-        wczytano = WczytajListeFirm(f, stan, false, dialogs);
-        if (wczytano) f.cmbKodTypuDokumentu = QStringLiteral("nie dotyczy");
-    }
-    if (wczytano && !f.ZapamietanaFirma.isEmpty()) UstawFirme(f, f.ZapamietanaFirma);
-    f.lb22.clear();
-    f.lb12.clear();
-    f.lb7.clear();
-    f.lb3.clear();
-    f.lbVATWartosc.clear();
-}
 
 void cmbRodzajPlatnosci_Click(FormularzWpisu& f, Dialogs& dialogs) { TerminPlatnosci(f, f.cmbRodzajPlatnosci, dialogs); }
 

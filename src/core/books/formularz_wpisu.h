@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 
 struct AppState;
 class Dialogs;
@@ -98,10 +99,6 @@ void Option2_Click(FormularzWpisu& f);
 // The change of the counterparty's text: remembers its first 25 characters.
 void cmbFirma_Change(FormularzWpisu& f);
 
-// A kind picked from the kind list (its text is already in cmbRodzajTR): the payment, the dates, the colours,
-// the type and the counterparty list from the customer or supplier file.
-void cmbRodzajTR_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs);
-
 // A payment kind picked from its list (its text already in the box), or a key typed in the payment box: the due
 // date. The key version gives true when the key is swallowed.
 void cmbRodzajPlatnosci_Click(FormularzWpisu& f, Dialogs& dialogs);
@@ -120,6 +117,9 @@ bool cmbRodzajTR_KeyPress(FormularzWpisu& f, int klawisz);
 
 // The event date "dd-mm-yyyy" the handlers build from the day, month and year boxes.
 QString DataZdarzenia(const FormularzWpisu& f);
-// The numeric value of a box as the form reads it: a comma counts as a point, the leading number of the
-// text, blanks ignored; anything else 0.
-double WartoscPola(const QString& tekst);
+
+// The kind of transaction of wages and the type of an internal document, as their boxes hold them.
+extern const QString kRodzajWynagrodzenia;
+extern const QString kTypWewnetrzny;
+// Gives the amount boxes one colour.
+void Maluj(std::initializer_list<PoleKwoty*> pola, KolorPola kolor);

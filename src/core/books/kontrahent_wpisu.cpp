@@ -284,3 +284,66 @@ bool txtKod_KeyPress(FormularzWpisu& f, AppState& stan, Dialogs& dialogs, int kl
                       QStringLiteral("Możesz dopisać stosując znaki śćż itp , przez Nowy adres do kodów"));
     return true;
 }
+
+void cmbRodzajTR_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs) {
+    f.cmbRodzajPlatnosci = QStringLiteral("Gotowka");
+    const QString data = DataZdarzenia(f);
+    f.txtDataWystawienia = data;
+    f.txtTerminPlatnosci = data;
+    const QString rodzaj = f.cmbRodzajTR.trimmed();
+    const bool klienci = RodzajZKlientem(f.cmbRodzajTR);
+    bool wczytano;
+    if (klienci) {
+        if (rodzaj == u"Przychody" || rodzaj == u"SprzedFakt") {
+            f.txtPrzychody.kolor = KolorPola::Zolty;
+            UstawTyp(f, QStringLiteral("FSV    "));
+        } else if (rodzaj == u"PozostPrzycho") {
+            f.txtPozostalePrzychody.kolor = KolorPola::Zolty;
+            UstawTyp(f, QStringLiteral("FSV    "));
+        } else if (rodzaj == u"Tax FREE" || rodzaj == u"KorTAXFREE") {
+            Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
+        } else if (rodzaj == u"RaportFiskalny") {
+            Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
+            UstawTyp(f, QStringLiteral("RO    "));
+            f.cmbKodTypuDokumentu = QStringLiteral("RO            ");
+            f.Label61 = QStringLiteral("Raport okresowy z kas fikalnych");
+        }
+        wczytano = WczytajListeFirm(f, stan, true, dialogs);
+        if (wczytano) {
+            if (rodzaj == u"SprzedFakt" || rodzaj == u"Przychody") {
+                f.txtPrzychody.kolor = KolorPola::Zolty;
+                UstawTyp(f, QStringLiteral("FSV"));
+            } else if (rodzaj == u"PozostPrzycho") {
+                f.txtPozostalePrzychody.kolor = KolorPola::Zolty;
+            } else if (rodzaj == u"Tax FREE" || rodzaj == u"KorTAXFREE") {
+                Maluj({&f.txtPrzychody, &f.txt22}, KolorPola::Zolty);
+            }
+        }
+    } else {
+        f.listaFirm.clear();
+        f.cmbFirma.clear();  // emptying the list empties its text without its change handling
+        f.txtZakupy.kolor = KolorPola::Zolty;
+        Maluj({&f.txtPozostaleKoszty, &f.txtKosztyUboczneZakupu}, KolorPola::JasnoZolty);
+        if (rodzaj == kRodzajWynagrodzenia) {
+            f.txtWynagrodzenia.kolor = KolorPola::Zolty;
+            UstawTyp(f, kTypWewnetrzny);
+            f.cmbKodTypuDokumentu = QStringLiteral("nie dotyczy   ");
+        } else if (rodzaj == u"PozostWydatki") {
+            f.txtPozostaleKoszty.kolor = KolorPola::Zolty;
+            UstawTyp(f, QStringLiteral("FZV"));
+        } else if (rodzaj == u"Zakupy") {
+            UstawTyp(f, QStringLiteral("FZV"));
+        } else if (rodzaj == u"KosztUboczZaku") {
+            f.txtKosztyUboczneZakupu.kolor = KolorPola::Zolty;
+            UstawTyp(f, QStringLiteral("FZV"));
+        }
+        wczytano = WczytajListeFirm(f, stan, false, dialogs);
+        if (wczytano) f.cmbKodTypuDokumentu = QStringLiteral("nie dotyczy");
+    }
+    if (wczytano && !f.ZapamietanaFirma.isEmpty()) UstawFirme(f, f.ZapamietanaFirma);
+    f.lb22.clear();
+    f.lb12.clear();
+    f.lb7.clear();
+    f.lb3.clear();
+    f.lbVATWartosc.clear();
+}

@@ -33,3 +33,7 @@ void cmdSprNIP_Click(FormularzWpisu& f, AppState& stan, Dialogs& dialogs);
 // A key in the postal code box: Enter (13) fills the post office and the town from the firm's postal code
 // register and moves to the post office; gives true when the key is swallowed.
 bool txtKod_KeyPress(FormularzWpisu& f, AppState& stan, Dialogs& dialogs, int klawisz);
+
+// A kind picked from the kind list (its text is already in cmbRodzajTR): the payment, the dates, the colours,
+// the type and the counterparty list from the customer or supplier file.
+void cmbRodzajTR_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dialogs);

@@ -17,7 +17,7 @@ constexpr int kKolumnaPola[41] = {-1, 0,  2,  1,  4,  5,  38, 10, 11, 12, 13, 14
                                   22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44};
 
 // The leading number of a stored amount, a comma or a point as its decimal mark, read off the item's bytes
-// without building a text (as WartoscPola reads a box); blanks are skipped.
+// without building a text (as LiczbaZKropkaLubPrzecinkiem reads a box); blanks are skipped.
 // The field of each grid column; 0 for the columns that show no field.
 constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
     std::array<int, kKolumnyKsiegi> p{};
@@ -61,7 +61,7 @@ QString Kwota(double x) { return FormatujLiczbe(x, u"#######0.00"); }
 // Field 9 shown with two decimals; an empty field stays empty.
 QString ZakupDwaMiejsca(const QString& pole) {
     if (pole.isEmpty()) return {};
-    return FormatujLiczbe(FormatujLiczbe(WartoscPola(pole), u"#######0.00"), u"######0.00");
+    return FormatujLiczbe(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(pole), u"#######0.00"), u"######0.00");
 }
 
 // What the opening's rules give for one entry besides the sums.
@@ -78,13 +78,13 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
     const double a7 = korTaxFree ? 0 : a(w, 7), a8 = korTaxFree ? 0 : a(w, 8);
     if (rodzaj.toUpper() == u"TAXFREE" || rodzaj == u"Tax FREE" || korTaxFree || a7 != 0) {
         e.przychod = a7;
-        for (double v : {Z(a(w, 19) * k.C), Z(a(w, 20) * k.B), Z(a(w, 21) * 0.22), Z(a(w, 22) * k.A)})
+        for (double v : {KwotaZaokraglona(a(w, 19) * k.C), KwotaZaokraglona(a(w, 20) * k.B), KwotaZaokraglona(a(w, 21) * 0.22), KwotaZaokraglona(a(w, 22) * k.A)})
             s.vatPrzychodu.dodaj(v);
         if (a(w, 23) != 0) s.przychodZwolniony.dodaj(a(w, 23));
     }
     if (a8 != 0) {
         e.przychod = a8;
-        for (double v : {Z(a(w, 25) * k.C), Z(a(w, 26) * k.B), Z(a(w, 27) * 0.22), Z(a(w, 28) * k.A)})
+        for (double v : {KwotaZaokraglona(a(w, 25) * k.C), KwotaZaokraglona(a(w, 26) * k.B), KwotaZaokraglona(a(w, 27) * 0.22), KwotaZaokraglona(a(w, 28) * k.A)})
             s.vatPrzychodu.dodaj(v);
         if (a(w, 29) != 0) s.przychodZwolniony.dodaj(a(w, 29));
     }
@@ -93,9 +93,9 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
     double polowa = 0;
     if (rodzaj == u"KorPozZakVAT" || rodzaj == u"KorZakupVAT" || a(w, 9) != 0) {
         e.zakupy = a(w, 9);
-        double vat22 = Z(a(w, 22) * k.A);
+        double vat22 = KwotaZaokraglona(a(w, 22) * k.A);
         if (samochod) polowa = vat22 = vat22 / 2;
-        for (double v : {Z(a(w, 19) * k.C), Z(a(w, 20) * k.B), Z(a(w, 21) * 0.22)}) {
+        for (double v : {KwotaZaokraglona(a(w, 19) * k.C), KwotaZaokraglona(a(w, 20) * k.B), KwotaZaokraglona(a(w, 21) * 0.22)}) {
             s.vatZakupu.dodaj(v);
             s.vatZakupuIKosztow.dodaj(v);
         }
@@ -114,16 +114,16 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
         double vat28 = 0;
         if (a28 != 0) {
             if (samochod) {
-                vat28 = Z(a28 * k.A) / 2;
+                vat28 = KwotaZaokraglona(a28 * k.A) / 2;
                 const double podstawa = a28 + a28 * 0.23 * 50 / 100;
-                pole13 = k.rok < u"2019" ? podstawa : Z(0.75 * podstawa);
+                pole13 = k.rok < u"2019" ? podstawa : KwotaZaokraglona(0.75 * podstawa);
                 e.pole13Zmienione = true;
                 e.pole13 = pole13;
             } else {
-                vat28 = Z(a28 * k.A);
+                vat28 = KwotaZaokraglona(a28 * k.A);
             }
         }
-        const double czesci[] = {Z(a(w, 25) * k.C), Z(a(w, 26) * k.B), Z(a(w, 27) * 0.22)};
+        const double czesci[] = {KwotaZaokraglona(a(w, 25) * k.C), KwotaZaokraglona(a(w, 26) * k.B), KwotaZaokraglona(a(w, 27) * 0.22)};
         if (t(w, 36) == u"1") {
             s.vatWspolny += a(w, 25) * k.C + a(w, 26) * k.B + a(w, 27) * 0.22 + a28 * k.A;
             s.kosztWspolnyNetto += pole13 + a(w, 11);
@@ -228,14 +228,14 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
     const QString rodzaj = t(wpis, 6);
     double przychod = 0, zakupy = 0, koszty = 0;
     QString skrot;
-    if (RodzajPrzychoduPrzeladowania(rodzaj)) przychod = Z(a(wpis, 7));
+    if (RodzajPrzychoduPrzeladowania(rodzaj)) przychod = KwotaZaokraglona(a(wpis, 7));
     if (a(wpis, 8) != 0) {
         skrot = QStringLiteral("PoP");
-        przychod = Z(a(wpis, 8) + a(wpis, 7));
+        przychod = KwotaZaokraglona(a(wpis, 8) + a(wpis, 7));
     }
     if (a(wpis, 9) != 0) {
         przychod = 0;
-        zakupy = Z(a(wpis, 9));
+        zakupy = KwotaZaokraglona(a(wpis, 9));
     }
     const double sumaKosztow = a(wpis, 10) + a(wpis, 11) + a(wpis, 12) + a(wpis, 13);
     bool pole13 = false;
@@ -244,8 +244,8 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
         koszty = sumaKosztow;
         const double a28 = a(wpis, 28);
         if (t(wpis, 33) == u"50" && a28 != 0) {
-            const double polowa = Z(a28 * k.A) / 2;
-            c[16] = TekstLiczby(Z((polowa + a28) * 0.75));
+            const double polowa = KwotaZaokraglona(a28 * k.A) / 2;
+            c[16] = TekstLiczby(KwotaZaokraglona((polowa + a28) * 0.75));
             pole13 = true;
         }
     }
@@ -288,10 +288,10 @@ QString StawkaPodatkuKsiegi(const AppState& stan) {
 }
 
 double SzacunekPodatku(const PodsumowanieKsiegi& s, const AppState& stan, const KontekstKsiegi&, const QString& txt43) {
-    const double stawka = WartoscPola(StawkaPodatkuKsiegi(stan)) / 100;
-    double szacunek = Z(stawka * (s.przychodNetto.wartosc() - s.zakupNetto.wartosc() - s.kosztNetto.wartosc() -
+    const double stawka = LiczbaZKropkaLubPrzecinkiem(StawkaPodatkuKsiegi(stan)) / 100;
+    double szacunek = KwotaZaokraglona(stawka * (s.przychodNetto.wartosc() - s.zakupNetto.wartosc() - s.kosztNetto.wartosc() -
                                   s.polowaVatSamochodu));
-    if (!txt43.isEmpty()) szacunek -= Z(stawka * WartoscPola(txt43));
+    if (!txt43.isEmpty()) szacunek -= KwotaZaokraglona(stawka * LiczbaZKropkaLubPrzecinkiem(txt43));
     return szacunek;
 }
 
@@ -316,7 +316,7 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
     e.LbRazemBruttoZakupowiKosztow = F(koszt + zakup + vatZK);
     e.lbRazemRoznica = F(vatP - vatZK);
     e.LbZyskBrutto = F(przychod - zakup - koszt - (k.rok < u"2019" ? s.polowaVatSamochodu : 0));
-    e.lb50 = TekstLiczby(Z(s.polowaVatSamochodu));
+    e.lb50 = TekstLiczby(KwotaZaokraglona(s.polowaVatSamochodu));
     e.txt43 = TekstLiczby(s.srodkiTrwaleNetto);
     e.txt44 = TekstLiczby(s.srodkiTrwaleVat);
     e.LbMarza = zakup > 0 && przychod > zakup ? FormatujLiczbeGrupowana(przychod / zakup * 100, u"0.00") + u'%'
@@ -326,7 +326,7 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
     e.lbKosztWspolny = F(s.kosztWspolnyNetto);
     e.lbPrzychodZwolniony = F(s.przychodZwolniony.wartosc());
     e.lbVatWspolny = F(s.vatWspolny);
-    e.LbKwotaZmniejszeniaVAT = FormatujLiczbeGrupowana((1 - WartoscPola(proporcja)) * s.vatWspolny, u"00");
+    e.LbKwotaZmniejszeniaVAT = FormatujLiczbeGrupowana((1 - LiczbaZKropkaLubPrzecinkiem(proporcja)) * s.vatWspolny, u"00");
     return e;
 }
 

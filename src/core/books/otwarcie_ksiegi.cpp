@@ -104,7 +104,7 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
     // [1] captions, the period and the grid
     w.txt50 = QStringLiteral("100");
     for (auto [u, s] : {std::pair{&p.UlamekVatA, VatA}, {&p.UlamekVatB, VatB}, {&p.UlamekVatC, VatC}, {&p.UlamekVatD, VatD}})
-        *u = static_cast<float>(WartoscPola(p.StawkiVat[s]) / 100);
+        *u = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.StawkiVat[s]) / 100);
     w.Label9 = p.StawkiVat[VatA] + u'%';
     w.Label10 = QStringLiteral("22%");
     w.Label11 = p.StawkiVat[VatB] + u'%';

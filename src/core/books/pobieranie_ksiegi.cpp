@@ -51,7 +51,6 @@ void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
 }
 
 // An amount, a price or a quantity of a document (error 13 when it is no number).
-double Liczba(const Item& pole) { return LiczbaPrzecinekLubKropka(pole); }
 
 QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
 QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
@@ -575,7 +574,7 @@ public:
         StawkiZakupu towary, koszty;
         SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
         for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
-            const double netto = ZaokraglijKwote(FormatujLiczbe(Liczba(p.WartoscNetto), u"######0.00"));
+            const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaPrzecinekLubKropka(p.WartoscNetto), u"######0.00"));
             const QString kw = p.KwalifikacjaKosztow.tekst();
             const QString stawka = p.StawkaVat.tekst();
             double vat = 0;
@@ -663,9 +662,9 @@ public:
         const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
         double kwota = 0;
         for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
-            kwota += Liczba(*obciazenie);
+            kwota += LiczbaPrzecinekLubKropka(*obciazenie);
         for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
-            kwota -= Liczba(*uznanie);
+            kwota -= LiczbaPrzecinekLubKropka(*uznanie);
         const float zaokraglona = ZaokraglijKwote(static_cast<double>(static_cast<float>(kwota)));
         Dokument d;
         d.zmiana.przychodNetto.dodaj(zaokraglona);
@@ -801,7 +800,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         try {
             linie = CzytajDokumentZwrotu(plik);
             for (const PozycjaZwrotu& p : linie) {
-                const double wartosc = ZaokraglijKwote(Liczba(p.Ilosc) * Liczba(p.CenaNetto));
+                const double wartosc = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaNetto));
                 DodajDoGrupy(g, p.StawkaVat.tekst(), wartosc, k);
                 paragon = p.NrParagonu.tekst();
                 dzien = p.DzienZwrotu.tekst();

@@ -6,7 +6,6 @@
 #include "core/ports/dialogs.h"
 
 double UlamekDziesietny(float ulamek) { return QString::number(ulamek, 'g', 7).toDouble(); }
-double Z(double kwota) { return KwotaZaokraglona(kwota); }
 
 namespace {
 struct Stawki {
@@ -16,16 +15,13 @@ Stawki StawkiStanu(const AppState& stan) {
     return {UlamekDziesietny(stan.parametry.UlamekVatA), UlamekDziesietny(stan.parametry.UlamekVatB),
             UlamekDziesietny(stan.parametry.UlamekVatC)};
 }
-double v(const PoleKwoty& p) { return WartoscPola(p.tekst); }
-double v(const QString& t) { return WartoscPola(t); }
-QString Tekst(double x) { return TekstLiczby(x); }
 
 double Suma(const std::array<PoleKwoty*, 7>& pola) {
     double s = 0;
-    for (const PoleKwoty* p : pola) s += v(*p);
+    for (const PoleKwoty* p : pola) s += LiczbaZKropkaLubPrzecinkiem(p->tekst);
     return s;
 }
-void SumaVat(FormularzWpisu& f) { f.lbVATWartosc = Tekst(v(f.lb3) + v(f.lb7) + v(f.lb12) + v(f.lb22)); }
+void SumaVat(FormularzWpisu& f) { f.lbVATWartosc = TekstLiczby(LiczbaZKropkaLubPrzecinkiem(f.lb3) + LiczbaZKropkaLubPrzecinkiem(f.lb7) + LiczbaZKropkaLubPrzecinkiem(f.lb12) + LiczbaZKropkaLubPrzecinkiem(f.lb22)); }
 }  // namespace
 
 void cmdWyliczVat_Click(FormularzWpisu& f, const AppState& stan, int indeks, Dialogs& dialogs) {
@@ -36,9 +32,9 @@ void cmdWyliczVat_Click(FormularzWpisu& f, const AppState& stan, int indeks, Dia
     f.lb7.clear();
     f.lb3.clear();
     f.lbVATWartosc.clear();
-    const double koszty = v(f.txtZakupy) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy) +
-                          v(f.txtWynagrodzenia) + v(f.txtPozostaleKoszty);
-    const double przychody = v(f.txtPrzychody) + v(f.txtPozostalePrzychody);
+    const double koszty = LiczbaZKropkaLubPrzecinkiem(f.txtZakupy.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtKosztyUboczneZakupu.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtKosztyReklamy.tekst) +
+                          LiczbaZKropkaLubPrzecinkiem(f.txtWynagrodzenia.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostaleKoszty.tekst);
+    const double przychody = LiczbaZKropkaLubPrzecinkiem(f.txtPrzychody.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostalePrzychody.tekst);
     if (koszty > 0 && przychody > 0) {
         dialogs.Komunikat(QStringLiteral("Błąd "), Przyciski::OK, Ikona::Krytyczna,
                           QStringLiteral(" Nie moze być w jednej pozycji zakupów i przychodów !!"));
@@ -50,41 +46,41 @@ void cmdWyliczVat_Click(FormularzWpisu& f, const AppState& stan, int indeks, Dia
     PoleKwoty* S = f.kolumna2()[static_cast<std::size_t>(indeks)];
     if (indeks == 1) {
         double suma = 0;
-        for (const PoleKwoty* k : kwoty) suma += v(*k);
-        F->tekst = Tekst(suma);
-        f.lb12 = v(*F) != 0 ? Tekst(Z(v(*F) * 0.22)) : QString();
+        for (const PoleKwoty* k : kwoty) suma += LiczbaZKropkaLubPrzecinkiem(k->tekst);
+        F->tekst = TekstLiczby(suma);
+        f.lb12 = LiczbaZKropkaLubPrzecinkiem(F->tekst) != 0 ? TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(F->tekst) * 0.22)) : QString();
     } else {
         QString* etykieta = indeks == 0 ? &f.lb22 : indeks == 2 ? &f.lb7 : indeks == 3 ? &f.lb3 : nullptr;
         const double r = indeks == 0 ? s.A : indeks == 2 ? s.B : s.C;
         const bool polowa = indeks == 0 && f.txt50 == u"50";
         for (std::size_t i = 0; i < kwoty.size(); ++i) {
-            const double k = v(*kwoty[i]);
+            const double k = LiczbaZKropkaLubPrzecinkiem(kwoty[i]->tekst);
             if (k == 0) continue;
             const bool pierwsza = i == 0 || i == 2;
-            (pierwsza ? F : S)->tekst = Tekst(k);
+            (pierwsza ? F : S)->tekst = TekstLiczby(k);
             if (!etykieta) continue;
             const bool dzielona = polowa && (kwoty[i] == &f.txtZakupy || kwoty[i] == &f.txtPozostaleKoszty);
-            const double podstawa = pierwsza ? v(*F) : v(*F) + v(*S);
-            *etykieta = Tekst(dzielona ? Z(podstawa * r / 2) : Z(podstawa * r));
+            const double podstawa = pierwsza ? LiczbaZKropkaLubPrzecinkiem(F->tekst) : LiczbaZKropkaLubPrzecinkiem(F->tekst) + LiczbaZKropkaLubPrzecinkiem(S->tekst);
+            *etykieta = TekstLiczby(dzielona ? KwotaZaokraglona(podstawa * r / 2) : KwotaZaokraglona(podstawa * r));
         }
     }
     double suma = 0;
-    for (const PoleKwoty* k : kwoty) suma += v(*k);
-    f.txtRazemNetto = Tekst(suma);
-    f.LbRazemVATNetto = Tekst(Suma(f.kolumna1()));
+    for (const PoleKwoty* k : kwoty) suma += LiczbaZKropkaLubPrzecinkiem(k->tekst);
+    f.txtRazemNetto = TekstLiczby(suma);
+    f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
     SumaVat(f);
-    f.lbRazemNettoKoszty = Tekst(Suma(f.kolumna2()));
+    f.lbRazemNettoKoszty = TekstLiczby(Suma(f.kolumna2()));
 }
 
 void PrzeliczVat(FormularzWpisu& f, const AppState& stan) {
     const Stawki s = StawkiStanu(stan);
-    f.LbRazemVATNetto = Tekst(Suma(f.kolumna1()));
-    f.lbRazemNettoKoszty = Tekst(Suma(f.kolumna2()));
-    f.lb22 = f.txt50 == u"50" ? Tekst(Z(v(f.txt22) * s.A + Z(v(f.txtK22) * s.A) / 2))
-                              : Tekst(Z(v(f.txtK22) * s.A) + Z(v(f.txt22) * s.A));
-    f.lb12 = Tekst(Z(v(f.txtK12) * 0.22) + Z(v(f.txt12) * 0.22));
-    f.lb7 = Tekst(Z(v(f.txtK7) * s.B) + Z(v(f.txt7) * s.B));
-    f.lb3 = Tekst(Z(v(f.txtK3) * s.C) + Z(v(f.txt3) * s.C));
+    f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
+    f.lbRazemNettoKoszty = TekstLiczby(Suma(f.kolumna2()));
+    f.lb22 = f.txt50 == u"50" ? TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txt22.tekst) * s.A + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txtK22.tekst) * s.A) / 2))
+                              : TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txtK22.tekst) * s.A) + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txt22.tekst) * s.A));
+    f.lb12 = TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txtK12.tekst) * 0.22) + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txt12.tekst) * 0.22));
+    f.lb7 = TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txtK7.tekst) * s.B) + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txt7.tekst) * s.B));
+    f.lb3 = TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txtK3.tekst) * s.C) + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(f.txt3.tekst) * s.C));
     SumaVat(f);
 }
 
@@ -95,28 +91,28 @@ void cmdWeryfikacja_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dial
     f.lb7.clear();
     f.lb3.clear();
     double razem = 0;
-    for (const PoleKwoty* k : f.kwoty()) razem += v(*k);
-    f.txtRazemNetto = Tekst(razem);
-    const double pierwsza = Z(Suma(f.kolumna1()));
-    f.LbRazemVATNetto = Tekst(pierwsza);
+    for (const PoleKwoty* k : f.kwoty()) razem += LiczbaZKropkaLubPrzecinkiem(k->tekst);
+    f.txtRazemNetto = TekstLiczby(razem);
+    const double pierwsza = KwotaZaokraglona(Suma(f.kolumna1()));
+    f.LbRazemVATNetto = TekstLiczby(pierwsza);
     const double druga = Suma(f.kolumna2());
-    f.lbRazemNettoKoszty = Tekst(druga);
+    f.lbRazemNettoKoszty = TekstLiczby(druga);
     const auto wiersz = [&](const PoleKwoty& a, const PoleKwoty& b, QString& etykieta, double r, bool pierwszy) {
-        const double suma = v(a) + v(b);
+        const double suma = LiczbaZKropkaLubPrzecinkiem(a.tekst) + LiczbaZKropkaLubPrzecinkiem(b.tekst);
         if (suma == 0) return;
         if (!pierwszy)
-            etykieta = Tekst(Z(suma * r));
+            etykieta = TekstLiczby(KwotaZaokraglona(suma * r));
         else if (f.txt50 == u"50")
-            etykieta = Tekst(Z(suma * r) / 2);
+            etykieta = TekstLiczby(KwotaZaokraglona(suma * r) / 2);
         else
-            etykieta = Tekst(Z(v(a) * r) + Z(v(b) * r));
+            etykieta = TekstLiczby(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(a.tekst) * r) + KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(b.tekst) * r));
     };
     wiersz(f.txt22, f.txtK22, f.lb22, s.A, true);
     wiersz(f.txt12, f.txtK12, f.lb12, 0.22, false);
     wiersz(f.txt7, f.txtK7, f.lb7, s.B, false);
     wiersz(f.txt3, f.txtK3, f.lb3, s.C, false);
     SumaVat(f);
-    if (druga + pierwsza != 0 && Z(druga + pierwsza) != Z(razem))
+    if (druga + pierwsza != 0 && KwotaZaokraglona(druga + pierwsza) != KwotaZaokraglona(razem))
         dialogs.Komunikat(QStringLiteral("Uwaga suma wartości netto i podstawy VAT jest rozbieżna !"), Przyciski::OK,
                           Ikona::Informacja, QStringLiteral("Sprawdź pozycje - popraw!"));
     QString udzial = f.txt50.trimmed();
@@ -126,7 +122,7 @@ void cmdWeryfikacja_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dial
 
 bool StawkaKeyPress(FormularzWpisu& f, const AppState& stan, PoleKwoty& pole, int klawisz) {
     if (klawisz != 13) return false;
-    if (v(pole) != 0)
+    if (LiczbaZKropkaLubPrzecinkiem(pole.tekst) != 0)
         PrzeliczVat(f, stan);
     else if (&pole == &f.txt22)
         f.lb22.clear();
@@ -139,7 +135,7 @@ bool txt43_KeyPress(FormularzWpisu& f, int klawisz) {
     QString t = f.txt43.trimmed();
     t.replace(u'.', u',');
     if (t.isEmpty() || !JestLiczbaRegionalna(t)) return false;
-    f.txt44 = TekstLiczby(Z(LiczbaRegionalna(t) * 23 / 100));
+    f.txt44 = TekstLiczby(KwotaZaokraglona(LiczbaRegionalna(t) * 23 / 100));
     f.CmdZapiszZmianyWidoczny = true;
     if (klawisz != 13) return false;
     f.fokus = FokusFormularza::txt44;

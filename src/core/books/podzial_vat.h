@@ -12,8 +12,6 @@ class Dialogs;
 
 // A VAT fraction of the rate table as the decimal it stands for (the single 0.23 as 0.23).
 double UlamekDziesietny(float ulamek);
-// ZaokraglijKwote in double precision.
-double Z(double kwota);
 
 // The W button of row `indeks` + 1 (0 the 23% row ... 6 the "np" row).
 void cmdWyliczVat_Click(FormularzWpisu& f, const AppState& stan, int indeks, Dialogs& dialogs);

@@ -7,6 +7,7 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -46,7 +47,7 @@ WzorBledu BladWykazu() {
                      .dopisek = WzorBledu::Dopisek::OpisNumeru};
 }
 
-float Kwota(const Item& pole) { return static_cast<float>(LiczbaPolaUtargu(pole)); }
+float Kwota(const Item& pole) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole)); }
 
 // The VAT part of a pair of net amounts at one rate.
 float CzescVat(float ulamek, const Item& sprzedaz, const Item& zakup) {

@@ -9,6 +9,7 @@
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/magazyn.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/znaczniki_jpk.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/otwarcie_edytora.h"
@@ -37,9 +38,6 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
                       Przyciski::OK, Ikona::Krytyczna, kTytul);
 }
 
-// The numeric value of a stored field: a decimal comma or point, the leading number, 0 for none.
-double v(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
-double v(const WpisKsiegi& w, int n) { return v(w.pole(n)); }
 
 // The firm's address as the closing's entries carry it: blank, postal code in 6, blank, town in 11, and for
 // the long form blank, street in 11, blank, house number in 3.
@@ -73,12 +71,12 @@ struct SumyStorno {
     SumaKwot przychod;
     std::array<SumaKwot, 5> stawki;
     void dodaj(const WpisKsiegi& w) {
-        przychod.dodaj(v(w, 7) + v(w, 8));
-        stawki[0].dodaj(v(w, 19) + v(w, 25));
-        stawki[1].dodaj(v(w, 20) + v(w, 26));
-        stawki[2].dodaj(v(w, 21) + v(w, 27));
-        stawki[3].dodaj(v(w, 22) + v(w, 28));
-        stawki[4].dodaj(v(w, 18) + v(w, 24) + v(w, 23) + v(w, 29));
+        przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)));
+        stawki[0].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(19)) + LiczbaZKropkaLubPrzecinkiem(w.pole(25)));
+        stawki[1].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(20)) + LiczbaZKropkaLubPrzecinkiem(w.pole(26)));
+        stawki[2].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(21)) + LiczbaZKropkaLubPrzecinkiem(w.pole(27)));
+        stawki[3].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(22)) + LiczbaZKropkaLubPrzecinkiem(w.pole(28)));
+        stawki[4].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(18)) + LiczbaZKropkaLubPrzecinkiem(w.pole(24)) + LiczbaZKropkaLubPrzecinkiem(w.pole(23)) + LiczbaZKropkaLubPrzecinkiem(w.pole(29)));
     }
 };
 
@@ -125,19 +123,19 @@ struct SumyMiesiaca {
     long long wpisy = 0;
 
     void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) {
-        przychod.dodaj(v(w, 7) + v(w, 8));
+        przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)));
         const bool polowa = w.ProcentOdliczeniaVat.tekst() == u"50";
-        zakupyPolgrosze += 2 * GroszeKwoty(v(w, 9));
-        if (polowa && v(w, 22) != 0)
-            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(v(w, 22) * static_cast<double>(d.UlamekVatA)));
-        const double k28 = v(w, 28);
+        zakupyPolgrosze += 2 * GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(w.pole(9)));
+        if (polowa && LiczbaZKropkaLubPrzecinkiem(w.pole(22)) != 0)
+            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(w.pole(22)) * static_cast<double>(d.UlamekVatA)));
+        const double k28 = LiczbaZKropkaLubPrzecinkiem(w.pole(28));
         if (polowa && k28 != 0) {
             double g = k28 + k28 * 0.23 * 50 / 100;
             if (d.DataListy.right(4) >= u"2019") g = KwotaZaokraglona(g * 0.75);
-            wydatki.dodaj(v(w, 10) + v(w, 11) + v(w, 12));
+            wydatki.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(10)) + LiczbaZKropkaLubPrzecinkiem(w.pole(11)) + LiczbaZKropkaLubPrzecinkiem(w.pole(12)));
             wydatkiSamochodu += g;
         } else {
-            wydatki.dodaj(v(w, 10) + v(w, 11) + v(w, 12) + v(w, 13));
+            wydatki.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(10)) + LiczbaZKropkaLubPrzecinkiem(w.pole(11)) + LiczbaZKropkaLubPrzecinkiem(w.pole(12)) + LiczbaZKropkaLubPrzecinkiem(w.pole(13)));
         }
         ++wpisy;
     }
@@ -204,7 +202,7 @@ bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
 
 // The VAT correction of the month's shared costs, from the summary of its entries; nothing when it has none.
 std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const DaneZamkniecia& d) {
-    const double p = WartoscPola(d.txtWskaznikProporcji);
+    const double p = LiczbaZKropkaLubPrzecinkiem(d.txtWskaznikProporcji);
     if (!(p > 0)) return std::nullopt;
     // Only the entries qualified as shared costs add to the shared cost and its VAT.
     PodsumowanieKsiegi s;
@@ -286,13 +284,13 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         if (LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0) {
             SumyStorno rachunki, fakturyP;
             for (const WpisKsiegi& w : wpisy) {
-                if (v(w, 7) + v(w, 8) == 0) continue;
+                if (LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)) == 0) continue;
                 const QString nr = w.NrDokumentu.tekst();
                 if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(w) && !nr.startsWith(u"PO"))
                     rachunki.dodaj(w);
                 if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(w)) fakturyP.dodaj(w);
             }
-            long long numer = wpisy.empty() ? 0 : static_cast<long long>(std::llround(v(wpisy.back(), 1)));
+            long long numer = wpisy.empty() ? 0 : static_cast<long long>(std::llround(LiczbaZKropkaLubPrzecinkiem(wpisy.back().pole(1))));
             if (rachunki.przychod.grosze() != 0) {
                 if (wynik.NipFirmy.size() > 10) NipBezKresek(wynik.NipFirmy);
                 wpisy.push_back(WpisStorno(d, ++numer, rachunki, true, wynik.NipFirmy));
@@ -326,9 +324,9 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         const int m = d.txtMM.trimmed().toInt();
         for (int i = 1; i <= 12; ++i) {
             MiesiacKsiegi& r = rok.miesiac(i);
-            if (v(r.NrMiesiaca) != m) continue;
+            if (LiczbaZKropkaLubPrzecinkiem(r.NrMiesiaca) != m) continue;
             const Item* poprzedni = i > 1 ? &rok.miesiac(i - 1).RemanentKM : nullptr;
-            r.RemanentPM = poprzedni && v(*poprzedni) != 0 ? *poprzedni : n.RemanentPoczatkowy;
+            r.RemanentPM = poprzedni && LiczbaZKropkaLubPrzecinkiem(*poprzedni) != 0 ? *poprzedni : n.RemanentPoczatkowy;
             r.RemanentKM = Item::Liczba(wynik.remanent);
             r.IloscPozycji = Item::Liczba(sumy.wpisy);
             const double zakupy = sumy.zakupy(), wydatki = sumy.koszty(), przychod = sumy.przychod.wartosc();

@@ -201,6 +201,10 @@ double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
 
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) { return CzytajZKropka(bajty, true); }
 
+double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tekst, true); }
+
+double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
+
 bool JestLiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];
     int n = 0;
@@ -299,4 +303,26 @@ QString FormatujLiczbeGrupowana(double wartosc, QStringView wzor) {
     const qsizetype start = t.startsWith(u'-') ? 1 : 0;
     for (qsizetype i = przecinek - 3; i > start; i -= 3) t.insert(i, QChar(0x00A0));
     return t;
+}
+
+namespace {
+QString KropkiNaPrzecinki(QStringView tekst) {
+    QString t = tekst.toString();
+    t.replace(u'.', u',');
+    return t;
+}
+}  // namespace
+
+double LiczbaRegionalnaLubZKropka(QStringView tekst) { return LiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
+
+bool JestLiczbaRegionalnaLubZKropka(QStringView tekst) { return JestLiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
+
+double LiczbaRegionalnaLubPusta(QStringView tekst) {
+    const QStringView t = tekst.trimmed();
+    return t.isEmpty() ? 0 : LiczbaRegionalna(t);
+}
+
+double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst) {
+    const QStringView t = tekst.trimmed();
+    return t.isEmpty() ? 0 : LiczbaRegionalnaLubZKropka(t);
 }

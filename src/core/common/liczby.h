@@ -17,6 +17,12 @@ double LiczbaZKropka(QStringView tekst);
 // The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
 // point reader read it, without building a text.
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty);
+// The same on a text: the number at its start with a decimal point or comma (every comma read as the point,
+// as PrzecinekNaKropke and then the point reader read it), blanks skipped, 0 when it begins with none.
+double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);
+// The same after the white space around the text is cut, any white space (a no-break blank, a form feed) as
+// well as the blanks and tabs the reader skips anyway: " \u00A012,5" is 12,5 here and 0 above.
+double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst);
 // A whole number (a record or line number) as an int, checked before the conversion: 0 when it is no finite
 // number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
 // first, as their reading does.
@@ -29,6 +35,16 @@ double LiczbaRegionalna(QStringView tekst, double zamiast);
 double LiczbaRegionalnaZBajtow(QByteArrayView bajty);
 // True when the regional reader takes the text.
 bool JestLiczbaRegionalna(QStringView tekst);
+// The regional reader of a text with a decimal comma or point: every point read as the comma, so "12.5" is
+// 12,5; a text that is not a number, an empty one too, fails with error 13 ("1.234,5" among them).
+double LiczbaRegionalnaLubZKropka(QStringView tekst);
+// True when the reader above takes the text.
+bool JestLiczbaRegionalnaLubZKropka(QStringView tekst);
+// The regional reader that gives 0 for an empty or blank text.
+double LiczbaRegionalnaLubPusta(QStringView tekst);
+// The regional reader with a decimal comma or point that gives 0 for an empty or blank text: the text cut of
+// its blanks, every point read as the comma, error 13 on anything else.
+double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst);
 
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").

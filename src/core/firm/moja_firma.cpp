@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
+#include "core/firm/blad_firmy.h"
 #include "core/firm/katalog_firmy.h"
 #include "core/firm/magazyny.h"
 #include "core/firm/obsluga.h"
@@ -20,8 +21,6 @@
 #include <QFileInfo>
 #include <cmath>
 #include <memory>
-
-WzorBledu BladFirmy() { return {.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna}; }
 
 namespace {
 

@@ -15,10 +15,6 @@ class Clock;
 class SejfHasel;
 struct WzorBledu;
 
-// " Błąd nr 76 w linii 3  Nie znaleziono ścieżki C:/...", critical, with the file when the description does not
-// name it: the failure of a step of the firm and administrator windows.
-WzorBledu BladFirmy();
-
 // What the window's boxes hold.
 struct PolaFirmy {
     Firma rekord;                  // items 1 to 31 from their boxes; item 11 is packed from `kody`

@@ -4,7 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
-#include "core/firm/moja_firma.h"
+#include "core/firm/blad_firmy.h"
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"

@@ -16,7 +16,6 @@ const QString kTytulPytania = QStringLiteral("Zmiany nieodwracalne (kontakt z  a
 const QString kTytulUdanej = QStringLiteral(" Przejdź do towarow i dokonaj ew zmian ! ");
 
 // A number typed or stored with a comma or a point; what is not a number gives 0.
-double Liczba(QString tekst) { return LiczbaZKropka(PrzecinekNaKropke(tekst)); }
 
 enum class Koniec { Zapisano, BrakTymczasowego, Blad };
 
@@ -70,7 +69,7 @@ void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
     double nowa = KwotaZaokraglona(stara * f);
     // From 1 zł up the price becomes whole złoty; below it keeps its grosze.
     if (nowa >= 1) ZaokraglijDoZlotych(&nowa);
-    wartosc.dodaj(GroszeKwoty(nowa - stara), Liczba(t.IloscSprzedana.tekst()));
+    wartosc.dodaj(GroszeKwoty(nowa - stara), LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana.tekst()));
     t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(nowa, u"######0.00"));
 }
 
@@ -88,7 +87,7 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
                                          "1 zł"),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulPytania) != Odpowiedz::Tak)
         return w;
-    const double f = 1.0 + Liczba(txtZMB) / 100.0;
+    const double f = 1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0;
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
         stan, [&](Towar& t) { KrokCeny(t, f, wartosc); }, dialogs, przedZamiana);
@@ -133,8 +132,8 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
                 t.StawkaVat = Item::Tekst(nowe[s]);
                 if (zeZmianaCeny) {
                     // The gross price follows the rate so that the net price stays.
-                    const double mianownik = 1.0 + Liczba(stara) / 100.0;
-                    const double f = mianownik == 0 ? 1.0 : (1.0 + Liczba(nowe[s]) / 100.0) / mianownik;
+                    const double mianownik = 1.0 + LiczbaZKropkaLubPrzecinkiem(stara) / 100.0;
+                    const double f = mianownik == 0 ? 1.0 : (1.0 + LiczbaZKropkaLubPrzecinkiem(nowe[s]) / 100.0) / mianownik;
                     KrokCeny(t, f, wartosc);
                 }
                 return;

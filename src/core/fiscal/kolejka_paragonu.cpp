@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -25,7 +26,6 @@ QString JakZapisane(const Item& pole) {
 }
 
 // A worked-out value as a plain number with a decimal comma.
-QString Zwykla(float x) { return TekstLiczbyPojedynczej(x); }
 
 }  // namespace
 
@@ -80,13 +80,7 @@ Sciezka SciezkaKolejkiParagonu(const AppState& stan) {
 double StawkaLiczbowa(const QString& stawkaVat) {
     const QString s = stawkaVat.toLower();
     if (s.isEmpty() || s == u"zw" || s == u"np" || s == u"0") return 0;
-    return LiczbaKomorki(s);
-}
-
-double LiczbaKomorki(const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.replace(u',', u'.');
-    return LiczbaZKropka(t);
+    return LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(s);
 }
 
 WierszParagonu WierszZLinii(const PozycjaUtargu& l) {
@@ -108,19 +102,19 @@ WierszParagonu WierszZLinii(const PozycjaUtargu& l) {
     k[K::NrKatalog] = l.NrKatalogowy.tekst();
 
     const double stawka = StawkaLiczbowa(k[K::Vat]);
-    const double nettoZakupu = LiczbaPolaUtargu(l.CenaNettoZakupu);
+    const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
     // Each line's values come from that line alone.
     if (nettoZakupu > 0) {
         const float vatZakupu = ZaokraglijKwote(stawka * nettoZakupu / 100);
         k[K::BruttoZakupu] = FormatujLiczbe(nettoZakupu + vatZakupu, u"######0.00");
-        k[K::Marza] = Zwykla(ZaokraglijKwote(LiczbaPolaUtargu(l.CenaNetto) / nettoZakupu * 100 - 100));
+        k[K::Marza] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto) / nettoZakupu * 100 - 100));
     } else {
         k[K::Marza] = QStringLiteral("0");
     }
-    const float brutto = ZaokraglijKwote(LiczbaPolaUtargu(l.CenaBrutto));
-    k[K::BruttoSprz] = Zwykla(brutto);
+    const float brutto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto));
+    k[K::BruttoSprz] = TekstLiczbyPojedynczej(brutto);
     const double wartosc =
-        LiczbaRegionalna(FormatujLiczbe(LiczbaPolaUtargu(l.Ilosc) * static_cast<double>(brutto), u"######0.00"));
+        LiczbaRegionalna(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(l.Ilosc) * static_cast<double>(brutto), u"######0.00"));
     k[K::WartBruttoSp] = TekstLiczby(wartosc);
     const QString vat = k[K::Vat];
     w.oznaczony = vat == u"0" || vat.isEmpty();
@@ -142,8 +136,8 @@ QByteArray ZapisWierszy(const std::vector<const WierszParagonu*>& wiersze) {
 
 void PrzeliczRazem(OknoParagonu& okno) {
     SumaKwot suma;
-    for (const WierszParagonu& w : okno.wiersze) suma.dodaj(LiczbaKomorki(w.k[K::WartBruttoSp]));
-    okno.lbRazemBrutto = Zwykla(ZaokraglijKwote(suma.wartosc()));
+    for (const WierszParagonu& w : okno.wiersze) suma.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
+    okno.lbRazemBrutto = TekstLiczbyPojedynczej(ZaokraglijKwote(suma.wartosc()));
 }
 
 StanWczytania WczytajKolejkeParagonu(OknoParagonu& okno, const AppState& stan, Dialogs& dialogs) {
@@ -202,9 +196,9 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         k[K::NettoSpr] = *o;
         k[K::GrRabatowa] = k[K::BruttoSprz];
         const double stawka = StawkaLiczbowa(k[K::Vat]);
-        const float brutto = ZaokraglijKwote((1 + stawka / 100) * LiczbaKomorki(*o));
-        k[K::BruttoSprz] = Zwykla(brutto);
-        k[K::WartBruttoSp] = Zwykla(ZaokraglijKwote(static_cast<double>(brutto) * LiczbaKomorki(k[K::Ilosc])));
+        const float brutto = ZaokraglijKwote((1 + stawka / 100) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o));
+        k[K::BruttoSprz] = TekstLiczbyPojedynczej(brutto);
+        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(brutto) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc])));
         break;
     }
     case K::Ilosc:
@@ -221,12 +215,12 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         if (k[K::GrRabatowa].isEmpty()) k[K::GrRabatowa] = k[K::BruttoSprz];
         k[K::BruttoSprz] = *o;
         const double stawka = StawkaLiczbowa(k[K::Vat]);
-        const double brutto = LiczbaKomorki(*o);
+        const double brutto = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o);
         const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
-        k[K::NettoSpr] = Zwykla(netto);
-        k[K::WartBruttoSp] = Zwykla(ZaokraglijKwote(brutto * LiczbaKomorki(k[K::Ilosc])));
-        const double nettoZakupu = LiczbaKomorki(k[K::NettoZakupu]);
-        k[K::Marza] = nettoZakupu > 0 ? Zwykla(ZaokraglijKwote(static_cast<double>(netto) / nettoZakupu * 100 - 100))
+        k[K::NettoSpr] = TekstLiczbyPojedynczej(netto);
+        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(brutto * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc])));
+        const double nettoZakupu = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::NettoZakupu]);
+        k[K::Marza] = nettoZakupu > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(netto) / nettoZakupu * 100 - 100))
                                       : QStringLiteral("0");
         break;
     }

@@ -62,8 +62,6 @@ QByteArray ZapisWierszy(const std::vector<const WierszParagonu*>& wiersze);
 // The rate of a rate text as a number: 0 for "zw", "np", "0" and an empty text in any letter case, its
 // leading number otherwise.
 double StawkaLiczbowa(const QString& stawkaVat);
-// A shown number text as a number: the leading number after the comma is made a point, 0 when none.
-double LiczbaKomorki(const QString& tekst);
 
 // What the load found.
 enum class StanWczytania {

@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/fiscal/protokol_kasy.h"
 #include "core/fiscal/utarg_paragonu.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
@@ -64,7 +65,7 @@ std::optional<std::vector<PozycjaUtargu>> OdbudujKolejke(EdytorFaktury& e, AppSt
                              : e.plikFaktury;
     const OdczytFaktury odczyt = CzytajFakture(plik);
     if (odczyt.urwany) BladUrwanegoPliku(plik);
-    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaPolaUtargu(odczyt.faktura.naglowek.NrRekorduKlienta));
+    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(odczyt.faktura.naglowek.NrRekorduKlienta));
     e.KodyJpkFaktury = odczyt.faktura.naglowek.KodyJpk.tekst();
     std::vector<PozycjaUtargu> linie;
     for (const PozycjaFaktury& l : odczyt.faktura.pozycje) linie.push_back(LiniaKolejkiFaktury(l));

@@ -279,8 +279,8 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
                           QStringLiteral("Zwrot do magazynu nr.") + nr) != Odpowiedz::Tak)
         return false;
     const WierszParagonu& zwracany = okno.wiersze[static_cast<std::size_t>(r - 1)];
-    const double numer = LiczbaKomorki(zwracany.k[K::NrTowaru]);
-    const float ilosc = static_cast<float>(LiczbaKomorki(zwracany.k[K::Ilosc]));
+    const double numer = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(zwracany.k[K::NrTowaru]);
+    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(zwracany.k[K::Ilosc]));
     int krok = 7;
     const QString tymczasowy = NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz);
     ZapisWieluPlikow zapis(FolderZapisuParagonu(stan));
@@ -294,10 +294,10 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
         for (Towar& t : towary) {
             if (!zwracany.k[K::NrTowaru].trimmed().isEmpty() && TowarONumerze(t, numer)) {
                 znaleziono = true;
-                const float stan = static_cast<float>(LiczbaKomorki(t.Ilosc.tekst())) + ilosc;
+                const float stan = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.Ilosc.tekst())) + ilosc;
                 t.Ilosc = Item::Tekst(IloscTowaru(static_cast<double>(stan)));
                 const float sprzedana =
-                    ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaKomorki(t.IloscSprzedana.tekst())) - ilosc));
+                    ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.IloscSprzedana.tekst())) - ilosc));
                 t.IloscSprzedana = Item::Tekst(IloscTowaru(static_cast<double>(sprzedana)));
             }
         }

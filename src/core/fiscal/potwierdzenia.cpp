@@ -81,7 +81,7 @@ bool DrukujPotwierdzenieWybranych(const AppState& stan, const Uslugi& uslugi, co
             for (const WierszParagonu& w : okno.wiersze) {
                 if (!w.wybrany) continue;
                 s.linia(Wiersz(QString::number(++n), w.k[K::Nazwa], w.k[K::BruttoSprz], w.k[K::Ilosc], w.k[K::WartBruttoSp]));
-                suma += static_cast<float>(LiczbaKomorki(w.k[K::WartBruttoSp]));
+                suma += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
             }
         }
         s.linia(kPodwojna);
@@ -107,7 +107,7 @@ bool DrukujPotwierdzenieWszystkich(const AppState& stan, const Uslugi& uslugi, c
         for (const WierszParagonu& w : okno.wiersze) {
             s.linia(Wiersz(w.k[K::NrKol], w.k[K::Nazwa], w.k[K::BruttoSprz], w.k[K::Ilosc], w.k[K::WartBruttoSp]));
             s.linia(kPojedyncza);
-            suma += static_cast<float>(LiczbaKomorki(w.k[K::WartBruttoSp]));
+            suma += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
         }
         s.linia(QStringLiteral("| X | Razem                                 |     x     |     x   |") +
                 Prawo(TekstLiczbyPojedynczej(suma), 14) + u'|');

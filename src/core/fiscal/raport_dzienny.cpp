@@ -9,6 +9,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -73,7 +74,7 @@ EtykietyRaportu Etykiety(const OknoRaportuDziennego& okno) {
     return e;
 }
 
-double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaPolaUtargu(cena)); }
+double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(cena)); }
 
 WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
     WierszRaportuDziennego w;
@@ -99,8 +100,8 @@ WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, Po
     k[K::Rodzaj] = l.NrKatalogowy.tekst();
     k[K::NrTowaWbazie] = l.NrTowaru.tekst();
     if (!l.CenaNetto.pusty()) {
-        const double netto = LiczbaPolaUtargu(l.CenaNetto);
-        w.strata = netto > 0 && netto < LiczbaPolaUtargu(l.CenaNettoZakupu);
+        const double netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
+        w.strata = netto > 0 && netto < LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
     }
     return w;
 }
@@ -116,9 +117,9 @@ void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t
     okno.utargGrosze = utarg.grosze();
     static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
     if (l.Nazwa.wartoscBajty() == kasa) return;
-    const double ilosc = LiczbaPolaUtargu(l.Ilosc);
-    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (ilosc * LiczbaPolaUtargu(l.CenaNetto) -
-                                                                     ilosc * LiczbaPolaUtargu(l.CenaNettoZakupu)));
+    const double ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc);
+    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (ilosc * LiczbaZKropkaLubPrzecinkiem(l.CenaNetto) -
+                                                                     ilosc * LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu)));
 }
 
 StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,

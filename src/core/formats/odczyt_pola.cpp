@@ -19,6 +19,16 @@ QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu
 
 double LiczbaRegionalna(const Item& pole) { return LiczbaRegionalnaZBajtow(pole.wartoscBajty()); }
 
+double LiczbaZKropkaLubPrzecinkiem(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
+
+double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole) {
+    try {
+        return LiczbaRegionalna(pole);
+    } catch (const Blad&) {
+        return LiczbaZKropka(pole.tekst());
+    }
+}
+
 double LiczbaZPozycji(const Item& pozycja) {
     if (pozycja.jestPusty()) return 0.0;
     const QString t = pozycja.tekst();

@@ -12,6 +12,14 @@
 // The regional reader of a record field's value, without building a text for the usual stored forms.
 double LiczbaRegionalna(const Item& pole);
 
+// The number at the start of a field's value with a decimal point or comma, 0 when it begins with none, as
+// the text reader reads the value, without building a text.
+double LiczbaZKropkaLubPrzecinkiem(const Item& pole);
+
+// A regional number, else the number at the start of the value with a decimal point (0 when none): "12,5" and
+// "12.5" are 12,5, "1.234,5" is 1,234 and a text that is no number 0.
+double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole);
+
 // A data-file item as a number, by its form as above.
 double LiczbaZPozycji(const Item& pozycja);
 

@@ -8,7 +8,6 @@ namespace {
 QString Lewo(const QString& t, int szerokosc) { return t.left(szerokosc).leftJustified(szerokosc, u' '); }
 // Right-aligned: blanks in front, and a longer text keeps its last characters.
 QString Prawo(const QString& t, int szerokosc) { return t.right(szerokosc).rightJustified(szerokosc, u' '); }
-Item T(const QString& t) { return Item::Tekst(t); }
 }  // namespace
 
 OdczytFakturyZakupu CzytajFaktureZakupu(QByteArray bajty) {
@@ -63,20 +62,20 @@ PozycjaZakupuDziennego PozycjaRejestruZakupow(const PozycjaFakturyZakupu& l) {
     // A bare number (a minus correction's quantity and price) stays bare, so that it is read as it was written.
     const auto T = [](const Item& p) { return p.jestLiczba() ? p : Item::Tekst(p.tekst()); };
     PozycjaZakupuDziennego r;
-    r.NrTowaru = T(l.Rozszerzenie);
+    r.NrTowaru = Item::Tekst(l.Rozszerzenie);
     r.Nazwa = Item::Tekst(l.Nazwa.tekst().toUpper());
-    r.CenaNetto = T(l.CenaNettoSprzedazy);
-    r.StawkaVat = T(l.StawkaVat);
-    r.Ilosc = T(l.Ilosc);
-    r.CenaBrutto = T(l.CenaBruttoSprzedazy);
-    r.CenaNettoZakupu = T(l.CenaNettoZakupu);
-    r.DataZakupu = T(l.DataZakupu);
-    r.NrFakturyZakupu = T(l.NumerFaktury);
-    r.Dostawca = T(l.Kontrahent);
-    r.Grupa = T(l.Grupa);
-    r.Rabat = T(l.KodTowaru);
-    r.JednostkaMiary = T(l.JednostkaMiary);
-    r.NrKatalogowy = T(l.PKWiU);
-    r.CenaBruttoPierwotna = T(l.CenaBruttoZakupu);
+    r.CenaNetto = Item::Tekst(l.CenaNettoSprzedazy);
+    r.StawkaVat = Item::Tekst(l.StawkaVat);
+    r.Ilosc = Item::Tekst(l.Ilosc);
+    r.CenaBrutto = Item::Tekst(l.CenaBruttoSprzedazy);
+    r.CenaNettoZakupu = Item::Tekst(l.CenaNettoZakupu);
+    r.DataZakupu = Item::Tekst(l.DataZakupu);
+    r.NrFakturyZakupu = Item::Tekst(l.NumerFaktury);
+    r.Dostawca = Item::Tekst(l.Kontrahent);
+    r.Grupa = Item::Tekst(l.Grupa);
+    r.Rabat = Item::Tekst(l.KodTowaru);
+    r.JednostkaMiary = Item::Tekst(l.JednostkaMiary);
+    r.NrKatalogowy = Item::Tekst(l.PKWiU);
+    r.CenaBruttoPierwotna = Item::Tekst(l.CenaBruttoZakupu);
     return r;
 }

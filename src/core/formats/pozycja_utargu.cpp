@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/item.h"
 
@@ -50,10 +51,8 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
     DopiszDoPliku(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
 }
 
-double LiczbaPolaUtargu(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
-
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
-    return GroszeKwoty(LiczbaPolaUtargu(linia.Ilosc) * LiczbaPolaUtargu(linia.CenaBrutto));
+    return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(linia.Ilosc) * LiczbaZKropkaLubPrzecinkiem(linia.CenaBrutto));
 }
 
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {

@@ -44,9 +44,6 @@ std::vector<PozycjaUtargu> CzytajUtarg(const Sciezka& plik);
 // Appends whole lines at the end of the file, creating it when missing (its folder must exist).
 void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie);
 
-// A field of the line as a number: a decimal comma or a decimal point, bare or quoted (1.5 and "1,5" are
-// the same quantity); the leading number of the text, 0 when there is none.
-double LiczbaPolaUtargu(const Item& pole);
 // The value of a line in grosze: Ilosc x CenaBrutto rounded to grosze; negative on storno lines.
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
 // The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.

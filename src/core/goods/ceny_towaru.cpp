@@ -11,14 +11,6 @@ bool JestLiczba(const QString& t) {
     static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     return wzor.match(t.trimmed()).hasMatch();
 }
-double Wartosc(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-double Scisla(const QString& t) {
-    QString k = t;
-    return LiczbaRegionalna(KropkaNaPrzecinek(k));
-}
 }  // namespace OdczytCen
 
 QString TekstCeny(double cena) { return FormatujLiczbe(cena, u"######0.00"); }

@@ -26,10 +26,6 @@ struct PolaPozycji {
 namespace OdczytCen {
 // A decimal number with a comma or a point, blanks around it ignored.
 bool JestLiczba(const QString& t);
-// Commas turned into points, then the leading number.
-double Wartosc(const QString& t);
-// Points turned into commas, then the whole text as a decimal-comma number (error 13 otherwise).
-double Scisla(const QString& t);
 }  // namespace OdczytCen
 
 // A price as the price boxes show it: "######0.00".

@@ -10,7 +10,6 @@
 namespace {
 namespace K = KolumnaTowaru;
 
-QString Wzor(double x) { return TekstCeny(x); }
 QString Prosta(float x) { return TekstLiczbyPojedynczej(x); }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
@@ -50,7 +49,7 @@ void WezWzorzec(const QString& t, PolaTowaru& p) {
 float KalkulatorDopisania::StawkaSprzedazyZ(const QString& vat) const {
     const QString v = vat.toLower();
     if (v == u"np" || v == u"zw" || v.isEmpty() || v == u"0") return 0;
-    return static_cast<float>(Wartosc(vat));
+    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(vat));
 }
 
 bool KalkulatorDopisania::WTabeli(const QString& vat) const {
@@ -79,8 +78,8 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczba(p.ilosc))
         Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
-    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
-    StawkaZakupu = JestLiczba(p.vatZakupu) ? static_cast<float>(Scisla(p.vatZakupu)) : 0.0f;
+    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+    StawkaZakupu = JestLiczba(p.vatZakupu) ? static_cast<float>(LiczbaRegionalnaLubZKropka(p.vatZakupu)) : 0.0f;
     BruttoZakupu = ZNarzutem(StawkaZakupu, NettoZakupu);
     p.bruttoZakupu = Prosta(BruttoZakupu);
     TrybCeny = 0;  // the margin box takes the focus
@@ -90,11 +89,11 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
 void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
     if (TrybCeny == 3 || NettoZakupu == 0 || !JestLiczba(p.nettoZakupu)) return;
     if (TrybCeny == 2 && !JestLiczba(p.bruttoSprzedazy)) return;
-    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
     float r;
     const QString& v = p.vat;
     if (v == stawki_[VatD]) r = 0;
-    else if (v == stawki_[VatA] || v == stawki_[VatB] || v == stawki_[VatC]) r = static_cast<float>(Wartosc(v));
+    else if (v == stawki_[VatA] || v == stawki_[VatB] || v == stawki_[VatC]) r = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(v));
     else if (v == stawki_[VatG] || v == stawki_[VatE] || v == stawki_[VatO]) r = 0;
     else {
         Krytyczny(d, QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("zmień stawkę VAT"));
@@ -104,23 +103,23 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
     }
     if (NettoZakupu == 0) NettoZakupu = 1;
     BruttoZakupu = ZaokraglijKwote(NettoZakupu + NettoZakupu * r / 100);
-    p.bruttoZakupu = Wzor(BruttoZakupu);
+    p.bruttoZakupu = TekstCeny(BruttoZakupu);
     if (TrybCeny == 0) {
-        Marza = static_cast<float>(Wartosc(p.marza) / 100);
+        Marza = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.marza) / 100);
         NettoSprzedazy = ZaokraglijKwote((Marza + 1) * NettoZakupu);
-        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         const float vatKwota = KwotaVat(NettoSprzedazy, r);
         BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + vatKwota);
-        p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
+        p.bruttoSprzedazy = TekstCeny(BruttoSprzedazy);
     } else if (TrybCeny == 1) {
-        NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
+        NettoSprzedazy = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy));
         BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + NettoSprzedazy * r / 100);
-        p.bruttoSprzedazy = Wzor(BruttoSprzedazy);
+        p.bruttoSprzedazy = TekstCeny(BruttoSprzedazy);
         if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     } else if (TrybCeny == 2) {
-        BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
+        BruttoSprzedazy = static_cast<float>(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, r);
-        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         BruttoSprzedazy = ZaokraglijFormatemPojedynczo(BruttoSprzedazy);
         if (!p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     }
@@ -130,8 +129,8 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
 
 Fokus KalkulatorDopisania::EnterMarzy(PolaTowaru& p, Dialogs&) {
     if (p.marza.isEmpty() || !JestLiczba(p.marza) || !JestLiczba(p.nettoZakupu)) return Fokus::Bez;
-    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
-    Marza = static_cast<float>(Scisla(p.marza));
+    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+    Marza = static_cast<float>(LiczbaRegionalnaLubZKropka(p.marza));
     NettoSprzedazy = ZNarzutem(Marza, NettoZakupu);
     p.nettoSprzedazy = Prosta(NettoSprzedazy);
     StawkaSprzedazy = static_cast<float>(LiczbaZKropka(p.vat));
@@ -147,15 +146,15 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczba(p.bruttoSprzedazy)) return Fokus::Bez;
     TrybCeny = 2;
-    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
-    if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || Scisla(p.nettoZakupu) == 0) {
+    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
+    if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || LiczbaRegionalnaLubZKropka(p.nettoZakupu) == 0) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
     }
-    NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
     StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
     NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
-    p.nettoSprzedazy = Wzor(NettoSprzedazy);
+    p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
     Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     // The number text with a blank in place of the plus sign, its point turned into a comma (" 25", " 12,5").
     const QString m = Marza >= 0 ? u' ' + TekstLiczbyPojedynczej(Marza) : TekstLiczbyPojedynczej(Marza);
@@ -171,18 +170,18 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zakupu towaru"));
             return Fokus::NettoZakupu;
         }
-        NettoZakupu = static_cast<float>(Wartosc(p.nettoZakupu));
+        NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
         if (p.bruttoSprzedazy == u"0" || !JestLiczba(p.bruttoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
             return Fokus::BruttoSprzedazy;
         }
         krok = 5;
-        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
-        NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
+        NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         krok = 6;
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
-        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         krok = 7;
         if (!p.nettoZakupu.isEmpty() && NettoZakupu != 0) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
         krok = 8;
@@ -201,14 +200,14 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
             return Fokus::NettoZakupu;
         }
-        NettoZakupu = static_cast<float>(Wartosc(p.nettoZakupu));
+        NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         if (p.nettoSprzedazy == u"0" || !JestLiczba(p.nettoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"));
             return Fokus::NettoSprzedazy;
         }
         krok = 5;
-        NettoSprzedazy = static_cast<float>(Wartosc(p.nettoSprzedazy));
+        NettoSprzedazy = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy));
         krok = 6;
         const float vatKwota = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(NettoSprzedazy * StawkaSprzedazy / 100, u"#####0.00")));
         BruttoSprzedazy = ZaokraglijFormatemPojedynczo(NettoSprzedazy + vatKwota);
@@ -233,8 +232,8 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         }
         krok = 2;
         TrybCeny = 2;
-        BruttoSprzedazy = static_cast<float>(Scisla(p.bruttoSprzedazy));
-        NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
+        BruttoSprzedazy = static_cast<float>(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
+        NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
         krok = 3;
         if (p.nettoZakupu == u"0") {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
@@ -243,7 +242,7 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         krok = 4;
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
-        p.nettoSprzedazy = Wzor(NettoSprzedazy);
+        p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         krok = 5;
         if (NettoZakupu > 0) Marza = NettoSprzedazy / NettoZakupu * 100 - 100;
         Marza = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(Marza, u"####0.00")));
@@ -324,8 +323,8 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         const long long n = NumerNowegoTowaru(blokada.istnieje() ? CzytajCaleRekordy<Towar>(blokada) : std::vector<Towar>{});
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
-        k.NettoZakupu = static_cast<float>(Scisla(p.nettoZakupu));
-        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(Scisla(p.bruttoSprzedazy));
+        k.NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
         krok = 5;
         QString ilosc = p.ilosc;
         QString brutto = p.bruttoSprzedazy;

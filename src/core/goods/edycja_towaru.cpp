@@ -10,14 +10,7 @@
 
 namespace {
 
-QString F(double x) { return TekstCeny(x); }
-QString M(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
-// P(box): commas to points, then the leading number.
-double P(const QString& t) { return OdczytCen::Wartosc(t); }
 QString Kropki(QString t) { return KropkaNaPrzecinek(t); }
-bool Liczba(const QString& t) { return JestLiczbaRegionalna(t); }
-// The VAT percent of the rate box: "", "0", "zw", "np" and "-" give 0.
-double V(const QString& vat) { return P(vat); }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
 const QString kNetto = QStringLiteral("Błąd wpisania ceny netto sprzedazy - nie może być 0 lub litery ");
@@ -41,16 +34,16 @@ DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QStrin
             p.vat = t.StawkaVat.tekst();
             // The rate box's change handling shows the net purchase price as a plain number.
             const double n = LiczbaRegionalna(Kropki(p.nettoZakupu), 0);
-            if (JestLiczbaRegionalna(Kropki(p.nettoZakupu))) p.nettoZakupu = M(n);
+            if (JestLiczbaRegionalna(Kropki(p.nettoZakupu))) p.nettoZakupu = TekstLiczbyPojedynczej(n);
             const QString v = t.StawkaVat.tekst().toLower();
             const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaZKropka(v);
             const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0);
             const float ns = NettoZBrutto(brutto, stawka);
-            p.bruttoZakupu = F(KwotaVat(n, stawka) + n);
+            p.bruttoZakupu = TekstCeny(KwotaVat(n, stawka) + n);
             // A record without a purchase price has no margin to show.
-            p.marza = !p.nettoZakupu.isEmpty() && n != 0 ? M(MarzaProcent(ns, n)) : QString();
+            p.marza = !p.nettoZakupu.isEmpty() && n != 0 ? TekstLiczbyPojedynczej(MarzaProcent(ns, n)) : QString();
             p.jednostka = t.JednostkaMiary.tekst();
-            p.nettoSprzedazy = F(ns);
+            p.nettoSprzedazy = TekstCeny(ns);
             p.bruttoSprzedazy = t.CenaBruttoSprzedazy.tekst();
             const QString g = t.Grupa.tekst();
             p.grupa = g.size() == 15 ? g.left(13) : g;
@@ -84,7 +77,7 @@ void KalkulatorEdycji::UstawNettoZakupu(PolaEdycji& p, const QString& t, Dialogs
 namespace {
 bool Sprawdz(QString& pole, const QString& tekst, Dialogs& d) {
     bool poprawione = false;
-    while (!Liczba(pole)) {
+    while (!JestLiczbaRegionalna(pole)) {
         Krytyczny(d, tekst, QStringLiteral(" Popraw !"));
         poprawione = true;
         if (pole.isEmpty()) break;
@@ -104,40 +97,40 @@ bool KalkulatorEdycji::SprawdzNettoZakupu(PolaEdycji& p, Dialogs& d) {
 
 Fokus KalkulatorEdycji::Br(PolaEdycji& p, Dialogs& d) {
     TrybCeny = 2;
-    if (p.bruttoSprzedazy == u"0" || !Liczba(p.bruttoSprzedazy)) {
+    if (p.bruttoSprzedazy == u"0" || !JestLiczbaRegionalna(p.bruttoSprzedazy)) {
         KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
         return Fokus::BruttoSprzedazy;
     }
-    const double v = V(p.vat);
-    const float ns = NettoZBrutto(P(p.bruttoSprzedazy), v);
-    p.nettoSprzedazy = F(ns);
+    const double v = LiczbaZKropkaLubPrzecinkiem(p.vat);
+    const float ns = NettoZBrutto(LiczbaZKropkaLubPrzecinkiem(p.bruttoSprzedazy), v);
+    p.nettoSprzedazy = TekstCeny(ns);
     if (!p.nettoZakupu.isEmpty()) {
-        const double n = P(p.nettoZakupu);
+        const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu);
         if (n == 0) return Fokus::Bez;  // nothing to relate the margin to
-        UstawMarze(p, M(MarzaProcent(ns, n)), d);
+        UstawMarze(p, TekstLiczbyPojedynczej(MarzaProcent(ns, n)), d);
     } else {
         UstawMarze(p, QString(), d);
     }
-    p.nettoSprzedazy = F(ns);
+    p.nettoSprzedazy = TekstCeny(ns);
     return Fokus::Bez;
 }
 
 Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
     TrybCeny = 1;
-    if (p.nettoSprzedazy == u"0" || !Liczba(p.nettoSprzedazy)) {
+    if (p.nettoSprzedazy == u"0" || !JestLiczbaRegionalna(p.nettoSprzedazy)) {
         KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto sprzedaży towaru"));
         return Fokus::NettoSprzedazy;
     }
     UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
-    const double n = P(p.nettoZakupu), ns = P(p.nettoSprzedazy), v = V(p.vat);
+    const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), ns = LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
     const float vat = KwotaVat(ns, v);
-    p.bruttoSprzedazy = F(vat + ns);
+    p.bruttoSprzedazy = TekstCeny(vat + ns);
     double m = 0;
     if (!p.nettoZakupu.isEmpty()) {
         if (n == 0) return Fokus::Bez;
         m = ns / n * 100 - 100;
     }
-    UstawMarze(p, M(ZaokraglijKwote(m)), d);
+    UstawMarze(p, TekstLiczbyPojedynczej(ZaokraglijKwote(m)), d);
     return Fokus::Bez;
 }
 
@@ -153,52 +146,52 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
     }
     // A gross or purchase price that does not read, or a purchase price of 0, ends it with the boxes as
     // they are.
-    if (!Liczba(Kropki(p.bruttoSprzedazy)) || !Liczba(Kropki(p.nettoZakupu))) return Fokus::Bez;
+    if (!JestLiczbaRegionalna(Kropki(p.bruttoSprzedazy)) || !JestLiczbaRegionalna(Kropki(p.nettoZakupu))) return Fokus::Bez;
     const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
     const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
     if (n == 0) return Fokus::Bez;
-    const float ns = NettoZBrutto(g, V(p.vat));
-    p.nettoSprzedazy = F(ns);
-    UstawMarze(p, M(MarzaProcent(ns, n)), d);
+    const float ns = NettoZBrutto(g, LiczbaZKropkaLubPrzecinkiem(p.vat));
+    p.nettoSprzedazy = TekstCeny(ns);
+    UstawMarze(p, TekstLiczbyPojedynczej(MarzaProcent(ns, n)), d);
     return Fokus::Grupa;
 }
 
 void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
     if (p.nettoZakupu == u"0" || p.nettoZakupu.isEmpty()) return;
     UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
-    const double n = P(p.nettoZakupu), v = V(p.vat);
+    const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
     if (TrybCeny == 0) {
-        const float m = ZaokraglijKwote(P(p.marza) / 100);
+        const float m = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(p.marza) / 100);
         const float ns = ZaokraglijKwote((m + 1) * n);
-        p.nettoSprzedazy = F(ns);
+        p.nettoSprzedazy = TekstCeny(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
+        p.bruttoSprzedazy = TekstCeny(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 1) {
         if (p.nettoSprzedazy.isEmpty()) return;
-        if (!Liczba(p.nettoSprzedazy)) {
+        if (!JestLiczbaRegionalna(p.nettoSprzedazy)) {
             Krytyczny(d, kNetto, QStringLiteral(" Popraw !"));
             return;
         }
         const double ns = LiczbaRegionalna(p.nettoSprzedazy);
-        p.nettoSprzedazy = F(ns);
+        p.nettoSprzedazy = TekstCeny(ns);
         const float vat = KwotaVat(ns, v);
-        p.bruttoSprzedazy = F(ZaokraglijKwote(vat + ns));
+        p.bruttoSprzedazy = TekstCeny(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
-        if (!Liczba(Kropki(p.bruttoSprzedazy))) {
+        if (!JestLiczbaRegionalna(Kropki(p.bruttoSprzedazy))) {
             Krytyczny(d, kBrutto, QStringLiteral(" Popraw !"));
             return;
         }
         const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
-        p.nettoSprzedazy = F(NettoZBrutto(g, v));
+        p.nettoSprzedazy = TekstCeny(NettoZBrutto(g, v));
     }
 }
 
 void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
-    if (!Liczba(Kropki(p.nettoZakupu))) return;
+    if (!JestLiczbaRegionalna(Kropki(p.nettoZakupu))) return;
     const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
-    UstawNettoZakupu(p, M(n), d);
-    p.bruttoZakupu = F(ZNarzutem(V(p.vat), n));
+    UstawNettoZakupu(p, TekstLiczbyPojedynczej(n), d);
+    p.bruttoZakupu = TekstCeny(ZNarzutem(LiczbaZKropkaLubPrzecinkiem(p.vat), n));
 }
 
 WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d) {
@@ -208,13 +201,13 @@ WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr,
         w.fokus = f;
         return w;
     };
-    const auto zle = [](const QString& t) { return t == u"0" || !Liczba(t); };
+    const auto zle = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalna(t); };
     if (zle(p.nettoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena netto zakupu !!"), Fokus::NettoZakupu);
     if (zle(p.bruttoZakupu)) return odmowa(QStringLiteral("Źle wpisana cena brutto zakupu!!"), Fokus::BruttoZakupu);
     if (zle(p.nettoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena netto sprzedazy !!"), Fokus::NettoSprzedazy);
     if (zle(p.bruttoSprzedazy)) return odmowa(QStringLiteral("Źle wpisana cena brutto sprzedazy!!"), Fokus::BruttoSprzedazy);
-    if (!Liczba(p.ilosc)) return odmowa(QStringLiteral("Źle wpisana ilość sprzedazy!!"), Fokus::Ilosc);
-    if (!Liczba(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
+    if (!JestLiczbaRegionalna(p.ilosc)) return odmowa(QStringLiteral("Źle wpisana ilość sprzedazy!!"), Fokus::Ilosc);
+    if (!JestLiczbaRegionalna(p.marza)) return odmowa(QStringLiteral("Źle wpisana marża sprzedazy!!"), Fokus::Marza);
     if (!StawkaWTabeli(stan.parametry.StawkiVat, p.vat)) {
         KomunikatStawkiPozaTabela(d);
         return w;

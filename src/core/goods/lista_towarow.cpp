@@ -22,9 +22,7 @@ bool ZaczynaSie(const Item& item, const char* poczatek) {
     return v.startsWith(QByteArrayView(poczatek));
 }
 
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 // A pattern's text read back as a number.
-double ZPowrotem(const QString& tekst) { return LiczbaRegionalna(tekst, 0); }
 // "######,0.00": the pattern with digit grouping by thousands.
 QString WzorGrupowany(double x) { return FormatujLiczbeGrupowana(x, u"######0.00"); }
 
@@ -61,7 +59,7 @@ void Wylicz(WierszTowaru& w) {
     try {
         const float stawka = static_cast<float>(StawkaZPola(t.StawkaVat));
         krok = 32;
-        const float brutto = static_cast<float>(LiczbaLagodna(t.CenaBruttoSprzedazy));
+        const float brutto = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
         krok = 33;
         const float nettoS = ZaokraglijFormatemPojedynczo(brutto * 100 / (100 + stawka));
         const float nettoZ = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu));
@@ -69,7 +67,7 @@ void Wylicz(WierszTowaru& w) {
         const float bruttoZ = ZaokraglijFormatemPojedynczo((stawka / 100 + 1) * nettoZ);
         const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
         const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? LiczbaRegionalna(t.Ilosc)
-                                                                                     : LiczbaLagodna(t.Ilosc));
+                                                                                     : LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc));
         w.stawka = stawka;
         w.cenaBruttoSprzedazy = brutto;
         w.cenaNettoSprzedazy = nettoS;
@@ -198,14 +196,6 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
     return lista;
 }
 
-double LiczbaLagodna(const Item& item) {
-    try {
-        return LiczbaRegionalna(item);
-    } catch (const Blad&) {
-        return LiczbaZKropka(item.tekst());
-    }
-}
-
 double StawkaZPola(const Item& item) {
     const QByteArrayView v = item.wartoscBajty();
     if (v.size() <= 3) {
@@ -247,16 +237,16 @@ QString WierszTowaru::komorka(int kolumna) const {
     switch (kolumna) {
     case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(pozycja);
     case K::Nazwa: return t.Nazwa.tekst();
-    case K::Ilosc: return wczytanie ? Wzor(static_cast<float>(ilosc)) : t.Ilosc.tekst();
+    case K::Ilosc: return wczytanie ? FormatujLiczbe(static_cast<float>(ilosc), u"######0.00") : t.Ilosc.tekst();
     case K::BruttoZa:
         if (filtr) return cenaNettoZakupu != 0 ? WzorGrupowany(cenaBruttoZakupu) : QString();
-        return Wzor(static_cast<float>(cenaBruttoZakupu));
+        return FormatujLiczbe(static_cast<float>(cenaBruttoZakupu), u"######0.00");
     case K::Vat: return t.StawkaVat.tekst();
-    case K::BruttoS: return wczytanie ? Wzor(static_cast<float>(cenaBruttoSprzedazy)) : t.CenaBruttoSprzedazy.tekst();
+    case K::BruttoS: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaBruttoSprzedazy), u"######0.00") : t.CenaBruttoSprzedazy.tekst();
     case K::Marza:
         if (filtr) return marza > 0 ? FormatujLiczbe(marza, u"####0.00") : QString();
-        return Wzor(static_cast<float>(marza));
-    case K::NettoZak: return wczytanie ? Wzor(static_cast<float>(cenaNettoZakupu)) : t.CenaNettoZakupu.tekst();
+        return FormatujLiczbe(static_cast<float>(marza), u"######0.00");
+    case K::NettoZak: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaNettoZakupu), u"######0.00") : t.CenaNettoZakupu.tekst();
     case K::JMiar: return t.JednostkaMiary.tekst();
     case K::DataZakup: return dataZakupu.isNull() ? t.DataZakupu.tekst() : dataZakupu;
     case K::Grupa: return t.Grupa.tekst();
@@ -294,7 +284,7 @@ ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
 
 namespace {
 // The totals brought to two decimals through a pattern and shown as plain numbers.
-QString SumaOgolna(double suma) { return TekstLiczby(ZPowrotem(FormatujLiczbe(suma, u"#######0.00"))); }
+QString SumaOgolna(double suma) { return TekstLiczby(LiczbaRegionalna(FormatujLiczbe(suma, u"#######0.00"), 0)); }
 }  // namespace
 
 QString TekstSumyBrutto(const ListaTowarow& l) { return QStringLiteral("CBs=") + SumaOgolna(l.sumaBrutto); }

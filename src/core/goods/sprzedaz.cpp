@@ -46,13 +46,6 @@ QString Ilosc(double x) {
     return FormatujLiczbe(t, u"#####0.00");
 }
 
-double LiczbaPola(const Item& pole) {
-    QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return 0;
-    KropkaNaPrzecinek(t);
-    return LiczbaRegionalna(t);
-}
-
 }  // namespace
 
 PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& rabat) {
@@ -97,8 +90,8 @@ bool ZmienStan(std::vector<Towar>& towary, const QString& nr, float ilosc, const
         }
         if (TowarONumerze(t, szukany)) {
             znaleziony = true;
-            t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaPola(t.Ilosc) - ilosc)));
-            t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaPola(t.IloscSprzedana) + ilosc));
+            t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaRegionalnaLubZKropkaLubPusta(t.Ilosc.tekst()) - ilosc)));
+            t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaRegionalnaLubZKropkaLubPusta(t.IloscSprzedana.tekst()) + ilosc));
             t.DataOstatniejSprzedazy = Item::Tekst(dataListy);
         } else {
             const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");

@@ -16,6 +16,7 @@
 #include "core/sales/czcionka_wydruku.h"
 #include "core/sales/dokument_akcyzy.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/numer_na_wydruku.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,12 +31,6 @@ const QString kPodwojna = QStringLiteral("|===========|=========|=============|"
 const QString kKreski = QStringLiteral(" ============================================");
 
 double Zl(std::int64_t grosze) { return static_cast<double>(grosze) / 100.0; }
-QString Wzor(double x, QStringView wzor) { return FormatujLiczbe(x, wzor); }
-
-double Wartosc(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
 
 ZmianaAtrybutow Rozmiar(double r, std::optional<bool> gruba = {}, std::optional<bool> kursywa = {},
                         std::optional<bool> podkreslona = {}) {
@@ -193,7 +188,7 @@ struct DokumentWord {
               Prawo(r[K::CenBrSp], 10) + u'|' + Lewo(r[K::JMiary], 3) + u'|' + Prawo(r[K::CenNetSp], 9) + u'|' +
               Prawo(r[K::Ilosc], 6) + u'|' + Prawo(r[K::WarNetto], 10) + u'|' + Prawo(r[K::Vat], 3) + QStringLiteral("%|") +
               FormatKwoty11(r[K::WarBrutto]) + u'|' + kK);
-            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(Wartosc(r[K::Ilosc]));
+            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
             for (int od = 35; od < 140 && r[K::Nazwa].size() > od; od += 35)
                 d(M + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 35), 35) +
                   QStringLiteral("|          |          |   |         |      |          |    |           |") + kK);
@@ -239,7 +234,7 @@ struct DokumentWord {
         if (e.txtNip.isEmpty() || tonaz <= 0) return;
         const float stawka = stan.parametry.AkcyzaKody.size() > 30 ? stan.parametry.StawkaAkcyzy1 : 30.5f;
         const float kwota = ZaokraglijKwote(static_cast<double>(tonaz) * static_cast<double>(stawka));
-        d(M + QStringLiteral("W cene netto wliczono akcyzę w kwocie ") + Wzor(stawka, u"0.00") + QStringLiteral(" PLN za tonę tj. ") +
+        d(M + QStringLiteral("W cene netto wliczono akcyzę w kwocie ") + FormatujLiczbe(stawka, u"0.00") + QStringLiteral(" PLN za tonę tj. ") +
           TekstLiczbyPojedynczej(kwota) + QStringLiteral(" zł") + kK);
     }
 
@@ -247,9 +242,9 @@ struct DokumentWord {
         m.koniec(Rozmiar(14, true, false, false), QString());
         const double saldo = Zl(s.brutto - GroszeKwoty(zadatek));
         if (!pln() && e.Option3) {
-            const QString netto = Wzor(Zl(s.netto), u"#########0.00");
+            const QString netto = FormatujLiczbe(Zl(s.netto), u"#########0.00");
             const double vatPln = w.kurs.wartosc * Zl(s.vat);
-            const QString vat = Wzor(vatPln, u"#########0.00");
+            const QString vat = FormatujLiczbe(vatPln, u"#########0.00");
             d(M + QStringLiteral(" Do zapłaty : ") + netto + QStringLiteral(" EUR") + kK);
             d(M + QStringLiteral(" Kwota netto płatna w terminie na rachunek EUR: ") + netto + QStringLiteral(" EUR") + kK);
             d(M + QStringLiteral(" Słownie : ") + KwotaSlownie(netto, u"EUR") + kK);
@@ -257,17 +252,17 @@ struct DokumentWord {
             d(M + QStringLiteral(" Do zapłaty : ") + vat + QStringLiteral(" PLN"));
             d(M + kKreski + kK);
             m.koniec(Rozmiar(10, true, false, false), QString());
-            d(M + QStringLiteral(" Kwota VAT płatna w terminie na rachunek PLN: ") + Wzor(vatPln, u"######0.00") +
+            d(M + QStringLiteral(" Kwota VAT płatna w terminie na rachunek PLN: ") + FormatujLiczbe(vatPln, u"######0.00") +
               QStringLiteral(" PLN") + kK);
             d(M + QStringLiteral(" Słownie : ") + KwotaSlownie(vat, u"PLN") + kK);
             d(M + kKreski + kK);
             return;
         }
-        d(M + (saldo < 0 ? QStringLiteral(" Do zwrotu : ") : QStringLiteral(" Do zapłaty : ")) + Wzor(saldo, u"######0.00") +
+        d(M + (saldo < 0 ? QStringLiteral(" Do zwrotu : ") : QStringLiteral(" Do zapłaty : ")) + FormatujLiczbe(saldo, u"######0.00") +
           u' ' + w.waluta + kK);
         d(M + kKreski + kK);
         m.koniec(Rozmiar(10, false, false, false), QString());
-        d(M + QStringLiteral(" Słownie : ") + KwotaSlownie(Wzor(saldo, u"#########0.00"), w.waluta) + kK);
+        d(M + QStringLiteral(" Słownie : ") + KwotaSlownie(FormatujLiczbe(saldo, u"#########0.00"), w.waluta) + kK);
     }
 
     void platnosc(bool korekta) {

@@ -25,14 +25,6 @@ constexpr int kBladSkoroszytu = 1004;
 
 QDate Data(const QString& t) { return QDate::fromString(t, QStringLiteral("dd-MM-yyyy")); }
 
-// An amount of the grid or of a statement, read as a decimal number with a point or a comma.
-double Kwota(QStringView t) {
-    if (!t.contains(u',')) return LiczbaZKropka(t);
-    QString k = t.toString();
-    k.replace(u',', u'.');
-    return LiczbaZKropka(k);
-}
-
 QString Suma(const SumaKwot& s) { return TekstLiczby(s.wartosc()); }
 
 void Przerwanie(Dialogs& dialogs, const QString& gdzie) {
@@ -77,7 +69,7 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
             if (opis[0] >= u'1' && opis[0] <= u'9') opis.prepend(u' ');
             if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != kontoOperacji) continue;
             WierszBankowy r;
-            const double kwota = Kwota(op.kwota);
+            const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
             if (kwota > 0) {
                 r[B::Otrzymana] = op.kwota;
                 otrzymane.dodaj(kwota);
@@ -118,7 +110,7 @@ OperacjeBankowe Skoroszyt(const AppState& stan, const OpcjeBankowe& o, Archiver*
             if (data.isEmpty()) break;
             const bool wyslana = a.komorka(QStringLiteral("C"), r) == u"W";
             const QString kwota = a.komorka(QStringLiteral("R"), r);
-            (wyslana ? wyslane : otrzymane).dodaj(Kwota(kwota));
+            (wyslana ? wyslane : otrzymane).dodaj(LiczbaZKropkaLubPrzecinkiem(kwota));
             wynik.wiersze.push_back({QString::number(r), data, wyslana ? kwota : QString(), wyslana ? QString() : kwota,
                                      a.komorka(QStringLiteral("T"), r), a.komorka(QStringLiteral("J"), r),
                                      a.komorka(QStringLiteral("K"), r), a.komorka(QStringLiteral("E"), r),
@@ -226,8 +218,8 @@ std::optional<OperacjeBankowe> TylkoZeSlowem(const AppState& stan, const std::ve
         WierszBankowy r = w;
         r[B::NrKol] = QString::number(wynik.wiersze.size() + 1);
         r[B::OpisDodatkowy].clear();
-        wyslane.dodaj(Kwota(r[B::Wyslana]));
-        otrzymane.dodaj(Kwota(r[B::Otrzymana]));
+        wyslane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Wyslana]));
+        otrzymane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Otrzymana]));
         wynik.wiersze.push_back(std::move(r));
     }
     wynik.wyslane = Suma(wyslane);
@@ -262,8 +254,8 @@ bool DrukujHistorieBanku(AppState& stan, const std::vector<WierszBankowy>& wiers
         p.Linia(m + u'|' + FormatLiczby3(++numer) + u'|' + DoPrawej(w[B::Data], 10) + u'|' + DoPrawej(w[B::Wyslana], 10) + u'|' +
                 DoLewej(w[B::Otrzymana], 10) + u'|' + DoLewej(w[B::Opis], 63) + u'|');
         p.Linia(m + QStringLiteral("|---|----------|----------|----------|---------------------------------------------------------------|"));
-        wyslane.dodaj(Kwota(w[B::Wyslana]));
-        otrzymane.dodaj(Kwota(w[B::Otrzymana]));
+        wyslane.dodaj(LiczbaZKropkaLubPrzecinkiem(w[B::Wyslana]));
+        otrzymane.dodaj(LiczbaZKropkaLubPrzecinkiem(w[B::Otrzymana]));
     }
     p.Linia(m + rowna);
     p.Linia(m + QStringLiteral("| x |Razem     |") + FormatKwoty13(wyslane.wartosc()) + u'|' + FormatKwoty13(otrzymane.wartosc()) +

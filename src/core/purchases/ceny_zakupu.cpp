@@ -108,7 +108,7 @@ WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d, const OdmianaCen
     try {
         const double vz = WartoscStawki(p.vatZakupu);
         if (!p.cenaNettoZakupu.isEmpty()) {
-            const double nz = LiczbaPola(p.cenaNettoZakupu);
+            const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
             p.cenaNettoZakupu = TekstLiczby(nz);
             const float bz = ZaokraglijKwote(nz + Wzorem(nz * vz / 100));
             p.cenaBruttoZakupu = Kwota(bz);
@@ -129,18 +129,18 @@ WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const Od
         return w;
     }
     const double vz = WartoscStawki(p.vatZakupu);
-    if (!JestLiczbaPola(p.cenaNettoZakupu)) {
+    if (!JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
         Krytyczny(d, o.bladCenyVatZakupu, QStringLiteral(" Popraw !"));
         w = {PolePozycji::CenaNettoZakupu, true};
     }
-    if (!JestLiczbaPola(p.ilosc)) {
+    if (!JestLiczbaRegionalnaLubZKropka(p.ilosc)) {
         Krytyczny(d, o.bladIlosciVatZakupu, QStringLiteral(" Popraw !"));
         KropkaNaPrzecinek(p.ilosc);
         w = {PolePozycji::Ilosc, true};
     }
     if (enter) w = {o.poEnterVatZakupu, false};
     try {
-        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         p.cenaNettoZakupu = TekstLiczby(nz);
         p.cenaBruttoZakupu = Kwota(nz + Wzorem(vz * nz / 100));
     } catch (const Blad& b) {
@@ -182,13 +182,13 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             if (!o.brakCenyDlaMarzy.isEmpty()) Krytyczny(d, o.brakCenyDlaMarzy);
             return {};
         }
-        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         p.cenaNettoZakupu = TekstLiczby(nz);
         if (Puste(p.marza)) return {};
         if (tryb == TrybCeny::tcBrutto) {
             etap = 5;
             if (p.cenaBruttoSprzedazy.isEmpty()) return {};
-            const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+            const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
             p.cenaBruttoSprzedazy = Kwota(bs);
             const float ns = ZaokraglijKwote(bs * 100 / (100 + *vs));
             p.cenaNettoSprzedazy = o.nettoDwaMiejsca ? Kwota(ns) : TekstLiczbyPojedynczej(ns);
@@ -196,10 +196,10 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             if (tryb == TrybCeny::tcNetto && ZeroLubPuste(p.cenaNettoSprzedazy)) return {};
             float ns = 0;
             if (tryb == TrybCeny::tcNetto && o.nettoZPolaWTrybieNetto) {
-                ns = static_cast<float>(LiczbaOdczytana(p.cenaNettoSprzedazy));
+                ns = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.cenaNettoSprzedazy));
             } else {
                 // The margin acts as typed, its fraction not rounded to whole percent.
-                const double f = LiczbaPola(p.marza) / 100;
+                const double f = LiczbaRegionalnaLubZKropka(p.marza) / 100;
                 ns = ZaokraglijKwote(nz * (1 + f));
                 p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             }
@@ -224,13 +224,13 @@ WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs&
     }
     try {
         tryb = TrybCeny::tcBrutto;
-        const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+        const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
         p.cenaBruttoSprzedazy = Kwota(bs);
         if (ZeroLubPuste(p.cenaNettoZakupu)) {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
         }
-        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         NettoZBrutto(p, bs, nz, nz != 0, o);
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::NiezgodnoscTypu)
@@ -245,21 +245,21 @@ WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const O
     int etap = 1;
     try {
         tryb = TrybCeny::tcNetto;
-        if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaPola(p.cenaNettoZakupu)) {
+        if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
             Dane(d, o.brakCenyNe);
             w.fokus = PolePozycji::CenaNettoZakupu;
             if (o.stopBezCenyNe) return w;
         }
         const double vs = WartoscStawki(p.vatSprzedazy);
-        if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaPola(p.cenaNettoSprzedazy)) {
+        if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoSprzedazy)) {
             Dane(d, o.brakSprzedazyNe);
             return {PolePozycji::CenaNettoSprzedazy};
         }
         etap = 2;
-        const double ns = LiczbaOdczytana(p.cenaNettoSprzedazy);
+        const double ns = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoSprzedazy);
         p.cenaBruttoSprzedazy = Kwota(ns + LiczbaRegionalna(FormatujLiczbe(vs * ns / 100, u"#####0.00")));
         double m = 0;
-        const double nz = LiczbaOdczytana(p.cenaNettoZakupu);
+        const double nz = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoZakupu);
         if (!p.cenaNettoZakupu.isEmpty() && nz != 0) m = ns / nz * 100 - 100;
         p.marza = FormatujLiczbe(m, u"####0.00");
     } catch (const Blad& b) {
@@ -274,13 +274,13 @@ WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool z
         return {};
     }
     tryb = TrybCeny::tcBrutto;
-    if (!zSlownika && o.liczbaBruttoBr && !JestLiczbaPola(p.cenaBruttoSprzedazy)) {
+    if (!zSlownika && o.liczbaBruttoBr && !JestLiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy)) {
         Dane(d, QStringLiteral("Uzupełnij lub popraw cene brutto sprzedaży towaru"));
         return {PolePozycji::CenaBruttoSprzedazy};
     }
     int etap = 1;
     try {
-        const double bs = LiczbaPola(p.cenaBruttoSprzedazy);
+        const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
         if (!zSlownika && o.marzaBezCenyPusta && ZeroLubPuste(p.cenaNettoZakupu)) {
             // Without a purchase price only the net sale price follows; the margin says nothing.
             NettoZBrutto(p, bs, 0, false, o);
@@ -291,7 +291,7 @@ WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool z
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
         }
-        const double nz = LiczbaPola(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         etap = 2;
         NettoZBrutto(p, bs, nz, nz > 0, zSlownika ? CenyWpisuZakupu() : o);
     } catch (const Blad& b) {

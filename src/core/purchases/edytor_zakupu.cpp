@@ -20,7 +20,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-Item T(const QString& t) { return Item::Tekst(t); }
 QString Przecinki(QString t) { return KropkaNaPrzecinek(t); }
 bool Towarowa(const PozycjaFakturyZakupu& l) { return l.KwalifikacjaKosztow.tekst() == u"Towar"; }
 
@@ -62,7 +61,7 @@ std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bo
     if (!cena || !ilosc || !netto || !brutto || !sprzedaz) return std::nullopt;
     const float p = ZaokraglijKwote(*cena);
     const QString marza = p > 0 ? FormatujLiczbe(ZaokraglijKwote(*sprzedaz / p * 100 - 100), u"####0.00") : QString();
-    const float v = ZaokraglijKwote(p * LiczbaOdczytana(l.StawkaVat.tekst()) / 100);
+    const float v = ZaokraglijKwote(p * LiczbaZKropkaLubPrzecinkiem(l.StawkaVat.tekst()) / 100);
     // Under gross prices the unit price is the gross value over the quantity; a quantity of 0 has none.
     QString g;
     if (!wgBrutto) g = FormatujLiczbe(p + v, u"#######0.00");
@@ -210,7 +209,7 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
         const std::optional<double> cena = Kwota(t.CenaNettoZakupu);
         if (!cena) continue;
-        const int pozycja = CalkowitaLubZero(LiczbaOdczytana(t.NrPozycjiFakturyZakupu.tekst()));
+        const int pozycja = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(t.NrPozycjiFakturyZakupu.tekst()));
         for (Klucz& k : klucze) {
             if (!k.towar || k.numer != numer || k.nazwa != nazwa || k.dostawca != dostawca || k.cena != *cena) continue;
             if (!k.pierwszy) k.pierwszy = r;
@@ -365,7 +364,7 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
         d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
         return false;
     };
-    const auto zlaCena = [](const QString& t) { return t == u"0" || !JestLiczbaPola(t); };
+    const auto zlaCena = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); };
     if (n.numerFaktury.isEmpty()) {
         d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr Faktury - to ważne!! "), Przyciski::OK, Ikona::Krytyczna,
                     QStringLiteral(" Wpisz nr faktury"));
@@ -388,7 +387,7 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
     OstrzezStawkeZakupu(p.vatZakupu, s, d);
     if (zlaCena(p.cenaBruttoSprzedazy)) return dane(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"));
     if (zlaCena(p.cenaNettoSprzedazy)) return dane(QStringLiteral("Uzupełnij Cene netto sprzedazy wpisywanego towaru"));
-    if (!JestLiczbaPola(p.marza)) return dane(QStringLiteral("Ustal marże sprzedaży wpisywanego towaru"));
+    if (!JestLiczbaRegionalnaLubZKropka(p.marza)) return dane(QStringLiteral("Ustal marże sprzedaży wpisywanego towaru"));
     if (p.grupa == u"Wybierz") return dane(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"));
     return true;
 }
@@ -408,24 +407,24 @@ void SprawdzZajetosc(const AppState& stan, Dialogs& d) {
 PozycjaFakturyZakupu LiniaZPol(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, float netto, float brutto,
                                const QString& cenaBruttoSprzedazy, const QString& rozszerzenie) {
     PozycjaFakturyZakupu l;
-    l.Nazwa = T(p.nazwa);
-    l.CenaNettoZakupu = T(p.cenaNettoZakupu);
-    l.Ilosc = T(p.ilosc);
-    l.WartoscNetto = T(TekstLiczbyPojedynczej(netto));
-    l.StawkaVat = T(p.vatZakupu);
-    l.WartoscBrutto = T(TekstLiczbyPojedynczej(brutto));
-    l.KwalifikacjaKosztow = T(p.kwalifikacja);
-    l.JednostkaMiary = T(p.jednostka);
-    l.DataZakupu = T(n.dataZakupu);
-    l.CenaNettoSprzedazy = T(p.cenaNettoSprzedazy);
-    l.CenaBruttoSprzedazy = T(cenaBruttoSprzedazy);
-    l.NumerFaktury = T(n.numerFaktury);
-    l.Grupa = T(p.grupa);
-    l.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
-    l.Uwagi = T(p.uwagi);
-    l.KodTowaru = T(p.kodTowaru);
-    l.PKWiU = T(p.pkwiu);
-    l.Rozszerzenie = T(rozszerzenie);
+    l.Nazwa = Item::Tekst(p.nazwa);
+    l.CenaNettoZakupu = Item::Tekst(p.cenaNettoZakupu);
+    l.Ilosc = Item::Tekst(p.ilosc);
+    l.WartoscNetto = Item::Tekst(TekstLiczbyPojedynczej(netto));
+    l.StawkaVat = Item::Tekst(p.vatZakupu);
+    l.WartoscBrutto = Item::Tekst(TekstLiczbyPojedynczej(brutto));
+    l.KwalifikacjaKosztow = Item::Tekst(p.kwalifikacja);
+    l.JednostkaMiary = Item::Tekst(p.jednostka);
+    l.DataZakupu = Item::Tekst(n.dataZakupu);
+    l.CenaNettoSprzedazy = Item::Tekst(p.cenaNettoSprzedazy);
+    l.CenaBruttoSprzedazy = Item::Tekst(cenaBruttoSprzedazy);
+    l.NumerFaktury = Item::Tekst(n.numerFaktury);
+    l.Grupa = Item::Tekst(p.grupa);
+    l.CenaBruttoZakupu = Item::Tekst(p.cenaBruttoZakupu);
+    l.Uwagi = Item::Tekst(p.uwagi);
+    l.KodTowaru = Item::Tekst(p.kodTowaru);
+    l.PKWiU = Item::Tekst(p.pkwiu);
+    l.Rozszerzenie = Item::Tekst(rozszerzenie);
     return l;
 }
 
@@ -444,7 +443,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         // The line as the file takes it, and its grid row.
         const std::size_t indeks = static_cast<std::size_t>(e.wybrany - 1);
         const double r = WartoscStawki(p.vatZakupu);
-        const double ilosc = LiczbaPola(p.ilosc), cena = LiczbaPola(p.cenaNettoZakupu);
+        const double ilosc = LiczbaRegionalnaLubZKropka(p.ilosc), cena = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         const float netto = ZaokraglijKwote(ilosc * cena);
         const float vat = ZaokraglijKwote(netto * r / 100);
         const float brutto = e.wgBrutto ? ZaokraglijKwote(ilosc * ZaokraglijKwote(cena * r / 100 + cena)) : vat + netto;
@@ -487,7 +486,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         const int porzadkowa = PorzadkowaTowaru(f.pozycje, indeks);
         l.Kontrahent = stara.Kontrahent;
         w[K::Kontrahent] = stara.Kontrahent.tekst();
-        f.naglowek.OpisDokumentu = T(n.typ);
+        f.naglowek.OpisDokumentu = Item::Tekst(n.typ);
         f.pozycje[indeks] = l;
         zapis.zapisz(plik, QString::fromUtf16(kTymczasowaFaktura), ZapiszFaktureZakupu(f));
 
@@ -500,19 +499,19 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
             if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
                 const double staraIlosc = KwotaLubBlad(stara.Ilosc);
                 Towar& t = towary[*i];
-                t.Nazwa = T(p.nazwa);
-                t.CenaNettoZakupu = T(Przecinki(p.cenaNettoZakupu));
-                t.StawkaVat = T(p.vatSprzedazy);
-                t.Ilosc = T(Ilosc(KwotaLubBlad(t.Ilosc) + ilosc - staraIlosc));
-                t.CenaBruttoSprzedazy = T(p.cenaBruttoSprzedazy);
-                t.JednostkaMiary = T(p.jednostka);
-                t.DataZakupu = T(n.dataZakupu);
-                t.Grupa = T(p.grupa);
-                t.CenaBruttoZakupu = T(p.cenaBruttoZakupu);
-                t.PKWiU = T(p.pkwiu);
-                t.NrFakturyZakupu = T(n.numerFaktury);
-                t.KodTowaru = T(p.kodTowaru);
-                t.Uwagi = T(p.uwagi);
+                t.Nazwa = Item::Tekst(p.nazwa);
+                t.CenaNettoZakupu = Item::Tekst(Przecinki(p.cenaNettoZakupu));
+                t.StawkaVat = Item::Tekst(p.vatSprzedazy);
+                t.Ilosc = Item::Tekst(Ilosc(KwotaLubBlad(t.Ilosc) + ilosc - staraIlosc));
+                t.CenaBruttoSprzedazy = Item::Tekst(p.cenaBruttoSprzedazy);
+                t.JednostkaMiary = Item::Tekst(p.jednostka);
+                t.DataZakupu = Item::Tekst(n.dataZakupu);
+                t.Grupa = Item::Tekst(p.grupa);
+                t.CenaBruttoZakupu = Item::Tekst(p.cenaBruttoZakupu);
+                t.PKWiU = Item::Tekst(p.pkwiu);
+                t.NrFakturyZakupu = Item::Tekst(n.numerFaktury);
+                t.KodTowaru = Item::Tekst(p.kodTowaru);
+                t.Uwagi = Item::Tekst(p.uwagi);
                 zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
             }
         }
@@ -556,7 +555,7 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
         d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
         return false;
     };
-    const auto zla = [](const QString& t) { return t == u"0" || !JestLiczbaPola(t); };
+    const auto zla = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); };
     if (numerFaktury.isEmpty()) {
         d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr faktury - to ważne!! "), Przyciski::OK, Ikona::Wykrzyknik);
         return false;
@@ -573,7 +572,7 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
     if (zla(p.cenaNettoZakupu)) return dane(QStringLiteral("Popraw Cene netto wpisywanego towaru"));
     if (zla(p.cenaBruttoZakupu)) return dane(QStringLiteral("Popraw Cene brutto zakupu wpisywanego towaru"));
     if (p.vatSprzedazy.isEmpty()) return dane(QStringLiteral("Uzupełnij Vat wpisywanego towaru"));
-    if (p.marza.isEmpty() || !JestLiczbaPola(p.marza)) return dane(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"));
+    if (p.marza.isEmpty() || !JestLiczbaRegionalnaLubZKropka(p.marza)) return dane(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"));
     if (p.grupa == u"Wybierz") return dane(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"));
     if (std::find(s.begin(), s.end(), p.vatSprzedazy) == s.end()) {
         d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
@@ -588,13 +587,13 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
 // record the line makes.
 PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n,
                                  long long numerTowaru) {
-    const float netto = ZaokraglijKwote(LiczbaPola(p.ilosc) * LiczbaPola(p.cenaNettoZakupu));
+    const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
     const float vat = ZaokraglijKwote(netto * WartoscStawki(p.vatZakupu) / 100);
     const float brutto = netto + vat;
     PozycjaFakturyZakupu l =
         LiniaZPol(p, n, netto, brutto, FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00"),
                   RozszerzeniePozycji{QString::number(numerTowaru).right(2), p.vatSprzedazy, true, p.zapas}.Spakuj());
-    l.Kontrahent = T(stan.kontrahent.SkrotKontrahenta);
+    l.Kontrahent = Item::Tekst(stan.kontrahent.SkrotKontrahenta);
     return l;
 }
 
@@ -642,7 +641,7 @@ bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu
         if (!towar.isEmpty()) zapis.dopisz(towaryPlik, towar);
         krok = 61;
         PozycjaZakupuDziennego r = PozycjaRejestruZakupow(l);
-        if (Towarowa(l)) r.NrTowaru = T(u' ' + QString::number(NumerNowegoTowaru(towary)));
+        if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(NumerNowegoTowaru(towary)));
         const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(*dzien));
         zapis.wez(rejestr, 61);
         QByteArray wiersz;
@@ -871,25 +870,25 @@ bool ZapiszNaglowekEdytora(AppState& stan, StanEdytoraZakupu& e, const NaglowekE
         // A payment recorded in the status stays unless the payment method itself was changed.
         if (n.sposob != h.SposobPlatnosci.tekst()) {
             krok = 522;
-            h.StatusZaplaty = T(StatusZaplatyZakupu(ZakupZaGotowke(n.sposob), e.sumy.brutto, stan.data.DataListy));
+            h.StatusZaplaty = Item::Tekst(StatusZaplatyZakupu(ZakupZaGotowke(n.sposob), e.sumy.brutto, stan.data.DataListy));
         }
         krok = 523;
-        h.NazwaKontrahenta = T(n.nazwa);
-        h.NazwaKontrahentaCd = T(n.imie);
-        h.Nip = T(n.nip);
-        h.KodPoczta = T(u' ' + n.kod + u' ' + n.poczta);
-        h.Miejscowosc = T(n.miejscowosc);
-        h.Ulica = T(n.ulica);
-        h.NrDomu = T(n.nrDomu);
-        h.NrLokalu = T(n.nrLokalu);
-        h.SkrotKontrahenta = T(n.skrot);
+        h.NazwaKontrahenta = Item::Tekst(n.nazwa);
+        h.NazwaKontrahentaCd = Item::Tekst(n.imie);
+        h.Nip = Item::Tekst(n.nip);
+        h.KodPoczta = Item::Tekst(u' ' + n.kod + u' ' + n.poczta);
+        h.Miejscowosc = Item::Tekst(n.miejscowosc);
+        h.Ulica = Item::Tekst(n.ulica);
+        h.NrDomu = Item::Tekst(n.nrDomu);
+        h.NrLokalu = Item::Tekst(n.nrLokalu);
+        h.SkrotKontrahenta = Item::Tekst(n.skrot);
         krok = 524;
-        h.OpisDokumentu = T(n.typ + QStringLiteral("Korekta do faktury :") + n.numerFaktury + QStringLiteral(" z ") + n.dataZakupu);
-        h.KontoKontrahenta = T(n.konto);
-        h.NumerFaktury = T(n.numerFaktury);
-        h.DataZakupu = T(n.dataZakupu);
-        h.SposobPlatnosci = T(n.sposob);
-        h.TerminIWplyw = T((n.termin.isEmpty() ? n.dataZakupu : n.termin) + u'-' +
+        h.OpisDokumentu = Item::Tekst(n.typ + QStringLiteral("Korekta do faktury :") + n.numerFaktury + QStringLiteral(" z ") + n.dataZakupu);
+        h.KontoKontrahenta = Item::Tekst(n.konto);
+        h.NumerFaktury = Item::Tekst(n.numerFaktury);
+        h.DataZakupu = Item::Tekst(n.dataZakupu);
+        h.SposobPlatnosci = Item::Tekst(n.sposob);
+        h.TerminIWplyw = Item::Tekst((n.termin.isEmpty() ? n.dataZakupu : n.termin) + u'-' +
                            (n.dataWplywu.isEmpty() ? n.dataZakupu : n.dataWplywu));
         krok = 525;
         zapis.zapisz(plik, QStringLiteral("TFz") + e.plik.mid(2, 9) + QStringLiteral(".dat"), ZapiszFaktureZakupu(f));
@@ -979,10 +978,10 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         krok = 9;
         PlikFakturyZakupu korekta = stara;
         NaglowekFakturyZakupu& h = korekta.naglowek;
-        h.StatusZaplaty = T(QString(12, u' ') + (n.sposob == u"Gotowka" ? u'G' : u'P') + QString(10, u' '));
-        h.OpisDokumentu = T(n.typ + nota);
-        h.NumerFaktury = T(numerKorekty + u' ' + nota);
-        h.DataZakupu = T(stan.data.DataListy);
+        h.StatusZaplaty = Item::Tekst(QString(12, u' ') + (n.sposob == u"Gotowka" ? u'G' : u'P') + QString(10, u' '));
+        h.OpisDokumentu = Item::Tekst(n.typ + nota);
+        h.NumerFaktury = Item::Tekst(numerKorekty + u' ' + nota);
+        h.DataZakupu = Item::Tekst(stan.data.DataListy);
         for (PozycjaFakturyZakupu& l : korekta.pozycje) {
             l.CenaNettoZakupu = Ujemna(l.CenaNettoZakupu);
             l.Ilosc = Ujemna(l.Ilosc);
@@ -999,7 +998,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         for (std::size_t i = 0; i < stara.pozycje.size(); ++i) {
             if (!dopasowane[i]) continue;
             Towar& t = towary[*dopasowane[i]];
-            t.Ilosc = T(Ilosc(KwotaLubBlad(t.Ilosc) - KwotaLubBlad(stara.pozycje[i].Ilosc)));
+            t.Ilosc = Item::Tekst(Ilosc(KwotaLubBlad(t.Ilosc) - KwotaLubBlad(stara.pozycje[i].Ilosc)));
             zmienione = true;
         }
 

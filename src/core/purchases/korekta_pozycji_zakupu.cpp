@@ -27,10 +27,7 @@ namespace K = KolumnaKorektyZakupu;
 const QString kLf = QStringLiteral("\n");
 constexpr int kNajwiecejPozycji = 100;
 
-float R(double x) { return ZaokraglijKwote(x); }
-double L(const QString& t) { return LiczbaOdczytana(t); }
 // The plain text of an amount: shortest form, decimal comma.
-QString Tekst(float x) { return TekstLiczbyPojedynczej(x); }
 // The signed text of a number: a blank in front of zero and positive numbers.
 QString ZeZnakiem(double x) { return (x >= 0 ? QStringLiteral(" ") : QString()) + TekstLiczbyPojedynczej(static_cast<float>(x)); }
 // A stored amount as the grid shows it: a bare number's point becomes a comma.
@@ -55,15 +52,15 @@ WierszKorektyZakupu WierszJest(const PozycjaFakturyZakupu& l, const NaglowekFakt
     w[K::Nazwa] = l.Nazwa.tekst();
     w[K::CenaNetto] = JakZapisana(l.CenaNettoZakupu);
     w[K::Ilosc] = JakZapisana(l.Ilosc);
-    const double p = L(w[K::CenaNetto]), q = L(w[K::Ilosc]);
-    const float netto = R(q * p);
-    w[K::WarNetto] = Tekst(netto);
+    const double p = LiczbaZKropkaLubPrzecinkiem(w[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(w[K::Ilosc]);
+    const float netto = ZaokraglijKwote(q * p);
+    w[K::WarNetto] = TekstLiczbyPojedynczej(netto);
     w[K::Vat] = l.StawkaVat.tekst();
-    w[K::WarBrutto] = Tekst(R(netto + R(netto * L(w[K::Vat]) / 100)));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(netto + ZaokraglijKwote(netto * LiczbaZKropkaLubPrzecinkiem(w[K::Vat]) / 100)));
     w[K::JMiary] = l.JednostkaMiary.tekst();
     w[K::CNetSprz] = JakZapisana(l.CenaNettoSprzedazy);
-    const double s = L(w[K::CNetSprz]);
-    w[K::Marza] = ZeZnakiem(p > 0 ? R(s / p * 100 - 100) : 0.0f);
+    const double s = LiczbaZKropkaLubPrzecinkiem(w[K::CNetSprz]);
+    w[K::Marza] = ZeZnakiem(p > 0 ? ZaokraglijKwote(s / p * 100 - 100) : 0.0f);
     w[K::CBrSprz] = JakZapisana(l.CenaBruttoSprzedazy);
     w[K::DataZakupu] = h.DataZakupu.tekst();
     w[K::GrRabat] = JakZapisana(l.CenaBruttoZakupu);
@@ -91,14 +88,14 @@ bool KonczyEdycje(const std::optional<QString>& a) { return !a || a->isEmpty() |
 
 // An answer that must be a number: refused with a message when it is none.
 std::optional<double> Liczba(Dialogs& d, const QString& a) {
-    if (JestLiczbaPola(a.trimmed())) return LiczbaPola(a.trimmed());
+    if (JestLiczbaRegionalnaLubZKropka(a.trimmed())) return LiczbaRegionalnaLubZKropka(a.trimmed());
     Krytyczny(d, QStringLiteral("Wpisana wartość \"") + a + QStringLiteral("\" nie jest liczbą - popraw !"),
               QStringLiteral(" Popraw !"));
     return std::nullopt;
 }
 
 // The margin for the net purchase price x: empty when x is 0.
-QString Marza(double s, double x) { return x == 0 ? QString() : Tekst(R(s / x * 100 - 100)); }
+QString Marza(double s, double x) { return x == 0 ? QString() : TekstLiczbyPojedynczej(ZaokraglijKwote(s / x * 100 - 100)); }
 
 // The input box of an edit: "Poz." n "." name, the current value of the column and what to type, the title with
 // " pozycja " n. The raw answer; nothing when it was cancelled.
@@ -130,11 +127,11 @@ bool ZmienIlosc(WierszKorektyZakupu& r, int n, Dialogs& d) {
     const std::optional<double> x = ZapytajLiczbe(d, r, n, QStringLiteral("Aktualna ilość towaru = "), K::Ilosc,
                                                   QStringLiteral("Winno być "), QStringLiteral("Nowa ilość "));
     if (!x) return false;
-    const float q = R(*x);
-    const double p = L(r[K::CenaNetto]), b = L(r[K::CBrSprz]);
-    r[K::Ilosc] = Tekst(q);
-    r[K::WarNetto] = Tekst(R(q * p));
-    r[K::WarBrutto] = Tekst(R(q * b));
+    const float q = ZaokraglijKwote(*x);
+    const double p = LiczbaZKropkaLubPrzecinkiem(r[K::CenaNetto]), b = LiczbaZKropkaLubPrzecinkiem(r[K::CBrSprz]);
+    r[K::Ilosc] = TekstLiczbyPojedynczej(q);
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * p));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * b));
     return true;
 }
 
@@ -144,19 +141,19 @@ bool ZmienCeneNetto(WierszKorektyZakupu& r, int n, Dialogs& d) {
                       QStringLiteral("Wpisz poprawioną cenę netto zakupu towaru !"), QStringLiteral("Zmiana ceny netto zakupu towaru!"));
     if (!x) return false;
     const auto p = static_cast<float>(*x);
-    const double q = L(r[K::Ilosc]), rate = L(r[K::Vat]);
-    const float v = R(p * rate / 100);
-    r[K::CenaNetto] = Tekst(p);
-    r[K::Marza] = Marza(L(r[K::CNetSprz]), p);
-    r[K::CBrSprz] = Tekst(p + v);
-    r[K::WarNetto] = Tekst(R(p * q));
-    r[K::WarBrutto] = Tekst(R((static_cast<double>(p) + v) * q));
+    const double q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]), rate = LiczbaZKropkaLubPrzecinkiem(r[K::Vat]);
+    const float v = ZaokraglijKwote(p * rate / 100);
+    r[K::CenaNetto] = TekstLiczbyPojedynczej(p);
+    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
+    r[K::CBrSprz] = TekstLiczbyPojedynczej(p + v);
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(p * q));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote((static_cast<double>(p) + v) * q));
     return true;
 }
 
 // A rate answer: a number, or a rate text of the table (such as "zw" and "np").
 bool StawkaPrzyjeta(const QString& a, const AppState& stan) {
-    if (JestLiczbaPola(a.trimmed())) return true;
+    if (JestLiczbaRegionalnaLubZKropka(a.trimmed())) return true;
     const QString t = a.trimmed().toLower();
     if (t == u"zw" || t == u"np") return true;
     const auto& s = stan.parametry.StawkiVat;
@@ -173,10 +170,10 @@ bool ZmienStawke(WierszKorektyZakupu& r, int n, const AppState& stan, Dialogs& d
     }
     QString stawka = *a;
     PrzecinekNaKropke(stawka);
-    const double p = L(r[K::CenaNetto]), q = L(r[K::Ilosc]);
+    const double p = LiczbaZKropkaLubPrzecinkiem(r[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]);
     r[K::Vat] = stawka;
-    r[K::Marza] = Marza(L(r[K::CNetSprz]), p);
-    r[K::WarBrutto] = Tekst(R((p + R(p * L(stawka) / 100)) * q));
+    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote((p + ZaokraglijKwote(p * LiczbaZKropkaLubPrzecinkiem(stawka) / 100)) * q));
     return true;
 }
 
@@ -185,41 +182,40 @@ bool ZmienCeneBrutto(WierszKorektyZakupu& r, int n, Dialogs& d) {
         ZapytajLiczbe(d, r, n, QStringLiteral("Aktualna cena brutto towaru = "), K::CBrSprz,
                       QStringLiteral("Wpisz poprawioną cenę brutto towaru !"), QStringLiteral("Zmiana ceny brutto towaru!"));
     if (!x) return false;
-    const double b = *x, q = L(r[K::Ilosc]);
-    const float p = R(b * 100 / (L(r[K::Vat]) + 100));
+    const double b = *x, q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]);
+    const float p = ZaokraglijKwote(b * 100 / (LiczbaZKropkaLubPrzecinkiem(r[K::Vat]) + 100));
     r[K::CBrSprz] = TekstLiczby(b);
-    r[K::CenaNetto] = Tekst(p);
-    r[K::Marza] = Marza(L(r[K::CNetSprz]), p);
-    r[K::WarNetto] = Tekst(R(p * q));
-    r[K::WarBrutto] = Tekst(R(b * q));
+    r[K::CenaNetto] = TekstLiczbyPojedynczej(p);
+    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(p * q));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(b * q));
     return true;
 }
 
 // ---- the save
 
-Item T(const QString& t) { return Item::Tekst(t); }
 // An amount of a "Jest" cell negated, as a text with a decimal comma.
 Item Ujemna(const QString& komorka) {
-    const double x = L(komorka);
-    return T(x == 0 ? QStringLiteral("0") : TekstLiczby(-x));
+    const double x = LiczbaZKropkaLubPrzecinkiem(komorka);
+    return Item::Tekst(x == 0 ? QStringLiteral("0") : TekstLiczby(-x));
 }
 
 // A correction line: the corrected invoice's line with items 1 to 6 from the row, item 19 built.
 PozycjaFakturyZakupu LiniaKorekty(PozycjaFakturyZakupu l, const WierszKorektyZakupu& w, int wiersz, bool jest) {
-    l.Nazwa = T(w[K::Nazwa]);
-    l.CenaNettoZakupu = T(w[K::CenaNetto]);
-    l.StawkaVat = T(w[K::Vat]);
+    l.Nazwa = Item::Tekst(w[K::Nazwa]);
+    l.CenaNettoZakupu = Item::Tekst(w[K::CenaNetto]);
+    l.StawkaVat = Item::Tekst(w[K::Vat]);
     if (jest) {
         l.Ilosc = Ujemna(w[K::Ilosc]);
         l.WartoscNetto = Ujemna(w[K::WarNetto]);
         l.WartoscBrutto = Ujemna(w[K::WarBrutto]);
     } else {
-        l.Ilosc = T(w[K::Ilosc]);
-        l.WartoscNetto = T(w[K::WarNetto]);
-        l.WartoscBrutto = T(w[K::WarBrutto]);
-        l.CenaBruttoZakupu = T(w[K::CBrSprz]);
+        l.Ilosc = Item::Tekst(w[K::Ilosc]);
+        l.WartoscNetto = Item::Tekst(w[K::WarNetto]);
+        l.WartoscBrutto = Item::Tekst(w[K::WarBrutto]);
+        l.CenaBruttoZakupu = Item::Tekst(w[K::CBrSprz]);
     }
-    l.Rozszerzenie = T(RozszerzenieKorektyZakupu(wiersz, w[K::Vat]));
+    l.Rozszerzenie = Item::Tekst(RozszerzenieKorektyZakupu(wiersz, w[K::Vat]));
     return l;
 }
 
@@ -239,16 +235,16 @@ PlikFakturyZakupu FakturaKorygowana(ZapisWieluPlikow& zapis, const Sciezka& plik
 NaglowekFakturyZakupu NaglowekKorekty(const KorektaPozycjiZakupu& k, const NaglowekFakturyZakupu& f) {
     NaglowekFakturyZakupu h;
     const bool gotowka = ZakupZaGotowke(f.SposobPlatnosci.tekst());
-    h.StatusZaplaty = T(QString(12, u' ') + (gotowka ? u'G' : u'P') + QString(10, u' '));
-    for (int i = 0; i < 10; ++i) PoleRekordu(h, i + 2) = T(k.dostawca[static_cast<std::size_t>(i)]);
-    h.KodyZakupu = T(f.KodyZakupu.tekst().leftJustified(10, u' ', true));
+    h.StatusZaplaty = Item::Tekst(QString(12, u' ') + (gotowka ? u'G' : u'P') + QString(10, u' '));
+    for (int i = 0; i < 10; ++i) PoleRekordu(h, i + 2) = Item::Tekst(k.dostawca[static_cast<std::size_t>(i)]);
+    h.KodyZakupu = Item::Tekst(f.KodyZakupu.tekst().leftJustified(10, u' ', true));
     const QString typ = k.List1.isEmpty() ? f.OpisDokumentu.tekst().left(3) : k.List1;
-    h.OpisDokumentu = T(typ + QStringLiteral("Korekta pozycji fak:") + k.txtNrFaktKorygowanej + QStringLiteral(" z ") +
+    h.OpisDokumentu = Item::Tekst(typ + QStringLiteral("Korekta pozycji fak:") + k.txtNrFaktKorygowanej + QStringLiteral(" z ") +
                         k.txtDataFakKoryg);
     h.Waluta = f.Waluta;
     h.KontoKontrahenta = f.KontoKontrahenta;
-    h.NumerFaktury = T(k.txtNrKorekty.trimmed());
-    h.DataZakupu = T(k.txtdataKorekty);
+    h.NumerFaktury = Item::Tekst(k.txtNrKorekty.trimmed());
+    h.DataZakupu = Item::Tekst(k.txtdataKorekty);
     h.SposobPlatnosci = f.SposobPlatnosci;
     h.TerminIWplyw = f.TerminIWplyw;
     return h;
@@ -298,7 +294,7 @@ KorektaPozycjiZakupu OtworzKorektePozycjiZakupu(AppState& stan, const QString& p
         k.lbSkrot = l.Kontrahent.tekst();
         stan.wartosci.LicznikWierszy = static_cast<qint16>(stan.wartosci.LicznikWierszy + 1);
         k.MSFlexGrid7.push_back(WierszJest(l, h, stan.wartosci.LicznikWierszy, stan.data.DataListy));
-        brutto.dodaj(L(k.MSFlexGrid7.back()[K::WarBrutto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid7.back()[K::WarBrutto]));
     }
     if (k.etykiety) {
         const QString data = h.DataZakupu.tekst();
@@ -337,11 +333,11 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
         return false;
     }
     const WierszKorektyZakupu& u = k.MSFlexGrid7[static_cast<std::size_t>(w - 1)];
-    stan.wartosci.LicznikWierszy = static_cast<qint16>(L(u[K::Nr]));
+    stan.wartosci.LicznikWierszy = static_cast<qint16>(LiczbaZKropkaLubPrzecinkiem(u[K::Nr]));
     const auto a = d.Zapytaj(QStringLiteral("Wpisać pozycję ") + kLf + QString::number(w) + QStringLiteral(" do korety?") + kLf,
                              QStringLiteral("3"), QString::number(w));
     if (!a || a->isEmpty()) return false;
-    if (std::nearbyint(L(*a)) != w) {
+    if (std::nearbyint(LiczbaZKropkaLubPrzecinkiem(*a)) != w) {
         Krytyczny(d, QStringLiteral("Wpisz numer wskazanej pozycji : ") + QString::number(w) + QStringLiteral(" !"),
                   QStringLiteral("Bład"));
         return false;
@@ -354,19 +350,19 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
     k.PozycjeDoKorekty.push_back(w);
     k.txtdataKorekty = stan.data.DataListy;
     k.lbMagazynK = k.lbMagazyn;
-    const double p = L(u[K::CenaNetto]), q = L(u[K::Ilosc]), r = L(u[K::Vat]);
-    const float s = R(L(u[K::CNetSprz]));
+    const double p = LiczbaZKropkaLubPrzecinkiem(u[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(u[K::Ilosc]), r = LiczbaZKropkaLubPrzecinkiem(u[K::Vat]);
+    const float s = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(u[K::CNetSprz]));
     WierszKorektyZakupu n = u;
     n[K::Nr] = QString::number(stan.wartosci.LicznikWierszy);
     n[K::CenaNetto] = TekstLiczby(p);
     n[K::Ilosc] = TekstLiczby(q);
-    n[K::WarNetto] = Tekst(R(q * p));
+    n[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * p));
     // The rate text stays as it is, so that an exempt line ("zw") is not turned into a rate of 0.
-    const float brutto = R((r / 100 + 1) * p);
-    n[K::WarBrutto] = Tekst(R(q * brutto));
-    n[K::CNetSprz] = Tekst(s);
-    if (p > 0) n[K::Marza] = FormatujLiczbe(R(s / p * 100 - 100), u"#####0.00");
-    n[K::CBrSprz] = Tekst(brutto);
+    const float brutto = ZaokraglijKwote((r / 100 + 1) * p);
+    n[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * brutto));
+    n[K::CNetSprz] = TekstLiczbyPojedynczej(s);
+    if (p > 0) n[K::Marza] = FormatujLiczbe(ZaokraglijKwote(s / p * 100 - 100), u"#####0.00");
+    n[K::CBrSprz] = TekstLiczbyPojedynczej(brutto);
     n[K::DataSprzed] = k.txtdataKorekty;
     n[K::IndexT].clear();
     k.MSFlexGrid8.push_back(n);
@@ -376,8 +372,8 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
     } catch (const Blad&) {
         Krytyczny(d, QStringLiteral("Bład"));
     }
-    if (L(k.lbRoznica) > 0)
-        k.lbSlownie = KwotaSlownie(FormatujLiczbe(L(k.lbRoznica), u"#########0.00"), stan);
+    if (LiczbaZKropkaLubPrzecinkiem(k.lbRoznica) > 0)
+        k.lbSlownie = KwotaSlownie(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(k.lbRoznica), u"#########0.00"), stan);
     return true;
 }
 
@@ -402,13 +398,13 @@ bool ZmienPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialogs&
 void RoznicaKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan) {
     SumaKwot winno, jest;
     for (std::size_t i = 0; i < k.MSFlexGrid8.size(); ++i) {
-        winno.dodaj(L(k.MSFlexGrid8[i][K::WarBrutto]));
-        const int j = static_cast<int>(L(k.MSFlexGrid8[i][K::Nr]));
+        winno.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid8[i][K::WarBrutto]));
+        const int j = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid8[i][K::Nr]));
         if (j >= 1 && j <= static_cast<int>(k.MSFlexGrid7.size()))
-            jest.dodaj(L(k.MSFlexGrid7[static_cast<std::size_t>(j - 1)][K::WarBrutto]));
+            jest.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid7[static_cast<std::size_t>(j - 1)][K::WarBrutto]));
     }
-    const float roznica = R(static_cast<double>(winno.grosze() - jest.grosze()) / 100);
-    k.lbRoznica = Tekst(roznica);
+    const float roznica = ZaokraglijKwote(static_cast<double>(winno.grosze() - jest.grosze()) / 100);
+    k.lbRoznica = TekstLiczbyPojedynczej(roznica);
     k.lbZwrot = roznica < 0 ? QStringLiteral("Do Zwrotu !") : QStringLiteral("Do Zapłaty !");
     stan.wartosci.TekstKwotySlownie = FormatujLiczbe(std::fabs(static_cast<double>(roznica)), u"#########0.00");
     k.lbSlownie = KwotaSlownie(stan.wartosci.TekstKwotySlownie, stan);
@@ -431,12 +427,12 @@ void WyliczRozniceKorektyZakupu(KorektaPozycjiZakupu& k) {
         if (!jest) continue;
         const WierszKorektyZakupu& winno = k.MSFlexGrid8[i];
         Blok& a = blok((*jest)[K::Vat]);
-        const double n = L((*jest)[K::WarNetto]), v = n * L((*jest)[K::Vat]) / 100;
+        const double n = LiczbaZKropkaLubPrzecinkiem((*jest)[K::WarNetto]), v = n * LiczbaZKropkaLubPrzecinkiem((*jest)[K::Vat]) / 100;
         a.n += n;
         a.v += v;
         a.g += n + v;
         Blok& b = blok(winno[K::Vat]);
-        const double n2 = L(winno[K::WarNetto]), v2 = n2 * L(winno[K::Vat]) / 100;
+        const double n2 = LiczbaZKropkaLubPrzecinkiem(winno[K::WarNetto]), v2 = n2 * LiczbaZKropkaLubPrzecinkiem(winno[K::Vat]) / 100;
         b.n2 += n2;
         b.v2 += v2;
         b.g2 += n2 + v2;

@@ -65,13 +65,6 @@ const QString kBrakFaktury = QStringLiteral("Brak faktury o tym numerze");
 QString DataOdwrocona(const QString& t) { return t.mid(6, 4) + u'-' + t.mid(3, 2) + u'-' + t.mid(0, 2); }
 QString DataZakupuOdwrocona(const QString& t) { return t.right(4) + u'-' + t.mid(3, 2) + u'-' + t.mid(0, 2); }
 
-// A number text of a cell or a status, read after its comma became a point, as the leading number.
-double LiczbaTekstu(QString t) {
-    t = t.trimmed();
-    return LiczbaZKropka(PrzecinekNaKropke(t));
-}
-
-QString Tekst(float x) { return TekstLiczbyPojedynczej(x); }
 
 // What one invoice file gives.
 struct Faktura {
@@ -83,7 +76,7 @@ struct Faktura {
 float StawkaLinii(const QString& stawka) {
     const QString s = stawka.toLower();
     if (s == u"np" || s == u"zw" || s == u"0" || s.isEmpty()) return 0;
-    return static_cast<float>(LiczbaTekstu(stawka));
+    return static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(stawka));
 }
 
 // The register values of one invoice file; error 53 when it is missing, 13 naming it when a line value is
@@ -123,7 +116,7 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
     const QString sposob = n.SposobPlatnosci;
     if (status.size() == 22) {
         f.rodzaj = status.left(2);
-        f.wplata = static_cast<float>(LiczbaTekstu(status.mid(2, 10)));
+        f.wplata = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(status.mid(2, 10)));
         f.dataWplaty = status.mid(12, 10);
     } else {
         f.rodzaj = sposob.left(1);
@@ -157,7 +150,7 @@ struct Sumy {
     }
     SumyRejestru teksty() const {
         const auto t = [&](const SumaKwot& s) { return cos ? TekstLiczby(s.wartosc()) : QString(); };
-        return {t(netto), Tekst(ZaokraglijKwote(vat)), t(brutto), t(wplaty), t(zadluzenie)};
+        return {t(netto), TekstLiczbyPojedynczej(ZaokraglijKwote(vat)), t(brutto), t(wplaty), t(zadluzenie)};
     }
 };
 
@@ -306,8 +299,8 @@ RejestrPlatnosci WczytajRejestrPlatnosci(AppState& stan, WidokRejestru widok, co
                 doWplaty = 0;
             }
             w.k = {QString::number(z.numer == Numer::NumerFaktury ? n : numer), f.nazwa, f.miejscowosc, f.skrot, f.numerFaktury,
-                   f.dataZakupu, Tekst(f.netto), Tekst(static_cast<float>(f.vat)), Tekst(f.brutto), rodzaj, f.termin, Tekst(wplata),
-                   f.dataWplaty, Tekst(doWplaty), nazwa};
+                   f.dataZakupu, TekstLiczbyPojedynczej(f.netto), TekstLiczbyPojedynczej(static_cast<float>(f.vat)), TekstLiczbyPojedynczej(f.brutto), rodzaj, f.termin, TekstLiczbyPojedynczej(wplata),
+                   f.dataWplaty, TekstLiczbyPojedynczej(doWplaty), nazwa};
             if (rodzaj == u"G") {
                 Koloruj(w, K::Rodzaj, K::Wplata, KolorKomorki::Gotowka);
             } else if (z.kolory == Kolory::DoTrzynastej) {
@@ -318,7 +311,7 @@ RejestrPlatnosci WczytajRejestrPlatnosci(AppState& stan, WidokRejestru widok, co
             }
             r.wiersze.push_back(std::move(w));
             if (z.drugaLista == DrugaLista::DoPrzelewu && f.termin <= dzis)
-                doPrzelewu.push_back({QString::number(n), f.termin, Tekst(wplata), f.numerFaktury, f.skrot});
+                doPrzelewu.push_back({QString::number(n), f.termin, TekstLiczbyPojedynczej(wplata), f.numerFaktury, f.skrot});
         });
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 0, BladPlatnosci());
@@ -349,7 +342,7 @@ std::optional<std::vector<WierszDrugiejListy>> DoPrzelewuNaDzis(AppState& stan, 
             if (!o.faktura.pozycje.empty()) stan.kontrahent.SkrotKontrahenta = o.faktura.pozycje.back().Kontrahent;
             const QString termin = DataOdwrocona(h.TerminIWplyw.tekst().left(10));
             if (termin <= dzis)
-                wynik.push_back({QString::number(n), termin, Tekst(static_cast<float>(LiczbaTekstu(h.StatusZaplaty.tekst().mid(2, 10)))),
+                wynik.push_back({QString::number(n), termin, TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(h.StatusZaplaty.tekst().mid(2, 10)))),
                                  h.NumerFaktury, stan.kontrahent.SkrotKontrahenta});
         });
     } catch (const Blad& b) {
@@ -375,15 +368,15 @@ FiltrKontrahenta TylkoKontrahent(const AppState& stan, RejestrPlatnosci& r, cons
     int numer = 0;
     for (WierszRejestru& w : r.wiersze) {
         w.k[K::NrKol] = QString::number(++numer);
-        const double b = LiczbaTekstu(w.k[K::Brutto]), wpl = LiczbaTekstu(w.k[K::Wplata]);
-        netto.dodaj(LiczbaTekstu(w.k[K::Netto]));
-        vat += LiczbaTekstu(w.k[K::Vat]);
+        const double b = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Brutto]), wpl = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Wplata]);
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Netto]));
+        vat += LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Vat]);
         brutto.dodaj(b);
         wplaty.dodaj(wpl);
         zadluzenie.dodaj(b - wpl < 0.01 ? 0 : b - wpl);
     }
     const auto t = [&](const SumaKwot& s) { return numer ? TekstLiczby(s.wartosc()) : QString(); };
-    r.sumy = SumyRejestru{t(netto), Tekst(ZaokraglijKwote(vat)), t(brutto), t(wplaty), t(zadluzenie)};
+    r.sumy = SumyRejestru{t(netto), TekstLiczbyPojedynczej(ZaokraglijKwote(vat)), t(brutto), t(wplaty), t(zadluzenie)};
     r.label22 = f.slowo;
     const QString klucz = f.slowo.trimmed();
     r.drugaLista = Historia(stan, false, [&](const WpisPrzelewu& w) { return w.Skrot.tekst().left(klucz.size()) == klucz; });
@@ -403,7 +396,7 @@ void SortujRejestr(RejestrPlatnosci& r, bool wedlugTerminu) {
 QString RazemKoszyka(const KoszykPrzelewu& koszyk) {
     SumaKwot s;
     for (const WierszKoszyka& w : koszyk) s.dodaj(LiczbaRegionalna(w.kwota, 0));
-    return Tekst(static_cast<float>(s.wartosc()));
+    return TekstLiczbyPojedynczej(static_cast<float>(s.wartosc()));
 }
 
 KlikRejestru KliknijRejestr(AppState& stan, RejestrPlatnosci& rejestr, KoszykPrzelewu& koszyk, int wiersz, int kolumna,

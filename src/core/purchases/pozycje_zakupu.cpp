@@ -13,7 +13,7 @@ QString Przecinki(QString t) { return KropkaNaPrzecinek(t); }
 // A value through a two-decimal pattern: formatted and read again, halves away from zero.
 double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
 // A price the checks refuse: exactly "0", or a text that is no number.
-bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaPola(t); }
+bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); }
 
 const QString kTytulDanych = QStringLiteral("Brak kompletu danych");
 const QString kTytulStawek = QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI");
@@ -33,7 +33,7 @@ bool Sprawdz(const PolaPozycjiZakupu& p, const NaglowekPozycji& n, const StawkiV
         return false;
     }
     if (p.nazwa.isEmpty()) return dane(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), PolePozycji::Brak), false;
-    if (p.ilosc.isEmpty() || !JestLiczbaPola(p.ilosc))
+    if (p.ilosc.isEmpty() || !JestLiczbaRegionalnaLubZKropka(p.ilosc))
         return dane(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), PolePozycji::Ilosc), false;
     if (ZlaCena(p.cenaNettoZakupu))
         return dane(QStringLiteral("Uzupełnij Cene netto zakupu wpisywanego towaru"), PolePozycji::CenaNettoZakupu), false;
@@ -82,19 +82,10 @@ const WzorBledu kBladZapisu{.przedrostek = QStringLiteral("Popraw dane !(znaki d
 
 }  // namespace
 
-double LiczbaPola(const QString& tekst) { return LiczbaRegionalna(Przecinki(tekst)); }
-
-bool JestLiczbaPola(const QString& tekst) { return JestLiczbaRegionalna(Przecinki(tekst)); }
-
-double LiczbaOdczytana(const QString& tekst) {
-    QString t = tekst;
-    return LiczbaZKropka(PrzecinekNaKropke(t));
-}
-
 double WartoscStawki(const QString& tekst) {
     const QString m = tekst.toLower();
     if (m == u"np" || m == u"zw" || tekst.isEmpty() || tekst == u"0") return 0;
-    return LiczbaOdczytana(tekst);
+    return LiczbaZKropkaLubPrzecinkiem(tekst);
 }
 
 bool StawkaDozwolona(const QString& tekst, const StawkiVat& s, bool przycinaj) {
@@ -120,9 +111,9 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         if (!p.uwagi.isEmpty()) ZamienCudzyslowy(p.uwagi = p.uwagi.toUpper());
         krok = 3;
-        const QString ilosc = FormatujLiczbe(LiczbaPola(p.ilosc), u"#####0.00");
+        const QString ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00");
         krok = 4;
-        const double netto = Wzorem(LiczbaPola(p.cenaNettoZakupu) * LiczbaPola(ilosc));
+        const double netto = Wzorem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
         krok = 5;
         const double vat = Wzorem(stawka / 100 * netto);
         krok = 6;
@@ -139,10 +130,10 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
                                  p.grupa, p.cenaBruttoZakupu, p.uwagi, p.kodTowaru, p.pkwiu, p.kwalifikacja,
                                  Rozszerzenie(wiersz, p)});
         krok = 11;
-        const double bruttoRazem = Wzorem(LiczbaOdczytana(linie.sumy.brutto) + brutto);
+        const double bruttoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
         linie.sumy.brutto = TekstLiczby(bruttoRazem);
         krok = 12;
-        const double nettoRazem = Wzorem(LiczbaOdczytana(linie.sumy.netto) + netto);
+        const double nettoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
         linie.sumy.netto = TekstLiczby(nettoRazem);
         krok = 13;
         linie.sumy.vat = FormatujLiczbe(bruttoRazem - nettoRazem, u"######0.00");
@@ -195,7 +186,7 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
     try {
         const double stawka = WartoscStawki(p.vatZakupu);
         krok = 2;
-        const float netto = ZaokraglijKwote(LiczbaPola(p.ilosc) * LiczbaPola(p.cenaNettoZakupu));
+        const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
         krok = 3;
         const float vat = ZaokraglijKwote(stawka / 100 * netto);
         const float brutto = netto + vat;
@@ -224,10 +215,10 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         krok = 6;
         double nettoRazem = 0, vatRazem = 0, bruttoRazem = 0;
         for (const WierszZakupu& x : linie.wiersze) {
-            const double wartosc = LiczbaOdczytana(x[K::WartoscNetto]);
+            const double wartosc = LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]);
             nettoRazem = Wzorem(nettoRazem + wartosc);
             vatRazem = Wzorem(vatRazem + WartoscStawki(x[K::Vat]) / 100 * wartosc);
-            bruttoRazem += LiczbaOdczytana(x[K::WartoscBrutto]);
+            bruttoRazem += LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]);
         }
         krok = 7;
         linie.sumy.vat = FormatujLiczbe(vatRazem, u"#######0.00");
@@ -251,8 +242,8 @@ bool UsunPozycje(LiniePozycji& linie, Dialogs& d) {
     linie.wiersze.erase(linie.wiersze.begin() + (linie.wybrany - 1));
     float brutto = 0, netto = 0;
     for (const WierszZakupu& x : linie.wiersze) {
-        brutto += static_cast<float>(LiczbaOdczytana(x[K::WartoscBrutto]));
-        netto += static_cast<float>(LiczbaOdczytana(x[K::WartoscNetto]));
+        brutto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]));
+        netto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]));
     }
     linie.sumy.brutto = FormatujLiczbe(brutto, u"#######0.00");
     linie.sumy.netto = FormatujLiczbe(netto, u"#######0.00");

@@ -77,13 +77,6 @@ struct WynikPozycji {
 
 // ---- the number texts of the window
 
-// A box read as a number: points become commas and the text is read with the decimal comma (error 13
-// otherwise).
-double LiczbaPola(const QString& tekst);
-// A box that reads as a number after its points became commas.
-bool JestLiczbaPola(const QString& tekst);
-// A caption or cell read back: commas become points and the leading number is taken; 0 when there is none.
-double LiczbaOdczytana(const QString& tekst);
 // The rate of a VAT text: 0 for "np", "zw" (any letter case), an empty text and "0"; its leading number
 // otherwise.
 double WartoscStawki(const QString& tekst);

@@ -25,7 +25,7 @@ Sciezka Rejestr(const AppState& stan, const QDate& dzien) {
 // The rate of a register line: 0 for "np" and "zw" in any letter case, otherwise its leading number.
 double Stawka(const QString& t) {
     const QString m = t.toLower();
-    return m == u"np" || m == u"zw" ? 0 : LiczbaOdczytana(t);
+    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(t);
 }
 
 // The first lines of both reports.

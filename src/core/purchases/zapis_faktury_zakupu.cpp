@@ -14,7 +14,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-Item T(const QString& t) { return Item::Tekst(t); }
 
 // A check that refuses the invoice: its message is shown, nothing is written.
 struct Odmowa {};
@@ -55,25 +54,25 @@ NaglowekFakturyZakupu Naglowek(const DaneFakturyZakupu& f, const AppState& stan,
     const DaneKontrahentaZakupu& k = f.kontrahent;
     const PrzekazanieKontrahenta& h = stan.kontrahent;
     NaglowekFakturyZakupu n;
-    n.StatusZaplaty = T(StatusZaplatyZakupu(ZakupZaGotowke(f.sposob), f.bruttoRazem, stan.data.DataListy));
-    n.NazwaKontrahenta = T(h.NazwaKontrahenta);
-    n.NazwaKontrahentaCd = T(h.NazwaKontrahentaCd);
-    n.Nip = T(nip);
-    n.KodPoczta = T(u' ' + k.kod + u' ' + k.poczta);
-    n.Miejscowosc = T(k.miejscowosc);
-    n.Ulica = T(k.ulica);
-    n.NrDomu = T(k.nrDomu);
-    n.NrLokalu = T(k.nrLokalu);
-    n.SkrotKontrahenta = T(h.SkrotKontrahenta);
-    n.RodzajKontrahenta = T(h.RodzajKontrahenta);
-    n.KodyZakupu = T(KodyZakupu{stan.wlasna.SymbolMagazynu, k.kodKrajuNip.left(2), f.typ, f.kodGrupy}.Spakuj());
-    n.OpisDokumentu = T(f.typ + QStringLiteral("Faktura zakupu     :") + sciezka);
-    n.Waluta = T(k.waluta);
-    n.KontoKontrahenta = T(h.KontoKontrahenta);
-    n.NumerFaktury = T(f.numerFaktury);
-    n.DataZakupu = T(f.dataZakupu);
-    n.SposobPlatnosci = T(f.sposob);
-    n.TerminIWplyw = T((f.termin.isEmpty() ? f.dataZakupu : f.termin) + u'-' + wplyw);
+    n.StatusZaplaty = Item::Tekst(StatusZaplatyZakupu(ZakupZaGotowke(f.sposob), f.bruttoRazem, stan.data.DataListy));
+    n.NazwaKontrahenta = Item::Tekst(h.NazwaKontrahenta);
+    n.NazwaKontrahentaCd = Item::Tekst(h.NazwaKontrahentaCd);
+    n.Nip = Item::Tekst(nip);
+    n.KodPoczta = Item::Tekst(u' ' + k.kod + u' ' + k.poczta);
+    n.Miejscowosc = Item::Tekst(k.miejscowosc);
+    n.Ulica = Item::Tekst(k.ulica);
+    n.NrDomu = Item::Tekst(k.nrDomu);
+    n.NrLokalu = Item::Tekst(k.nrLokalu);
+    n.SkrotKontrahenta = Item::Tekst(h.SkrotKontrahenta);
+    n.RodzajKontrahenta = Item::Tekst(h.RodzajKontrahenta);
+    n.KodyZakupu = Item::Tekst(KodyZakupu{stan.wlasna.SymbolMagazynu, k.kodKrajuNip.left(2), f.typ, f.kodGrupy}.Spakuj());
+    n.OpisDokumentu = Item::Tekst(f.typ + QStringLiteral("Faktura zakupu     :") + sciezka);
+    n.Waluta = Item::Tekst(k.waluta);
+    n.KontoKontrahenta = Item::Tekst(h.KontoKontrahenta);
+    n.NumerFaktury = Item::Tekst(f.numerFaktury);
+    n.DataZakupu = Item::Tekst(f.dataZakupu);
+    n.SposobPlatnosci = Item::Tekst(f.sposob);
+    n.TerminIWplyw = Item::Tekst((f.termin.isEmpty() ? f.dataZakupu : f.termin) + u'-' + wplyw);
     return n;
 }
 
@@ -81,7 +80,7 @@ PozycjaFakturyZakupu Linia(const WierszZakupu& r) {
     PozycjaFakturyZakupu l;
     int i = 0;
     for (int kolumna : {1, 2, 3, 4, 5, 6, 19, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20})
-        PoleRekordu(l, ++i) = T(r[static_cast<std::size_t>(kolumna)]);
+        PoleRekordu(l, ++i) = Item::Tekst(r[static_cast<std::size_t>(kolumna)]);
     return l;
 }
 

@@ -12,7 +12,7 @@
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
-#include "core/sales/druk_faktury_vat.h"
+#include "core/sales/numer_na_wydruku.h"
 #include "core/sales/edytor_faktury.h"
 
 #include <QDir>

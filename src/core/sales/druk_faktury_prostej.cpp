@@ -13,6 +13,7 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/numer_na_wydruku.h"
 
 namespace {
 namespace K = KolumnaEdytora;
@@ -47,11 +48,6 @@ const OdmianaFakturyProstej& Odmiana(FakturaProsta rodzaj) {
 }
 
 const QString kRamka = QStringLiteral("|---|--------------------------------------------------|---|----------|------|-----------|");
-
-double Wartosc(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
 
 struct DokumentProsty {
     AppState& stan;
@@ -174,7 +170,7 @@ struct DokumentProsty {
                   u'|' + (Blanki(9) + r[K::CenBrSp]).right(10) + u'|' + (Blanki(7) + r[K::Ilosc]).right(6) + u'|' +
                   FormatKwoty11(r[K::WarBrutto]) + u'|');
             krok = 17;
-            razem.dodaj(Wartosc(r[K::WarBrutto]));
+            razem.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarBrutto]));
             for (int od = 50; od < 200 && r[K::Nazwa].size() > od; od += 50)
                 linia(M() + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 50), 50) +
                       QStringLiteral("|   |          |      |           |"));

@@ -14,6 +14,7 @@
 #include "core/sales/dane_faktury.h"
 #include "core/sales/dokument_akcyzy.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/numer_na_wydruku.h"
 
 #include <QDate>
 
@@ -29,18 +30,7 @@ const QString kRamkaTabeli = QStringLiteral(
 const QString kRamkaSum = QStringLiteral("|===========|=========|=============|");
 const QString kKreski = QStringLiteral(" ============================================");
 
-QString Wzor(double x, QStringView wzor) { return FormatujLiczbe(x, wzor); }
 double Zl(std::int64_t grosze) { return static_cast<double>(grosze) / 100.0; }
-
-// A cell as the printout reads a number: decimal commas to points, then the number at its start.
-double Wartosc(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-
-// The amount boxes (the deposit, the discount): read once with the decimal comma; an empty box is 0 and a
-// box that holds no number fails with error 13.
-double KwotaPola(const QString& t) { return t.trimmed().isEmpty() ? 0 : LiczbaRegionalna(t.trimmed()); }
 
 // The excise rate per tonne the invoice states: the settings' first rate once the excise table is loaded.
 float StawkaAkcyzyNaFakturze(const AppState& stan) {
@@ -109,8 +99,8 @@ struct DokumentVat {
         krok = 202;
         stan.druk.MarginesWydruku = QStringLiteral("   ");
         akcyza();
-        const double zadatek = KwotaPola(e.txtZadatek);
-        if (!e.txtZadatek.trimmed().isEmpty()) e.txtZadatek = Wzor(zadatek, u"#########0.00");
+        const double zadatek = LiczbaRegionalnaLubPusta(e.txtZadatek);
+        if (!e.txtZadatek.trimmed().isEmpty()) e.txtZadatek = FormatujLiczbe(zadatek, u"#########0.00");
         linia();
         krok = 203;
         if (zwolnienie.endsWith(u"66.19.99.0")) {
@@ -271,7 +261,7 @@ struct DokumentVat {
                   Lewo(r[K::JMiary], 3) + u'|' + Prawo(r[netto() ? K::CenNetSp : K::CenBrSp], 10) + u'|' +
                   Prawo(r[K::Ilosc], 9) + u'|' + Prawo(r[netto() ? K::WarNetto : K::WarBrutto], 10) + u'|' +
                   Prawo(r[K::Vat], 3) + QStringLiteral(" |"));
-            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(Wartosc(r[K::Ilosc]));
+            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
             krok = 17;
             for (int od = 45; od < 180 && r[K::Nazwa].size() > od; od += 45)
                 linia(M() + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 45), 45) +
@@ -321,7 +311,7 @@ struct DokumentVat {
         const float stawka = StawkaAkcyzyNaFakturze(stan);
         const float kwota = ZaokraglijKwote(static_cast<double>(tonaz) * static_cast<double>(stawka));
         c.gruba(true);
-        linia(M() + QStringLiteral("W cene netto wliczono akcyzę w kwocie ") + Wzor(stawka, u"0.00") +
+        linia(M() + QStringLiteral("W cene netto wliczono akcyzę w kwocie ") + FormatujLiczbe(stawka, u"0.00") +
               QStringLiteral(" PLN za tonę tj. ") + u' ' + TekstLiczbyPojedynczej(kwota) + u' ' + QStringLiteral(" zł"));
         c.gruba(false);
     }
@@ -333,7 +323,7 @@ struct DokumentVat {
         if (zaplacono > 0 && zaplacono < s.brutto) {
             c.rozmiar(8);
             c.gruba(true);
-            const QString wplata = Wzor(zadatek, u"#########0.00");
+            const QString wplata = FormatujLiczbe(zadatek, u"#########0.00");
             linia(M() + QStringLiteral("   Kwota  wpłacona : ") +
                   (e.CmbSposobPlatnosci.left(7).toUpper() == u"GOTOWKA" ? e.CmbSposobPlatnosci + u' ' : QString()) +
                   wplata + u' ' + waluta);
@@ -342,14 +332,14 @@ struct DokumentVat {
             linia(M() + QStringLiteral(" Pozostaje do zapłaty : ") + e.CmbSposobPlatnosci + u' ' + TekstLiczby(pozostaje) +
                   u' ' + waluta);
             c.rozmiar(8);
-            linia(M() + QStringLiteral("   Słownie : ") + KwotaSlownie(Wzor(pozostaje, u"#########0.00"), waluta));
+            linia(M() + QStringLiteral("   Słownie : ") + KwotaSlownie(FormatujLiczbe(pozostaje, u"#########0.00"), waluta));
             gotowkaLubTermin();
             return;
         }
         if (!pln() && e.Option3) {
-            const QString euro = Wzor(Zl(s.netto), u"#########0.00");
+            const QString euro = FormatujLiczbe(Zl(s.netto), u"#########0.00");
             const double vatPln = w.kurs.wartosc * Zl(s.vat);
-            const QString vat = Wzor(vatPln, u"#########0.00");
+            const QString vat = FormatujLiczbe(vatPln, u"#########0.00");
             linia(M() + QStringLiteral(" Do zapłaty :") + euro + QStringLiteral(" EUR"));
             c.gruba(false);
             c.rozmiar(10);
@@ -362,11 +352,11 @@ struct DokumentVat {
             linia(M() + kKreski);
             c.gruba(false);
             c.rozmiar(10);
-            linia(M() + QStringLiteral(" Kwota VAT płatna w terminie na rachunek PLN: ") + Wzor(vatPln, u"######0.00") +
+            linia(M() + QStringLiteral(" Kwota VAT płatna w terminie na rachunek PLN: ") + FormatujLiczbe(vatPln, u"######0.00") +
                   QStringLiteral(" PLN"));
             linia(M() + QStringLiteral(" Słownie : ") + KwotaSlownie(vat, u"PLN"));
             linia(M() + kKreski);
-            linia(M() + QStringLiteral(" Słownie : ") + KwotaSlownie(Wzor(pozostaje, u"#########0.00"), waluta));
+            linia(M() + QStringLiteral(" Słownie : ") + KwotaSlownie(FormatujLiczbe(pozostaje, u"#########0.00"), waluta));
             c.gruba(false);
             linia();
             return;
@@ -374,11 +364,11 @@ struct DokumentVat {
         c.gruba(false);
         c.rozmiar(12);
         c.gruba(true);
-        linia(M() + QStringLiteral(" Do zapłaty :") + Wzor(pozostaje, u"######0.00") + u' ' + waluta);
+        linia(M() + QStringLiteral(" Do zapłaty :") + FormatujLiczbe(pozostaje, u"######0.00") + u' ' + waluta);
         linia(M() + kKreski);
         c.gruba(false);
         c.rozmiar(10);
-        linia(M() + QStringLiteral(" Słownie : ") + KwotaSlownie(Wzor(pozostaje, u"#########0.00"), waluta));
+        linia(M() + QStringLiteral(" Słownie : ") + KwotaSlownie(FormatujLiczbe(pozostaje, u"#########0.00"), waluta));
         krok = 26;
         if (FakturaKorygujaca(e)) {
             liniaPlatnosci(QStringLiteral(" do rozliczenia w ciągi 14 dni!"));
@@ -499,12 +489,6 @@ QStringList NotyTerminu(bool towary) {
 
 bool FakturaKorygujaca(const EdytorFaktury& e) {
     return e.lbInformacja.left(7) == u"Korekta" || e.LbKorekta.left(7) == u"Korekta";
-}
-
-QString NumerNaWydruku(const QString& symbol, const QString& numer, const QString& dataSprzedazy) {
-    const double n = LiczbaRegionalna(numer.trimmed(), 0);
-    return (symbol.isEmpty() ? QStringLiteral(" ") : symbol + u'/') + QString::number(static_cast<long long>(std::trunc(n))) +
-           u'/' + dataSprzedazy.mid(3, 2) + u'/' + dataSprzedazy.right(4);
 }
 
 void ReklamaNaWydruku(Printer& p, const QString& margines, const QString& reklama) {

@@ -71,6 +71,3 @@ const QStringList& PouczenieKorekty();
 QStringList NotyTerminu(bool towary);
 // The advertising line at the foot: one line, or 110 characters and "-" with the rest on the next line.
 void ReklamaNaWydruku(Printer& p, const QString& margines, const QString& reklama);
-// The invoice number as the titles print it: the warehouse symbol and "/" (one blank without one), the
-// number without leading zeros, "/" month "/" year of the sale date.
-QString NumerNaWydruku(const QString& symbol, const QString& numer, const QString& dataSprzedazy);

@@ -27,11 +27,6 @@ const QString& LiniaTabeliKorekty() {
     return l;
 }
 
-double LiczbaWydrukuKorekty(const QString& tekst) {
-    QString t = tekst;
-    return LiczbaZKropka(PrzecinekNaKropke(t));
-}
-
 QStringList WierszTabeliKorekty(const QString& poz, const WierszEdytora& w, const QString& wartoscNetto) {
     const QString& nazwa = w[K::Nazwa];
     QStringList l;

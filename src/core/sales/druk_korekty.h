@@ -17,8 +17,6 @@ struct WlasnaFirma;
 const QString& GlowaTabeliKorekty();
 const QString& LiniaTabeliKorekty();
 
-// A cell or caption read as a number: a decimal comma as a point, then its leading number; 0 without one.
-double LiczbaWydrukuKorekty(const QString& tekst);
 
 // One table row of a line and its continuation lines for a name longer than 35 characters (up to 140),
 // without the margin: the position right-aligned in 3, the name, the PKWiU (13 blanks for "0" or none),

@@ -14,8 +14,7 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-double L(const QString& t) { return LiczbaWydrukuKorekty(t); }
-LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], L(w[K::WarNetto]), L(w[K::WarBrutto])}; }
+LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaZKropkaLubPrzecinkiem(w[K::WarNetto]), LiczbaZKropkaLubPrzecinkiem(w[K::WarBrutto])}; }
 
 QString Suma(const QString& etykieta, double netto, const QString& x, double brutto) {
     return etykieta + FormatKwoty10(netto) + QStringLiteral("|  ") + x + QStringLiteral(" |") + FormatKwoty11(brutto) + u'|';
@@ -129,7 +128,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(QString());
 
     // The settlement: the window's difference without its sign, the direction from the printout's own.
-    const double kwota = std::fabs(L(k.lbRoznica));
+    const double kwota = std::fabs(LiczbaZKropkaLubPrzecinkiem(k.lbRoznica));
     const bool zwrot = roznicaBrutto < 0;
     p.rozmiar(14);
     p.pogrubienie(true);

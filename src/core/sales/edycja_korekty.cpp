@@ -13,13 +13,11 @@ namespace {
 namespace K = KolumnaEdytora;
 const QString kLf = QStringLiteral("\n");
 
-QString Tekst(float x) { return TekstLiczbyPojedynczej(x); }
-float R(double x) { return ZaokraglijKwote(x); }
 
 // The margin cell from a net unit price: empty without a purchase price.
 QString Marza(double netto, const WierszEdytora& r) {
-    const double zakup = LiczbaKorekty(r[K::CenNetZ]);
-    return zakup == 0 ? QString() : Tekst(R(netto / zakup * 100 - 100));
+    const double zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetZ]);
+    return zakup == 0 ? QString() : TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100));
 }
 
 bool PustaLubZero(const std::optional<QString>& a) { return !a || a->isEmpty() || *a == u"0"; }
@@ -46,12 +44,12 @@ bool ZmienNazwe(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
 
 // The unit price from the net price: its VAT rounded to grosze added.
 void ZNetto(WierszEdytora& r, float netto, double stawka, bool wartoscNetto) {
-    const double ilosc = LiczbaKorekty(r[K::Ilosc]);
+    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
     r[K::Marza] = Marza(netto, r);
-    const float brutto = static_cast<float>(netto + static_cast<double>(R(stawka * netto / 100)));
-    r[K::CenBrSp] = Tekst(brutto);
-    if (wartoscNetto) r[K::WarNetto] = Tekst(R(ilosc * netto));
-    r[K::WarBrutto] = Tekst(R(ilosc * brutto));
+    const float brutto = static_cast<float>(netto + static_cast<double>(ZaokraglijKwote(stawka * netto / 100)));
+    r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
+    if (wartoscNetto) r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * netto));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * brutto));
 }
 
 bool ZmienCeneNetto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
@@ -59,8 +57,8 @@ bool ZmienCeneNetto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
                            QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
                            QStringLiteral("Zmiana ceny netto sprzedaży towaru!"));
     if (PustaLubZero(a)) return false;
-    const float netto = static_cast<float>(LiczbaKorekty(*a));
-    r[K::CenNetSp] = Tekst(netto);
+    const float netto = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    r[K::CenNetSp] = TekstLiczbyPojedynczej(netto);
     ZNetto(r, netto, StawkaKorekty(r[K::Vat], okno), true);
     return true;
 }
@@ -77,7 +75,7 @@ bool ZmienStawke(WierszEdytora& r, int w, OknoKorekty okno, const AppState& stan
         return false;
     }
     r[K::Vat] = *a;
-    ZNetto(r, static_cast<float>(LiczbaKorekty(r[K::CenNetSp])), StawkaKorekty(*a, okno), false);
+    ZNetto(r, static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])), StawkaKorekty(*a, okno), false);
     return true;
 }
 
@@ -85,27 +83,22 @@ bool ZmienCeneBrutto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
     const auto a = Zapytaj(d, r, w, QStringLiteral("Aktualna cena brutto towaru = "), K::CenBrSp,
                            QStringLiteral("Wpisz poprawioną cenę brutto towaru !"), QStringLiteral("Zmiana ceny brutto towaru!"));
     if (PustaLubZero(a)) return false;
-    const float brutto = static_cast<float>(LiczbaKorekty(*a));
-    const double ilosc = LiczbaKorekty(r[K::Ilosc]);
-    r[K::CenBrSp] = Tekst(brutto);
-    const float netto = R(static_cast<double>(brutto) * 100 / (StawkaKorekty(r[K::Vat], okno) + 100));
-    r[K::CenNetSp] = Tekst(netto);
+    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
+    r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
+    const float netto = ZaokraglijKwote(static_cast<double>(brutto) * 100 / (StawkaKorekty(r[K::Vat], okno) + 100));
+    r[K::CenNetSp] = TekstLiczbyPojedynczej(netto);
     r[K::Marza] = Marza(netto, r);
-    r[K::WarNetto] = Tekst(R(ilosc * netto));
-    r[K::WarBrutto] = Tekst(R(ilosc * brutto));
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * netto));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * brutto));
     return true;
 }
 }  // namespace
 
-double LiczbaKorekty(const QString& tekst) {
-    QString t = tekst;
-    return LiczbaZKropka(PrzecinekNaKropke(t).trimmed());
-}
-
 double StawkaKorekty(const QString& vat, OknoKorekty okno) {
     const QString s = vat.trimmed().toLower();
     if (s.isEmpty() || s == u"zw" || s == u"np" || s == u"0") return 0;
-    return okno == OknoKorekty::Nowa ? LiczbaKorekty(s) : LiczbaZKropka(s);
+    return okno == OknoKorekty::Nowa ? LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(s) : LiczbaZKropka(s);
 }
 
 QString PozycjaKorekty(int w, const WierszEdytora& r) {

@@ -10,9 +10,6 @@ class Dialogs;
 
 enum class OknoKorekty { Nowa, Zapisana };
 
-// A cell, a caption or an answer as a number: the decimal comma as a point, then the leading number; 0
-// for a text that begins with none.
-double LiczbaKorekty(const QString& tekst);
 // A VAT cell as a rate: 0 for "zw", "np", "0" and an empty text; otherwise its leading number (in the saved
 // window a decimal comma ends it).
 double StawkaKorekty(const QString& vat, OknoKorekty okno);

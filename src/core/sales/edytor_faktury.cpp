@@ -15,8 +15,7 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
-QString Grosze(std::int64_t g) { return Wzor(static_cast<double>(g) / 100.0); }
+QString Grosze(std::int64_t g) { return FormatujLiczbe(static_cast<double>(g) / 100.0, u"######0.00"); }
 
 // A number of a cell or an item: a decimal comma or a decimal point; an empty text is 0. Nothing for a
 // text that is no number.
@@ -181,8 +180,8 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
         }
         netto.dodaj(wartoscNetto);
         brutto.dodaj(wartoscBrutto);
-        w[K::WarNetto] = Wzor(wartoscNetto);
-        w[K::WarBrutto] = Wzor(wartoscBrutto);
+        w[K::WarNetto] = FormatujLiczbe(wartoscNetto, u"######0.00");
+        w[K::WarBrutto] = FormatujLiczbe(wartoscBrutto, u"######0.00");
     }
     wycena.vat = grupy.vat(odBrutto);
     if (odBrutto) {
@@ -227,10 +226,10 @@ void PrzeliczOdNetto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
         const double wartosc = ZaokraglijKwote(static_cast<double>(cena * ilosc));
         grupy.dodaj(w[K::Vat], wartosc);
         const float bruttoJednostki = cena * (1 + r / 100);
-        w[K::CenNetSp] = Wzor(cena);
-        w[K::WarNetto] = Wzor(wartosc);
-        w[K::CenBrSp] = Wzor(bruttoJednostki);
-        w[K::WarBrutto] = Wzor(ilosc * bruttoJednostki);
+        w[K::CenNetSp] = FormatujLiczbe(cena, u"######0.00");
+        w[K::WarNetto] = FormatujLiczbe(wartosc, u"######0.00");
+        w[K::CenBrSp] = FormatujLiczbe(bruttoJednostki, u"######0.00");
+        w[K::WarBrutto] = FormatujLiczbe(ilosc * bruttoJednostki, u"######0.00");
         netto.dodaj(wartosc);
     }
     WycenaFaktury wycena;
@@ -262,10 +261,10 @@ void PrzeliczOdBrutto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
         grupy.dodaj(w[K::Vat], wartosc);
         const double wartoscNetto = ZaokraglijKwote(wartosc * 100 / (100 + r));
         brutto.dodaj(wartosc);
-        w[K::CenNetSp] = Wzor(static_cast<float>(*n));
-        w[K::WarNetto] = Wzor(wartoscNetto);
-        w[K::CenBrSp] = Wzor(nettoJednostki * (1 + static_cast<float>(r) / 100));
-        w[K::WarBrutto] = Wzor(wartosc);
+        w[K::CenNetSp] = FormatujLiczbe(static_cast<float>(*n), u"######0.00");
+        w[K::WarNetto] = FormatujLiczbe(wartoscNetto, u"######0.00");
+        w[K::CenBrSp] = FormatujLiczbe(nettoJednostki * (1 + static_cast<float>(r) / 100), u"######0.00");
+        w[K::WarBrutto] = FormatujLiczbe(wartosc, u"######0.00");
     }
     const std::int64_t vat = grupy.vat(true), razem = brutto.grosze();
     e.LbWartoscBrSprz = Grosze(razem);

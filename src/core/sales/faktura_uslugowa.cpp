@@ -20,19 +20,13 @@ QStringList Lista(std::initializer_list<const char*> teksty) {
     return l;
 }
 
-// The number of a box: decimal commas turned into points, then the number at its start (0 when none).
-double Liczba(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-bool Regionalna(const QString& t) { return JestLiczbaRegionalna(t); }
 
 // The rate of a typed service line: "np" and "zw" in any case, "0" and an empty text give 0, any other text
 // its number with the decimal comma kept ("8,5" is 8,5).
 double StawkaUslugi(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || vat == u"0" || vat.isEmpty()) return 0;
-    return Liczba(vat);
+    return LiczbaZKropkaLubPrzecinkiem(vat);
 }
 
 void Komunikat(Dialogs& d, const QString& tekst, Przyciski p = Przyciski::OKAnuluj, Ikona i = Ikona::Brak,
@@ -114,7 +108,7 @@ void ZmienVatUslugi(PozycjaUslugi& p) {
     p.ilosc = QStringLiteral("1");
     if (p.cenaNetto.isEmpty()) return;
     KropkaNaPrzecinek(p.cenaNetto);
-    if (!Regionalna(p.cenaNetto)) return;
+    if (!JestLiczbaRegionalna(p.cenaNetto)) return;
     const double netto = LiczbaRegionalna(p.cenaNetto);
     const double brutto = KwotaZaokraglona(netto + netto * r / 100);
     p.cenaBrutto = FormatujLiczbe(brutto, u"#####0.00");
@@ -122,7 +116,7 @@ void ZmienVatUslugi(PozycjaUslugi& p) {
 }
 
 void ZmienIloscUslugi(PozycjaUslugi& p) {
-    const float wartosc = static_cast<float>(Liczba(p.cenaBrutto)) * static_cast<float>(Liczba(p.ilosc));
+    const float wartosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.cenaBrutto)) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.ilosc));
     p.wartoscBrutto = FormatujLiczbe(wartosc, u"######0.00");
 }
 
@@ -133,11 +127,11 @@ bool DodajPozycjeUslugi(const AppState& stan, PozycjeNaEkranie& f, PozycjaUslugi
         return false;
     }
     if (p.nazwa.isEmpty()) return Komunikat(d, QStringLiteral("Uzupełnij Nazwę wpisywanego towaru")), false;
-    if (p.ilosc.isEmpty() || !Regionalna(p.ilosc))
+    if (p.ilosc.isEmpty() || !JestLiczbaRegionalna(p.ilosc))
         return Komunikat(d, QStringLiteral("Uzupełnij Ilość wpisywanego towaru")), false;
-    if (p.cenaNetto == u"0" || !Regionalna(p.cenaNetto))
+    if (p.cenaNetto == u"0" || !JestLiczbaRegionalna(p.cenaNetto))
         return Komunikat(d, QStringLiteral("Wylicz lub uzupełnij cene netto sprzedaży wpisywanego towaru")), false;
-    if (p.cenaBrutto == u"0" || !Regionalna(p.cenaBrutto))
+    if (p.cenaBrutto == u"0" || !JestLiczbaRegionalna(p.cenaBrutto))
         return Komunikat(d, QStringLiteral("Popraw Cene brutto sprzedazy towaru")), false;
     if (p.vat.isEmpty()) return Komunikat(d, QStringLiteral("Uzupełnij Vat wpisywanego towaru(może być 0,zw,np,5,8,23)")), false;
     if (!StawkaWTabeli(stan.parametry.StawkiVat, p.vat)) {
@@ -167,7 +161,7 @@ bool DodajPozycjeUslugi(const AppState& stan, PozycjeNaEkranie& f, PozycjaUslugi
         w[P::Vat] = p.vat;
         w[P::WartBrutto] = TekstLiczby(brutto);
         w[P::JMiary] = p.jednostka;
-        w[P::CNettoZak] = TekstLiczby(Liczba(p.cenaNetto) * 0.8);
+        w[P::CNettoZak] = TekstLiczby(LiczbaZKropkaLubPrzecinkiem(p.cenaNetto) * 0.8);
         w[P::Marza] = QStringLiteral("0");
         w[P::CBrSprzed] = p.cenaBrutto;
         w[P::DataZakupu] = f.txtDataSprzedazy;

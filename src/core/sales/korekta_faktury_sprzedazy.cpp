@@ -21,11 +21,6 @@ namespace K = KolumnaEdytora;
 const QString kLf = QStringLiteral("\n");
 const QString kWzor = QStringLiteral("#########0.00");
 
-Item T(const QString& t) { return Item::Tekst(t); }
-QString Tekst(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
-float R(double x) { return ZaokraglijKwote(x); }
-double L(const QString& t) { return LiczbaKorekty(t); }
-QString Wzor(double x) { return FormatujLiczbe(x, kWzor); }
 
 // A grid row of a document line: the values computed again from the line, column 0 the line number of its mark.
 WierszEdytora WierszDokumentu(const PozycjaFaktury& p) {
@@ -33,20 +28,20 @@ WierszEdytora WierszDokumentu(const PozycjaFaktury& p) {
     PozycjaFaktury kopia = p;
     for (int k = 1; k < K::Liczba; ++k) w[k] = PoleRekordu(kopia, k).tekst();
     w[K::NrKol] = QString::number(NumerZZnacznika(w[K::Marza]).value_or(0));
-    const double cena = L(w[K::CenNetSp]), ilosc = L(w[K::Ilosc]), zakup = L(w[K::CenNetZ]);
-    w[K::WarNetto] = Tekst(R(cena * ilosc));
-    w[K::WarBrutto] = Tekst(R(L(w[K::CenBrSp]) * ilosc));
-    w[K::Marza] = zakup > 0 ? Tekst(R(cena / zakup * 100 - 100)) : QString();
+    const double cena = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetSp]), ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::Ilosc]), zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetZ]);
+    w[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(cena * ilosc));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenBrSp]) * ilosc));
+    w[K::Marza] = zakup > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(cena / zakup * 100 - 100)) : QString();
     return w;
 }
 
 // The totals after the load or an edit: gross F and net F from the labels the load filled.
 void Roznica(KorektaFakturySprzedazy& k, AppState& stan, double nettoPo, double bruttoPo, bool zaladowanie) {
-    const double nettoPrzed = L(k.lbWartNettoF), bruttoPrzed = L(k.LbWartoscBrSprzF);
-    const float rb = R(bruttoPo - bruttoPrzed), rn = R(nettoPo - nettoPrzed);
-    k.lbRazemNettoK = Wzor(rn);
-    k.lbRazemVATK = Wzor(static_cast<double>(rb) - rn);
-    k.lbRazemBruttoK = Wzor(rb);
+    const double nettoPrzed = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbWartNettoF), bruttoPrzed = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.LbWartoscBrSprzF);
+    const float rb = ZaokraglijKwote(bruttoPo - bruttoPrzed), rn = ZaokraglijKwote(nettoPo - nettoPrzed);
+    k.lbRazemNettoK = FormatujLiczbe(rn, kWzor);
+    k.lbRazemVATK = FormatujLiczbe(static_cast<double>(rb) - rn, kWzor);
+    k.lbRazemBruttoK = FormatujLiczbe(rb, kWzor);
     if (rb < 0) k.lbZwrot = zaladowanie ? QStringLiteral(" Do Zwrotu !") : QStringLiteral("Do Zwrotu !");
     else k.lbZwrot = zaladowanie ? QStringLiteral(" Do Dopłaty !") : QStringLiteral("Do Dopłaty !");
     k.lbRoznica = KwotaDoRozliczenia(rb);
@@ -57,12 +52,12 @@ void Roznica(KorektaFakturySprzedazy& k, AppState& stan, double nettoPo, double 
 void SumyPo(KorektaFakturySprzedazy& k, AppState& stan, bool zaladowanie) {
     SumaKwot netto, brutto;
     for (const WierszEdytora& r : k.MSFlexGrid8) {
-        netto.dodaj(L(r[K::WarNetto]));
-        brutto.dodaj(L(r[K::WarBrutto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarBrutto]));
     }
-    k.lbNetto = Tekst(netto.wartosc());
-    k.lbVAT = Tekst(brutto.wartosc() - netto.wartosc());
-    k.LbWartoscBrSprz = Wzor(brutto.wartosc());
+    k.lbNetto = TekstLiczbyPojedynczej(netto.wartosc());
+    k.lbVAT = TekstLiczbyPojedynczej(brutto.wartosc() - netto.wartosc());
+    k.LbWartoscBrSprz = FormatujLiczbe(brutto.wartosc(), kWzor);
     Roznica(k, stan, netto.wartosc(), brutto.wartosc(), zaladowanie);
 }
 
@@ -71,26 +66,26 @@ bool ZmienIlosc(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
                                  QStringLiteral("Winno być "),
                              QStringLiteral("Nowa ilość + lub - aktualna ") + QStringLiteral(" pozycja ") + QString::number(w));
     if (!a || a->isEmpty() || *a == u"0") return false;
-    const float q = R(L(r[K::Ilosc]) + L(*a));
-    r[K::Ilosc] = Tekst(q);
+    const float q = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]) + LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    r[K::Ilosc] = TekstLiczbyPojedynczej(q);
     const double cena = stan.tryby.VatOdBrutto
-                            ? L(r[K::CenNetSp])
-                            : R(L(r[K::CenBrSp]) * 100 / (100 + StawkaKorekty(r[K::Vat], OknoKorekty::Zapisana)));
-    const float netto = R(static_cast<double>(q) * cena);
-    r[K::WarBrutto] = FormatujLiczbe(R(static_cast<double>(q) * L(r[K::CenBrSp])), u"######0.00");
-    r[K::WarNetto] = Tekst(netto);
+                            ? LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])
+                            : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp]) * 100 / (100 + StawkaKorekty(r[K::Vat], OknoKorekty::Zapisana)));
+    const float netto = ZaokraglijKwote(static_cast<double>(q) * cena);
+    r[K::WarBrutto] = FormatujLiczbe(ZaokraglijKwote(static_cast<double>(q) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp])), u"######0.00");
+    r[K::WarNetto] = TekstLiczbyPojedynczej(netto);
     return true;
 }
 
 PozycjaFaktury LiniaWinnoByc(const WierszEdytora& w, const QString& znacznik) {
     PozycjaFaktury p;
-    for (int k = 1; k < K::Liczba; ++k) PoleRekordu(p, k) = T(k == K::Marza ? znacznik : w[k]);
-    p.Nazwa = T(ZamienCudzyslowy(w[K::Nazwa]));
+    for (int k = 1; k < K::Liczba; ++k) PoleRekordu(p, k) = Item::Tekst(k == K::Marza ? znacznik : w[k]);
+    p.Nazwa = Item::Tekst(ZamienCudzyslowy(w[K::Nazwa]));
     return p;
 }
 
 QString ZnacznikWiersza(const WierszEdytora& w) {
-    return ZnacznikPozycjiKorekty(static_cast<int>(L(w[K::NrKol].trimmed())));
+    return ZnacznikPozycjiKorekty(static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::NrKol].trimmed())));
 }
 
 }  // namespace
@@ -136,14 +131,14 @@ KorektaFakturySprzedazy OtworzZapisanaKorekte(AppState& stan, Dialogs& d) {
     SumaKwot nettoF, bruttoF;
     for (const PozycjaFaktury& p : o.korekta.PozycjaJest) {
         k.MSFlexGrid7.push_back(WierszDokumentu(p));
-        nettoF.dodaj(L(k.MSFlexGrid7.back()[K::WarNetto]));
-        bruttoF.dodaj(L(k.MSFlexGrid7.back()[K::WarBrutto]));
+        nettoF.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarNetto]));
+        bruttoF.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarBrutto]));
     }
     for (const PozycjaFaktury& p : o.korekta.PozycjaWinnoByc) k.MSFlexGrid8.push_back(WierszDokumentu(p));
     stan.wartosci.LicznikWierszy = static_cast<qint16>(k.MSFlexGrid7.size() + k.MSFlexGrid8.size());
-    k.lbWartNettoF = Tekst(nettoF.wartosc());
-    k.lbWartVATF = Tekst(bruttoF.wartosc() - nettoF.wartosc());
-    k.LbWartoscBrSprzF = Wzor(bruttoF.wartosc());
+    k.lbWartNettoF = TekstLiczbyPojedynczej(nettoF.wartosc());
+    k.lbWartVATF = TekstLiczbyPojedynczej(bruttoF.wartosc() - nettoF.wartosc());
+    k.LbWartoscBrSprzF = FormatujLiczbe(bruttoF.wartosc(), kWzor);
     SumyPo(k, stan, true);
     k.Label20 = QStringLiteral("Słownie; ") + k.lbSlownie;
     return k;
@@ -190,14 +185,14 @@ bool ZapiszZapisanaKorekte(KorektaFakturySprzedazy& k, AppState& stan, Dialogs& 
         ZamienCudzyslowy(powod);
         kody.replace(0, 10, QString(10, u' '));
         kody.replace(60, 25, powod.leftJustified(25, u' ', true));
-        f.naglowek.KodyJpk = T(kody);
+        f.naglowek.KodyJpk = Item::Tekst(kody);
         krok = 4;
         std::vector<PozycjaFaktury> przed;
         std::vector<PozycjaFaktury> wszystkie = f.PozycjaJest;
         wszystkie.insert(wszystkie.end(), f.PozycjaWinnoByc.begin(), f.PozycjaWinnoByc.end());
         for (std::size_t i = 0; i < wszystkie.size() && i < k.MSFlexGrid8.size(); ++i) {
             PozycjaFaktury p = wszystkie[i];
-            p.ZnacznikPozycji = T(ZnacznikWiersza(k.MSFlexGrid8[i]));
+            p.ZnacznikPozycji = Item::Tekst(ZnacznikWiersza(k.MSFlexGrid8[i]));
             przed.push_back(std::move(p));
         }
         krok = 5;

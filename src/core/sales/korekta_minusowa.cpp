@@ -23,11 +23,9 @@ namespace Krok {
 constexpr int Numer = 5, Faktura = 10, Towary = 11, Utarg = 12, Zatwierdzenie = 13;
 }
 
-Item T(const QString& t) { return Item::Tekst(t); }
 
-double Liczba(const QString& t) { return LiczbaKorekty(t); }
 // A cell or label negated, in the plain number text with its decimal comma.
-QString Przeciwna(const QString& t) { return TekstLiczby(-Liczba(t)); }
+QString Przeciwna(const QString& t) { return TekstLiczby(-LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t)); }
 
 // The goods record that brings a line of the minus invoice back into stock.
 Towar TowarZwrotu(const PozycjaFaktury& p, const QString& plik, const AppState& stan) {
@@ -47,9 +45,9 @@ Towar TowarZwrotu(const PozycjaFaktury& p, const QString& plik, const AppState& 
     t.DataOstatniejSprzedazy = p.DataSprzedazy;
     t.NrPozycjiFakturyZakupu = p.NrTowaru;
     t.NrFakturyZakupu = p.NrFakturyZakupu;
-    t.KodTowaru = T(p.KodTowaru.tekst() + stan.data.DataListyOdwrocona);
-    t.Uwagi = T(QStringLiteral("z korekty ") + plik);
-    t.ZapasMinimalny = T(QString());
+    t.KodTowaru = Item::Tekst(p.KodTowaru.tekst() + stan.data.DataListyOdwrocona);
+    t.Uwagi = Item::Tekst(QStringLiteral("z korekty ") + plik);
+    t.ZapasMinimalny = Item::Tekst(QString());
     return t;
 }
 
@@ -59,20 +57,20 @@ PozycjaUtargu UtargKorekty(const PlikFaktury& f) {
     for (const PozycjaFaktury& p : f.pozycje)
         suma.dodaj(ZaokraglijKwote(LiczbaZPozycji(p.Ilosc) * LiczbaZPozycji(p.CenaBrutto)));
     const PozycjaFaktury ostatnia = f.pozycje.empty() ? PozycjaFaktury{} : f.pozycje.back();
-    const auto tekst = [](const Item& i) { return T(i.tekst()); };
+    const auto tekst = [](const Item& i) { return Item::Tekst(i.tekst()); };
     PozycjaUtargu u;
-    u.NrTowaru = T(QString());
-    u.Nazwa = T(QStringLiteral("Korekta z Fakt.Kor. nr. ") + f.naglowek.NumerFaktury.tekst());
-    u.CenaNetto = T(QString());
-    u.StawkaVat = T(QString());
+    u.NrTowaru = Item::Tekst(QString());
+    u.Nazwa = Item::Tekst(QStringLiteral("Korekta z Fakt.Kor. nr. ") + f.naglowek.NumerFaktury.tekst());
+    u.CenaNetto = Item::Tekst(QString());
+    u.StawkaVat = Item::Tekst(QString());
     u.Ilosc = Item::Liczba(1);
     u.CenaBrutto = Item::Liczba(suma.wartosc());
     u.CenaNettoZakupu = Item::Liczba(0);
     u.DataZakupu = tekst(ostatnia.DataSprzedazy);
     u.NrFakturyZakupu = tekst(ostatnia.NrFakturyZakupu);
     u.Dostawca = f.naglowek.Nazwisko;
-    u.Grupa = T(QString());
-    u.Rabat = T(QString());
+    u.Grupa = Item::Tekst(QString());
+    u.Rabat = Item::Tekst(QString());
     u.JednostkaMiary = tekst(ostatnia.JednostkaMiary);
     u.NrKatalogowy = tekst(ostatnia.KodTowaru);
     u.CenaBruttoPierwotna = tekst(ostatnia.CenaBruttoZakupu);

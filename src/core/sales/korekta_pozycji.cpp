@@ -14,8 +14,6 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-double Liczba(const QString& t) { return LiczbaWydrukuKorekty(t); }
-
 // The shortest text of a number with a point, a blank in front of a value of 0 or more and no zero before
 // the point of a value below 1 (25 is " 25", 0.5 is " .5").
 QString TekstZwykly(double x) {
@@ -24,7 +22,7 @@ QString TekstZwykly(double x) {
     return (x < 0 ? u'-' : u' ') + t;
 }
 
-LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], Liczba(w[K::WarNetto]), Liczba(w[K::WarBrutto])}; }
+LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaZKropkaLubPrzecinkiem(w[K::WarNetto]), LiczbaZKropkaLubPrzecinkiem(w[K::WarBrutto])}; }
 using Pismo = PismoKorekty;
 QStringList Wiersz(const QString& poz, const WierszEdytora& w, const QString& netto) { return WierszTabeliKorekty(poz, w, netto); }
 
@@ -80,7 +78,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     // The tables: each corrected line before and after, the totals and the difference.
     std::vector<LiniaStawki> przed, po;
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        przed.push_back(Linia(k.MSFlexGrid7[static_cast<std::size_t>(Liczba(l[K::NrKol])) - 1]));
+        przed.push_back(Linia(k.MSFlexGrid7[static_cast<std::size_t>(LiczbaZKropkaLubPrzecinkiem(l[K::NrKol])) - 1]));
         po.push_back(Linia(l));
     }
     const std::vector<KlasaStawki> klasy = KlasyKorektyPozycji(stan.parametry);
@@ -90,9 +88,9 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("|Przed korektą:") + QString(89, u' ') + u'|');
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        const int n = static_cast<int>(Liczba(l[K::NrKol]));
+        const int n = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(l[K::NrKol]));
         const WierszEdytora& u = k.MSFlexGrid7[static_cast<std::size_t>(n - 1)];
-        for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(Liczba(u[K::Ilosc]) * Liczba(u[K::CenNetSp]))))
+        for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(LiczbaZKropkaLubPrzecinkiem(u[K::Ilosc]) * LiczbaZKropkaLubPrzecinkiem(u[K::CenNetSp]))))
             d.Linia(m + t);
     }
     d.Linia(m + LiniaTabeliKorekty());
@@ -128,7 +126,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(QString());
 
     // The settlement.
-    const double roznica = Liczba(k.lbRoznica);
+    const double roznica = LiczbaZKropkaLubPrzecinkiem(k.lbRoznica);
     p.rozmiar(14);
     p.pogrubienie(true);
     d.Linia(m + (roznica < 0 ? QStringLiteral(" Do zwrotu :") : QStringLiteral(" Do zapłaty :")) + FormatKwoty11(roznica) +
@@ -177,7 +175,7 @@ std::vector<KlasaStawki> KlasyKorektyPozycji(const ParametryOgolne& p) {
 
 int DrukujKorektePozycji(const KorektaPozycjiRachunku& k, AppState& stan, Uslugi& uslugi) {
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        const double n = Liczba(l[K::NrKol]);
+        const double n = LiczbaZKropkaLubPrzecinkiem(l[K::NrKol]);
         if (n < 1 || n > static_cast<double>(k.MSFlexGrid7.size()) || n != std::floor(n)) {
             uslugi.dialogs.Komunikat(QStringLiteral("Pozycja korekty ") + l[K::NrKol] +
                                          QStringLiteral(" nie wskazuje pozycji faktury - popraw korektę !"),

@@ -12,7 +12,6 @@
 namespace {
 namespace K = KolumnaListyFaktury;
 
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 
 // Krok of the load and the filters at which a record could not be listed: 4 reading it, 5 working it out.
 constexpr int kKrokCzytania = 4, kKrokWyliczenia = 5;
@@ -28,7 +27,7 @@ void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
     const double c = w.cenaNettoZakupu;
     if (w.rodzaj == RodzajWiersza::Wczytanie) {
-        const double h = LiczbaLagodna(t.CenaBruttoSprzedazy);
+        const double h = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);
         w.cenaBruttoSprzedazy = h;
         w.cenaNettoSprzedazy = ZaokraglijFormatem(h * 100 / (100 + r));
         w.cenaBruttoZakupu = ZaokraglijFormatem((r / 100 + 1) * c);
@@ -89,10 +88,10 @@ QString KomorkaListyFaktury(const WierszTowaru& w, int kolumna) {
     case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(w.pozycja);
     case K::Nazwa: return t.Nazwa.tekst();
     case K::Ilosc: return t.Ilosc.tekst();
-    case K::BruttoZa: return filtr ? FormatujLiczbeGrupowana(w.cenaBruttoZakupu, u"######0.00") : Wzor(w.cenaBruttoZakupu);
+    case K::BruttoZa: return filtr ? FormatujLiczbeGrupowana(w.cenaBruttoZakupu, u"######0.00") : FormatujLiczbe(w.cenaBruttoZakupu, u"######0.00");
     case K::Vat: return t.StawkaVat.tekst();
-    case K::BruttoS: return filtr ? Wzor(w.cenaBruttoSprzedazy) : t.CenaBruttoSprzedazy.tekst();
-    case K::Marza: return filtr ? FormatujLiczbe(w.marza, u"####0.00") : Wzor(w.marza);
+    case K::BruttoS: return filtr ? FormatujLiczbe(w.cenaBruttoSprzedazy, u"######0.00") : t.CenaBruttoSprzedazy.tekst();
+    case K::Marza: return filtr ? FormatujLiczbe(w.marza, u"####0.00") : FormatujLiczbe(w.marza, u"######0.00");
     case K::NettoZaku: return t.CenaNettoZakupu.tekst();
     case K::JMiar: return t.JednostkaMiary.tekst();
     case K::DataZakup: return t.DataZakupu.tekst();

@@ -11,17 +11,16 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 
 // An amount of a line item in "######0.00": a decimal comma or a point; an empty item stays empty and an
 // item that is no number stays as it is (the valuation stops at it).
 QString WzorPozycji(const Item& pole) {
     const QString t = pole.tekst().trimmed();
     if (t.isEmpty()) return {};
-    if (JestLiczbaRegionalna(t)) return Wzor(LiczbaRegionalna(t));
+    if (JestLiczbaRegionalna(t)) return FormatujLiczbe(LiczbaRegionalna(t), u"######0.00");
     QString z = t;
     z.replace(u'.', u',');
-    if (JestLiczbaRegionalna(z)) return Wzor(LiczbaRegionalna(z));
+    if (JestLiczbaRegionalna(z)) return FormatujLiczbe(LiczbaRegionalna(z), u"######0.00");
     return pole.tekst();
 }
 

@@ -22,10 +22,6 @@ namespace K = KolumnaEdytora;
 const QString kLf = QStringLiteral("\n");
 constexpr int kNajwiecejPozycji = 99;  // N stands in two characters of header item 16
 
-Item T(const QString& t) { return Item::Tekst(t); }
-QString Tekst(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
-float R(double x) { return ZaokraglijKwote(x); }
-double L(const QString& t) { return LiczbaKorekty(t); }
 
 // Characters `od` to `od + dl - 1` of a text, padded with blanks to `dl`.
 QString Kawalek(const QString& t, int od, int dl) { return t.mid(od - 1, dl).leftJustified(dl, u' ', true); }
@@ -36,10 +32,10 @@ WierszEdytora WierszJest(const PozycjaFaktury& p, int nr) {
     w[K::NrKol] = QString::number(nr);
     // The discount group stands as the line holds it: a service line has none.
     w[K::CenaBZ] = p.CenaBruttoZakupu.tekst();
-    const double ilosc = L(w[K::Ilosc]), cena = L(w[K::CenNetSp]), zakup = L(w[K::CenNetZ]);
-    w[K::WarNetto] = Tekst(R(ilosc * cena));
-    w[K::WarBrutto] = Tekst(R(ilosc * L(w[K::CenBrSp])));
-    w[K::Marza] = Tekst(zakup > 0 ? R(cena / zakup * 100 - 100) : 0.0f);
+    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::Ilosc]), cena = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetSp]), zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetZ]);
+    w[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * cena));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenBrSp])));
+    w[K::Marza] = TekstLiczbyPojedynczej(zakup > 0 ? ZaokraglijKwote(cena / zakup * 100 - 100) : 0.0f);
     return w;
 }
 
@@ -60,7 +56,7 @@ QString KodyKorekty(const QString& stare, const QString& uzasadnienie) {
 // The line as the correction file holds it: the grid's columns 1 to 19, item 9 the line's mark.
 PozycjaFaktury LiniaKorekty(const WierszEdytora& w, const QString& znacznik) {
     PozycjaFaktury p;
-    for (int k = 1; k < K::Liczba; ++k) PoleRekordu(p, k) = T(k == K::Marza ? znacznik : w[k]);
+    for (int k = 1; k < K::Liczba; ++k) PoleRekordu(p, k) = Item::Tekst(k == K::Marza ? znacznik : w[k]);
     return p;
 }
 
@@ -68,24 +64,24 @@ PozycjaFaktury LiniaKorekty(const WierszEdytora& w, const QString& znacznik) {
 Towar TowarZmniejszenia(const KorektaPozycjiRachunku::Zmniejszenie& z, const KorektaPozycjiRachunku& k) {
     const WierszEdytora& w = z.wiersz;
     Towar t;
-    t.Nazwa = T(w[K::Nazwa]);
-    t.Dostawca = T(w[K::Dostawca]);
-    t.CenaNettoZakupu = T(w[K::CenNetZ]);
-    t.StawkaVat = T(w[K::Vat]);
-    t.Ilosc = T(FormatujLiczbe(R(-static_cast<double>(z.zmiana)), u"#####0.00"));
-    t.CenaBruttoSprzedazy = T(w[K::CenBrSp]);
-    t.JednostkaMiary = T(w[K::JMiary]);
-    t.DataZakupu = T(w[K::DataZakupu]);
-    t.Grupa = T(w[K::GrTowaru]);
-    t.CenaBruttoZakupu = T(w[K::CenaBZ]);
+    t.Nazwa = Item::Tekst(w[K::Nazwa]);
+    t.Dostawca = Item::Tekst(w[K::Dostawca]);
+    t.CenaNettoZakupu = Item::Tekst(w[K::CenNetZ]);
+    t.StawkaVat = Item::Tekst(w[K::Vat]);
+    t.Ilosc = Item::Tekst(FormatujLiczbe(ZaokraglijKwote(-static_cast<double>(z.zmiana)), u"#####0.00"));
+    t.CenaBruttoSprzedazy = Item::Tekst(w[K::CenBrSp]);
+    t.JednostkaMiary = Item::Tekst(w[K::JMiary]);
+    t.DataZakupu = Item::Tekst(w[K::DataZakupu]);
+    t.Grupa = Item::Tekst(w[K::GrTowaru]);
+    t.CenaBruttoZakupu = Item::Tekst(w[K::CenaBZ]);
     t.IloscSprzedana = Item();
-    t.PKWiU = T(w[K::PKWiU]);
-    t.DataOstatniejSprzedazy = T(w[K::DataSprzed]);
-    t.NrPozycjiFakturyZakupu = T(w[K::NrTowaru]);
-    t.NrFakturyZakupu = T(w[K::NrFaktZakupu]);
-    t.KodTowaru = T(w[K::NrFaktZakupu] + u'/' + w[K::DataZakupu]);
-    t.Uwagi = T(QStringLiteral("z korekty fakt nr ") + k.lbNrFaktury + u'/' + k.lbMiesiac + u'/' + k.lbRok);
-    t.ZapasMinimalny = T(QStringLiteral("1"));
+    t.PKWiU = Item::Tekst(w[K::PKWiU]);
+    t.DataOstatniejSprzedazy = Item::Tekst(w[K::DataSprzed]);
+    t.NrPozycjiFakturyZakupu = Item::Tekst(w[K::NrTowaru]);
+    t.NrFakturyZakupu = Item::Tekst(w[K::NrFaktZakupu]);
+    t.KodTowaru = Item::Tekst(w[K::NrFaktZakupu] + u'/' + w[K::DataZakupu]);
+    t.Uwagi = Item::Tekst(QStringLiteral("z korekty fakt nr ") + k.lbNrFaktury + u'/' + k.lbMiesiac + u'/' + k.lbRok);
+    t.ZapasMinimalny = Item::Tekst(QStringLiteral("1"));
     return t;
 }
 
@@ -93,20 +89,20 @@ PozycjaUtargu UtargZmniejszenia(const KorektaPozycjiRachunku::Zmniejszenie& z, l
     const WierszEdytora& w = z.wiersz;
     PozycjaUtargu u;
     u.NrTowaru = Item::Liczba(nr);
-    u.Nazwa = T(w[K::Nazwa]);
-    u.CenaNetto = T(w[K::CenNetSp]);
-    u.StawkaVat = T(w[K::Vat]);
+    u.Nazwa = Item::Tekst(w[K::Nazwa]);
+    u.CenaNetto = Item::Tekst(w[K::CenNetSp]);
+    u.StawkaVat = Item::Tekst(w[K::Vat]);
     u.Ilosc = Item::LiczbaZTekstu(TekstLiczbyPojedynczej(z.zmiana).replace(u',', u'.'));
-    u.CenaBrutto = T(w[K::CenBrSp]);
+    u.CenaBrutto = Item::Tekst(w[K::CenBrSp]);
     u.CenaNettoZakupu = Item::Liczba(0);
-    u.DataZakupu = T(w[K::DataZakupu]);
-    u.NrFakturyZakupu = T(w[K::NrFaktZakupu]);
-    u.Dostawca = T(w[K::Dostawca]);
-    u.Grupa = T(w[K::GrTowaru]);
-    u.Rabat = T(QString());
-    u.JednostkaMiary = T(w[K::JMiary]);
-    u.NrKatalogowy = T(w[K::NrFaktZakupu] + u'/' + w[K::DataZakupu]);
-    u.CenaBruttoPierwotna = T(w[K::CenaBZ]);
+    u.DataZakupu = Item::Tekst(w[K::DataZakupu]);
+    u.NrFakturyZakupu = Item::Tekst(w[K::NrFaktZakupu]);
+    u.Dostawca = Item::Tekst(w[K::Dostawca]);
+    u.Grupa = Item::Tekst(w[K::GrTowaru]);
+    u.Rabat = Item::Tekst(QString());
+    u.JednostkaMiary = Item::Tekst(w[K::JMiary]);
+    u.NrKatalogowy = Item::Tekst(w[K::NrFaktZakupu] + u'/' + w[K::DataZakupu]);
+    u.CenaBruttoPierwotna = Item::Tekst(w[K::CenaBZ]);
     return u;
 }
 
@@ -116,18 +112,18 @@ bool ZmienIlosc(KorektaPozycjiRachunku& k, WierszEdytora& r, int w, Dialogs& d) 
                                  QStringLiteral("Zmiana o "),
                              QStringLiteral("Ilość zmiejszenia (-)   pozycja ") + QString::number(w), QStringLiteral("Zmiana!"));
     if (!a || a->isEmpty() || *a == u"0") return false;
-    const float zmiana = static_cast<float>(L(*a));
-    const double ilosc = L(r[K::Ilosc]);
+    const float zmiana = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
     if (zmiana > 0 || -static_cast<double>(zmiana) > ilosc) {
         Krytyczny(d, QStringLiteral("Zmiana ilości tylko na minus (-) i nie więcej niż ilość pozycji = ") + r[K::Ilosc] +
                          QStringLiteral(" ! Na plus tylko nowa faktura."),
                   QStringLiteral(" Popraw !"));
         return false;
     }
-    const float nowa = R(ilosc + static_cast<double>(zmiana));
-    r[K::Ilosc] = Tekst(nowa);
-    r[K::WarNetto] = Tekst(R(static_cast<double>(nowa) * L(r[K::CenNetSp])));
-    r[K::WarBrutto] = Tekst(R(L(r[K::CenBrSp]) * static_cast<double>(nowa)));
+    const float nowa = ZaokraglijKwote(ilosc + static_cast<double>(zmiana));
+    r[K::Ilosc] = TekstLiczbyPojedynczej(nowa);
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(nowa) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp]) * static_cast<double>(nowa)));
     if (zmiana != 0) k.zmniejszenia.push_back({r, zmiana});
     return true;
 }
@@ -174,7 +170,7 @@ KorektaPozycjiRachunku OtworzKorektePozycji(AppState& stan, Dialogs& d) {
     for (const PozycjaFaktury& p : o.faktura.pozycje) {
         stan.wartosci.LicznikWierszy = static_cast<qint16>(stan.wartosci.LicznikWierszy + 1);
         k.MSFlexGrid7.push_back(WierszJest(p, stan.wartosci.LicznikWierszy));
-        brutto.dodaj(L(k.MSFlexGrid7.back()[K::WarBrutto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarBrutto]));
     }
     k.LbWartoscBrSprzF = FormatujLiczbe(brutto.wartosc(), u"#########0.00");
     const QString waluta = o.faktura.pozycje.empty() ? QString() : o.faktura.pozycje.back().BlokWaluty.tekst().left(3);
@@ -188,7 +184,7 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     const auto a = d.Zapytaj(QStringLiteral("Wpisać pozycję ") + kLf + QString::number(w) + QStringLiteral(" do korety?") + kLf,
                              QStringLiteral("3"), QString::number(w));
     if (!a || a->isEmpty()) return false;
-    const double odp = L(*a);
+    const double odp = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a);
     if (odp != w) {
         Krytyczny(d, QStringLiteral("Wpisz numer wskazanej pozycji : ") + QString::number(w) + QStringLiteral(" !"),
                   QStringLiteral("Bład"));
@@ -206,11 +202,11 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     k.WierszeDoKorekty.push_back(w);
     const WierszEdytora& u = k.MSFlexGrid7[static_cast<std::size_t>(w - 1)];
     WierszEdytora n = u;
-    const float cena = R(L(u[K::CenNetSp]));
-    const double zakup = L(u[K::CenNetZ]);
-    n[K::CenNetSp] = Tekst(cena);
-    n[K::WarBrutto] = Tekst(R(L(u[K::Ilosc]) * L(u[K::CenBrSp])));
-    n[K::Marza] = zakup > 0 ? FormatujLiczbe(R(static_cast<double>(cena) / zakup * 100 - 100), u"#####0.00") : u[K::Marza];
+    const float cena = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenNetSp]));
+    const double zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenNetZ]);
+    n[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
+    n[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::Ilosc]) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenBrSp])));
+    n[K::Marza] = zakup > 0 ? FormatujLiczbe(ZaokraglijKwote(static_cast<double>(cena) / zakup * 100 - 100), u"#####0.00") : u[K::Marza];
     n[K::DataSprzed] = stan.data.DataListy;
     k.MSFlexGrid8.push_back(n);
     k.txtdataKorekty = stan.data.DataListy;
@@ -220,22 +216,22 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     } catch (const Blad&) {
         k.txtNrKorekty.clear();  // the save takes the number, and says what is wrong with the table
     }
-    if (L(k.lbRoznica) >= 1) k.lbSlownie = KwotaSlownie(KwotaDoRozliczenia(L(k.lbRoznica)), stan);
+    if (LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbRoznica) >= 1) k.lbSlownie = KwotaSlownie(KwotaDoRozliczenia(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbRoznica)), stan);
     return true;
 }
 
 void SumyKorektyPozycji(KorektaPozycjiRachunku& k, AppState& stan) {
     SumaKwot netto, vat, przed, po;
     for (const WierszEdytora& r : k.MSFlexGrid8) {
-        netto.dodaj(L(r[K::WarNetto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]));
         const QString s = r[K::Vat].trimmed().toLower();
-        if (s != u"np" && s != u"0" && s != u"zw") vat.dodaj(R(L(r[K::WarNetto]) * L(r[K::Vat]) / 100));
-        const int n = static_cast<int>(L(r[K::NrKol]));
-        if (n >= 1 && n <= static_cast<int>(k.MSFlexGrid7.size())) przed.dodaj(L(k.MSFlexGrid7[static_cast<std::size_t>(n - 1)][K::WarBrutto]));
-        po.dodaj(L(r[K::WarBrutto]));
+        if (s != u"np" && s != u"0" && s != u"zw") vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Vat]) / 100));
+        const int n = static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::NrKol]));
+        if (n >= 1 && n <= static_cast<int>(k.MSFlexGrid7.size())) przed.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7[static_cast<std::size_t>(n - 1)][K::WarBrutto]));
+        po.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarBrutto]));
     }
     k.lbNetto = FormatujLiczbe(netto.wartosc(), u"#########0.00");
-    k.lbVAT = Tekst(vat.wartosc());
+    k.lbVAT = TekstLiczbyPojedynczej(vat.wartosc());
     k.LbWartoscBrSprz = FormatujLiczbe(po.wartosc(), u"#########0.00");
     const std::int64_t d = po.grosze() - przed.grosze();
     k.lbRoznica = TekstLiczby(static_cast<double>(d) / 100);
@@ -307,21 +303,21 @@ bool ZapiszKorektePozycji(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d,
         h.NrRekorduKlienta = Item::Liczba(static_cast<int>(k.NumerKlienta));
         const QString* kupujacy[] = {&k.lbNazwaFirmy, &k.lbImie,    &k.lbNip,    &k.lbKod,        &k.lbPoczta,
                                      &k.lbMiejscowosc, &k.lbUlica, &k.lbNumerDomu, &k.lbNrLokalu, &k.lbSkrot};
-        for (int i = 0; i < 10; ++i) PoleRekordu(h, i + 2) = T(*kupujacy[i]);
+        for (int i = 0; i < 10; ++i) PoleRekordu(h, i + 2) = Item::Tekst(*kupujacy[i]);
         h.RodzajDokumentu = Item::Liczba(static_cast<int>(RodzajFaktury::rfVK));
-        h.Telefon = T(QString());
-        h.WplataCzesciowa = T(QString());
-        h.Adnotacja = T(adnotacja);
-        h.ZnacznikiFaktury = T(ZnacznikiKorekty(k.ZnacznikiFaktury, n, stan.tryby.VatOdBrutto));
-        h.PlatnoscITermin = T(k.PlatnoscITermin);
-        h.NumerFaktury = T(NumerDokumentuTekst(numer.numer));
-        h.DataSprzedazy = T(k.txtdataKorekty);
-        h.BlokOdbiorcy = T(QString());
-        h.KodyJpk = T(KodyKorekty(k.KodyJpk, k.txtUzasadnienie));
-        h.MagazynFaktury = T(k.LbMagazyn);
+        h.Telefon = Item::Tekst(QString());
+        h.WplataCzesciowa = Item::Tekst(QString());
+        h.Adnotacja = Item::Tekst(adnotacja);
+        h.ZnacznikiFaktury = Item::Tekst(ZnacznikiKorekty(k.ZnacznikiFaktury, n, stan.tryby.VatOdBrutto));
+        h.PlatnoscITermin = Item::Tekst(k.PlatnoscITermin);
+        h.NumerFaktury = Item::Tekst(NumerDokumentuTekst(numer.numer));
+        h.DataSprzedazy = Item::Tekst(k.txtdataKorekty);
+        h.BlokOdbiorcy = Item::Tekst(QString());
+        h.KodyJpk = Item::Tekst(KodyKorekty(k.KodyJpk, k.txtUzasadnienie));
+        h.MagazynFaktury = Item::Tekst(k.LbMagazyn);
         for (int i = 0; i < n; ++i) {
             const WierszEdytora& jest = k.MSFlexGrid7[static_cast<std::size_t>(k.WierszeDoKorekty[static_cast<std::size_t>(i)] - 1)];
-            const QString znacznik = ZnacznikPozycjiKorekty(static_cast<int>(L(jest[K::NrKol])));
+            const QString znacznik = ZnacznikPozycjiKorekty(static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(jest[K::NrKol])));
             f.PozycjaJest.push_back(LiniaKorekty(jest, znacznik));
             f.PozycjaWinnoByc.push_back(LiniaKorekty(k.MSFlexGrid8[static_cast<std::size_t>(i)], znacznik));
         }

@@ -17,19 +17,6 @@ namespace {
 namespace P = KolumnaPozycji;
 namespace L = KolumnaListyFaktury;
 
-// The number of a text: decimal commas turned into points, then the number at its start (0 when none).
-double Liczba(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-// The whole cell as a decimal-comma number; error 13 otherwise.
-double Scisla(const QString& t) { return LiczbaRegionalna(t); }
-
-double R(double x) { return KwotaZaokraglona(x); }
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
-QString Wzor7(double x) { return FormatujLiczbe(x, u"#######0.00"); }
-QString Zwykly(double x) { return TekstLiczby(x); }
-
 bool Odmowa(const std::optional<QString>& odpowiedz) {
     return !odpowiedz || odpowiedz->isEmpty() || *odpowiedz == u"0";
 }
@@ -39,7 +26,7 @@ bool Odmowa(const std::optional<QString>& odpowiedz) {
 double StawkaKorekty(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || vat == u"-") return 0;
-    return std::nearbyint(Liczba(vat));
+    return std::nearbyint(LiczbaZKropkaLubPrzecinkiem(vat));
 }
 
 double Grosze(const SumaKwot& s) { return s.wartosc(); }
@@ -52,13 +39,13 @@ struct Wartosci {
 Wartosci ZCen(bool odBrutto, double ilosc, double netto, double brutto, double stawka) {
     Wartosci w;
     if (odBrutto) {
-        w.brutto = R(ilosc * brutto);
-        w.netto = R(w.brutto * 100 / (stawka + 100));
+        w.brutto = KwotaZaokraglona(ilosc * brutto);
+        w.netto = KwotaZaokraglona(w.brutto * 100 / (stawka + 100));
         w.vat = w.brutto - w.netto;
     } else {
-        w.netto = R(ilosc * netto);
-        w.vat = R(w.netto * stawka / 100);
-        w.brutto = R(w.vat + w.netto);
+        w.netto = KwotaZaokraglona(ilosc * netto);
+        w.vat = KwotaZaokraglona(w.netto * stawka / 100);
+        w.brutto = KwotaZaokraglona(w.vat + w.netto);
     }
     return w;
 }
@@ -77,7 +64,7 @@ const WzorBledu& BladKorekty() {
 void PozostaloDoZaplaty(const AppState& stan, PozycjeNaEkranie& f, double brutto, Dialogs& dialogs) {
     double zadatek = 0;
     try {
-        if (!f.txtZadatek.isEmpty()) zadatek = Scisla(f.txtZadatek);
+        if (!f.txtZadatek.isEmpty()) zadatek = LiczbaRegionalna(f.txtZadatek);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 52, BladDodania());
         return;
@@ -85,7 +72,7 @@ void PozostaloDoZaplaty(const AppState& stan, PozycjeNaEkranie& f, double brutto
     SumaKwot pozostalo;
     pozostalo.dodaj(brutto);
     pozostalo.dodaj(-zadatek);
-    f.lbPozostajeDoSplaty = Wzor7(Grosze(pozostalo));
+    f.lbPozostajeDoSplaty = FormatujLiczbe(Grosze(pozostalo), u"#######0.00");
     f.Label33 = SlownieKwoty(stan, Grosze(pozostalo));
 }
 
@@ -94,29 +81,29 @@ void DodajLinie(AppState& stan, PozycjeNaEkranie& f, const KlikListyTowarow& kli
                 Dialogs& dialogs) {
     const QStringList& k = klik.komorki;
     stan.pozycje.LicznikPozycji += 1;
-    w.komorki.emplace_back(L::Ilosc, FormatujLiczbe(R(Liczba(k[L::Ilosc]) - ilosc), u"####0.00"));
+    w.komorki.emplace_back(L::Ilosc, FormatujLiczbe(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(k[L::Ilosc]) - ilosc), u"####0.00"));
 
     const double stawka = StawkaPozycji(k[L::Vat]);
-    const double bruttoListy = Liczba(k[L::BruttoS]);
-    const double zakup = Liczba(k[L::NettoZaku]);
+    const double bruttoListy = LiczbaZKropkaLubPrzecinkiem(k[L::BruttoS]);
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(k[L::NettoZaku]);
     // The discount acts on the gross price, before the net price is derived from it.
-    const double brutto = R(f.txtRabaTS.isEmpty() ? bruttoListy : bruttoListy * (1 - LiczbaZKropka(f.txtRabaTS) / 100));
-    const double netto = R(brutto * 100 / (100 + stawka));
+    const double brutto = KwotaZaokraglona(f.txtRabaTS.isEmpty() ? bruttoListy : bruttoListy * (1 - LiczbaZKropka(f.txtRabaTS) / 100));
+    const double netto = KwotaZaokraglona(brutto * 100 / (100 + stawka));
     const Wartosci v = ZCen(stan.tryby.VatOdBrutto, ilosc, netto, brutto, stawka);
 
     const int tryb = stan.tryby.TrybWyboru;
     WierszPozycji p;
     p[P::NrKol] = QString::number(static_cast<long long>(stan.pozycje.LicznikPozycji));
     p[P::Nazwa] = k[L::Nazwa];
-    p[P::CenaNetto] = Wzor(netto);
-    p[P::Ilosc] = Wzor(ilosc);
-    p[P::WartNetto] = Wzor(v.netto);
+    p[P::CenaNetto] = FormatujLiczbe(netto, u"######0.00");
+    p[P::Ilosc] = FormatujLiczbe(ilosc, u"######0.00");
+    p[P::WartNetto] = FormatujLiczbe(v.netto, u"######0.00");
     p[P::Vat] = k[L::Vat];
-    p[P::WartBrutto] = Zwykly(ZaokraglijFormatem(v.brutto));
+    p[P::WartBrutto] = TekstLiczby(ZaokraglijFormatem(v.brutto));
     p[P::JMiary] = k[L::JMiar];
-    p[P::CNettoZak] = Wzor(zakup);
-    if (zakup > 0) p[P::Marza] = Zwykly(R(netto / zakup * 100 - 100));
-    p[P::CBrSprzed] = Wzor(brutto);
+    p[P::CNettoZak] = FormatujLiczbe(zakup, u"######0.00");
+    if (zakup > 0) p[P::Marza] = TekstLiczby(KwotaZaokraglona(netto / zakup * 100 - 100));
+    p[P::CBrSprzed] = FormatujLiczbe(brutto, u"######0.00");
     p[P::DataZakupu] = k[L::DataZakup];
     p[P::KodTowaru] = k[L::KodTow];
     p[P::PKWiU] = k[L::PKWiU];
@@ -130,15 +117,15 @@ void DodajLinie(AppState& stan, PozycjeNaEkranie& f, const KlikListyTowarow& kli
     w.dodano = true;
 
     SumaKwot n, vat, b;
-    n.dodaj(Liczba(f.lbNetto));
+    n.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbNetto));
     n.dodaj(v.netto);
-    vat.dodaj(Liczba(f.lbVAT));
+    vat.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbVAT));
     vat.dodaj(v.vat);
-    b.dodaj(Liczba(f.LbWartoscBrSprz));
+    b.dodaj(LiczbaZKropkaLubPrzecinkiem(f.LbWartoscBrSprz));
     b.dodaj(v.brutto);
-    f.lbNetto = Wzor7(Grosze(n));
-    f.lbVAT = Wzor(Grosze(vat));
-    f.LbWartoscBrSprz = Wzor(Grosze(b));
+    f.lbNetto = FormatujLiczbe(Grosze(n), u"#######0.00");
+    f.lbVAT = FormatujLiczbe(Grosze(vat), u"######0.00");
+    f.LbWartoscBrSprz = FormatujLiczbe(Grosze(b), u"######0.00");
     stan.siatka.ZnacznikKlawisza = 0;
     PozostaloDoZaplaty(stan, f, Grosze(b), dialogs);
 }
@@ -157,12 +144,12 @@ void ZmienCene(const KlikListyTowarow& klik, WynikKlikuListy& w, Dialogs& dialog
         k[L::BruttoS]);
     if (Odmowa(odp)) return;
     const double stawka = StawkaPozycji(k[L::Vat]);
-    const float brutto = static_cast<float>(Liczba(*odp));
+    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*odp));
     QString cena = *odp;
     w.komorki.emplace_back(L::BruttoS, PrzecinekNaKropke(cena));
-    const double netto = R(brutto * 100.0 / (100 + stawka));
-    const double zakup = Liczba(k[L::NettoZaku]);
-    w.komorki.emplace_back(L::Marza, zakup > 0 ? Zwykly(R(netto / zakup * 100 - 100)) : QStringLiteral("0"));
+    const double netto = KwotaZaokraglona(brutto * 100.0 / (100 + stawka));
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(k[L::NettoZaku]);
+    w.komorki.emplace_back(L::Marza, zakup > 0 ? TekstLiczby(KwotaZaokraglona(netto / zakup * 100 - 100)) : QStringLiteral("0"));
     w.doKonca = true;
 }
 
@@ -201,7 +188,7 @@ std::vector<int> ZmienIlosciNaLiscie(std::vector<WierszTowaru>& wiersze, const Z
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
         WierszTowaru& w = wiersze[static_cast<std::size_t>(i)];
         if (!KomorkaListyFaktury(w, L::NrKol).contains(z.nrTowaru)) continue;
-        w.zmien(L::Ilosc, Zwykly(Liczba(KomorkaListyFaktury(w, L::Ilosc)) + z.zmiana));
+        w.zmien(L::Ilosc, TekstLiczby(LiczbaZKropkaLubPrzecinkiem(KomorkaListyFaktury(w, L::Ilosc)) + z.zmiana));
         zmienione.push_back(i);
     }
     return zmienione;
@@ -225,7 +212,7 @@ WynikKlikuListy KliknijListeTowarow(AppState& stan, PozycjeNaEkranie& f, const K
         Pytanie(QStringLiteral("Wpisz ilość sprzedawanego towaru !"), klik, QStringLiteral("Aktualna ilość towaru = "), L::Ilosc),
         QStringLiteral("Sprzedaż towaru !") + QStringLiteral(" pozycja ") + QString::number(klik.wiersz));
     if (Odmowa(odp)) return w;
-    DodajLinie(stan, f, klik, Liczba(*odp), w, dialogs);
+    DodajLinie(stan, f, klik, LiczbaZKropkaLubPrzecinkiem(*odp), w, dialogs);
     w.doKonca = true;
     return w;
 }
@@ -269,11 +256,11 @@ const Korekta* OpisKorekty(int kolumna) {
 // The cells a correction writes at its end: values, net value, quantity, margin and both unit prices.
 void ZapiszCeny(WierszPozycji& p, const Wartosci& v, double ilosc, const QString& marza, double netto,
                 const QString& brutto) {
-    p[P::WartBrutto] = Wzor(v.brutto);
-    p[P::WartNetto] = Wzor(v.netto);
-    p[P::Ilosc] = Zwykly(ilosc);
+    p[P::WartBrutto] = FormatujLiczbe(v.brutto, u"######0.00");
+    p[P::WartNetto] = FormatujLiczbe(v.netto, u"######0.00");
+    p[P::Ilosc] = TekstLiczby(ilosc);
     p[P::Marza] = marza;
-    p[P::CenaNetto] = Wzor(netto);
+    p[P::CenaNetto] = FormatujLiczbe(netto, u"######0.00");
     p[P::CBrSprzed] = brutto;
 }
 
@@ -281,7 +268,7 @@ void ZapiszCeny(WierszPozycji& p, const Wartosci& v, double ilosc, const QString
 bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& odpowiedz, double r,
             WynikKlikuPozycji& wynik, Dialogs& dialogs) {
     const bool odBrutto = stan.tryby.VatOdBrutto;
-    const double a = Liczba(odpowiedz);
+    const double a = LiczbaZKropkaLubPrzecinkiem(odpowiedz);
     int krok = 1;
     try {
         switch (kolumna) {
@@ -289,46 +276,46 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
             p[P::Nazwa] = ZamienCudzyslowy(odpowiedz);
             return true;
         case P::Ilosc: {
-            const double q = R(Liczba(p[P::Ilosc]) + a);
-            const Wartosci v = ZCen(odBrutto, q, Liczba(p[P::CenaNetto]), Liczba(p[P::CBrSprzed]), r);
-            p[P::WartBrutto] = Wzor(v.brutto);
-            p[P::WartNetto] = Wzor(v.netto);
-            p[P::Ilosc] = Zwykly(q);
+            const double q = KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]) + a);
+            const Wartosci v = ZCen(odBrutto, q, LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed]), r);
+            p[P::WartBrutto] = FormatujLiczbe(v.brutto, u"######0.00");
+            p[P::WartNetto] = FormatujLiczbe(v.netto, u"######0.00");
+            p[P::Ilosc] = TekstLiczby(q);
             wynik.lista = ZmianaIlosciNaLiscie{p[P::NrTowaru], -a};
             return true;
         }
         case P::WartBrutto: {
             Wartosci v;
             v.brutto = a;
-            const double q = Liczba(p[P::Ilosc]);
-            const double g = q != 0 ? R(v.brutto / q) : 0;
-            const double netto = r + 100 > 0 ? R(g * 100 / (r + 100)) : 0;
+            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double g = q != 0 ? KwotaZaokraglona(v.brutto / q) : 0;
+            const double netto = r + 100 > 0 ? KwotaZaokraglona(g * 100 / (r + 100)) : 0;
             krok = 4;
-            const double z = Scisla(p[P::CNettoZak]);
-            const QString m = z > 0 ? Wzor(netto / z * 100 - 100) : QString();
+            const double z = LiczbaRegionalna(p[P::CNettoZak]);
+            const QString m = z > 0 ? FormatujLiczbe(netto / z * 100 - 100, u"######0.00") : QString();
             // From net values the gross value stays as typed; the totals take the line's VAT as W - N.
-            v.netto = odBrutto ? R(v.brutto * 100 / (r + 100)) : R(q * netto);
-            ZapiszCeny(p, v, q, m, netto, Zwykly(g));
+            v.netto = odBrutto ? KwotaZaokraglona(v.brutto * 100 / (r + 100)) : KwotaZaokraglona(q * netto);
+            ZapiszCeny(p, v, q, m, netto, TekstLiczby(g));
             return true;
         }
         case P::CenaNetto: {
             const double netto = a;
             krok = 2;
-            const double z = Scisla(p[P::CNettoZak]);
-            const QString m = z != 0 ? Wzor(netto / z * 100 - 100) : QStringLiteral("0");
-            const double q = Liczba(p[P::Ilosc]);
-            const double g = R((r / 100 + 1) * netto);
-            ZapiszCeny(p, ZCen(odBrutto, q, netto, g, r), q, m, netto, Zwykly(g));
+            const double z = LiczbaRegionalna(p[P::CNettoZak]);
+            const QString m = z != 0 ? FormatujLiczbe(netto / z * 100 - 100, u"######0.00") : QStringLiteral("0");
+            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double g = KwotaZaokraglona((r / 100 + 1) * netto);
+            ZapiszCeny(p, ZCen(odBrutto, q, netto, g, r), q, m, netto, TekstLiczby(g));
             return true;
         }
         case P::CBrSprzed: {
             const double g = a;
-            const double q = Liczba(p[P::Ilosc]);
-            const double netto = R(g * 100 / (r + 100));
+            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double netto = KwotaZaokraglona(g * 100 / (r + 100));
             krok = 3;
-            const double z = Scisla(p[P::CNettoZak]);
-            const QString m = z > 0 ? Wzor(netto / z * 100 - 100) : QStringLiteral("0");
-            ZapiszCeny(p, ZCen(odBrutto, q, netto, g, r), q, m, netto, Zwykly(g));
+            const double z = LiczbaRegionalna(p[P::CNettoZak]);
+            const QString m = z > 0 ? FormatujLiczbe(netto / z * 100 - 100, u"######0.00") : QStringLiteral("0");
+            ZapiszCeny(p, ZCen(odBrutto, q, netto, g, r), q, m, netto, TekstLiczby(g));
             return true;
         }
         case P::Vat: {
@@ -344,13 +331,13 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
             }
             const double nowa = StawkaKorekty(odpowiedz);
             p[P::Vat] = odpowiedz;
-            const double z = Liczba(p[P::CNettoZak]), netto = Liczba(p[P::CenaNetto]), q = Liczba(p[P::Ilosc]);
-            p[P::Marza] = z > 0 ? Zwykly(R(netto / z * 100 - 100)) : QString();
-            const double g = R(nowa * netto / 100) + netto;
+            const double z = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]), netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            p[P::Marza] = z > 0 ? TekstLiczby(KwotaZaokraglona(netto / z * 100 - 100)) : QString();
+            const double g = KwotaZaokraglona(nowa * netto / 100) + netto;
             const Wartosci v = ZCen(false, q, netto, g, nowa);
             p[P::CBrSprzed] = FormatujLiczbeGrupowana(g, u"######0.00");
-            p[P::WartNetto] = Wzor(v.netto);
-            p[P::WartBrutto] = Wzor(v.netto + v.vat);
+            p[P::WartNetto] = FormatujLiczbe(v.netto, u"######0.00");
+            p[P::WartBrutto] = FormatujLiczbe(v.netto + v.vat, u"######0.00");
             return true;
         }
         case P::PKWiU:
@@ -397,16 +384,16 @@ WynikKlikuPozycji KliknijPozycje(AppState& stan, PozycjeNaEkranie& f, int wiersz
 void OdswiezSumy(const AppState& stan, PozycjeNaEkranie& f) {
     SumaKwot n, v, b;
     for (const WierszPozycji& p : f.pozycje) {
-        const double netto = Liczba(p[P::WartNetto]), brutto = Liczba(p[P::WartBrutto]);
+        const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), brutto = LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]);
         n.dodaj(netto);
-        v.dodaj(R(brutto - netto));
+        v.dodaj(KwotaZaokraglona(brutto - netto));
         b.dodaj(brutto);
     }
-    f.lbNetto = Wzor(Grosze(n));
-    f.lbVAT = Wzor(Grosze(v));
-    f.LbWartoscBrSprz = Wzor7(Grosze(b));
+    f.lbNetto = FormatujLiczbe(Grosze(n), u"######0.00");
+    f.lbVAT = FormatujLiczbe(Grosze(v), u"######0.00");
+    f.LbWartoscBrSprz = FormatujLiczbe(Grosze(b), u"#######0.00");
     SumaKwot pozostalo = b;
-    pozostalo.dodaj(-Liczba(f.txtZadatek));
+    pozostalo.dodaj(-LiczbaZKropkaLubPrzecinkiem(f.txtZadatek));
     f.lbPozostajeDoSplaty = FormatujLiczbeGrupowana(Grosze(pozostalo), u"#########0.00");
     f.Label33 = SlownieKwoty(stan, Grosze(pozostalo));
 }
@@ -420,18 +407,18 @@ std::optional<ZmianaIlosciNaLiscie> UsunPozycje(PozycjeNaEkranie& f, int wiersz,
     }
     if (wiersz < 1 || wiersz > static_cast<int>(f.pozycje.size())) return std::nullopt;
     const auto it = f.pozycje.begin() + (wiersz - 1);
-    const double netto = Liczba((*it)[P::WartNetto]), brutto = Liczba((*it)[P::WartBrutto]);
-    const double ilosc = Liczba((*it)[P::Ilosc]), ulamek = Liczba((*it)[P::Vat]) / 100;
+    const double netto = LiczbaZKropkaLubPrzecinkiem((*it)[P::WartNetto]), brutto = LiczbaZKropkaLubPrzecinkiem((*it)[P::WartBrutto]);
+    const double ilosc = LiczbaZKropkaLubPrzecinkiem((*it)[P::Ilosc]), ulamek = LiczbaZKropkaLubPrzecinkiem((*it)[P::Vat]) / 100;
     SumaKwot n, v, b;
-    n.dodaj(Liczba(f.lbNetto));
+    n.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbNetto));
     n.dodaj(-netto);
-    v.dodaj(Liczba(f.lbVAT));
-    v.dodaj(-R(netto * ulamek));
-    b.dodaj(Liczba(f.LbWartoscBrSprz));
+    v.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbVAT));
+    v.dodaj(-KwotaZaokraglona(netto * ulamek));
+    b.dodaj(LiczbaZKropkaLubPrzecinkiem(f.LbWartoscBrSprz));
     b.dodaj(-brutto);
-    f.lbNetto = Wzor(Grosze(n));
-    f.lbVAT = Wzor(Grosze(v));
-    f.LbWartoscBrSprz = Wzor7(Grosze(b));
+    f.lbNetto = FormatujLiczbe(Grosze(n), u"######0.00");
+    f.lbVAT = FormatujLiczbe(Grosze(v), u"######0.00");
+    f.LbWartoscBrSprz = FormatujLiczbe(Grosze(b), u"#######0.00");
     ZmianaIlosciNaLiscie zmiana{(*it)[P::NrTowaru], ilosc};
     f.pozycje.erase(it);
     return zmiana;
@@ -445,19 +432,19 @@ struct Przeliczenie {
     SumaKwot n, v, b;
     void dodaj(WierszPozycji& p, double ilosc, double netto, double zakup, double brutto, double stawka) {
         const Wartosci w = ZCen(false, ilosc, netto, brutto, stawka);
-        p[P::CenaNetto] = Wzor(netto);
-        p[P::WartNetto] = Wzor(w.netto);
-        p[P::CNettoZak] = Wzor(zakup);
-        p[P::CBrSprzed] = Wzor(brutto);
-        p[P::WartBrutto] = Wzor(w.netto + w.vat);
+        p[P::CenaNetto] = FormatujLiczbe(netto, u"######0.00");
+        p[P::WartNetto] = FormatujLiczbe(w.netto, u"######0.00");
+        p[P::CNettoZak] = FormatujLiczbe(zakup, u"######0.00");
+        p[P::CBrSprzed] = FormatujLiczbe(brutto, u"######0.00");
+        p[P::WartBrutto] = FormatujLiczbe(w.netto + w.vat, u"######0.00");
         n.dodaj(w.netto);
         v.dodaj(w.vat);
         b.dodaj(w.netto + w.vat);
     }
     void pokaz(const AppState& stan, PozycjeNaEkranie& f) const {
-        f.lbNetto = f.pozycje.empty() ? QString() : Zwykly(Grosze(n));
-        f.LbWartoscBrSprz = Wzor(Grosze(b));
-        f.lbVAT = Wzor(Grosze(v));
+        f.lbNetto = f.pozycje.empty() ? QString() : TekstLiczby(Grosze(n));
+        f.LbWartoscBrSprz = FormatujLiczbe(Grosze(b), u"######0.00");
+        f.lbVAT = FormatujLiczbe(Grosze(v), u"######0.00");
         f.Label33 = SlownieKwoty(stan, Grosze(b));
     }
 };
@@ -471,12 +458,12 @@ void PrzeliczWgCenNetto(const AppState& stan, PozycjeNaEkranie& f) {
         const double r = StawkaPozycji(p[P::Vat]);
         double q, netto;
         try {
-            q = Scisla(p[P::Ilosc]);
-            netto = Scisla(p[P::CenaNetto]);
+            q = LiczbaRegionalna(p[P::Ilosc]);
+            netto = LiczbaRegionalna(p[P::CenaNetto]);
         } catch (const Blad&) {
             return;
         }
-        s.dodaj(p, q, netto, Liczba(p[P::CNettoZak]), R((r / 100 + 1) * netto), r);
+        s.dodaj(p, q, netto, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]), KwotaZaokraglona((r / 100 + 1) * netto), r);
     }
     s.pokaz(stan, f);
 }
@@ -491,15 +478,15 @@ void PrzeliczWgWartosciBrutto(const AppState& stan, PozycjeNaEkranie& f, Dialogs
         }
         double q, z, g;
         try {
-            q = Scisla(p[P::Ilosc]);
-            z = Scisla(p[P::CNettoZak]);
-            Scisla(p[P::CenaNetto]);
-            g = Scisla(p[P::CBrSprzed]);
+            q = LiczbaRegionalna(p[P::Ilosc]);
+            z = LiczbaRegionalna(p[P::CNettoZak]);
+            LiczbaRegionalna(p[P::CenaNetto]);
+            g = LiczbaRegionalna(p[P::CBrSprzed]);
         } catch (const Blad&) {
             return;
         }
         // The net value comes from the rounded unit net price, so it may differ from Q x G by a grosz or two.
-        s.dodaj(p, q, R(g * 100 / (r + 100)), z, g, r);
+        s.dodaj(p, q, KwotaZaokraglona(g * 100 / (r + 100)), z, g, r);
     }
     s.pokaz(stan, f);
 }

@@ -14,16 +14,14 @@ namespace K = KolumnaTowaruEdytora;
 // Step of a filling at which a record could not be listed: 2 reading the file or a record.
 constexpr int kKrokCzytania = 2;
 
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
-QString Najkrotsza(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
 
 // Works the prices of a row out from its own record: the rate, the gross sale price (a decimal comma or a
 // point), the net sale price from it, the gross purchase price and the margin from the net purchase price.
 void Wylicz(WierszTowaru& w) {
     const Towar& t = w.rekord;
     const float r = static_cast<float>(StawkaZPola(t.StawkaVat));
-    const float g = static_cast<float>(LiczbaLagodna(t.CenaBruttoSprzedazy));
-    const float p = static_cast<float>(LiczbaLagodna(t.CenaNettoZakupu));
+    const float g = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
+    const float p = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu));
     // The sources round by the two-decimal display pattern, the opening and the filters to grosze.
     const bool wzorem = w.rodzaj == RodzajWiersza::Przelaczenie;
     const auto zaokraglij = [wzorem](double x) -> double {
@@ -39,7 +37,7 @@ void Wylicz(WierszTowaru& w) {
         w.cenaBruttoZakupu = zaokraglij(static_cast<double>(p) * (1 + static_cast<double>(r) / 100));
         w.marza = zaokraglij(w.cenaNettoSprzedazy * 100 / p - 100);
     }
-    if (w.rodzaj == RodzajWiersza::Wczytanie) w.ilosc = static_cast<float>(LiczbaLagodna(t.Ilosc));
+    if (w.rodzaj == RodzajWiersza::Wczytanie) w.ilosc = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc));
     w.zamowiony = w.rodzaj == RodzajWiersza::Wczytanie && t.Uwagi.wartoscBajty().startsWith("Zam");
     w.zakupPowyzejSprzedazy = wzorem && w.cenaBruttoZakupu > w.cenaBruttoSprzedazy;
 }
@@ -129,14 +127,14 @@ QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
     switch (kolumna) {
     case K::NrKol: return t.Nr.tekst();
     case K::Nazwa: return t.Nazwa.tekst();
-    case K::Ilosc: return otwarcie ? Wzor(static_cast<float>(w.ilosc)) : t.Ilosc.tekst();
-    case K::NettoSpr: return filtr ? Najkrotsza(w.cenaNettoSprzedazy) : Wzor(w.cenaNettoSprzedazy);
+    case K::Ilosc: return otwarcie ? FormatujLiczbe(static_cast<float>(w.ilosc), u"######0.00") : t.Ilosc.tekst();
+    case K::NettoSpr: return filtr ? TekstLiczbyPojedynczej(w.cenaNettoSprzedazy) : FormatujLiczbe(w.cenaNettoSprzedazy, u"######0.00");
     case K::Vat: return t.StawkaVat.tekst();
     case K::BruttoS:
-        if (otwarcie) return Wzor(w.cenaBruttoSprzedazy);
+        if (otwarcie) return FormatujLiczbe(w.cenaBruttoSprzedazy, u"######0.00");
         return filtr ? FormatujLiczbe(w.cenaBruttoSprzedazy, u"####0.00") : t.CenaBruttoSprzedazy.tekst();
-    case K::Marza: return w.rodzaj == RodzajWiersza::Przelaczenie ? Wzor(w.marza) : Najkrotsza(w.marza);
-    case K::BruttoZak: return filtr ? Najkrotsza(w.cenaBruttoZakupu) : Wzor(w.cenaBruttoZakupu);
+    case K::Marza: return w.rodzaj == RodzajWiersza::Przelaczenie ? FormatujLiczbe(w.marza, u"######0.00") : TekstLiczbyPojedynczej(w.marza);
+    case K::BruttoZak: return filtr ? TekstLiczbyPojedynczej(w.cenaBruttoZakupu) : FormatujLiczbe(w.cenaBruttoZakupu, u"######0.00");
     case K::JMiar: return t.JednostkaMiary.tekst();
     case K::DataZakup: return t.DataZakupu.tekst();
     case K::GrTowarow: return t.Grupa.tekst();

@@ -28,13 +28,6 @@ PlikTowarowy PlikLinii(const PozycjaFaktury& p) {
                                                                                            : PlikTowarowy::Towary;
 }
 
-double Liczba(const Item& pole) {
-    QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return 0;
-    t.replace(u'.', u',');
-    return LiczbaRegionalna(t);  // error 13 when it is no number
-}
-
 // The record of a line: the goods number the sale lowered, while it still carries the line's name; otherwise
 // the first record of the line's name and net purchase price.
 Towar* RekordLinii(std::vector<Towar>& towary, const PozycjaFaktury& p) {
@@ -97,7 +90,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
                 z.towary = CzytajCaleRekordy<Towar>(zapis.wez(z.sciezka, KrokTowarow));
                 it = pliki.emplace(rodzaj, std::move(z)).first;
             }
-            const double ilosc = i < przed ? -Liczba(p.Ilosc) : Liczba(p.Ilosc);
+            const double ilosc = i < przed ? -LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst()) : LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst());
             Towar* t = RekordLinii(it->second.towary, p);
             if (!t) {
                 dialogs.Komunikat(QStringLiteral("ZWROT TOWARU ") + p.Nazwa.tekst() +
@@ -105,7 +98,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
                                   Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Brak odpowiednika w Bazie ! "));
                 continue;
             }
-            t->Ilosc = Item::Tekst(FormatujLiczbe(Liczba(t->Ilosc) + ilosc, u"####0.00"));
+            t->Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalnaLubZKropkaLubPusta(t->Ilosc.tekst()) + ilosc, u"####0.00"));
             it->second.zmieniony = true;
         }
         for (const auto& [rodzaj, z] : pliki)

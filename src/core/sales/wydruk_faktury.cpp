@@ -22,12 +22,6 @@ const QString kLinijka = QStringLiteral(
     "|---|-----------------------------------|--------------|---|----------|---------|----------|----|-----------|");
 const QString kRamkaSum = QString(72, u' ') + QStringLiteral("|===========|=========|=============|");
 
-// The number of a cell as the summary reads it: decimal commas to points, then the number at the start.
-double Liczba(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-
 // One row of the VAT summary: the lines of one rate text.
 struct WierszVat {
     QString stawka;         // the rate text the lines carry
@@ -48,7 +42,7 @@ std::vector<WierszVat> Podsumowanie(const AppState& stan, const std::vector<Wier
                                 {QStringLiteral("np"), QStringLiteral("np"), false}};
     for (const WierszPozycji& p : pozycje) {
         const QString t = p[K::Vat];
-        const double n = Liczba(p[K::WartNetto]), g = Liczba(p[K::WartBrutto]);
+        const double n = LiczbaZKropkaLubPrzecinkiem(p[K::WartNetto]), g = LiczbaZKropkaLubPrzecinkiem(p[K::WartBrutto]);
         brutto.dodaj(g);
         auto it = std::find_if(w.begin(), w.end(), [&](const WierszVat& r) { return r.stawka == t; });
         if (it == w.end()) it = w.insert(w.end(), WierszVat{t, t, false});

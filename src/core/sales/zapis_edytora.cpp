@@ -48,7 +48,6 @@ bool Sprawdz(EdytorFaktury& e, Dialogs& d) {
     return true;
 }
 
-Item T(const QString& t) { return Item::Tekst(t); }
 
 }  // namespace
 
@@ -62,54 +61,54 @@ PlikFaktury FakturaZEdytora(const EdytorFaktury& e, int numer, const QString& da
     PlikFaktury f;
     NaglowekFaktury& h = f.naglowek;
     h.NrRekorduKlienta = Item::Liczba(static_cast<int>(e.NumerKlientaFaktury));
-    h.Nazwisko = T(ZamienCudzyslowy(e.txtNazwisko).trimmed());
-    h.Imie = T(ZamienCudzyslowy(e.txtImie).trimmed());
-    h.Nip = T(e.txtNip);
-    h.KodPocztowy = T(e.txtKod);
-    h.Poczta = T(e.txtPoczta);
-    h.Miejscowosc = T(e.txtMiejscowosc);
-    h.Ulica = T(e.txtUlica);
-    h.NrDomu = T(e.txtNrDomu);
-    h.NrLokalu = T(e.txtNrLokalu);
-    h.Skrot = T(e.txtSkrotK);
+    h.Nazwisko = Item::Tekst(ZamienCudzyslowy(e.txtNazwisko).trimmed());
+    h.Imie = Item::Tekst(ZamienCudzyslowy(e.txtImie).trimmed());
+    h.Nip = Item::Tekst(e.txtNip);
+    h.KodPocztowy = Item::Tekst(e.txtKod);
+    h.Poczta = Item::Tekst(e.txtPoczta);
+    h.Miejscowosc = Item::Tekst(e.txtMiejscowosc);
+    h.Ulica = Item::Tekst(e.txtUlica);
+    h.NrDomu = Item::Tekst(e.txtNrDomu);
+    h.NrLokalu = Item::Tekst(e.txtNrLokalu);
+    h.Skrot = Item::Tekst(e.txtSkrotK);
     if (const auto typ = NumerTypuDokumentu(e.cmbTyp, e.cmbKodTypuDokumentu)) h.RodzajDokumentu = Item::Liczba(*typ);
-    h.Telefon = T(e.txtTelefon);
-    h.WplataCzesciowa = T(e.txtZadatek);
-    h.Adnotacja = T(e.lbInformacja);
-    h.ZnacznikiFaktury = T(ZnacznikiFaktury{e.Option6, e.txtRabaTS}.Spakuj());
-    h.PlatnoscITermin = T(PlatnoscITermin{e.CmbSposobPlatnosci, e.txtTerminPlatnosci}.Spakuj());
-    h.NumerFaktury = T(NumerDokumentuTekst(numer));
-    h.DataSprzedazy = T(e.txtDataSprzedazy);
-    h.BlokOdbiorcy = T(BlokOdbiorcy{e.txtOdbiorca, e.txtKODOdb, e.txtPocztaOdb, e.txtMiejscowoscOdb, e.txtAdresOdb,
+    h.Telefon = Item::Tekst(e.txtTelefon);
+    h.WplataCzesciowa = Item::Tekst(e.txtZadatek);
+    h.Adnotacja = Item::Tekst(e.lbInformacja);
+    h.ZnacznikiFaktury = Item::Tekst(ZnacznikiFaktury{e.Option6, e.txtRabaTS}.Spakuj());
+    h.PlatnoscITermin = Item::Tekst(PlatnoscITermin{e.CmbSposobPlatnosci, e.txtTerminPlatnosci}.Spakuj());
+    h.NumerFaktury = Item::Tekst(NumerDokumentuTekst(numer));
+    h.DataSprzedazy = Item::Tekst(e.txtDataSprzedazy);
+    h.BlokOdbiorcy = Item::Tekst(BlokOdbiorcy{e.txtOdbiorca, e.txtKODOdb, e.txtPocztaOdb, e.txtMiejscowoscOdb, e.txtAdresOdb,
                                     e.txtNIPOdb}.Spakuj());
-    h.KodyJpk = T(KodyJpkZEdytora(e));
-    h.MagazynFaktury = T(e.LbMagazyn);
+    h.KodyJpk = Item::Tekst(KodyJpkZEdytora(e));
+    h.MagazynFaktury = Item::Tekst(e.LbMagazyn);
 
     BlokWaluty blok = BlokWaluty::ZOkna(e.cmbWalutaKL, e.txtDataKURSU, e.txtKursNBP, dataListy);
     blok.rozliczenie = e.Option3 ? QStringLiteral("01") : QStringLiteral("02");
-    const Item waluta = T(blok.Spakuj()), dataWystawienia = T(e.txtDataF);
+    const Item waluta = Item::Tekst(blok.Spakuj()), dataWystawienia = Item::Tekst(e.txtDataF);
     f.pozycje.reserve(e.pozycje.size());
     for (const WierszEdytora& w : e.pozycje) {
         PozycjaFaktury& p = f.pozycje.emplace_back();
-        p.Nazwa = T(w[K::Nazwa]);
-        p.CenaNetto = T(w[K::CenNetSp]);
-        p.Ilosc = T(w[K::Ilosc]);
+        p.Nazwa = Item::Tekst(w[K::Nazwa]);
+        p.CenaNetto = Item::Tekst(w[K::CenNetSp]);
+        p.Ilosc = Item::Tekst(w[K::Ilosc]);
         p.BlokWaluty = waluta;
-        p.StawkaVat = T(w[K::Vat]);
+        p.StawkaVat = Item::Tekst(w[K::Vat]);
         p.DataWystawienia = dataWystawienia;
-        p.JednostkaMiary = T(w[K::JMiary]);
-        p.CenaNettoZakupu = T(w[K::CenNetZ]);
-        p.ZnacznikPozycji = T(w[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
-        p.CenaBrutto = T(w[K::CenBrSp]);
-        p.DataZakupu = T(w[K::DataZakupu]);
-        p.CenaBruttoZakupu = T(w[K::CenaBZ]);
-        p.PKWiU = T(w[K::PKWiU]);
-        p.DataSprzedazy = T(w[K::DataSprzed]);
-        p.NrFakturyZakupu = T(w[K::NrFaktZakupu]);
-        p.KodTowaru = T(w[K::NrKatalogowy]);
-        p.Dostawca = T(w[K::Dostawca]);
-        p.NrTowaru = T(w[K::NrTowaru]);
-        p.Grupa = T(w[K::GrTowaru]);
+        p.JednostkaMiary = Item::Tekst(w[K::JMiary]);
+        p.CenaNettoZakupu = Item::Tekst(w[K::CenNetZ]);
+        p.ZnacznikPozycji = Item::Tekst(w[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
+        p.CenaBrutto = Item::Tekst(w[K::CenBrSp]);
+        p.DataZakupu = Item::Tekst(w[K::DataZakupu]);
+        p.CenaBruttoZakupu = Item::Tekst(w[K::CenaBZ]);
+        p.PKWiU = Item::Tekst(w[K::PKWiU]);
+        p.DataSprzedazy = Item::Tekst(w[K::DataSprzed]);
+        p.NrFakturyZakupu = Item::Tekst(w[K::NrFaktZakupu]);
+        p.KodTowaru = Item::Tekst(w[K::NrKatalogowy]);
+        p.Dostawca = Item::Tekst(w[K::Dostawca]);
+        p.NrTowaru = Item::Tekst(w[K::NrTowaru]);
+        p.Grupa = Item::Tekst(w[K::GrTowaru]);
     }
     return f;
 }
@@ -186,4 +185,14 @@ bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, co
     stan.pozycje.LicznikPozycji = 0;
     dialogs.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, {});
     return true;
+}
+
+bool ZamknijEdytorFaktury(EdytorFaktury& e, AppState& stan, Dialogs& d) {
+    if (!ZmianyCzekaja(e)) return true;
+    switch (d.Komunikat(QStringLiteral("Zmiany faktury nie są zapisane. Zapisać je przed zamknięciem ?"),
+                        Przyciski::TakNieAnuluj, Ikona::Pytanie, QStringLiteral("Koniec korekty faktury"))) {
+    case Odpowiedz::Tak: return ZapiszFaktureEdytora(e, stan, d);
+    case Odpowiedz::Nie: e.zmiany = {}; return true;
+    default: return false;
+    }
 }

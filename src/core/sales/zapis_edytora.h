@@ -22,3 +22,6 @@ PlikFaktury FakturaZEdytora(const EdytorFaktury& e, int numer, const QString& da
 // Header item 21 from the code boxes: every part padded to its width, so that the field is always 135
 // characters long.
 QString KodyJpkZEdytora(const EdytorFaktury& e);
+// "&Koniec" with changes waiting asks whether to save them: Tak saves (a refused save keeps the editor
+// open), Nie closes and writes none of them, Anuluj stays. True when the editor may close.
+bool ZamknijEdytorFaktury(EdytorFaktury& e, AppState& stan, Dialogs& dialogs);

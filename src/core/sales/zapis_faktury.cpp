@@ -47,11 +47,6 @@ const OdmianaZapisu kUslugowa{false, false, false, false, false, false, true, tr
                               QStringLiteral(" Sprawdz prawidłowość zapisu faktury i długów!")};
 
 QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
-double Liczba(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-Item T(const QString& t) { return Item::Tekst(t); }
 // The neutral number form: a minus sign, digits and a decimal point before any decimals ("-300", "-123.45").
 QString Neutralna(double x) { return Item::Liczba(x).tekst(); }
 
@@ -134,10 +129,10 @@ std::vector<PozycjaFaktury> Linie(const DaneFaktury& f, const OdmianaZapisu& o, 
     for (const WierszPozycji& p : f.pozycje) {
         PozycjaFaktury l;
         int k = 1;
-        std::apply([&](auto&... pole) { ((pole = T(p[k++])), ...); }, l.pola());
-        l.DataWystawienia = T(f.dataWystawienia);
-        if (o.blokWKazdejLinii || walutowa) l.BlokWaluty = T(blok.Spakuj());
-        if (o.towary) l.ZnacznikPozycji = T(p[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
+        std::apply([&](auto&... pole) { ((pole = Item::Tekst(p[k++])), ...); }, l.pola());
+        l.DataWystawienia = Item::Tekst(f.dataWystawienia);
+        if (o.blokWKazdejLinii || walutowa) l.BlokWaluty = Item::Tekst(blok.Spakuj());
+        if (o.towary) l.ZnacznikPozycji = Item::Tekst(p[K::NrFaktZakupu] == u"PozSprzedaz" ? QStringLiteral("FP") : QStringLiteral("FS"));
         linie.push_back(std::move(l));
     }
     return linie;
@@ -148,37 +143,37 @@ NaglowekFaktury Naglowek(const DaneFaktury& f, const OdmianaZapisu& o, const QSt
     NaglowekFaktury h;
     const QString nr = f.numerRekorduKlienta.trimmed();
     h.NrRekorduKlienta = nr.isEmpty() ? Item() : Item::LiczbaZTekstu(nr);
-    h.Nazwisko = T(f.nazwisko);
-    h.Imie = T(f.imie);
-    const auto pole = [&](const QString& t, int n) { return T(o.spakowanyNaglowek ? Lewo(t, n) : t); };
-    h.Nip = T(o.spakowanyNaglowek ? f.nip : f.nipSeu + f.nip);
+    h.Nazwisko = Item::Tekst(f.nazwisko);
+    h.Imie = Item::Tekst(f.imie);
+    const auto pole = [&](const QString& t, int n) { return Item::Tekst(o.spakowanyNaglowek ? Lewo(t, n) : t); };
+    h.Nip = Item::Tekst(o.spakowanyNaglowek ? f.nip : f.nipSeu + f.nip);
     h.KodPocztowy = pole(f.kod, 6);
     h.Poczta = pole(f.poczta, 20);
     h.Miejscowosc = pole(f.miejscowosc, 20);
     h.Ulica = pole(f.ulica, 20);
     h.NrDomu = pole(f.nrDomu, 4);
     h.NrLokalu = pole(f.nrLokalu, 4);
-    h.Skrot = T(f.skrot);
+    h.Skrot = Item::Tekst(f.skrot);
     if (o.kodTypuSprzedazy) {
         if (const auto kod = KodTypuZTekstu(f.typ)) h.RodzajDokumentu = Item::Liczba(static_cast<int>(*kod));
     } else if (const auto rodzaj = RodzajZTypu(f.typ)) {
         h.RodzajDokumentu = Item::Liczba(static_cast<int>(*rodzaj));
     }
-    h.Telefon = T(f.telefon);
-    h.WplataCzesciowa = T(f.zadatek);
-    h.Adnotacja = T(QString());
-    h.PlatnoscITermin = T(PlatnoscITermin{f.platnosc, termin}.Spakuj());
-    h.NumerFaktury = T(numer);
-    h.DataSprzedazy = T(f.dataSprzedazy);
-    h.MagazynFaktury = T(stan.wlasna.SymbolMagazynu);
+    h.Telefon = Item::Tekst(f.telefon);
+    h.WplataCzesciowa = Item::Tekst(f.zadatek);
+    h.Adnotacja = Item::Tekst(QString());
+    h.PlatnoscITermin = Item::Tekst(PlatnoscITermin{f.platnosc, termin}.Spakuj());
+    h.NumerFaktury = Item::Tekst(numer);
+    h.DataSprzedazy = Item::Tekst(f.dataSprzedazy);
+    h.MagazynFaktury = Item::Tekst(stan.wlasna.SymbolMagazynu);
     if (o.spakowanyNaglowek) {
-        h.ZnacznikiFaktury = T(ZnacznikiFaktury{f.wartBrutto, f.rabat}.Spakuj());
-        h.BlokOdbiorcy = T(BlokOdbiorcy{f.odbiorca, f.kodOdb, f.pocztaOdb, f.miejscowoscOdb, f.adresOdb, f.nipOdb}.Spakuj());
-        h.KodyJpk = T(KodyJpk{f.nrSamochodu, f.kodNadaniaNip, f.kodSiedziby, f.typ, f.kodGrupy, f.procedura, f.uwagi}.Spakuj());
+        h.ZnacznikiFaktury = Item::Tekst(ZnacznikiFaktury{f.wartBrutto, f.rabat}.Spakuj());
+        h.BlokOdbiorcy = Item::Tekst(BlokOdbiorcy{f.odbiorca, f.kodOdb, f.pocztaOdb, f.miejscowoscOdb, f.adresOdb, f.nipOdb}.Spakuj());
+        h.KodyJpk = Item::Tekst(KodyJpk{f.nrSamochodu, f.kodNadaniaNip, f.kodSiedziby, f.typ, f.kodGrupy, f.procedura, f.uwagi}.Spakuj());
     } else {
-        h.ZnacznikiFaktury = T(f.rabat);
-        h.BlokOdbiorcy = T(f.odbiorca);
-        h.KodyJpk = T(f.nrSamochodu);
+        h.ZnacznikiFaktury = Item::Tekst(f.rabat);
+        h.BlokOdbiorcy = Item::Tekst(f.odbiorca);
+        h.KodyJpk = Item::Tekst(f.nrSamochodu);
     }
     return h;
 }
@@ -186,21 +181,21 @@ NaglowekFaktury Naglowek(const DaneFaktury& f, const OdmianaZapisu& o, const QSt
 // The takings line of an invoice line, also its receipt queue line.
 PozycjaUtargu LiniaUtargu(const PozycjaFaktury& l, const OdmianaZapisu& o, const QString& numer, const AppState& stan) {
     PozycjaUtargu u;
-    u.NrTowaru = T(l.NrTowaru);
-    u.Nazwa = T(l.Nazwa);
-    u.CenaNetto = T(l.CenaNetto);
-    u.StawkaVat = T(l.StawkaVat);
-    u.Ilosc = T(l.Ilosc);
-    u.CenaBrutto = T(l.CenaBrutto);
-    u.CenaNettoZakupu = T(l.CenaNettoZakupu);
-    u.DataZakupu = T(l.DataZakupu);
-    u.NrFakturyZakupu = T(l.NrFakturyZakupu);
-    u.Dostawca = T(l.Dostawca);
-    u.Grupa = T(l.Grupa);
-    u.Rabat = T(QString());
-    u.JednostkaMiary = T(l.JednostkaMiary);
-    u.NrKatalogowy = T(o.katalogZNumeru ? numer + u'/' + stan.data.DataListy.mid(3, 2) : l.KodTowaru.tekst());
-    u.CenaBruttoPierwotna = T(l.CenaBruttoZakupu);
+    u.NrTowaru = Item::Tekst(l.NrTowaru);
+    u.Nazwa = Item::Tekst(l.Nazwa);
+    u.CenaNetto = Item::Tekst(l.CenaNetto);
+    u.StawkaVat = Item::Tekst(l.StawkaVat);
+    u.Ilosc = Item::Tekst(l.Ilosc);
+    u.CenaBrutto = Item::Tekst(l.CenaBrutto);
+    u.CenaNettoZakupu = Item::Tekst(l.CenaNettoZakupu);
+    u.DataZakupu = Item::Tekst(l.DataZakupu);
+    u.NrFakturyZakupu = Item::Tekst(l.NrFakturyZakupu);
+    u.Dostawca = Item::Tekst(l.Dostawca);
+    u.Grupa = Item::Tekst(l.Grupa);
+    u.Rabat = Item::Tekst(QString());
+    u.JednostkaMiary = Item::Tekst(l.JednostkaMiary);
+    u.NrKatalogowy = Item::Tekst(o.katalogZNumeru ? numer + u'/' + stan.data.DataListy.mid(3, 2) : l.KodTowaru.tekst());
+    u.CenaBruttoPierwotna = Item::Tekst(l.CenaBruttoZakupu);
     return u;
 }
 
@@ -235,7 +230,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         krok = 83;
         const double zadatek = zadatekTekst.isEmpty()      ? 0
                                : o.wplataRegionalnie ? LiczbaRegionalna(zadatekTekst)
-                                                     : Liczba(zadatekTekst);
+                                                     : LiczbaZKropkaLubPrzecinkiem(zadatekTekst);
 
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
@@ -282,7 +277,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             std::vector<RuchTowaru> ruchy;
             ruchy.reserve(f.pozycje.size());
             for (const WierszPozycji& p : f.pozycje)
-                ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), Liczba(p[K::NrTowaru]), Liczba(p[K::Ilosc])});
+                ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(p[K::NrTowaru]), LiczbaZKropkaLubPrzecinkiem(p[K::Ilosc])});
             auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
             if (!przygotowane) throw Odmowa{};
             towary = std::move(*przygotowane);
@@ -328,7 +323,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         SumaKwot brutto;
         for (const PozycjaFaktury& l : pf.pozycje) {
             linieUtargu.push_back(LiniaUtargu(l, o, numer, stan));
-            brutto.dodaj(static_cast<float>(Liczba(l.Ilosc)) * static_cast<float>(Liczba(l.CenaBrutto)));
+            brutto.dodaj(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.Ilosc)) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto)));
         }
         if (DrukarkaFiskalnaPodlaczona(stan) && !opcjaVat) {
             krok = KrokZapisu::UtworzenieKolejki;
@@ -344,18 +339,18 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         pozostaje.dodajGrosze(brutto.grosze() - GroszeKwoty(zadatek));
         if (gotowka && o.potracenieZaliczki && zadatek > 0) {
             PozycjaUtargu u = LiniaKasowaUtargu(o.liczbyWStornie, pierwsza.Rabat, grupa, -zadatek, stan);
-            u.NrTowaru = T(pierwsza.NrTowaru);
-            u.Nazwa = T(QStringLiteral("Minus wpłacona zadatek "));
-            u.CenaNetto = T(pierwsza.CenaNetto);
+            u.NrTowaru = Item::Tekst(pierwsza.NrTowaru);
+            u.Nazwa = Item::Tekst(QStringLiteral("Minus wpłacona zadatek "));
+            u.CenaNetto = Item::Tekst(pierwsza.CenaNetto);
             linieUtargu.push_back(u);
         } else if (!gotowka) {
             // The part already paid stays in the takings; the rest is reversed.
             const double storno = o.potracenieZaliczki ? -(zadatek > 0 ? pozostaje.wartosc() : brutto.wartosc())
                                                        : (zadatekTekst.isEmpty() ? -brutto.wartosc() : -pozostaje.wartosc());
             PozycjaUtargu u = LiniaKasowaUtargu(o.liczbyWStornie, pierwsza.Rabat, grupa, storno, stan);
-            u.NrTowaru = T(QStringLiteral("F"));
-            u.Nazwa = T(NazwaStornaFaktury(numer, karta));
-            u.NrKatalogowy = o.katalogZNumeru ? T(numer) : Item();
+            u.NrTowaru = Item::Tekst(QStringLiteral("F"));
+            u.Nazwa = Item::Tekst(NazwaStornaFaktury(numer, karta));
+            u.NrKatalogowy = o.katalogZNumeru ? Item::Tekst(numer) : Item();
             linieUtargu.push_back(u);
         }
         krok = KrokZapisu::DopisanieUtargu;
@@ -367,27 +362,27 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             const NaglowekFaktury& h = pf.naglowek;
             Dlug n;
             n.NrKolejny = Item::Liczba(licznikDlugow + 1);
-            n.Nazwisko = T(h.Nazwisko);
-            n.Imie = T(h.Imie);
-            n.Miejscowosc = T(h.Miejscowosc);
-            n.Ulica = T(h.Ulica);
-            n.Telefon = T(h.Telefon);
-            n.Poczta = T(h.Poczta);
-            n.NrDomu = T(h.NrDomu);
-            n.NrFaktury = T(numer);
-            n.DataZakupu = T(h.DataSprzedazy);
+            n.Nazwisko = Item::Tekst(h.Nazwisko);
+            n.Imie = Item::Tekst(h.Imie);
+            n.Miejscowosc = Item::Tekst(h.Miejscowosc);
+            n.Ulica = Item::Tekst(h.Ulica);
+            n.Telefon = Item::Tekst(h.Telefon);
+            n.Poczta = Item::Tekst(h.Poczta);
+            n.NrDomu = Item::Tekst(h.NrDomu);
+            n.NrFaktury = Item::Tekst(numer);
+            n.DataZakupu = Item::Tekst(h.DataSprzedazy);
             const double kwota = zadatek > 0 || o.dlugTekstem ? pozostaje.wartosc() : brutto.wartosc();
-            n.KwotaDlugu = o.dlugTekstem || zadatek <= 0 ? T(FormatujLiczbe(kwota, u"#######0.00")) : Item::Liczba(kwota);
-            n.Kod = T(h.KodPocztowy);
-            for (SplataDlugu& s : n.Splaty) s = {T(QString()), T(QString())};
-            n.TerminSplaty = T(w.termin);
-            n.Uwagi = T(nazwaPliku);
-            n.Lokal = T(QString());
-            n.Skrot = T(h.Skrot);
-            n.Nip = T(h.Nip);
-            n.DataPrzeniesienia = T(QString());
-            n.Limit = T(QString());
-            n.PoleZapasowe = T(QString());
+            n.KwotaDlugu = o.dlugTekstem || zadatek <= 0 ? Item::Tekst(FormatujLiczbe(kwota, u"#######0.00")) : Item::Liczba(kwota);
+            n.Kod = Item::Tekst(h.KodPocztowy);
+            for (SplataDlugu& s : n.Splaty) s = {Item::Tekst(QString()), Item::Tekst(QString())};
+            n.TerminSplaty = Item::Tekst(w.termin);
+            n.Uwagi = Item::Tekst(nazwaPliku);
+            n.Lokal = Item::Tekst(QString());
+            n.Skrot = Item::Tekst(h.Skrot);
+            n.Nip = Item::Tekst(h.Nip);
+            n.DataPrzeniesienia = Item::Tekst(QString());
+            n.Limit = Item::Tekst(QString());
+            n.PoleZapasowe = Item::Tekst(QString());
             QByteArray rekord;
             ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
             zapis->zapisz(plikDlugow, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(dlugi, rekord));
@@ -487,8 +482,8 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
             if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
             double ilosc = LiczbaZPozycji(t.Ilosc);
             for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
-            t.Ilosc = T(FormatujLiczbe(ilosc, u"####0.00"));
-            t.DataOstatniejSprzedazy = T(stan.data.DataListy);
+            t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));
+            t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
             pt.tresc.append(bajty.constData() + skopiowane, od - skopiowane);
             ZapiszRekord(pt.tresc, t, Ksztalt::WierszNaRekord);
             skopiowane = czytnik.pozycja();
@@ -502,25 +497,25 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
 
 PozycjaUtargu LiniaKasowaUtargu(bool liczby, const Item& rabat, const QString& grupa, double kwota, const AppState& stan) {
     PozycjaUtargu u;
-    u.CenaNetto = T(QString());
-    u.StawkaVat = T(QStringLiteral("0"));
-    u.Ilosc = liczby ? Item::Liczba(1) : T(QStringLiteral("1"));
-    u.CenaBrutto = liczby ? Item::Liczba(kwota) : T(Neutralna(kwota));
-    u.CenaNettoZakupu = T(QStringLiteral("0"));
-    u.DataZakupu = T(stan.data.DataListy);
-    u.NrFakturyZakupu = T(QString());
-    u.Dostawca = T(QString());
-    u.Grupa = T(grupa);
-    u.Rabat = T(rabat);
-    u.JednostkaMiary = T(QString());
-    u.CenaBruttoPierwotna = T(QStringLiteral("0"));
+    u.CenaNetto = Item::Tekst(QString());
+    u.StawkaVat = Item::Tekst(QStringLiteral("0"));
+    u.Ilosc = liczby ? Item::Liczba(1) : Item::Tekst(QStringLiteral("1"));
+    u.CenaBrutto = liczby ? Item::Liczba(kwota) : Item::Tekst(Neutralna(kwota));
+    u.CenaNettoZakupu = Item::Tekst(QStringLiteral("0"));
+    u.DataZakupu = Item::Tekst(stan.data.DataListy);
+    u.NrFakturyZakupu = Item::Tekst(QString());
+    u.Dostawca = Item::Tekst(QString());
+    u.Grupa = Item::Tekst(grupa);
+    u.Rabat = Item::Tekst(rabat);
+    u.JednostkaMiary = Item::Tekst(QString());
+    u.CenaBruttoPierwotna = Item::Tekst(QStringLiteral("0"));
     return u;
 }
 
 PozycjaUtargu LiniaStornaFaktury(const QString& numer, bool karta, double kwota, const AppState& stan) {
     PozycjaUtargu f = LiniaKasowaUtargu(true, Item(), QString(), kwota, stan);
-    f.NrTowaru = T(QStringLiteral("F"));
-    f.Nazwa = T(NazwaStornaFaktury(numer, karta));
+    f.NrTowaru = Item::Tekst(QStringLiteral("F"));
+    f.Nazwa = Item::Tekst(NazwaStornaFaktury(numer, karta));
     return f;
 }
 

@@ -14,7 +14,6 @@
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/pozycje_faktury.h"
 #include "core/sales/towary_edytora.h"
-#include "core/sales/zapis_edytora.h"
 
 #include <algorithm>
 
@@ -25,27 +24,15 @@ namespace KT = KolumnaTowaruEdytora;
 const QString kLf = QStringLiteral("\n");
 const QString kWydrukowany = QStringLiteral("Paragon do tego rachunku jest już wydrukowany !");
 
-// A number of a cell, a label or an answer: the number the text begins with, a decimal comma read as the
-// point; 0 for a text that begins with none.
-double Liczba(const QString& t) {
-    QString k = t;
-    return LiczbaZKropka(PrzecinekNaKropke(k));
-}
-float L(const QString& t) { return static_cast<float>(Liczba(t)); }
-// The shortest text of a single-precision value ("12,5", "3", "0").
-QString Najkrotsza(float x) { return TekstLiczbyPojedynczej(x); }
-QString Wzor(double x) { return FormatujLiczbe(x, u"######0.00"); }
 // Brought to two decimals: written in "######0.00" and read back.
-float DwaMiejsca(double x) { return L(Wzor(x)); }
-float R(double x) { return ZaokraglijKwote(x); }
-Item T(const QString& t) { return Item::Tekst(t); }
+float DwaMiejsca(double x) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(FormatujLiczbe(x, u"######0.00"))); }
 // A bare number with a decimal point, in the digits its single-precision value shows.
-Item N(float x) { return Item::LiczbaZTekstu(Najkrotsza(x).replace(u',', u'.')); }
-std::int64_t Grosze(const QString& kwota) { return GroszeKwoty(Liczba(kwota)); }
+Item N(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x).replace(u',', u'.')); }
+std::int64_t Grosze(const QString& kwota) { return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(kwota)); }
 QString ZGroszy(std::int64_t g, QStringView wzor) { return FormatujLiczbe(static_cast<double>(g) / 100.0, wzor); }
 QString NajkrotszaZGroszy(std::int64_t g) { return TekstLiczby(static_cast<double>(g) / 100.0); }
 
-float Marza(float netto, float zakup) { return zakup == 0 ? 0.0f : R(static_cast<double>(netto) / zakup * 100 - 100); }
+float Marza(float netto, float zakup) { return zakup == 0 ? 0.0f : ZaokraglijKwote(static_cast<double>(netto) / zakup * 100 - 100); }
 
 QString Poz(int w, const WierszEdytora& r) { return QStringLiteral("Poz.") + QString::number(w) + u'.' + r[K::Nazwa]; }
 QString Pozycja(int w) { return QStringLiteral(" pozycja ") + QString::number(w); }
@@ -84,21 +71,21 @@ PlikiKolejki KolejkaFaktury(const EdytorFaktury& e, const AppState& stan, bool t
 // The queue line of a row of the line grid, as a rewrite of the whole queue writes it.
 PozycjaUtargu LiniaKolejki(const WierszEdytora& r) {
     PozycjaUtargu u;
-    u.NrTowaru = T(r[K::NrTowaru]);
-    u.Nazwa = T(r[K::Nazwa]);
-    u.CenaNetto = T(Najkrotsza(R(Liczba(r[K::CenNetSp]))));
-    u.StawkaVat = T(r[K::Vat]);
-    u.Ilosc = N(L(r[K::Ilosc]));
-    u.CenaBrutto = T(r[K::CenBrSp]);
-    u.CenaNettoZakupu = T(r[K::CenNetZ]);
-    u.DataZakupu = T(r[K::DataZakupu]);
-    u.NrFakturyZakupu = T(r[K::NrFaktZakupu]);
-    u.Dostawca = T(r[K::Dostawca]);
-    u.Grupa = T(r[K::GrTowaru]);
-    u.Rabat = T(QStringLiteral(" "));
-    u.JednostkaMiary = T(r[K::JMiary]);
-    u.NrKatalogowy = T(r[K::NrKatalogowy]);
-    u.CenaBruttoPierwotna = T(r[K::CenaBZ]);
+    u.NrTowaru = Item::Tekst(r[K::NrTowaru]);
+    u.Nazwa = Item::Tekst(r[K::Nazwa]);
+    u.CenaNetto = Item::Tekst(TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp]))));
+    u.StawkaVat = Item::Tekst(r[K::Vat]);
+    u.Ilosc = N(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc])));
+    u.CenaBrutto = Item::Tekst(r[K::CenBrSp]);
+    u.CenaNettoZakupu = Item::Tekst(r[K::CenNetZ]);
+    u.DataZakupu = Item::Tekst(r[K::DataZakupu]);
+    u.NrFakturyZakupu = Item::Tekst(r[K::NrFaktZakupu]);
+    u.Dostawca = Item::Tekst(r[K::Dostawca]);
+    u.Grupa = Item::Tekst(r[K::GrTowaru]);
+    u.Rabat = Item::Tekst(QStringLiteral(" "));
+    u.JednostkaMiary = Item::Tekst(r[K::JMiary]);
+    u.NrKatalogowy = Item::Tekst(r[K::NrKatalogowy]);
+    u.CenaBruttoPierwotna = Item::Tekst(r[K::CenaBZ]);
     return u;
 }
 
@@ -140,14 +127,14 @@ void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, std::i
 // A quantity that leaves the invoice's line `r` (negative: comes back): the stock of the line's goods file,
 // the waiting queue and the takings.
 void PrzeniesIlosc(EdytorFaktury& e, const AppState& stan, const WierszEdytora& r, float dodatkowa, Dialogs& d) {
-    e.zmiany.towary.push_back({PlikTowarowyLinii(r[K::NrFaktZakupu]), Liczba(r[K::NrTowaru]), dodatkowa});
+    e.zmiany.towary.push_back({PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(r[K::NrTowaru]), dodatkowa});
     const bool przepisana = PrzepiszKolejke(e, stan, d);
     // The takings line is the row's queue line with the quantity that left and no discount.
     PozycjaUtargu u = LiniaKolejki(r);
-    u.CenaNetto = przepisana ? N(R(Liczba(r[K::CenNetSp]))) : T(r[K::CenNetSp]);
+    u.CenaNetto = przepisana ? N(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp]))) : Item::Tekst(r[K::CenNetSp]);
     u.Ilosc = N(dodatkowa);
-    u.Rabat = T(QString());
-    DopiszUtarg(e, stan, std::move(u), GroszeKwoty(R(static_cast<double>(dodatkowa) * L(r[K::CenBrSp]))));
+    u.Rabat = Item::Tekst(QString());
+    DopiszUtarg(e, stan, std::move(u), GroszeKwoty(ZaokraglijKwote(static_cast<double>(dodatkowa) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenBrSp])))));
 }
 
 // The stock shown in the goods grid for the goods of a line, when the grid shows that line's goods file.
@@ -155,8 +142,8 @@ void PokazStan(WynikZmiany& wynik, const SiatkaTowarowZmian& siatka, PlikTowarow
     if (siatka.zrodlo != plik) return;
     for (std::size_t i = 0; i < siatka.wiersze.size(); ++i) {
         const WierszTowaru& w = siatka.wiersze[i];
-        if (Liczba(KomorkaTowaruEdytora(w, KT::NrKol)) != nrTowaru) continue;
-        wynik.towary.push_back({static_cast<int>(i), KT::Ilosc, Najkrotsza(L(KomorkaTowaruEdytora(w, KT::Ilosc)) + zmiana)});
+        if (LiczbaZKropkaLubPrzecinkiem(KomorkaTowaruEdytora(w, KT::NrKol)) != nrTowaru) continue;
+        wynik.towary.push_back({static_cast<int>(i), KT::Ilosc, TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(KomorkaTowaruEdytora(w, KT::Ilosc))) + zmiana)});
     }
 }
 
@@ -200,18 +187,18 @@ std::optional<float> ZmienIlosc(EdytorFaktury& e, AppState& stan, int w, Dialogs
                                    QStringLiteral("Wpisz ilość dodatkowo sprzedawanego towaru(+/-) !"),
                                    QStringLiteral("Sprzedaż towaru !"));
     if (PustaLubZero(a)) return std::nullopt;
-    const float dodatkowa = L(*a);
-    const float nowa = R(static_cast<double>(L(r[K::Ilosc])) + dodatkowa);
+    const float dodatkowa = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
+    const float nowa = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]))) + dodatkowa);
     if (nowa == 0) {
         Krytyczny(d, QStringLiteral("Wpisanie do faktury pozycji z zerową wartością nie ma sensu - możesz usunać pozycję funkcją Usuń"));
         return std::nullopt;
     }
-    r[K::Ilosc] = Najkrotsza(nowa);
-    const float netto = R(static_cast<double>(nowa) * L(r[K::CenNetSp]));
-    r[K::WarNetto] = Najkrotsza(netto);
-    const float vat = R(StawkaPozycji(r[K::Vat]) / 100 * netto);
+    r[K::Ilosc] = TekstLiczbyPojedynczej(nowa);
+    const float netto = ZaokraglijKwote(static_cast<double>(nowa) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp])));
+    r[K::WarNetto] = TekstLiczbyPojedynczej(netto);
+    const float vat = ZaokraglijKwote(StawkaPozycji(r[K::Vat]) / 100 * netto);
     WybierzMetode(e, stan, d);
-    e.pozycje[static_cast<std::size_t>(w - 1)][K::WarBrutto] = Wzor(R(static_cast<double>(vat) + netto));
+    e.pozycje[static_cast<std::size_t>(w - 1)][K::WarBrutto] = FormatujLiczbe(ZaokraglijKwote(static_cast<double>(vat) + netto), u"######0.00");
     return dodatkowa;
 }
 
@@ -220,17 +207,17 @@ bool ZmienCeneNetto(WierszEdytora& r, int w, Dialogs& d) {
                                    QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
                                    QStringLiteral("Zmiana ceny netto sprzedaży towaru!"));
     if (PustaLubZero(a)) return false;
-    const float cena = L(*a), ilosc = L(r[K::Ilosc]);
+    const float cena = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a)), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
     const float s = static_cast<float>(StawkaPozycji(r[K::Vat]));
-    r[K::CenNetSp] = Najkrotsza(cena);
-    r[K::Marza] = Najkrotsza(Marza(cena, L(r[K::CenNetZ])));
-    const float vatJednostki = R(static_cast<double>(s) * cena / 100);
+    r[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
+    const float vatJednostki = ZaokraglijKwote(static_cast<double>(s) * cena / 100);
     const float bruttoJednostki = DwaMiejsca(static_cast<double>(vatJednostki) + cena);
-    const float netto = R(static_cast<double>(ilosc) * cena);
+    const float netto = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
     const float vat = netto * s / 100;
-    r[K::CenBrSp] = Najkrotsza(bruttoJednostki);
-    r[K::WarNetto] = Wzor(netto);
-    r[K::WarBrutto] = Wzor(DwaMiejsca(static_cast<double>(vat) + netto));
+    r[K::CenBrSp] = TekstLiczbyPojedynczej(bruttoJednostki);
+    r[K::WarNetto] = FormatujLiczbe(netto, u"######0.00");
+    r[K::WarBrutto] = FormatujLiczbe(DwaMiejsca(static_cast<double>(vat) + netto), u"######0.00");
     return true;
 }
 
@@ -242,7 +229,7 @@ bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
         return false;
     }
     const QString m = a->trimmed().toLower();
-    const float s = m == u"zw" || m == u"np" || m == u"0" || m == u"-" ? 0.0f : L(*a);
+    const float s = m == u"zw" || m == u"np" || m == u"0" || m == u"-" ? 0.0f : static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
     const auto& stawki = stan.parametry.StawkiVat;
     if (std::find(stawki.begin(), stawki.end(), *a) == stawki.end()) {
         Krytyczny(d, QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "),
@@ -250,15 +237,15 @@ bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
         return false;
     }
     r[K::Vat] = *a;
-    const float cena = L(r[K::CenNetSp]), ilosc = L(r[K::Ilosc]);
-    r[K::Marza] = Najkrotsza(Marza(cena, L(r[K::CenNetZ])));
+    const float cena = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp])), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
     const float vatJednostki = DwaMiejsca(static_cast<double>(s) * cena / 100);
-    const float netto = R(static_cast<double>(ilosc) * cena);
-    const float vat = R(static_cast<double>(s) * netto / 100);
-    r[K::CenNetSp] = Najkrotsza(cena);
-    r[K::CenBrSp] = Najkrotsza(vatJednostki + cena);
-    r[K::WarNetto] = Wzor(netto);
-    r[K::WarBrutto] = Wzor(vat + netto);
+    const float netto = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
+    const float vat = ZaokraglijKwote(static_cast<double>(s) * netto / 100);
+    r[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
+    r[K::CenBrSp] = TekstLiczbyPojedynczej(vatJednostki + cena);
+    r[K::WarNetto] = FormatujLiczbe(netto, u"######0.00");
+    r[K::WarBrutto] = FormatujLiczbe(vat + netto, u"######0.00");
     return true;
 }
 
@@ -267,14 +254,14 @@ bool ZmienCeneBrutto(WierszEdytora& r, int w, Dialogs& d) {
                                    QStringLiteral("Wpisz poprawioną cenę brutto towaru !"),
                                    QStringLiteral("Zmiana ceny brutto towaru!"));
     if (PustaLubZero(a)) return false;
-    const float brutto = L(*a), ilosc = L(r[K::Ilosc]);
+    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a)), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
     const double s = StawkaPozycji(r[K::Vat]);
-    r[K::CenBrSp] = Najkrotsza(brutto);
-    const float cena = R(static_cast<double>(brutto) * 100 / (100 + s));
-    r[K::CenNetSp] = Najkrotsza(cena);
-    r[K::Marza] = Najkrotsza(Marza(cena, L(r[K::CenNetZ])));
-    r[K::WarNetto] = Najkrotsza(DwaMiejsca(R(static_cast<double>(ilosc) * cena)));
-    r[K::WarBrutto] = Wzor(DwaMiejsca(R(static_cast<double>(ilosc) * brutto)));
+    r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
+    const float cena = ZaokraglijKwote(static_cast<double>(brutto) * 100 / (100 + s));
+    r[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
+    r[K::WarNetto] = TekstLiczbyPojedynczej(DwaMiejsca(ZaokraglijKwote(static_cast<double>(ilosc) * cena)));
+    r[K::WarBrutto] = FormatujLiczbe(DwaMiejsca(ZaokraglijKwote(static_cast<double>(ilosc) * brutto)), u"######0.00");
     return true;
 }
 
@@ -287,12 +274,12 @@ void ZmienCeneTowaru(WynikZmiany& wynik, const WierszTowaru& t, int w, Dialogs& 
                              QStringLiteral("Zmiana kwoty brutto sprzedazy !") + Pozycja(w), kom(KT::BruttoS));
     if (PustaLubZero(a)) return;
     const double s = StawkaPozycji(kom(KT::Vat));
-    const float netto = R(static_cast<double>(L(*a)) * 100 / (100 + s));
-    const float zakup = L(kom(KT::NettoZak));
+    const float netto = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a))) * 100 / (100 + s));
+    const float zakup = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::NettoZak)));
     const int i = w - 1;
     wynik.towary.push_back({i, KT::BruttoS, *a});
-    wynik.towary.push_back({i, KT::Marza, Najkrotsza(zakup > 0 ? Marza(netto, zakup) : 0.0f)});
-    wynik.towary.push_back({i, KT::NettoSpr, Najkrotsza(netto)});
+    wynik.towary.push_back({i, KT::Marza, TekstLiczbyPojedynczej(zakup > 0 ? Marza(netto, zakup) : 0.0f)});
+    wynik.towary.push_back({i, KT::NettoSpr, TekstLiczbyPojedynczej(netto)});
 }
 
 void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const SiatkaTowarowZmian& siatka, int w, Dialogs& d) {
@@ -303,30 +290,30 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
                              QStringLiteral("Sprzedaż towaru !") + Pozycja(w));
     if (PustaLubZero(a)) return;
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
-    const float ilosc = L(*a);
-    wynik.towary.push_back({w - 1, KT::Ilosc, FormatujLiczbe(R(static_cast<double>(L(kom(KT::Ilosc))) - ilosc), u"####0.00")});
+    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
+    wynik.towary.push_back({w - 1, KT::Ilosc, FormatujLiczbe(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::Ilosc)))) - ilosc), u"####0.00")});
 
     // The prices of the sale.
     const QString stawkaTowaru = kom(KT::Vat);
     const double s = StawkaPozycji(stawkaTowaru);
-    double brutto = L(kom(KT::BruttoS));
-    if (!e.txtRabaTS.isEmpty()) brutto *= 1 - static_cast<double>(L(e.txtRabaTS)) / 100;
-    const float bruttoJednostki = R(brutto);
+    double brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::BruttoS)));
+    if (!e.txtRabaTS.isEmpty()) brutto *= 1 - static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(e.txtRabaTS))) / 100;
+    const float bruttoJednostki = ZaokraglijKwote(brutto);
     const float nettoSurowa = static_cast<float>(static_cast<double>(bruttoJednostki) * 100 / (100 + s));
-    const float nettoJednostki = R(nettoSurowa);
-    const double zakup = Liczba(kom(KT::NettoZak));
+    const float nettoJednostki = ZaokraglijKwote(nettoSurowa);
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(kom(KT::NettoZak));
     float wn, wv, wb;
     if (!e.Option6) {
-        const float vatJednostki = R(static_cast<double>(bruttoJednostki) - nettoSurowa);
-        wn = R(static_cast<double>(ilosc) * nettoSurowa);
-        wv = R(static_cast<double>(ilosc) * vatJednostki);
-        wb = R(static_cast<double>(wv) + wn);
+        const float vatJednostki = ZaokraglijKwote(static_cast<double>(bruttoJednostki) - nettoSurowa);
+        wn = ZaokraglijKwote(static_cast<double>(ilosc) * nettoSurowa);
+        wv = ZaokraglijKwote(static_cast<double>(ilosc) * vatJednostki);
+        wb = ZaokraglijKwote(static_cast<double>(wv) + wn);
     } else {
-        wb = R(static_cast<double>(ilosc) * bruttoJednostki);
-        wn = R(static_cast<double>(wb) * 100 / (100 + s));
+        wb = ZaokraglijKwote(static_cast<double>(ilosc) * bruttoJednostki);
+        wn = ZaokraglijKwote(static_cast<double>(wb) * 100 / (100 + s));
         wv = wb - wn;
     }
-    const QString tn = Wzor(wn), tv = Wzor(wv), tb = Wzor(wb);
+    const QString tn = FormatujLiczbe(wn, u"######0.00"), tv = FormatujLiczbe(wv, u"######0.00"), tb = FormatujLiczbe(wb, u"######0.00");
 
     // The totals, in whole grosze.
     e.lbVAT = NajkrotszaZGroszy(Grosze(e.lbVAT) + Grosze(tv));
@@ -334,19 +321,19 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     e.LbWartoscBrSprz = NajkrotszaZGroszy(bruttoPrzed + Grosze(tb));
     stan.wartosci.LicznikWierszy = static_cast<qint16>(stan.wartosci.LicznikWierszy + 1);
 
-    const QString stawka = StawkaSlowna(stawkaTowaru) ? stawkaTowaru.trimmed() : Najkrotsza(static_cast<float>(s));
+    const QString stawka = StawkaSlowna(stawkaTowaru) ? stawkaTowaru.trimmed() : TekstLiczbyPojedynczej(static_cast<float>(s));
     WierszEdytora n;
     n[K::NrKol] = QString::number(stan.wartosci.LicznikWierszy);
     n[K::Nazwa] = kom(KT::Nazwa);
-    n[K::CenNetSp] = Najkrotsza(nettoJednostki);
-    n[K::Ilosc] = Najkrotsza(ilosc);
+    n[K::CenNetSp] = TekstLiczbyPojedynczej(nettoJednostki);
+    n[K::Ilosc] = TekstLiczbyPojedynczej(ilosc);
     n[K::WarNetto] = tn;
     n[K::Vat] = stawka;
     n[K::WarBrutto] = tb;
     n[K::JMiary] = kom(KT::JMiar);
-    n[K::CenNetZ] = Najkrotsza(static_cast<float>(zakup));
-    n[K::Marza] = zakup > 0 ? Najkrotsza(R(static_cast<double>(nettoJednostki) / zakup * 100 - 100)) : QString();
-    n[K::CenBrSp] = Najkrotsza(bruttoJednostki);
+    n[K::CenNetZ] = TekstLiczbyPojedynczej(static_cast<float>(zakup));
+    n[K::Marza] = zakup > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(nettoJednostki) / zakup * 100 - 100)) : QString();
+    n[K::CenBrSp] = TekstLiczbyPojedynczej(bruttoJednostki);
     n[K::DataZakupu] = kom(KT::DataZakup);
     n[K::CenaBZ] = kom(KT::KodTow);
     n[K::PKWiU] = kom(KT::PKWiU);
@@ -365,24 +352,24 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     e.pozycje.push_back(n);
     stan.siatka.ZnacznikKlawisza = 0;
 
-    if (ilosc != 0) e.zmiany.towary.push_back({siatka.zrodlo, Liczba(kom(KT::NrKol)), ilosc});
+    if (ilosc != 0) e.zmiany.towary.push_back({siatka.zrodlo, LiczbaZKropkaLubPrzecinkiem(kom(KT::NrKol)), ilosc});
     if (!e.Option2) e.CmdDrukujParagon = false;
     const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
     PozycjaUtargu u;
-    u.NrTowaru = T(kom(KT::NrKol));
-    u.Nazwa = T(kom(KT::Nazwa));
+    u.NrTowaru = Item::Tekst(kom(KT::NrKol));
+    u.Nazwa = Item::Tekst(kom(KT::Nazwa));
     u.CenaNetto = N(nettoJednostki);
-    u.StawkaVat = T(stawka);
+    u.StawkaVat = Item::Tekst(stawka);
     u.Ilosc = N(ilosc);
-    u.CenaBrutto = T(Najkrotsza(bruttoJednostki));
-    u.CenaNettoZakupu = T(kom(KT::NettoZak));
-    u.DataZakupu = T(kom(KT::DataZakup));
-    u.NrFakturyZakupu = T(kom(KT::NrFaktury));
-    u.Dostawca = T(kom(KT::Kontrahent));
-    u.Grupa = T(kom(KT::GrTowarow));
-    u.JednostkaMiary = T(kom(KT::JMiar));
-    u.NrKatalogowy = T(kom(KT::NrKatalog));
-    u.CenaBruttoPierwotna = T(kom(KT::KodTow));
+    u.CenaBrutto = Item::Tekst(TekstLiczbyPojedynczej(bruttoJednostki));
+    u.CenaNettoZakupu = Item::Tekst(kom(KT::NettoZak));
+    u.DataZakupu = Item::Tekst(kom(KT::DataZakup));
+    u.NrFakturyZakupu = Item::Tekst(kom(KT::NrFaktury));
+    u.Dostawca = Item::Tekst(kom(KT::Kontrahent));
+    u.Grupa = Item::Tekst(kom(KT::GrTowarow));
+    u.JednostkaMiary = Item::Tekst(kom(KT::JMiar));
+    u.NrKatalogowy = Item::Tekst(kom(KT::NrKatalog));
+    u.CenaBruttoPierwotna = Item::Tekst(kom(KT::KodTow));
     if (DrukarkaFiskalnaPodlaczona(stan) && e.Option2 && e.zmiany.rodzajKolejki != ZmianyEdytora::Kolejka::Przepisz) {
         e.zmiany.rodzajKolejki = ZmianyEdytora::Kolejka::Dopisz;
         e.zmiany.kolejka.push_back(u);
@@ -390,7 +377,7 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     if (!StawkaSlowna(stawka)) u.StawkaVat = N(static_cast<float>(s));
     u.CenaBrutto = N(bruttoJednostki);
     u.CenaNettoZakupu = N(static_cast<float>(zakup));
-    u.NrKatalogowy = T(numer + u'/' + stan.data.DataListy.mid(3, 2));
+    u.NrKatalogowy = Item::Tekst(numer + u'/' + stan.data.DataListy.mid(3, 2));
     DopiszUtarg(e, stan, std::move(u), Grosze(tb));
     if (!PlatnoscBezDlugu(e.CmbSposobPlatnosci)) e.zmiany.zmianaDlugu += Grosze(tb);
     e.zmiany.pozycje = true;
@@ -425,26 +412,26 @@ bool WDlugach(const EdytorFaktury& e, const AppState& stan, Dialogs& d) {
 Dlug NowyDlug(const EdytorFaktury& e) {
     Dlug n;
     n.NrKolejny = Item::Liczba(0);
-    n.Nazwisko = T(ZamienCudzyslowy(e.txtNazwisko.trimmed()));
-    n.Imie = T(ZamienCudzyslowy(e.txtImie));
-    n.Miejscowosc = T(e.txtMiejscowosc);
-    n.Ulica = T(e.txtUlica);
-    n.Telefon = T(e.txtTelefon);
-    n.Poczta = T(e.txtPoczta);
-    n.NrDomu = T(e.txtNrDomu);
-    n.NrFaktury = T(e.txtNumerKolejnyFakturySprzedazy);
-    n.DataZakupu = T(e.txtDataSprzedazy);
-    n.KwotaDlugu = T(e.LbWartoscBrSprz);
-    n.Kod = T(e.txtKod);
-    for (SplataDlugu& s : n.Splaty) s = {T(QString()), T(QString())};
-    n.TerminSplaty = T(e.txtTerminPlatnosci);
-    n.Uwagi = T(KluczDlugu(e));
-    n.Lokal = T(e.txtNrLokalu);
-    n.Skrot = T(QString());
-    n.Nip = T(QString());
-    n.DataPrzeniesienia = T(QString());
-    n.Limit = T(QString());
-    n.PoleZapasowe = T(QString());
+    n.Nazwisko = Item::Tekst(ZamienCudzyslowy(e.txtNazwisko.trimmed()));
+    n.Imie = Item::Tekst(ZamienCudzyslowy(e.txtImie));
+    n.Miejscowosc = Item::Tekst(e.txtMiejscowosc);
+    n.Ulica = Item::Tekst(e.txtUlica);
+    n.Telefon = Item::Tekst(e.txtTelefon);
+    n.Poczta = Item::Tekst(e.txtPoczta);
+    n.NrDomu = Item::Tekst(e.txtNrDomu);
+    n.NrFaktury = Item::Tekst(e.txtNumerKolejnyFakturySprzedazy);
+    n.DataZakupu = Item::Tekst(e.txtDataSprzedazy);
+    n.KwotaDlugu = Item::Tekst(e.LbWartoscBrSprz);
+    n.Kod = Item::Tekst(e.txtKod);
+    for (SplataDlugu& s : n.Splaty) s = {Item::Tekst(QString()), Item::Tekst(QString())};
+    n.TerminSplaty = Item::Tekst(e.txtTerminPlatnosci);
+    n.Uwagi = Item::Tekst(KluczDlugu(e));
+    n.Lokal = Item::Tekst(e.txtNrLokalu);
+    n.Skrot = Item::Tekst(QString());
+    n.Nip = Item::Tekst(QString());
+    n.DataPrzeniesienia = Item::Tekst(QString());
+    n.Limit = Item::Tekst(QString());
+    n.PoleZapasowe = Item::Tekst(QString());
     return n;
 }
 
@@ -473,8 +460,8 @@ bool PlatnoscBezDlugu(const QString& sposob) { return sposob.trimmed().left(7) =
 void SumyPozycjiEdytora(EdytorFaktury& e) {
     SumaKwot netto, brutto;
     for (const WierszEdytora& r : e.pozycje) {
-        netto.dodaj(Liczba(r[K::WarNetto]));
-        brutto.dodaj(Liczba(r[K::WarBrutto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarNetto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarBrutto]));
     }
     e.lbNetto = ZGroszy(netto.grosze(), u"#########0.00");
     e.lbVAT = NajkrotszaZGroszy(brutto.grosze() - netto.grosze());
@@ -508,7 +495,7 @@ WynikZmiany ZmienPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTo
     SumyPozycjiEdytora(e);
     const WierszEdytora& po = e.pozycje[static_cast<std::size_t>(w - 1)];
     if (dodatkowa != 0) {
-        PokazStan(wynik, siatka, PlikTowarowyLinii(po[K::NrFaktZakupu]), Liczba(po[K::NrTowaru]), -dodatkowa);
+        PokazStan(wynik, siatka, PlikTowarowyLinii(po[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(po[K::NrTowaru]), -dodatkowa);
         PrzeniesIlosc(e, stan, po, dodatkowa, d);
     }
     ZmienDlug(e, bruttoPrzed);
@@ -550,17 +537,17 @@ WynikZmiany UsunPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTow
     double ulamek = 0;
     if (stawka != u"np" && stawka != u"zw" && stawka != u"-" && !stawka.isEmpty()) {
         if (!JestLiczbaRegionalna(stawka) && !JestLiczbaRegionalna(QString(stawka).replace(u'.', u','))) return wynik;
-        ulamek = Liczba(stawka) / 100;
+        ulamek = LiczbaZKropkaLubPrzecinkiem(stawka) / 100;
     }
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
     const std::int64_t netto = Grosze(r[K::WarNetto]), brutto = Grosze(r[K::WarBrutto]);
     e.lbNetto = ZGroszy(Grosze(e.lbNetto) - netto, u"#######0.00");
-    e.lbVAT = ZGroszy(Grosze(e.lbVAT) - GroszeKwoty(R(ulamek * static_cast<double>(netto) / 100)), u"######0.00");
+    e.lbVAT = ZGroszy(Grosze(e.lbVAT) - GroszeKwoty(ZaokraglijKwote(ulamek * static_cast<double>(netto) / 100)), u"######0.00");
     e.LbWartoscBrSprz = NajkrotszaZGroszy(bruttoPrzed - brutto);
     e.pozycje.erase(e.pozycje.begin() + (w - 1));
 
-    const float ilosc = L(r[K::Ilosc]);
-    PokazStan(wynik, siatka, PlikTowarowyLinii(r[K::NrFaktZakupu]), Liczba(r[K::NrTowaru]), ilosc);
+    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+    PokazStan(wynik, siatka, PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(r[K::NrTowaru]), ilosc);
     if (ilosc != 0) PrzeniesIlosc(e, stan, r, -ilosc, d);
     ZmienDlug(e, bruttoPrzed);
     e.zmiany.pozycje = true;
@@ -669,16 +656,6 @@ bool OdmowaParagonuPrzyZmianach(const EdytorFaktury& e, Dialogs& d) {
     return true;
 }
 
-bool ZamknijEdytorFaktury(EdytorFaktury& e, AppState& stan, Dialogs& d) {
-    if (!ZmianyCzekaja(e)) return true;
-    switch (d.Komunikat(QStringLiteral("Zmiany faktury nie są zapisane. Zapisać je przed zamknięciem ?"),
-                        Przyciski::TakNieAnuluj, Ikona::Pytanie, QStringLiteral("Koniec korekty faktury"))) {
-    case Odpowiedz::Tak: return ZapiszFaktureEdytora(e, stan, d);
-    case Odpowiedz::Nie: e.zmiany = {}; return true;
-    default: return false;
-    }
-}
-
 bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppState& stan, Dialogs& d) {
     const ZmianyEdytora& z = e.zmiany;
     const QString katalog = KatalogFirmy(stan);
@@ -736,7 +713,7 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
             n.NrKolejny = Item::Liczba(static_cast<int>(odczyt.rekordy.size()) + 1);
             // The changes after the payment change reach the new record too: it owes the gross total as the
             // invoice is saved.
-            n.KwotaDlugu = T(e.LbWartoscBrSprz);
+            n.KwotaDlugu = Item::Tekst(e.LbWartoscBrSprz);
             QByteArray rekord;
             ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
             tresc = ZDopisanymi(tresc, rekord);

@@ -114,9 +114,6 @@ bool ZmianyCzekaja(const EdytorFaktury& e);
 // The receipt buttons refuse while changes wait, so that no receipt prints lines the files do not hold: the
 // message is shown and true returned.
 bool OdmowaParagonuPrzyZmianach(const EdytorFaktury& e, Dialogs& dialogs);
-// "&Koniec" with changes waiting asks whether to save them: Tak saves (a refused save keeps the editor
-// open), Nie closes and writes none of them, Anuluj stays. True when the editor may close.
-bool ZamknijEdytorFaktury(EdytorFaktury& e, AppState& stan, Dialogs& dialogs);
 
 // The waiting changes as steps of the invoice's save, after the invoice file: the goods files (each once,
 // with every move), the receipt queue, the takings lines and the debts register. False when a goods file is

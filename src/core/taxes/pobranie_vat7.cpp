@@ -20,7 +20,6 @@ namespace {
 constexpr double kStawka22 = 0.22;  // the former 22 % rate, kept in the book's own column
 
 // An amount field as the book's readers take it: a decimal comma or point, an empty field 0.
-double Liczba(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
 // The VAT of a net at a rate, rounded to grosze: 0 for no net.
 std::int64_t Vat(double netto, double ulamek) { return netto == 0 ? 0 : GroszeKwoty(netto * ulamek); }
@@ -100,11 +99,11 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     std::array<double, 45> f{};
     bool jest = false;
     for (int n = 18; n <= 29; ++n) {
-        f[static_cast<std::size_t>(n)] = Liczba(w.pole(n));
+        f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
         jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
     if (!jest) return {};
-    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = Liczba(w.pole(n));
+    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
     return PodzielKwotyVAT7(w, f, u);
 }
 

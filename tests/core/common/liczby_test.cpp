@@ -46,6 +46,68 @@ TEST(LiczbaRegionalna, PrzecinekDziesietny) {
     }
 }
 
+TEST(LiczbaZKropkaLubPrzecinkiem, PoczatekTekstuZKropkaLubPrzecinkiem) {
+    // The leading number with a point or a comma; the variant after white space also takes a no-break blank,
+    // a form feed or a vertical tab in front, which end the plain reading.
+    const struct {
+        const char16_t* tekst;
+        double wynik, poBialych;
+    } przypadki[] = {
+        {u"12,5", 12.5, 12.5},        {u"12.5", 12.5, 12.5},         {u",5", 0.5, 0.5},
+        {u"1,2,3", 1.2, 1.2},         {u"1.234,5", 1.234, 1.234},    {u"", 0, 0},
+        {u"0", 0, 0},                 {u"abc", 0, 0},                {u" 1 234,5 zł", 1234.5, 1234.5},
+        {u"-3,25", -3.25, -3.25},     {u"+7", 7, 7},                 {u"1e3", 1000, 1000},
+        {u"\t12,5\r\n", 12.5, 12.5},  {u"\u00A012,5", 0, 12.5},      {u"\f7", 0, 7},
+        {u"12,5\u00A0zł", 12.5, 12.5}, {u"\u00A0", 0, 0},            {u"-", 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(t), p.wynik) << t.toStdString();
+        EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t), p.poBialych) << t.toStdString();
+        // The same as the point reader after PrzecinekNaKropke, and as the reader of the stored bytes.
+        QString k = t;
+        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), LiczbaZKropka(PrzecinekNaKropke(k))) << t.toStdString();
+        if (t.toLatin1() == t.toUtf8())
+            EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), LiczbaZKropkaLubPrzecinkiem(QByteArrayView(t.toLatin1())));
+    }
+}
+
+TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
+    // r: the whole text with every point read as a comma (error 13 otherwise); rp: the same with an empty or
+    // blank text 0; p: the plain regional reader with an empty or blank text 0. -1 stands for error 13.
+    const struct {
+        const char* tekst;
+        double r, rp, p;
+    } przypadki[] = {
+        {"12,5", 12.5, 12.5, 12.5}, {"12.5", 12.5, 12.5, -1},    {" -3.25 ", -3.25, -3.25, -1}, {"1 234.5", 1234.5, 1234.5, -1},
+        {",5", 0.5, 0.5, 0.5},      {".5", 0.5, 0.5, -1},        {"0", 0, 0, 0},               {"", -1, 0, 0},
+        {"   ", -1, 0, 0},          {"1.234,5", -1, -1, -1},     {"1,2.5", -1, -1, -1},        {"abc", -1, -1, -1},
+        {"12,5zł", -1, -1, -1},     {"1E3", 1000, 1000, 1000},
+    };
+    const auto czytaj = [](auto czytnik, const QString& t) {
+        try {
+            return czytnik(t);
+        } catch (const Blad& b) {
+            EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu) << t.toStdString();
+            return -1.0;
+        }
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf8(p.tekst);
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubZKropka(x); }, t), p.r) << p.tekst;
+        EXPECT_EQ(JestLiczbaRegionalnaLubZKropka(t), p.r != -1) << p.tekst;
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubZKropkaLubPusta(x); }, t), p.rp) << p.tekst;
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubPusta(x); }, t), p.p) << p.tekst;
+    }
+    // The error names the text as the reader saw it: cut of its blanks, its points made commas.
+    try {
+        LiczbaRegionalnaLubZKropkaLubPusta(u" 1.2.3 ");
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.plik(), QStringLiteral("1,2,3"));
+    }
+}
+
 TEST(TekstLiczby, OgolnyTekstZPrzecinkiem) {
     const struct {
         double wartosc;

@@ -1,5 +1,6 @@
 #include "core/fiscal/korekty_utargu.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/tabela_numeracji.h"
 #include "support/utarg_testowy.h"
 
@@ -44,7 +45,7 @@ TEST(KasaDniaPoprzedniego, PrzenosiGotowkeOstatniegoDnia) {
         ASSERT_EQ(okno.wiersze.size(), 1u);
         EXPECT_EQ(okno.wiersze[0].k[K::Brutto], p.kwota) << p.opis;
         EXPECT_EQ(okno.wiersze[0].k[K::NrTowaWbazie], QStringLiteral("U"));
-        EXPECT_EQ(okno.gotowkaGrosze, GroszeKwoty(LiczbaPolaUtargu(Item::Tekst(p.kwota)))) << p.opis;
+        EXPECT_EQ(okno.gotowkaGrosze, GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(Item::Tekst(p.kwota)))) << p.opis;
         EXPECT_EQ(okno.utargGrosze, 0);
         EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
 

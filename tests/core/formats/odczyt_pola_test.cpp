@@ -25,6 +25,29 @@ TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
     EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
 }
 
+TEST(LiczbaZKropkaLubPrzecinkiem, PolaRekordu) {
+    // A field's value read as the text reader reads it: a point or a comma, the leading number, 0 for none.
+    CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50 zł\",\"x\",\" -2,5\",-7\r\n"));
+    for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(p), LiczbaZKropkaLubPrzecinkiem(p.tekst())) << p.tekst().toStdString();
+    CzytnikPozycji d(QByteArray("1.5,\"1,5\",,\"x\"\r\n"));
+    const double oczekiwane[] = {1.5, 1.5, 0, 0};
+    int i = 0;
+    for (Item p : d.wszystkie()) EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(p), oczekiwane[i++]);
+}
+
+TEST(LiczbaRegionalnaLubZKropkaNaPoczatku, CenaRekordu) {
+    // A regional number first; a text it does not take is read from its start with a decimal point.
+    const struct {
+        const char* pole;
+        double wynik;
+    } przypadki[] = {{"\"12,5\"", 12.5}, {"\"12.5\"", 12.5}, {"12.5", 12.5}, {"\"1 234,5\"", 1234.5},
+                     {"\"1.234,5\"", 1.234}, {"\"abc\"", 0}, {"", 0}, {"\"7,5 zł\"", 7}};
+    for (const auto& p : przypadki) {
+        CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
+        EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(c.nastepny()), p.wynik) << p.pole;
+    }
+}
+
 TEST(FormatKwoty, PolaRekordu) {
     // A bare number of a data file has a decimal point, a quoted one a decimal comma: both are amounts.
     CzytnikPozycji c(QByteArray("12.5,\"12,5\",,\"brak\"\r\n"));

@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/remanent.h"
@@ -24,7 +25,7 @@ TEST(PozycjaUtargu, ZapisIOdczytLiniiZachowujaPostac) {
     EXPECT_GT(odczyt[0].Nazwa.tekst().size(), 40);  // longer than a receipt line, kept whole
     EXPECT_TRUE(odczyt[0].Rabat.pusty());
     EXPECT_TRUE(odczyt[0].NrKatalogowy.pusty());
-    EXPECT_DOUBLE_EQ(LiczbaPolaUtargu(odczyt[0].Ilosc), 1.5);
+    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(odczyt[0].Ilosc), 1.5);
     EXPECT_EQ(WartoscPozycjiWGroszach(odczyt[0]), 1875);
     EXPECT_EQ(WartoscPozycjiWGroszach(odczyt[1]), -1875);
     EXPECT_EQ(GotowkaDniaWGroszach(odczyt), 0);
@@ -39,8 +40,8 @@ TEST(PozycjaUtargu, ZapisIOdczytLiniiZachowujaPostac) {
 TEST(PozycjaUtargu, LiczbyWObuPostaciach) {
     const auto l = CzytajPozycjeUtargu(QByteArray("1,\"a\",,,\"1,5\",12.5,,,,,,,,,\r\n2,\"b\",,,1.5,\"12,50\",,,,,,,,,\r\n"));
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_DOUBLE_EQ(LiczbaPolaUtargu(l[0].Ilosc), LiczbaPolaUtargu(l[1].Ilosc));
-    EXPECT_DOUBLE_EQ(LiczbaPolaUtargu(l[0].CenaBrutto), LiczbaPolaUtargu(l[1].CenaBrutto));
+    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(l[0].Ilosc), LiczbaZKropkaLubPrzecinkiem(l[1].Ilosc));
+    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(l[0].CenaBrutto), LiczbaZKropkaLubPrzecinkiem(l[1].CenaBrutto));
     EXPECT_TRUE(l[0].CenaNetto.pusty());
 }
 

@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/purchases/korekta_pozycji_zakupu.h"
@@ -62,7 +63,6 @@ struct Korekta : SrodowiskoTestowe {
     }
 };
 
-double L(const QString& t) { return LiczbaOdczytana(t); }
 
 }  // namespace
 
@@ -330,8 +330,8 @@ TEST(KorektaPozycjiZakupu, ZapisDokumentu) {
     const RejestrZakupow r = ZbudujRejestrZakupow(s.stan, *OkresZPol("2021", "3"), BudowaRejestru::NowyMiesiac, {}, s.dialogi);
     const auto w = std::find_if(r.wiersze.begin(), r.wiersze.end(), [](const auto& x) { return x.plik == "Fz210300013.dat"; });
     ASSERT_NE(w, r.wiersze.end()) << r.wiersze.size() << r.przerwane << s.dialogi.komunikaty().join("|").toStdString();
-    EXPECT_DOUBLE_EQ(L((*w)[KolumnaZestawieniaZakupow::Netto]), -20);
-    EXPECT_DOUBLE_EQ(L((*w)[KolumnaZestawieniaZakupow::Brutto]), -24.6);
+    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem((*w)[KolumnaZestawieniaZakupow::Netto]), -20);
+    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem((*w)[KolumnaZestawieniaZakupow::Brutto]), -24.6);
 
     // A second save cannot run.
     EXPECT_FALSE(ZapiszKorektePozycjiZakupu(k, s.stan, s.dialogi));
