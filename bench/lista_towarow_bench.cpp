@@ -4,6 +4,7 @@
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/lista_towarow.h"
+#include "pomiar.h"
 #include "towary_testowe.h"
 #include "core/sales/lista_faktury.h"
 
@@ -66,6 +67,11 @@ void BM_WczytanieListyTowarow(benchmark::State& state) {
     }
     // How many line splits one load of the list costs.
     state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;
+    // The resident bytes the loaded list adds per byte of the goods file, at the peak of the load.
+    state.counters["pamiec_na_bajt"] = PamiecNaBajt(static_cast<double>(Plik().size()), [] {
+        ListaTowarow l = WczytajListeTowarow(CzytajPlik(Dysk().sciezka));
+        benchmark::DoNotOptimize(l.wiersze.size());
+    });
 }
 BENCHMARK(BM_WczytanieListyTowarow)->Unit(benchmark::kMillisecond);
 

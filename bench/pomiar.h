@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 #include <chrono>
+#include <fstream>
+#include <string>
 
 template <class Praca>
 double Sredni(int razy, Praca praca) {
@@ -17,4 +19,23 @@ inline void ZapiszPlikTestowy(const QString& sciezka, const QByteArray& bajty) {
     QFile f(sciezka);
     f.open(QIODevice::WriteOnly);
     f.write(bajty);
+}
+
+// The resident memory of the process in bytes, now (VmRSS) or at its peak since the last ZerujSzczyt (VmHWM).
+inline double PamiecRezydentna(const char* pole = "VmRSS:") {
+    std::ifstream f("/proc/self/status");
+    for (std::string linia; std::getline(f, linia);)
+        if (linia.rfind(pole, 0) == 0) return std::stod(linia.substr(std::string(pole).size())) * 1024;
+    return 0;
+}
+// Starts the peak of resident memory anew from what is resident now.
+inline void ZerujSzczyt() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The resident bytes a piece of work adds at its peak, per byte of `bajtow`.
+template <class Praca>
+double PamiecNaBajt(double bajtow, Praca praca) {
+    ZerujSzczyt();
+    const double przed = PamiecRezydentna();
+    praca();
+    return (PamiecRezydentna("VmHWM:") - przed) / bajtow;
 }

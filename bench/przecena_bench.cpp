@@ -3,12 +3,17 @@
 // memory and one rewrite through the temporary file.
 #include "core/common/kodowanie.h"
 #include "core/firm/podatki_przecena.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/towar.h"
+#include "pomiar.h"
 #include "zawsze_tak.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -44,14 +49,44 @@ Firma& Dane() {
     return f;
 }
 
-void BM_PrzecenaTowarow(benchmark::State& state) {
-    ZawszeTak d;
+// The yardstick: the goods file read and rewritten as it is, the same safe way.
+double CzasKopii() {
+    Dane().odnow();
+    const Sciezka towary(Dane().katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"));
+    return Sredni(5, [&] { ZapisPrzezPlikTymczasowy(towary, QStringLiteral("TowaryT.dta"), CzytajPlik(towary)); });
+}
+
+// The codec's rewrite of the same file with one price changed, which these changes are measured against too.
+double CzasPrzepisania() {
+    Dane().odnow();
+    const Sciezka towary(Dane().katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"));
+    return Sredni(5, [&] {
+        auto rekordy = CzytajRekordy<Towar>(CzytajPlik(towary)).rekordy;
+        rekordy[50000].CenaBruttoSprzedazy = Item::Tekst(QStringLiteral("11,00"));
+        ZapisPrzezPlikTymczasowy(towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
+    });
+}
+
+// The time of one run of the work per run of the yardsticks.
+template <class Praca>
+void Mierz(benchmark::State& state, Praca praca) {
+    const double kopia = CzasKopii(), przepisanie = CzasPrzepisania();
+    double suma = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Dane().odnow();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(PrzecenaTowarow(Dane().stan, QStringLiteral("10"), d).zapisano);
+        const auto start = std::chrono::steady_clock::now();
+        praca();
+        suma += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
+    state.counters["x_przepisania"] = suma / static_cast<double>(state.iterations()) / przepisanie;
+}
+
+void BM_PrzecenaTowarow(benchmark::State& state) {
+    ZawszeTak d;
+    Mierz(state, [&] { benchmark::DoNotOptimize(PrzecenaTowarow(Dane().stan, QStringLiteral("10"), d).zapisano); });
 }
 BENCHMARK(BM_PrzecenaTowarow)->Unit(benchmark::kMillisecond);
 
@@ -59,12 +94,7 @@ void BM_ZmianaStawekVatZeZmianaCeny(benchmark::State& state) {
     ZawszeTak d;
     const StawkiFormularza aktualne{"23", "8", "5", "0", "zw", "np"};
     const StawkiFormularza nowe{"22", "7", "5", "0", "zw", "np"};
-    for (auto _ : state) {
-        state.PauseTiming();
-        Dane().odnow();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ZmianaStawekVat(Dane().stan, aktualne, nowe, true, d).zapisano);
-    }
+    Mierz(state, [&] { benchmark::DoNotOptimize(ZmianaStawekVat(Dane().stan, aktualne, nowe, true, d).zapisano); });
 }
 BENCHMARK(BM_ZmianaStawekVatZeZmianaCeny)->Unit(benchmark::kMillisecond);
 

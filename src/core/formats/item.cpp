@@ -4,11 +4,25 @@
 #include "core/common/kodowanie.h"
 #include "core/common/teksty.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
 inline bool odstep(char c) { return c == ' ' || c == '\t'; }
 inline bool koniecLinii(char c) { return c == '\r' || c == '\n'; }
+
+// What each byte is to the reader, so that a run of an item is scanned with one look-up a byte.
+enum : std::uint8_t { Odstep = 1, Przecinek = 2, KoniecLinii = 4, Cudzyslow = 8 };
+constexpr std::array<std::uint8_t, 256> kKlasy = [] {
+    std::array<std::uint8_t, 256> k{};
+    k[' '] = Odstep;
+    k['\t'] = Odstep;
+    k[','] = Przecinek;
+    k['\r'] = KoniecLinii;
+    k['\n'] = KoniecLinii;
+    k['"'] = Cudzyslow;
+    return k;
+}();
 }  // namespace
 
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
@@ -108,7 +122,7 @@ Item CzytnikPozycji::nastepny() {
 }
 
 qsizetype CzytnikPozycji::przejdz() {
-    const char* d = d_;
+    const auto* d = reinterpret_cast<const unsigned char*>(d_);
     const qsizetype n = n_;
     poPrzecinku_ = false;
     ostatniaUrwana_ = true;  // until a separator ends the item
@@ -116,15 +130,15 @@ qsizetype CzytnikPozycji::przejdz() {
     const qsizetype od = poz_;
     qsizetype q = poz_;
     bool otwartyCudzyslow = false;
-    while (q < n && odstep(d[q])) ++q;
+    while (q < n && (kKlasy[d[q]] & Odstep)) ++q;
     if (q < n && d[q] == '"') {
         // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
         ++q;
-        while (q < n && d[q] != '"' && !koniecLinii(d[q])) ++q;
+        while (q < n && !(kKlasy[d[q]] & (Cudzyslow | KoniecLinii))) ++q;
         if (q < n && d[q] == '"') ++q;
         else otwartyCudzyslow = true;
     }
-    while (q < n && d[q] != ',' && !koniecLinii(d[q])) ++q;
+    while (q < n && !(kKlasy[d[q]] & (Przecinek | KoniecLinii))) ++q;
     dl_ = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;
@@ -148,9 +162,39 @@ std::vector<Item> CzytnikPozycji::wszystkie() {
     return wynik;
 }
 
+namespace {
+// The bytes of a record whose items all stand where they were read, one after another with the separators
+// the writer would put between and after them: the record is then written as one copy of those bytes, which
+// are the very bytes the writer would put together item by item. Empty otherwise.
+QByteArrayView RekordWMiejscu(const Item* const* pola, std::size_t liczba, bool wiersz) {
+    if (liczba == 0) return {};
+    const char* start = pola[0]->surowe().data();
+    if (!start || !pola[0]->zPliku()) return {};
+    const char* p = start;
+    for (std::size_t i = 0; i < liczba; ++i) {
+        const QByteArrayView s = pola[i]->surowe();
+        if (s.data() != p) return {};
+        p += s.size();
+        // A separator read from the file lies inside its bytes; past their end stands the terminating zero.
+        if (wiersz && i + 1 < liczba) {
+            if (*p != ',') return {};
+            ++p;
+        } else {
+            if (p[0] != '\r' || p[1] != '\n') return {};
+            p += 2;
+        }
+    }
+    return QByteArrayView(start, p - start);
+}
+}  // namespace
+
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
     // One resize and plain copies: rewrites of large files spend their time here.
     const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    if (const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz); !r.isEmpty()) {
+        wyjscie.append(r);
+        return;
+    }
     qsizetype dlugosc = wiersz ? static_cast<qsizetype>(liczba ? liczba - 1 : 0) + 2 : static_cast<qsizetype>(liczba) * 2;
     for (std::size_t i = 0; i < liczba; ++i) dlugosc += pola[i]->surowe().size();
     const qsizetype start = wyjscie.size();

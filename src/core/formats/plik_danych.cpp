@@ -84,8 +84,14 @@ bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od) {
     return true;
 }
 
+// Zero bytes kept after the end of a file read whole, so that a scanner may look a few bytes past its end.
+constexpr qsizetype Zapas = 16;
+
 QByteArray CzytajOd(int fd, qint64 od, qint64 ile, const Sciezka& plik) {
-    QByteArray wynik(static_cast<qsizetype>(ile), Qt::Uninitialized);
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(ile) + Zapas);
+    wynik.resize(static_cast<qsizetype>(ile));
+    std::memset(wynik.data() + ile, 0, Zapas);
     qint64 mam = 0;
     while (mam < ile) {
         const ssize_t r = ::pread(fd, wynik.data() + mam, static_cast<size_t>(ile - mam), static_cast<off_t>(od + mam));
@@ -190,10 +196,20 @@ QString NazwaTymczasowaDla(const Sciezka& plik) {
 }
 
 QByteArray CzytajPlik(const Sciezka& plik) {
-    QFile f(plik.pelna());
-    if (!QFileInfo(plik.pelna()).isFile() || !f.open(QIODevice::ReadOnly)) BladOtwarcia(plik);
-    if (f.size() > NajwiekszyPlik) BladZbyDuzego(plik);
-    return f.readAll();
+    // One buffer of the file's exact size and one read: a large file is read at the speed of its bytes,
+    // without a buffer grown step by step (and fresh pages faulted in on every read).
+    const QByteArray nazwa = Nazwa(plik);
+    struct stat st {};
+    if (::stat(nazwa.constData(), &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) BladOtwarcia(plik);
+    struct Zamknij {
+        int fd;
+        ~Zamknij() { ::close(fd); }
+    } zamknij{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
+    if (st.st_size > NajwiekszyPlik) BladZbyDuzego(plik);
+    return CzytajOd(fd, 0, st.st_size, plik);
 }
 
 QByteArray CzytajPlikJesliJest(const Sciezka& plik) {

@@ -21,14 +21,31 @@ int LiczbaPolWUkladzie(int liczbaPol) {
 
 }  // namespace
 
+namespace {
+// Where each field lies in an entry, found once: the readers of a month ask for fields by number for every
+// entry, and a look-up costs less than listing the 44 fields on every call.
+const std::array<std::ptrdiff_t, kPolaKsiegiDlugiej>& PolozeniaPol() {
+    static const auto polozenia = [] {
+        WpisKsiegi wzor;
+        const auto pola = Pola<WpisKsiegi, Item>(wzor);
+        std::array<std::ptrdiff_t, kPolaKsiegiDlugiej> p{};
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = reinterpret_cast<const char*>(pola[i]) - reinterpret_cast<const char*>(&wzor);
+        return p;
+    }();
+    return polozenia;
+}
+}  // namespace
+
 Item& WpisKsiegi::pole(int n) {
     if (n < 1 || n > kPolaKsiegiDlugiej) throw std::out_of_range("book entry field");
-    return *Pola<WpisKsiegi, Item>(*this)[static_cast<std::size_t>(n - 1)];
+    return *reinterpret_cast<Item*>(reinterpret_cast<char*>(this) + PolozeniaPol()[static_cast<std::size_t>(n - 1)]);
 }
 
 const Item& WpisKsiegi::pole(int n) const {
     if (n < 1 || n > kPolaKsiegiDlugiej) throw std::out_of_range("book entry field");
-    return *Pola<const WpisKsiegi, const Item>(*this)[static_cast<std::size_t>(n - 1)];
+    return *reinterpret_cast<const Item*>(reinterpret_cast<const char*>(this) +
+                                          PolozeniaPol()[static_cast<std::size_t>(n - 1)]);
 }
 
 QString OkresKsiegi(const QString& data) { return data.right(4) + data.mid(3, 2); }

@@ -10,6 +10,7 @@
 #include "core/formats/remanent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -412,21 +413,102 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
     return trafienia;
 }
 
+namespace {
+
+// The rows put in the order of `kolejnosc` (indexes into them), each row moved once.
+void UstawKolejnosc(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc) {
+    std::vector<WierszTowaru> posortowane;
+    posortowane.reserve(wiersze.size());
+    for (const std::uint32_t i : kolejnosc) posortowane.push_back(std::move(wiersze[i]));
+    wiersze = std::move(posortowane);
+}
+
+// The price key of column 21 as numbers: the gross sale price in grosze and the first ten characters of the
+// name. Its text is the price in "######00000.00" followed by those characters, so for a price of five
+// whole digits at most and not below zero (eight characters, the decimal comma always in one place) the
+// texts compare as the grosze do, and then as the names. Other prices (and a changed cell 21) leave the
+// sort to the texts.
+struct KluczCeny {
+    std::int64_t grosze = 0;
+    char16_t nazwa[10] = {};
+    std::uint8_t dlugosc = 0;
+    std::uint32_t wiersz = 0;
+};
+
+// The grosze "######00000.00" shows for a price of the short form, or -1 when the price is not of it.
+std::int64_t GroszeKlucza(double cena) {
+    if (!(cena >= 0) || cena >= 99999.995) return -1;
+    const double r = cena * 100;
+    const double ulamek = r - std::floor(r);
+    // Near a half grosz the pattern's rounding of fifteen digits decides: the text tells.
+    if (std::fabs(ulamek - 0.5) < 1e-6) {
+        const QString t = FormatujLiczbe(cena, u"00000.00");
+        if (t.size() != 8) return -1;
+        std::int64_t g = 0;
+        for (const QChar c : t)
+            if (c != u',') g = g * 10 + (c.unicode() - u'0');
+        return g;
+    }
+    const auto g = static_cast<std::int64_t>(std::llround(r));
+    return g < 10000000 ? g : -1;
+}
+
+const char16_t* ZnakiWindows1250() {
+    static const auto t = [] {
+        std::array<char16_t, 256> z{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            z[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&c, 1)).at(0).unicode();
+        }
+        return z;
+    }();
+    return t.data();
+}
+
+bool SortujWgCenyLiczbowo(std::vector<WierszTowaru>& wiersze) {
+    std::vector<KluczCeny> klucze(wiersze.size());
+    const char16_t* znaki = ZnakiWindows1250();
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const WierszTowaru& w = wiersze[i];
+        for (const auto& z : w.zmienione)
+            if (z.first == K::SortowanieWg) return false;
+        KluczCeny& k = klucze[i];
+        k.grosze = GroszeKlucza(w.cenaBruttoSprzedazy);
+        if (k.grosze < 0) return false;
+        const QByteArrayView n = w.rekord.Nazwa.wartoscBajty();
+        k.dlugosc = static_cast<std::uint8_t>(std::min<qsizetype>(n.size(), 10));
+        for (int j = 0; j < k.dlugosc; ++j) k.nazwa[j] = znaki[static_cast<unsigned char>(n[j])];
+        k.wiersz = static_cast<std::uint32_t>(i);
+    }
+    std::stable_sort(klucze.begin(), klucze.end(), [](const KluczCeny& a, const KluczCeny& b) {
+        if (a.grosze != b.grosze) return a.grosze < b.grosze;
+        return std::lexicographical_compare(a.nazwa, a.nazwa + a.dlugosc, b.nazwa, b.nazwa + b.dlugosc);
+    });
+    std::vector<std::uint32_t> kolejnosc;
+    kolejnosc.reserve(klucze.size());
+    for (const KluczCeny& k : klucze) kolejnosc.push_back(k.wiersz);
+    UstawKolejnosc(wiersze, kolejnosc);
+    return true;
+}
+
+}  // namespace
+
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
+    if (!wgNazwy && SortujWgCenyLiczbowo(wiersze)) return;
     const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
     SortujWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
 }
 
 void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz) {
-    std::vector<std::pair<QString, std::size_t>> klucze;
+    std::vector<std::pair<QString, std::uint32_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(klucz(wiersze[i]), i);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(klucz(wiersze[i]), static_cast<std::uint32_t>(i));
     std::stable_sort(klucze.begin(), klucze.end(),
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
-    std::vector<WierszTowaru> posortowane;
-    posortowane.reserve(wiersze.size());
-    for (auto& [k, i] : klucze) posortowane.push_back(std::move(wiersze[i]));
-    wiersze = std::move(posortowane);
+    std::vector<std::uint32_t> kolejnosc;
+    kolejnosc.reserve(klucze.size());
+    for (const auto& k : klucze) kolejnosc.push_back(k.second);
+    UstawKolejnosc(wiersze, kolejnosc);
 }
 
 OdczytListyGrup ListaGrup(QByteArray bajty) {

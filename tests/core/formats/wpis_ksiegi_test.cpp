@@ -133,3 +133,15 @@ TEST(DokumentZwrotu, LinieCzytaneIZapisaneBajtWBajt) {
     f.zapiszBajty(QStringLiteral("Zwroty\\Zw2024030002.dta"), "\"1\",\"A\"\r\n");
     EXPECT_THROW(CzytajDokumentZwrotu(f.plik(QStringLiteral("Zwroty\\Zw2024030002.dta"))), Blad);
 }
+
+// Every field number reaches the field the record names in that place, for a changeable and a read-only entry.
+TEST(WpisKsiegi, PolePoNumerzeJestPolemRekordu) {
+    WpisKsiegi w;
+    const WpisKsiegi& stala = w;
+    for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) {
+        EXPECT_EQ(&w.pole(n), &PoleRekordu(w, n)) << n;
+        EXPECT_EQ(&stala.pole(n), &PoleRekordu(w, n)) << n;
+    }
+    EXPECT_THROW(w.pole(0), std::out_of_range);
+    EXPECT_THROW(stala.pole(kPolaKsiegiDlugiej + 1), std::out_of_range);
+}

@@ -221,3 +221,51 @@ TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {
     EXPECT_EQ(ZapiszRemanentZSiatki(f.sciezka() + QStringLiteral("/G"), QStringLiteral("01-03-2021"), l.wiersze),
               WynikRemanentu::BrakFolderu);
 }
+
+// The price sort by numbers gives the order of the texts of column 21 for every kind of price: sums at half a
+// grosz, single-precision prices, zero, negative prices and prices of six digits (which leave the sort to the
+// texts), Polish letters in the names, names sharing their first ten characters, and rows of equal keys.
+TEST(ListaTowarow, SortowanieWgCenyJakTekstyKlucza) {
+    const double ceny[] = {2.675, 1.005, 0.125, static_cast<float>(12.99), static_cast<float>(0.1), 0, 10, 10.0049999,
+                           10.005, 99999.99, 99999.994, 7.5, 7.5, 0.004, 1e-9};
+    const QString nazwy[] = {QStringLiteral("ŚRUBA M8"), QStringLiteral("Śruba m8"), QStringLiteral("ŻUREK"),
+                             QStringLiteral("KAWA MIELONA 250G"), QStringLiteral("KAWA MIELONA 500G"), QStringLiteral(""),
+                             QStringLiteral("abc"), QStringLiteral("ŁOSOŚ"), QStringLiteral("Ä")};
+    const auto wiersze = [&](std::initializer_list<double> dodatkowe) {
+        std::vector<WierszTowaru> w;
+        int n = 0;
+        for (double c : ceny)
+            for (const QString& nazwa : nazwy) {
+                WierszTowaru r;
+                r.rekord.Nazwa = Item::Tekst(nazwa);
+                r.cenaBruttoSprzedazy = c;
+                r.pozycja = ++n;
+                w.push_back(std::move(r));
+            }
+        for (double c : dodatkowe) {
+            WierszTowaru r;
+            r.rekord.Nazwa = Item::Tekst(QStringLiteral("INNY"));
+            r.cenaBruttoSprzedazy = c;
+            r.pozycja = ++n;
+            w.push_back(std::move(r));
+        }
+        return w;
+    };
+    const auto pozycje = [](const std::vector<WierszTowaru>& w) {
+        std::vector<int> p;
+        for (const auto& r : w) p.push_back(r.pozycja);
+        return p;
+    };
+    for (const auto& dodatkowe : {std::initializer_list<double>{}, {-2.5}, {123456.78}, {99999.995}}) {
+        std::vector<WierszTowaru> w = wiersze(dodatkowe);
+        // The order of the texts of column 21, rows of equal texts in their order.
+        std::vector<std::pair<QString, int>> teksty;
+        for (const WierszTowaru& r : w) teksty.emplace_back(r.komorka(K::SortowanieWg), r.pozycja);
+        std::stable_sort(teksty.begin(), teksty.end(),
+                         [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
+        std::vector<int> oczekiwane;
+        for (const auto& t : teksty) oczekiwane.push_back(t.second);
+        SortujWiersze(w, false);
+        EXPECT_EQ(pozycje(w), oczekiwane);
+    }
+}

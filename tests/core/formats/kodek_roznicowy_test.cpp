@@ -1,0 +1,238 @@
+// The codec's reader and writer against a small reference that keeps the rules of the data files in their
+// plainest form, one byte at a time: quotes, commas, CR LF / LF / CR line ends taken as commas, a text
+// without its closing quote, the end-of-file mark, cut records. Both are fed every fixture file, the fuzz
+// corpus and generated files, and must agree on every item's bytes, form and text and on every record
+// written back.
+#include "core/common/kodowanie.h"
+#include "core/formats/item.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// ---- the reference
+
+bool Odstep(char c) { return c == ' ' || c == '\t'; }
+bool KoniecLinii(char c) { return c == '\r' || c == '\n'; }
+
+struct PozycjaWzorca {
+    qsizetype od = -1, dl = 0;  // od -1: the empty item past the end
+    bool urwana = true;
+};
+
+class CzytnikWzorcowy {
+public:
+    explicit CzytnikWzorcowy(const QByteArray& d) : d_(d) {}
+    bool koniec() const {
+        for (qsizetype p = poz_; p < d_.size(); ++p)
+            if (!Odstep(d_[p]) && !KoniecLinii(d_[p]) && d_[p] != '\x1a') return false;
+        return true;
+    }
+    bool wyczerpany() const { return poz_ >= d_.size() && !poPrzecinku_; }
+    qsizetype pozycja() const { return poz_; }
+    PozycjaWzorca nastepny() {
+        PozycjaWzorca w;
+        poPrzecinku_ = false;
+        const qsizetype n = d_.size();
+        if (poz_ >= n) return w;
+        w.od = poz_;
+        qsizetype q = poz_;
+        bool otwarty = false;
+        while (q < n && Odstep(d_[q])) ++q;
+        if (q < n && d_[q] == '"') {
+            ++q;
+            while (q < n && d_[q] != '"' && !KoniecLinii(d_[q])) ++q;
+            if (q < n && d_[q] == '"') ++q;
+            else otwarty = true;
+        }
+        while (q < n && d_[q] != ',' && !KoniecLinii(d_[q])) ++q;
+        w.dl = q - w.od;
+        const bool separator = q < n;
+        if (q < n && d_[q] == ',') {
+            ++q;
+            poPrzecinku_ = true;
+        } else if (q < n && d_[q] == '\r') {
+            ++q;
+            if (q < n && d_[q] == '\n') ++q;
+        } else if (q < n && d_[q] == '\n') {
+            ++q;
+        }
+        poz_ = q;
+        w.urwana = !separator || otwarty;
+        return w;
+    }
+
+private:
+    const QByteArray& d_;
+    qsizetype poz_ = 0;
+    bool poPrzecinku_ = false;
+};
+
+// The form and the value's bytes of an item's raw bytes.
+Item::Forma FormaWzorca(QByteArrayView s) {
+    qsizetype p = 0;
+    while (p < s.size() && Odstep(s[p])) ++p;
+    if (p == s.size()) return Item::Forma::Pusty;
+    return s[p] == '"' ? Item::Forma::Tekst : Item::Forma::Liczba;
+}
+QByteArrayView WartoscWzorca(QByteArrayView s) {
+    qsizetype p = 0;
+    while (p < s.size() && Odstep(s[p])) ++p;
+    if (p < s.size() && s[p] == '"') {
+        qsizetype q = p + 1;
+        while (q < s.size() && s[q] != '"') ++q;
+        return s.sliced(p + 1, q - p - 1);
+    }
+    qsizetype e = s.size();
+    while (e > p && Odstep(s[e - 1])) --e;
+    return s.sliced(p, e - p);
+}
+
+// A record written item by item: joined by commas on a line, or an item to a line.
+void ZapiszWzorcowo(QByteArray& w, const std::vector<QByteArrayView>& pola, Ksztalt ksztalt) {
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        if (ksztalt == Ksztalt::WierszNaRekord && i) w += ',';
+        w += pola[i];
+        if (ksztalt == Ksztalt::PozycjaNaWiersz) w += "\r\n";
+    }
+    if (ksztalt == Ksztalt::WierszNaRekord) w += "\r\n";
+}
+
+// ---- the comparison
+
+// Walks both readers over the bytes, item by item, and a few steps past the end.
+void PorownajCzytanie(const QByteArray& bajty, const std::string& nazwa) {
+    SCOPED_TRACE(nazwa);
+    CzytnikPozycji czytnik(bajty);
+    CzytnikWzorcowy wzorzec(bajty);
+    const QByteArray kopia = bajty;  // the bytes the reference reads, untouched by the reader
+    for (int krok = 0, poZakonczeniu = 0; poZakonczeniu < 3; ++krok) {
+        ASSERT_EQ(czytnik.koniec(), wzorzec.koniec()) << "krok " << krok;
+        ASSERT_EQ(czytnik.wyczerpany(), wzorzec.wyczerpany()) << "krok " << krok;
+        if (wzorzec.wyczerpany()) ++poZakonczeniu;
+        const Item item = czytnik.nastepny();
+        const PozycjaWzorca w = wzorzec.nastepny();
+        ASSERT_EQ(czytnik.pozycja(), wzorzec.pozycja()) << "krok " << krok;
+        ASSERT_EQ(czytnik.ostatniaUrwana(), w.urwana) << "krok " << krok;
+        const QByteArrayView surowe = w.od < 0 ? QByteArrayView() : QByteArrayView(kopia).sliced(w.od, w.dl);
+        ASSERT_EQ(item.surowe(), surowe) << "krok " << krok;
+        ASSERT_EQ(item.forma(), FormaWzorca(surowe)) << "krok " << krok;
+        ASSERT_EQ(item.wartoscBajty(), WartoscWzorca(surowe)) << "krok " << krok;
+        ASSERT_EQ(item.tekst(), ZWindows1250(WartoscWzorca(surowe))) << "krok " << krok;
+    }
+}
+
+struct Rekord3 {
+    Item a, b, c;
+    TORVAN_POLA(a, b, c)
+};
+struct Rekord19 {
+    Item f[19];
+    TORVAN_POLA(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15],
+                f[16], f[17], f[18])
+};
+struct Rekord1 {
+    Item a;
+    TORVAN_POLA(a)
+};
+
+template <class Rekord>
+QByteArray ZapisWzorcowy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
+    QByteArray w;
+    for (const Rekord& r : rekordy)
+        std::apply([&](const auto&... p) { ZapiszWzorcowo(w, {p.surowe()...}, ksztalt); }, r.pola());
+    return w;
+}
+
+// The records read from the bytes written back unchanged, and with one item of the middle record changed,
+// give the bytes the reference writes for them.
+template <class Rekord>
+void PorownajZapis(const QByteArray& bajty, const std::string& nazwa) {
+    SCOPED_TRACE(nazwa);
+    for (const Ksztalt k : {Ksztalt::WierszNaRekord, Ksztalt::PozycjaNaWiersz}) {
+        std::vector<Rekord> rekordy = CzytajRekordy<Rekord>(bajty).rekordy;
+        ASSERT_EQ(ZapiszRekordy(rekordy, k), ZapisWzorcowy(rekordy, k));
+        if (rekordy.empty()) continue;
+        std::get<0>(rekordy[rekordy.size() / 2].pola()) = Item::Tekst(QStringLiteral("zmiana, ąę"));
+        ASSERT_EQ(ZapiszRekordy(rekordy, k), ZapisWzorcowy(rekordy, k));
+    }
+}
+
+void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
+    PorownajCzytanie(bajty, nazwa);
+    PorownajZapis<Rekord1>(bajty, nazwa);
+    PorownajZapis<Rekord3>(bajty, nazwa);
+    PorownajZapis<Rekord19>(bajty, nazwa);
+}
+
+void PorownajFolder(const QString& folder) {
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    int pliki = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        Porownaj(f.readAll(), f.fileName().toStdString());
+        ++pliki;
+    }
+    EXPECT_GT(pliki, 0) << folder.toStdString();
+}
+
+TEST(KodekRoznicowy, PlikiTestoweIKorpus) {
+    PorownajFolder(QStringLiteral(TORVAN_FIXTURES));
+    PorownajFolder(QStringLiteral(TORVAN_FIXTURES "/../../fuzz/korpus"));
+}
+
+// Records of the usual shape (quoted texts with commas and Polish letters, bare numbers, empty items) with
+// every kind of line end, and every cut of them: cut records, unclosed quotes, odd endings.
+TEST(KodekRoznicowy, RekordyIIchUciecia) {
+    const QByteArray rekord = DoWindows1250(
+        QStringLiteral("12,\"MĄKA, ŻYTNIA\",\"\",,  3.50 , \"zażółć\" x,\"a\"\"b\",-7\x1a"));
+    for (const char* koniec : {"\r\n", "\n", "\r", "\n\r", "\r\r\n", ",\r\n", " \t\r\n"}) {
+        QByteArray plik;
+        for (int i = 0; i < 3; ++i) plik += rekord.left(rekord.size() - 1) + koniec;
+        plik += "\x1a";
+        for (qsizetype n = 0; n <= plik.size(); ++n) Porownaj(plik.left(n), "ciecie " + std::to_string(n));
+    }
+}
+
+// Random bytes over the alphabet that matters to the rules.
+TEST(KodekRoznicowy, LosoweBajty) {
+    const char znaki[] = {'"', ',', '\r', '\n', ' ', '\t', 'a', '1', '.', '\x1a', '\xb9', '\xa3', '\0'};
+    std::mt19937 los(44);
+    for (int proba = 0; proba < 3000; ++proba) {
+        QByteArray b;
+        const int n = static_cast<int>(los() % 40);
+        for (int i = 0; i < n; ++i) b += znaki[los() % sizeof(znaki)];
+        Porownaj(b, "losowy " + std::to_string(proba));
+    }
+}
+
+// A goods file of 100 000 records with one price changed is written back as the same bytes with only that
+// record's line replaced.
+TEST(KodekRoznicowy, PrzepisanieJednegoRekorduDuzegoPliku) {
+    QByteArray plik;
+    for (int i = 1; i <= 100000; ++i)
+        plik += DoWindows1250(QStringLiteral("%1,\"ŁOŻYSKO %1, KULKOWE\",\"HURTPOL\",\"%2,00\",\"23\",\"\",\"%3,99\","
+                                             "\"szt\",\"01-11-2026\",\"OGÓLNA       01\",\"1,20\",\"\",\"10.71.11\",\"\","
+                                             "\"brak\",\"wpis ręczny\",\"KT%1\",\"\",5\r\n")
+                                  .arg(i)
+                                  .arg(i % 900)
+                                  .arg(i % 700));
+    std::vector<Rekord19> rekordy = CzytajRekordy<Rekord19>(plik).rekordy;
+    ASSERT_EQ(rekordy.size(), 100000u);
+    rekordy[50000].f[5] = Item::Tekst(QStringLiteral("11,00"));
+    const QByteArray zapis = ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord);
+    EXPECT_EQ(zapis, ZapisWzorcowy(rekordy, Ksztalt::WierszNaRekord));
+    const qsizetype start = plik.indexOf("\r\n50001,") + 2, koniec = plik.indexOf("\r\n", start) + 2;
+    QByteArray oczekiwany = plik;
+    oczekiwany.replace(start, koniec - start,
+                       plik.mid(start, koniec - start).replace(",\"\",\"301,99\"", ",\"11,00\",\"301,99\""));
+    ASSERT_NE(oczekiwany, plik);
+    EXPECT_EQ(zapis, oczekiwany);
+}
+
+}  // namespace
