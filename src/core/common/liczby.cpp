@@ -200,6 +200,7 @@ double CzytajZKropka(const Znaki& znaki, bool przecinek) {
 double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
 
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) { return CzytajZKropka(bajty, true); }
+double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tekst, true); }
 
 bool JestLiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];

@@ -17,6 +17,8 @@ double LiczbaZKropka(QStringView tekst);
 // The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
 // point reader read it, without building a text.
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty);
+// The same on a text: every comma read as the point, then the number at its start (12,50 gives 12.5, "zw" 0).
+double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);
 // A whole number (a record or line number) as an int, checked before the conversion: 0 when it is no finite
 // number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
 // first, as their reading does.

@@ -53,10 +53,6 @@ Item T(const QString& t) { return Item::Tekst(t); }
 QString Neutralna(double x) { return Item::Liczba(x).tekst(); }
 
 bool Gotowka(const QString& platnosc) { return platnosc == u"Gotówka" || platnosc == u"Gotowka"; }
-bool GotowkaWKoncowce(const QString& platnosc) {
-    const QString k = platnosc.right(7);
-    return k == u"Gotowka" || k == u"Gotówka";
-}
 bool Karta(const QString& platnosc) { return platnosc.left(5).toUpper() == u"KARTA"; }
 
 // The invoice kinds of the service invoice's type box, compared trimmed.
@@ -111,10 +107,7 @@ BlokWaluty Waluta(const DaneFaktury& f, const OdmianaZapisu& o, const AppState& 
 
 // The invoice number: a whole number 1 to 99 999.
 int Numer(const DaneFaktury& f, const AppState& stan, Dialogs& d) {
-    const QString t = f.numer.trimmed();
-    bool liczba = !t.isEmpty() && t.size() <= 9;
-    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
-    const long long n = liczba ? t.toLongLong() : 0;
+    const long long n = WpisanyNumer(f.numer);
     if (n > kNajwyzszyNumer)
         Odmow(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy), n),
               Ikona::Wykrzyknik);
@@ -256,22 +249,16 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         // The number: the counter's next when the box holds what the window proposed, otherwise the typed
         // number, which the month's range is made to hold.
         krok = KrokZapisu::Numeracja;
-        const bool wpisanyRecznie = f.numerProponowany.trimmed().isEmpty() || f.numer.trimmed() != f.numerProponowany.trimmed();
-        const PobranyNumer pobrany =
-            wpisanyRecznie
-                ? PodniesNumerKoncowy(*zapis, stan, RodzajNumeru::FakturaSprzedazy, wpisany, f.dataSprzedazy, KrokZapisu::Numeracja)
-                : PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy, KrokZapisu::Numeracja);
+        const PobranyNumer pobrany = PobierzNumerZapisu(*zapis, stan, RodzajNumeru::FakturaSprzedazy, f.numer, f.numerProponowany,
+                                                        wpisany, f.dataSprzedazy, KrokZapisu::Numeracja);
         const QString numer = NumerDokumentuTekst(pobrany.numer);
         const QString nazwaPliku = NazwaPlikuFaktury(*dataSprzedazy, pobrany.numer);
 
-        // No invoice of this number may be there already (an empty file left by a stopped save is none).
+        // No invoice of this number may be there already.
         krok = KrokZapisu::Faktura;
         const Sciezka plikFaktury = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dataSprzedazy, pobrany.numer));
-        const BlokadaZapisu& faktura = zapis->wez(plikFaktury, KrokZapisu::Faktura);
-        if (faktura.istnieje() && !faktura.czytaj().isEmpty())
-            Odmow(d, QStringLiteral("Faktura nr ") + numer + QStringLiteral(" z miesiąca ") + f.dataSprzedazy.mid(3) +
-                         QStringLiteral(" już jest zapisana (") + nazwaPliku + QStringLiteral(") - zmień numer faktury !"),
-                  Ikona::Wykrzyknik);
+        if (DokumentZapisany(*zapis, plikFaktury, KrokZapisu::Faktura))
+            Odmow(d, KomunikatZapisanegoNumeru(u"Faktura", u"faktury", numer, f.dataSprzedazy, nazwaPliku), Ikona::Wykrzyknik);
 
         krok = KrokZapisu::Towary;
         std::map<PlikTowarowy, PrzepisanyPlikTowarow> towary;
@@ -287,18 +274,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
 
         const bool dlug = !gotowka && !karta;
         krok = KrokZapisu::OdczytDlugow;
-        const Sciezka plikDlugow = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
-        int licznikDlugow = 0;
-        QByteArray dlugi;
-        if (dlug) {
-            const BlokadaZapisu& b = zapis->wez(plikDlugow, KrokZapisu::Dlugi);
-            if (b.istnieje()) {
-                dlugi = b.czytaj();
-                const LicznikZbioru licznik = ZliczZbior<Dlug>(dlugi);
-                if (!licznik.caly()) BladUrwanegoPliku(plikDlugow);
-                licznikDlugow = licznik.rekordy;
-            }
-        }
+        RejestrDlugow dlugi;
+        if (dlug) dlugi = PrzygotujRejestrDlugow(*zapis, katalog);
 
         // ---- the second phase: one save of several files
         krok = KrokZapisu::Faktura;
@@ -360,32 +337,13 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         if (dlug) {
             krok = KrokZapisu::Dlugi;
             const NaglowekFaktury& h = pf.naglowek;
-            Dlug n;
-            n.NrKolejny = Item::Liczba(licznikDlugow + 1);
-            n.Nazwisko = T(h.Nazwisko);
-            n.Imie = T(h.Imie);
-            n.Miejscowosc = T(h.Miejscowosc);
-            n.Ulica = T(h.Ulica);
-            n.Telefon = T(h.Telefon);
-            n.Poczta = T(h.Poczta);
-            n.NrDomu = T(h.NrDomu);
-            n.NrFaktury = T(numer);
-            n.DataZakupu = T(h.DataSprzedazy);
+            Dlug n = NowyDlugDokumentu(h, dlugi);
             const double kwota = zadatek > 0 || o.dlugTekstem ? pozostaje.wartosc() : brutto.wartosc();
             n.KwotaDlugu = o.dlugTekstem || zadatek <= 0 ? T(FormatujLiczbe(kwota, u"#######0.00")) : Item::Liczba(kwota);
-            n.Kod = T(h.KodPocztowy);
-            for (SplataDlugu& s : n.Splaty) s = {T(QString()), T(QString())};
             n.TerminSplaty = T(w.termin);
             n.Uwagi = T(nazwaPliku);
-            n.Lokal = T(QString());
-            n.Skrot = T(h.Skrot);
-            n.Nip = T(h.Nip);
-            n.DataPrzeniesienia = T(QString());
-            n.Limit = T(QString());
-            n.PoleZapasowe = T(QString());
-            QByteArray rekord;
-            ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
-            zapis->zapisz(plikDlugow, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(dlugi, rekord));
+            n.DataPrzeniesienia = n.Limit = n.PoleZapasowe = T(QString());
+            DopiszDlugDokumentu(*zapis, dlugi, n);
         }
         krok = KrokZapisu::Faktura;
         zapis->zatwierdz();
@@ -437,6 +395,75 @@ std::optional<double> NrRekordu(const Towar& t) {
     return NumerTowaru(t);
 }
 }  // namespace
+
+PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,
+                                const QString& propozycja, int wpisany, const QString& data, int krok) {
+    const bool wpisanyRecznie = propozycja.trimmed().isEmpty() || pole.trimmed() != propozycja.trimmed();
+    return wpisanyRecznie ? PodniesNumerKoncowy(zapis, stan, rodzaj, wpisany, data, krok)
+                          : PobierzNastepnyNumer(zapis, stan, rodzaj, data, krok);
+}
+
+bool DokumentZapisany(ZapisWieluPlikow& zapis, const Sciezka& plik, int krok) {
+    const BlokadaZapisu& b = zapis.wez(plik, krok);
+    return b.istnieje() && !b.czytaj().isEmpty();
+}
+
+QString KomunikatZapisanegoNumeru(QStringView dokument, QStringView dopelniacz, const QString& numer, const QString& data,
+                                  const QString& nazwaPliku) {
+    return dokument.toString() + QStringLiteral(" nr ") + numer + QStringLiteral(" z miesiąca ") + data.mid(3) +
+           QStringLiteral(" już jest zapisana (") + nazwaPliku + QStringLiteral(") - zmień numer ") + dopelniacz.toString() +
+           QStringLiteral(" !");
+}
+
+bool GotowkaWKoncowce(const QString& platnosc) {
+    const QString k = platnosc.right(7);
+    return k == u"Gotowka" || k == u"Gotówka";
+}
+
+long long WpisanyNumer(const QString& pole) {
+    const QString t = pole.trimmed();
+    bool liczba = !t.isEmpty() && t.size() <= 9;
+    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
+    return liczba ? t.toLongLong() : 0;
+}
+
+RejestrDlugow PrzygotujRejestrDlugow(ZapisWieluPlikow& zapis, const QString& katalog) {
+    RejestrDlugow r{ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta"), {}, 0};
+    const BlokadaZapisu& b = zapis.wez(r.plik, KrokZapisu::Dlugi);
+    if (b.istnieje()) {
+        r.tresc = b.czytaj();
+        const LicznikZbioru licznik = ZliczZbior<Dlug>(r.tresc);
+        if (!licznik.caly()) BladUrwanegoPliku(r.plik);
+        r.rekordy = licznik.rekordy;
+    }
+    return r;
+}
+
+Dlug NowyDlugDokumentu(const NaglowekFaktury& h, const RejestrDlugow& rejestr) {
+    Dlug n;
+    n.NrKolejny = Item::Liczba(rejestr.rekordy + 1);
+    n.Nazwisko = T(h.Nazwisko);
+    n.Imie = T(h.Imie);
+    n.Miejscowosc = T(h.Miejscowosc);
+    n.Ulica = T(h.Ulica);
+    n.Telefon = T(h.Telefon);
+    n.Poczta = T(h.Poczta);
+    n.NrDomu = T(h.NrDomu);
+    n.NrFaktury = T(h.NumerFaktury);
+    n.DataZakupu = T(h.DataSprzedazy);
+    n.Kod = T(h.KodPocztowy);
+    for (SplataDlugu& s : n.Splaty) s = {T(QString()), T(QString())};
+    n.TerminSplaty = n.Uwagi = n.Lokal = T(QString());
+    n.Skrot = T(h.Skrot);
+    n.Nip = T(h.Nip);
+    return n;
+}
+
+void DopiszDlugDokumentu(ZapisWieluPlikow& zapis, const RejestrDlugow& rejestr, const Dlug& dlug) {
+    QByteArray rekord;
+    ZapiszRekord(rekord, dlug, Ksztalt::WierszNaRekord);
+    zapis.zapisz(rejestr.plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(rejestr.tresc, rekord));
+}
 
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {
     return nrFakturyZakupu == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
