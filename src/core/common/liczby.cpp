@@ -200,8 +200,8 @@ double CzytajZKropka(const Znaki& znaki, bool przecinek) {
 double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
 
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) { return CzytajZKropka(bajty, true); }
-
 double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tekst, true); }
+
 
 double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
 

@@ -48,9 +48,13 @@ OdczytFaktury CzytajFakture(const Sciezka& plik) { return CzytajFakture(CzytajPl
 
 QByteArray ZapiszFakture(const PlikFaktury& faktura) { return ZapiszDokument(faktura, 256); }
 
-QString NazwaPlikuFaktury(const QDate& dataSprzedazy, long long numer) {
-    return QStringLiteral("Fs") + dataSprzedazy.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(numer) +
+QString NazwaPlikuDokumentu(QStringView przedrostek, const QDate& dataSprzedazy, long long numer) {
+    return przedrostek.toString() + dataSprzedazy.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(numer) +
            QStringLiteral(".dat");
+}
+
+QString NazwaPlikuFaktury(const QDate& dataSprzedazy, long long numer) {
+    return NazwaPlikuDokumentu(u"Fs", dataSprzedazy, numer);
 }
 
 QString SciezkaPlikuFaktury(const QDate& dataSprzedazy, long long numer) {

@@ -90,6 +90,9 @@ QByteArray ZapiszFakture(const PlikFaktury& faktura);
 
 // ---- the file name
 
+// A document file's name: the prefix + yy + mm + the NumerDokumentuTekst of the number + ".dat", yy and mm
+// those of the sale date.
+QString NazwaPlikuDokumentu(QStringView przedrostek, const QDate& dataSprzedazy, long long numer);
 // "Fs" + yy + mm + the NumerDokumentuTekst of the number + ".dat", yy and mm those of the sale date.
 QString NazwaPlikuFaktury(const QDate& dataSprzedazy, long long numer);
 // The same under the firm folder's Rachunki: "Rachunki\\Fs2405000012.dat".

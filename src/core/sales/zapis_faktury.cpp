@@ -51,10 +51,6 @@ QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' ');
 QString Neutralna(double x) { return Item::Liczba(x).tekst(); }
 
 bool Gotowka(const QString& platnosc) { return platnosc == u"Gotówka" || platnosc == u"Gotowka"; }
-bool GotowkaWKoncowce(const QString& platnosc) {
-    const QString k = platnosc.right(7);
-    return k == u"Gotowka" || k == u"Gotówka";
-}
 bool Karta(const QString& platnosc) { return platnosc.left(5).toUpper() == u"KARTA"; }
 
 // The invoice kinds of the service invoice's type box, compared trimmed.
@@ -109,10 +105,7 @@ BlokWaluty Waluta(const DaneFaktury& f, const OdmianaZapisu& o, const AppState& 
 
 // The invoice number: a whole number 1 to 99 999.
 int Numer(const DaneFaktury& f, const AppState& stan, Dialogs& d) {
-    const QString t = f.numer.trimmed();
-    bool liczba = !t.isEmpty() && t.size() <= 9;
-    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
-    const long long n = liczba ? t.toLongLong() : 0;
+    const long long n = WpisanyNumer(f.numer);
     if (n > kNajwyzszyNumer)
         Odmow(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy), n),
               Ikona::Wykrzyknik);
@@ -254,22 +247,16 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         // The number: the counter's next when the box holds what the window proposed, otherwise the typed
         // number, which the month's range is made to hold.
         krok = KrokZapisu::Numeracja;
-        const bool wpisanyRecznie = f.numerProponowany.trimmed().isEmpty() || f.numer.trimmed() != f.numerProponowany.trimmed();
-        const PobranyNumer pobrany =
-            wpisanyRecznie
-                ? PodniesNumerKoncowy(*zapis, stan, RodzajNumeru::FakturaSprzedazy, wpisany, f.dataSprzedazy, KrokZapisu::Numeracja)
-                : PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy, KrokZapisu::Numeracja);
+        const PobranyNumer pobrany = PobierzNumerZapisu(*zapis, stan, RodzajNumeru::FakturaSprzedazy, f.numer, f.numerProponowany,
+                                                        wpisany, f.dataSprzedazy, KrokZapisu::Numeracja);
         const QString numer = NumerDokumentuTekst(pobrany.numer);
         const QString nazwaPliku = NazwaPlikuFaktury(*dataSprzedazy, pobrany.numer);
 
-        // No invoice of this number may be there already (an empty file left by a stopped save is none).
+        // No invoice of this number may be there already.
         krok = KrokZapisu::Faktura;
         const Sciezka plikFaktury = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dataSprzedazy, pobrany.numer));
-        const BlokadaZapisu& faktura = zapis->wez(plikFaktury, KrokZapisu::Faktura);
-        if (faktura.istnieje() && !faktura.czytaj().isEmpty())
-            Odmow(d, QStringLiteral("Faktura nr ") + numer + QStringLiteral(" z miesiąca ") + f.dataSprzedazy.mid(3) +
-                         QStringLiteral(" już jest zapisana (") + nazwaPliku + QStringLiteral(") - zmień numer faktury !"),
-                  Ikona::Wykrzyknik);
+        if (DokumentZapisany(*zapis, plikFaktury, KrokZapisu::Faktura))
+            Odmow(d, KomunikatZapisanegoNumeru(u"Faktura", u"faktury", numer, f.dataSprzedazy, nazwaPliku), Ikona::Wykrzyknik);
 
         krok = KrokZapisu::Towary;
         std::map<PlikTowarowy, PrzepisanyPlikTowarow> towary;
@@ -285,18 +272,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
 
         const bool dlug = !gotowka && !karta;
         krok = KrokZapisu::OdczytDlugow;
-        const Sciezka plikDlugow = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
-        int licznikDlugow = 0;
-        QByteArray dlugi;
-        if (dlug) {
-            const BlokadaZapisu& b = zapis->wez(plikDlugow, KrokZapisu::Dlugi);
-            if (b.istnieje()) {
-                dlugi = b.czytaj();
-                const LicznikZbioru licznik = ZliczZbior<Dlug>(dlugi);
-                if (!licznik.caly()) BladUrwanegoPliku(plikDlugow);
-                licznikDlugow = licznik.rekordy;
-            }
-        }
+        RejestrDlugow dlugi;
+        if (dlug) dlugi = PrzygotujRejestrDlugow(*zapis, katalog);
 
         // ---- the second phase: one save of several files
         krok = KrokZapisu::Faktura;
@@ -360,32 +337,13 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         if (dlug) {
             krok = KrokZapisu::Dlugi;
             const NaglowekFaktury& h = pf.naglowek;
-            Dlug n;
-            n.NrKolejny = Item::Liczba(licznikDlugow + 1);
-            n.Nazwisko = Item::Tekst(h.Nazwisko);
-            n.Imie = Item::Tekst(h.Imie);
-            n.Miejscowosc = Item::Tekst(h.Miejscowosc);
-            n.Ulica = Item::Tekst(h.Ulica);
-            n.Telefon = Item::Tekst(h.Telefon);
-            n.Poczta = Item::Tekst(h.Poczta);
-            n.NrDomu = Item::Tekst(h.NrDomu);
-            n.NrFaktury = Item::Tekst(numer);
-            n.DataZakupu = Item::Tekst(h.DataSprzedazy);
+            Dlug n = NowyDlugDokumentu(h, dlugi);
             const double kwota = zadatek > 0 || o.dlugTekstem ? pozostaje.wartosc() : brutto.wartosc();
             n.KwotaDlugu = o.dlugTekstem || zadatek <= 0 ? Item::Tekst(FormatujLiczbe(kwota, u"#######0.00")) : Item::Liczba(kwota);
-            n.Kod = Item::Tekst(h.KodPocztowy);
-            for (SplataDlugu& s : n.Splaty) s = {Item::Tekst(QString()), Item::Tekst(QString())};
             n.TerminSplaty = Item::Tekst(w.termin);
             n.Uwagi = Item::Tekst(nazwaPliku);
-            n.Lokal = Item::Tekst(QString());
-            n.Skrot = Item::Tekst(h.Skrot);
-            n.Nip = Item::Tekst(h.Nip);
-            n.DataPrzeniesienia = Item::Tekst(QString());
-            n.Limit = Item::Tekst(QString());
-            n.PoleZapasowe = Item::Tekst(QString());
-            QByteArray rekord;
-            ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
-            zapis->zapisz(plikDlugow, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(dlugi, rekord));
+            n.DataPrzeniesienia = n.Limit = n.PoleZapasowe = Item::Tekst(QString());
+            DopiszDlugDokumentu(*zapis, dlugi, n);
         }
         krok = KrokZapisu::Faktura;
         zapis->zatwierdz();
@@ -437,6 +395,75 @@ std::optional<double> NrRekordu(const Towar& t) {
     return NumerTowaru(t);
 }
 }  // namespace
+
+PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,
+                                const QString& propozycja, int wpisany, const QString& data, int krok) {
+    const bool wpisanyRecznie = propozycja.trimmed().isEmpty() || pole.trimmed() != propozycja.trimmed();
+    return wpisanyRecznie ? PodniesNumerKoncowy(zapis, stan, rodzaj, wpisany, data, krok)
+                          : PobierzNastepnyNumer(zapis, stan, rodzaj, data, krok);
+}
+
+bool DokumentZapisany(ZapisWieluPlikow& zapis, const Sciezka& plik, int krok) {
+    const BlokadaZapisu& b = zapis.wez(plik, krok);
+    return b.istnieje() && !b.czytaj().isEmpty();
+}
+
+QString KomunikatZapisanegoNumeru(QStringView dokument, QStringView dopelniacz, const QString& numer, const QString& data,
+                                  const QString& nazwaPliku) {
+    return dokument.toString() + QStringLiteral(" nr ") + numer + QStringLiteral(" z miesiąca ") + data.mid(3) +
+           QStringLiteral(" już jest zapisana (") + nazwaPliku + QStringLiteral(") - zmień numer ") + dopelniacz.toString() +
+           QStringLiteral(" !");
+}
+
+bool GotowkaWKoncowce(const QString& platnosc) {
+    const QString k = platnosc.right(7);
+    return k == u"Gotowka" || k == u"Gotówka";
+}
+
+long long WpisanyNumer(const QString& pole) {
+    const QString t = pole.trimmed();
+    bool liczba = !t.isEmpty() && t.size() <= 9;
+    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
+    return liczba ? t.toLongLong() : 0;
+}
+
+RejestrDlugow PrzygotujRejestrDlugow(ZapisWieluPlikow& zapis, const QString& katalog) {
+    RejestrDlugow r{ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta"), {}, 0};
+    const BlokadaZapisu& b = zapis.wez(r.plik, KrokZapisu::Dlugi);
+    if (b.istnieje()) {
+        r.tresc = b.czytaj();
+        const LicznikZbioru licznik = ZliczZbior<Dlug>(r.tresc);
+        if (!licznik.caly()) BladUrwanegoPliku(r.plik);
+        r.rekordy = licznik.rekordy;
+    }
+    return r;
+}
+
+Dlug NowyDlugDokumentu(const NaglowekFaktury& h, const RejestrDlugow& rejestr) {
+    Dlug n;
+    n.NrKolejny = Item::Liczba(rejestr.rekordy + 1);
+    n.Nazwisko = Item::Tekst(h.Nazwisko);
+    n.Imie = Item::Tekst(h.Imie);
+    n.Miejscowosc = Item::Tekst(h.Miejscowosc);
+    n.Ulica = Item::Tekst(h.Ulica);
+    n.Telefon = Item::Tekst(h.Telefon);
+    n.Poczta = Item::Tekst(h.Poczta);
+    n.NrDomu = Item::Tekst(h.NrDomu);
+    n.NrFaktury = Item::Tekst(h.NumerFaktury);
+    n.DataZakupu = Item::Tekst(h.DataSprzedazy);
+    n.Kod = Item::Tekst(h.KodPocztowy);
+    for (SplataDlugu& s : n.Splaty) s = {Item::Tekst(QString()), Item::Tekst(QString())};
+    n.TerminSplaty = n.Uwagi = n.Lokal = Item::Tekst(QString());
+    n.Skrot = Item::Tekst(h.Skrot);
+    n.Nip = Item::Tekst(h.Nip);
+    return n;
+}
+
+void DopiszDlugDokumentu(ZapisWieluPlikow& zapis, const RejestrDlugow& rejestr, const Dlug& dlug) {
+    QByteArray rekord;
+    ZapiszRekord(rekord, dlug, Ksztalt::WierszNaRekord);
+    zapis.zapisz(rejestr.plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(rejestr.tresc, rekord));
+}
 
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {
     return nrFakturyZakupu == u"PozSprzedaz" ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;

@@ -14,7 +14,10 @@
 // The goods invoice and the service invoice go the same way; what differs between them is data
 // (OdmianaZapisu): the packed header fields, the invoice kind's table, the currency block, stock, the
 // takings' catalogue item, the number forms of the reversal and the advance line.
+#include "core/firm/numeracja.h"
+#include "core/formats/dlug.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
@@ -63,6 +66,36 @@ void UsunPustePlikiPrzerwanychFaktur(const QString& katalog);
 // The goods file a line takes its goods from: a line whose purchase invoice column reads "PozSprzedaz" the
 // second goods file, every other line the first.
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
+
+// The number a save takes: the counter's next while the number box holds what the window proposed, otherwise
+// the typed number `wpisany`, which the month's range is made to hold; the table is held at step `krok`.
+PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,
+                                const QString& propozycja, int wpisany, const QString& data, int krok);
+// Holds a document file for the save (its write reported at `krok`) and says whether a document stands
+// there already; an empty file left by a stopped save is none.
+bool DokumentZapisany(ZapisWieluPlikow& zapis, const Sciezka& plik, int krok);
+// "<Dokument> nr 00012 z miesiąca 03-2025 już jest zapisana (<file>) - zmień numer <dopełniacz> !"
+QString KomunikatZapisanegoNumeru(QStringView dokument, QStringView dopelniacz, const QString& numer, const QString& data,
+                                  const QString& nazwaPliku);
+// A payment paid in cash: its text ends in "Gotowka" or "Gotówka" (what the lists and the typed texts offer).
+bool GotowkaWKoncowce(const QString& platnosc);
+// The number of a number box: a whole number of at most nine digits, blanks around it aside; 0 otherwise.
+long long WpisanyNumer(const QString& pole);
+
+// The debts register of a document sold on credit, held and read in the save (its write reported at step
+// Dlugi) with its records counted; a register cut inside a record is refused with error 62.
+struct RejestrDlugow {
+    Sciezka plik;
+    QByteArray tresc;
+    int rekordy = 0;
+};
+RejestrDlugow PrzygotujRejestrDlugow(ZapisWieluPlikow& zapis, const QString& katalogFirmy);
+// The new debt of a document: the next record number, the customer's fields, the document's number and date
+// from its header; the repayments, the due date, the remark and the flat number empty texts, the last three
+// items empty. The writer sets the amount and what else it keeps.
+Dlug NowyDlugDokumentu(const NaglowekFaktury& naglowek, const RejestrDlugow& rejestr);
+// The register with the record appended, as a step of the save.
+void DopiszDlugDokumentu(ZapisWieluPlikow& zapis, const RejestrDlugow& rejestr, const Dlug& dlug);
 
 // A quantity that leaves a goods record (negative: comes back into stock).
 struct RuchTowaru {

@@ -29,6 +29,7 @@
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_wz.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -232,6 +233,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmKorektaFakturySprzedazy(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
+    // The delivery note table's numbering editor is the shared editor with the note's texts.
+    okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
         o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };

@@ -1,0 +1,279 @@
+#include "core/sales/wydruk_wz.h"
+
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/slownie.h"
+#include "core/common/zaokraglenia.h"
+#include "core/ports/uslugi.h"
+#include "core/sales/czcionka_wydruku.h"
+#include "core/sales/wz.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+namespace P = KolumnaPozycji;
+
+double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
+
+// A rate text that is a number ("7", "5.5", "5,5"): its row carries VAT.
+bool StawkaLiczbowa(const QString& t) {
+    QString r = t.trimmed();
+    return !r.isEmpty() && JestLiczbaRegionalna(r.replace(u'.', u','));
+}
+
+struct Suma {
+    WierszStawki wiersz;
+    SumaKwot netto, vat;
+};
+
+// The printout of one copy, line by line, with the margin in front of the lines that carry it.
+class Kopia {
+public:
+    Kopia(Printer& p, CzcionkaWydruku& c, const QString& margines) : p_(p), c_(c), m_(margines) {}
+    void linia(const QString& t) { p_.Linia(m_ + t); }
+    void bezMarginesu(const QString& t) { p_.Linia(t); }
+    void pusta() { p_.Linia(QString()); }
+    void tekst(const QString& t) { p_.Tekst(t); }
+    CzcionkaWydruku& czcionka() { return c_; }
+
+private:
+    Printer& p_;
+    CzcionkaWydruku& c_;
+    QString m_;
+};
+
+const QString& Linijka() {
+    static const QString l =
+        QStringLiteral("|---|-----------------------------------|-------------|---|---------|-------|---------|----|-----------|");
+    return l;
+}
+
+void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, const QString& znak,
+              const OdmianaWydrukuWz& o) {
+    CzcionkaWydruku& c = k.czcionka();
+    const QString& m = stan.druk.MarginesWydruku;
+    const WlasnaFirma& f = stan.wlasna;
+    // The two empty lines come before the face is set, in the type the printer starts the job with.
+    k.bezMarginesu(QString());
+    k.bezMarginesu(QString());
+    c.twarz(QStringLiteral("Courier New"));
+    k.tekst(m + Blanki(3));
+    c.gruba(true);
+    c.rozmiar(14);
+    c.podkreslenie(true);
+    QString numer = wz.txtNumerKolejnyFakturySprzedazy;
+    if (o.numerBezZer) numer = QString::number(static_cast<long long>(Odczyt(numer)));
+    const QString& data = wz.txtDataSprzedazy;
+    k.tekst((proforma ? o.tytulProformy : o.tytulWz) + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') +
+            numer + u'/' + data.mid(3, 2) + u'/' + (o.rokCzterocyfrowy ? data.right(4) : data.right(2)));
+    c.rozmiar(12);
+    c.gruba(false);
+    c.podkreslenie(false);
+    k.bezMarginesu(Blanki(o.blankiPrzedMiejscem) + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
+    c.rozmiar(10);
+    c.kursywa(true);
+    k.bezMarginesu(Blanki(o.blankiPrzedPodpisemMiejsca) + QStringLiteral("miejsce i data wystawienia"));
+    k.pusta();
+    k.linia(znak);
+
+    if (o.sprzedawcaProsto) c.kursywa(false);
+    k.linia(QStringLiteral("Sprzedawca:"));
+    c.kursywa(false);
+    c.rozmiar(12);
+    c.gruba(true);
+    k.linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
+    c.gruba(false);
+    QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
+    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
+    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
+    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
+    if (!f.NumerLokaluFirmy.isEmpty()) adres += u'/' + f.NumerLokaluFirmy;
+    k.linia(adres);
+    k.linia(QStringLiteral("NIP: ") + f.NipFirmy);
+    c.rozmiar(10);
+    k.linia(o.telefon + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
+    c.rozmiar(12);
+    c.gruba(true);
+    k.linia(QStringLiteral("Konto : ") + f.KontoFirmy1);
+    k.pusta();
+    c.gruba(false);
+
+    c.rozmiar(10);
+    c.kursywa(true);
+    k.linia(o.nabywca);
+    c.kursywa(false);
+    c.rozmiar(12);
+    c.gruba(true);
+    k.linia(wz.txtNazwisko + u' ' + wz.txtImie);
+    c.gruba(false);
+    QString nabywca = wz.txtKodK + u' ' + wz.txtPoczta + u' ' + wz.txtMiejscowosc;
+    if (!wz.txtUlica.isEmpty()) nabywca += QStringLiteral(" ul.") + wz.txtUlica;
+    if (!wz.txtNrDomu.isEmpty()) nabywca += QStringLiteral(" nr ") + wz.txtNrDomu;
+    if (!wz.txtNrLokalu.isEmpty()) nabywca += u'/' + wz.txtNrLokalu;
+    k.linia(nabywca);
+    k.linia(QStringLiteral(" NIP: ") + wz.txtNip);
+    if (!wz.txtOdbiorca.isEmpty()) k.linia(Blanki(o.wciecieOdbiorcy) + QStringLiteral("Odbiorca: ") + wz.txtOdbiorca);
+    if (!wz.TxtNrSamochodu.isEmpty()) k.linia(Blanki(36) + QStringLiteral("Nr samochodu: ") + wz.TxtNrSamochodu);
+    k.pusta();
+}
+
+// The table of lines and the VAT summary; gives the rows' gross sum rounded to grosze.
+double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
+    k.czcionka().rozmiar(9);
+    k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
+    k.linia(Linijka());
+    std::vector<LiniaStawki> linie;
+    linie.reserve(wz.pozycje.size());
+    int lp = 0;
+    for (const WierszPozycji& p : wz.pozycje) {
+        const QString& nazwa = p[P::Nazwa];
+        const QString pkwiu = p[P::PKWiU].isEmpty() || p[P::PKWiU] == u"0" ? Blanki(13) : Lewo(p[P::PKWiU], 13);
+        k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(p[P::JMiary], 3) +
+                u'|' + Prawo(p[P::CenaNetto], 9) + u'|' + Prawo(p[P::Ilosc], 7) + u'|' + Prawo(p[P::WartNetto], 9) + u'|' +
+                Prawo(p[P::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(p[P::WartBrutto]) + u'|');
+        for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
+            k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
+                    QStringLiteral("|             |   |         |       |         |    |           |"));
+        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
+    }
+    const PodsumowanieStawek s = PodsumujStawki(stan.parametry.StawkiVat, linie);
+    k.linia(Linijka());
+    k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
+            FormatKwoty11(s.brutto) + u'|');
+    k.linia(Linijka());
+
+    k.linia(Blanki(67) + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
+    k.czcionka().kursywa(true);
+    k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
+    k.czcionka().kursywa(false);
+    for (const WierszStawki& w : s.wiersze) {
+        if (w.netto == 0) continue;
+        const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
+        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
+                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
+    }
+    const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
+    k.linia(podwojna);
+    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(wz.netto) + u'|' + FormatKwoty9(s.vat) + u'|' +
+            FormatKwoty13(wz.brutto) + u'|');
+    k.linia(podwojna);
+    k.pusta();
+    return s.brutto;
+}
+
+void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, double brutto,
+                 const OdmianaWydrukuWz& o) {
+    CzcionkaWydruku& c = k.czcionka();
+    c.rozmiar(12);
+    const double zadatek = Odczyt(wz.txtZaliczkaKL);
+    if (zadatek > 0) {
+        k.linia(QStringLiteral(" Zaliczka zapłacona :") + wz.txtZaliczkaKL + QStringLiteral(" zł"));
+        k.pusta();
+    }
+    const double doZaplaty = o.doZaplatyZEtykiety ? wz.brutto - zadatek : static_cast<float>(brutto - zadatek);
+    c.rozmiar(14);
+    c.gruba(true);
+    k.linia(QStringLiteral(" Do zapłaty :") + FormatKwoty11(doZaplaty) + QStringLiteral(" zł"));
+    c.gruba(false);
+    c.rozmiar(10);
+    k.linia(QStringLiteral(" =====================================") );
+    k.linia(QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(doZaplaty, u"#########0.00"), stan));
+
+    c.kursywa(true);
+    if (proforma) {
+        k.linia(QStringLiteral("Faktura Proforma nie jest dokumentem  fiskalnym"));
+        k.linia(QStringLiteral("Zapłata za fakture wg ustaleń ze sprzedającym."));
+    } else {
+        QString forma = wz.CmbSposobPlatnosci;
+        while (o.gotowkaBezBlankow && forma.endsWith(u' ')) forma.chop(1);
+        QString platnosc = QStringLiteral(" Zapłacono gotówką.");
+        if (forma != u"Gotowka") {
+            platnosc = u' ' + wz.CmbSposobPlatnosci + QStringLiteral(" do ") + wz.txtTerminPlatnosci + o.koniecTerminu;
+            k.linia(o.nieFiskalny);
+        }
+        k.linia(QStringLiteral("Sposób płatności : ") + platnosc);
+        k.pusta();
+        k.linia(o.odebrano);
+    }
+    k.pusta();
+    k.pusta();
+    const ParametryOgolne& p = stan.parametry;
+    k.linia(QStringLiteral("  ") + Lewo(wz.txtOdbiorca, 30) + Blanki(30) + p.WystawiajacyNazwisko + u' ' + p.WystawiajacyImie);
+    k.linia(QString(40, u'.') + Blanki(16) + QString(36, u'.'));
+    k.linia(o.podpisy);
+    k.pusta();
+    k.linia(QStringLiteral(" Data odbioru towaru ") + QString(18, u'.'));
+    for (int i = 0; i < 4; ++i) k.pusta();
+    c.rozmiar(8);
+    k.linia(u' ' + p.TekstReklamowy);
+    c.rozmiar(12);
+    c.kursywa(false);
+}
+
+}  // namespace
+
+PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie) {
+    static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
+    std::vector<Suma> sumy;
+    for (SlotVat s : kSloty) sumy.push_back({{StawkiVat[s], s <= VatD, 0, 0}, {}, {}});
+    SumaKwot brutto;
+    for (const LiniaStawki& l : linie) {
+        auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
+        if (it == sumy.end()) it = sumy.insert(sumy.end(), {{l.stawka, StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
+        it->netto.dodaj(l.netto);
+        if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        brutto.dodaj(l.brutto);
+    }
+    PodsumowanieStawek wynik;
+    SumaKwot netto, vat;
+    for (Suma& s : sumy) {
+        s.wiersz.netto = s.netto.wartosc();
+        s.wiersz.vat = s.vat.wartosc();
+        netto.dodajGrosze(s.netto.grosze());
+        vat.dodajGrosze(s.vat.grosze());
+        wynik.wiersze.push_back(s.wiersz);
+    }
+    wynik.netto = netto.wartosc();
+    wynik.vat = vat.wartosc();
+    wynik.brutto = brutto.wartosc();
+    return wynik;
+}
+
+const OdmianaWydrukuWz& WydrukOknaWz() {
+    static const OdmianaWydrukuWz o;
+    return o;
+}
+
+int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
+                        const OdmianaWydrukuWz& o) {
+    if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
+    const bool proforma = RodzajWydruku == u"FP";
+    const bool jedna = stan.druk.RodzajDrukarki == u"I";
+    const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
+                                    : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
+    std::unique_ptr<CzcionkaWydruku> czcionka;
+    int przyjete = 0;
+    for (const QString& znak : znaki) {
+        std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+        if (!p) {
+            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarkiNiedostepna, OpisBledu(NumerBledu::BladDrukarkiNiedostepna)), 1);
+            return przyjete;
+        }
+        if (czcionka) czcionka->nowyDokument(*p);
+        else czcionka = std::make_unique<CzcionkaWydruku>(*p);
+        Kopia k(*p, *czcionka, stan.druk.MarginesWydruku);
+        Naglowek(k, stan, wz, proforma, znak, o);
+        const double brutto = Tabela(k, stan, wz);
+        Zakonczenie(k, stan, wz, proforma, brutto, o);
+        p->Koniec();
+        if (!p->Przyjety()) {
+            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
+            return przyjete;
+        }
+        ++przyjete;
+    }
+    return przyjete;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The printout of a delivery note or a pro forma invoice as the window shows it, saved or not: the title
+// with the number, the seller and the buyer, the table of lines, the VAT summary by rate, the deposit, the
+// amount to pay in figures and in words, the payment and the signatures, in fixed-pitch text. Each copy
+// ("ORYGINAŁ" and "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer) is a print job of its own.
+//
+// What another window prints in the same layout (the correction window's delivery note) is a table of
+// differences over it (OdmianaWydrukuWz). The VAT summary is one routine (PodsumujStawki) that the
+// delivery note, order and MM printouts share: its rows are data.
+#include "core/common/app_state.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+struct Uslugi;
+struct WzNaEkranie;
+
+// ---- the VAT summary
+
+// One line of a document as the summary counts it: its VAT rate text, net value and gross value.
+struct LiniaStawki {
+    QString stawka;
+    double netto = 0, brutto = 0;
+};
+// One row of the summary: the rate text, the sum of the net values, and the VAT rounded to grosze line by
+// line (rate x net) when the row is of a rate (`zVat`), or the "x" row of a text that is no number.
+struct WierszStawki {
+    QString stawka;
+    bool zVat = true;
+    double netto = 0, vat = 0;
+};
+struct PodsumowanieStawek {
+    std::vector<WierszStawki> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
+    double netto = 0, vat = 0, brutto = 0;
+};
+// Every line counts in exactly one row: the first slot of A, B, C, D, G and E whose text equals its rate
+// (A to D with their VAT, G and E "x"); any other rate text gets a row of its own, with its VAT when the
+// text is a number and "x" when not. The sums are added in whole grosze.
+PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie);
+
+// ---- the printout
+
+// The texts and columns in which a window's printout differs from the delivery note window's.
+struct OdmianaWydrukuWz {
+    QString tytulWz = QStringLiteral("WZ  Nr ");
+    QString tytulProformy = QStringLiteral("Faktura proforma FP Nr ");
+    bool numerBezZer = false;      // the number read as a number ("00012" prints 12)
+    bool rokCzterocyfrowy = false; // the number ends with the year in four digits
+    int blankiPrzedMiejscem = 13, blankiPrzedPodpisemMiejsca = 54;
+    bool sprzedawcaProsto = false;  // "Sprzedawca:" upright
+    QString telefon = QStringLiteral(" Telefon: ");
+    QString nabywca = QStringLiteral("  Nabywca :  ");
+    int wciecieOdbiorcy = 40;
+    bool doZaplatyZEtykiety = false;  // the amount to pay from the gross label, not the rows' sum
+    QString koniecTerminu;            // after the due date of a payment that is not cash
+    QString nieFiskalny = QStringLiteral("Wydanie zewnętrzne nie jest dokumentem fiskalnym");
+    QString odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z WZ");
+    QString podpisy = QStringLiteral(" podpis obierajacego towar                              pieczeć i podpis wydającego towar ");
+    bool gotowkaBezBlankow = false;   // the cash test ignores blanks after "Gotowka"
+};
+const OdmianaWydrukuWz& WydrukOknaWz();
+
+// Asks "Upewnij się czy drukarka jest gotowa!" first. `RodzajWydruku` "FP" prints the pro forma invoice,
+// anything else the delivery note. A printer that cannot be had or does not take a job is named in a
+// message and the job is ended. Gives the jobs the printer took.
+int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
+                        const OdmianaWydrukuWz& odmiana = WydrukOknaWz());

@@ -1,0 +1,498 @@
+#include "core/sales/wz.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/daty.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/klient.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
+#include "core/goods/ceny_towaru.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/sales/faktura_sprzedazy.h"
+
+namespace {
+namespace L = KolumnaListyWz;
+namespace P = KolumnaPozycji;
+
+// The comma-read number of a cell: every comma read as the point, then the number at its start.
+double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
+// A computed cell: the shortest text of the single-precision amount ("12,3", "20").
+QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
+QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
+
+// The net sale price and the markup of a goods row, worked out from the stored prices.
+void WyliczWiersz(WierszTowaru& w) {
+    const Towar& t = w.rekord;
+    w.stawka = StawkaPozycji(t.StawkaVat.tekst());
+    w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
+    w.cenaNettoSprzedazy = ZaokraglijKwote(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
+    w.cenaNettoZakupu = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());
+    w.marza = w.cenaNettoZakupu > 0 ? ZaokraglijKwote(w.cenaNettoSprzedazy / w.cenaNettoZakupu * 100 - 100) : 0;
+    w.zamowiony = t.Uwagi.wartoscBajty().startsWith("Zam");
+}
+
+ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                    const PostepWczytania& postep = {}) {
+    return ListujTowary(std::move(bajty), rodzaj, wybierz, WyliczWiersz, 4, postep);
+}
+
+// The Nr of a goods record and of a line, compared by value ("1" is not "10" nor "01,0").
+bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
+    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == Odczyt(nr);
+}
+
+// The working stock of every list row of the line's goods moved by `zmiana`.
+ZmienioneWiersze ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana) {
+    ZmienioneWiersze zmienione;
+    if (nrTowaru.trimmed().isEmpty()) return zmienione;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        WierszTowaru& w = lista[i];
+        if (!TenSamTowar(w, nrTowaru)) continue;
+        w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
+        zmienione.push_back(static_cast<int>(i));
+    }
+    return zmienione;
+}
+
+// The markup of a line from its net unit price and purchase price; empty without a purchase price.
+QString Marza(float netto, double zakup) { return zakup != 0 ? Zwykly(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString(); }
+
+// The rate of a line in per cent: 0 for "np" and "zw", otherwise the comma-read text.
+double StawkaLinii(const QString& vat) {
+    const QString m = vat.toLower();
+    return m == u"np" || m == u"zw" ? 0 : Odczyt(vat);
+}
+
+struct Poprawka {
+    const char16_t* etykieta;
+    const char16_t* polecenie;
+    const char16_t* tytul;
+};
+const Poprawka* PoprawkaKolumny(int kolumna) {
+    static const Poprawka nazwa{u"Aktualna nazwa towaru = ", u"Wpisz poprawioną nazwę towaru !",
+                                u"Zmiana nazwy towaru na fakturze sprzedaży!"};
+    static const Poprawka netto{u"Aktualna cena netto towaru = ", u"Wpisz poprawioną cenę netto sprzedazy towaru !",
+                                u"Zmiana ceny netto sprzedazy towaru!"};
+    static const Poprawka ilosc{u"Aktualna ilość towaru = ", u"Wpisz poprawioną ilość sprzedawanego towaru !",
+                                u"Sprzedaż towaru !"};
+    static const Poprawka vat{u"Aktualna stawka VAT = ", u"Wpisz poprawioną stawke VAT !", u"Zmiana stawki VAT!"};
+    static const Poprawka wartosc{u"Aktualna wartość brutto = ", u"Wpisz poprawioną wartość brutto towaru !",
+                                  u"Zmiana wartości brutto towaru!"};
+    static const Poprawka brutto{u"Aktualna cena brutto towaru = ", u"Wpisz poprawioną cenę brutto towaru !",
+                                 u"Zmiana ceny brutto towaru!"};
+    switch (kolumna) {
+    case P::Nazwa: return &nazwa;
+    case P::CenaNetto: return &netto;
+    case P::Ilosc: return &ilosc;
+    case P::Vat: return &vat;
+    case P::WartBrutto: return &wartosc;
+    case P::CBrSprzed: return &brutto;
+    default: return nullptr;
+    }
+}
+
+// The new value of an edited cell applied to its line; false when the line stays as it was.
+bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double stawka, std::vector<WierszTowaru>& lista,
+                 ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d) {
+    const double q = Odczyt(p[P::Ilosc]), zakup = Odczyt(p[P::CNettoZak]);
+    const float n = static_cast<float>(Odczyt(p[P::CenaNetto]));
+    const double a = Odczyt(odpowiedz);
+    switch (kolumna) {
+    case P::Nazwa: p[P::Nazwa] = odpowiedz; return true;
+    case P::Ilosc: {
+        const float nowa = ZaokraglijKwote(q + a);
+        p[P::Ilosc] = Zwykly(nowa);
+        p[P::WartNetto] = Zwykly(ZaokraglijKwote(n * nowa));
+        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(nowa * Odczyt(p[P::CBrSprzed])));
+        zmienione = ZmienStan(lista, p[P::NrTowaru], -a);
+        return true;
+    }
+    case P::CenaNetto:
+    case P::Vat: {
+        double r = stawka;
+        float netto = n;
+        if (kolumna == P::Vat) {
+            // Only a rate of the program's table gives a line that a VAT summary and the tax files place.
+            if (!StawkaWTabeli(stan.parametry.StawkiVat, odpowiedz)) {
+                KomunikatStawkiPozaTabela(d);
+                return false;
+            }
+            p[P::Vat] = odpowiedz;
+            r = StawkaLinii(odpowiedz);
+        } else {
+            netto = static_cast<float>(a);
+            p[P::CenaNetto] = Zwykly(netto);
+        }
+        p[P::Marza] = Marza(netto, zakup);
+        const float brutto = netto + ZaokraglijKwote(r * netto / 100);
+        p[P::CBrSprzed] = Zwykly(brutto);
+        if (kolumna == P::CenaNetto) p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
+        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(q * brutto));
+        return true;
+    }
+    case P::WartBrutto:
+    case P::CBrSprzed: {
+        if (kolumna == P::WartBrutto && q == 0) return false;  // no unit price comes of a quantity of 0
+        const float brutto = kolumna == P::WartBrutto ? ZaokraglijKwote(a / q) : static_cast<float>(a);
+        const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
+        p[P::CenaNetto] = Zwykly(netto);
+        p[P::Marza] = Marza(netto, zakup);
+        p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
+        p[P::CBrSprzed] = Zwykly(brutto);
+        p[P::WartBrutto] = kolumna == P::WartBrutto ? odpowiedz : Zwykly(ZaokraglijKwote(q * a));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// ---- the goods list
+
+const QStringList& NaglowkiListyWz() {
+    static const QStringList n = {
+        QStringLiteral("Nr.kol"),    QStringLiteral("Nazwa towaru        "), QStringLiteral("Ilość"),
+        QStringLiteral("NettoSpr"),  QStringLiteral("Vat"),                  QStringLiteral("BruttoS"),
+        QStringLiteral("Marża"),     QStringLiteral("NettoZak"),             QStringLiteral("JMiar"),
+        QStringLiteral("DataZakup"), QStringLiteral("GrTowarow"),            QStringLiteral("KodTow"),
+        QStringLiteral("IlSprz"),    QStringLiteral("PKWiU"),                QStringLiteral("ODS"),
+        QStringLiteral("NrPozFAK"),  QStringLiteral("NrFaktury"),            QStringLiteral("NrKatalog"),
+        QStringLiteral(" Uwagi              "), QStringLiteral("Rez2"),      QStringLiteral("Kontrahent")};
+    return n;
+}
+
+int SzerokoscKolumnyListyWz(int kolumna) {
+    static const int s[L::Liczba] = {600, 5450, 800, 0,   400,  1000, 700,  1000, 400,  1100, 1100,
+                                     600, 500,  0,   500, 500,  1200, 1000, 2500, 500,  1500};
+    return kolumna >= 0 && kolumna < L::Liczba ? s[kolumna] : 0;
+}
+
+QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
+    for (const auto& [k, tekst] : w.zmienione)
+        if (k == kolumna) return tekst;
+    const Towar& t = w.rekord;
+    switch (kolumna) {
+    case L::NrKol: return w.rodzaj == RodzajWiersza::Filtr ? t.Nr.tekst() : QString::number(w.pozycja);
+    case L::NettoSpr: return Zwykly(static_cast<float>(w.cenaNettoSprzedazy));
+    case L::Marza: return Zwykly(static_cast<float>(w.marza));
+    case L::Nazwa: return t.Nazwa.tekst();
+    case L::Ilosc: return t.Ilosc.tekst();
+    case L::Vat: return t.StawkaVat.tekst();
+    case L::BruttoS: return t.CenaBruttoSprzedazy.tekst();
+    case L::NettoZak: return t.CenaNettoZakupu.tekst();
+    case L::JMiar: return t.JednostkaMiary.tekst();
+    case L::DataZakup: return t.DataZakupu.tekst();
+    case L::GrTowarow: return t.Grupa.tekst();
+    case L::KodTow: return t.CenaBruttoZakupu.tekst();
+    case L::IlSprz: return t.IloscSprzedana.tekst();
+    case L::PKWiU: return t.PKWiU.tekst();
+    case L::ODS: return t.DataOstatniejSprzedazy.tekst();
+    case L::NrPozFAK: return t.NrPozycjiFakturyZakupu.tekst();
+    case L::NrFaktury: return t.NrFakturyZakupu.tekst();
+    case L::NrKatalog: return t.KodTowaru.tekst();
+    case L::Uwagi: return t.Uwagi.tekst();
+    case L::Rez2: return t.ZapasMinimalny.tekst();
+    case L::Kontrahent: return t.Dostawca.tekst();
+    default: return {};
+    }
+}
+
+ListaTowarow WczytajListeWz(QByteArray bajty, const PostepWczytania& postep) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+}
+
+ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy) {
+    if (GrupaOgolna(tekstGrupy)) return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; });
+    const QString szukana = tekstGrupy.toUpper().trimmed();
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr,
+                  [&](const Towar& t) { return t.Grupa.tekst().toUpper().trimmed() == szukana; });
+}
+
+ListaTowarow FiltrujKodWz(QByteArray bajty, const QString& tekst) {
+    const QString szukany = tekst.toUpper();
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr,
+                  [&](const Towar& t) { return t.KodTowaru.tekst().trimmed().toUpper().contains(szukany); });
+}
+
+ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QString& tekst, Dialogs& dialogs) {
+    ListaTowarow lista;
+    try {
+        QByteArray bajty = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
+        lista = filtr == FiltrListyWz::Grupa ? FiltrujGrupeWz(std::move(bajty), tekst) : FiltrujKodWz(std::move(bajty), tekst);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 4, BladTowarow());
+        return {};
+    }
+    if (lista.blad) PokazBlad(dialogs, lista.blad->blad, lista.blad->krok, BladTowarow());
+    return lista;
+}
+
+// ---- the lines
+
+const QStringList& NaglowkiPozycjiWz() {
+    static const QStringList n = {
+        QStringLiteral("Nr.kol"),        QStringLiteral("Nazwa towaru- usługi"), QStringLiteral("CenaNetto"),
+        QStringLiteral("Ilość "),        QStringLiteral("WartośćNetto"),         QStringLiteral(" VAT"),
+        QStringLiteral("WartośćBrutto"), QStringLiteral("J.Miar"),               QStringLiteral("CenaNettoZak."),
+        QStringLiteral("Marża"),         QStringLiteral("CenaBrSprzed."),        QStringLiteral("DataZakupu"),
+        QStringLiteral("Gr.Rabat"),      QStringLiteral(" P K W iU "),           QStringLiteral("DataSprzed"),
+        QStringLiteral("NrFakt.Zakupu"), QStringLiteral("Nr.Katalogowy"),        QStringLiteral(" Dostawca    "),
+        QStringLiteral("Nr.Towaru"),     QStringLiteral("Gr.Towaru")};
+    return n;
+}
+
+int SzerokoscKolumnyPozycjiWz(int kolumna) {
+    static const int s[P::Liczba] = {700,  4600, 1000, 800,  1300, 500,  1300, 500,  800,  1200,
+                                     1300, 1300, 800,  1300, 1100, 1200, 2500, 1500, 1200, 1200};
+    return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
+}
+
+QString WzNaEkranie::lbNetto() const {
+    if (!sumyPokazane) return {};
+    if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(netto));
+    if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(netto, u"#######,0.00");
+    return Zwykly(static_cast<float>(netto));
+}
+
+QString WzNaEkranie::LbWartoscBrSprz() const {
+    if (!sumyPokazane) return {};
+    if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(brutto));
+    if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(brutto, u"#######,0.00");
+    return Zwykly(static_cast<float>(brutto));
+}
+
+QString WzNaEkranie::lbVAT() const {
+    if (!sumyPokazane) return {};
+    const float vat = ZaokraglijKwote(brutto - netto);
+    return pokaz == PokazSumWz::PoPobraniu ? Wartosc(vat) : Zwykly(vat);
+}
+
+void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
+    SumaKwot netto, brutto;
+    for (const WierszPozycji& p : wz.pozycje) {
+        netto.dodaj(Odczyt(p[P::WartNetto]));
+        brutto.dodaj(Odczyt(p[P::WartBrutto]));
+    }
+    wz.netto = netto.wartosc();
+    wz.brutto = brutto.wartosc();
+    wz.pokaz = pokaz;
+    wz.sumyPokazane = true;
+}
+
+ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                  int kolumna, bool enter, Dialogs& d) {
+    stan.siatka.WierszSiatki = wiersz + 1;
+    stan.siatka.KolumnaSiatki = kolumna;
+    if (enter) kolumna = L::Ilosc;
+    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return {};
+    WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    const QString nr = QString::number(wiersz + 1);
+    const std::optional<QString> odp = d.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
+                                                     KomorkaListyWz(w, L::Nazwa) + QStringLiteral("\nAktualna ilość towaru = ") +
+                                                     KomorkaListyWz(w, L::Ilosc),
+                                                 QStringLiteral("Sprzedaż towaru ! pozycja ") + nr);
+    if (!odp || odp->isEmpty() || *odp == u"0") return {};
+    const double q = Odczyt(*odp);
+    stan.pozycje.LicznikPozycji += 1;
+    w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - q)));
+
+    const double rabat = Odczyt(wz.txtRabaTS) / 100;
+    const float netto = ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
+    const double stawka = StawkaPozycji(KomorkaListyWz(w, L::Vat)) / 100;
+    const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka)) : ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::BruttoS)));
+    const double zakup = Odczyt(KomorkaListyWz(w, L::NettoZak));
+
+    WierszPozycji p;
+    p[P::NrKol] = Zwykly(stan.pozycje.LicznikPozycji);
+    p[P::Nazwa] = KomorkaListyWz(w, L::Nazwa);
+    p[P::CenaNetto] = Zwykly(netto);
+    p[P::Ilosc] = Zwykly(static_cast<float>(q));
+    p[P::WartNetto] = Wartosc(ZaokraglijKwote(q * netto));
+    p[P::Vat] = KomorkaListyWz(w, L::Vat);
+    p[P::WartBrutto] = Wartosc(ZaokraglijKwote(q * brutto));
+    p[P::JMiary] = KomorkaListyWz(w, L::JMiar);
+    p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
+    p[P::Marza] = Marza(netto, zakup);
+    p[P::CBrSprzed] = Zwykly(brutto);
+    p[P::DataZakupu] = KomorkaListyWz(w, L::DataZakup);
+    p[P::KodTowaru] = KomorkaListyWz(w, L::KodTow);
+    p[P::PKWiU] = KomorkaListyWz(w, L::PKWiU);
+    p[P::DataSprzed] = wz.txtDataSprzedazy;
+    p[P::NrFaktZakupu] = KomorkaListyWz(w, L::NrFaktury);
+    p[P::NrKatalogowy] = KomorkaListyWz(w, L::NrKatalog);
+    p[P::Dostawca] = KomorkaListyWz(w, L::Kontrahent);
+    p[P::NrTowaru] = w.rekord.Nr.tekst();
+    p[P::GrTowaru] = KomorkaListyWz(w, L::GrTowarow);
+    wz.pozycje.push_back(std::move(p));
+    stan.siatka.ZnacznikKlawisza = 0;
+    PrzeliczSumyWz(wz, PokazSumWz::PoPobraniu);
+    return {wiersz};
+}
+
+ZmienioneWiersze PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                 int kolumna, Dialogs& d) {
+    if (wz.pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return {};
+    stan.pozycje.WierszPozycji = wiersz;
+    stan.pozycje.KolumnaPozycji = kolumna;
+    WierszPozycji& p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
+    const double stawka = StawkaLinii(p[P::Vat]);
+    ZmienioneWiersze zmienione;
+    if (const Poprawka* k = PoprawkaKolumny(kolumna)) {
+        const QString nr = QString::number(wiersz);
+        const std::optional<QString> odp =
+            d.Zapytaj(QStringLiteral("Poz.") + nr + u'.' + p[P::Nazwa] + u'\n' + QString::fromUtf16(k->etykieta) + p[kolumna] +
+                          u'\n' + QString::fromUtf16(k->polecenie),
+                      QString::fromUtf16(k->tytul) + QStringLiteral(" pozycja ") + nr);
+        if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return {};
+        PoprawLinie(p, kolumna, *odp, stawka, lista, zmienione, stan, d);
+    }
+    PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
+    return zmienione;
+}
+
+ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& d) {
+    if (wz.pozycje.empty()) {
+        d.Komunikat(QStringLiteral("Nie ma juz co usuwać"), Przyciski::OK, Ikona::Brak, {});
+        return {};
+    }
+    const int wiersz = stan.pozycje.WierszPozycji;
+    if (wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return {};
+    const WierszPozycji p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
+    wz.pozycje.erase(wz.pozycje.begin() + (wiersz - 1));
+    PrzeliczSumyWz(wz, PokazSumWz::PoUsunieciu);
+    // The row clicked is gone: a second removal without a new click removes nothing.
+    stan.pozycje.WierszPozycji = 0;
+    return ZmienStan(lista, p[P::NrTowaru], Odczyt(p[P::Ilosc]));
+}
+
+// ---- the head
+
+const QStringList& TypyWz() {
+    static const QStringList l = {QStringLiteral("V "), QStringLiteral("S "), QStringLiteral("U "),
+                                  QStringLiteral("VK"), QStringLiteral("E "), QStringLiteral("R ")};
+    return l;
+}
+
+QString PodpowiedzTypuWz() {
+    return QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=BezVAT,VK =korVAT,E=Export ");
+}
+
+QString OpisTypuWz(const QString& typ) {
+    return typ.trimmed() == u"S" ? QStringLiteral("Mechanizm płatności podzielonej") : QString();
+}
+
+QString TytulWz(const AppState& stan) {
+    const PrzekazanieKlienta& k = stan.klient;
+    return stan.firma.SkrotFirmy + QStringLiteral("Wydanie zewnętrzne dla ") + k.NazwiskoKlienta + u' ' + k.ImieKlienta +
+           QStringLiteral(" NIP-") + k.NipKlienta;
+}
+
+WzNaEkranie OtworzWz(AppState& stan) {
+    stan.tryby.OtwartyDokument = StanDokumentu::sdWydanieWZ;
+    WzNaEkranie wz;
+    wz.txtDataSprzedazy = stan.data.DataListy;
+    wz.txtTerminPlatnosci = wz.txtDataSprzedazy;
+    try {
+        const int numer = PobierzNastepnyNumer(stan, RodzajNumeru::WydanieWZ, FormaNumeru::Propozycja, wz.txtDataSprzedazy);
+        wz.txtNumerKolejnyFakturySprzedazy = u' ' + QString::number(numer);
+    } catch (const Blad&) {
+        // A table that cannot be read proposes nothing; the user types the number.
+    }
+    wz.numerProponowany = wz.txtNumerKolejnyFakturySprzedazy;
+    wz.LbMagazyn = stan.wlasna.SymbolMagazynu;
+    ZnajdzKlientaWz(stan, wz);
+    return wz;
+}
+
+void ZnajdzKlientaWz(AppState& stan, WzNaEkranie& wz) {
+    stan.klient.KrajKlienta.clear();
+    stan.klient.Waluta = QStringLiteral("PLN");
+    OdczytKlientow odczyt;
+    try {
+        odczyt = CzytajKlientow(PlikKlientow(KatalogFirmy(stan)));
+    } catch (const Blad&) {
+        return;
+    }
+    const PrzekazanieKlienta& h = stan.klient;
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        const Klient& k = odczyt.rekordy[i];
+        if (k.NazwiskoKl.tekst() != h.NazwiskoKlienta || k.ImieKl.tekst() != h.ImieKlienta || k.NipKl.tekst() != h.NipKlienta)
+            continue;
+        stan.klient.KrajKlienta = k.KRAJ.tekst();
+        stan.klient.Waluta = k.WalutaKL.tekst();
+        wz.txtNazwisko = k.NazwiskoKl;
+        wz.txtImie = k.ImieKl;
+        wz.txtNip = k.NipKl;
+        wz.txtSkrotK = k.SkrotKl;
+        wz.txtKodK = k.KodKl;
+        wz.txtPoczta = k.PocztaKl;
+        wz.txtMiejscowosc = k.MiejscowoscKl;
+        wz.txtUlica = k.UlicaKl;
+        wz.txtNrDomu = k.NrDomuKl;
+        wz.txtNrLokalu = k.NrLokaluKl;
+        wz.txtOdbiorca = k.OdbiorcaKl;
+        wz.txtTelefon = k.TelefonKl;
+        wz.txtRabaTS = k.Rabat1Kl;
+        wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
+        wz.Option2 = true;
+        wz.nrRekorduKlienta = static_cast<int>(i) + 1;
+        return;
+    }
+}
+
+bool TerminZFormyWz(WzNaEkranie& wz, Dialogs& d) {
+    const std::optional<TerminPlatnosci> t = TerminDlaFormy(wz.CmbSposobPlatnosci, wz.txtDataSprzedazy);
+    if (!t) {
+        KomunikatBrakuDaty(d);
+        return false;
+    }
+    wz.txtTerminPlatnosci = t->termin;
+    wz.lbIloscDni = t->dni.trimmed();
+    return true;
+}
+
+void TerminZKalendarzaWz(WzNaEkranie& wz, const QString& termin, Dialogs& d) {
+    QString t = termin;
+    wz.txtTerminPlatnosci = OdwrocDate(t);
+    if (const std::optional<int> dni = DniDoTerminu(wz.txtDataSprzedazy, wz.txtTerminPlatnosci))
+        wz.lbIloscDni = QString::number(*dni);
+    else
+        KomunikatBrakuDaty(d);
+}
+
+QString PlikDokumentuWz(const WzNaEkranie& wz) {
+    const QString& data = wz.txtDataSprzedazy;
+    return QStringLiteral("Wz") + data.right(2) + data.mid(3, 2) + NumerDokumentuTekst(wz.txtNumerKolejnyFakturySprzedazy.trimmed()) +
+           QStringLiteral(".dat");
+}
+
+void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
+    const QString plik = PlikDokumentuWz(wz);
+    stan.dokument.PlikDokumentu = plik;
+    stan.zadatek.NumerDokumentuPowiazanego = plik;
+    stan.klient.NazwiskoKlienta = ZamienCudzyslowy(wz.txtNazwisko);
+    stan.klient.ImieKlienta = ZamienCudzyslowy(wz.txtImie);
+    stan.klient.TelefonKlienta = wz.txtTelefon;
+    QString adres = wz.txtKodK + u' ' + wz.txtPoczta + u' ';
+    if (wz.txtMiejscowosc != wz.txtPoczta) adres += wz.txtMiejscowosc + u' ';
+    stan.klient.AdresKlienta = adres + wz.txtUlica + u' ' + wz.txtNrDomu + u' ' + wz.txtNrLokalu;
+    stan.zadatek.WartoscDokumentuZadatku = static_cast<float>(wz.brutto);
+    stan.zadatek.KwotaZadatku = static_cast<float>(Odczyt(wz.txtZaliczkaKL));
+    stan.zadatek.TytulZadatku = QStringLiteral("WZ lub Proforma Nr ") + plik;
+    stan.zadatek.DataZadatku = wz.txtDataSprzedazy;
+    stan.zadatek.TrybZadatku = 0;
+}
+
+void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {
+    stan.dokument.PlikDokumentu = PlikDokumentuWz(wz);
+    stan.klient.NazwiskoKlienta = wz.txtNazwisko;
+    stan.klient.ImieKlienta = wz.txtImie;
+    stan.klient.NipKlienta = wz.txtNip;
+}

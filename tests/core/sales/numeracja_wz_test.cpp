@@ -1,0 +1,109 @@
+#include "core/firm/edytor_numeracji.h"
+#include "core/sales/numeracja_wz.h"
+#include "support/srodowisko_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const OpisEdytoraNumeracji& Opis() { return OpisNumeracjiWz(); }
+
+struct EdytorWz : SrodowiskoTestowe {
+    explicit EdytorWz(const QString& data = QStringLiteral("10-03-2025")) : SrodowiskoTestowe({.dataListy = data}) {}
+    void tabela(const QString& tresc) { folder.zapisz("FIRMA\\Parametry\\NumW25.dat", tresc); }
+    QString czytaj(const QString& nazwa = QStringLiteral("NumW25.dat")) const { return folder.czytaj("FIRMA\\Parametry\\" + nazwa); }
+    SiatkaNumeracji otworz() { return OtworzEdytorNumeracji(stan, Opis(), dialogi); }
+};
+
+QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) {
+    QString t;
+    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
+    return t;
+}
+
+}  // namespace
+
+TEST(frmNumeracjaWz, BrakujacaTabelaITytul) {
+    EdytorWz s;
+    const SiatkaNumeracji g = s.otworz();
+    ASSERT_TRUE(g.wczytana);
+    QString oczekiwana;
+    for (int m = 1; m <= 12; ++m) oczekiwana += QString::number(m) + QStringLiteral(",0,0,\r\n");
+    EXPECT_EQ(s.czytaj(), oczekiwana);
+    EXPECT_EQ(g.kodDoWszystkich, "m");
+    EXPECT_EQ(TytulEdytoraNumeracji(Opis(), g), "Numeracja Wz w 2025r.");
+    EXPECT_EQ(g.wiersze[9].nazwa, "Październik");
+    EXPECT_EQ(g.wiersze[11].nazwa, "Grudzien");
+}
+
+TEST(frmNumeracjaWz, KomorkiKodyIWstawDoWszystkich) {
+    struct Przypadek {
+        const char* opis;
+        int kolumna;
+        std::optional<QString> odpowiedz;
+        QString komorka;
+        bool odmowa;
+    };
+    const Przypadek przypadki[] = {
+        {"a new first number", 2, "7", "7", false},     {"\"0\" is ignored", 2, "0", "4", false},
+        {"the highest number", 3, "99999", "99999", false}, {"past five digits", 3, "100000", "9", true},
+        {"digits and letters", 2, "12abc", "4", true},  {"\"C\" lower-cased", 4, "C", "c", false},
+        {"Cancel empties the code", 4, std::nullopt, "", false}, {"another code", 4, "x", "m", true},
+    };
+    for (const auto& p : przypadki) {
+        EdytorWz s;
+        s.tabela(Tabela());
+        SiatkaNumeracji g = s.otworz();
+        if (p.odpowiedz) s.dialogi.wpisz(*p.odpowiedz);
+        else s.dialogi.anuluj();
+        ZmienKomorkeNumeracji(g, Opis(), 3, p.kolumna, s.dialogi);
+        const WierszNumeracji& w = g.wiersze[2];
+        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << p.opis;
+    }
+    EdytorWz s;
+    s.tabela(Tabela());
+    SiatkaNumeracji g = s.otworz();
+    s.dialogi.wpisz("5");
+    ZmienKomorkeNumeracji(g, Opis(), 3, 2, s.dialogi);
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, "Zmiana nr pocztątkowego! pozycja 3");
+    EXPECT_TRUE(WstawKodDoWszystkich(g, "C", s.dialogi));
+    for (const WierszNumeracji& w : g.wiersze) EXPECT_EQ(w.kod, "C");
+    EXPECT_FALSE(WstawKodDoWszystkich(g, "mc", s.dialogi));
+}
+
+TEST(frmNumeracjaWz, ZapisPytaIPiszeRokOtwarcia) {
+    EdytorWz s(QStringLiteral("31-12-2025"));
+    s.tabela(Tabela());
+    SiatkaNumeracji g = s.otworz();
+    g.wiersze[2].koniec = "12";
+    // Cancel on the question writes nothing.
+    s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_EQ(s.dialogi.komunikaty().value(0), "Czy chcesz dokonać zmian w numeracji Wz ?");
+    EXPECT_TRUE(s.czytaj().contains("3,4,9,\"m\""));
+    // A note saved meanwhile took March's 10: the save names the month and No keeps it.
+    s.tabela(Tabela("3,4,10,\"m\""));
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_TRUE(s.czytaj().contains("3,4,10,\"m\""));
+    s.stan.data.DataListy = "02-01-2026";
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::OK).odpowiedz(Odpowiedz::Tak);
+    EXPECT_TRUE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_TRUE(s.czytaj().contains("3,4,12,\"m\"\r\n"));
+    EXPECT_EQ(s.dialogi.komunikaty().last(), "Zmiany zapisane");
+    EXPECT_FALSE(s.folder.plik("FIRMA\\Parametry\\NumW26.dat").istniejePlik());
+}
+
+TEST(frmNumeracjaWz, TabelaNieZDwunastuRekordowNieJestPrzepisana) {
+    EdytorWz s;
+    s.tabela("1,0,0,\"m\"\n2,0,0,\"m\"\n");
+    SiatkaNumeracji g = s.otworz();
+    EXPECT_FALSE(g.wczytana);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_EQ(s.czytaj(), "1,0,0,\"m\"\r\n2,0,0,\"m\"\r\n");
+}
