@@ -122,8 +122,11 @@ TEST(LiniaSzeregowa, KasaKtoraNieBierzeBajtowKonczySieBledemPortu) {
     Kasa k;
     k.uslugi.nowaLinia = [] { return LiniaZOczekiwaniem(NowaLiniaSzeregowa()); };
     const QString kolejka = QStringLiteral("F\\paragon\\Paragon.tym"), licznik = QStringLiteral("F\\parametry\\Numerator.dta");
+    const QString dzien = QStringLiteral("F\\utarg\\UD05-03-2024.dta");
     k.folder.zapisz(kolejka, kKolejka);
-    const QByteArray kolejkaPrzed = k.folder.czytajBajty(kolejka), licznikPrzed = k.folder.czytajBajty(licznik);
+    k.folder.zapisz(dzien, Linia(0, QStringLiteral("U"), QString(), QStringLiteral("1"), QStringLiteral("5,00")));
+    const QByteArray kolejkaPrzed = k.folder.czytajBajty(kolejka), licznikPrzed = k.folder.czytajBajty(licznik),
+                     dzienPrzed = k.folder.czytajBajty(dzien);
     frmParagon okno(k.stan, k.uslugi);
     okno.show();
 
@@ -147,12 +150,12 @@ TEST(LiniaSzeregowa, KasaKtoraNieBierzeBajtowKonczySieBledemPortu) {
     EXPECT_TRUE(postep);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(MDIForm1::Okno()->isVisible());
-    EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral("?")});
+    EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 8010 w lini 72 Błąd zapisu do portu szeregowego")});
     EXPECT_TRUE(kasa.bajty().isEmpty());
-    // Every file as it was: the queue, the counter, no takings day, no receipt archive.
+    // Every file as it was: the queue, the counter, the takings day, and no receipt archive.
     EXPECT_EQ(k.folder.czytajBajty(kolejka), kolejkaPrzed);
     EXPECT_EQ(k.folder.czytajBajty(licznik), licznikPrzed);
-    EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\utarg\\UD05-03-2024.dta")).istniejePlik());
+    EXPECT_EQ(k.folder.czytajBajty(dzien), dzienPrzed);
     EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\paragon\\p05-03-20240007.par")).istniejePlik());
 }
 

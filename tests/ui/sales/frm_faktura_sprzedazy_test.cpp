@@ -285,7 +285,7 @@ TEST(frmFakturaSprzedazy, DatyWpisaneZKlawiaturyIZapisane) {
     EXPECT_EQ(sprzedaz->text(), QStringLiteral("26-01-2024"));
     EXPECT_FALSE(kalendarz1->isVisible());
     QTest::keyClick(sprzedaz, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), Znajdz<QComboBox>(o, "CmbSposobPlatnosci")->lineEdit());
+    EXPECT_TRUE(Znajdz<QComboBox>(o, "CmbSposobPlatnosci")->hasFocus());
 
     // The due date typed over the whole box.
     QTest::mouseClick(termin, Qt::LeftButton);
