@@ -3,14 +3,18 @@
 #include "core/common/bledy.h"
 #include "core/common/program.h"
 
+#include <QEventLoop>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
-// How long a write may take to leave the port: a whole receipt at 9600 bits a second takes about ten seconds.
-constexpr int kCzasZapisuMs = 30000;
+// How long the port may take no byte at all before the printer counts as not taking them. A printer that
+// is on takes the bytes at the line's speed (a whole receipt at 9600 bits a second in about ten seconds,
+// each frame in well under a second), so a line that stands still this long is stuck.
+constexpr int kBezPostepuMs = 5000;
 
 class QtSerialLine : public SerialLine {
 public:
@@ -35,11 +39,13 @@ public:
 
     void Wyslij(const QByteArray& bajty) override {
         if (!port_.isOpen()) throw Blad(NumerBledu::BladZapisuPortu, OpisBledu(NumerBledu::BladZapisuPortu));
-        qint64 zapisane = port_.write(bajty);
-        bool wyszlo = zapisane == bajty.size();
-        while (wyszlo && port_.bytesToWrite() > 0) wyszlo = port_.waitForBytesWritten(kCzasZapisuMs);
-        if (!wyszlo)
+        bool wyszlo = port_.write(bajty) == bajty.size();
+        if (wyszlo && port_.bytesToWrite() > 0) wyszlo = Czekaj();
+        if (!wyszlo) {
+            // What did not leave is dropped, so that closing the port does not wait on it.
+            port_.clear(QSerialPort::Output);
             throw Blad(NumerBledu::BladZapisuPortu, OpisBledu(NumerBledu::BladZapisuPortu), port_.portName());
+        }
     }
 
     void Zamknij() override {
@@ -47,6 +53,31 @@ public:
     }
 
 private:
+    // Waits for the written bytes to leave the port, the event loop running meanwhile so that the windows
+    // stay painted and their timers run; false when no byte leaves for kBezPostepuMs or the port fails.
+    bool Czekaj() {
+        QEventLoop petla;
+        QTimer bezPostepu;
+        bezPostepu.setSingleShot(true);
+        bezPostepu.setInterval(kBezPostepuMs);
+        bool wyszlo = true;
+        const auto koniec = [&](bool w) {
+            wyszlo = w;
+            petla.quit();
+        };
+        QObject::connect(&port_, &QSerialPort::bytesWritten, &petla, [&] {
+            if (port_.bytesToWrite() == 0) koniec(true);
+            else bezPostepu.start();
+        });
+        QObject::connect(&port_, &QSerialPort::errorOccurred, &petla, [&](QSerialPort::SerialPortError b) {
+            if (b != QSerialPort::NoError) koniec(false);
+        });
+        QObject::connect(&bezPostepu, &QTimer::timeout, &petla, [&] { koniec(false); });
+        bezPostepu.start();
+        petla.exec();
+        return wyszlo && port_.bytesToWrite() == 0;
+    }
+
     // "9600,N,8,1": speed, parity letter, data bits, stop bits.
     bool UstawLinie(const QString& ustawienia) {
         const QStringList c = ustawienia.split(u',');

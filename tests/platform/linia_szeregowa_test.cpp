@@ -9,8 +9,15 @@
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 #include "support/symulator_kasy.h"
+#include "support/ui/okna_testowe.h"
+#include "ui/common/linia_kasy.h"
+#include "ui/common/mdi_form1.h"
+#include "ui/fiscal/frm_paragon.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +114,49 @@ TEST(LiniaSzeregowa, BrakUrzadzeniaToBlad8002) {
                                          "niewłaściwego portu!")});
     EXPECT_TRUE(k.folder.plik(QStringLiteral("F\\paragon\\Paragon.tym")).istniejePlik());
     EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\utarg\\UD05-03-2024.dta")).istniejePlik());
+}
+
+TEST(LiniaSzeregowa, KasaKtoraNieBierzeBajtowKonczySieBledemPortu) {
+    SymulatorKasy kasa(SymulatorKasy::Odbior::NieBierze);
+    UrzadzenieKasy u(kasa.urzadzenie());
+    Kasa k;
+    k.uslugi.nowaLinia = [] { return LiniaZOczekiwaniem(NowaLiniaSzeregowa()); };
+    const QString kolejka = QStringLiteral("F\\paragon\\Paragon.tym"), licznik = QStringLiteral("F\\parametry\\Numerator.dta");
+    const QString dzien = QStringLiteral("F\\utarg\\UD05-03-2024.dta");
+    k.folder.zapisz(kolejka, kKolejka);
+    k.folder.zapisz(dzien, Linia(0, QStringLiteral("U"), QString(), QStringLiteral("1"), QStringLiteral("5,00")));
+    const QByteArray kolejkaPrzed = k.folder.czytajBajty(kolejka), licznikPrzed = k.folder.czytajBajty(licznik),
+                     dzienPrzed = k.folder.czytajBajty(dzien);
+    frmParagon okno(k.stan, k.uslugi);
+    okno.show();
+
+    // While the program waits on the printer the event loop runs: a timer ticks, and at each tick the
+    // wait cursor and the progress window stand over the windows, which take no input meanwhile.
+    int tykniecia = 0;
+    bool kursor = false, postep = false;
+    QTimer zegar;
+    zegar.setInterval(100);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ++tykniecia;
+        kursor = kursor || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        postep = postep || (MDIForm1::Okno()->isVisible() && QApplication::activeModalWidget() == MDIForm1::Okno());
+    });
+    zegar.start();
+    Znajdz<QPushButton>(okno, "cmdDrukujFiskalny")->click();
+    zegar.stop();
+
+    EXPECT_GT(tykniecia, 0);
+    EXPECT_TRUE(kursor);
+    EXPECT_TRUE(postep);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(MDIForm1::Okno()->isVisible());
+    EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral("Błąd nr 8010 w lini 72 Błąd zapisu do portu szeregowego")});
+    EXPECT_TRUE(kasa.bajty().isEmpty());
+    // Every file as it was: the queue, the counter, the takings day, and no receipt archive.
+    EXPECT_EQ(k.folder.czytajBajty(kolejka), kolejkaPrzed);
+    EXPECT_EQ(k.folder.czytajBajty(licznik), licznikPrzed);
+    EXPECT_EQ(k.folder.czytajBajty(dzien), dzienPrzed);
+    EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\paragon\\p05-03-20240007.par")).istniejePlik());
 }
 
 TEST(LiniaSzeregowa, UrzadzeniePortu) {

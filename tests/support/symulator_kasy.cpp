@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-SymulatorKasy::SymulatorKasy() {
+SymulatorKasy::SymulatorKasy(Odbior odbior) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) throw std::runtime_error("no pseudo-terminal");
     urzadzenie_ = QString::fromLocal8Bit(ptsname(master_));
@@ -18,6 +18,10 @@ SymulatorKasy::SymulatorKasy() {
     if (slave_ >= 0 && tcgetattr(slave_, &t) == 0) {
         cfmakeraw(&t);
         tcsetattr(slave_, TCSANOW, &t);
+    }
+    if (odbior == Odbior::NieBierze) {
+        if (slave_ < 0 || tcflow(slave_, TCOOFF) != 0) throw std::runtime_error("the terminal's output cannot be stopped");
+        return;
     }
     watek_ = std::thread([this] { czytaj(); });
 }

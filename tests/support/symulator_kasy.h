@@ -2,6 +2,8 @@
 // A fiscal printer on a pseudo-terminal: the program opens the terminal's slave side as its serial port,
 // and the simulator on the master side reads every byte, splits them into frames (ESC "P" ... ESC "\"),
 // checks every checksum and records each receipt. It answers nothing, as the protocol reads nothing.
+// A printer that takes no bytes (switched off, its cable pulled) is the terminal with its output stopped:
+// a write to it gets no byte through.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,8 @@ struct ParagonOdebrany {
 
 class SymulatorKasy {
 public:
-    SymulatorKasy();
+    enum class Odbior { Czyta, NieBierze };
+    explicit SymulatorKasy(Odbior odbior = Odbior::Czyta);
     ~SymulatorKasy();
     SymulatorKasy(const SymulatorKasy&) = delete;
     SymulatorKasy& operator=(const SymulatorKasy&) = delete;

@@ -14,7 +14,8 @@ public:
 
     // Opens port `numer` with line settings in the form "9600,N,8,1" (speed, parity, data bits, stop bits).
     virtual void Otworz(int numer, const QString& ustawienia) = 0;
-    // Writes the bytes and returns once they have left the port.
+    // Writes the bytes and returns once they have left the port; a port that takes none of them for a few
+    // seconds fails with 8010, what is left unsent dropped.
     virtual void Wyslij(const QByteArray& bajty) = 0;
     // Closes the port; closing a closed line does nothing.
     virtual void Zamknij() = 0;

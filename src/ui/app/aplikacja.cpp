@@ -13,6 +13,7 @@
 #include "platform/qt_sejf_hasel.h"
 #include "platform/qt_serial_line.h"
 #include "ui/app/frm_torvan.h"
+#include "ui/common/linia_kasy.h"
 #include "ui/common/wyglad.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ int UruchomAplikacje(int argc, char** argv) {
     uslugi.sejf = &sejf;
     LibarchiveArchiver archiwizator;
     uslugi.archiwizator = &archiwizator;
-    uslugi.nowaLinia = NowaLiniaSzeregowa;
+    uslugi.nowaLinia = [] { return LiniaZOczekiwaniem(NowaLiniaSzeregowa()); };
     uslugi.nowySkoroszyt = NowySkoroszytXlsx;
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);

@@ -178,7 +178,7 @@ void frmKsiegaPR::zbuduj() {
     gora->addStretch();
     glowny->addLayout(gora);
 
-    MSFlexGrid12 = Kontrolka<QTableView>(this, "MSFlexGrid12");
+    MSFlexGrid12 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid12");
     MSFlexGrid12->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid12->verticalHeader()->setDefaultSectionSize(MSFlexGrid12->fontMetrics().height() + 4);

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTableWidgetItem>
 
+#include "ui/common/siatka_systemu.h"
 #include "ui/common/wyglad.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ inline QTableWidgetItem* NaglowekWyrozniony(const QString& tekst) {
 }
 
 // A grid of the system over `model`: no editing in place, no row numbers, rows one line high, columns the
-// user may widen.
+// user may widen; its current cell as SiatkaSystemu keeps it.
 inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model,
                           QAbstractItemView::SelectionMode wybor) {
-    auto* s = Kontrolka<QTableView>(rodzic, nazwa);
+    auto* s = Kontrolka<SiatkaSystemu>(rodzic, nazwa);
     s->setModel(model);
     s->setSelectionMode(wybor);
     s->setEditTriggers(QAbstractItemView::NoEditTriggers);

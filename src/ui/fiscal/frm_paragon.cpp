@@ -182,6 +182,8 @@ void frmParagon::wczytaj(bool kolory) {
     const StanWczytania s = WczytajKolejkeParagonu(okno_, stan_, uslugi_.dialogs);
     model_->kolory = kolory && s == StanWczytania::Wczytano;
     pokaz();
+    // The grid is built anew from the queue: the title row is current again until a line is clicked.
+    MSFlexGrid2->setCurrentIndex({});
 }
 
 void frmParagon::pokaz() {

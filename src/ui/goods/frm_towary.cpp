@@ -5,6 +5,7 @@
 #include "core/goods/sprzedaz.h"
 #include "core/goods/towary.h"
 #include "core/goods/wydruk_remanentu.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -97,10 +98,6 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
     MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
-    for (QCalendarWidget* c : {MonthView1, MonthView2}) {
-        c->setWindowFlag(Qt::Popup);
-        c->hide();
-    }
 
     // The grid.
     MSFlexGrid1 = Siatka(this, "MSFlexGrid1", model_, QAbstractItemView::ContiguousSelection);
@@ -220,12 +217,8 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
 
     // The date boxes and their calendars.
     for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
+        new KalendarzPola(pole, kalendarz, nullptr);
         pole->installEventFilter(this);
-        connect(pole, &QLineEdit::textEdited, kalendarz, &QWidget::hide);
-        connect(kalendarz, &QCalendarWidget::clicked, this, [pole, kalendarz](QDate d) {
-            pole->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-            kalendarz->hide();
-        });
     }
 
     Form_Load();
@@ -431,28 +424,8 @@ bool frmTowary::eventFilter(QObject* obiekt, QEvent* e) {
         // Cursor keys still move the current cell; letters and the rest go only to the quick search.
         return !(kod >= 37 && kod <= 40) && kod != 9;
     }
-    for (auto [pole, kalendarz] : {std::pair{txtDataod, MonthView1}, std::pair{txtDataDo, MonthView2}}) {
-        if (obiekt != pole) continue;
-        // The calendar drops down under its box, at the size that shows every week of the month (its size
-        // hint, with half a line to spare for the digits of the last week).
-        const auto rozwin = [pole, kalendarz] {
-            kalendarz->resize(kalendarz->sizeHint() + QSize(0, kalendarz->fontMetrics().height() / 2));
-            kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
-            kalendarz->show();
-        };
-        if (e->type() == QEvent::MouseButtonPress) {
-            MonthView3->hide();
-            rozwin();
-        } else if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                kalendarz->hide();
-                return true;
-            }
-            rozwin();
-            pole->setFocus();
-        }
-    }
+    // A press in a date box takes the purchase-date filter's calendar away; the box shows its own.
+    if ((obiekt == txtDataod || obiekt == txtDataDo) && e->type() == QEvent::MouseButtonPress) MonthView3->hide();
     return QWidget::eventFilter(obiekt, e);
 }
 

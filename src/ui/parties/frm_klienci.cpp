@@ -130,6 +130,8 @@ void frmKlienci::pokaz(std::vector<Klient> wiersze) {
     // TrybOtwarcia 1 while the grid is rebuilt: its current-cell handler then does nothing.
     ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze));
+    // A list loaded anew has no customer chosen.
+    MSFlexGrid4->setCurrentIndex({});
     wybrany_ = 0;
     SzerokosciKolumn(MSFlexGrid4, SzerokoscKolumnyKlienta);
 }

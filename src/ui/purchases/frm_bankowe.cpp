@@ -1,9 +1,9 @@
 #include "ui/purchases/frm_bankowe.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
-#include "ui/sales/kontrolki_faktury.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -48,10 +48,6 @@ frmBankowe::frmBankowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     glowny->addLayout(gora);
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
-    for (QCalendarWidget* k : {MonthView1, MonthView2}) {
-        k->setWindowFlags(Qt::Popup);
-        k->hide();
-    }
 
     model_ = new ModelWierszy({"Nr.kol", "DataOper", "KwotaWysl", "KwotaOtrz", "Saldo    ", "Nazwa firmy          ",
                                "Adres Firmy          ", "Nr konta             ", "Opis przelewu "},
@@ -105,13 +101,7 @@ frmBankowe::frmBankowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
     connect(MSFlexGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { KliknijSiatke(i.row(), i.column()); });
     const std::pair<QLineEdit*, QCalendarWidget*> daty[] = {{txtDataOd, MonthView1}, {txtDataKoncowa, MonthView2}};
-    for (const auto& [pole, kalendarz] : daty) {
-        new OknoFaktury::KalendarzPola(pole, kalendarz, nullptr);
-        connect(kalendarz, &QCalendarWidget::clicked, this, [pole = pole, kalendarz = kalendarz](const QDate& d) {
-            pole->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-            kalendarz->hide();
-        });
-    }
+    for (const auto& [pole, kalendarz] : daty) new KalendarzPola(pole, kalendarz, nullptr);
 
     Form_Load();
 }

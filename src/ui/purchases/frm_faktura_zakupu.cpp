@@ -7,6 +7,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/wydruki_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
@@ -210,25 +211,12 @@ void frmFakturaZakupu::polacz() {
     connect(CmbSposobPlatnosci->lineEdit(), &QLineEdit::textEdited, this, [this] { txtTerminPlatnosci->setFocus(); });
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmFakturaZakupu::cmbGrupaTowarowa_Click);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
-    new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
-    new OknoFaktury::KalendarzPola(txtDataWplywu, MonthView3, nullptr);
-    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
-    const auto data = [](const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); };
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this, data](const QDate& d) {
-        txtDataZakupu->setText(data(d));
-        txtDataWplywu->setText(data(d));
-        MonthView1->hide();
-        txtNumerFakturyZakupu->setFocus();
-    });
-    connect(MonthView3, &QCalendarWidget::clicked, this, [this, data](const QDate& d) {
-        txtDataWplywu->setText(data(d));
-        MonthView3->hide();
-    });
-    connect(MonthView2, &QCalendarWidget::clicked, this, [this, data](const QDate& d) {
-        txtTerminPlatnosci->setText(data(d));
-        MonthView2->hide();
-        txtNazwaTowaru->setFocus();
-    });
+    new KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
+    new KalendarzPola(txtDataWplywu, MonthView3, nullptr);
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
+    // The purchase date picked is the date of receipt too.
+    connect(MonthView1, &QCalendarWidget::clicked, this,
+            [this](const QDate& d) { txtDataWplywu->setText(KalendarzPola::Tekst(d)); });
     for (QWidget* w : {static_cast<QWidget*>(CmbSposobPlatnosci), static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru), static_cast<QWidget*>(cmbGrupaTowarowa),
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu), static_cast<QWidget*>(txtCenaNettoZakupu),
                        static_cast<QWidget*>(txtVATZak), static_cast<QWidget*>(txtVat), static_cast<QWidget*>(txtMarza),

@@ -5,6 +5,7 @@
 #include "core/common/daty.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/wydruki_zakupu.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
@@ -33,11 +34,6 @@ int Szerokosc(int k) {
     static const int twipy[] = {500,  4600, 1000, 800,  1000, 500,  1200, 550,  700,  1100, 1300,
                                 1300, 1300, 1300, 1300, 1200, 3500, 2500, 1200, 1200, 2000};
     return twipy[k];
-}
-// A picked date as the date boxes hold it.
-QString DataZKalendarza(const QDate& d) {
-    QString t = d.toString(QStringLiteral("yyyy-MM-dd"));
-    return OdwrocDate(t);
 }
 }  // namespace
 
@@ -237,23 +233,9 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmbTyp, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbTyp_Click);
     connect(txtMarza, &QLineEdit::textChanged, this, &frmKorektaFakturyZ::txtMarza_Change);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
-    new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
-    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
-    new OknoFaktury::KalendarzPola(txtDataWplywu, MonthView3, nullptr);
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        txtDataZakupu->setText(DataZKalendarza(d));
-        MonthView1->hide();
-        txtNumerFakturyZakupu->setFocus();
-    });
-    connect(MonthView2, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        txtTerminPlatnosci->setText(DataZKalendarza(d));
-        MonthView2->hide();
-        txtNazwaTowaru->setFocus();
-    });
-    connect(MonthView3, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        txtDataWplywu->setText(DataZKalendarza(d));
-        MonthView3->hide();
-    });
+    new KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
+    new KalendarzPola(txtDataWplywu, MonthView3, nullptr);
     for (QWidget* w : {static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru),
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu),
                        static_cast<QWidget*>(txtCenaNettoZakupu), static_cast<QWidget*>(txtVatZak),

@@ -1,6 +1,7 @@
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -31,8 +32,6 @@ frmRaportDziennyZakupu::frmRaportDziennyZakupu(AppState& stan, Uslugi& uslugi, Q
     gora->addStretch();
     glowny->addLayout(gora);
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    MonthView1->setWindowFlags(Qt::Popup);
-    MonthView1->hide();
 
     const QStringList naglowki = {"Nr.kol", "Nazwa towaru        ", "NettoZak", "Vat", "Brutto", "Ilość", "WartośćBrutto",
                                   "CenaBruttoSprzed", "DataZakupu", "NrFaktZakupu", "Dostawca", "GrupaT", "PKWiU", "Rabat",
@@ -61,13 +60,8 @@ frmRaportDziennyZakupu::frmRaportDziennyZakupu(AppState& stan, Uslugi& uslugi, Q
     connect(cmdDrukujZakupDzienny, &QPushButton::clicked, this, &frmRaportDziennyZakupu::cmdDrukujZakupDzienny_Click);
     connect(cmdDrukuZakupyBS, &QPushButton::clicked, this, &frmRaportDziennyZakupu::cmdDrukuZakupyBS_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmRaportDziennyZakupu::cmdKoniec_Click);
-    new OknoFaktury::KalendarzPola(txtDataZakupu, MonthView1, nullptr);
+    new KalendarzPola(txtDataZakupu, MonthView1, nullptr);
     txtDataZakupu->installEventFilter(this);
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        txtDataZakupu->setText(d.toString(QStringLiteral("dd-MM-yyyy")));
-        MonthView1->hide();
-        txtDataZakupu->setFocus();
-    });
 
     // The load: the working date's register, without checks on the date.
     setWindowTitle(QStringLiteral("Raport dzienny zakupu") + stan_.data.DataListy);

@@ -50,10 +50,7 @@ void Kalendarze(QWidget* rodzic, QCalendarWidget*& MonthView1, QCalendarWidget*&
     MonthView1 = Kontrolka<QCalendarWidget>(rodzic, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(rodzic, "MonthView2");
     MonthView3 = Kontrolka<QCalendarWidget>(rodzic, "MonthView3");
-    for (QCalendarWidget* k : {MonthView1, MonthView2, MonthView3}) {
-        k->setWindowFlags(Qt::Popup);
-        k->hide();
-    }
+    for (QCalendarWidget* k : {MonthView1, MonthView2, MonthView3}) k->hide();
 }
 
 void JednostkaIGrupa(QWidget* rodzic, QComboBox*& cmbJednostkaMiary, QComboBox*& cmbGrupaTowarowa) {

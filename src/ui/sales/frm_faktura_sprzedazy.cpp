@@ -13,6 +13,7 @@
 #include "core/sales/lista_faktury.h"
 #include "core/sales/wydruk_faktury.h"
 #include "core/sales/zapis_faktury.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -290,9 +291,8 @@ void frmFakturaSprzedazy::polacz() {
         pokazTyp();
     });
     connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, [this] { CmbSposobPlatnosci_Click(); });
-    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
-    new OknoFaktury::KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
-    connect(MonthView1, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView1_DateClick);
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
+    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
     connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView2_DateClick);
     connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
     connect(cmbWalutaKl, &QComboBox::textActivated, this, [this] { cmbWalutaKl_Zmiana(true); });
@@ -552,16 +552,7 @@ void frmFakturaSprzedazy::CmbSposobPlatnosci_Click() {
     txtTerminPlatnosci->setFocus();
 }
 
-void frmFakturaSprzedazy::MonthView1_DateClick(const QDate& dzien) {
-    txtDataSprzedazy->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
-    CmbSposobPlatnosci->setFocus();
-    MonthView1->hide();
-}
-
-void frmFakturaSprzedazy::MonthView2_DateClick(const QDate& dzien) {
-    txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
-    MSFlexGrid11->setFocus();
-    MonthView2->hide();
+void frmFakturaSprzedazy::MonthView2_DateClick() {
     lbIloscDni->setText(DniDoTerminuNaEtykiete(txtDataSprzedazy->text(), txtTerminPlatnosci->text(), uslugi_.dialogs));
 }
 

@@ -55,8 +55,8 @@ public:
     void CmbSposobPlatnosci_Click();
     void CmdZapiszFakture_Click();
     void CmdDrukFs_Click();
-    void MonthView1_DateClick(const QDate& dzien);
-    void MonthView2_DateClick(const QDate& dzien);
+    // The days to the due date, once a picked day stands in the due date box.
+    void MonthView2_DateClick();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -4,6 +4,7 @@
 #include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/zapis_faktury.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -172,9 +173,8 @@ void frmFakturaUslugowa::zbuduj() {
 }
 
 void frmFakturaUslugowa::polacz() {
-    new OknoFaktury::KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
-    new OknoFaktury::KalendarzPola(txtTerminPlatnosci, MonthView2, nullptr);
-    connect(MonthView1, &QCalendarWidget::clicked, this, &frmFakturaUslugowa::MonthView1_DateClick);
+    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, nullptr);
     connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaUslugowa::MonthView2_DateClick);
     connect(txtDataSprzedazy, &QLineEdit::textChanged, this, [this](const QString& t) { faktura_.txtDataSprzedazy = t; });
     connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
@@ -345,15 +345,7 @@ void frmFakturaUslugowa::CmdKoniec_Click() {
     close();
 }
 
-void frmFakturaUslugowa::MonthView1_DateClick(const QDate& dzien) {
-    txtDataSprzedazy->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
-    CmbSposobPlatnosci->setFocus();
-    MonthView1->hide();
-}
-
-void frmFakturaUslugowa::MonthView2_DateClick(const QDate& dzien) {
-    txtTerminPlatnosci->setText(dzien.toString(QStringLiteral("dd-MM-yyyy")));
-    MonthView2->hide();
+void frmFakturaUslugowa::MonthView2_DateClick() {
     lbIloscDni->setText(DniDoTerminuNaEtykiete(txtDataSprzedazy->text(), txtTerminPlatnosci->text(), uslugi_.dialogs));
 }
 

@@ -12,6 +12,7 @@
 #include "core/sales/korekta_minusowa.h"
 #include "core/sales/zapis_edytora.h"
 #include "core/sales/zmiany_edytora.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -167,10 +168,6 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
     MonthView3 = Kontrolka<QCalendarWidget>(this, "MonthView3");
-    for (QCalendarWidget* c : {MonthView1, MonthView2, MonthView3}) {
-        c->setWindowFlag(Qt::Popup);
-        c->hide();
-    }
 
     // The buyer, the recipient, the codes, the type, the payment and the currency.
     auto* srodek = new QHBoxLayout;
@@ -726,13 +723,15 @@ void frmKorektaRachunku::polaczZmiany() {
     connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaRachunku::cmdUsunPozycje_Click);
     connect(CmbSposobPlatnosci, &QComboBox::activated, this, [this] { CmbSposobPlatnosci_Click(); });
     connect(txtZadatek, &QLineEdit::textEdited, this, &frmKorektaRachunku::txtZadatek_Change);
+    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
+    new KalendarzPola(txtDataKURSU, MonthView3, nullptr);
     connect(MonthView1, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView1_DateClick);
     connect(MonthView2, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView2_DateClick);
     connect(MonthView3, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView3_DateClick);
     connect(cmdPoprawdaneKlienta, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPoprawdaneKlienta_Click);
     connect(cmdSprNip, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSprNip_Click);
-    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid18, MSFlexGrid11, CmbSposobPlatnosci, txtDataSprzedazy,
-                                                      txtTerminPlatnosci, txtDataKURSU})
+    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid18, MSFlexGrid11, CmbSposobPlatnosci})
         o->installEventFilter(this);
 }
 
@@ -752,29 +751,7 @@ bool frmKorektaRachunku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         CmbSposobPlatnosci_KeyPress(13);
         return true;
     }
-    // The date boxes show their calendars when pressed; Enter moves on and drops the calendar.
-    const struct {
-        QLineEdit* pole;
-        QCalendarWidget* kalendarz;
-        QWidget* dalej;
-    } daty[] = {{txtDataSprzedazy, MonthView1, CmbSposobPlatnosci},
-                {txtTerminPlatnosci, MonthView2, MSFlexGrid11},
-                {txtDataKURSU, MonthView3, nullptr}};
-    for (const auto& d : daty) {
-        if (obiekt != d.pole) continue;
-        if (zdarzenie->type() == QEvent::MouseButtonPress) pokazKalendarz(d.kalendarz, d.pole);
-        if (enter) {
-            d.kalendarz->hide();
-            if (d.dalej) d.dalej->setFocus();
-            return true;
-        }
-    }
     return EdytorMagazynowy::eventFilter(obiekt, zdarzenie);
-}
-
-void frmKorektaRachunku::pokazKalendarz(QCalendarWidget* kalendarz, QWidget* pole) {
-    kalendarz->move(pole->mapToGlobal(QPoint(0, pole->height())));
-    kalendarz->show();
 }
 
 PlikTowarowy frmKorektaRachunku::zrodloTowarow() const {
@@ -867,24 +844,19 @@ void frmKorektaRachunku::MonthView1_DateClick(const QDate& dzien) {
     zbierz();
     WybierzDateEdytora(e_, KalendarzEdytora::DataSprzedazy, dzien, uslugi_.dialogs);
     txtDataSprzedazy->setText(e_.txtDataSprzedazy);
-    CmbSposobPlatnosci->setFocus();
-    MonthView1->hide();
 }
 
 void frmKorektaRachunku::MonthView2_DateClick(const QDate& dzien) {
     zbierz();
-    MonthView2->hide();
     WybierzDateEdytora(e_, KalendarzEdytora::TerminPlatnosci, dzien, uslugi_.dialogs);
     txtTerminPlatnosci->setText(e_.txtTerminPlatnosci);
     lbIloscDni->setText(e_.lbIloscDni);
-    MSFlexGrid11->setFocus();
 }
 
 void frmKorektaRachunku::MonthView3_DateClick(const QDate& dzien) {
     zbierz();
     WybierzDateEdytora(e_, KalendarzEdytora::DataKursu, dzien, uslugi_.dialogs);
     txtDataKURSU->setText(e_.txtDataKURSU);
-    MonthView3->hide();
 }
 
 void frmKorektaRachunku::cmdPoprawdaneKlienta_Click() {

@@ -117,7 +117,6 @@ private:
     // What a change gave: the goods grid's cells and the editor shown anew.
     void pokazZmiane(const WynikZmiany& wynik);
     PlikTowarowy zrodloTowarow() const;
-    void pokazKalendarz(QCalendarWidget* kalendarz, QWidget* pole);
     // The printouts: their buttons on, and what the header offers them.
     void polaczWydruki();
     OpcjeDrukuFaktury opcjeDruku() const;

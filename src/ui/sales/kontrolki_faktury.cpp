@@ -3,7 +3,6 @@
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -104,29 +103,6 @@ void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
         if (const int twipy = szerokosc(k)) SzerokoscKolumny(s, k, twipy);
         else s->setColumnWidth(k, std::max(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)));
     }
-}
-
-KalendarzPola::KalendarzPola(QLineEdit* pole, QCalendarWidget* kalendarz, QWidget* dalej)
-    : QObject(pole), pole_(pole), kalendarz_(kalendarz), dalej_(dalej) {
-    kalendarz_->setWindowFlag(Qt::Popup);
-    kalendarz_->hide();
-    QObject::connect(pole_, &QLineEdit::textChanged, kalendarz_, &QWidget::hide);
-    pole_->installEventFilter(this);
-}
-
-bool KalendarzPola::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt != pole_) return false;
-    if (KlawiszEnter(e)) {
-        kalendarz_->hide();
-        if (dalej_) dalej_->setFocus();
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
-        kalendarz_->move(pole_->mapToGlobal(QPoint(0, pole_->height())));
-        kalendarz_->show();
-        pole_->setFocus();
-    }
-    return false;
 }
 
 }  // namespace OknoFaktury

@@ -1,6 +1,6 @@
 #pragma once
 // The controls both invoice windows are built of: boxes sized for their text, editable lists, captions
-// beside their boxes, grid columns at the system's widths, and the date boxes with their calendars.
+// beside their boxes and grid columns at the system's widths.
 #include "core/sales/dane_faktury.h"
 
 #include <QObject>
@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class QCalendarWidget;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -56,21 +55,6 @@ struct PolaNabywcy {
     void zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy);
     // The buyer's names, numbers, phone, address and recipient as the boxes hold them.
     void daneNabywcy(DaneFaktury& f) const;
-};
-
-// A date box and its calendar: a mouse press or a key in the box shows the calendar under it, a change of
-// the box's text hides it, and Enter hides it and moves on to `dalej` (the focus stays when there is none).
-class KalendarzPola : public QObject {
-public:
-    KalendarzPola(QLineEdit* pole, QCalendarWidget* kalendarz, QWidget* dalej);
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
-private:
-    QLineEdit* pole_;
-    QCalendarWidget* kalendarz_;
-    QWidget* dalej_;
 };
 
 }  // namespace OknoFaktury

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,12 @@ struct Srodowisko : SrodowiskoOkien {
         folder.zapisz(QStringLiteral("FIRMA\\parametry\\grupy.dta"), QStringLiteral("1,\"ALKOHOLE     \",\"07\"\n"));
     }
 };
+
+// A left click in the middle of the cell, as the mouse gives it.
+void KliknijKomorke(QTableView* siatka, int wiersz, int kolumna) {
+    const QRect r = siatka->visualRect(siatka->model()->index(wiersz, kolumna));
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, r.center());
+}
 
 QVariant Rola(frmParagon& o, int r, int k, int rola) { return o.model()->index(r, k).data(rola); }
 QColor Tlo(frmParagon& o, int r, int k) { return Rola(o, r, k, Qt::BackgroundRole).value<QBrush>().color(); }
@@ -122,4 +129,58 @@ TEST(frmParagon, TekstyWCalosciIPolaZNazwami) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(&o), "");
     EXPECT_EQ(BezNazwy(&o), "");
+}
+
+TEST(frmParagon, KliknietyWierszJestWierszemPrzyciskow) {
+    Srodowisko s;
+    s.folder.zapisz(QStringLiteral("FIRMA\\paragon\\Paragon.tym"),
+                    Linia(1, QStringLiteral("Chleb"), QStringLiteral("8"), QStringLiteral("3,50")) +
+                        Linia(2, QStringLiteral("Jaja"), QStringLiteral("5"), QStringLiteral("0,80")) +
+                        Linia(3, QStringLiteral("Mleko"), QStringLiteral("5"), QStringLiteral("2,99")));
+    s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                    QStringLiteral("1,\"Chleb\",\"HURT\",\"1,00\",\"8\",\"10,00\",\"3,50\",\"szt\",\"01-03-2024\","
+                                   "\"Ogolna       00\",\"1,08\",\"1,00\",\"\",\"\",\"1\",\"FZ 1\",\"K1\",\"\",\"\"\n"));
+    frmParagon o(s.stan, s.uslugi);
+    o.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+    auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid2");
+    const auto nazwy = [&] {
+        QStringList n;
+        for (const WierszParagonu& w : o.okno().wiersze) n << w.k[K::Nazwa];
+        return n;
+    };
+
+    // A click on the margin of line 2 makes it the line the deletion takes; the rebuild after the click
+    // keeps it current.
+    KliknijKomorke(siatka, 2, K::Marza);
+    EXPECT_EQ(siatka->currentIndex().row(), 2);
+    Znajdz<QPushButton>(o, "cmdUsunPozycje")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Czy napewno usuwasz pozycję nr 2")))
+        << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(nazwy(), (QStringList{QStringLiteral("Chleb"), QStringLiteral("Mleko")}));
+    // The grid built anew from the file has no line chosen.
+    EXPECT_FALSE(siatka->currentIndex().isValid());
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(o, "cmdUsunPozycje")->click();
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Nie wybrana pozycja ?")});
+
+    // Back to stock: the clicked line leaves the queue and its quantity returns to the goods.
+    s.dialogi.wyczysc();
+    KliknijKomorke(siatka, 1, K::Vat);
+    Znajdz<QPushButton>(o, "cmdWrocPozycjeDoMagazynu")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Czy napewno wracasz pozycję nr 1")))
+        << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(nazwy(), QStringList{QStringLiteral("Mleko")});
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).contains(QStringLiteral("\"11,00\"")))
+        << s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).toStdString();
+
+    // Into the takings: a click on the number selects the line, and the question names the clicked row.
+    s.dialogi.wyczysc();
+    KliknijKomorke(siatka, 1, K::NrKol);
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
+    Znajdz<QPushButton>(o, "cmdDoUtarguB")->click();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Czy napewno usuwasz wybrane pozycje z paragonu do Utargu ?1")))
+        << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_TRUE(nazwy().isEmpty());
+    EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\utarg\\UD05-03-2024.dta")).contains(QStringLiteral("Mleko")));
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +87,37 @@ TEST(frmKlienci, WczytanieIWyborWiersza) {
     // Another window's choice does not move this list's customer.
     s.stan.klient.WybranyWiersz = 5;
     EXPECT_EQ(l->wybrany(), 2);
+}
+
+TEST(frmKlienci, ListaOtwieraSieBezWybranegoKlienta) {
+    Okna s;
+    s.zapiszBajty(SzescKlientow());
+    frmKlienci* l = s.lista();
+    l->show();
+    l->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+    auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+    siatka->setFocus();
+    QApplication::processEvents();
+    // The focus in the grid chooses no row: the sale and the other sale refuse.
+    EXPECT_FALSE(siatka->currentIndex().isValid());
+    for (const char* b : {"cmdSprzedaz", "cmdSprzedazPozostala"}) {
+        s.dialogi.wyczysc();
+        Znajdz<QPushButton>(l, b)->click();
+        ASSERT_EQ(s.dialogi.zapis().size(), 1u) << b;
+        EXPECT_EQ(s.dialogi.zapis()[0].tekst, u"Nie wybrałeś klienta do faktury") << b;
+        EXPECT_EQ(s.dialogi.zapis()[0].tytul, u" Błąd kardynalny !!") << b;
+        EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna) << b;
+    }
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmFakturaSprzedazy")), nullptr);
+    for (int w = 0; w < 6; ++w) EXPECT_FALSE(siatka->model()->index(w, 1).data(Qt::BackgroundRole).isValid()) << w;
+
+    // A click on row 3 chooses it, and only it is marked.
+    const QRect komorka = siatka->visualRect(siatka->model()->index(2, 1));
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, komorka.center());
+    EXPECT_EQ(l->wybrany(), 3);
+    for (int w = 0; w < 6; ++w)
+        EXPECT_EQ(siatka->model()->index(w, 1).data(Qt::BackgroundRole).isValid(), w == 2) << w;
 }
 
 TEST(frmKlienci, DlugiKlientaPokazujaPanel) {

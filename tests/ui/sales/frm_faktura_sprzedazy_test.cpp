@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,7 +162,7 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
     o->CmbSposobPlatnosci_Click();
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("08-02-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral(" 14"));
-    o->MonthView2_DateClick(QDate(2024, 2, 24));
+    emit Znajdz<QCalendarWidget>(o, "MonthView2")->clicked(QDate(2024, 2, 24));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral("30"));
 
     // The type box and the option pair.
@@ -254,6 +256,67 @@ TEST(frmFakturaSprzedazy, ZapisOtwieraKorekteIZamykaOkno) {
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
     EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat")).istniejePlik());
     EXPECT_EQ(s.towaryPo()[0].Ilosc.tekst(), QStringLiteral("10,00"));
+}
+
+TEST(frmFakturaSprzedazy, DatyWpisaneZKlawiaturyIZapisane) {
+    Srodowisko s;
+    struct Korekta : QWidget {};
+    s.okna.dodaj(QStringLiteral("frmKorektaRachunku"), [] { return new Korekta; });
+    s.folder.zapiszLubFolder(QStringLiteral("FIRMA\\utarg\\UD24-01-2024.dta"), QString());
+    frmFakturaSprzedazy* o = s.otworz();
+    o->show();
+    o->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+    auto* sprzedaz = Znajdz<QLineEdit>(o, "txtDataSprzedazy");
+    auto* termin = Znajdz<QLineEdit>(o, "txtTerminPlatnosci");
+    auto* kalendarz1 = Znajdz<QCalendarWidget>(o, "MonthView1");
+    auto* kalendarz2 = Znajdz<QCalendarWidget>(o, "MonthView2");
+
+    // A click shows the calendar over the window; the keyboard stays in the box.
+    QTest::mouseClick(sprzedaz, Qt::LeftButton);
+    EXPECT_TRUE(kalendarz1->isVisible());
+    EXPECT_FALSE(kalendarz1->isWindow());
+    EXPECT_EQ(QApplication::focusWidget(), sprzedaz);
+    QTest::keyClick(sprzedaz, Qt::Key_End);
+    EXPECT_TRUE(kalendarz1->isVisible());  // a key that changes nothing leaves it shown
+    for (int i = 0; i < 10; ++i) QTest::keyClick(sprzedaz, Qt::Key_Backspace);
+    EXPECT_FALSE(kalendarz1->isVisible());  // the text changed
+    QTest::keyClicks(sprzedaz, QStringLiteral("26-01-2024"));
+    EXPECT_EQ(sprzedaz->text(), QStringLiteral("26-01-2024"));
+    EXPECT_FALSE(kalendarz1->isVisible());
+    QTest::keyClick(sprzedaz, Qt::Key_Return);
+    EXPECT_TRUE(Znajdz<QComboBox>(o, "CmbSposobPlatnosci")->hasFocus());
+
+    // The due date typed over the whole box.
+    QTest::mouseClick(termin, Qt::LeftButton);
+    EXPECT_TRUE(kalendarz2->isVisible());
+    QTest::keyClick(termin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(termin, QStringLiteral("09-02-2024"));
+    EXPECT_EQ(termin->text(), QStringLiteral("09-02-2024"));
+    EXPECT_FALSE(kalendarz2->isVisible());
+
+    // A day picked with the mouse fills the box and counts the days.
+    QTest::mouseClick(termin, Qt::LeftButton);
+    ASSERT_TRUE(kalendarz2->isVisible());
+    kalendarz2->setSelectedDate(QDate(2024, 2, 24));
+    auto* dni = kalendarz2->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(dni, nullptr);
+    QTest::mouseClick(dni->viewport(), Qt::LeftButton, {}, dni->visualRect(dni->currentIndex()).center());
+    EXPECT_EQ(termin->text(), QStringLiteral("24-02-2024"));
+    EXPECT_FALSE(kalendarz2->isVisible());
+    EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral("29"));
+    QTest::mouseClick(termin, Qt::LeftButton);
+    QTest::keyClick(termin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(termin, QStringLiteral("09-02-2024"));
+
+    // Saved with both dates as typed.
+    s.dialogi.wpisz(QStringLiteral("2"));
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
+    ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
+    const QString plik = s.folder.czytaj(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat"));
+    EXPECT_TRUE(plik.contains(QStringLiteral("26-01-2024"))) << plik.toStdString();
+    EXPECT_TRUE(plik.contains(QStringLiteral("09-02-2024"))) << plik.toStdString();
 }
 
 TEST(frmFakturaSprzedazy, PanelListySzukanieIFiltr) {
