@@ -111,7 +111,10 @@ public:
     void Poziomo(bool poziomo) override {
         drukarka_.setPageOrientation(poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
+    // A form's lines place the text on its sheet: printed at the sizes they name, and no page is begun
+    // for them at the bottom of the printable area.
     void NaFormularzu() override {
+        formularz_ = true;
         skalaStalej_ = 1;
         const OstatniaCzcionka c = Ostatnia();
         Czcionka(c.nazwa, c.rozmiar, c.pogrubiona, c.kursywa);
@@ -194,7 +197,7 @@ private:
     void NaStronie() {
         if (sprawdzona_) return;
         sprawdzona_ = true;
-        if (!ArkuszWydruku::PoDolnejKrawedzi(y_, WysokoscLinii(), WysokoscStrony())) return;
+        if (formularz_ || !ArkuszWydruku::PoDolnejKrawedzi(y_, WysokoscLinii(), WysokoscStrony())) return;
         drukarka_.newPage();
         y_ = 0;
     }
@@ -231,6 +234,7 @@ private:
     double skalaStalej_ = 1;
     bool podkreslona_ = false;
     bool przyjety_ = false;
+    bool formularz_ = false;
     bool sprawdzona_ = false;  // the current line was checked against the bottom of the page
     double x_ = 0, y_ = 0;
 };

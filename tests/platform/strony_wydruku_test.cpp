@@ -95,10 +95,11 @@ TEST(StronyWydruku, DlugaFakturaOryginalIKopiaNaKolejnychStronach) {
         ASSERT_GE(strony.size(), 2) << znaki[d];
         EXPECT_EQ(BrakujaceLinie(wzor.linie(d), strony), QStringList{}) << znaki[d];
         EXPECT_TRUE(strony.front().contains(QString::fromUtf8(znaki[d]))) << znaki[d];
-        const QString ostatnia = strony.back();
-        for (const char* t : {"Razem (PLN)|", "Do zapłaty :", "Słownie :", "Sposób płatności:",
-                              "podpis uprawnionego do odbioru f-ry VAT", "Kowalska Anna", "Data odbioru faktury",
-                              "Dziękujemy za zakupy"})
+        const QString wszystkie = strony.join(u'\n'), ostatnia = strony.back();
+        for (const char* t : {"Razem (PLN)|", "Do zapłaty :", "Słownie :"})
+            EXPECT_TRUE(wszystkie.contains(QString::fromUtf8(t))) << znaki[d] << ": " << t;
+        for (const char* t : {"Sposób płatności:", "podpis uprawnionego do odbioru f-ry VAT", "Kowalska Anna",
+                              "Data odbioru faktury", "Dziękujemy za zakupy"})
             EXPECT_TRUE(ostatnia.contains(QString::fromUtf8(t))) << znaki[d] << ": " << t;
     }
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/faktura-3.pdf")));

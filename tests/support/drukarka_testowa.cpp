@@ -31,7 +31,7 @@ void DrukarkaTestowa::dopisz(const QString& linia) {
 void DrukarkaTestowa::naStronie() {
     if (sprawdzona_) return;
     sprawdzona_ = true;
-    if (!ArkuszWydruku::PoDolnejKrawedzi(y_, wysokoscLinii(), WysokoscStrony())) return;
+    if (formularz || !ArkuszWydruku::PoDolnejKrawedzi(y_, wysokoscLinii(), WysokoscStrony())) return;
     ++strony;
     ++strona_;
     y_ = 0;

@@ -66,7 +66,7 @@ public:
     bool zakonczony = false;
     bool anulowany = false;
     bool odmowa = false;  // the print service refuses the document
-    bool formularz = false;  // printed onto pre-printed forms, at the sizes the printout names
+    bool formularz = false;  // printed onto pre-printed forms: at the sizes the printout names, on one sheet
     int strony = 1;           // the pages begun, by the printout or at the bottom of a sheet, from 1
 
 private:

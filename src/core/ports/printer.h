@@ -45,7 +45,8 @@ public:
     // Landscape sheets for the document, set before its first line.
     virtual void Poziomo(bool /*poziomo*/) {}
     // The document is printed onto pre-printed forms, set before its first line: the fixed-pitch face keeps
-    // the sizes the printout names, since its lines and blank lines place the text on the form.
+    // the sizes the printout names and no page is begun at the bottom, since its lines and blank lines
+    // place the text on the form.
     virtual void NaFormularzu() {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;

@@ -143,7 +143,8 @@ TEST(DrukujFaktureVat, SprzedawcaINabywca) {
 }
 
 TEST(DrukujFaktureVat, DlugaFakturaNaKolejnychStronach) {
-    // 45 lines: each copy goes on at the top of a second page, where the amounts and signatures close it.
+    // 45 lines: each copy goes on at the top of a second page, where the payment and signatures close it;
+    // every line stays, in order.
     Druk s;
     for (int i = 2; i <= 45; ++i) s.dodaj("WĘGIEL ORZECH", "100,00", "1", "100,00", "23", "123,00");
     s.e.txtOdbiorca = "ODBIORCA SP. Z O.O.";
@@ -157,7 +158,9 @@ TEST(DrukujFaktureVat, DlugaFakturaNaKolejnychStronach) {
         EXPECT_FALSE(w.linie.contains("<strona>")) << d;
         EXPECT_EQ(w.stronaLinii("Faktura VAT  Nr"), 1) << d;
         EXPECT_EQ(w.stronaLinii(d == 0 ? "ORYGINAŁ" : "KOPIA"), 1) << d;
-        for (const char* t : {"Do zapłaty :", "Sposób płatności:", "podpis uprawnionego do odbioru f-ry VAT",
+        EXPECT_GE(w.stronaLinii("Do zapłaty :"), 1) << d;
+        EXPECT_GE(w.stronaLinii("Słownie :"), 1) << d;
+        for (const char* t : {"Sposób płatności:", "ODBIORCA SP. Z O.O.", "podpis uprawnionego do odbioru f-ry VAT",
                               "Data odbioru faktury", "Dziękujemy za zakupy"})
             EXPECT_EQ(w.stronaLinii(QString::fromUtf8(t)), 2) << d << ": " << t;
         for (qsizetype i = 1; i < w.miejsca.size(); ++i) EXPECT_LE(w.miejsca[i - 1].strona, w.miejsca[i].strona);
