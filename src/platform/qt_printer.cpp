@@ -1,7 +1,10 @@
 #include "platform/qt_printer.h"
 
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -21,13 +24,64 @@ OstatniaCzcionka& Ostatnia() {
     return c;
 }
 
+// The files of the PDF jobs of a run: the first job writes the named file, each later one the next free name
+// beside it ("wydruk.pdf", "wydruk-2.pdf", "wydruk-3.pdf", ...), so that every copy and document is kept.
+QString PlikZadaniaPdf(const QString& nazwany) {
+    static QHash<QString, int> nastepne;  // the named file: the number its next job tries first
+    const QFileInfo plik(nazwany);
+    const QString klucz = plik.absoluteFilePath();
+    const auto it = nastepne.find(klucz);
+    if (it == nastepne.end()) {
+        nastepne.insert(klucz, 2);
+        return nazwany;
+    }
+    const QString rozszerzenie = plik.suffix().isEmpty() ? QString() : u'.' + plik.suffix();
+    const QString poczatek = plik.path() + u'/' + (plik.suffix().isEmpty() ? plik.fileName() : plik.completeBaseName()) + u'-';
+    QString wolny;
+    int n = it.value();
+    do {
+        wolny = poczatek + QString::number(n++) + rozszerzenie;
+    } while (QFileInfo::exists(wolny));
+    it.value() = n;
+    return wolny;
+}
+
+bool BezTuszu(QStringView t) {
+    for (const QChar z : t)
+        if (!z.isSpace()) return false;
+    return true;
+}
+
+// The scale of the fixed-pitch face: `kZnakowLinii` characters of its 10-point size across the printable
+// width of the portrait sheet, whatever size it is printed at.
+double SkalaStalej(const QPrinter& wzor) {
+    static const double skala = [&wzor] {
+        QPrinter pionowo(QPrinter::HighResolution);
+        pionowo.setOutputFormat(QPrinter::PdfFormat);
+        pionowo.setPageLayout(wzor.pageLayout());
+        pionowo.setPageOrientation(QPageLayout::Portrait);
+        QFont f(CzcionkaDrukarki(QStringLiteral("Courier New")));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setPointSizeF(10);
+        const double znak = QFontMetricsF(f, &pionowo).horizontalAdvance(QStringLiteral("0"));
+        const double szerokosc = pionowo.pageLayout().paintRectPixels(pionowo.resolution()).width();
+        return znak > 0 ? szerokosc / (ArkuszWydruku::kZnakowLinii * znak) : 1.0;
+    }();
+    return skala;
+}
+
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(const QString& plikPdf) : drukarka_(QPrinter::HighResolution) {
-        if (!plikPdf.isEmpty()) {
-            drukarka_.setOutputFormat(QPrinter::PdfFormat);
-            drukarka_.setOutputFileName(plikPdf);
-        }
+    explicit QtPrinter(const QString& plikPdf) : drukarka_(QPrinter::HighResolution), plikPdf_(plikPdf) {
+        if (!plikPdf.isEmpty()) drukarka_.setOutputFormat(QPrinter::PdfFormat);
+        using namespace ArkuszWydruku;
+        // A4 upright; a printer that cannot print as near the edge keeps its own wider margins.
+        drukarka_.setFullPage(false);
+        drukarka_.setPageSize(QPageSize(QPageSize::A4));
+        drukarka_.setPageOrientation(QPageLayout::Portrait);
+        drukarka_.setPageMargins(QMarginsF(kMarginesBocznyMm, kMarginesPionowyMm, kMarginesBocznyMm, kMarginesPionowyMm),
+                                 QPageLayout::Millimeter);
+        skalaStalej_ = SkalaStalej(drukarka_);
         const OstatniaCzcionka c = Ostatnia();
         podkreslona_ = c.podkreslona;
         Czcionka(c.nazwa, c.rozmiar, c.pogrubiona, c.kursywa);
@@ -38,10 +92,12 @@ public:
 
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override {
         Ostatnia() = {nazwa, rozmiar, pogrubiona, kursywa, podkreslona_};
-        czcionka_ = QFont(CzcionkaDrukarki(nazwa));
-        czcionka_.setPointSizeF(rozmiar > 0 ? rozmiar : 10);
+        const QString rodzina = CzcionkaDrukarki(nazwa);
+        czcionka_ = QFont(rodzina);
+        const bool stala = rodzina == CzcionkaDrukarki(QString()) || QFontDatabase::isFixedPitch(rodzina);
+        czcionka_.setPointSizeF((rozmiar > 0 ? rozmiar : 10) * (stala ? skalaStalej_ : 1.0));
         czcionka_.setBold(pogrubiona);
-        czcionka_.setItalic(kursywa);
+        czcionka_.setItalic(kursywa || nazwa.compare(QStringLiteral("Italic"), Qt::CaseInsensitive) == 0);
         czcionka_.setUnderline(podkreslona_);
         czcionka_.setStyleHint(QFont::TypeWriter);
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
@@ -55,29 +111,61 @@ public:
     void Poziomo(bool poziomo) override {
         drukarka_.setPageOrientation(poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
+    // A form's lines place the text on its sheet: printed at the sizes they name, and no page is begun
+    // for them at the bottom of the printable area.
+    void NaFormularzu() override {
+        formularz_ = true;
+        skalaStalej_ = 1;
+        const OstatniaCzcionka c = Ostatnia();
+        Czcionka(c.nazwa, c.rozmiar, c.pogrubiona, c.kursywa);
+    }
     bool Przyjety() const override { return przyjety_; }
     void Pozycja(double x, double y) override {
         x_ = x;
         y_ = y;
+        sprawdzona_ = false;
     }
     double PozycjaX() const override { return x_; }
     double PozycjaY() const override { return y_; }
+    double SzerokoscStrony() const override { return NaTwipy(Pole().width()); }
+    double WysokoscStrony() const override { return NaTwipy(Pole().height()); }
 
     void Linia(const QString& tekst) override {
         Tekst(tekst);
-        x_ = 0;
-        y_ += WysokoscLinii();
+        NowaLinia();
     }
+    // A text that would pass the right edge goes on at the left margin of the next line, broken after its
+    // last blank that fits (or inside a word longer than the line); blanks past the edge are not carried.
     void Tekst(const QString& tekst) override {
         Rozpocznij();
         const QFontMetricsF m(czcionka_, &drukarka_);
-        malarz_.drawText(QPointF(NaUrzadzenie(x_), NaUrzadzenie(y_) + m.ascent()), tekst);
-        x_ += m.horizontalAdvance(tekst) * 1440.0 / drukarka_.resolution();
+        QString reszta = tekst;
+        while (!reszta.isEmpty()) {
+            if (BezTuszu(reszta)) {
+                x_ += NaTwipy(m.horizontalAdvance(reszta));
+                return;
+            }
+            NaStronie();
+            const double wolne = SzerokoscStrony() - x_;
+            qsizetype n = reszta.size();
+            while (n > 0 && reszta[n - 1].isSpace()) --n;
+            if (NaTwipy(m.horizontalAdvance(reszta.left(n))) <= wolne + 0.5) {
+                Rysuj(m, reszta);
+                return;
+            }
+            n = Mieszczace(m, reszta, wolne);
+            if (n == 0 && x_ <= 0) n = 1;  // a sign wider than the page: printed all the same
+            Rysuj(m, reszta.left(n));
+            NowaLinia();
+            reszta = reszta.mid(n);
+            while (!reszta.isEmpty() && reszta.front().isSpace()) reszta.remove(0, 1);
+        }
     }
     void NowaStrona() override {
         Rozpocznij();
         drukarka_.newPage();
         x_ = y_ = 0;
+        sprawdzona_ = false;
     }
     void ObrazStrony(const QByteArray& obraz) override {
         Rozpocznij();
@@ -101,27 +189,61 @@ public:
 private:
     void Rozpocznij() {
         if (malarz_.isActive()) return;
+        if (!plikPdf_.isEmpty()) drukarka_.setOutputFileName(PlikZadaniaPdf(plikPdf_));
         malarz_.begin(&drukarka_);
         malarz_.setFont(czcionka_);
     }
+    // Before the first printed sign of a line: a line that would pass the bottom goes on a new page.
+    void NaStronie() {
+        if (sprawdzona_) return;
+        sprawdzona_ = true;
+        if (formularz_ || !ArkuszWydruku::PoDolnejKrawedzi(y_, WysokoscLinii(), WysokoscStrony())) return;
+        drukarka_.newPage();
+        y_ = 0;
+    }
+    void NowaLinia() {
+        x_ = 0;
+        y_ += WysokoscLinii();
+        sprawdzona_ = false;
+    }
+    void Rysuj(const QFontMetricsF& m, const QString& t) {
+        malarz_.drawText(QPointF(NaUrzadzenie(x_), NaUrzadzenie(y_) + m.ascent()), t);
+        x_ += NaTwipy(m.horizontalAdvance(t));
+    }
+    // How many signs of `t` fit in `wolne` twips, ending after a blank where one falls in the part that fits.
+    qsizetype Mieszczace(const QFontMetricsF& m, const QString& t, double wolne) const {
+        qsizetype n = 0;
+        while (n < t.size() && NaTwipy(m.horizontalAdvance(t.left(n + 1))) <= wolne + 0.5) ++n;
+        if (n == 0 || n == t.size()) return n;
+        for (qsizetype i = n; i > 0; --i)
+            if ((t[i].isSpace() || t[i - 1].isSpace()) && !BezTuszu(QStringView(t).left(i))) return i;
+        return n;
+    }
+    QRectF Pole() const { return drukarka_.pageLayout().paintRectPixels(drukarka_.resolution()); }
     double NaUrzadzenie(double twipy) const { return twipy * drukarka_.resolution() / 1440.0; }
+    double NaTwipy(double punkty) const { return punkty * 1440.0 / drukarka_.resolution(); }
     double WysokoscLinii() const {
         const QFontMetricsF m(czcionka_, &drukarka_);
-        return m.lineSpacing() * 1440.0 / drukarka_.resolution();
+        return NaTwipy(m.lineSpacing());
     }
 
     QPrinter drukarka_;
+    QString plikPdf_;
     QPainter malarz_;
     QFont czcionka_;
+    double skalaStalej_ = 1;
     bool podkreslona_ = false;
     bool przyjety_ = false;
+    bool formularz_ = false;
+    bool sprawdzona_ = false;  // the current line was checked against the bottom of the page
     double x_ = 0, y_ = 0;
 };
 
 }  // namespace
 
 QString CzcionkaDrukarki(const QString& nazwa) {
-    if (nazwa.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0 || nazwa.isEmpty())
+    if (nazwa.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0 || nazwa.isEmpty() ||
+        nazwa.compare(QStringLiteral("Italic"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Mono");
     return nazwa;
 }

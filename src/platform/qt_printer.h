@@ -12,5 +12,5 @@ std::unique_ptr<Printer> NowyWydrukSystemowy(const QString& plikPdf = {});
 QString BrakDrukarki();
 
 // The font the printer uses for a font the system asks for: "Courier New" is Liberation Mono, which has
-// the same metrics.
+// the same metrics, and the face "Italic" is Liberation Mono in italic.
 QString CzcionkaDrukarki(const QString& nazwa);

@@ -4,22 +4,90 @@
 
 #include <algorithm>
 
+namespace {
+// The fixed-pitch face's proportions to its size: the advance of a sign and the distance of two lines.
+constexpr double kZnak = 0.6;
+constexpr double kOdstep = 1.133;
+constexpr double kTwipowNaPunkt = 20;
+
+// The printer's scale of the fixed-pitch face: `kZnakowLinii` signs of its 10-point size fill the width.
+double Skala() { return ArkuszWydruku::Szerokosc(false) / (ArkuszWydruku::kZnakowLinii * kZnak * 10 * kTwipowNaPunkt); }
+
+bool BezTuszu(QStringView t) { return t.trimmed().isEmpty(); }
+}  // namespace
+
 void DrukarkaTestowa::Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) {
     czcionki << nazwa + u' ' + QString::number(rozmiar) + (pogrubiona ? QStringLiteral(" B") : QString()) +
                     (kursywa ? QStringLiteral(" I") : QString());
+    rozmiar_ = rozmiar > 0 ? rozmiar : 10;
+}
+double DrukarkaTestowa::wysokoscLinii() const { return rozmiar_ * (formularz ? 1 : Skala()) * kOdstep * kTwipowNaPunkt; }
+double DrukarkaTestowa::szerokoscZnaku() const { return rozmiar_ * (formularz ? 1 : Skala()) * kZnak * kTwipowNaPunkt; }
+
+void DrukarkaTestowa::dopisz(const QString& linia) {
+    linie << linia;
+    miejsca << Miejsce{zadania, strona_};
+}
+void DrukarkaTestowa::naStronie() {
+    if (sprawdzona_) return;
+    sprawdzona_ = true;
+    if (formularz || !ArkuszWydruku::PoDolnejKrawedzi(y_, wysokoscLinii(), WysokoscStrony())) return;
+    ++strony;
+    ++strona_;
+    y_ = 0;
 }
 void DrukarkaTestowa::Linia(const QString& tekst) {
-    linie << biezaca_ + tekst;
+    Tekst(tekst);
+    dopisz(biezaca_);
+    if (tusz_ > SzerokoscStrony() + 0.5) zaSzerokie << biezaca_;
     biezaca_.clear();
     x_ = 0;
-    y_ += 240;
+    tusz_ = 0;
+    y_ += wysokoscLinii();
+    sprawdzona_ = false;
 }
-void DrukarkaTestowa::Tekst(const QString& tekst) { biezaca_ += tekst; }
+void DrukarkaTestowa::Tekst(const QString& tekst) {
+    biezaca_ += tekst;
+    if (!BezTuszu(tekst)) {
+        naStronie();
+        qsizetype n = tekst.size();
+        while (n > 0 && tekst[n - 1].isSpace()) --n;
+        tusz_ = x_ + static_cast<double>(n) * szerokoscZnaku();
+    }
+    x_ += static_cast<double>(tekst.size()) * szerokoscZnaku();
+}
 void DrukarkaTestowa::NowaStrona() {
     if (!biezaca_.isEmpty()) Linia({});
-    linie << QStringLiteral("<strona>");
     ++strony;
+    ++strona_;
+    dopisz(QStringLiteral("<strona>"));
     x_ = y_ = 0;
+    sprawdzona_ = false;
+}
+void DrukarkaTestowa::Koniec() {
+    zakonczony = true;
+    ++zadania;
+    strona_ = 1;
+    x_ = y_ = 0;
+    sprawdzona_ = false;
+}
+
+QStringList DrukarkaTestowa::linieStrony(int strona, int dokument) const {
+    QStringList l;
+    for (qsizetype i = 0; i < linie.size(); ++i)
+        if (miejsca[i] == Miejsce{dokument, strona} && linie[i] != u"<strona>") l << linie[i];
+    return l;
+}
+int DrukarkaTestowa::stronaLinii(const QString& poczatek, int dokument) const {
+    for (qsizetype i = 0; i < linie.size(); ++i)
+        if (miejsca[i].dokument == dokument && linie[i].trimmed().startsWith(poczatek)) return miejsca[i].strona;
+    return 0;
+}
+int DrukarkaTestowa::stronyDokumentu(int dokument) const {
+    int n = 0;
+    for (const Miejsce& m : miejsca)
+        if (m.dokument == dokument) n = std::max(n, m.strona);
+    return n;
 }
 
 void PorownajWydruk(const QStringList& wydrukowane, const QStringList& wzor) {

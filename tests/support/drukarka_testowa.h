@@ -1,5 +1,8 @@
 #pragma once
-// A Printer port for tests: keeps every call as text, one entry per line or event.
+// A Printer port for tests: keeps every call as text, one entry per line or event, and lays the lines
+// out on the sheet as the printer does, so that a test sees on which page each line landed and which line
+// would pass the right edge. Its fixed-pitch face has the printer's proportions: a sign 0.6 of the size
+// wide, lines 1.133 of the size apart, at the size the sheet's scale gives.
 #include "core/ports/printer.h"
 
 #include <QByteArray>
@@ -14,37 +17,71 @@ public:
         czcionki << (podkreslona ? QStringLiteral("<podkreślenie>") : QStringLiteral("</podkreślenie>"));
     }
     // Kept among the fonts as "<poziomo>" and "<pionowo>".
-    void Poziomo(bool poziomo) override { czcionki << (poziomo ? QStringLiteral("<poziomo>") : QStringLiteral("<pionowo>")); }
+    void Poziomo(bool poziomo) override {
+        poziomo_ = poziomo;
+        czcionki << (poziomo ? QStringLiteral("<poziomo>") : QStringLiteral("<pionowo>"));
+    }
+    void NaFormularzu() override { formularz = true; }
     bool Przyjety() const override { return !odmowa; }
-    void Pozycja(double x, double y) override { x_ = x; y_ = y; }
+    void Pozycja(double x, double y) override {
+        x_ = x;
+        y_ = y;
+        sprawdzona_ = false;
+    }
     double PozycjaX() const override { return x_; }
     double PozycjaY() const override { return y_; }
+    double SzerokoscStrony() const override { return ArkuszWydruku::Szerokosc(poziomo_); }
+    double WysokoscStrony() const override { return ArkuszWydruku::Wysokosc(poziomo_); }
     void Linia(const QString& tekst) override;
     void Tekst(const QString& tekst) override;
     void NowaStrona() override;
     // Kept among the lines as "<obraz>", the picture itself in `obrazy`.
     void ObrazStrony(const QByteArray& obraz) override {
         obrazy << obraz;
-        linie << QStringLiteral("<obraz>");
+        dopisz(QStringLiteral("<obraz>"));
     }
-    void Koniec() override {
-        zakonczony = true;
-        ++zadania;
-    }
+    void Koniec() override;
     void Anuluj() override { anulowany = true; }
 
-    QStringList linie;        // the printed lines, a page break as "<strona>"
+    // Where an entry of `linie` landed: the document (0 until the first one is ended) and its page from 1.
+    struct Miejsce {
+        int dokument = 0;
+        int strona = 1;
+        bool operator==(const Miejsce&) const = default;
+    };
+    // The lines of one page of a document, in order.
+    QStringList linieStrony(int strona, int dokument = 0) const;
+    // The page of a document that holds the first line beginning with `poczatek` once its blanks are
+    // trimmed; 0 when there is none.
+    int stronaLinii(const QString& poczatek, int dokument = 0) const;
+    // The pages of a document.
+    int stronyDokumentu(int dokument = 0) const;
+
+    QStringList linie;        // the printed lines, an ordered page break as "<strona>"
+    QList<Miejsce> miejsca;   // one for each entry of `linie`
+    QStringList zaSzerokie;   // the lines whose text passes the printable width
     QStringList czcionki;     // "Courier New 10" and the like, in order
     QList<QByteArray> obrazy; // the page pictures, in order
     int zadania = 0;          // the documents ended (sent to the printer)
     bool zakonczony = false;
     bool anulowany = false;
     bool odmowa = false;  // the print service refuses the document
-    int strony = 1;
+    bool formularz = false;  // printed onto pre-printed forms: at the sizes the printout names, on one sheet
+    int strony = 1;           // the pages begun, by the printout or at the bottom of a sheet, from 1
 
 private:
+    void dopisz(const QString& linia);
+    void naStronie();
+    double wysokoscLinii() const;
+    double szerokoscZnaku() const;
+
     QString biezaca_;
     double x_ = 0, y_ = 0;
+    double rozmiar_ = 10;
+    bool poziomo_ = false;
+    bool sprawdzona_ = false;  // the current line was checked against the bottom of the page
+    double tusz_ = 0;          // how far the printed signs of the current line reach
+    int strona_ = 1;           // the page of the current document
 };
 
 // Hands a window its own print document while the test keeps what was printed in `d`.
@@ -54,10 +91,13 @@ public:
     void Czcionka(const QString& n, double r, bool p, bool k) override { d_.Czcionka(n, r, p, k); }
     void Podkreslenie(bool p) override { d_.Podkreslenie(p); }
     void Poziomo(bool p) override { d_.Poziomo(p); }
+    void NaFormularzu() override { d_.NaFormularzu(); }
     bool Przyjety() const override { return d_.Przyjety(); }
     void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
     double PozycjaX() const override { return d_.PozycjaX(); }
     double PozycjaY() const override { return d_.PozycjaY(); }
+    double SzerokoscStrony() const override { return d_.SzerokoscStrony(); }
+    double WysokoscStrony() const override { return d_.WysokoscStrony(); }
     void Linia(const QString& t) override { d_.Linia(t); }
     void Tekst(const QString& t) override { d_.Tekst(t); }
     void NowaStrona() override { d_.NowaStrona(); }

@@ -149,19 +149,19 @@ struct DokumentWord {
         QString adres = u' ' + e.txtKod;
         adres += e.txtMiejscowosc.trimmed() == e.txtPoczta.trimmed() ? u' ' + e.txtPoczta
                                                                       : u' ' + e.txtPoczta + QStringLiteral(", ") + e.txtMiejscowosc;
-        if (!e.txtUlica.isEmpty()) {
+        if (Wypelnione(e.txtUlica)) {
             const QString koniec = e.txtUlica.toUpper().right(2);
             stan.roboczy.RoboczaUlica =
                 (koniec == u"PL" || koniec == u"OS" ? QStringLiteral(", ") : QStringLiteral(", ul.")) + e.txtUlica;
             adres += stan.roboczy.RoboczaUlica;
         }
-        if (!e.txtNrDomu.isEmpty()) adres += QStringLiteral(", nr ") + e.txtNrDomu;
-        if (!e.txtNrLokalu.isEmpty()) adres += u'/' + e.txtNrLokalu;
+        if (Wypelnione(e.txtNrDomu)) adres += QStringLiteral(", nr ") + e.txtNrDomu;
+        if (Wypelnione(e.txtNrLokalu)) adres += u'/' + e.txtNrLokalu;
         d(M + u' ' + adres + kK);
         d(M + u' ' + QStringLiteral(" NIP: ") + e.txtNip + kK);
         d(e.txtTelefon.size() >= 9 ? M + QStringLiteral("  tel. ") + e.txtTelefon + kK : M + u' ' + kK);
-        if (!e.txtOdbiorca.isEmpty()) d(M + QStringLiteral(" Odbiorca: ") + e.txtOdbiorca);
-        if (!e.TxtNrSamochodu.isEmpty()) d(M + Blanki(36) + QStringLiteral("Nr samochodu: ") + e.TxtNrSamochodu + kK);
+        if (Wypelnione(e.txtOdbiorca)) d(M + QStringLiteral(" Odbiorca: ") + e.txtOdbiorca);
+        if (Wypelnione(e.TxtNrSamochodu)) d(M + Blanki(36) + QStringLiteral("Nr samochodu: ") + e.TxtNrSamochodu + kK);
         d(M + u' ' + kK);
         d(M + QStringLiteral(" Data sprzedaży :") + e.txtDataSprzedazy + QStringLiteral("r.") + kK);
         if (!pln()) d(M + QStringLiteral("  Waluta sprzedaży :") + w.waluta + kK);
@@ -231,7 +231,7 @@ struct DokumentWord {
     }
 
     void akcyza() {
-        if (e.txtNip.isEmpty() || tonaz <= 0) return;
+        if (!Wypelnione(e.txtNip) || tonaz <= 0) return;
         const float stawka = stan.parametry.AkcyzaKody.size() > 30 ? stan.parametry.StawkaAkcyzy1 : 30.5f;
         const float kwota = ZaokraglijKwote(static_cast<double>(tonaz) * static_cast<double>(stawka));
         d(M + QStringLiteral("W cene netto wliczono akcyzę w kwocie ") + FormatujLiczbe(stawka, u"0.00") + QStringLiteral(" PLN za tonę tj. ") +

@@ -2,8 +2,38 @@
 // The system's printing model: a document printed line by line on the default system printer.
 // Positions are in twips (1440 to the inch) from the top left of the printable area; a printed line
 // starts at the current position and moves it to the start of the next line.
+//
+// The port keeps every line of a printout: a line that would pass the printable bottom begins a new page
+// and goes on at its top margin, in the same document (a printout that breaks its pages itself keeps its
+// breaks), and a text that would pass the right edge goes on at the left margin of the next line instead
+// of being cut.
 #include <QByteArray>
 #include <QString>
+
+// The sheet every printout is laid out on: A4 with the margins the port keeps all round. The fixed-pitch
+// face ("Courier New") is printed smaller than the size a printout asks for, by one factor for every text
+// printout, so that a line of `kZnakowLinii` characters of its 10-point size fills the printable width of
+// the portrait sheet: the widest lines the text printouts lay out fit between the margins. A printout onto
+// pre-printed forms keeps the sizes it names.
+namespace ArkuszWydruku {
+inline constexpr double kSzerokoscMm = 210;
+inline constexpr double kWysokoscMm = 297;
+inline constexpr double kMarginesBocznyMm = 8;
+inline constexpr double kMarginesPionowyMm = 10;
+inline constexpr int kZnakowLinii = 110;
+inline constexpr double kTwipowNaMm = 1440 / 25.4;
+
+// The printable width and height in twips of the sheet, upright or on its side.
+inline double Szerokosc(bool poziomo) {
+    return ((poziomo ? kWysokoscMm : kSzerokoscMm) - 2 * kMarginesBocznyMm) * kTwipowNaMm;
+}
+inline double Wysokosc(bool poziomo) {
+    return ((poziomo ? kSzerokoscMm : kWysokoscMm) - 2 * kMarginesPionowyMm) * kTwipowNaMm;
+}
+// Whether a line `wysokosc` twips high begun at `y` would pass the printable bottom `dol`: it then goes
+// on at the top of a new page. A line at the top of a page stays there, however high.
+inline bool PoDolnejKrawedzi(double y, double wysokosc, double dol) { return y > 0 && y + wysokosc > dol + 0.5; }
+}  // namespace ArkuszWydruku
 
 class Printer {
 public:
@@ -14,9 +44,16 @@ public:
     virtual void Podkreslenie(bool /*podkreslona*/) {}
     // Landscape sheets for the document, set before its first line.
     virtual void Poziomo(bool /*poziomo*/) {}
+    // The document is printed onto pre-printed forms, set before its first line: the fixed-pitch face keeps
+    // the sizes the printout names and no page is begun at the bottom, since its lines and blank lines
+    // place the text on the form.
+    virtual void NaFormularzu() {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;
     virtual double PozycjaY() const = 0;
+    // The printable width and height of the page in twips.
+    virtual double SzerokoscStrony() const = 0;
+    virtual double WysokoscStrony() const = 0;
     // Prints a line at the current position and moves to the next line.
     virtual void Linia(const QString& tekst) = 0;
     // Prints a text at the current position and stays on the line (the position moves past the text).

@@ -594,6 +594,7 @@ bool DrukujPrzelew(AppState& stan, const PolaPrzelewu& p, Uslugi& uslugi) {
     if (!wydruk) return blad(NumerBledu::BladDrukarkiNiedostepna, 1);
     Printer& d = *wydruk;
     d.Poziomo(true);
+    d.NaFormularzu();
     d.Linia(QString());
     for (const LiniaFormularza& l : linie) {
         d.Czcionka(QStringLiteral("Courier New"), l.rozmiar, false, false);

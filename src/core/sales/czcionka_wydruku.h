@@ -39,3 +39,6 @@ private:
 inline QString Blanki(int n) { return QString(n, u' '); }
 inline QString Lewo(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 inline QString Prawo(const QString& t, int n) { return t.right(n).rightJustified(n, u' '); }
+// A box of the invoice counts as filled in when it holds more than blanks: the car-number box, for one,
+// always holds ten characters.
+inline bool Wypelnione(const QString& t) { return !t.trimmed().isEmpty(); }

@@ -147,7 +147,7 @@ void DrukujDokumentAkcyzy(AppState& stan, const EdytorFaktury& e, const QString&
     const QString E1 = E2 + u' ';
     const QString R2 = QStringLiteral("|----|------------------------------|----------|----|-------|---------------------------|-----------------|");
     const QString B = u'|' + Blanki(53) + u'|';
-    const bool domowe = e.txtNip.isEmpty() || e.txtNip == u"0";
+    const bool domowe = !Wypelnione(e.txtNip) || e.txtNip.trimmed() == u"0";
     const QString& pesel = stan.klient.PeselKlienta;
     const QString data = e.txtDataSprzedazy;
     const QString wlasciciel = f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela;
@@ -157,11 +157,11 @@ void DrukujDokumentAkcyzy(AppState& stan, const EdytorFaktury& e, const QString&
                                            f.UlicaFirmy, f.NumerDomuFirmy, f.NumerLokaluFirmy}
                                    .join(u' ');
     const QString miejscowosc =
-        e.txtMiejscowosc.isEmpty() || e.txtMiejscowosc.trimmed() == e.txtPoczta ? QString() : e.txtMiejscowosc;
+        !Wypelnione(e.txtMiejscowosc) || e.txtMiejscowosc.trimmed() == e.txtPoczta ? QString() : e.txtMiejscowosc;
     const QString adresNabywcy = e.txtKod + u' ' + e.txtPoczta + u' ' + miejscowosc + u' ' +
-                                 (e.txtUlica.isEmpty() ? QString() : QStringLiteral(" ul.") + e.txtUlica) + u' ' +
-                                 (e.txtNrDomu.isEmpty() ? QString() : QStringLiteral(" nr. ") + e.txtNrDomu) + u' ' +
-                                 (e.txtNrLokalu.isEmpty() ? QString() : u'/' + e.txtNrLokalu);
+                                 (!Wypelnione(e.txtUlica) ? QString() : QStringLiteral(" ul.") + e.txtUlica) + u' ' +
+                                 (!Wypelnione(e.txtNrDomu) ? QString() : QStringLiteral(" nr. ") + e.txtNrDomu) + u' ' +
+                                 (!Wypelnione(e.txtNrLokalu) ? QString() : u'/' + e.txtNrLokalu);
     CzcionkaWydruku c(p);
     const auto linia = [&](const QString& t) { p.Linia(M + t); };
     const auto gruba = [&](const QString& t) {

@@ -141,16 +141,16 @@ struct DokumentProsty {
 
     void nabywca() {
         QString adres = M() + e.txtKod + QStringLiteral(", ") + e.txtPoczta + QStringLiteral(", ") + e.txtMiejscowosc;
-        if (!e.txtUlica.isEmpty()) {
+        if (Wypelnione(e.txtUlica)) {
             const QString koniec = e.txtUlica.toUpper().right(2);
             adres += (koniec == u"PL" || koniec == u"OS" ? QStringLiteral(", ") : QStringLiteral(", ul.")) + e.txtUlica;
         }
-        if (!e.txtNrDomu.isEmpty()) adres += QStringLiteral(", nr ") + e.txtNrDomu;
-        if (!e.txtNrLokalu.isEmpty()) adres += u'/' + e.txtNrLokalu;
+        if (Wypelnione(e.txtNrDomu)) adres += QStringLiteral(", nr ") + e.txtNrDomu;
+        if (Wypelnione(e.txtNrLokalu)) adres += u'/' + e.txtNrLokalu;
         linia(adres);
         linia(M() + QStringLiteral("NIP: ") + e.txtNip);
-        if (!e.txtOdbiorca.isEmpty()) linia(M() + QStringLiteral("Odbiorca: ") + e.txtOdbiorca);
-        if (!e.TxtNrSamochodu.isEmpty()) linia(M() + Blanki(36) + QStringLiteral("Nr samochodu: ") + e.TxtNrSamochodu);
+        if (Wypelnione(e.txtOdbiorca)) linia(M() + QStringLiteral("Odbiorca: ") + e.txtOdbiorca);
+        if (Wypelnione(e.TxtNrSamochodu)) linia(M() + Blanki(36) + QStringLiteral("Nr samochodu: ") + e.TxtNrSamochodu);
         linia();
         linia(M() + QStringLiteral(" Data sprzedaży :") + e.txtDataSprzedazy + QStringLiteral("r."));
     }

@@ -196,15 +196,15 @@ struct DokumentVat {
             const QString koniec = ulica.toUpper().right(2);
             adres += (koniec == u"PL" || koniec == u"OS" ? QStringLiteral(", ") : QStringLiteral(", ul.")) + ulica;
         }
-        if (!e.txtNrDomu.isEmpty()) adres += QStringLiteral(", nr ") + e.txtNrDomu.trimmed();
-        if (!e.txtNrLokalu.trimmed().isEmpty()) adres += u'/' + e.txtNrLokalu;
+        if (Wypelnione(e.txtNrDomu)) adres += QStringLiteral(", nr ") + e.txtNrDomu.trimmed();
+        if (Wypelnione(e.txtNrLokalu)) adres += u'/' + e.txtNrLokalu;
         linia(adres);
         linia(M() + QStringLiteral("NIP: ") + e.txtNip +
               (e.txtTelefon.size() >= 9 ? QStringLiteral("     tel. ") + e.txtTelefon : QStringLiteral("  ")));
     }
 
     void odbiorca() {
-        if (!e.txtOdbiorca.isEmpty()) {
+        if (Wypelnione(e.txtOdbiorca)) {
             c.gruba(true);
             if (e.txtOdbiorca.size() <= 70) {
                 linia(M() + QStringLiteral("Odbiorca: ") + e.txtOdbiorca);
@@ -307,7 +307,7 @@ struct DokumentVat {
 
     void akcyza() {
         c.rozmiar(8);
-        if (tonaz <= 0 || e.txtNip.isEmpty()) return;
+        if (tonaz <= 0 || !Wypelnione(e.txtNip)) return;
         const float stawka = StawkaAkcyzyNaFakturze(stan);
         const float kwota = ZaokraglijKwote(static_cast<double>(tonaz) * static_cast<double>(stawka));
         c.gruba(true);
@@ -420,7 +420,7 @@ struct DokumentVat {
     }
 
     void zakonczenie() {
-        if (!e.txtUwaga.trimmed().isEmpty()) linia(M() + e.txtUwaga);
+        if (Wypelnione(e.txtUwaga)) linia(M() + e.txtUwaga);
         c.rozmiar(10);
         linia();
         linia();

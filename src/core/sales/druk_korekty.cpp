@@ -7,6 +7,7 @@
 #include "core/ports/uslugi.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/sales/czcionka_wydruku.h"
 
 namespace {
 namespace K = KolumnaEdytora;
@@ -41,9 +42,9 @@ QStringList WierszTabeliKorekty(const QString& poz, const WierszEdytora& w, cons
 QString AdresNabywcyKorekty(const QString& kod, const QString& poczta, const QString& miejscowosc, const QString& ulica,
                             const QString& dom, const QString& lokal) {
     QString a = kod + u' ' + poczta + u' ' + miejscowosc;
-    if (!ulica.isEmpty()) a += QStringLiteral(" ul.") + ulica;
-    if (!dom.isEmpty()) a += QStringLiteral(" nr ") + dom;
-    if (!lokal.isEmpty()) a += u'/' + lokal;
+    if (Wypelnione(ulica)) a += QStringLiteral(" ul.") + ulica;
+    if (Wypelnione(dom)) a += QStringLiteral(" nr ") + dom;
+    if (Wypelnione(lokal)) a += u'/' + lokal;
     return a;
 }
 

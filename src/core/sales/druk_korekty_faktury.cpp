@@ -6,6 +6,7 @@
 #include "core/common/pliki.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
+#include "core/sales/czcionka_wydruku.h"
 #include "core/sales/druk_korekty.h"
 #include "core/sales/korekta_faktury_sprzedazy.h"
 
@@ -155,7 +156,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     p.rozmiar(8);
     d.Linia(QString());
     d.Linia(QString());
-    if (!k.txtUzasadnienie.isEmpty()) d.Linia(m + QStringLiteral(" Uzasadnienie korekty = ") + k.txtUzasadnienie);
+    if (Wypelnione(k.txtUzasadnienie)) d.Linia(m + QStringLiteral(" Uzasadnienie korekty = ") + k.txtUzasadnienie);
     d.Linia(QString());
     for (const QString& l : NotaPrawnaKorekty()) d.Linia(l);
     d.Linia(QString());

@@ -214,17 +214,17 @@ struct Arkusz {
         c.gruba(false);
         krok = 12;
         QString adres = M + f.kod + QStringLiteral(", ") + f.poczta + QStringLiteral(", ") + f.miejscowosc;
-        if (!f.ulica.trimmed().isEmpty()) {
+        if (Wypelnione(f.ulica)) {
             const QString koniec = f.ulica.right(2).toUpper();
             adres += (koniec == u"PL" || koniec == u"OS" ? QStringLiteral(", ") : QStringLiteral(", ul.")) + f.ulica;
         }
-        if (!f.nrDomu.isEmpty()) adres += QStringLiteral(", nr ") + f.nrDomu;
-        if (!f.nrLokalu.isEmpty()) adres += u'/' + f.nrLokalu;
+        if (Wypelnione(f.nrDomu)) adres += QStringLiteral(", nr ") + f.nrDomu;
+        if (Wypelnione(f.nrLokalu)) adres += u'/' + f.nrLokalu;
         linia(adres);
         krok = 13;
         linia(M + QStringLiteral("NIP: ") + f.nip);
         krok = 14;
-        if (!f.odbiorca.isEmpty()) {
+        if (Wypelnione(f.odbiorca)) {
             c.gruba(true);
             linia(M + QStringLiteral("Odbiorca: ") + f.odbiorca);
             c.gruba(false);
@@ -233,7 +233,7 @@ struct Arkusz {
             linia(M + QStringLiteral("NIP Odbiorcy   : ") + f.nipOdb);
         }
         krok = 15;
-        if (!f.nrSamochodu.isEmpty()) linia(M + Blanki(36) + QStringLiteral("Nr samochodu: ") + f.nrSamochodu);
+        if (Wypelnione(f.nrSamochodu)) linia(M + Blanki(36) + QStringLiteral("Nr samochodu: ") + f.nrSamochodu);
     }
 
     void tabela(const std::vector<WierszVat>& wiersze, const SumaKwot& brutto) {

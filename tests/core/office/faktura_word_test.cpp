@@ -92,6 +92,23 @@ TEST(WykonajFaktureWord, PrzebiegiDokumentu) {
     EXPECT_EQ(k[1], "Czy chcesz zapisać tą fakturę sprzedaży w formacie WORD ? Fs240200015.docx");
 }
 
+TEST(WykonajFaktureWord, NrSamochoduTylkoWpisany) {
+    // The car-number box holds ten characters: blanks alone give no line.
+    struct Przypadek {
+        QString samochod;
+        bool linia;
+    };
+    for (const auto& p : {Przypadek{"", false}, Przypadek{"          ", false}, Przypadek{"KR 1234   ", true}}) {
+        Word s;
+        s.e.TxtNrSamochodu = p.samochod;
+        float tonaz = 0;
+        int krok = 0;
+        const QString z = DokumentFakturyWord(s.stan, s.e, s.o, WalutaWydruku{}, tonaz, krok).zrzut();
+        EXPECT_EQ(z.contains("Nr samochodu: " + p.samochod), p.linia) << p.samochod.toStdString();
+        EXPECT_EQ(z.contains("Nr samochodu"), p.linia) << p.samochod.toStdString();
+    }
+}
+
 TEST(WykonajFaktureWord, Zapis) {
     struct Przypadek {
         const char* opis;

@@ -67,6 +67,9 @@ TEST(DrukujPrzelew, FormularzeDlaRodzajuDrukarki) {
         ASSERT_TRUE(DrukujPrzelew(s.stan, s.pola, s.uslugi)) << p.rodzaj;
         EXPECT_EQ(Wydruk(s.wydruk), Oczekiwany(p.wzor)) << p.rodzaj;
         EXPECT_TRUE(s.wydruk.zakonczony);
+        // The lines place the text on the bank's form: printed at the sizes they name, on one sheet.
+        EXPECT_TRUE(s.wydruk.formularz);
+        EXPECT_EQ(s.wydruk.strony, 1) << p.rodzaj;
         EXPECT_EQ(s.stan.druk.RodzajDrukarki, QString(p.rodzaj).isEmpty() ? "A" : p.rodzaj);
     }
 }

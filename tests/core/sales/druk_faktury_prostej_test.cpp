@@ -92,6 +92,32 @@ TEST(DrukujFaktureProsta, OdmowaIBlad) {
     EXPECT_EQ(nie.dialogi.zapis().size(), 1u);
 }
 
+TEST(DrukujFaktureProsta, PolaZBlankamiJakPuste) {
+    // The car-number box always holds ten characters: blanks alone print no line, as an empty box.
+    struct Przypadek {
+        QString samochod, odbiorca;
+        bool samochodu, odbiorcy;
+    };
+    const Przypadek przypadki[] = {
+        {"", "", false, false},
+        {"          ", "   ", false, false},
+        {"KR 1234   ", "ODBIORCA", true, true},
+        {"0         ", " X", true, true},
+    };
+    for (const FakturaProsta rodzaj : {FakturaProsta::Marza, FakturaProsta::Uproszczona}) {
+        for (const auto& p : przypadki) {
+            Druk s;
+            s.o.cmbIloscKopii = "0";
+            s.e.TxtNrSamochodu = p.samochod;
+            s.e.txtOdbiorca = p.odbiorca;
+            s.drukuj(rodzaj);
+            EXPECT_EQ(s.jest(M + QString(36, u' ') + "Nr samochodu: " + p.samochod), p.samochodu) << p.samochod.toStdString();
+            EXPECT_EQ(s.linia("Nr samochodu").isEmpty(), !p.samochodu) << p.samochod.toStdString();
+            EXPECT_EQ(s.jest(M + "Odbiorca: " + p.odbiorca), p.odbiorcy) << p.odbiorca.toStdString();
+        }
+    }
+}
+
 TEST(DrukujFaktureProsta, Tabela) {
     struct Przypadek {
         const char* opis;

@@ -118,6 +118,7 @@ TEST(DrukujFaktureVat, SprzedawcaINabywca) {
         {"phone of 9", [](Druk& s) { s.e.txtTelefon = "123456789"; }, {M + "NIP: 6761111111     tel. 123456789"}},
         {"car of 8", [](Druk& s) { s.e.TxtNrSamochodu = "KR12345A  "; }, {M + "Nr samochodu: KR12345A  "}},
         {"car of 6", [](Druk& s) { s.e.TxtNrSamochodu = "KR1234    "; }, {}, {"Nr samochodu"}},
+        {"recipient of blanks", [](Druk& s) { s.e.txtOdbiorca = "     "; }, {}, {"Odbiorca", "KOD odb"}},
         {"buyer over 75", [](Druk& s) { s.e.txtNazwisko = QString(60, u'N'); s.e.txtImie = QString(20, u'I'); },
          {M + QString(60, u'N'), M + QString(20, u'I')}},
         {"recipient over 70", [](Druk& s) { s.e.txtOdbiorca = QString(70, u'O') + "KONIEC"; },
@@ -138,6 +139,32 @@ TEST(DrukujFaktureVat, SprzedawcaINabywca) {
         }
         for (const QString& brak : p.nie)
             for (const QString& linia : l) EXPECT_FALSE(linia.contains(brak)) << p.opis;
+    }
+}
+
+TEST(DrukujFaktureVat, DlugaFakturaNaKolejnychStronach) {
+    // 45 lines: each copy goes on at the top of a second page, where the payment and signatures close it;
+    // every line stays, in order.
+    Druk s;
+    for (int i = 2; i <= 45; ++i) s.dodaj("WĘGIEL ORZECH", "100,00", "1", "100,00", "23", "123,00");
+    s.e.txtOdbiorca = "ODBIORCA SP. Z O.O.";
+    s.stan.druk.RodzajDrukarki = "L";
+    s.o.cmbIloscKopii = "1";
+    ASSERT_EQ(s.drukuj().dokumenty, 2);
+    for (int d = 0; d < 2; ++d) {
+        const DrukarkaTestowa& w = s.dokumenty[static_cast<std::size_t>(d)];
+        EXPECT_EQ(w.stronyDokumentu(), 2) << d;
+        EXPECT_EQ(w.strony, 2) << d;
+        EXPECT_FALSE(w.linie.contains("<strona>")) << d;
+        EXPECT_EQ(w.stronaLinii("Faktura VAT  Nr"), 1) << d;
+        EXPECT_EQ(w.stronaLinii(d == 0 ? "ORYGINAŁ" : "KOPIA"), 1) << d;
+        EXPECT_GE(w.stronaLinii("Do zapłaty :"), 1) << d;
+        EXPECT_GE(w.stronaLinii("Słownie :"), 1) << d;
+        for (const char* t : {"Sposób płatności:", "ODBIORCA SP. Z O.O.", "podpis uprawnionego do odbioru f-ry VAT",
+                              "Data odbioru faktury", "Dziękujemy za zakupy"})
+            EXPECT_EQ(w.stronaLinii(QString::fromUtf8(t)), 2) << d << ": " << t;
+        for (qsizetype i = 1; i < w.miejsca.size(); ++i) EXPECT_LE(w.miejsca[i - 1].strona, w.miejsca[i].strona);
+        EXPECT_EQ(w.zaSzerokie, QStringList{}) << d;
     }
 }
 
