@@ -13,11 +13,11 @@
 #include "ui/books/frm_ksiega_pr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
