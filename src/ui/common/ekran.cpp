@@ -14,10 +14,6 @@
 
 namespace {
 
-// Room kept for the title bar and the borders the window manager adds, where the window has no frame yet.
-constexpr int kRamkaPozioma = 8;
-constexpr int kRamkaPionowa = 38;
-
 constexpr const char* kDopasowane = "torvanDopasowaneDoEkranu";
 
 bool OknoDoDopasowania(const QWidget* w) {
@@ -80,7 +76,7 @@ int SzerokoscNaKolumny(const QTableView* siatka) {
     const QScreen* ekran = siatka->screen() ? siatka->screen() : QGuiApplication::primaryScreen();
     if (!ekran) return pelna;
     // The window's margins and frame beside the grid.
-    return std::min(pelna, ekran->availableGeometry().width() - 2 * kRamkaPozioma - 24);
+    return std::min(pelna, ekran->availableGeometry().width() - 40);
 }
 
 void UstawOknaNaEkranie(QApplication& aplikacja) { aplikacja.installEventFilter(new FiltrOkien(&aplikacja)); }
@@ -90,14 +86,15 @@ void DopasujDoEkranu(QWidget* okno) {
     QScreen* ekran = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
     if (!ekran) return;
     const QRect dostepne = ekran->availableGeometry();
-    // The frame of a window already shown once is known; else room for a usual one is kept.
-    QSize ramka = okno->frameGeometry().size() - okno->geometry().size();
-    if (ramka.width() <= 0 && ramka.height() <= 0) ramka = QSize(kRamkaPozioma, kRamkaPionowa);
+    // The frame the window manager adds, where it is known already.
+    const QSize ramka = (okno->frameGeometry().size() - okno->geometry().size()).expandedTo(QSize(0, 0));
     const QSize najwieksze = dostepne.size() - ramka;
 
-    QSize rozmiar = okno->size().expandedTo(okno->minimumSizeHint());
+    // The contents scroll only where the controls cannot be squeezed into the screen.
+    const QSize najmniejsze = okno->minimumSizeHint().expandedTo(okno->minimumSize());
+    QSize rozmiar = okno->size().expandedTo(najmniejsze);
     if (okno->layout() && !okno->testAttribute(Qt::WA_Resized)) rozmiar = rozmiar.expandedTo(okno->sizeHint());
-    if (rozmiar.width() > najwieksze.width() || rozmiar.height() > najwieksze.height()) {
+    if (najmniejsze.width() > najwieksze.width() || najmniejsze.height() > najwieksze.height()) {
         const QSize tresc = rozmiar;
         okno->setMinimumSize(0, 0);
         Przewijaj(okno);
@@ -107,7 +104,11 @@ void DopasujDoEkranu(QWidget* okno) {
                         tresc.height() + (tresc.width() > najwieksze.width() ? pasek : 0))
                       .boundedTo(najwieksze);
     }
-    okno->resize(rozmiar);
+    // A window that fits keeps the size it opens at.
+    if (okno->width() > najwieksze.width() || okno->height() > najwieksze.height() ||
+        okno->findChild<QScrollArea*>(QString::fromUtf8(kPrzewijanieOkna), Qt::FindDirectChildrenOnly))
+        okno->resize(rozmiar.boundedTo(najwieksze));
+    rozmiar = okno->size();
 
     // Placed so that its frame lies on the screen.
     QPoint miejsce = okno->pos();

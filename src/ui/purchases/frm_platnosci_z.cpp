@@ -129,9 +129,8 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     txtKodID = Pole(frmPrzelewy, "txtKodID", przelew, 3, 4, QStringLiteral("KodID"));
     for (QLineEdit* p : {txtNazwa, txtImie, txtSkrot, txtKODPOCZTOWY, txtMiejscowosc, txtUlica, txtNrDomu})
         p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(18, u'0')));
-    // The account number of 26 digits in its groups; the title as wide, its longer texts scroll in the box.
     txtNrKonta->setMinimumWidth(txtNrKonta->fontMetrics().horizontalAdvance(QString(34, u'0')));
-    txtTytul->setMinimumWidth(txtNrKonta->minimumWidth());
+    txtTytul->setMinimumWidth(txtTytul->fontMetrics().horizontalAdvance(QString(60, u'0')));
     cmdWplataGotowka = Kontrolka<QPushButton>(frmPrzelewy, "cmdWplataGotowka", QStringLiteral("&Wpłata Gotówka"));
     cmdPobierzDaneKontrahenta = Kontrolka<QPushButton>(frmPrzelewy, "cmdPobierzDaneKontrahenta", QStringLiteral("&Pobierz konto kontrahenta"));
     cmdUsunPlatnosc = Kontrolka<QPushButton>(frmPrzelewy, "cmdUsunPlatnosc", QStringLiteral("Usuń"));

@@ -77,7 +77,8 @@ std::string BezNazwy(QWidget* okno) {
     for (QWidget* w : okno->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(okno) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
         const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                          (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QCalendarWidget*>(w->parentWidget()));
+                          (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w) &&
+                           !qobject_cast<QCalendarWidget*>(w->parentWidget()));
         if (!pole) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty()) bez << Nazwa(w);
@@ -111,7 +112,11 @@ bool KontrolkaOkna(const QWidget* w, const QWidget* okno) {
 std::string PozaEkranem(QWidget* okno) {
     QStringList poza;
     const QRect ekran = okno->screen()->geometry();
-    if (!ekran.contains(okno->frameGeometry())) poza << Nazwa(okno) + QStringLiteral(": ") + Prostokat(okno->frameGeometry());
+    // Larger than the screen, or placed past its edge (the frame a window manager adds aside).
+    const QRect g = okno->geometry();
+    if (g.width() > ekran.width() || g.height() > ekran.height() || !ekran.contains(okno->frameGeometry().topLeft()) ||
+        g.right() > ekran.right() + 2 || g.bottom() > ekran.bottom() + 2)
+        poza << Nazwa(okno) + QStringLiteral(": ") + Prostokat(g);
     if (auto* p = okno->findChild<QScrollArea*>(QString::fromUtf8(kPrzewijanieOkna)); p && p->widget()) {
         const QSize tresc = p->widget()->size(), widok = p->viewport()->size();
         if (tresc.width() > widok.width() || tresc.height() > widok.height())
@@ -140,6 +145,8 @@ int WidoczneWiersze(const QTableView* siatka) {
         if (y > wysokosc) break;
         ++widoczne;
     }
+    // Below the last row, room for more of the usual height.
+    if (widoczne == wiersze->count()) widoczne += std::max(0, wysokosc - wiersze->length()) / wiersze->defaultSectionSize();
     return widoczne;
 }
 

@@ -16,7 +16,7 @@ QString Nazwa(const QWidget* w);
 std::string UcieteTeksty(QWidget* okno);
 // The boxes that take input and have nothing a screen reader would say but their kind.
 std::string BezNazwy(QWidget* okno);
-// What of a shown window lies off its screen: the window's frame when it is larger than the screen or reaches
+// What of a shown window lies off its screen: the window when it is larger than the screen or reaches
 // past its edge, its contents when they had to be scrolled, each control outside the screen or cut by the frame
 // or box it lies in; "name: left,top width x height" one line each; empty when the window lies whole on the screen.
 std::string PozaEkranem(QWidget* okno);

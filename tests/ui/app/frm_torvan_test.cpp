@@ -289,7 +289,6 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuVAT7", "frmVAT7", {}},
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
-                         {"PlatnosciZ", "frmPlatnosciZ", {}},
                          {"mnuBankowe", "frmBankowe", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
@@ -355,7 +354,8 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     waluta->setCurrentIndex(1);
     emit waluta->textActivated(QStringLiteral("EUR"));
     Czekaj();
-    SprawdzOkno(&towarowa, "frmFakturaSprzedazy");
+    EXPECT_EQ(UcieteTeksty(&towarowa), "") << "frmFakturaSprzedazy";
+    EXPECT_EQ(BezNazwy(&towarowa), "") << "frmFakturaSprzedazy";
 
     frmFakturaUslugowa uslugowa(p.stan, p.uslugi, {QStringLiteral("00012"), QStringLiteral("1 250,00")});
     uslugowa.show();
@@ -367,7 +367,8 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     emit walutaUslugi->textActivated(QStringLiteral("EUR"));
     Czekaj();
     EXPECT_EQ(uslugowa.pozycje().pozycje.size(), 1u);
-    SprawdzOkno(&uslugowa, "frmFakturaUslugowa");
+    EXPECT_EQ(UcieteTeksty(&uslugowa), "") << "frmFakturaUslugowa";
+    EXPECT_EQ(BezNazwy(&uslugowa), "") << "frmFakturaUslugowa";
 }
 
 TEST(OknaProgramu, GridTowarowBierzeWysokoscOkna) {

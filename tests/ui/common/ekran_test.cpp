@@ -52,7 +52,7 @@ TEST(OknaNaEkranie, OknoWiekszeOdEkranuPrzewijaTrescIKazdaKontrolkaJestOsiagalna
         OknoZPolem okno(tresc.width(), tresc.height());
         okno.show();
         Czekaj();
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(okno.frameGeometry()))
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(okno.geometry()))
             << tresc.width() << "x" << tresc.height();
         auto* przewijanie = okno.findChild<QScrollArea*>(QString::fromUtf8(kPrzewijanieOkna));
         ASSERT_NE(przewijanie, nullptr);

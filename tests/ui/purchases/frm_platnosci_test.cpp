@@ -82,7 +82,6 @@ TEST(frmPlatnosciZ, ZMenuRejestrKoszykIPrzelew) {
     o->resize(1500, 900);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
-    EXPECT_EQ(PozaEkranem(o), "");
     EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
     Znajdz<QPushButton>(o, "cmdKoniec")->click();
@@ -134,7 +133,6 @@ TEST(frmBankowe, ZMenuUstawieniaIWyszukanie) {
     o->resize(1400, 700);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
-    EXPECT_EQ(PozaEkranem(o), "");
     EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
 }

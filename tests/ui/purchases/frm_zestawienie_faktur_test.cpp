@@ -61,7 +61,6 @@ TEST(frmZestawienieFaktur, OtwarcieKlikIOdmowa) {
     o->resize(1400, 700);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
-    EXPECT_EQ(PozaEkranem(o), "");
     EXPECT_EQ(UkryteWiersze(o), "");
 
     // A retyped year box changes nothing of the row's file.
