@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Without a screen of its own the run gets the screen of a common office computer, 1280 x 1024.
+    QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
+    if (platforma.isEmpty() || platforma == "offscreen")
+        platforma = QByteArray("offscreen:configfile=") + TORVAN_FIXTURES "/ekran_1280x1024.json";
+    qputenv("QT_QPA_PLATFORM", platforma);
     QApplication app(argc, argv);
     UstawPolskiWyglad(app);  // the windows are tested in the program's language, locale and font
     ::testing::InitGoogleTest(&argc, argv);

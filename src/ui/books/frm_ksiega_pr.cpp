@@ -96,6 +96,25 @@ void Ustaw(QComboBox* c, const QString& t) {
 void Ustaw(QLineEdit* e, const QString& t) {
     if (e->text() != t) e->setText(t);
 }
+// The boxes of the two rate columns and the VAT labels of the amounts frame, named after the rates their rows show.
+void NazwijStawki(QWidget* ramka) {
+    static const char* const podpisy[] = {"Label9", "Label10", "Label11", "Label12", "Label13"};
+    static const char* const pierwsza[] = {"txt22", "txt12", "txt7", "txt3", "txt0"};
+    static const char* const druga[] = {"txtK22", "txtK12", "txtK7", "txtK3", "txtK0"};
+    static const char* const vat[] = {"lb22", "lb12", "lb7", "lb3"};
+    for (std::size_t j = 0; j < std::size(podpisy); ++j) {
+        const QLabel* l = ramka->findChild<QLabel*>(QString::fromUtf8(podpisy[j]));
+        if (!l) continue;
+        const QString stawka = l->text().trimmed();
+        if (auto* e = ramka->findChild<QLineEdit*>(QString::fromUtf8(pierwsza[j])))
+            e->setAccessibleName(QStringLiteral("Przych i Zakup ") + stawka);
+        if (auto* e = ramka->findChild<QLineEdit*>(QString::fromUtf8(druga[j])))
+            e->setAccessibleName(QStringLiteral("Pozostałe ") + stawka);
+        if (j < std::size(vat))
+            if (auto* v = ramka->findChild<QLabel*>(QString::fromUtf8(vat[j])))
+                v->setAccessibleName(QStringLiteral("VAT ") + stawka);
+    }
+}
 int Klucz(QEvent* e) {
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
@@ -113,6 +132,7 @@ frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidge
 
 void frmKsiegaPR::zbuduj() {
     auto* glowny = new QVBoxLayout(this);
+    glowny->setSpacing(4);
     menu_ = new QMenuBar(this);
     glowny->setMenuBar(menu_);
     const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
@@ -182,13 +202,14 @@ void frmKsiegaPR::zbuduj() {
     MSFlexGrid12->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid12->verticalHeader()->setDefaultSectionSize(MSFlexGrid12->fontMetrics().height() + 4);
-    MSFlexGrid12->setMinimumHeight(200);
+    MSFlexGrid12->setMinimumHeight(150);
     MSFlexGrid12->setAccessibleName(QStringLiteral("Księga miesiąca"));
     glowny->addWidget(MSFlexGrid12, 1);
     connect(MSFlexGrid12, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1); });
 
     // The month summary.
     auto* podsumowanie = new QGridLayout;
+    podsumowanie->setVerticalSpacing(1);
     const std::pair<const char*, const char*> etykiety[] = {
         {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
         {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
@@ -205,8 +226,8 @@ void frmKsiegaPR::zbuduj() {
         QLabel* l = Kontrolka<QLabel>(this, nazwa);
         l->setMinimumWidth(80);
         etykiety_[QString::fromUtf8(nazwa)] = l;
-        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis)), (i % 6) , (i / 6) * 2);
-        podsumowanie->addWidget(l, i % 6, (i / 6) * 2 + 1);
+        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis)), i % 4, (i / 4) * 2);
+        podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
         ++i;
     }
     glowny->addLayout(podsumowanie);
@@ -216,6 +237,7 @@ void frmKsiegaPR::zbuduj() {
     Frame1 = ramka;
     ramka->setToolTip(QStringLiteral("Dopisanie pozycji pominietych przychodow , zakupów i kosztów"));
     auto* s = new QGridLayout(ramka);
+    s->setVerticalSpacing(2);
     QStringList dni;
     for (int d = 1; d <= 31; ++d) dni << QStringLiteral("%1").arg(d, 2, 10, QChar(u'0'));
     cmbDzien = Combo(ramka, "cmbDzien", dni);
@@ -254,7 +276,9 @@ void frmKsiegaPR::zbuduj() {
     pl->addWidget(Option2, 0, 1);
     pl->addWidget(Napis(platnik, QStringLiteral("Typ"), cmbTyp), 0, 2);
     pl->addWidget(cmbTyp, 0, 3);
-    pl->addWidget(Label61, 1, 0, 1, 4);
+    pl->addWidget(Label61, 0, 4);
+    pl->setColumnStretch(4, 1);
+    pl->setContentsMargins(6, 2, 6, 2);
 
     int r = 0;
     const auto pole = [&](const QString& podpis, QWidget* w, int wiersz, int kolumna) {
@@ -286,6 +310,7 @@ void frmKsiegaPR::zbuduj() {
     // Amounts, the two rate columns and the VAT column.
     auto* kwotyRamka = Kontrolka<QGroupBox>(ramka, "Frame3", QStringLiteral("Kwoty netto"));
     auto* k = new QGridLayout(kwotyRamka);
+    k->setVerticalSpacing(2);
     const std::pair<PoleKwoty FormularzWpisu::*, std::pair<const char*, const char*>> kwoty[] = {
         {&FormularzWpisu::txtPrzychody, {"txtPrzychody", "Przychody"}},
         {&FormularzWpisu::txtPozostalePrzychody, {"txtPozostalePrzychody", "Pozostałe przychody"}},
@@ -344,6 +369,7 @@ void frmKsiegaPR::zbuduj() {
         k->addWidget(e2, j + 1, 5);
         if (j < 4) k->addWidget(vat[j], j + 1, 6);
     }
+    NazwijStawki(kwotyRamka);
     LbRazemVATNetto = Kontrolka<QLabel>(kwotyRamka, "LbRazemVATNetto");
     lbRazemNettoKoszty = Kontrolka<QLabel>(kwotyRamka, "lbRazemNettoKoszty");
     lbVATWartosc = Kontrolka<QLabel>(kwotyRamka, "lbVATWartosc");
@@ -363,6 +389,7 @@ void frmKsiegaPR::zbuduj() {
 
     // Codes, cost qualification and the JPK boxes.
     auto* prawa = new QVBoxLayout;
+    prawa->setSpacing(2);
     auto* kwal = Kontrolka<QGroupBox>(ramka, "Frame4", QStringLiteral("K&walifikacja kosztów i wydatków"));
     auto* kl = new QHBoxLayout(kwal);
     OpWspolne = Kontrolka<QRadioButton>(kwal, "OpWspolne", QStringLiteral("&Wspólne"));
@@ -384,6 +411,7 @@ void frmKsiegaPR::zbuduj() {
     prawa->addWidget(jpk);
     auto* kody = Kontrolka<QGroupBox>(ramka, "Frame6", QStringLiteral("Kody i procedury"));
     auto* kg = new QGridLayout(kody);
+    kg->setVerticalSpacing(2);
     txtKodNadaniaNIP = Kontrolka<QLineEdit>(kody, "txtKodNadaniaNIP");
     txtKodSiedziby = Kontrolka<QLineEdit>(kody, "txtKodSiedziby");
     cmbKodTypuDokumentu = Combo(kody, "cmbKodTypuDokumentu", Lista(ListaProcedur, 15), QStringLiteral("nie dotyczy   "));
@@ -537,6 +565,7 @@ void frmKsiegaPR::pokazWynik() {
     Label11->setText(w.Label11);
     Label12->setText(w.Label12);
     Label13->setText(w.Label13);
+    NazwijStawki(this);
     f_.txt50 = w.txt50;
     f_.txtKodNadaniaNIP = w.txtKodNadaniaNIP;
     f_.txtKodSiedziby = w.txtKodSiedziby;

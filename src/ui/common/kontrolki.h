@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidgetItem>
 
@@ -50,6 +51,12 @@ inline QTableView* Siatka(QWidget* rodzic, const char* nazwa, QAbstractItemModel
     s->verticalHeader()->setDefaultSectionSize(s->fontMetrics().height() + 4);
     s->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return s;
+}
+
+// The height a grid needs to show `wiersze` rows whole under its heading, with room for a scroll bar under them.
+inline int WysokoscNaWiersze(const QTableView* siatka, int wiersze) {
+    return siatka->horizontalHeader()->sizeHint().height() + wiersze * siatka->verticalHeader()->defaultSectionSize() +
+           siatka->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * siatka->frameWidth() + 2;
 }
 
 // The columns of a grid at the system's widths in twips (0: none of its own), widened where this screen's font

@@ -1,5 +1,7 @@
 #include "ui/common/wyglad.h"
 
+#include "ui/common/ekran.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLibraryInfo>
@@ -16,6 +18,7 @@ void UstawPolskiWyglad(QApplication& aplikacja) {
     else
         qWarning("Brak polskiego tłumaczenia Qt (qtbase_pl.qm): przyciski okien dialogowych będą po angielsku");
     QApplication::setFont(CzcionkaOkien());
+    UstawOknaNaEkranie(aplikacja);
 }
 
 QFont CzcionkaOkien() {

@@ -5,7 +5,7 @@
 // Polish month and day names and a week from Monday. Qt's own texts come from its Polish translation
 // ("Tak", "Nie", "Anuluj", the file dialogs). The windows use the sans font with the metrics the
 // forms' twip positions were made for. Nothing here touches a data file: readers and writers of files
-// do not depend on the locale.
+// do not depend on the locale. Every window opens on its screen (ui/common/ekran.h).
 #include <QFont>
 
 class QApplication;

@@ -173,8 +173,14 @@ void frmParagon::Form_Load() {
     }
     UstawOtwartyDokument(StanDokumentu::sdParagon);
     model_->tytuly = true;
+    // The system's widths, widened where a bold title of row 0 needs more room; a column of no width stays hidden.
+    QFont pogrubiona = MSFlexGrid2->font();
+    pogrubiona.setBold(true);
+    const QFontMetrics miara(pogrubiona);
     for (int k = 0; k < K::Liczba; ++k)
-        if (SzerokoscKolumnyParagonu(k) > 0) MSFlexGrid2->setColumnWidth(k, Piksele(SzerokoscKolumnyParagonu(k)));
+        if (SzerokoscKolumnyParagonu(k) > 0)
+            MSFlexGrid2->setColumnWidth(k, std::max(Piksele(SzerokoscKolumnyParagonu(k)),
+                                                    miara.horizontalAdvance(model_->index(0, k).data().toString()) + 12));
     wczytaj(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/fiscal/potwierdzenia.h"
 #include "core/fiscal/zwrot_sprzedanego.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 
 #include <QBrush>
@@ -152,6 +153,7 @@ frmRaportDzienny::frmRaportDzienny(AppState& stan, Uslugi& uslugi, OknaRaportuDz
     lbOpis = Kontrolka<QLabel>(this, "lbOpis", QStringLiteral("Opis wpisu do utargu"));
     lbOpis->setBuddy(cmbWpisNazwy);
     txtKwotaWpisu = Kontrolka<QLineEdit>(this, "txtKwotaWpisu");
+    txtKwotaWpisu->setMinimumWidth(txtKwotaWpisu->fontMetrics().horizontalAdvance(QStringLiteral("-000 000,00")) + 12);
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("Kwota  + lub -"));
     Label2->setBuddy(txtKwotaWpisu);
     CmdWpiszZmiany = Kontrolka<QPushButton>(this, "CmdWpiszZmiany", QStringLiteral("&Wpisz pozycje"));
@@ -218,6 +220,8 @@ void frmRaportDzienny::Form_Load() {
     pokaz();
     // The system's widths, widened where the bold titles of row 0 or the first rows' texts need more room.
     SzerokosciKolumn(MSFlexGrid3, [](int k) { return SzerokoscKolumnyUtargu(k); });
+    // The window opens with the columns at these widths in sight, as far as the screen allows, and a day's rows.
+    MSFlexGrid3->setMinimumSize(SzerokoscNaKolumny(MSFlexGrid3), WysokoscNaWiersze(MSFlexGrid3, 12));
 }
 
 void frmRaportDzienny::pokaz() {

@@ -81,6 +81,8 @@ void frmFakturaZakupu::zbuduj() {
     txtTerminPlatnosci = Pole(this, "txtTerminPlatnosci", 10);
     CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci", SposobyPlatnosciZakupu(), QStringLiteral("Gotowka"));
     LBIloscDNI = Kontrolka<QLabel>(this, "LBIloscDNI");
+    LBIloscDNI->setMinimumWidth(LBIloscDNI->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 4);
+    LBIloscDNI->setAccessibleName(QStringLiteral("Ilość dni"));
     Para(dokument, 0, 0, QStringLiteral("Typ dokumentu"), cmbTyp);
     dokument->addWidget(Label41, 0, 2, 1, 2);
     Para(dokument, 0, 4, QStringLiteral("NrKol"), txtNumerKolejnyFakturyZakupu);

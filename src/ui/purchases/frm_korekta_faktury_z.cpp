@@ -54,6 +54,7 @@ void frmKorektaFakturyZ::zbuduj() {
         OknoZakupu::Naglowki(kNaglowki), [this] { return static_cast<int>(e_.wiersze.size()); },
         [this](int w, int k) { return e_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
     MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, model_, Szerokosc);
+    MSFlexGrid8->setAccessibleName(QStringLiteral("Pozycje faktury zakupu"));
     glowny->addWidget(MSFlexGrid8, 1);
     QHBoxLayout* sumy = OknoZakupu::Sumy(this, LbNettoRazem, LbVatRazem, lbBruttoRazem);
     sumy->addStretch();
@@ -70,6 +71,7 @@ void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
     txtSkrot = Pole(this, "txtSkrot", 10);
     txtNrKOntaKontrahenta = Pole(this, "txtNrKOntaKontrahenta", 26);
     txtKodKrajuNadaniaNIP = Pole(this, "txtKodKrajuNadaniaNIP", 2);
+    txtKodKrajuNadaniaNIP->setAccessibleName(QStringLiteral("Kod kraju nadania NIP"));
     Text1 = Pole(this, "Text1", 3);
     Text1->setText(QStringLiteral("PLN"));
     cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));

@@ -85,6 +85,7 @@ frmKorektaPozycjiFakturyZ::frmKorektaPozycjiFakturyZ(AppState& stan, Uslugi& usl
     List1->addItems({QStringLiteral("VAT"), QStringLiteral("RC ")});
     List1->setMaximumHeight(List1->sizeHintForRow(0) * 2 + 2 * List1->frameWidth() + 4);
     List1->setMaximumWidth(80);
+    List1->setAccessibleName(QStringLiteral("Typ Fakt"));
     const struct {
         const char* napis;
         QWidget* pole;

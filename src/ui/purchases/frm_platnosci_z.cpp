@@ -128,8 +128,8 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     txtTytul = Pole(frmPrzelewy, "txtTytul", przelew, 2, 4, QStringLiteral("Tytuł wpłaty"));
     txtKodID = Pole(frmPrzelewy, "txtKodID", przelew, 3, 4, QStringLiteral("KodID"));
     for (QLineEdit* p : {txtNazwa, txtImie, txtSkrot, txtKODPOCZTOWY, txtMiejscowosc, txtUlica, txtNrDomu})
-        p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(24, u'0')));
-    txtNrKonta->setMinimumWidth(txtNrKonta->fontMetrics().horizontalAdvance(QString(36, u'0')));
+        p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(18, u'0')));
+    txtNrKonta->setMinimumWidth(txtNrKonta->fontMetrics().horizontalAdvance(QString(34, u'0')));
     txtTytul->setMinimumWidth(txtTytul->fontMetrics().horizontalAdvance(QString(60, u'0')));
     cmdWplataGotowka = Kontrolka<QPushButton>(frmPrzelewy, "cmdWplataGotowka", QStringLiteral("&Wpłata Gotówka"));
     cmdPobierzDaneKontrahenta = Kontrolka<QPushButton>(frmPrzelewy, "cmdPobierzDaneKontrahenta", QStringLiteral("&Pobierz konto kontrahenta"));
@@ -151,8 +151,9 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     Label21 = Kontrolka<QLabel>(frmPrzelewyA, "Label21", QStringLiteral("Historia przelewów"));
     opcje->addWidget(Option3);
     opcje->addWidget(Option4);
-    opcje->addWidget(Label21, 1);
+    opcje->addStretch();
     widoki->addLayout(opcje);
+    widoki->addWidget(Label21);
     model2_ = new ModelWierszy(
         {"Nrkol", " Data  ", " Kwota ", " Faktura  ", "Skrót K"}, [this] { return static_cast<int>(drugaLista_.size()); },
         [this](int w, int k) { return drugaLista_[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, frmPrzelewyA);

@@ -38,6 +38,7 @@ void UlozDostawce(QGridLayout* g, const Dostawca& d) {
     Para(g, 2, 0, QStringLiteral("Nr.Domu"), d.nrDomu);
     Para(g, 2, 2, d.napisLokalu, d.nrLokalu);
     Para(g, 2, 4, QStringLiteral("NIP"), d.nip);
+    if (d.kodKrajuNip->accessibleName().isEmpty()) d.kodKrajuNip->setAccessibleName(QStringLiteral("Kod kraju nadania NIP"));
     g->addWidget(d.kodKrajuNip, 2, 6);
     g->addWidget(d.sprawdzNip, 2, 7);
     Para(g, 3, 0, QStringLiteral("Skrót"), d.skrot);
@@ -58,6 +59,9 @@ void JednostkaIGrupa(QWidget* rodzic, QComboBox*& cmbJednostkaMiary, QComboBox*&
                               QStringLiteral("szt"));
     cmbGrupaTowarowa = Lista(rodzic, "cmbGrupaTowarowa", {}, QStringLiteral("Wybierz"));
     cmbGrupaTowarowa->setToolTip(QStringLiteral("Listę grup towarowych ustal w zakładce Instalacyjne"));
+    // Room for a group's whole name with its number, as "POŻYWCZE 2".
+    cmbGrupaTowarowa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbGrupaTowarowa->setMinimumContentsLength(16);
 }
 
 QComboBox* SlownikTowarow(QWidget* rodzic, QStringListModel* slownik) {
@@ -77,6 +81,8 @@ QTableView* SiatkaPozycji(QWidget* rodzic, QAbstractItemModel* model, int (*szer
     QTableView* s = Siatka(rodzic, "MSFlexGrid8", model, QAbstractItemView::SingleSelection);
     s->setSelectionBehavior(QAbstractItemView::SelectRows);
     OknoFaktury::Szerokosci(s, KolumnaZakupu::Liczba, szerokosc);
+    // Eight lines of the invoice in sight at least, under the header, above a scroll bar.
+    s->setMinimumHeight(WysokoscNaWiersze(s, 8));
     return s;
 }
 

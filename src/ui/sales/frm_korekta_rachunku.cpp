@@ -199,7 +199,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     cmdPoprawdaneKlienta = Kontrolka<QPushButton>(this, "cmdPoprawdaneKlienta", QStringLiteral("Popraw klienta w zbiorze klientów"));
     klient->addWidget(cmdSprNip, 5, 3);
     klient->addWidget(cmdPoprawdaneKlienta, 6, 2, 1, 2);
-    Szerokosc(txtNazwisko, QString(40, u'M'));
+    // Forty letters of a usual name; a longer one scrolls in the box.
+    Szerokosc(txtNazwisko, QString(40, u'n'));
     Szerokosc(txtNip, QStringLiteral("000-000-00-00"));
     Szerokosc(txtPeselKL, QStringLiteral("00000000000"));
     auto* odbiorca = new QGridLayout;
@@ -235,7 +236,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     kody->addWidget(cmbKodTypuDokumentu, 4, 1);
     txtUwaga = poleKodu(5, "txtUwaga", "Uwagi");
     kody->itemAtPosition(5, 0)->widget()->setObjectName(QStringLiteral("LbUwagi"));
-    Szerokosc(txtUwaga, QString(25, u'M'));
+    Szerokosc(txtUwaga, QString(25, u'n'));
 
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Typ dokumentu"));
     auto* typ = new QGridLayout(Frame1);

@@ -33,7 +33,9 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
         MSFlexGrid2->setHorizontalHeaderItem(k, n);
         SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }
-    uklad->addWidget(MSFlexGrid2);
+    // The twelve months in sight at once.
+    MSFlexGrid2->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid2, 12));
+    uklad->addWidget(MSFlexGrid2, 1);
 
     if (zKodem) {
         auto* kod = new QHBoxLayout;
@@ -53,7 +55,7 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
     dol->addWidget(cmdZapiszZmiany);
     dol->addWidget(cmdKoniec);
     uklad->addLayout(dol);
-    resize(Piksele(zKodem ? 5200 : 4200), 420);
+    resize(Piksele(zKodem ? 5200 : 4200), sizeHint().height());
 
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int r, int k) { MSFlexGrid2_Click(r + 1, k); });
     connect(cmdZapiszZmiany, &QPushButton::clicked, this, &frmNumeracjaRachunkow::cmdZapiszZmiany_Click);

@@ -94,7 +94,8 @@ void frmVAT7::zbuduj() {
     const auto sekcja = [this](QGridLayout* siatka, int& wiersz, const auto& wiersze) {
         for (const WierszFormularza& w : wiersze) {
             QLabel* podpis = Napis(this, Tekst(w.podpis));
-            siatka->addWidget(podpis, wiersz, 0);
+            // A row of the tax alone lends its caption the empty column of the base.
+            siatka->addWidget(podpis, wiersz, 0, 1, w.netto ? 1 : 2);
             const auto pole = [&](const char* nazwa, int kolumna) {
                 if (!nazwa) return;
                 auto* e = Kontrolka<QLineEdit>(this, nazwa);

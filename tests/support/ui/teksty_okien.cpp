@@ -11,6 +11,13 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTableView>
+#include <QAbstractSpinBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+
+#include "ui/common/ekran.h"
 
 namespace {
 // The width a box leaves for its text.
@@ -70,7 +77,8 @@ std::string BezNazwy(QWidget* okno) {
     for (QWidget* w : okno->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(okno) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
         const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                          (qobject_cast<QTableView*>(w) && !qobject_cast<QCalendarWidget*>(w->parentWidget()));
+                          (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w) &&
+                           !qobject_cast<QCalendarWidget*>(w->parentWidget()));
         if (!pole) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty()) bez << Nazwa(w);
@@ -78,3 +86,79 @@ std::string BezNazwy(QWidget* okno) {
     return bez.join(u' ').toStdString();
 }
 
+
+namespace {
+QString Prostokat(const QRect& r) {
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+// A control a user sees and works with, not a part of another control.
+bool KontrolkaOkna(const QWidget* w, const QWidget* okno) {
+    const bool rodzaj = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                        qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                        qobject_cast<const QGroupBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+                        qobject_cast<const QCalendarWidget*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+                        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+    if (!rodzaj) return false;
+    for (const QWidget* r = w->parentWidget(); r && r != okno; r = r->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(r) || qobject_cast<const QCalendarWidget*>(r) ||
+            qobject_cast<const QComboBox*>(r) || qobject_cast<const QAbstractSpinBox*>(r) ||
+            (qobject_cast<const QAbstractScrollArea*>(r) && r->objectName() != QString::fromUtf8(kPrzewijanieOkna)))
+            return false;
+    return true;
+}
+}  // namespace
+
+std::string PozaEkranem(QWidget* okno) {
+    QStringList poza;
+    const QRect ekran = okno->screen()->geometry();
+    // Larger than the screen, or placed past its edge (the frame a window manager adds aside).
+    const QRect g = okno->geometry();
+    if (g.width() > ekran.width() || g.height() > ekran.height() || !ekran.contains(okno->frameGeometry().topLeft()) ||
+        g.right() > ekran.right() + 2 || g.bottom() > ekran.bottom() + 2)
+        poza << Nazwa(okno) + QStringLiteral(": ") + Prostokat(g);
+    if (auto* p = okno->findChild<QScrollArea*>(QString::fromUtf8(kPrzewijanieOkna)); p && p->widget()) {
+        const QSize tresc = p->widget()->size(), widok = p->viewport()->size();
+        if (tresc.width() > widok.width() || tresc.height() > widok.height())
+            poza << QStringLiteral("%1: przewijane %2 x %3 w %4 x %5")
+                        .arg(Nazwa(okno)).arg(tresc.width()).arg(tresc.height()).arg(widok.width()).arg(widok.height());
+    }
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(okno) || w->isWindow() || !KontrolkaOkna(w, okno)) continue;
+        const QRect naEkranie(w->mapToGlobal(QPoint(0, 0)), w->size());
+        bool cala = ekran.contains(naEkranie);
+        // Whole inside each frame and box around it, up to the window.
+        for (QWidget* r = w->parentWidget(); cala && r; r = r->isWindow() ? nullptr : r->parentWidget())
+            cala = QRect(r->mapToGlobal(QPoint(0, 0)), r->size()).contains(naEkranie);
+        if (!cala) poza << Nazwa(w) + QStringLiteral(": ") + Prostokat(naEkranie);
+    }
+    return poza.join(u'\n').toStdString();
+}
+
+int WidoczneWiersze(const QTableView* siatka) {
+    const QHeaderView* wiersze = siatka->verticalHeader();
+    const int wysokosc = siatka->viewport()->height();
+    int widoczne = 0;
+    for (int r = 0, y = 0; r < wiersze->count(); ++r) {
+        if (wiersze->isSectionHidden(r)) continue;
+        y += wiersze->sectionSize(r);
+        if (y > wysokosc) break;
+        ++widoczne;
+    }
+    // Below the last row, room for more of the usual height.
+    if (widoczne == wiersze->count()) widoczne += std::max(0, wysokosc - wiersze->length()) / wiersze->defaultSectionSize();
+    return widoczne;
+}
+
+std::string UkryteWiersze(QWidget* okno) {
+    QStringList ukryte;
+    for (QTableView* s : okno->findChildren<QTableView*>()) {
+        if (!s->isVisibleTo(okno) || !s->model() || qobject_cast<QCalendarWidget*>(s->parentWidget())) continue;
+        int wiersze = 0;
+        for (int r = 0; r < s->model()->rowCount(); ++r) wiersze += s->isRowHidden(r) ? 0 : 1;
+        if (wiersze == 0 || wiersze > 12) continue;
+        if (const int widoczne = WidoczneWiersze(s); widoczne < wiersze)
+            ukryte << QStringLiteral("%1: %2 z %3 wierszy").arg(Nazwa(s)).arg(widoczne).arg(wiersze);
+    }
+    return ukryte.join(u'\n').toStdString();
+}

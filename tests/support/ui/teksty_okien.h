@@ -1,9 +1,12 @@
 #pragma once
 // What the window tests check on every window: no label, box, button, frame or heading cuts its text, and
-// every box that takes input has a name a screen reader says.
+// every box that takes input has a name a screen reader says; the window and each of its controls lie on the
+// screen, and a grid of a few rows shows them all.
 #include <QString>
 #include <QWidget>
 #include <string>
+
+class QTableView;
 
 // The caption without its access-key marks.
 QString Bez(QString t);
@@ -13,3 +16,12 @@ QString Nazwa(const QWidget* w);
 std::string UcieteTeksty(QWidget* okno);
 // The boxes that take input and have nothing a screen reader would say but their kind.
 std::string BezNazwy(QWidget* okno);
+// What of a shown window lies off its screen: the window when it is larger than the screen or reaches
+// past its edge, its contents when they had to be scrolled, each control outside the screen or cut by the frame
+// or box it lies in; "name: left,top width x height" one line each; empty when the window lies whole on the screen.
+std::string PozaEkranem(QWidget* okno);
+// The grids of a fixed number of rows (twelve at most: the months of a year) that hide some of them:
+// "name: k of n rows", one line each; empty when each such grid shows all its rows.
+std::string UkryteWiersze(QWidget* okno);
+// The lines a grid shows at once, in full.
+int WidoczneWiersze(const QTableView* siatka);

@@ -249,6 +249,17 @@ struct OknoZDlugimiTekstami : OknoGlowneTestowe {
     }
 };
 
+// A window as a user meets it on a 1280 x 1024 screen: whole on the screen, no text cut, every box named, every
+// row of a grid of months in sight. Its picture goes to the folder TORVAN_ZRZUTY names, when it is set.
+void SprawdzOkno(QWidget* w, const std::string& opis) {
+    EXPECT_EQ(UcieteTeksty(w), "") << opis;
+    EXPECT_EQ(BezNazwy(w), "") << opis;
+    EXPECT_EQ(PozaEkranem(w), "") << opis;
+    EXPECT_EQ(UkryteWiersze(w), "") << opis;
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        w->grab().save(folder + u'/' + QString::fromStdString(opis).replace(u' ', u'_') + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
@@ -275,21 +286,21 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"DziennyZakupu", "frmRaportDziennyZakupu", {}},
                          {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}},
                          {"Ksiega", "frmKsiegaPR", {}},
-                         {"mnuVAT7", "frmVAT7", {}}};
-    EXPECT_EQ(UcieteTeksty(p.okno.get()), "") << "frmTorvan";
-    EXPECT_EQ(BezNazwy(p.okno.get()), "") << "frmTorvan";
+                         {"mnuVAT7", "frmVAT7", {}},
+                         {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
+                         {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
+                         {"mnuBankowe", "frmBankowe", {}}};
+    SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
         ASSERT_NE(w, nullptr) << o.nazwa;
-        EXPECT_EQ(UcieteTeksty(w), "") << o.nazwa;
-        EXPECT_EQ(BezNazwy(w), "") << o.nazwa;
+        SprawdzOkno(w, o.nazwa);
         for (const char* przycisk : o.przyciski) {
             auto* b = w->findChild<QPushButton*>(QString::fromUtf8(przycisk));
             ASSERT_NE(b, nullptr) << przycisk;
             b->click();
             Czekaj();
-            EXPECT_EQ(UcieteTeksty(w), "") << o.nazwa << " " << przycisk;
-            EXPECT_EQ(BezNazwy(w), "") << o.nazwa << " " << przycisk;
+            SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
 
@@ -304,8 +315,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmFirmaKontrahenta") && w->isVisible()) karta = w;
     ASSERT_NE(karta, nullptr);
-    EXPECT_EQ(UcieteTeksty(karta), "");
-    EXPECT_EQ(BezNazwy(karta), "");
+    SprawdzOkno(karta, "frmFirmaKontrahenta");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
@@ -314,8 +324,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     Czekaj();
     QWidget* dopisanie = towary->findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
     ASSERT_NE(dopisanie, nullptr);
-    EXPECT_EQ(UcieteTeksty(dopisanie), "");
-    EXPECT_EQ(BezNazwy(dopisanie), "");
+    SprawdzOkno(dopisanie, "frmDopiszTowar");
     auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
     siatka->setCurrentIndex(siatka->model()->index(3, 1));  // HERBATA CZARNA 100 TOREB.
     towary->CmdEdytujPozycje_Click();
@@ -326,8 +335,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     ASSERT_NE(edycja, nullptr);
     EXPECT_EQ(edycja->findChild<QLineEdit*>(QStringLiteral("txtNazwaTowaru"))->text(),
               QStringLiteral("HERBATA CZARNA 100 TOREB."));
-    EXPECT_EQ(UcieteTeksty(edycja), "");
-    EXPECT_EQ(BezNazwy(edycja), "");
+    SprawdzOkno(edycja, "frmEdycjaPozycji");
 }
 
 TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {

@@ -13,6 +13,7 @@
 #include "ui/books/frm_ksiega_pr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
@@ -192,10 +193,19 @@ TEST(frmKsiegaPR, PobranieSprzedazyIPokazFaktury) {
 TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {
     Ksiega k;
     auto okno = k.otworz();
-    okno->resize(1400, 950);
     okno->show();
+    QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(okno.get()), "");
+    EXPECT_EQ(PozaEkranem(okno.get()), "");
     EXPECT_EQ(BezNazwy(okno.get()), "");
+    // The rate boxes of the VAT split and its VAT labels are named after the rates their rows show.
+    EXPECT_EQ(Etykieta(*okno, "Label11"), QStringLiteral("8%"));
+    EXPECT_EQ(Etykieta(*okno, "Label12"), QStringLiteral("5%"));
+    const std::pair<const char*, const char*> nazwy[] = {{"txt22", "Przych i Zakup 23%"}, {"txt7", "Przych i Zakup 8%"},
+                                                         {"txtK3", "Pozostałe 5%"}, {"txtK0", "Pozostałe 0%"}};
+    for (const auto& [pole, nazwa] : nazwy) EXPECT_EQ(Znajdz<QLineEdit>(*okno, pole)->accessibleName(), QString::fromUtf8(nazwa)) << pole;
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb7")->accessibleName(), QStringLiteral("VAT 8%"));
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb3")->accessibleName(), QStringLiteral("VAT 5%"));
 }
 
 TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {

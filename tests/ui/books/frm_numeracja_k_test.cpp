@@ -35,5 +35,7 @@ TEST(frmNumeracjaK, ZadenTekstNieJestUciety) {
     frmNumeracjaK okno(s.stan, s.uslugi);
     okno.show();
     EXPECT_EQ(UcieteTeksty(&okno), "");
+    EXPECT_EQ(PozaEkranem(&okno), "");
+    EXPECT_EQ(UkryteWiersze(&okno), "");
     EXPECT_EQ(BezNazwy(&okno), "");
 }

@@ -128,6 +128,8 @@ TEST(frmParagon, TekstyWCalosciIPolaZNazwami) {
     o.show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(&o), "");
+    EXPECT_EQ(PozaEkranem(&o), "");
+    EXPECT_EQ(UkryteWiersze(&o), "");
     EXPECT_EQ(BezNazwy(&o), "");
 }
 

@@ -111,6 +111,8 @@ TEST(frmRaportDzienny, OtwieranyZMenu) {
     // TORVAN_ZRZUT_RAPORTU names a PNG file for a look at the window.
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_RAPORTU"); !plik.isEmpty()) w->grab().save(plik);
     EXPECT_EQ(UcieteTeksty(w), "");
+    EXPECT_EQ(PozaEkranem(w), "");
+    EXPECT_EQ(UkryteWiersze(w), "");
     EXPECT_EQ(BezNazwy(w), "");
 }
 
@@ -147,4 +149,6 @@ TEST(frmPodgladStorno, JednaKlasaDwaWykazy) {
     u.show();
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_STORNO"); !plik.isEmpty()) u.grab().save(plik);
     EXPECT_EQ(UcieteTeksty(&u), "");
+    EXPECT_EQ(PozaEkranem(&u), "");
+    EXPECT_EQ(UkryteWiersze(&u), "");
 }

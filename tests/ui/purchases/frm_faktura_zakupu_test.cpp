@@ -165,6 +165,10 @@ TEST(frmFakturaZakupu, TekstyWCalosciIPolaZNazwami) {
         o->show();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         EXPECT_EQ(UcieteTeksty(o), "") << rodzaj.toStdString();
+        EXPECT_EQ(PozaEkranem(o), "") << rodzaj.toStdString();
+        EXPECT_EQ(UkryteWiersze(o), "") << rodzaj.toStdString();
+        // The lines grid shows eight lines of the invoice at least.
+        EXPECT_GE(WidoczneWiersze(Znajdz<QTableView>(o, "MSFlexGrid8")), 8) << rodzaj.toStdString();
         EXPECT_EQ(BezNazwy(o), "") << rodzaj.toStdString();
     }
 }

@@ -110,9 +110,11 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("14-03-2024"));
 
     o->show();
-    o->resize(1600, 1000);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_GE(WidoczneWiersze(Znajdz<QTableView>(o, "MSFlexGrid8")), 8);
+    EXPECT_EQ(PozaEkranem(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
 
     // A second opening request for another invoice brings the first to the front; its save rewrites the first.
     EXPECT_EQ(s.otworz(QStringLiteral("Fz240300008.dat")), o);

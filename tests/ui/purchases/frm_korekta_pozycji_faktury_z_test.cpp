@@ -50,6 +50,7 @@ struct Zakupy : SrodowiskoOkien {
         o->resize(o->sizeHint().expandedTo(QSize(1400, 900)));
         QApplication::processEvents();
         EXPECT_EQ(UcieteTeksty(o), "") << Nazwa(o).toStdString();
+        EXPECT_EQ(UkryteWiersze(o), "") << Nazwa(o).toStdString();
         EXPECT_EQ(BezNazwy(o), "") << Nazwa(o).toStdString();
     }
 };

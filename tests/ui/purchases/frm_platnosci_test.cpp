@@ -82,6 +82,7 @@ TEST(frmPlatnosciZ, ZMenuRejestrKoszykIPrzelew) {
     o->resize(1500, 900);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
     Znajdz<QPushButton>(o, "cmdKoniec")->click();
     QApplication::processEvents();
@@ -132,5 +133,6 @@ TEST(frmBankowe, ZMenuUstawieniaIWyszukanie) {
     o->resize(1400, 700);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
 }

@@ -61,6 +61,7 @@ TEST(frmZestawienieFaktur, OtwarcieKlikIOdmowa) {
     o->resize(1400, 700);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
 
     // A retyped year box changes nothing of the row's file.
     Znajdz<QLineEdit>(o, "txtRokFr")->setText(QStringLiteral("2023"));

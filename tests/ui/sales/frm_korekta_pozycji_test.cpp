@@ -57,6 +57,8 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     EXPECT_EQ(Znajdz<QLabel>(k, "lbZwrot")->text(), QStringLiteral("Do Zwrotu !"));
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(k), "");
+    EXPECT_EQ(PozaEkranem(k), "");
+    EXPECT_EQ(UkryteWiersze(k), "");
     EXPECT_EQ(BezNazwy(k), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTY"); !plik.isEmpty()) k->grab().save(plik);
 
@@ -71,6 +73,8 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     EXPECT_EQ(z->korekta().MSFlexGrid8.size(), 1u);
     EXPECT_EQ(z->korekta().lbZwrot, QStringLiteral(" Do Zwrotu !"));
     EXPECT_EQ(UcieteTeksty(z), "");
+    EXPECT_EQ(PozaEkranem(z), "");
+    EXPECT_EQ(UkryteWiersze(z), "");
     EXPECT_EQ(BezNazwy(z), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZAPISANEJ"); !plik.isEmpty()) z->grab().save(plik);
     s.dialogi.wyczysc();

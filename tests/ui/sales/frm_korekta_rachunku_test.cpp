@@ -95,6 +95,7 @@ TEST(frmKorektaRachunku, WlasnaFakturaZFolderuMagazynu) {
     o->resize(1500, 1000);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
 
     // "&Koniec" clears the lines added to the document, and the open document.
@@ -189,6 +190,7 @@ TEST(frmKorektaRachunku, ParagonWydrukowanyIDniTerminu) {
     o->resize(1500, 1000);
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(UkryteWiersze(o), "");
 
     // Without a fiscal printer the receipt state is not looked for and the receipt button stays.
     Edytor bez;
