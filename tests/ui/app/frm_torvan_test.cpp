@@ -1,6 +1,7 @@
 #include "ui/app/frm_torvan.h"
 
 #include "core/common/program.h"
+#include "platform/libarchive_archiver.h"
 #include "platform/qt_dialogs.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
@@ -454,4 +455,29 @@ TEST(OknaProgramu, PolskieTekstyQtKalendarzaIPytan) {
     EXPECT_TRUE(dialogi.WybierzPlik(QStringLiteral("Wybierz plik"), p.folder.sciezka(), {}, false).isEmpty());
     EXPECT_TRUE(pliku.contains(QStringLiteral("Anuluj"))) << pliku.join(u'|').toStdString();
     EXPECT_TRUE(pliku.contains(QStringLiteral("Szukaj w:"))) << pliku.join(u'|').toStdString();
+}
+
+TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
+    // The demo program folder as scripts/run makes it: its working date the last day of the demo month. Every
+    // window of the menu opens on the firm's month without an error box, and the windows named here show its rows.
+    OknoGlowneTestowe p;
+    LibarchiveArchiver archiwizator;
+    p.uslugi.archiwizator = &archiwizator;
+    p.folder.zapisz("instalka.dat", InstalkaDat(p.folder.sciezka(), "DEMO", 1, "30-11-2026"));
+    ASSERT_TRUE(p.uruchom());
+    p.okno->show();
+    Czekaj();
+    EXPECT_EQ(p.dialogi.komunikaty(), QStringList());
+    for (const WpisMenu& w : MenuGlowne()) {
+        if (w.rodzaj != RodzajWpisu::Okno || !p.okno->okna().zarejestrowane(w.okno)) continue;
+        p.dialogi.wyczysc();
+        p.wpis(w.nazwa)->trigger();
+        Czekaj();
+        // The daily purchase report only notes that the day's register of goods received is empty.
+        const QString oczekiwane = w.okno == u"frmRaportDziennyZakupu" ? QStringLiteral("Brak zakupów z dnia 30-11-2026") : QString();
+        EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), oczekiwane) << w.nazwa.toStdString() << " " << w.okno.toStdString();
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (okno != p.okno.get() && okno->isVisible()) okno->close();
+        Czekaj();
+    }
 }
