@@ -60,22 +60,22 @@ QString SciezkaRejestruZakupow(const QDate& dzien) {
 
 PozycjaZakupuDziennego PozycjaRejestruZakupow(const PozycjaFakturyZakupu& l) {
     // A bare number (a minus correction's quantity and price) stays bare, so that it is read as it was written.
-    const auto T = [](const Item& p) { return p.jestLiczba() ? p : Item::Tekst(p.tekst()); };
+    const auto JakZapisane = [](const Item& p) { return p.jestLiczba() ? p : Item::Tekst(p.tekst()); };
     PozycjaZakupuDziennego r;
-    r.NrTowaru = Item::Tekst(l.Rozszerzenie);
+    r.NrTowaru = JakZapisane(l.Rozszerzenie);
     r.Nazwa = Item::Tekst(l.Nazwa.tekst().toUpper());
-    r.CenaNetto = Item::Tekst(l.CenaNettoSprzedazy);
-    r.StawkaVat = Item::Tekst(l.StawkaVat);
-    r.Ilosc = Item::Tekst(l.Ilosc);
-    r.CenaBrutto = Item::Tekst(l.CenaBruttoSprzedazy);
-    r.CenaNettoZakupu = Item::Tekst(l.CenaNettoZakupu);
-    r.DataZakupu = Item::Tekst(l.DataZakupu);
-    r.NrFakturyZakupu = Item::Tekst(l.NumerFaktury);
-    r.Dostawca = Item::Tekst(l.Kontrahent);
-    r.Grupa = Item::Tekst(l.Grupa);
-    r.Rabat = Item::Tekst(l.KodTowaru);
-    r.JednostkaMiary = Item::Tekst(l.JednostkaMiary);
-    r.NrKatalogowy = Item::Tekst(l.PKWiU);
-    r.CenaBruttoPierwotna = Item::Tekst(l.CenaBruttoZakupu);
+    r.CenaNetto = JakZapisane(l.CenaNettoSprzedazy);
+    r.StawkaVat = JakZapisane(l.StawkaVat);
+    r.Ilosc = JakZapisane(l.Ilosc);
+    r.CenaBrutto = JakZapisane(l.CenaBruttoSprzedazy);
+    r.CenaNettoZakupu = JakZapisane(l.CenaNettoZakupu);
+    r.DataZakupu = JakZapisane(l.DataZakupu);
+    r.NrFakturyZakupu = JakZapisane(l.NumerFaktury);
+    r.Dostawca = JakZapisane(l.Kontrahent);
+    r.Grupa = JakZapisane(l.Grupa);
+    r.Rabat = JakZapisane(l.KodTowaru);
+    r.JednostkaMiary = JakZapisane(l.JednostkaMiary);
+    r.NrKatalogowy = JakZapisane(l.PKWiU);
+    r.CenaBruttoPierwotna = JakZapisane(l.CenaBruttoZakupu);
     return r;
 }

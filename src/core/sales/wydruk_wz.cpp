@@ -25,7 +25,7 @@ bool StawkaLiczbowa(const QString& t) {
 }
 
 struct Suma {
-    WierszStawki wiersz;
+    WierszStawkiDokumentu wiersz;
     SumaKwot netto, vat;
 };
 
@@ -139,7 +139,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
                     QStringLiteral("|             |   |         |       |         |    |           |"));
         linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
     }
-    const PodsumowanieStawek s = PodsumujStawki(stan.parametry.StawkiVat, linie);
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie);
     k.linia(Linijka());
     k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
             FormatKwoty11(s.brutto) + u'|');
@@ -149,7 +149,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
     k.czcionka().kursywa(true);
     k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
     k.czcionka().kursywa(false);
-    for (const WierszStawki& w : s.wiersze) {
+    for (const WierszStawkiDokumentu& w : s.wiersze) {
         if (w.netto == 0) continue;
         const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
         k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
@@ -215,7 +215,7 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
-PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie) {
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie) {
     static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
     std::vector<Suma> sumy;
     for (SlotVat s : kSloty) sumy.push_back({{StawkiVat[s], s <= VatD, 0, 0}, {}, {}});
@@ -227,7 +227,7 @@ PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& St
         if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
         brutto.dodaj(l.brutto);
     }
-    PodsumowanieStawek wynik;
+    PodsumowanieStawekDokumentu wynik;
     SumaKwot netto, vat;
     for (Suma& s : sumy) {
         s.wiersz.netto = s.netto.wartosc();

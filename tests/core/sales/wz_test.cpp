@@ -219,7 +219,7 @@ TEST(OtworzWz, PropozycjaWgKoduMiesiaca) {
     const Przypadek przypadki[] = {
         {"m", "14-03-2025", "3,0,0,\"m\"", " 1"},
         {"c continues February", "14-03-2025", "3,0,0,\"c\"", " 8"},
-        {"C is monthly, as the save takes it", "14-03-2025", "3,0,0,\"C\"", " 1"},
+        {"C continues, as every reading of the codes takes it", "14-03-2025", "3,0,0,\"C\"", " 8"},
         {"empty", "14-03-2025", "3,0,4,", " 5"},
         {"January c", "14-01-2025", "3,0,0,\"m\"", " 1"},
     };

@@ -310,13 +310,16 @@ TEST(frmFakturaSprzedazy, DatyWpisaneZKlawiaturyIZapisane) {
     QTest::keyClicks(termin, QStringLiteral("09-02-2024"));
 
     // Saved with both dates as typed.
+    Znajdz<QLineEdit>(o, "txtNazwisko")->setText(QStringLiteral("KOWALSKI"));
+    Znajdz<QLineEdit>(o, "txtPoczta")->setText(QStringLiteral("Kraków"));
     s.dialogi.wpisz(QStringLiteral("2"));
     o->MSFlexGrid11_Click(0, L::Ilosc);
     Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
     ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
     const QString plik = s.folder.czytaj(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat"));
     EXPECT_TRUE(plik.contains(QStringLiteral("26-01-2024"))) << plik.toStdString();
-    EXPECT_TRUE(plik.contains(QStringLiteral("09-02-2024"))) << plik.toStdString();
+    // A cash invoice is due on its sale date, whatever the due date box holds.
+    EXPECT_TRUE(plik.contains(QStringLiteral("Gotowka         26-01-2024"))) << plik.toStdString();
 }
 
 TEST(frmFakturaSprzedazy, PanelListySzukanieIFiltr) {
