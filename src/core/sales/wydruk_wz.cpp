@@ -25,7 +25,7 @@ bool StawkaLiczbowa(const QString& t) {
 }
 
 struct Suma {
-    WierszStawki wiersz;
+    WierszStawkiWz wiersz;
     SumaKwot netto, vat;
 };
 
@@ -125,7 +125,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
     k.czcionka().rozmiar(9);
     k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
     k.linia(Linijka());
-    std::vector<LiniaStawki> linie;
+    std::vector<LiniaStawkiWz> linie;
     linie.reserve(wz.pozycje.size());
     int lp = 0;
     for (const WierszPozycji& p : wz.pozycje) {
@@ -139,7 +139,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
                     QStringLiteral("|             |   |         |       |         |    |           |"));
         linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
     }
-    const PodsumowanieStawek s = PodsumujStawki(stan.parametry.StawkiVat, linie);
+    const PodsumowanieStawekWz s = PodsumujStawki(stan.parametry.StawkiVat, linie);
     k.linia(Linijka());
     k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
             FormatKwoty11(s.brutto) + u'|');
@@ -149,7 +149,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
     k.czcionka().kursywa(true);
     k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
     k.czcionka().kursywa(false);
-    for (const WierszStawki& w : s.wiersze) {
+    for (const WierszStawkiWz& w : s.wiersze) {
         if (w.netto == 0) continue;
         const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
         k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
@@ -215,19 +215,19 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
-PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie) {
+PodsumowanieStawekWz PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawkiWz>& linie) {
     static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
     std::vector<Suma> sumy;
     for (SlotVat s : kSloty) sumy.push_back({{StawkiVat[s], s <= VatD, 0, 0}, {}, {}});
     SumaKwot brutto;
-    for (const LiniaStawki& l : linie) {
+    for (const LiniaStawkiWz& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
         if (it == sumy.end()) it = sumy.insert(sumy.end(), {{l.stawka, StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
         it->netto.dodaj(l.netto);
         if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
         brutto.dodaj(l.brutto);
     }
-    PodsumowanieStawek wynik;
+    PodsumowanieStawekWz wynik;
     SumaKwot netto, vat;
     for (Suma& s : sumy) {
         s.wiersz.netto = s.netto.wartosc();

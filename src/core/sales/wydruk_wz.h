@@ -19,25 +19,25 @@ struct WzNaEkranie;
 // ---- the VAT summary
 
 // One line of a document as the summary counts it: its VAT rate text, net value and gross value.
-struct LiniaStawki {
+struct LiniaStawkiWz {
     QString stawka;
     double netto = 0, brutto = 0;
 };
 // One row of the summary: the rate text, the sum of the net values, and the VAT rounded to grosze line by
 // line (rate x net) when the row is of a rate (`zVat`), or the "x" row of a text that is no number.
-struct WierszStawki {
+struct WierszStawkiWz {
     QString stawka;
     bool zVat = true;
     double netto = 0, vat = 0;
 };
-struct PodsumowanieStawek {
-    std::vector<WierszStawki> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
+struct PodsumowanieStawekWz {
+    std::vector<WierszStawkiWz> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
     double netto = 0, vat = 0, brutto = 0;
 };
 // Every line counts in exactly one row: the first slot of A, B, C, D, G and E whose text equals its rate
 // (A to D with their VAT, G and E "x"); any other rate text gets a row of its own, with its VAT when the
 // text is a number and "x" when not. The sums are added in whole grosze.
-PodsumowanieStawek PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie);
+PodsumowanieStawekWz PodsumujStawki(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawkiWz>& linie);
 
 // ---- the printout
 

@@ -1,6 +1,7 @@
 #include "core/app/narzedzia_menu.h"
 #include "core/app/uruchomienie.h"
 #include "core/common/bledy.h"
+#include "core/firm/blad_firmy.h"
 #include "core/firm/grupy_towarowe.h"
 #include "core/firm/magazyny.h"
 #include "core/firm/moja_firma.h"

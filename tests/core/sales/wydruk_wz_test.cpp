@@ -206,10 +206,10 @@ TEST(DrukujWzLubProforme, OdmowaDrukarkiIPytanie) {
 
 TEST(PodsumujStawki, KazdaLiniaWJednymWierszu) {
     const std::array<QString, LiczbaSlotowVat> stawki = {"23", "8", "5", "0", "zw", "np", "-"};
-    const PodsumowanieStawek s = PodsumujStawki(
+    const PodsumowanieStawekWz s = PodsumujStawki(
         stawki, {{"23", 10.01, 12.31}, {"zw", 4.2, 4.2}, {"-", 2, 2}, {"7", 10, 10.7}, {"23", 10.01, 12.31}, {"5.5", 1, 1.06}});
     std::vector<std::tuple<QString, bool, double, double>> wiersze;
-    for (const WierszStawki& w : s.wiersze)
+    for (const WierszStawkiWz& w : s.wiersze)
         if (w.netto != 0) wiersze.emplace_back(w.stawka, w.zVat, w.netto, w.vat);
     const std::vector<std::tuple<QString, bool, double, double>> oczekiwane = {
         {"23", true, 20.02, 4.6}, {"zw", false, 4.2, 0}, {"-", false, 2, 0}, {"7", true, 10, 0.7}, {"5.5", true, 1, 0.06}};
