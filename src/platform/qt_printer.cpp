@@ -91,6 +91,7 @@ public:
     }
 
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override {
+        if (blok_.zatrzymaj([=](Printer& p) { p.Czcionka(nazwa, rozmiar, pogrubiona, kursywa); })) return;
         Ostatnia() = {nazwa, rozmiar, pogrubiona, kursywa, podkreslona_};
         const QString rodzina = CzcionkaDrukarki(nazwa);
         czcionka_ = QFont(rodzina);
@@ -103,6 +104,7 @@ public:
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
     }
     void Podkreslenie(bool podkreslona) override {
+        if (blok_.zatrzymaj([podkreslona](Printer& p) { p.Podkreslenie(podkreslona); })) return;
         podkreslona_ = podkreslona;
         Ostatnia().podkreslona = podkreslona;
         czcionka_.setUnderline(podkreslona);
@@ -121,6 +123,7 @@ public:
     }
     bool Przyjety() const override { return przyjety_; }
     void Pozycja(double x, double y) override {
+        if (blok_.zatrzymaj([x, y](Printer& p) { p.Pozycja(x, y); })) return;
         x_ = x;
         y_ = y;
         sprawdzona_ = false;
@@ -131,12 +134,14 @@ public:
     double WysokoscStrony() const override { return NaTwipy(Pole().height()); }
 
     void Linia(const QString& tekst) override {
+        if (blok_.zatrzymaj([tekst](Printer& p) { p.Linia(tekst); })) return;
         Tekst(tekst);
         NowaLinia();
     }
     // A text that would pass the right edge goes on at the left margin of the next line, broken after its
     // last blank that fits (or inside a word longer than the line); blanks past the edge are not carried.
     void Tekst(const QString& tekst) override {
+        if (blok_.zatrzymaj([tekst](Printer& p) { p.Tekst(tekst); })) return;
         Rozpocznij();
         const QFontMetricsF m(czcionka_, &drukarka_);
         QString reszta = tekst;
@@ -162,13 +167,16 @@ public:
         }
     }
     void NowaStrona() override {
+        if (blok_.zatrzymaj([](Printer& p) { p.NowaStrona(); })) return;
         Rozpocznij();
-        drukarka_.newPage();
+        if (!mierzenie_) drukarka_.newPage();
         x_ = y_ = 0;
         sprawdzona_ = false;
     }
     void ObrazStrony(const QByteArray& obraz) override {
+        if (blok_.zatrzymaj([obraz](Printer& p) { p.ObrazStrony(obraz); })) return;
         Rozpocznij();
+        if (mierzenie_) return;
         QImage strona;
         if (!strona.loadFromData(obraz)) return;
         const QRectF pole = malarz_.viewport();
@@ -176,14 +184,49 @@ public:
         malarz_.drawImage(QRectF(pole.topLeft(), rozmiar), strona);
     }
     void Koniec() override {
+        Razem(false);
         if (!malarz_.isActive()) Rozpocznij();
         przyjety_ = malarz_.end() && drukarka_.printerState() != QPrinter::Error;
     }
     void Anuluj() override {
+        blok_.zamknij();
         if (malarz_.isActive()) {
             drukarka_.abort();
             malarz_.end();
         }
+    }
+
+    void Razem(bool poczatek) override {
+        if (poczatek) {
+            blok_.otworz();
+            return;
+        }
+        if (!blok_.otwarty()) return;
+        const std::vector<BlokRazem::Krok> kroki = blok_.zamknij();
+        // Measured first without printing, from where the block begins: one the bottom of the sheet would
+        // break begins a new page.
+        const double x = x_, y = y_;
+        const bool sprawdzona = sprawdzona_, podkreslona = podkreslona_;
+        const QFont czcionka = czcionka_;
+        const OstatniaCzcionka ostatnia = Ostatnia();
+        mierzenie_ = true;
+        przelamane_ = 0;
+        BlokRazem::odtworz(kroki, *this);
+        mierzenie_ = false;
+        x_ = x;
+        y_ = y;
+        sprawdzona_ = sprawdzona;
+        podkreslona_ = podkreslona;
+        czcionka_ = czcionka;
+        Ostatnia() = ostatnia;
+        if (malarz_.isActive()) malarz_.setFont(czcionka_);
+        if (przelamane_ > 0 && x_ <= 0 && y_ > 0) {
+            Rozpocznij();
+            drukarka_.newPage();
+            y_ = 0;
+            sprawdzona_ = false;
+        }
+        BlokRazem::odtworz(kroki, *this);
     }
 
 private:
@@ -198,7 +241,8 @@ private:
         if (sprawdzona_) return;
         sprawdzona_ = true;
         if (formularz_ || !ArkuszWydruku::PoDolnejKrawedzi(y_, WysokoscLinii(), WysokoscStrony())) return;
-        drukarka_.newPage();
+        ++przelamane_;
+        if (!mierzenie_) drukarka_.newPage();
         y_ = 0;
     }
     void NowaLinia() {
@@ -207,7 +251,7 @@ private:
         sprawdzona_ = false;
     }
     void Rysuj(const QFontMetricsF& m, const QString& t) {
-        malarz_.drawText(QPointF(NaUrzadzenie(x_), NaUrzadzenie(y_) + m.ascent()), t);
+        if (!mierzenie_) malarz_.drawText(QPointF(NaUrzadzenie(x_), NaUrzadzenie(y_) + m.ascent()), t);
         x_ += NaTwipy(m.horizontalAdvance(t));
     }
     // How many signs of `t` fit in `wolne` twips, ending after a blank where one falls in the part that fits.
@@ -237,6 +281,9 @@ private:
     bool formularz_ = false;
     bool sprawdzona_ = false;  // the current line was checked against the bottom of the page
     double x_ = 0, y_ = 0;
+    BlokRazem blok_;
+    bool mierzenie_ = false;  // a block is being measured: nothing is printed
+    int przelamane_ = 0;      // the pages the measured block would begin at the bottom of a sheet
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/sales/wydruk_zestawienia.h"
 #include "platform/qt_printer.h"
 #include "support/druk_edytora_testowy.h"
+#include "support/drukarka_testowa.h"
 #include "support/folder_testowy.h"
 
 #include <QFile>
@@ -95,12 +96,14 @@ TEST(StronyWydruku, DlugaFakturaOryginalIKopiaNaKolejnychStronach) {
         ASSERT_GE(strony.size(), 2) << znaki[d];
         EXPECT_EQ(BrakujaceLinie(wzor.linie(d), strony), QStringList{}) << znaki[d];
         EXPECT_TRUE(strony.front().contains(QString::fromUtf8(znaki[d]))) << znaki[d];
-        const QString wszystkie = strony.join(u'\n'), ostatnia = strony.back();
-        for (const char* t : {"Razem (PLN)|", "Do zapłaty :", "Słownie :"})
-            EXPECT_TRUE(wszystkie.contains(QString::fromUtf8(t))) << znaki[d] << ": " << t;
-        for (const char* t : {"Sposób płatności:", "podpis uprawnionego do odbioru f-ry VAT", "Kowalska Anna",
-                              "Data odbioru faktury", "Dziękujemy za zakupy"})
+        // The totals, the amount in words, the payment and the signatures close the copy on its last page.
+        const QString ostatnia = strony.back();
+        for (const char* t : {"Razem (PLN)|", "Do zapłaty :", "Słownie :", "Sposób płatności:",
+                              "podpis uprawnionego do odbioru f-ry VAT", "Kowalska Anna", "Data odbioru faktury",
+                              "Dziękujemy za zakupy"})
             EXPECT_TRUE(ostatnia.contains(QString::fromUtf8(t))) << znaki[d] << ": " << t;
+        for (qsizetype i = 0; i + 1 < strony.size(); ++i)
+            EXPECT_FALSE(strony[i].contains(QStringLiteral("Do zapłaty :"))) << znaki[d] << ", page " << i + 1;
     }
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/faktura-3.pdf")));
 }
@@ -159,6 +162,42 @@ TEST(StronyWydruku, DolIPrawaKrawedz) {
     ASSERT_GE(ostatnia.size(), 2);
     EXPECT_TRUE(Slowa(ostatnia[0]).startsWith(QStringLiteral("początek ") + QString(60, u'x')));
     EXPECT_TRUE(Slowa(strony.back()).endsWith(QString(60, u'y') + QStringLiteral(" koniec")));
+}
+
+TEST(StronyWydruku, BlokRazemNaJednejStronie) {
+    // A block that stays together and would pass the bottom begins the next page; one that fits stays where
+    // it is; the type it changes goes on after it. Both the system printer and the test printer.
+    FolderTestowy f;
+    const QString pdf = f.sciezka() + QStringLiteral("/blok.pdf");
+    DrukarkaTestowa t;
+    auto q = NowyWydrukSystemowy(pdf);
+    for (Printer* p : {static_cast<Printer*>(&t), q.get()}) {
+        p->Czcionka(QStringLiteral("Courier New"), 10, false, false);
+        p->Linia(QStringLiteral("wiersz 1"));
+        const double wysokosc = p->PozycjaY();
+        int n = 1;
+        while (p->PozycjaY() + 5 * wysokosc <= p->WysokoscStrony()) p->Linia(QStringLiteral("wiersz %1").arg(++n));
+        p->Razem(true);
+        p->Linia(QStringLiteral("mały blok 1"));
+        p->Linia(QStringLiteral("mały blok 2"));
+        p->Razem(false);
+        p->Razem(true);
+        p->Czcionka(QStringLiteral("Courier New"), 14, true, false);
+        for (int i = 1; i <= 5; ++i) p->Linia(QStringLiteral("duży blok %1").arg(i));
+        p->Razem(false);
+        p->Linia(QStringLiteral("po bloku"));
+        p->Koniec();
+    }
+    EXPECT_EQ(t.stronaLinii(QStringLiteral("mały blok 2")), 1);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.stronaLinii(QStringLiteral("duży blok %1").arg(i)), 2) << i;
+    EXPECT_EQ(t.stronaLinii(QStringLiteral("po bloku")), 2);
+    EXPECT_EQ(t.czcionki.back(), QStringLiteral("Courier New 14 B"));
+    const QStringList strony = StronyPdf(pdf);
+    ASSERT_EQ(strony.size(), 2);
+    EXPECT_TRUE(strony[0].contains(QStringLiteral("mały blok 2")));
+    EXPECT_FALSE(strony[0].contains(QStringLiteral("duży blok")));
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(strony[1].contains(QStringLiteral("duży blok %1").arg(i))) << i;
+    EXPECT_TRUE(strony[1].contains(QStringLiteral("po bloku")));
 }
 
 TEST(StronyWydruku, ZestawienieMiesiacaTrzechTysiecyFaktur) {

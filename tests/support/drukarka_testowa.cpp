@@ -17,6 +17,7 @@ bool BezTuszu(QStringView t) { return t.trimmed().isEmpty(); }
 }  // namespace
 
 void DrukarkaTestowa::Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) {
+    if (blok_.zatrzymaj([=](Printer& p) { p.Czcionka(nazwa, rozmiar, pogrubiona, kursywa); })) return;
     czcionki << nazwa + u' ' + QString::number(rozmiar) + (pogrubiona ? QStringLiteral(" B") : QString()) +
                     (kursywa ? QStringLiteral(" I") : QString());
     rozmiar_ = rozmiar > 0 ? rozmiar : 10;
@@ -32,11 +33,29 @@ void DrukarkaTestowa::naStronie() {
     if (sprawdzona_) return;
     sprawdzona_ = true;
     if (formularz || !ArkuszWydruku::PoDolnejKrawedzi(y_, wysokoscLinii(), WysokoscStrony())) return;
+    dalejNaNowejStronie();
+}
+void DrukarkaTestowa::dalejNaNowejStronie() {
     ++strony;
     ++strona_;
+    ++przelamane_;
     y_ = 0;
 }
+void DrukarkaTestowa::Razem(bool poczatek) {
+    if (poczatek) {
+        blok_.otworz();
+        return;
+    }
+    if (!blok_.otwarty()) return;
+    const std::vector<BlokRazem::Krok> kroki = blok_.zamknij();
+    // Laid out first on a copy: a block the bottom of the sheet would break begins a new page.
+    DrukarkaTestowa proba = *this;
+    BlokRazem::odtworz(kroki, proba);
+    if (proba.przelamane_ != przelamane_ && biezaca_.isEmpty() && y_ > 0) dalejNaNowejStronie();
+    BlokRazem::odtworz(kroki, *this);
+}
 void DrukarkaTestowa::Linia(const QString& tekst) {
+    if (blok_.zatrzymaj([tekst](Printer& p) { p.Linia(tekst); })) return;
     Tekst(tekst);
     dopisz(biezaca_);
     if (tusz_ > SzerokoscStrony() + 0.5) zaSzerokie << biezaca_;
@@ -47,6 +66,7 @@ void DrukarkaTestowa::Linia(const QString& tekst) {
     sprawdzona_ = false;
 }
 void DrukarkaTestowa::Tekst(const QString& tekst) {
+    if (blok_.zatrzymaj([tekst](Printer& p) { p.Tekst(tekst); })) return;
     biezaca_ += tekst;
     if (!BezTuszu(tekst)) {
         naStronie();
@@ -57,6 +77,7 @@ void DrukarkaTestowa::Tekst(const QString& tekst) {
     x_ += static_cast<double>(tekst.size()) * szerokoscZnaku();
 }
 void DrukarkaTestowa::NowaStrona() {
+    if (blok_.zatrzymaj([](Printer& p) { p.NowaStrona(); })) return;
     if (!biezaca_.isEmpty()) Linia({});
     ++strony;
     ++strona_;
@@ -65,6 +86,7 @@ void DrukarkaTestowa::NowaStrona() {
     sprawdzona_ = false;
 }
 void DrukarkaTestowa::Koniec() {
+    Razem(false);
     zakonczony = true;
     ++zadania;
     strona_ = 1;

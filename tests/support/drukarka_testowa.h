@@ -14,6 +14,7 @@ public:
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override;
     // Kept among the fonts as "<podkreślenie>" and "</podkreślenie>".
     void Podkreslenie(bool podkreslona) override {
+        if (blok_.zatrzymaj([podkreslona](Printer& p) { p.Podkreslenie(podkreslona); })) return;
         czcionki << (podkreslona ? QStringLiteral("<podkreślenie>") : QStringLiteral("</podkreślenie>"));
     }
     // Kept among the fonts as "<poziomo>" and "<pionowo>".
@@ -24,6 +25,7 @@ public:
     void NaFormularzu() override { formularz = true; }
     bool Przyjety() const override { return !odmowa; }
     void Pozycja(double x, double y) override {
+        if (blok_.zatrzymaj([x, y](Printer& p) { p.Pozycja(x, y); })) return;
         x_ = x;
         y_ = y;
         sprawdzona_ = false;
@@ -37,11 +39,16 @@ public:
     void NowaStrona() override;
     // Kept among the lines as "<obraz>", the picture itself in `obrazy`.
     void ObrazStrony(const QByteArray& obraz) override {
+        if (blok_.zatrzymaj([obraz](Printer& p) { p.ObrazStrony(obraz); })) return;
         obrazy << obraz;
         dopisz(QStringLiteral("<obraz>"));
     }
     void Koniec() override;
-    void Anuluj() override { anulowany = true; }
+    void Anuluj() override {
+        blok_.zamknij();
+        anulowany = true;
+    }
+    void Razem(bool poczatek) override;
 
     // Where an entry of `linie` landed: the document (0 until the first one is ended) and its page from 1.
     struct Miejsce {
@@ -72,6 +79,7 @@ public:
 private:
     void dopisz(const QString& linia);
     void naStronie();
+    void dalejNaNowejStronie();
     double wysokoscLinii() const;
     double szerokoscZnaku() const;
 
@@ -82,6 +90,8 @@ private:
     bool sprawdzona_ = false;  // the current line was checked against the bottom of the page
     double tusz_ = 0;          // how far the printed signs of the current line reach
     int strona_ = 1;           // the page of the current document
+    int przelamane_ = 0;       // the pages begun at the bottom of a sheet
+    BlokRazem blok_;
 };
 
 // Hands a window its own print document while the test keeps what was printed in `d`.
@@ -101,6 +111,7 @@ public:
     void Linia(const QString& t) override { d_.Linia(t); }
     void Tekst(const QString& t) override { d_.Tekst(t); }
     void NowaStrona() override { d_.NowaStrona(); }
+    void Razem(bool poczatek) override { d_.Razem(poczatek); }
     void ObrazStrony(const QByteArray& o) override { d_.ObrazStrony(o); }
     void Koniec() override { d_.Koniec(); }
     void Anuluj() override { d_.Anuluj(); }

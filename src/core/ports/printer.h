@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 // The sheet every printout is laid out on: A4 with the margins the port keeps all round. The fixed-pitch
 // face ("Courier New") is printed smaller than the size a printout asks for, by one factor for every text
 // printout, so that a line of `kZnakowLinii` characters of its 10-point size fills the printable width of
@@ -68,4 +72,36 @@ public:
     virtual bool Przyjety() const { return true; }
     // Drops the document without printing it.
     virtual void Anuluj() = 0;
+    // Between Razem(true) and Razem(false) the lines stay together: when they would not fit on the rest of
+    // the page, the page breaks before them (a block longer than a page begins at its top and goes on).
+    // Kept for blocks that close a document, such as an invoice's totals and signatures; the position is
+    // not read inside one.
+    virtual void Razem(bool /*poczatek*/) {}
+};
+
+// The calls a printer holds back while a block that stays together is open, to lay it out once it is
+// closed: each is replayed onto the printer (or a trial copy of it) through its ordinary calls.
+class BlokRazem {
+public:
+    using Krok = std::function<void(Printer&)>;
+    bool otwarty() const { return otwarty_; }
+    void otworz() { otwarty_ = true; }
+    // Holds back a call while the block is open; false when it is to be made at once.
+    bool zatrzymaj(Krok k) {
+        if (!otwarty_) return false;
+        kroki_.push_back(std::move(k));
+        return true;
+    }
+    // Closes the block and hands over its calls.
+    std::vector<Krok> zamknij() {
+        otwarty_ = false;
+        return std::exchange(kroki_, {});
+    }
+    static void odtworz(const std::vector<Krok>& kroki, Printer& p) {
+        for (const Krok& k : kroki) k(p);
+    }
+
+private:
+    bool otwarty_ = false;
+    std::vector<Krok> kroki_;
 };

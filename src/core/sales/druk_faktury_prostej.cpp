@@ -177,6 +177,8 @@ struct DokumentProsty {
             krok = 15;
         }
         krok = 17;
+        // The total, the amount due and the signatures close the invoice on one page.
+        p.Razem(true);
         linia(M() + kRamka);
         linia(M() + o.razem + FormatKwoty11(razem.wartosc()) + u'|');
         linia(M() + kRamka);
@@ -236,6 +238,7 @@ struct DokumentProsty {
               par.WystawiajacyImie);
         linia(M() + QStringLiteral("........................................                ...................................."));
         linia(M() + o.podpisy);
+        p.Razem(false);
         linia();
         linia(M() + QStringLiteral(" Data odbioru rachunku .................."));
         linia();

@@ -93,6 +93,8 @@ struct DokumentVat {
         tabela();
         krok = 17;
         const PodsumowanieStawek s = PodsumujStawki(e.pozycje, !netto(), stan.parametry);
+        // The totals, the amount due and the signatures close the invoice on one page.
+        p.Razem(true);
         zamkniecieTabeli(s);
         krok = 20;
         przeliczenie(s);
@@ -429,6 +431,7 @@ struct DokumentVat {
               u' ' + par.WystawiajacyImie);
         linia(M() + QStringLiteral("........................................            ...................................."));
         linia(M() + QStringLiteral(" podpis uprawnionego do odbioru f-ry VAT            pieczeć i podpis wydającego f-rę VAT"));
+        p.Razem(false);
         linia();
         linia(M() + QStringLiteral(" Data odbioru faktury .................."));
         linia();

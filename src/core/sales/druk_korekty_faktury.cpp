@@ -116,6 +116,8 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(m + Suma(QStringLiteral("  X   Różnica po korektach") + QString(50, u' ') + u'|', roznicaNetto,
                      QStringLiteral("X"), roznicaBrutto));
     d.Linia(linia);
+    // The rate split, the settlement and the signatures close the correction on one page.
+    d.Razem(true);
     d.Linia(m + QString(68, u' ') + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
     p.kursywa(true);
     d.Linia(m + QString(47, u' ') + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
@@ -150,6 +152,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     // The footer.
     for (int i = 0; i < 3; ++i) d.Linia(QString());
     for (const QString& l : PodpisyKorekty(m, stan.parametry.WystawiajacyNazwisko, stan.parametry.WystawiajacyImie)) d.Linia(l);
+    d.Razem(false);
     d.Linia(QString());
     d.Linia(m + QStringLiteral(" Data odbioru faktury .................."));
     d.Linia(QString());

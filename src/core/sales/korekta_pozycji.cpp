@@ -110,6 +110,8 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(m + QStringLiteral("  X   Różnica po korektach") + QString(50, u' ') + u'|' + FormatKwoty10(roznicaNetto) +
             QStringLiteral("|  X |") + FormatKwoty11(roznicaBrutto) + u'|');
     d.Linia(m + LiniaTabeliKorekty());
+    // The rate split, the settlement and the signatures close the correction on one page.
+    d.Razem(true);
     d.Linia(m + QString(68, u' ') + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
     p.kursywa(true);
     d.Linia(m + QString(47, u' ') + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
@@ -149,6 +151,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(QString());
     d.Linia(QString());
     for (const QString& l : PodpisyKorekty(m, stan.parametry.WystawiajacyNazwisko, stan.parametry.WystawiajacyImie)) d.Linia(l);
+    d.Razem(false);
     d.Linia(QString());
     d.Linia(m + QStringLiteral(" Data odbioru faktury .................."));
     d.Linia(QString());

@@ -115,6 +115,8 @@ struct Arkusz {
         const std::vector<WierszVat> wiersze = Podsumowanie(stan, f.pozycje, brutto);
         tabela(wiersze, brutto);
         krok = 18;
+        // The totals, the amount due and the signatures close the invoice on one page.
+        p.Razem(true);
         const double doZaplaty = podsumowanie(wiersze, brutto);
         krok = 19;
         c.rozmiar(12);
@@ -141,6 +143,7 @@ struct Arkusz {
         linia(M + QString(40, u'.') + Blanki(16) + QString(34, u'.'));
         linia(M + QStringLiteral("podpis uprawnionego do odbioru f-ry VAT") + Blanki(15) +
               QStringLiteral("pieczeć i podpis wydającego f-rę VAT"));
+        p.Razem(false);
         linia();
         linia(M + QStringLiteral(" Data odbioru faktury .................."));
         linia();

@@ -158,9 +158,8 @@ TEST(DrukujFaktureVat, DlugaFakturaNaKolejnychStronach) {
         EXPECT_FALSE(w.linie.contains("<strona>")) << d;
         EXPECT_EQ(w.stronaLinii("Faktura VAT  Nr"), 1) << d;
         EXPECT_EQ(w.stronaLinii(d == 0 ? "ORYGINAŁ" : "KOPIA"), 1) << d;
-        EXPECT_GE(w.stronaLinii("Do zapłaty :"), 1) << d;
-        EXPECT_GE(w.stronaLinii("Słownie :"), 1) << d;
-        for (const char* t : {"Sposób płatności:", "ODBIORCA SP. Z O.O.", "podpis uprawnionego do odbioru f-ry VAT",
+        // The closing block stays together on the last page: totals, amount in words, payment, signatures.
+        for (const char* t : {"Razem (PLN)|", "Do zapłaty :", "Słownie :", "Sposób płatności:", "ODBIORCA SP. Z O.O.", "podpis uprawnionego do odbioru f-ry VAT",
                               "Data odbioru faktury", "Dziękujemy za zakupy"})
             EXPECT_EQ(w.stronaLinii(QString::fromUtf8(t)), 2) << d << ": " << t;
         for (qsizetype i = 1; i < w.miejsca.size(); ++i) EXPECT_LE(w.miejsca[i - 1].strona, w.miejsca[i].strona);
