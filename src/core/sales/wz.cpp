@@ -15,6 +15,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/przekazanie_dokumentu.h"
 
 namespace {
 namespace L = KolumnaListyWz;
@@ -420,31 +421,27 @@ void ZnajdzKlientaWz(AppState& stan, WzNaEkranie& wz) {
     } catch (const Blad&) {
         return;
     }
-    const PrzekazanieKlienta& h = stan.klient;
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        const Klient& k = odczyt.rekordy[i];
-        if (k.NazwiskoKl.tekst() != h.NazwiskoKlienta || k.ImieKl.tekst() != h.ImieKlienta || k.NipKl.tekst() != h.NipKlienta)
-            continue;
-        stan.klient.KrajKlienta = k.KRAJ.tekst();
-        stan.klient.Waluta = k.WalutaKL.tekst();
-        wz.txtNazwisko = k.NazwiskoKl;
-        wz.txtImie = k.ImieKl;
-        wz.txtNip = k.NipKl;
-        wz.txtSkrotK = k.SkrotKl;
-        wz.txtKodK = k.KodKl;
-        wz.txtPoczta = k.PocztaKl;
-        wz.txtMiejscowosc = k.MiejscowoscKl;
-        wz.txtUlica = k.UlicaKl;
-        wz.txtNrDomu = k.NrDomuKl;
-        wz.txtNrLokalu = k.NrLokaluKl;
-        wz.txtOdbiorca = k.OdbiorcaKl;
-        wz.txtTelefon = k.TelefonKl;
-        wz.txtRabaTS = k.Rabat1Kl;
-        wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
-        wz.Option2 = true;
-        wz.nrRekorduKlienta = static_cast<int>(i) + 1;
-        return;
-    }
+    const std::optional<KlientDokumentu> znaleziony = ZnajdzKlientaDokumentu(stan, odczyt);
+    if (!znaleziony) return;
+    const Klient& k = znaleziony->rekord;
+    stan.klient.KrajKlienta = k.KRAJ.tekst();
+    stan.klient.Waluta = k.WalutaKL.tekst();
+    wz.txtNazwisko = k.NazwiskoKl;
+    wz.txtImie = k.ImieKl;
+    wz.txtNip = k.NipKl;
+    wz.txtSkrotK = k.SkrotKl;
+    wz.txtKodK = k.KodKl;
+    wz.txtPoczta = k.PocztaKl;
+    wz.txtMiejscowosc = k.MiejscowoscKl;
+    wz.txtUlica = k.UlicaKl;
+    wz.txtNrDomu = k.NrDomuKl;
+    wz.txtNrLokalu = k.NrLokaluKl;
+    wz.txtOdbiorca = k.OdbiorcaKl;
+    wz.txtTelefon = k.TelefonKl;
+    wz.txtRabaTS = k.Rabat1Kl;
+    wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
+    wz.Option2 = true;
+    wz.nrRekorduKlienta = znaleziony->pozycja;
 }
 
 bool TerminZFormyWz(WzNaEkranie& wz, Dialogs& d) {
@@ -475,19 +472,10 @@ QString PlikDokumentuWz(const WzNaEkranie& wz) {
 
 void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
     const QString plik = PlikDokumentuWz(wz);
-    stan.dokument.PlikDokumentu = plik;
-    stan.zadatek.NumerDokumentuPowiazanego = plik;
-    stan.klient.NazwiskoKlienta = ZamienCudzyslowy(wz.txtNazwisko);
-    stan.klient.ImieKlienta = ZamienCudzyslowy(wz.txtImie);
-    stan.klient.TelefonKlienta = wz.txtTelefon;
-    QString adres = wz.txtKodK + u' ' + wz.txtPoczta + u' ';
-    if (wz.txtMiejscowosc != wz.txtPoczta) adres += wz.txtMiejscowosc + u' ';
-    stan.klient.AdresKlienta = adres + wz.txtUlica + u' ' + wz.txtNrDomu + u' ' + wz.txtNrLokalu;
-    stan.zadatek.WartoscDokumentuZadatku = static_cast<float>(wz.brutto);
-    stan.zadatek.KwotaZadatku = static_cast<float>(Odczyt(wz.txtZaliczkaKL));
-    stan.zadatek.TytulZadatku = QStringLiteral("WZ lub Proforma Nr ") + plik;
-    stan.zadatek.DataZadatku = wz.txtDataSprzedazy;
-    stan.zadatek.TrybZadatku = 0;
+    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy,
+                                                   wz.txtNazwisko, wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta,
+                                                   wz.txtMiejscowosc, wz.txtUlica, wz.txtNrDomu, wz.txtNrLokalu, wz.brutto,
+                                                   Odczyt(wz.txtZaliczkaKL)});
 }
 
 void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {
