@@ -3,7 +3,9 @@
 #include "core/formats/klient.h"
 #include "support/klienci_testowi.h"
 
-SrodowiskoZamowienia::SrodowiskoZamowienia() : SrodowiskoTestowe({.dataListy = "05-03-2024"}) {
+void UstawFirmeZamowien(SrodowiskoTestowe& s) {
+    FolderTestowy& folder = s.folder;
+    AppState& stan = s.stan;
     folder.zapisz("FIRMA\\bazy\\Towary.dta",
                   "12,\"KAWA\",\"HURTPOL\",\"10\",\"23\",\"10,50\",\"12,30\",\"szt\",\"01-02-2024\",\"SPOZYWCZE    01\",\"12,30\",\"3\",\"\",\"\",\"1\",\"FV 1/2024\",\"A12\",\"\",\"\"\n"
                   "112,\"HERBATA\",\"HURTPOL\",\"0\",\"NP\",\"10,50\",\"12,30\",\"szt\",\"01-02-2024\",\"Ogólna\",\"\",\"\",\"\",\"\",\"2\",\"FV 2/2024\",\"B7\",\"Zam. 3/2024\",\"\"\n"
@@ -38,7 +40,7 @@ SrodowiskoZamowienia::SrodowiskoZamowienia() : SrodowiskoTestowe({.dataListy = "
     stan.parametry.StawkiVat = {"23", "8", "5", "0", "zw", "np", "-"};
 }
 
-void SrodowiskoZamowienia::kowalski() {
+void PrzekazKowalskiego(AppState& stan) {
     stan.klient.NazwiskoKlienta = QStringLiteral("KOWALSKI");
     stan.klient.ImieKlienta = QStringLiteral("JAN");
     stan.klient.NipKlienta = QStringLiteral("123456789");

@@ -7,10 +7,16 @@
 
 #include <QString>
 
+// The working date of the order tests.
+inline constexpr const char* kDataZamowien = "05-03-2024";
+// The files of the firm and the customer NOWAK handed over, in the environment `s`.
+void UstawFirmeZamowien(SrodowiskoTestowe& s);
+// The handed-over customer KOWALSKI.
+void PrzekazKowalskiego(AppState& stan);
+
 struct SrodowiskoZamowienia : SrodowiskoTestowe {
-    SrodowiskoZamowienia();
+    SrodowiskoZamowienia() : SrodowiskoTestowe({.dataListy = QString::fromLatin1(kDataZamowien)}) { UstawFirmeZamowien(*this); }
     // The opening for the customer handed over (NOWAK unless a test changes it).
     OtwarcieZamowienia otworz() { return OtworzZamowienie(stan, dialogi); }
-    // The handed-over customer KOWALSKI.
-    void kowalski();
+    void kowalski() { PrzekazKowalskiego(stan); }
 };

@@ -459,6 +459,24 @@ bool SortowanieWgNazwy(Dialogs& d) {
 
 // ---- the order
 
+const QStringList& NaglowkiPozycjiZamowienia() {
+    static const QStringList n = {
+        QStringLiteral("Nr kol"),        QStringLiteral("Nazwa towaru- usługi"), QStringLiteral("CenaNetto"),
+        QStringLiteral("Ilość "),        QStringLiteral("WartośćNetto"),         QStringLiteral(" VAT"),
+        QStringLiteral("WartośćBrutto"), QStringLiteral("J.Miary"),              QStringLiteral("CenaNettoZak."),
+        QStringLiteral("Marża"),         QStringLiteral("CenaBrSprzed."),        QStringLiteral("DataZakupu"),
+        QStringLiteral("Gr.Rabat"),      QStringLiteral(" P K W iU "),           QStringLiteral("DataSprzed"),
+        QStringLiteral("NrFakt.Zakupu"), QStringLiteral("Nr Katalogowy"),        QStringLiteral(" Dostawca    "),
+        QStringLiteral("Nr Towaru"),     QStringLiteral("Gr.Towaru")};
+    return n;
+}
+
+int SzerokoscKolumnyPozycjiZamowienia(int kolumna) {
+    static const int s[P::Liczba] = {700,  4600, 1000, 800, 1300, 500,  1300, 800,  1200, 800,
+                                     1300, 1300, 800,  1300, 1100, 1200, 2500, 1500, 1200, 1200};
+    return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
+}
+
 QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane ? Dwa(netto) : QString(); }
 QString ZamowienieNaEkranie::lbVAT() const { return sumyPokazane ? Dwa(vat) : QString(); }
 QString ZamowienieNaEkranie::LbWartoscBrSprz() const {

@@ -63,6 +63,10 @@ bool SortowanieWgNazwy(Dialogs& dialogs);
 
 // ---- the order
 
+// Header texts of the 20 columns of the lines grid MSFlexGrid18 (KolumnaPozycji) and their widths in twips.
+const QStringList& NaglowkiPozycjiZamowienia();
+int SzerokoscKolumnyPozycjiZamowienia(int kolumna);
+
 // How the total labels show the totals: every label with two decimals, but the gross total after a
 // removal as a plain number (120,5).
 enum class PokazSumZamowienia { PoDodaniu, PoPoprawce, PoUsunieciu };

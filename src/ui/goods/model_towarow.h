@@ -15,6 +15,7 @@ struct UkladSiatkiTowarow {
     const QStringList& (*naglowki)();
     QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
     void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+    int kolumny = KolumnaTowaru::Liczba;
 };
 // The goods list's own columns (frmTowary).
 const UkladSiatkiTowarow& UkladListyTowarow();
@@ -32,6 +33,9 @@ public:
 
     const std::vector<WierszTowaru>& wiersze() const { return wiersze_; }
     const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
+    // The rows for an operation that changes their cells in place; odswiez shows what it changed.
+    std::vector<WierszTowaru>& wierszeDoZmiany() { return wiersze_; }
+    void odswiez(const std::vector<int>& wiersze);
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
