@@ -1,6 +1,6 @@
 // The order window on a goods file of 100 000 records: its opening (the VAT fractions, the goods list loaded,
 // the number previewed and the customer found) and one group filter of the whole file, each against reading
-// the same goods file.
+// the same goods file and splitting it into lines, the goods list's yardstick.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/sales/zamowienie.h"
@@ -36,10 +36,10 @@ struct FirmaZamowien {
 
 template <class Praca>
 void Pomiar(benchmark::State& state, FirmaZamowien& f, Praca praca) {
-    const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.towary).size()); });
+    const double podzial = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.towary).split('\n').size()); });
     double suma = 0;
     for (auto _ : state) suma += Sredni(1, praca);
-    state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;
 }
 
 void BM_OtwarcieZamowienia(benchmark::State& state) {
