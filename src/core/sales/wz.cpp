@@ -234,6 +234,24 @@ ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QSt
     return lista;
 }
 
+ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
+    ListyOtwarciaWz l;
+    try {
+        l.towary = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+    } catch (const Blad&) {
+    }
+    try {
+        const OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+        l.grupy = g.grupy;
+        if (!g.grupy.isEmpty()) {
+            stan.siatka.NumerGrupy = g.ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
+        }
+    } catch (const Blad&) {
+    }
+    return l;
+}
+
 // ---- the lines
 
 const QStringList& NaglowkiPozycjiWz() {
