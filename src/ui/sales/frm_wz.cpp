@@ -54,6 +54,8 @@ frmWZ::frmWZ(AppState& stan, Uslugi& uslugi, OknaWz okna, QWidget* rodzic)
     setWindowTitle(QStringLiteral("Wydanie zewnętrzne lub Proforma dla"));
     zbuduj();
     polacz();
+    // Room for the goods list and the lines; a smaller screen gets the window fitted to it.
+    resize(1240, 860);
     Form_Load();
 }
 
@@ -104,6 +106,7 @@ void frmWZ::zbuduj() {
     rabat->addStretch(1);
     k->addWidget(Label14, 4, 4);
     k->addLayout(rabat, 4, 5);
+    k->setRowStretch(5, 1);
     gora->addLayout(k, 3);
 
     // ---- number, dates, payment, type and warehouse
@@ -147,6 +150,7 @@ void frmWZ::zbuduj() {
     glowa->addWidget(Napis(this, QStringLiteral("Magazyn"), LbMagazyn), 5, 0);
     glowa->addWidget(LbMagazyn, 5, 1);
     glowa->setRowStretch(6, 1);
+    glowa->setColumnStretch(4, 1);
     gora->addLayout(glowa, 2);
     uklad->addLayout(gora);
 
