@@ -1,9 +1,9 @@
 #include "ui/sales/frm_wz.h"
 
 #include "core/common/app_state.h"
-#include "core/formats/plik_faktury.h"
 #include "core/common/program.h"
 #include "core/common/zmiana_na_czas.h"
+#include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/lista_faktury.h"
 #include "core/sales/wydruk_wz.h"
