@@ -416,7 +416,7 @@ void frmZamowienia::poLiniach(const std::vector<int>& zmienioneTowary) {
 void frmZamowienia::MSFlexGrid11_Click(int wiersz, int kolumna) {
     zbierz();
     const std::vector<int> zmienione =
-        KliknijListeZamowienia(stan_, z_, modelTowarow_->wierszeDoZmiany(), wiersz, kolumna, false, uslugi_.dialogs);
+        KliknijListeZamowienia(stan_, z_, modelTowarow_->wiersze(), wiersz, kolumna, false, uslugi_.dialogs);
     poLiniach(zmienione);
     if (zmienione.empty()) return;
     // The lines grid shows the last line.
@@ -429,7 +429,7 @@ void frmZamowienia::MSFlexGrid11_Enter() {
     zbierz();
     stan_.siatka.ZnacznikKlawisza = 1;
     const std::vector<int> zmienione =
-        KliknijListeZamowienia(stan_, z_, modelTowarow_->wierszeDoZmiany(), i.row(), i.column(), true, uslugi_.dialogs);
+        KliknijListeZamowienia(stan_, z_, modelTowarow_->wiersze(), i.row(), i.column(), true, uslugi_.dialogs);
     if (zmienione.empty()) stan_.siatka.ZnacznikKlawisza = 0;
     poLiniach(zmienione);
 }
@@ -483,11 +483,11 @@ void frmZamowienia::cmdSortuj_Click() { modelTowarow_->sortuj(SortowanieWgNazwy(
 
 void frmZamowienia::MSFlexGrid18_Click(int wiersz, int kolumna) {
     zbierz();
-    poLiniach(PoprawPozycjeZamowienia(stan_, z_, modelTowarow_->wierszeDoZmiany(), wiersz + 1, kolumna, uslugi_.dialogs));
+    poLiniach(PoprawPozycjeZamowienia(stan_, z_, modelTowarow_->wiersze(), wiersz + 1, kolumna, uslugi_.dialogs));
 }
 
 void frmZamowienia::cmdUsunPozycje_Click() {
-    poLiniach(UsunPozycjeZamowienia(z_, modelTowarow_->wierszeDoZmiany(), uslugi_.dialogs));
+    poLiniach(UsunPozycjeZamowienia(z_, modelTowarow_->wiersze(), uslugi_.dialogs));
 }
 
 // ---- the extra lines
