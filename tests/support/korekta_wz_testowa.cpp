@@ -39,7 +39,11 @@ QStringList LinieWzTestowej(const QString& znacznik) {
                                "\"SPOZYWCZE    01\"")};
 }
 
-SrodowiskoKorektyWz::SrodowiskoKorektyWz() {
+SrodowiskoKorektyWz::SrodowiskoKorektyWz() { UlozKorekteWz(*this); }
+
+void UlozKorekteWz(SrodowiskoTestowe& s) {
+    const FolderTestowy& folder = s.folder;
+    AppState& stan = s.stan;
     folder.zapisz("FIRMA\\bazy\\Towary.dta",
                   "1,\"KAWA\",\"HURTPOL\",\"8,00\",\"23\",\"10,00\",\"12,30\",\"szt\",\"01-02-2025\",\"SPOZYWCZE    01\",\"9,84\",\"3,00\",\"\",\"\",\"1\",\"FV 1/2025\",\"A12\",\"\",\"\"\n"
                   "2,\"HERBATA\",\"HURTPOL\",\"0\",\"8\",\"10,00\",\"5,40\",\"szt\",\"01-02-2025\",\"Ogólna\",\"4,32\",\"\",\"\",\"\",\"2\",\"FV 1/2025\",\"120\",\"\",\"\"\n"
@@ -47,7 +51,7 @@ SrodowiskoKorektyWz::SrodowiskoKorektyWz() {
                   "20,\"SÓL\",\"KOPALNIA\",\"1,00\",\"zw\",\"7,00\",\"2,10\",\"kg\",\"01-02-2025\",\"SPOZYWCZE    01\",\"1,05\",\"\",\"\",\"\",\"4\",\"FV 2/2025\",\"X1\",\"\",\"\"\n"
                   "21,\"MĄKA\",\"MŁYN\",\"2,00\",\"5\",\"3,00\",\"3,15\",\"kg\",\"01-02-2025\",\"SPOZYWCZE    01\",\"2,10\",\"\",\"\",\"\",\"5\",\"FV 2/2025\",\"C3\",\"\",\"\"\n");
     folder.zapisz("FIRMA\\Parametry\\grupy.dta", "1,\"SPOZYWCZE    \",\"01\"\n2,\"Ogolna\",\"00\"\n");
-    zapiszWz(NaglowekWzTestowej(), LinieWzTestowej());
+    ZapiszWzTestowa(folder, NaglowekWzTestowej(), LinieWzTestowej());
     folder.zapiszBajty("FIRMA\\dlug\\Dlugi.dta",
                        ZapiszDlugi({DlugTestowy(1, "NOWAK SP. Z O.O.", "HURTOWNIA", "00012", "78,15", ""),
                                     DlugTestowy(2, "NOWAK SP. Z O.O.", "HURTOWNIA", "00012", "500,00", "Fs250300012.dat"),
@@ -61,12 +65,17 @@ SrodowiskoKorektyWz::SrodowiskoKorektyWz() {
                   "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
     stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
     stan.dokument.PlikDokumentu = QStringLiteral("Wz250300012.dat");
+    stan.parametry.StawkiVat = {"23", "8", "5", "0", "zw", "np", "-"};
 }
 
-void SrodowiskoKorektyWz::zapiszWz(const QString& naglowek, const QStringList& linie, const QString& nazwa) {
+void ZapiszWzTestowa(const FolderTestowy& folder, const QString& naglowek, const QStringList& linie, const QString& nazwa) {
     QString t = naglowek + QStringLiteral("\r\n");
     for (const QString& l : linie) t += l + QStringLiteral("\r\n");
     folder.zapisz("FIRMA\\WZ\\" + nazwa, t);
+}
+
+void SrodowiskoKorektyWz::zapiszWz(const QString& naglowek, const QStringList& linie, const QString& nazwa) {
+    ZapiszWzTestowa(folder, naglowek, linie, nazwa);
 }
 
 KorektaWz SrodowiskoKorektyWz::otworzKorekte() {

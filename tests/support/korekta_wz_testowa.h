@@ -9,6 +9,12 @@
 
 #include <QString>
 
+// Lays the fixture above into the firm FIRMA of an environment whose working date is 14-03-2025.
+void UlozKorekteWz(SrodowiskoTestowe& s);
+// The note's file with `naglowek` and `linie` (raw lines of the file).
+void ZapiszWzTestowa(const FolderTestowy& folder, const QString& naglowek, const QStringList& linie,
+                     const QString& nazwa = QStringLiteral("Wz250300012.dat"));
+
 struct SrodowiskoKorektyWz : SrodowiskoWz {
     SrodowiskoKorektyWz();
     // The note's file with `naglowek` and `linie` (raw lines of the file) in place of the fixture's.

@@ -130,7 +130,7 @@ WynikOperacjiKorektyWz UsunPozycjeKorektyWz(AppState& stan, KorektaWz& k, Dialog
 // counting), in order. An empty box shows " Nie wybrałeś słowa do wyszukania !?" and finds nothing.
 std::vector<int> SzukajTowaruKorektyWz(KorektaWz& k, Dialogs& dialogs);
 // "&Tylko grupa": the goods grid listed again for the combo's group (every record for the general group),
-// the waiting stock moves shown on it. A listing of no row keeps the grid as it was.
+// the waiting stock moves shown on it; a group no record has leaves the grid empty.
 void TylkoGrupaKorektyWz(AppState& stan, KorektaWz& k, Dialogs& dialogs);
 
 // ---- dates and the deposit

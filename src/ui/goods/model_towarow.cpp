@@ -19,7 +19,10 @@ int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
 }
 
-int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+// As many columns as the layout has headers: 22 in the goods list, 21 in the delivery note's grids.
+int ModelTowarow::columnCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(uklad_.naglowki().size());
+}
 
 QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
@@ -56,7 +59,7 @@ QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
 }
 
 QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
-    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= columnCount()) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
     const bool oznaczony = sekcja <= 20;
     switch (rola) {
     case Qt::DisplayRole: return uklad_.naglowki()[sekcja];
