@@ -285,7 +285,7 @@ void ZamknietoKorekteWz(AppState& stan) {
 
 WynikOperacjiKorektyWz PoprawPozycjeKorektyWz(AppState& stan, KorektaWz& k, int wiersz, int kolumna, Dialogs& d) {
     WynikOperacjiKorektyWz wynik;
-    if (wiersz < 1 || wiersz > static_cast<int>(k.wz.pozycje.size())) return wynik;
+    if (wiersz < 1 || wiersz > static_cast<int>(k.wz.pozycje.size()) || !k.CmdZapiszFakture) return wynik;
     k.wierszKlikniety = wiersz;
     const PoprawkaPozycjiWz p = PoprawPozycjeWz(stan, k.wz, k.towary, wiersz, kolumna, d, OdmianaKorekty());
     wynik.towary = p.wiersze;
@@ -308,6 +308,7 @@ WynikOperacjiKorektyWz PoprawPozycjeKorektyWz(AppState& stan, KorektaWz& k, int 
 WynikOperacjiKorektyWz PobierzTowarDoKorektyWz(AppState& stan, KorektaWz& k, int wiersz, int kolumna, bool enter,
                                                Dialogs& d) {
     WynikOperacjiKorektyWz wynik;
+    if (!k.CmdZapiszFakture) return wynik;
     OdmianaPozycjiWz odmiana = OdmianaKorekty();
     odmiana.numerLinii = k.LicznikWierszy + 1;
     const std::size_t przed = k.wz.pozycje.size();
@@ -326,6 +327,7 @@ WynikOperacjiKorektyWz PobierzTowarDoKorektyWz(AppState& stan, KorektaWz& k, int
 
 WynikOperacjiKorektyWz UsunPozycjeKorektyWz(AppState& stan, KorektaWz& k, Dialogs& d) {
     WynikOperacjiKorektyWz wynik;
+    if (!k.CmdZapiszFakture) return wynik;
     // Only a line clicked in this window is removed, whatever another window left in WierszPozycji.
     stan.pozycje.WierszPozycji = k.wierszKlikniety;
     const int wiersz = k.wierszKlikniety;

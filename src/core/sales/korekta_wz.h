@@ -101,7 +101,8 @@ std::optional<KorektaWz> OtworzKorekteWz(AppState& stan, Dialogs& dialogs, const
 // The window's unload: OtwartyDokument sdBrak, LicznikPozycji 0.
 void ZamknietoKorekteWz(AppState& stan);
 
-// ---- the line operations (each keeps its effects waiting)
+// ---- the line operations (each keeps its effects waiting; none on a minus note shown, which is not
+// saved again)
 
 struct WynikOperacjiKorektyWz {
     bool zmieniono = false;    // the lines changed

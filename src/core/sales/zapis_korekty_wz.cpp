@@ -285,7 +285,8 @@ bool WykonajWzMinusowa(AppState& stan, KorektaWz& k, Dialogs& d, const ZapisWiel
 }
 
 bool ZamknijKorekteWz(AppState& stan, KorektaWz& k, Dialogs& d) {
-    if (!k.zmianyCzekaja()) return true;
+    // A minus note shown is not saved again: nothing to ask.
+    if (!k.zmianyCzekaja() || !k.CmdZapiszFakture) return true;
     switch (d.Komunikat(QStringLiteral("Zmiany WZ nie są zapisane. Zapisać je przed zamknięciem ?"), Przyciski::TakNieAnuluj,
                         Ikona::Pytanie, QStringLiteral("Koniec korekty WZ"))) {
     case Odpowiedz::Tak: return ZapiszKorekteWz(stan, k, d);

@@ -490,8 +490,11 @@ TEST(WykonajWzMinusowa, OddajeTowaryINumerujeWMiesiacuPracy) {
     EXPECT_EQ(TowarNr(t, "1")->Ilosc.tekst(), "15,00");
     EXPECT_EQ(TowarNr(t, "21")->Ilosc.tekst(), "4,00");
     EXPECT_EQ(k.LbWartoscBrSprz(), "-78,15");
-    // The minus note is neither saved nor reversed again from this window.
+    // The minus note is neither saved nor changed nor reversed again from this window.
     EXPECT_FALSE(ZapiszKorekteWz(s.stan, k, s.dialogi));
+    s.dialogi.wpisz("1");
+    EXPECT_FALSE(PoprawPozycjeKorektyWz(s.stan, k, 1, K::Ilosc, s.dialogi).zmieniono);
+    EXPECT_FALSE(k.zmianyCzekaja());
 }
 
 TEST(WykonajWzMinusowa, BladZapisuZostawiaWszystko) {
@@ -543,4 +546,44 @@ TEST(PrzekazZadatekKorektyWz, ZadatekTejWz) {
     EXPECT_EQ(s.stan.klient.WybranyWiersz, 0);
     EXPECT_EQ(s.stan.klient.NazwiskoKlienta, "FIRMA ''A''");
     EXPECT_EQ(s.stan.zadatek.DataZadatku, "14-03-2025");
+}
+
+TEST(SzukajTowaruKorektyWz, SzukanieIGrupa) {
+    Korekta s;
+    KorektaWz k = s.otworzKorekte();
+    EXPECT_TRUE(SzukajTowaruKorektyWz(k, s.dialogi).empty());
+    EXPECT_TRUE(s.dialogi.pokazano(" Nie wybrałeś słowa do wyszukania !?"));
+    k.txtSzukaj = "ka";
+    EXPECT_EQ(SzukajTowaruKorektyWz(k, s.dialogi), std::vector<int>({0, 4}));  // KAWA, MĄKA
+    EXPECT_EQ(k.txtSzukaj, "KA");
+
+    // A waiting stock move shows on the rows a group listing reads anew from the file.
+    s.dodaj(k, 1, "-2");
+    const auto przed = s.folder.pliki();
+    k.CmbTylkoGrupa = "SPOZYWCZE    01";
+    TylkoGrupaKorektyWz(s.stan, k, s.dialogi);
+    ASSERT_EQ(k.towary.size(), 3u);
+    EXPECT_EQ(KomorkaListyWz(k.towary[2], L::NrKol), "21");  // the goods number, not the position
+    EXPECT_EQ(KomorkaListyWz(k.towary[0], L::Ilosc), "12");
+    EXPECT_EQ(s.stan.siatka.ZnacznikKlawisza, 5);
+    EXPECT_EQ(s.folder.pliki(), przed);
+    k.CmbTylkoGrupa = "OGOLNA";
+    TylkoGrupaKorektyWz(s.stan, k, s.dialogi);
+    EXPECT_EQ(k.towary.size(), 5u);
+    k.CmbTylkoGrupa = "OGÓLNA";  // the general group in any spelling
+    TylkoGrupaKorektyWz(s.stan, k, s.dialogi);
+    EXPECT_EQ(k.towary.size(), 5u);
+    k.CmbTylkoGrupa = "CHEMIA";
+    TylkoGrupaKorektyWz(s.stan, k, s.dialogi);
+    EXPECT_TRUE(k.towary.empty());
+    // A take from the listed rows finds its goods by the Nr the row shows.
+    k.CmbTylkoGrupa = "SPOZYWCZE    01";
+    TylkoGrupaKorektyWz(s.stan, k, s.dialogi);
+    s.stan.siatka.ZnacznikKlawisza = 0;
+    s.dialogi.wpisz("1");
+    ASSERT_TRUE(PobierzTowarDoKorektyWz(s.stan, k, 2, L::Ilosc, false, s.dialogi).zmieniono);
+    EXPECT_EQ(k.wz.pozycje.back()[K::NrTowaru], "21");
+    ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi));
+    EXPECT_EQ(TowarNr(s.towary(), "21")->Ilosc.tekst(), "2,00");
+    EXPECT_EQ(TowarNr(s.towary(), "1")->Ilosc.tekst(), "12,00");
 }
