@@ -463,12 +463,16 @@ TEST(WykonajWzMinusowa, OddajeTowaryINumerujeWMiesiacuPracy) {
     s.folder.zapisz("FIRMA\\Parametry\\NumW25.dat",
                     "1,1,20,\"m\"\n2,1,7,\"m\"\n3,0,0,\"c\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
                     "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    s.folder.zapisz("FIRMA\\bazy\\Towary.dta", s.czytaj("bazy\\Towary.dta").replace("\"8\",\"10,00\",\"5,40\"", "\"8\",\"12,50\",\"5,40\""));
     KorektaWz k = s.otworzKorekte();
     const QByteArray otwarty = s.folder.czytajBajty("FIRMA\\WZ\\Wz250300012.dat");
     s.dialogi.odpowiedz(Odpowiedz::Anuluj);
     EXPECT_FALSE(WykonajWzMinusowa(s.stan, k, s.dialogi));
     s.dialogi.odpowiedz(Odpowiedz::OK);
-    ASSERT_TRUE(WykonajWzMinusowa(s.stan, k, s.dialogi)) << s.dialogi.komunikaty().join("|").toStdString();
+    int kroki = 0;  // the steps of the one save: the table, the note, the goods file once, and the journal's end
+    ASSERT_TRUE(WykonajWzMinusowa(s.stan, k, s.dialogi, [&](int krok) { kroki = std::max(kroki, krok); }))
+        << s.dialogi.komunikaty().join("|").toStdString();
+    EXPECT_EQ(kroki, 4);
     EXPECT_TRUE(s.dialogi.pokazano(" Wz skorygowana  ! - Wydrukuj"));
     EXPECT_EQ(k.plik, "Wz250300008.dat");
     EXPECT_EQ(k.wz.txtNumerKolejnyFakturySprzedazy, "8");
@@ -486,7 +490,7 @@ TEST(WykonajWzMinusowa, OddajeTowaryINumerujeWMiesiacuPracy) {
     EXPECT_TRUE(m.naglowek.MagazynFaktury.jestPusty());
     EXPECT_EQ(m.naglowek.DataSprzedazy.tekst(), "14-03-2025");
     const auto t = s.towary();
-    EXPECT_EQ(TowarNr(t, "2")->Ilosc.tekst(), "12,50");
+    EXPECT_EQ(TowarNr(t, "2")->Ilosc.tekst(), "15,00");  // 12,50 and 2,5 back
     EXPECT_EQ(TowarNr(t, "1")->Ilosc.tekst(), "15,00");
     EXPECT_EQ(TowarNr(t, "21")->Ilosc.tekst(), "4,00");
     EXPECT_EQ(k.LbWartoscBrSprz(), "-78,15");
