@@ -19,10 +19,7 @@ int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
 }
 
-// As many columns as the layout has headers: 22 in the goods list, 21 in the delivery note's grids.
-int ModelTowarow::columnCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(uklad_.naglowki().size());
-}
+int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : uklad_.kolumny; }
 
 QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
@@ -83,11 +80,21 @@ void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
 void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
+    ustawWyroznione(wyroznione);
+    endResetModel();
+}
+
+void ModelTowarow::wyroznij(const std::vector<int>& wyroznione) {
+    ustawWyroznione(wyroznione);
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ModelTowarow::ustawWyroznione(const std::vector<int>& wyroznione) {
     wyroznione_ = 0;
     for (int k : wyroznione)
         if (k >= 0 && k < 32) wyroznione_ |= 1u << k;
     pogrubienie_ = true;
-    endResetModel();
 }
 
 void ModelTowarow::sortuj(bool wgNazwy) {
@@ -99,13 +106,17 @@ void ModelTowarow::sortuj(bool wgNazwy) {
 void ModelTowarow::zdejmijPogrubienie() {
     pogrubienie_ = false;
     for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
-    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, K::Liczba - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, K::Liczba - 1);
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ModelTowarow::oznacz(int r, std::uint8_t znak) {
     wiersze_[static_cast<std::size_t>(r)].znakiSzukania |= znak;
-    emit dataChanged(index(r, 0), index(r, K::Liczba - 1));
+    emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+}
+
+void ModelTowarow::odswiez(const std::vector<int>& wiersze) {
+    for (int r : wiersze) emit dataChanged(index(r, 0), index(r, columnCount() - 1));
 }
 
 void ModelTowarow::zmienKomorke(int r, int kolumna, const QString& tekst) {

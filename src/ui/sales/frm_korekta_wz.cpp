@@ -39,7 +39,7 @@ QFont Pogrubiona() {
 }
 
 const UkladSiatkiTowarow& UkladTowarowKorektyWz() {
-    static const UkladSiatkiTowarow u{&NaglowkiTowarowKorektyWz, &KomorkaListyWz, &SortujWiersze};
+    static const UkladSiatkiTowarow u{&NaglowkiTowarowKorektyWz, &KomorkaListyWz, &SortujWiersze, L::Liczba};
     return u;
 }
 
