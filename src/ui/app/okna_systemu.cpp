@@ -33,6 +33,7 @@
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
+#include "ui/sales/frm_korekta_wz.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
@@ -252,6 +253,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmKorektaFakturySprzedazy(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
+    // The correction of a saved delivery note, opened on PlikDokumentu.
+    okna.dodaj(QStringLiteral("frmKorektaWz"), [&] { return new frmKorektaWz(stan, uslugi); });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
