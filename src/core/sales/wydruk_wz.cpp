@@ -236,7 +236,7 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
     for (const RzadStawkiDokumentu& r : plan) {
         const QString tekst = r.slot < 0 ? r.stawka
                                          : (static_cast<std::size_t>(r.slot) < StawkiVat.size() ? StawkiVat[r.slot] : QString());
-        sumy.push_back({{tekst, r.vat != V::Brak, 0, 0, r.etykieta.isEmpty() ? tekst + u'%' : r.etykieta, r.wciecie}, {}, {}});
+        sumy.push_back(Suma{{tekst, r.vat != V::Brak, 0, 0, r.etykieta.isEmpty() ? tekst + u'%' : r.etykieta, r.wciecie}, {}, {}});
         sposoby.push_back(r.vat);
     }
     SumaKwot brutto;
@@ -244,7 +244,7 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
         if (it == sumy.end()) {
             const bool zVat = StawkaLiczbowa(l.stawka);
-            it = sumy.insert(sumy.end(), {{l.stawka, zVat, 0, 0, l.stawka + u'%', 61}, {}, {}});
+            it = sumy.insert(sumy.end(), Suma{{l.stawka, zVat, 0, 0, l.stawka + u'%', 61}, {}, {}});
             sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
         }
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
