@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_wz.h"
 #include "core/sales/wz.h"
 
 #include <algorithm>
@@ -330,4 +331,8 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         ++przyjete;
     }
     return przyjete;
+}
+
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi) {
+    return DrukujWzLubProforme(stan, k.wz, QStringLiteral("WZ"), uslugi, WydrukKorektyWz());
 }

@@ -16,6 +16,7 @@
 struct AppState;
 struct Uslugi;
 struct WzNaEkranie;
+struct KorektaWz;
 
 // ---- the VAT summary
 
@@ -87,3 +88,6 @@ const OdmianaWydrukuWz& WydrukKorektyWz();
 // message and the job is ended. Gives the jobs the printer took.
 int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
                         const OdmianaWydrukuWz& odmiana = WydrukOknaWz());
+
+// "&Drukuj WZ" of the correction window: the note as that window shows it, in the correction's variant.
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi);
