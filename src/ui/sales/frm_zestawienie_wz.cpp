@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 namespace K = KolumnaZestawieniaWz;
 const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192), kCzarny(0, 0, 0);
@@ -107,6 +109,9 @@ frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawien
     MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid12->setAccessibleName(QStringLiteral("Wz miesiąca"));
     for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaWz(k));
+    // The transfer column shows "Przen" and the invoice number whole in the window's font.
+    MSFlexGrid12->setColumnWidth(K::DoFaktury, std::max(MSFlexGrid12->columnWidth(K::DoFaktury),
+                                                        MSFlexGrid12->fontMetrics().horizontalAdvance(QStringLiteral("Przen00000")) + 12));
     MSFlexGrid12->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid12));
     uklad->addWidget(MSFlexGrid12);
 
