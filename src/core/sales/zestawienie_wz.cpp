@@ -132,10 +132,14 @@ std::optional<ZestawienieWz> ListujWz(const AppState& stan, const QString& txtMM
         const std::optional<std::pair<int, int>> zakres = ZakresMiesiacaWz(katalog, *m);
         if (!zakres) return z;
         SumaKwot netto, brutto;
+        const Sciezka folderWz = ZnajdzSciezke(katalog, u"WZ");
         for (int n = zakres->first; n <= zakres->second; ++n) {
             const QString numer = NumerDokumentuTekst(static_cast<long long>(n));
             const QString nrWz = numer + u'/' + m->mm;
-            const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("WZ\\Wz") + m->yy + m->mm + numer + QStringLiteral(".dat"));
+            // The name as the save writes it, else its entry in another letter case.
+            const QString nazwa = QStringLiteral("Wz") + m->yy + m->mm + numer + QStringLiteral(".dat");
+            Sciezka plik(folderWz.pelna() + u'/' + nazwa);
+            if (!plik.istniejePlik()) plik = folderWz.pod(nazwa);
             if (!plik.istniejePlik()) {
                 z.wiersze.push_back({{QString::number(n), nrWz, QString(), brak + nrWz, QString(), QString(), QStringLiteral("0"),
                                       QStringLiteral("0"), QStringLiteral("0"), QString(), QString()},

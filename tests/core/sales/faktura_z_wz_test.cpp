@@ -133,6 +133,7 @@ TEST(FakturaZWybranychWz, FakturaNotyIPrzekazanie) {
     EXPECT_EQ(f.naglowek.NumerFaktury.tekst(), "00041");
     EXPECT_EQ(f.naglowek.RodzajDokumentu.tekst(), "1");
     EXPECT_EQ(f.naglowek.KodyJpk.tekst(), "KR 1");
+    EXPECT_EQ(TypSprzedazyFaktury(f.naglowek).tekst(), "V");
     for (const PozycjaFaktury& p : f.pozycje) {
         EXPECT_EQ(p.BlokWaluty.tekst(), BlokWaluty::ZOkna({}, {}, {}, "14-03-2025").Spakuj());
         EXPECT_EQ(p.DataWystawienia.tekst(), "14-03-2025");
@@ -297,6 +298,7 @@ TEST(FakturaZOtwartejWz, PlatnosciIKodyJpk) {
         const PlikFaktury f = CzytajFakture(s.folder.plik("FIRMA\\Rachunki\\Fs250300041.dat")).faktura;
         ASSERT_EQ(f.pozycje.size(), 3u) << p.opis;
         EXPECT_EQ(f.naglowek.KodyJpk.tekst(), QString(85, u' ') + "WplataZad00012/14-03-2025" + QString(25, u' ')) << p.opis;
+        EXPECT_EQ(TypSprzedazyFaktury(f.naglowek).tekst(), "U") << p.opis;  // the note's VAT mark 2, no type code
         const std::vector<PozycjaUtargu> u = s.utarg();
         ASSERT_EQ(u.size(), przed + 3 + (p.storno ? 1 : 0)) << p.opis;
         EXPECT_TRUE(u[przed].Rabat.jestPusty()) << p.opis;
