@@ -421,3 +421,228 @@ TEST(DrukKsiazki, NieZmieniaStanuWspolnego) {
     EXPECT_EQ(t.drukarka, nullptr);
     EXPECT_TRUE(t.dialogi.komunikaty().back().startsWith(QStringLiteral("Błąd nr. 53 w lini 10"))) << t.dialogi.komunikaty().back().toStdString();
 }
+
+TEST(DrukSprzedazyVat, WierszeISumy) {
+    const struct {
+        const char* opis;
+        QString rrrr, mm;
+        std::vector<WpisKsiegi> wpisy;
+        QStringList wiersze;  // line 1 and line 2 of the first entry, from its money columns
+        QString razem, miesiac;  // the summary's two lines from "!RAZEM" and from the month name
+    } przypadki[] = {
+        {"100 at rate A", "2024", "03",
+         {WpisTestowy(1, {{3, "A1"}, {7, "100"}, {22, "100"}})},
+         {"!      -   !    123,00!    100,00!      -   !     -    !", "!      -   !     23,00!     23,00!      -   !     -    !"},
+         "!RAZEM pozycji=    1!     100,00!      -   !    123,00!    100,00!      -   !     -    !",
+         "!Marzec        2024r.!          !      -   !     23,00!     23,00!      -   !     -    !"},
+        {"0,50 in field 7", "2024", "03",
+         {WpisTestowy(1, {{3, "A1"}, {7, "0,50"}, {18, "0,50"}})},
+         {"!      0,50!      0,50!      -   !      -   !     -    !", "!      -   !      -   !      -   !      -   !     -    !"},
+         "!RAZEM pozycji=    1      -     !      0,50!      0,50!      -   !      -   !     -    !",
+         "!Marzec        2024r.!          !      -   !      -   !      -   !      -   !     -    !"},
+        {"a zero TAX FREE correction printed, not summed", "2024", "03",
+         {WpisTestowy(1, {{3, "A1"}, {6, "KorTAXFREE"}}), WpisTestowy(2, {{3, "A2"}, {7, "10"}, {20, "10"}})},
+         {"!      -   !      -   !      -   !      -   !     -    !", "!      -   !      -   !      -   !      -   !     -    !"},
+         "!RAZEM pozycji=    1!      10,00!      -   !     10,80!      -   !     10,00!     -    !",
+         "!Marzec        2024r.!          !      -   !      0,80!      -   !      0,80!     -    !"},
+        {"RAPORT FISKALNY: its gross twice", "2024", "03",
+         {WpisTestowy(1, {{3, "A1"}, {6, "RAPORT FISKALNY"}, {7, "200"}, {22, "100"}, {19, "100"}}),
+          WpisTestowy(2, {{3, "A2"}, {6, "RaportFiskalny"}, {7, "100"}, {22, "100"}})},
+         {"!      -   !    228,00!    100,00!      -   !    100,00!", "!    228,00!     28,00!     23,00!      -   !      5,00!"},
+         "!RAZEM pozycji=    2!     300,00!      -   !    351,00!    200,00!      -   !    100,00!",
+         "!Marzec        2024r.!          !    228,00!     51,00!     46,00!      -   !      5,00!"},
+        {"February 2013 sums the first group only", "2013", "02",
+         {WpisTestowy(1, {{3, "A1"}, {7, "200"}, {22, "100"}, {28, "100"}, {27, "50"}})},
+         {"!      -   !    257,00!    200,00!      -   !     -    !", "!      -   !     57,00!     46,00!      -   !     -    !"},
+         "!RAZEM pozycji=    1!     100,00!      -   !    223,00!    100,00!      -   !     -    !",
+         "!Luty          2013r.!          !      -   !     23,00!     23,00!      -   !     -    !"},
+        {"March 2013 sums both groups", "2013", "03",
+         {WpisTestowy(1, {{3, "A1"}, {7, "200"}, {22, "100"}, {28, "100"}, {27, "50"}})},
+         {"!      -   !    257,00!    200,00!      -   !     -    !", "!      -   !     57,00!     46,00!      -   !     -    !"},
+         "!RAZEM pozycji=    1!     200,00!      -   !    246,00!    200,00!      -   !     -    !",
+         "!Marzec        2013r.!          !      -   !     57,00!     46,00!      -   !     -    !"},
+    };
+    for (const auto& p : przypadki) {
+        Druk s;
+        const QStringList l = Wydruk(s, Rejestr::Sprzedaz, p.wpisy, p.rrrr, p.mm);
+        const QString l1 = Pierwsza(l, QStringLiteral("!A1 ")), l2 = Nastepna(l, QStringLiteral("!A1 "));
+        EXPECT_EQ(l1.mid(72).toStdString(), p.wiersze[0].toStdString()) << p.opis;
+        EXPECT_EQ(l2.mid(72).toStdString(), p.wiersze[1].toStdString()) << p.opis;
+        EXPECT_EQ(Pierwsza(l, QStringLiteral("!RAZEM")).mid(40).toStdString(), p.razem.toStdString()) << p.opis;
+        EXPECT_EQ(Nastepna(l, QStringLiteral("!RAZEM")).mid(40).toStdString(), p.miesiac.toStdString()) << p.opis;
+        EXPECT_EQ(l.filter(QStringLiteral("!-----------------!--------------------!")).size(), static_cast<qsizetype>(p.wpisy.size()) + 1) << p.opis;
+    }
+    // A month all at rate A ends with the VAT due.
+    Druk s;
+    const QStringList l = Wydruk(s, Rejestr::Sprzedaz,
+                                 {WpisTestowy(1, {{7, "100"}, {22, "100"}}), WpisTestowy(2, {{7, "33,33"}, {22, "33,33"}})});
+    EXPECT_EQ(l.mid(l.size() - 4).join(u'|').toStdString(),
+              "|  Kwota podatku należnego  =      30,67 PLN||  Sporządził :Kowalska Ewa");
+}
+
+TEST(DrukZakupowVat, WartosciWpisu) {
+    const struct {
+        const char* opis;
+        QString rrrr;
+        Pola pola;
+        QString l1, l2;  // line 1 from the gross cell, line 2 from the VAT to deduct
+        QString razem, miesiac;  // the block's two figure lines from their first amount
+    } przypadki[] = {
+        {"vehicle in 2018", "2018", {{13, "1000,00"}, {28, "1000,00"}, {33, "50"}},
+         "!   1230,00!       -  !      -  !      -  !     -   !  1115,00!    -    !",
+         "!    115,00!       -  !      -  !     -   !    -    !   115,00!+50%VAT  !",
+         "!      1115,00!    1115,00!      0,00!     0,00!     0,00!     0,00!  1115,00!     0,00!",
+         "!      1230,00!     115,00!      0,00!     0,00!     0,00!     0,00!   115,00!   -     !"},
+        {"vehicle in 2019", "2019", {{13, "1000,00"}, {28, "1000,00"}, {33, "50"}},
+         "!    951,25!       -  !      -  !      -  !     -   !   836,25!    -    !",
+         "!    115,00!       -  !      -  !     -   !    -    !   115,00!50%VAT*75!",
+         "!       836,25!     836,25!      0,00!     0,00!     0,00!     0,00!   836,25!     0,00!",
+         "!       951,25!     115,00!      0,00!     0,00!     0,00!     0,00!   115,00!   -     !"},
+        {"goods at half VAT", "2024", {{9, "100,00"}, {22, "100,00"}, {33, "50"}},
+         "!    111,50!    100,00!      -  !      -  !     -   !     -   !    -    !",
+         "!     11,50!     11,50!      -  !     -   !    -    !     -   !-50% Vat !",
+         "!       100,00!     100,00!    100,00!     0,00!     0,00!     0,00!     0,00!     0,00!",
+         "!       111,50!      11,50!     11,50!     0,00!     0,00!     0,00!     0,00!   -     !"},
+        {"a zero purchase correction", "2024", {{6, "KorZakupVAT"}},
+         "!       -  !       -  !      -  !      -  !     -   !     -   !    -    !",
+         "!       -  !       -  !      -  !     -   !    -    !     -   !     -   !",
+         "!         0,00!       0,00!      0,00!     0,00!     0,00!     0,00!     0,00!     0,00!",
+         "!         0,00!       0,00!      0,00!     0,00!     0,00!     0,00!     0,00!   -     !"},
+        {"a cost at 22 % only", "2024", {{13, "100,00"}, {27, "100,00"}},
+         "!    122,00!       -  !      -  !      -  !     -   !   100,00!    -    !",
+         "!     22,00!       -  !      -  !     -   !    -    !    22,00!     -   !",
+         "!       100,00!     100,00!      0,00!     0,00!     0,00!     0,00!   100,00!     0,00!",
+         "!       122,00!      22,00!      0,00!     0,00!     0,00!     0,00!    22,00!   -     !"},
+        {"a sale and a cost: dashes in the goods columns", "2024", {{7, "100,00"}, {13, "50,00"}, {22, "100,00"}, {28, "50,00"}},
+         "!     61,50!       -  !      -  !      -  !     -   !    50,00!    -    !",
+         "!     11,50!       -  !      -  !     -   !    -    !    11,50!     -   !",
+         "!        50,00!      50,00!      0,00!     0,00!     0,00!     0,00!    50,00!     0,00!",
+         "!        61,50!      11,50!      0,00!     0,00!     0,00!     0,00!    11,50!   -     !"},
+        {"an untaxed cost", "2024", {{10, "0,50"}, {24, "0,50"}},
+         "!      0,50!       -  !      -  !      -  !     -   !     -   !     0,50!",
+         "!       -  !       -  !      -  !     -   !    -    !     -   !     -   !",
+         "!         0,50!       0,00!      0,00!     0,00!     0,00!     0,00!     0,00!     0,50!",
+         "!         0,50!       0,00!      0,00!     0,00!     0,00!     0,00!     0,00!   -     !"},
+    };
+    for (const auto& p : przypadki) {
+        Druk s;
+        WpisKsiegi w = WpisTestowy(1, p.pola);
+        w.pole(2) = Item::Tekst(QStringLiteral("05"));
+        w.pole(3) = Item::Tekst(QStringLiteral("DOK"));
+        const QStringList l = Wydruk(s, Rejestr::Zakupy, {w, WpisTestowy(2, {{3, "PLACE"}, {12, "5000,00"}})}, p.rrrr);
+        EXPECT_TRUE(l.filter(QStringLiteral("PLACE")).isEmpty()) << p.opis;  // wages alone: not printed
+        EXPECT_EQ(Pierwsza(l, QStringLiteral("!DOK")).mid(62).toStdString(), p.l1.toStdString()) << p.opis;
+        EXPECT_EQ(Nastepna(l, QStringLiteral("!DOK")).mid(62).toStdString(), p.l2.toStdString()) << p.opis;
+        EXPECT_EQ(Pierwsza(l, QStringLiteral("RAZEM pozycji zakupu     1 ")).mid(47).toStdString(), p.razem.toStdString()) << p.opis;
+        EXPECT_EQ(Nastepna(l, QStringLiteral("RAZEM pozycji zakupu")).mid(47).toStdString(), p.miesiac.toStdString()) << p.opis;
+        EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Ilość stron = 1"))) << p.opis;
+    }
+}
+
+TEST(DrukZakupowVat, PodsumowanieCalegoMiesiaca) {
+    // Page 2 of a month of 100 purchases of 10,00 at rate A, one of them a car's goods at half VAT.
+    Druk s;
+    std::vector<WpisKsiegi> wpisy;
+    for (int i = 1; i <= 99; ++i) wpisy.push_back(WpisTestowy(i, {{9, "10,00"}, {22, "10,00"}}));
+    wpisy.push_back(WpisTestowy(100, {{9, "500,00"}, {22, "500,00"}, {33, "50"}}));
+    const QStringList l = Wydruk(s, Rejestr::Zakupy, wpisy, QStringLiteral("2024"), QStringLiteral("03"), "2");
+    EXPECT_EQ(l.filter(QStringLiteral("!Zapisy")).size() + l.filter(QStringLiteral("Zapisy strona  2")).size(), 1);
+    EXPECT_EQ(Pierwsza(l, QStringLiteral("RAZEM pozycji zakupu")).toStdString(),
+              "                  ! RAZEM pozycji zakupu    52 !      1490,00!    1490,00!   1490,00!     0,00!     0,00!     0,00!     0,00!     0,00!");
+    EXPECT_EQ(Nastepna(l, QStringLiteral("RAZEM pozycji zakupu")).toStdString(),
+              "                  !         Marzec  2024r.     !      1775,20!     285,20!    285,20!     0,00!     0,00!     0,00!     0,00!   -     !");
+    EXPECT_EQ(Pierwsza(l, QStringLiteral("Kwota VAT")).toStdString(), " Kwota VAT podatku naliczonego do odliczenia =  285,2 ");
+    EXPECT_EQ(Pierwsza(l, QStringLiteral("W tym kwota")).toStdString(), " W tym kwota - Vat 50% do odliczenia =  57,5 ");
+    EXPECT_TRUE(s.wydruk.zaSzerokie.isEmpty());
+
+    // 1000,00 net, of which 200,00 untaxed: 800,00 taxed; no car: no 50 % line.
+    Druk t;
+    const QStringList m = Wydruk(t, Rejestr::Zakupy, {WpisTestowy(1, {{9, "800,00"}, {22, "800,00"}}), WpisTestowy(2, {{10, "200,00"}})});
+    EXPECT_EQ(Pierwsza(m, QStringLiteral("RAZEM pozycji zakupu")).mid(47, 27).toStdString(), "!      1000,00!     800,00!");
+    EXPECT_TRUE(m.filter(QStringLiteral("W tym kwota")).isEmpty());
+}
+
+TEST(DrukZakupowVat, BladDrukarkiPrzyPierwszejGlowce) {
+    Druk s;
+    DrukarkaPsujaca* psujaca = nullptr;
+    s.uslugi.nowyWydruk = [&psujaca]() -> std::unique_ptr<Printer> {
+        auto p = std::make_unique<DrukarkaPsujaca>(2);
+        psujaca = p.get();
+        return p;
+    };
+    Wydruk(s, Rejestr::Zakupy, Wpisy(3));
+    ASSERT_NE(psujaca, nullptr);
+    EXPECT_TRUE(psujaca->anulowany);
+    const ZapisKomunikatu& k = s.dialogi.zapis().back();
+    EXPECT_EQ(k.tekst, QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona"));
+    EXPECT_EQ(k.tytul, QStringLiteral(" Włącz Drukarkę"));
+    EXPECT_EQ(k.ikona, Ikona::Krytyczna);
+    // The printer-ready question answered No: nothing at all.
+    Druk t;
+    t.miesiac(QStringLiteral("2024"), QStringLiteral("03"), Wpisy(3));
+    t.dialogi.odpowiedz(Odpowiedz::Nie);
+    Drukuj(t, Rejestr::Zakupy);
+    EXPECT_EQ(t.drukarka, nullptr);
+    EXPECT_EQ(t.dialogi.zapis().size(), 1u);
+}
+
+TEST(RozliczenieMiesieczne, FormyNiR) {
+    const Druk::MiesiacRoku kwartal{0, "1000", "200", "0", "1500"};
+    const struct {
+        const char* opis;
+        const char *mm, *forma;
+        std::vector<Druk::MiesiacRoku> miesiace;
+        QStringList tresc;  // the body between the three empty lines and the closing
+    } przypadki[] = {
+        {"N to March", "03", "N", {kwartal, kwartal, kwartal},
+         {"    A. Koszty", "       Koszty                 za Luty              2400,00",
+          "       Zakupy towarow         za Marzec            1000,00", "       Koszty zakupu          za Marzec             200,00",
+          "       =======================================================", "       Razem koszty zakupow   za Marzec            3600,00", "",
+          "    B. Przychody", "       Przychody ze sprzedazy za  3   mies.       4500,00", "", "    C. Dochod",
+          "       Dochod B-A             za  3   mies.        900,00", "                              ================================", ""}},
+        {"n as N, January", "01", "n", {{0, "1000.50", "200", "0", "1500"}},
+         {"    A. Koszty", "       Koszty                 za                      0,00",
+          "       Zakupy towarow         za Styczeń           1000,50", "       Koszty zakupu          za Styczeń            200,00",
+          "       =======================================================", "       Razem koszty zakupow   za Styczeń           1200,50", "",
+          "    B. Przychody", "       Przychody ze sprzedazy za  1   mies.       1500,00", "", "    C. Dochod",
+          "       Dochod B-A             za  1   mies.        299,50", "                              ================================", ""}},
+        {"r as R: the stock of the latest closed month", "04", "r",
+         {{0, "1000", "200", "300", "1500"}, {0, "1000", "200", "450.25", "1500"}, kwartal, kwartal},
+         {"      Koszty", "       Remanent Poczatkowy +  na 01-01-2024        5000,00",
+          "       Zakupy towarow         za  4  mies.        4000,00", "       Koszty zakupu          za  4  mies.         800,00",
+          "       Remanent koncowy    -  na 29-02-2024         450,25",
+          "       ==============================================================", "    A. Razem koszty zakupow   za Kwiecień          9349,75", "",
+          "    B. Przychody", "       Przychody ze sprzedazy za  4  mies.        6000,00", "", "    C. Dochod",
+          "       Dochod B-A             za  4  mies.       -3349,75", "                              =======================================", "", ""}},
+        {"X: no body", "03", "X", {kwartal}, {}},
+    };
+    for (const auto& p : przypadki) {
+        Druk s;
+        s.rok(QStringLiteral("2024"), QStringLiteral("0"), p.miesiace, QStringLiteral("5000"));
+        s.dialogi.wpisz(QString::fromLatin1(p.forma));
+        EXPECT_TRUE(DrukujRozliczenieMiesieczne(s.stan, s.uslugi, {QString::fromLatin1(p.mm), QStringLiteral("2024")})) << p.opis;
+        const QStringList l = s.linie();
+        ASSERT_GE(l.size(), 12) << p.opis;
+        EXPECT_EQ(l[2].toStdString(), "  SKLEP Wiśniewski Adam Nip 5250000000") << p.opis;
+        EXPECT_TRUE(l[3].startsWith(QStringLiteral(" Rozliczenie miesieczne przychodow i rozchodow  za miesiąc "))) << p.opis;
+        EXPECT_EQ(l[5], QString(20, u' ') + (QString::fromLatin1(p.forma).toUpper() == u"N" ? QStringLiteral(" Narastajaco ") : QStringLiteral("Remanentami")))
+            << p.opis;
+        PorownajWydruk(l.mid(9, l.size() - 12), p.tresc);
+        EXPECT_EQ(l.back(), QStringLiteral("  Sporządził :Kowalska Ewa")) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral(" Rozliczenie wykonane")) << p.opis;
+        EXPECT_TRUE(s.wydruk.zakonczony) << p.opis;
+    }
+    // A missing year file: its message and nothing printed; Cancel: nothing.
+    Druk s;
+    s.miesiac(QStringLiteral("2024"), QStringLiteral("03"), {});
+    s.dialogi.wpisz("N");
+    EXPECT_FALSE(DrukujRozliczenieMiesieczne(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")}));
+    EXPECT_EQ(s.drukarka, nullptr);
+    EXPECT_EQ(s.dialogi.zapis().back().tekst, QStringLiteral("Bład 53 w lini 1"));
+    EXPECT_EQ(s.dialogi.zapis().back().ikona, Ikona::Krytyczna);
+    Druk t;
+    t.rok(QStringLiteral("2024"));
+    t.dialogi.anuluj();
+    EXPECT_FALSE(DrukujRozliczenieMiesieczne(t.stan, t.uslugi, {QStringLiteral("03"), QStringLiteral("2024")}));
+    EXPECT_EQ(t.drukarka, nullptr);
+}
