@@ -26,6 +26,9 @@ bool SameCyfry(const QString& t) {
     return true;
 }
 
+// A whole number as the printer prints one: a blank for its sign before the digits of a number not below 0.
+QString ZeZnakiem(int n) { return n < 0 ? QString::number(n) : u' ' + QString::number(n); }
+
 // Rounds a page answer to a whole page, halves to the even page.
 int StronaOdpowiedzi(double p) { return static_cast<int>(std::nearbyint(p)); }
 }  // namespace
@@ -123,7 +126,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         const int strony = StronyRejestru(liczba);
         // [2] the page choice
         krok = kWybor;
-        const QString pytanie = QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron = ") + QString::number(strony);
+        const QString pytanie = QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron =") + ZeZnakiem(strony);
         QString odpowiedz;
         double numer = 0;
         for (;;) {
@@ -150,7 +153,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
             p->Linia(m + u' ' + f.NazwaFirmy + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
             p->Linia(m + r.tytul + QStringLiteral(" za miesiąc ") + NazwaMiesiaca(okres.miesiac) + u' ' + okres.rrrr +
                      QStringLiteral("r."));
-            p->Linia(QString(55, u' ') + QStringLiteral("Zapisy strona  ") + QString::number(wynik.NumerStronyRejestru));
+            p->Linia(QString(55, u' ') + QStringLiteral("Zapisy strona ") + ZeZnakiem(*wynik.NumerStronyRejestru));
             p->Czcionka(kurier, 7);
             p->Linia(m + QStringLiteral("Wersja ") + TekstWersji());
             r.glowka(*p, m);
@@ -173,7 +176,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
             if (wszystkie) {
                 if (++naStronie == kWpisowNaStronie + 1) {
                     naStronie = 1;
-                    ++wynik.NumerStronyRejestru;
+                    ++*wynik.NumerStronyRejestru;
                     p->NowaStrona();
                     glowka();
                 }

@@ -91,7 +91,8 @@ struct RejestrWydruku {
 };
 
 struct WynikWydrukuRejestru {
-    int NumerStronyRejestru = 1;  // the last page number printed; the window keeps it
+    // The last page number the header printed, kept by the window; nothing when no page was chosen.
+    std::optional<int> NumerStronyRejestru;
     bool wydrukowano = false;     // the document was ended and sent
 };
 

@@ -164,7 +164,7 @@ TEST(RamkaRejestru, StronyWyborIZakonczenie) {
             EXPECT_EQ(glowki.size(), p.naglowki) << opis.toStdString();
             if (!glowki.isEmpty()) {
                 EXPECT_EQ(glowki.back(), QString(55, u' ') + QStringLiteral("Zapisy strona  ") + p.strona) << opis.toStdString();
-                EXPECT_EQ(QString::number(w.NumerStronyRejestru), p.strona) << opis.toStdString();
+                EXPECT_EQ(QString::number(w.NumerStronyRejestru.value_or(-1)), p.strona) << opis.toStdString();
             }
             EXPECT_EQ(s.wydruk.linie.count(QStringLiteral("<strona>")), std::max(0, p.naglowki - 1)) << opis.toStdString();
             EXPECT_EQ(s.zawierajace(QStringLiteral("Sporządził")).size(), p.zakonczenie ? 1 : 0) << opis.toStdString();
