@@ -3,8 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
-#include "support/ksiega_testowa.h"
-#include "support/srodowisko_testowe.h"
+#include "support/wydruki_ksiegi_testowe.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -14,58 +13,7 @@
 namespace {
 
 using Pola = std::initializer_list<std::pair<int, const char*>>;
-
-// A firm at the default rates, its month files written in the layout of their own period.
-struct Druk : SrodowiskoTestowe {
-    explicit Druk(const QString& data = QStringLiteral("15-03-2024")) : SrodowiskoTestowe({.dataListy = data}) {
-        auto& p = stan.parametry;
-        p.OkresZmianyUkladu = QStringLiteral("202002");
-        p.StawkiVat[VatA] = QStringLiteral("23");
-        p.StawkiVat[VatB] = QStringLiteral("8");
-        p.StawkiVat[VatC] = QStringLiteral("5");
-        p.UlamekVatA = 0.23f;
-        p.UlamekVatB = 0.08f;
-        p.UlamekVatC = 0.05f;
-        p.WystawiajacyNazwisko = QStringLiteral("Kowalska");
-        p.WystawiajacyImie = QStringLiteral("Ewa");
-        stan.wlasna.NazwaFirmy = QStringLiteral("SKLEP");
-        stan.wlasna.NazwiskoWlasciciela = QStringLiteral("Nowak");
-        stan.wlasna.ImieWlasciciela = QStringLiteral("Jan");
-        stan.wlasna.NipFirmy = QStringLiteral("5250000000");
-    }
-    void miesiac(const QString& rrrr, const QString& mm, const std::vector<WpisKsiegi>& wpisy, int pol = 0) {
-        if (pol == 0) pol = LiczbaPolKsiegi(rrrr + mm, stan.parametry.OkresZmianyUkladu);
-        folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie") + rrrr.right(2) + mm + QStringLiteral(".dta"),
-                           BajtyKsiegi(wpisy, pol));
-    }
-    // The year file: the owner, the start number and each month's entry count and figures (purchases, costs,
-    // closing stock, revenue).
-    struct MiesiacRoku {
-        int pozycje = 0;
-        const char *zakupy = "0", *koszty = "0", *remanent = "0", *przychod = "0";
-    };
-    void rok(const QString& rrrr, const QString& start = QStringLiteral("0"), std::vector<MiesiacRoku> m = {},
-             const QString& remanentPoczatkowy = QStringLiteral("0")) {
-        m.resize(12);
-        QString t = QStringLiteral("\"Firma Roku\",\"Wiśniewski\",\"Adam\",\"US Radom\",\"7251002030\",\"01-01-%1\",%2,\"02-01-%1\",%3,0,0\n")
-                        .arg(rrrr, remanentPoczatkowy, start);
-        for (int i = 0; i < 12; ++i)
-            t += QStringLiteral("%1,0,%2,%3,%4,%5,0,0,0,\"0,95\",%6\n")
-                     .arg(i + 1)
-                     .arg(QString::fromLatin1(m[i].zakupy), QString::fromLatin1(m[i].koszty), QString::fromLatin1(m[i].remanent),
-                          QString::fromLatin1(m[i].przychod))
-                     .arg(m[i].pozycje);
-        folder.zapisz(QStringLiteral("FIRMA\\ksiega\\ksia%1.dta").arg(rrrr), t);
-    }
-    // The printed lines without the page markers.
-    QStringList linie() const {
-        QStringList l = wydruk.linie;
-        l.removeAll(QStringLiteral("<strona>"));
-        return l;
-    }
-    // The lines that hold `tekst`.
-    QStringList zawierajace(const QString& tekst) const { return linie().filter(tekst); }
-};
+using Druk = SrodowiskoWydrukowKsiegi;
 
 enum class Rejestr { Ksiazka, Sprzedaz, Zakupy };
 const char* Nazwa(Rejestr r) { return r == Rejestr::Ksiazka ? "ksiazka" : r == Rejestr::Sprzedaz ? "sprzedaz" : "zakupy"; }
@@ -333,7 +281,7 @@ TEST(DrukKsiazki, NumeracjaRokuIOkresWydruku) {
         Druk s(p.dataListy);
         // 2024: start 0, January 40, February 25; 2023: start 500, 10 entries a month.
         s.rok(QStringLiteral("2024"), QStringLiteral("0"), {{40}, {25}});
-        std::vector<Druk::MiesiacRoku> m2023(12, {10});
+        std::vector<MiesiacRokuTestowy> m2023(12, {10});
         s.rok(QStringLiteral("2023"), QStringLiteral("501"), m2023);
         const QStringList l = Wydruk(s, Rejestr::Ksiazka, Wpisy(p.wpisy), p.rrrr, p.mm, p.strona);
         const QStringList wpisy = l.filter(QStringLiteral("!Hurtownia"));
@@ -587,11 +535,11 @@ TEST(DrukZakupowVat, BladDrukarkiPrzyPierwszejGlowce) {
 }
 
 TEST(RozliczenieMiesieczne, FormyNiR) {
-    const Druk::MiesiacRoku kwartal{0, "1000", "200", "0", "1500"};
+    const MiesiacRokuTestowy kwartal{0, "1000", "200", "0", "1500"};
     const struct {
         const char* opis;
         const char *mm, *forma;
-        std::vector<Druk::MiesiacRoku> miesiace;
+        std::vector<MiesiacRokuTestowy> miesiace;
         QStringList tresc;  // the body between the three empty lines and the closing
     } przypadki[] = {
         {"N to March", "03", "N", {kwartal, kwartal, kwartal},
