@@ -1,6 +1,7 @@
 // The printouts of the tax book window over a busy month of 20 000 entries: the tax book, the sales and the
 // purchase VAT registers, every page and the ending, printed into the capturing test printer, each against
-// reading the same bytes of the month file.
+// reading the same bytes of the month file (x_odczytu) and against reading and splitting the month into its
+// entries (x_wczytania).
 #include "core/books/wydruki_rejestrow.h"
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
@@ -63,6 +64,9 @@ void Zmierz(benchmark::State& state, Wydruk wydruk) {
                       return d;
                   }};
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.miesiac).size()); });
+    // The month read and split into its entries, as every printout starts.
+    const OkresWydruku okres{3, QStringLiteral("03"), QStringLiteral("2021")};
+    const double wpisy = Sredni(3, [&] { benchmark::DoNotOptimize(CzytajMiesiacWydruku(f.stan, okres).size()); });
     double suma = 0;
     qsizetype linii = 0;
     for (auto _ : state) {
@@ -70,6 +74,7 @@ void Zmierz(benchmark::State& state, Wydruk wydruk) {
         linii = biezaca ? biezaca->linie.size() : 0;
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["x_wczytania"] = suma / static_cast<double>(state.iterations()) / wpisy;
     state.counters["linii"] = static_cast<double>(linii);
 }
 
