@@ -19,7 +19,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -300,6 +302,15 @@ TEST(frmKsiegaPR, WydrukiZMenuOperacje) {
     k.stan.parametry.WystawiajacyNazwisko = QStringLiteral("Kowalska");
     auto okno = k.otworz();
     auto* pasek = okno->findChild<QMenuBar*>();
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KSIEGI"); !plik.isEmpty()) {
+        // The whole screen with the menu "&Operacje" open, for a look at its entries.
+        okno->show();
+        QMenu* operacje = pasek->findChildren<QMenu*>().value(0);
+        pasek->setActiveAction(operacje->menuAction());
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(plik);
+        operacje->close();
+    }
     // An unsaved proportion typed into its box stays there through every printout.
     Znajdz<QLineEdit>(*okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,77"));
     const struct {
