@@ -588,6 +588,14 @@ TEST(RozliczenieMiesieczne, FormyNiR) {
     EXPECT_EQ(s.drukarka, nullptr);
     EXPECT_EQ(s.dialogi.zapis().back().tekst, QStringLiteral("Bład 53 w lini 1"));
     EXPECT_EQ(s.dialogi.zapis().back().ikona, Ikona::Krytyczna);
+    // A year file cut short is named and nothing prints.
+    Druk u;
+    u.folder.zapisz(QStringLiteral("FIRMA\\ksiega\\ksia2024.dta"), QStringLiteral("\"F\",\"N\",\"I\",\"US\",\"1\",\"\",0,\"\",0,0,0\n1,0,0,0,0,0,0,0,0,\"\",0\n"));
+    u.dialogi.wpisz("N");
+    EXPECT_FALSE(DrukujRozliczenieMiesieczne(u.stan, u.uslugi, {QStringLiteral("03"), QStringLiteral("2024")}));
+    EXPECT_EQ(u.drukarka, nullptr);
+    EXPECT_TRUE(u.dialogi.zapis().back().tekst.startsWith(QStringLiteral("Bład 62 w lini 1"))) << u.dialogi.zapis().back().tekst.toStdString();
+    EXPECT_TRUE(u.dialogi.zapis().back().tekst.contains(QStringLiteral("ksia2024.dta"))) << u.dialogi.zapis().back().tekst.toStdString();
     Druk t;
     t.rok(QStringLiteral("2024"));
     t.dialogi.anuluj();
