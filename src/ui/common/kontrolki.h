@@ -14,7 +14,9 @@
 #include "ui/common/wyglad.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 template <class T>
 T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
@@ -25,6 +27,12 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
         if (!tekst.isNull()) k->setText(tekst);
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
+}
+
+// Each button's click runs its handler of the window `okno`.
+template <class Okno>
+void PolaczPrzyciski(Okno* okno, std::initializer_list<std::pair<QAbstractButton*, void (Okno::*)()>> przyciski) {
+    for (const auto& [przycisk, obsluga] : przyciski) QObject::connect(przycisk, &QAbstractButton::clicked, okno, obsluga);
 }
 
 // A heading cell of a grid as the system marks its headings: bold, red and centred.

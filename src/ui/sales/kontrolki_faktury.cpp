@@ -52,6 +52,10 @@ QGroupBox* RamkaOpcji(QWidget* rodzic, const char* nazwa, const QString& tytul, 
     return ramka;
 }
 
+void UlozPary(QGridLayout* g, std::initializer_list<MiejscePola> miejsca) {
+    for (const MiejscePola& m : miejsca) Para(g, m.wiersz, m.kolumna, m.napis, m.pole, m.rozpietosc);
+}
+
 void PoleSumy(QLabel* l) {
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 struct AppState;
 class QAbstractItemModel;
@@ -43,6 +44,15 @@ QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int znaki = 0);
 QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst);
 // Caption and box side by side in a grid row, the caption naming the box.
 void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc = 1);
+// A box with its caption at a place of a grid, as Para lays it out.
+struct MiejscePola {
+    int wiersz, kolumna;
+    QString napis;
+    QWidget* pole;
+    int rozpietosc = 1;
+};
+// Lays out every box with its caption in `g`.
+void UlozPary(QGridLayout* g, std::initializer_list<MiejscePola> miejsca);
 // Every column at its width in twips, widened where its heading would be cut; a column whose width the
 // system leaves unset keeps the grid's default.
 void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int));
