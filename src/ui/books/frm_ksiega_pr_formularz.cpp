@@ -239,14 +239,10 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
     cmbKodTypuDokumentu = Combo(kody, "cmbKodTypuDokumentu", Lista(ListaProcedur, 15), QStringLiteral("nie dotyczy   "));
     cmbKodGrupyTowarowej = Combo(kody, "cmbKodGrupyTowarowej", Lista(ListaGrupTowarowych, 14),
                                  QStringLiteral("00 - NIE PODLEGA"));
-    kg->addWidget(Napis(kody, QStringLiteral("Kod kraju nadania NIP"), txtKodNadaniaNIP), 0, 0);
-    kg->addWidget(txtKodNadaniaNIP, 0, 1);
-    kg->addWidget(Napis(kody, QStringLiteral("Kod Siedziby Klienta"), txtKodSiedziby), 1, 0);
-    kg->addWidget(txtKodSiedziby, 1, 1);
-    kg->addWidget(Napis(kody, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu), 2, 0);
-    kg->addWidget(cmbKodTypuDokumentu, 2, 1);
-    kg->addWidget(Napis(kody, QStringLiteral("KodGrupyTowarowej"), cmbKodGrupyTowarowej), 3, 0);
-    kg->addWidget(cmbKodGrupyTowarowej, 3, 1);
+    UlozPary(kg, {{0, 0, QStringLiteral("Kod kraju nadania NIP"), txtKodNadaniaNIP},
+                  {1, 0, QStringLiteral("Kod Siedziby Klienta"), txtKodSiedziby},
+                  {2, 0, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu},
+                  {3, 0, QStringLiteral("KodGrupyTowarowej"), cmbKodGrupyTowarowej}});
     prawa->addWidget(kody);
     cmdWyczysc = Kontrolka<QPushButton>(ramka, "cmdWyczysc", QStringLiteral("Puste pola"));
     prawa->addWidget(cmdWyczysc);

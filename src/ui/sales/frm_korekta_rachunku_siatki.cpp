@@ -7,6 +7,7 @@
 #include "core/sales/zmiany_edytora.h"
 #include "ui/common/kontrolki.h"
 #include "ui/goods/model_towarow.h"
+#include "ui/common/wyglad.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -21,12 +22,6 @@ namespace {
 namespace K = KolumnaEdytora;
 namespace T = KolumnaTowaruEdytora;
 const QColor kCzerwony(255, 0, 0);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 
 }  // namespace
 

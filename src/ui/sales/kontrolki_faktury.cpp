@@ -36,11 +36,6 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje,
     return c;
 }
 
-void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc) {
-    g->addWidget(Napis(g->parentWidget(), napis, pole), wiersz, kolumna);
-    g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
-}
-
 QGroupBox* RamkaOpcji(QWidget* rodzic, const char* nazwa, const QString& tytul, const Opcja& pierwsza, const Opcja& druga,
                       Qt::Orientation kierunek) {
     auto* ramka = Kontrolka<QGroupBox>(rodzic, nazwa, tytul);
@@ -50,10 +45,6 @@ QGroupBox* RamkaOpcji(QWidget* rodzic, const char* nazwa, const QString& tytul, 
         uklad->addWidget(*o->przycisk);
     }
     return ramka;
-}
-
-void UlozPary(QGridLayout* g, std::initializer_list<MiejscePola> miejsca) {
-    for (const MiejscePola& m : miejsca) Para(g, m.wiersz, m.kolumna, m.napis, m.pole, m.rozpietosc);
 }
 
 void PoleSumy(QLabel* l) {

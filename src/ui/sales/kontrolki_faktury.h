@@ -4,6 +4,8 @@
 // document frame "Faktura" with its dates, payment and currency, the goods list's search and filter panel, the
 // lines grid and the totals.
 #include "core/sales/dane_faktury.h"
+#include "ui/common/klasy_kontrolek.h"
+#include "ui/common/kontrolki.h"
 
 #include <QObject>
 #include <QString>
@@ -12,19 +14,6 @@
 #include <functional>
 #include <initializer_list>
 
-struct AppState;
-class QAbstractItemModel;
-class QCalendarWidget;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-class QWidget;
 
 // What an invoice window may ask of the windows around it.
 struct OknaFaktury {
@@ -42,17 +31,10 @@ namespace OknoFaktury {
 QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int znaki = 0);
 // An editable list: the user may type a text that is not in it.
 QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst);
-// Caption and box side by side in a grid row, the caption naming the box.
-void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc = 1);
-// A box with its caption at a place of a grid, as Para lays it out.
-struct MiejscePola {
-    int wiersz, kolumna;
-    QString napis;
-    QWidget* pole;
-    int rozpietosc = 1;
-};
-// Lays out every box with its caption in `g`.
-void UlozPary(QGridLayout* g, std::initializer_list<MiejscePola> miejsca);
+// Caption and box pairs laid out in a grid, from ui/common/kontrolki.h.
+using ::MiejscePola;
+using ::Para;
+using ::UlozPary;
 // Every column at its width in twips, widened where its heading would be cut; a column whose width the
 // system leaves unset keeps the grid's default.
 void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int));
