@@ -1,7 +1,6 @@
 #pragma once
 // Making a control with the system's control name as its objectName and its caption.
 #include <QAbstractButton>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidgetItem>
 
+#include "ui/common/podpisy.h"
 #include "ui/common/siatka_systemu.h"
 #include "ui/common/wyglad.h"
 
@@ -95,34 +95,6 @@ void SzerokosciKolumn(QTableView* siatka, Szerokosc twipyKolumny, int probka = 1
             tresc = std::max(tresc, miara.horizontalAdvance(model->index(r, k).data().toString()) + 10);
         siatka->setColumnWidth(k, std::max(Piksele(twipyKolumny(k)), tresc));
     }
-}
-
-// A caption label without a control name of its own.
-inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
-
-// A caption that names the box beside it: a screen reader says the caption for the box.
-inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
-    QLabel* l = Napis(rodzic, tekst);
-    l->setBuddy(pole);
-    return l;
-}
-
-// Caption and box side by side in a grid row, the caption naming the box.
-inline void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc = 1) {
-    g->addWidget(Napis(g->parentWidget(), napis, pole), wiersz, kolumna);
-    g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
-}
-
-// A box with its caption at a place of a grid, as Para lays it out.
-struct MiejscePola {
-    int wiersz, kolumna;
-    QString napis;
-    QWidget* pole;
-    int rozpietosc = 1;
-};
-// Lays out every box with its caption in `g`.
-inline void UlozPary(QGridLayout* g, std::initializer_list<MiejscePola> miejsca) {
-    for (const MiejscePola& m : miejsca) Para(g, m.wiersz, m.kolumna, m.napis, m.pole, m.rozpietosc);
 }
 
 // Enter or the keypad's Enter pressed.

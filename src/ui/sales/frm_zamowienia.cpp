@@ -65,10 +65,8 @@ QWidget* frmZamowienia::zbudujNaglowek() {
     auto* gora = new QHBoxLayout(naglowek);
     gora->setContentsMargins(0, 0, 0, 0);
 
-    auto* klient = new QWidget(naglowek);
-    auto* k = new QGridLayout(klient);
-    k->setContentsMargins(0, 0, 0, 0);
-    zbudujNabywce(klient, k, 34);
+    QGridLayout* k = zbudujNabywce(naglowek, 34);
+    QWidget* klient = blokNabywcy;
     // The order keeps no PESEL: the shared buyer rows without it.
     txtPeselKl->hide();
     for (QLabel* l : klient->findChildren<QLabel*>())

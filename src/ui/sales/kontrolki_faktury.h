@@ -5,7 +5,7 @@
 // lines grid and the totals.
 #include "core/sales/dane_faktury.h"
 #include "ui/common/klasy_kontrolek.h"
-#include "ui/common/kontrolki.h"
+#include "ui/common/podpisy.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +31,7 @@ namespace OknoFaktury {
 QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int znaki = 0);
 // An editable list: the user may type a text that is not in it.
 QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje, const QString& tekst);
-// Caption and box pairs laid out in a grid, from ui/common/kontrolki.h.
+// Caption and box pairs laid out in a grid, from ui/common/podpisy.h.
 using ::MiejscePola;
 using ::Para;
 using ::UlozPary;
