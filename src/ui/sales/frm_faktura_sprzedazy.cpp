@@ -141,22 +141,12 @@ void frmFakturaSprzedazy::zbuduj() {
     panel->addStretch(1);
     uklad->addLayout(panel);
 
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyFaktury);
-    // The goods group is 15 characters, the name padded to 13 and the code: its column shows it whole.
-    const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
-    MSFlexGrid11->setColumnWidth(L::GrTowarow, std::max(MSFlexGrid11->columnWidth(L::GrTowarow), grupa));
-    QPalette paleta = MSFlexGrid11->palette();
-    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
-    paleta.setColor(QPalette::HighlightedText, Qt::black);
-    MSFlexGrid11->setPalette(paleta);
     // The lists keep room for eight rows each; the goods list takes most of a taller window.
-    MSFlexGrid11->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid11, 8));
+    MSFlexGrid11 = OknoFaktury::SiatkaTowarow(this, modelListy_, &SzerokoscKolumnyListyFaktury, L::GrTowarow, 8);
     uklad->addWidget(MSFlexGrid11, 3);
 
     MSFlexGrid18 = OknoFaktury::SiatkaLinii(this, modelPozycji_, QStringLiteral("Pozycje faktury"), &SzerokoscKolumnyPozycji, 8);
-    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
+    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), OknoFaktury::SzerokoscGrupy(MSFlexGrid18)));
     uklad->addWidget(MSFlexGrid18, 2);
 
     // ---- totals, the VAT method and the buttons

@@ -208,6 +208,23 @@ void PanelTowarow::zbudujPanel(QWidget* rodzic, QHBoxLayout* rzad) {
         rzad->addWidget(x);
 }
 
+int SzerokoscGrupy(const QWidget* siatka) {
+    return siatka->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
+}
+
+QTableView* SiatkaTowarow(QWidget* rodzic, QAbstractItemModel* model, int (*szerokosc)(int), int kolumnaGrupy, int wiersze) {
+    QTableView* s = Siatka(rodzic, "MSFlexGrid11", model, QAbstractItemView::ContiguousSelection);
+    s->setAccessibleName(QStringLiteral("Towary"));
+    Szerokosci(s, model->columnCount(), szerokosc);
+    s->setColumnWidth(kolumnaGrupy, std::max(s->columnWidth(kolumnaGrupy), SzerokoscGrupy(s)));
+    QPalette paleta = s->palette();
+    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+    paleta.setColor(QPalette::HighlightedText, Qt::black);
+    s->setPalette(paleta);
+    s->setMinimumHeight(WysokoscNaWiersze(s, wiersze));
+    return s;
+}
+
 QTableView* SiatkaLinii(QWidget* rodzic, QAbstractItemModel* model, const QString& nazwa, int (*szerokosc)(int),
                         int wiersze) {
     QTableView* s = Siatka(rodzic, "MSFlexGrid18", model, QAbstractItemView::SingleSelection);

@@ -121,6 +121,13 @@ struct PanelTowarow {
     void zbudujPanel(QWidget* rodzic, QHBoxLayout* rzad);
 };
 
+// The width of a goods group column: the group's 15 characters, the name padded to 13 and the code, whole.
+int SzerokoscGrupy(const QWidget* siatka);
+// The goods list MSFlexGrid11 over `model` (cells chosen in a run), named "Towary" for a screen reader, its columns
+// at the widths `szerokosc` gives and the goods group column `kolumnaGrupy` wide enough for its texts, the chosen
+// cells green, with room for `wiersze` rows.
+QTableView* SiatkaTowarow(QWidget* rodzic, QAbstractItemModel* model, int (*szerokosc)(int), int kolumnaGrupy, int wiersze);
+
 // The lines grid MSFlexGrid18 over `model` (one cell chosen at a time), named `nazwa` for a screen reader, its
 // columns at the widths `szerokosc` gives, with room for `wiersze` lines.
 QTableView* SiatkaLinii(QWidget* rodzic, QAbstractItemModel* model, const QString& nazwa, int (*szerokosc)(int),
