@@ -326,3 +326,27 @@ double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst) {
     const QStringView t = tekst.trimmed();
     return t.isEmpty() ? 0 : LiczbaRegionalnaLubZKropka(t);
 }
+
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst) {
+    const QStringView t = tekst.trimmed();
+    if (t.isEmpty()) return 0.0;
+    char s[kDlugoscBufora];
+    int n = 0;
+    if (!RegionalnyNaZapisC(KropkiNaPrzecinki(t), s, n)) return std::nullopt;
+    return ZZapisuC(s, n);
+}
+
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst) {
+    const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(tekst);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst) {
+    QString t = tekst.trimmed().toString();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (!ok || !std::isfinite(x)) return std::nullopt;
+    return x;
+}

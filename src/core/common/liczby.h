@@ -13,6 +13,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 double LiczbaZKropka(QStringView tekst);
 // The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
 // point reader read it, without building a text.
@@ -45,6 +47,15 @@ double LiczbaRegionalnaLubPusta(QStringView tekst);
 // The regional reader with a decimal comma or point that gives 0 for an empty or blank text: the text cut of
 // its blanks, every point read as the comma, error 13 on anything else.
 double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst);
+// The same that gives nothing instead of error 13 ("12,5", "12.5", " 7 " and "" are numbers, "1.234,5" and
+// "12 zł" are not). A number past the range of a double is its infinity ("1E400").
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst);
+// The same that gives nothing for an infinity as well: an amount box holds a finite amount or none.
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst);
+// The whole text a number in C notation with a decimal point or comma (every comma read as the point):
+// blanks around it cut, none inside it, an exponent allowed; nothing for an empty text, any other text and
+// an infinity.
+std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst);
 
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").

@@ -36,6 +36,26 @@ double LiczbaZPozycji(const Item& pozycja) {
     return LiczbaRegionalna(t);
 }
 
+std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja) {
+    if (pozycja.pusty()) return std::nullopt;
+    if (pozycja.jestLiczba()) return LiczbaZKropka(pozycja.tekst());
+    // A regional text never reads as NaN, so NaN stands for none.
+    const double v = LiczbaRegionalna(pozycja.tekst(), std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja) {
+    if (pozycja.pusty()) return 0.0;
+    return LiczbaZPozycjiBezBledu(pozycja);
+}
+
+double LiczbaZPozycjiLubPusta(const Item& pozycja) {
+    const std::optional<double> v = LiczbaZPozycjiLubPustaBezBledu(pozycja);
+    if (!v) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return *v;
+}
+
 double LiczbaPrzecinekLubKropka(const Item& pole) {
     if (pole.jestLiczba()) return LiczbaZPozycji(pole);
     if (pole.pusty()) return 0;

@@ -9,6 +9,8 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
 
+#include <optional>
+
 // The regional reader of a record field's value, without building a text for the usual stored forms.
 double LiczbaRegionalna(const Item& pole);
 
@@ -22,6 +24,14 @@ double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole);
 
 // A data-file item as a number, by its form as above.
 double LiczbaZPozycji(const Item& pozycja);
+
+// A data-file item as a number by its form as above, nothing instead of error 13: nothing as well for an empty
+// value (an empty item or the empty text "").
+std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja);
+// The same with an empty value of either form 0.
+std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja);
+// The same, error 13 (with no text named) for a text that is no number.
+double LiczbaZPozycjiLubPusta(const Item& pozycja);
 
 // An amount, a price or a quantity stored by a document or a book entry: a decimal comma or a decimal point,
 // an empty item 0; anything else is no number (error 13).

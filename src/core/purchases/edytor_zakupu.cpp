@@ -37,27 +37,16 @@ void OdmowCzesciowej(const StanEdytoraZakupu& e, Dialogs& d) {
     if (e.czesciowy || e.plik.isEmpty()) Odmow(d, kCzesciowa, Ikona::Krytyczna, QStringLiteral(" Popraw !"));
 }
 
-// The amount of a stored field in either form (a decimal comma in a quoted text, a point in a bare number);
-// an empty field is 0. Nothing when the field holds no number.
-std::optional<double> Kwota(const Item& pole) {
-    if (pole.pusty()) return 0.0;
-    if (pole.jestLiczba()) return LiczbaZKropka(pole.tekst());
-    const QString t = pole.tekst().trimmed();
-    if (!JestLiczbaRegionalna(t)) return std::nullopt;
-    return LiczbaRegionalna(t);
-}
-double KwotaLubBlad(const Item& pole) {
-    const std::optional<double> k = Kwota(pole);
-    if (!k) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    return *k;
-}
 // A stored amount as the grid shows it: a bare number's point becomes a comma.
 QString TekstKwoty(const Item& pole) { return pole.jestLiczba() ? Przecinki(pole.tekst()) : pole.tekst(); }
 
 // The grid row of an invoice line as the load builds it; nothing when one of its amounts is no number.
 std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bool wgBrutto) {
-    const std::optional<double> cena = Kwota(l.CenaNettoZakupu), ilosc = Kwota(l.Ilosc), netto = Kwota(l.WartoscNetto),
-                                brutto = Kwota(l.WartoscBrutto), sprzedaz = Kwota(l.CenaNettoSprzedazy);
+    const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu),
+                                ilosc = LiczbaZPozycjiLubPustaBezBledu(l.Ilosc),
+                                netto = LiczbaZPozycjiLubPustaBezBledu(l.WartoscNetto),
+                                brutto = LiczbaZPozycjiLubPustaBezBledu(l.WartoscBrutto),
+                                sprzedaz = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoSprzedazy);
     if (!cena || !ilosc || !netto || !brutto || !sprzedaz) return std::nullopt;
     const float p = ZaokraglijKwote(*cena);
     const QString marza = p > 0 ? FormatujLiczbe(ZaokraglijKwote(*sprzedaz / p * 100 - 100), u"####0.00") : QString();
@@ -78,8 +67,8 @@ std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bo
 SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie) {
     SumaKwot netto, brutto;
     for (const PozycjaFakturyZakupu& l : linie) {
-        netto.dodaj(Kwota(l.WartoscNetto).value_or(0));
-        brutto.dodaj(Kwota(l.WartoscBrutto).value_or(0));
+        netto.dodaj(LiczbaZPozycjiLubPustaBezBledu(l.WartoscNetto).value_or(0));
+        brutto.dodaj(LiczbaZPozycjiLubPustaBezBledu(l.WartoscBrutto).value_or(0));
     }
     return {FormatujLiczbe(netto.wartosc(), u"#######0.00"),
             FormatujLiczbe(brutto.wartosc() - netto.wartosc(), u"######0.00"), TekstLiczby(brutto.wartosc())};
@@ -194,7 +183,7 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
     std::vector<QByteArray> numery;
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const PozycjaFakturyZakupu& l = *linie[i].linia;
-        const std::optional<double> cena = Kwota(l.CenaNettoZakupu);
+        const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu);
         if (!Towarowa(l) || !cena) continue;
         klucze[i] = {l.Nazwa.tekst().toUpper(), l.NumerFaktury.tekst().trimmed(), l.Kontrahent.tekst().trimmed(),
                      *cena, linie[i].porzadkowa, true, {}, {}};
@@ -207,7 +196,7 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
         if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) continue;
         const QString numer = t.NrFakturyZakupu.tekst().trimmed();
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
-        const std::optional<double> cena = Kwota(t.CenaNettoZakupu);
+        const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(t.CenaNettoZakupu);
         if (!cena) continue;
         const int pozycja = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(t.NrPozycjiFakturyZakupu.tekst()));
         for (Klucz& k : klucze) {
@@ -497,12 +486,12 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
             std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 12));
             if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
-                const double staraIlosc = KwotaLubBlad(stara.Ilosc);
+                const double staraIlosc = LiczbaZPozycjiLubPusta(stara.Ilosc);
                 Towar& t = towary[*i];
                 t.Nazwa = Item::Tekst(p.nazwa);
                 t.CenaNettoZakupu = Item::Tekst(Przecinki(p.cenaNettoZakupu));
                 t.StawkaVat = Item::Tekst(p.vatSprzedazy);
-                t.Ilosc = Item::Tekst(Ilosc(KwotaLubBlad(t.Ilosc) + ilosc - staraIlosc));
+                t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t.Ilosc) + ilosc - staraIlosc));
                 t.CenaBruttoSprzedazy = Item::Tekst(p.cenaBruttoSprzedazy);
                 t.JednostkaMiary = Item::Tekst(p.jednostka);
                 t.DataZakupu = Item::Tekst(n.dataZakupu);
@@ -924,7 +913,7 @@ namespace {
 
 // A stored amount negated, as a bare number with a decimal point.
 Item Ujemna(const Item& pole) {
-    const double k = KwotaLubBlad(pole);
+    const double k = LiczbaZPozycjiLubPusta(pole);
     return Item::Liczba(k == 0 ? 0.0 : -k);
 }
 
@@ -998,7 +987,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         for (std::size_t i = 0; i < stara.pozycje.size(); ++i) {
             if (!dopasowane[i]) continue;
             Towar& t = towary[*dopasowane[i]];
-            t.Ilosc = Item::Tekst(Ilosc(KwotaLubBlad(t.Ilosc) - KwotaLubBlad(stara.pozycje[i].Ilosc)));
+            t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t.Ilosc) - LiczbaZPozycjiLubPusta(stara.pozycje[i].Ilosc)));
             zmienione = true;
         }
 

@@ -108,6 +108,55 @@ TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
     }
 }
 
+TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
+    // b: the reader that gives nothing instead of error 13; s: the same that gives nothing for an infinity too.
+    // The invoice editor's cells keep an infinity (their totals refuse it later), an amount box of the
+    // declaration does not. NaN stands for nothing.
+    const double nic = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        const char16_t* tekst;
+        double b, s;
+    } przypadki[] = {
+        {u"12,5", 12.5, 12.5},     {u"12.5", 12.5, 12.5},     {u" 7 ", 7, 7},             {u"", 0, 0},
+        {u"   ", 0, 0},            {u"\u00A012,5", 12.5, 12.5}, {u"1 234.5", 1234.5, 1234.5}, {u",5", 0.5, 0.5},
+        {u".5", 0.5, 0.5},         {u"-3.25", -3.25, -3.25},  {u"1E3", 1000, 1000},        {u"1.234,5", nic, nic},
+        {u"1,2.5", nic, nic},      {u"12 zł", nic, nic},      {u"abc", nic, nic},          {u"-", nic, nic},
+        {u"1E400", inf, nic},      {u"-1E400", -inf, nic},
+    };
+    const auto jak = [](std::optional<double> v) { return v ? *v : std::nan(""); };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        const double b = jak(LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t)), s = jak(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(t));
+        if (std::isnan(p.b)) EXPECT_TRUE(std::isnan(b)) << t.toStdString();
+        else EXPECT_EQ(b, p.b) << t.toStdString();
+        if (std::isnan(p.s)) EXPECT_TRUE(std::isnan(s)) << t.toStdString();
+        else EXPECT_EQ(s, p.s) << t.toStdString();
+        // Where there is a number it is the one the reader that fails gives.
+        if (std::isfinite(b)) EXPECT_EQ(b, LiczbaRegionalnaLubZKropkaLubPusta(t)) << t.toStdString();
+        else if (std::isnan(b)) EXPECT_THROW(LiczbaRegionalnaLubZKropkaLubPusta(t), Blad) << t.toStdString();
+    }
+}
+
+TEST(LiczbaCalegoTekstuZKropkaLubPrzecinkiem, CalyTekstWZapisieC) {
+    // Unlike the regional readers no blank stands inside the number; an empty text is no number. NaN stands
+    // for nothing.
+    const double nic = std::nan("");
+    const struct {
+        const char* tekst;
+        double wynik;
+    } przypadki[] = {
+        {"12,5", 12.5}, {"12.5", 12.5}, {" 3 ", 3},   {"-2,5", -2.5}, {"+7", 7},     {".5", 0.5},   {"1e3", 1000},
+        {"", nic},      {"  ", nic},    {"1 234", nic}, {"1,2,3", nic}, {"1.234,5", nic}, {"abc", nic}, {"12,5 zł", nic},
+        {"inf", nic},   {"nan", nic},   {"1E400", nic},
+    };
+    for (const auto& p : przypadki) {
+        const std::optional<double> v = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QString::fromUtf8(p.tekst));
+        if (std::isnan(p.wynik)) EXPECT_FALSE(v) << p.tekst;
+        else EXPECT_EQ(v.value_or(nic), p.wynik) << p.tekst;
+    }
+}
+
 TEST(TekstLiczby, OgolnyTekstZPrzecinkiem) {
     const struct {
         double wartosc;

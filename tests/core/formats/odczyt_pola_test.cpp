@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(LiczbaZPozycji, LiczbaGolaITekstZPrzecinkiem) {
     // The sale writes 1.5 bare, other writers "1,5" quoted: both are the same quantity.
     CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50\",12.5,\"x\"\r\n"));
@@ -13,6 +15,33 @@ TEST(LiczbaZPozycji, LiczbaGolaITekstZPrzecinkiem) {
     EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 12.5);
     EXPECT_DOUBLE_EQ(LiczbaZPozycji(c.nastepny()), 12.5);
     EXPECT_THROW(LiczbaZPozycji(c.nastepny()), Blad);
+}
+
+TEST(LiczbaZPozycji, BezBleduIPustePola) {
+    // A bare number with its point, a quoted text with the decimal comma (a point in a quoted text is no
+    // number), blanks around it. z: nothing for an empty value as for a text that is no number; p: an empty
+    // value of either form 0; the reader that fails gives error 13 where p gives nothing. NaN stands for
+    // nothing.
+    const double nic = std::nan("");
+    const struct {
+        const char* pole;
+        double z, p;
+    } przypadki[] = {
+        {"1.5", 1.5, 1.5}, {"\"1,5\"", 1.5, 1.5}, {"", nic, 0},      {"\"\"", nic, 0},       {"\" 2,5 \"", 2.5, 2.5},
+        {"-7", -7, -7},    {"\"12.5\"", nic, nic}, {"\"x\"", nic, nic}, {"\"1 234,5\"", 1234.5, 1234.5},
+        {"\"1,2,3\"", nic, nic},
+    };
+    const auto zgodna = [](std::optional<double> v, double oczekiwana) {
+        return std::isnan(oczekiwana) ? !v : v && *v == oczekiwana;
+    };
+    for (const auto& p : przypadki) {
+        CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
+        const Item pole = c.nastepny();
+        EXPECT_TRUE(zgodna(LiczbaZPozycjiBezBledu(pole), p.z)) << p.pole;
+        EXPECT_TRUE(zgodna(LiczbaZPozycjiLubPustaBezBledu(pole), p.p)) << p.pole;
+        if (std::isnan(p.p)) EXPECT_THROW(LiczbaZPozycjiLubPusta(pole), Blad) << p.pole;
+        else EXPECT_EQ(LiczbaZPozycjiLubPusta(pole), p.p) << p.pole;
+    }
 }
 
 TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
