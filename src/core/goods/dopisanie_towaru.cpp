@@ -5,6 +5,7 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 namespace {
@@ -28,7 +29,7 @@ WzorBledu BladKalkulatora() {
 using namespace OdczytCen;
 
 QString PozycjaListyTowarow(const Towar& t) {
-    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalna(i.tekst(), LiczbaZKropka(i.tekst()))); };
+    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalnaLubZKropkaNaPoczatku(i)); };
     return Lewo(t.Nazwa.tekst(), 40) + u'\t' + Lewo(t.KodTowaru.tekst(), 15) + u'\t' + Prawo(liczba(t.CenaNettoZakupu), 8) +
            u'\t' + Lewo(t.StawkaVat.tekst(), 2) + u'\t' + Prawo(t.Ilosc.tekst(), 8) + u'\t' +
            Prawo(liczba(t.CenaBruttoSprzedazy), 8) + u'\t' + Lewo(t.JednostkaMiary.tekst(), 3) + u'\t' +
@@ -287,13 +288,9 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         w.fokus = f;
         return w;
     };
-    QString iloscKropka = p.ilosc;
-    iloscKropka.replace(u',', u'.');
-    QString bruttoKropka = p.bruttoSprzedazy;
-    bruttoKropka.replace(u',', u'.');
     const auto zeroLubNie = [](const QString& t) { return t == u"0" || !JestLiczba(t); };
     if (p.nazwa.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), Fokus::Bez);
-    if (LiczbaZKropka(iloscKropka) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
+    if (LiczbaZKropkaLubPrzecinkiem(p.ilosc) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
     if (!JestLiczba(p.ilosc))
         return odmowa(QStringLiteral("Błąd wpisania ilości - nie moze być 0 lub litery "), Fokus::Ilosc, false, QStringLiteral(" Popraw !"));
     if (zeroLubNie(p.nettoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny netto zakupu "), Fokus::NettoZakupu);
@@ -307,7 +304,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         KomunikatStawkiPozaTabela(d);
         return w;
     }
-    if (LiczbaZKropka(bruttoKropka) == 0)
+    if (LiczbaZKropkaLubPrzecinkiem(p.bruttoSprzedazy) == 0)
         return odmowa(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.marza.isEmpty()) return odmowa(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.grupa == u"Wybierz")

@@ -232,8 +232,7 @@ std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, int wierszSiatk
     z.marza = k[K::Marza];
     try {
         const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + StawkaWiersza(k[K::Vat]));
-        QString nz = k[K::NettoZak];
-        const double nettoZakupu = LiczbaZKropka(PrzecinekNaKropke(nz));
+        const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(k[K::NettoZak]);
         z.marza = nettoZakupu != 0 ? FormatujLiczbe(netto / nettoZakupu * 100 - 100, u"######0.00") : QString();
     } catch (const Blad&) {
         Separator(dialogs);

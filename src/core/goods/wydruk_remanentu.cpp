@@ -142,9 +142,8 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
 
         for (const WierszTowaru& w : wiersze) {
             krok = 7;
-            QString iloscTekst = w.komorka(K::Ilosc);
-            QString doOdczytu = iloscTekst;
-            const float ilosc = static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(doOdczytu)));
+            const QString iloscTekst = w.komorka(K::Ilosc);
+            const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(iloscTekst));
             if (ilosc == 0) continue;
             ++lp;
             const float cena = CenaWiersza(z.podstawa, w);

@@ -20,7 +20,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-QString Przecinki(QString t) { return KropkaNaPrzecinek(t); }
 bool Towarowa(const PozycjaFakturyZakupu& l) { return l.KwalifikacjaKosztow.tekst() == u"Towar"; }
 
 // A check that refuses: its message is shown, nothing is written.
@@ -38,7 +37,7 @@ void OdmowCzesciowej(const StanEdytoraZakupu& e, Dialogs& d) {
 }
 
 // A stored amount as the grid shows it: a bare number's point becomes a comma.
-QString TekstKwoty(const Item& pole) { return pole.jestLiczba() ? Przecinki(pole.tekst()) : pole.tekst(); }
+QString TekstKwoty(const Item& pole) { return pole.jestLiczba() ? ZKropkaNaPrzecinek(pole.tekst()) : pole.tekst(); }
 
 // The grid row of an invoice line as the load builds it; nothing when one of its amounts is no number.
 std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bool wgBrutto) {
@@ -444,16 +443,16 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         rozszerzenie.zapas = p.zapas;
         PozycjaFakturyZakupu l = LiniaZPol(p, n, netto, brutto, p.cenaBruttoSprzedazy, rozszerzenie.Spakuj());
         w[K::Nazwa] = ZamienCudzyslowy(p.nazwa);
-        w[K::CenaNetto] = Przecinki(p.cenaNettoZakupu);
-        w[K::Ilosc] = Przecinki(p.ilosc);
+        w[K::CenaNetto] = ZKropkaNaPrzecinek(p.cenaNettoZakupu);
+        w[K::Ilosc] = ZKropkaNaPrzecinek(p.ilosc);
         w[K::WartoscNetto] = TekstLiczbyPojedynczej(netto);
         w[K::Vat] = p.vatZakupu;
         w[K::WartoscBrutto] = FormatujLiczbe(brutto, u"#######0.00");
-        w[K::Marza] = Przecinki(p.marza);
+        w[K::Marza] = ZKropkaNaPrzecinek(p.marza);
         w[K::JednostkaMiary] = p.jednostka;
         w[K::DataZakupu] = n.dataZakupu;
-        w[K::CenaNettoSprzedazy] = Przecinki(p.cenaNettoSprzedazy);
-        w[K::CenaBruttoSprzedazy] = Przecinki(p.cenaBruttoSprzedazy);
+        w[K::CenaNettoSprzedazy] = ZKropkaNaPrzecinek(p.cenaNettoSprzedazy);
+        w[K::CenaBruttoSprzedazy] = ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy);
         w[K::NumerFaktury] = n.numerFaktury;
         w[K::Grupa] = p.grupa;
         w[K::CenaBruttoZakupu] = p.cenaBruttoZakupu;
@@ -489,7 +488,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
                 const double staraIlosc = LiczbaZPozycjiLubPusta(stara.Ilosc);
                 Towar& t = towary[*i];
                 t.Nazwa = Item::Tekst(p.nazwa);
-                t.CenaNettoZakupu = Item::Tekst(Przecinki(p.cenaNettoZakupu));
+                t.CenaNettoZakupu = Item::Tekst(ZKropkaNaPrzecinek(p.cenaNettoZakupu));
                 t.StawkaVat = Item::Tekst(p.vatSprzedazy);
                 t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t.Ilosc) + ilosc - staraIlosc));
                 t.CenaBruttoSprzedazy = Item::Tekst(p.cenaBruttoSprzedazy);
@@ -580,7 +579,7 @@ PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& 
     const float vat = ZaokraglijKwote(netto * WartoscStawki(p.vatZakupu) / 100);
     const float brutto = netto + vat;
     PozycjaFakturyZakupu l =
-        LiniaZPol(p, n, netto, brutto, FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00"),
+        LiniaZPol(p, n, netto, brutto, FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00"),
                   RozszerzeniePozycji{QString::number(numerTowaru).right(2), p.vatSprzedazy, true, p.zapas}.Spakuj());
     l.Kontrahent = Item::Tekst(stan.kontrahent.SkrotKontrahenta);
     return l;

@@ -9,7 +9,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-QString Przecinki(QString t) { return KropkaNaPrzecinek(t); }
 // A value through a two-decimal pattern: formatted and read again, halves away from zero.
 double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
 // A price the checks refuse: exactly "0", or a text that is no number.
@@ -119,7 +118,7 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
         krok = 6;
         const double brutto = Wzorem(netto + vat);
         krok = 7;
-        p.cenaBruttoSprzedazy = FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00");
+        p.cenaBruttoSprzedazy = FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00");
         krok = 8;
         const int wiersz = static_cast<int>(linie.wiersze.size()) + 1;
         linie.wybrany = wiersz;
@@ -156,7 +155,7 @@ void WczytajPozycje(const LiniePozycji& linie, PolaPozycjiZakupu& p, NaglowekPoz
     const WierszZakupu& r = linie.wiersze[static_cast<std::size_t>(linie.wybrany - 1)];
     p.nazwa = r[K::Nazwa];
     p.cenaNettoZakupu = r[K::CenaNetto];
-    p.ilosc = Przecinki(r[K::Ilosc]);
+    p.ilosc = ZKropkaNaPrzecinek(r[K::Ilosc]);
     p.vatZakupu = r[K::Vat];
     // The sale rate is the line's own, kept in its packed column, so that writing the line back keeps it.
     p.vatSprzedazy = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).vatSprzedazy.trimmed();
@@ -193,16 +192,16 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         krok = 4;
         WierszZakupu& r = linie.wiersze[static_cast<std::size_t>(linie.wybrany - 1)];
         r[K::Nazwa] = ZamienCudzyslowy(p.nazwa);
-        r[K::Ilosc] = Przecinki(p.ilosc);
-        r[K::CenaNetto] = Przecinki(p.cenaNettoZakupu);
+        r[K::Ilosc] = ZKropkaNaPrzecinek(p.ilosc);
+        r[K::CenaNetto] = ZKropkaNaPrzecinek(p.cenaNettoZakupu);
         r[K::Vat] = p.vatZakupu;
         r[K::WartoscNetto] = TekstLiczbyPojedynczej(netto);
         r[K::WartoscBrutto] = TekstLiczbyPojedynczej(brutto);
-        r[K::Marza] = Przecinki(p.marza);
+        r[K::Marza] = ZKropkaNaPrzecinek(p.marza);
         r[K::JednostkaMiary] = p.jednostka;
         r[K::DataZakupu] = n.dataZakupu;
-        r[K::CenaNettoSprzedazy] = Przecinki(p.cenaNettoSprzedazy);
-        r[K::CenaBruttoSprzedazy] = Przecinki(p.cenaBruttoSprzedazy);
+        r[K::CenaNettoSprzedazy] = ZKropkaNaPrzecinek(p.cenaNettoSprzedazy);
+        r[K::CenaBruttoSprzedazy] = ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy);
         r[K::NumerFaktury] = n.numerFaktury;
         r[K::Kontrahent] = n.skrotKontrahenta;
         r[K::Grupa] = p.grupa;

@@ -227,10 +227,9 @@ WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& f, const AppState& sta
         w.dataKursu = blok.mid(3, 10);
         double kurs = 1;
         if (!w.kurs.trimmed().isEmpty()) {
-            QString k = w.kurs.trimmed();
-            k.replace(u'.', u',');
-            if (!JestLiczbaRegionalna(k)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
-            kurs = LiczbaRegionalna(k);
+            const QString k = w.kurs.trimmed();
+            if (!JestLiczbaRegionalnaLubZKropka(k)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
+            kurs = LiczbaRegionalnaLubZKropka(k);
         }
         w.euro = blok.endsWith(u"01") ? w.netto : w.brutto;
         w.netto = GroszeKwoty(KwotaZaokraglona(kurs * static_cast<double>(w.netto) / 100.0));

@@ -537,7 +537,7 @@ WynikZmiany UsunPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTow
     const QString stawka = r[K::Vat].trimmed().toLower();
     double ulamek = 0;
     if (stawka != u"np" && stawka != u"zw" && stawka != u"-" && !stawka.isEmpty()) {
-        if (!JestLiczbaRegionalna(stawka) && !JestLiczbaRegionalna(QString(stawka).replace(u'.', u','))) return wynik;
+        if (!JestLiczbaRegionalnaLubZKropka(stawka)) return wynik;
         ulamek = LiczbaZKropkaLubPrzecinkiem(stawka) / 100;
     }
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
