@@ -205,6 +205,12 @@ double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tek
 
 double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
 
+int CalkowitaZKropki(QStringView tekst) { return CalkowitaLubZero(std::round(LiczbaZKropka(tekst.trimmed()))); }
+
+int CalkowitaZKropkiDoParzystej(QStringView tekst) {
+    return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(tekst.trimmed())));
+}
+
 bool JestLiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];
     int n = 0;

@@ -29,6 +29,11 @@ double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst);
 // number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
 // first, as their reading does.
 int CalkowitaLubZero(double liczba);
+// A whole number of a text (a record, server or firm number): the point reader's number after the white space
+// around the text is cut, rounded half away from zero ("2.5" is 3, "-2.5" -3), 0 as CalkowitaLubZero gives it.
+int CalkowitaZKropki(QStringView tekst);
+// The same rounded half to even ("2.5" is 2, "3.5" 4), as the default rounding mode rounds.
+int CalkowitaZKropkiDoParzystej(QStringView tekst);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);

@@ -19,6 +19,19 @@ QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu
 
 double LiczbaRegionalna(const Item& pole) { return LiczbaRegionalnaZBajtow(pole.wartoscBajty()); }
 
+double LiczbaZKropka(const Item& pole) {
+    const QByteArrayView v = pole.wartoscBajty();
+    if (v.size() <= 3) {
+        // Nearly every rate is a short whole number.
+        int n = 0;
+        qsizetype p = 0;
+        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
+        if (p == v.size()) return n;
+        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
+    }
+    return LiczbaZKropka(pole.tekst());
+}
+
 double LiczbaZKropkaLubPrzecinkiem(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
 double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole) {

@@ -14,6 +14,11 @@
 // The regional reader of a record field's value, without building a text for the usual stored forms.
 double LiczbaRegionalna(const Item& pole);
 
+// The number at the start of a field's value with a decimal point, as LiczbaZKropka reads the value's text (a
+// VAT rate: "23", "zw", "np" and "" read as 23 and 0); a short whole number or letter code is read off the
+// bytes without building a text.
+double LiczbaZKropka(const Item& pole);
+
 // The number at the start of a field's value with a decimal point or comma, 0 when it begins with none, as
 // the text reader reads the value, without building a text.
 double LiczbaZKropkaLubPrzecinkiem(const Item& pole);

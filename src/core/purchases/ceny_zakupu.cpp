@@ -32,7 +32,7 @@ std::optional<double> StawkaZTabeli(QString& pole, const StawkiVat& s) {
     if (!StawkaZerowa(pole)) pole = pole.trimmed();
     for (int slot : {VatD, VatA, VatB, VatC, VatG, VatE}) {
         if (pole != s[static_cast<std::size_t>(slot)]) continue;
-        return slot == VatD || slot == VatG || slot == VatE ? 0 : WartoscStawki(pole);
+        return slot == VatD || slot == VatG || slot == VatE ? 0 : LiczbaZKropkaLubPrzecinkiem(pole);
     }
     return std::nullopt;
 }
@@ -45,7 +45,7 @@ void BladEtapu(Dialogs& d, const Blad& b, int etap, const QString& przedrostek =
 
 // The net sale price from the gross one and the sale rate, and the margin it gives over the purchase price.
 void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza, const OdmianaCen& o) {
-    const float ns = ZaokraglijKwote(brutto * 100 / (WartoscStawki(p.vatSprzedazy) + 100));
+    const float ns = ZaokraglijKwote(brutto * 100 / (LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) + 100));
     p.cenaNettoSprzedazy = Kwota(ns);
     if (!zmarza) return;
     const double m = static_cast<double>(ns) / nettoZakupu * 100 - 100;
@@ -106,7 +106,7 @@ const OdmianaCen& CenyEdytoraZakupu() {
 
 WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d, const OdmianaCen& o) {
     try {
-        const double vz = WartoscStawki(p.vatZakupu);
+        const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         if (!p.cenaNettoZakupu.isEmpty()) {
             const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
             p.cenaNettoZakupu = TekstLiczby(nz);
@@ -128,7 +128,7 @@ WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const Od
         Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
         return w;
     }
-    const double vz = WartoscStawki(p.vatZakupu);
+    const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
     if (!JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
         Krytyczny(d, o.bladCenyVatZakupu, QStringLiteral(" Popraw !"));
         w = {PolePozycji::CenaNettoZakupu, true};
@@ -162,7 +162,7 @@ WynikCen KlawiszVatSprzedazy(const PolaPozycjiZakupu& p, TrybCeny& tryb, bool en
 WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d, const OdmianaCen& o) {
     if (tryb == TrybCeny::tcCzyszczenie) return {};
     if (!o.stawkiZTabeli && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = QStringLiteral("0");
-    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : WartoscStawki(p.vatSprzedazy);
+    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
     if (!vs) {
         Krytyczny(d, QStringLiteral("Vat sprzedazy z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("Zmień stawkę VAT"));
         p.vatSprzedazy.clear();
@@ -250,7 +250,7 @@ WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const O
             w.fokus = PolePozycji::CenaNettoZakupu;
             if (o.stopBezCenyNe) return w;
         }
-        const double vs = WartoscStawki(p.vatSprzedazy);
+        const double vs = LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
         if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoSprzedazy)) {
             Dane(d, o.brakSprzedazyNe);
             return {PolePozycji::CenaNettoSprzedazy};
@@ -334,7 +334,7 @@ bool PrzeliczWgCenZakupu(PolaPozycjiZakupu& p, bool wgBrutto, Dialogs& d) {
             const float ns = ZaokraglijKwote(nz * (1 + m / 100));
             p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             // The gross sale price follows the net one at the sale rate, not the gross purchase price.
-            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(ns * WartoscStawki(p.vatSprzedazy) / 100)));
+            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(ns * LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) / 100)));
         }
     } catch (const Blad& b) {
         BladEtapu(d, b, etap);

@@ -111,7 +111,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
 
         // The line as the file takes it, and its grid row.
         const std::size_t indeks = static_cast<std::size_t>(e.wybrany - 1);
-        const double r = WartoscStawki(p.vatZakupu);
+        const double r = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         const double ilosc = LiczbaRegionalnaLubZKropka(p.ilosc), cena = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         const float netto = ZaokraglijKwote(ilosc * cena);
         const float vat = ZaokraglijKwote(netto * r / 100);
@@ -207,7 +207,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
 }
 
 void CenyZakupuEdycji(PolaPozycjiZakupu& p, bool wgBrutto) {
-    const double stawka = WartoscStawki(p.vatZakupu);
+    const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
     if (wgBrutto)
         p.cenaNettoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaBruttoZakupu, 0) * 100 / (stawka + 100)));
     else
@@ -257,7 +257,7 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
 PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n,
                                  long long numerTowaru) {
     const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
-    const float vat = ZaokraglijKwote(netto * WartoscStawki(p.vatZakupu) / 100);
+    const float vat = ZaokraglijKwote(netto * LiczbaZKropkaLubPrzecinkiem(p.vatZakupu) / 100);
     const float brutto = netto + vat;
     PozycjaFakturyZakupu l =
         LiniaZPol(p, n, netto, brutto, FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00"),

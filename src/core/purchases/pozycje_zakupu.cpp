@@ -81,12 +81,6 @@ const WzorBledu kBladZapisu{.przedrostek = QStringLiteral("Popraw dane !(znaki d
 
 }  // namespace
 
-double WartoscStawki(const QString& tekst) {
-    const QString m = tekst.toLower();
-    if (m == u"np" || m == u"zw" || tekst.isEmpty() || tekst == u"0") return 0;
-    return LiczbaZKropkaLubPrzecinkiem(tekst);
-}
-
 bool StawkaDozwolona(const QString& tekst, const StawkiVat& s, bool przycinaj) {
     if (!przycinaj) {
         for (int slot : {VatA, VatB, VatC, VatD, VatG, VatE})
@@ -105,7 +99,7 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
     int krok = 1;
     try {
         if (p.vatZakupu.isEmpty()) p.vatZakupu = QStringLiteral("np");
-        const double stawka = WartoscStawki(p.vatZakupu);
+        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         krok = 2;
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         if (!p.uwagi.isEmpty()) ZamienCudzyslowy(p.uwagi = p.uwagi.toUpper());
@@ -172,7 +166,7 @@ void WczytajPozycje(const LiniePozycji& linie, PolaPozycjiZakupu& p, NaglowekPoz
     p.pkwiu = r[K::PKWiU];
     p.kwalifikacja = r[K::KwKoszt];
     const double netto = LiczbaRegionalna(p.cenaNettoZakupu, 0);
-    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + WartoscStawki(p.vatZakupu) / 100)));
+    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + LiczbaZKropkaLubPrzecinkiem(p.vatZakupu) / 100)));
     p.zapas = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).zapas;
 }
 
@@ -183,7 +177,7 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
     if (linie.wybrany < 1 || linie.wybrany > static_cast<int>(linie.wiersze.size())) return w;
     int krok = 1;
     try {
-        const double stawka = WartoscStawki(p.vatZakupu);
+        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         krok = 2;
         const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
         krok = 3;
@@ -216,7 +210,7 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         for (const WierszZakupu& x : linie.wiersze) {
             const double wartosc = LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]);
             nettoRazem = Wzorem(nettoRazem + wartosc);
-            vatRazem = Wzorem(vatRazem + WartoscStawki(x[K::Vat]) / 100 * wartosc);
+            vatRazem = Wzorem(vatRazem + LiczbaZKropkaLubPrzecinkiem(x[K::Vat]) / 100 * wartosc);
             bruttoRazem += LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]);
         }
         krok = 7;

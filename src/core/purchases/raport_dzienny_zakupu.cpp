@@ -23,11 +23,6 @@ Sciezka Rejestr(const AppState& stan, const QDate& dzien) {
     return ZnajdzSciezke(KatalogFirmy(stan), SciezkaRejestruZakupow(dzien));
 }
 
-// The rate of a register line: 0 for "np" and "zw" in any letter case, otherwise its leading number.
-double Stawka(const QString& t) {
-    const QString m = t.toLower();
-    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(t);
-}
 
 // The first lines of both reports.
 void Poczatek(Printer& p) {
@@ -58,7 +53,7 @@ DzienZakupow WczytajDzienZakupow(const AppState& stan, const QDate& dzien) {
             w.bladTowaru = l.NrTowaru.tekst();
             return w;
         }
-        const float g = ZaokraglijKwote(*netto * (1 + Stawka(l.StawkaVat) / 100));
+        const float g = ZaokraglijKwote(*netto * (1 + LiczbaZKropkaLubPrzecinkiem(l.StawkaVat) / 100));
         const float v = ZaokraglijKwote(*ilosc * g);
         w.wiersze.push_back({QString::number(++n), l.Nazwa, l.CenaNettoZakupu, l.StawkaVat, TekstLiczbyPojedynczej(g), l.Ilosc,
                              TekstLiczbyPojedynczej(v), l.CenaBrutto, l.DataZakupu, l.NrFakturyZakupu, l.Dostawca, l.Grupa,

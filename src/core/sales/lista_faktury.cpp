@@ -22,7 +22,7 @@ constexpr int kKrokCzytania = 4, kKrokWyliczenia = 5;
 // net sale price before the margin. Error 13 when a price that must be a number is not.
 void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     const Towar& t = w.rekord;
-    const double r = StawkaZPola(t.StawkaVat);
+    const double r = LiczbaZKropka(t.StawkaVat);
     w.stawka = r;
     w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
     const double c = w.cenaNettoZakupu;

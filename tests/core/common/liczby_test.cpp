@@ -108,6 +108,45 @@ TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
     }
 }
 
+TEST(LiczbaZKropka, StawkiVat) {
+    // A VAT rate text is read by the leading-number readers: a rate code ("np", "zw" in any letter case), an
+    // empty text and "0" give 0 with each of them; they differ on a comma and on white space in front.
+    const struct {
+        const char16_t* tekst;
+        double kropka, przecinek, poBialych;
+    } przypadki[] = {
+        {u"23", 23, 23, 23},     {u"8", 8, 8, 8},           {u"5.5", 5.5, 5.5, 5.5},     {u"8,5", 8, 8.5, 8.5},
+        {u"np", 0, 0, 0},        {u"NP", 0, 0, 0},          {u"zw", 0, 0, 0},            {u"Zw", 0, 0, 0},
+        {u"", 0, 0, 0},          {u"0", 0, 0, 0},           {u"-", 0, 0, 0},             {u" 7", 7, 7, 7},
+        {u"\u00A07", 0, 0, 7},   {u"23%", 23, 23, 23},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(LiczbaZKropka(t), p.kropka) << t.toStdString();
+        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), p.przecinek) << t.toStdString();
+        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t), p.poBialych) << t.toStdString();
+    }
+}
+
+TEST(CalkowitaZKropki, NumerRekordu) {
+    // The point reader's number after the white space is cut, rounded half away from zero or half to even;
+    // 0 past what an int holds.
+    const struct {
+        const char16_t* tekst;
+        int odZera, doParzystej;
+    } przypadki[] = {
+        {u"7", 7, 7},           {u" 12 ", 12, 12},      {u"\u00A03", 3, 3},       {u"2.5", 3, 2},
+        {u"3.5", 4, 4},         {u"-2.5", -3, -2},      {u"2.4", 2, 2},           {u"2,9", 2, 2},
+        {u"", 0, 0},            {u"abc", 0, 0},         {u"12abc", 12, 12},       {u"3000000000", 0, 0},
+        {u"1E3", 1000, 1000},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(CalkowitaZKropki(t), p.odZera) << t.toStdString();
+        EXPECT_EQ(CalkowitaZKropkiDoParzystej(t), p.doParzystej) << t.toStdString();
+    }
+}
+
 TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
     // b: the reader that gives nothing instead of error 13; s: the same that gives nothing for an infinity too.
     // The invoice editor's cells keep an infinity (their totals refuse it later), an amount box of the

@@ -54,6 +54,19 @@ TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
     EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
 }
 
+TEST(LiczbaZKropka, PolaRekordu) {
+    // A field's value read as the text reader reads it, the short whole numbers and letter codes of the VAT
+    // rates straight from the bytes.
+    CzytnikPozycji c(QByteArray("23,\"23\",\"8\",\"zw\",\"NP\",,\"\",\"0\",\"5.5\",\"8,5\",\"100\",\"1000\",\"-1\",\" 7\",\"e5\",7.5\r\n"));
+    const double oczekiwane[] = {23, 23, 8, 0, 0, 0, 0, 0, 5.5, 8, 100, 1000, -1, 7, 0, 7.5};
+    int i = 0;
+    for (Item p : c.wszystkie()) {
+        EXPECT_EQ(LiczbaZKropka(p), LiczbaZKropka(p.tekst())) << p.tekst().toStdString();
+        EXPECT_EQ(LiczbaZKropka(p), oczekiwane[i++]) << p.tekst().toStdString();
+    }
+    EXPECT_EQ(i, 16);
+}
+
 TEST(LiczbaZKropkaLubPrzecinkiem, PolaRekordu) {
     // A field's value read as the text reader reads it: a point or a comma, the leading number, 0 for none.
     CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50 zł\",\"x\",\" -2,5\",-7\r\n"));
