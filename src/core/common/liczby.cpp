@@ -3,6 +3,8 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -322,6 +324,11 @@ QString KropkiNaPrzecinki(QStringView tekst) {
 double LiczbaRegionalnaLubZKropka(QStringView tekst) { return LiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
 
 bool JestLiczbaRegionalnaLubZKropka(QStringView tekst) { return JestLiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
+
+bool JestLiczbaDziesietna(const QString& tekst) {
+    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return wzor.match(tekst.trimmed()).hasMatch();
+}
 
 double LiczbaRegionalnaLubPusta(QStringView tekst) {
     const QStringView t = tekst.trimmed();

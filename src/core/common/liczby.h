@@ -49,6 +49,9 @@ double LiczbaRegionalnaLubZKropka(QStringView tekst);
 bool JestLiczbaRegionalnaLubZKropka(QStringView tekst);
 // The regional reader that gives 0 for an empty or blank text.
 double LiczbaRegionalnaLubPusta(QStringView tekst);
+// True for a plain decimal number with a decimal comma or point, blanks around it ignored: a sign, digits
+// and a fraction ("12", "-3,5", ",5", "7."); no blank inside, no exponent, no thousands separator.
+bool JestLiczbaDziesietna(const QString& tekst);
 // The regional reader with a decimal comma or point that gives 0 for an empty or blank text: the text cut of
 // its blanks, every point read as the comma, error 13 on anything else.
 double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst);

@@ -147,6 +147,24 @@ TEST(CalkowitaZKropki, NumerRekordu) {
     }
 }
 
+TEST(JestLiczbaDziesietna, ZwyklaLiczbaZPrzecinkiemLubKropka) {
+    // The goods entry's check of its boxes: stricter than the regional reader on blanks and exponents.
+    const struct {
+        const char* tekst;
+        bool liczba, regionalnaLubZKropka;
+    } przypadki[] = {
+        {"12", true, true},        {"-3,5", true, true},     {"+3.5", true, true},   {",5", true, true},
+        {".5", true, true},        {"7.", true, true},       {" 12,50 ", true, true}, {"1 234", false, true},
+        {"1E3", false, true},      {"1,2,3", false, false},  {"1.234,5", false, false}, {"", false, false},
+        {"abc", false, false},     {"-", false, false},      {"12zł", false, false},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf8(p.tekst);
+        EXPECT_EQ(JestLiczbaDziesietna(t), p.liczba) << p.tekst;
+        EXPECT_EQ(JestLiczbaRegionalnaLubZKropka(t), p.regionalnaLubZKropka) << p.tekst;
+    }
+}
+
 TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
     // b: the reader that gives nothing instead of error 13; s: the same that gives nothing for an infinity too.
     // The invoice editor's cells keep an infinity (their totals refuse it later), an amount box of the
