@@ -207,6 +207,17 @@ double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tek
 
 double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
 
+std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej) {
+    if (tekst.size() < najmniej || tekst.size() > najwiecej) return std::nullopt;
+    long long n = 0;
+    for (QChar c : tekst) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > 2147483647) return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
 int CalkowitaZKropki(QStringView tekst) { return CalkowitaLubZero(std::round(LiczbaZKropka(tekst.trimmed()))); }
 
 int CalkowitaZKropkiDoParzystej(QStringView tekst) {

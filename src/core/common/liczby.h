@@ -34,6 +34,11 @@ int CalkowitaLubZero(double liczba);
 int CalkowitaZKropki(QStringView tekst);
 // The same rounded half to even ("2.5" is 2, "3.5" 4), as the default rounding mode rounds.
 int CalkowitaZKropkiDoParzystej(QStringView tekst);
+// The number of a text of ASCII digits only, between `najmniej` and `najwiecej` of them (a year "2026", a
+// month "3" or "03", a typed document number "000123"): nothing for any other text, a blank, a sign or a
+// digit of another script among them. The text is read as it is given: callers cut its blanks first where
+// their box allows them.
+std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);

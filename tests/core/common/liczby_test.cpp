@@ -128,6 +128,23 @@ TEST(LiczbaZKropka, StawkiVat) {
     }
 }
 
+TEST(LiczbaZCyfr, TylkoCyfryWZakresieDlugosci) {
+    // -1 stands for nothing.
+    const struct {
+        const char16_t* tekst;
+        int najmniej, najwiecej, wynik;
+    } przypadki[] = {
+        {u"2026", 4, 4, 2026},  {u"026", 4, 4, -1},     {u"20266", 4, 4, -1},  {u" 2026", 4, 4, -1},
+        {u"3", 1, 2, 3},        {u"03", 1, 2, 3},       {u"", 1, 2, -1},       {u"+3", 1, 2, -1},
+        {u"-3", 1, 2, -1},      {u"3.", 1, 2, -1},      {u"\u0663", 1, 2, -1}, {u"\uFF13", 1, 2, -1},
+        {u"000000123", 1, 9, 123}, {u"999999999", 1, 9, 999999999}, {u"1234567890", 1, 9, -1}, {u"", 0, 2, 0},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(LiczbaZCyfr(t, p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
+    }
+}
+
 TEST(CalkowitaZKropki, NumerRekordu) {
     // The point reader's number after the white space is cut, rounded half away from zero or half to even;
     // 0 past what an int holds.
