@@ -9,8 +9,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-// A value through a two-decimal pattern: formatted and read again, halves away from zero.
-double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
 // A price the checks refuse: exactly "0", or a text that is no number.
 bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); }
 
@@ -106,11 +104,11 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
         krok = 3;
         const QString ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00");
         krok = 4;
-        const double netto = Wzorem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
+        const double netto = ZaokraglijFormatem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
         krok = 5;
-        const double vat = Wzorem(stawka / 100 * netto);
+        const double vat = ZaokraglijFormatem(stawka / 100 * netto);
         krok = 6;
-        const double brutto = Wzorem(netto + vat);
+        const double brutto = ZaokraglijFormatem(netto + vat);
         krok = 7;
         p.cenaBruttoSprzedazy = FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00");
         krok = 8;
@@ -123,10 +121,10 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
                                  p.grupa, p.cenaBruttoZakupu, p.uwagi, p.kodTowaru, p.pkwiu, p.kwalifikacja,
                                  Rozszerzenie(wiersz, p)});
         krok = 11;
-        const double bruttoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
+        const double bruttoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
         linie.sumy.brutto = TekstLiczby(bruttoRazem);
         krok = 12;
-        const double nettoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
+        const double nettoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
         linie.sumy.netto = TekstLiczby(nettoRazem);
         krok = 13;
         linie.sumy.vat = FormatujLiczbe(bruttoRazem - nettoRazem, u"######0.00");
@@ -209,8 +207,8 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         double nettoRazem = 0, vatRazem = 0, bruttoRazem = 0;
         for (const WierszZakupu& x : linie.wiersze) {
             const double wartosc = LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]);
-            nettoRazem = Wzorem(nettoRazem + wartosc);
-            vatRazem = Wzorem(vatRazem + LiczbaZKropkaLubPrzecinkiem(x[K::Vat]) / 100 * wartosc);
+            nettoRazem = ZaokraglijFormatem(nettoRazem + wartosc);
+            vatRazem = ZaokraglijFormatem(vatRazem + LiczbaZKropkaLubPrzecinkiem(x[K::Vat]) / 100 * wartosc);
             bruttoRazem += LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]);
         }
         krok = 7;
