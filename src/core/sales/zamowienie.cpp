@@ -44,7 +44,7 @@ double StawkaLinii(const QString& vat) {
 
 void WyliczWiersz(WierszTowaru& w, bool netto2) {
     const Towar& t = w.rekord;
-    w.stawka = StawkaZPola(t.StawkaVat);
+    w.stawka = LiczbaZKropka(t.StawkaVat);
     w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
     double netto = w.cenaBruttoSprzedazy * 100 / (100 + w.stawka);
     if (netto2) netto = ZaokraglijFormatem(netto);
