@@ -10,6 +10,7 @@
 #include "core/firm/numeracja.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/klient.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
