@@ -209,7 +209,7 @@ void PanelTowarow::zbudujPanel(QWidget* rodzic, QHBoxLayout* rzad) {
 }
 
 int SzerokoscGrupy(const QWidget* siatka) {
-    return siatka->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
+    return siatka->fontMetrics().horizontalAdvance(QStringLiteral("SPOŻYWCZE       00")) + 12;
 }
 
 QTableView* SiatkaTowarow(QWidget* rodzic, QAbstractItemModel* model, int (*szerokosc)(int), int kolumnaGrupy, int wiersze) {
