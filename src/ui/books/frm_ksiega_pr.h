@@ -104,6 +104,11 @@ private:
     void zbuduj();
     // Enables and connects the four printout entries of the menu "&Operacje".
     void podlaczWydruki();
+    // The entry form's frame "Pozycja nr" with its boxes and frames.
+    QGroupBox* zbudujFormularz();
+    // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the
+    // rates their rows show.
+    static void nazwijStawki(QWidget* ramka);
     void Form_Load();
     void pokazWynik();
     void zbierz();
