@@ -18,12 +18,6 @@
 namespace {
 namespace K = KolumnaZestawieniaWz;
 const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192), kCzarny(0, 0, 0);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 int ModelZestawieniaWz::rowCount(const QModelIndex& rodzic) const {
