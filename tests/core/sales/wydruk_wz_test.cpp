@@ -257,6 +257,9 @@ TEST(DrukujKorekteWz, RoznicePrzyOknieKorekty) {
     EXPECT_EQ(linie.filter("nie jest dokumentem fiskalnym").size(), 0);
     // The title: the number without its zeros and the four-digit year.
     EXPECT_TRUE(s.wydruk.czcionki.contains("Courier New 14 B"));
-    EXPECT_TRUE(linie.join("\n").contains(" Wz Nr 12/03/2025") || linie.join("\n").contains(" Wz Nr M/12/03/2025"))
-        << linie.join("\n").toStdString();
+    s.stan.wlasna.SymbolMagazynu.clear();
+    s.wydruk.linie.clear();
+    EXPECT_EQ(DrukujKorekteWz(s.stan, k, s.uslugi), 1);
+    const QString miejsce = B(15) + s.stan.wlasna.MiejscowoscFirmy + " 14-03-2025r.";
+    EXPECT_EQ(s.wydruk.linie.filter(" Wz Nr ").value(0), m + B(3) + " Wz Nr 12/03/2025" + miejsce);
 }
