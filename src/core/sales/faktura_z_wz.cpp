@@ -279,6 +279,12 @@ WynikZamianyWz FakturaZOtwartejWz(AppState& stan, KorektaWz& k, Dialogs& d, cons
     }
     z.kodyJpk = KodyJpkFakturyZWz(k.wz.TxtNrSamochodu, numer, data, k.txtUwaga);
     WynikZamianyWz w = ZamienWzNaFakture(stan, z, d, punkt);
-    if (w.zapisano) k.Label26 = QStringLiteral("Wykonana faktura sprzedaży nr ") + QString::number(w.numer) + QStringLiteral(" dla WZ ") + numer;
+    if (!w.zapisano) return w;
+    k.Label26 = QStringLiteral("Wykonana faktura sprzedaży nr ") + QString::number(w.numer) + QStringLiteral(" dla WZ ") + numer;
+    // The note's file now carries the invoice's number and marks: the window's boxes, which still name the
+    // note, are not saved over them.
+    k.CmdZapiszFakture = false;
+    k.CmdKorektaRachunku = false;
+    return w;
     return w;
 }

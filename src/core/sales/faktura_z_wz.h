@@ -66,7 +66,7 @@ WynikZamianyWz FakturaZWybranychWz(AppState& stan, ZestawienieWz& zestawienie, i
 // "Przenieś WZ do &Faktury" of the correction window: refused while changes wait; asks, then converts the
 // note file the window opened, without merging its lines, header field 21 carrying the vehicle number,
 // the deposit reference "WplataZad" + number + "/" + sale date and the remark. On success Label26 names the
-// invoice and the window's lines are marked "WF".
+// invoice, and the save and the minus note are hidden: the window's boxes no longer say what the file holds.
 WynikZamianyWz FakturaZOtwartejWz(AppState& stan, KorektaWz& k, Dialogs& dialogs,
                                   const ZapisWieluPlikow::PunktKroku& punkt = {});
 

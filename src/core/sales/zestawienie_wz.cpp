@@ -27,7 +27,7 @@ namespace K = KolumnaZestawieniaWz;
 struct WartoscWz {
     SumaKwot netto, brutto;
     bool linie = false;
-    double vat() const { return brutto.wartosc() - netto.wartosc(); }
+    double vat() const { return static_cast<double>(brutto.grosze() - netto.grosze()) / 100.0; }
 };
 
 WartoscWz Wycen(const PlikWz& wz) {
@@ -161,7 +161,7 @@ std::optional<ZestawienieWz> ListujWz(const AppState& stan, const QString& txtMM
             z.wiersze.push_back({k, false});
         }
         z.lbRazemNetto = Etykieta(netto.wartosc(), l);
-        z.LbRazemVAT = Etykieta(brutto.wartosc() - netto.wartosc(), l);
+        z.LbRazemVAT = Etykieta(static_cast<double>(brutto.grosze() - netto.grosze()) / 100.0, l);
         z.LbRazemBrutto = Etykieta(brutto.wartosc(), l);
     } catch (const Blad& b) {
         // The rows listed so far stay; the totals are not set.

@@ -311,6 +311,7 @@ TEST(FakturaZOtwartejWz, PlatnosciIKodyJpk) {
         EXPECT_EQ(wz.naglowek.NumerFaktury.tekst(), "00041") << p.opis;
         EXPECT_TRUE(WzZafakturowana(wz)) << p.opis;
         EXPECT_EQ(k.Label26, "Wykonana faktura sprzedaży nr 41 dla WZ 00012") << p.opis;
+        EXPECT_FALSE(k.CmdZapiszFakture || k.CmdKorektaRachunku) << p.opis;
         EXPECT_EQ(s.stan.dokument.PlikDokumentu, "Fs250300041.dat") << p.opis;
         EXPECT_TRUE(s.dialogi.pokazano("Faktura zapisana ")) << p.opis;
     }
