@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 inline bool odstep(char c) { return c == ' ' || c == '\t'; }
 inline bool koniecLinii(char c) { return c == '\r' || c == '\n'; }
@@ -23,6 +27,24 @@ constexpr std::array<std::uint8_t, 256> kKlasy = [] {
     k['"'] = Cudzyslow;
     return k;
 }();
+
+// The first place from `q` on where a byte is a line end or `znak` (the closing quote of a text, or the
+// comma after an item), `n` when there is none. Sixteen bytes at a time while sixteen are left, then byte by
+// byte: both give the same place, the second alone serves where no vector unit is.
+inline qsizetype DoZnakuLubKoncaLinii(const unsigned char* d, qsizetype q, qsizetype n, char znak) {
+#if defined(__SSE2__)
+    const __m128i z = _mm_set1_epi8(znak), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; q + 16 <= n; q += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
+        const int m = _mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, z), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf)));
+        if (m) return q + __builtin_ctz(static_cast<unsigned>(m));
+    }
+#endif
+    const std::uint8_t klasa = znak == '"' ? Cudzyslow : Przecinek;
+    while (q < n && !(kKlasy[d[q]] & (klasa | KoniecLinii))) ++q;
+    return q;
+}
 }  // namespace
 
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
@@ -110,17 +132,6 @@ bool CzytnikPozycji::koniec() const {
 
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
-Item CzytnikPozycji::nastepny() {
-    Item item;
-    const qsizetype od = przejdz();
-    if (od < 0) return item;  // the empty item after a final comma, or nothing left
-    item.bufor_ = dane_.bufor_;
-    ++dane_.bufor_->licznik;
-    item.od_ = static_cast<std::uint32_t>(od);
-    item.dl_ = static_cast<std::uint32_t>(dl_);
-    return item;
-}
-
 qsizetype CzytnikPozycji::przejdz() {
     const auto* d = reinterpret_cast<const unsigned char*>(d_);
     const qsizetype n = n_;
@@ -133,12 +144,11 @@ qsizetype CzytnikPozycji::przejdz() {
     while (q < n && (kKlasy[d[q]] & Odstep)) ++q;
     if (q < n && d[q] == '"') {
         // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
-        ++q;
-        while (q < n && !(kKlasy[d[q]] & (Cudzyslow | KoniecLinii))) ++q;
+        q = DoZnakuLubKoncaLinii(d, q + 1, n, '"');
         if (q < n && d[q] == '"') ++q;
         else otwartyCudzyslow = true;
     }
-    while (q < n && !(kKlasy[d[q]] & (Przecinek | KoniecLinii))) ++q;
+    q = DoZnakuLubKoncaLinii(d, q, n, ',');
     dl_ = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;
@@ -154,6 +164,56 @@ qsizetype CzytnikPozycji::przejdz() {
     poz_ = q;
     ostatniaUrwana_ = !separator || otwartyCudzyslow;
     return od;
+}
+
+Item CzytnikPozycji::nastepny() {
+    Item item;
+    const qsizetype od = przejdz();
+    if (od < 0) return item;  // the empty item after a final comma, or nothing left
+    item.bufor_ = dane_.bufor_;
+    ++dane_.bufor_->licznik;
+    item.od_ = static_cast<std::uint32_t>(od);
+    item.dl_ = static_cast<std::uint32_t>(dl_);
+    return item;
+}
+
+int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
+    // The items go straight into the fields, and the buffer is counted once for all of them.
+    const detail::BuforPozycji* bufor = dane_.bufor_;
+    int i = 0, wskazuja = 0;
+    for (; i < liczba && !wyczerpany(); ++i) {
+        Item& pole = *pola[i];
+        pole.zwolnij();
+        const qsizetype od = przejdz();
+        if (od < 0) continue;  // the empty item after a final comma
+        pole.bufor_ = bufor;
+        pole.od_ = static_cast<std::uint32_t>(od);
+        pole.dl_ = static_cast<std::uint32_t>(dl_);
+        ++wskazuja;
+    }
+    bufor->licznik += wskazuja;
+    for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
+    return i;
+}
+
+std::size_t LiczbaZnakowLF(QByteArrayView dane) {
+    const auto* d = reinterpret_cast<const unsigned char*>(dane.data());
+    const qsizetype n = dane.size();
+    std::size_t wynik = 0;
+    qsizetype p = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    while (p + 16 <= n) {
+        // Each byte of `suma` counts the LF bytes of its column over at most 255 rounds.
+        __m128i suma = zero;
+        for (int runda = 0; runda < 255 && p + 16 <= n; ++runda, p += 16)
+            suma = _mm_sub_epi8(suma, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p)), lf));
+        const __m128i s = _mm_sad_epu8(suma, zero);
+        wynik += static_cast<std::size_t>(_mm_cvtsi128_si32(s)) + static_cast<std::size_t>(_mm_extract_epi16(s, 4));
+    }
+#endif
+    for (; p < n; ++p) wynik += d[p] == '\n';
+    return wynik;
 }
 
 std::vector<Item> CzytnikPozycji::wszystkie() {
@@ -186,15 +246,9 @@ QByteArrayView RekordWMiejscu(const Item* const* pola, std::size_t liczba, bool 
     }
     return QByteArrayView(start, p - start);
 }
-}  // namespace
 
-void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
-    // One resize and plain copies: rewrites of large files spend their time here.
-    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
-    if (const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz); !r.isEmpty()) {
-        wyjscie.append(r);
-        return;
-    }
+// Puts the items together one by one, with one resize and plain copies.
+void ZapiszPoPozycji(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, bool wiersz) {
     qsizetype dlugosc = wiersz ? static_cast<qsizetype>(liczba ? liczba - 1 : 0) + 2 : static_cast<qsizetype>(liczba) * 2;
     for (std::size_t i = 0; i < liczba; ++i) dlugosc += pola[i]->surowe().size();
     const qsizetype start = wyjscie.size();
@@ -214,6 +268,34 @@ void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t lic
         *w++ = '\r';
         *w++ = '\n';
     }
+}
+}  // namespace
+
+void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
+    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    if (const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz); !r.isEmpty()) wyjscie.append(r);
+    else ZapiszPoPozycji(wyjscie, pola, liczba, wiersz);
+}
+
+void PisarzRekordow::rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
+    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz);
+    if (!r.isEmpty() && r.data() == do_) {
+        do_ = r.data() + r.size();
+        return;
+    }
+    zakoncz();
+    if (!r.isEmpty()) {
+        od_ = r.data();
+        do_ = od_ + r.size();
+    } else {
+        ZapiszPoPozycji(wyjscie_, pola, liczba, wiersz);
+    }
+}
+
+void PisarzRekordow::zakoncz() {
+    if (od_ != do_) wyjscie_.append(QByteArrayView(od_, do_ - od_));
+    od_ = do_ = nullptr;
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt) {

@@ -22,7 +22,7 @@ namespace detail {
 // Counted without atomics: the program runs on one thread.
 struct BuforPozycji {
     QByteArray dane;
-    mutable int licznik = 0;
+    mutable std::int64_t licznik = 0;  // a file of 4 GiB may hold more items than an int counts
     bool zPliku = false;
 };
 }  // namespace detail
@@ -126,6 +126,9 @@ public:
     // True when the item nastepny() gave last may be cut short: the file ended right after it, without the
     // comma or line end that every writer puts after an item, or its text has no closing quote.
     bool ostatniaUrwana() const { return ostatniaUrwana_; }
+    // Reads up to `liczba` items into the fields `pola` as nastepny() would one by one while the reader is not
+    // wyczerpany(), and empties the fields past that; gives the number of items read.
+    int czytajPola(Item* const* pola, int liczba);
     // Every item left, in order.
     std::vector<Item> wszystkie();
     // Where the next item begins in the bytes: a writer that changes a few records of a large file copies
@@ -150,6 +153,21 @@ enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 // Writes one record: items joined by commas on one line, or each item on a line of its own.
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
+
+// Writes records one after another as ZapiszPozycje does; a run of records that stand one after another as
+// they were read goes in as one copy of their bytes, so that a rewrite copies the unchanged parts of its file
+// and writes only the records that changed. zakoncz() puts the last run in.
+class PisarzRekordow {
+public:
+    explicit PisarzRekordow(QByteArray& wyjscie) : wyjscie_(wyjscie) {}
+    void rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
+    void zakoncz();
+
+private:
+    QByteArray& wyjscie_;
+    const char* od_ = nullptr;  // the run of unchanged bytes not yet put in
+    const char* do_ = nullptr;
+};
 
 // Record families are structs of Item fields that name their fields once, in file order, with
 // TORVAN_POLA(...): pola() ties them for reading into a record, pola() const for writing one out. The
@@ -179,10 +197,12 @@ auto& PoleRekordu(Rekord& rekord, int pozycja) {
 // records of a file ask `koniec()` before each record.
 template <class Rekord>
 int CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
-    int przeczytane = 0;
-    std::apply([&](auto&... pole) { ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...); },
-               rekord.pola());
-    return przeczytane;
+    return std::apply(
+        [&](auto&... pole) {
+            Item* const pola[] = {&pole...};
+            return czytnik.czytajPola(pola, static_cast<int>(sizeof...(pole)));
+        },
+        rekord.pola());
 }
 
 // True when the record just read with `przeczytane` items is whole: it had an item for every field, and its
@@ -195,10 +215,22 @@ bool RekordCaly(int przeczytane, const CzytnikPozycji& czytnik) {
 
 // Room for the records of a file's bytes, bounded by what the bytes can hold (every item of a record ends
 // with a byte of its own), so that a damaged file of line ends reserves no more than its records need.
+// The number of LF bytes in `dane`.
+std::size_t LiczbaZnakowLF(QByteArrayView dane);
 template <class Rekord>
 std::size_t MiejsceNaRekordy(const QByteArray& dane) {
-    const auto linie = static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1;
+    const auto linie = LiczbaZnakowLF(dane) + 1;
     return std::min(linie, static_cast<std::size_t>(dane.size()) / static_cast<std::size_t>(LiczbaPol<Rekord>()) + 1);
+}
+
+template <class Rekord>
+void ZapiszRekord(PisarzRekordow& pisarz, const Rekord& rekord, Ksztalt ksztalt) {
+    std::apply(
+        [&](const auto&... pole) {
+            const Item* pola[] = {&pole...};
+            pisarz.rekord(pola, sizeof...(pole), ksztalt);
+        },
+        rekord.pola());
 }
 
 template <class Rekord>
@@ -311,7 +343,9 @@ template <class Rekord>
 QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(rekordy.size()) * 192);
-    for (const auto& r : rekordy) ZapiszRekord(wynik, r, ksztalt);
+    PisarzRekordow pisarz(wynik);
+    for (const auto& r : rekordy) ZapiszRekord(pisarz, r, ksztalt);
+    pisarz.zakoncz();
     return wynik;
 }
 
@@ -333,7 +367,9 @@ template <class Plik>
 QByteArray ZapiszDokument(const Plik& plik, qsizetype bajtowNaRekord) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(plik.pozycje.size() + 1) * bajtowNaRekord);
-    ZapiszRekord(wynik, plik.naglowek, Ksztalt::WierszNaRekord);
-    for (const auto& p : plik.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
+    PisarzRekordow pisarz(wynik);
+    ZapiszRekord(pisarz, plik.naglowek, Ksztalt::WierszNaRekord);
+    for (const auto& p : plik.pozycje) ZapiszRekord(pisarz, p, Ksztalt::WierszNaRekord);
+    pisarz.zakoncz();
     return wynik;
 }
