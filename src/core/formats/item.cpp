@@ -79,8 +79,8 @@ QByteArrayView Item::wartoscBajty() const {
     if (p < s.size() && s[p] == '"') {
         // A quoted text runs to its closing quote; anything after it up to the separator is ignored.
         const qsizetype start = p + 1;
-        qsizetype q = start;
-        while (q < s.size() && s[q] != '"') ++q;
+        const void* zamkniecie = std::memchr(s.data() + start, '"', static_cast<std::size_t>(s.size() - start));
+        const qsizetype q = zamkniecie ? static_cast<const char*>(zamkniecie) - s.data() : s.size();
         return s.sliced(start, q - start);
     }
     qsizetype e = s.size();
@@ -132,7 +132,94 @@ bool CzytnikPozycji::koniec() const {
 
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
+void CzytnikPozycji::otworzOkno(qsizetype od) {
+    okno_.start = -1;
+#if defined(__SSE2__)
+    if (od + 64 > n_) return;
+    const __m128i spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cudzyslow = _mm_set1_epi8('"'),
+                  przecinek = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    detail::OknoCzytnika o;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d_ + od + 16 * k));
+        const auto maska = [&](__m128i m) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))) << (16 * k);
+        };
+        o.odstepy |= maska(_mm_or_si128(_mm_cmpeq_epi8(x, spacja), _mm_cmpeq_epi8(x, tab)));
+        o.cudzyslowy |= maska(_mm_cmpeq_epi8(x, cudzyslow));
+        o.przecinki |= maska(_mm_cmpeq_epi8(x, przecinek));
+        o.cr |= maska(_mm_cmpeq_epi8(x, cr));
+        o.lf |= maska(_mm_cmpeq_epi8(x, lf));
+    }
+    o.start = od;
+    okno_ = o;
+#endif
+}
+
+namespace {
+// The state of a reader between two items, kept in registers while a record is read.
+struct KrokCzytnika {
+    qsizetype poz, dl;
+    bool poPrzecinku, urwana;
+};
+
+// The step of przejdzPoBajcie() for an item that ends, with its separator, inside the window `o`, each search
+// there a search for the first bit set from a place on; false, with nothing changed, for any other.
+inline bool KrokWOknie(const detail::OknoCzytnika& o, const char* d, qsizetype n, KrokCzytnika& k) {
+    const qsizetype s = k.poz - o.start;
+    if (o.start < 0 || s < 0 || s >= 64) return false;
+    const auto od = [](int i) { return ~std::uint64_t{0} << i; };  // the bits from `i` on, i < 64
+    const std::uint64_t nieodstep = ~o.odstepy & od(static_cast<int>(s));
+    if (!nieodstep) return false;
+    int q = __builtin_ctzll(nieodstep);
+    bool otwartyCudzyslow = false;
+    if ((o.cudzyslowy >> q) & 1) {
+        if (q == 63) return false;
+        const std::uint64_t zamkniecie = (o.cudzyslowy | o.cr | o.lf) & od(q + 1);
+        if (!zamkniecie) return false;
+        q = __builtin_ctzll(zamkniecie);
+        if ((o.cudzyslowy >> q) & 1) {
+            if (++q == 64) return false;
+        } else {
+            otwartyCudzyslow = true;
+        }
+    }
+    const std::uint64_t separatory = (o.przecinki | o.cr | o.lf) & od(q);
+    if (!separatory) return false;
+    q = __builtin_ctzll(separatory);
+    const qsizetype e = o.start + q;
+    k.dl = e - k.poz;
+    k.poPrzecinku = (o.przecinki >> q) & 1;
+    k.poz = e + 1;
+    // CR LF is one line end.
+    if ((o.cr >> q) & 1) {
+        if (q < 63 ? ((o.lf >> (q + 1)) & 1) != 0 : (e + 1 < n && d[e + 1] == '\n')) ++k.poz;
+    }
+    k.urwana = otwartyCudzyslow;
+    return true;
+}
+}  // namespace
+
+inline bool CzytnikPozycji::przejdzWOknie() {
+    KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
+    if (!KrokWOknie(okno_, d_, n_, k)) return false;
+    poz_ = k.poz;
+    dl_ = k.dl;
+    poPrzecinku_ = k.poPrzecinku;
+    ostatniaUrwana_ = k.urwana;
+    return true;
+}
+
 qsizetype CzytnikPozycji::przejdz() {
+    const qsizetype start = poz_;
+    if (przejdzWOknie()) return start;
+    if (start < n_) {
+        otworzOkno(start);
+        if (przejdzWOknie()) return start;
+    }
+    return przejdzPoBajcie();
+}
+
+qsizetype CzytnikPozycji::przejdzPoBajcie() {
     const auto* d = reinterpret_cast<const unsigned char*>(d_);
     const qsizetype n = n_;
     poPrzecinku_ = false;
@@ -178,19 +265,34 @@ Item CzytnikPozycji::nastepny() {
 }
 
 int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
-    // The items go straight into the fields, and the buffer is counted once for all of them.
+    // The items go straight into the fields, and the buffer is counted once for all of them. The reader's
+    // state stays in registers while the items end inside the window.
     const detail::BuforPozycji* bufor = dane_.bufor_;
+    detail::OknoCzytnika okno = okno_;
+    KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
     int i = 0, wskazuja = 0;
-    for (; i < liczba && !wyczerpany(); ++i) {
+    for (; i < liczba; ++i) {
+        if (k.poz >= n_ && !k.poPrzecinku) break;  // wyczerpany()
         Item& pole = *pola[i];
         pole.zwolnij();
-        const qsizetype od = przejdz();
-        if (od < 0) continue;  // the empty item after a final comma
+        const qsizetype start = k.poz;
+        if (!KrokWOknie(okno, d_, n_, k)) {
+            poz_ = k.poz;
+            poPrzecinku_ = k.poPrzecinku;
+            const qsizetype od = przejdz();
+            k = KrokCzytnika{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
+            okno = okno_;
+            if (od < 0) continue;  // the empty item after a final comma
+        }
         pole.bufor_ = bufor;
-        pole.od_ = static_cast<std::uint32_t>(od);
-        pole.dl_ = static_cast<std::uint32_t>(dl_);
+        pole.od_ = static_cast<std::uint32_t>(start);
+        pole.dl_ = static_cast<std::uint32_t>(k.dl);
         ++wskazuja;
     }
+    poz_ = k.poz;
+    dl_ = k.dl;
+    poPrzecinku_ = k.poPrzecinku;
+    ostatniaUrwana_ = k.urwana;
     bufor->licznik += wskazuja;
     for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
     return i;

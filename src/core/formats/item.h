@@ -25,6 +25,13 @@ struct BuforPozycji {
     mutable std::int64_t licznik = 0;  // a file of 4 GiB may hold more items than an int counts
     bool zPliku = false;
 };
+
+// A window of 64 bytes of a file being read: where it starts (-1: none) and which of its bytes are blanks,
+// quotes, commas, CRs and LFs, a bit a byte.
+struct OknoCzytnika {
+    qsizetype start = -1;
+    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, cr = 0, lf = 0;
+};
 }  // namespace detail
 
 // An item is a view of the bytes it is written as; its form and value are read off those bytes, so
@@ -138,6 +145,11 @@ public:
 private:
     // Steps over the next item and gives where it starts; -1 when nothing is left.
     qsizetype przejdz();
+    // przejdz() for an item that ends, with its separator, inside the window of 64 bytes the reader has
+    // looked at last; false, with nothing done, for any other.
+    bool przejdzWOknie();
+    void otworzOkno(qsizetype od);
+    qsizetype przejdzPoBajcie();
 
     Item dane_;  // holds the file's bytes for every item read from them
     const char* d_ = nullptr;
@@ -146,6 +158,7 @@ private:
     bool poPrzecinku_ = false;  // the last item read ended with a comma
     bool ostatniaUrwana_ = false;
     qsizetype dl_ = 0;  // the length of the item stepped over last
+    detail::OknoCzytnika okno_;
 };
 
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
