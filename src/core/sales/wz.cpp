@@ -29,7 +29,7 @@ QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 // The net sale price and the markup of a goods row, worked out from the stored prices.
 void WyliczWiersz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    w.stawka = StawkaPozycji(t.StawkaVat.tekst());
+    w.stawka = StawkaZPola(t.StawkaVat);
     w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
     w.cenaNettoSprzedazy = ZaokraglijKwote(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
     w.cenaNettoZakupu = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());
@@ -232,6 +232,24 @@ ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QSt
     }
     if (lista.blad) PokazBlad(dialogs, lista.blad->blad, lista.blad->krok, BladTowarow());
     return lista;
+}
+
+ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
+    ListyOtwarciaWz l;
+    try {
+        l.towary = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+    } catch (const Blad&) {
+    }
+    try {
+        const OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+        l.grupy = g.grupy;
+        if (!g.grupy.isEmpty()) {
+            stan.siatka.NumerGrupy = g.ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
+        }
+    } catch (const Blad&) {
+    }
+    return l;
 }
 
 // ---- the lines

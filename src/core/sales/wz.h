@@ -49,6 +49,14 @@ ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy);
 // lists every record.
 ListaTowarow FiltrujKodWz(QByteArray bajty, const QString& tekst);
 enum class FiltrListyWz { Grupa, Kod };
+// The opening's lists: the active warehouse's goods file read whole, and the group filter's groups of
+// Parametry\grupy.dta in file order (NumerGrupy and NazwaGrupyTowarowej the last one read). A file that is
+// missing or cannot be read leaves its list empty, without a message: the window opens with the rest.
+struct ListyOtwarciaWz {
+    ListaTowarow towary;
+    QStringList grupy;
+};
+ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep = {});
 // The same from the active warehouse's goods file. A file that cannot be read is reported as the goods
 // lists report theirs and gives an empty list; the window stays usable.
 ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QString& tekst, Dialogs& dialogs);

@@ -35,6 +35,7 @@
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
+#include "ui/sales/frm_wz.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/taxes/frm_vat7.h"
 
@@ -101,6 +102,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             *klucz = {};
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
+        o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -257,5 +259,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         // The saved invoice goes to the editor of saved invoices, under its form name.
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
+    });
+    // The delivery note for the customer the list handed over; the list stays open behind it. The correction
+    // and deposit windows take the note once they are part of the program.
+    okna.dodaj(QStringLiteral("frmWZ"), [&] {
+        OknaWz o;
+        o.zamknijListeKlientow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
+        };
+        if (okna.zarejestrowane(QStringLiteral("frmKorektaWz")))
+            o.pokazKorekteWz = [&okna] { okna.otworz(QStringLiteral("frmKorektaWz")); };
+        if (okna.zarejestrowane(QStringLiteral("frmZaliczka")))
+            o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
+        return new frmWZ(stan, uslugi, o);
     });
 }

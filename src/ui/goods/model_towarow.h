@@ -15,6 +15,7 @@ struct UkladSiatkiTowarow {
     const QStringList& (*naglowki)();
     QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
     void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+    int kolumny = KolumnaTowaru::Liczba;
 };
 // The goods list's own columns (frmTowary).
 const UkladSiatkiTowarow& UkladListyTowarow();
@@ -31,12 +32,17 @@ public:
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
 
     const std::vector<WierszTowaru>& wiersze() const { return wiersze_; }
+    // The rows for an operation of core that changes cells in place; odswiez then shows the rows it changed.
+    std::vector<WierszTowaru>& wiersze() { return wiersze_; }
+    void odswiez(const std::vector<int>& wiersze);
     const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
     // The same with the columns to show in bold red (their header cell too).
     void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
+    // The columns in bold red from now on, over the rows as they are.
+    void wyroznij(const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
     // Takes the bold off every cell, header included (a search starts so).
     void zdejmijPogrubienie();
@@ -50,6 +56,7 @@ public:
 
 private:
     bool wyrozniona(int kolumna) const { return kolumna < 32 && ((wyroznione_ >> kolumna) & 1u); }
+    void ustawWyroznione(const std::vector<int>& wyroznione);
 
     const UkladSiatkiTowarow& uklad_;
     std::vector<WierszTowaru> wiersze_;
