@@ -133,12 +133,13 @@ bool CzytnikPozycji::koniec() const {
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
 void CzytnikPozycji::otworzOkno(qsizetype od) {
-    okno_.start = -1;
+    okno_.start = detail::OknoCzytnika::Brak;
 #if defined(__SSE2__)
     if (od + 64 > n_) return;
     const __m128i spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cudzyslow = _mm_set1_epi8('"'),
                   przecinek = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
     detail::OknoCzytnika o;
+    std::uint64_t r = 0, l = 0;
     for (int k = 0; k < 4; ++k) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d_ + od + 16 * k));
         const auto maska = [&](__m128i m) {
@@ -147,9 +148,14 @@ void CzytnikPozycji::otworzOkno(qsizetype od) {
         o.odstepy |= maska(_mm_or_si128(_mm_cmpeq_epi8(x, spacja), _mm_cmpeq_epi8(x, tab)));
         o.cudzyslowy |= maska(_mm_cmpeq_epi8(x, cudzyslow));
         o.przecinki |= maska(_mm_cmpeq_epi8(x, przecinek));
-        o.cr |= maska(_mm_cmpeq_epi8(x, cr));
-        o.lf |= maska(_mm_cmpeq_epi8(x, lf));
+        r |= maska(_mm_cmpeq_epi8(x, cr));
+        l |= maska(_mm_cmpeq_epi8(x, lf));
     }
+    o.zamkniecia = o.cudzyslowy | r | l;
+    o.separatory = o.przecinki | r | l;
+    // The byte after the window stands in the file or is past its end.
+    const std::uint64_t lfPo = l >> 1 | (od + 64 < n_ && d_[od + 64] == '\n' ? std::uint64_t{1} << 63 : 0);
+    o.crlf = r & lfPo;
     o.start = od;
     okno_ = o;
 #endif
@@ -164,17 +170,20 @@ struct KrokCzytnika {
 
 // The step of przejdzPoBajcie() for an item that ends, with its separator, inside the window `o`, each search
 // there a search for the first bit set from a place on; false, with nothing changed, for any other.
-inline bool KrokWOknie(const detail::OknoCzytnika& o, const char* d, qsizetype n, KrokCzytnika& k) {
+inline bool KrokWOknie(const detail::OknoCzytnika& o, KrokCzytnika& k) {
     const qsizetype s = k.poz - o.start;
-    if (o.start < 0 || s < 0 || s >= 64) return false;
+    if (static_cast<std::uint64_t>(s) >= 64) return false;
     const auto od = [](int i) { return ~std::uint64_t{0} << i; };  // the bits from `i` on, i < 64
-    const std::uint64_t nieodstep = ~o.odstepy & od(static_cast<int>(s));
-    if (!nieodstep) return false;
-    int q = __builtin_ctzll(nieodstep);
+    int q = static_cast<int>(s);
+    if ((o.odstepy >> q) & 1) {
+        const std::uint64_t nieodstep = ~o.odstepy & od(q);
+        if (!nieodstep) return false;
+        q = __builtin_ctzll(nieodstep);
+    }
     bool otwartyCudzyslow = false;
     if ((o.cudzyslowy >> q) & 1) {
         if (q == 63) return false;
-        const std::uint64_t zamkniecie = (o.cudzyslowy | o.cr | o.lf) & od(q + 1);
+        const std::uint64_t zamkniecie = o.zamkniecia & od(q + 1);
         if (!zamkniecie) return false;
         q = __builtin_ctzll(zamkniecie);
         if ((o.cudzyslowy >> q) & 1) {
@@ -183,17 +192,15 @@ inline bool KrokWOknie(const detail::OknoCzytnika& o, const char* d, qsizetype n
             otwartyCudzyslow = true;
         }
     }
-    const std::uint64_t separatory = (o.przecinki | o.cr | o.lf) & od(q);
-    if (!separatory) return false;
-    q = __builtin_ctzll(separatory);
+    if (!((o.separatory >> q) & 1)) {
+        const std::uint64_t separator = o.separatory & od(q);
+        if (!separator) return false;
+        q = __builtin_ctzll(separator);
+    }
     const qsizetype e = o.start + q;
     k.dl = e - k.poz;
     k.poPrzecinku = (o.przecinki >> q) & 1;
-    k.poz = e + 1;
-    // CR LF is one line end.
-    if ((o.cr >> q) & 1) {
-        if (q < 63 ? ((o.lf >> (q + 1)) & 1) != 0 : (e + 1 < n && d[e + 1] == '\n')) ++k.poz;
-    }
+    k.poz = e + 1 + static_cast<qsizetype>((o.crlf >> q) & 1);  // CR LF is one line end
     k.urwana = otwartyCudzyslow;
     return true;
 }
@@ -201,7 +208,7 @@ inline bool KrokWOknie(const detail::OknoCzytnika& o, const char* d, qsizetype n
 
 inline bool CzytnikPozycji::przejdzWOknie() {
     KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
-    if (!KrokWOknie(okno_, d_, n_, k)) return false;
+    if (!KrokWOknie(okno_, k)) return false;
     poz_ = k.poz;
     dl_ = k.dl;
     poPrzecinku_ = k.poPrzecinku;
@@ -276,7 +283,7 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
         Item& pole = *pola[i];
         pole.zwolnij();
         const qsizetype start = k.poz;
-        if (!KrokWOknie(okno, d_, n_, k)) {
+        if (!KrokWOknie(okno, k)) {
             poz_ = k.poz;
             poPrzecinku_ = k.poPrzecinku;
             const qsizetype od = przejdz();

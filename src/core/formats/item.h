@@ -26,11 +26,13 @@ struct BuforPozycji {
     bool zPliku = false;
 };
 
-// A window of 64 bytes of a file being read: where it starts (-1: none) and which of its bytes are blanks,
-// quotes, commas, CRs and LFs, a bit a byte.
+// A window of 64 bytes of a file being read: where it starts (far below 0 when there is none) and which of its
+// bytes are blanks, quotes, commas, what ends a quoted text (a quote or a line end), what ends an item (a
+// comma or a line end) and which CRs have an LF after them, a bit a byte.
 struct OknoCzytnika {
-    qsizetype start = -1;
-    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, cr = 0, lf = 0;
+    static constexpr qsizetype Brak = -(qsizetype{1} << 62);
+    qsizetype start = Brak;
+    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, zamkniecia = 0, separatory = 0, crlf = 0;
 };
 }  // namespace detail
 
