@@ -7,8 +7,8 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -31,15 +31,19 @@ constexpr std::array<std::uint8_t, 256> kKlasy = [] {
 // The first place from `q` on where a byte is a line end or `znak` (the closing quote of a text, or the
 // comma after an item), `n` when there is none. Sixteen bytes at a time while sixteen are left, then byte by
 // byte: both give the same place, the second alone serves where no vector unit is.
-inline qsizetype DoZnakuLubKoncaLinii(const unsigned char* d, qsizetype q, qsizetype n, char znak) {
+inline qsizetype DoZnakuLubKoncaLinii(const unsigned char* d, qsizetype q, qsizetype n, char znak, bool wektorowo) {
 #if defined(__SSE2__)
-    const __m128i z = _mm_set1_epi8(znak), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; q + 16 <= n; q += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
-        const int m = _mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, z), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf)));
-        if (m) return q + __builtin_ctz(static_cast<unsigned>(m));
+    if (wektorowo) {
+        const __m128i z = _mm_set1_epi8(znak), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; q + 16 <= n; q += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
+            const int m = _mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, z), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf)));
+            if (m) return q + __builtin_ctz(static_cast<unsigned>(m));
+        }
     }
+#else
+    (void)wektorowo;
 #endif
     const std::uint8_t klasa = znak == '"' ? Cudzyslow : Przecinek;
     while (q < n && !(kKlasy[d[q]] & (klasa | KoniecLinii))) ++q;
@@ -132,33 +136,105 @@ bool CzytnikPozycji::koniec() const {
 
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
-void CzytnikPozycji::otworzOkno(qsizetype od) {
-    okno_.start = detail::OknoCzytnika::Brak;
+namespace {
+// Which bytes of 64 are blanks, quotes, commas, CRs and LFs, a bit a byte.
+struct MaskiOkna {
+    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, cr = 0, lf = 0;
+};
+
 #if defined(__SSE2__)
-    if (od + 64 > n_) return;
+MaskiOkna MaskiSse2(const char* d) {
     const __m128i spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cudzyslow = _mm_set1_epi8('"'),
                   przecinek = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    detail::OknoCzytnika o;
-    std::uint64_t r = 0, l = 0;
+    MaskiOkna m;
     for (int k = 0; k < 4; ++k) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d_ + od + 16 * k));
-        const auto maska = [&](__m128i m) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))) << (16 * k);
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16 * k));
+        const auto bity = [&](__m128i r) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(r))) << (16 * k);
         };
-        o.odstepy |= maska(_mm_or_si128(_mm_cmpeq_epi8(x, spacja), _mm_cmpeq_epi8(x, tab)));
-        o.cudzyslowy |= maska(_mm_cmpeq_epi8(x, cudzyslow));
-        o.przecinki |= maska(_mm_cmpeq_epi8(x, przecinek));
-        r |= maska(_mm_cmpeq_epi8(x, cr));
-        l |= maska(_mm_cmpeq_epi8(x, lf));
+        m.odstepy |= bity(_mm_or_si128(_mm_cmpeq_epi8(x, spacja), _mm_cmpeq_epi8(x, tab)));
+        m.cudzyslowy |= bity(_mm_cmpeq_epi8(x, cudzyslow));
+        m.przecinki |= bity(_mm_cmpeq_epi8(x, przecinek));
+        m.cr |= bity(_mm_cmpeq_epi8(x, cr));
+        m.lf |= bity(_mm_cmpeq_epi8(x, lf));
     }
-    o.zamkniecia = o.cudzyslowy | r | l;
-    o.separatory = o.przecinki | r | l;
+    return m;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TORVAN_AVX2 1
+__attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) {
+    const __m256i spacja = _mm256_set1_epi8(' '), tab = _mm256_set1_epi8('\t'), cudzyslow = _mm256_set1_epi8('"'),
+                  przecinek = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    MaskiOkna m;
+    for (int k = 0; k < 2; ++k) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + 32 * k));
+        // (no lambda here: it would not take this function's target)
+        const int p = 32 * k;
+        m.odstepy |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                         _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(x, spacja), _mm256_cmpeq_epi8(x, tab)))))
+                     << p;
+        m.cudzyslowy |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cudzyslow)))) << p;
+        m.przecinki |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, przecinek)))) << p;
+        m.cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cr)))) << p;
+        m.lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, lf)))) << p;
+    }
+    return m;
+}
+#endif
+
+Skanowanie WybraneSkanowanie() {
+#if defined(TORVAN_AVX2)
+    if (__builtin_cpu_supports("avx2")) return Skanowanie::Avx2;
+#endif
+#if defined(__SSE2__)
+    return Skanowanie::Sse2;
+#else
+    return Skanowanie::PoBajcie;
+#endif
+}
+
+Skanowanie& BiezaceSkanowanie() {
+    static Skanowanie s = WybraneSkanowanie();
+    return s;
+}
+}  // namespace
+
+Skanowanie UstawSkanowanie(Skanowanie s) {
+    const Skanowanie poprzednie = BiezaceSkanowanie();
+    if (s == Skanowanie::Avx2 && WybraneSkanowanie() != Skanowanie::Avx2) s = WybraneSkanowanie();
+#if !defined(__SSE2__)
+    s = Skanowanie::PoBajcie;
+#endif
+    BiezaceSkanowanie() = s;
+    return poprzednie;
+}
+
+void CzytnikPozycji::otworzOkno(qsizetype od) {
+    okno_.start = detail::OknoCzytnika::Brak;
+    if (od + 64 > n_) return;
+    MaskiOkna m;
+    switch (BiezaceSkanowanie()) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: m = MaskiAvx2(d_ + od); break;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: m = MaskiSse2(d_ + od); break;
+#endif
+    default: return;  // byte by byte
+    }
+    detail::OknoCzytnika o;
+    o.odstepy = m.odstepy;
+    o.cudzyslowy = m.cudzyslowy;
+    o.przecinki = m.przecinki;
+    o.zamkniecia = m.cudzyslowy | m.cr | m.lf;
+    o.separatory = m.przecinki | m.cr | m.lf;
     // The byte after the window stands in the file or is past its end.
-    const std::uint64_t lfPo = l >> 1 | (od + 64 < n_ && d_[od + 64] == '\n' ? std::uint64_t{1} << 63 : 0);
-    o.crlf = r & lfPo;
+    const std::uint64_t lfPo = m.lf >> 1 | (od + 64 < n_ && d_[od + 64] == '\n' ? std::uint64_t{1} << 63 : 0);
+    o.crlf = m.cr & lfPo;
     o.start = od;
     okno_ = o;
-#endif
 }
 
 namespace {
@@ -227,6 +303,7 @@ qsizetype CzytnikPozycji::przejdz() {
 }
 
 qsizetype CzytnikPozycji::przejdzPoBajcie() {
+    const bool wektorowo = BiezaceSkanowanie() != Skanowanie::PoBajcie;
     const auto* d = reinterpret_cast<const unsigned char*>(d_);
     const qsizetype n = n_;
     poPrzecinku_ = false;
@@ -238,11 +315,11 @@ qsizetype CzytnikPozycji::przejdzPoBajcie() {
     while (q < n && (kKlasy[d[q]] & Odstep)) ++q;
     if (q < n && d[q] == '"') {
         // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
-        q = DoZnakuLubKoncaLinii(d, q + 1, n, '"');
+        q = DoZnakuLubKoncaLinii(d, q + 1, n, '"', wektorowo);
         if (q < n && d[q] == '"') ++q;
         else otwartyCudzyslow = true;
     }
-    q = DoZnakuLubKoncaLinii(d, q, n, ',');
+    q = DoZnakuLubKoncaLinii(d, q, n, ',', wektorowo);
     dl_ = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;

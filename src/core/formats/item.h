@@ -115,6 +115,12 @@ private:
     std::uint32_t od_ = 0, dl_ = 0;  // the item as it stands between its separators
 };
 
+// How the reader looks for the ends of items: 64 bytes at a time with AVX2 or SSE2 (the widest the processor
+// has, chosen at the start), or one byte after another. All give the same items; tests set each in turn.
+enum class Skanowanie { Avx2, Sse2, PoBajcie };
+// Sets the way (a wider one than the processor has gives the widest it has) and gives the one before.
+Skanowanie UstawSkanowanie(Skanowanie s);
+
 // Error 62, input past the end of the file.
 [[noreturn]] void BladKoncaPliku();
 

@@ -1,8 +1,8 @@
 // The codec's reader and writer against a small reference that keeps the rules of the data files in their
 // plainest form, one byte at a time: quotes, commas, CR LF / LF / CR line ends taken as commas, a text
 // without its closing quote, the end-of-file mark, cut records. Both are fed every fixture file, the fuzz
-// corpus and generated files, and must agree on every item's bytes, form and text and on every record
-// written back.
+// corpus and generated files, and must agree on every item's bytes, form and text, on every record's fields
+// and on every record written back, whichever way the reader scans (AVX2, SSE2, byte by byte).
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
 
@@ -212,7 +212,7 @@ void PorownajZapis(const QByteArray& bajty, const std::string& nazwa) {
     }
 }
 
-void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
+void PorownajWJedenSposob(const QByteArray& bajty, const std::string& nazwa) {
     PorownajCzytanie(bajty, nazwa);
     EXPECT_EQ(LiczbaZnakowLF(bajty), static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n'))) << nazwa;
     PorownajRekordy<Rekord1>(bajty, nazwa);
@@ -221,6 +221,18 @@ void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
     PorownajZapis<Rekord1>(bajty, nazwa);
     PorownajZapis<Rekord3>(bajty, nazwa);
     PorownajZapis<Rekord19>(bajty, nazwa);
+}
+
+// Every way of scanning the reader has: AVX2, SSE2 and byte by byte.
+void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
+    struct Przywroc {
+        Skanowanie s;
+        ~Przywroc() { UstawSkanowanie(s); }
+    };
+    for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+        const Przywroc przywroc{UstawSkanowanie(s)};
+        PorownajWJedenSposob(bajty, nazwa + " skanowanie " + std::to_string(static_cast<int>(s)));
+    }
 }
 
 void PorownajFolder(const QString& folder) {
