@@ -1,6 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/formats/plik_wz.h"
 #include "core/formats/towar.h"
+#include "support/korekta_wz_testowa.h"
 #include "support/ui/okna_testowe.h"
 #include "support/wz_testowe.h"
 #include "ui/goods/model_towarow.h"
@@ -467,14 +468,18 @@ TEST(frmWZ, KoniecZamykanieIPrzekazanieDoKorekty) {
         std::function<void(frmWZ&)> zamknij;
         bool listaOtwarta;
         StanDokumentu tryb;
+        bool korekta;
     } przypadki[] = {
-        {"Koniec closes the customer list too", [](frmWZ& o) { o.CmdKoniec_Click(); }, false, StanDokumentu::sdBrak},
-        {"the title bar leaves the list", [](frmWZ& o) { o.close(); }, true, StanDokumentu::sdBrak},
-        {"the hand-over leaves the mode to the correction window", [](frmWZ& o) { o.cmdDoKorekty_Click(); }, true,
-         StanDokumentu::sdWydanieWZ},
+        {"Koniec closes the customer list too", [](frmWZ& o) { o.CmdKoniec_Click(); }, false, StanDokumentu::sdBrak,
+         false},
+        {"the title bar leaves the list", [](frmWZ& o) { o.close(); }, true, StanDokumentu::sdBrak, false},
+        {"the hand-over opens the correction window on the saved note", [](frmWZ& o) { o.cmdDoKorekty_Click(); },
+         true, StanDokumentu::sdWydanieWZ, true},
     };
     for (const auto& p : przypadki) {
         OknoWz s;
+        if (p.korekta)
+            ZapiszWzTestowa(s.folder, NaglowekWzTestowej(), LinieWzTestowej(), QStringLiteral("Wz250300007.dat"));
         s.okna.otworz(QStringLiteral("frmKlienci"));
         s.stan.pozycje.LicznikPozycji = 0;
         QPointer<frmWZ> o = s.okna.otworz<frmWZ>(QStringLiteral("frmWZ"));
@@ -488,6 +493,7 @@ TEST(frmWZ, KoniecZamykanieIPrzekazanieDoKorekty) {
         EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmWZ")), nullptr) << p.opis;
         EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKlienci")) != nullptr, p.listaOtwarta) << p.opis;
         EXPECT_EQ(s.stan.tryby.OtwartyDokument, p.tryb) << p.opis;
+        EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaWz")) != nullptr, p.korekta) << p.opis;
     }
     // The hand-over: the note's file name and the customer as the boxes hold them.
     OknoWz s;
