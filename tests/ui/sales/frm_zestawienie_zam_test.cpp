@@ -1,0 +1,121 @@
+#include "core/common/app_state.h"
+#include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
+#include "support/zamowienie_testowe.h"
+#include "ui/parties/frm_klienci.h"
+#include "ui/sales/frm_zamowienia.h"
+#include "ui/sales/frm_zestawienie_zam.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+namespace L = KolumnaListyZamowienia;
+
+struct Srodowisko : SrodowiskoOkien {
+    Srodowisko() : SrodowiskoOkien({.dataListy = QString::fromLatin1(kDataZamowien)}) {
+        UstawFirmeZamowien(*this);
+        PrzekazKowalskiego(stan);
+    }
+    frmZamowienia* zamowienie() { return qobject_cast<frmZamowienia*>(okna.otwarte(QStringLiteral("frmZamowienia"))); }
+    frmZestawienieZAM* rejestr() { return qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))); }
+    // Items 17 to 19 of the first goods record, KAWA.
+    QString uwagiKawy() const { return folder.czytaj("FIRMA\\bazy\\Towary.dta").section('\n', 0, 0).trimmed().section("\",\"", -3); }
+};
+
+QString Komorka(QTableView* s, int r, int k) { return s->model()->index(r, k).data().toString(); }
+void Czekaj() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+}  // namespace
+
+TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
+    Srodowisko s;
+    // A new order of two pieces of KAWA, saved from the order window.
+    frmZamowienia* o = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+    Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
+    s.dialogi.wpisz("2");
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    auto* zapisz = Znajdz<QPushButton>(o, "CmdZapiszFakture");
+    ASSERT_TRUE(zapisz->isEnabled());
+    Kliknij(zapisz);
+    EXPECT_TRUE(s.dialogi.pokazano("Zamówienie zapisane ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_TRUE(zapisz->isHidden());
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNumerKolejnyZamowienia")->text(), " 17");
+    EXPECT_EQ(s.uwagiKawy(), "A12\",\"Zam_0017/03/002\",\"\"");
+    o->close();
+    Czekaj();
+
+    // The register lists March; a click on the order's number opens it in the order window.
+    s.okna.otworz(QStringLiteral("frmZestawienieZAM"));
+    frmZestawienieZAM* r = s.rejestr();
+    ASSERT_NE(r, nullptr);
+    auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid12");
+    EXPECT_EQ(siatka->model()->columnCount(), 14);
+    ASSERT_EQ(siatka->model()->rowCount(), 17);
+    EXPECT_EQ(Komorka(siatka, 16, 1), "00017/03");
+    EXPECT_EQ(Komorka(siatka, 16, 8), "24,60");
+    EXPECT_EQ(Komorka(siatka, 16, 12), "Kompletowane");
+    EXPECT_EQ(Komorka(siatka, 0, 3), "Brak ZZ 00001/03");
+    EXPECT_EQ(Znajdz<QLabel>(r, "LbRazemBrutto")->text(), "24,60");
+    EXPECT_FALSE(Znajdz<QPushButton>(r, "cmdWykonajFakture")->isEnabled());
+    r->show();
+    Czekaj();
+    EXPECT_EQ(UcieteTeksty(r), "");
+    EXPECT_EQ(BezNazwy(r), "");
+    EXPECT_EQ(PozaEkranem(r), "");
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        r->grab().save(folder + QStringLiteral("/frmZestawienieZAM.png"));
+    Kliknij(Znajdz<QPushButton>(r, "cmdPokazZmiany"));
+    EXPECT_EQ(siatka->model()->columnCount(), 13);
+    r->MSFlexGrid12_Click(17, 3);
+    EXPECT_EQ(Znajdz<QLineEdit>(r, "txtFirma")->text(), "KOWALSKI");
+    r->MSFlexGrid12_Click(17, 1);
+    Czekaj();
+    EXPECT_EQ(s.rejestr(), nullptr);
+    frmZamowienia* z = s.zamowienie();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(s.stan.tryby.TrybOtwarcia, 3);
+    EXPECT_EQ(Znajdz<QLineEdit>(z, "txtNumerKolejnyZamowienia")->text(), "17");
+    EXPECT_EQ(Znajdz<QLabel>(z, "Label30")->text(), "Zamowienie Kompletowane");
+    EXPECT_EQ(Znajdz<QTableView>(z, "MSFlexGrid18")->model()->rowCount(), 1);
+    // Saved again after its question: the same tag, the counter left.
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::OK).wpisz("tak");
+    Kliknij(Znajdz<QPushButton>(z, "CmdZapiszFakture"));
+    EXPECT_TRUE(s.dialogi.pokazano("Zamówienie zapisane ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_EQ(s.uwagiKawy(), "A12\",\"Zam_0017/03/002\",\"\"") << s.folder.czytaj("FIRMA\\bazy\\Towary.dta").toStdString();
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZs24.dat").contains("3,1,17,"));
+}
+
+TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
+    Srodowisko s;
+    EXPECT_TRUE(s.okna.zarejestrowane(QStringLiteral("frmNumeracjaZs")));
+    auto* l = s.okna.otworz<frmKlienci>(QStringLiteral("frmKlienci"));
+    auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+    siatka->setCurrentIndex(siatka->model()->index(1, 1));
+    l->MSFlexGrid4_Wybor(true);
+    s.dialogi.odpowiedz(Odpowiedz::Nie);
+    Kliknij(Znajdz<QPushButton>(l, "cmdZamówienie"));
+    Czekaj();
+    frmZestawienieZAM* r = s.rejestr();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(s.stan.tryby.TrybWyboru, 4);
+    EXPECT_EQ(Znajdz<QLabel>(r, "lbFakturaSprzedazy")->text(), "NOWAK SP. Z O.O.HURTOWNIA");
+    // None of the month's orders is NOWAK's: every number has no file, so only the deleted rows stay.
+    EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->rowCount(), 16);
+    r->close();
+
+    // A saved order that is missing is reported and the order window closes.
+    s.stan.tryby.TrybOtwarcia = 3;
+    s.stan.dokument.WybraneZamowienie = "Zs240300005.dat";
+    s.dialogi.wyczysc();
+    s.okna.otworz(QStringLiteral("frmZamowienia"));
+    Czekaj();
+    EXPECT_EQ(s.zamowienie(), nullptr);
+    EXPECT_TRUE(s.dialogi.pokazano("Nie można otworzyć zamówienia Zs240300005.dat"));
+}
