@@ -111,7 +111,7 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     sumy->setColumnStretch(3, 1);
     uklad->addLayout(sumy);
 
-    auto* przyciski = new QHBoxLayout;
+    auto* przyciski = new QGridLayout;
     cmdPokazZmiany = Kontrolka<QPushButton>(this, "cmdPokazZmiany", QStringLiteral("&Pokaż zmiany"));
     cmdTylkoWybrane = Kontrolka<QPushButton>(this, "cmdTylkoWybrane", QStringLiteral("&Tylko wybrane"));
     CmdDrukujZestawienie = Kontrolka<QPushButton>(this, "CmdDrukujZestawienie", QStringLiteral("&Drukuj zestawienie"));
@@ -120,9 +120,13 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
         Kontrolka<QPushButton>(this, "cmdWykonajFakture", QStringLiteral("&Wykonaj fakture z wybranych zamówień "));
     cmdTransferZamowien = Kontrolka<QPushButton>(this, "cmdTransferZamowien", QStringLiteral("&Transfer zamówień"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
+    int n = 0;
     for (QPushButton* b : {cmdPokazZmiany, cmdTylkoWybrane, CmdDrukujZestawienie, CmdUsunFakture, cmdWykonajFakture,
-                           cmdTransferZamowien, cmdKoniec})
-        przyciski->addWidget(b);
+                           cmdTransferZamowien, cmdKoniec}) {
+        b->setMinimumWidth(b->sizeHint().width());
+        przyciski->addWidget(b, n / 4, n % 4);
+        ++n;
+    }
     // The invoice from chosen orders comes with its own part of the program.
     cmdWykonajFakture->setEnabled(false);
     uklad->addLayout(przyciski);
