@@ -278,8 +278,12 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     // The order register opens a saved order in the order window, which loads it afresh.
     okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
         OknaZestawieniaZamowien o;
-        o.otworzZamowienie = [&okna] {
+        o.otworzZamowienie = [&okna, &stan] {
+            // An order window already open closes first (its close puts the opening mode back), so that
+            // its load runs for the order handed over.
+            const int tryb = stan.tryby.TrybOtwarcia;
             if (QWidget* z = okna.otwarte(QStringLiteral("frmZamowienia"))) z->close();
+            stan.tryby.TrybOtwarcia = tryb;
             okna.otworz(QStringLiteral("frmZamowienia"));
         };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };

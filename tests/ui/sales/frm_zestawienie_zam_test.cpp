@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/formats/plik_zamowienia.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/zamowienie_testowe.h"
@@ -47,8 +48,6 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_TRUE(zapisz->isHidden());
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNumerKolejnyZamowienia")->text(), " 17");
     EXPECT_EQ(s.uwagiKawy(), "A12\",\"Zam_0017/03/002\",\"\"");
-    o->close();
-    Czekaj();
 
     // The register lists March; a click on the order's number opens it in the order window.
     s.okna.otworz(QStringLiteral("frmZestawienieZAM"));
@@ -74,11 +73,13 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_EQ(siatka->model()->columnCount(), 13);
     r->MSFlexGrid12_Click(17, 3);
     EXPECT_EQ(Znajdz<QLineEdit>(r, "txtFirma")->text(), "KOWALSKI");
+    // The order window still open closes and opens again on the order handed over.
     r->MSFlexGrid12_Click(17, 1);
     Czekaj();
     EXPECT_EQ(s.rejestr(), nullptr);
     frmZamowienia* z = s.zamowienie();
     ASSERT_NE(z, nullptr);
+    EXPECT_NE(z, o);
     EXPECT_EQ(s.stan.tryby.TrybOtwarcia, 3);
     EXPECT_EQ(Znajdz<QLineEdit>(z, "txtNumerKolejnyZamowienia")->text(), "17");
     EXPECT_EQ(Znajdz<QLabel>(z, "Label30")->text(), "Zamowienie Kompletowane");
@@ -110,12 +111,32 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->rowCount(), 16);
     r->close();
 
-    // A saved order that is missing is reported and the order window closes.
+    // An invoiced order is neither saved nor converted again.
+    DaneNaglowkaZamowienia d;
+    d.nazwisko = "KOWALSKI";
+    d.numer = 5;
+    d.data = QDate(2024, 3, 5);
+    std::array<QString, 20> w;
+    w[1] = "KAWA";
+    w[3] = "1";
+    PlikZamowienia p{NaglowekZamowieniaZDanych(d), {PozycjaZamowieniaZWiersza(w, {}, "05-03-2024", "Fs240300004")}};
+    s.folder.zapiszBajty("FIRMA\\ZamowieniaS\\Zs240300005.dat", ZapiszPlikZamowienia(p));
     s.stan.tryby.TrybOtwarcia = 3;
     s.stan.dokument.WybraneZamowienie = "Zs240300005.dat";
+    frmZamowienia* z = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+    EXPECT_EQ(Znajdz<QLabel>(z, "Label30")->text(), "Zamowienie zrealizowane do faktury nr Fs240300004");
+    for (const char* b : {"cmdFakturaUslugowa", "cmdTworzFakture", "cmdTworzWZ", "cmdUsunPozycje", "CmdZapiszFakture",
+                          "cmdDopiszDodatkowe", "cmdPozycjeDodatkowe", "CmdWykonajParagon"})
+        EXPECT_TRUE(Znajdz<QPushButton>(z, b)->isHidden()) << b;
+    z->close();
+    Czekaj();
+
+    // A saved order that is missing is reported and the order window closes.
+    s.stan.tryby.TrybOtwarcia = 3;
+    s.stan.dokument.WybraneZamowienie = "Zs240300006.dat";
     s.dialogi.wyczysc();
     s.okna.otworz(QStringLiteral("frmZamowienia"));
     Czekaj();
     EXPECT_EQ(s.zamowienie(), nullptr);
-    EXPECT_TRUE(s.dialogi.pokazano("Nie można otworzyć zamówienia Zs240300005.dat"));
+    EXPECT_TRUE(s.dialogi.pokazano("Nie można otworzyć zamówienia Zs240300006.dat"));
 }
