@@ -1,13 +1,9 @@
 #pragma once
 // A saved customer order read back: its valuation line by line (what the order register lists and the
-// order window shows), whether it was invoiced, and the loading of a saved order into the order window.
+// order window shows), whether it was invoiced, and the name the register hands to the order window.
 #include "core/formats/plik_zamowienia.h"
 
 #include <QString>
-
-struct AppState;
-class Dialogs;
-struct ZamowienieNaEkranie;
 
 // One order line valued with the installation's VatOdBrutto: with the flag set from its net unit price
 // (net = r(q × price), VAT = r(rate × net / 100)), without it from its gross unit price (unit net =
@@ -27,9 +23,3 @@ bool ZamowienieZrealizowane(const PlikZamowienia& zamowienie);
 
 // A name the order register may hand over: "Zs" + nine digits + ".dat".
 bool PoprawnaNazwaZamowienia(const QString& nazwa);
-
-// The order WybraneZamowienie of the firm's ZamowieniaS folder into the window's order: the header
-// boxes, the lines valued again, the totals, the currency boxes of the last line and the status; an
-// invoiced order also hides the conversions and the receipt. A name not of the register's form, or an
-// order that is missing, cut or unreadable, is reported and gives false (the window closes).
-bool WczytajZapisaneZamowienie(AppState& stan, ZamowienieNaEkranie& z, Dialogs& dialogs);

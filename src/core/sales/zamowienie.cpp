@@ -16,7 +16,6 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
-#include "core/sales/odczyt_zamowienia.h"
 #include "core/sales/przekazanie_dokumentu.h"
 #include "core/sales/zapis_faktury.h"
 

@@ -144,6 +144,12 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& dialogs, const Post
 // empty, KrajKlienta empty and Waluta and the currency box "PLN". A customer file that cannot be read
 // is named in a message and finds none.
 void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& dialogs);
+// The order WybraneZamowienie of the firm's ZamowieniaS folder into the window's order: the header
+// boxes, the lines valued again, the totals, the currency boxes of the last line and the status; an
+// invoiced order also hides the conversions and the receipt. A name not of the register's form, or an
+// order that is missing, cut or unreadable, is reported and gives false (the window closes).
+bool WczytajZapisaneZamowienie(AppState& stan, ZamowienieNaEkranie& z, Dialogs& dialogs);
+
 
 // ---- the goods list's clicks
 

@@ -15,12 +15,6 @@
 
 namespace {
 const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 int ModelZestawieniaZamowien::rowCount(const QModelIndex& rodzic) const {
