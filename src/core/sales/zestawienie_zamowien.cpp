@@ -41,7 +41,7 @@ bool RokZPola(const QString& tekst) {
 QString DwieCyfry(int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')); }
 
 // One month of the range: every order file of its numbers, valued.
-void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const QString& katalog, const QString& yy, int miesiac,
+void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const Sciezka& folder, const QString& yy, int miesiac,
                    const MiesiacNumeracji& zakres, const QString& firma) {
     const QString mm = DwieCyfry(miesiac);
     const bool vatOdBrutto = stan.tryby.VatOdBrutto;
@@ -53,8 +53,7 @@ void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const QString& katalo
         w.kolumny[1] = numer;
         OdczytZamowienia odczyt;
         try {
-            odczyt = CzytajZamowienie(ZnajdzSciezke(katalog, QStringLiteral("ZamowieniaS\\Zs") + yy + mm + NumerDokumentuTekst(n) +
-                                                                  QStringLiteral(".dat")));
+            odczyt = CzytajZamowienie(folder.pod(QStringLiteral("Zs") + yy + mm + NumerDokumentuTekst(n) + QStringLiteral(".dat")));
         } catch (const Blad& b) {
             if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
             if (z.rodzaj == ListaZamowien::TylkoWybrane) continue;
@@ -165,11 +164,13 @@ std::optional<ZestawienieZamowien> ListujZamowienia(AppState& stan, ListaZamowie
         const Sciezka plik = TabelaNumeracjiWKatalogu(katalog, RodzajNumeru::Zamowienie, yy);
         if (!plik.istniejePlik()) return z;
         const TabelaNumeracji tabela = CzytajTabeleNumeracji(CzytajPlik(plik), true, plik);
+        // The order folder resolved once for every file of the listing.
+        const Sciezka folder = ZnajdzSciezke(katalog, u"ZamowieniaS");
         for (int m = 1; m <= 12; ++m) {
             if (*miesiac != 0 && m != *miesiac) continue;
             const MiesiacNumeracji& r = tabela.miesiac(m);
             if (r.poczatkowy() == 0) continue;
-            ListujMiesiac(stan, z, katalog, yy, m, r, firma);
+            ListujMiesiac(stan, z, folder, yy, m, r, firma);
         }
     } catch (const Blad& b) {
         PokazBlad(d, b, 0, BladZamowienia());
