@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192);
+const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192), kZolty(255, 255, 0), kCzarny(0, 0, 0);
 }  // namespace
 
 int ModelZestawieniaZamowien::rowCount(const QModelIndex& rodzic) const {
@@ -26,16 +26,24 @@ int ModelZestawieniaZamowien::columnCount(const QModelIndex& rodzic) const {
 
 QVariant ModelZestawieniaZamowien::data(const QModelIndex& i, int rola) const {
     if (!i.isValid() || !z_) return {};
-    const int k = i.column();
+    const int r = i.row(), k = i.column();
     const bool nazwisko = k == 3 && z_->rodzaj != ListaZamowien::PokazZmiany;
+    const bool zolta = r == biezacy_.wiersz && k >= biezacy_.kolumna && k <= 6;
+    const bool granatowa = r == klikniety_.wiersz && k >= klikniety_.kolumna && k <= 9;
+    const bool czarna = r == klikniety_.wiersz && klikniety_.kolumna == 0 && k == 9;
     switch (rola) {
-    case Qt::DisplayRole: return z_->wiersze[static_cast<std::size_t>(i.row())].kolumny[static_cast<std::size_t>(k)];
+    case Qt::DisplayRole: return z_->wiersze[static_cast<std::size_t>(r)].kolumny[static_cast<std::size_t>(k)];
     case Qt::ForegroundRole:
+        if (czarna) return QBrush(kCzarny);
+        if (granatowa) return QBrush(kGranat);
         if (k == 1) return QBrush(kCzerwony);
         if (k == 10 || nazwisko) return QBrush(kGranat);
         return {};
+    case Qt::BackgroundRole:
+        if (zolta) return QBrush(kZolty);
+        return {};
     case Qt::FontRole:
-        if (k == 1 || k == 10 || nazwisko) return Pogrubiona();
+        if (k == 1 || k == 10 || nazwisko || zolta || granatowa || czarna) return Pogrubiona();
         return {};
     case Qt::TextAlignmentRole:
         if (k >= 6 && k <= 8) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -53,7 +61,22 @@ QVariant ModelZestawieniaZamowien::headerData(int sekcja, Qt::Orientation o, int
 void ModelZestawieniaZamowien::ustaw(const ZestawienieZamowien* z) {
     beginResetModel();
     z_ = z;
+    biezacy_ = klikniety_ = {};
     endResetModel();
+}
+
+void ModelZestawieniaZamowien::biezacy(int wiersz, int kolumna) {
+    const int byl = biezacy_.wiersz;
+    biezacy_ = {wiersz, kolumna};
+    if (byl >= 0 && byl < rowCount()) odswiez(byl);
+    if (wiersz >= 0 && wiersz < rowCount()) odswiez(wiersz);
+}
+
+void ModelZestawieniaZamowien::klikniety(int wiersz, int kolumna) {
+    const int byl = klikniety_.wiersz;
+    klikniety_ = {wiersz, kolumna};
+    if (byl >= 0 && byl < rowCount()) odswiez(byl);
+    if (wiersz >= 0 && wiersz < rowCount()) odswiez(wiersz);
 }
 
 void ModelZestawieniaZamowien::odswiez(int wiersz) { emit dataChanged(index(wiersz, 0), index(wiersz, columnCount() - 1)); }
@@ -127,6 +150,8 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     resize(std::min(Piksele(18500), 1260), 640);
 
     connect(MSFlexGrid12, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1, i.column()); });
+    connect(MSFlexGrid12->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { model_->biezacy(i.row(), i.column()); });
     connect(cmdPokazZmiany, &QPushButton::clicked, this, &frmZestawienieZAM::cmdPokazZmiany_Click);
     connect(cmdTylkoWybrane, &QPushButton::clicked, this, &frmZestawienieZAM::cmdTylkoWybrane_Click);
     connect(CmdDrukujZestawienie, &QPushButton::clicked, this, &frmZestawienieZAM::CmdDrukujZestawienie_Click);
@@ -169,6 +194,7 @@ void frmZestawienieZAM::ustawKomunikat(const QString& tekst) { lbFakturaSprzedaz
 
 void frmZestawienieZAM::MSFlexGrid12_Click(int wiersz, int kolumna) {
     if (wiersz < 1 || wiersz > static_cast<int>(z_.wiersze.size())) return;
+    model_->klikniety(wiersz - 1, kolumna);
     if (kolumna == 1) {
         if (!OtworzZamowienieZWiersza(stan_, z_, wiersz)) return;
         const std::function<void()> otworz = okna_.otworzZamowienie;

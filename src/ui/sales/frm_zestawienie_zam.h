@@ -18,7 +18,9 @@ class QPushButton;
 class QTableView;
 
 // The grid MSFlexGrid12 over a listing: column 1 bold red, column 10 bold dark blue and, after the opening
-// listing and "&Tylko wybrane", column 3 bold dark blue.
+// listing and "&Tylko wybrane", column 3 bold dark blue. The current row is bold on yellow from the current
+// column to column 6; a clicked row is bold dark blue from the clicked column to column 9 (a click on column
+// 0 turns column 9 bold black).
 class ModelZestawieniaZamowien : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,9 +32,15 @@ public:
 
     void ustaw(const ZestawienieZamowien* z);
     void odswiez(int wiersz);
+    void biezacy(int wiersz, int kolumna);
+    void klikniety(int wiersz, int kolumna);
 
 private:
+    struct Komorka {
+        int wiersz = -1, kolumna = 0;
+    };
     const ZestawienieZamowien* z_ = nullptr;
+    Komorka biezacy_, klikniety_;
 };
 
 // What the register may ask of the windows around it.

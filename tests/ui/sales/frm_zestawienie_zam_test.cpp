@@ -8,6 +8,7 @@
 #include "ui/sales/frm_zestawienie_zam.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,12 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_EQ(siatka->model()->columnCount(), 13);
     r->MSFlexGrid12_Click(17, 3);
     EXPECT_EQ(Znajdz<QLineEdit>(r, "txtFirma")->text(), "KOWALSKI");
+    // The clicked row is bold dark blue from the clicked column to column 9, the current row yellow to column 6.
+    EXPECT_EQ(siatka->model()->index(16, 9).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 192));
+    EXPECT_FALSE(siatka->model()->index(16, 2).data(Qt::ForegroundRole).isValid());
+    siatka->setCurrentIndex(siatka->model()->index(15, 4));
+    EXPECT_EQ(siatka->model()->index(15, 6).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
+    EXPECT_FALSE(siatka->model()->index(15, 7).data(Qt::BackgroundRole).isValid());
     // The order window still open closes and opens again on the order handed over.
     r->MSFlexGrid12_Click(17, 1);
     Czekaj();
@@ -95,7 +102,11 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
 
 TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     Srodowisko s;
-    EXPECT_TRUE(s.okna.zarejestrowane(QStringLiteral("frmNumeracjaZs")));
+    QWidget* numeracja = s.okna.otworz(QStringLiteral("frmNumeracjaZs"));
+    ASSERT_NE(numeracja, nullptr);
+    EXPECT_EQ(numeracja->windowTitle(), "Numeracja Zs w 2024r.");
+    EXPECT_TRUE(s.folder.plik("FIRMA\\Parametry\\NumZs24.dat").istniejePlik());
+    numeracja->close();
     auto* l = s.okna.otworz<frmKlienci>(QStringLiteral("frmKlienci"));
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
     siatka->setCurrentIndex(siatka->model()->index(1, 1));
