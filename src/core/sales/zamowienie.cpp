@@ -593,6 +593,8 @@ void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d)
     stan.klient.KrajKlienta = k.KRAJ;
     stan.klient.Waluta = k.WalutaKL.tekst() == u"EUR" ? QStringLiteral("EUR") : QStringLiteral("PLN");
     z.cmbWalutaKl = stan.klient.Waluta;
+    // A customer in EUR gets the rate boxes that the save of an order in EUR reads.
+    z.polaWaluty = stan.klient.Waluta == u"EUR";
 }
 
 // ---- the goods list's clicks
