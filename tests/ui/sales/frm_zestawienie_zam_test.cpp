@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,26 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     // None of the month's orders is NOWAK's: every number has no file, so only the deleted rows stay.
     EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->rowCount(), 16);
     r->close();
+
+    // A save that fails writes nothing and leaves the save button for another try.
+    QDir().mkpath(s.folder.sciezka() + "/FIRMA/bazy/Tymcz.dta/x");
+    frmZamowienia* nowe = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+    Znajdz<QLineEdit>(nowe, "txtTelefon")->setText("600100200");
+    // NOWAK, handed over by the list, pays in EUR: the rate boxes are filled.
+    Znajdz<QLineEdit>(nowe, "txtKursNBP")->setText("4,1234");
+    Znajdz<QLineEdit>(nowe, "txtDataKURSU")->setText("04-03-2024");
+    s.dialogi.wpisz("1");
+    nowe->MSFlexGrid11_Click(0, L::Ilosc);
+    const auto przed = s.folder.pliki();
+    s.dialogi.wyczysc();
+    Kliknij(Znajdz<QPushButton>(nowe, "CmdZapiszFakture"));
+    EXPECT_TRUE(s.dialogi.pokazano("Błąd nr 75 w lini 88")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_FALSE(s.dialogi.pokazano("Zamówienie zapisane "));
+    EXPECT_FALSE(Znajdz<QPushButton>(nowe, "CmdZapiszFakture")->isHidden());
+    EXPECT_EQ(s.folder.pliki(), przed);
+    nowe->close();
+    Czekaj();
+    QDir(s.folder.sciezka() + "/FIRMA/bazy/Tymcz.dta").removeRecursively();
 
     // An invoiced order is neither saved nor converted again.
     DaneNaglowkaZamowienia d;
