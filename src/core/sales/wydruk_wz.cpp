@@ -121,48 +121,14 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     k.pusta();
 }
 
-// The table of lines and the VAT summary; gives the rows' gross sum rounded to grosze.
-double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
-    k.czcionka().rozmiar(9);
-    k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
-    k.linia(Linijka());
-    std::vector<LiniaStawki> linie;
-    linie.reserve(wz.pozycje.size());
-    int lp = 0;
-    for (const WierszPozycji& p : wz.pozycje) {
-        const QString& nazwa = p[P::Nazwa];
-        const QString pkwiu = p[P::PKWiU].isEmpty() || p[P::PKWiU] == u"0" ? Blanki(13) : Lewo(p[P::PKWiU], 13);
-        k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(p[P::JMiary], 3) +
-                u'|' + Prawo(p[P::CenaNetto], 9) + u'|' + Prawo(p[P::Ilosc], 7) + u'|' + Prawo(p[P::WartNetto], 9) + u'|' +
-                Prawo(p[P::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(p[P::WartBrutto]) + u'|');
-        for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
-            k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
-                    QStringLiteral("|             |   |         |       |         |    |           |"));
-        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
-    }
-    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie);
-    k.linia(Linijka());
-    k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
-            FormatKwoty11(s.brutto) + u'|');
-    k.linia(Linijka());
-
-    k.linia(Blanki(67) + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
-    k.czcionka().kursywa(true);
-    k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
-    k.czcionka().kursywa(false);
-    for (const WierszStawkiDokumentu& w : s.wiersze) {
-        if (w.netto == 0) continue;
-        const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
-        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
-                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
-    }
-    const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
-    k.linia(podwojna);
-    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(wz.netto) + u'|' + FormatKwoty9(s.vat) + u'|' +
-            FormatKwoty13(wz.brutto) + u'|');
-    k.linia(podwojna);
-    k.pusta();
-    return s.brutto;
+// The delivery note's summary: every rate row labelled with its text and "%".
+UkladTabeliDokumentu UkladTabeliWz(std::span<const QString> StawkiVat) {
+    UkladTabeliDokumentu u;
+    for (SlotVat s : {VatA, VatB, VatC, VatD, VatG, VatE})
+        u.stawki.rzedy.push_back({static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD});
+    u.stawki.inneZVat = true;
+    u.etykieta = [](std::size_t, const WierszStawkiDokumentu& w) { return Blanki(61) + w.stawka + QStringLiteral("%   |"); };
+    return u;
 }
 
 void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, double brutto,
@@ -216,15 +182,14 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
-    static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const UkladStawekDokumentu& uklad, const std::vector<LiniaStawki>& linie) {
     std::vector<Suma> sumy;
-    for (SlotVat s : kSloty)
-        sumy.push_back({{static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD, 0, 0}, {}, {}});
+    for (const RzadStawkiDokumentu& r : uklad.rzedy) sumy.push_back({{r.klucz, r.zVat, 0, 0}, {}, {}});
     SumaKwot brutto;
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
-        if (it == sumy.end()) it = sumy.insert(sumy.end(), {{l.stawka, StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
+        if (it == sumy.end())
+            it = sumy.insert(sumy.end(), {{l.stawka, uklad.inneZVat && StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
         it->netto.dodaj(l.netto);
         if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
         brutto.dodaj(l.brutto);
@@ -244,15 +209,65 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
     return wynik;
 }
 
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
+    return PodsumujStawkiDokumentu(UkladTabeliWz(StawkiVat).stawki, linie);
+}
+
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                   const std::vector<WierszPozycji>& pozycje, const UkladTabeliDokumentu& uklad,
+                                                   double nettoOkna, double bruttoOkna) {
+    Kopia k(p, c, margines);
+    k.czcionka().rozmiar(9);
+    k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
+    k.linia(Linijka());
+    std::vector<LiniaStawki> linie;
+    linie.reserve(pozycje.size());
+    int lp = 0;
+    for (const WierszPozycji& w : pozycje) {
+        const QString& nazwa = w[P::Nazwa];
+        const QString pkwiu = w[P::PKWiU].isEmpty() || w[P::PKWiU] == u"0" ? Blanki(13) : Lewo(w[P::PKWiU], 13);
+        k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(w[P::JMiary], 3) +
+                u'|' + Prawo(w[P::CenaNetto], 9) + u'|' + Prawo(w[P::Ilosc], 7) + u'|' + Prawo(w[P::WartNetto], 9) + u'|' +
+                Prawo(w[P::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(w[P::WartBrutto]) + u'|');
+        for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
+            k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
+                    QStringLiteral("|             |   |         |       |         |    |           |"));
+        linie.push_back({w[P::Vat], Odczyt(w[P::WartNetto]), Odczyt(w[P::WartBrutto])});
+    }
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(uklad.stawki, linie);
+    k.linia(Linijka());
+    k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
+            FormatKwoty11(s.brutto) + u'|');
+    k.linia(Linijka());
+
+    k.linia(Blanki(67) + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
+    k.czcionka().kursywa(true);
+    k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
+    k.czcionka().kursywa(false);
+    for (std::size_t i = 0; i < s.wiersze.size(); ++i) {
+        const WierszStawkiDokumentu& w = s.wiersze[i];
+        if (w.netto == 0) continue;
+        const QString poczatek = uklad.etykieta(i, w) + FormatKwoty11(w.netto);
+        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
+                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
+    }
+    const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
+    k.linia(podwojna);
+    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
+            FormatKwoty13(bruttoOkna) + u'|');
+    k.linia(podwojna);
+    k.pusta();
+    return s;
+}
+
 const OdmianaWydrukuWz& WydrukOknaWz() {
     static const OdmianaWydrukuWz o;
     return o;
 }
 
-int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
-                        const OdmianaWydrukuWz& o) {
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
-    const bool proforma = RodzajWydruku == u"FP";
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
     const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
                                     : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
@@ -266,10 +281,7 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         }
         if (czcionka) czcionka->nowyDokument(*p);
         else czcionka = std::make_unique<CzcionkaWydruku>(*p);
-        Kopia k(*p, *czcionka, stan.druk.MarginesWydruku);
-        Naglowek(k, stan, wz, proforma, znak, o);
-        const double brutto = Tabela(k, stan, wz);
-        Zakonczenie(k, stan, wz, proforma, brutto, o);
+        kopia(*p, *czcionka, znak);
         p->Koniec();
         if (!p->Przyjety()) {
             PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
@@ -278,4 +290,17 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         ++przyjete;
     }
     return przyjete;
+}
+
+int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
+                        const OdmianaWydrukuWz& o) {
+    const bool proforma = RodzajWydruku == u"FP";
+    return DrukujKopieDokumentu(stan, uslugi, [&](Printer& p, CzcionkaWydruku& c, const QString& znak) {
+        Kopia k(p, c, stan.druk.MarginesWydruku);
+        Naglowek(k, stan, wz, proforma, znak, o);
+        const double brutto = DrukujTabeleDokumentu(p, c, stan.druk.MarginesWydruku, wz.pozycje,
+                                                    UkladTabeliWz(stan.parametry.StawkiVat), wz.netto, wz.brutto)
+                                  .brutto;
+        Zakonczenie(k, stan, wz, proforma, brutto, o);
+    });
 }

@@ -7,13 +7,17 @@
 // What another window prints in the same layout (the correction window's delivery note) is a table of
 // differences over it (OdmianaWydrukuWz). The VAT summary is one routine (PodsumujStawkiDokumentu) that the
 // delivery note, order and MM printouts share: its rows are data.
+#include "core/sales/pozycje_faktury.h"
 #include "core/sales/rozbicie_stawek.h"
 
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
 struct AppState;
+class CzcionkaWydruku;
+class Printer;
 struct Uslugi;
 struct WzNaEkranie;
 
@@ -30,11 +34,46 @@ struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
     double netto = 0, vat = 0, brutto = 0;
 };
-// Every line counts in exactly one row: the first slot of A, B, C, D, G and E whose text equals its rate
-// (A to D with their VAT, G and E "x"); any other rate text gets a row of its own, with its VAT when the
-// text is a number and "x" when not. The sums are added in whole grosze. `StawkiVat` holds the rate texts
-// of the firm's slots in their order (AppState's StawkiVat).
+// The rows a printout's summary keeps, in order: the rate text a line must equal and whether the row
+// carries VAT; and whether a rate text of no row gets a row with VAT when the text is a number.
+struct RzadStawkiDokumentu {
+    QString klucz;
+    bool zVat = true;
+};
+struct UkladStawekDokumentu {
+    std::vector<RzadStawkiDokumentu> rzedy;
+    bool inneZVat = true;  // false: every row of its own is "x"
+};
+// Every line counts in exactly one row: the first row whose key equals its rate; any other rate text gets a
+// row of its own after them, in order of appearance. The sums are added in whole grosze; the net total is
+// the sum of the rows.
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const UkladStawekDokumentu& uklad, const std::vector<LiniaStawki>& linie);
+// The delivery note's rows: slots A, B, C, D, G and E (A to D with their VAT, G and E "x"), other texts with
+// their VAT when they are numbers. `StawkiVat` holds the rate texts of the firm's slots in their order
+// (AppState's StawkiVat).
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie);
+
+// ---- the table of lines, shared by the printouts in this layout
+
+// What a printout's table differs in: the summary's rows and the label part of a summary row (the text up
+// to the "|" before its net sum) for row `rzad` of the summary's rows.
+struct UkladTabeliDokumentu {
+    UkladStawekDokumentu stawki;
+    std::function<QString(std::size_t rzad, const WierszStawkiDokumentu& wiersz)> etykieta;
+};
+// The table of lines in 9-point type (row numbers 1, 2 ..., names continued over up to three more lines),
+// its "Razem" line, the VAT summary (a row printed when its net sum is not zero) and the "Razem (zł)" line
+// with the window's net and gross totals, then an empty line. Each line after `margines`. Gives the summary.
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                   const std::vector<WierszPozycji>& pozycje, const UkladTabeliDokumentu& uklad,
+                                                   double netto, double brutto);
+
+// The copies of a document printout after "Upewnij się czy drukarka jest gotowa!": one marked
+// "Oryginał/Kopia" on a dot-matrix printer (RodzajDrukarki "I"), otherwise "ORYGINAŁ" and "KOPIA", each a
+// print job of its own that `kopia` fills (`znak` the mark line's text, its blanks in front). A printer that
+// cannot be had or does not take a job is named in a message and the job is ended. Gives the jobs taken.
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia);
 
 // ---- the printout
 

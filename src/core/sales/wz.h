@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct AppState;
@@ -110,7 +111,15 @@ struct OdmianaPozycjiWz {
     QStringView polecenieIlosci = u"Wpisz poprawioną ilość sprzedawanego towaru !";
     QStringView polecenieNetto = u"Wpisz poprawioną cenę netto sprzedazy towaru !";
     QStringView tytulNetto = u"Zmiana ceny netto sprzedazy towaru!";
+    // The VAT edit takes a text of StawkiVat compared trimmed and without regard to letter case, and stores
+    // the slot's own text ("ZW" becomes "zw"); otherwise only a text equal to a slot's is taken, as typed.
+    bool stawkaZTabeliBezWielkosciLiter = false;
+    // The gross value edit stores the answer as a number ("36,9"), not as typed.
+    bool wartoscBruttoJakoLiczba = false;
 };
+
+// The slot text of StawkiVat that `odpowiedz` names, trimmed and letter case aside; nullopt for none.
+std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, const QString& odpowiedz);
 
 // The working stock of every list row of goods `nrTowaru` (compared by value) moved by `zmiana`; a line
 // without a goods number moves none.
@@ -139,10 +148,18 @@ struct PoprawkaPozycjiWz {
 PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana);
 
+// The edit of PoprawPozycjeWz on any document's lines, without its totals: `przeliczono` tells the caller to
+// recompute them.
+PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                       int wiersz, int kolumna, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana);
+
 // "&Usuń pozycję z WZ": removes the line last clicked (WierszPozycji) and gives its quantity back to its
 // goods' working stock. With no lines "Nie ma juz co usuwać"; with no line clicked, or one that is gone,
 // nothing.
 ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& dialogs);
+// The removal of UsunPozycjeWz on any document's lines, without its totals.
+ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                    Dialogs& dialogs);
 
 // ---- the head
 

@@ -507,6 +507,7 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
                 ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...);
             }, t.pola());
             if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
+            pt.nazwy.emplace(*nr, t.Nazwa.tekst());
             double ilosc = LiczbaZPozycji(t.Ilosc);
             for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));

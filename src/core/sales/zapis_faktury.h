@@ -108,6 +108,7 @@ struct PrzepisanyPlikTowarow {
     Sciezka sciezka;
     QString tymczasowy;
     QByteArray tresc;
+    std::map<double, QString> nazwy;  // the name of each goods record a move found, by its number
 };
 // Takes the hold of every goods file the moves touch (a file another workstation holds is reported and gives
 // nothing), reads each once and applies every move in one pass: the stock less each quantity, rounded to
