@@ -1,0 +1,88 @@
+#include "core/firm/edytor_numeracji.h"
+#include "core/sales/numeracja_mm.h"
+#include "support/srodowisko_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const OpisEdytoraNumeracji& Opis() { return OpisNumeracjiMM(); }
+
+struct EdytorMM : SrodowiskoTestowe {
+    explicit EdytorMM(const QString& data = QStringLiteral("15-03-2024")) : SrodowiskoTestowe({.dataListy = data}) {}
+    void tabela(const QString& tresc) { folder.zapisz("FIRMA\\Parametry\\NumM24.dat", tresc); }
+    QString czytaj(const QString& nazwa = QStringLiteral("NumM24.dat")) const { return folder.czytaj("FIRMA\\Parametry\\" + nazwa); }
+    SiatkaNumeracji otworz() { return OtworzEdytorNumeracji(stan, Opis(), dialogi); }
+};
+
+QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) {
+    QString t;
+    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
+    return t;
+}
+
+}  // namespace
+
+TEST(frmNumeracjaMM, BrakujacaTabelaITytul) {
+    EdytorMM s;
+    const SiatkaNumeracji g = s.otworz();
+    ASSERT_TRUE(g.wczytana);
+    QString oczekiwana;
+    for (int m = 1; m <= 12; ++m) oczekiwana += QString::number(m) + QStringLiteral(",0,0,\r\n");
+    EXPECT_EQ(s.czytaj(), oczekiwana);
+    EXPECT_EQ(TytulEdytoraNumeracji(Opis(), g), "Numeracja dokumentów MM w 2024r.");
+    EXPECT_EQ(Opis().etykieta, "Numeracja miesięczna = m , ciągła = c");
+    EXPECT_EQ(g.wiersze[0].nazwa, "Styczeń");
+    EXPECT_EQ(g.wiersze[11].nazwa, "Grudzien");
+}
+
+TEST(frmNumeracjaMM, KomorkiIZapis) {
+    struct Przypadek {
+        const char* opis;
+        int kolumna;
+        std::optional<QString> odpowiedz;
+        QString komorka;
+        bool odmowa;
+    };
+    const Przypadek przypadki[] = {
+        {"a new first number", 2, "7", "7", false},          {"\"0\" is ignored", 2, "0", "4", false},
+        {"the highest number", 3, "99999", "99999", false},  {"past five digits", 3, "100000", "9", true},
+        {"a decimal comma", 3, "12,5", "9", true},           {"\"C\" lower-cased", 4, "C", "c", false},
+        {"Cancel empties the code", 4, std::nullopt, "", false}, {"another code", 4, "x", "m", true},
+    };
+    for (const auto& p : przypadki) {
+        EdytorMM s;
+        s.tabela(Tabela());
+        SiatkaNumeracji g = s.otworz();
+        if (p.odpowiedz) s.dialogi.wpisz(*p.odpowiedz);
+        else s.dialogi.anuluj();
+        ZmienKomorkeNumeracji(g, Opis(), 3, p.kolumna, s.dialogi);
+        const WierszNumeracji& w = g.wiersze[2];
+        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << p.opis;
+    }
+    // The save writes the year it loaded through NumMT24.dat; an MM saved meanwhile is asked about.
+    EdytorMM s;
+    s.tabela(Tabela());
+    SiatkaNumeracji g = s.otworz();
+    g.wiersze[2].koniec = "12";
+    s.tabela(Tabela("3,4,10,\"m\""));
+    s.stan.data.DataListy = "02-01-2025";
+    s.dialogi.odpowiedz(Odpowiedz::Nie);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_TRUE(s.czytaj().contains("3,4,10,\"m\""));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    EXPECT_TRUE(ZapiszEdytorNumeracji(g, Opis(), s.dialogi));
+    EXPECT_TRUE(s.czytaj().contains("3,4,12,\"m\"\r\n"));
+    EXPECT_FALSE(s.folder.plik("FIRMA\\Parametry\\NumM25.dat").istniejePlik());
+    EXPECT_FALSE(s.folder.plik("FIRMA\\Parametry\\NumMT24.dat").istniejePlik());
+    // A table not of twelve records is refused and never rewritten.
+    EdytorMM t;
+    t.tabela("1,0,0,\"m\"\n2,0,0,\"m\"\n");
+    SiatkaNumeracji k = t.otworz();
+    EXPECT_FALSE(k.wczytana);
+    EXPECT_FALSE(ZapiszEdytorNumeracji(k, Opis(), t.dialogi));
+    EXPECT_EQ(t.czytaj(), "1,0,0,\"m\"\r\n2,0,0,\"m\"\r\n");
+}
