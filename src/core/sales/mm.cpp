@@ -40,6 +40,15 @@ QString KomorkaListyMM(const WierszTowaru& w, int kolumna) {
 }
 
 int SzerokoscKolumnyListyMM(int kolumna) { return kolumna == L::JMiar ? 500 : SzerokoscKolumnyListyWz(kolumna); }
+const QStringList& NaglowkiPozycjiMM() {
+    static const QStringList n = [] {
+        QStringList t = NaglowkiPozycjiWz();
+        t[P::JMiary] = QStringLiteral("J.Miary");
+        return t;
+    }();
+    return n;
+}
+
 int SzerokoscKolumnyPozycjiMM(int kolumna) { return kolumna == P::JMiary ? 800 : SzerokoscKolumnyPozycjiWz(kolumna); }
 
 MMNaEkranie OtworzMM(AppState& stan) {

@@ -49,6 +49,8 @@ struct MMNaEkranie {
 // ("12,3" for "12,30").
 QString KomorkaListyMM(const WierszTowaru& wiersz, int kolumna);
 int SzerokoscKolumnyListyMM(int kolumna);
+// The lines grid's 20 headers: the delivery note's, with "J.Miary".
+const QStringList& NaglowkiPozycjiMM();
 int SzerokoscKolumnyPozycjiMM(int kolumna);
 
 // ---- the head
