@@ -120,26 +120,16 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     const float wartoscNetto = ZaokraglijKwote(wartoscBrutto * 100 / (100 + 100 * stawka));
     const double zakup = Odczyt(KomorkaListyMM(w, L::NettoZak));
     WierszPozycji p;
+    KomorkiTowaruWLinii(p, w, &KomorkaListyMM);
     p[P::NrKol] = Zwykly(stan.pozycje.LicznikPozycji + 1);
-    p[P::Nazwa] = KomorkaListyMM(w, L::Nazwa);
     p[P::CenaNetto] = Zwykly(netto);
     p[P::Ilosc] = Zwykly(q);
     p[P::WartNetto] = Zwykly(wartoscNetto);
-    p[P::Vat] = KomorkaListyMM(w, L::Vat);
     p[P::WartBrutto] = Zwykly(wartoscBrutto);
-    p[P::JMiary] = KomorkaListyMM(w, L::JMiar);
     p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
     p[P::Marza] = zakup != 0 ? Zwykly(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
     p[P::CBrSprzed] = Zwykly(cena);
-    p[P::DataZakupu] = KomorkaListyMM(w, L::DataZakup);
-    p[P::KodTowaru] = KomorkaListyMM(w, L::KodTow);
-    p[P::PKWiU] = KomorkaListyMM(w, L::PKWiU);
     p[P::DataSprzed] = mm.txtDataMM;
-    p[P::NrFaktZakupu] = KomorkaListyMM(w, L::NrFaktury);
-    p[P::NrKatalogowy] = KomorkaListyMM(w, L::NrKatalog);
-    p[P::Dostawca] = KomorkaListyMM(w, L::Kontrahent);
-    p[P::NrTowaru] = w.rekord.Nr.tekst();
-    p[P::GrTowaru] = KomorkaListyMM(w, L::GrTowarow);
 
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyMM(w, L::Ilosc)) - q)));

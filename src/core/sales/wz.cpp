@@ -314,6 +314,20 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     wz.sumyPokazane = true;
 }
 
+void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
+    p[P::Nazwa] = komorka(w, L::Nazwa);
+    p[P::Vat] = komorka(w, L::Vat);
+    p[P::JMiary] = komorka(w, L::JMiar);
+    p[P::DataZakupu] = komorka(w, L::DataZakup);
+    p[P::KodTowaru] = komorka(w, L::KodTow);
+    p[P::PKWiU] = komorka(w, L::PKWiU);
+    p[P::NrFaktZakupu] = komorka(w, L::NrFaktury);
+    p[P::NrKatalogowy] = komorka(w, L::NrKatalog);
+    p[P::Dostawca] = komorka(w, L::Kontrahent);
+    p[P::NrTowaru] = w.rekord.Nr.tekst();
+    p[P::GrTowaru] = komorka(w, L::GrTowarow);
+}
+
 ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
     stan.siatka.WierszSiatki = wiersz + 1;
@@ -339,26 +353,16 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
 
     const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? Zwykly(x) : Wartosc(x); };
     WierszPozycji p;
+    KomorkiTowaruWLinii(p, w, &KomorkaListyWz);
     p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii) : Zwykly(stan.pozycje.LicznikPozycji);
-    p[P::Nazwa] = KomorkaListyWz(w, L::Nazwa);
     p[P::CenaNetto] = Zwykly(netto);
     p[P::Ilosc] = Zwykly(static_cast<float>(q));
     p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
-    p[P::Vat] = KomorkaListyWz(w, L::Vat);
     p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
-    p[P::JMiary] = KomorkaListyWz(w, L::JMiar);
     p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
     p[P::Marza] = Marza(netto, zakup);
     p[P::CBrSprzed] = Zwykly(brutto);
-    p[P::DataZakupu] = KomorkaListyWz(w, L::DataZakup);
-    p[P::KodTowaru] = KomorkaListyWz(w, L::KodTow);
-    p[P::PKWiU] = KomorkaListyWz(w, L::PKWiU);
     p[P::DataSprzed] = wz.txtDataSprzedazy;
-    p[P::NrFaktZakupu] = KomorkaListyWz(w, L::NrFaktury);
-    p[P::NrKatalogowy] = KomorkaListyWz(w, L::NrKatalog);
-    p[P::Dostawca] = KomorkaListyWz(w, L::Kontrahent);
-    p[P::NrTowaru] = w.rekord.Nr.tekst();
-    p[P::GrTowaru] = KomorkaListyWz(w, L::GrTowarow);
     wz.pozycje.push_back(std::move(p));
     stan.siatka.ZnacznikKlawisza = 0;
     PrzeliczSumyWz(wz, PokazSumWz::PoPobraniu);

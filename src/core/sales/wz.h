@@ -125,6 +125,11 @@ std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, co
 // without a goods number moves none.
 ZmienioneWiersze ZmienStanListyWz(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana);
 
+// The cells a taken line copies from its goods row, through the window's cell texts `komorka`: the name, the
+// VAT text, the unit, the purchase date, the gross purchase price, the PKWiU, the purchase invoice, the code,
+// the supplier, the group, and the record's own Nr (whatever column 0 shows).
+void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int));
+
 // A click in the goods list (or Enter, which takes whatever the column): the quantity column asks for the
 // quantity and appends a line. An answer "0" or empty (Cancel) takes nothing; a click on an empty list or
 // outside the quantity column takes nothing. `wiersz` is the index of the row in `lista`.

@@ -67,6 +67,11 @@ void UsunPustePlikiPrzerwanychFaktur(const QString& katalog);
 // second goods file, every other line the first.
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
 
+// A check of a save's first phase that refuses the document: its message is shown and OdmowaZapisu thrown,
+// which the save catches; nothing is written.
+struct OdmowaZapisu {};
+[[noreturn]] void OdmowZapisu(Dialogs& dialogs, const QString& tekst, Ikona ikona, const QString& tytul = {});
+
 // The number a save takes: the counter's next while the number box holds what the window proposed, otherwise
 // the typed number `wpisany`, which the month's range is made to hold; the table is held at step `krok`.
 PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,

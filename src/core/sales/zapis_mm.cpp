@@ -18,13 +18,6 @@
 namespace {
 namespace P = KolumnaPozycji;
 
-// A check of the first phase that refuses the MM: its message is shown, nothing is written.
-struct Odmowa {};
-[[noreturn]] void Odmow(Dialogs& d, const QString& tekst, Ikona ikona, const QString& tytul = {}) {
-    d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
-    throw Odmowa{};
-}
-
 const QString& BrakNumeru() {
     static const QString t = QStringLiteral("Nie wpisany nr MM - to ważne!! ");
     return t;
@@ -39,13 +32,13 @@ Magazyn MagazynDocelowy(const AppState& stan, const QString& tekst, Dialogs& d) 
     const QString nr = tekst.left(2);
     for (const Magazyn& m : CzytajMagazyny(PlikMagazynow(KatalogFirmy(stan))))
         if (m.NrMagazynu.tekst() == nr) return m;
-    Odmow(d, QStringLiteral("Nie ma magazynu nr ") + nr.trimmed() + QStringLiteral(" w Magazyny.dat - wybierz magazyn z listy !"),
+    OdmowZapisu(d, QStringLiteral("Nie ma magazynu nr ") + nr.trimmed() + QStringLiteral(" w Magazyny.dat - wybierz magazyn z listy !"),
           Ikona::Krytyczna, TytulWyboru());
 }
 
 void SprawdzSymbol(const QString& symbol, const QString& czyj, Dialogs& d) {
     if (SymbolMagazynuMM(symbol)) return;
-    Odmow(d, QStringLiteral("Symbol ") + czyj + QStringLiteral(" \"") + symbol +
+    OdmowZapisu(d, QStringLiteral("Symbol ") + czyj + QStringLiteral(" \"") + symbol +
                  QStringLiteral("\" nie jest jedną literą lub cyfrą - MM nie może być zapisana !"),
           Ikona::Krytyczna, TytulWyboru());
 }
@@ -93,20 +86,20 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
     try {
         // ---- the first phase: nothing is written
         if (mm.cmbMagazyny == QStringView(TekstBezMagazynuMM))
-            Odmow(d, QStringLiteral(" Zapomniałeś wybrać do ktorego magazynu przesuwasz towar !"), Ikona::Krytyczna,
+            OdmowZapisu(d, QStringLiteral(" Zapomniałeś wybrać do ktorego magazynu przesuwasz towar !"), Ikona::Krytyczna,
                   TytulWyboru());
         const Magazyn cel = MagazynDocelowy(stan, mm.cmbMagazyny, d);
 
         krok = KrokZapisuMM::Sprawdzenie;
         mm.txtDataMM = stan.data.DataListy;
-        if (mm.txtNumerKolejnyMM.trimmed().isEmpty()) Odmow(d, BrakNumeru(), Ikona::Wykrzyknik);
+        if (mm.txtNumerKolejnyMM.trimmed().isEmpty()) OdmowZapisu(d, BrakNumeru(), Ikona::Wykrzyknik);
         SprawdzSymbol(stan.wlasna.SymbolMagazynu, QStringLiteral("magazynu tej firmy"), d);
         SprawdzSymbol(cel.Symbol.tekst(), QStringLiteral("magazynu docelowego"), d);
         const long long wpisany = WpisanyNumer(mm.txtNumerKolejnyMM);
         if (wpisany > kNajwyzszyNumer)
-            Odmow(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::PrzesuniecieMM, mm.txtDataMM), wpisany),
+            OdmowZapisu(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::PrzesuniecieMM, mm.txtDataMM), wpisany),
                   Ikona::Wykrzyknik);
-        if (wpisany < 1) Odmow(d, BrakNumeru(), Ikona::Wykrzyknik);
+        if (wpisany < 1) OdmowZapisu(d, BrakNumeru(), Ikona::Wykrzyknik);
 
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
@@ -120,14 +113,14 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
         const QString numer = NumerDokumentuTekst(pobrany.numer);
         const std::optional<NazwaMM> nazwa =
             NazwaDokumentuMM(stan.firma.SkrotFirmy, stan.wlasna.SymbolMagazynu, cel.Symbol.tekst(), mm.txtDataMM, pobrany.numer);
-        if (!nazwa) Odmow(d, BrakNumeru(), Ikona::Wykrzyknik);
+        if (!nazwa) OdmowZapisu(d, BrakNumeru(), Ikona::Wykrzyknik);
 
         // No MM of this month and number may stand, for this target or another.
         krok = KrokZapisuMM::MM;
         const Sciezka plikMM = ZnajdzSciezkeTworzac(katalog, nazwa->sciezka());
         const QString inne = MMOTymNumerze(Sciezka(plikMM.folder()), *nazwa);
         if (!inne.isEmpty() || DokumentZapisany(*zapis, plikMM, KrokZapisuMM::MM))
-            Odmow(d, KomunikatZapisanegoNumeru(u"MM", u"MM", numer, mm.txtDataMM, inne.isEmpty() ? nazwa->plik() : inne),
+            OdmowZapisu(d, KomunikatZapisanegoNumeru(u"MM", u"MM", numer, mm.txtDataMM, inne.isEmpty() ? nazwa->plik() : inne),
                   Ikona::Wykrzyknik);
 
         // The goods file, rewritten once with every line in line order; each line's record found under its name.
@@ -141,7 +134,7 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
         if (!ruchy.empty()) {
             auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
             if (!przygotowane)
-                Odmow(d, QStringLiteral("Sprzedaż nie zrealizowana !"), Ikona::Krytyczna,
+                OdmowZapisu(d, QStringLiteral("Sprzedaż nie zrealizowana !"), Ikona::Krytyczna,
                       QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
             towary = std::move(*przygotowane);
             const auto& nazwy = towary.at(PlikTowarowy::Towary).nazwy;
@@ -151,7 +144,7 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
                 if (it != nazwy.end() && it->second.trimmed() == towar.trimmed()) continue;
                 const QString linia = QString::number(i + 1) + QStringLiteral(". ") + towar + QStringLiteral(" (nr ") +
                                       mm.pozycje[i][P::NrTowaru] + u')';
-                Odmow(d, it == nazwy.end()
+                OdmowZapisu(d, it == nazwy.end()
                              ? QStringLiteral("Pozycja ") + linia + QStringLiteral(" - nie ma już tego towaru w bazie towarowej ! MM nie zapisana.")
                              : QStringLiteral("Pozycja ") + linia + QStringLiteral(" - ten numer ma teraz towar ") + it->second +
                                    QStringLiteral(" ! MM nie zapisana."),
@@ -169,7 +162,7 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
         w.numer = u' ' + QString::number(pobrany.numer);
         w.plik = nazwa->plik();
         w.sciezka = plikMM.pelna();
-    } catch (const Odmowa&) {
+    } catch (const OdmowaZapisu&) {
         return w;
     } catch (const Blad& b) {
         if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();

@@ -1,5 +1,6 @@
 #include "core/firm/edytor_numeracji.h"
 #include "core/sales/numeracja_wz.h"
+#include "support/numeracja_testowa.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
@@ -39,30 +40,7 @@ TEST(frmNumeracjaWz, BrakujacaTabelaITytul) {
 }
 
 TEST(frmNumeracjaWz, KomorkiKodyIWstawDoWszystkich) {
-    struct Przypadek {
-        const char* opis;
-        int kolumna;
-        std::optional<QString> odpowiedz;
-        QString komorka;
-        bool odmowa;
-    };
-    const Przypadek przypadki[] = {
-        {"a new first number", 2, "7", "7", false},     {"\"0\" is ignored", 2, "0", "4", false},
-        {"the highest number", 3, "99999", "99999", false}, {"past five digits", 3, "100000", "9", true},
-        {"digits and letters", 2, "12abc", "4", true},  {"\"C\" lower-cased", 4, "C", "c", false},
-        {"Cancel empties the code", 4, std::nullopt, "", false}, {"another code", 4, "x", "m", true},
-    };
-    for (const auto& p : przypadki) {
-        EdytorWz s;
-        s.tabela(Tabela());
-        SiatkaNumeracji g = s.otworz();
-        if (p.odpowiedz) s.dialogi.wpisz(*p.odpowiedz);
-        else s.dialogi.anuluj();
-        ZmienKomorkeNumeracji(g, Opis(), 3, p.kolumna, s.dialogi);
-        const WierszNumeracji& w = g.wiersze[2];
-        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << p.opis;
-        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << p.opis;
-    }
+    SprawdzKomorkiEdytoraNumeracji(Opis(), QStringLiteral("10-03-2025"), QStringLiteral("NumW25.dat"));
     EdytorWz s;
     s.tabela(Tabela());
     SiatkaNumeracji g = s.otworz();

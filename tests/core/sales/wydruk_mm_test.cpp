@@ -1,6 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/sales/mm.h"
 #include "core/sales/wydruk_mm.h"
+#include "support/firma_wydruku.h"
 #include "support/mm_testowe.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +29,8 @@ WierszPozycji Linia(const QString& nazwa, const QString& vat, const QString& net
 struct WydrukMM : SrodowiskoMM {
     MMNaEkranie mm;
     WydrukMM() {
-        stan.druk.MarginesWydruku = "   ";
-        stan.druk.RodzajDrukarki = "L";
-        WlasnaFirma& f = stan.wlasna;
-        f.NazwaFirmy = "HANDEL";
-        f.NazwiskoWlasciciela = "ZIELIŃSKI";
-        f.ImieWlasciciela = "PIOTR";
-        f.KodPocztowyFirmy = "31-100";
-        f.PocztaFirmy = "Kraków";
-        f.MiejscowoscFirmy = "Kraków";
-        f.UlicaFirmy = "Rynek";
-        f.NumerDomuFirmy = "1";
-        f.NipFirmy = "6790001122";
-        f.SymbolMagazynu = "A";
-        stan.parametry.WystawiajacyNazwisko = "ZIELIŃSKI";
-        stan.parametry.WystawiajacyImie = "PIOTR";
+        UstawFirmeWydruku(stan);
+        stan.wlasna.SymbolMagazynu = "A";
         mm.txtNumerKolejnyMM = " 17";
         mm.txtDataMM = "05-03-2024";
         mm.cmbMagazyny = MagazynW();
