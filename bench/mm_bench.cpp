@@ -1,5 +1,6 @@
 // The MM window on a goods file of 100 000 records: its opening (the number proposed and the goods list
-// loaded), against reading the same goods file; and the save of a 20-line MM (the MM file, the counter and
+// loaded), against reading the same goods file and against splitting it into lines (the goods list's
+// yardstick); and the save of a 20-line MM (the MM file, the counter and
 // one goods rewrite), against a byte copy of the goods file through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
@@ -44,9 +45,11 @@ struct FirmaMM {
 void BM_OtwarcieMM(benchmark::State& state) {
     FirmaMM f;
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.towary).size()); });
+    const double podzial = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.towary).split('\n').size()); });
     double suma = 0;
     for (auto _ : state) suma += Sredni(1, [&] { benchmark::DoNotOptimize(f.otworz().second.wiersze.size()); });
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;
 }
 BENCHMARK(BM_OtwarcieMM)->Unit(benchmark::kMillisecond)->Iterations(5);
 
