@@ -38,8 +38,7 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     if (w.NrDokumentu.tekst().startsWith(QStringLiteral("ZwrotPar")))
         w.ZnacznikiJPK = Item::Tekst(kZnacznikiZwrotu + w.ZnacznikiJPK.tekst().mid(30));
     if (w.RodzajTransakcji.tekst().isEmpty()) {
-        QString zakup = w.ZakupTowarow.tekst();
-        if (LiczbaZKropka(PrzecinekNaKropke(zakup)) != 0) {
+        if (LiczbaZKropkaLubPrzecinkiem(w.ZakupTowarow.tekst()) != 0) {
             w.RodzajTransakcji = Item::Tekst(QStringLiteral("Zakupy"));
             w.Uwagi = Item::Tekst(QStringLiteral("ZakupFakturo"));
         }

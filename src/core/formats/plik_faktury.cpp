@@ -110,8 +110,7 @@ ZnacznikiFaktury ZnacznikiFaktury::Rozpakuj(const QString& pole) {
 }
 
 double ZnacznikiFaktury::procentRabatu() const {
-    QString r = rabat;
-    return LiczbaZKropka(PrzecinekNaKropke(r));
+    return LiczbaZKropkaLubPrzecinkiem(rabat);
 }
 
 QString PlatnoscITermin::Spakuj() const { return Lewo(forma, 16) + Lewo(termin, 10); }

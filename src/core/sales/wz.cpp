@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/klient.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/goods/ceny_towaru.h"
@@ -30,7 +31,7 @@ QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 // The net sale price and the markup of a goods row, worked out from the stored prices.
 void WyliczWiersz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    w.stawka = StawkaZPola(t.StawkaVat);
+    w.stawka = LiczbaZKropka(t.StawkaVat);
     w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
     w.cenaNettoSprzedazy = ZaokraglijKwote(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
     w.cenaNettoZakupu = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());

@@ -10,6 +10,7 @@
 #include "core/firm/numeracja.h"
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/klient.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
@@ -44,7 +45,7 @@ double StawkaLinii(const QString& vat) {
 
 void WyliczWiersz(WierszTowaru& w, bool netto2) {
     const Towar& t = w.rekord;
-    w.stawka = StawkaZPola(t.StawkaVat);
+    w.stawka = LiczbaZKropka(t.StawkaVat);
     w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
     double netto = w.cenaBruttoSprzedazy * 100 / (100 + w.stawka);
     if (netto2) netto = ZaokraglijFormatem(netto);

@@ -32,12 +32,6 @@ const QColor kCzerwony(255, 0, 0);
 const QColor kZielony(0, 255, 0);       // 65280
 const QColor kJasnyCyjan(192, 255, 255);  // 16777152
 
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
-
 const UkladSiatkiTowarow& UkladTowarowKorektyWz() {
     static const UkladSiatkiTowarow u{&NaglowkiTowarowKorektyWz, &KomorkaListyWz, &SortujWiersze, L::Liczba};
     return u;

@@ -65,10 +65,8 @@ QWidget* frmZamowienia::zbudujNaglowek() {
     auto* gora = new QHBoxLayout(naglowek);
     gora->setContentsMargins(0, 0, 0, 0);
 
-    auto* klient = new QWidget(naglowek);
-    auto* k = new QGridLayout(klient);
-    k->setContentsMargins(0, 0, 0, 0);
-    zbudujNabywce(klient, k, 34);
+    QGridLayout* k = zbudujNabywce(naglowek, 34);
+    QWidget* klient = blokNabywcy;
     // The order keeps no PESEL: the shared buyer rows without it.
     txtPeselKl->hide();
     for (QLabel* l : klient->findChildren<QLabel*>())
@@ -201,16 +199,8 @@ void frmZamowienia::zbuduj() {
     panel->addStretch(1);
     uklad->addLayout(panel);
 
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelTowarow_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyZamowienia);
-    const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
-    MSFlexGrid11->setColumnWidth(L::GrTowarow, std::max(MSFlexGrid11->columnWidth(L::GrTowarow), grupa));
-    QPalette paleta = MSFlexGrid11->palette();
-    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
-    paleta.setColor(QPalette::HighlightedText, Qt::black);
-    MSFlexGrid11->setPalette(paleta);
-    MSFlexGrid11->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid11, 16));
+    MSFlexGrid11 = OknoFaktury::SiatkaTowarow(this, modelTowarow_, &SzerokoscKolumnyListyZamowienia, L::GrTowarow, 16);
+    const int grupa = OknoFaktury::SzerokoscGrupy(MSFlexGrid11);
     uklad->addWidget(MSFlexGrid11, 3);
 
     MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);

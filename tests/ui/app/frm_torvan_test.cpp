@@ -270,6 +270,15 @@ void SprawdzOkno(QWidget* w, const std::string& opis) {
         w->grab().save(folder + u'/' + QString::fromStdString(opis).replace(u' ', u'_') + QStringLiteral(".png"));
 }
 
+// An invoice window whole on the 1280 x 1024 screen, no text cut, every box named; its picture as above.
+void SprawdzFakture(QWidget* w, const std::string& opis) {
+    EXPECT_EQ(UcieteTeksty(w), "") << opis;
+    EXPECT_EQ(BezNazwy(w), "") << opis;
+    EXPECT_EQ(PozaEkranem(w), "") << opis;
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        w->grab().save(folder + u'/' + QString::fromStdString(opis) + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
@@ -364,8 +373,7 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     waluta->setCurrentIndex(1);
     emit waluta->textActivated(QStringLiteral("EUR"));
     Czekaj();
-    EXPECT_EQ(UcieteTeksty(&towarowa), "") << "frmFakturaSprzedazy";
-    EXPECT_EQ(BezNazwy(&towarowa), "") << "frmFakturaSprzedazy";
+    SprawdzFakture(&towarowa, "frmFakturaSprzedazy");
 
     frmFakturaUslugowa uslugowa(p.stan, p.uslugi, {QStringLiteral("00012"), QStringLiteral("1 250,00")});
     uslugowa.show();
@@ -377,8 +385,7 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     emit walutaUslugi->textActivated(QStringLiteral("EUR"));
     Czekaj();
     EXPECT_EQ(uslugowa.pozycje().pozycje.size(), 1u);
-    EXPECT_EQ(UcieteTeksty(&uslugowa), "") << "frmFakturaUslugowa";
-    EXPECT_EQ(BezNazwy(&uslugowa), "") << "frmFakturaUslugowa";
+    SprawdzFakture(&uslugowa, "frmFakturaUslugowa");
 }
 
 TEST(OknaProgramu, WzZListyKlientowCaleNaEkranie) {
