@@ -1,10 +1,23 @@
 #include "support/numeracja_testowa.h"
 
-#include "support/srodowisko_testowe.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+EdytorNumeracjiTestowy::EdytorNumeracjiTestowy(const OpisEdytoraNumeracji& o, const QString& data, const QString& p)
+    : SrodowiskoTestowe({.dataListy = data}), opis(o), plik(p) {}
+
+QString TabelaNumeracjiTestowa(const QString& marzec) {
+    QString t;
+    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
+    return t;
+}
+
+QString NowaTabelaNumeracjiTestowa() {
+    QString t;
+    for (int m = 1; m <= 12; ++m) t += QString::number(m) + QStringLiteral(",0,0,\r\n");
+    return t;
+}
 
 void SprawdzKomorkiEdytoraNumeracji(const OpisEdytoraNumeracji& opis, const QString& data, const QString& plik) {
     struct Przypadek {
@@ -22,16 +35,15 @@ void SprawdzKomorkiEdytoraNumeracji(const OpisEdytoraNumeracji& opis, const QStr
         {"another code", 4, "x", "m", true},
     };
     for (const auto& p : przypadki) {
-        SrodowiskoTestowe s({.dataListy = data});
-        QString t;
-        for (int m = 1; m <= 12; ++m) t += QString::number(m) + (m == 3 ? QStringLiteral(",4,9,\"m\"\n") : QStringLiteral(",0,0,\"m\"\n"));
-        s.folder.zapisz("FIRMA\\Parametry\\" + plik, t);
-        SiatkaNumeracji g = OtworzEdytorNumeracji(s.stan, opis, s.dialogi);
+        EdytorNumeracjiTestowy s(opis, data, plik);
+        s.tabela(TabelaNumeracjiTestowa());
+        SiatkaNumeracji g = s.otworz();
         if (p.odpowiedz) s.dialogi.wpisz(*p.odpowiedz);
         else s.dialogi.anuluj();
         ZmienKomorkeNumeracji(g, opis, 3, p.kolumna, s.dialogi);
         const WierszNumeracji& w = g.wiersze[2];
-        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << opis.nazwaOkna.toStdString() << ": " << p.opis;
-        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << opis.nazwaOkna.toStdString() << ": " << p.opis;
+        const std::string nazwa = opis.nazwaOkna.toStdString() + ": " + p.opis;
+        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << nazwa;
+        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << nazwa;
     }
 }

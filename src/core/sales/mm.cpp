@@ -99,18 +99,11 @@ void PrzeliczSumyMM(MMNaEkranie& mm) {
 
 ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, bool enter, Dialogs& d) {
-    stan.siatka.WierszSiatki = wiersz + 1;
-    stan.siatka.KolumnaSiatki = kolumna;
-    if (enter) kolumna = L::Ilosc;
-    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return {};
+    const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość towaru do MM !",
+                                                        u"Przesuniecie towaru !", &KomorkaListyMM);
+    if (!ilosc) return {};
     WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
-    const QString nr = QString::number(wiersz + 1);
-    const std::optional<QString> odp = d.Zapytaj(QStringLiteral("Wpisz ilość towaru do MM !\n") + nr + u'.' +
-                                                     KomorkaListyMM(w, L::Nazwa) + QStringLiteral("\nAktualna ilość towaru = ") +
-                                                     KomorkaListyMM(w, L::Ilosc),
-                                                 QStringLiteral("Przesuniecie towaru ! pozycja ") + nr);
-    if (!odp || odp->isEmpty() || *odp == u"0") return {};
-    const float q = static_cast<float>(Odczyt(*odp));
+    const float q = static_cast<float>(*ilosc);
 
     // The line is built whole before the counter and the goods row change.
     const float netto = ZaokraglijKwote(Odczyt(KomorkaListyMM(w, L::NettoSpr)));

@@ -315,6 +315,22 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     wz.sumyPokazane = true;
 }
 
+std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter,
+                                      Dialogs& d, QStringView polecenie, QStringView tytul,
+                                      QString (*komorka)(const WierszTowaru&, int)) {
+    stan.siatka.WierszSiatki = wiersz + 1;
+    stan.siatka.KolumnaSiatki = kolumna;
+    if (enter) kolumna = L::Ilosc;
+    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return std::nullopt;
+    const WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    const QString nr = QString::number(wiersz + 1);
+    const std::optional<QString> odp = d.Zapytaj(polecenie.toString() + u'\n' + nr + u'.' + komorka(w, L::Nazwa) +
+                                                     QStringLiteral("\nAktualna ilość towaru = ") + komorka(w, L::Ilosc),
+                                                 tytul.toString() + QStringLiteral(" pozycja ") + nr);
+    if (!odp || odp->isEmpty() || *odp == u"0") return std::nullopt;
+    return Odczyt(*odp);
+}
+
 void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
     p[P::Nazwa] = komorka(w, L::Nazwa);
     p[P::Vat] = komorka(w, L::Vat);
@@ -331,18 +347,11 @@ void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komo
 
 ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
-    stan.siatka.WierszSiatki = wiersz + 1;
-    stan.siatka.KolumnaSiatki = kolumna;
-    if (enter) kolumna = L::Ilosc;
-    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return {};
+    const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość sprzedawanego towaru !",
+                                                        u"Sprzedaż towaru !", &KomorkaListyWz);
+    if (!ilosc) return {};
     WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
-    const QString nr = QString::number(wiersz + 1);
-    const std::optional<QString> odp = d.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
-                                                     KomorkaListyWz(w, L::Nazwa) + QStringLiteral("\nAktualna ilość towaru = ") +
-                                                     KomorkaListyWz(w, L::Ilosc),
-                                                 QStringLiteral("Sprzedaż towaru ! pozycja ") + nr);
-    if (!odp || odp->isEmpty() || *odp == u"0") return {};
-    const double q = Odczyt(*odp);
+    const double q = *ilosc;
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - q)));
 

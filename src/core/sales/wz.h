@@ -125,6 +125,14 @@ std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, co
 // without a goods number moves none.
 ZmienioneWiersze ZmienStanListyWz(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana);
 
+// The question of a take from the goods list (row `wiersz`, `kolumna` its clicked column; Enter takes
+// whatever the column): WierszSiatki and KolumnaSiatki set, then on the quantity column of a goods row the
+// input box of `polecenie`, the row's number and name and its quantity, titled `tytul` and " pozycja " and
+// the row. The quantity typed, comma-read; nothing for another column, no row, "0", an empty answer or Cancel.
+std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter,
+                                      Dialogs& dialogs, QStringView polecenie, QStringView tytul,
+                                      QString (*komorka)(const WierszTowaru&, int));
+
 // The cells a taken line copies from its goods row, through the window's cell texts `komorka`: the name, the
 // VAT text, the unit, the purchase date, the gross purchase price, the PKWiU, the purchase invoice, the code,
 // the supplier, the group, and the record's own Nr (whatever column 0 shows).

@@ -250,11 +250,8 @@ void frmMM::MSFlexGrid11_Click(int wiersz, int kolumna) {
 }
 
 void frmMM::MSFlexGrid11_Enter() {
-    const QModelIndex i = MSFlexGrid11->currentIndex();
-    stan_.siatka.ZnacznikKlawisza = 1;
-    MSFlexGrid11_Click(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : 0);
-    stan_.siatka.ZnacznikKlawisza = 0;
-    oznaczListe();
+    SiatkaTowarowDokumentu::Enter(stan_, *modelListy_, *MSFlexGrid11, *MSFlexGrid18,
+                                  [this](int wiersz, int kolumna) { MSFlexGrid11_Click(wiersz, kolumna); });
 }
 
 void frmMM::szukaj(int kolumna) {

@@ -35,6 +35,15 @@ void OznaczPoKliknieciu(AppState& stan, ModelTowarow& model, QTableView& towary,
     }
 }
 
+void Enter(AppState& stan, ModelTowarow& model, QTableView& towary, QTableView& pozycje,
+           const std::function<void(int wiersz, int kolumna)>& klik) {
+    const QModelIndex i = towary.currentIndex();
+    stan.siatka.ZnacznikKlawisza = 1;
+    klik(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : 0);
+    stan.siatka.ZnacznikKlawisza = 0;
+    OznaczPoKliknieciu(stan, model, towary, pozycje);
+}
+
 void ZmianaKomorki(AppState& stan, ModelTowarow& model, QTableView& towary) {
     if (stan.tryby.TrybOtwarcia != 0) return;
     const QModelIndex i = towary.currentIndex();

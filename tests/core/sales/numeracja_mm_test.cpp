@@ -1,7 +1,6 @@
 #include "core/firm/edytor_numeracji.h"
 #include "core/sales/numeracja_mm.h"
 #include "support/numeracja_testowa.h"
-#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +10,11 @@ namespace {
 
 const OpisEdytoraNumeracji& Opis() { return OpisNumeracjiMM(); }
 
-struct EdytorMM : SrodowiskoTestowe {
-    explicit EdytorMM(const QString& data = QStringLiteral("15-03-2024")) : SrodowiskoTestowe({.dataListy = data}) {}
-    void tabela(const QString& tresc) { folder.zapisz("FIRMA\\Parametry\\NumM24.dat", tresc); }
-    QString czytaj(const QString& nazwa = QStringLiteral("NumM24.dat")) const { return folder.czytaj("FIRMA\\Parametry\\" + nazwa); }
-    SiatkaNumeracji otworz() { return OtworzEdytorNumeracji(stan, Opis(), dialogi); }
+struct EdytorMM : EdytorNumeracjiTestowy {
+    explicit EdytorMM(const QString& data = QStringLiteral("15-03-2024")) : EdytorNumeracjiTestowy(Opis(), data, QStringLiteral("NumM24.dat")) {}
 };
 
-QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) {
-    QString t;
-    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
-    return t;
-}
+QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) { return TabelaNumeracjiTestowa(marzec); }
 
 }  // namespace
 
@@ -30,9 +22,7 @@ TEST(frmNumeracjaMM, BrakujacaTabelaITytul) {
     EdytorMM s;
     const SiatkaNumeracji g = s.otworz();
     ASSERT_TRUE(g.wczytana);
-    QString oczekiwana;
-    for (int m = 1; m <= 12; ++m) oczekiwana += QString::number(m) + QStringLiteral(",0,0,\r\n");
-    EXPECT_EQ(s.czytaj(), oczekiwana);
+    EXPECT_EQ(s.czytaj(), NowaTabelaNumeracjiTestowa());
     EXPECT_EQ(TytulEdytoraNumeracji(Opis(), g), "Numeracja dokumentów MM w 2024r.");
     EXPECT_EQ(Opis().etykieta, "Numeracja miesięczna = m , ciągła = c");
     EXPECT_EQ(g.wiersze[0].nazwa, "Styczeń");

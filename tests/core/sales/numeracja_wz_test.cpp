@@ -1,7 +1,6 @@
 #include "core/firm/edytor_numeracji.h"
 #include "core/sales/numeracja_wz.h"
 #include "support/numeracja_testowa.h"
-#include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +10,11 @@ namespace {
 
 const OpisEdytoraNumeracji& Opis() { return OpisNumeracjiWz(); }
 
-struct EdytorWz : SrodowiskoTestowe {
-    explicit EdytorWz(const QString& data = QStringLiteral("10-03-2025")) : SrodowiskoTestowe({.dataListy = data}) {}
-    void tabela(const QString& tresc) { folder.zapisz("FIRMA\\Parametry\\NumW25.dat", tresc); }
-    QString czytaj(const QString& nazwa = QStringLiteral("NumW25.dat")) const { return folder.czytaj("FIRMA\\Parametry\\" + nazwa); }
-    SiatkaNumeracji otworz() { return OtworzEdytorNumeracji(stan, Opis(), dialogi); }
+struct EdytorWz : EdytorNumeracjiTestowy {
+    explicit EdytorWz(const QString& data = QStringLiteral("10-03-2025")) : EdytorNumeracjiTestowy(Opis(), data, QStringLiteral("NumW25.dat")) {}
 };
 
-QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) {
-    QString t;
-    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
-    return t;
-}
+QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) { return TabelaNumeracjiTestowa(marzec); }
 
 }  // namespace
 
@@ -30,9 +22,7 @@ TEST(frmNumeracjaWz, BrakujacaTabelaITytul) {
     EdytorWz s;
     const SiatkaNumeracji g = s.otworz();
     ASSERT_TRUE(g.wczytana);
-    QString oczekiwana;
-    for (int m = 1; m <= 12; ++m) oczekiwana += QString::number(m) + QStringLiteral(",0,0,\r\n");
-    EXPECT_EQ(s.czytaj(), oczekiwana);
+    EXPECT_EQ(s.czytaj(), NowaTabelaNumeracjiTestowa());
     EXPECT_EQ(g.kodDoWszystkich, "m");
     EXPECT_EQ(TytulEdytoraNumeracji(Opis(), g), "Numeracja Wz w 2025r.");
     EXPECT_EQ(g.wiersze[9].nazwa, "Październik");
