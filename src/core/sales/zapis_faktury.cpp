@@ -395,6 +395,13 @@ void OdmowZapisu(Dialogs& d, const QString& tekst, Ikona ikona, const QString& t
     throw OdmowaZapisu{};
 }
 
+void SprawdzWpisanyNumer(const AppState& stan, RodzajNumeru rodzaj, long long wpisany, const QString& data,
+                         const QString& brak, Dialogs& d) {
+    if (wpisany > kNajwyzszyNumer)
+        OdmowZapisu(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, rodzaj, data), wpisany), Ikona::Wykrzyknik);
+    if (wpisany < 1) OdmowZapisu(d, brak, Ikona::Wykrzyknik);
+}
+
 PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,
                                 const QString& propozycja, int wpisany, const QString& data, int krok) {
     const bool wpisanyRecznie = propozycja.trimmed().isEmpty() || pole.trimmed() != propozycja.trimmed();

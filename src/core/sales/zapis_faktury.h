@@ -72,6 +72,11 @@ PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
 struct OdmowaZapisu {};
 [[noreturn]] void OdmowZapisu(Dialogs& dialogs, const QString& tekst, Ikona ikona, const QString& tytul = {});
 
+// A typed number of a save's first phase: refused unless a whole number 1 to 99 999; above, with the
+// message naming the counter's table of `data`, below (nothing, letters, 0) with `brak`.
+void SprawdzWpisanyNumer(const AppState& stan, RodzajNumeru rodzaj, long long wpisany, const QString& data,
+                         const QString& brak, Dialogs& dialogs);
+
 // The number a save takes: the counter's next while the number box holds what the window proposed, otherwise
 // the typed number `wpisany`, which the month's range is made to hold; the table is held at step `krok`.
 PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,

@@ -96,10 +96,7 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
         SprawdzSymbol(stan.wlasna.SymbolMagazynu, QStringLiteral("magazynu tej firmy"), d);
         SprawdzSymbol(cel.Symbol.tekst(), QStringLiteral("magazynu docelowego"), d);
         const long long wpisany = WpisanyNumer(mm.txtNumerKolejnyMM);
-        if (wpisany > kNajwyzszyNumer)
-            OdmowZapisu(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::PrzesuniecieMM, mm.txtDataMM), wpisany),
-                  Ikona::Wykrzyknik);
-        if (wpisany < 1) OdmowZapisu(d, BrakNumeru(), Ikona::Wykrzyknik);
+        SprawdzWpisanyNumer(stan, RodzajNumeru::PrzesuniecieMM, wpisany, mm.txtDataMM, BrakNumeru(), d);
 
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
