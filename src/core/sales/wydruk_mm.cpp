@@ -9,26 +9,27 @@
 #include "core/sales/czcionka_wydruku.h"
 #include "core/sales/mm.h"
 
-UkladTabeliDokumentu UkladTabeliMM(const AppState& stan) {
-    const auto& s = stan.parametry.StawkiVat;
-    UkladTabeliDokumentu u;
-    u.stawki.rzedy = {{s[VatA], true}, {QStringLiteral("5"), true}, {s[VatB], true},
-                      {s[VatD], true}, {QStringLiteral("0"), false}, {QStringLiteral("zw"), false}};
-    u.stawki.inneZVat = false;
-    // Slot A stands one blank further left; "zw" and the texts of no row carry no "%".
-    u.etykieta = [](std::size_t rzad, const WierszStawkiDokumentu& w) {
-        if (rzad == 0) return Blanki(61) + w.stawka + QStringLiteral("%   |");
-        if (rzad <= 4) return Blanki(62) + w.stawka + QStringLiteral("%   |");
-        return Blanki(62) + w.stawka + QStringLiteral("   |");
-    };
-    return u;
+const std::vector<RzadStawkiDokumentu>& PlanStawekMM() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> p = {
+        {VatA, {}, {}, 61, V::ZeStawki},
+        {-1, QStringLiteral("5"), QStringLiteral("5%"), 62, V::ZeStawki},
+        {VatB, {}, {}, 62, V::ZeStawki},
+        {VatD, {}, {}, 62, V::ZeStawki},
+        {-1, QStringLiteral("0"), QStringLiteral("0%"), 62, V::Brak},
+        {-1, QStringLiteral("zw"), QStringLiteral("zw"), 62, V::Brak}};
+    return p;
+}
+
+const InneStawkiDokumentu& InneStawkiMM() {
+    static const InneStawkiDokumentu i{.vatLiczby = false, .procent = false, .wciecie = 62};
+    return i;
 }
 
 int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString& RodzajWydruku, Uslugi& uslugi) {
     const QString& m = stan.druk.MarginesWydruku;
     const WlasnaFirma& f = stan.wlasna;
     const ParametryOgolne& par = stan.parametry;
-    const UkladTabeliDokumentu uklad = UkladTabeliMM(stan);
     return DrukujKopieDokumentu(stan, uslugi, [&](Printer& p, CzcionkaWydruku& c, const QString& znak) {
         const auto linia = [&](const QString& t) { p.Linia(m + t); };
         const auto pusta = [&] { p.Linia(QString()); };
@@ -68,7 +69,7 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString&
         c.gruba(false);
         pusta();
 
-        DrukujTabeleDokumentu(p, c, m, mm.pozycje, uklad, mm.netto, mm.brutto);
+        DrukujTabeleDokumentu(p, c, m, mm.pozycje, par.StawkiVat, PlanStawekMM(), InneStawkiMM(), mm.netto, mm.brutto);
 
         c.rozmiar(14);
         c.gruba(true);

@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_wz.h"
 #include "core/sales/wz.h"
 
 #include <algorithm>
@@ -121,14 +122,50 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     k.pusta();
 }
 
-// The delivery note's summary: every rate row labelled with its text and "%".
-UkladTabeliDokumentu UkladTabeliWz(std::span<const QString> StawkiVat) {
-    UkladTabeliDokumentu u;
-    for (SlotVat s : {VatA, VatB, VatC, VatD, VatG, VatE})
-        u.stawki.rzedy.push_back({static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD});
-    u.stawki.inneZVat = true;
-    u.etykieta = [](std::size_t, const WierszStawkiDokumentu& w) { return Blanki(61) + w.stawka + QStringLiteral("%   |"); };
-    return u;
+// The table of lines and the VAT summary.
+PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                   const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                   double nettoOkna, double bruttoOkna) {
+    k.czcionka().rozmiar(9);
+    k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
+    k.linia(Linijka());
+    std::vector<LiniaStawki> linie;
+    linie.reserve(pozycje.size());
+    int lp = 0;
+    for (const WierszPozycji& p : pozycje) {
+        const QString& nazwa = p[P::Nazwa];
+        const QString pkwiu = p[P::PKWiU].isEmpty() || p[P::PKWiU] == u"0" ? Blanki(13) : Lewo(p[P::PKWiU], 13);
+        k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(p[P::JMiary], 3) +
+                u'|' + Prawo(p[P::CenaNetto], 9) + u'|' + Prawo(p[P::Ilosc], 7) + u'|' + Prawo(p[P::WartNetto], 9) + u'|' +
+                Prawo(p[P::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(p[P::WartBrutto]) + u'|');
+        for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
+            k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
+                    QStringLiteral("|             |   |         |       |         |    |           |"));
+        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
+    }
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(StawkiVat, linie, plan, inne);
+    k.linia(Linijka());
+    k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
+            FormatKwoty11(s.brutto) + u'|');
+    k.linia(Linijka());
+
+    k.linia(Blanki(67) + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
+    k.czcionka().kursywa(true);
+    k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
+    k.czcionka().kursywa(false);
+    for (const WierszStawkiDokumentu& w : s.wiersze) {
+        if (w.netto == 0) continue;
+        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
+        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
+                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
+    }
+    const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
+    k.linia(podwojna);
+    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
+            FormatKwoty13(bruttoOkna) + u'|');
+    k.linia(podwojna);
+    k.pusta();
+    return s;
 }
 
 void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, double brutto,
@@ -182,16 +219,42 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const UkladStawekDokumentu& uklad, const std::vector<LiniaStawki>& linie) {
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> p = {{VatA, {}, {}, 61, V::ZeStawki}, {VatB, {}, {}, 61, V::ZeStawki},
+                                                       {VatC, {}, {}, 61, V::ZeStawki}, {VatD, {}, {}, 61, V::ZeStawki},
+                                                       {VatG, {}, {}, 61, V::Brak},     {VatE, {}, {}, 61, V::Brak}};
+    return p;
+}
+
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
+    return PodsumujStawkiDokumentu(StawkiVat, linie, PlanStawekWz());
+}
+
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne) {
+    using V = RzadStawkiDokumentu::Vat;
     std::vector<Suma> sumy;
-    for (const RzadStawkiDokumentu& r : uklad.rzedy) sumy.push_back({{r.klucz, r.zVat, 0, 0}, {}, {}});
+    std::vector<V> sposoby;
+    for (const RzadStawkiDokumentu& r : plan) {
+        const QString tekst = r.slot < 0 ? r.stawka
+                                         : (static_cast<std::size_t>(r.slot) < StawkiVat.size() ? StawkiVat[r.slot] : QString());
+        sumy.push_back(Suma{{tekst, r.vat != V::Brak, 0, 0, r.etykieta.isEmpty() ? tekst + u'%' : r.etykieta, r.wciecie}, {}, {}});
+        sposoby.push_back(r.vat);
+    }
     SumaKwot brutto;
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
-        if (it == sumy.end())
-            it = sumy.insert(sumy.end(), {{l.stawka, uklad.inneZVat && StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
+        if (it == sumy.end()) {
+            const bool zVat = inne.vatLiczby && StawkaLiczbowa(l.stawka);
+            it = sumy.insert(sumy.end(),
+                             Suma{{l.stawka, zVat, 0, 0, inne.procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
+            sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
+        }
+        const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
-        if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        if (sposob == V::ZeStawki) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }
     PodsumowanieStawekDokumentu wynik;
@@ -209,60 +272,45 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const UkladStawekDokumentu& 
     return wynik;
 }
 
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
-    return PodsumujStawkiDokumentu(UkladTabeliWz(StawkiVat).stawki, linie);
-}
-
-PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
-                                                   const std::vector<WierszPozycji>& pozycje, const UkladTabeliDokumentu& uklad,
-                                                   double nettoOkna, double bruttoOkna) {
-    Kopia k(p, c, margines);
-    k.czcionka().rozmiar(9);
-    k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
-    k.linia(Linijka());
-    std::vector<LiniaStawki> linie;
-    linie.reserve(pozycje.size());
-    int lp = 0;
-    for (const WierszPozycji& w : pozycje) {
-        const QString& nazwa = w[P::Nazwa];
-        const QString pkwiu = w[P::PKWiU].isEmpty() || w[P::PKWiU] == u"0" ? Blanki(13) : Lewo(w[P::PKWiU], 13);
-        k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(w[P::JMiary], 3) +
-                u'|' + Prawo(w[P::CenaNetto], 9) + u'|' + Prawo(w[P::Ilosc], 7) + u'|' + Prawo(w[P::WartNetto], 9) + u'|' +
-                Prawo(w[P::Vat], 3) + QStringLiteral("%|") + FormatKwoty11(w[P::WartBrutto]) + u'|');
-        for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
-            k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
-                    QStringLiteral("|             |   |         |       |         |    |           |"));
-        linie.push_back({w[P::Vat], Odczyt(w[P::WartNetto]), Odczyt(w[P::WartBrutto])});
-    }
-    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(uklad.stawki, linie);
-    k.linia(Linijka());
-    k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
-            FormatKwoty11(s.brutto) + u'|');
-    k.linia(Linijka());
-
-    k.linia(Blanki(67) + QStringLiteral("| Wart.Netto|Wart.VAT |Wart.Brutto  |"));
-    k.czcionka().kursywa(true);
-    k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
-    k.czcionka().kursywa(false);
-    for (std::size_t i = 0; i < s.wiersze.size(); ++i) {
-        const WierszStawkiDokumentu& w = s.wiersze[i];
-        if (w.netto == 0) continue;
-        const QString poczatek = uklad.etykieta(i, w) + FormatKwoty11(w.netto);
-        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
-                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
-    }
-    const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
-    k.linia(podwojna);
-    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
-            FormatKwoty13(bruttoOkna) + u'|');
-    k.linia(podwojna);
-    k.pusta();
-    return s;
-}
-
 const OdmianaWydrukuWz& WydrukOknaWz() {
     static const OdmianaWydrukuWz o;
     return o;
+}
+
+const OdmianaWydrukuWz& WydrukKorektyWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> plan = {
+        {VatA, {}, {}, 61, V::BruttoMinusNetto}, {VatC, {}, QStringLiteral("5%"), 62, V::ZeStawki},
+        {VatB, {}, {}, 62, V::ZeStawki},         {VatD, {}, {}, 62, V::ZeStawki},
+        {-1, QStringLiteral("0"), QStringLiteral("0%"), 62, V::Brak}, {-1, QStringLiteral("zw"), QStringLiteral("zw"), 62, V::Brak}};
+    static const OdmianaWydrukuWz o = [] {
+        OdmianaWydrukuWz w;
+        w.tytulWz = QStringLiteral(" Wz Nr ");
+        w.numerBezZer = true;
+        w.rokCzterocyfrowy = true;
+        w.blankiPrzedMiejscem = 15;
+        w.blankiPrzedPodpisemMiejsca = 57;
+        w.sprzedawcaProsto = true;
+        w.telefon = QStringLiteral("Telefon: ");
+        w.nabywca = QStringLiteral("   Nabywca :  ");
+        w.wciecieOdbiorcy = 0;
+        w.doZaplatyZEtykiety = true;
+        w.koniecTerminu = QStringLiteral(" r.");
+        w.nieFiskalny = QStringLiteral("Wz nie jest dokumentem fiskalnym.");
+        w.odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z Wz.");
+        w.podpisy = QStringLiteral(" podpis uprawnionego do odbioru towaru                pieczeć i podpis wydającego towar");
+        w.gotowkaBezBlankow = true;
+        w.stawki = &plan;
+        return w;
+    }();
+    return o;
+}
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna) {
+    Kopia k(p, c, margines);
+    return Tabela(k, pozycje, StawkiVat, plan, inne, nettoOkna, bruttoOkna);
 }
 
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
@@ -298,9 +346,12 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
     return DrukujKopieDokumentu(stan, uslugi, [&](Printer& p, CzcionkaWydruku& c, const QString& znak) {
         Kopia k(p, c, stan.druk.MarginesWydruku);
         Naglowek(k, stan, wz, proforma, znak, o);
-        const double brutto = DrukujTabeleDokumentu(p, c, stan.druk.MarginesWydruku, wz.pozycje,
-                                                    UkladTabeliWz(stan.parametry.StawkiVat), wz.netto, wz.brutto)
-                                  .brutto;
+        const double brutto =
+            Tabela(k, wz.pozycje, stan.parametry.StawkiVat, *o.stawki, {}, wz.netto, wz.brutto).brutto;
         Zakonczenie(k, stan, wz, proforma, brutto, o);
     });
+}
+
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi) {
+    return DrukujWzLubProforme(stan, k.wz, QStringLiteral("WZ"), uslugi, WydrukKorektyWz());
 }

@@ -16,10 +16,11 @@
 #include <vector>
 
 struct AppState;
-class CzcionkaWydruku;
-class Printer;
 struct Uslugi;
 struct WzNaEkranie;
+struct KorektaWz;
+class CzcionkaWydruku;
+class Printer;
 
 // ---- the VAT summary
 
@@ -29,49 +30,56 @@ struct WierszStawkiDokumentu {
     QString stawka;
     bool zVat = true;
     double netto = 0, vat = 0;
+    QString etykieta;  // what the printout writes before "   |": the rate text and "%" unless the row says
+    int wciecie = 61;  // the blanks before it
+};
+
+// One row of a summary's plan: the lines whose rate text equals a slot's text (or a fixed text) and how
+// its VAT is had: from the rate, line by line rounded; as the lines' gross less net; none ("x").
+struct RzadStawkiDokumentu {
+    enum class Vat { ZeStawki, BruttoMinusNetto, Brak };
+    int slot = -1;     // the slot of StawkiVat the row matches; -1: `stawka`
+    QString stawka;
+    QString etykieta;  // empty: the matched text and "%"
+    int wciecie = 61;
+    Vat vat = Vat::ZeStawki;
+};
+// The delivery note window's plan: slots A to D with the VAT of their rate, G and E without.
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz();
+// The row of a rate text that no row of the plan matches, one for every such text in order of appearance.
+struct InneStawkiDokumentu {
+    bool vatLiczby = true;  // a text that is a number carries its VAT; false: no such row does ("x")
+    bool procent = true;    // the label is the text and "%"; false: the text alone
+    int wciecie = 61;
 };
 struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
     double netto = 0, vat = 0, brutto = 0;
 };
-// The rows a printout's summary keeps, in order: the rate text a line must equal and whether the row
-// carries VAT; and whether a rate text of no row gets a row with VAT when the text is a number.
-struct RzadStawkiDokumentu {
-    QString klucz;
-    bool zVat = true;
-};
-struct UkladStawekDokumentu {
-    std::vector<RzadStawkiDokumentu> rzedy;
-    bool inneZVat = true;  // false: every row of its own is "x"
-};
-// Every line counts in exactly one row: the first row whose key equals its rate; any other rate text gets a
-// row of its own after them, in order of appearance. The sums are added in whole grosze; the net total is
-// the sum of the rows.
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const UkladStawekDokumentu& uklad, const std::vector<LiniaStawki>& linie);
-// The delivery note's rows: slots A, B, C, D, G and E (A to D with their VAT, G and E "x"), other texts with
-// their VAT when they are numbers. `StawkiVat` holds the rate texts of the firm's slots in their order
-// (AppState's StawkiVat).
+// Every line counts in exactly one row: the first slot of A, B, C, D, G and E whose text equals its rate
+// (A to D with their VAT, G and E "x"); any other rate text gets a row of its own, with its VAT when the
+// text is a number and "x" when not. The sums are added in whole grosze. `StawkiVat` holds the rate texts
+// of the firm's slots in their order (AppState's StawkiVat).
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie);
+// The same with the rows of `plan` in its order, each line counting in the first row whose text equals its
+// rate.
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan,
+                                                    const InneStawkiDokumentu& inne = {});
 
-// ---- the table of lines, shared by the printouts in this layout
+// ---- the table of lines
 
-// What a printout's table differs in: the summary's rows and the label part of a summary row (the text up
-// to the "|" before its net sum) for row `rzad` of the summary's rows.
-struct UkladTabeliDokumentu {
-    UkladStawekDokumentu stawki;
-    std::function<QString(std::size_t rzad, const WierszStawkiDokumentu& wiersz)> etykieta;
-};
-// The table of lines in 9-point type (row numbers 1, 2 ..., names continued over up to three more lines),
-// its "Razem" line, the VAT summary (a row printed when its net sum is not zero) and the "Razem (zł)" line
-// with the window's net and gross totals, then an empty line. Each line after `margines`. Gives the summary.
+// The table of lines ("|lp.| nazwa ..."), the "Razem" row, the summary by rate of `plan` and its "Razem (zł)"
+// row with the window's net and gross labels, every line after `margines`. Gives the summary.
 PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
-                                                   const std::vector<WierszPozycji>& pozycje, const UkladTabeliDokumentu& uklad,
-                                                   double netto, double brutto);
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna);
 
-// The copies of a document printout after "Upewnij się czy drukarka jest gotowa!": one marked
-// "Oryginał/Kopia" on a dot-matrix printer (RodzajDrukarki "I"), otherwise "ORYGINAŁ" and "KOPIA", each a
-// print job of its own that `kopia` fills (`znak` the mark line's text, its blanks in front). A printer that
-// cannot be had or does not take a job is named in a message and the job is ended. Gives the jobs taken.
+// Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
+// "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own, its mark in
+// `znak`. A printer that cannot be had or does not take a job is named in a message and the job is ended.
+// Gives the jobs the printer took.
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
                          const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia);
 
@@ -94,11 +102,19 @@ struct OdmianaWydrukuWz {
     QString odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z WZ");
     QString podpisy = QStringLiteral(" podpis obierajacego towar                              pieczeć i podpis wydającego towar ");
     bool gotowkaBezBlankow = false;   // the cash test ignores blanks after "Gotowka"
+    const std::vector<RzadStawkiDokumentu>* stawki = &PlanStawekWz();  // the rows of the VAT summary
 };
 const OdmianaWydrukuWz& WydrukOknaWz();
+// The correction window's delivery note: " Wz Nr " and the number without its zeros, the four-digit year,
+// the summary rows slot A (VAT as gross less net), "5%" (slot C's rate), B, D, "0" and "zw", the amount to
+// pay from the gross label and the closing texts of that window.
+const OdmianaWydrukuWz& WydrukKorektyWz();
 
 // Asks "Upewnij się czy drukarka jest gotowa!" first. `RodzajWydruku` "FP" prints the pro forma invoice,
 // anything else the delivery note. A printer that cannot be had or does not take a job is named in a
 // message and the job is ended. Gives the jobs the printer took.
 int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
                         const OdmianaWydrukuWz& odmiana = WydrukOknaWz());
+
+// "&Drukuj WZ" of the correction window: the note as that window shows it, in the correction's variant.
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi);
