@@ -395,6 +395,15 @@ void OdmowZapisu(Dialogs& d, const QString& tekst, Ikona ikona, const QString& t
     throw OdmowaZapisu{};
 }
 
+void PokazBladZapisuDokumentu(Dialogs& d, const Blad& b, const std::optional<ZapisWieluPlikow>& zapis, int krok,
+                              const WzorBledu& wzor) {
+    if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
+    if (b.numer() == NumerBledu::PlikOtwarty)
+        d.Komunikat(QStringLiteral(" Zbiór juz otwarty do zapisu - moment "), Przyciski::OK, Ikona::Krytyczna, {});
+    else
+        PokazBlad(d, b, krok, wzor);
+}
+
 void SprawdzWpisanyNumer(const AppState& stan, RodzajNumeru rodzaj, long long wpisany, const QString& data,
                          const QString& brak, Dialogs& d) {
     if (wpisany > kNajwyzszyNumer)

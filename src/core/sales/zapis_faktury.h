@@ -30,6 +30,8 @@
 
 struct AppState;
 class Dialogs;
+class Blad;
+struct WzorBledu;
 
 enum class RodzajZapisu { Towarowa, Uslugowa };
 
@@ -71,6 +73,12 @@ PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
 // which the save catches; nothing is written.
 struct OdmowaZapisu {};
 [[noreturn]] void OdmowZapisu(Dialogs& dialogs, const QString& tekst, Ikona ikona, const QString& tytul = {});
+
+// The message of an error that ended a document's save: a file another save holds open as " Zbiór juz
+// otwarty do zapisu - moment ", any other with the step it came at (the save's own when it knows one, else
+// `krok`).
+void PokazBladZapisuDokumentu(Dialogs& dialogs, const Blad& blad, const std::optional<ZapisWieluPlikow>& zapis, int krok,
+                              const WzorBledu& wzor);
 
 // A typed number of a save's first phase: refused unless a whole number 1 to 99 999; above, with the
 // message naming the counter's table of `data`, below (nothing, letters, 0) with `brak`.

@@ -162,11 +162,7 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
     } catch (const OdmowaZapisu&) {
         return w;
     } catch (const Blad& b) {
-        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        if (b.numer() == NumerBledu::PlikOtwarty)
-            d.Komunikat(QStringLiteral(" Zbiór juz otwarty do zapisu - moment "), Przyciski::OK, Ikona::Krytyczna, {});
-        else
-            PokazBlad(d, b, krok, wzor);
+        PokazBladZapisuDokumentu(d, b, zapis, krok, wzor);
         return w;
     }
     mm.txtNumerKolejnyMM = w.numer;
