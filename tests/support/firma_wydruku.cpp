@@ -24,3 +24,18 @@ void UstawFirmeWydruku(AppState& stan) {
     stan.parametry.WystawiajacyImie = "PIOTR";
     stan.parametry.TekstReklamowy = "Zapraszamy ponownie";
 }
+
+WierszPozycji LiniaWydruku(const QString& nazwa, const QString& vat, const QString& netto, const QString& brutto,
+                           const QString& pkwiu) {
+    namespace K = KolumnaPozycji;
+    WierszPozycji w;
+    w[K::Nazwa] = nazwa;
+    w[K::CenaNetto] = netto;
+    w[K::Ilosc] = QStringLiteral("1");
+    w[K::WartNetto] = netto;
+    w[K::Vat] = vat;
+    w[K::WartBrutto] = brutto;
+    w[K::JMiary] = QStringLiteral("szt");
+    w[K::PKWiU] = pkwiu;
+    return w;
+}

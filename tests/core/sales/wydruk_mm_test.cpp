@@ -14,16 +14,7 @@ namespace K = KolumnaPozycji;
 QString B(int n) { return QString(n, u' '); }
 
 WierszPozycji Linia(const QString& nazwa, const QString& vat, const QString& netto, const QString& brutto) {
-    WierszPozycji w;
-    w[K::Nazwa] = nazwa;
-    w[K::CenaNetto] = netto;
-    w[K::Ilosc] = QStringLiteral("1");
-    w[K::WartNetto] = netto;
-    w[K::Vat] = vat;
-    w[K::WartBrutto] = brutto;
-    w[K::JMiary] = QStringLiteral("szt");
-    w[K::PKWiU] = QStringLiteral("10.83.11.0");
-    return w;
+    return LiniaWydruku(nazwa, vat, netto, brutto, QStringLiteral("10.83.11.0"));
 }
 
 struct WydrukMM : SrodowiskoMM {
