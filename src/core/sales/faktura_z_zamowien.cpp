@@ -149,6 +149,8 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         if (!dzien) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
 
         krok = K::Numer;
+        // A year whose sales table is missing gets the table the invoice window makes.
+        OtworzTabeleNumeracji(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, stan.data.DataListy), stan);
         const PobranyNumer numer =
             PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, stan.data.DataListy, K::Numeracja);
         w.numer = numer.numer;

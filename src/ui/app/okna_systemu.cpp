@@ -301,7 +301,11 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieRachunkow(stan, uslugi, o);
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
-    okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    okna.dodaj(QStringLiteral("frmZamowienia"), [&] {
+        OknaFaktury o = OknaDokumentuKlienta(okna);
+        o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        return new frmZamowienia(stan, uslugi, o);
+    });
     // The order register opens a saved order in the order window, which loads it afresh.
     okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
         OknaZestawieniaZamowien o;
@@ -314,6 +318,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             okna.otworz(QStringLiteral("frmZamowienia"));
         };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmZestawienieZAM(stan, uslugi, o);
     });
     // The order table's numbering editor is the shared editor with the order's texts.

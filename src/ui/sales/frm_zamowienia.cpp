@@ -1,6 +1,7 @@
 #include "ui/sales/frm_zamowienia.h"
 
 #include "core/common/app_state.h"
+#include "core/sales/faktura_z_zamowien.h"
 #include "core/common/zmiana_na_czas.h"
 #include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
@@ -247,10 +248,9 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The save, the printout, the conversions and the deposit window come with their own parts of the
-    // program; until then their buttons stand disabled.
-    for (QPushButton* b : {cmdDrukFS, cmdTworzFakture, cmdTworzWZ, cmdFakturaUslugowa, CmdWykonajParagon,
-                           cmdPotwierdzenieZaliczki})
+    // The printout, the service invoice, the receipt and the deposit window come with their own parts of
+    // the program; until then their buttons stand disabled.
+    for (QPushButton* b : {cmdDrukFS, cmdFakturaUslugowa, CmdWykonajParagon, cmdPotwierdzenieZaliczki})
         b->setEnabled(false);
 }
 
@@ -280,6 +280,8 @@ void frmZamowienia::polacz() {
     connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmZamowienia::cmdPotwierdzenieZaliczki_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmZamowienia::CmdKoniec_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmZamowienia::CmdZapiszFakture_Click);
+    connect(cmdTworzFakture, &QPushButton::clicked, this, &frmZamowienia::cmdTworzFakture_Click);
+    connect(cmdTworzWZ, &QPushButton::clicked, this, &frmZamowienia::cmdTworzWZ_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -546,6 +548,18 @@ void frmZamowienia::CmdZapiszFakture_Click() {
     txtRabaTS->setText(z_.txtRabaTS);
     // The order is written again only after it is opened from the register.
     CmdZapiszFakture->hide();
+}
+
+void frmZamowienia::cmdTworzFakture_Click() {
+    zbierz();
+    if (!FakturaZZamowienia(stan_, z_, uslugi_.dialogs).zapisano) return;
+    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
+    close();
+}
+
+void frmZamowienia::cmdTworzWZ_Click() {
+    uslugi_.dialogs.Komunikat(QStringLiteral("Jeszcze nad tym pracuję"), Przyciski::OK, Ikona::Wykrzyknik,
+                              QStringLiteral("Tylko z faktury uslugowej  !"));
 }
 
 void frmZamowienia::CmdKoniec_Click() {

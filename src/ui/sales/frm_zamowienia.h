@@ -55,6 +55,9 @@ public:
     void cmdPotwierdzenieZaliczki_Click();
     void CmdKoniec_Click();
     void CmdZapiszFakture_Click();
+    // The saved order as a goods invoice, shown in the invoice editor; the window then closes.
+    void cmdTworzFakture_Click();
+    void cmdTworzWZ_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -63,7 +63,7 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_EQ(Komorka(siatka, 16, 12), "Kompletowane");
     EXPECT_EQ(Komorka(siatka, 0, 3), "Brak ZZ 00001/03");
     EXPECT_EQ(Znajdz<QLabel>(r, "LbRazemBrutto")->text(), "24,60");
-    EXPECT_FALSE(Znajdz<QPushButton>(r, "cmdWykonajFakture")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(r, "cmdWykonajFakture")->isEnabled());
     r->show();
     Czekaj();
     EXPECT_EQ(UcieteTeksty(r), "");
@@ -171,4 +171,61 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     Czekaj();
     EXPECT_EQ(s.zamowienie(), nullptr);
     EXPECT_TRUE(s.dialogi.pokazano("Nie można otworzyć zamówienia Zs240300006.dat"));
+}
+
+TEST(frmZestawienieZAM, FakturaZOknaZamowieniaIZRejestru) {
+    Srodowisko s;
+    // A saved order of two pieces of KAWA becomes an invoice from the order window, which closes itself
+    // and shows the invoice in the editor.
+    frmZamowienia* o = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+    Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
+    s.dialogi.wpisz("2");
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    auto* faktura = Znajdz<QPushButton>(o, "cmdTworzFakture");
+    ASSERT_TRUE(faktura->isEnabled());
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(faktura);  // not saved yet
+    EXPECT_TRUE(s.dialogi.pokazano("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"));
+    Kliknij(Znajdz<QPushButton>(o, "cmdTworzWZ"));
+    EXPECT_TRUE(s.dialogi.pokazano("Jeszcze nad tym pracuję"));
+    Kliknij(Znajdz<QPushButton>(o, "CmdZapiszFakture"));
+    ASSERT_TRUE(s.dialogi.pokazano("Zamówienie zapisane "));
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(faktura);
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano("Faktura wykonana ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, "Fs240300001.dat");
+    EXPECT_TRUE(s.folder.plik("FIRMA\\Rachunki\\Fs240300001.dat").istniejePlik());
+    EXPECT_EQ(s.zamowienie(), nullptr);
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
+    if (QWidget* e = s.okna.otwarte(QStringLiteral("frmKorektaRachunku"))) e->close();
+    Czekaj();
+
+    // A second order marked in the register: the register hides itself and the editor shows the invoice.
+    o = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+    Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
+    s.dialogi.wpisz("3");
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    Kliknij(Znajdz<QPushButton>(o, "CmdZapiszFakture"));
+    ASSERT_TRUE(s.dialogi.pokazano("Zamówienie zapisane "));
+    o->close();
+    Czekaj();
+    s.okna.otworz(QStringLiteral("frmZestawienieZAM"));
+    frmZestawienieZAM* r = s.rejestr();
+    ASSERT_NE(r, nullptr);
+    auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid12");
+    ASSERT_EQ(siatka->model()->rowCount(), 18);
+    EXPECT_EQ(Komorka(siatka, 16, 12), "Zrealizowane");
+    r->MSFlexGrid12_Click(18, 10);
+    EXPECT_EQ(Komorka(siatka, 17, 10), "Do faktury");
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(Znajdz<QPushButton>(r, "cmdWykonajFakture"));
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano("Faktura zapisana ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_EQ(Komorka(siatka, 17, 10), "Przen00002");
+    EXPECT_TRUE(r->isHidden());
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, "Fs240300002.dat");
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
 }
