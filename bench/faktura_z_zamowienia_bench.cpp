@@ -1,6 +1,6 @@
 // A 20-line order turned into a goods invoice against a goods file of 100 000 records: the one rewrite of
-// the goods file (stock and tags) with the invoice, the counter, the order and the takings, against a byte
-// copy of the same goods file.
+// the goods file (stock and tags) with the invoice, the counter, the order and the takings, against the
+// goods file's bytes copied through the same safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_zamowienia.h"
@@ -60,11 +60,10 @@ struct FirmaFaktury {
 void BM_FakturaZZamowienia(benchmark::State& state) {
     FirmaFaktury f;
     ZawszeTak dialogi;
-    const QString towary = f.folder + QStringLiteral("/bazy/Towary.dta"), kopia = f.folder + QStringLiteral("/kopia.dta");
-    const double wzorzec = Sredni(5, [&] {
-        QFile::remove(kopia);
-        QFile::copy(towary, kopia);
-    });
+    const Sciezka towary(f.folder + QStringLiteral("/bazy/Towary.dta"));
+    const auto kopia = [&] { ZapisPrzezPlikTymczasowy(towary, NazwaTymczasowaDla(towary), CzytajPlik(towary)); };
+    kopia();
+    const double wzorzec = Sredni(5, kopia);
     double suma = 0;
     for (auto _ : state) {
         f.przygotuj();

@@ -7,7 +7,7 @@
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
-#include <algorithm>
+#include <QByteArrayMatcher>
 #include <map>
 
 namespace ZnacznikRezerwacji {
@@ -57,8 +57,18 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
     std::multimap<double, double> sprzedane;
     if (z.ilosci)
         for (const auto& [nr, ilosc] : *z.ilosci) sprzedane.emplace(nr, ilosc);
-    std::vector<QByteArray> szukane;
-    for (const QString& p : z.przedrostki) szukane.push_back(p.toLatin1());
+    // Each tag's next place in the file, found by one search over the whole file rather than one per record.
+    struct Szukany {
+        QByteArrayMatcher wzor;
+        qsizetype nastepny = -1;
+        qsizetype dlugosc = 0;
+    };
+    std::vector<Szukany> szukane;
+    for (const QString& p : z.przedrostki) {
+        const QByteArray b = p.toLatin1();
+        szukane.push_back({QByteArrayMatcher(b), -1, b.size()});
+        szukane.back().nastepny = szukane.back().wzor.indexIn(bajty, 0);
+    }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
     wynik.reserve(bajty.size() + static_cast<qsizetype>(dodane.size()) * 20 + 64);
@@ -76,9 +86,12 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         if (czytnik.ostatniaUrwana()) urwany();
         const auto [poczatek, koniec] = nr ? dodane.equal_range(*nr) : std::make_pair(dodane.end(), dodane.end());
         const auto [odS, doS] = nr ? sprzedane.equal_range(*nr) : std::make_pair(sprzedane.end(), sprzedane.end());
-        const QByteArrayView rekord(bajty.constData() + od, czytnik.pozycja() - od);
-        const bool zeZnacznikiem =
-            std::any_of(szukane.begin(), szukane.end(), [&](const QByteArray& s) { return rekord.contains(s); });
+        const qsizetype koniecRekordu = czytnik.pozycja();
+        bool zeZnacznikiem = false;
+        for (Szukany& s : szukane) {
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.wzor.indexIn(bajty, od);
+            zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
+        }
         if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;
         CzytnikPozycji jeden(bajty.mid(od, czytnik.pozycja() - od));
         if (!RekordCaly<Towar>(CzytajRekord(jeden, t), jeden)) urwany();
