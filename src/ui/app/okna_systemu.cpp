@@ -42,6 +42,7 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_vat7.h"
@@ -301,10 +302,20 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieRachunkow(stan, uslugi, o);
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
-    okna.dodaj(QStringLiteral("frmZamowienia"), [&] {
-        OknaFaktury o = OknaDokumentuKlienta(okna);
+    // The service invoice window opens only for the order the order window hands over.
+    auto przekazaneUslugowej = std::make_shared<ZamowienieDoFaktury>();
+    okna.dodaj(QStringLiteral("frmZamowienia"), [&, przekazaneUslugowej] {
+        OknaZamowienia o;
+        static_cast<OknaFaktury&>(o) = OknaDokumentuKlienta(okna);
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.pokazFaktureUslugowa = [&okna, przekazaneUslugowej](const ZamowienieDoFaktury& z) {
+            *przekazaneUslugowej = z;
+            okna.otworz(QStringLiteral("frmFakturaUslugowa"));
+        };
         return new frmZamowienia(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {
+        return new frmFakturaUslugowa(stan, uslugi, *przekazaneUslugowej, OknaDokumentuKlienta(okna));
     });
     // The order register opens a saved order in the order window, which loads it afresh.
     okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {

@@ -1,6 +1,7 @@
 #include "ui/sales/frm_zamowienia.h"
 
 #include "core/common/app_state.h"
+#include "core/sales/faktura_uslugowa_z_zamowienia.h"
 #include "core/sales/faktura_z_zamowien.h"
 #include "core/common/zmiana_na_czas.h"
 #include "core/formats/plik_faktury.h"
@@ -248,9 +249,9 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The printout, the service invoice, the receipt and the deposit window come with their own parts of
+    // The printout, the receipt and the deposit window come with their own parts of
     // the program; until then their buttons stand disabled.
-    for (QPushButton* b : {cmdDrukFS, cmdFakturaUslugowa, CmdWykonajParagon, cmdPotwierdzenieZaliczki})
+    for (QPushButton* b : {cmdDrukFS, CmdWykonajParagon, cmdPotwierdzenieZaliczki})
         b->setEnabled(false);
 }
 
@@ -282,6 +283,7 @@ void frmZamowienia::polacz() {
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmZamowienia::CmdZapiszFakture_Click);
     connect(cmdTworzFakture, &QPushButton::clicked, this, &frmZamowienia::cmdTworzFakture_Click);
     connect(cmdTworzWZ, &QPushButton::clicked, this, &frmZamowienia::cmdTworzWZ_Click);
+    connect(cmdFakturaUslugowa, &QPushButton::clicked, this, &frmZamowienia::cmdFakturaUslugowa_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -560,6 +562,14 @@ void frmZamowienia::cmdTworzFakture_Click() {
 void frmZamowienia::cmdTworzWZ_Click() {
     uslugi_.dialogs.Komunikat(QStringLiteral("Jeszcze nad tym pracuję"), Przyciski::OK, Ikona::Wykrzyknik,
                               QStringLiteral("Tylko z faktury uslugowej  !"));
+}
+
+void frmZamowienia::cmdFakturaUslugowa_Click() {
+    zbierz();
+    const std::optional<ZamowienieDoFaktury> z = PrzekazZamowienieDoFakturyUslugowej(stan_, z_, uslugi_.dialogs);
+    if (!z) return;
+    hide();
+    if (okna_.pokazFaktureUslugowa) okna_.pokazFaktureUslugowa(*z);
 }
 
 void frmZamowienia::CmdKoniec_Click() {
