@@ -83,6 +83,12 @@ std::optional<FiguryMiesiacaKsiegi> FiguryKosztowWspolnych(const AppState& stan,
     return figury(sumy);
 }
 
+QString WskaznikProporcjiKsiegi(const AppState& stan) {
+    const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), RokPracy(stan));
+    const std::optional<KsiegaRoczna> k = CzytajKsiegeRoczna(CzytajPlikJesliJest(plik));
+    return k ? WskaznikProporcjiRoku(*k) : QString();
+}
+
 bool KosztWspolny(const WpisKsiegi& w) {
     return Pole(w, 36) == u"1" && GroszeKwoty(Liczba(w, 11)) + GroszeKwoty(Liczba(w, 13)) != 0;
 }

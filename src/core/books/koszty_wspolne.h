@@ -39,6 +39,10 @@ struct FiguryMiesiacaKsiegi {
 std::optional<FiguryMiesiacaKsiegi> FiguryKosztowWspolnych(const AppState& stan, const std::optional<KsiegaWOknie>& okno,
                                                             Dialogs& dialogs);
 
+// The proportion indicator the book window would show: item 10 of December of the working year's year file;
+// empty when the file is missing or does not read whole.
+QString WskaznikProporcjiKsiegi(const AppState& stan);
+
 // A listed entry: field 36 "1" and field 11 + field 13 not 0.
 bool KosztWspolny(const WpisKsiegi& wpis);
 
