@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/model_wierszy.h"
 
@@ -92,6 +93,7 @@ frmAnaliza::frmAnaliza(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     txtWskaznikProporcji->setText(m_.txtWskaznikProporcji);
     pokaz();
     SzerokosciKolumn(MSFlexGrid1, [](int k) { return SzerokosciAnalizy[static_cast<std::size_t>(k)]; });
+    MSFlexGrid1->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid1));
 }
 
 void frmAnaliza::pokaz() {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/model_wierszy.h"
 
@@ -66,6 +67,7 @@ frmKoszty::frmKoszty(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidget(
     Label5->setText(m_.Label5);
     Label7->setText(m_.Label7);
     SzerokosciKolumn(MSFlexGrid2, [](int k) { return SzerokosciKosztow[static_cast<std::size_t>(k)]; });
+    MSFlexGrid2->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid2));
 }
 
 void frmKoszty::pokaz() {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/model_wierszy.h"
 
@@ -18,6 +19,7 @@ QStringList Lista(const std::array<QString, N>& a) {
 template <std::size_t N>
 void Szerokosci(QTableView* siatka, const std::array<int, N>& twipy) {
     SzerokosciKolumn(siatka, [&twipy](int k) { return twipy[static_cast<std::size_t>(k)]; });
+    siatka->setMinimumWidth(SzerokoscNaKolumny(siatka));
 }
 ModelWierszy* Model(QWidget* okno, QStringList naglowki, const std::vector<QStringList>& wiersze) {
     return new ModelWierszy(
@@ -55,14 +57,14 @@ frmPodgladKosztowWspolnych::frmPodgladKosztowWspolnych(AppState& stan, Uslugi& u
     lbRzeczywistWskProp = etykieta("lbRzeczywistWskProp");
     UlozPary(figury, {{0, 0, QStringLiteral("Vat wspólny"), lbVatWspolny},
                       {0, 3, QStringLiteral("Wsk.Prop"), txtWskaznikProporcji},
-                      {0, 5, QStringLiteral("Zmniejszenie VAT naliczonego"), LbWartoscZmiejszeniaVAT},
+                      {0, 6, QStringLiteral("Zmniejszenie VAT naliczonego"), LbWartoscZmiejszeniaVAT},
                       {1, 0, QStringLiteral("Vat Naliczony w tym "), LbVatNaliczony},
-                      {1, 5, QStringLiteral("VAT naliczony do deklaracji"), LbVatDoDeklaracji},
+                      {1, 6, QStringLiteral("VAT naliczony do deklaracji"), LbVatDoDeklaracji},
                       {2, 0, QStringLiteral("Przychod netto Og"), lbPrzychodNettoOgolem},
                       {2, 3, QStringLiteral("Przychod zwoln"), lbPrzychodZwolniony},
-                      {2, 5, QStringLiteral("Wsk Rzecz Miesiaca"), lbRzeczywistWskProp}});
+                      {2, 6, QStringLiteral("Wsk Rzecz Miesiaca"), lbRzeczywistWskProp}});
     figury->addWidget(Napis(this, QStringLiteral("X")), 0, 2);
-    figury->addWidget(Napis(this, QStringLiteral("  =")), 0, 4);
+    figury->addWidget(Napis(this, QStringLiteral("  =")), 0, 5);
     glowny->addLayout(figury);
     auto* przyciski = new QHBoxLayout;
     cmdWykazKosztowWspolnych = Kontrolka<QPushButton>(this, "cmdWykazKosztowWspolnych", QStringLiteral("&Drukuj wykaz kosztow wsp."));
