@@ -41,12 +41,9 @@ QByteArray BajtyMiesiaca(const MiesiacKsiegi& r) {
 }
 
 void BladZapisuRoku(Dialogs& d, const Blad& b, int krok) {
-    WzorBledu w;
-    w.przedrostek = QStringLiteral(" Błąd ");
-    w.wLinii = QStringLiteral(" w Linii ");
-    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
-    w.ikona = Ikona::Krytyczna;
-    PokazBlad(d, b, krok, w);
+    PokazBlad(d, b, krok,
+              {.przedrostek = QStringLiteral(" Błąd "), .wLinii = QStringLiteral(" w Linii "),
+               .dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna});
 }
 
 // The labels of the totals that both the opening and the grid save set.
@@ -420,12 +417,9 @@ bool DrukujZestawienieAnalizy(const AppState& stan, Uslugi& uslugi, const ModelA
         p->Koniec();
     } catch (const Blad& b) {
         p->Anuluj();
-        WzorBledu w;
-        w.przedrostek = QStringLiteral("Bład ");
-        w.wLinii = QStringLiteral(" w lini ");
-        w.dopisek = WzorBledu::Dopisek::OpisIPlik;
-        w.ikona = Ikona::Krytyczna;
-        PokazBlad(d, b, krok, w);
+        PokazBlad(d, b, krok,
+                  {.przedrostek = QStringLiteral("Bład "), .wLinii = QStringLiteral(" w lini "),
+                   .dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna});
         return false;
     }
     return p->Przyjety();

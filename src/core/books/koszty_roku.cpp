@@ -17,12 +17,8 @@ K Z(const Item& i) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(i)); }
 QString T(K k) { return TekstLiczby(k.zl()); }
 
 void BladKosztowRoku(Dialogs& d, const Blad& b, int krok) {
-    WzorBledu w;
-    w.przedrostek = QStringLiteral(" Błąd nr ");
-    w.wLinii = QStringLiteral(" w lini ");
-    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
-    w.ikona = Ikona::Krytyczna;
-    PokazBlad(d, b, krok, w);
+    PokazBlad(d, b, krok,
+              {.wLinii = QStringLiteral(" w lini "), .dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna});
 }
 
 // One row of a month whose revenue and costs are taken when `dane`; zeros otherwise.

@@ -147,7 +147,7 @@ bool WpisPasujeDoSzukania(const WpisKsiegi& wpis, const QString& nipOczyszczony,
         OczyscNip(nip);
         if (nip == nipOczyszczony) return true;
     }
-    return !nazwaDuza.isEmpty() && wpis.NazwaPodmiotu.tekst().toUpper().contains(nazwaDuza);
+    return !nazwaDuza.isEmpty() && wpis.NazwaPodmiotu.tekst().contains(nazwaDuza, Qt::CaseInsensitive);
 }
 
 WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialogs& dialogs) {
