@@ -137,7 +137,9 @@ TEST(DrukujPIT5, DrugaFirmaStrataINazwaUcieta) {
     const QStringList b3 = t.dokument(2);
     EXPECT_EQ(b3.back(), QStringLiteral("12|"));
     EXPECT_EQ(b3[b3.size() - 2], QStringLiteral("6|"));
-    const QString dochody = t.dokument(0)[t.dokument(0).size() - 11];
+    QString dochody;
+    for (const QString& l : t.dokument(0))
+        if (l.contains(QStringLiteral("120000,00"))) dochody = l;
     EXPECT_TRUE(dochody.contains(QStringLiteral("  35000,00"))) << dochody.toStdString();  // 20000 + 15000
 }
 
