@@ -39,6 +39,8 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
+#include "ui/taxes/frm_historia_pit5.h"
+#include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
@@ -157,6 +159,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
                [&] { return new frmPodgladStorno(stan, uslugi, RodzajWykazuStorno::FakturyP); });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmVAT7"), [&] { return new frmVAT7(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmHistoriaPIT5"), [&] { return new frmHistoriaPIT5(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPIT5"), [&] {
+        // The payments sheet, once it is registered; until then its button stays disabled.
+        OknaPIT5 o;
+        o.otworzHistorie = [&okna] { okna.otworz(QStringLiteral("frmHistoriaPIT5")); };
+        if (okna.zarejestrowane(QStringLiteral("frmArkuszWplat")))
+            o.otworzArkusz = [&okna](const OknoPIT5DlaArkusza&) { okna.otworz(QStringLiteral("frmArkuszWplat")); };
+        return new frmPIT5(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
