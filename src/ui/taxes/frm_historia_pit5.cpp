@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The headings of the first eight columns: bold, red and centred.
@@ -73,6 +76,10 @@ void frmHistoriaPIT5::Form_Load() {
         model_->appendRow(wiersz);
     }
     MSFlexGrid1->resizeColumnsToContents();
+    // The seventeen columns of a year side by side, as far as the screen allows.
+    int szerokosc = 2 * MSFlexGrid1->frameWidth() + MSFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int k = 0; k < model_->columnCount(); ++k) szerokosc += MSFlexGrid1->columnWidth(k);
+    MSFlexGrid1->setMinimumWidth(std::min(szerokosc, 1200));
     StaleWiersze(MSFlexGrid1, 12);
 }
 
