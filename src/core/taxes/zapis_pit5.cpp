@@ -92,6 +92,12 @@ bool KomunikatOkresu(const OknoPIT5& o, Dialogs& dialogs) {
     return false;
 }
 
+// The firm folder must stand; only its Pit5 folder is made when it is missing.
+void SprawdzKatalogFirmy(const QString& katalog) {
+    if (!Sciezka(katalog).istniejeFolder())
+        throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), katalog);
+}
+
 QString OpisBleduZapisu(const Blad& b) {
     return b.plik().isEmpty() ? b.opis() : b.opis() + QStringLiteral(" (") + b.plik() + u')';
 }
@@ -159,6 +165,7 @@ WynikPIT5 OtworzPIT5(const AppState& stan, Dialogs& dialogs) {
 WynikPIT5 ZapiszDanePIT5(const OknoPIT5& o, const AppState& stan, Dialogs& dialogs) {
     WynikPIT5 wynik{o, false};
     try {
+        SprawdzKatalogFirmy(KatalogFirmy(stan));
         const Sciezka plik = ZnajdzSciezkeTworzac(KatalogFirmy(stan), QStringLiteral("Pit5\\") + stan.firma.SkrotFirmy +
                                                                           QStringLiteral(".dta"));
         ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), ZapiszRekordPIT5(DanePodatnikaZOkna(o, stan)));
@@ -182,6 +189,7 @@ WynikPIT5 ZapiszMiesiacPIT5(const OknoPIT5& o, const AppState& stan, Dialogs& di
     }
     const QString katalog = KatalogFirmy(stan);
     try {
+        SprawdzKatalogFirmy(katalog);
         ZnajdzFolderTworzac(katalog, u"Pit5");
         const PlikiPIT5 pliki = Pliki(stan, *okres);
         ZapisWieluPlikow zapis(katalog);

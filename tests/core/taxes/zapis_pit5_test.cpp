@@ -19,6 +19,7 @@ struct Srodowisko : SrodowiskoTestowe {
         stan.wlasna.MiejscowoscFirmy = QStringLiteral("Kraków");
         stan.wlasna.TelefonFirmy = QStringLiteral("12 345 67 89");
         stan.firma.SkrotFirmyWybranej = stan.firma.SkrotFirmy;
+        QDir().mkpath(folder.sciezka() + QStringLiteral("/FIRMA"));
     }
     QByteArray arkusz() const { return folder.czytajBajty(QStringLiteral("FIRMA\\Pit5\\wplatyFIRMA2024.dta")); }
 };
@@ -180,6 +181,16 @@ TEST(WczytajMiesiacPIT5, NiezapisanyMiesiacKomunikat) {
     EXPECT_EQ(s.dialogi.zapis()[0].tekst,
               QStringLiteral("Brak zbioru z tego okresu pobierz z poprzedniego lub wpisz od nowa!"));
     EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Informacja);
+
+    // A month file cut short is named and fills no box.
+    s.dialogi.wyczysc();
+    QByteArray bajty = ZapiszRekordPIT5(DeklaracjaZOkna(o, {3, 2024}, s.stan));
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\Pit5\\FIRMA032024.dta"), bajty.left(bajty.size() / 2));
+    const WynikPIT5 uciety = WczytajMiesiacPIT5(OknoPIT5{.txtMM = QStringLiteral("03"), .txtROK = QStringLiteral("2024")},
+                                                s.stan, s.dialogi);
+    EXPECT_FALSE(uciety.wykonano);
+    EXPECT_TRUE(uciety.okno.txtNazwisko.isEmpty());
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("FIRMA032024.dta")));
 }
 
 TEST(ZapiszMiesiacPIT5, NieudanyZapisZostawiaObaPliki) {
@@ -215,4 +226,13 @@ TEST(ZapiszMiesiacPIT5, NieudanyZapisZostawiaObaPliki) {
         const QStringList pliki = QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/Pit5")).entryList(QDir::Files);
         EXPECT_EQ(pliki.size(), 2) << p.opis << pliki.join(u' ').toStdString();
     }
+}
+
+TEST(ZapiszMiesiacPIT5, BezFolderuFirmyNicNiePowstaje) {
+    Srodowisko s;
+    QDir(s.folder.sciezka() + QStringLiteral("/FIRMA")).removeRecursively();
+    EXPECT_FALSE(ZapiszMiesiacPIT5(OknoTestowePIT5(), s.stan, s.dialogi).wykonano);
+    EXPECT_FALSE(ZapiszDanePIT5(OknoTestowePIT5(), s.stan, s.dialogi).wykonano);
+    EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
+    EXPECT_FALSE(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA")).exists());
 }
