@@ -36,7 +36,7 @@ WynikPIT5 ZapiszMiesiacPIT5(const OknoPIT5& o, const AppState& stan, Dialogs& di
 // and the totals stay. A missing file gives the information message; a file that does not read whole is named.
 WynikPIT5 WczytajMiesiacPIT5(const OknoPIT5& o, const AppState& stan, Dialogs& dialogs);
 
-// The saved month of a firm's Pit5 folder; nothing when it is missing; `caly` false when it does not read.
+// A saved month file: `jest` false when it is missing, `rekord` empty when it does not read as 78 items.
 struct OdczytMiesiacaPIT5 {
     std::optional<DeklaracjaPIT5> rekord;
     bool jest = false;

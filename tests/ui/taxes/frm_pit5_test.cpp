@@ -104,3 +104,26 @@ TEST(frmPIT5, ArkuszDostajeOkresIPolaSkladek) {
     EXPECT_EQ(Tekst(o, "txtSkladkiZUS"), QStringLiteral("200,5"));
     EXPECT_EQ(Tekst(o, "txtSkladkiNFZ"), QStringLiteral("30"));
 }
+
+TEST(frmPIT5, ZapiszDaneZLiniowymOtwieraSieZLiniowym) {
+    Srodowisko s;
+    frmPIT5* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    Znajdz<QRadioButton>(o, "Option1")->setChecked(true);
+    Pole(o, "txtNazwaF2")->setText(QStringLiteral("Hurtownia"));
+    Kliknij(Znajdz<QPushButton>(o, "cmdZapiszDane"));
+    EXPECT_EQ(Etykieta(o, "Label41"), QStringLiteral("Zapisane ! "));
+    o->close();
+    QApplication::processEvents();
+    s.dialogi.wyczysc();
+    frmPIT5* drugie = s.otworz();
+    ASSERT_NE(drugie, nullptr);
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    EXPECT_TRUE(Znajdz<QRadioButton>(drugie, "Option1")->isChecked());
+    EXPECT_EQ(Tekst(drugie, "txtNazwaF2"), QStringLiteral("Hurtownia"));
+    // A month that was never saved: the information message and no box changes.
+    const OknoPIT5 przed = drugie->zbierz();
+    Kliknij(Znajdz<QPushButton>(drugie, "CmdZeZbioru"));
+    EXPECT_EQ(drugie->zbierz(), przed);
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Brak zbioru z tego okresu")));
+}
