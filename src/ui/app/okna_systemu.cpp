@@ -30,6 +30,7 @@
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "core/purchases/numeracja_zakupu.h"
 #include "core/sales/numeracja_wz.h"
+#include "core/sales/numeracja_zamowien.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -40,6 +41,7 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
+#include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_historia_pit5.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
@@ -109,6 +111,12 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         o.otworzZamowienie = [&okna] { okna.otworz(QStringLiteral("frmZamowienia")); };
+        // The customer's orders: the register gets the customer's name in its message label.
+        o.otworzRejestrZamowien = [&okna](const QString& etykieta) {
+            okna.otworz(QStringLiteral("frmZestawienieZAM"));
+            if (auto* r = qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))))
+                r->ustawKomunikat(etykieta);
+        };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         return new frmKlienci(stan, uslugi, o);
     });
@@ -294,6 +302,22 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
     okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    // The order register opens a saved order in the order window, which loads it afresh.
+    okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
+        OknaZestawieniaZamowien o;
+        o.otworzZamowienie = [&okna, &stan] {
+            // An order window already open closes first (its close puts the opening mode back), so that
+            // its load runs for the order handed over.
+            const int tryb = stan.tryby.TrybOtwarcia;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZamowienia"))) z->close();
+            stan.tryby.TrybOtwarcia = tryb;
+            okna.otworz(QStringLiteral("frmZamowienia"));
+        };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        return new frmZestawienieZAM(stan, uslugi, o);
+    });
+    // The order table's numbering editor is the shared editor with the order's texts.
+    okna.dodaj(QStringLiteral("frmNumeracjaZs"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiZamowien()); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.
