@@ -29,6 +29,7 @@
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
@@ -39,6 +40,7 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
@@ -292,6 +294,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
+    // The MM of the main menu's "&Przesuniecie MM" (through the open-document guard) and its counter's editor.
+    okna.dodaj(QStringLiteral("frmMM"), [&] {
+        OknaMM o;
+        o.zamknijListeKlientow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
+        };
+        return new frmMM(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
         o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
