@@ -13,10 +13,6 @@ namespace {
 namespace L = KolumnaListyWz;
 namespace P = KolumnaPozycji;
 
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-// A computed cell: the shortest text of the single-precision amount ("36,9", "30").
-QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
-
 // What the MM's line edits do otherwise than the delivery note's.
 const OdmianaPozycjiWz& OdmianaMM() {
     static const OdmianaPozycjiWz o = [] {
@@ -30,12 +26,19 @@ const OdmianaPozycjiWz& OdmianaMM() {
 
 }  // namespace
 
-QString MMNaEkranie::lbNetto() const { return sumyPokazane ? Zwykly(static_cast<float>(netto)) : QString(); }
-QString MMNaEkranie::lbVAT() const { return sumyPokazane ? Zwykly(static_cast<float>(vat)) : QString(); }
-QString MMNaEkranie::LbWartoscBrSprz() const { return sumyPokazane ? Zwykly(static_cast<float>(brutto)) : QString(); }
+QString MMNaEkranie::lbNetto() const {
+    return sumyPokazane ? TekstLiczbyPojedynczej(static_cast<float>(netto)) : QString();
+}
+QString MMNaEkranie::lbVAT() const {
+    return sumyPokazane ? TekstLiczbyPojedynczej(static_cast<float>(vat)) : QString();
+}
+QString MMNaEkranie::LbWartoscBrSprz() const {
+    return sumyPokazane ? TekstLiczbyPojedynczej(static_cast<float>(brutto)) : QString();
+}
 
 QString KomorkaListyMM(const WierszTowaru& w, int kolumna) {
-    if (kolumna == L::BruttoS && w.rodzaj != RodzajWiersza::Filtr) return Zwykly(ZaokraglijKwote(w.cenaBruttoSprzedazy));
+    if (kolumna == L::BruttoS && w.rodzaj != RodzajWiersza::Filtr)
+        return TekstLiczbyPojedynczej(ZaokraglijKwote(w.cenaBruttoSprzedazy));
     return KomorkaListyWz(w, kolumna);
 }
 
@@ -85,11 +88,11 @@ QString TytulMM(const AppState& stan, const MMNaEkranie& mm) {
 void PrzeliczSumyMM(MMNaEkranie& mm) {
     SumaKwot netto, vat, brutto;
     for (const WierszPozycji& p : mm.pozycje) {
-        const double n = Odczyt(p[P::WartNetto]);
+        const double n = LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]);
         netto.dodaj(n);
         // "zw", "np" and any text without a number read as rate 0.
-        vat.dodaj(ZaokraglijKwote(n * Odczyt(p[P::Vat]) / 100));
-        brutto.dodaj(Odczyt(p[P::WartBrutto]));
+        vat.dodaj(ZaokraglijKwote(n * LiczbaZKropkaLubPrzecinkiem(p[P::Vat]) / 100));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
     }
     mm.netto = netto.wartosc();
     mm.vat = vat.wartosc();
@@ -106,26 +109,27 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     const float q = static_cast<float>(*ilosc);
 
     // The line is built whole before the counter and the goods row change.
-    const float netto = ZaokraglijKwote(Odczyt(KomorkaListyMM(w, L::NettoSpr)));
-    const double stawka = Odczyt(KomorkaListyMM(w, L::Vat)) / 100;
-    const float cena = ZaokraglijKwote(Odczyt(KomorkaListyMM(w, L::BruttoS)));
+    const float netto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::NettoSpr)));
+    const double stawka = LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::Vat)) / 100;
+    const float cena = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::BruttoS)));
     const float wartoscBrutto = q * cena;  // single precision, not rounded
     const float wartoscNetto = ZaokraglijKwote(wartoscBrutto * 100 / (100 + 100 * stawka));
-    const double zakup = Odczyt(KomorkaListyMM(w, L::NettoZak));
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::NettoZak));
     WierszPozycji p;
     KomorkiTowaruWLinii(p, w, &KomorkaListyMM);
-    p[P::NrKol] = Zwykly(stan.pozycje.LicznikPozycji + 1);
-    p[P::CenaNetto] = Zwykly(netto);
-    p[P::Ilosc] = Zwykly(q);
-    p[P::WartNetto] = Zwykly(wartoscNetto);
-    p[P::WartBrutto] = Zwykly(wartoscBrutto);
-    p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
-    p[P::Marza] = zakup != 0 ? Zwykly(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
-    p[P::CBrSprzed] = Zwykly(cena);
+    p[P::NrKol] = TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji + 1);
+    p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
+    p[P::Ilosc] = TekstLiczbyPojedynczej(q);
+    p[P::WartNetto] = TekstLiczbyPojedynczej(wartoscNetto);
+    p[P::WartBrutto] = TekstLiczbyPojedynczej(wartoscBrutto);
+    p[P::CNettoZak] = TekstLiczbyPojedynczej(static_cast<float>(zakup));
+    p[P::Marza] = zakup != 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
+    p[P::CBrSprzed] = TekstLiczbyPojedynczej(cena);
     p[P::DataSprzed] = mm.txtDataMM;
 
     stan.pozycje.LicznikPozycji += 1;
-    w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyMM(w, L::Ilosc)) - q)));
+    w.zmien(L::Ilosc,
+            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::Ilosc)) - q)));
     mm.nazwyTowarow.resize(mm.pozycje.size());
     mm.nazwyTowarow.push_back(w.rekord.Nazwa.tekst());
     mm.pozycje.push_back(std::move(p));

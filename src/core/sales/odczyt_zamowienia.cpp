@@ -11,19 +11,18 @@ float StawkaZamowienia(const QString& vat) {
     if (m.isEmpty() || m == u"0" || m == u"np" || m == u"zw") return 0;
     return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(vat));
 }
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
 }  // namespace
 
 WycenaPozycjiZamowienia WycenPozycjeZamowienia(const PozycjaZamowienia& l, bool vatOdBrutto) {
     WycenaPozycjiZamowienia w;
     const float r = StawkaZamowienia(l.StawkaVat.tekst());
-    const float q = static_cast<float>(Odczyt(l.Ilosc.tekst()));
+    const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst()));
     if (vatOdBrutto) {
-        w.cenaNetto = static_cast<float>(Odczyt(l.CenaNetto.tekst()));
+        w.cenaNetto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.tekst()));
         w.netto = ZaokraglijKwote(q * w.cenaNetto);
         w.vat = ZaokraglijKwote(w.netto * r / 100);
     } else {
-        const float brutto = static_cast<float>(Odczyt(l.CenaBrutto.tekst()));
+        const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto.tekst()));
         w.cenaNetto = ZaokraglijKwote(brutto * 100 / (r + 100));
         w.cenaWyliczona = true;
         const float vatJedn = ZaokraglijKwote(brutto - w.cenaNetto);

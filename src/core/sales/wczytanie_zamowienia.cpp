@@ -14,8 +14,6 @@
 namespace {
 namespace P = KolumnaPozycji;
 
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
 QString Dwa(double x) { return FormatujLiczbe(x, u"######0.00"); }
 
 // The row of the lines grid for one stored line.
@@ -24,24 +22,26 @@ WierszPozycji WierszZLinii(const PozycjaZamowienia& l, const WycenaPozycjiZamowi
     int k = 1;
     std::apply([&](auto&... pole) { ((r[k++] = pole.tekst()), ...); }, l.pola());
     r[P::NrKol] = QString::number(nr);
-    if (w.cenaWyliczona) r[P::CenaNetto] = Zwykly(w.cenaNetto);
-    r[P::WartNetto] = Zwykly(w.netto);
+    if (w.cenaWyliczona) r[P::CenaNetto] = TekstLiczbyPojedynczej(w.cenaNetto);
+    r[P::WartNetto] = TekstLiczbyPojedynczej(w.netto);
     r[P::WartBrutto] = Dwa(w.brutto);
-    const double zakup = Odczyt(l.CenaNettoZakupu.tekst());
-    const float marza = zakup > 0 ? ZaokraglijKwote(Odczyt(l.CenaNetto.tekst()) / zakup * 100 - 100) : 0.f;
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu.tekst());
+    const float marza =
+        zakup > 0 ? ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.tekst()) / zakup * 100 - 100) : 0.f;
     // The margin with the sign's place; items 4, 6 and 9 (the currency block, the save's date and the
     // order mark) are not shown, their columns hold the computed values.
-    r[P::Marza] = (marza < 0 ? QString() : QStringLiteral(" ")) + Zwykly(marza);
+    r[P::Marza] = (marza < 0 ? QString() : QStringLiteral(" ")) + TekstLiczbyPojedynczej(marza);
     return r;
 }
 
 void Naglowek(AppState& stan, ZamowienieNaEkranie& z, const NaglowekZamowienia& h) {
-    z.txtNumerKolejnyZamowienia = QString::number(static_cast<long long>(Odczyt(h.NumerFaktury.tekst())));
+    z.txtNumerKolejnyZamowienia =
+        QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(h.NumerFaktury.tekst())));
     z.txtNazwisko = h.Nazwisko.tekst();
     z.txtImie = h.Imie.tekst();
     z.txtNip = h.Nip.tekst();
     z.Option1 = z.txtNip.size() >= 10;
-    const int rodzaj = static_cast<int>(Odczyt(h.RodzajDokumentu.tekst()));
+    const int rodzaj = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(h.RodzajDokumentu.tekst()));
     if (rodzaj == 1 || rodzaj == 7) z.Option1 = true;
     z.Option2 = !z.Option1;
     z.txtSkrotK = h.Skrot.tekst();
@@ -63,7 +63,9 @@ void Naglowek(AppState& stan, ZamowienieNaEkranie& z, const NaglowekZamowienia& 
     z.CmbSposobPlatnosci = platnosc.left(14);
     z.txtTerminPlatnosci = platnosc.right(10);
     const QString rabat = h.ZnacznikiFaktury.tekst();
-    z.txtRabaTS = rabat.size() == 13 ? QString::number(static_cast<long long>(Odczyt(rabat.mid(3, 2)))) : QStringLiteral("0");
+    z.txtRabaTS = rabat.size() == 13
+                      ? QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(rabat.mid(3, 2))))
+                      : QStringLiteral("0");
     switch (rodzaj) {
     case 1: z.cmbTyp = QStringLiteral("V"); break;
     case 7: z.cmbTyp = QStringLiteral("E"); break;
@@ -125,7 +127,7 @@ bool WczytajZapisaneZamowienie(AppState& stan, ZamowienieNaEkranie& z, Dialogs& 
     if (z.zrealizowane)
         z.Label30 = QStringLiteral("Zamowienie zrealizowane do faktury nr ") +
                     (plik.pozycje.empty() ? QString() : plik.pozycje.back().ZnacznikPozycji.tekst());
-    stan.klient.WybranyWiersz = static_cast<int>(Odczyt(plik.naglowek.NrRekorduKlienta.tekst()));
+    stan.klient.WybranyWiersz = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(plik.naglowek.NrRekorduKlienta.tekst()));
     z.nrRekorduKlienta = stan.klient.WybranyWiersz;
     return true;
 }

@@ -18,8 +18,6 @@
 namespace {
 namespace P = KolumnaPozycji;
 
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-
 // A rate text that is a number ("7", "5.5", "5,5"): its row carries VAT.
 bool StawkaLiczbowa(const QString& t) {
     QString r = t.trimmed();
@@ -67,7 +65,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.rozmiar(14);
     c.podkreslenie(true);
     QString numer = wz.txtNumerKolejnyFakturySprzedazy;
-    if (o.numerBezZer) numer = QString::number(static_cast<long long>(Odczyt(numer)));
+    if (o.numerBezZer) numer = QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(numer)));
     const QString& data = wz.txtDataSprzedazy;
     k.tekst((proforma ? o.tytulProformy : o.tytulWz) + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') +
             numer + u'/' + data.mid(3, 2) + u'/' + (o.rokCzterocyfrowy ? data.right(4) : data.right(2)));
@@ -141,7 +139,8 @@ PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& p
         for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
             k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
-        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
+        linie.push_back(
+            {p[P::Vat], LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto])});
     }
     const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(StawkiVat, linie, plan, inne);
     k.linia(Linijka());
@@ -172,7 +171,7 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
                  const OdmianaWydrukuWz& o) {
     CzcionkaWydruku& c = k.czcionka();
     c.rozmiar(12);
-    const double zadatek = Odczyt(wz.txtZaliczkaKL);
+    const double zadatek = LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL);
     if (zadatek > 0) {
         k.linia(QStringLiteral(" Zaliczka zapłacona :") + wz.txtZaliczkaKL + QStringLiteral(" zł"));
         k.pusta();
@@ -253,7 +252,8 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
         }
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
-        if (sposob == V::ZeStawki) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        if (sposob == V::ZeStawki)
+            it->vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.stawka) / 100 * l.netto));
         else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }

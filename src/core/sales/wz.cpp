@@ -22,10 +22,6 @@ namespace {
 namespace L = KolumnaListyWz;
 namespace P = KolumnaPozycji;
 
-// The comma-read number of a cell: every comma read as the point, then the number at its start.
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-// A computed cell: the shortest text of the single-precision amount ("12,3", "20").
-QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
 QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 
 // The net sale price and the markup of a goods row, worked out from the stored prices.
@@ -46,7 +42,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<
 
 // The Nr of a goods record and of a line, compared by value ("1" is not "10" nor "01,0").
 bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
-    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == Odczyt(nr);
+    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == LiczbaZKropkaLubPrzecinkiem(nr);
 }
 
 // The working stock of every list row of the line's goods moved by `zmiana`.
@@ -56,19 +52,22 @@ ZmienioneWiersze ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTo
     for (std::size_t i = 0; i < lista.size(); ++i) {
         WierszTowaru& w = lista[i];
         if (!TenSamTowar(w, nrTowaru)) continue;
-        w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
+        w.zmien(L::Ilosc, TekstLiczbyPojedynczej(
+                              ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
         zmienione.push_back(static_cast<int>(i));
     }
     return zmienione;
 }
 
 // The markup of a line from its net unit price and purchase price; empty without a purchase price.
-QString Marza(float netto, double zakup) { return zakup != 0 ? Zwykly(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString(); }
+QString Marza(float netto, double zakup) {
+    return zakup != 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
+}
 
 // The rate of a line in per cent: 0 for "np" and "zw", otherwise the comma-read text.
 double StawkaLinii(const QString& vat) {
     const QString m = vat.toLower();
-    return m == u"np" || m == u"zw" ? 0 : Odczyt(vat);
+    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(vat);
 }
 
 struct Poprawka {
@@ -94,16 +93,16 @@ std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) 
 // The new value of an edited cell applied to its line; false when the line stays as it was.
 bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double stawka, std::vector<WierszTowaru>& lista,
                  ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d, const OdmianaPozycjiWz& o) {
-    const double q = Odczyt(p[P::Ilosc]), zakup = Odczyt(p[P::CNettoZak]);
-    const float n = static_cast<float>(Odczyt(p[P::CenaNetto]));
-    const double a = Odczyt(odpowiedz);
+    const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), zakup = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
+    const float n = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]));
+    const double a = LiczbaZKropkaLubPrzecinkiem(odpowiedz);
     switch (kolumna) {
     case P::Nazwa: p[P::Nazwa] = odpowiedz; return true;
     case P::Ilosc: {
         const float nowa = ZaokraglijKwote(q + a);
-        p[P::Ilosc] = Zwykly(nowa);
-        p[P::WartNetto] = Zwykly(ZaokraglijKwote(n * nowa));
-        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(nowa * Odczyt(p[P::CBrSprzed])));
+        p[P::Ilosc] = TekstLiczbyPojedynczej(nowa);
+        p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(n * nowa));
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(nowa * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
         zmienione = ZmienStan(lista, p[P::NrTowaru], -a);
         return true;
     }
@@ -126,13 +125,13 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
             r = StawkaLinii(*tekst);
         } else {
             netto = static_cast<float>(a);
-            p[P::CenaNetto] = Zwykly(netto);
+            p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
         }
         p[P::Marza] = Marza(netto, zakup);
         const float brutto = netto + ZaokraglijKwote(r * netto / 100);
-        p[P::CBrSprzed] = Zwykly(brutto);
-        if (kolumna == P::CenaNetto) p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
-        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(q * brutto));
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
+        if (kolumna == P::CenaNetto) p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * netto));
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * brutto));
         return true;
     }
     case P::WartBrutto:
@@ -140,12 +139,13 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
         if (kolumna == P::WartBrutto && q == 0) return false;  // no unit price comes of a quantity of 0
         const float brutto = kolumna == P::WartBrutto ? ZaokraglijKwote(a / q) : static_cast<float>(a);
         const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
-        p[P::CenaNetto] = Zwykly(netto);
+        p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
         p[P::Marza] = Marza(netto, zakup);
-        p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
-        p[P::CBrSprzed] = Zwykly(brutto);
-        p[P::WartBrutto] = kolumna != P::WartBrutto ? Zwykly(ZaokraglijKwote(q * a))
-                           : o.wartoscBruttoJakoLiczba ? Zwykly(static_cast<float>(a)) : odpowiedz;
+        p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * netto));
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
+        p[P::WartBrutto] = kolumna != P::WartBrutto    ? TekstLiczbyPojedynczej(ZaokraglijKwote(q * a))
+                           : o.wartoscBruttoJakoLiczba ? TekstLiczbyPojedynczej(static_cast<float>(a))
+                                                       : odpowiedz;
         return true;
     }
     default: return false;
@@ -191,8 +191,10 @@ QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
     const Towar& t = w.rekord;
     switch (kolumna) {
     case L::NrKol: return w.rodzaj == RodzajWiersza::Filtr ? t.Nr.tekst() : QString::number(w.pozycja);
-    case L::NettoSpr: return Zwykly(static_cast<float>(w.cenaNettoSprzedazy));
-    case L::Marza: return Zwykly(static_cast<float>(w.marza));
+    case L::NettoSpr:
+        return TekstLiczbyPojedynczej(static_cast<float>(w.cenaNettoSprzedazy));
+    case L::Marza:
+        return TekstLiczbyPojedynczej(static_cast<float>(w.marza));
     case L::Nazwa: return t.Nazwa.tekst();
     case L::Ilosc: return t.Ilosc.tekst();
     case L::Vat: return t.StawkaVat.tekst();
@@ -287,27 +289,27 @@ QString WzNaEkranie::lbNetto() const {
     if (!sumyPokazane) return {};
     if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(netto));
     if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(netto, u"#######,0.00");
-    return Zwykly(static_cast<float>(netto));
+    return TekstLiczbyPojedynczej(static_cast<float>(netto));
 }
 
 QString WzNaEkranie::LbWartoscBrSprz() const {
     if (!sumyPokazane) return {};
     if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(brutto));
     if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(brutto, u"#######,0.00");
-    return Zwykly(static_cast<float>(brutto));
+    return TekstLiczbyPojedynczej(static_cast<float>(brutto));
 }
 
 QString WzNaEkranie::lbVAT() const {
     if (!sumyPokazane) return {};
     const float vat = ZaokraglijKwote(brutto - netto);
-    return pokaz == PokazSumWz::PoPobraniu ? Wartosc(vat) : Zwykly(vat);
+    return pokaz == PokazSumWz::PoPobraniu ? Wartosc(vat) : TekstLiczbyPojedynczej(vat);
 }
 
 void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     SumaKwot netto, brutto;
     for (const WierszPozycji& p : wz.pozycje) {
-        netto.dodaj(Odczyt(p[P::WartNetto]));
-        brutto.dodaj(Odczyt(p[P::WartBrutto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
     }
     wz.netto = netto.wartosc();
     wz.brutto = brutto.wartosc();
@@ -328,7 +330,7 @@ std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTo
                                                      QStringLiteral("\nAktualna ilość towaru = ") + komorka(w, L::Ilosc),
                                                  tytul.toString() + QStringLiteral(" pozycja ") + nr);
     if (!odp || odp->isEmpty() || *odp == u"0") return std::nullopt;
-    return Odczyt(*odp);
+    return LiczbaZKropkaLubPrzecinkiem(*odp);
 }
 
 void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
@@ -353,25 +355,28 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
     WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
     const double q = *ilosc;
     stan.pozycje.LicznikPozycji += 1;
-    w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - q)));
+    w.zmien(L::Ilosc,
+            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - q)));
 
-    const double rabat = Odczyt(wz.txtRabaTS) / 100;
-    const float netto = ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
+    const double rabat = LiczbaZKropkaLubPrzecinkiem(wz.txtRabaTS) / 100;
+    const float netto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
     const double stawka = StawkaPozycji(KomorkaListyWz(w, L::Vat)) / 100;
-    const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka)) : ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::BruttoS)));
-    const double zakup = Odczyt(KomorkaListyWz(w, L::NettoZak));
+    const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka))
+                                   : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::BruttoS)));
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoZak));
 
-    const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? Zwykly(x) : Wartosc(x); };
+    const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? TekstLiczbyPojedynczej(x) : Wartosc(x); };
     WierszPozycji p;
     KomorkiTowaruWLinii(p, w, &KomorkaListyWz);
-    p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii) : Zwykly(stan.pozycje.LicznikPozycji);
-    p[P::CenaNetto] = Zwykly(netto);
-    p[P::Ilosc] = Zwykly(static_cast<float>(q));
+    p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii)
+                                         : TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji);
+    p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
+    p[P::Ilosc] = TekstLiczbyPojedynczej(static_cast<float>(q));
     p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
     p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
-    p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
+    p[P::CNettoZak] = TekstLiczbyPojedynczej(static_cast<float>(zakup));
     p[P::Marza] = Marza(netto, zakup);
-    p[P::CBrSprzed] = Zwykly(brutto);
+    p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
     p[P::DataSprzed] = wz.txtDataSprzedazy;
     wz.pozycje.push_back(std::move(p));
     stan.siatka.ZnacznikKlawisza = 0;
@@ -406,7 +411,7 @@ PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji
                           u'\n' + k->polecenie.toString(),
                       k->tytul.toString() + QStringLiteral(" pozycja ") + nr);
         if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return wynik;
-        wynik.odpowiedz = Odczyt(*odp);
+        wynik.odpowiedz = LiczbaZKropkaLubPrzecinkiem(*odp);
         wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d, odmiana);
     }
     wynik.przeliczono = true;
@@ -432,7 +437,7 @@ ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& 
     pozycje.erase(pozycje.begin() + (wiersz - 1));
     // The row clicked is gone: a second removal without a new click removes nothing.
     stan.pozycje.WierszPozycji = 0;
-    return ZmienStan(lista, p[P::NrTowaru], Odczyt(p[P::Ilosc]));
+    return ZmienStan(lista, p[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
 }
 
 // ---- the head
@@ -534,10 +539,10 @@ QString PlikDokumentuWz(const WzNaEkranie& wz) {
 
 void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
     const QString plik = PlikDokumentuWz(wz);
-    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy,
-                                                   wz.txtNazwisko, wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta,
-                                                   wz.txtMiejscowosc, wz.txtUlica, wz.txtNrDomu, wz.txtNrLokalu, wz.brutto,
-                                                   Odczyt(wz.txtZaliczkaKL)});
+    PrzekazZadatekDokumentu(
+        stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy, wz.txtNazwisko,
+                               wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta, wz.txtMiejscowosc, wz.txtUlica,
+                               wz.txtNrDomu, wz.txtNrLokalu, wz.brutto, LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL)});
 }
 
 void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {
