@@ -70,6 +70,10 @@ WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu 
     return w;
 }
 
+QString TekstWartosciMagazynu(std::int64_t grosze) {
+    return TekstLiczbyPojedynczej(ZaokraglijFormatemPojedynczo(static_cast<double>(grosze) / 100.0));
+}
+
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
 QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

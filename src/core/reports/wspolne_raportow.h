@@ -39,6 +39,8 @@ enum class RegulaMagazynu {
 };
 // Error 13 (step 52 of the caller) on a counted record whose quantity or purchase price is no number.
 WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula);
+// A stock value as its label shows it: ZaokraglijFormatemPojedynczo of the sum in single-precision text.
+QString TekstWartosciMagazynu(std::int64_t grosze);
 // The plain decimal text of an amount in grosze ("1234,5", "0").
 QString TekstGroszy(std::int64_t grosze);
 
