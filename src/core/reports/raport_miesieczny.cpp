@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <cmath>
@@ -21,10 +22,6 @@ long long SkalaCalkowita(double s) {
     const auto c = static_cast<long long>(std::nearbyint(s));
     if (c == 0) DzieleniePrzezZero();
     return c;
-}
-
-double CenaLubWiodaca(const QString& tekst) {
-    return JestLiczbaRegionalnaLubZKropka(tekst) ? LiczbaRegionalnaLubZKropka(tekst) : LiczbaWiodaca(tekst);
 }
 
 // A takings or purchase line's rate: 0 for "zw" and "np", else its leading number.
@@ -121,7 +118,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             for (const PozycjaUtargu& l : dzien.linie) {
                 if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego) || l.CenaNetto.tekst().isEmpty()) continue;
                 krok = 1003;
-                const double cenaNetto = CenaLubWiodaca(l.CenaNetto.tekst());
+                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 krok = 1004;
                 const double cenaZakupu = LiczbaRegionalnaLubZKropka(l.CenaNettoZakupu.tekst());
                 if (cenaNetto == 0) continue;

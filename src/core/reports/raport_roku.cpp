@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/ksiega_roczna.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/reports/rok_ksiegi_raportu.h"
 
@@ -54,12 +55,11 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
             for (const PozycjaUtargu& l : dzien.linie) {
                 if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
                 const QString cn = l.CenaNetto.tekst();
-                const double cenaNetto = JestLiczbaRegionalnaLubZKropka(cn) ? LiczbaRegionalnaLubZKropka(cn) : LiczbaWiodaca(cn);
+                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 if (cn.isEmpty() || cenaNetto == 0) continue;
                 krok = 101;
                 const double ilosc = LiczbaRegionalnaLubZKropka(l.Ilosc.tekst());
-                const QString cb = l.CenaBrutto.tekst();
-                rok.brutto += ilosc * (JestLiczbaRegionalnaLubZKropka(cb) ? LiczbaRegionalnaLubZKropka(cb) : LiczbaWiodaca(cb));
+                rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
                 krok = 108;
                 const double cenaZakupu = LiczbaRegionalnaLubZKropka(l.CenaNettoZakupu.tekst());
                 krok = 109;

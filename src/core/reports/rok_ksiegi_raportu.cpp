@@ -3,10 +3,11 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/ksiega_roczna.h"
+#include "core/formats/odczyt_pola.h"
 
 namespace {
 // Numbers of the year file are bare with a decimal point; a typed value may hold a decimal comma.
-std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(pole.tekst())); }
+std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(pole)); }
 }  // namespace
 
 std::optional<RokKsiegiRaportu> CzytajRokKsiegiRaportu(const QString& katalogFirmy, const QString& rok) {

@@ -5,6 +5,7 @@
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
@@ -37,22 +38,15 @@ double StawkaTekstu(const QString& stawka) {
     return LiczbaWiodaca(s);
 }
 
-namespace {
-// A gross sale price that is no number counts by its leading number.
-double CenaLubWiodaca(const QString& tekst) {
-    return JestLiczbaRegionalnaLubZKropka(tekst) ? LiczbaRegionalnaLubZKropka(tekst) : LiczbaWiodaca(tekst);
-}
-}  // namespace
-
 WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula) {
     WartosciMagazynu w;
     SumaKwot nz, bz, ns, bs;
     for (const Towar& t : towary) {
-        const double ilosc = LiczbaRegionalnaLubZKropkaLubPusta(t.Ilosc.tekst());
+        const double ilosc = LiczbaPrzecinekLubKropka(t.Ilosc);
         if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) continue;
         const double stawka = StawkaTekstu(t.StawkaVat.tekst());
         const double cenaZakupu = LiczbaRegionalnaLubZKropka(t.CenaNettoZakupu.tekst());
-        const double cenaBrutto = CenaLubWiodaca(t.CenaBruttoSprzedazy.tekst());
+        const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);  // no number: its leading one
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
         if (regula == RegulaMagazynu::Roczna)
