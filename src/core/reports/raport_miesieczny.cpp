@@ -24,13 +24,6 @@ long long SkalaCalkowita(double s) {
     return c;
 }
 
-// A takings or purchase line's rate: 0 for "zw" and "np", else its leading number.
-double StawkaLinii(const QString& stawka) {
-    const QString s = stawka.trimmed().toLower();
-    if (s == u"zw" || s == u"np") return 0;
-    return LiczbaWiodaca(s);
-}
-
 QString Calkowita(double v) { return TekstLiczby(v); }
 }  // namespace
 
@@ -84,9 +77,9 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             try {
                 for (const PozycjaUtargu& l : dzien.linie) {
                     nrTowaru = l.NrTowaru.tekst();
-                    const double ilosc = LiczbaRegionalnaLubZKropka(l.Ilosc.tekst());
-                    const double cena = LiczbaRegionalnaLubZKropka(l.CenaNettoZakupu.tekst());
-                    const double stawka = StawkaLinii(l.StawkaVat.tekst());
+                    const double ilosc = LiczbaWymagana(l.Ilosc);
+                    const double cena = LiczbaWymagana(l.CenaNettoZakupu);
+                    const double stawka = LiczbaZKropka(l.StawkaVat);
                     zakupy.dodaj(ilosc * cena);
                     vatZakupu.dodaj(ilosc * cena * stawka / 100);
                 }
@@ -116,19 +109,19 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             if (!dzien.urwany.isEmpty()) wynik.urwane << dzien.urwany;
             SumaKwot netto, koszt, vat;
             for (const PozycjaUtargu& l : dzien.linie) {
-                if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego) || l.CenaNetto.tekst().isEmpty()) continue;
+                if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) continue;
                 krok = 1003;
                 const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 krok = 1004;
-                const double cenaZakupu = LiczbaRegionalnaLubZKropka(l.CenaNettoZakupu.tekst());
+                const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 if (cenaNetto == 0) continue;
                 krok = 1111;
-                const double ilosc = LiczbaRegionalnaLubZKropka(l.Ilosc.tekst());
+                const double ilosc = LiczbaWymagana(l.Ilosc);
                 const std::int64_t linia = GroszeKwoty(ilosc * cenaNetto);
                 netto.dodajGrosze(linia);
                 koszt.dodaj(ilosc * cenaZakupu);
                 krok = 101;
-                vat.dodaj(Zl(linia) * StawkaLinii(l.StawkaVat.tekst()) / 100);
+                vat.dodaj(Zl(linia) * LiczbaZKropka(l.StawkaVat) / 100);
             }
             krok = 11;
             czytano = true;

@@ -53,15 +53,14 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
             SumaKwot netto, koszt;
             krok = 100;
             for (const PozycjaUtargu& l : dzien.linie) {
-                if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
-                const QString cn = l.CenaNetto.tekst();
+                if (LiniaKasyPoprzedniej(l)) continue;
                 const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
-                if (cn.isEmpty() || cenaNetto == 0) continue;
+                if (l.CenaNetto.pusty() || cenaNetto == 0) continue;
                 krok = 101;
-                const double ilosc = LiczbaRegionalnaLubZKropka(l.Ilosc.tekst());
+                const double ilosc = LiczbaWymagana(l.Ilosc);
                 rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
                 krok = 108;
-                const double cenaZakupu = LiczbaRegionalnaLubZKropka(l.CenaNettoZakupu.tekst());
+                const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 krok = 109;
                 netto.dodaj(ilosc * cenaNetto);
                 koszt.dodaj(ilosc * cenaZakupu);

@@ -40,11 +40,10 @@ RaportSZ PobierzRaportSZ(const AppState& stan, const PolaRaportuSZ& pola) {
                                                                                  : CzytajDzienZakupow(katalog, dd, mm, rrrr);
             if (!dzien.urwany.isEmpty()) r.urwane << dzien.urwany;
             for (const auto& l : dzien.linie) {
-                if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego) || l.StawkaVat.tekst().isEmpty() ||
-                    l.CenaNetto.tekst().isEmpty())
+                if (LiniaKasyPoprzedniej(l) || l.StawkaVat.pusty() || l.CenaNetto.pusty())
                     continue;
-                const double cena = LiczbaRegionalnaLubZKropka(l.CenaBrutto.tekst());
-                const double il = LiczbaRegionalnaLubZKropka(l.Ilosc.tekst());
+                const double cena = LiczbaWymagana(l.CenaBrutto);
+                const double il = LiczbaWymagana(l.Ilosc);
                 const std::int64_t w = GroszeKwoty(cena * il);
                 wartosc.dodajGrosze(w);
                 ilosc += il;

@@ -16,15 +16,15 @@ WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu)
                 const DzienRaportu dzien = CzytajDzienUtargu(katalog, DwieCyfry(d), DwieCyfry(m), rok);
                 if (!dzien.urwany.isEmpty()) wynik.urwane << dzien.urwany;
                 for (const auto& l : dzien.linie) {
-                    if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
-                    const double brutto = LiczbaRegionalnaLubZKropka(l.CenaBrutto.tekst());
+                    if (LiniaKasyPoprzedniej(l)) continue;
+                    const double brutto = LiczbaWymagana(l.CenaBrutto);
                     if (brutto < 0) {
                         odbior += GroszeKwoty(brutto);
                         continue;
                     }
-                    const std::int64_t w = GroszeKwoty(LiczbaRegionalnaLubZKropka(l.Ilosc.tekst()) * brutto);
+                    const std::int64_t w = GroszeKwoty(LiczbaWymagana(l.Ilosc) * brutto);
                     utarg += w;
-                    if (l.Nazwa.tekst().toUpper().startsWith(QStringLiteral("WPŁAT"))) wplaty += w;
+                    if (LiniaWplaty(l)) wplaty += w;
                 }
             }
             const MiesiacWplat wiersz{m, wplaty, utarg - wplaty, utarg, odbior, utarg + odbior};

@@ -32,20 +32,14 @@ double SkalaWykresu(const QString& tekst) {
     return k == 0 ? 1 : k;
 }
 
-double StawkaTekstu(const QString& stawka) {
-    const QString s = stawka.trimmed().toLower();
-    if (s.isEmpty() || s == u"0" || s == u"np" || s == u"zw") return 0;
-    return LiczbaWiodaca(s);
-}
-
 WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula) {
     WartosciMagazynu w;
     SumaKwot nz, bz, ns, bs;
     for (const Towar& t : towary) {
         const double ilosc = LiczbaPrzecinekLubKropka(t.Ilosc);
         if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) continue;
-        const double stawka = StawkaTekstu(t.StawkaVat.tekst());
-        const double cenaZakupu = LiczbaRegionalnaLubZKropka(t.CenaNettoZakupu.tekst());
+        const double stawka = LiczbaZKropka(t.StawkaVat);
+        const double cenaZakupu = LiczbaWymagana(t.CenaNettoZakupu);
         const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);  // no number: its leading one
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
@@ -69,6 +63,22 @@ QString TekstWartosciMagazynu(std::int64_t grosze) {
 }
 
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia) {
+    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+    return linia.Nazwa.wartoscBajty() == kasa;
+}
+
+bool LiniaWplaty(const PozycjaUtargu& linia) {
+    const QByteArrayView b = linia.Nazwa.wartoscBajty();
+    if (b.isEmpty() || (b[0] != 'W' && b[0] != 'w')) return false;  // the text is built only for a likely one
+    return linia.Nazwa.tekst().toUpper().startsWith(QStringLiteral("WPŁAT"));
+}
+
+double LiczbaWymagana(const Item& pole) {
+    if (pole.pusty()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return LiczbaPrzecinekLubKropka(pole);
+}
 
 QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 

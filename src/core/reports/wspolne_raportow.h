@@ -25,10 +25,10 @@ bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo
 double LiczbaWiodaca(const QString& tekst);
 // The chart scale of a scale text: its leading number, 1 when that is 0.
 double SkalaWykresu(const QString& tekst);
-// The rate of a VAT-rate text: 0 for "0", empty, "np" and "zw" (any letter case), else its leading number.
-double StawkaTekstu(const QString& stawka);
 
 // The four stock values of the goods file in grosze, each summed from amounts rounded to grosze.
+// A VAT rate of a goods record or a line is the leading number of its text, so "0", "", "np" and "zw" give 0
+// and "23%" 23.
 struct WartosciMagazynu {
     std::int64_t nettoZakupu = 0, bruttoZakupu = 0, nettoSprzedazy = 0, bruttoSprzedazy = 0;
 };
@@ -54,6 +54,14 @@ struct DzienRaportu {
 DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
 // zk\ZK<dd><mm><yyyy>.dta.
 DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+// The carry-over line of the previous day's cash ("Kasa dnia poprzedniego"), which no report counts.
+bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia);
+// A deposit line: its name, upper-cased the Polish way, begins with "WPŁAT".
+bool LiniaWplaty(const PozycjaUtargu& linia);
+// An amount, price or quantity of a line that must be there: a decimal comma or point; an empty item or any
+// other text fails with error 13.
+double LiczbaWymagana(const Item& pole);
+
 // "01" to "31".
 QString DwieCyfry(int n);
 

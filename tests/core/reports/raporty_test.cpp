@@ -86,17 +86,15 @@ TEST(HasloRaportow, JednaTabelaDlaTrzechRaportow) {
 
 // ---- shared readings
 
-TEST(WspolneRaportow, SkalaIStawki) {
+TEST(WspolneRaportow, Skala) {
     const std::pair<const char*, double> skale[] = {{"", 1}, {"0", 1}, {"abc", 1}, {"2,5", 2}, {"2.5", 2.5}, {"3", 3}};
     for (const auto& [t, k] : skale) EXPECT_DOUBLE_EQ(SkalaWykresu(QString::fromUtf8(t)), k) << t;
-    const std::pair<const char*, double> stawki[] = {{"zw", 0}, {"NP", 0}, {"0", 0}, {"", 0}, {"23%", 23}, {"8", 8}};
-    for (const auto& [t, s] : stawki) EXPECT_DOUBLE_EQ(StawkaTekstu(QString::fromUtf8(t)), s) << t;
 }
 
 TEST(WspolneRaportow, WartosciMagazynu) {
     Raporty s;
-    // Counted: 2 x 10,00 at 23% sold at 24,60; 3 x 1,11 "zw" sold at 2,00. Passed over: 0,5, 0 and empty.
-    s.towary(Towar4("10,00", "23", "2", "24,60") + Towar4("1,11", "zw", "3", "2,00") + Towar4("5,00", "23", "0,5", "6") +
+    // Counted: 2 x 10,00 at "23%" sold at 24,60; 3 x 1,11 "zw" sold at 2,00. Passed over: 0,5, 0 and empty.
+    s.towary(Towar4("10,00", "23%", "2", "24,60") + Towar4("1,11", "zw", "3", "2,00") + Towar4("5,00", "23", "0,5", "6") +
              Towar4("5,00", "np", "0", "6") + Towar4("5,00", "0", "", "6"));
     const std::vector<Towar> towary = CzytajTowary(s.folder.plik(QStringLiteral("F\\bazy\\Towary.dta")));
     const WartosciMagazynu roczna = PoliczMagazyn(towary, RegulaMagazynu::Roczna);
