@@ -4,6 +4,8 @@
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/towar.h"
 #include "core/reports/raport_miesieczny.h"
 #include "core/reports/raport_roku.h"
 #include "core/reports/wplaty_mw.h"
@@ -61,18 +63,21 @@ RokFirmy& Dane() {
     return f;
 }
 
-// The plain read of the goods file and of the takings files whose names start with `przedrostek`.
-double Odczyt(const RokFirmy& f, bool zTowarami, const QString& miesiac = {}) {
+// The plain read of the goods file and of the takings files (all, or those of month `miesiac`); with
+// `rekordy` each read into its records as well.
+double Odczyt(const RokFirmy& f, bool zTowarami, const QString& miesiac = {}, bool rekordy = false) {
     return Sredni(3, [&] {
-        qsizetype n = zTowarami ? CzytajPlik(f.towary).size() : 0;
+        qsizetype n = 0;
+        if (zTowarami) n += rekordy ? CzytajRekordy<Towar>(CzytajPlik(f.towary)).rekordy.size() : CzytajPlik(f.towary).size();
         for (const Sciezka& s : f.utargi)
-            if (miesiac.isEmpty() || s.nazwa().mid(5, 2) == miesiac) n += CzytajPlik(s).size();
+            if (miesiac.isEmpty() || s.nazwa().mid(5, 2) == miesiac)
+                n += rekordy ? CzytajRekordy<PozycjaUtargu>(CzytajPlik(s)).rekordy.size() : CzytajPlik(s).size();
         benchmark::DoNotOptimize(n);
     });
 }
 
 template <class Praca>
-void Zmierz(benchmark::State& state, double odczyt, Praca praca) {
+void Zmierz(benchmark::State& state, double odczyt, double wczytanie, Praca praca) {
     double suma = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -81,12 +86,14 @@ void Zmierz(benchmark::State& state, double odczyt, Praca praca) {
     }
     // How many plain reads of the same bytes one computation costs.
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // And of reading them into their records.
+    state.counters["x_wczytania"] = suma / static_cast<double>(state.iterations()) / wczytanie;
 }
 
 void BM_RaportRoku(benchmark::State& state) {
     RokFirmy& f = Dane();
     ZawszeTak dialogi;
-    Zmierz(state, Odczyt(f, true), [&] {
+    Zmierz(state, Odczyt(f, true), Odczyt(f, true, {}, true), [&] {
         Wykres w = ProjektRaportuRoku();
         benchmark::DoNotOptimize(PrzeliczRaportRoku(f.stan, {.txtRRRR = "2024", .txtSkala = "1", .txtHaslo = "x"}, w, dialogi));
     });
@@ -96,7 +103,7 @@ BENCHMARK(BM_RaportRoku)->Unit(benchmark::kMillisecond);
 void BM_RaportMiesieczny(benchmark::State& state) {
     RokFirmy& f = Dane();
     ZawszeTak dialogi;
-    Zmierz(state, Odczyt(f, true, QStringLiteral("03")), [&] {
+    Zmierz(state, Odczyt(f, true, QStringLiteral("03")), Odczyt(f, true, QStringLiteral("03"), true), [&] {
         Wykres w = ProjektRaportuMiesiecznego();
         benchmark::DoNotOptimize(PrzeliczRaportMiesieczny(
             f.stan, {.txtmm = "03", .TxtRRRR = "2024", .txtSkala = "1", .txtPoziomKosztow = "2600", .txtHaslo = "x"}, w,
@@ -107,7 +114,7 @@ BENCHMARK(BM_RaportMiesieczny)->Unit(benchmark::kMillisecond);
 
 void BM_WplatyMW(benchmark::State& state) {
     RokFirmy& f = Dane();
-    Zmierz(state, Odczyt(f, false), [&] { benchmark::DoNotOptimize(WyliczWplatyMW(f.folder, QStringLiteral("2024"))); });
+    Zmierz(state, Odczyt(f, false), Odczyt(f, false, {}, true), [&] { benchmark::DoNotOptimize(WyliczWplatyMW(f.folder, QStringLiteral("2024"))); });
 }
 BENCHMARK(BM_WplatyMW)->Unit(benchmark::kMillisecond);
 
