@@ -104,7 +104,7 @@ void SlupkiRoku(std::int64_t zysk, double brutto, double k, Wykres& w, int& krok
 
 void Marza(std::int64_t licznik, std::int64_t mianownik, Wykres& w) {
     w.element(QStringLiteral("Label14")).tekst =
-        mianownik != 0 ? TekstLiczby(KwotaZaokraglona(Zl(licznik) / Zl(mianownik))) : QString();
+        mianownik != 0 ? TekstZwykly(KwotaZaokraglona(Zl(licznik) / Zl(mianownik))) : QString();
 }
 
 // Steps 7.6 to 7.8: the year's costs from the cost level, the net profit and the level lines.
@@ -173,9 +173,9 @@ void Zmienne(const QString& katalog, const QString& rok, std::int64_t zyskRoku, 
     }
     krok = 765;
     const auto liczba = static_cast<std::int64_t>(miesiace->size());
-    w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, liczba ? TekstLiczby(KwotaZaokraglona(Zl(wydatki) / liczba)) : QStringLiteral("0"),
+    w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, liczba ? TekstZwykly(KwotaZaokraglona(Zl(wydatki) / liczba)) : QStringLiteral("0"),
             4400);
-    w.napis(QStringLiteral("lbKosztyRoczne"), -1, TekstGroszy(wydatki), 6500);
+    w.napis(QStringLiteral("lbKosztyRoczne"), -1, TekstGroszyDziesietny(wydatki), 6500);
     w.element(QStringLiteral("LbZyskNettoRoczny")).tekst = TekstGroszy(zyskRoku - wydatki);
 }
 
@@ -197,7 +197,7 @@ void ZKsiegi(const AppState& stan, const QString& katalog, const QString& rok, d
         if (r.P6 > 0) {
             const double h = ZaokraglijDoZlotych(Zl(r.P6) / 20 / k);
             w.slupek(kZysk, e, kPodstawa - h, h, StylWypelnienia::UkosneKrzyzowe, KolorWykresu::Czerwony);
-            w.napis(kWartoscZysku, e, TekstGroszy(r.P6), 6550 - Zl(r.P6) / 20 / k);
+            w.napis(kWartoscZysku, e, TekstGroszyDziesietny(r.P6), 6550 - Zl(r.P6) / 20 / k);
         } else {
             OproznijMiesiac(w, e + 1);
             ++bezZysku;
@@ -216,7 +216,7 @@ void ZKsiegi(const AppState& stan, const QString& katalog, const QString& rok, d
     krok = 620;
     Marza(przychod, zakupy, w);
     const auto liczba = static_cast<std::int64_t>(miesiace->size());
-    w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, liczba ? TekstLiczby(KwotaZaokraglona(Zl(wydatki) / liczba)) : QStringLiteral("0"),
+    w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, liczba ? TekstZwykly(KwotaZaokraglona(Zl(wydatki) / liczba)) : QStringLiteral("0"),
             4400);
     KosztyZPoziomu(stan, zysk, bezZysku, k, w, krok);
 }
@@ -288,7 +288,7 @@ WynikRaportuRoku PrzeliczRaportRoku(AppState& stan, const PolaRaportuRoku& pola,
             SlupkiRoku(r.zysk, r.brutto, k, w, krok);
             krok = 18;
             Marza(r.netto, r.koszt, w);
-            w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, TekstLiczby(poziomKosztow), 4400);
+            w.napis(QStringLiteral("lbKosztyMiesieczne"), -1, TekstZwykly(poziomKosztow), 4400);
             KosztyZPoziomu(stan, r.zysk, r.bezZysku, k, w, krok);
             if (pola.zrodlo == ZrodloKosztowRoku::Zmienne) Zmienne(katalog, rok, r.zysk, k, w, dialogs, krok);
         }

@@ -50,8 +50,8 @@ RaportSZ PobierzRaportSZ(const AppState& stan, const PolaRaportuSZ& pola) {
                 WierszRaportuSZ wiersz;
                 wiersz.nr = static_cast<int>(r.wiersze.size()) + 1;
                 wiersz.nazwa = l.Nazwa.tekst();
-                wiersz.cena = TekstLiczby(cena);
-                wiersz.ilosc = TekstLiczby(il);
+                wiersz.cena = TekstZwykly(cena);
+                wiersz.ilosc = TekstZwykly(il);
                 wiersz.wartosc = TekstGroszy(w);
                 wiersz.data = d.toString(QStringLiteral("dd-MM-yyyy"));
                 r.wiersze.push_back(std::move(wiersz));
@@ -62,7 +62,7 @@ RaportSZ PobierzRaportSZ(const AppState& stan, const PolaRaportuSZ& pola) {
     }
     r.skonczony = true;
     r.lbWartosc = FormatujLiczbe(wartosc.wartosc(), u"#######0.00");
-    r.LbIlosc = TekstLiczby(ilosc);
+    r.LbIlosc = TekstZwykly(ilosc);
     r.Label3 = QStringLiteral(" Pobrano ") + QString::number(r.wiersze.size()) +
                (pola.rodzaj == RodzajRaportuSZ::Sprzedaz ? QStringLiteral(" pozycji SPRZEDAŻY ")
                                                          : QStringLiteral(" pozycji ZAKUPÓW "));

@@ -62,7 +62,11 @@ QString TekstWartosciMagazynu(std::int64_t grosze) {
     return TekstLiczbyPojedynczej(ZaokraglijFormatemPojedynczo(static_cast<double>(grosze) / 100.0));
 }
 
-QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+QString TekstGroszy(std::int64_t grosze) { return TekstZwykly(static_cast<double>(grosze) / 100.0); }
+
+QString TekstGroszyDziesietny(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+QString TekstZwykly(double wartosc) { return TekstLiczbyPojedynczej(static_cast<float>(wartosc)); }
 
 bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia) {
     static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();

@@ -41,8 +41,13 @@ enum class RegulaMagazynu {
 WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula);
 // A stock value as its label shows it: ZaokraglijFormatemPojedynczo of the sum in single-precision text.
 QString TekstWartosciMagazynu(std::int64_t grosze);
-// The plain decimal text of an amount in grosze ("1234,5", "0").
+// The plain decimal text of an amount in grosze, as a single-precision number prints: a decimal comma, no
+// trailing zeros, at most seven significant digits ("1234,5", "0", 1234567,89 as "1234568").
 QString TekstGroszy(std::int64_t grosze);
+// The decimal text of an amount in grosze: the same with up to fifteen significant digits ("1234567,89").
+QString TekstGroszyDziesietny(std::int64_t grosze);
+// The plain decimal text of a number that is no sum of grosze (a margin, an average, the cost level).
+QString TekstZwykly(double wartosc);
 
 // One day's file: its whole lines; a last line that the end of the file cuts is left out and the file named.
 struct DzienRaportu {

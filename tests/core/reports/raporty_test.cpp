@@ -193,6 +193,15 @@ TEST(RaportRoku, ZKsiegiBezZakupowIBrakKsiegi) {
     EXPECT_EQ(E(w, "Shape1", 0).wysokosc, 100);  // ZDZ(2000 / 20)
     EXPECT_EQ(E(w, "lbZyskRazem").tekst, QStringLiteral("2000"));
 
+    // A month's revenue shows every grosz (decimal text), the year's figures seven digits (plain decimal text).
+    Raporty duzy;
+    duzy.rok(2024, {{1, {0, 100, 0, 1234567.89}}});
+    Wykres wd = ProjektRaportuRoku();
+    PrzeliczRaportRoku(duzy.stan, {.txtRRRR = "2024", .txtSkala = "100", .txtHaslo = "Tajne", .zrodlo = ZrodloKosztowRoku::ZKsiegi},
+                       wd, duzy.dialogi);
+    EXPECT_EQ(E(wd, "lbWartoscZyskuMiesiaca", 0).tekst, QStringLiteral("1234567,89"));
+    EXPECT_EQ(E(wd, "lbZyskRazem").tekst, QStringLiteral("1234568"));
+
     Raporty bez;
     Wykres w2 = ProjektRaportuRoku();
     PrzeliczRaportRoku(bez.stan, {.txtRRRR = "2024", .txtHaslo = "Tajne", .zrodlo = ZrodloKosztowRoku::ZKsiegi}, w2,
