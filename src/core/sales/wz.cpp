@@ -93,7 +93,7 @@ std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) 
 
 // The new value of an edited cell applied to its line; false when the line stays as it was.
 bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double stawka, std::vector<WierszTowaru>& lista,
-                 ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d) {
+                 ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d, const OdmianaPozycjiWz& o) {
     const double q = Odczyt(p[P::Ilosc]), zakup = Odczyt(p[P::CNettoZak]);
     const float n = static_cast<float>(Odczyt(p[P::CenaNetto]));
     const double a = Odczyt(odpowiedz);
@@ -113,12 +113,17 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
         float netto = n;
         if (kolumna == P::Vat) {
             // Only a rate of the program's table gives a line that a VAT summary and the tax files place.
-            if (!StawkaWTabeli(stan.parametry.StawkiVat, odpowiedz)) {
+            const std::optional<QString> tekst = o.stawkaZTabeliBezWielkosciLiter
+                                                     ? TekstStawkiZTabeli(stan.parametry.StawkiVat, odpowiedz)
+                                                     : (StawkaWTabeli(stan.parametry.StawkiVat, odpowiedz)
+                                                            ? std::optional<QString>(odpowiedz)
+                                                            : std::nullopt);
+            if (!tekst) {
                 KomunikatStawkiPozaTabela(d);
                 return false;
             }
-            p[P::Vat] = odpowiedz;
-            r = StawkaLinii(odpowiedz);
+            p[P::Vat] = *tekst;
+            r = StawkaLinii(*tekst);
         } else {
             netto = static_cast<float>(a);
             p[P::CenaNetto] = Zwykly(netto);
@@ -139,7 +144,8 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
         p[P::Marza] = Marza(netto, zakup);
         p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
         p[P::CBrSprzed] = Zwykly(brutto);
-        p[P::WartBrutto] = kolumna == P::WartBrutto ? odpowiedz : Zwykly(ZaokraglijKwote(q * a));
+        p[P::WartBrutto] = kolumna != P::WartBrutto ? Zwykly(ZaokraglijKwote(q * a))
+                           : o.wartoscBruttoJakoLiczba ? Zwykly(static_cast<float>(a)) : odpowiedz;
         return true;
     }
     default: return false;
@@ -147,6 +153,13 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
 }
 
 }  // namespace
+
+std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, const QString& odpowiedz) {
+    const QString t = odpowiedz.trimmed();
+    for (const QString& s : StawkiVat)
+        if (!s.isEmpty() && s.trimmed().compare(t, Qt::CaseInsensitive) == 0) return s;
+    return std::nullopt;
+}
 
 // ---- the goods list
 
@@ -302,20 +315,43 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     wz.sumyPokazane = true;
 }
 
-ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter,
+                                      Dialogs& d, QStringView polecenie, QStringView tytul,
+                                      QString (*komorka)(const WierszTowaru&, int)) {
     stan.siatka.WierszSiatki = wiersz + 1;
     stan.siatka.KolumnaSiatki = kolumna;
     if (enter) kolumna = L::Ilosc;
-    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return {};
-    WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return std::nullopt;
+    const WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
     const QString nr = QString::number(wiersz + 1);
-    const std::optional<QString> odp = d.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
-                                                     KomorkaListyWz(w, L::Nazwa) + QStringLiteral("\nAktualna ilość towaru = ") +
-                                                     KomorkaListyWz(w, L::Ilosc),
-                                                 QStringLiteral("Sprzedaż towaru ! pozycja ") + nr);
-    if (!odp || odp->isEmpty() || *odp == u"0") return {};
-    const double q = Odczyt(*odp);
+    const std::optional<QString> odp = d.Zapytaj(polecenie.toString() + u'\n' + nr + u'.' + komorka(w, L::Nazwa) +
+                                                     QStringLiteral("\nAktualna ilość towaru = ") + komorka(w, L::Ilosc),
+                                                 tytul.toString() + QStringLiteral(" pozycja ") + nr);
+    if (!odp || odp->isEmpty() || *odp == u"0") return std::nullopt;
+    return Odczyt(*odp);
+}
+
+void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
+    p[P::Nazwa] = komorka(w, L::Nazwa);
+    p[P::Vat] = komorka(w, L::Vat);
+    p[P::JMiary] = komorka(w, L::JMiar);
+    p[P::DataZakupu] = komorka(w, L::DataZakup);
+    p[P::KodTowaru] = komorka(w, L::KodTow);
+    p[P::PKWiU] = komorka(w, L::PKWiU);
+    p[P::NrFaktZakupu] = komorka(w, L::NrFaktury);
+    p[P::NrKatalogowy] = komorka(w, L::NrKatalog);
+    p[P::Dostawca] = komorka(w, L::Kontrahent);
+    p[P::NrTowaru] = w.rekord.Nr.tekst();
+    p[P::GrTowaru] = komorka(w, L::GrTowarow);
+}
+
+ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                  int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+    const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość sprzedawanego towaru !",
+                                                        u"Sprzedaż towaru !", &KomorkaListyWz);
+    if (!ilosc) return {};
+    WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    const double q = *ilosc;
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - q)));
 
@@ -327,26 +363,16 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
 
     const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? Zwykly(x) : Wartosc(x); };
     WierszPozycji p;
+    KomorkiTowaruWLinii(p, w, &KomorkaListyWz);
     p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii) : Zwykly(stan.pozycje.LicznikPozycji);
-    p[P::Nazwa] = KomorkaListyWz(w, L::Nazwa);
     p[P::CenaNetto] = Zwykly(netto);
     p[P::Ilosc] = Zwykly(static_cast<float>(q));
     p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
-    p[P::Vat] = KomorkaListyWz(w, L::Vat);
     p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
-    p[P::JMiary] = KomorkaListyWz(w, L::JMiar);
     p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
     p[P::Marza] = Marza(netto, zakup);
     p[P::CBrSprzed] = Zwykly(brutto);
-    p[P::DataZakupu] = KomorkaListyWz(w, L::DataZakup);
-    p[P::KodTowaru] = KomorkaListyWz(w, L::KodTow);
-    p[P::PKWiU] = KomorkaListyWz(w, L::PKWiU);
     p[P::DataSprzed] = wz.txtDataSprzedazy;
-    p[P::NrFaktZakupu] = KomorkaListyWz(w, L::NrFaktury);
-    p[P::NrKatalogowy] = KomorkaListyWz(w, L::NrKatalog);
-    p[P::Dostawca] = KomorkaListyWz(w, L::Kontrahent);
-    p[P::NrTowaru] = w.rekord.Nr.tekst();
-    p[P::GrTowaru] = KomorkaListyWz(w, L::GrTowarow);
     wz.pozycje.push_back(std::move(p));
     stan.siatka.ZnacznikKlawisza = 0;
     PrzeliczSumyWz(wz, PokazSumWz::PoPobraniu);
@@ -360,11 +386,18 @@ ZmienioneWiersze PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<Wi
 
 PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+    PoprawkaPozycjiWz wynik = PoprawLinieDokumentu(stan, wz.pozycje, lista, wiersz, kolumna, d, odmiana);
+    if (wynik.przeliczono) PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
+    return wynik;
+}
+
+PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                       int wiersz, int kolumna, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
     PoprawkaPozycjiWz wynik;
-    if (wz.pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return wynik;
+    if (pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(pozycje.size())) return wynik;
     stan.pozycje.WierszPozycji = wiersz;
     stan.pozycje.KolumnaPozycji = kolumna;
-    WierszPozycji& p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
+    WierszPozycji& p = pozycje[static_cast<std::size_t>(wiersz - 1)];
     const double stawka = StawkaLinii(p[P::Vat]);
     if (const std::optional<Poprawka> k = PoprawkaKolumny(kolumna, odmiana)) {
         const QString nr = QString::number(wiersz);
@@ -374,23 +407,29 @@ PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<W
                       k->tytul.toString() + QStringLiteral(" pozycja ") + nr);
         if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return wynik;
         wynik.odpowiedz = Odczyt(*odp);
-        wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d);
+        wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d, odmiana);
     }
-    PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
     wynik.przeliczono = true;
     return wynik;
 }
 
 ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& d) {
-    if (wz.pozycje.empty()) {
+    const std::size_t linie = wz.pozycje.size();
+    ZmienioneWiersze zmienione = UsunLinieDokumentu(stan, wz.pozycje, lista, d);
+    if (wz.pozycje.size() != linie) PrzeliczSumyWz(wz, PokazSumWz::PoUsunieciu);
+    return zmienione;
+}
+
+ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                    Dialogs& d) {
+    if (pozycje.empty()) {
         d.Komunikat(QStringLiteral("Nie ma juz co usuwać"), Przyciski::OK, Ikona::Brak, {});
         return {};
     }
     const int wiersz = stan.pozycje.WierszPozycji;
-    if (wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return {};
-    const WierszPozycji p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
-    wz.pozycje.erase(wz.pozycje.begin() + (wiersz - 1));
-    PrzeliczSumyWz(wz, PokazSumWz::PoUsunieciu);
+    if (wiersz < 1 || wiersz > static_cast<int>(pozycje.size())) return {};
+    const WierszPozycji p = pozycje[static_cast<std::size_t>(wiersz - 1)];
+    pozycje.erase(pozycje.begin() + (wiersz - 1));
     // The row clicked is gone: a second removal without a new click removes nothing.
     stan.pozycje.WierszPozycji = 0;
     return ZmienStan(lista, p[P::NrTowaru], Odczyt(p[P::Ilosc]));

@@ -315,11 +315,6 @@ void UlamkiVat(AppState& stan, Dialogs& d) {
     }
 }
 
-WzorBledu BladOtwarcia() {
-    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
-            .dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .tytul = TytulProgramu()};
-}
-
 }  // namespace
 
 // ---- the goods list
@@ -478,7 +473,7 @@ int SzerokoscKolumnyPozycjiZamowienia(int kolumna) {
     return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
 }
 
-QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane ? Dwa(netto) : QString(); }
+QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane && !nettoPuste ? Dwa(netto) : QString(); }
 QString ZamowienieNaEkranie::lbVAT() const { return sumyPokazane ? Dwa(vat) : QString(); }
 QString ZamowienieNaEkranie::LbWartoscBrSprz() const {
     if (!sumyPokazane) return {};
@@ -498,6 +493,11 @@ void PrzeliczSumyZamowienia(ZamowienieNaEkranie& z, PokazSumZamowienia pokaz) {
     z.sumyPokazane = true;
 }
 
+WzorBledu BladZamowienia() {
+    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+            .dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .tytul = TytulProgramu()};
+}
+
 // ---- opening
 
 QString TytulZamowienia(const AppState& stan) {
@@ -514,9 +514,9 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
     z.VatOdBrutto = stan.tryby.VatOdBrutto;
     try {
         o.towary = WczytajListeZamowienia(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
-        if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladOtwarcia());
+        if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladZamowienia());
     } catch (const Blad& b) {
-        PokazBlad(d, b, 2, BladOtwarcia());
+        PokazBlad(d, b, 2, BladZamowienia());
     }
     try {
         const OdczytListyGrup grupy = ListaGrup(CzytajPlik(PlikGrupTowarowych(KatalogFirmy(stan))));
@@ -524,17 +524,22 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
         stan.siatka.NumerGrupy = grupy.ostatnia.first;
         stan.siatka.NazwaGrupyTowarowej = grupy.ostatnia.second;
     } catch (const Blad& b) {
-        PokazBlad(d, b, 3, BladOtwarcia());
+        PokazBlad(d, b, 3, BladZamowienia());
     }
     if (stan.tryby.TrybOtwarcia == 3) {
         z.zRejestru = true;
+        if (!WczytajZapisaneZamowienie(stan, z, d)) {
+            o.zamknij = true;
+            return o;
+        }
     } else {
         try {
             z.txtNumerKolejnyZamowienia =
                 u' ' + QString::number(PobierzNastepnyNumer(stan, RodzajNumeru::Zamowienie, FormaNumeru::Propozycja,
                                                             z.txtDataSprzedazy));
+            z.numerProponowany = z.txtNumerKolejnyZamowienia;
         } catch (const Blad& b) {
-            PokazBlad(d, b, 4, BladOtwarcia());
+            PokazBlad(d, b, 4, BladZamowienia());
         }
         if (!stan.wlasna.SymbolMagazynu.isEmpty()) z.LbMagazyn = stan.wlasna.SymbolMagazynu;
         ZnajdzKlientaZamowienia(stan, z, d);
@@ -545,7 +550,7 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    z.bezParagonu = z.Option1;
+    z.bezParagonu = z.Option1 || z.zrealizowane;
     return o;
 }
 
@@ -558,7 +563,7 @@ void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d)
     try {
         odczyt = CzytajKlientow(PlikKlientow(KatalogFirmy(stan)));
     } catch (const Blad& b) {
-        PokazBlad(d, b, 5, BladOtwarcia());
+        PokazBlad(d, b, 5, BladZamowienia());
         return;
     }
     const std::optional<KlientDokumentu> znaleziony = ZnajdzKlientaDokumentu(stan, odczyt);
@@ -588,6 +593,8 @@ void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d)
     stan.klient.KrajKlienta = k.KRAJ;
     stan.klient.Waluta = k.WalutaKL.tekst() == u"EUR" ? QStringLiteral("EUR") : QStringLiteral("PLN");
     z.cmbWalutaKl = stan.klient.Waluta;
+    // A customer in EUR gets the rate boxes that the save of an order in EUR reads.
+    z.polaWaluty = stan.klient.Waluta == u"EUR";
 }
 
 // ---- the goods list's clicks

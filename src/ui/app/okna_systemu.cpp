@@ -30,7 +30,9 @@
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
+#include "core/sales/numeracja_zamowien.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -39,8 +41,10 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
+#include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
@@ -108,6 +112,12 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         o.otworzZamowienie = [&okna] { okna.otworz(QStringLiteral("frmZamowienia")); };
+        // The customer's orders: the register gets the customer's name in its message label.
+        o.otworzRejestrZamowien = [&okna](const QString& etykieta) {
+            okna.otworz(QStringLiteral("frmZestawienieZAM"));
+            if (auto* r = qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))))
+                r->ustawKomunikat(etykieta);
+        };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         return new frmKlienci(stan, uslugi, o);
     });
@@ -275,6 +285,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
+    // The MM of the main menu's "&Przesuniecie MM" (through the open-document guard) and its counter's editor.
+    okna.dodaj(QStringLiteral("frmMM"), [&] {
+        OknaMM o;
+        o.zamknijListeKlientow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
+        };
+        return new frmMM(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
         o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
@@ -285,6 +304,22 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
     okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    // The order register opens a saved order in the order window, which loads it afresh.
+    okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
+        OknaZestawieniaZamowien o;
+        o.otworzZamowienie = [&okna, &stan] {
+            // An order window already open closes first (its close puts the opening mode back), so that
+            // its load runs for the order handed over.
+            const int tryb = stan.tryby.TrybOtwarcia;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZamowienia"))) z->close();
+            stan.tryby.TrybOtwarcia = tryb;
+            okna.otworz(QStringLiteral("frmZamowienia"));
+        };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        return new frmZestawienieZAM(stan, uslugi, o);
+    });
+    // The order table's numbering editor is the shared editor with the order's texts.
+    okna.dodaj(QStringLiteral("frmNumeracjaZs"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiZamowien()); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.

@@ -523,7 +523,9 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.dialogi.wyczysc();
         p.wpis(w.nazwa)->trigger();
         Czekaj();
-        EXPECT_EQ(p.dialogi.komunikaty().join(u'|').toStdString(), "") << w.nazwa.toStdString() << " " << w.okno.toStdString();
+        // The MM window greets the user who comes to it with the question of the target warehouse.
+        const QString powitanie = w.okno == u"frmMM" ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !") : QString();
+        EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != p.okno.get() && okno->isVisible()) SprawdzOkno(okno, (w.nazwa + u' ' + okno->objectName()).toStdString());
         for (QWidget* okno : QApplication::topLevelWidgets())
