@@ -10,6 +10,8 @@
 #include "core/reports/wspolne_raportow.h"
 #include "support/utarg_testowy.h"
 
+#include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,41 +220,13 @@ TEST(RaportRoku, WykresJakoLista) {
                                                             QStringLiteral("492"), QStringLiteral("100")));
     Wykres w = ProjektRaportuRoku();
     PrzeliczRaportRoku(s.stan, {.txtRRRR = "2024", .txtSkala = "2", .txtHaslo = "Tajne"}, w, s.dialogi);
-    const QStringList opis = w.opis();
-    const QStringList oczekiwane = {
-        QStringLiteral("Shape1(0) R x=480 y=6135 w=375 h=0 s=1 c=0"),
-        QStringLiteral("Shape4(0) R x=480 y=6135 w=375 h=0 s=1 c=0"),
-        QStringLiteral("lbWartoscZyskuMiesiaca(0) T x=480 y=6480 \"\""),
-        QStringLiteral("LbWartoscKoszowMiesiaca(0) T x=480 y=6480 \"\""),
-        QStringLiteral("Line8(0) L 360,6650-840,6650"),
-        QStringLiteral("Label2(0) T x=540 y=6840 \"1\""),
-        QStringLiteral("Shape1(1) R x=960 y=6660 w=375 h=75 s=7 c=255"),
-        QStringLiteral("Shape4(1) R x=960 y=6135 w=375 h=0 s=1 c=0"),
-        QStringLiteral("lbWartoscZyskuMiesiaca(1) T x=960 y=6475 \"600\""),
-    };
-    const qsizetype poczatek = opis.indexOf(oczekiwane[0]);
-    ASSERT_GE(poczatek, 0) << opis.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(opis.value(poczatek + i), oczekiwane[i]);
-    // Eleven months without profit: n = 11,5 - 11.
-    const QStringList rok = {
-        QStringLiteral("Shape3 R x=7440 y=6719,016 w=1215 h=0,984 s=2 c=16711680"),
-        QStringLiteral("lbBruttoRazem T x=7440 y=6399,016 \"984\""),
-        QStringLiteral("Sprzedaz T x=7440 y=6840 \"Sprzedaż brutto\""),
-        QStringLiteral("Label14 T x=8880 y=6480 \"4\""),
-        QStringLiteral("Marza T x=8880 y=6840 \"Marża\""),
-        QStringLiteral("Shape2 R x=9600 y=6717 w=1095 h=3 s=7 c=255"),
-        QStringLiteral("lbZyskRazem T x=9600 y=6397 \"600\""),
-        QStringLiteral("ZyskBr T x=9600 y=6840 \"ZyskBr razem\""),
-        QStringLiteral("Line3 L 9480,6732-10680,6732"),
-        QStringLiteral("lbKosztyMiesieczne T x=6240 y=4400 \"1200\""),
-        QStringLiteral("KosztySrednie T x=6240 y=4150 \"Koszty średnie\""),
-        QStringLiteral("lbKosztyRoczne T x=10800 y=6500 \"600\""),
-        QStringLiteral("KosztyRazem T x=10800 y=6840 \" Koszty razem\""),
-        QStringLiteral("Line5 L 10800,6400-12000,6400"),
-        QStringLiteral("LbZyskNettoRoczny T x=10800 y=6200 \"0\""),
-        QStringLiteral("Label16 T x=10800 y=5900 \"Zysk netto razem\""),
-    };
-    EXPECT_EQ(opis.mid(opis.size() - rok.size()), rok);
+    // February's bar (profit 600 over 4 and the scale 2), every other month emptied, the cost level of 1200,
+    // eleven months without profit: n = 11,5 - 11, so the year's costs 600; the whole chart against its golden list.
+    QFile plik(SciezkaFixture(QStringLiteral("raporty/wykres_roku.txt")));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QStringList oczekiwane = QString::fromUtf8(plik.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(w.opis(), oczekiwane);
+    if (w.opis() != oczekiwane) std::fprintf(stderr, "%s\n", qPrintable(w.opis().join(u'\n')));
 }
 
 TEST(RaportRoku, UrwanyZbiorLiczyCaleWiersze) {
