@@ -28,6 +28,7 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
+#include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
@@ -234,6 +235,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieFaktur(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
+    ZarejestrujOknaRaportow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {
         OknaPlatnosci o;
         // The chosen invoice opens in the purchase invoice editor.
