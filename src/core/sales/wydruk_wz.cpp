@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_wz.h"
 #include "core/sales/wz.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 
 namespace {
 namespace P = KolumnaPozycji;
-
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
 
 // A rate text that is a number ("7", "5.5", "5,5"): its row carries VAT.
 bool StawkaLiczbowa(const QString& t) {
@@ -66,7 +65,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.rozmiar(14);
     c.podkreslenie(true);
     QString numer = wz.txtNumerKolejnyFakturySprzedazy;
-    if (o.numerBezZer) numer = QString::number(static_cast<long long>(Odczyt(numer)));
+    if (o.numerBezZer) numer = QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(numer)));
     const QString& data = wz.txtDataSprzedazy;
     k.tekst((proforma ? o.tytulProformy : o.tytulWz) + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') +
             numer + u'/' + data.mid(3, 2) + u'/' + (o.rokCzterocyfrowy ? data.right(4) : data.right(2)));
@@ -121,15 +120,17 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     k.pusta();
 }
 
-// The table of lines and the VAT summary; gives the rows' gross sum rounded to grosze.
-double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
+// The table of lines and the VAT summary.
+PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                   const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                   double nettoOkna, double bruttoOkna) {
     k.czcionka().rozmiar(9);
     k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
     k.linia(Linijka());
     std::vector<LiniaStawki> linie;
-    linie.reserve(wz.pozycje.size());
+    linie.reserve(pozycje.size());
     int lp = 0;
-    for (const WierszPozycji& p : wz.pozycje) {
+    for (const WierszPozycji& p : pozycje) {
         const QString& nazwa = p[P::Nazwa];
         const QString pkwiu = p[P::PKWiU].isEmpty() || p[P::PKWiU] == u"0" ? Blanki(13) : Lewo(p[P::PKWiU], 13);
         k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(p[P::JMiary], 3) +
@@ -138,9 +139,10 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
         for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
             k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
-        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
+        linie.push_back(
+            {p[P::Vat], LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto])});
     }
-    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie);
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(StawkiVat, linie, plan, inne);
     k.linia(Linijka());
     k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
             FormatKwoty11(s.brutto) + u'|');
@@ -152,24 +154,24 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
     k.czcionka().kursywa(false);
     for (const WierszStawkiDokumentu& w : s.wiersze) {
         if (w.netto == 0) continue;
-        const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
+        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
         k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
                        : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
     }
     const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
     k.linia(podwojna);
-    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(wz.netto) + u'|' + FormatKwoty9(s.vat) + u'|' +
-            FormatKwoty13(wz.brutto) + u'|');
+    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
+            FormatKwoty13(bruttoOkna) + u'|');
     k.linia(podwojna);
     k.pusta();
-    return s.brutto;
+    return s;
 }
 
 void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, double brutto,
                  const OdmianaWydrukuWz& o) {
     CzcionkaWydruku& c = k.czcionka();
     c.rozmiar(12);
-    const double zadatek = Odczyt(wz.txtZaliczkaKL);
+    const double zadatek = LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL);
     if (zadatek > 0) {
         k.linia(QStringLiteral(" Zaliczka zapłacona :") + wz.txtZaliczkaKL + QStringLiteral(" zł"));
         k.pusta();
@@ -216,17 +218,43 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> p = {{VatA, {}, {}, 61, V::ZeStawki}, {VatB, {}, {}, 61, V::ZeStawki},
+                                                       {VatC, {}, {}, 61, V::ZeStawki}, {VatD, {}, {}, 61, V::ZeStawki},
+                                                       {VatG, {}, {}, 61, V::Brak},     {VatE, {}, {}, 61, V::Brak}};
+    return p;
+}
+
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
-    static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
+    return PodsumujStawkiDokumentu(StawkiVat, linie, PlanStawekWz());
+}
+
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne) {
+    using V = RzadStawkiDokumentu::Vat;
     std::vector<Suma> sumy;
-    for (SlotVat s : kSloty)
-        sumy.push_back({{static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD, 0, 0}, {}, {}});
+    std::vector<V> sposoby;
+    for (const RzadStawkiDokumentu& r : plan) {
+        const QString tekst = r.slot < 0 ? r.stawka
+                                         : (static_cast<std::size_t>(r.slot) < StawkiVat.size() ? StawkiVat[r.slot] : QString());
+        sumy.push_back(Suma{{tekst, r.vat != V::Brak, 0, 0, r.etykieta.isEmpty() ? tekst + u'%' : r.etykieta, r.wciecie}, {}, {}});
+        sposoby.push_back(r.vat);
+    }
     SumaKwot brutto;
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
-        if (it == sumy.end()) it = sumy.insert(sumy.end(), {{l.stawka, StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
+        if (it == sumy.end()) {
+            const bool zVat = inne.vatLiczby && StawkaLiczbowa(l.stawka);
+            it = sumy.insert(sumy.end(),
+                             Suma{{l.stawka, zVat, 0, 0, inne.procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
+            sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
+        }
+        const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
-        if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        if (sposob == V::ZeStawki)
+            it->vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.stawka) / 100 * l.netto));
+        else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }
     PodsumowanieStawekDokumentu wynik;
@@ -249,10 +277,45 @@ const OdmianaWydrukuWz& WydrukOknaWz() {
     return o;
 }
 
-int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
-                        const OdmianaWydrukuWz& o) {
+const OdmianaWydrukuWz& WydrukKorektyWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> plan = {
+        {VatA, {}, {}, 61, V::BruttoMinusNetto}, {VatC, {}, QStringLiteral("5%"), 62, V::ZeStawki},
+        {VatB, {}, {}, 62, V::ZeStawki},         {VatD, {}, {}, 62, V::ZeStawki},
+        {-1, QStringLiteral("0"), QStringLiteral("0%"), 62, V::Brak}, {-1, QStringLiteral("zw"), QStringLiteral("zw"), 62, V::Brak}};
+    static const OdmianaWydrukuWz o = [] {
+        OdmianaWydrukuWz w;
+        w.tytulWz = QStringLiteral(" Wz Nr ");
+        w.numerBezZer = true;
+        w.rokCzterocyfrowy = true;
+        w.blankiPrzedMiejscem = 15;
+        w.blankiPrzedPodpisemMiejsca = 57;
+        w.sprzedawcaProsto = true;
+        w.telefon = QStringLiteral("Telefon: ");
+        w.nabywca = QStringLiteral("   Nabywca :  ");
+        w.wciecieOdbiorcy = 0;
+        w.doZaplatyZEtykiety = true;
+        w.koniecTerminu = QStringLiteral(" r.");
+        w.nieFiskalny = QStringLiteral("Wz nie jest dokumentem fiskalnym.");
+        w.odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z Wz.");
+        w.podpisy = QStringLiteral(" podpis uprawnionego do odbioru towaru                pieczeć i podpis wydającego towar");
+        w.gotowkaBezBlankow = true;
+        w.stawki = &plan;
+        return w;
+    }();
+    return o;
+}
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna) {
+    Kopia k(p, c, margines);
+    return Tabela(k, pozycje, StawkiVat, plan, inne, nettoOkna, bruttoOkna);
+}
+
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
-    const bool proforma = RodzajWydruku == u"FP";
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
     const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
                                     : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
@@ -266,10 +329,7 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         }
         if (czcionka) czcionka->nowyDokument(*p);
         else czcionka = std::make_unique<CzcionkaWydruku>(*p);
-        Kopia k(*p, *czcionka, stan.druk.MarginesWydruku);
-        Naglowek(k, stan, wz, proforma, znak, o);
-        const double brutto = Tabela(k, stan, wz);
-        Zakonczenie(k, stan, wz, proforma, brutto, o);
+        kopia(*p, *czcionka, znak);
         p->Koniec();
         if (!p->Przyjety()) {
             PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
@@ -278,4 +338,20 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         ++przyjete;
     }
     return przyjete;
+}
+
+int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
+                        const OdmianaWydrukuWz& o) {
+    const bool proforma = RodzajWydruku == u"FP";
+    return DrukujKopieDokumentu(stan, uslugi, [&](Printer& p, CzcionkaWydruku& c, const QString& znak) {
+        Kopia k(p, c, stan.druk.MarginesWydruku);
+        Naglowek(k, stan, wz, proforma, znak, o);
+        const double brutto =
+            Tabela(k, wz.pozycje, stan.parametry.StawkiVat, *o.stawki, {}, wz.netto, wz.brutto).brutto;
+        Zakonczenie(k, stan, wz, proforma, brutto, o);
+    });
+}
+
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi) {
+    return DrukujWzLubProforme(stan, k.wz, QStringLiteral("WZ"), uslugi, WydrukKorektyWz());
 }

@@ -7,15 +7,20 @@
 // What another window prints in the same layout (the correction window's delivery note) is a table of
 // differences over it (OdmianaWydrukuWz). The VAT summary is one routine (PodsumujStawkiDokumentu) that the
 // delivery note, order and MM printouts share: its rows are data.
+#include "core/sales/pozycje_faktury.h"
 #include "core/sales/rozbicie_stawek.h"
 
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
 struct AppState;
 struct Uslugi;
 struct WzNaEkranie;
+struct KorektaWz;
+class CzcionkaWydruku;
+class Printer;
 
 // ---- the VAT summary
 
@@ -25,6 +30,27 @@ struct WierszStawkiDokumentu {
     QString stawka;
     bool zVat = true;
     double netto = 0, vat = 0;
+    QString etykieta;  // what the printout writes before "   |": the rate text and "%" unless the row says
+    int wciecie = 61;  // the blanks before it
+};
+
+// One row of a summary's plan: the lines whose rate text equals a slot's text (or a fixed text) and how
+// its VAT is had: from the rate, line by line rounded; as the lines' gross less net; none ("x").
+struct RzadStawkiDokumentu {
+    enum class Vat { ZeStawki, BruttoMinusNetto, Brak };
+    int slot = -1;     // the slot of StawkiVat the row matches; -1: `stawka`
+    QString stawka;
+    QString etykieta;  // empty: the matched text and "%"
+    int wciecie = 61;
+    Vat vat = Vat::ZeStawki;
+};
+// The delivery note window's plan: slots A to D with the VAT of their rate, G and E without.
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz();
+// The row of a rate text that no row of the plan matches, one for every such text in order of appearance.
+struct InneStawkiDokumentu {
+    bool vatLiczby = true;  // a text that is a number carries its VAT; false: no such row does ("x")
+    bool procent = true;    // the label is the text and "%"; false: the text alone
+    int wciecie = 61;
 };
 struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
@@ -35,6 +61,27 @@ struct PodsumowanieStawekDokumentu {
 // text is a number and "x" when not. The sums are added in whole grosze. `StawkiVat` holds the rate texts
 // of the firm's slots in their order (AppState's StawkiVat).
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie);
+// The same with the rows of `plan` in its order, each line counting in the first row whose text equals its
+// rate.
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan,
+                                                    const InneStawkiDokumentu& inne = {});
+
+// ---- the table of lines
+
+// The table of lines ("|lp.| nazwa ..."), the "Razem" row, the summary by rate of `plan` and its "Razem (zł)"
+// row with the window's net and gross labels, every line after `margines`. Gives the summary.
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna);
+
+// Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
+// "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own, its mark in
+// `znak`. A printer that cannot be had or does not take a job is named in a message and the job is ended.
+// Gives the jobs the printer took.
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia);
 
 // ---- the printout
 
@@ -55,11 +102,19 @@ struct OdmianaWydrukuWz {
     QString odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z WZ");
     QString podpisy = QStringLiteral(" podpis obierajacego towar                              pieczeć i podpis wydającego towar ");
     bool gotowkaBezBlankow = false;   // the cash test ignores blanks after "Gotowka"
+    const std::vector<RzadStawkiDokumentu>* stawki = &PlanStawekWz();  // the rows of the VAT summary
 };
 const OdmianaWydrukuWz& WydrukOknaWz();
+// The correction window's delivery note: " Wz Nr " and the number without its zeros, the four-digit year,
+// the summary rows slot A (VAT as gross less net), "5%" (slot C's rate), B, D, "0" and "zw", the amount to
+// pay from the gross label and the closing texts of that window.
+const OdmianaWydrukuWz& WydrukKorektyWz();
 
 // Asks "Upewnij się czy drukarka jest gotowa!" first. `RodzajWydruku` "FP" prints the pro forma invoice,
 // anything else the delivery note. A printer that cannot be had or does not take a job is named in a
 // message and the job is ended. Gives the jobs the printer took.
 int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
                         const OdmianaWydrukuWz& odmiana = WydrukOknaWz());
+
+// "&Drukuj WZ" of the correction window: the note as that window shows it, in the correction's variant.
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi);

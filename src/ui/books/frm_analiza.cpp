@@ -4,7 +4,7 @@
 #include "core/ports/uslugi.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
-#include "ui/common/model_wierszy.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
-#include "ui/common/model_wierszy.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
-#include "ui/common/model_wierszy.h"
+#include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
 #include <QCalendarWidget>

@@ -5,7 +5,7 @@
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
-#include "ui/common/model_wierszy.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QBrush>
 #include <QGridLayout>

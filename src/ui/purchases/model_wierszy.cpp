@@ -1,4 +1,4 @@
-#include "ui/common/model_wierszy.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QColor>
 #include <QFont>

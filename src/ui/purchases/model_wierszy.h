@@ -1,7 +1,7 @@
 #pragma once
-// A read-only grid model over rows kept elsewhere (the purchase lines, the day's register, the book's
-// analyses): the view asks for cells, no widget is made per row. The heading row is bold, red and centred,
-// as the system's grids show it.
+// A read-only grid model over rows kept elsewhere (the purchase lines, the day's register): the view asks
+// for cells, no widget is made per row. The heading row is bold, red and centred, as the purchase grids
+// show it.
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <functional>
