@@ -1,6 +1,7 @@
 #include "ui/sales/frm_zamowienia.h"
 
 #include "core/common/app_state.h"
+#include "core/fiscal/paragon_zamowienia.h"
 #include "core/sales/faktura_uslugowa_z_zamowienia.h"
 #include "core/sales/faktura_z_zamowien.h"
 #include "core/common/zmiana_na_czas.h"
@@ -249,9 +250,9 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The printout, the receipt and the deposit window come with their own parts of
-    // the program; until then their buttons stand disabled.
-    for (QPushButton* b : {cmdDrukFS, CmdWykonajParagon, cmdPotwierdzenieZaliczki})
+    // The printout and the deposit window come with their own parts of the program; until then their
+    // buttons stand disabled.
+    for (QPushButton* b : {cmdDrukFS, cmdPotwierdzenieZaliczki})
         b->setEnabled(false);
 }
 
@@ -284,6 +285,7 @@ void frmZamowienia::polacz() {
     connect(cmdTworzFakture, &QPushButton::clicked, this, &frmZamowienia::cmdTworzFakture_Click);
     connect(cmdTworzWZ, &QPushButton::clicked, this, &frmZamowienia::cmdTworzWZ_Click);
     connect(cmdFakturaUslugowa, &QPushButton::clicked, this, &frmZamowienia::cmdFakturaUslugowa_Click);
+    connect(CmdWykonajParagon, &QPushButton::clicked, this, &frmZamowienia::CmdWykonajParagon_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -570,6 +572,12 @@ void frmZamowienia::cmdFakturaUslugowa_Click() {
     if (!z) return;
     hide();
     if (okna_.pokazFaktureUslugowa) okna_.pokazFaktureUslugowa(*z);
+}
+
+void frmZamowienia::CmdWykonajParagon_Click() {
+    zbierz();
+    DrukujParagonZamowienia(stan_, z_, uslugi_);
+    CmdWykonajParagon->setVisible(!z_.bezParagonu);
 }
 
 void frmZamowienia::CmdKoniec_Click() {

@@ -65,6 +65,8 @@ public:
     // The order's goods into the day's takings, cancelled, and its stock lowered; the window hides itself
     // and the service invoice window opens with the order's number and deposit.
     void cmdFakturaUslugowa_Click();
+    // The saved order on a fiscal receipt, the order marked.
+    void CmdWykonajParagon_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
