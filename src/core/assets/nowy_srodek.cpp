@@ -116,10 +116,12 @@ KartaSrodka KartaNowegoSrodka(const PolaNowegoSrodka& p, int numer, const QStrin
     return k;
 }
 
-std::optional<ZapisanySrodek> DopiszSrodek(AppState& stan, const PolaNowegoSrodka& pola, Dialogs& dialogs) {
-    if (dialogs.Komunikat(QStringLiteral("Uzupełnij dane nowego środka i Dopisz środek"), Przyciski::OKAnuluj, Ikona::Brak,
-                          QStringLiteral("Dopisz środek ")) != Odpowiedz::OK)
-        return std::nullopt;
+std::optional<ZapisanySrodek> DopiszSrodek(AppState& stan, const PolaNowegoSrodka& pola, Dialogs& dialogs,
+                                           bool* anulowano) {
+    const bool ok = dialogs.Komunikat(QStringLiteral("Uzupełnij dane nowego środka i Dopisz środek"), Przyciski::OKAnuluj,
+                                      Ikona::Brak, QStringLiteral("Dopisz środek ")) == Odpowiedz::OK;
+    if (anulowano) *anulowano = !ok;
+    if (!ok) return std::nullopt;
     const QString blad = SprawdzLiczbySrodka({{QStringLiteral("Wartość początkowa"), pola.txtPoczatkowa},
                                              {QStringLiteral("Stawka"), pola.txtStawkaAmortyzacji},
                                              {QStringLiteral("Ilość Miesiecy"), pola.txtIloscMiesiecy},

@@ -36,7 +36,9 @@ struct ZapisanySrodek {
     KartaSrodka karta;
     int numer = 0;
 };
-std::optional<ZapisanySrodek> DopiszSrodek(AppState& stan, const PolaNowegoSrodka& pola, Dialogs& dialogs);
+// `anulowano` tells that the question was not answered OK (the window then closes).
+std::optional<ZapisanySrodek> DopiszSrodek(AppState& stan, const PolaNowegoSrodka& pola, Dialogs& dialogs,
+                                           bool* anulowano = nullptr);
 
 // The check of the number boxes before anything is written: the message naming the first box that is not a
 // number, empty when all are.
