@@ -20,6 +20,17 @@ int MiesiacePierwszegoRoku(const QString& dataRozpoczecia) {
 
 QString RokPierwszegoZapisu(const QString& dataListy) { return dataListy.right(4); }
 
+const QString& KodSposobuAmortyzacji(int sposob) {
+    static const QString kody[] = {{}, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    return kody[sposob >= 1 && sposob <= 4 ? sposob : 0];
+}
+
+int SposobAmortyzacjiZKodu(const QString& kod) {
+    for (int i = 1; i <= 4; ++i)
+        if (kod == KodSposobuAmortyzacji(i)) return i;
+    return 0;
+}
+
 QString TekstKwotySrodka(double wartosc) { return TekstLiczby(wartosc == 0 ? 0.0 : wartosc); }
 
 double KwotaSrodka(const Item& pole) { return LiczbaPrzecinekLubKropka(pole); }

@@ -24,6 +24,11 @@ int MiesiacePierwszegoRoku(const QString& dataRozpoczecia);
 // Rule 3: the year of a card's first record, the last four characters of the working date.
 QString RokPierwszegoZapisu(const QString& dataListy);
 
+// The method code of header item 16 for an option (1 to 4); an empty text for none.
+const QString& KodSposobuAmortyzacji(int sposob);
+// The option of a method code; 0 for an empty or unknown code.
+int SposobAmortyzacjiZKodu(const QString& kod);
+
 // A computed figure as the windows show it: plain number text, decimal comma, no trailing zeros (2000, 166,67).
 QString TekstKwotySrodka(double wartosc);
 

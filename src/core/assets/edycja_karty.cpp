@@ -12,17 +12,6 @@
 
 namespace {
 
-const QString& KodSposobu(int sposob) {
-    static const QString kody[] = {{}, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    return kody[sposob >= 1 && sposob <= 4 ? sposob : 0];
-}
-
-int SposobZKodu(const QString& kod) {
-    for (int i = 1; i <= 4; ++i)
-        if (kod == KodSposobu(i)) return i;
-    return 0;
-}
-
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
     d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul);
 }
@@ -71,7 +60,7 @@ bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& 
     p.cmbPrzyczynaLikwidacji = h.PrzyczynaLikwidacji.tekst();
     p.txtNrNadwozia = h.NumerNadwozia.tekst();
     p.txtNrRejestracyjny = h.NumerRejestracyjny.tekst();
-    p.sposob = SposobZKodu(h.SposobAmortyzacji.tekst());
+    p.sposob = SposobAmortyzacjiZKodu(h.SposobAmortyzacji.tekst());
     p.txtRokProdukcji = h.RokProdukcji.tekst();
     p.txtKoniecAmortyzacji = h.DataKoncaAmortyzacji.tekst();
     p.cmbTyp = h.TypSrodka.tekst();
@@ -247,7 +236,7 @@ std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int
     h.PrzyczynaLikwidacji = Item::Tekst(p.cmbPrzyczynaLikwidacji);
     h.NumerNadwozia = Item::Tekst(p.txtNrNadwozia);
     h.NumerRejestracyjny = Item::Tekst(p.txtNrRejestracyjny);
-    if (p.sposob >= 1 && p.sposob <= 4) h.SposobAmortyzacji = Item::Tekst(KodSposobu(p.sposob));
+    if (p.sposob >= 1 && p.sposob <= 4) h.SposobAmortyzacji = Item::Tekst(KodSposobuAmortyzacji(p.sposob));
     h.IloscLatAmortyzacji = Item::Tekst(p.txtIloscLatAmortyzacji);
     h.RokProdukcji = Item::Tekst(p.txtRokProdukcji);
     h.IloscMiesiecyAmortyzacji = Item::Tekst(p.txtIleMiesiecy);

@@ -68,7 +68,6 @@ bool WyliczNowySrodek(PolaNowegoSrodka& pola, Dialogs& dialogs) {
 }
 
 KartaSrodka KartaNowegoSrodka(const PolaNowegoSrodka& p, int numer, const QString& dataListy) {
-    static const QString kody[] = {{}, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     const QString stawka = p.sposob == 3 ? QStringLiteral("100") : p.sposob == 4 ? QStringLiteral("0") : p.txtStawkaAmortyzacji;
     const Item pusty = Item::Tekst({});
     KartaSrodka k;
@@ -88,7 +87,7 @@ KartaSrodka KartaNowegoSrodka(const PolaNowegoSrodka& p, int numer, const QStrin
     h.PrzyczynaLikwidacji = pusty;
     h.NumerNadwozia = Item::Tekst(p.txtNrNadwozia);
     h.NumerRejestracyjny = Item::Tekst(p.txtNrRejestracyjny);
-    h.SposobAmortyzacji = p.sposob >= 1 && p.sposob <= 4 ? Item::Tekst(kody[p.sposob]) : Item();
+    h.SposobAmortyzacji = p.sposob >= 1 && p.sposob <= 4 ? Item::Tekst(KodSposobuAmortyzacji(p.sposob)) : Item();
     h.IloscLatAmortyzacji = Item::Tekst(p.txtIloscLatAmortyzacji);
     h.RokProdukcji = Item::Tekst(p.txtRokProdukcji);
     h.IloscMiesiecyAmortyzacji = Item::Tekst(p.txtIloscMiesiecy);

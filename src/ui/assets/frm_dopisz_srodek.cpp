@@ -25,15 +25,10 @@ frmDopiszSrodek::frmDopiszSrodek(AppState& stan, Uslugi& uslugi, RejestrNowegoSr
     int wiersz = 0;
     const auto pole = [&](QLineEdit*& p, const char* nazwa, const QString& podpis, int kolumna = 0) {
         p = Kontrolka<QLineEdit>(this, nazwa);
-        p->setAccessibleName(podpis);
-        auto* l = new QLabel(podpis, this);
-        l->setBuddy(p);
-        pola->addWidget(l, wiersz, kolumna);
-        pola->addWidget(p, wiersz, kolumna + 1);
+        Para(pola, wiersz, kolumna, podpis, p);
     };
     lbNumerkolejny = Kontrolka<QLabel>(this, "lbNumerkolejny");
-    pola->addWidget(new QLabel(QStringLiteral("Nr kolejny"), this), wiersz, 0);
-    pola->addWidget(lbNumerkolejny, wiersz++, 1);
+    Para(pola, wiersz++, 0, QStringLiteral("Nr kolejny"), lbNumerkolejny);
     pole(txtNazwaST, "txtNazwaST", QStringLiteral("Nazwa środka"));
     txtNazwaST->setMinimumWidth(Piksele(5000));
     ++wiersz;
@@ -63,10 +58,8 @@ frmDopiszSrodek::frmDopiszSrodek(AppState& stan, Uslugi& uslugi, RejestrNowegoSr
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumHeight(txtNazwaST->sizeHint().height());
     }
-    pola->addWidget(new QLabel(QStringLiteral("A.Miesięczna"), this), wiersz, 0);
-    pola->addWidget(LbMiesieczna, wiersz, 1);
-    pola->addWidget(new QLabel(QStringLiteral("A.Roczna"), this), wiersz, 2);
-    pola->addWidget(LbRoczna, wiersz++, 3);
+    Para(pola, wiersz, 0, QStringLiteral("A.Miesięczna"), LbMiesieczna);
+    Para(pola, wiersz++, 2, QStringLiteral("A.Roczna"), LbRoczna);
     uklad->addLayout(pola);
 
     auto* ramka = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Sposób amortyzacji"));

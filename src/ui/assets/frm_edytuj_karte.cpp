@@ -22,11 +22,7 @@ frmEdytujKarte::frmEdytujKarte(AppState& stan, Uslugi& uslugi, RejestrEdycjiKart
     int wiersz = 0, kolumna = 0;
     // Boxes in two columns of caption and box, filled row by row.
     const auto dodaj = [&](QWidget* w, const QString& podpis) {
-        auto* l = new QLabel(podpis, this);
-        l->setBuddy(w);
-        w->setAccessibleName(podpis);
-        siatka->addWidget(l, wiersz, kolumna);
-        siatka->addWidget(w, wiersz, kolumna + 1);
+        Para(siatka, wiersz, kolumna, podpis, w);
         kolumna += 2;
         if (kolumna == 6) kolumna = 0, ++wiersz;
     };
