@@ -279,7 +279,7 @@ std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int
 }
 
 std::optional<WierszSrodka> ZapiszZmianyKarty(AppState& stan, const WczytanaKarta& karta, const PolaEdycjiKarty& pola,
-                                             Dialogs& dialogs) {
+                                             Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
     if (!karta.wczytano) {
         Krytyczny(dialogs, QStringLiteral("Nie wczytano karty środka trwałego - nic nie zapisano."));
         return std::nullopt;
@@ -306,7 +306,7 @@ std::optional<WierszSrodka> ZapiszZmianyKarty(AppState& stan, const WczytanaKart
             return std::nullopt;
         }
         krok = 5;
-        blokada.przepisz(NazwaTymczasowaSrodkow, nowa->tresc);
+        blokada.przepisz(NazwaTymczasowaSrodkow, nowa->tresc, przedZamiana);
         return nowa->wiersz;
     } catch (const Blad& b) {
         WzorBledu wzor;

@@ -1,6 +1,7 @@
 #pragma once
 // The card editor: one card of SrodkiT.dta with one chosen year record, its two recomputations and its save.
 #include "core/assets/rejestr_srodkow.h"
+#include "core/formats/plik_danych.h"
 
 #include <QString>
 #include <optional>
@@ -43,9 +44,10 @@ void PrzeliczKarte(PolaEdycjiKarty& pola);
 
 // The save: rewrites SrodkiT.dta through SrodkiTym.dta under its hold, the loaded card's header and chosen
 // year replaced, every other card and year record written back as read. Gives the year row for the register's
-// year grid; nothing when nothing was written (each refusal with its message).
+// year grid; nothing when nothing was written (each refusal with its message). `przedZamiana` runs before the
+// new file takes the old one's place (tests stop the save there).
 std::optional<WierszSrodka> ZapiszZmianyKarty(AppState& stan, const WczytanaKarta& karta, const PolaEdycjiKarty& pola,
-                                             Dialogs& dialogs);
+                                             Dialogs& dialogs, const PunktPrzepisania& przedZamiana = {});
 // The new content of the file: the cards of `odczyt` with the loaded card changed, and the year row; nothing
 // when no card bears the number or it has not the year.
 struct NowaZawartoscKart {

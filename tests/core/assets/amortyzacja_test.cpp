@@ -138,3 +138,4 @@ TEST_F(NowySrodek, BrakFolderuZostajeUtworzony) {
     EXPECT_EQ(NumerKartySrodka(o.karty[0].naglowek), 1);
     EXPECT_TRUE(o.karty[0].naglowek.AmortyzacjaMiesieczna.pusty()) << "saved without the calculation";
 }
+

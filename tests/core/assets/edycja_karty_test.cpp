@@ -1,6 +1,7 @@
 #include "core/assets/edycja_karty.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "support/karty_srodkow_testowe.h"
 #include "support/srodowisko_testowe.h"
@@ -161,4 +162,27 @@ TEST_F(EdycjaKarty, NieLiczbaOdmowiona) {
     EXPECT_FALSE(ZapiszZmianyKarty(stan, k, p, dialogi));
     EXPECT_TRUE(dialogi.pokazano(QStringLiteral("Stawka")));
     EXPECT_EQ(folder.czytajBajty(kT), BajtyKart(Karty()));
+}
+
+TEST_F(EdycjaKarty, AwariaZapisuZostawiaZbiorCaly) {
+    auto k = wczytaj(3, 3);
+    ASSERT_TRUE(k.wczytano);
+    auto p = k.pola;
+    p.txtNazwa = QStringLiteral("Zmieniona");
+    EXPECT_FALSE(ZapiszZmianyKarty(stan, k, p, dialogi, [](const Sciezka&) {
+        throw Blad(NumerBledu::DyskNieGotowy, OpisBledu(NumerBledu::DyskNieGotowy));
+    }));
+    EXPECT_TRUE(dialogi.komunikaty().value(0).startsWith(QStringLiteral("Błąd nr 71 w lini 5")))
+        << dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(folder.czytajBajty(kT), BajtyKart(Karty()));
+}
+
+TEST_F(EdycjaKarty, ZbiorUcietyWDrugiejKarcieNieJestZapisywany) {
+    auto k = wczytaj(1, 1);
+    ASSERT_TRUE(k.wczytano);
+    const QByteArray uciety = BajtyKart(Karty()).left(BajtyKart(KartaTestowa()).size() + 300);
+    folder.zapiszBajty(kT, uciety);
+    EXPECT_FALSE(ZapiszZmianyKarty(stan, k, k.pola, dialogi));
+    EXPECT_TRUE(dialogi.pokazano(QStringLiteral("odczyt przerwany na karcie nr 2")));
+    EXPECT_EQ(folder.czytajBajty(kT), uciety);
 }
