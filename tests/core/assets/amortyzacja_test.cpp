@@ -5,7 +5,11 @@
 #include "support/karty_srodkow_testowe.h"
 #include "support/srodowisko_testowe.h"
 
+#include "support/proces_testowy.h"
+
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 TEST(RegulyAmortyzacji, WyliczenieZWartosciIStawki) {
     struct Przypadek {
@@ -139,3 +143,17 @@ TEST_F(NowySrodek, BrakFolderuZostajeUtworzony) {
     EXPECT_TRUE(o.karty[0].naglowek.AmortyzacjaMiesieczna.pusty()) << "saved without the calculation";
 }
 
+
+TEST_F(NowySrodek, NieudaneDopisanieZostawiaZbiorCaly) {
+    // The disk refuses the card's bytes half-way: the file keeps the cards it held, nothing of the new one.
+    const QByteArray karty = BajtyKart(KartaTestowa());
+    folder.zapiszBajty(kT, karty);
+    const int zapisano = WProcesie([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(karty.size() + 40), static_cast<rlim_t>(karty.size() + 40)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+        return DopiszSrodek(stan, pola(), dialogi) ? 1 : 0;
+    });
+    EXPECT_EQ(zapisano, 0);
+    EXPECT_EQ(folder.czytajBajty(kT), karty);
+}
