@@ -213,9 +213,9 @@ LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, in
     const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
     LataSrodka wynik;
     wynik.Label2 = QStringLiteral(" ");
-    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(CzytajPlik(plik));
+    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(
+        CzytajPlik(plik), [numerKarty](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == numerKarty; }, true);
     for (const auto& karta : odczyt.karty) {
-        if (NumerKartySrodka(karta.naglowek) != numerKarty) continue;
         try {
             return WierszeLatSrodka(karta);
         } catch (const Blad& b) {

@@ -18,7 +18,10 @@ std::optional<int> LiczbaRokowKarty(const NaglowekKartySrodka& n) {
 
 }  // namespace
 
-OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane) {
+OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane) { return CzytajKartySrodkow(std::move(dane), {}, false); }
+
+OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(const NaglowekKartySrodka&)>& wybrana,
+                                     bool tylkoPierwsza) {
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
     int numer = 0;
@@ -38,15 +41,25 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane) {
             przerwij(PrzerwanieKart::LiczbaRokow);
             break;
         }
-        karta.lata.reserve(static_cast<std::size_t>(std::min(*lata, 1000)));
         bool cala = true;
-        for (int i = 0; i < *lata && cala; ++i)
-            cala = RekordCaly<RokAmortyzacji>(CzytajRekord(czytnik, karta.lata.emplace_back()), czytnik);
+        const bool brana = !wybrana || wybrana(karta.naglowek);
+        if (brana) {
+            karta.lata.reserve(static_cast<std::size_t>(std::min(*lata, 1000)));
+            for (int i = 0; i < *lata && cala; ++i)
+                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(czytnik, karta.lata.emplace_back()), czytnik);
+        } else {
+            const long long pozycji = static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji;
+            long long przeczytane = 0;
+            for (; przeczytane < pozycji && !czytnik.wyczerpany(); ++przeczytane) czytnik.pomin();
+            cala = przeczytane == pozycji && !(pozycji > 0 && czytnik.ostatniaUrwana());
+        }
         if (!cala) {
             przerwij(PrzerwanieKart::Urwana);
             break;
         }
+        if (!brana) continue;
         wynik.karty.push_back(std::move(karta));
+        if (tylkoPierwsza) break;
     }
     return wynik;
 }

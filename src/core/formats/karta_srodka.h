@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct NaglowekKartySrodka {
@@ -87,6 +88,10 @@ struct OdczytKartSrodkow {
 };
 
 OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane);
+// The same keeping only the cards `wybrana` takes by their header; the year records of the others are stepped
+// over (and still checked whole), and the first chosen card ends the reading when `tylkoPierwsza`.
+OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(const NaglowekKartySrodka&)>& wybrana,
+                                     bool tylkoPierwsza);
 
 // The number of a card (header item 1) as a whole number; 0 when it is none.
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek);

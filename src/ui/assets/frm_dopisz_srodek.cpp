@@ -1,7 +1,7 @@
 #include "ui/assets/frm_dopisz_srodek.h"
 
 #include "core/common/app_state.h"
-#include "core/common/teksty.h"
+#include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
@@ -106,9 +106,13 @@ frmDopiszSrodek::frmDopiszSrodek(AppState& stan, Uslugi& uslugi, RejestrNowegoSr
 }
 
 void frmDopiszSrodek::Form_Load() {
-    QString komunikat;
-    const auto numer = NumerNowejKarty(KatalogFirmy(stan_), &komunikat);
-    lbNumerkolejny->setText(numer ? QString::number(*numer) : QString());
+    // a file that does not read whole shows no number; the save says why
+    try {
+        const auto numer = NumerNowejKarty(KatalogFirmy(stan_));
+        lbNumerkolejny->setText(numer ? QString::number(*numer) : QString());
+    } catch (const Blad&) {
+        lbNumerkolejny->clear();
+    }
 }
 
 void frmDopiszSrodek::MonthView1_DateClick(const QDate& dzien) {

@@ -1,6 +1,7 @@
 #include "ui/assets/frm_edytuj_karte.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kontrolki.h"
@@ -117,8 +118,13 @@ frmEdytujKarte::frmEdytujKarte(AppState& stan, Uslugi& uslugi, RejestrEdycjiKart
 
 void frmEdytujKarte::Form_Load() {
     setWindowTitle(QStringLiteral("Edycja karty środka trwałego ") + stan_.firma.SkrotFirmy);
-    karta_ = WczytajKarteSrodka(KatalogFirmy(stan_), stan_.srodki.NumerWybranejKarty, stan_.srodki.WierszWybranegoRoku,
-                                uslugi_.dialogs);
+    try {
+        karta_ = WczytajKarteSrodka(KatalogFirmy(stan_), stan_.srodki.NumerWybranejKarty, stan_.srodki.WierszWybranegoRoku,
+                                    uslugi_.dialogs);
+    } catch (const Blad& b) {
+        PokazBlad(uslugi_.dialogs, b, 2, WzorBledu{QStringLiteral("Błąd nr ="), QStringLiteral(" w linii =")});
+        return;
+    }
     if (karta_.wczytano) pokaz(karta_.pola);
 }
 

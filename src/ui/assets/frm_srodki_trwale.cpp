@@ -132,7 +132,13 @@ void frmSrodkiTrwale::WczytajSrodki() {
     model1_->ustaw({});
     model2_->ustaw({});
     numerKartyLat_ = 0;
-    const WczytanieSrodkow w = ::WczytajSrodki(KatalogFirmy(stan_), stan_.data.DataListy, widok_);
+    WczytanieSrodkow w;
+    try {
+        w = ::WczytajSrodki(KatalogFirmy(stan_), stan_.data.DataListy, widok_);
+    } catch (const Blad& b) {
+        PokazBlad(uslugi_.dialogs, b, 2);
+        return;
+    }
     Label6->setText(w.Label6);
     model1_->ustaw(w.wiersze);
     for (const QString& k : w.komunikaty) uslugi_.dialogs.Komunikat(k, Przyciski::OK, Ikona::Krytyczna);

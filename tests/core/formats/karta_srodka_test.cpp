@@ -48,6 +48,10 @@ TEST(KartaSrodka, OdczytPrzerwanyNazywaKarte) {
         EXPECT_EQ(o.przyczyna, p.przyczyna) << p.opis;
         ASSERT_EQ(o.karty.size(), 1u) << p.opis;
         EXPECT_EQ(NumerKartySrodka(o.karty[0].naglowek), 1) << p.opis;
+        // stepping over the year records of cards not chosen sees the cut as well
+        const OdczytKartSrodkow zadna = CzytajKartySrodkow(p.dane, [](const NaglowekKartySrodka&) { return false; }, false);
+        EXPECT_EQ(zadna.kartaPrzerwania, 2) << p.opis;
+        EXPECT_TRUE(zadna.karty.empty()) << p.opis;
     }
 }
 
@@ -59,4 +63,8 @@ TEST(KartaSrodka, KartaZTrzemaLatamiKonczySieNaTrzecimWierszu) {
     ASSERT_EQ(o.karty.size(), 2u);
     EXPECT_EQ(o.karty[0].lata[2].Rok.tekst(), QStringLiteral("2026"));
     EXPECT_EQ(o.karty[1].naglowek.NazwaSrodka.tekst(), QStringLiteral("Druga"));
+    const OdczytKartSrodkow siodma =
+        CzytajKartySrodkow(BajtyKart(t), [](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == 7; }, true);
+    ASSERT_EQ(siodma.karty.size(), 1u);
+    EXPECT_EQ(siodma.karty[0].naglowek.NazwaSrodka.tekst(), QStringLiteral("Druga"));
 }
