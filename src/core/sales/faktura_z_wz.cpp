@@ -286,5 +286,4 @@ WynikZamianyWz FakturaZOtwartejWz(AppState& stan, KorektaWz& k, Dialogs& d, cons
     k.CmdZapiszFakture = false;
     k.CmdKorektaRachunku = false;
     return w;
-    return w;
 }
