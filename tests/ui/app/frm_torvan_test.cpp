@@ -534,8 +534,11 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.dialogi.wyczysc();
         p.wpis(w.nazwa)->trigger();
         Czekaj();
-        // The MM window greets the user who comes to it with the question of the target warehouse.
-        const QString powitanie = w.okno == u"frmMM" ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !") : QString();
+        // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
+        // register of a firm with no asset yet asks for the first one.
+        const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
+                                  : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
+                                                                 : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != p.okno.get() && okno->isVisible()) SprawdzOkno(okno, (w.nazwa + u' ' + okno->objectName()).toStdString());
