@@ -79,6 +79,13 @@ TEST(WczytajSrodki, PusteKwotyIPustyZbior) {
     const auto bezWartosci = Wiersze(KartaTestowa({{6, "\"\""}}) + KartaTestowa({{1, "2"}}));
     ASSERT_EQ(bezWartosci.wiersze.size(), 2u) << "an empty value counts 0 and later cards stay";
     EXPECT_EQ(bezWartosci.lbRazemWartoscP, QStringLiteral("10000"));
+
+    const auto zepsuta = Wiersze(KartaTestowa() + KartaTestowa({{1, "2"}, {6, "\"12a\""}}) + KartaTestowa({{1, "3"}}));
+    EXPECT_TRUE(zepsuta.przerwany);
+    ASSERT_EQ(zepsuta.wiersze.size(), 1u) << "the cards before the garbled one stay listed";
+    ASSERT_EQ(zepsuta.komunikaty.size(), 1);
+    EXPECT_TRUE(zepsuta.komunikaty[0].startsWith(QStringLiteral("Karta nr 2")));
+    EXPECT_TRUE(zepsuta.lbRazemWartoscP.isEmpty()) << "the totals keep what the window showed";
 }
 
 TEST(WczytajSrodki, ZbiorUcietyListujeKartyPrzedNim) {
