@@ -1,3 +1,6 @@
+#include "ui/assets/frm_dopisz_srodek.h"
+#include "ui/assets/frm_edytuj_karte.h"
+#include "ui/assets/frm_srodki_trwale.h"
 #include "ui/app/okna_systemu.h"
 
 #include "ui/app/frm_splash.h"
@@ -143,6 +146,32 @@ OknaFaktury OknaDokumentuKlienta(RejestrOkien& okna) {
     o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
     return o;
 }
+// The fixed-asset register and the two card windows it opens, which report back to it while it is open.
+void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    const auto rejestr = [&okna] {
+        return qobject_cast<frmSrodkiTrwale*>(okna.otwarte(QStringLiteral("frmSrodkiTrwale")));
+    };
+    okna.dodaj(QStringLiteral("frmSrodkiTrwale"), [&] {
+        OknaSrodkowTrwalych o;
+        o.pokazDopiszSrodek = [&okna] { okna.otworz(QStringLiteral("frmDopiszSrodek")); };
+        o.pokazEdytujKarte = [&okna] { okna.otworz(QStringLiteral("frmEdytujKarte")); };
+        return new frmSrodkiTrwale(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmDopiszSrodek"), [&stan, &uslugi, rejestr] {
+        RejestrNowegoSrodka r;
+        r.dopisano = [rejestr](const ZapisanySrodek& s) {
+            if (frmSrodkiTrwale* w = rejestr()) w->DopisanoSrodek(s);
+        };
+        return new frmDopiszSrodek(stan, uslugi, r);
+    });
+    okna.dodaj(QStringLiteral("frmEdytujKarte"), [&stan, &uslugi, rejestr] {
+        RejestrEdycjiKarty r;
+        r.zapisano = [rejestr](int numer, int rok, const WierszSrodka& wiersz) {
+            if (frmSrodkiTrwale* w = rejestr()) w->ZapisanoRokKarty(numer, rok, wiersz);
+        };
+        return new frmEdytujKarte(stan, uslugi, r);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -193,6 +222,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
         o.zamknijListeKontrahentow = [&okna] {
