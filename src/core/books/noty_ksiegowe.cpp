@@ -314,6 +314,8 @@ std::optional<ZestawienieNot> ListujNoty(const AppState& stan, const QString& tx
         pierwszy = CalkowitaZKropki(m.NumerPoczatkowy.tekst());
         ostatni = std::min(CalkowitaZKropki(m.NumerKoncowy.tekst()), NajwyzszyNumerNoty);
     } catch (const Blad& b) {
+        // A year without its table has no notes yet: an empty register.
+        if (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) return z;
         PokazBlad(dialogs, b, 1, {.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna,
                                   .tytul = QStringLiteral("Zestawienie Not")});
         return std::nullopt;

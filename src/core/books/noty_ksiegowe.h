@@ -79,7 +79,8 @@ struct ZestawienieNot {
 // The month's notes, every number from the month's first to its last. `txtMM` must be a month 1 to 12 and
 // `txtRok` a four-digit year: anything else is refused with a message and nothing is read. A number
 // without its file is listed as "Brak noty o tym numerze"; a note that does not read whole is named in its
-// row with 0 amounts. Nothing when refused or when the table cannot be read (reported).
+// row with 0 amounts. A year without its table lists nothing, with empty totals. Nothing when refused or when
+// the table cannot be read (reported).
 std::optional<ZestawienieNot> ListujNoty(const AppState& stan, const QString& txtMM, const QString& txtRok,
                                          Dialogs& dialogs);
 

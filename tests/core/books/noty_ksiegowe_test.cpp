@@ -297,6 +297,12 @@ TEST(ZestawienieNot, ZakresBrakiISumy) {
 
 TEST(ZestawienieNot, MiesiacBezNotIZleMiesiace) {
     Noty s;
+    // A year without its table: an empty register, nothing asked, nothing made.
+    const std::optional<ZestawienieNot> bezTabeli = ListujNoty(s.stan, "03", "2024", s.dialogi);
+    ASSERT_TRUE(bezTabeli);
+    EXPECT_TRUE(bezTabeli->wiersze.empty());
+    EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    EXPECT_FALSE(s.jest(kTabela));
     s.tabela("3,0,0,\"m\"");
     const std::optional<ZestawienieNot> z = ListujNoty(s.stan, "03", "2024", s.dialogi);
     ASSERT_TRUE(z);
