@@ -38,6 +38,10 @@ bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& 
     if (mies > 0) {
         p.txtIleMiesiecy = h.IloscMiesiecyAmortyzacji.pusty() ? QStringLiteral("0") : h.IloscMiesiecyAmortyzacji.tekst();
         p.lbMiesieczna = TekstKwotySrodka(mies);
+    } else {
+        // No monthly write-off to show (a leased asset): the box keeps the stored months, so a save of the
+        // card writes them back instead of an empty item.
+        p.txtIleMiesiecy = h.IloscMiesiecyAmortyzacji.tekst();
     }
     if (a > 0) {
         p.LbRoczna = TekstKwotySrodka(a);

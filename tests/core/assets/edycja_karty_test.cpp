@@ -186,3 +186,14 @@ TEST_F(EdycjaKarty, ZbiorUcietyWDrugiejKarcieNieJestZapisywany) {
     EXPECT_TRUE(dialogi.pokazano(QStringLiteral("odczyt przerwany na karcie nr 2")));
     EXPECT_EQ(folder.czytajBajty(kT), uciety);
 }
+
+TEST_F(EdycjaKarty, BezOdpisuMiesiecznegoZapisOddajeZapisaneMiesiace) {
+    // A leased asset (method 4, rate 0) has no monthly write-off to show; its stored 60 months stay in the file.
+    const QString karta = KartaTestowa({{1, "2"}, {7, "\"0\""}, {16, "\"4\""}, {19, "\"60\""}});
+    folder.zapiszBajty(kT, BajtyKart(karta));
+    const auto k = wczytaj(2, 1);
+    ASSERT_TRUE(k.wczytano);
+    EXPECT_EQ(k.pola.txtIleMiesiecy, QStringLiteral("60"));
+    ASSERT_TRUE(ZapiszZmianyKarty(stan, k, k.pola, dialogi));
+    EXPECT_TRUE(folder.czytajBajty(kT).contains("\"60\"")) << folder.czytajBajty(kT).toStdString();
+}
