@@ -316,10 +316,16 @@ QByteArray frmNotaKsiegowa::obraz() {
 
 void frmNotaKsiegowa::cmdDrukuj_Click() {
     for (QPushButton* b : {cmdKoniec, cmdDrukuj, cmdZapisNoty}) b->hide();
-    DrukujOryginalIKopie(uslugi_, [this](const QString& znak) {
+    int wyslane = 0;
+    const int przyjete = DrukujOryginalIKopie(uslugi_, [&](const QString& znak) {
+        ++wyslane;
         Label29->setText(znak);
         return obraz();
     });
+    // A page the print service did not take is said; the window goes on as after a print.
+    if (przyjete < wyslane)
+        uslugi_.dialogs.Komunikat(QStringLiteral(" Drukarka nie przyjęła wydruku noty - sprawdź drukarkę ! "),
+                                  Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Nota księgowa"));
     cmdKoniec->show();
     Label29->setText(QStringLiteral("Oryginał"));
 }

@@ -67,6 +67,25 @@ TEST(frmNotaKsiegowa, SumyZapisIWydruk) {
     EXPECT_TRUE(Znajdz<QPushButton>(okno, "cmdKoniec")->isVisible());
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdDrukuj")->isVisible());
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdZapisNoty")->isVisible());
+    EXPECT_FALSE(s.dialogi.pokazano("nie przyjęła"));
+}
+
+TEST(frmNotaKsiegowa, LogoNieObrazemIOdmowaDrukarki) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    s.folder.zapisz("Dane\\Logo1.bmp", "to nie jest obraz");
+    frmNotaKsiegowa okno(s.stan, s.uslugi);
+    EXPECT_TRUE(s.dialogi.pokazano("Brak pliku logo1.bmp w katalogu dane! "));
+    okno.show();
+    s.uslugi.nowyWydruk = []() -> std::unique_ptr<Printer> {
+        auto d = std::make_unique<DrukarkaTestowa>();
+        d->odmowa = true;
+        return d;
+    };
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(okno, "cmdDrukuj")->click();
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{" Drukarka nie przyjęła wydruku noty - sprawdź drukarkę ! "});
+    EXPECT_EQ(Znajdz<QLabel>(okno, "Label29")->text(), "Oryginał");
+    EXPECT_TRUE(Znajdz<QPushButton>(okno, "cmdKoniec")->isVisible());
 }
 
 TEST(frmNotaKsiegowa, UcietaNotaNieDoZapisu) {
