@@ -10,6 +10,7 @@
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/zestawienie_rachunkow.h"
 
 #include <algorithm>
 
@@ -608,4 +609,36 @@ bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, co
     }
     dialogs.Komunikat(QStringLiteral("Wpisane !"), Przyciski::OK, Ikona::Brak, {});
     return true;
+}
+
+OknoFakturyDlugu OtworzFaktureDlugu(AppState& stan, Dialogs& dialogs, const QString& kolumna1,
+                                    const QString& dataZakupu, const QString& nrFaktury) {
+    if (kolumna1.left(5) == u"00000") return OknoFakturyDlugu::Zadne;
+    Dlug d;
+    d.DataZakupu = Item::Tekst(dataZakupu);
+    d.NrFaktury = Item::Tekst(nrFaktury);
+    const std::optional<QString> nazwa = PlikDokumentuDlugu(d);
+    if (!nazwa) {
+        dialogs.Komunikat(QStringLiteral("Data sprzedaży (dd-mm-rrrr) lub numer faktury (5 cyfr, np. 00044) w wpisie "
+                                         "nie pozwalają odnaleźć faktury."),
+                          Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Sprawdź w Zestawieniu "));
+        return OknoFakturyDlugu::Zadne;
+    }
+    const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("Rachunki\\") + *nazwa);
+    if (!plik.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral(" Brak takiej faktury"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Sprawdź w Zestawieniu "));
+        return OknoFakturyDlugu::Zadne;
+    }
+    NaglowekFaktury h;
+    try {
+        const OdczytFaktury o = CzytajFakture(plik);
+        if (o.urwany && o.faktura.pozycje.empty()) return OknoFakturyDlugu::Zadne;
+        h = o.faktura.naglowek;
+    } catch (const Blad&) {
+        return OknoFakturyDlugu::Zadne;
+    }
+    stan.dokument.PlikDokumentu = *nazwa;
+    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst()));
+    return KorektaPozycji(h) ? OknoFakturyDlugu::KorektaPozycji : OknoFakturyDlugu::Edytor;
 }

@@ -125,3 +125,10 @@ inline const QString kWplataZDlugow = QStringLiteral("Z długów ");
 inline const QString kWplataZRatSklepowych = QStringLiteral("Z rat sklepowych ");
 bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, const QString& przedrostek,
                    const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Otwórz wybraną fakture", column 1: the invoice of the panel's sale date and five-digit number; sets
+// PlikDokumentu and WybranyWiersz (header item 1). A row of 00000, a name that cannot be built (said why)
+// or a missing invoice (" Brak takiej faktury") open nothing.
+enum class OknoFakturyDlugu { Zadne, Edytor, KorektaPozycji };
+OknoFakturyDlugu OtworzFaktureDlugu(AppState& stan, Dialogs& dialogs, const QString& kolumna1,
+                                    const QString& dataZakupu, const QString& nrFaktury);

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
+#include "support/faktury_testowe.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QSettings>
@@ -577,4 +578,30 @@ TEST(WplacDoUtargu, BladDopisaniaBezWpisane) {
         EXPECT_FALSE(s.dialogi.pokazano("Wpisane !"));
         EXPECT_EQ(s.folder.czytajBajty(kUtarg), dzien) << krok;
     }
+}
+
+TEST(OtworzFaktureDlugu, NazwaZDatyINumeruPanelu) {
+    Rejestr s;
+    NaglowekTestowy h;
+    h.numer = "00044";
+    h.data = "15-03-2024";
+    h.nrKlienta = "9";
+    ZapiszFaktureTestowa(s.folder, h, {PozycjaTestowa{}});
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00044"), OknoFakturyDlugu::Edytor);
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
+    EXPECT_EQ(s.stan.klient.WybranyWiersz, 9);
+
+    NaglowekTestowy k = NaglowekKorektyPozycji("00045", 1);
+    k.data = "15-03-2024";
+    ZapiszFaktureTestowa(s.folder, k, {PozycjaTestowa{}, PozycjaTestowa{}});
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00045"), OknoFakturyDlugu::KorektaPozycji);
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+
+    s.stan.dokument.PlikDokumentu.clear();
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15.03.2024", "00044"), OknoFakturyDlugu::Zadne);
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "00000", "15-03-2024", "00044"), OknoFakturyDlugu::Zadne);
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00046"), OknoFakturyDlugu::Zadne);
+    EXPECT_TRUE(s.stan.dokument.PlikDokumentu.isEmpty());
+    EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
+    EXPECT_EQ(s.dialogi.komunikaty().last(), u" Brak takiej faktury");
 }
