@@ -62,7 +62,7 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
     pasek->addWidget(cmdTylkoSkrot);
     pasek->addStretch(1);
     pasek->addWidget(Kontrolka<QLabel>(this, "lblRazemDlug", QStringLiteral("Razem dług")));
-    pasek->addWidget(LBRazemDlug);
+    pasek->addWidget(LBRazemDlug, 0, Qt::AlignVCenter);
     uklad->addLayout(pasek);
 
     // The entry panel.
