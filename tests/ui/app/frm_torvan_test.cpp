@@ -310,6 +310,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
                          {"mnuBankowe", "frmBankowe", {}},
+                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
@@ -324,6 +325,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The PIT-5 history, opened from the PIT-5 window.
+    QWidget* historia = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmHistoriaPIT5") && w->isVisible()) historia = w;
+    ASSERT_NE(historia, nullptr);
+    SprawdzOkno(historia, "frmHistoriaPIT5");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
