@@ -100,7 +100,6 @@ void frmRozliczenieKlienta::Form_Load() {
     model_->ustaw(
         static_cast<int>(r_.wiersze.size()), [this](int w, int k) { return r_.wiersze[static_cast<std::size_t>(w)].komorka(k); },
         [this](int w) { return r_.wiersze[static_cast<std::size_t>(w)].przeterminowany(); });
-    if (r_.rekordPrzerwania) return;
     LBRazemDlug->setText(r_.LBRazemDlug());
     lbPrzeterminowane->setText(r_.lbPrzeterminowane());
     lbRazemOdsetki->setText(r_.lbRazemOdsetki());
