@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/formats/dlug.h"
+#include "support/faktury_testowe.h"
 #include "support/ui/okna_testowe.h"
 #include "ui/debts/frm_dlugi.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
@@ -92,4 +93,21 @@ TEST(frmDlugi, RozliczenieDlaKlientaPanelu) {
     EXPECT_EQ(rozliczenie->rozliczenie().wiersze.size(), 1u);
     EXPECT_EQ(Znajdz<QLabel>(rozliczenie, "lbRazemOdsetki")->text(), u"10,27");
     EXPECT_EQ(Znajdz<QLabel>(rozliczenie, "Label1")->text(), u"  Rozliczenie klienta NOWAK JAN NIP ");
+}
+
+TEST(frmDlugi, FakturaDluguOtwieraSiePrzezRejestrOkien) {
+    Okna o;
+    Dlug d = Zapis(1, "KOWALSKI", "100", "20-03-2024");
+    d.DataZakupu = Item::Tekst(QStringLiteral("15-03-2024"));
+    o.folder.zapiszBajty(kDlugi, ZapiszDlugi({d}));
+    NaglowekTestowy h;
+    h.numer = "00044";
+    h.data = "15-03-2024";
+    ZapiszFaktureTestowa(o.folder, h, {PozycjaTestowa{}});
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->MSFlexGrid20_Click(1, 1);
+    Znajdz<QPushButton>(r, "cmdOtworzFakture")->click();
+    EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
+    EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();
 }
