@@ -323,7 +323,12 @@ void frmDlugi::cmdZeruj_Click() { ustawPanel(WyczyszczonyPanel(panel(), stan_.da
 
 void frmDlugi::cmdOtworzFakture_Click() {
     const QModelIndex biezaca = MSFlexGrid20->currentIndex();
-    if (!biezaca.isValid() || biezaca.column() != 1) return;
+    if (!biezaca.isValid()) return;
+    if (biezaca.column() == 0) {
+        model_->oznacz(biezaca.row());
+        return;
+    }
+    if (biezaca.column() != 1) return;
     const OknoFakturyDlugu okno = OtworzFaktureDlugu(stan_, uslugi_.dialogs, model_->index(biezaca.row(), 1).data().toString(),
                                                      txtDataZakupu->text(), txtFaktura->text());
     if (okno != OknoFakturyDlugu::Zadne && okna_.otworzFakture) okna_.otworzFakture(okno);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class ModelDlugow : public QAbstractTableModel {
 public:
@@ -14,6 +15,9 @@ public:
 
     // The rows anew: `wierszy` rows, their cells from `komorka`; rows `wyrozniony` holds are shown as overdue.
     void ustaw(int wierszy, Komorka komorka, Wyrozniony wyrozniony = {});
+
+    // A row shown in bold black until the rows are set anew.
+    void oznacz(int wiersz);
 
     int rowCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : wierszy_; }
     int columnCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : static_cast<int>(naglowki_.size()); }
@@ -25,4 +29,5 @@ private:
     int wierszy_ = 0;
     Komorka komorka_;
     Wyrozniony wyrozniony_;
+    std::vector<bool> oznaczone_;
 };
