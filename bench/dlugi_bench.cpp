@@ -64,6 +64,7 @@ void BM_ZapisDlugu(benchmark::State& state) {
     const double kopia = r.kopia();
     WynikWyboruDlugu w = WybierzDlug(r.stan, dialogi, WidokDlugow::Dlugi, 25000, StopaOdsetekZTekstu(std::nullopt));
     w.panel.txtKwotaSplaty[1] = QStringLiteral("5");
+    w.panel.txtTelefon = QStringLiteral("600100200");
     double suma = 0;
     for (auto _ : state)
         suma += Sredni(1, [&] { benchmark::DoNotOptimize(ZapiszZmianyDlugu(r.stan, dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano); });

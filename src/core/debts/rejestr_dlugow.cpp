@@ -46,18 +46,20 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     lista.rekordPrzerwania = odczyt.rekordPrzerwania;
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
+    lista.wiersze.reserve(odczyt.rekordy.size());
+    const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
         Dlug& d = odczyt.rekordy[i];
         ++stan.klient.LicznikRekordow;
         WierszRejestruDlugow w;
         try {
             w.splata = GroszeSplat(d);
-            w.saldo = GroszeSalda(d);
+            w.saldo = GroszeKwotyDlugu(d) - w.splata;
         } catch (const Blad&) {
             lista.rekordPrzerwania = static_cast<int>(i) + 1;
             break;
         }
-        w.przeterminowany = DlugPrzeterminowany(w.saldo, d.TerminSplaty, stan.data.DataListy);
+        w.przeterminowany = DlugPrzeterminowany(w.saldo, d.TerminSplaty, kluczDnia);
         if (!warunek(d, w.saldo, w.przeterminowany)) continue;
         razem.dodajGrosze(w.saldo);
         w.dlug = std::move(d);
@@ -214,8 +216,8 @@ QString WierszRejestruDlugow::komorka(int kolumna) const {
 
 QString ListaRejestruDlugow::tekstRazem() const { return TekstGroszy(razem); }
 
-bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& dataListy) {
-    return saldo > 0 && KluczTerminu(termin.tekst()) < KluczTerminu(dataListy);
+bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia) {
+    return saldo > 0 && KluczTerminu(termin.tekst()) < kluczDnia;
 }
 
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs) {
@@ -396,7 +398,7 @@ WynikWpisuDlugu WpiszDlugRecznie(AppState& stan, Dialogs& dialogs, WidokDlugow w
     wynik.dopisano = true;
     wynik.wiersz.splata = GroszeSplat(d);
     wynik.wiersz.saldo = GroszeKwoty(*KwotaPola(p.txtKwotaDlugu, false)) - wynik.wiersz.splata;
-    wynik.wiersz.przeterminowany = DlugPrzeterminowany(wynik.wiersz.saldo, d.TerminSplaty, stan.data.DataListy);
+    wynik.wiersz.przeterminowany = DlugPrzeterminowany(wynik.wiersz.saldo, d.TerminSplaty, KluczTerminu(stan.data.DataListy));
     wynik.wiersz.dlug = std::move(d);
     return wynik;
 }

@@ -42,8 +42,9 @@ struct ListaRejestruDlugow {
     QString tekstRazem() const;  // LBRazemDlug: "49,5", "0"
 };
 
-// Overdue on the working date: a balance above 0 and a due date before it (an empty due date included).
-bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& dataListy);
+// Overdue on the working date of key `kluczDnia` (KluczTerminu of DataListy): a balance above 0 and a due
+// date before it (an empty due date included).
+bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia);
 
 // Opening of the window: the "Długi" view; a missing debts file is created empty, without a message.
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs);
