@@ -15,6 +15,8 @@
 #include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
+#include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_rozliczenie_klienta.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -141,6 +143,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -187,6 +190,18 @@ void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& 
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
+    // The debts register and the customer settlement; a debt's invoice opens through the registry, under the
+    // guards of its own window.
+    okna.dodaj(QStringLiteral("frmRozliczenieKlienta"), [&] { return new frmRozliczenieKlienta(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmDlugi"), [&] {
+        OknaRejestruDlugow o;
+        o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
+        o.otworzFakture = [&okna](OknoFakturyDlugu okno) {
+            okna.otworz(okno == OknoFakturyDlugu::KorektaPozycji ? QStringLiteral("frmKorektaFakturySprzedazy")
+                                                                 : QStringLiteral("frmKorektaRachunku"));
+        };
+        return new frmDlugi(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -314,7 +315,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
-                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}}};
+                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}},
+                         {"zadluzenie", "frmDlugi", {"cmdZeruj"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -679,6 +681,23 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
     zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
+}
+
+TEST(OknaProgramu, RozliczenieKlientaZRejestruDlugow) {
+    // The settlement opened from the debts register for the customer typed into its panel, a letter's text shown.
+    OknoZDlugimiTekstami p;
+    QWidget* dlugi = p.otworz("zadluzenie", "frmDlugi");
+    ASSERT_NE(dlugi, nullptr);
+    dlugi->findChild<QLineEdit*>(QStringLiteral("txtNazwisko"))->setText(QStringLiteral("KOWALSKI"));
+    dlugi->findChild<QPushButton*>(QStringLiteral("cmdRozliczenieKlienta"))->click();
+    Czekaj();
+    QWidget* r = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmRozliczenieKlienta" && w->isVisible()) r = w;
+    ASSERT_NE(r, nullptr);
+    r->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();
+    Czekaj();
+    SprawdzOkno(r, "frmRozliczenieKlienta");
 }
 
 TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {
