@@ -117,10 +117,10 @@ void ZamknietoKorekteMM(AppState& stan) {
     stan.pozycje.LicznikPozycji = 0;
 }
 
-ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, int wiersz, int kolumna, bool enter, Dialogs& d) {
+ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter, Dialogs& d) {
     if (!k.wczytanyCaly) return {};
     const std::size_t linie = k.mm.pozycje.size();
-    ZmienioneWiersze z = PobierzTowarDoMM(stan, k.mm, k.towary, wiersz, kolumna, enter, d, k.LicznikWierszy + 1);
+    ZmienioneWiersze z = PobierzTowarDoMM(stan, k.mm, lista, wiersz, kolumna, enter, d, k.LicznikWierszy + 1);
     if (k.mm.pozycje.size() == linie) return z;
     k.LicznikWierszy += 1;
     k.pozycjeZmienione = true;
@@ -130,7 +130,7 @@ ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, int wiers
     return z;
 }
 
-ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, int wiersz, int kolumna, Dialogs& d) {
+ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, Dialogs& d) {
     if (!k.wczytanyCaly || wiersz < 1 || wiersz > static_cast<int>(k.mm.pozycje.size())) return {};
     const std::size_t i = static_cast<std::size_t>(wiersz - 1);
     if (kolumna == P::WartBrutto && LiczbaZKropkaLubPrzecinkiem(k.mm.pozycje[i][P::Ilosc]) == 0) {
@@ -139,7 +139,7 @@ ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, int wiersz
                     Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Zmiana wartości brutto towaru!"));
         return {};
     }
-    const PoprawkaPozycjiWz w = PoprawLinieMM(stan, k.mm, k.towary, wiersz, kolumna, d);
+    const PoprawkaPozycjiWz w = PoprawLinieMM(stan, k.mm, lista, wiersz, kolumna, d);
     if (!w.poprawiono) return w.wiersze;
     k.pozycjeZmienione = true;
     const WierszPozycji& p = k.mm.pozycje[i];
@@ -149,7 +149,7 @@ ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, int wiersz
     return w.wiersze;
 }
 
-ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, Dialogs& d) {
+ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, Dialogs& d) {
     if (!k.wczytanyCaly) return {};
     const int wiersz = stan.pozycje.WierszPozycji;
     if (!k.mm.pozycje.empty() && (wiersz < 1 || wiersz > static_cast<int>(k.mm.pozycje.size()))) {
@@ -159,7 +159,7 @@ ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, Dialogs& d) 
     const std::size_t linie = k.mm.pozycje.size();
     const WierszPozycji p = linie ? k.mm.pozycje[static_cast<std::size_t>(wiersz - 1)] : WierszPozycji{};
     const QString nazwa = linie ? k.mm.nazwaTowaru(static_cast<std::size_t>(wiersz - 1)) : QString();
-    ZmienioneWiersze z = UsunPozycjeMM(stan, k.mm, k.towary, d);
+    ZmienioneWiersze z = UsunPozycjeMM(stan, k.mm, lista, d);
     if (k.mm.pozycje.size() == linie) return z;
     k.pozycjeZmienione = true;
     const double ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);

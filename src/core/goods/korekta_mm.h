@@ -38,7 +38,7 @@ struct KorektaMM {
     MMNaEkranie mm;           // the number box, the date box, the lines and their totals
     QString txtOdbiorca;      // only the printout reads it
     QString tytul = QStringLiteral("Korekta MM nr");
-    std::vector<WierszTowaru> towary;  // the goods grid MSFlexGrid11
+    std::vector<WierszTowaru> towary;  // the goods list as loaded; the operations take the list the grid shows
     QStringList grupy;                 // the list of CmbTylkoGrupa
     int LicznikWierszy = 0;            // the highest line number given
     // False when the load stopped short (file missing or damaged, no goods file): `bladWczytania` says what
@@ -62,14 +62,14 @@ void ZamknietoKorekteMM(AppState& stan);
 
 // A click in the goods grid (or Enter): the stock column asks for the quantity and appends a line numbered
 // after LicznikWierszy; its stock change waits.
-ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, int wiersz, int kolumna, bool enter, Dialogs& dialogs);
+ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter, Dialogs& dialogs);
 // A click on cell (`wiersz`, `kolumna`) of the lines grid, `wiersz` 1 for the first line: the MM window's
 // edits; a quantity change and the two gross price edits keep their stock change waiting. A gross value
 // edit on a quantity of 0 is refused.
-ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, int wiersz, int kolumna, Dialogs& dialogs);
+ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, Dialogs& dialogs);
 // "&Usuń pozycje": removes the line last clicked; its quantity comes back at the save. After a removal no
 // line is marked: a second press asks for a click.
-ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, Dialogs& dialogs);
+ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, Dialogs& dialogs);
 
 // The steps the error messages name.
 namespace KrokKorektyMM {

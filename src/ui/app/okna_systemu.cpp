@@ -40,6 +40,7 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -291,6 +292,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         };
         return new frmMM(stan, uslugi, o);
     });
+    // The correction of a saved MM, named by NumerWybranegoDokumentu.
+    okna.dodaj(QStringLiteral("frmKorektaMM"), [&] { return new frmKorektaMM(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;

@@ -29,13 +29,13 @@ struct Korekta : SrodowiskoMM {
     std::string bajty(const char* p) const { return folder.czytaj(p).toStdString(); }
     void popraw(int wiersz, int kolumna, const QString& odpowiedz) {
         dialogi.wpisz(odpowiedz);
-        PoprawPozycjeKorektyMM(stan, k, wiersz, kolumna, dialogi);
+        PoprawPozycjeKorektyMM(stan, k, k.towary, wiersz, kolumna, dialogi);
     }
     void kliknijTowar(const QString& nr, const QString& ilosc) {
         for (std::size_t i = 0; i < k.towary.size(); ++i)
             if (k.towary[i].rekord.Nr.tekst() == nr) {
                 dialogi.wpisz(ilosc);
-                PobierzTowarDoKorektyMM(stan, k, static_cast<int>(i), L::Ilosc, false, dialogi);
+                PobierzTowarDoKorektyMM(stan, k, k.towary, static_cast<int>(i), L::Ilosc, false, dialogi);
                 return;
             }
         ADD_FAILURE() << nr.toStdString();
@@ -124,14 +124,14 @@ TEST(KorektaMM, ZeroPusteIAnulujNicNieZmieniaja) {
             const auto linie = s.k.mm.pozycje;
             if (odp) s.dialogi.wpisz(odp);
             else s.dialogi.anuluj();
-            PoprawPozycjeKorektyMM(s.stan, s.k, 2, kolumna, s.dialogi);
+            PoprawPozycjeKorektyMM(s.stan, s.k, s.k.towary, 2, kolumna, s.dialogi);
             EXPECT_EQ(s.k.mm.pozycje, linie) << kolumna << " " << (odp ? odp : "cancel");
             EXPECT_FALSE(s.k.zmianyCzekaja()) << kolumna;
         }
         // The goods pick as well.
         Korekta s;
         s.dialogi.wpisz("0");
-        PobierzTowarDoKorektyMM(s.stan, s.k, 0, L::Ilosc, false, s.dialogi);
+        PobierzTowarDoKorektyMM(s.stan, s.k, s.k.towary, 0, L::Ilosc, false, s.dialogi);
         EXPECT_EQ(s.k.mm.pozycje.size(), 3u);
         EXPECT_FALSE(s.k.zmianyCzekaja());
     }
@@ -142,15 +142,15 @@ TEST(KorektaMM, OdmowyWartosciPrzyZeroweIlosciIDrugiegoUsuniecia) {
     s.popraw(2, P::Ilosc, "-2");
     s.dialogi.wyczysc();
     const auto linie = s.k.mm.pozycje;
-    PoprawPozycjeKorektyMM(s.stan, s.k, 2, P::WartBrutto, s.dialogi);  // no question asked
+    PoprawPozycjeKorektyMM(s.stan, s.k, s.k.towary, 2, P::WartBrutto, s.dialogi);  // no question asked
     EXPECT_EQ(s.k.mm.pozycje, linie);
     EXPECT_TRUE(s.dialogi.pokazano("Ilość pozycji wynosi 0"));
 
-    PoprawPozycjeKorektyMM(s.stan, s.k, 1, P::NrKol, s.dialogi);  // marks line 1
-    UsunPozycjeKorektyMM(s.stan, s.k, s.dialogi);
+    PoprawPozycjeKorektyMM(s.stan, s.k, s.k.towary, 1, P::NrKol, s.dialogi);  // marks line 1
+    UsunPozycjeKorektyMM(s.stan, s.k, s.k.towary, s.dialogi);
     ASSERT_EQ(s.k.mm.pozycje.size(), 2u);
     EXPECT_EQ(s.linia(1)[P::Nazwa], "KAWA");
-    UsunPozycjeKorektyMM(s.stan, s.k, s.dialogi);  // the line that moved up is not taken
+    UsunPozycjeKorektyMM(s.stan, s.k, s.k.towary, s.dialogi);  // the line that moved up is not taken
     EXPECT_EQ(s.k.mm.pozycje.size(), 2u);
     EXPECT_TRUE(s.dialogi.pokazano("Kliknij najpierw pozycję"));
     ASSERT_EQ(s.k.zmiany.size(), 2u);
