@@ -42,6 +42,7 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
+#include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
@@ -294,6 +295,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The correction of a saved MM, named by NumerWybranegoDokumentu.
     okna.dodaj(QStringLiteral("frmKorektaMM"), [&] { return new frmKorektaMM(stan, uslugi); });
+    // The MM register; it closes as the correction window opens and opens again after a deletion.
+    okna.dodaj(QStringLiteral("frmZestawienieMM"), [&] {
+        OknaZestawieniaMM o;
+        o.pokazKorekteMM = [&okna] { okna.otworz(QStringLiteral("frmKorektaMM")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieMM")); };
+        return new frmZestawienieMM(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;

@@ -4,9 +4,12 @@
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "ui/goods/frm_korekta_mm.h"
+#include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/model_towarow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,4 +71,50 @@ TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
     EXPECT_TRUE(s.folder.czytaj("FIRMA\\MM\\MMFMW240300012.mmm").contains("\"SÓL\",\"10\",\"3\",\"30\""));
     EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[3].Ilosc.tekst(), "4,00");
     EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[2].Ilosc.tekst(), "19,00");
+}
+
+TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
+    OknoKorektyMM s;
+    s.stan.data.DataListy = QStringLiteral("20-03-2024");
+    s.folder.zapisz("FIRMA\\MM\\MMFMK240300013.mmm",
+                    "\"00013\",\"K\",\"Zając Ewa\",\" 3\",\"Kielce\",\"16-03-2024\",,\r\n");
+    s.folder.zapisz("FIRMA\\Parametry\\NumM24.dat",
+                    "1,0,0,\"m\"\n2,0,0,\"m\"\n3,11,14,\"m\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
+                    "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    QAction* a = s.wpis(QStringLiteral("mnuZestawieniedokumentówMM"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    auto* o = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->zestawienie().wiersze.size(), 4u);
+    EXPECT_EQ(o->zestawienie().wiersze[1].komorki.value(1), "MMFMW240300012.mmm");
+    EXPECT_EQ(o->zestawienie().wiersze[1].komorki.value(9), "24,6");
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbRazemBrutto")->text(), "24,6");
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZESTAWIENIE_MM"); !plik.isEmpty()) o->grab().save(plik);
+    // While another stock editor is open the guard refuses the correction.
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdWydanieWZ;
+    o->MSFlexGrid12_Click(2, 1);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaMM")), nullptr);
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+    o->MSFlexGrid12_Click(2, 1);
+    QApplication::processEvents();
+    auto* k = qobject_cast<frmKorektaMM*>(s.okna.otwarte(QStringLiteral("frmKorektaMM")));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->korekta().plik, "MMFMW240300012.mmm");
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdPrzesuniecieMM);
+    k->close();
+    QApplication::processEvents();
+
+    // The deletion removes the row's file and lists the working month again.
+    auto* r = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(r, nullptr);
+    Znajdz<QTableView>(r, "MSFlexGrid12")->setCurrentIndex(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->index(2, 1));
+    r->CmdUsunMM_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(s.folder.plik("FIRMA\\MM\\MMFMK240300013.mmm").pelna()));
+    auto* z = qobject_cast<frmZestawienieMM*>(s.okna.otwarte(QStringLiteral("frmZestawienieMM")));
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->zestawienie().wiersze[2].brakPliku);
 }
