@@ -24,12 +24,6 @@ QString Opis(const Blad& b) {
     return OpisBledu(b.numer()) + (b.plik().isEmpty() ? QString() : u' ' + b.plik());
 }
 
-// The markup of a loaded line: a blank before a value of 0 or more, "12,5" with a decimal comma.
-QString MarzaWczytana(double netto, double zakup) {
-    const float m = zakup != 0 ? ZaokraglijKwote(netto / zakup * 100 - 100) : 0.0f;
-    return (m >= 0 ? QStringLiteral(" ") : QString()) + TekstLiczbyPojedynczej(m);
-}
-
 WierszPozycji WierszZLinii(const PozycjaMM& l, int numer) {
     WierszPozycji p;
     p[P::NrKol] = QString::number(numer);
@@ -38,7 +32,7 @@ WierszPozycji WierszZLinii(const PozycjaMM& l, int numer) {
     const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
     p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * ilosc));
     p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
-    p[P::Marza] = MarzaWczytana(netto, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]));
+    p[P::Marza] = TekstMarzyLinii(netto, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]));
     return p;
 }
 
@@ -48,6 +42,11 @@ void DodajZmiane(KorektaMM& k, const WierszPozycji& p, const QString& nazwa, dou
 }
 
 }  // namespace
+
+QString TekstMarzyLinii(double netto, double zakup) {
+    const float m = zakup != 0 ? ZaokraglijKwote(static_cast<float>(netto / zakup * 100 - 100)) : 0.0f;
+    return (m >= 0 ? QStringLiteral(" ") : QString()) + TekstLiczbyPojedynczej(m);
+}
 
 bool KorektaMM::zmianyCzekaja() const { return !zmiany.empty() || pozycjeZmienione || mm.txtDataMM != dataZapisana; }
 

@@ -53,6 +53,10 @@ struct KorektaMM {
     bool zmianyCzekaja() const;
 };
 
+// The markup of a line read from a document: net price / purchase price x 100 - 100 rounded to grosze (0
+// without a purchase price), with a blank before a value of 0 or more: " 12,5".
+QString TekstMarzyLinii(double netto, double zakup);
+
 // Opens the MM named by NumerWybranegoDokumentu (an MM name of any letter case, inside the MM folder):
 // OtwartyDokument sdPrzesuniecieMM, columns 4, 6 and 9 of every line worked out again, the totals, the
 // caption. A load that stops short says what failed and leaves the window with what it read.

@@ -160,14 +160,18 @@ bool UsunMMZestawienia(const AppState& stan, const WierszZestawieniaMM& w, Dialo
     return true;
 }
 
-int DrukujZestawienieMM(const AppState& stan, const ZestawienieMM& z, Uslugi& uslugi) {
-    std::vector<WierszWydrukuZestawienia> wiersze;
-    wiersze.reserve(z.wiersze.size());
-    for (const WierszZestawieniaMM& w : z.wiersze) {
-        const QStringList& k = w.komorki;
-        wiersze.push_back({k.value(K::NrMM), k.value(K::DataMM), k.value(K::NazwaMagazynu), k.value(K::Netto), k.value(K::Vat),
-                           k.value(K::Brutto)});
+std::vector<WierszWydrukuZestawienia> WierszeWydrukuMM(const std::vector<WierszZestawieniaMM>& wiersze) {
+    std::vector<WierszWydrukuZestawienia> w;
+    w.reserve(wiersze.size());
+    for (const WierszZestawieniaMM& r : wiersze) {
+        const QStringList& k = r.komorki;
+        w.push_back({k.value(K::NrMM), k.value(K::DataMM), k.value(K::NazwaMagazynu), k.value(K::Netto), k.value(K::Vat),
+                     k.value(K::Brutto)});
     }
-    return DrukujZestawienieMiesiaca(stan, uslugi, u"MM", u"|L.P.|NR MM     |Data MM   |Nazwa Magazynu           |", wiersze,
-                                     z.lbRazemNetto, z.LbRazemVAT, z.LbRazemBrutto);
+    return w;
+}
+
+int DrukujZestawienieMM(const AppState& stan, const ZestawienieMM& z, Uslugi& uslugi) {
+    return DrukujZestawienieMiesiaca(stan, uslugi, u"MM", u"|L.P.|NR MM     |Data MM   |Nazwa Magazynu           |", WierszeWydrukuMM(z.wiersze),
+                                     z.lbRazemNetto, z.LbRazemVAT, z.LbRazemBrutto, 2);
 }

@@ -86,5 +86,8 @@ bool PrzekazWierszDoKorektyMM(AppState& stan, const WierszZestawieniaMM& wiersz)
 // " Nie znaleziono już tego dokumentu MM !".
 bool UsunMMZestawienia(const AppState& stan, const WierszZestawieniaMM& wiersz, Dialogs& dialogs);
 
+// The printed columns of the rows: the name, the date, the symbol and the three values.
+std::vector<WierszWydrukuZestawienia> WierszeWydrukuMM(const std::vector<WierszZestawieniaMM>& wiersze);
+
 // "&Drukuj zestawienie": the rows and the totals as the list shows them. Gives the jobs the printer took.
 int DrukujZestawienieMM(const AppState& stan, const ZestawienieMM& zestawienie, Uslugi& uslugi);

@@ -228,7 +228,7 @@ int DrukujZestawienieWz(const AppState& stan, const ZestawienieWz& z, Uslugi& us
 
 int DrukujZestawienieMiesiaca(const AppState& stan, Uslugi& uslugi, QStringView rodzaj, QStringView naglowek,
                               const std::vector<WierszWydrukuZestawienia>& wiersze, const std::optional<QString>& netto,
-                              const std::optional<QString>& vat, const std::optional<QString>& brutto) {
+                              const std::optional<QString>& vat, const std::optional<QString>& brutto, int puste) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
     std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
     if (!p) {
@@ -264,7 +264,7 @@ int DrukujZestawienieMiesiaca(const AppState& stan, Uslugi& uslugi, QStringView 
     linia(QStringLiteral("|  Razem        |          |                         |") + suma(netto, 10) + u'|' + suma(vat, 8) + u'|' +
           suma(brutto, 11) + u'|');
     linia(rowna);
-    linia(QString());
+    for (int i = 0; i < puste; ++i) linia(QString());
     linia(QStringLiteral("............................"));
     linia(QStringLiteral(" sporzadził w ") + stan.data.DataListy);
     p->Koniec();

@@ -94,10 +94,11 @@ int DrukujZestawienieWz(const AppState& stan, const ZestawienieWz& zestawienie, 
 
 // The printout of a month register, shared by the registers of documents: the title "    Zestawienie " + `rodzaj` +
 // " za miesiąc " with the working date's month, the columns' header beginning with `naglowek` (its first four
-// columns), a row for each entry and the totals as their labels show them, printed whole.
+// columns), a row for each entry and the totals as their labels show them, printed whole, then `puste` empty
+// lines before the signature.
 struct WierszWydrukuZestawienia {
     QString numer, data, nazwa, netto, vat, brutto;
 };
 int DrukujZestawienieMiesiaca(const AppState& stan, Uslugi& uslugi, QStringView rodzaj, QStringView naglowek,
                               const std::vector<WierszWydrukuZestawienia>& wiersze, const std::optional<QString>& netto,
-                              const std::optional<QString>& vat, const std::optional<QString>& brutto);
+                              const std::optional<QString>& vat, const std::optional<QString>& brutto, int puste = 1);

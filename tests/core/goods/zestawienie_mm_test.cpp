@@ -157,7 +157,7 @@ TEST(DrukujZestawienieMM, CzterdziesciWierszyISumaVat) {
     for (int i = 2; i <= 40; ++i)
         oczekiwane << m + "| " + FormatLiczby3(i) + "|MMFMJ24030|          |                         |         0|       0|          0|"
                    << kreska;
-    oczekiwane << rowna << m + "|  Razem        |          |                         |  53676,83|12345,67|    66022,5|" << rowna << ""
+    oczekiwane << rowna << m + "|  Razem        |          |                         |  53676,83|12345,67|    66022,5|" << rowna << "" << ""
                << m + "............................" << m + " sporzadził w 05-03-2024";
     EXPECT_EQ(s.wydruk.linie.join(u'\n').toStdString(), oczekiwane.join(u'\n').toStdString());
     EXPECT_EQ(s.wydruk.zadania, 1);
