@@ -42,7 +42,9 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
+#include "ui/goods/frm_pm.h"
 #include "ui/goods/frm_zestawienie_mm.h"
+#include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
@@ -301,6 +303,11 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.pokazKorekteMM = [&okna] { okna.otworz(QStringLiteral("frmKorektaMM")); };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieMM")); };
         return new frmZestawienieMM(stan, uslugi, o);
+    });
+    // The receipt of transfers (through the open-document guard) and the register of the PM taken in.
+    okna.dodaj(QStringLiteral("frmPM"), [&] { return new frmPM(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
+        return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
     });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {

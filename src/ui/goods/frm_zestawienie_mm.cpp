@@ -21,7 +21,7 @@ const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192);
 }  // namespace
 
 int ModelZestawieniaMM::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() || !z_ ? 0 : static_cast<int>(z_->wiersze.size());
+    return rodzic.isValid() || !z_ ? 0 : static_cast<int>(z_->size());
 }
 int ModelZestawieniaMM::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
 
@@ -30,7 +30,7 @@ QVariant ModelZestawieniaMM::data(const QModelIndex& i, int rola) const {
     const int k = i.column();
     const bool granat = granat_ && k == K::NrMagazynu;
     switch (rola) {
-    case Qt::DisplayRole: return z_->wiersze[static_cast<std::size_t>(i.row())].komorki.value(k);
+    case Qt::DisplayRole: return (*z_)[static_cast<std::size_t>(i.row())].komorki.value(k);
     case Qt::ForegroundRole:
         if (k == K::NrMM) return QBrush(kCzerwony);
         if (granat) return QBrush(kGranat);
@@ -43,10 +43,10 @@ QVariant ModelZestawieniaMM::data(const QModelIndex& i, int rola) const {
 QVariant ModelZestawieniaMM::headerData(int sekcja, Qt::Orientation o, int rola) const {
     if (o != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba || rola != Qt::DisplayRole)
         return QAbstractTableModel::headerData(sekcja, o, rola);
-    return NaglowkiZestawieniaMM()[sekcja];
+    return naglowki_.value(sekcja);
 }
 
-void ModelZestawieniaMM::ustaw(const ZestawienieMM* z, bool granat) {
+void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool granat) {
     beginResetModel();
     z_ = z;
     granat_ = granat;
@@ -81,7 +81,7 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     filtry->setColumnStretch(3, 1);
     uklad->addLayout(filtry);
 
-    model_ = new ModelZestawieniaMM(this);
+    model_ = new ModelZestawieniaMM(NaglowkiZestawieniaMM(), this);
     MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid12->setAccessibleName(QStringLiteral("MM miesiąca"));
     for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaMM(k));
@@ -143,7 +143,7 @@ void frmZestawienieMM::listuj(const Magazyn* tylko, bool granat) {
         z->LbRazemBrutto = LbRazemBrutto->text();
     }
     z_ = std::move(*z);
-    model_->ustaw(&z_, granat);
+    model_->ustaw(&z_.wiersze, granat);
     lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
     LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
     LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));

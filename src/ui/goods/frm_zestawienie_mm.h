@@ -16,19 +16,22 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-// The grid MSFlexGrid12: column 1 bold red, column 3 bold dark blue (not after "&Pokaż zmiany").
+// The grid MSFlexGrid12 of the MM and PM registers: column 1 bold red, column 3 bold dark blue (not after
+// "&Pokaż zmiany").
 class ModelZestawieniaMM : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModelZestawieniaMM(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+    explicit ModelZestawieniaMM(const QStringList& naglowki, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), naglowki_(naglowki) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
-    void ustaw(const ZestawienieMM* z, bool granat);
+    void ustaw(const std::vector<WierszZestawieniaMM>* wiersze, bool granat);
 
 private:
-    const ZestawienieMM* z_ = nullptr;
+    const QStringList& naglowki_;
+    const std::vector<WierszZestawieniaMM>* z_ = nullptr;
     bool granat_ = true;
 };
 
