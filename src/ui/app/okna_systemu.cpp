@@ -1,8 +1,15 @@
+#include "ui/assets/frm_dopisz_srodek.h"
+#include "ui/assets/frm_edytuj_karte.h"
+#include "ui/assets/frm_srodki_trwale.h"
 #include "ui/app/okna_systemu.h"
 
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
+#include "ui/books/frm_analiza.h"
+#include "ui/books/frm_koszty.h"
+#include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_podglad_ksiegi.h"
 #include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
@@ -28,6 +35,7 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
+#include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
@@ -48,6 +56,8 @@
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
+#include "ui/taxes/frm_historia_pit5.h"
+#include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
@@ -139,6 +149,32 @@ OknaFaktury OknaDokumentuKlienta(RejestrOkien& okna) {
     o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
     return o;
 }
+// The fixed-asset register and the two card windows it opens, which report back to it while it is open.
+void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    const auto rejestr = [&okna] {
+        return qobject_cast<frmSrodkiTrwale*>(okna.otwarte(QStringLiteral("frmSrodkiTrwale")));
+    };
+    okna.dodaj(QStringLiteral("frmSrodkiTrwale"), [&] {
+        OknaSrodkowTrwalych o;
+        o.pokazDopiszSrodek = [&okna] { okna.otworz(QStringLiteral("frmDopiszSrodek")); };
+        o.pokazEdytujKarte = [&okna] { okna.otworz(QStringLiteral("frmEdytujKarte")); };
+        return new frmSrodkiTrwale(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmDopiszSrodek"), [&stan, &uslugi, rejestr] {
+        RejestrNowegoSrodka r;
+        r.dopisano = [rejestr](const ZapisanySrodek& s) {
+            if (frmSrodkiTrwale* w = rejestr()) w->DopisanoSrodek(s);
+        };
+        return new frmDopiszSrodek(stan, uslugi, r);
+    });
+    okna.dodaj(QStringLiteral("frmEdytujKarte"), [&stan, &uslugi, rejestr] {
+        RejestrEdycjiKarty r;
+        r.zapisano = [rejestr](int numer, int rok, const WierszSrodka& wiersz) {
+            if (frmSrodkiTrwale* w = rejestr()) w->ZapisanoRokKarty(numer, rok, wiersz);
+        };
+        return new frmEdytujKarte(stan, uslugi, r);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -172,6 +208,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
                [&] { return new frmPodgladStorno(stan, uslugi, RodzajWykazuStorno::FakturyP); });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmVAT7"), [&] { return new frmVAT7(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmHistoriaPIT5"), [&] { return new frmHistoriaPIT5(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPIT5"), [&] {
+        // The payments sheet, once it is registered; until then its button stays disabled.
+        OknaPIT5 o;
+        o.otworzHistorie = [&okna] { okna.otworz(QStringLiteral("frmHistoriaPIT5")); };
+        if (okna.zarejestrowane(QStringLiteral("frmArkuszWplat")))
+            o.otworzArkusz = [&okna](const OknoPIT5DlaArkusza&) { okna.otworz(QStringLiteral("frmArkuszWplat")); };
+        return new frmPIT5(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
@@ -180,6 +225,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
         o.zamknijListeKontrahentow = [&okna] {
@@ -227,6 +273,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieFaktur(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
+    ZarejestrujOknaRaportow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {
         OknaPlatnosci o;
         // The chosen invoice opens in the purchase invoice editor.
@@ -242,6 +289,31 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmKsiegaPR(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
+    // The book's analyses, opened from the menus of the tax book and of the main window.
+    okna.dodaj(QStringLiteral("frmAnaliza"), [&] { return new frmAnaliza(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmKoszty"), [&] { return new frmKoszty(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPodgladKsiegi"), [&] {
+        OknaPodgladuKsiegi o;
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmPodgladKsiegi(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmPodgladKosztowWspolnych"), [&] {
+        // The open book window's month, summary and proportion box; nothing while it is closed.
+        KsiegaDlaKosztow k;
+        const auto ksiega = [&okna] { return qobject_cast<frmKsiegaPR*>(okna.otwarte(QStringLiteral("frmKsiegaPR"))); };
+        k.ksiega = [ksiega]() -> std::optional<KsiegaWOknie> {
+            if (frmKsiegaPR* o = ksiega()) return KsiegaWOknie{o->okres().kontekst.okres, o->miesiac().sumy};
+            return std::nullopt;
+        };
+        k.wskaznik = [ksiega]() -> std::optional<QString> {
+            if (frmKsiegaPR* o = ksiega()) return o->proporcja();
+            return std::nullopt;
+        };
+        return new frmPodgladKosztowWspolnych(stan, uslugi, k);
+    });
+    okna.dodaj(QStringLiteral("frmZestawienieKosztowWspolnych"), [&] {
+        return new frmZestawienieKosztowWspolnych(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmPodgladKosztowWspolnych")); });
+    });
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });
