@@ -1,7 +1,7 @@
 #pragma once
 // frmZestawieniePM: the register of the month's taken PM documents, the lines of one PM below it, the
 // month's totals, the sender filter, the deletion of a listed file and the printout.
-#include "core/goods/zestawienie_pm.h"
+#include "core/sales/zestawienie_pm.h"
 #include "core/ports/uslugi.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
-#include "core/goods/przyjecie_pm.h"
+#include "core/sales/przyjecie_pm.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>

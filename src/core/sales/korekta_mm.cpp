@@ -1,4 +1,4 @@
-#include "core/goods/korekta_mm.h"
+#include "core/sales/korekta_mm.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"

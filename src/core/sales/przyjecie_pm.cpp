@@ -1,4 +1,4 @@
-#include "core/goods/przyjecie_pm.h"
+#include "core/sales/przyjecie_pm.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/goods/korekta_mm.h"
+#include "core/sales/korekta_mm.h"
 #include "support/mm_testowe.h"
 
 #include <gtest/gtest.h>

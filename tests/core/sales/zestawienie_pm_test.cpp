@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
 #include "core/formats/plik_danych.h"
-#include "core/goods/zestawienie_pm.h"
+#include "core/sales/zestawienie_pm.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>

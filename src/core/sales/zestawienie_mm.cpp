@@ -1,4 +1,4 @@
-#include "core/goods/zestawienie_mm.h"
+#include "core/sales/zestawienie_mm.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"

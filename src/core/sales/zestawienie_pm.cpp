@@ -1,13 +1,13 @@
-#include "core/goods/zestawienie_pm.h"
+#include "core/sales/zestawienie_pm.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/goods/korekta_mm.h"
+#include "core/sales/korekta_mm.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/goods/przyjecie_pm.h"
+#include "core/sales/przyjecie_pm.h"
 #include "core/ports/dialogs.h"
 
 #include <QFile>

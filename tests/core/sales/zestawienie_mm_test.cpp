@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
 #include "core/formats/plik_danych.h"
-#include "core/goods/zestawienie_mm.h"
+#include "core/sales/zestawienie_mm.h"
 #include "support/mm_testowe.h"
 
 #include <gtest/gtest.h>
