@@ -36,8 +36,9 @@ WierszPozycji WierszZLinii(const PozycjaMM& l, int numer) {
     return p;
 }
 
-void DodajZmiane(KorektaMM& k, const WierszPozycji& p, const QString& nazwa, double ilosc) {
-    k.zmiany.push_back({{PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]), ilosc}, nazwa, p[P::NrKol],
+// A removal gives the goods back without stamping their date of last sale; every other change stamps it.
+void DodajZmiane(KorektaMM& k, const WierszPozycji& p, const QString& nazwa, double ilosc, bool data = true) {
+    k.zmiany.push_back({{PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]), ilosc, data}, nazwa, p[P::NrKol],
                         p[P::NrTowaru]});
 }
 
@@ -162,7 +163,7 @@ ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<
     if (k.mm.pozycje.size() == linie) return z;
     k.pozycjeZmienione = true;
     const double ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
-    if (ilosc != 0) DodajZmiane(k, p, nazwa, -ilosc);
+    if (ilosc != 0) DodajZmiane(k, p, nazwa, -ilosc, false);
     return z;
 }
 

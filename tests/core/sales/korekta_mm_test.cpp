@@ -273,3 +273,17 @@ TEST(KorektaMM, ZamknieciePrzyZmianach) {
         EXPECT_TRUE(s.k.zmianyCzekaja());
     }
 }
+
+TEST(KorektaMM, UsunieciePrzywracaTowarBezDatySprzedazy) {
+    Korekta s;
+    PoprawPozycjeKorektyMM(s.stan, s.k, s.k.towary, 1, P::NrKol, s.dialogi);
+    UsunPozycjeKorektyMM(s.stan, s.k, s.k.towary, s.dialogi);
+    s.popraw(2, P::CBrSprzed, "123");  // KAWA's date of last sale is stamped
+    ASSERT_TRUE(ZapiszKorekteMM(s.stan, s.k, s.dialogi));
+    const auto t = s.towary();
+    EXPECT_EQ(t[3].Ilosc.tekst(), "7,00");
+    EXPECT_EQ(t[3].DataOstatniejSprzedazy.tekst(), "");
+    EXPECT_EQ(t[0].Ilosc.tekst(), "10,00");
+    EXPECT_EQ(t[0].DataOstatniejSprzedazy.tekst(), "05-03-2024");
+    EXPECT_EQ(s.bajty(PlikMM).find("\"SÓL\""), std::string::npos);
+}
