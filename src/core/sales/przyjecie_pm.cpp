@@ -8,6 +8,9 @@
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/ports/uslugi.h"
+#include "core/sales/mm.h"
+#include "core/sales/wydruk_mm.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,6 +290,46 @@ bool RozpakujPM(const AppState& stan, const PodgladPM* pokazany, Dialogs& d, con
         return false;
     }
     return true;
+}
+
+int DrukujDokumentPM(const AppState& stan, const PodgladPM* v, Uslugi& uslugi) {
+    if (!v || !v->pm) {
+        Zle(uslugi.dialogs, QStringLiteral("Kliknij najpierw dokument na liście PM do rozpakowania !"));
+        return 0;
+    }
+    MMNaEkranie mm;
+    mm.pozycje = v->pozycje;
+    mm.txtDataMM = v->txtDataMM;
+    mm.netto = LiczbaZKropkaLubPrzecinkiem(v->lbNetto);
+    mm.brutto = LiczbaZKropkaLubPrzecinkiem(v->LbWartoscBrSprz);
+    mm.sumyPokazane = true;
+    const QString& symbol = stan.wlasna.SymbolMagazynu;
+    OdmianaWydrukuMM o;
+    o.tytul = QStringLiteral("PM  Nr ") + (symbol.isEmpty() ? QString() : symbol + u'/') + v->plik + v->txtDataMM.mid(3, 2) + u'/' +
+              v->txtDataMM.right(2);
+    o.blankiMiejsca = 49;
+    o.tylkoOryginal = true;
+    o.adresWarunkowy = true;
+    // The sender: the name's third character and its place in the warehouse list.
+    const QChar nadawca = v->plik.size() > 2 ? v->plik[2] : QChar();
+    QString miejsce;
+    try {
+        for (const Magazyn& m : CzytajMagazyny(PlikMagazynow(KatalogFirmy(stan))))
+            if (m.Symbol.tekst().size() == 1 && TenSam(m.Symbol.tekst()[0], nadawca)) {
+                miejsce = m.Miejsce.tekst();
+                break;
+            }
+    } catch (const Blad&) {
+    }
+    o.liniaZ = QStringLiteral("  Przyjęcie z magazynu ") + nadawca + u' ' + miejsce;
+    o.liniaDo = QStringLiteral("  do Magazynu :") + symbol + u' ' + v->naglowek.MiejsceMagazynuDocelowego.tekst();
+    o.pustaPoZ = false;
+    o.wartosc = QStringLiteral(" Wartość przyjętego towaru :");
+    o.odebrano = QStringLiteral("Przedmioty sprzedaży przyjęto zgodnie z PM");
+    o.kropki = QString(40, u'.') + QString(16, u' ');
+    o.podpis = QStringLiteral(" podpis obierajacego towar") + QString(30, u' ');
+    o.dataOdbioru = QStringLiteral(" Data przyjęcia................");
+    return DrukujDokumentMM(stan, mm, o, uslugi);
 }
 
 namespace {

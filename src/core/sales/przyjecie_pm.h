@@ -21,6 +21,7 @@
 #include <vector>
 
 struct AppState;
+struct Uslugi;
 class Dialogs;
 
 // The parts of a PM document's name, letter case aside.
@@ -85,6 +86,12 @@ bool PrzeniesDoPM(const AppState& stan, const QString& plik, Dialogs& dialogs, c
 // from its reading on, Nr by NumerNowegoTowaru) and the document renamed, in one save. A failure appends
 // nothing, keeps the waiting name and says what failed with "Błąd !". True when taken in.
 bool RozpakujPM(const AppState& stan, const PodgladPM* pokazany, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Drukuj PM": the waiting PM document the grid shows, as the MM printout prints an MM, with its own title
+// ("PM  Nr ", the symbol, the file name, mm/yy), the sender (its symbol, the name's third character, and its
+// place from Magazyny.dat), this warehouse and the document's target place, one sheet. Refused while the
+// grid shows no PM document. Gives the jobs the printer took.
+int DrukujDokumentPM(const AppState& stan, const PodgladPM* pokazany, Uslugi& uslugi);
 
 // "Usuń &MM" / "Usuń  &PM": after the question, the received file or the waiting document of that name
 // (a name its list offers) deleted; true when deleted.

@@ -71,8 +71,10 @@ frmPM::frmPM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     cmdRozpakuj = Kontrolka<QPushButton>(this, "cmdRozpakuj", QStringLiteral("&Rozpakuj do Baz"));
     CmdUsunMM = Kontrolka<QPushButton>(this, "CmdUsunMM", QStringLiteral("Usuń &MM"));
     CmdUsunPM = Kontrolka<QPushButton>(this, "CmdUsunPM", QStringLiteral("Usuń  &PM"));
+    cmdDrukujPM = Kontrolka<QPushButton>(this, "cmdDrukujPM", QStringLiteral("&Drukuj PM"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    for (QPushButton* b : {cmdRozpakuj, CmdUsunMM, CmdUsunPM, cmdKoniec}) dol->addWidget(b);
+    for (QPushButton* b : {cmdRozpakuj, CmdUsunMM, CmdUsunPM, cmdDrukujPM, cmdKoniec}) dol->addWidget(b);
+    cmdDrukujPM->hide();
     uklad->addLayout(dol);
     resize(1240, 700);
 
@@ -82,6 +84,7 @@ frmPM::frmPM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     connect(cmdRozpakuj, &QPushButton::clicked, this, &frmPM::cmdRozpakuj_Click);
     connect(CmdUsunMM, &QPushButton::clicked, this, &frmPM::CmdUsunMM_Click);
     connect(CmdUsunPM, &QPushButton::clicked, this, &frmPM::CmdUsunPM_Click);
+    connect(cmdDrukujPM, &QPushButton::clicked, this, &frmPM::cmdDrukujPM_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmPM::cmdKoniec_Click);
     odswiezListy();
 }
@@ -113,7 +116,10 @@ void frmPM::flstMM_Click(const QString& plik) {
 void frmPM::flstPM_Click(const QString& plik) {
     WybranyPlikPM = plik;
     pokaz(PokazDokumentPM(stan_, plik, true, uslugi_.dialogs));
+    cmdDrukujPM->show();
 }
+
+void frmPM::cmdDrukujPM_Click() { DrukujDokumentPM(stan_, podglad_ ? &*podglad_ : nullptr, uslugi_); }
 
 void frmPM::cmdPlikDoPM_Click() {
     if (PrzeniesDoPM(stan_, WybranyPlikMM, uslugi_.dialogs)) pokaz(std::nullopt);

@@ -27,6 +27,7 @@ public:
     void cmdRozpakuj_Click();
     void CmdUsunMM_Click();
     void CmdUsunPM_Click();
+    void cmdDrukujPM_Click();
     void cmdKoniec_Click();
 
     const std::optional<PodgladPM>& podglad() const { return podglad_; }
@@ -46,5 +47,5 @@ private:
     QTableView* MSFlexGrid1;
     QLineEdit* txtDataMM;
     QLabel *LBMagazyn, *lbNazwaM, *lbNetto, *LbWartoscBrSprz;
-    QPushButton *cmdPlikDoPM, *cmdRozpakuj, *CmdUsunMM, *CmdUsunPM, *cmdKoniec;
+    QPushButton *cmdPlikDoPM, *cmdRozpakuj, *CmdUsunMM, *CmdUsunPM, *cmdDrukujPM, *cmdKoniec;
 };

@@ -2,6 +2,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 #include "core/sales/przyjecie_pm.h"
+#include "support/firma_wydruku.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,35 @@ TEST(PrzyjeciePM, Usuwanie) {
     s.folder.zapisz("GRAND\\bazy\\x.pmm", "x");
     EXPECT_FALSE(UsunPlikPM(s.stan, "..\\bazy\\x.pmm", s.dialogi));
     EXPECT_TRUE(s.jest("GRAND\\bazy\\x.pmm"));
+}
+
+TEST(DrukujDokumentPM, JedenArkuszNadawcaIMiejsce) {
+    for (const char* rodzaj : {"L", "I"}) {
+        Przyjecie s;
+        UstawFirmeWydruku(s.stan);
+        s.stan.wlasna.SymbolMagazynu = QStringLiteral("B");
+        s.stan.druk.RodzajDrukarki = rodzaj;
+        s.stan.druk.MarginesWydruku = "   ";
+        ASSERT_TRUE(PrzeniesDoPM(s.stan, "MMFAB240300012.mmm", s.dialogi));
+        const auto v = s.pokazPM("PGAB240300012.pmm");
+        ASSERT_TRUE(v);
+        // A received file is not printed as a PM.
+        const auto mm = std::optional<PodgladPM>(PodgladPM{});
+        EXPECT_EQ(DrukujDokumentPM(s.stan, &*mm, s.uslugi), 0);
+        EXPECT_EQ(DrukujDokumentPM(s.stan, &*v, s.uslugi), 1);
+        EXPECT_EQ(s.wydruk.zadania, 1);
+        const QStringList l = s.wydruk.linie;
+        const QString m = "   ";
+        const QString znak = QString(rodzaj) == "I" ? QString(66, u' ') + "Oryginał/Kopia" : QString(70, u' ') + "ORYGINAŁ";
+        const QStringList glowa = {"", "", m + "   PM  Nr B/PGAB240300012.pmm03/24" + QString(22, u' ') + "Kraków 15-03-2024r.",
+                                   QString(49, u' ') + "miejsce i data wystawienia", "", m + znak, m + "Firma:",
+                                   m + "HANDEL ZIELIŃSKI PIOTR", m + "31-100 Kraków ul.Rynek nr. 1", m + "NIP: 6790001122",
+                                   m + "  Przyjęcie z magazynu A Warszawa", m + "  do Magazynu :B Kraków", ""};
+        EXPECT_EQ(l.mid(0, glowa.size()).join(u'\n').toStdString(), glowa.join(u'\n').toStdString()) << rodzaj;
+        EXPECT_TRUE(l.contains(m + " Wartość przyjętego towaru :      65,00 zł") || l.filter(" Wartość przyjętego towaru :").size() == 1);
+        EXPECT_EQ(l.filter("Przedmioty sprzedaży przyjęto zgodnie z PM").size(), 1);
+        EXPECT_TRUE(l.contains(m + QString(40, u'.') + QString(16, u' ')));
+        EXPECT_TRUE(l.contains(m + " Data przyjęcia................"));
+        EXPECT_EQ(l.filter("KOPIA").size(), 0);
+    }
 }

@@ -56,7 +56,12 @@ TEST(frmPM, PrzeniesienieIRozpakowanie) {
     auto* pm = Znajdz<QListWidget>(o, "flstPM");
     ASSERT_EQ(pm->count(), 1);
     EXPECT_EQ(pm->item(0)->text(), "PGAB240300012.pmm");
+    EXPECT_FALSE(Znajdz<QWidget>(o, "cmdDrukujPM")->isVisibleTo(o));
     o->flstPM_Click("PGAB240300012.pmm");
+    EXPECT_TRUE(Znajdz<QWidget>(o, "cmdDrukujPM")->isVisibleTo(o));
+    o->cmdDrukujPM_Click();
+    EXPECT_EQ(s.wydruk.zadania, 1);
+    EXPECT_EQ(UcieteTeksty(o), "");
     o->cmdRozpakuj_Click();
     EXPECT_EQ(pm->count(), 0);
     EXPECT_TRUE(QFile::exists(s.folder.plik("GRAND\\PM\\PGAB240300012.pmr").pelna()));
