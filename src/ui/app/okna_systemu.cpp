@@ -9,7 +9,9 @@
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_nota_ksiegowa.h"
 #include "ui/books/frm_podglad_ksiegi.h"
+#include "ui/books/frm_zestawienie_not.h"
 #include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
@@ -40,6 +42,7 @@
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
+#include "core/books/numeracja_not.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -54,6 +57,7 @@
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_historia_pit5.h"
@@ -63,6 +67,13 @@
 #include <memory>
 
 namespace {
+// The accounting note for what was handed over; a note window already open closes first, so that its load
+// runs for the new hand-over.
+void OtworzNoteKsiegowa(RejestrOkien& okna) {
+    if (QWidget* n = okna.otwarte(QStringLiteral("frmNotaKsiegowa"))) n->close();
+    okna.otworz(QStringLiteral("frmNotaKsiegowa"));
+}
+
 // The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
 // reaches the list only while the list is open.
 void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -88,6 +99,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
             *klucz = {};
         };
         o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
+        o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -132,6 +144,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
                 r->ustawKomunikat(etykieta);
         };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
+        o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -391,7 +404,21 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieRachunkow(stan, uslugi, o);
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
-    okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    // The service invoice window opens only for the order the order window hands over.
+    auto przekazaneUslugowej = std::make_shared<ZamowienieDoFaktury>();
+    okna.dodaj(QStringLiteral("frmZamowienia"), [&, przekazaneUslugowej] {
+        OknaZamowienia o;
+        static_cast<OknaFaktury&>(o) = OknaDokumentuKlienta(okna);
+        o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.pokazFaktureUslugowa = [&okna, przekazaneUslugowej](const ZamowienieDoFaktury& z) {
+            *przekazaneUslugowej = z;
+            okna.otworz(QStringLiteral("frmFakturaUslugowa"));
+        };
+        return new frmZamowienia(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {
+        return new frmFakturaUslugowa(stan, uslugi, *przekazaneUslugowej, OknaDokumentuKlienta(okna));
+    });
     // The order register opens a saved order in the order window, which loads it afresh.
     okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
         OknaZestawieniaZamowien o;
@@ -404,10 +431,21 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             okna.otworz(QStringLiteral("frmZamowienia"));
         };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmZestawienieZAM(stan, uslugi, o);
     });
     // The order table's numbering editor is the shared editor with the order's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaZs"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiZamowien()); });
+    // The accounting notes: the note window, the month's register that opens a note in it, and the note
+    // counter's numbering editor.
+    okna.dodaj(QStringLiteral("frmNotaKsiegowa"), [&] { return new frmNotaKsiegowa(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawienieNot"), [&] {
+        OknaZestawieniaNot o;
+        o.pokazNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieNot")); };
+        return new frmZestawienieNot(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaNOT"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiNot()); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.

@@ -311,6 +311,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuVAT7", "frmVAT7", {}},
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
+                         {"mnuZestawienieNot", "frmZestawienieNot", {}},
+                         {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
@@ -346,6 +348,22 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmFirmaKontrahenta") && w->isVisible()) karta = w;
     ASSERT_NE(karta, nullptr);
     SprawdzOkno(karta, "frmFirmaKontrahenta");
+
+    // The accounting note, opened for the first customer of the customer list.
+    QWidget* klienci = p.otworz("Klient", "frmKlienci");
+    ASSERT_NE(klienci, nullptr);
+    auto* listaKlientow = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
+    const QModelIndex pierwszy = listaKlientow->model()->index(0, 1);
+    listaKlientow->setCurrentIndex(pierwszy);
+    emit listaKlientow->clicked(pierwszy);
+    Czekaj();
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdNotaksiegowa"))->click();
+    Czekaj();
+    QWidget* nota = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmNotaKsiegowa") && w->isVisible()) nota = w;
+    ASSERT_NE(nota, nullptr);
+    SprawdzOkno(nota, "frmNotaKsiegowa");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
