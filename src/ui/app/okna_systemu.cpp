@@ -53,7 +53,11 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
+#include "ui/goods/frm_pm.h"
+#include "ui/goods/frm_zestawienie_mm.h"
+#include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -390,6 +394,20 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
         };
         return new frmMM(stan, uslugi, o);
+    });
+    // The correction of a saved MM, named by NumerWybranegoDokumentu.
+    okna.dodaj(QStringLiteral("frmKorektaMM"), [&] { return new frmKorektaMM(stan, uslugi); });
+    // The MM register; it closes as the correction window opens and opens again after a deletion.
+    okna.dodaj(QStringLiteral("frmZestawienieMM"), [&] {
+        OknaZestawieniaMM o;
+        o.pokazKorekteMM = [&okna] { okna.otworz(QStringLiteral("frmKorektaMM")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieMM")); };
+        return new frmZestawienieMM(stan, uslugi, o);
+    });
+    // The receipt of transfers (through the open-document guard) and the register of the PM taken in.
+    okna.dodaj(QStringLiteral("frmPM"), [&] { return new frmPM(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
+        return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
     });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
