@@ -5,12 +5,9 @@ OdczytKartyPracownika CzytajKartePracownika(QByteArray bajty) {
     CzytnikPozycji czytnik(std::move(bajty));
     while (!czytnik.koniec()) {
         WpisKartyPracownika& w = wynik.wpisy.emplace_back();
-        int przeczytane = 0;
-        for (Item& p : w.pozycje) {
-            if (czytnik.wyczerpany()) break;
-            p = czytnik.nastepny();
-            ++przeczytane;
-        }
+        std::array<Item*, LiczbaPozycjiKartyPlac> pola;
+        for (std::size_t i = 0; i < pola.size(); ++i) pola[i] = &w.pozycje[i];
+        const int przeczytane = czytnik.czytajPola(pola.data(), LiczbaPozycjiKartyPlac);
         if (przeczytane < LiczbaPozycjiKartyPlac || czytnik.ostatniaUrwana()) {
             wynik.wpisy.pop_back();
             wynik.urwany = true;

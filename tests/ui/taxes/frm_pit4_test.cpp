@@ -40,6 +40,8 @@ TEST(frmPit4, PobierzWyliczZapiszIWczytaj) {
     auto* o = qobject_cast<frmPit4*>(s.zMenu(QStringLiteral("mnuPit4"), QStringLiteral("frmPit4")));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->windowTitle(), QStringLiteral(" PIT4 Sklep Żółw"));
+    // TORVAN_ZRZUT_PIT4 names a PNG file for a look at the window.
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_PIT4"); !plik.isEmpty()) o->grab().save(plik);
     EXPECT_EQ(Tekst(o, "txtMM"), QStringLiteral("03"));
     ZapiszListePlac(s.folder, QStringLiteral("Lurvek"), QStringLiteral("FIRMA"), {"A1"});
     ZapiszKartePlac(s.folder, QStringLiteral("Lurvek"), QStringLiteral("FIRMA"), QStringLiteral("A1"),
@@ -82,6 +84,7 @@ TEST(frmArkuszWplat, OtwieraRokPIT5ZmieniaZapisujeIEksportuje) {
     auto* a = qobject_cast<frmArkuszWplat*>(s.okna.otwarte(QStringLiteral("frmArkuszWplat")));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Arkusz wpłat za rok 2023"));
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ARKUSZ"); !plik.isEmpty()) a->grab().save(plik);
     auto* siatka = Znajdz<QTableView>(a, "MSFlexGrid1");
     ASSERT_EQ(siatka->model()->rowCount(), 13);
     EXPECT_EQ(siatka->model()->index(12, 0).data().toString(), QStringLiteral("Razem "));
