@@ -31,10 +31,6 @@ bool KodKartyBezpieczny(const QString& kod) {
     return !kropki && NazwaBezpieczna(kod);
 }
 
-Sciezka FolderPlac::karta(const QString& kod, const QString& yymm) const {
-    return karty.pod(kod + yymm + QStringLiteral(".dta"));
-}
-
 FolderPlac FolderPlacFirmy(const QString& sciezkaPlac, const QString& skrotFirmy) {
     FolderPlac f;
     f.firma = ZnajdzSciezke(sciezkaPlac, skrotFirmy);

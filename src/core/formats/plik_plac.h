@@ -49,7 +49,5 @@ struct FolderPlac {
     Sciezka firma;
     Sciezka lista;
     Sciezka karty;
-    // The card of an employee code (checked with KodKartyBezpieczny) and a period "yymm".
-    Sciezka karta(const QString& kod, const QString& yymm) const;
 };
 FolderPlac FolderPlacFirmy(const QString& sciezkaPlac, const QString& skrotFirmy);

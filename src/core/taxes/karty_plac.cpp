@@ -6,6 +6,10 @@
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -84,10 +88,26 @@ std::optional<std::vector<KartaMiesiaca>> CzytajKartyMiesiaca(const QString& sci
         KomunikatZlejSciezki(dialogs);
         return std::nullopt;
     }
+    // A card is found by its name as built, else by its name without regard to case in the karta folder, listed
+    // once at the first such card: missing cards cost no search each of a folder of thousands of cards.
+    std::optional<QHash<QString, QString>> wpisy;
+    const auto znajdz = [&](const QString& nazwa) -> std::optional<Sciezka> {
+        const QString dokladna = folder.karty.pelna() + u'/' + nazwa;
+        if (QFileInfo::exists(dokladna)) return Sciezka(dokladna);
+        if (!wpisy) {
+            wpisy.emplace();
+            for (const QString& n : QDir(folder.karty.pelna()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+                wpisy->insert(n.toLower(), n);
+        }
+        const auto w = wpisy->constFind(nazwa.toLower());
+        if (w == wpisy->constEnd()) return std::nullopt;
+        return Sciezka(folder.karty.pelna() + u'/' + *w);
+    };
     for (const QString& kod : kody) {
-        const Sciezka plik = folder.karta(kod, yymm);
+        const auto znaleziona = znajdz(kod + yymm + QStringLiteral(".dta"));
+        if (!znaleziona) continue;
+        const Sciezka& plik = *znaleziona;
         try {
-            if (!plik.istniejePlik()) continue;
             OdczytKartyPracownika odczyt = CzytajKartePracownika(CzytajPlik(plik));
             if (odczyt.urwany) {
                 KomunikatBleduPlac(dialogs, NumerBledu::KoniecPliku, 5, OpisZPlikiem(NumerBledu::KoniecPliku, plik.nazwa()));

@@ -251,6 +251,13 @@ TEST(PobierzZKartotekPIT4, TabelaFolderowPlac) {
              karta(s, "XY", {WpisPracownika("3", "4")});
          },
          true, {"2", "6", "4"}},
+        {"a card found without regard to case",
+         [&](SrodowiskoPIT4& s) {
+             lista(s, {"abc", "E1"});
+             karta(s, "ABC", {WpisPracownika("1", "2")});
+             karta(s, "E1", {WpisPracownika("3", "4")});
+         },
+         true, {"2", "6", "4"}},
         {"an empty list", [&](SrodowiskoPIT4& s) { lista(s, {}); }, true, {"0", "", "0"}},
         {"a list without cards", [&](SrodowiskoPIT4& s) { lista(s, {"A1", "B2"}); }, true, {"0", "", "0"}},
         {"an empty payroll folder", [&](SrodowiskoPIT4& s) { s.stan.parametry.SciezkaPlac.clear(); }, false, {},
