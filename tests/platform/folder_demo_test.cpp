@@ -7,6 +7,7 @@
 #include "core/common/liczby.h"
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/magazyn.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/plik_korekty_pozycji.h"
@@ -231,15 +232,20 @@ PlikFakturyZakupu FakturaZakupu(const Zakup& z, Kwoty& suma) {
         p.KwalifikacjaKosztow = Item::Tekst(QString::fromUtf8(rodzaj));
         p.JednostkaMiary = Item::Tekst(QStringLiteral("szt"));
         p.DataZakupu = Item::Tekst(data);
-        p.CenaNettoSprzedazy = Item::Tekst(QString());
-        p.CenaBruttoSprzedazy = Item::Tekst(QString());
+        // Goods take the selling price, group, code and PKWiU of their record in the goods file; a cost has none.
+        const Towar* t = nullptr;
+        for (const Towar& w : kTowary)
+            if (QString::fromUtf8(w.nazwa) == QString::fromUtf8(nazwa)) t = &w;
+        const long long sprzedaz = t ? Grosze(t->netto) : 0;
+        p.CenaNettoSprzedazy = Item::Tekst(t ? QString::fromUtf8(t->netto) : QString());
+        p.CenaBruttoSprzedazy = Item::Tekst(t ? Zl(sprzedaz + Vat(sprzedaz, t->vat)) : QString());
         p.NumerFaktury = Item::Tekst(QString::fromUtf8(z.numer));
         p.Kontrahent = Item::Tekst(QString::fromUtf8(z.skrot));
-        p.Grupa = Item::Tekst(QStringLiteral("SPOZYWCZE     3"));
+        p.Grupa = Item::Tekst(t ? QString::fromUtf8(t->grupa) : QStringLiteral("SPOZYWCZE     3"));
         p.CenaBruttoZakupu = Item::Tekst(Zl(c + Vat(c, vat)).trimmed());
         p.Uwagi = Item::Tekst(QString());
-        p.KodTowaru = Item::Tekst(QString());
-        p.PKWiU = Item::Tekst(QString());
+        p.KodTowaru = Item::Tekst(t ? QString::fromUtf8(t->kod) : QString());
+        p.PKWiU = Item::Tekst(t ? QString::fromUtf8(t->pkwiu) : QString());
         p.Rozszerzenie = Item::Tekst(QString(66, u' '));
         f.pozycje.push_back(std::move(p));
     }
@@ -373,6 +379,10 @@ std::map<QString, QByteArray> MiesiacDemo() {
         Kwoty k;
         const PlikFakturyZakupu f = FakturaZakupu(z, k);
         pliki[QStringLiteral("DEMO\\Faktury\\Fz2611%1.dat").arg(nrZakupu, 5, 10, QChar(u'0'))] = ZapiszFaktureZakupu(f);
+        // The day's register of goods received gets the lines of the invoices entered that day.
+        const QString rejestr = QStringLiteral("DEMO\\Zk\\") + SciezkaRejestruZakupow(QDate(2026, 11, z.dzien)).section(u'\\', 1);
+        for (const PozycjaFakturyZakupu& l : f.pozycje)
+            ZapiszRekord(pliki[rejestr], PozycjaRejestruZakupow(l), Ksztalt::WierszNaRekord);
         const bool towar = std::get<4>(z.linie.front()) == std::string("Towar");
         WpisKsiegi w = Wpis(static_cast<int>(ksiega.size()) + 1, z.dzien, QString::fromUtf8(z.numer),
                             QString::fromUtf8(z.nazwa) + u' ' + QString::fromUtf8(z.nazwaCd),
@@ -451,6 +461,7 @@ std::map<QString, QByteArray> MiesiacDemo() {
         *i = Item::Tekst(QString());
     m.NrMagazynu = Item::Tekst(QStringLiteral(" 1"));
     m.Symbol = Item::Tekst(QStringLiteral("A"));
+    m.SciezkaMagazynu = Item::Tekst(QStringLiteral("DEMO"));
     m.Miejsce = Item::Tekst(QStringLiteral("Sklep Łódź, Piotrkowska 12"));
     m.Odpowiedzialny = Item::Tekst(QStringLiteral("Nowak Anna"));
     m.SkrotFirmy = Item::Tekst(QStringLiteral("DEMO"));

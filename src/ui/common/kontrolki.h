@@ -59,6 +59,16 @@ inline int WysokoscNaWiersze(const QTableView* siatka, int wiersze) {
            siatka->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * siatka->frameWidth() + 2;
 }
 
+// The property by which a grid of a fixed number of rows (the twelve months of a year) names that number; a
+// list of any length (goods, invoices, lines) has none.
+inline constexpr const char* kStaleWierszeSiatki = "staleWierszeSiatki";
+
+// Makes `siatka` a grid of `wiersze` fixed rows: it asks for the height that shows them all at once.
+inline void StaleWiersze(QTableView* siatka, int wiersze) {
+    siatka->setMinimumHeight(WysokoscNaWiersze(siatka, wiersze));
+    siatka->setProperty(kStaleWierszeSiatki, wiersze);
+}
+
 // The columns of a grid at the system's widths in twips (0: none of its own), widened where this screen's font
 // needs more room for the header or for the texts of the first rows in bold, so that no header and no usual cell
 // is cut.

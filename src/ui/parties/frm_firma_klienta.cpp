@@ -96,10 +96,10 @@ frmFirmaKlienta::frmFirmaKlienta(AppState& stan, Uslugi& uslugi, KluczKartyKlien
                                   "Rachunek uproszczony, S=MPP,"));
     s->setMaximumWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWW")));
     pl->setMaximumWidth(pl->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
-    skrot->addWidget(Napis(ramkaSkrotu, QString::fromUtf8(kSkrot.etykieta)), 0, 0);
+    skrot->addWidget(Napis(ramkaSkrotu, QString::fromUtf8(kSkrot.etykieta), s), 0, 0);
     skrot->addWidget(s, 0, 1);
     skrot->addWidget(podpowiedzSkrotu, 0, 2);
-    skrot->addWidget(Napis(ramkaSkrotu, QString::fromUtf8(kPlatnik.etykieta)), 1, 0, 1, 2);
+    skrot->addWidget(Napis(ramkaSkrotu, QString::fromUtf8(kPlatnik.etykieta), pl), 1, 0, 1, 2);
     skrot->addWidget(pl, 1, 2, Qt::AlignLeft);
     skrot->setColumnStretch(2, 1);
     uklad->addWidget(ramkaSkrotu);
@@ -109,13 +109,14 @@ frmFirmaKlienta::frmFirmaKlienta(AppState& stan, Uslugi& uslugi, KluczKartyKlien
     for (const OpisPola& o : kPola) pola_[QString::fromUtf8(o.nazwa)] = Pole(this, o);
     QLineEdit* prefiks = pole("txtNipSEU");
     prefiks->setToolTip(QStringLiteral("Jezeli klient z innego kraju - wpisz kod kraju "));
+    prefiks->setAccessibleName(QStringLiteral("Symbol państwa EU"));
     prefiks->setMaxLength(2);
     prefiks->setFixedWidth(prefiks->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
     for (const OpisPola& o : kPola) {
         // The EU prefix stands in the NIP's cell, just before the number.
         if (o.pole == &PolaKartyKlienta::txtNipSEU) continue;
         const int wiersz = n / 3, kolumna = (n % 3) * 2;
-        siatka->addWidget(Napis(this, QString::fromUtf8(o.etykieta)), wiersz, kolumna, Qt::AlignRight);
+        siatka->addWidget(Napis(this, QString::fromUtf8(o.etykieta), pole(o.nazwa)), wiersz, kolumna, Qt::AlignRight);
         if (o.pole == &PolaKartyKlienta::txtNIPpesK) {
             auto* nip = new QHBoxLayout;
             nip->addWidget(prefiks);
@@ -144,7 +145,7 @@ frmFirmaKlienta::frmFirmaKlienta(AppState& stan, Uslugi& uslugi, KluczKartyKlien
     konta->addWidget(Napis(this, QStringLiteral("Jeżeli klient bedzie kupował na termin, przelew, faktoring - "
                                                 "koniecznie wpisz nr telefonu !!!")));
     konta->addStretch(1);
-    konta->addWidget(Napis(this, QStringLiteral("Waluta klienta")));
+    konta->addWidget(Napis(this, QStringLiteral("Waluta klienta"), cmbWaluta));
     konta->addWidget(cmbWaluta);
     konta->addWidget(Napis(this, QStringLiteral("NUMER")));
     konta->addWidget(LBNumer);

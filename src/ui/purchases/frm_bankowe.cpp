@@ -67,8 +67,6 @@ frmBankowe::frmBankowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     });
     MSFlexGrid1 = Siatka(this, "MSFlexGrid1", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Operacje bankowe"));
-    const int twipy[] = {600, 1000, 1000, 1000, 1000, 3500, 3500, 2500, 6500};
-    SzerokosciKolumn(MSFlexGrid1, [&](int k) { return twipy[k]; });
     glowny->addWidget(MSFlexGrid1, 1);
 
     auto* dol = new QHBoxLayout;
@@ -104,6 +102,9 @@ frmBankowe::frmBankowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     for (const auto& [pole, kalendarz] : daty) new KalendarzPola(pole, kalendarz, nullptr);
 
     Form_Load();
+    // The system's widths, widened where the loaded operations need more room.
+    const int twipy[] = {600, 1000, 1000, 1000, 1000, 3500, 3500, 2500, 6500};
+    SzerokosciKolumn(MSFlexGrid1, [&](int k) { return twipy[k]; });
 }
 
 void frmBankowe::Form_Load() {

@@ -1,6 +1,7 @@
 #include "ui/purchases/frm_platnosci_z.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
 
@@ -19,6 +20,8 @@ QVariant Kolor(KolorKomorki k) {
     if (v < 0) return {};
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
+
+constexpr std::array<int, 15> kSzerokosciRejestru{600, 3500, 1200, 1000, 1500, 900, 900, 0, 900, 400, 900, 900, 900, 900, 1100};
 
 template <std::size_t N>
 void UstawSzerokosci(QTableView* siatka, const std::array<int, N>& twipy) {
@@ -52,7 +55,7 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     });
     MSFlexGrid11 = Siatka(this, "MSFlexGrid11", model11_, QAbstractItemView::SingleSelection);
     MSFlexGrid11->setAccessibleName(QStringLiteral("Faktury zakupu"));
-    UstawSzerokosci(MSFlexGrid11, std::array<int, 15>{600, 3500, 1200, 1000, 1500, 900, 900, 0, 900, 400, 900, 900, 900, 900, 1100});
+    UstawSzerokosci(MSFlexGrid11, kSzerokosciRejestru);
     glowny->addWidget(MSFlexGrid11, 3);
 
     // The selection of the register and its totals.
@@ -98,7 +101,8 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     glowny->addLayout(sumy);
 
     auto* dol = new QHBoxLayout;
-    // The transfer: the basket and the payee.
+    // The transfer: the basket beside the payee's address, the account, amount and title under them, and the
+    // buttons at the foot, so that the frame and the second list lie side by side within a common screen.
     frmPrzelewy = Kontrolka<QGroupBox>(this, "frmPrzelewy", QStringLiteral("Przelewy"));
     auto* przelew = new QGridLayout(frmPrzelewy);
     model1_ = new ModelWierszy(
@@ -112,7 +116,7 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     MSFlexGrid1 = Siatka(frmPrzelewy, "MSFlexGrid1", model1_, QAbstractItemView::SingleSelection);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Faktury do przelewu"));
     UstawSzerokosci(MSFlexGrid1, std::array<int, 5>{700, 1500, 2000, 1000, 1000});
-    MSFlexGrid1->setMinimumWidth(MSFlexGrid1->horizontalHeader()->length() + 2 * MSFlexGrid1->frameWidth() + 4);
+    MSFlexGrid1->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid1));
     przelew->addWidget(MSFlexGrid1, 0, 0, 6, 2);
     txtRazemKwota = Pole(frmPrzelewy, "txtRazemKwota", przelew, 6, 0, QStringLiteral("Razem "));
     txtNazwa = Pole(frmPrzelewy, "txtNazwa", przelew, 0, 2, QStringLiteral("Nazwa"));
@@ -122,15 +126,21 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     txtMiejscowosc = Pole(frmPrzelewy, "txtMiejscowosc", przelew, 4, 2, QStringLiteral("Miejscowość"));
     txtUlica = Pole(frmPrzelewy, "txtUlica", przelew, 5, 2, QStringLiteral("Ulica"));
     txtNrDomu = Pole(frmPrzelewy, "txtNrDomu", przelew, 6, 2, QStringLiteral("Nr domu"));
-    txtNrKonta = Pole(frmPrzelewy, "txtNrKonta", przelew, 0, 4, QStringLiteral("Numer konta"));
-    przelew->addWidget(Napis(frmPrzelewy, QStringLiteral("26")), 0, 6);
-    txtKwotaPrzelewu = Pole(frmPrzelewy, "txtKwotaPrzelewu", przelew, 1, 4, QStringLiteral("Kwota przelewu"));
-    txtTytul = Pole(frmPrzelewy, "txtTytul", przelew, 2, 4, QStringLiteral("Tytuł wpłaty"));
-    txtKodID = Pole(frmPrzelewy, "txtKodID", przelew, 3, 4, QStringLiteral("KodID"));
-    for (QLineEdit* p : {txtNazwa, txtImie, txtSkrot, txtKODPOCZTOWY, txtMiejscowosc, txtUlica, txtNrDomu})
+    // The account with its digit count, and the amount, on one row; the title and the code on the next.
+    txtNrKonta = Kontrolka<QLineEdit>(frmPrzelewy, "txtNrKonta");
+    przelew->addWidget(Napis(frmPrzelewy, QStringLiteral("Numer konta"), txtNrKonta), 7, 0);
+    auto* konto = new QHBoxLayout;
+    konto->addWidget(txtNrKonta, 1);
+    konto->addWidget(Napis(frmPrzelewy, QStringLiteral("26")));
+    przelew->addLayout(konto, 7, 1);
+    txtKwotaPrzelewu = Pole(frmPrzelewy, "txtKwotaPrzelewu", przelew, 7, 2, QStringLiteral("Kwota przelewu"));
+    txtTytul = Pole(frmPrzelewy, "txtTytul", przelew, 8, 0, QStringLiteral("Tytuł wpłaty"));
+    txtKodID = Pole(frmPrzelewy, "txtKodID", przelew, 8, 2, QStringLiteral("KodID"));
+    for (QLineEdit* p : {txtNazwa, txtImie, txtSkrot, txtKODPOCZTOWY, txtMiejscowosc, txtUlica, txtNrDomu, txtKwotaPrzelewu, txtKodID})
         p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(18, u'0')));
     txtNrKonta->setMinimumWidth(txtNrKonta->fontMetrics().horizontalAdvance(QString(34, u'0')));
     txtTytul->setMinimumWidth(txtTytul->fontMetrics().horizontalAdvance(QString(60, u'0')));
+    przelew->setColumnStretch(1, 1);
     cmdWplataGotowka = Kontrolka<QPushButton>(frmPrzelewy, "cmdWplataGotowka", QStringLiteral("&Wpłata Gotówka"));
     cmdPobierzDaneKontrahenta = Kontrolka<QPushButton>(frmPrzelewy, "cmdPobierzDaneKontrahenta", QStringLiteral("&Pobierz konto kontrahenta"));
     cmdUsunPlatnosc = Kontrolka<QPushButton>(frmPrzelewy, "cmdUsunPlatnosc", QStringLiteral("Usuń"));
@@ -138,7 +148,7 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     cmdDrukuj = Kontrolka<QPushButton>(frmPrzelewy, "cmdDrukuj", QStringLiteral("&Drukuj 4 przelew"));
     auto* przyciski = new QHBoxLayout;
     for (QPushButton* b : {cmdWplataGotowka, cmdPobierzDaneKontrahenta, cmdUsunPlatnosc, cmdDoPrzeleu, cmdDrukuj}) przyciski->addWidget(b);
-    przelew->addLayout(przyciski, 7, 0, 1, 7);
+    przelew->addLayout(przyciski, 9, 0, 1, 4);
     dol->addWidget(frmPrzelewy, 3);
 
     // The second list and the sort.
@@ -159,7 +169,7 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
         [this](int w, int k) { return drugaLista_[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, frmPrzelewyA);
     MSFlexGrid2 = Siatka(frmPrzelewyA, "MSFlexGrid2", model2_, QAbstractItemView::SingleSelection);
     MSFlexGrid2->setAccessibleName(QStringLiteral("Przelewy"));
-    widoki->addWidget(MSFlexGrid2);
+    widoki->addWidget(MSFlexGrid2, 1);
     prawa->addWidget(frmPrzelewyA, 1);
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("&Sortuj według"));
     auto* sort = new QHBoxLayout(Frame1);
@@ -212,6 +222,12 @@ frmPlatnosciZ::frmPlatnosciZ(AppState& stan, Uslugi& uslugi, OknaPlatnosci okna,
     connect(cmdKoniec, &QPushButton::clicked, this, &frmPlatnosciZ::cmdKoniec_Click);
 
     Form_Load();
+    // The system's widths, widened where the loaded rows need more room; the register and the second list with
+    // their columns in sight as far as the screen allows.
+    UstawSzerokosci(MSFlexGrid11, kSzerokosciRejestru);
+    MSFlexGrid11->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid11));
+    UstawSzerokosci(MSFlexGrid2, std::array<int, 5>{500, 900, 900, 2200, 0});
+    MSFlexGrid2->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid2));
 }
 
 void frmPlatnosciZ::Form_Load() {

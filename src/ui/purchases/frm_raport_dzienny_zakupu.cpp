@@ -1,6 +1,7 @@
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
@@ -68,6 +69,8 @@ frmRaportDziennyZakupu::frmRaportDziennyZakupu(AppState& stan, Uslugi& uslugi, Q
     txtDataZakupu->setText(stan_.data.DataListy);
     MonthView1->setSelectedDate(QDate::fromString(stan_.data.DataListy, QStringLiteral("dd-MM-yyyy")));
     wczytaj(stan_.data.DataListy, true);
+    // The window opens with the columns at their widths in sight, as far as the screen allows, and a day's rows.
+    MSFlexGrid3->setMinimumSize(SzerokoscNaKolumny(MSFlexGrid3), WysokoscNaWiersze(MSFlexGrid3, 12));
 }
 
 void frmRaportDziennyZakupu::wczytaj(const QString& tekst, bool otwarcie) {

@@ -2,6 +2,7 @@
 
 #include "core/app/odmowa_otwarcia.h"
 #include "core/common/app_state.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 #include "ui/purchases/model_wierszy.h"
@@ -67,6 +68,8 @@ frmZestawienieFaktur::frmZestawienieFaktur(AppState& stan, Uslugi& uslugi, OknaZ
     MSFlexGrid11 = Siatka(this, "MSFlexGrid11", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid11->setAccessibleName(QStringLiteral("Faktury zakupu"));
     for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid11, k, kSzerokosci[k]);
+    // The register opens with its columns in sight, as far as the screen allows.
+    MSFlexGrid11->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid11));
     uklad->addWidget(MSFlexGrid11, 1);
 
     auto* sumy = new QGridLayout;

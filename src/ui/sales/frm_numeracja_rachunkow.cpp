@@ -34,7 +34,7 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
         SzerokoscKolumny(MSFlexGrid2, k, szerokosci[k]);
     }
     // The twelve months in sight at once.
-    MSFlexGrid2->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid2, 12));
+    StaleWiersze(MSFlexGrid2, 12);
     uklad->addWidget(MSFlexGrid2, 1);
 
     if (zKodem) {

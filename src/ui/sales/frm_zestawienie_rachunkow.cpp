@@ -3,6 +3,7 @@
 #include "core/app/odmowa_otwarcia.h"
 #include "core/common/app_state.h"
 #include "core/sales/wydruk_zestawienia.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
@@ -112,6 +113,8 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
     MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid12->setAccessibleName(QStringLiteral("Faktury"));
     for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawienia(k));
+    // The register opens with its columns in sight, as far as the screen allows.
+    MSFlexGrid12->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid12));
     uklad->addWidget(MSFlexGrid12);
 
     auto* sumy = new QGridLayout;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/common/ekran.h"
+#include "ui/common/kontrolki.h"
 
 namespace {
 // The width a box leaves for its text.
@@ -153,10 +154,10 @@ int WidoczneWiersze(const QTableView* siatka) {
 std::string UkryteWiersze(QWidget* okno) {
     QStringList ukryte;
     for (QTableView* s : okno->findChildren<QTableView*>()) {
-        if (!s->isVisibleTo(okno) || !s->model() || qobject_cast<QCalendarWidget*>(s->parentWidget())) continue;
-        int wiersze = 0;
-        for (int r = 0; r < s->model()->rowCount(); ++r) wiersze += s->isRowHidden(r) ? 0 : 1;
-        if (wiersze == 0 || wiersze > 12) continue;
+        if (!s->isVisibleTo(okno) || !s->model()) continue;
+        // Only a grid of fixed rows names them; a list of any length scrolls.
+        const int wiersze = s->property(kStaleWierszeSiatki).toInt();
+        if (wiersze <= 0) continue;
         if (const int widoczne = WidoczneWiersze(s); widoczne < wiersze)
             ukryte << QStringLiteral("%1: %2 z %3 wierszy").arg(Nazwa(s)).arg(widoczne).arg(wiersze);
     }

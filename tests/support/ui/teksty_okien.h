@@ -20,8 +20,9 @@ std::string BezNazwy(QWidget* okno);
 // past its edge, its contents when they had to be scrolled, each control outside the screen or cut by the frame
 // or box it lies in; "name: left,top width x height" one line each; empty when the window lies whole on the screen.
 std::string PozaEkranem(QWidget* okno);
-// The grids of a fixed number of rows (twelve at most: the months of a year) that hide some of them:
-// "name: k of n rows", one line each; empty when each such grid shows all its rows.
+// The grids of a fixed number of rows (the twelve months of a year, as StaleWiersze marks them) that hide some
+// of them: "name: k of n rows", one line each; empty when each such grid shows all its rows. A list of any
+// length scrolls and is not one of them.
 std::string UkryteWiersze(QWidget* okno);
 // The lines a grid shows at once, in full.
 int WidoczneWiersze(const QTableView* siatka);

@@ -10,7 +10,13 @@
 #include "support/ui/okno_glowne_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
+#include "ui/books/frm_ksiega_pr.h"
 #include "ui/goods/frm_towary.h"
+#include "ui/parties/frm_klienci.h"
+#include "ui/parties/frm_kontrahenci.h"
+#include "ui/purchases/frm_platnosci_z.h"
+#include "ui/purchases/frm_zestawienie_faktur.h"
+#include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "core/sales/lista_faktury.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
@@ -459,7 +465,7 @@ TEST(OknaProgramu, PolskieTekstyQtKalendarzaIPytan) {
 
 TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
     // The demo program folder as scripts/run makes it: its working date the last day of the demo month. Every
-    // window of the menu opens on the firm's month without an error box, and the windows named here show its rows.
+    // window of the menu opens on the firm's month without an error box and lies whole on a 1280 x 1024 screen.
     OknoGlowneTestowe p;
     LibarchiveArchiver archiwizator;
     p.uslugi.archiwizator = &archiwizator;
@@ -473,11 +479,126 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.dialogi.wyczysc();
         p.wpis(w.nazwa)->trigger();
         Czekaj();
-        // The daily purchase report only notes that the day's register of goods received is empty.
-        const QString oczekiwane = w.okno == u"frmRaportDziennyZakupu" ? QStringLiteral("Brak zakupów z dnia 30-11-2026") : QString();
-        EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), oczekiwane) << w.nazwa.toStdString() << " " << w.okno.toStdString();
+        EXPECT_EQ(p.dialogi.komunikaty().join(u'|').toStdString(), "") << w.nazwa.toStdString() << " " << w.okno.toStdString();
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (okno != p.okno.get() && okno->isVisible()) SprawdzOkno(okno, (w.nazwa + u' ' + okno->objectName()).toStdString());
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != p.okno.get() && okno->isVisible()) okno->close();
         Czekaj();
     }
+}
+
+TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
+    // The windows that the menu's windows open, on the demo month as scripts/run starts it: each opens without an
+    // error box, whole on the screen, no text cut, every box named, every fixed row in sight.
+    OknoGlowneTestowe p;
+    p.folder.zapisz("instalka.dat", InstalkaDat(p.folder.sciezka(), "DEMO", 1, "30-11-2026"));
+    ASSERT_TRUE(p.uruchom());
+    p.okno->show();
+    Czekaj();
+    QStringList sprawdzone;
+    // Runs `akcja` and checks every window it shows; the windows stay open for the next step. A window may note
+    // what the month lacks (`uwaga`).
+    const auto otwiera = [&](const std::function<void()>& akcja, const QString& uwaga = {}) {
+        QSet<QWidget*> byly;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) byly.insert(w);
+        p.dialogi.wyczysc();
+        akcja();
+        Czekaj();
+        EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), uwaga) << sprawdzone.join(u' ').toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !byly.contains(w) && !qobject_cast<QMenu*>(w)) {
+                sprawdzone << w->objectName();
+                SprawdzOkno(w, w->objectName().toStdString());
+            }
+    };
+    const auto zamknijWszystkie = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != p.okno.get() && w->isVisible()) w->close();
+        Czekaj();
+    };
+    const auto otwarte = [&](const char* nazwa) { return p.okno->okna().otwarte(QString::fromUtf8(nazwa)); };
+
+    // The purchase register opens an invoice in the purchase invoice editor.
+    otwiera([&] { p.wpis("ZestawienieFaktur")->trigger(); });
+    auto* zakupy = qobject_cast<frmZestawienieFaktur*>(otwarte("frmZestawienieFaktur"));
+    ASSERT_NE(zakupy, nullptr);
+    otwiera([&] { zakupy->MSFlexGrid11_Click(4, KolumnaZestawieniaZakupow::NrFaktury); });
+    EXPECT_NE(otwarte("frmKorektaFakturyZ"), nullptr);
+    zamknijWszystkie();
+
+    // The payables open the chosen invoice in the same editor.
+    otwiera([&] { p.wpis("PlatnosciZ")->trigger(); });
+    auto* platnosci = qobject_cast<frmPlatnosciZ*>(otwarte("frmPlatnosciZ"));
+    ASSERT_NE(platnosci, nullptr);
+    auto* rejestr = platnosci->findChild<QTableView*>(QStringLiteral("MSFlexGrid11"));
+    rejestr->setCurrentIndex(rejestr->model()->index(0, 1));
+    otwiera([&] { platnosci->CmdFaktura_Click(); });
+    EXPECT_NE(otwarte("frmKorektaFakturyZ"), nullptr);
+    zamknijWszystkie();
+
+    // The sales register opens a saved invoice in the invoice editor.
+    otwiera([&] { p.wpis("Korekty")->trigger(); });
+    auto* sprzedaz = qobject_cast<frmZestawienieRachunkow*>(otwarte("frmZestawienieRachunkow"));
+    ASSERT_NE(sprzedaz, nullptr);
+    otwiera([&] { sprzedaz->MSFlexGrid12_Click(1, KolumnaZestawienia::NrFaktury); });
+    EXPECT_NE(otwarte("frmKorektaRachunku"), nullptr);
+    zamknijWszystkie();
+
+    // The supplier list opens a supplier's card and the purchase window for him.
+    otwiera([&] { p.wpis("kontrahent")->trigger(); });
+    auto* kontrahenci = qobject_cast<frmKontrahenci*>(otwarte("frmKontrahenci"));
+    ASSERT_NE(kontrahenci, nullptr);
+    auto* dostawcy = kontrahenci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
+    dostawcy->setCurrentIndex(dostawcy->model()->index(0, 1));
+    kontrahenci->MSFlexGrid4_Wybor();
+    otwiera([&] { kontrahenci->cmdEdytuj_Click(); });
+    EXPECT_NE(otwarte("frmFirmaKontrahenta"), nullptr);
+    otwarte("frmFirmaKontrahenta")->close();
+    otwiera([&] { kontrahenci->cmdZakup_Click(); });
+    EXPECT_NE(otwarte("frmFakturaZakupu"), nullptr);
+    zamknijWszystkie();
+
+    // The customer list opens a customer's card.
+    otwiera([&] { p.wpis("Klient")->trigger(); });
+    auto* klienci = qobject_cast<frmKlienci*>(otwarte("frmKlienci"));
+    ASSERT_NE(klienci, nullptr);
+    auto* odbiorcy = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
+    odbiorcy->setCurrentIndex(odbiorcy->model()->index(0, 1));
+    klienci->MSFlexGrid4_Wybor(true);
+    otwiera([&] { klienci->cmdEdytuj_Click(); });
+    EXPECT_NE(otwarte("frmFirmaKlienta"), nullptr);
+    zamknijWszystkie();
+
+    // The goods list sells into the receipt queue and shows it.
+    otwiera([&] { p.wpis("wybór")->trigger(); });
+    auto* towary = qobject_cast<frmTowary*>(otwarte("frmTowary"));
+    ASSERT_NE(towary, nullptr);
+    auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+    siatka->setCurrentIndex(siatka->model()->index(0, 2));
+    p.dialogi.wpisz(QStringLiteral("1"));
+    towary->MSFlexGrid1_Click();
+    Czekaj();
+    otwiera([&] { towary->cmdPodgladParagonu_Click(); });
+    EXPECT_NE(otwarte("frmParagon"), nullptr);
+    zamknijWszystkie();
+
+    // The tax book's own menu: the numbering of its entries and the storno lists.
+    otwiera([&] { p.wpis("Ksiega")->trigger(); });
+    auto* ksiega = qobject_cast<frmKsiegaPR*>(otwarte("frmKsiegaPR"));
+    ASSERT_NE(ksiega, nullptr);
+    // The demo shop has no fiscal printer, hence no register of simplified receipts, and no foreign goods.
+    const std::pair<const char*, QString> wpisyKsiegi[] = {
+        {"mnuNumeracja", QString()},
+        {"mnuDrukStornoRU", QStringLiteral("Drukarka fiskalna nie istnieje więc nie ma rejestru rachunków uproszczonych")},
+        {"mnuDrukStornoFkturP", QStringLiteral(" W tym miesiącu nie odnotowano FakturP do odliczenia!!")}};
+    for (const auto& [wpis, uwaga] : wpisyKsiegi) {
+        auto* a = ksiega->findChild<QAction*>(QString::fromUtf8(wpis));
+        ASSERT_NE(a, nullptr) << wpis;
+        if (a->isEnabled()) otwiera([&] { a->trigger(); }, uwaga);
+    }
+    EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
+    zamknijWszystkie();
+    EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
 }

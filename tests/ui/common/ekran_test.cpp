@@ -75,13 +75,23 @@ TEST(OknaNaEkranie, SprawdzenieOknaWskazujeKontrolkePozaOknemIUkrytyWiersz) {
     auto* uklad = new QVBoxLayout(&okno);
     auto* siatka = new QTableWidget(12, 2, &okno);
     siatka->setObjectName(QStringLiteral("MSFlexGrid2"));
+    StaleWiersze(siatka, 12);
     siatka->setFixedHeight(WysokoscNaWiersze(siatka, 11));
     uklad->addWidget(siatka);
+    // A list of goods, of any length, that scrolls: a few of its rows in sight is no fault.
+    auto* lista = new QTableWidget(9, 2, &okno);
+    lista->setObjectName(QStringLiteral("MSFlexGrid11"));
+    lista->setFixedHeight(WysokoscNaWiersze(lista, 4));
+    uklad->addWidget(lista);
     okno.show();
     Czekaj();
     EXPECT_EQ(PozaEkranem(&okno), "");
     EXPECT_EQ(UkryteWiersze(&okno), "MSFlexGrid2: 11 z 12 wierszy");
     siatka->setFixedHeight(WysokoscNaWiersze(siatka, 12));
+    Czekaj();
+    EXPECT_EQ(UkryteWiersze(&okno), "");
+    // Before its months are loaded the grid keeps the room for all of them.
+    siatka->setRowCount(0);
     Czekaj();
     EXPECT_EQ(UkryteWiersze(&okno), "");
 
