@@ -17,8 +17,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
 class BezUruchamiania : public Launcher {
@@ -37,9 +35,10 @@ QApplication& Aplikacja() {
     static int argc = 1;
     static char nazwa[] = "torvan_bench";
     static char* argv[] = {nazwa, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    // Never destroyed: at the exit of the process Qt's own globals may be gone before it.
+    static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
