@@ -18,15 +18,21 @@ void BladSortowania(Dialogs& dialogs, const QString& opis) {
 }  // namespace
 
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
-    for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
-        if (!(a.pole(n) == b.pole(n))) return false;
+    for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) {
+        const Item &x = a.pole(n), &y = b.pole(n);
+        // Items of one form with the same stored bytes hold the same text; only others need their texts.
+        if (x.forma() == y.forma() && x.wartoscBajty() == y.wartoscBajty()) continue;
+        if (!(x == y)) return false;
+    }
     return true;
 }
 
 void NormalizujKwotyWpisu(WpisKsiegi& w) {
     for (int n : kPolaKwot) {
+        // Only the byte of the point stands for a point in the code page: the bytes tell without the text.
+        if (!w.pole(n).wartoscBajty().contains('.')) continue;
         QString t = w.pole(n).tekst();
-        if (t.contains(u'.')) w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
+        w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
     const QString zakup = FormatujLiczbe(w.ZakupTowarow.tekst(), u"#######0.00");
     if (zakup != w.ZakupTowarow.tekst() || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
@@ -73,6 +79,7 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         return false;
     if (!MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
+    QByteArray tresc;  // the sorted month as written, reloaded from here
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
@@ -112,7 +119,6 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 wiersze.push_back(std::move(r));
             }
         SortujWiersze(wiersze);
-        QByteArray tresc;
         tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wiersze.size() - odczyt.rekordy.size()) + 64);
         for (std::size_t i = 0; i < wiersze.size(); ++i) {
             ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[i].wpis), static_cast<int>(i) + 1),
@@ -125,7 +131,7 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         return false;
     }
     model.ZapamietanyWiersz = 1;
-    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
     if (koniec) koniec();
     dialogs.Komunikat(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana "), Przyciski::OK,
                       Ikona::Wykrzyknik, QStringLiteral("Zapis do Księgi"));
