@@ -1,12 +1,13 @@
 // Loading a goods file of 100 000 records into the goods list (rows, derived prices, marks, totals) and into
-// the goods invoice's goods list, and one search over the list, against reading the same file and splitting
-// it into lines.
+// the goods invoice's goods list, against reading the same file and splitting it into lines; and one search,
+// the group filter and the price sort of the grid over the loaded list.
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/lista_towarow.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "core/sales/lista_faktury.h"
+#include "ui/goods/model_towarow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,14 +114,17 @@ void BM_FiltrGrupy(benchmark::State& state) {
 }
 BENCHMARK(BM_FiltrGrupy)->Unit(benchmark::kMillisecond);
 
+// The price sort of the goods grid: the grid's model sorts the loaded rows as they are shown.
 void BM_SortowanieWgCeny(benchmark::State& state) {
     const ListaTowarow l = WczytajListeTowarow(QByteArray(Plik().constData(), Plik().size()));
+    ModelTowarow model;
     for (auto _ : state) {
+        // The rows as loaded, in file order (the sorted ones of the last round let go while not timed).
         state.PauseTiming();
-        std::vector<WierszTowaru> w = l.wiersze;
+        model.ustaw(l.wiersze, true);
         state.ResumeTiming();
-        SortujWiersze(w, false);
-        benchmark::DoNotOptimize(w.size());
+        model.sortuj(false);
+        benchmark::DoNotOptimize(model.wiersz(0).pozycja);
     }
 }
 BENCHMARK(BM_SortowanieWgCeny)->Unit(benchmark::kMillisecond);

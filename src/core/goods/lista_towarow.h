@@ -134,6 +134,11 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 // The same by any key of a row: ascending, exact character comparison, rows of equal keys keep their order.
 void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz);
+// The order SortujWiersze gives the rows, as indexes into them (position i of the sorted list holds row
+// kolejnosc[i]); the rows themselves stay where they are.
+std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy);
+// The rows put in an order of indexes where they stand.
+void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc);
 
 // ---- the group list of the combo box, from parametry\grupy.dta
 

@@ -15,6 +15,8 @@ struct UkladSiatkiTowarow {
     const QStringList& (*naglowki)();
     QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
     void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+    // The same sorts as an order of the rows, where a grid has it: the model then sorts indexes, not rows.
+    std::vector<std::uint32_t> (*kolejnosc)(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) = nullptr;
 };
 // The goods list's own columns (frmTowary).
 const UkladSiatkiTowarow& UkladListyTowarow();
@@ -30,8 +32,9 @@ public:
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
 
-    const std::vector<WierszTowaru>& wiersze() const { return wiersze_; }
-    const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
+    // The rows in the order shown (a sort's order is applied to them first).
+    const std::vector<WierszTowaru>& wiersze() const;
+    const WierszTowaru& wiersz(int r) const { return wiersze_[indeks(r)]; }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
@@ -50,9 +53,18 @@ public:
 
 private:
     bool wyrozniona(int kolumna) const { return kolumna < 32 && ((wyroznione_ >> kolumna) & 1u); }
+    // The place in wiersze_ of the row shown at r.
+    std::size_t indeks(int r) const {
+        return kolejnosc_.empty() ? static_cast<std::size_t>(r) : kolejnosc_[static_cast<std::size_t>(r)];
+    }
+    // Moves the rows into the order shown, so that wiersze_ is that order again.
+    void uporzadkuj() const;
 
     const UkladSiatkiTowarow& uklad_;
-    std::vector<WierszTowaru> wiersze_;
+    // The rows, and the order a sort left them in (row r shown is wiersze_[kolejnosc_[r]]; empty: as they
+    // stand). The rows are moved into that order only when the whole list is asked for or changed.
+    mutable std::vector<WierszTowaru> wiersze_;
+    mutable std::vector<std::uint32_t> kolejnosc_;
     std::uint32_t wyroznione_ = 0;  // the columns in red, bold with the header until a search clears it
     bool pogrubienie_ = true;
 };

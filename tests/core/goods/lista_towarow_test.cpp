@@ -224,13 +224,15 @@ TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {
 
 // The price sort by numbers gives the order of the texts of column 21 for every kind of price: sums at half a
 // grosz, single-precision prices, zero, negative prices and prices of six digits (which leave the sort to the
-// texts), Polish letters in the names, names sharing their first ten characters, and rows of equal keys.
+// texts), Polish letters and signs of the upper code page in the names, names sharing their first ten characters
+// or beginning with another name, and rows of equal keys.
 TEST(ListaTowarow, SortowanieWgCenyJakTekstyKlucza) {
     const double ceny[] = {2.675, 1.005, 0.125, static_cast<float>(12.99), static_cast<float>(0.1), 0, 10, 10.0049999,
                            10.005, 99999.99, 99999.994, 7.5, 7.5, 0.004, 1e-9};
     const QString nazwy[] = {QStringLiteral("ŚRUBA M8"), QStringLiteral("Śruba m8"), QStringLiteral("ŻUREK"),
                              QStringLiteral("KAWA MIELONA 250G"), QStringLiteral("KAWA MIELONA 500G"), QStringLiteral(""),
-                             QStringLiteral("abc"), QStringLiteral("ŁOSOŚ"), QStringLiteral("Ä")};
+                             QStringLiteral("abc"), QStringLiteral("ŁOSOŚ"), QStringLiteral("Ä"), QStringLiteral("KAWA"),
+                             QStringLiteral("€ 5"), QStringLiteral("–tir"), QStringLiteral("ˇ")};
     const auto wiersze = [&](std::initializer_list<double> dodatkowe) {
         std::vector<WierszTowaru> w;
         int n = 0;
