@@ -90,21 +90,33 @@ QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow) {
 }
 
 namespace {
+// The digits of a whole number written backwards from `koniec`; gives where they begin.
+char* CyfryWstecz(char* koniec, std::uint64_t liczba) {
+    do {
+        *--koniec = static_cast<char>('0' + liczba % 10);
+        liczba /= 10;
+    } while (liczba != 0);
+    return koniec;
+}
+
 QByteArray Kwota(std::int64_t grosze, bool zZerem) {
     if (grosze == 0) return QByteArrayLiteral("0");
     const bool ujemna = grosze < 0;
     const std::uint64_t bezZnaku = ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
     const std::uint64_t zlote = bezZnaku / 100;
     const unsigned ulamek = static_cast<unsigned>(bezZnaku % 100);
-    QByteArray wynik;
-    if (ujemna) wynik += '-';
-    if (zlote != 0 || zZerem || ulamek == 0) wynik += QByteArray::number(static_cast<qulonglong>(zlote));
+    // Put together backwards in place: the fraction, the whole part, the sign.
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    char* p = koniec;
     if (ulamek != 0) {
-        wynik += '.';
-        wynik += static_cast<char>('0' + ulamek / 10);
-        if (ulamek % 10 != 0) wynik += static_cast<char>('0' + ulamek % 10);
+        if (ulamek % 10 != 0) *--p = static_cast<char>('0' + ulamek % 10);
+        *--p = static_cast<char>('0' + ulamek / 10);
+        *--p = '.';
     }
-    return wynik;
+    if (zlote != 0 || zZerem || ulamek == 0) p = CyfryWstecz(p, zlote);
+    if (ujemna) *--p = '-';
+    return QByteArray(p, koniec - p);
 }
 }  // namespace
 
@@ -113,7 +125,14 @@ QByteArray KwotaXmlZZerem(std::int64_t grosze) { return Kwota(grosze, true); }
 QByteArray KwotaXml(double kwota) { return Kwota(GroszeKwoty(kwota), false); }
 QByteArray KwotaXmlZZerem(double kwota) { return Kwota(GroszeKwoty(kwota), true); }
 
-QByteArray LiczbaXml(std::int64_t liczba) { return QByteArray::number(static_cast<qlonglong>(liczba)); }
+QByteArray LiczbaXml(std::int64_t liczba) {
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    const bool ujemna = liczba < 0;
+    char* p = CyfryWstecz(koniec, ujemna ? 0 - static_cast<std::uint64_t>(liczba) : static_cast<std::uint64_t>(liczba));
+    if (ujemna) *--p = '-';
+    return QByteArray(p, koniec - p);
+}
 
 QByteArray DataXml(const QDate& data) {
     char bufor[11];

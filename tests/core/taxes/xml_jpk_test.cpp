@@ -90,6 +90,9 @@ TEST(DataXml, FormyDat) {
     EXPECT_EQ(DataXml(QDate(2024, 3, 5)), QByteArray("2024-03-05"));
     EXPECT_EQ(LiczbaXml(0), QByteArray("0"));
     EXPECT_EQ(LiczbaXml(50000), QByteArray("50000"));
+    EXPECT_EQ(LiczbaXml(-7), QByteArray("-7"));
+    EXPECT_EQ(LiczbaXml(INT64_MIN), QByteArray("-9223372036854775808"));
+    EXPECT_EQ(KwotaXml(std::int64_t{INT64_MIN}), QByteArray("-92233720368547758.08"));
     struct Przypadek {
         const char* ksiegowa;
         const char* xml;
