@@ -20,8 +20,8 @@ void BladSortowania(Dialogs& dialogs, const QString& opis) {
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
     for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) {
         const Item &x = a.pole(n), &y = b.pole(n);
-        // Items of one form with the same stored bytes hold the same text; only others need their texts.
-        if (x.forma() == y.forma() && x.wartoscBajty() == y.wartoscBajty()) continue;
+        // Items written as the same bytes are the same item; only others need their forms and texts.
+        if (x.surowe() == y.surowe()) continue;
         if (!(x == y)) return false;
     }
     return true;
@@ -34,16 +34,25 @@ void NormalizujKwotyWpisu(WpisKsiegi& w) {
         QString t = w.pole(n).tekst();
         w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
-    const QString zakup = FormatujLiczbe(w.ZakupTowarow.tekst(), u"#######0.00");
-    if (zakup != w.ZakupTowarow.tekst() || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
+    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form.
+    static QString ostatniZakup, ostatniaPostac;
+    static bool zapamietany = false;
+    const QString tekst = w.ZakupTowarow.tekst();
+    if (!zapamietany || tekst != ostatniZakup) {
+        ostatniaPostac = FormatujLiczbe(tekst, u"#######0.00");
+        ostatniZakup = tekst;
+        zapamietany = true;
+    }
+    const QString& zakup = ostatniaPostac;
+    if (zakup != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
 }
 
 WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     w.NrPozycji = Item::Liczba(r);
     NormalizujKwotyWpisu(w);
-    if (w.NrDokumentu.tekst().startsWith(QStringLiteral("ZwrotPar")))
+    if (w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar"))
         w.ZnacznikiJPK = Item::Tekst(kZnacznikiZwrotu + w.ZnacznikiJPK.tekst().mid(30));
-    if (w.RodzajTransakcji.tekst().isEmpty()) {
+    if (w.RodzajTransakcji.wartoscBajty().isEmpty()) {
         QString zakup = w.ZakupTowarow.tekst();
         if (LiczbaZKropka(PrzecinekNaKropke(zakup)) != 0) {
             w.RodzajTransakcji = Item::Tekst(QStringLiteral("Zakupy"));
@@ -57,7 +66,7 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     return w;
 }
 
-void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
+std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
     std::vector<std::pair<QString, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i)
@@ -65,9 +74,16 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
+    std::vector<std::size_t> kolejnosc;
+    kolejnosc.reserve(klucze.size());
+    for (const auto& k : klucze) kolejnosc.push_back(k.second);
+    return kolejnosc;
+}
+
+void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
     std::vector<WierszKsiegi> posortowane;
     posortowane.reserve(wiersze.size());
-    for (const auto& k : klucze) posortowane.push_back(std::move(wiersze[k.second]));
+    for (const std::size_t i : KolejnoscSortowania(wiersze)) posortowane.push_back(std::move(wiersze[i]));
     wiersze = std::move(posortowane);
 }
 
@@ -118,10 +134,11 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 r.wpis = std::move(odczyt.rekordy[i]);
                 wiersze.push_back(std::move(r));
             }
-        SortujWiersze(wiersze);
+        // The entries are written in sort order straight from where they stand.
+        const std::vector<std::size_t> kolejnosc = KolejnoscSortowania(wiersze);
         tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wiersze.size() - odczyt.rekordy.size()) + 64);
-        for (std::size_t i = 0; i < wiersze.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[i].wpis), static_cast<int>(i) + 1),
+        for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+            ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[kolejnosc[i]].wpis), static_cast<int>(i) + 1),
                              ksiega.liczbaPol);
             if (postep) postep(static_cast<int>(i) + 1);
         }
