@@ -163,6 +163,7 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
                           const PostepWczytania& postep) {
     ListaTowarow lista;
     lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    lista.bajty = bajty;
     CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
     while (!czytnik.koniec()) {
@@ -299,17 +300,49 @@ QString TekstSumyNettoFiltru(const ListaTowarow& l) {
 
 bool GrupaOgolna(const QString& tekstGrupy) { return GrupaTowaru::KluczNazwy(tekstGrupy).startsWith(u"OGOLNA"); }
 
-ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
-    if (GrupaOgolna(tekstGrupy))
-        return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; });
-    // The name of the group as the combo shows it, without the code: a longer group name that begins
-    // with it matches too.
+namespace {
+// Whether a record belongs to the group the combo text names: every record when it begins with OGOLNA; otherwise
+// the name of the group as the combo shows it, without the code, so that a longer group name that begins with it
+// matches too.
+std::function<bool(const Towar&)> WarunekGrupy(const QString& tekstGrupy) {
+    if (GrupaOgolna(tekstGrupy)) return [](const Towar&) { return true; };
     const QString g = tekstGrupy.left(13);
     qsizetype l = g.size();
     while (l > 0 && g[l - 1] == u' ') --l;
     const QString klucz = GrupaTowaru::KluczNazwy(tekstGrupy.left(l));
-    return Listuj(std::move(bajty), RodzajWiersza::Filtr,
-                  [&](const Towar& t) { return GrupaTowaru::KluczNazwy(t.Grupa.tekst().left(l)) == klucz; });
+    return [klucz, l](const Towar& t) { return GrupaTowaru::KluczNazwy(t.Grupa.tekst().left(l)) == klucz; };
+}
+}  // namespace
+
+ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr, WarunekGrupy(tekstGrupy));
+}
+
+ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy) {
+    // As the listing from the bytes goes: the records in file order, each row of the group worked out in the
+    // filter's manner, an error ending the list at that row.
+    const auto wybierz = WarunekGrupy(tekstGrupy);
+    std::vector<const WierszTowaru*> wybrane;
+    for (const WierszTowaru& r : wczytane)
+        if (wybierz(r.rekord)) wybrane.push_back(&r);
+    ListaTowarow lista;
+    lista.wiersze.reserve(wybrane.size());
+    for (const WierszTowaru* z : wybrane) {
+        const WierszTowaru& r = *z;
+        WierszTowaru w;
+        w.rekord = r.rekord;
+        w.pozycja = r.pozycja;
+        w.rodzaj = RodzajWiersza::Filtr;
+        try {
+            Wylicz(w);
+        } catch (const Bledny& b) {
+            lista.blad = ZBledu(b, w);
+            break;
+        }
+        Dolicz(lista, w);
+        lista.wiersze.push_back(std::move(w));
+    }
+    return lista;
 }
 
 namespace {

@@ -73,6 +73,7 @@ struct ListaTowarow {
     double sumaNetto = 0;   // quantity x net purchase price
     bool urwany = false;    // the file ended inside a record
     std::optional<BladListy> blad;
+    QByteArray bajty;       // the bytes the list was read from
 };
 
 // Progress of a load: called now and then with the number of records read so far.
@@ -99,6 +100,9 @@ QString TekstSumyNetto(const ListaTowarow& lista);
 
 // "&Tylko Grupa": the records of the group the combo text names (all records when it begins with OGOLNA).
 ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy);
+// The same over the rows of a list read whole from those bytes (no cut record, no error), in file order: the
+// rows in memory give the filter's rows without the file being read again.
+ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy);
 // "Tylko&Faktura" and "Tylko K&od": records whose invoice number or code contains the combo text.
 ListaTowarow FiltrujFakture(QByteArray bajty, const QString& tekst);
 ListaTowarow FiltrujKod(QByteArray bajty, const QString& tekst);

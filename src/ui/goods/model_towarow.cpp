@@ -117,6 +117,15 @@ void ModelTowarow::sortuj(bool wgNazwy) {
     endResetModel();
 }
 
+std::vector<WierszTowaru> ModelTowarow::zabierz() {
+    beginResetModel();
+    uporzadkuj();
+    std::vector<WierszTowaru> w = std::move(wiersze_);
+    wiersze_.clear();
+    endResetModel();
+    return w;
+}
+
 void ModelTowarow::zdejmijPogrubienie() {
     pogrubienie_ = false;
     for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));

@@ -41,6 +41,8 @@ public:
     // The same with the columns to show in bold red (their header cell too).
     void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
+    // Takes the rows out in their order shown, leaving the grid empty.
+    std::vector<WierszTowaru> zabierz();
     // Takes the bold off every cell, header included (a search starts so).
     void zdejmijPogrubienie();
     void oznacz(int r, std::uint8_t znak);

@@ -155,6 +155,30 @@ TEST(ListaTowarow, Filtry) {
     EXPECT_EQ(TekstSumyNettoFiltru(g), QStringLiteral("CNz=120,00"));
 }
 
+// The group filter over the rows of a list read whole gives what it gives from the file's bytes: the same rows
+// with every cell, the same totals, and the same error at the same record.
+TEST(ListaTowarow, FiltrGrupyZWierszyJakZPliku) {
+    for (const QByteArray& bajty : {Poprawne(), Bajty(kTowary)}) {
+        const ListaTowarow wczytana = WczytajListeTowarow(bajty);
+        ASSERT_FALSE(wczytana.blad);
+        EXPECT_EQ(wczytana.bajty, bajty);
+        for (const char16_t* grupa : {u"OGOLNA", u"ALKOHOLE     12", u"alkohole", u"SRUBY", u"NAPOJE", u""}) {
+            const QString t = QString::fromUtf16(grupa);
+            const ListaTowarow z = FiltrujGrupe(bajty, t), w = FiltrujGrupeWierszy(wczytana.wiersze, t);
+            ASSERT_EQ(w.wiersze.size(), z.wiersze.size()) << t.toStdString();
+            for (std::size_t i = 0; i < z.wiersze.size(); ++i) EXPECT_EQ(Wiersz(w.wiersze[i]), Wiersz(z.wiersze[i]));
+            EXPECT_EQ(TekstSumyBruttoFiltru(w), TekstSumyBruttoFiltru(z));
+            EXPECT_EQ(TekstSumyNettoFiltru(w), TekstSumyNettoFiltru(z));
+            ASSERT_EQ(w.blad.has_value(), z.blad.has_value()) << t.toStdString();
+            if (z.blad) {
+                EXPECT_EQ(w.blad->krok, z.blad->krok);
+                EXPECT_EQ(w.blad->nrRekordu, z.blad->nrRekordu);
+                EXPECT_EQ(w.blad->blad.numer(), z.blad->blad.numer());
+            }
+        }
+    }
+}
+
 TEST(ListaTowarow, FiltrDatyZakupu) {
     QString od, doDaty;
     UzupelnijDatyFiltru(od, doDaty, QStringLiteral("15-06-2021"));
