@@ -4,7 +4,6 @@
 // goods file through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/goods/pliki_towarowe.h"
 #include "core/sales/wz.h"
 #include "core/sales/zapis_wz.h"
 #include "pomiar.h"
@@ -34,10 +33,10 @@ struct Firma {
         stan.data.DataListy = QStringLiteral("15-12-2026");
         towary = Sciezka(folder + QStringLiteral("/bazy/Towary.dta"));
     }
-    // The opening's work without its window: the head and the goods list of the whole file.
+    // The opening's work without its window: the head, the goods list of the whole file and the groups.
     std::pair<WzNaEkranie, ListaTowarow> otworz() {
         WzNaEkranie wz = OtworzWz(stan);
-        return {std::move(wz), WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)))};
+        return {std::move(wz), WczytajListyWz(stan).towary};
     }
 };
 

@@ -5,7 +5,11 @@
 #include "core/formats/towar.h"
 #include "support/klienci_testowi.h"
 
-SrodowiskoWz::SrodowiskoWz() : SrodowiskoTestowe({.dataListy = "14-03-2025"}) {
+SrodowiskoWz::SrodowiskoWz() : SrodowiskoTestowe({.dataListy = "14-03-2025"}) { PrzygotujFirmeWz(*this); }
+
+void PrzygotujFirmeWz(SrodowiskoTestowe& s) {
+    FolderTestowy& folder = s.folder;
+    AppState& stan = s.stan;
     folder.zapisz("FIRMA\\bazy\\Towary.dta",
                   "1,\"KAWA\",\"HURTPOL\",\"8,00\",\"23\",\"10,00\",\"12,30\",\"szt\",\"01-02-2025\",\"SPOZYWCZE    01\",\"9,84\",\"3,00\",\"\",\"\",\"1\",\"FV 1/2025\",\"A12\",\"\",\"\"\n"
                   "2,\"HERBATA\",\"HURTPOL\",\"0\",\"8\",\"2,00\",\"5,40\",\"szt\",\"01-02-2025\",\"Ogólna\",\"4,32\",\"\",\"\",\"\",\"2\",\"FV 1/2025\",\"120\",\"Zam. 3/2025\",\"\"\n"

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+// The files and the state of that firm, in an environment made with the working date 14-03-2025 (a window
+// test's too).
+void PrzygotujFirmeWz(SrodowiskoTestowe& s);
+
 struct SrodowiskoWz : SrodowiskoTestowe {
     SrodowiskoWz();
     QString czytaj(const QString& p) const { return folder.czytaj("FIRMA\\" + p); }

@@ -74,9 +74,7 @@ std::vector<std::vector<Item>> CzytajLicznik(const Sciezka& plik, int rekordy, i
 }
 
 QString Calkowita(const Item& p) {
-    QString t = p.tekst().trimmed();
-    t.replace(u',', u'.');
-    return QString::number(std::llround(LiczbaZKropka(t)));
+    return QString::number(std::llround(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(p.tekst())));
 }
 
 const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {

@@ -137,8 +137,8 @@ void cmdWeryfikacja_Click(FormularzWpisu& f, const AppState& stan, Dialogs& dial
     if (druga + pierwsza != 0 && KwotaZaokraglona(druga + pierwsza) != KwotaZaokraglona(razem))
         dialogs.Komunikat(QStringLiteral("Uwaga suma wartości netto i podstawy VAT jest rozbieżna !"), Przyciski::OK,
                           Ikona::Informacja, QStringLiteral("Sprawdź pozycje - popraw!"));
-    QString udzial = f.txt50.trimmed();
-    if (JestLiczbaRegionalna(udzial.replace(u'.', u',')) && LiczbaRegionalna(udzial) == 50)
+    const QString udzial = f.txt50.trimmed();
+    if (JestLiczbaRegionalnaLubZKropka(udzial) && LiczbaRegionalnaLubZKropka(udzial) == 50)
         f.txtUwagi = QStringLiteral("+50%Vat*75%");
 }
 
@@ -154,10 +154,9 @@ bool StawkaKeyPress(FormularzWpisu& f, const AppState& stan, PoleKwoty& pole, in
 }
 
 bool txt43_KeyPress(FormularzWpisu& f, int klawisz) {
-    QString t = f.txt43.trimmed();
-    t.replace(u'.', u',');
-    if (t.isEmpty() || !JestLiczbaRegionalna(t)) return false;
-    f.txt44 = TekstLiczby(KwotaZaokraglona(LiczbaRegionalna(t) * 23 / 100));
+    const QString t = f.txt43.trimmed();
+    if (t.isEmpty() || !JestLiczbaRegionalnaLubZKropka(t)) return false;
+    f.txt44 = TekstLiczby(KwotaZaokraglona(LiczbaRegionalnaLubZKropka(t) * 23 / 100));
     f.CmdZapiszZmianyWidoczny = true;
     if (klawisz != 13) return false;
     f.fokus = FokusFormularza::txt44;

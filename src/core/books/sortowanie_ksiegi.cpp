@@ -53,8 +53,7 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     if (w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar"))
         w.ZnacznikiJPK = Item::Tekst(kZnacznikiZwrotu + w.ZnacznikiJPK.tekst().mid(30));
     if (w.RodzajTransakcji.wartoscBajty().isEmpty()) {
-        QString zakup = w.ZakupTowarow.tekst();
-        if (LiczbaZKropka(PrzecinekNaKropke(zakup)) != 0) {
+        if (LiczbaZKropkaLubPrzecinkiem(w.ZakupTowarow.tekst()) != 0) {
             w.RodzajTransakcji = Item::Tekst(QStringLiteral("Zakupy"));
             w.Uwagi = Item::Tekst(QStringLiteral("ZakupFakturo"));
         }

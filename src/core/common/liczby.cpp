@@ -3,6 +3,8 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -205,6 +207,23 @@ double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tek
 
 double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
 
+std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej) {
+    if (tekst.size() < najmniej || tekst.size() > najwiecej) return std::nullopt;
+    long long n = 0;
+    for (QChar c : tekst) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > 2147483647) return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
+int CalkowitaZKropki(QStringView tekst) { return CalkowitaLubZero(std::round(LiczbaZKropka(tekst.trimmed()))); }
+
+int CalkowitaZKropkiDoParzystej(QStringView tekst) {
+    return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(tekst.trimmed())));
+}
+
 bool JestLiczbaRegionalna(QStringView tekst) {
     char s[kDlugoscBufora];
     int n = 0;
@@ -317,6 +336,11 @@ double LiczbaRegionalnaLubZKropka(QStringView tekst) { return LiczbaRegionalna(K
 
 bool JestLiczbaRegionalnaLubZKropka(QStringView tekst) { return JestLiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
 
+bool JestLiczbaDziesietna(const QString& tekst) {
+    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return wzor.match(tekst.trimmed()).hasMatch();
+}
+
 double LiczbaRegionalnaLubPusta(QStringView tekst) {
     const QStringView t = tekst.trimmed();
     return t.isEmpty() ? 0 : LiczbaRegionalna(t);
@@ -325,4 +349,28 @@ double LiczbaRegionalnaLubPusta(QStringView tekst) {
 double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst) {
     const QStringView t = tekst.trimmed();
     return t.isEmpty() ? 0 : LiczbaRegionalnaLubZKropka(t);
+}
+
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst) {
+    const QStringView t = tekst.trimmed();
+    if (t.isEmpty()) return 0.0;
+    char s[kDlugoscBufora];
+    int n = 0;
+    if (!RegionalnyNaZapisC(KropkiNaPrzecinki(t), s, n)) return std::nullopt;
+    return ZZapisuC(s, n);
+}
+
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst) {
+    const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(tekst);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst) {
+    QString t = tekst.trimmed().toString();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (!ok || !std::isfinite(x)) return std::nullopt;
+    return x;
 }

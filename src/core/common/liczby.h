@@ -13,6 +13,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 double LiczbaZKropka(QStringView tekst);
 // The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
 // point reader read it, without building a text.
@@ -27,6 +29,16 @@ double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst);
 // number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
 // first, as their reading does.
 int CalkowitaLubZero(double liczba);
+// A whole number of a text (a record, server or firm number): the point reader's number after the white space
+// around the text is cut, rounded half away from zero ("2.5" is 3, "-2.5" -3), 0 as CalkowitaLubZero gives it.
+int CalkowitaZKropki(QStringView tekst);
+// The same rounded half to even ("2.5" is 2, "3.5" 4), as the default rounding mode rounds.
+int CalkowitaZKropkiDoParzystej(QStringView tekst);
+// The number of a text of ASCII digits only, between `najmniej` and `najwiecej` of them (a year "2026", a
+// month "3" or "03", a typed document number "000123"): nothing for any other text, a blank, a sign or a
+// digit of another script among them. The text is read as it is given: callers cut its blanks first where
+// their box allows them.
+std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);
@@ -42,9 +54,21 @@ double LiczbaRegionalnaLubZKropka(QStringView tekst);
 bool JestLiczbaRegionalnaLubZKropka(QStringView tekst);
 // The regional reader that gives 0 for an empty or blank text.
 double LiczbaRegionalnaLubPusta(QStringView tekst);
+// True for a plain decimal number with a decimal comma or point, blanks around it ignored: a sign, digits
+// and a fraction ("12", "-3,5", ",5", "7."); no blank inside, no exponent, no thousands separator.
+bool JestLiczbaDziesietna(const QString& tekst);
 // The regional reader with a decimal comma or point that gives 0 for an empty or blank text: the text cut of
 // its blanks, every point read as the comma, error 13 on anything else.
 double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst);
+// The same that gives nothing instead of error 13 ("12,5", "12.5", " 7 " and "" are numbers, "1.234,5" and
+// "12 zł" are not). A number past the range of a double is its infinity ("1E400").
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst);
+// The same that gives nothing for an infinity as well: an amount box holds a finite amount or none.
+std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst);
+// The whole text a number in C notation with a decimal point or comma (every comma read as the point):
+// blanks around it cut, none inside it, an exponent allowed; nothing for an empty text, any other text and
+// an infinity.
+std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst);
 
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").

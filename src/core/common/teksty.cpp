@@ -24,6 +24,11 @@ QString& KropkaNaPrzecinek(QString& tekst) {
     return tekst;
 }
 
+QString ZKropkaNaPrzecinek(const QString& tekst) {
+    QString t = tekst;
+    return KropkaNaPrzecinek(t);
+}
+
 QString& RozstrzelTekst(QString& tekst) {
     if (tekst.size() < 2) return tekst;
     QString wynik;

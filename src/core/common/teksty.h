@@ -12,6 +12,8 @@ QString ZamienCudzyslowy(const QString& tekst);
 // Decimal comma to point before a number is read, point to comma for display; "" and "0" pass unchanged.
 QString& PrzecinekNaKropke(QString& tekst);
 QString& KropkaNaPrzecinek(QString& tekst);
+// The same on a copy, for display: the text given stays as it is.
+QString ZKropkaNaPrzecinek(const QString& tekst);
 
 // One blank between every two characters, for the boxes of tax forms ("ABCD" to "A B C D").
 QString& RozstrzelTekst(QString& tekst);

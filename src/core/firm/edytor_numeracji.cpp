@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
+#include "core/common/liczby.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>
@@ -76,13 +77,8 @@ const OpisEdytoraNumeracji& OpisNumeracjiRachunkow() {
 
 std::optional<int> NumerZKomorki(const QString& tekst) {
     const QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    int n = 0;
-    for (QChar c : t) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-        if (n > kNajwyzszyNumer) return std::nullopt;
-    }
+    const std::optional<int> n = LiczbaZCyfr(t, 1, static_cast<int>(t.size()));
+    if (!n || *n > kNajwyzszyNumer) return std::nullopt;
     return n;
 }
 

@@ -39,8 +39,6 @@ WidokUstawien Widok(const UstawieniaFirmy& u) {
     return w;
 }
 
-int Wartosc(const QString& numer) { return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(numer.trimmed()))); }
-
 // The firm folder of a short name; error 52 for a name that is not a folder name.
 Sciezka KatalogSkrotu(const AppState& stan, const QString& skrot) {
     SprawdzNazwe(skrot);
@@ -84,39 +82,38 @@ bool UtworzRejestr(AppState& stan, Dialogs& dialogs, const Sciezka& plik) {
     }
     stan.firma.SkrotFirmyWybranej = skrot;
     const WlasnaFirma& w = stan.wlasna;
-    auto t = [](const QString& s) { return Item::Tekst(s); };
     Firma r;
-    r.NumerFirmy = t(TekstNumeruFirmy(1));
-    r.SkrotFirmy = t(skrot);
-    r.NazwaFirmy = t(w.NazwaFirmy.isEmpty() ? QStringLiteral("NOWY") : w.NazwaFirmy);
-    r.NazwiskoWlasciciela = t(w.NazwiskoWlasciciela);
-    r.KodPocztowyFirmy = t(w.KodPocztowyFirmy);
-    r.UrzadSkarbowyFirmy = t(w.UrzadSkarbowyFirmy);
-    r.UlicaFirmy = t(w.UlicaFirmy);
-    r.NumerDomuFirmy = t(w.NumerDomuFirmy);
-    r.KontoFirmy1 = t(w.KontoFirmy1);
-    r.KontoFirmy2 = t(w.KontoFirmy2);
-    r.KodyFirmy = t(w.KodyFirmy);
-    r.SymbolMagazynu = t({});
-    r.WyborKonta = t(w.WyborKonta);
-    r.NipFirmy = t({});
-    r.RegonFirmy = t(w.RegonFirmy);
-    r.PowiatFirmy = t(w.PowiatFirmy);
-    r.WojewodztwoFirmy = t(w.WojewodztwoFirmy);
-    r.NumerLokaluFirmy = t(w.NumerLokaluFirmy);
-    r.GminaFirmy = t(w.GminaFirmy);
-    r.TelefonFirmy = t(w.TelefonFirmy);
-    r.MiejscowoscFirmy = t(w.MiejscowoscFirmy);
-    r.RodzajPlatnika = t(w.RodzajPlatnika);
-    r.PocztaFirmy = t(w.PocztaFirmy);
-    r.PeselWlasciciela = t(w.PeselWlasciciela);
-    r.DataUrodzeniaWlasciciela = t(w.DataUrodzeniaWlasciciela);
-    r.ImieWlasciciela = t(w.ImieWlasciciela);
-    r.DowodWlasciciela = t(w.DowodWlasciciela);
-    r.NazwaSkroconaFirmy = t(w.NazwaWyswietlana);
-    r.FormaOpodatkowania = t(w.FormaOpodatkowania);
-    r.PortKasyFiskalnej = t(w.PortKasyFiskalnej);
-    r.EmailFirmy = t({});
+    r.NumerFirmy = Item::Tekst(TekstNumeruFirmy(1));
+    r.SkrotFirmy = Item::Tekst(skrot);
+    r.NazwaFirmy = Item::Tekst(w.NazwaFirmy.isEmpty() ? QStringLiteral("NOWY") : w.NazwaFirmy);
+    r.NazwiskoWlasciciela = Item::Tekst(w.NazwiskoWlasciciela);
+    r.KodPocztowyFirmy = Item::Tekst(w.KodPocztowyFirmy);
+    r.UrzadSkarbowyFirmy = Item::Tekst(w.UrzadSkarbowyFirmy);
+    r.UlicaFirmy = Item::Tekst(w.UlicaFirmy);
+    r.NumerDomuFirmy = Item::Tekst(w.NumerDomuFirmy);
+    r.KontoFirmy1 = Item::Tekst(w.KontoFirmy1);
+    r.KontoFirmy2 = Item::Tekst(w.KontoFirmy2);
+    r.KodyFirmy = Item::Tekst(w.KodyFirmy);
+    r.SymbolMagazynu = Item::Tekst({});
+    r.WyborKonta = Item::Tekst(w.WyborKonta);
+    r.NipFirmy = Item::Tekst({});
+    r.RegonFirmy = Item::Tekst(w.RegonFirmy);
+    r.PowiatFirmy = Item::Tekst(w.PowiatFirmy);
+    r.WojewodztwoFirmy = Item::Tekst(w.WojewodztwoFirmy);
+    r.NumerLokaluFirmy = Item::Tekst(w.NumerLokaluFirmy);
+    r.GminaFirmy = Item::Tekst(w.GminaFirmy);
+    r.TelefonFirmy = Item::Tekst(w.TelefonFirmy);
+    r.MiejscowoscFirmy = Item::Tekst(w.MiejscowoscFirmy);
+    r.RodzajPlatnika = Item::Tekst(w.RodzajPlatnika);
+    r.PocztaFirmy = Item::Tekst(w.PocztaFirmy);
+    r.PeselWlasciciela = Item::Tekst(w.PeselWlasciciela);
+    r.DataUrodzeniaWlasciciela = Item::Tekst(w.DataUrodzeniaWlasciciela);
+    r.ImieWlasciciela = Item::Tekst(w.ImieWlasciciela);
+    r.DowodWlasciciela = Item::Tekst(w.DowodWlasciciela);
+    r.NazwaSkroconaFirmy = Item::Tekst(w.NazwaWyswietlana);
+    r.FormaOpodatkowania = Item::Tekst(w.FormaOpodatkowania);
+    r.PortKasyFiskalnej = Item::Tekst(w.PortKasyFiskalnej);
+    r.EmailFirmy = Item::Tekst({});
     try {
         ZapiszFirmy(plik, {r});
     } catch (const Blad& b) {
@@ -261,7 +258,7 @@ KrokFirmy Krok(AppState& stan, int numer, QString tekst, bool dalej) {
 }  // namespace
 
 KrokFirmy NastepnaFirma(AppState& stan, const QString& numerFirmy, int liczbaFirm) {
-    int n = Wartosc(numerFirmy) + 1;
+    int n = CalkowitaZKropkiDoParzystej(numerFirmy) + 1;
     if (n > liczbaFirm) n = 1;
     return Krok(stan, n, TekstNumeruFirmy(n), true);
 }
@@ -499,7 +496,7 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         SprawdzNazwe(skrot);
         stan.wlasna.AktywneKonto = r.KontoFirmy1.tekst();
         stan.firma.SkrotFirmyWybranej = skrot;
-        const int numer = Wartosc(r.NumerFirmy.tekst());
+        const int numer = CalkowitaZKropkiDoParzystej(r.NumerFirmy.tekst());
 
         // 2. The workstation record as it stands.
         krok = 2;

@@ -18,33 +18,30 @@ const QString TytulSejfu = QStringLiteral("Hasło FTP");
 const QString BrakSejfu = QStringLiteral(
     " Brak systemowego sejfu haseł - hasło FTP nie zostało zapamiętane i będzie pytane przy przesyłaniu ");
 
-int Numer(const Item& i) { return CalkowitaLubZero(std::round(LiczbaZKropka(i.tekst().trimmed()))); }
-
 // The 38 items of Dane.dta from the shared variables, for a file that went missing; the items that
 // have no variable are empty. The FTP password is never written.
 DaneOgolne DaneOgolneZPamieci(const AppState& stan) {
     const ParametryOgolne& p = stan.parametry;
-    auto t = [](const QString& s) { return Item::Tekst(s); };
     DaneOgolne d;
-    d.StawkaPodatku1 = t(p.StawkaPodatku1), d.StawkaPodatku2 = t(p.StawkaPodatku2);
-    d.StawkaPodatku3 = t(p.StawkaPodatku3), d.StawkaPodatku4 = t(p.StawkaPodatku4);
-    d.ProgPodatkowy1 = t(p.ProgPodatkowy1), d.ProgPodatkowy2 = t(p.ProgPodatkowy2);
-    d.ProgPodatkowy3 = t(p.ProgPodatkowy3), d.ProgPodatkowy4 = t(p.ProgPodatkowy4);
-    d.KwotaUlgi = t(p.KwotaUlgi), d.KosztyUzyskania = t(p.KosztyUzyskania);
-    d.StawkaVatD = t(p.StawkiVat[VatD]);
-    d.SerwerFtpAdres = t(p.SerwerFtpAdres), d.SerwerFtpUzytkownik = t(p.SerwerFtpUzytkownik);
-    d.SerwerFtpHaslo = t({});
-    d.StawkaVatA = t(p.StawkiVat[VatA]);
+    d.StawkaPodatku1 = Item::Tekst(p.StawkaPodatku1), d.StawkaPodatku2 = Item::Tekst(p.StawkaPodatku2);
+    d.StawkaPodatku3 = Item::Tekst(p.StawkaPodatku3), d.StawkaPodatku4 = Item::Tekst(p.StawkaPodatku4);
+    d.ProgPodatkowy1 = Item::Tekst(p.ProgPodatkowy1), d.ProgPodatkowy2 = Item::Tekst(p.ProgPodatkowy2);
+    d.ProgPodatkowy3 = Item::Tekst(p.ProgPodatkowy3), d.ProgPodatkowy4 = Item::Tekst(p.ProgPodatkowy4);
+    d.KwotaUlgi = Item::Tekst(p.KwotaUlgi), d.KosztyUzyskania = Item::Tekst(p.KosztyUzyskania);
+    d.StawkaVatD = Item::Tekst(p.StawkiVat[VatD]);
+    d.SerwerFtpAdres = Item::Tekst(p.SerwerFtpAdres), d.SerwerFtpUzytkownik = Item::Tekst(p.SerwerFtpUzytkownik);
+    d.SerwerFtpHaslo = Item::Tekst({});
+    d.StawkaVatA = Item::Tekst(p.StawkiVat[VatA]);
     d.PoziomKosztow = Item::LiczbaZTekstu(QString::number(static_cast<double>(p.PoziomKosztow), 'g', 7));
-    d.StawkaVatB = t(p.StawkiVat[VatB]), d.StawkaVatC = t(p.StawkiVat[VatC]);
-    d.TekstReklamowy = t(p.TekstReklamowy);
-    d.StawkaVatE = t(p.StawkiVat[VatE]);
-    d.AkcyzaKody = t(p.AkcyzaKody);
-    d.StawkaVatG = t(p.StawkiVat[VatG]);
-    d.SkalaWykresow = t(p.SkalaWykresow);
-    d.SciezkaPlac = t(p.SciezkaPlac);
-    d.HasloDostepu = t(stan.dostep.HasloDostepu);
-    d.WystawiajacyImie = t(p.WystawiajacyImie), d.WystawiajacyNazwisko = t(p.WystawiajacyNazwisko);
+    d.StawkaVatB = Item::Tekst(p.StawkiVat[VatB]), d.StawkaVatC = Item::Tekst(p.StawkiVat[VatC]);
+    d.TekstReklamowy = Item::Tekst(p.TekstReklamowy);
+    d.StawkaVatE = Item::Tekst(p.StawkiVat[VatE]);
+    d.AkcyzaKody = Item::Tekst(p.AkcyzaKody);
+    d.StawkaVatG = Item::Tekst(p.StawkiVat[VatG]);
+    d.SkalaWykresow = Item::Tekst(p.SkalaWykresow);
+    d.SciezkaPlac = Item::Tekst(p.SciezkaPlac);
+    d.HasloDostepu = Item::Tekst(stan.dostep.HasloDostepu);
+    d.WystawiajacyImie = Item::Tekst(p.WystawiajacyImie), d.WystawiajacyNazwisko = Item::Tekst(p.WystawiajacyNazwisko);
     return d;
 }
 
@@ -88,7 +85,8 @@ QString KluczHaslaSerwera(const QString& sciezkaProgramu, int nrSerwera) {
 QString HasloSerwera(const QString& sciezkaProgramu, const SerwerFtp& serwer, SejfHasel* sejf) {
     if (!serwer.Haslo.pusty()) return serwer.Haslo.tekst();
     if (!sejf) return {};
-    return sejf->Odczytaj(KluczHaslaSerwera(sciezkaProgramu, Numer(serwer.NrSerwera))).value_or(QString());
+    return sejf->Odczytaj(KluczHaslaSerwera(sciezkaProgramu, CalkowitaZKropki(serwer.NrSerwera.tekst())))
+        .value_or(QString());
 }
 
 QString WpisSerwera(const SerwerFtp& s) {
@@ -101,7 +99,9 @@ int NumerZWpisu(const QString& wpis) {
     return wpis[0].digitValue();
 }
 
-bool SerwerWUzyciu(const SerwerFtp& s) { return Numer(s.NrSerwera) == Numer(s.NrSerweraWybranego); }
+bool SerwerWUzyciu(const SerwerFtp& s) {
+    return CalkowitaZKropki(s.NrSerwera.tekst()) == CalkowitaZKropki(s.NrSerweraWybranego.tekst());
+}
 
 SerwerFtp UtworzListeSerwerow(AppState& stan, SejfHasel* sejf) {
     const ParametryOgolne& p = stan.parametry;
@@ -176,7 +176,7 @@ std::optional<WidokSerwera> WybierzSerwer(AppState& stan, Dialogs& dialogs, Sejf
     std::optional<WidokSerwera> wynik;
     try {
         for (const SerwerFtp& s : CzytajSerwery(PlikSerwerow(stan.firma.SciezkaProgramu)))
-            if (Numer(s.NrSerwera) == n) wynik = Widok(stan.firma.SciezkaProgramu, s, sejf);
+            if (CalkowitaZKropki(s.NrSerwera.tekst()) == n) wynik = Widok(stan.firma.SciezkaProgramu, s, sejf);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 1, BladFirmy());
     }
@@ -238,7 +238,7 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
                 for (SerwerFtp& s : serwery) {
                     s.NrSerweraWybranego = Item::Liczba(n);
                     s.HasloAdministratora = Item::Tekst(admin);
-                    const int nr = Numer(s.NrSerwera);
+                    const int nr = CalkowitaZKropki(s.NrSerwera.tekst());
                     QString doSejfu;
                     bool zapisac = false;
                     if (nr == n) {
@@ -278,7 +278,7 @@ NowySerwer ProponujNowySerwer(AppState& stan, Dialogs& dialogs) {
     try {
         const Sciezka plik = PlikSerwerow(stan.firma.SciezkaProgramu);
         const std::vector<SerwerFtp> serwery = plik.istniejePlik() ? CzytajSerwery(plik) : std::vector<SerwerFtp>{};
-        w.numer = serwery.empty() ? 1 : Numer(serwery.back().NrSerwera) + 1;
+        w.numer = serwery.empty() ? 1 : CalkowitaZKropki(serwery.back().NrSerwera.tekst()) + 1;
         w.odczytano = true;
     } catch (const Blad&) {
         return w;
@@ -310,7 +310,7 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
         const std::vector<SerwerFtp> serwery =
             blokada.istnieje() ? CzytajCaleRekordy<SerwerFtp>(blokada) : std::vector<SerwerFtp>{};
         bool zajety = false;
-        for (const SerwerFtp& s : serwery) zajety = zajety || Numer(s.NrSerwera) == nr;
+        for (const SerwerFtp& s : serwery) zajety = zajety || CalkowitaZKropki(s.NrSerwera.tekst()) == nr;
         if (nr < 1 || nr > 9 || zajety) {
             // The number keys the server's password in the keyring and picks it in the lists.
             dialogs.Komunikat(QStringLiteral(" Numer serwera musi być nowy, od 1 do 9 "), Przyciski::OK,

@@ -77,11 +77,6 @@ Sciezka SciezkaKolejkiParagonu(const AppState& stan) {
     return ZnajdzSciezkeTworzac(KatalogFirmy(stan), u"paragon\\Paragon.tym");
 }
 
-double StawkaLiczbowa(const QString& stawkaVat) {
-    const QString s = stawkaVat.toLower();
-    if (s.isEmpty() || s == u"zw" || s == u"np" || s == u"0") return 0;
-    return LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(s);
-}
 
 WierszParagonu WierszZLinii(const PozycjaUtargu& l) {
     WierszParagonu w;
@@ -101,7 +96,7 @@ WierszParagonu WierszZLinii(const PozycjaUtargu& l) {
     k[K::GrRabatowa] = JakZapisane(l.CenaBruttoPierwotna);
     k[K::NrKatalog] = l.NrKatalogowy.tekst();
 
-    const double stawka = StawkaLiczbowa(k[K::Vat]);
+    const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
     const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
     // Each line's values come from that line alone.
     if (nettoZakupu > 0) {
@@ -195,7 +190,7 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         if (PustaOdpowiedz(o)) break;
         k[K::NettoSpr] = *o;
         k[K::GrRabatowa] = k[K::BruttoSprz];
-        const double stawka = StawkaLiczbowa(k[K::Vat]);
+        const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
         const float brutto = ZaokraglijKwote((1 + stawka / 100) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o));
         k[K::BruttoSprz] = TekstLiczbyPojedynczej(brutto);
         k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(brutto) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc])));
@@ -214,7 +209,7 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         // The first price of the line stays in column 16 through every later gross-price change.
         if (k[K::GrRabatowa].isEmpty()) k[K::GrRabatowa] = k[K::BruttoSprz];
         k[K::BruttoSprz] = *o;
-        const double stawka = StawkaLiczbowa(k[K::Vat]);
+        const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
         const double brutto = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o);
         const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
         k[K::NettoSpr] = TekstLiczbyPojedynczej(netto);

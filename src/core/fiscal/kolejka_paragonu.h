@@ -59,10 +59,6 @@ PozycjaUtargu LiniaZWiersza(const WierszParagonu& w);
 // The lines of rows as the queue file holds them, one record a line.
 QByteArray ZapisWierszy(const std::vector<const WierszParagonu*>& wiersze);
 
-// The rate of a rate text as a number: 0 for "zw", "np", "0" and an empty text in any letter case, its
-// leading number otherwise.
-double StawkaLiczbowa(const QString& stawkaVat);
-
 // What the load found.
 enum class StanWczytania {
     Wczytano,   // every line read; the total shown

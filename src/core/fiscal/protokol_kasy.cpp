@@ -28,16 +28,6 @@ QString TekstKwotyKasy(float kwota, bool zeroPrzed = true) {
     return NaTekstKasy(TekstLiczbyPojedynczej(kwota), zeroPrzed);
 }
 
-// A quantity or price text of a queue line: a decimal comma or point, the whole text a number.
-std::optional<double> LiczbaLinii(const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double x = t.toDouble(&ok);
-    if (!ok || !std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 QString Odmowa(const LiniaParagonu& l, const QString& powod) {
     return KomunikatNieprawidlowychDanych() + QStringLiteral("\nPoz. ") + QString::number(l.pozycja) + u'.' + l.nazwa +
            QStringLiteral(" - ") + powod;
@@ -90,7 +80,9 @@ BudowaParagonu ZbudujParagon(const std::vector<LiniaParagonu>& linie,
             b.odmowa = Odmowa(l, QStringLiteral("paragon mieści najwyżej 100 pozycji"));
             return b;
         }
-        const std::optional<double> ilosc = LiczbaLinii(l.ilosc), cena = LiczbaLinii(l.cena);
+        // A quantity or price text of a queue line: a decimal comma or point, the whole text a number.
+        const std::optional<double> ilosc = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(l.ilosc),
+                                    cena = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(l.cena);
         if (!ilosc || !cena || *ilosc < 0 || *cena < 0) {
             b.odmowa = Odmowa(l, QStringLiteral("ilość lub cena nie jest liczbą nieujemną"));
             return b;

@@ -98,8 +98,7 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
     wez(21, p.StawkiVat[VatA], d.StawkaVatA);
     if (22 <= n) {
         // Written as a bare number with a point by the tax parameters window, typed with a comma elsewhere.
-        QString t = d.PoziomKosztow.tekst();
-        p.PoziomKosztow = static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(t)));
+        p.PoziomKosztow = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(d.PoziomKosztow.tekst()));
     }
     wez(23, p.StawkiVat[VatB], d.StawkaVatB);
     wez(24, p.StawkiVat[VatC], d.StawkaVatC);
@@ -117,8 +116,7 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
 
 namespace {
 float Ulamek(const QString& slot) {
-    QString t = slot;
-    return static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(t)) / 100.0);
+    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(slot) / 100.0);
 }
 
 float StawkaAkcyzy(const QString& czesc) { return static_cast<float>(LiczbaRegionalna(czesc.trimmed(), 0.0)); }

@@ -46,16 +46,6 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
                              przedZamiana);
 }
 
-double WartoscKwotyDlugu(const Item& kwota) {
-    if (kwota.pusty()) return 0.0;
-    if (kwota.jestLiczba()) return LiczbaZKropka(kwota.tekst());
-    try {
-        return LiczbaRegionalna(kwota);
-    } catch (const Blad&) {
-        return LiczbaZKropka(kwota.tekst());  // "100.50", or letters: 0
-    }
-}
-
 std::int64_t GroszeSplat(const Dlug& dlug) {
     SumaKwot suma;
     for (const SplataDlugu& s : dlug.Splaty)
@@ -65,7 +55,7 @@ std::int64_t GroszeSplat(const Dlug& dlug) {
 
 double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
 
-std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwoty(WartoscKwotyDlugu(dlug.KwotaDlugu)) - GroszeSplat(dlug); }
+std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu)) - GroszeSplat(dlug); }
 
 double SaldoDlugu(const Dlug& dlug) { return static_cast<double>(GroszeSalda(dlug)) / 100.0; }
 

@@ -87,9 +87,9 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
 
 // ---- the rules every reader of a debt file uses
 
-// The amount value of field 11: a number of the regional form (or a bare number) is taken as it is; any
-// other text gives its leading number read with a decimal point, 0 when it has none.
-double WartoscKwotyDlugu(const Item& kwota);
+// The amount value of field 11 is read by LiczbaRegionalnaLubZKropkaNaPoczatku (core/formats/odczyt_pola.h):
+// a number of the regional form (or a bare number) is taken as it is; any other text gives its leading
+// number read with a decimal point, 0 when it has none.
 // The nine repayments, each rounded to grosze, added in whole grosze. Error 13 when an amount that is not
 // empty is not a number.
 std::int64_t GroszeSplat(const Dlug& dlug);

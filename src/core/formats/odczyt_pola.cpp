@@ -19,6 +19,19 @@ QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu
 
 double LiczbaRegionalna(const Item& pole) { return LiczbaRegionalnaZBajtow(pole.wartoscBajty()); }
 
+double LiczbaZKropka(const Item& pole) {
+    const QByteArrayView v = pole.wartoscBajty();
+    if (v.size() <= 3) {
+        // Nearly every rate is a short whole number.
+        int n = 0;
+        qsizetype p = 0;
+        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
+        if (p == v.size()) return n;
+        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
+    }
+    return LiczbaZKropka(pole.tekst());
+}
+
 double LiczbaZKropkaLubPrzecinkiem(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
 double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole) {
@@ -34,6 +47,26 @@ double LiczbaZPozycji(const Item& pozycja) {
     const QString t = pozycja.tekst();
     if (pozycja.jestLiczba()) return LiczbaZKropka(t);
     return LiczbaRegionalna(t);
+}
+
+std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja) {
+    if (pozycja.pusty()) return std::nullopt;
+    if (pozycja.jestLiczba()) return LiczbaZKropka(pozycja.tekst());
+    // A regional text never reads as NaN, so NaN stands for none.
+    const double v = LiczbaRegionalna(pozycja.tekst(), std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja) {
+    if (pozycja.pusty()) return 0.0;
+    return LiczbaZPozycjiBezBledu(pozycja);
+}
+
+double LiczbaZPozycjiLubPusta(const Item& pozycja) {
+    const std::optional<double> v = LiczbaZPozycjiLubPustaBezBledu(pozycja);
+    if (!v) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return *v;
 }
 
 double LiczbaPrzecinekLubKropka(const Item& pole) {

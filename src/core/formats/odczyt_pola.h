@@ -9,8 +9,15 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
 
+#include <optional>
+
 // The regional reader of a record field's value, without building a text for the usual stored forms.
 double LiczbaRegionalna(const Item& pole);
+
+// The number at the start of a field's value with a decimal point, as LiczbaZKropka reads the value's text (a
+// VAT rate: "23", "zw", "np" and "" read as 23 and 0); a short whole number or letter code is read off the
+// bytes without building a text.
+double LiczbaZKropka(const Item& pole);
 
 // The number at the start of a field's value with a decimal point or comma, 0 when it begins with none, as
 // the text reader reads the value, without building a text.
@@ -22,6 +29,14 @@ double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole);
 
 // A data-file item as a number, by its form as above.
 double LiczbaZPozycji(const Item& pozycja);
+
+// A data-file item as a number by its form as above, nothing instead of error 13: nothing as well for an empty
+// value (an empty item or the empty text "").
+std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja);
+// The same with an empty value of either form 0.
+std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja);
+// The same, error 13 (with no text named) for a text that is no number.
+double LiczbaZPozycjiLubPusta(const Item& pozycja);
 
 // An amount, a price or a quantity stored by a document or a book entry: a decimal comma or a decimal point,
 // an empty item 0; anything else is no number (error 13).

@@ -110,8 +110,7 @@ ZnacznikiFaktury ZnacznikiFaktury::Rozpakuj(const QString& pole) {
 }
 
 double ZnacznikiFaktury::procentRabatu() const {
-    QString r = rabat;
-    return LiczbaZKropka(PrzecinekNaKropke(r));
+    return LiczbaZKropkaLubPrzecinkiem(rabat);
 }
 
 QString PlatnoscITermin::Spakuj() const { return Lewo(forma, 16) + Lewo(termin, 10); }
@@ -138,12 +137,12 @@ BlokOdbiorcy BlokOdbiorcy::Rozpakuj(const QString& pole) {
 
 QString KodyJpk::Spakuj() const {
     return Lewo(nrSamochodu, 10) + Lewo(kodKrajuNip, 2) + Lewo(kodKrajuSiedziby, 2) + Lewo(kodTypu.trimmed(), 6) +
-           Prawo(kodGrupy.left(2), 10) + Lewo(procedura, 14) + QString(66, u' ') + Prawo(uwagi, 25);
+           Prawo(kodGrupy.left(2), 10) + Lewo(procedura, 14) + QString(41, u' ') + Lewo(status, 25) + Prawo(uwagi, 25);
 }
 
 KodyJpk KodyJpk::Rozpakuj(const QString& pole) {
     return KodyJpk{Czesc(pole, 0, 10),  Czesc(pole, 10, 2),  Czesc(pole, 12, 2), Czesc(pole, 14, 6),
-                   Czesc(pole, 20, 10), Czesc(pole, 30, 14), Czesc(pole, 110, 25)};
+                   Czesc(pole, 20, 10), Czesc(pole, 30, 14), Czesc(pole, 110, 25), Czesc(pole, 85, 25)};
 }
 
 BlokWaluty BlokWaluty::ZOkna(const QString& waluta, const QString& dataKursu, const QString& kurs,

@@ -166,7 +166,8 @@ struct BlokOdbiorcy {
 };
 
 // Header field 21, 135 characters: car number, the two country codes, the sales type code, the goods
-// group code, the sales procedure code, 66 reserved blanks and the remark.
+// group code, the sales procedure code, 41 reserved blanks, an order's status (blank on invoices) and the
+// remark.
 struct KodyJpk {
     QString nrSamochodu;       // 10
     QString kodKrajuNip;       // 2
@@ -175,6 +176,7 @@ struct KodyJpk {
     QString kodGrupy;          // right-aligned in 10: the first two characters of the group box
     QString procedura;         // the first 14 characters of the procedure box
     QString uwagi;             // right-aligned in 25, keeping its last characters
+    QString status;            // 25 at positions 86 to 110, blank on invoices: an order's StatusZamowienia
 
     QString Spakuj() const;
     // The parts without their padding.

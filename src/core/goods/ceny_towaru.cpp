@@ -4,15 +4,6 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 
-#include <QRegularExpression>
-
-namespace OdczytCen {
-bool JestLiczba(const QString& t) {
-    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return wzor.match(t.trimmed()).hasMatch();
-}
-}  // namespace OdczytCen
-
 QString TekstCeny(double cena) { return FormatujLiczbe(cena, u"######0.00"); }
 
 void KomunikatKrytycznyCeny(Dialogs& d, const QString& tekst, const QString& tytul) {

@@ -22,12 +22,6 @@ struct PolaPozycji {
         jednostka = QStringLiteral("szt"), grupa = QStringLiteral("Wybierz"), kodGrupy, kod, pkwiu, zapas, uwagi;
 };
 
-// The number readings of the entry boxes.
-namespace OdczytCen {
-// A decimal number with a comma or a point, blanks around it ignored.
-bool JestLiczba(const QString& t);
-}  // namespace OdczytCen
-
 // A price as the price boxes show it: "######0.00".
 QString TekstCeny(double cena);
 

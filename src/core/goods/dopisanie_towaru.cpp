@@ -5,6 +5,7 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 namespace {
@@ -25,10 +26,8 @@ WzorBledu BladKalkulatora() {
     return w;
 }
 
-using namespace OdczytCen;
-
 QString PozycjaListyTowarow(const Towar& t) {
-    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalna(i.tekst(), LiczbaZKropka(i.tekst()))); };
+    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalnaLubZKropkaNaPoczatku(i)); };
     return Lewo(t.Nazwa.tekst(), 40) + u'\t' + Lewo(t.KodTowaru.tekst(), 15) + u'\t' + Prawo(liczba(t.CenaNettoZakupu), 8) +
            u'\t' + Lewo(t.StawkaVat.tekst(), 2) + u'\t' + Prawo(t.Ilosc.tekst(), 8) + u'\t' +
            Prawo(liczba(t.CenaBruttoSprzedazy), 8) + u'\t' + Lewo(t.JednostkaMiary.tekst(), 3) + u'\t' +
@@ -72,14 +71,14 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
         Krytyczny(d, QStringLiteral(" Wpisana stawka VAT sprzedazy jest poza zakresu obowiązujących stawek "), tytul);
         return Fokus::Vat;
     }
-    if (!JestLiczba(p.nettoZakupu)) {
+    if (!JestLiczbaDziesietna(p.nettoZakupu)) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
         return Fokus::NettoZakupu;
     }
-    if (!JestLiczba(p.ilosc))
+    if (!JestLiczbaDziesietna(p.ilosc))
         Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
     NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
-    StawkaZakupu = JestLiczba(p.vatZakupu) ? static_cast<float>(LiczbaRegionalnaLubZKropka(p.vatZakupu)) : 0.0f;
+    StawkaZakupu = JestLiczbaDziesietna(p.vatZakupu) ? static_cast<float>(LiczbaRegionalnaLubZKropka(p.vatZakupu)) : 0.0f;
     BruttoZakupu = ZNarzutem(StawkaZakupu, NettoZakupu);
     p.bruttoZakupu = Prosta(BruttoZakupu);
     TrybCeny = 0;  // the margin box takes the focus
@@ -87,8 +86,8 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
 }
 
 void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
-    if (TrybCeny == 3 || NettoZakupu == 0 || !JestLiczba(p.nettoZakupu)) return;
-    if (TrybCeny == 2 && !JestLiczba(p.bruttoSprzedazy)) return;
+    if (TrybCeny == 3 || NettoZakupu == 0 || !JestLiczbaDziesietna(p.nettoZakupu)) return;
+    if (TrybCeny == 2 && !JestLiczbaDziesietna(p.bruttoSprzedazy)) return;
     NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
     float r;
     const QString& v = p.vat;
@@ -123,12 +122,12 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
         BruttoSprzedazy = ZaokraglijFormatemPojedynczo(BruttoSprzedazy);
         if (!p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     }
-    if (!JestLiczba(p.marza))
+    if (!JestLiczbaDziesietna(p.marza))
         Krytyczny(d, QStringLiteral("Błąd wpisu marży - nie moze być litery "), QStringLiteral(" Popraw !"));
 }
 
 Fokus KalkulatorDopisania::EnterMarzy(PolaTowaru& p, Dialogs&) {
-    if (p.marza.isEmpty() || !JestLiczba(p.marza) || !JestLiczba(p.nettoZakupu)) return Fokus::Bez;
+    if (p.marza.isEmpty() || !JestLiczbaDziesietna(p.marza) || !JestLiczbaDziesietna(p.nettoZakupu)) return Fokus::Bez;
     NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
     Marza = static_cast<float>(LiczbaRegionalnaLubZKropka(p.marza));
     NettoSprzedazy = ZNarzutem(Marza, NettoZakupu);
@@ -144,10 +143,10 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
         Krytyczny(d, QStringLiteral(" Zastanów sie co robisz??  Brak Ceny brutto "));
         return Fokus::Bez;
     }
-    if (!JestLiczba(p.bruttoSprzedazy)) return Fokus::Bez;
+    if (!JestLiczbaDziesietna(p.bruttoSprzedazy)) return Fokus::Bez;
     TrybCeny = 2;
     BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
-    if (p.nettoZakupu.isEmpty() || !JestLiczba(p.nettoZakupu) || LiczbaRegionalnaLubZKropka(p.nettoZakupu) == 0) {
+    if (p.nettoZakupu.isEmpty() || !JestLiczbaDziesietna(p.nettoZakupu) || LiczbaRegionalnaLubZKropka(p.nettoZakupu) == 0) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
     }
@@ -166,12 +165,12 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
     int krok = 1;
     try {
         TrybCeny = 2;
-        if (p.nettoZakupu == u"0" || !JestLiczba(p.nettoZakupu)) {
+        if (p.nettoZakupu == u"0" || !JestLiczbaDziesietna(p.nettoZakupu)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zakupu towaru"));
             return Fokus::NettoZakupu;
         }
         NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
-        if (p.bruttoSprzedazy == u"0" || !JestLiczba(p.bruttoSprzedazy)) {
+        if (p.bruttoSprzedazy == u"0" || !JestLiczbaDziesietna(p.bruttoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
             return Fokus::BruttoSprzedazy;
         }
@@ -196,13 +195,13 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
     int krok = 1;
     try {
         TrybCeny = 1;
-        if (p.nettoZakupu == u"0" || !JestLiczba(p.nettoZakupu)) {
+        if (p.nettoZakupu == u"0" || !JestLiczbaDziesietna(p.nettoZakupu)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
             return Fokus::NettoZakupu;
         }
         NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
-        if (p.nettoSprzedazy == u"0" || !JestLiczba(p.nettoSprzedazy)) {
+        if (p.nettoSprzedazy == u"0" || !JestLiczbaDziesietna(p.nettoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"));
             return Fokus::NettoSprzedazy;
         }
@@ -287,14 +286,10 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         w.fokus = f;
         return w;
     };
-    QString iloscKropka = p.ilosc;
-    iloscKropka.replace(u',', u'.');
-    QString bruttoKropka = p.bruttoSprzedazy;
-    bruttoKropka.replace(u',', u'.');
-    const auto zeroLubNie = [](const QString& t) { return t == u"0" || !JestLiczba(t); };
+    const auto zeroLubNie = [](const QString& t) { return t == u"0" || !JestLiczbaDziesietna(t); };
     if (p.nazwa.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), Fokus::Bez);
-    if (LiczbaZKropka(iloscKropka) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
-    if (!JestLiczba(p.ilosc))
+    if (LiczbaZKropkaLubPrzecinkiem(p.ilosc) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
+    if (!JestLiczbaDziesietna(p.ilosc))
         return odmowa(QStringLiteral("Błąd wpisania ilości - nie moze być 0 lub litery "), Fokus::Ilosc, false, QStringLiteral(" Popraw !"));
     if (zeroLubNie(p.nettoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny netto zakupu "), Fokus::NettoZakupu);
     if (zeroLubNie(p.bruttoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny brutto zakupu "), Fokus::NettoZakupu);
@@ -307,7 +302,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         KomunikatStawkiPozaTabela(d);
         return w;
     }
-    if (LiczbaZKropka(bruttoKropka) == 0)
+    if (LiczbaZKropkaLubPrzecinkiem(p.bruttoSprzedazy) == 0)
         return odmowa(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.marza.isEmpty()) return odmowa(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.grupa == u"Wybierz")

@@ -6,11 +6,10 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 namespace {
-
-QString Kropki(QString t) { return KropkaNaPrzecinek(t); }
 
 void Krytyczny(Dialogs& d, const QString& tekst, const QString& tytul = {}) { KomunikatKrytycznyCeny(d, tekst, tytul); }
 const QString kNetto = QStringLiteral("Błąd wpisania ceny netto sprzedazy - nie może być 0 lub litery ");
@@ -29,12 +28,13 @@ DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QStrin
             w.znaleziony = true;
             PolaEdycji& p = w.pola;
             p.nazwa = ZamienCudzyslowy(t.Nazwa.tekst());
-            p.ilosc = FormatujLiczbe(LiczbaRegionalna(t.Ilosc.tekst(), LiczbaZKropka(t.Ilosc.tekst())), u"#####0.00");
+            p.ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc), u"#####0.00");
             p.nettoZakupu = t.CenaNettoZakupu.tekst();
             p.vat = t.StawkaVat.tekst();
             // The rate box's change handling shows the net purchase price as a plain number.
-            const double n = LiczbaRegionalna(Kropki(p.nettoZakupu), 0);
-            if (JestLiczbaRegionalna(Kropki(p.nettoZakupu))) p.nettoZakupu = TekstLiczbyPojedynczej(n);
+            const bool liczba = JestLiczbaRegionalnaLubZKropka(p.nettoZakupu);
+            const double n = liczba ? LiczbaRegionalnaLubZKropka(p.nettoZakupu) : 0;
+            if (liczba) p.nettoZakupu = TekstLiczbyPojedynczej(n);
             const QString v = t.StawkaVat.tekst().toLower();
             const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaZKropka(v);
             const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0);
@@ -121,7 +121,7 @@ Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
         KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto sprzedaży towaru"));
         return Fokus::NettoSprzedazy;
     }
-    UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
+    UstawNettoZakupu(p, ZKropkaNaPrzecinek(p.nettoZakupu), d);
     const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), ns = LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
     const float vat = KwotaVat(ns, v);
     p.bruttoSprzedazy = TekstCeny(vat + ns);
@@ -140,15 +140,15 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
         return Fokus::Bez;
     }
     TrybCeny = 2;
-    if (p.nettoZakupu.isEmpty() || Kropki(p.nettoZakupu) == u"0") {
+    if (p.nettoZakupu.isEmpty() || ZKropkaNaPrzecinek(p.nettoZakupu) == u"0") {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
     }
     // A gross or purchase price that does not read, or a purchase price of 0, ends it with the boxes as
     // they are.
-    if (!JestLiczbaRegionalna(Kropki(p.bruttoSprzedazy)) || !JestLiczbaRegionalna(Kropki(p.nettoZakupu))) return Fokus::Bez;
-    const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
-    const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
+    if (!JestLiczbaRegionalnaLubZKropka(p.bruttoSprzedazy) || !JestLiczbaRegionalnaLubZKropka(p.nettoZakupu)) return Fokus::Bez;
+    const double g = LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy);
+    const double n = LiczbaRegionalnaLubZKropka(p.nettoZakupu);
     if (n == 0) return Fokus::Bez;
     const float ns = NettoZBrutto(g, LiczbaZKropkaLubPrzecinkiem(p.vat));
     p.nettoSprzedazy = TekstCeny(ns);
@@ -158,7 +158,7 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
 
 void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
     if (p.nettoZakupu == u"0" || p.nettoZakupu.isEmpty()) return;
-    UstawNettoZakupu(p, Kropki(p.nettoZakupu), d);
+    UstawNettoZakupu(p, ZKropkaNaPrzecinek(p.nettoZakupu), d);
     const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
     if (TrybCeny == 0) {
         const float m = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(p.marza) / 100);
@@ -178,18 +178,18 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         p.bruttoSprzedazy = TekstCeny(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
-        if (!JestLiczbaRegionalna(Kropki(p.bruttoSprzedazy))) {
+        if (!JestLiczbaRegionalnaLubZKropka(p.bruttoSprzedazy)) {
             Krytyczny(d, kBrutto, QStringLiteral(" Popraw !"));
             return;
         }
-        const double g = LiczbaRegionalna(Kropki(p.bruttoSprzedazy));
+        const double g = LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy);
         p.nettoSprzedazy = TekstCeny(NettoZBrutto(g, v));
     }
 }
 
 void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
-    if (!JestLiczbaRegionalna(Kropki(p.nettoZakupu))) return;
-    const double n = LiczbaRegionalna(Kropki(p.nettoZakupu));
+    if (!JestLiczbaRegionalnaLubZKropka(p.nettoZakupu)) return;
+    const double n = LiczbaRegionalnaLubZKropka(p.nettoZakupu);
     UstawNettoZakupu(p, TekstLiczbyPojedynczej(n), d);
     p.bruttoZakupu = TekstCeny(ZNarzutem(LiczbaZKropkaLubPrzecinkiem(p.vat), n));
 }
@@ -226,10 +226,10 @@ WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr,
             if (nr.trimmed().isEmpty() || !TowarONumerze(t, szukany)) continue;
             znaleziony = true;
             t.Nazwa = Item::Tekst(ZamienCudzyslowy(p.nazwa));
-            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalna(Kropki(p.ilosc)), u"#####0.00"));
-            t.CenaNettoZakupu = Item::Tekst(Kropki(p.nettoZakupu));
+            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00"));
+            t.CenaNettoZakupu = Item::Tekst(ZKropkaNaPrzecinek(p.nettoZakupu));
             t.StawkaVat = Item::Tekst(p.vat);
-            t.CenaBruttoSprzedazy = Item::Tekst(Kropki(p.bruttoSprzedazy.trimmed()));
+            t.CenaBruttoSprzedazy = Item::Tekst(ZKropkaNaPrzecinek(p.bruttoSprzedazy.trimmed()));
             t.JednostkaMiary = Item::Tekst(p.jednostka);
             // A group left as it was loaded keeps its stored form, whatever padding its code has.
             const QString g = t.Grupa.tekst();

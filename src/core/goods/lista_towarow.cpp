@@ -42,7 +42,7 @@ void Wylicz(WierszTowaru& w) {
     if (w.rodzaj == RodzajWiersza::Filtr) {
         int krok = 30;
         try {
-            w.stawka = StawkaZPola(t.StawkaVat);
+            w.stawka = LiczbaZKropka(t.StawkaVat);
             w.cenaBruttoSprzedazy = LiczbaRegionalna(t.CenaBruttoSprzedazy);
             w.cenaNettoSprzedazy = ZaokraglijFormatem(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
             w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
@@ -58,7 +58,7 @@ void Wylicz(WierszTowaru& w) {
     }
     int krok = 3;
     try {
-        const float stawka = static_cast<float>(StawkaZPola(t.StawkaVat));
+        const float stawka = static_cast<float>(LiczbaZKropka(t.StawkaVat));
         krok = 32;
         const float brutto = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
         krok = 33;
@@ -196,19 +196,6 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
     }
     if (postep) postep(pozycja);
     return lista;
-}
-
-double StawkaZPola(const Item& item) {
-    const QByteArrayView v = item.wartoscBajty();
-    if (v.size() <= 3) {
-        // Nearly every rate is a short whole number.
-        int n = 0;
-        qsizetype p = 0;
-        while (p < v.size() && v[p] >= '0' && v[p] <= '9') n = n * 10 + (v[p++] - '0');
-        if (p == v.size()) return n;
-        if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
-    }
-    return LiczbaZKropka(item.tekst());
 }
 
 const QStringList& NaglowkiTowarow() {

@@ -29,12 +29,6 @@ void Niedostepny(Dialogs& d) {
                 QStringLiteral(" zamknij inne funkcje programu !"));
 }
 
-// The VAT rate of a row: "np" and "zw" in any case are 0, otherwise the leading number.
-double StawkaWiersza(const QString& vat) {
-    const QString v = vat.toLower();
-    if (v == u"np" || v == u"zw") return 0;
-    return LiczbaZKropka(v);
-}
 
 // A single-precision number as a bare item with its decimal point ("1.5", "11.07").
 Item LiczbaPojedyncza(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x)); }
@@ -49,7 +43,7 @@ QString Ilosc(double x) {
 }  // namespace
 
 PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& rabat) {
-    const double stawka = StawkaWiersza(k[K::Vat]);
+    const double stawka = LiczbaZKropka(k[K::Vat]);
     const double netto = LiczbaRegionalna(k[K::BruttoS]) * 100 / (100 + stawka);
     const float rabatLiczba = static_cast<float>(LiczbaZKropka(rabat));
     const float ulamek = rabatLiczba / 100;
@@ -231,9 +225,8 @@ std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, int wierszSiatk
     z.cena = *odpowiedz;
     z.marza = k[K::Marza];
     try {
-        const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + StawkaWiersza(k[K::Vat]));
-        QString nz = k[K::NettoZak];
-        const double nettoZakupu = LiczbaZKropka(PrzecinekNaKropke(nz));
+        const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + LiczbaZKropka(k[K::Vat]));
+        const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(k[K::NettoZak]);
         z.marza = nettoZakupu != 0 ? FormatujLiczbe(netto / nettoZakupu * 100 - 100, u"######0.00") : QString();
     } catch (const Blad&) {
         Separator(dialogs);

@@ -59,11 +59,6 @@ QString KomorkaDodatkowa(const QString& wybor, const WierszTowaru& w) {
     return DoPrawej(t, 25);
 }
 
-double StawkaWiersza(const QString& vat) {
-    const QString v = vat.toLower();
-    if (v.isEmpty() || v == u"0" || v == u"np" || v == u"zw") return 0;
-    return LiczbaZKropka(v);
-}
 
 float CenaWiersza(PodstawaCeny p, const WierszTowaru& w) {
     switch (p) {
@@ -71,7 +66,7 @@ float CenaWiersza(PodstawaCeny p, const WierszTowaru& w) {
     case PodstawaCeny::BruttoSprzedazy: return static_cast<float>(LiczbaRegionalna(w.komorka(K::BruttoS)));
     case PodstawaCeny::BruttoZakupu: break;
     }
-    return ZaokraglijKwote((StawkaWiersza(w.komorka(K::Vat)) / 100 + 1) *
+    return ZaokraglijKwote((LiczbaZKropka(w.komorka(K::Vat)) / 100 + 1) *
                            static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
 }
 
@@ -142,9 +137,8 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
 
         for (const WierszTowaru& w : wiersze) {
             krok = 7;
-            QString iloscTekst = w.komorka(K::Ilosc);
-            QString doOdczytu = iloscTekst;
-            const float ilosc = static_cast<float>(LiczbaZKropka(PrzecinekNaKropke(doOdczytu)));
+            const QString iloscTekst = w.komorka(K::Ilosc);
+            const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(iloscTekst));
             if (ilosc == 0) continue;
             ++lp;
             const float cena = CenaWiersza(z.podstawa, w);

@@ -109,7 +109,6 @@ ZaladowanieKarty ZaladujKarteKontrahenta(AppState& stan, Dialogs& dialogs, const
 }
 
 Kontrahent RekordZKarty(const AppState& stan, PolaKarty& p, bool nowy) {
-    const auto T = [](const QString& t) { return Item::Tekst(t); };
     p.txtNazwiskoK = ZWielkiejLitery(p.txtNazwiskoK);
     p.txtImieK = ZWielkiejLitery(p.txtImieK);
     if (nowy && p.txtSkrotK.isEmpty()) p.txtSkrotK = (p.txtNazwiskoK.left(10) + QString(10, u' ')).left(10);
@@ -128,17 +127,17 @@ Kontrahent RekordZKarty(const AppState& stan, PolaKarty& p, bool nowy) {
                                KodyKontrahenta::TypDokumentu(p.txtRodzajPlatnikaK), {}};
 
     Kontrahent k;
-    for (const PoleWprost& w : kPolaWprost) k.pole(w.pozycja) = T(p.*w.pole);
-    k.Nazwa = T(p.txtNazwiskoK);
-    k.NazwaCd = T(p.txtImieK);
-    k.Miejscowosc = T(miejscowosc);
-    k.Nip = T(nip);
-    k.Poczta = T(poczta);
-    k.Rachunek1 = T(p.txtKonto1K);
-    k.Skrot = T(p.txtSkrotK.toUpper());
-    k.KodyKontrahenta = T(kody.Spakuj());
-    k.WyborRachunku = T(p.Option1 ? QString() : QStringLiteral("1"));
-    k.DataZmiany = T(stan.data.DataListy);
+    for (const PoleWprost& w : kPolaWprost) k.pole(w.pozycja) = Item::Tekst(p.*w.pole);
+    k.Nazwa = Item::Tekst(p.txtNazwiskoK);
+    k.NazwaCd = Item::Tekst(p.txtImieK);
+    k.Miejscowosc = Item::Tekst(miejscowosc);
+    k.Nip = Item::Tekst(nip);
+    k.Poczta = Item::Tekst(poczta);
+    k.Rachunek1 = Item::Tekst(p.txtKonto1K);
+    k.Skrot = Item::Tekst(p.txtSkrotK.toUpper());
+    k.KodyKontrahenta = Item::Tekst(kody.Spakuj());
+    k.WyborRachunku = Item::Tekst(p.Option1 ? QString() : QStringLiteral("1"));
+    k.DataZmiany = Item::Tekst(stan.data.DataListy);
     return k;
 }
 

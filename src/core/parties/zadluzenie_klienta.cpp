@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -134,7 +135,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
             k.LicznikRekordow = wynik.rekordPrzerwania;
             break;
         }
-        const std::int64_t saldo = GroszeKwoty(WartoscKwotyDlugu(d.KwotaDlugu)) - splaty;
+        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
         if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) continue;
         razem.dodajGrosze(saldo);
         wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),

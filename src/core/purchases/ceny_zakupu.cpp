@@ -4,11 +4,10 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/goods/ceny_towaru.h"
 
 namespace {
 
-double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
-QString Kwota(double x) { return FormatujLiczbe(x, u"######0.00"); }
 bool ZeroLubPuste(const QString& t) { return t.isEmpty() || t == u"0"; }
 bool Puste(const QString& t) { return t.isEmpty() || t == u" "; }
 // "np", "zw" in any letter case, "0" or nothing: a rate that adds no VAT.
@@ -32,7 +31,7 @@ std::optional<double> StawkaZTabeli(QString& pole, const StawkiVat& s) {
     if (!StawkaZerowa(pole)) pole = pole.trimmed();
     for (int slot : {VatD, VatA, VatB, VatC, VatG, VatE}) {
         if (pole != s[static_cast<std::size_t>(slot)]) continue;
-        return slot == VatD || slot == VatG || slot == VatE ? 0 : WartoscStawki(pole);
+        return slot == VatD || slot == VatG || slot == VatE ? 0 : LiczbaZKropkaLubPrzecinkiem(pole);
     }
     return std::nullopt;
 }
@@ -45,8 +44,8 @@ void BladEtapu(Dialogs& d, const Blad& b, int etap, const QString& przedrostek =
 
 // The net sale price from the gross one and the sale rate, and the margin it gives over the purchase price.
 void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza, const OdmianaCen& o) {
-    const float ns = ZaokraglijKwote(brutto * 100 / (WartoscStawki(p.vatSprzedazy) + 100));
-    p.cenaNettoSprzedazy = Kwota(ns);
+    const float ns = ZaokraglijKwote(brutto * 100 / (LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) + 100));
+    p.cenaNettoSprzedazy = TekstCeny(ns);
     if (!zmarza) return;
     const double m = static_cast<double>(ns) / nettoZakupu * 100 - 100;
     p.marza = o.marzaKrotko ? TekstLiczbyPojedynczej(ZaokraglijKwote(m)) : FormatujLiczbe(m, u"####0.00");
@@ -106,12 +105,12 @@ const OdmianaCen& CenyEdytoraZakupu() {
 
 WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d, const OdmianaCen& o) {
     try {
-        const double vz = WartoscStawki(p.vatZakupu);
+        const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         if (!p.cenaNettoZakupu.isEmpty()) {
             const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
             p.cenaNettoZakupu = TekstLiczby(nz);
-            const float bz = ZaokraglijKwote(nz + Wzorem(nz * vz / 100));
-            p.cenaBruttoZakupu = Kwota(bz);
+            const float bz = ZaokraglijKwote(nz + ZaokraglijFormatem(nz * vz / 100));
+            p.cenaBruttoZakupu = TekstCeny(bz);
             p.vatSprzedazy = p.vatZakupu;
         }
     } catch (const Blad& b) {
@@ -128,7 +127,7 @@ WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const Od
         Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
         return w;
     }
-    const double vz = WartoscStawki(p.vatZakupu);
+    const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
     if (!JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
         Krytyczny(d, o.bladCenyVatZakupu, QStringLiteral(" Popraw !"));
         w = {PolePozycji::CenaNettoZakupu, true};
@@ -142,7 +141,7 @@ WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const Od
     try {
         const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
         p.cenaNettoZakupu = TekstLiczby(nz);
-        p.cenaBruttoZakupu = Kwota(nz + Wzorem(vz * nz / 100));
+        p.cenaBruttoZakupu = TekstCeny(nz + ZaokraglijFormatem(vz * nz / 100));
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::NiezgodnoscTypu)
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
@@ -162,7 +161,7 @@ WynikCen KlawiszVatSprzedazy(const PolaPozycjiZakupu& p, TrybCeny& tryb, bool en
 WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d, const OdmianaCen& o) {
     if (tryb == TrybCeny::tcCzyszczenie) return {};
     if (!o.stawkiZTabeli && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = QStringLiteral("0");
-    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : WartoscStawki(p.vatSprzedazy);
+    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
     if (!vs) {
         Krytyczny(d, QStringLiteral("Vat sprzedazy z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("Zmień stawkę VAT"));
         p.vatSprzedazy.clear();
@@ -189,9 +188,9 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             etap = 5;
             if (p.cenaBruttoSprzedazy.isEmpty()) return {};
             const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
-            p.cenaBruttoSprzedazy = Kwota(bs);
+            p.cenaBruttoSprzedazy = TekstCeny(bs);
             const float ns = ZaokraglijKwote(bs * 100 / (100 + *vs));
-            p.cenaNettoSprzedazy = o.nettoDwaMiejsca ? Kwota(ns) : TekstLiczbyPojedynczej(ns);
+            p.cenaNettoSprzedazy = o.nettoDwaMiejsca ? TekstCeny(ns) : TekstLiczbyPojedynczej(ns);
         } else {
             if (tryb == TrybCeny::tcNetto && ZeroLubPuste(p.cenaNettoSprzedazy)) return {};
             float ns = 0;
@@ -204,7 +203,7 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
                 p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             }
             etap = 3;
-            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(*vs * ns / 100)));
+            p.cenaBruttoSprzedazy = TekstCeny(ZaokraglijFormatem(ns + ZaokraglijFormatem(*vs * ns / 100)));
         }
     } catch (const Blad& b) {
         if (!o.bledyMarzy) return {};
@@ -225,7 +224,7 @@ WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs&
     try {
         tryb = TrybCeny::tcBrutto;
         const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
-        p.cenaBruttoSprzedazy = Kwota(bs);
+        p.cenaBruttoSprzedazy = TekstCeny(bs);
         if (ZeroLubPuste(p.cenaNettoZakupu)) {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
@@ -250,14 +249,14 @@ WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const O
             w.fokus = PolePozycji::CenaNettoZakupu;
             if (o.stopBezCenyNe) return w;
         }
-        const double vs = WartoscStawki(p.vatSprzedazy);
+        const double vs = LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
         if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoSprzedazy)) {
             Dane(d, o.brakSprzedazyNe);
             return {PolePozycji::CenaNettoSprzedazy};
         }
         etap = 2;
         const double ns = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoSprzedazy);
-        p.cenaBruttoSprzedazy = Kwota(ns + LiczbaRegionalna(FormatujLiczbe(vs * ns / 100, u"#####0.00")));
+        p.cenaBruttoSprzedazy = TekstCeny(ns + LiczbaRegionalna(FormatujLiczbe(vs * ns / 100, u"#####0.00")));
         double m = 0;
         const double nz = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoZakupu);
         if (!p.cenaNettoZakupu.isEmpty() && nz != 0) m = ns / nz * 100 - 100;
@@ -334,7 +333,7 @@ bool PrzeliczWgCenZakupu(PolaPozycjiZakupu& p, bool wgBrutto, Dialogs& d) {
             const float ns = ZaokraglijKwote(nz * (1 + m / 100));
             p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             // The gross sale price follows the net one at the sale rate, not the gross purchase price.
-            p.cenaBruttoSprzedazy = Kwota(Wzorem(ns + Wzorem(ns * WartoscStawki(p.vatSprzedazy) / 100)));
+            p.cenaBruttoSprzedazy = TekstCeny(ZaokraglijFormatem(ns + ZaokraglijFormatem(ns * LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) / 100)));
         }
     } catch (const Blad& b) {
         BladEtapu(d, b, etap);

@@ -136,18 +136,17 @@ bool ZapiszNoteKorygujaca(AppState& stan, const NotaNaEkranie& e, Dialogs& d) {
         return false;
     }
     NotaKorygujaca n;
-    const auto T = [](const QString& t) { return Item::Tekst(t); };
-    n.NumerKolejny = T(e.numerKolejny);
-    n.Tytul = T(QStringLiteral("Nota Korygująca "));
-    n.DataFaktury = T(e.txtDataFaktury);
-    n.DataWystawienia = T(e.txtDataWystawienia);
-    n.NrFaktury = n.NrFakturyPowt = T(e.txtNrFaktury);
-    n.TelefonM = T(e.txtTelefonM);
+    n.NumerKolejny = Item::Tekst(e.numerKolejny);
+    n.Tytul = Item::Tekst(QStringLiteral("Nota Korygująca "));
+    n.DataFaktury = Item::Tekst(e.txtDataFaktury);
+    n.DataWystawienia = Item::Tekst(e.txtDataWystawienia);
+    n.NrFaktury = n.NrFakturyPowt = Item::Tekst(e.txtNrFaktury);
+    n.TelefonM = Item::Tekst(e.txtTelefonM);
     NotaNaEkranie kopia = e;
     const auto kolumny = Kolumny(kopia);
     for (int k = 0; k < 4; ++k) {
         const auto pola = Kolumna(n, k);
-        for (int i = 0; i < P::Liczba; ++i) *pola[i] = T((*kolumny[k])[i]);
+        for (int i = 0; i < P::Liczba; ++i) *pola[i] = Item::Tekst((*kolumny[k])[i]);
     }
     try {
         const Sciezka plik = PlikWFakturach(stan, e.plik, true);

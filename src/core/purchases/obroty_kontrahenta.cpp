@@ -9,20 +9,10 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
 
-namespace {
-// A whole number of digits only, or nothing.
-std::optional<int> Cyfry(const QString& t) {
-    if (t.isEmpty() || t.size() > 4) return std::nullopt;
-    for (QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    return t.toInt();
-}
-}  // namespace
-
 std::optional<QString> ObrotyKontrahenta(const AppState& stan, const QString& miesiacTekst, const QString& rokTekst,
                                          const QString& skrot) {
-    const std::optional<int> miesiac = Cyfry(miesiacTekst.trimmed());
-    const std::optional<int> rok = Cyfry(rokTekst.trimmed().right(2));
+    const std::optional<int> miesiac = LiczbaZCyfr(miesiacTekst.trimmed(), 1, 4);
+    const std::optional<int> rok = LiczbaZCyfr(rokTekst.trimmed().right(2), 1, 4);
     if (!miesiac || *miesiac < 1 || *miesiac > 12 || !rok || rokTekst.trimmed().size() < 2) return std::nullopt;
     try {
         const QString yy = QString::number(*rok).rightJustified(2, u'0');

@@ -73,11 +73,6 @@ struct Faktura {
     QString rodzaj, dataWplaty, dataZakupu, termin, numerFaktury, skrot, nazwa, miejscowosc;
 };
 
-float StawkaLinii(const QString& stawka) {
-    const QString s = stawka.toLower();
-    if (s == u"np" || s == u"zw" || s == u"0" || s.isEmpty()) return 0;
-    return static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(stawka));
-}
 
 // The register values of one invoice file; error 53 when it is missing, 13 naming it when a line value is
 // no number, 62 when the file ends inside a record.
@@ -103,7 +98,9 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
             k.SkrotKontrahenta = l.Kontrahent;
             const double netto = LiczbaRegionalna(l.WartoscNetto.tekst());
             f.netto += static_cast<float>(netto);
-            const double vatLinii = ZaokraglijKwote(StawkaLinii(l.StawkaVat) * netto / 100);
+            // A rate code ("np", "zw") reads as 0.
+            const float stawka = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(l.StawkaVat.tekst()));
+            const double vatLinii = ZaokraglijKwote(stawka * netto / 100);
             f.vat = vatRaz ? f.vat + vatLinii : ZaokraglijKwote(f.vat + vatLinii);
             f.brutto += static_cast<float>(LiczbaRegionalna(l.WartoscBrutto.tekst()));
         }

@@ -9,9 +9,6 @@
 namespace {
 namespace K = KolumnaZakupu;
 
-QString Przecinki(QString t) { return KropkaNaPrzecinek(t); }
-// A value through a two-decimal pattern: formatted and read again, halves away from zero.
-double Wzorem(double x) { return LiczbaRegionalna(FormatujLiczbe(x, u"######0.00")); }
 // A price the checks refuse: exactly "0", or a text that is no number.
 bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); }
 
@@ -82,12 +79,6 @@ const WzorBledu kBladZapisu{.przedrostek = QStringLiteral("Popraw dane !(znaki d
 
 }  // namespace
 
-double WartoscStawki(const QString& tekst) {
-    const QString m = tekst.toLower();
-    if (m == u"np" || m == u"zw" || tekst.isEmpty() || tekst == u"0") return 0;
-    return LiczbaZKropkaLubPrzecinkiem(tekst);
-}
-
 bool StawkaDozwolona(const QString& tekst, const StawkiVat& s, bool przycinaj) {
     if (!przycinaj) {
         for (int slot : {VatA, VatB, VatC, VatD, VatG, VatE})
@@ -106,20 +97,20 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
     int krok = 1;
     try {
         if (p.vatZakupu.isEmpty()) p.vatZakupu = QStringLiteral("np");
-        const double stawka = WartoscStawki(p.vatZakupu);
+        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         krok = 2;
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         if (!p.uwagi.isEmpty()) ZamienCudzyslowy(p.uwagi = p.uwagi.toUpper());
         krok = 3;
         const QString ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00");
         krok = 4;
-        const double netto = Wzorem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
+        const double netto = ZaokraglijFormatem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
         krok = 5;
-        const double vat = Wzorem(stawka / 100 * netto);
+        const double vat = ZaokraglijFormatem(stawka / 100 * netto);
         krok = 6;
-        const double brutto = Wzorem(netto + vat);
+        const double brutto = ZaokraglijFormatem(netto + vat);
         krok = 7;
-        p.cenaBruttoSprzedazy = FormatujLiczbe(Przecinki(p.cenaBruttoSprzedazy), u"######0.00");
+        p.cenaBruttoSprzedazy = FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00");
         krok = 8;
         const int wiersz = static_cast<int>(linie.wiersze.size()) + 1;
         linie.wybrany = wiersz;
@@ -130,10 +121,10 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
                                  p.grupa, p.cenaBruttoZakupu, p.uwagi, p.kodTowaru, p.pkwiu, p.kwalifikacja,
                                  Rozszerzenie(wiersz, p)});
         krok = 11;
-        const double bruttoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
+        const double bruttoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
         linie.sumy.brutto = TekstLiczby(bruttoRazem);
         krok = 12;
-        const double nettoRazem = Wzorem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
+        const double nettoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
         linie.sumy.netto = TekstLiczby(nettoRazem);
         krok = 13;
         linie.sumy.vat = FormatujLiczbe(bruttoRazem - nettoRazem, u"######0.00");
@@ -156,7 +147,7 @@ void WczytajPozycje(const LiniePozycji& linie, PolaPozycjiZakupu& p, NaglowekPoz
     const WierszZakupu& r = linie.wiersze[static_cast<std::size_t>(linie.wybrany - 1)];
     p.nazwa = r[K::Nazwa];
     p.cenaNettoZakupu = r[K::CenaNetto];
-    p.ilosc = Przecinki(r[K::Ilosc]);
+    p.ilosc = ZKropkaNaPrzecinek(r[K::Ilosc]);
     p.vatZakupu = r[K::Vat];
     // The sale rate is the line's own, kept in its packed column, so that writing the line back keeps it.
     p.vatSprzedazy = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).vatSprzedazy.trimmed();
@@ -173,7 +164,7 @@ void WczytajPozycje(const LiniePozycji& linie, PolaPozycjiZakupu& p, NaglowekPoz
     p.pkwiu = r[K::PKWiU];
     p.kwalifikacja = r[K::KwKoszt];
     const double netto = LiczbaRegionalna(p.cenaNettoZakupu, 0);
-    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + WartoscStawki(p.vatZakupu) / 100)));
+    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + LiczbaZKropkaLubPrzecinkiem(p.vatZakupu) / 100)));
     p.zapas = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).zapas;
 }
 
@@ -184,7 +175,7 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
     if (linie.wybrany < 1 || linie.wybrany > static_cast<int>(linie.wiersze.size())) return w;
     int krok = 1;
     try {
-        const double stawka = WartoscStawki(p.vatZakupu);
+        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
         krok = 2;
         const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
         krok = 3;
@@ -193,16 +184,16 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         krok = 4;
         WierszZakupu& r = linie.wiersze[static_cast<std::size_t>(linie.wybrany - 1)];
         r[K::Nazwa] = ZamienCudzyslowy(p.nazwa);
-        r[K::Ilosc] = Przecinki(p.ilosc);
-        r[K::CenaNetto] = Przecinki(p.cenaNettoZakupu);
+        r[K::Ilosc] = ZKropkaNaPrzecinek(p.ilosc);
+        r[K::CenaNetto] = ZKropkaNaPrzecinek(p.cenaNettoZakupu);
         r[K::Vat] = p.vatZakupu;
         r[K::WartoscNetto] = TekstLiczbyPojedynczej(netto);
         r[K::WartoscBrutto] = TekstLiczbyPojedynczej(brutto);
-        r[K::Marza] = Przecinki(p.marza);
+        r[K::Marza] = ZKropkaNaPrzecinek(p.marza);
         r[K::JednostkaMiary] = p.jednostka;
         r[K::DataZakupu] = n.dataZakupu;
-        r[K::CenaNettoSprzedazy] = Przecinki(p.cenaNettoSprzedazy);
-        r[K::CenaBruttoSprzedazy] = Przecinki(p.cenaBruttoSprzedazy);
+        r[K::CenaNettoSprzedazy] = ZKropkaNaPrzecinek(p.cenaNettoSprzedazy);
+        r[K::CenaBruttoSprzedazy] = ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy);
         r[K::NumerFaktury] = n.numerFaktury;
         r[K::Kontrahent] = n.skrotKontrahenta;
         r[K::Grupa] = p.grupa;
@@ -216,8 +207,8 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         double nettoRazem = 0, vatRazem = 0, bruttoRazem = 0;
         for (const WierszZakupu& x : linie.wiersze) {
             const double wartosc = LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]);
-            nettoRazem = Wzorem(nettoRazem + wartosc);
-            vatRazem = Wzorem(vatRazem + WartoscStawki(x[K::Vat]) / 100 * wartosc);
+            nettoRazem = ZaokraglijFormatem(nettoRazem + wartosc);
+            vatRazem = ZaokraglijFormatem(vatRazem + LiczbaZKropkaLubPrzecinkiem(x[K::Vat]) / 100 * wartosc);
             bruttoRazem += LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]);
         }
         krok = 7;

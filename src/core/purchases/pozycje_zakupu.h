@@ -77,9 +77,8 @@ struct WynikPozycji {
 
 // ---- the number texts of the window
 
-// The rate of a VAT text: 0 for "np", "zw" (any letter case), an empty text and "0"; its leading number
-// otherwise.
-double WartoscStawki(const QString& tekst);
+// A rate text is read as a number by LiczbaZKropkaLubPrzecinkiem (core/common/liczby.h): its leading number,
+// 0 for "np", "zw", an empty text and "0".
 // A rate text the configured table accepts: one of slots A, B, C, D, G and E, case-sensitive; `przycinaj`
 // trims A and B on both sides and the slot of C, as adding a line compares; otherwise all six exact.
 bool StawkaDozwolona(const QString& tekst, const StawkiVat& stawki, bool przycinaj);

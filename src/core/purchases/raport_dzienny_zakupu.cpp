@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
@@ -22,11 +23,6 @@ Sciezka Rejestr(const AppState& stan, const QDate& dzien) {
     return ZnajdzSciezke(KatalogFirmy(stan), SciezkaRejestruZakupow(dzien));
 }
 
-// The rate of a register line: 0 for "np" and "zw" in any letter case, otherwise its leading number.
-double Stawka(const QString& t) {
-    const QString m = t.toLower();
-    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(t);
-}
 
 // The first lines of both reports.
 void Poczatek(Printer& p) {
@@ -48,19 +44,17 @@ DzienZakupow WczytajDzienZakupow(const AppState& stan, const QDate& dzien) {
     const std::vector<PozycjaZakupuDziennego> linie = CzytajRekordy<PozycjaZakupuDziennego>(CzytajPlik(plik)).rekordy;
     SumaKwot razem;
     int n = 0;
-    // A line of a minus correction holds bare numbers with a decimal point, the others quoted texts.
-    const auto liczba = [](const Item& p) {
-        return p.jestLiczba() ? LiczbaZKropka(p.tekst()) : LiczbaRegionalna(p.tekst(), qQNaN());
-    };
+    // A line of a minus correction holds bare numbers with a decimal point, the others quoted texts; an empty
+    // quantity or price is no number.
     for (const PozycjaZakupuDziennego& l : linie) {
-        const double ilosc = liczba(l.Ilosc);
-        const double netto = liczba(l.CenaNettoZakupu);
-        if (qIsNaN(ilosc) || qIsNaN(netto)) {
+        const std::optional<double> ilosc = LiczbaZPozycjiBezBledu(l.Ilosc);
+        const std::optional<double> netto = LiczbaZPozycjiBezBledu(l.CenaNettoZakupu);
+        if (!ilosc || !netto) {
             w.bladTowaru = l.NrTowaru.tekst();
             return w;
         }
-        const float g = ZaokraglijKwote(netto * (1 + Stawka(l.StawkaVat) / 100));
-        const float v = ZaokraglijKwote(ilosc * g);
+        const float g = ZaokraglijKwote(*netto * (1 + LiczbaZKropkaLubPrzecinkiem(l.StawkaVat) / 100));
+        const float v = ZaokraglijKwote(*ilosc * g);
         w.wiersze.push_back({QString::number(++n), l.Nazwa, l.CenaNettoZakupu, l.StawkaVat, TekstLiczbyPojedynczej(g), l.Ilosc,
                              TekstLiczbyPojedynczej(v), l.CenaBrutto, l.DataZakupu, l.NrFakturyZakupu, l.Dostawca, l.Grupa,
                              QString(), QString(), l.JednostkaMiary, l.CenaBruttoPierwotna, l.NrKatalogowy, l.NrTowaru});

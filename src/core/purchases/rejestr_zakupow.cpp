@@ -17,7 +17,6 @@
 #include "core/purchases/edytor_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 
-#include <QRegularExpression>
 
 namespace {
 namespace K = KolumnaZestawieniaZakupow;
@@ -39,7 +38,7 @@ SumyFakturyZestawienia Sumy(const PlikFakturyZakupu& f) {
     for (const PozycjaFakturyZakupu& l : f.pozycje) {
         const double netto = LiczbaZPozycji(l.WartoscNetto);
         s.netto.dodaj(netto);
-        s.vat.dodaj(ZaokraglijKwote(WartoscStawki(l.StawkaVat.tekst().trimmed()) * netto / 100));
+        s.vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.StawkaVat.tekst().trimmed()) * netto / 100));
         s.brutto.dodaj(LiczbaZPozycji(l.WartoscBrutto));
     }
     return s;
@@ -115,21 +114,12 @@ Odczyt CzytajFakture(const Sciezka& plik, PlikFakturyZakupu& f) {
 QString OkresRejestru::rr() const { return QStringLiteral("%1").arg(rok % 100, 2, 10, QLatin1Char('0')); }
 QString OkresRejestru::mm() const { return QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0')); }
 
-std::optional<int> RokZPola(const QString& rok) {
-    static const QRegularExpression wzor(QStringLiteral("^[0-9]{4}$"));
-    const QString r = rok.trimmed();
-    if (!wzor.match(r).hasMatch()) return std::nullopt;
-    return r.toInt();
-}
+std::optional<int> RokZPola(const QString& rok) { return LiczbaZCyfr(rok.trimmed(), 4, 4); }
 
 std::optional<OkresRejestru> OkresZPol(const QString& rok, const QString& miesiac) {
-    static const QRegularExpression wzor(QStringLiteral("^[0-9]{1,2}$"));
-    const std::optional<int> r = RokZPola(rok);
-    const QString m = miesiac.trimmed();
-    if (!r || !wzor.match(m).hasMatch()) return std::nullopt;
-    const int n = m.toInt();
-    if (n < 1 || n > 12) return std::nullopt;
-    return OkresRejestru{*r, n};
+    const std::optional<int> r = RokZPola(rok), n = LiczbaZCyfr(miesiac.trimmed(), 1, 2);
+    if (!r || !n || *n < 1 || *n > 12) return std::nullopt;
+    return OkresRejestru{*r, *n};
 }
 
 void OdmowaOkresu(Dialogs& d) {

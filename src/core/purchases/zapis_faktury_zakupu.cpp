@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
+#include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_faktury.h"
@@ -41,10 +42,7 @@ QDate Data(const QString& tekst, Dialogs& d) {
 
 // The number box: a whole number 1 to 99 999.
 int Numer(const QString& tekst, Dialogs& d) {
-    const QString t = tekst.trimmed();
-    bool liczba = !t.isEmpty() && t.size() <= 5;
-    for (QChar c : t) liczba = liczba && c >= u'0' && c <= u'9';
-    const int n = liczba ? t.toInt() : 0;
+    const int n = LiczbaZCyfr(tekst.trimmed(), 1, 5).value_or(0);
     if (n < 1) Odmow(d, QStringLiteral("Numer kolejny faktury zakupu musi być liczbą od 1 do 99999 "), Ikona::Wykrzyknik);
     return n;
 }

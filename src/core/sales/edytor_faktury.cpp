@@ -17,18 +17,6 @@ namespace K = KolumnaEdytora;
 
 QString Grosze(std::int64_t g) { return FormatujLiczbe(static_cast<double>(g) / 100.0, u"######0.00"); }
 
-// A number of a cell or an item: a decimal comma or a decimal point; an empty text is 0. Nothing for a
-// text that is no number.
-std::optional<double> Liczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return 0.0;
-    if (JestLiczbaRegionalna(t)) return LiczbaRegionalna(t);
-    QString zPrzecinkiem = t;
-    zPrzecinkiem.replace(u'.', u',');
-    if (JestLiczbaRegionalna(zPrzecinkiem)) return LiczbaRegionalna(zPrzecinkiem);
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::int64_t VatGrupyStawki(float ulamek, std::int64_t suma, bool odBrutto) {
@@ -155,8 +143,8 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
             wycena.brakCeny = i;
             break;
         }
-        const auto ilosc = Liczba(w[K::Ilosc]), zakup = Liczba(w[K::CenNetZ]), cenaNetto = Liczba(w[K::CenNetSp]),
-                   cenaBrutto = Liczba(w[K::CenBrSp]);
+        const auto ilosc = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]), zakup = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetZ]),
+                   cenaNetto = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]), cenaBrutto = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenBrSp]);
         if (!ilosc || !zakup || !cenaNetto || !cenaBrutto) {
             wycena.brakCeny = i;
             break;
@@ -215,7 +203,7 @@ void PrzeliczOdNetto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
     GrupyStawek grupy(stan.parametry);
     SumaKwot netto;
     for (WierszEdytora& w : e.pozycje) {
-        const auto p = Liczba(w[K::CenNetSp]), q = Liczba(w[K::Ilosc]);
+        const auto p = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]), q = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]);
         if (!p || !q) return;  // a cell that holds no number ends the recomputation
         if (*p == 0) {
             BrakCeny(dialogs, QStringLiteral("Brak wpisanej ceny netto towaru  ="), w);
@@ -248,7 +236,8 @@ void PrzeliczOdBrutto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
     GrupyStawek grupy(stan.parametry);
     SumaKwot brutto;
     for (WierszEdytora& w : e.pozycje) {
-        const auto g = Liczba(w[K::CenBrSp]), q = Liczba(w[K::Ilosc]), n = Liczba(w[K::CenNetSp]);
+        const auto g = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenBrSp]), q = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]),
+                   n = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]);
         if (!g || !q || !n) return;
         if (*g == 0) {
             BrakCeny(dialogs, QStringLiteral("Brak wpisanej ceny towaru  ="), w);
@@ -336,7 +325,8 @@ PodsumowanieStawek PodsumujStawki(const std::vector<WierszEdytora>& pozycje, boo
     std::vector<SumaKwot> sumy(p.stawki.size());
     for (const WierszEdytora& w : pozycje) {
         const QString& t = w[K::Vat];
-        const std::optional<double> wartosc = Liczba(w[odBrutto ? K::WarBrutto : K::WarNetto]);
+        const std::optional<double> wartosc =
+            LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[odBrutto ? K::WarBrutto : K::WarNetto]);
         if (!wartosc)
             throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), w[odBrutto ? K::WarBrutto : K::WarNetto]);
         auto it = std::find_if(p.stawki.begin(), p.stawki.end(), [&](const StawkaPodsumowania& s) { return s.tekst == t; });

@@ -172,11 +172,10 @@ std::optional<bool> ZmienWalute(AppState& stan, const QString& tekst, bool zList
 }
 
 std::optional<QString> PozostajePoWplacie(const QString& bruttoRazem, const QString& wplata) {
-    QString w = wplata, b = bruttoRazem;
-    const double kwota = LiczbaZKropka(PrzecinekNaKropke(w));
+    const double kwota = LiczbaZKropkaLubPrzecinkiem(wplata);
     if (!(kwota > 0)) return std::nullopt;
     SumaKwot s;
-    s.dodaj(LiczbaZKropka(PrzecinekNaKropke(b)));
+    s.dodaj(LiczbaZKropkaLubPrzecinkiem(bruttoRazem));
     s.dodaj(-kwota);
     return FormatujLiczbeGrupowana(s.wartosc(), u"######0.00");
 }

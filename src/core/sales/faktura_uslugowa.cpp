@@ -20,15 +20,6 @@ QStringList Lista(std::initializer_list<const char*> teksty) {
     return l;
 }
 
-
-// The rate of a typed service line: "np" and "zw" in any case, "0" and an empty text give 0, any other text
-// its number with the decimal comma kept ("8,5" is 8,5).
-double StawkaUslugi(const QString& vat) {
-    const QString m = vat.toLower();
-    if (m == u"np" || m == u"zw" || vat == u"0" || vat.isEmpty()) return 0;
-    return LiczbaZKropkaLubPrzecinkiem(vat);
-}
-
 void Komunikat(Dialogs& d, const QString& tekst, Przyciski p = Przyciski::OKAnuluj, Ikona i = Ikona::Brak,
                const QString& tytul = QStringLiteral("Brak kompletu danych")) {
     d.Komunikat(tekst, p, i, tytul);
@@ -104,7 +95,7 @@ OtwarcieFakturyUslugowej OtworzFaktureUslugowa(AppState& stan, const ZamowienieD
 }
 
 void ZmienVatUslugi(PozycjaUslugi& p) {
-    const double r = StawkaUslugi(p.vat);
+    const double r = LiczbaZKropkaLubPrzecinkiem(p.vat);
     p.ilosc = QStringLiteral("1");
     if (p.cenaNetto.isEmpty()) return;
     KropkaNaPrzecinek(p.cenaNetto);
@@ -141,7 +132,7 @@ bool DodajPozycjeUslugi(const AppState& stan, PozycjeNaEkranie& f, PozycjaUslugi
     }
     int krok = 1;
     try {
-        const double r = StawkaUslugi(p.vat);
+        const double r = LiczbaZKropkaLubPrzecinkiem(p.vat);
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         krok = 2;
         // Quantity and values to two decimals, as their patterns write them.

@@ -22,7 +22,7 @@ constexpr int kKrokCzytania = 4, kKrokWyliczenia = 5;
 // net sale price before the margin. Error 13 when a price that must be a number is not.
 void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     const Towar& t = w.rekord;
-    const double r = StawkaZPola(t.StawkaVat);
+    const double r = LiczbaZKropka(t.StawkaVat);
     w.stawka = r;
     w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
     const double c = w.cenaNettoZakupu;
@@ -150,10 +150,8 @@ void SortujListeFaktury(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     // By the price as a number: 9,50 comes before 10,00, and a price the grid changed counts as changed.
     std::vector<std::pair<double, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        QString cena = KomorkaListyFaktury(wiersze[i], K::BruttoS);
-        klucze.emplace_back(LiczbaZKropka(PrzecinekNaKropke(cena)), i);
-    }
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        klucze.emplace_back(LiczbaZKropkaLubPrzecinkiem(KomorkaListyFaktury(wiersze[i], K::BruttoS)), i);
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<WierszTowaru> posortowane;
     posortowane.reserve(wiersze.size());

@@ -15,13 +15,10 @@ namespace K = KolumnaEdytora;
 // An amount of a line item in "######0.00": a decimal comma or a point; an empty item stays empty and an
 // item that is no number stays as it is (the valuation stops at it).
 QString WzorPozycji(const Item& pole) {
-    const QString t = pole.tekst().trimmed();
-    if (t.isEmpty()) return {};
-    if (JestLiczbaRegionalna(t)) return FormatujLiczbe(LiczbaRegionalna(t), u"######0.00");
-    QString z = t;
-    z.replace(u'.', u',');
-    if (JestLiczbaRegionalna(z)) return FormatujLiczbe(LiczbaRegionalna(z), u"######0.00");
-    return pole.tekst();
+    const QString t = pole.tekst();
+    if (t.trimmed().isEmpty()) return {};
+    const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t);
+    return v ? FormatujLiczbe(*v, u"######0.00") : t;
 }
 
 // The currency block of a line: 21 characters. Any other item (the net value a PLN service line keeps

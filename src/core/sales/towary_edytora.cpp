@@ -19,7 +19,7 @@ constexpr int kKrokCzytania = 2;
 // point), the net sale price from it, the gross purchase price and the margin from the net purchase price.
 void Wylicz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    const float r = static_cast<float>(StawkaZPola(t.StawkaVat));
+    const float r = static_cast<float>(LiczbaZKropka(t.StawkaVat));
     const float g = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
     const float p = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu));
     // The sources round by the two-decimal display pattern, the opening and the filters to grosze.

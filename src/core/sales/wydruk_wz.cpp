@@ -1,5 +1,6 @@
 #include "core/sales/wydruk_wz.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
@@ -215,10 +216,11 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie) {
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
     static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
     std::vector<Suma> sumy;
-    for (SlotVat s : kSloty) sumy.push_back({{StawkiVat[s], s <= VatD, 0, 0}, {}, {}});
+    for (SlotVat s : kSloty)
+        sumy.push_back({{static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD, 0, 0}, {}, {}});
     SumaKwot brutto;
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });

@@ -7,13 +7,13 @@
 // What another window prints in the same layout (the correction window's delivery note) is a table of
 // differences over it (OdmianaWydrukuWz). The VAT summary is one routine (PodsumujStawkiDokumentu) that the
 // delivery note, order and MM printouts share: its rows are data.
-#include "core/common/app_state.h"
 #include "core/sales/rozbicie_stawek.h"
 
 #include <QString>
-#include <array>
+#include <span>
 #include <vector>
 
+struct AppState;
 struct Uslugi;
 struct WzNaEkranie;
 
@@ -32,8 +32,9 @@ struct PodsumowanieStawekDokumentu {
 };
 // Every line counts in exactly one row: the first slot of A, B, C, D, G and E whose text equals its rate
 // (A to D with their VAT, G and E "x"); any other rate text gets a row of its own, with its VAT when the
-// text is a number and "x" when not. The sums are added in whole grosze.
-PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(const std::array<QString, LiczbaSlotowVat>& StawkiVat, const std::vector<LiniaStawki>& linie);
+// text is a number and "x" when not. The sums are added in whole grosze. `StawkiVat` holds the rate texts
+// of the firm's slots in their order (AppState's StawkiVat).
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie);
 
 // ---- the printout
 

@@ -9,12 +9,14 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/klient.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/przekazanie_dokumentu.h"
 
 namespace {
 namespace L = KolumnaListyWz;
@@ -29,7 +31,7 @@ QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 // The net sale price and the markup of a goods row, worked out from the stored prices.
 void WyliczWiersz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    w.stawka = StawkaPozycji(t.StawkaVat.tekst());
+    w.stawka = LiczbaZKropka(t.StawkaVat);
     w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
     w.cenaNettoSprzedazy = ZaokraglijKwote(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
     w.cenaNettoZakupu = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());
@@ -70,30 +72,22 @@ double StawkaLinii(const QString& vat) {
 }
 
 struct Poprawka {
-    const char16_t* etykieta;
-    const char16_t* polecenie;
-    const char16_t* tytul;
+    QStringView etykieta;
+    QStringView polecenie;
+    QStringView tytul;
 };
-const Poprawka* PoprawkaKolumny(int kolumna) {
-    static const Poprawka nazwa{u"Aktualna nazwa towaru = ", u"Wpisz poprawioną nazwę towaru !",
-                                u"Zmiana nazwy towaru na fakturze sprzedaży!"};
-    static const Poprawka netto{u"Aktualna cena netto towaru = ", u"Wpisz poprawioną cenę netto sprzedazy towaru !",
-                                u"Zmiana ceny netto sprzedazy towaru!"};
-    static const Poprawka ilosc{u"Aktualna ilość towaru = ", u"Wpisz poprawioną ilość sprzedawanego towaru !",
-                                u"Sprzedaż towaru !"};
-    static const Poprawka vat{u"Aktualna stawka VAT = ", u"Wpisz poprawioną stawke VAT !", u"Zmiana stawki VAT!"};
-    static const Poprawka wartosc{u"Aktualna wartość brutto = ", u"Wpisz poprawioną wartość brutto towaru !",
-                                  u"Zmiana wartości brutto towaru!"};
-    static const Poprawka brutto{u"Aktualna cena brutto towaru = ", u"Wpisz poprawioną cenę brutto towaru !",
-                                 u"Zmiana ceny brutto towaru!"};
+std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) {
     switch (kolumna) {
-    case P::Nazwa: return &nazwa;
-    case P::CenaNetto: return &netto;
-    case P::Ilosc: return &ilosc;
-    case P::Vat: return &vat;
-    case P::WartBrutto: return &wartosc;
-    case P::CBrSprzed: return &brutto;
-    default: return nullptr;
+    case P::Nazwa:
+        return Poprawka{u"Aktualna nazwa towaru = ", u"Wpisz poprawioną nazwę towaru !", u"Zmiana nazwy towaru na fakturze sprzedaży!"};
+    case P::CenaNetto: return Poprawka{u"Aktualna cena netto towaru = ", o.polecenieNetto, o.tytulNetto};
+    case P::Ilosc: return Poprawka{u"Aktualna ilość towaru = ", o.polecenieIlosci, u"Sprzedaż towaru !"};
+    case P::Vat: return Poprawka{u"Aktualna stawka VAT = ", u"Wpisz poprawioną stawke VAT !", u"Zmiana stawki VAT!"};
+    case P::WartBrutto:
+        return Poprawka{u"Aktualna wartość brutto = ", u"Wpisz poprawioną wartość brutto towaru !", u"Zmiana wartości brutto towaru!"};
+    case P::CBrSprzed:
+        return Poprawka{u"Aktualna cena brutto towaru = ", u"Wpisz poprawioną cenę brutto towaru !", u"Zmiana ceny brutto towaru!"};
+    default: return std::nullopt;
     }
 }
 
@@ -155,6 +149,10 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
 }  // namespace
 
 // ---- the goods list
+
+ZmienioneWiersze ZmienStanListyWz(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana) {
+    return ZmienStan(lista, nrTowaru, zmiana);
+}
 
 const QStringList& NaglowkiListyWz() {
     static const QStringList n = {
@@ -234,6 +232,24 @@ ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QSt
     return lista;
 }
 
+ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
+    ListyOtwarciaWz l;
+    try {
+        l.towary = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+    } catch (const Blad&) {
+    }
+    try {
+        const OdczytListyGrup g = ListaGrup(CzytajPlik(ZnajdzSciezke(KatalogFirmy(stan), u"Parametry\\grupy.dta")));
+        l.grupy = g.grupy;
+        if (!g.grupy.isEmpty()) {
+            stan.siatka.NumerGrupy = g.ostatnia.first;
+            stan.siatka.NazwaGrupyTowarowej = g.ostatnia.second;
+        }
+    } catch (const Blad&) {
+    }
+    return l;
+}
+
 // ---- the lines
 
 const QStringList& NaglowkiPozycjiWz() {
@@ -287,7 +303,7 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
 }
 
 ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& d) {
+                                  int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
     stan.siatka.WierszSiatki = wiersz + 1;
     stan.siatka.KolumnaSiatki = kolumna;
     if (enter) kolumna = L::Ilosc;
@@ -309,14 +325,15 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
     const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka)) : ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::BruttoS)));
     const double zakup = Odczyt(KomorkaListyWz(w, L::NettoZak));
 
+    const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? Zwykly(x) : Wartosc(x); };
     WierszPozycji p;
-    p[P::NrKol] = Zwykly(stan.pozycje.LicznikPozycji);
+    p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii) : Zwykly(stan.pozycje.LicznikPozycji);
     p[P::Nazwa] = KomorkaListyWz(w, L::Nazwa);
     p[P::CenaNetto] = Zwykly(netto);
     p[P::Ilosc] = Zwykly(static_cast<float>(q));
-    p[P::WartNetto] = Wartosc(ZaokraglijKwote(q * netto));
+    p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
     p[P::Vat] = KomorkaListyWz(w, L::Vat);
-    p[P::WartBrutto] = Wartosc(ZaokraglijKwote(q * brutto));
+    p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
     p[P::JMiary] = KomorkaListyWz(w, L::JMiar);
     p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
     p[P::Marza] = Marza(netto, zakup);
@@ -338,23 +355,30 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
 
 ZmienioneWiersze PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                  int kolumna, Dialogs& d) {
-    if (wz.pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return {};
+    return PoprawPozycjeWz(stan, wz, lista, wiersz, kolumna, d, OdmianaPozycjiWz{}).wiersze;
+}
+
+PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                  int kolumna, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+    PoprawkaPozycjiWz wynik;
+    if (wz.pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return wynik;
     stan.pozycje.WierszPozycji = wiersz;
     stan.pozycje.KolumnaPozycji = kolumna;
     WierszPozycji& p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
     const double stawka = StawkaLinii(p[P::Vat]);
-    ZmienioneWiersze zmienione;
-    if (const Poprawka* k = PoprawkaKolumny(kolumna)) {
+    if (const std::optional<Poprawka> k = PoprawkaKolumny(kolumna, odmiana)) {
         const QString nr = QString::number(wiersz);
         const std::optional<QString> odp =
-            d.Zapytaj(QStringLiteral("Poz.") + nr + u'.' + p[P::Nazwa] + u'\n' + QString::fromUtf16(k->etykieta) + p[kolumna] +
-                          u'\n' + QString::fromUtf16(k->polecenie),
-                      QString::fromUtf16(k->tytul) + QStringLiteral(" pozycja ") + nr);
-        if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return {};
-        PoprawLinie(p, kolumna, *odp, stawka, lista, zmienione, stan, d);
+            d.Zapytaj(QStringLiteral("Poz.") + nr + u'.' + p[P::Nazwa] + u'\n' + k->etykieta.toString() + p[kolumna] +
+                          u'\n' + k->polecenie.toString(),
+                      k->tytul.toString() + QStringLiteral(" pozycja ") + nr);
+        if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return wynik;
+        wynik.odpowiedz = Odczyt(*odp);
+        wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d);
     }
     PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
-    return zmienione;
+    wynik.przeliczono = true;
+    return wynik;
 }
 
 ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& d) {
@@ -420,31 +444,27 @@ void ZnajdzKlientaWz(AppState& stan, WzNaEkranie& wz) {
     } catch (const Blad&) {
         return;
     }
-    const PrzekazanieKlienta& h = stan.klient;
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        const Klient& k = odczyt.rekordy[i];
-        if (k.NazwiskoKl.tekst() != h.NazwiskoKlienta || k.ImieKl.tekst() != h.ImieKlienta || k.NipKl.tekst() != h.NipKlienta)
-            continue;
-        stan.klient.KrajKlienta = k.KRAJ.tekst();
-        stan.klient.Waluta = k.WalutaKL.tekst();
-        wz.txtNazwisko = k.NazwiskoKl;
-        wz.txtImie = k.ImieKl;
-        wz.txtNip = k.NipKl;
-        wz.txtSkrotK = k.SkrotKl;
-        wz.txtKodK = k.KodKl;
-        wz.txtPoczta = k.PocztaKl;
-        wz.txtMiejscowosc = k.MiejscowoscKl;
-        wz.txtUlica = k.UlicaKl;
-        wz.txtNrDomu = k.NrDomuKl;
-        wz.txtNrLokalu = k.NrLokaluKl;
-        wz.txtOdbiorca = k.OdbiorcaKl;
-        wz.txtTelefon = k.TelefonKl;
-        wz.txtRabaTS = k.Rabat1Kl;
-        wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
-        wz.Option2 = true;
-        wz.nrRekorduKlienta = static_cast<int>(i) + 1;
-        return;
-    }
+    const std::optional<KlientDokumentu> znaleziony = ZnajdzKlientaDokumentu(stan, odczyt);
+    if (!znaleziony) return;
+    const Klient& k = znaleziony->rekord;
+    stan.klient.KrajKlienta = k.KRAJ.tekst();
+    stan.klient.Waluta = k.WalutaKL.tekst();
+    wz.txtNazwisko = k.NazwiskoKl;
+    wz.txtImie = k.ImieKl;
+    wz.txtNip = k.NipKl;
+    wz.txtSkrotK = k.SkrotKl;
+    wz.txtKodK = k.KodKl;
+    wz.txtPoczta = k.PocztaKl;
+    wz.txtMiejscowosc = k.MiejscowoscKl;
+    wz.txtUlica = k.UlicaKl;
+    wz.txtNrDomu = k.NrDomuKl;
+    wz.txtNrLokalu = k.NrLokaluKl;
+    wz.txtOdbiorca = k.OdbiorcaKl;
+    wz.txtTelefon = k.TelefonKl;
+    wz.txtRabaTS = k.Rabat1Kl;
+    wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
+    wz.Option2 = true;
+    wz.nrRekorduKlienta = znaleziony->pozycja;
 }
 
 bool TerminZFormyWz(WzNaEkranie& wz, Dialogs& d) {
@@ -475,19 +495,10 @@ QString PlikDokumentuWz(const WzNaEkranie& wz) {
 
 void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
     const QString plik = PlikDokumentuWz(wz);
-    stan.dokument.PlikDokumentu = plik;
-    stan.zadatek.NumerDokumentuPowiazanego = plik;
-    stan.klient.NazwiskoKlienta = ZamienCudzyslowy(wz.txtNazwisko);
-    stan.klient.ImieKlienta = ZamienCudzyslowy(wz.txtImie);
-    stan.klient.TelefonKlienta = wz.txtTelefon;
-    QString adres = wz.txtKodK + u' ' + wz.txtPoczta + u' ';
-    if (wz.txtMiejscowosc != wz.txtPoczta) adres += wz.txtMiejscowosc + u' ';
-    stan.klient.AdresKlienta = adres + wz.txtUlica + u' ' + wz.txtNrDomu + u' ' + wz.txtNrLokalu;
-    stan.zadatek.WartoscDokumentuZadatku = static_cast<float>(wz.brutto);
-    stan.zadatek.KwotaZadatku = static_cast<float>(Odczyt(wz.txtZaliczkaKL));
-    stan.zadatek.TytulZadatku = QStringLiteral("WZ lub Proforma Nr ") + plik;
-    stan.zadatek.DataZadatku = wz.txtDataSprzedazy;
-    stan.zadatek.TrybZadatku = 0;
+    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy,
+                                                   wz.txtNazwisko, wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta,
+                                                   wz.txtMiejscowosc, wz.txtUlica, wz.txtNrDomu, wz.txtNrLokalu, wz.brutto,
+                                                   Odczyt(wz.txtZaliczkaKL)});
 }
 
 void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {

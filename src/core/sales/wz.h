@@ -49,6 +49,14 @@ ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy);
 // lists every record.
 ListaTowarow FiltrujKodWz(QByteArray bajty, const QString& tekst);
 enum class FiltrListyWz { Grupa, Kod };
+// The opening's lists: the active warehouse's goods file read whole, and the group filter's groups of
+// Parametry\grupy.dta in file order (NumerGrupy and NazwaGrupyTowarowej the last one read). A file that is
+// missing or cannot be read leaves its list empty, without a message: the window opens with the rest.
+struct ListyOtwarciaWz {
+    ListaTowarow towary;
+    QStringList grupy;
+};
+ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep = {});
 // The same from the active warehouse's goods file. A file that cannot be read is reported as the goods
 // lists report theirs and gives an empty list; the window stays usable.
 ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QString& tekst, Dialogs& dialogs);
@@ -93,11 +101,26 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz);
 // The list rows whose working stock an operation changed, by index into the list's rows.
 using ZmienioneWiersze = std::vector<int>;
 
+// What the correction of a saved note does otherwise than the note window, with the same rules of the
+// lines: a taken line numbered after the correction's own line count and its values as plain numbers, and
+// the prompts of its quantity and net price edits (the quantity typed is always added to the line's).
+struct OdmianaPozycjiWz {
+    int numerLinii = 0;          // the number a taken line gets; 0: LicznikPozycji after it is raised
+    bool wartosciZwykle = false; // a taken line's values "24,6", not "#######0.00"
+    QStringView polecenieIlosci = u"Wpisz poprawioną ilość sprzedawanego towaru !";
+    QStringView polecenieNetto = u"Wpisz poprawioną cenę netto sprzedazy towaru !";
+    QStringView tytulNetto = u"Zmiana ceny netto sprzedazy towaru!";
+};
+
+// The working stock of every list row of goods `nrTowaru` (compared by value) moved by `zmiana`; a line
+// without a goods number moves none.
+ZmienioneWiersze ZmienStanListyWz(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana);
+
 // A click in the goods list (or Enter, which takes whatever the column): the quantity column asks for the
 // quantity and appends a line. An answer "0" or empty (Cancel) takes nothing; a click on an empty list or
 // outside the quantity column takes nothing. `wiersz` is the index of the row in `lista`.
 ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& dialogs);
+                                  int kolumna, bool enter, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana = {});
 
 // A click on cell (`wiersz`, `kolumna`) of the lines grid, `wiersz` 1 for the first line: an editable
 // column (1, 2, 3, 5, 6, 10) asks for its new value and recomputes the cells that depend on it, then every
@@ -105,6 +128,16 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
 // lines changes nothing.
 ZmienioneWiersze PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                  int kolumna, Dialogs& dialogs);
+// The same, telling what the click did: whether the cell took the answer, the answer read as a number,
+// and whether the click went through to the totals.
+struct PoprawkaPozycjiWz {
+    bool poprawiono = false;   // the edited cell and the cells depending on it changed
+    bool przeliczono = false;  // the totals were recomputed (not ended by an empty or "0" answer)
+    double odpowiedz = 0;      // the answer, comma-read
+    ZmienioneWiersze wiersze;  // the goods list rows whose working stock moved
+};
+PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                  int kolumna, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana);
 
 // "&Usuń pozycję z WZ": removes the line last clicked (WierszPozycji) and gives its quantity back to its
 // goods' working stock. With no lines "Nie ma juz co usuwać"; with no line clicked, or one that is gone,

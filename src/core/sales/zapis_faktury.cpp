@@ -420,12 +420,7 @@ bool GotowkaWKoncowce(const QString& platnosc) {
     return k == u"Gotowka" || k == u"Gotówka";
 }
 
-long long WpisanyNumer(const QString& pole) {
-    const QString t = pole.trimmed();
-    bool liczba = !t.isEmpty() && t.size() <= 9;
-    for (QChar c : t) liczba = liczba && c.isDigit() && c.unicode() < 128;
-    return liczba ? t.toLongLong() : 0;
-}
+long long WpisanyNumer(const QString& pole) { return LiczbaZCyfr(pole.trimmed(), 1, 9).value_or(0); }
 
 RejestrDlugow PrzygotujRejestrDlugow(ZapisWieluPlikow& zapis, const QString& katalog) {
     RejestrDlugow r{ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta"), {}, 0};

@@ -29,7 +29,9 @@ const QString& BrakNumeru() {
     return t;
 }
 
-NaglowekFaktury Naglowek(const WzNaEkranie& wz, const QString& numer) {
+}  // namespace
+
+NaglowekFaktury NaglowekWz(const WzNaEkranie& wz, const QString& numer) {
     NaglowekFaktury h;
     h.NrRekorduKlienta = Item::Liczba(wz.nrRekorduKlienta);
     h.Nazwisko = Item::Tekst(wz.txtNazwisko);
@@ -55,20 +57,18 @@ NaglowekFaktury Naglowek(const WzNaEkranie& wz, const QString& numer) {
     return h;
 }
 
-std::vector<PozycjaFaktury> Linie(const WzNaEkranie& wz) {
+std::vector<PozycjaFaktury> LinieWz(const WzNaEkranie& wz, QStringView znacznik) {
     std::vector<PozycjaFaktury> linie;
     linie.reserve(wz.pozycje.size());
     for (const WierszPozycji& p : wz.pozycje) {
         PozycjaFaktury l;
         int k = 1;
         std::apply([&](auto&... pole) { ((pole = Item::Tekst(p[k++])), ...); }, l.pola());
-        l.ZnacznikPozycji = Item::Tekst(QString::fromUtf16(ZnacznikPozycjiWz));
+        l.ZnacznikPozycji = Item::Tekst(znacznik.toString());
         linie.push_back(std::move(l));
     }
     return linie;
 }
-
-}  // namespace
 
 WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
     WynikZapisuWz w;
@@ -131,8 +131,8 @@ WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& d, const ZapisW
         // ---- the second phase: one save of several files
         krok = KrokZapisuWz::Wz;
         PlikWz pw;
-        pw.naglowek = Naglowek(wz, numer);
-        pw.pozycje = Linie(wz);
+        pw.naglowek = NaglowekWz(wz, numer);
+        pw.pozycje = LinieWz(wz, ZnacznikPozycjiWz);
         zapis->zapisz(plikWz, NazwaTymczasowaDla(plikWz), ZapiszPlikWz(pw));
         ZapiszTabele(*zapis, pobrany);
         for (const auto& [rodzaj, pt] : *towary) zapis->zapisz(pt.sciezka, pt.tymczasowy, pt.tresc);

@@ -10,6 +10,7 @@
 // appended. The second replaces them in that order. A failure shows "Błąd nr. " with its step, never
 // "Wz zapisana ", and leaves the save button to the user.
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
 
 #include <QString>
 
@@ -33,3 +34,9 @@ constexpr int Sprawdzenie = 1000, Wz = 1, Numeracja = 10, Towary = 50, Dlugi = 2
 // and refused when its note exists. Cash ("Gotowka" or "Gotówka" at the end of the payment text) writes
 // no debt. On success every line's column 9 becomes "WZ", LicznikPozycji 0 and "Wz zapisana " is shown.
 WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// The note's header from the window's boxes, `numer` its five digits: the customer's record position,
+// the boxes, the VAT mark, an empty item 16 and PlatnoscITermin.
+NaglowekFaktury NaglowekWz(const WzNaEkranie& wz, const QString& numer);
+// One line record for each line, item k the text of column k, item 9 the mark `znacznik`.
+std::vector<PozycjaFaktury> LinieWz(const WzNaEkranie& wz, QStringView znacznik);

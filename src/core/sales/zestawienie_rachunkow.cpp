@@ -45,22 +45,13 @@ void Zaneguj(QString& komorka) {
 QString MiesiacTekst(int m) { return QString::number(m).rightJustified(2, u'0'); }
 
 // A year of four digits.
-std::optional<int> Rok(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.size() != 4) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
-    return t.toInt();
-}
+std::optional<int> Rok(const QString& tekst) { return LiczbaZCyfr(tekst.trimmed(), 4, 4); }
 // A month box: empty for the whole year (0), or 1 to 12 in one or two digits.
 std::optional<int> MiesiacPola(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty()) return 0;
-    if (t.size() > 2) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
-    const int m = t.toInt();
-    if (m < 1 || m > 12) return std::nullopt;
+    const std::optional<int> m = LiczbaZCyfr(t, 1, 2);
+    if (!m || *m < 1 || *m > 12) return std::nullopt;
     return m;
 }
 
@@ -227,10 +218,9 @@ WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& f, const AppState& sta
         w.dataKursu = blok.mid(3, 10);
         double kurs = 1;
         if (!w.kurs.trimmed().isEmpty()) {
-            QString k = w.kurs.trimmed();
-            k.replace(u'.', u',');
-            if (!JestLiczbaRegionalna(k)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
-            kurs = LiczbaRegionalna(k);
+            const QString k = w.kurs.trimmed();
+            if (!JestLiczbaRegionalnaLubZKropka(k)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
+            kurs = LiczbaRegionalnaLubZKropka(k);
         }
         w.euro = blok.endsWith(u"01") ? w.netto : w.brutto;
         w.netto = GroszeKwoty(KwotaZaokraglona(kurs * static_cast<double>(w.netto) / 100.0));

@@ -8,6 +8,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dlug.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
@@ -536,7 +537,7 @@ WynikZmiany UsunPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTow
     const QString stawka = r[K::Vat].trimmed().toLower();
     double ulamek = 0;
     if (stawka != u"np" && stawka != u"zw" && stawka != u"-" && !stawka.isEmpty()) {
-        if (!JestLiczbaRegionalna(stawka) && !JestLiczbaRegionalna(QString(stawka).replace(u'.', u','))) return wynik;
+        if (!JestLiczbaRegionalnaLubZKropka(stawka)) return wynik;
         ulamek = LiczbaZKropkaLubPrzecinkiem(stawka) / 100;
     }
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
@@ -701,7 +702,7 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
                 const auto dokument = PlikDokumentuDlugu(dlug);
                 if (!dokument || dokument->compare(klucz, Qt::CaseInsensitive) != 0) continue;
                 SumaKwot kwota;
-                kwota.dodaj(WartoscKwotyDlugu(dlug.KwotaDlugu));
+                kwota.dodaj(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu));
                 kwota.dodajGrosze(z.zmianaDlugu);
                 dlug.KwotaDlugu = Item::Liczba(kwota.wartosc());
                 zmieniony = true;

@@ -319,16 +319,6 @@ DeklaracjaVAT7 DeklaracjaZPozycji(const std::vector<Item>& pozycje, DeklaracjaVA
     return d;
 }
 
-std::optional<double> KwotaPola(const QString& tekst) {
-    QString t = tekst.trimmed();
-    if (t.isEmpty()) return 0.0;
-    t.replace(u'.', u',');
-    if (!JestLiczbaRegionalna(t)) return std::nullopt;
-    const double v = LiczbaRegionalna(t);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 QString KomunikatPolaNieLiczby(int nr, const QString& tekst) {
     return QStringLiteral(" W polu %1 wpisano \"%2\" - to nie jest kwota.\nPopraw pole i wykonaj ponownie ! ")
         .arg(nr)

@@ -166,8 +166,5 @@ struct WynikVAT7 {
     bool wykonano = false;
 };
 
-// An amount box read as a number: a decimal comma or point, blanks around it; an empty box is 0. Nothing when
-// the text is no number.
-std::optional<double> KwotaPola(const QString& tekst);
 // The message naming a box that holds no number.
 QString KomunikatPolaNieLiczby(int nr, const QString& tekst);

@@ -3,6 +3,7 @@
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/formats/ksiega_miesieczna.h"
@@ -43,7 +44,7 @@ struct Kwoty {
 std::optional<QString> SprawdzPola(const DeklaracjaVAT7& d, Kwoty& k) {
     for (int nr : kPolaKwot) {
         const QString& tekst = d.pole(nr);
-        const std::optional<double> w = KwotaPola(tekst);
+        const std::optional<double> w = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
         if (!w) return KomunikatPolaNieLiczby(nr, tekst);
         if (*w != std::trunc(*w) || std::fabs(*w) >= 1e14)
             return QStringLiteral("Pole %1 zawiera \"%2\" - w pliku JPK_V7M kwota musi być w pełnych złotych. "
@@ -221,7 +222,7 @@ QString NazwaSystemuJpkV7M() { return TytulProgramu() + u' ' + TekstWersji(); }
 QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
                        const EwidencjaV7M& e) {
     Kwoty k;
-    for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(KwotaPola(d.pole(nr)).value_or(0));
+    for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pole(nr)).value_or(0));
     LinieXml x;
     x.rezerwuj(4096 + static_cast<qsizetype>(e.sprzedaz.size() + e.zakupy.size()) * 600);
     x.linia("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");

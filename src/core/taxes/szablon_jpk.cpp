@@ -1,6 +1,7 @@
 #include "core/taxes/szablon_jpk.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/clock.h"
@@ -23,16 +24,6 @@ std::optional<QString> PytajOCel(const PisarzJpk& pisarz, Dialogs& dialogs) {
 }
 
 namespace {
-// A number made only of digits, or -1.
-int Cyfry(QStringView tekst) {
-    if (tekst.isEmpty()) return -1;
-    int wynik = 0;
-    for (QChar c : tekst) {
-        if (c < u'0' || c > u'9') return -1;
-        wynik = wynik * 10 + (c.unicode() - u'0');
-    }
-    return wynik;
-}
 
 std::optional<OkresJpk> Okres(int rok, int miesiac) {
     if (rok < 1000 || miesiac < 1 || miesiac > 12) return std::nullopt;
@@ -45,9 +36,9 @@ std::optional<OkresJpk> Okres(int rok, int miesiac) {
 }  // namespace
 
 std::optional<OkresJpk> OkresJpk::ZRokuIMiesiaca(const QString& rok, const QString& miesiac) {
-    const QString r = rok.trimmed(), m = miesiac.trimmed();
-    if (r.size() != 4 || m.size() < 1 || m.size() > 2) return std::nullopt;
-    return Okres(Cyfry(r), Cyfry(m));
+    const std::optional<int> r = LiczbaZCyfr(rok.trimmed(), 4, 4), m = LiczbaZCyfr(miesiac.trimmed(), 1, 2);
+    if (!r || !m) return std::nullopt;
+    return Okres(*r, *m);
 }
 
 std::optional<OkresJpk> OkresJpk::ZDaty(const QString& ddmmyyyy) {
@@ -105,8 +96,7 @@ QString BrakujacePole(const DaneFirmyJpk& d, PoleFirmyJpk pole) {
     auto puste = [](const QString& t) { return t.trimmed().isEmpty(); };
     switch (pole) {
     case PoleFirmyJpk::KodUrzedu:
-        return d.kodUrzedu.size() == 4 && Cyfry(d.kodUrzedu) >= 0 ? QString()
-                                                                  : QStringLiteral("kod urzędu skarbowego (4 cyfry)");
+        return LiczbaZCyfr(d.kodUrzedu, 4, 4) ? QString() : QStringLiteral("kod urzędu skarbowego (4 cyfry)");
     case PoleFirmyJpk::Wojewodztwo: return puste(d.wojewodztwo) ? QStringLiteral("województwo") : QString();
     case PoleFirmyJpk::Powiat: return puste(d.powiat) ? QStringLiteral("powiat") : QString();
     case PoleFirmyJpk::Gmina: return puste(d.gmina) ? QStringLiteral("gmina") : QString();
@@ -122,7 +112,9 @@ QString BrakujacePole(const DaneFirmyJpk& d, PoleFirmyJpk pole) {
 
 bool SprawdzDaneFirmy(const DaneFirmyJpk& dane, std::initializer_list<PoleFirmyJpk> wymagane, Dialogs& dialogs) {
     QString brak;
-    if (dane.nip.size() != 10 || Cyfry(QStringView(dane.nip).left(5)) < 0 || Cyfry(QStringView(dane.nip).mid(5)) < 0)
+    // Ten digits: two halves of five, each within an int.
+    const QStringView nip(dane.nip);
+    if (nip.size() != 10 || !LiczbaZCyfr(nip.left(5), 5, 5) || !LiczbaZCyfr(nip.mid(5), 5, 5))
         brak = QStringLiteral("NIP (10 cyfr)");
     else if (dane.nazwa.trimmed().isEmpty())
         brak = QStringLiteral("nazwa firmy");

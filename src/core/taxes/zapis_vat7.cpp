@@ -137,8 +137,8 @@ WynikVAT7 PobierzZPoprzedniegoVAT7(const DeklaracjaVAT7& d, const AppState& stan
     }
     const QString przeniesienie = odczyt->pozycje[67].tekst();  // item 68, last month's P_62
     const QString wplata = odczyt->pozycje[60].tekst();         // item 61, last month's P_51
-    const auto kwotaPrzeniesienia = KwotaPola(przeniesienie);
-    const auto kwotaWplaty = KwotaPola(wplata);
+    const auto kwotaPrzeniesienia = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(przeniesienie);
+    const auto kwotaWplaty = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(wplata);
     if (!kwotaPrzeniesienia || !kwotaWplaty) {
         const bool p62 = !kwotaPrzeniesienia;
         dialogs.Komunikat(QStringLiteral(" W zbiorze %1 z poprzedniego miesiąca pole %2 zawiera \"%3\" - to nie jest "

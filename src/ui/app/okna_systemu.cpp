@@ -33,9 +33,12 @@
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
+#include "ui/sales/frm_korekta_wz.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
+#include "ui/sales/frm_wz.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_zamowienia.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
@@ -89,6 +92,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             okna.otworz(lista);
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
+        o.otworzZamowienie = [&okna] { okna.otworz(QStringLiteral("frmZamowienia")); };
         return new frmFirmaKlienta(stan, uslugi, std::exchange(*klucz, KluczKartyKlienta{}), o);
     });
     okna.dodaj(lista, [&okna, &stan, &uslugi, karta, klucz] {
@@ -101,8 +105,24 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
             *klucz = {};
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
+        o.otworzZamowienie = [&okna] { okna.otworz(QStringLiteral("frmZamowienia")); };
+        o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         return new frmKlienci(stan, uslugi, o);
     });
+}
+// The windows of a document for the customer handed over close the customer windows that handed it the
+// customer; they never name them themselves.
+OknaFaktury OknaDokumentuKlienta(RejestrOkien& okna) {
+    const auto zamknij = [&okna](const char* nazwa) {
+        if (QWidget* o = okna.otwarte(QString::fromLatin1(nazwa))) o->close();
+    };
+    OknaFaktury o;
+    o.zamknijKlientow = [zamknij] {
+        zamknij("frmFirmaKlienta");
+        zamknij("frmKlienci");
+    };
+    o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+    return o;
 }
 }  // namespace
 
@@ -233,6 +253,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmKorektaFakturySprzedazy(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
+    // The correction of a saved delivery note, opened on PlikDokumentu.
+    okna.dodaj(QStringLiteral("frmKorektaWz"), [&] { return new frmKorektaWz(stan, uslugi); });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
@@ -243,19 +265,25 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieRachunkow")); };
         return new frmZestawienieRachunkow(stan, uslugi, o);
     });
+    // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
+    okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
-        // The invoice closes the customer windows that handed it the customer; it never names them itself.
-        const auto zamknij = [&okna](const char* nazwa) {
-            if (QWidget* o = okna.otwarte(QString::fromLatin1(nazwa))) o->close();
-        };
-        OknaFakturySprzedazy o;
-        o.zamknijKlientow = [zamknij] {
-            zamknij("frmFirmaKlienta");
-            zamknij("frmKlienci");
-        };
-        o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
+        OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
+    });
+    // The delivery note for the customer the list handed over; the list stays open behind it. The correction
+    // and deposit windows take the note once they are part of the program.
+    okna.dodaj(QStringLiteral("frmWZ"), [&] {
+        OknaWz o;
+        o.zamknijListeKlientow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
+        };
+        if (okna.zarejestrowane(QStringLiteral("frmKorektaWz")))
+            o.pokazKorekteWz = [&okna] { okna.otworz(QStringLiteral("frmKorektaWz")); };
+        if (okna.zarejestrowane(QStringLiteral("frmZaliczka")))
+            o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
+        return new frmWZ(stan, uslugi, o);
     });
 }

@@ -95,6 +95,11 @@ protected:
 
 private:
     void zbuduj();
+    // The entry form's frame "Pozycja nr" with its boxes and frames.
+    QGroupBox* zbudujFormularz();
+    // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the
+    // rates their rows show.
+    static void nazwijStawki(QWidget* ramka);
     void Form_Load();
     void pokazWynik();
     void zbierz();

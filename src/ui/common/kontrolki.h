@@ -10,11 +10,14 @@
 #include <QTableView>
 #include <QTableWidgetItem>
 
+#include "ui/common/podpisy.h"
 #include "ui/common/siatka_systemu.h"
 #include "ui/common/wyglad.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 template <class T>
 T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
@@ -25,6 +28,12 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
         if (!tekst.isNull()) k->setText(tekst);
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
+}
+
+// Each button's click runs its handler of the window `okno`.
+template <class Okno>
+void PolaczPrzyciski(Okno* okno, std::initializer_list<std::pair<QAbstractButton*, void (Okno::*)()>> przyciski) {
+    for (const auto& [przycisk, obsluga] : przyciski) QObject::connect(przycisk, &QAbstractButton::clicked, okno, obsluga);
 }
 
 // A heading cell of a grid as the system marks its headings: bold, red and centred.
@@ -86,16 +95,6 @@ void SzerokosciKolumn(QTableView* siatka, Szerokosc twipyKolumny, int probka = 1
             tresc = std::max(tresc, miara.horizontalAdvance(model->index(r, k).data().toString()) + 10);
         siatka->setColumnWidth(k, std::max(Piksele(twipyKolumny(k)), tresc));
     }
-}
-
-// A caption label without a control name of its own.
-inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
-
-// A caption that names the box beside it: a screen reader says the caption for the box.
-inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
-    QLabel* l = Napis(rodzic, tekst);
-    l->setBuddy(pole);
-    return l;
 }
 
 // Enter or the keypad's Enter pressed.

@@ -28,6 +28,12 @@ QFont CzcionkaOkien() {
     return f;
 }
 
+QFont Pogrubiona() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
 int Piksele(int twipy) {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     const double dpi = ekran ? ekran->logicalDotsPerInchX() : 96.0;

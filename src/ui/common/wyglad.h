@@ -19,6 +19,9 @@ void UstawPolskiWyglad(QApplication& aplikacja);
 // 8.25 points (11 pixels on a 96-dpi screen).
 QFont CzcionkaOkien();
 
+// The default font in bold, as the grids show their headings and marked cells.
+QFont Pogrubiona();
+
 // Twips of the system's layout in pixels of the screen (1440 twips an inch).
 int Piksele(int twipy);
 

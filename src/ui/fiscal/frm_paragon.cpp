@@ -5,6 +5,7 @@
 #include "core/fiscal/potwierdzenia.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
 
 #include <QBrush>
 #include <QFont>
@@ -22,12 +23,6 @@ namespace K = KolumnaParagonu;
 namespace {
 
 const QColor kCzerwony(255, 0, 0), kZielony(0, 255, 0), kCyjan(0, 255, 255), kZolty(255, 255, 0);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 
 }  // namespace
 

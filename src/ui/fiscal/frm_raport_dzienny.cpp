@@ -7,6 +7,7 @@
 #include "core/ports/uslugi.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
 
 #include <QBrush>
 #include <QCalendarWidget>
@@ -27,11 +28,6 @@ namespace K = KolumnaUtargu;
 namespace {
 const QColor kCzerwony(255, 0, 0);
 
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 // ---- the grid

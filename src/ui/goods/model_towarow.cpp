@@ -11,7 +11,7 @@ QString KomorkaListy(const WierszTowaru& w, int kolumna) { return w.komorka(kolu
 }  // namespace
 
 const UkladSiatkiTowarow& UkladListyTowarow() {
-    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze, &KolejnoscWierszy};
+    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze, K::Liczba, &KolejnoscWierszy};
     return u;
 }
 
@@ -19,7 +19,7 @@ int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
 }
 
-int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : uklad_.kolumny; }
 
 QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
@@ -56,7 +56,7 @@ QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
 }
 
 QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
-    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= columnCount()) return QAbstractTableModel::headerData(sekcja, orientacja, rola);
     const bool oznaczony = sekcja <= 20;
     switch (rola) {
     case Qt::DisplayRole: return uklad_.naglowki()[sekcja];
@@ -82,6 +82,11 @@ const std::vector<WierszTowaru>& ModelTowarow::wiersze() const {
     return wiersze_;
 }
 
+std::vector<WierszTowaru>& ModelTowarow::wiersze() {
+    uporzadkuj();
+    return wiersze_;
+}
+
 void ModelTowarow::uporzadkuj() const {
     if (kolejnosc_.empty()) return;
     UstawKolejnoscWierszy(wiersze_, kolejnosc_);
@@ -92,11 +97,21 @@ void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<in
     beginResetModel();
     wiersze_ = std::move(wiersze);
     kolejnosc_.clear();
+    ustawWyroznione(wyroznione);
+    endResetModel();
+}
+
+void ModelTowarow::wyroznij(const std::vector<int>& wyroznione) {
+    ustawWyroznione(wyroznione);
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ModelTowarow::ustawWyroznione(const std::vector<int>& wyroznione) {
     wyroznione_ = 0;
     for (int k : wyroznione)
         if (k >= 0 && k < 32) wyroznione_ |= 1u << k;
     pogrubienie_ = true;
-    endResetModel();
 }
 
 void ModelTowarow::sortuj(bool wgNazwy) {
@@ -129,13 +144,17 @@ std::vector<WierszTowaru> ModelTowarow::zabierz() {
 void ModelTowarow::zdejmijPogrubienie() {
     pogrubienie_ = false;
     for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
-    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, K::Liczba - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, K::Liczba - 1);
+    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ModelTowarow::oznacz(int r, std::uint8_t znak) {
     wiersze_[indeks(r)].znakiSzukania |= znak;
-    emit dataChanged(index(r, 0), index(r, K::Liczba - 1));
+    emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+}
+
+void ModelTowarow::odswiez(const std::vector<int>& wiersze) {
+    for (int r : wiersze) emit dataChanged(index(r, 0), index(r, columnCount() - 1));
 }
 
 void ModelTowarow::zmienKomorke(int r, int kolumna, const QString& tekst) {

@@ -15,6 +15,7 @@ struct UkladSiatkiTowarow {
     const QStringList& (*naglowki)();
     QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
     void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
+    int kolumny = KolumnaTowaru::Liczba;
     // The same sorts as an order of the rows, where a grid has it: the model then sorts indexes, not rows.
     std::vector<std::uint32_t> (*kolejnosc)(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) = nullptr;
 };
@@ -34,12 +35,17 @@ public:
 
     // The rows in the order shown (a sort's order is applied to them first).
     const std::vector<WierszTowaru>& wiersze() const;
+    // The rows for an operation of core that changes cells in place; odswiez then shows the rows it changed.
+    std::vector<WierszTowaru>& wiersze();
+    void odswiez(const std::vector<int>& wiersze);
     const WierszTowaru& wiersz(int r) const { return wiersze_[indeks(r)]; }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
     // The same with the columns to show in bold red (their header cell too).
     void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
+    // The columns in bold red from now on, over the rows as they are.
+    void wyroznij(const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
     // Takes the rows out in their order shown, leaving the grid empty.
     std::vector<WierszTowaru> zabierz();
@@ -55,6 +61,7 @@ public:
 
 private:
     bool wyrozniona(int kolumna) const { return kolumna < 32 && ((wyroznione_ >> kolumna) & 1u); }
+    void ustawWyroznione(const std::vector<int>& wyroznione);
     // The place in wiersze_ of the row shown at r.
     std::size_t indeks(int r) const {
         return kolejnosc_.empty() ? static_cast<std::size_t>(r) : kolejnosc_[static_cast<std::size_t>(r)];

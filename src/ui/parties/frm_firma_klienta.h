@@ -5,18 +5,11 @@
 // customer to the goods invoice or the orders.
 #include "core/parties/karta_klienta.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/klasy_kontrolek.h"
 
 #include <QWidget>
 #include <functional>
 #include <map>
-
-struct AppState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // What the card may ask of the customer list and of the windows it opens; an empty member does nothing, and
 // leaves the button of a window that has not come disabled.

@@ -4,17 +4,10 @@
 // and starts a purchase invoice for the supplier on the card.
 #include "core/parties/karta_kontrahenta.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/klasy_kontrolek.h"
 
 #include <QWidget>
 #include <functional>
-
-struct AppState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // What the card asks of the windows around it; an empty member does nothing.
 struct OknaKartyKontrahenta {

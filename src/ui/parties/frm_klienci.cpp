@@ -86,7 +86,7 @@ frmKlienci::frmKlienci(AppState& stan, Uslugi& uslugi, OknaListyKlientow okna, Q
     cmdNotaksiegowa->setEnabled(static_cast<bool>(okna_.otworzNote));
     cmdOpakowania->setEnabled(static_cast<bool>(okna_.otworzOpakowania));
     cmdWZ->setEnabled(static_cast<bool>(okna_.otworzWZ));
-    cmdZamowienie->setEnabled(okna_.otworzZamowienie && okna_.otworzRejestrZamowien);
+    cmdZamowienie->setEnabled(static_cast<bool>(okna_.otworzZamowienie));
     cmdDrukujZadluzenia->setEnabled(static_cast<bool>(okna_.otworzRozliczenie));
 
     connect(cmdSprzedaz, &QPushButton::clicked, this, &frmKlienci::cmdSprzedaz_Click);

@@ -1,5 +1,7 @@
 #include "ui/parties/model_partnerow.h"
 
+#include "ui/common/wyglad.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -8,12 +10,6 @@
 
 namespace {
 const QColor kZielony(192, 255, 192), kCzerwony(255, 0, 0);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 
 bool W(qint8 od, qint8 doK, int k) { return od >= 0 && k >= od && k <= doK; }
 

@@ -24,19 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-using OknoFaktury::Lista;
-using OknoFaktury::Para;
 using OknoFaktury::Pole;
-
-const char* const kNaglowki[] = {"Nr.kol", "Nazwa towaru- usługi", "CenaNetto", "Ilość ", "WartośćNetto", " VAT",
-                                 "WartośćBrutto", "Marża", "J.Miary", "DataZakupu", "CenaNettoSprz.", "CenaBruttoSprz",
-                                 "NumerFaktury", "Kontrahent", "Gr.Towarowa", "CenaZakBrut", "Uwagi       ",
-                                 "poz.F.zak & Kod", " PKWiU  ", "KwKoszt", "Rozszerzenie"};
-int Szerokosc(int k) {
-    static const int twipy[] = {700, 4600, 1100, 800, 1300, 400, 1400, 550, 800, 1200, 1300,
-                                1300, 1300, 1300, 1300, 1200, 3500, 2000, 1200, 2200, 2000};
-    return twipy[k];
-}
 }  // namespace
 
 frmFakturaZakupu::frmFakturaZakupu(AppState& stan, Uslugi& uslugi, OknaFakturyZakupu okna, QWidget* rodzic)
@@ -48,116 +36,62 @@ frmFakturaZakupu::frmFakturaZakupu(AppState& stan, Uslugi& uslugi, OknaFakturyZa
 }
 
 void frmFakturaZakupu::zbuduj() {
-    auto* glowny = new QVBoxLayout(this);
-
     auto* dostawca = new QGridLayout;
-    txtNazwaKontrahenta = Pole(this, "txtNazwaKontrahenta", 30);
-    txtImieK = Pole(this, "txtImieK", 20);
-    OknoZakupu::PolaAdresu(this, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu, txtNrLokalu);
-    txtNip = Pole(this, "txtNip", 13);
-    txtKodNadaniaNIP = Pole(this, "txtKodNadaniaNIP", 2);
-    txtSkrotK = Pole(this, "txtSkrótK", 10);
-    txtNrKOntaKontrahenta = Pole(this, "txtNrKOntaKontrahenta", 26);
-    txtWaluta = Pole(this, "txtWaluta", 3);
-    txtWaluta->setText(QStringLiteral("PLN"));
-    cmdPoprawDaneKontrahenta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKontrahenta", QStringLiteral("Popraw dane kontrahenta"));
-    cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
+    zbudujDostawce(this, dostawca,
+                   {{&txtImieK, "txtImieK"}, {&txtKodNadaniaNIP, "txtKodNadaniaNIP"}, {&txtSkrotK, "txtSkrótK"},
+                    {&txtWaluta, "txtWaluta"}, QStringLiteral("Miejsc"), QStringLiteral("NrLok"), QStringLiteral("NrKonta Kontr"),
+                    QStringLiteral("Valuta"), false});
     txtKodNadaniaNIP->setAccessibleName(QStringLiteral("Kod nadania NIP"));
-    OknoZakupu::UlozDostawce(dostawca, {txtNazwaKontrahenta, txtImieK, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu,
-                                        txtNrLokalu, txtNip, txtKodNadaniaNIP, cmdSprNIP, txtSkrotK, txtNrKOntaKontrahenta,
-                                        txtWaluta, cmdPoprawDaneKontrahenta, QStringLiteral("Miejsc"),
-                                        QStringLiteral("NrLok"), QStringLiteral("NrKonta Kontr"), QStringLiteral("Valuta")});
+    auto* glowny = new QVBoxLayout(this);
     glowny->addLayout(dostawca);
 
     auto* dokument = new QGridLayout;
-    cmbTyp = Lista(this, "cmbTyp", {"FZV", "MPP", "IMP", "VRR", "WEW", "MK "}, QStringLiteral("FZV"));
+    zbudujDokument(this, Label41, "Label41", SposobyPlatnosciZakupu(), QStringLiteral("Gotowka"), false);
     cmbTyp->setToolTip(QStringLiteral("FaktVat= FZS , MPP = mechanizm płatności podzielonej,RR=Rolnicza , IMP =Import,WEW= dok "
                                       "wewnnetrzny, MK = metoda kasowa"));
-    Label41 = Kontrolka<QLabel>(this, "Label41", QStringLiteral("Faktura  zakupu VAT krajowa"));
-    txtNumerKolejnyFakturyZakupu = Pole(this, "txtNumerKolejnyFakturyZakupu", 6);
-    txtNumerFakturyZakupu = Pole(this, "txtNumerFakturyZakupu", 16);
-    txtDataZakupu = Pole(this, "txtDataZakupu", 10);
-    txtDataWplywu = Pole(this, "txtDataWplywu", 10);
-    txtTerminPlatnosci = Pole(this, "txtTerminPlatnosci", 10);
-    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci", SposobyPlatnosciZakupu(), QStringLiteral("Gotowka"));
-    LBIloscDNI = Kontrolka<QLabel>(this, "LBIloscDNI");
+    Label41->setText(QStringLiteral("Faktura  zakupu VAT krajowa"));
     LBIloscDNI->setMinimumWidth(LBIloscDNI->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 4);
     LBIloscDNI->setAccessibleName(QStringLiteral("Ilość dni"));
-    Para(dokument, 0, 0, QStringLiteral("Typ dokumentu"), cmbTyp);
+    OknoFaktury::UlozPary(dokument, {{0, 0, QStringLiteral("Typ dokumentu"), cmbTyp}, {0, 4, QStringLiteral("NrKol"), txtNumerKolejnyFakturyZakupu},
+                                     {0, 6, QStringLiteral("Numer faktury"), txtNumerFakturyZakupu}, {1, 0, QStringLiteral("Data zakupu"), txtDataZakupu},
+                                     {1, 2, QStringLiteral("Data wpływu faktury"), txtDataWplywu},
+                                     {1, 4, QStringLiteral("Termin    płatności"), txtTerminPlatnosci},
+                                     {1, 6, QStringLiteral("Sposób    płatności"), CmbSposobPlatnosci}, {1, 8, QStringLiteral("Ilość dni"), LBIloscDNI}});
     dokument->addWidget(Label41, 0, 2, 1, 2);
-    Para(dokument, 0, 4, QStringLiteral("NrKol"), txtNumerKolejnyFakturyZakupu);
-    Para(dokument, 0, 6, QStringLiteral("Numer faktury"), txtNumerFakturyZakupu);
-    Para(dokument, 1, 0, QStringLiteral("Data zakupu"), txtDataZakupu);
-    Para(dokument, 1, 2, QStringLiteral("Data wpływu faktury"), txtDataWplywu);
-    Para(dokument, 1, 4, QStringLiteral("Termin    płatności"), txtTerminPlatnosci);
-    Para(dokument, 1, 6, QStringLiteral("Sposób    płatności"), CmbSposobPlatnosci);
-    Para(dokument, 1, 8, QStringLiteral("Ilość dni"), LBIloscDNI);
     glowny->addLayout(dokument);
-    OknoZakupu::Kalendarze(this, MonthView1, MonthView2, MonthView3);
+    zbudujKalendarze(this);
 
-    auto* framWybor = Kontrolka<QGroupBox>(this, "framWybor", QStringLiteral("Wybór magazynu - Towary i Pozostałe"));
-    auto* wybor = new QHBoxLayout(framWybor);
-    Option3 = Kontrolka<QRadioButton>(framWybor, "Option3", QStringLiteral("Towary"));
-    Option4 = Kontrolka<QRadioButton>(framWybor, "Option4", QStringLiteral("Pozostałe sprzedaże"));
-    wybor->addWidget(Option3);
-    wybor->addWidget(Option4);
+    auto* framWybor = OknoFaktury::RamkaOpcji(this, "framWybor", QStringLiteral("Wybór magazynu - Towary i Pozostałe"),
+                                              {&Option3, "Option3", QStringLiteral("Towary")},
+                                              {&Option4, "Option4", QStringLiteral("Pozostałe sprzedaże")});
     glowny->addWidget(framWybor);
 
-    auto* Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("&Edycja pozycji faktury"));
-    auto* e = new QGridLayout(Frame1);
-    txtNazwaTowaru = Pole(Frame1, "txtNazwaTowaru", 30);
-    txtKodTowaru = Pole(Frame1, "txtKodTowaru", 12);
+    QGridLayout* e = zbudujEdycje(this,
+                                  {{&txtVATZak, "txtVATZak"}, {&txtKodGrupyTowaru, "txtKodGrupyTowaru"},
+                                   {"Towar", "KosztyUboczne", "KosztyRreprezentacji", "PozostaleWydatki", "Opakowania"},
+                                   QStringLiteral("Przelicz Pozycje wg "), QStringLiteral("Ceny Netto Zakup"),
+                                   QStringLiteral("Ceny Brutto Zakup"), false});
+    QWidget* Frame1 = e->parentWidget();
     txtKodTowaru->setToolTip(QStringLiteral("Kod lub Pozycja w fakturze"));
-    txtIloscZakupu = Pole(Frame1, "txtIloscZakupu", 8);
     txtIloscZakupu->setToolTip(QStringLiteral("Brak ilości zakupionego towaru  jest błędem"));
-    txtCenaNettoZakupu = Pole(Frame1, "txtCenaNettoZakupu", 8);
     txtCenaNettoZakupu->setToolTip(QStringLiteral("Obowiązkowa cena zakupu netto lub kosztów własnych"));
-    txtVATZak = Pole(Frame1, "txtVATZak", 3);
-    txtCenaBruttoZakupu = Pole(Frame1, "txtCenaBruttoZakupu", 8);
-    txtVat = Pole(Frame1, "txtVat", 3);
-    txtMarza = Pole(Frame1, "txtMarża", 5);
     txtMarza->setToolTip(QStringLiteral("marża np 15 wyliczy cene netto i brutto sprzedaży z marża 15%"));
-    txtCenaBruttoSprzedazy = Pole(Frame1, "txtCenaBruttoSprzedazy", 8);
-    txtCenaNettoSprzedazy = Pole(Frame1, "txtCenaNettoSprzedazy", 8);
-    OknoZakupu::JednostkaIGrupa(Frame1, cmbJednostkaMiary, cmbGrupaTowarowa);
-    txtKodGrupyTowaru = Pole(Frame1, "txtKodGrupyTowaru", 2);
-    txtPkwiu = Pole(Frame1, "txtPkwiu", 10);
-    txtZapas = Pole(Frame1, "txtZapas", 6);
-    txtUwagi = Pole(Frame1, "txtUwagi", 20);
-    cmbKwKosztow = Lista(Frame1, "cmbKwKosztow", {"Towar", "KosztyUboczne", "KosztyRreprezentacji", "PozostaleWydatki", "Opakowania"},
-                         QStringLiteral("Towar"));
-    slownik_ = new QStringListModel(this);
-    cmbNazwaTowaru = OknoZakupu::SlownikTowarow(Frame1, slownik_);
-    OknoZakupu::PrzyciskiCenSprzedazy(Frame1, CmdWprowadzNettoSprzedazy, cmdWprowadzBruttoSprzedazy);
     CmdWprowadzNettoSprzedazy->setToolTip(QStringLiteral("Wyliczenie marży i ceny brutto"));
     cmdWprowadzBruttoSprzedazy->setToolTip(QStringLiteral("Wyliczenie Marży i ceny netto"));
-    auto* frmPrzelicz = Kontrolka<QGroupBox>(Frame1, "frmPrzelicz", QStringLiteral("Przelicz Pozycje wg "));
-    auto* przelicz = new QHBoxLayout(frmPrzelicz);
-    Option5 = Kontrolka<QRadioButton>(frmPrzelicz, "Option5", QStringLiteral("Ceny Netto Zakup"));
-    Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("Ceny Brutto Zakup"));
-    przelicz->addWidget(Option5);
-    przelicz->addWidget(Option6);
     Label7 = Kontrolka<QLabel>(Frame1, "Label7", QStringLiteral("Vat zakupu np (np23)"));
-    Para(e, 0, 0, QStringLiteral("Nazwa towaru/usługi"), txtNazwaTowaru, 3);
-    Para(e, 0, 4, QStringLiteral("Kod Towaru"), txtKodTowaru);
-    Para(e, 0, 6, QStringLiteral("Ilość "), txtIloscZakupu);
-    Para(e, 1, 0, QStringLiteral("Cena netto zakupu"), txtCenaNettoZakupu);
+    OknoFaktury::UlozPary(e, {{0, 0, QStringLiteral("Nazwa towaru/usługi"), txtNazwaTowaru, 3}, {0, 4, QStringLiteral("Kod Towaru"), txtKodTowaru},
+                              {0, 6, QStringLiteral("Ilość "), txtIloscZakupu}, {1, 0, QStringLiteral("Cena netto zakupu"), txtCenaNettoZakupu},
+                              {1, 4, QStringLiteral("Cena brutto zakupu"), txtCenaBruttoZakupu}, {1, 6, QStringLiteral("VATSprzedazy"), txtVat},
+                              {2, 0, QStringLiteral("Marża np  (15)"), txtMarza}, {2, 2, QStringLiteral("Cena sprzedaży brutto"), txtCenaBruttoSprzedazy},
+                              {2, 4, QStringLiteral("Cena sprzedaży netto"), txtCenaNettoSprzedazy},
+                              {3, 0, QStringLiteral("Jednostka miary"), cmbJednostkaMiary}, {3, 2, QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa},
+                              {3, 5, QStringLiteral("PKWiU/CN"), txtPkwiu}, {4, 0, QStringLiteral("Zapas min."), txtZapas},
+                              {4, 2, QStringLiteral("Uwagi"), txtUwagi, 2}, {4, 5, QStringLiteral("Kwalifikacja kosztów"), cmbKwKosztow}});
     e->addWidget(Label7, 1, 2);
     e->addWidget(txtVATZak, 1, 3);
-    Para(e, 1, 4, QStringLiteral("Cena brutto zakupu"), txtCenaBruttoZakupu);
-    Para(e, 1, 6, QStringLiteral("VATSprzedazy"), txtVat);
-    Para(e, 2, 0, QStringLiteral("Marża np  (15)"), txtMarza);
-    Para(e, 2, 2, QStringLiteral("Cena sprzedaży brutto"), txtCenaBruttoSprzedazy);
-    Para(e, 2, 4, QStringLiteral("Cena sprzedaży netto"), txtCenaNettoSprzedazy);
     e->addWidget(CmdWprowadzNettoSprzedazy, 2, 6);
     e->addWidget(cmdWprowadzBruttoSprzedazy, 2, 7);
-    Para(e, 3, 0, QStringLiteral("Jednostka miary"), cmbJednostkaMiary);
-    Para(e, 3, 2, QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa);
     e->addWidget(txtKodGrupyTowaru, 3, 4);
-    Para(e, 3, 5, QStringLiteral("PKWiU/CN"), txtPkwiu);
-    Para(e, 4, 0, QStringLiteral("Zapas min."), txtZapas);
-    Para(e, 4, 2, QStringLiteral("Uwagi"), txtUwagi, 2);
-    Para(e, 4, 5, QStringLiteral("Kwalifikacja kosztów"), cmbKwKosztow);
     e->addWidget(Napis(Frame1, QStringLiteral("Słownik z bazy wybierz pozycje i nacisnij Enter"), cmbNazwaTowaru), 5, 0, 1, 2);
     e->addWidget(Napis(Frame1, QStringLiteral("Nazwa towaru = Enter                      |Nr Katalogowy  |CenaNTZa|Vt| Ilość |CenaBSp.|J.Mi|Grupa")),
                  5, 2, 1, 6);
@@ -165,11 +99,7 @@ void frmFakturaZakupu::zbuduj() {
     e->addWidget(frmPrzelicz, 7, 0, 1, 4);
     glowny->addWidget(Frame1);
 
-    model_ = new ModelWierszy(
-        OknoZakupu::Naglowki(kNaglowki), [this] { return static_cast<int>(linie_.wiersze.size()); },
-        [this](int w, int k) { return linie_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
-    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, model_, Szerokosc);
-    MSFlexGrid8->setAccessibleName(QStringLiteral("Pozycje faktury zakupu"));
+    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, linie_.wiersze, false, model_);
     glowny->addWidget(MSFlexGrid8, 1);
 
     glowny->addLayout(OknoZakupu::Sumy(this, LbNettoRazem, LbVatRazem, lbBruttoRazem));
@@ -194,28 +124,20 @@ void frmFakturaZakupu::zbuduj() {
 }
 
 void frmFakturaZakupu::polacz() {
-    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmFakturaZakupu::CmdDodajPozycje_Click);
-    connect(cmdEdytujPozycje, &QPushButton::clicked, this, &frmFakturaZakupu::cmdEdytujPozycje_Click);
-    connect(cmdZapiszPozycje, &QPushButton::clicked, this, &frmFakturaZakupu::cmdZapiszPozycje_Click);
-    connect(CmdUsunPozycje, &QPushButton::clicked, this, &frmFakturaZakupu::CmdUsunPozycje_Click);
-    connect(CmdZero, &QPushButton::clicked, this, &frmFakturaZakupu::CmdZero_Click);
-    connect(CmdZapiszfakture, &QPushButton::clicked, this, &frmFakturaZakupu::CmdZapiszfakture_Click);
-    connect(CmdFakturaRR, &QPushButton::clicked, this, &frmFakturaZakupu::CmdFakturaRR_Click);
-    connect(cmdPoprawDaneKontrahenta, &QPushButton::clicked, this, &frmFakturaZakupu::cmdPoprawDaneKontrahenta_Click);
-    connect(cmdSprNIP, &QPushButton::clicked, this, &frmFakturaZakupu::cmdSprNIP_Click);
-    connect(cmdKoniec, &QPushButton::clicked, this, &frmFakturaZakupu::cmdKoniec_Click);
-    connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmFakturaZakupu::CmdWprowadzNettoSprzedazy_Click);
-    connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmFakturaZakupu::cmdWprowadzBruttoSprzedazy_Click);
-    connect(Option5, &QRadioButton::clicked, this, &frmFakturaZakupu::Option5_MouseDown);
-    connect(Option6, &QRadioButton::clicked, this, &frmFakturaZakupu::Option6_MouseDown);
+    PolaczPrzyciski<frmFakturaZakupu>(
+        this, {{CmdDodajPozycje, &frmFakturaZakupu::CmdDodajPozycje_Click}, {cmdEdytujPozycje, &frmFakturaZakupu::cmdEdytujPozycje_Click},
+               {cmdZapiszPozycje, &frmFakturaZakupu::cmdZapiszPozycje_Click}, {CmdUsunPozycje, &frmFakturaZakupu::CmdUsunPozycje_Click},
+               {CmdZero, &frmFakturaZakupu::CmdZero_Click}, {CmdZapiszfakture, &frmFakturaZakupu::CmdZapiszfakture_Click},
+               {CmdFakturaRR, &frmFakturaZakupu::CmdFakturaRR_Click},
+               {cmdPoprawDaneKontrahenta, &frmFakturaZakupu::cmdPoprawDaneKontrahenta_Click},
+               {cmdSprNIP, &frmFakturaZakupu::cmdSprNIP_Click}, {cmdKoniec, &frmFakturaZakupu::cmdKoniec_Click}});
+    polaczEdycje(this);
     connect(CmbSposobPlatnosci, &QComboBox::currentTextChanged, this, &frmFakturaZakupu::CmbSposobPlatnosci_Zmiana);
     // Typing into the payment form moves on to the due date, as Enter does; a choice from the list keeps the focus.
     connect(CmbSposobPlatnosci->lineEdit(), &QLineEdit::textEdited, this, [this] { txtTerminPlatnosci->setFocus(); });
     connect(cmbGrupaTowarowa, &QComboBox::activated, this, &frmFakturaZakupu::cmbGrupaTowarowa_Click);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
-    new KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
-    new KalendarzPola(txtDataWplywu, MonthView3, nullptr);
-    new KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
+    polaczKalendarze(txtNazwaTowaru);
     // The purchase date picked is the date of receipt too.
     connect(MonthView1, &QCalendarWidget::clicked, this,
             [this](const QDate& d) { txtDataWplywu->setText(KalendarzPola::Tekst(d)); });
@@ -272,7 +194,7 @@ void frmFakturaZakupu::Form_Load() {
         cmbGrupaTowarowa->setEditText(QStringLiteral("Wybierz"));
         if (!grupy_.empty()) stan_.siatka.NazwaGrupyTowarowej = grupy_.back().nazwa;
         krok = 15;
-        slownik_->setStringList(SlownikTowarow(CzytajTowary(SciezkaPlikuTowarowego(stan_, PlikTowarowy::Towary))));
+        slownikTowarow->setStringList(SlownikTowarow(CzytajTowary(SciezkaPlikuTowarowego(stan_, PlikTowarowy::Towary))));
         cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
     } catch (const Blad& b) {
         PokazBlad(uslugi_.dialogs, b, krok,
@@ -282,11 +204,7 @@ void frmFakturaZakupu::Form_Load() {
     tryb_ = TrybCeny::tcMarza;
 }
 
-OknoZakupu::PolaLinii frmFakturaZakupu::linia() const {
-    return {txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVATZak, txtCenaBruttoZakupu, txtVat, txtMarza,
-            txtCenaNettoSprzedazy, txtCenaBruttoSprzedazy, cmbJednostkaMiary, cmbGrupaTowarowa, txtUwagi, txtKodTowaru,
-            txtPkwiu, txtZapas, cmbKwKosztow};
-}
+OknoZakupu::PolaLinii frmFakturaZakupu::linia() const { return polaLinii(txtVATZak); }
 
 PolaPozycjiZakupu frmFakturaZakupu::pola() const { return linia().czytaj(); }
 
@@ -444,17 +362,13 @@ void frmFakturaZakupu::cmdWprowadzBruttoSprzedazy_Click() {
     fokus(w);
 }
 
-void frmFakturaZakupu::Option5_MouseDown() {
-    Option5->setChecked(true);
-    PolaPozycjiZakupu p = pola();
-    PrzeliczWgCenZakupu(p, false, uslugi_.dialogs);
-    pokazPola(p);
-}
+void frmFakturaZakupu::Option5_MouseDown() { przeliczWgCen(false); }
+void frmFakturaZakupu::Option6_MouseDown() { przeliczWgCen(true); }
 
-void frmFakturaZakupu::Option6_MouseDown() {
-    Option6->setChecked(true);
+void frmFakturaZakupu::przeliczWgCen(bool brutto) {
+    (brutto ? Option6 : Option5)->setChecked(true);
     PolaPozycjiZakupu p = pola();
-    PrzeliczWgCenZakupu(p, true, uslugi_.dialogs);
+    PrzeliczWgCenZakupu(p, brutto, uslugi_.dialogs);
     pokazPola(p);
 }
 
@@ -488,10 +402,8 @@ bool frmFakturaZakupu::eventFilter(QObject* obiekt, QEvent* e) {
     } else if (o == cmbGrupaTowarowa) {
         CmdDodajPozycje->setFocus();
         return true;
-    } else if (o == txtNazwaTowaru) {
-        w = {PolePozycji::Ilosc, true};
-    } else if (o == txtIloscZakupu) {
-        w = {PolePozycji::CenaNettoZakupu, true};
+    } else if (const auto dalej = enterDalej(o)) {
+        w = *dalej;
     } else if (o == txtCenaNettoZakupu) {
         w = EnterCenaNettoZakupu(p, uslugi_.dialogs);
     } else if (o == txtMarza) {

@@ -12,29 +12,20 @@
 
 #include <functional>
 
-struct AppState;
 class ModelWierszy;
-class QCalendarWidget;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStringListModel;
-class QTableView;
 
 // What the invoice may ask of the windows that opened it.
 struct OknaFakturyZakupu {
     std::function<void()> zamknijListeKontrahentow;  // a saved invoice closes the supplier list when it is open
 };
 
-class frmFakturaZakupu : public EdytorMagazynowy {
+class frmFakturaZakupu : public EdytorMagazynowy, private OknoZakupu::PolaFakturyZakupu {
     Q_OBJECT
 public:
     frmFakturaZakupu(AppState& stan, Uslugi& uslugi, OknaFakturyZakupu okna = {}, QWidget* rodzic = nullptr);
 
     const LiniePozycji& linie() const { return linie_; }
-    QStringListModel* slownik() const { return slownik_; }
+    QStringListModel* slownik() const { return slownikTowarow; }
     TrybCeny trybCeny() const { return tryb_; }
 
     void CmdDodajPozycje_Click();
@@ -72,6 +63,8 @@ private:
     void pokazLinie();
     void fokus(const WynikCen& w);
     void fokus(PolePozycji pole, bool zaznacz = false);
+    // The choice of the net (or gross) purchase prices marked and the line's prices recalculated from them.
+    void przeliczWgCen(bool brutto);
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -81,24 +74,14 @@ private:
     TrybCeny tryb_ = TrybCeny::tcMarza;
     QString numerProponowany_;
     ModelWierszy* model_;
-    QStringListModel* slownik_;
 
-    QLineEdit *txtNazwaKontrahenta, *txtImieK, *txtkod, *txtPoczta, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtNrLokalu;
-    QLineEdit *txtNip, *txtKodNadaniaNIP, *txtSkrotK, *txtNrKOntaKontrahenta, *txtWaluta;
-    QPushButton *cmdPoprawDaneKontrahenta, *cmdSprNIP;
-    QComboBox* cmbTyp;
-    QLabel* Label41;
-    QLineEdit *txtNumerKolejnyFakturyZakupu, *txtNumerFakturyZakupu;
-    QLineEdit *txtDataZakupu, *txtDataWplywu, *txtTerminPlatnosci;
-    QCalendarWidget *MonthView1, *MonthView2, *MonthView3;
-    QComboBox* CmbSposobPlatnosci;
-    QLabel *LBIloscDNI, *LbNettoRazem, *LbVatRazem, *lbBruttoRazem, *Label7;
-    QRadioButton *Option3, *Option4, *Option5, *Option6;
-    QLineEdit *txtNazwaTowaru, *txtKodTowaru, *txtCenaNettoZakupu, *txtVATZak, *txtCenaBruttoZakupu, *txtMarza, *txtIloscZakupu;
-    QLineEdit *txtVat, *txtCenaNettoSprzedazy, *txtCenaBruttoSprzedazy, *txtKodGrupyTowaru, *txtPkwiu, *txtZapas, *txtUwagi;
-    QComboBox *cmbJednostkaMiary, *cmbGrupaTowarowa, *cmbKwKosztow, *cmbNazwaTowaru;
-    QPushButton *CmdWprowadzNettoSprzedazy, *cmdWprowadzBruttoSprzedazy;
+    // The supplier, document and line editor boxes come with PolaFakturyZakupu; these are the window's own.
+    QLineEdit *txtImieK, *txtKodNadaniaNIP, *txtSkrotK, *txtWaluta;
+    QLabel *Label41, *Label7;
+    QRadioButton *Option3, *Option4;
+    QLineEdit *txtVATZak, *txtKodGrupyTowaru;
     QTableView* MSFlexGrid8;
+    QLabel *LbNettoRazem, *LbVatRazem, *lbBruttoRazem;
     QPushButton *CmdDodajPozycje, *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdZero;
     QPushButton *CmdZapiszfakture, *CmdFakturaRR, *cmdKoniec;
 };

@@ -22,19 +22,6 @@
 
 namespace {
 namespace K = KolumnaZakupu;
-using OknoFaktury::Lista;
-using OknoFaktury::Para;
-using OknoFaktury::Pole;
-
-const char* const kNaglowki[] = {"Nr.kol", "Nazwa towaru- usługi", "CenaNetto", "Ilość ", "Wart.Netto", "VATz",
-                                 "Wart.Brutto", "Marża", "J.Miary", "DataZakupu", "CenaNet.Sprz", "CenaBru.Sprz",
-                                 "NumerFaktury", "Kontrahent", "Gr.Towarowa", "CenaZakBrut", "Uwagi       ",
-                                 "Kod & Poz.FZak", " PKWiU  ", "KwKoszt", "IndexZ"};
-int Szerokosc(int k) {
-    static const int twipy[] = {500,  4600, 1000, 800,  1000, 500,  1200, 550,  700,  1100, 1300,
-                                1300, 1300, 1300, 1300, 1200, 3500, 2500, 1200, 1200, 2000};
-    return twipy[k];
-}
 }  // namespace
 
 frmKorektaFakturyZ::frmKorektaFakturyZ(AppState& stan, Uslugi& uslugi, OknaKorektyFakturyZ okna, QWidget* rodzic)
@@ -50,11 +37,7 @@ void frmKorektaFakturyZ::zbuduj() {
     auto* glowny = new QVBoxLayout(this);
     zbudujNaglowek(glowny);
     zbudujPozycje(glowny);
-    model_ = new ModelWierszy(
-        OknoZakupu::Naglowki(kNaglowki), [this] { return static_cast<int>(e_.wiersze.size()); },
-        [this](int w, int k) { return e_.wiersze[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
-    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, model_, Szerokosc);
-    MSFlexGrid8->setAccessibleName(QStringLiteral("Pozycje faktury zakupu"));
+    MSFlexGrid8 = OknoZakupu::SiatkaPozycji(this, e_.wiersze, true, model_);
     glowny->addWidget(MSFlexGrid8, 1);
     QHBoxLayout* sumy = OknoZakupu::Sumy(this, LbNettoRazem, LbVatRazem, lbBruttoRazem);
     sumy->addStretch();
@@ -64,103 +47,48 @@ void frmKorektaFakturyZ::zbuduj() {
 
 void frmKorektaFakturyZ::zbudujNaglowek(QVBoxLayout* glowny) {
     auto* g = new QGridLayout;
-    txtNazwaKontrahenta = Pole(this, "txtNazwaKontrahenta", 30);
-    txtImie = Pole(this, "txtImie", 20);
-    txtNip = Pole(this, "txtNip", 13);
-    OknoZakupu::PolaAdresu(this, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu, txtNrLokalu);
-    txtSkrot = Pole(this, "txtSkrot", 10);
-    txtNrKOntaKontrahenta = Pole(this, "txtNrKOntaKontrahenta", 26);
-    txtKodKrajuNadaniaNIP = Pole(this, "txtKodKrajuNadaniaNIP", 2);
-    txtKodKrajuNadaniaNIP->setAccessibleName(QStringLiteral("Kod kraju nadania NIP"));
-    Text1 = Pole(this, "Text1", 3);
-    Text1->setText(QStringLiteral("PLN"));
-    cmdSprNIP = Kontrolka<QPushButton>(this, "cmdSprNIP", QStringLiteral("&Sprawdź NIP"));
-    cmdPoprawDaneKontrahenta = Kontrolka<QPushButton>(this, "cmdPoprawDaneKontrahenta", QStringLiteral("Popraw dane kontrahenta"));
-    OknoZakupu::UlozDostawce(g, {txtNazwaKontrahenta, txtImie, txtkod, txtPoczta, txtMiejscowosc, txtUlica, txtNrDomu,
-                                 txtNrLokalu, txtNip, txtKodKrajuNadaniaNIP, cmdSprNIP, txtSkrot, txtNrKOntaKontrahenta, Text1,
-                                 cmdPoprawDaneKontrahenta, QStringLiteral("Mie"), QStringLiteral("Lokal"),
-                                 QStringLiteral("NrKonta"), QStringLiteral("Waluta")});
-
-    cmbTyp = Lista(this, "cmbTyp", {"FZV", "MPP", "IMP", "VRR", "WEW", "MK "}, QStringLiteral("FZV"));
+    zbudujDostawce(this, g,
+                   {{&txtImie, "txtImie"}, {&txtKodKrajuNadaniaNIP, "txtKodKrajuNadaniaNIP"}, {&txtSkrot, "txtSkrot"},
+                    {&Text1, "Text1"}, QStringLiteral("Mie"), QStringLiteral("Lokal"), QStringLiteral("NrKonta"), QStringLiteral("Waluta"), true});
+    zbudujDokument(this, Label36, "Label36",
+                   {"Gotowka", "Przelew 3 dni", "Przelew 7 dni", "Przelew 14 dni", "Przelew 21 dni", "Przelew 30 dni",
+                    "Przelew 60 dnii", "Przelew 90 dni", "Faktoring", "Pobranie", "Karta"},
+                   QStringLiteral("Gotówka"), true);
     cmbTyp->setToolTip(QStringLiteral("FZV=FaktVAT, MPP= Podzielona Płatność,MRR=Rolnicza , IMP Import,WEW dok wewnętrzny,MK=Metoda kasowa"));
-    Label36 = Kontrolka<QLabel>(this, "Label36");
     Label36->setMinimumWidth(Label36->fontMetrics().horizontalAdvance(QString(31, u'M')) / 2);
-    txtNumerKolejnyFakturyZakupu = Pole(this, "txtNumerKolejnyFakturyZakupu", 6);
-    txtNumerFakturyZakupu = Pole(this, "txtNumerFakturyZakupu", 16);
-    txtDataZakupu = Pole(this, "txtDataZakupu", 10);
-    txtTerminPlatnosci = Pole(this, "txtTerminPlatnosci", 10);
-    txtDataWplywu = Pole(this, "txtDataWplywu", 10);
-    CmbSposobPlatnosci = Lista(this, "CmbSposobPlatnosci",
-                               {"Gotowka", "Przelew 3 dni", "Przelew 7 dni", "Przelew 14 dni", "Przelew 21 dni", "Przelew 30 dni",
-                                "Przelew 60 dnii", "Przelew 90 dni", "Faktoring", "Pobranie", "Karta"},
-                               QStringLiteral("Gotówka"));
-    LBIloscDNI = Kontrolka<QLabel>(this, "LBIloscDNI");
-    Para(g, 5, 0, QStringLiteral("TypDokumentu"), cmbTyp);
+    OknoFaktury::UlozPary(g, {{5, 0, QStringLiteral("TypDokumentu"), cmbTyp}, {5, 5, QStringLiteral("Nr kolejny fr"), txtNumerKolejnyFakturyZakupu},
+                              {6, 0, QStringLiteral("Nr faktury"), txtNumerFakturyZakupu}, {6, 2, QStringLiteral("Data zakupu"), txtDataZakupu},
+                              {6, 4, QStringLiteral("Data wpływu Faktury"), txtDataWplywu},
+                              {7, 0, QStringLiteral("Płatność"), CmbSposobPlatnosci}, {7, 2, QStringLiteral("Termin płatn"), txtTerminPlatnosci}});
     g->addWidget(Label36, 5, 2, 1, 3);
-    Para(g, 5, 5, QStringLiteral("Nr kolejny fr"), txtNumerKolejnyFakturyZakupu);
-    Para(g, 6, 0, QStringLiteral("Nr faktury"), txtNumerFakturyZakupu);
-    Para(g, 6, 2, QStringLiteral("Data zakupu"), txtDataZakupu);
-    Para(g, 6, 4, QStringLiteral("Data wpływu Faktury"), txtDataWplywu);
-    Para(g, 7, 0, QStringLiteral("Płatność"), CmbSposobPlatnosci);
-    Para(g, 7, 2, QStringLiteral("Termin płatn"), txtTerminPlatnosci);
     g->addWidget(LBIloscDNI, 7, 4);
     glowny->addLayout(g);
-    OknoZakupu::Kalendarze(this, MonthView1, MonthView2, MonthView3);
+    zbudujKalendarze(this);
 }
 
 void frmKorektaFakturyZ::zbudujPozycje(QVBoxLayout* glowny) {
-    auto* Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("&Edycja pozycji faktury"));
-    auto* e = new QGridLayout(Frame1);
-    txtNazwaTowaru = Pole(Frame1, "txtNazwaTowaru", 30);
-    txtIloscZakupu = Pole(Frame1, "txtIloscZakupu", 8);
-    txtCenaNettoZakupu = Pole(Frame1, "txtCenaNettoZakupu", 8);
-    txtVatZak = Pole(Frame1, "txtVatZak", 3);
-    txtCenaBruttoZakupu = Pole(Frame1, "txtCenaBruttoZakupu", 8);
-    txtMarza = Pole(Frame1, "txtMarża", 5);
-    txtVat = Pole(Frame1, "txtVat", 3);
-    txtCenaNettoSprzedazy = Pole(Frame1, "txtCenaNettoSprzedazy", 8);
-    txtCenaBruttoSprzedazy = Pole(Frame1, "txtCenaBruttoSprzedazy", 8);
-    OknoZakupu::JednostkaIGrupa(Frame1, cmbJednostkaMiary, cmbGrupaTowarowa);
-    txtKodTowaru = Pole(Frame1, "txtKodTowaru", 12);
-    txtPkwiu = Pole(Frame1, "txtPkwiu", 10);
-    txtZapas = Pole(Frame1, "txtZapas", 6);
-    txtUwagi = Pole(Frame1, "txtUwagi", 20);
-    cmbKwKosztow = Lista(Frame1, "cmbKwKosztow", {"Towar", "KosztyUboczne", "PozostaleWydatki", "KosztyReprezentacji", "OPakowania"},
-                         QStringLiteral("Towar"));
-    txtKodGRT = Pole(Frame1, "txtKodGRT", 2);
-    slownik_ = new QStringListModel(this);
-    cmbNazwaTowaru = OknoZakupu::SlownikTowarow(Frame1, slownik_);
+    QGridLayout* e = zbudujEdycje(this,
+                                  {{&txtVatZak, "txtVatZak"}, {&txtKodGRT, "txtKodGRT"},
+                                   {"Towar", "KosztyUboczne", "PozostaleWydatki", "KosztyReprezentacji", "OPakowania"},
+                                   QStringLiteral("Przelicz pozycje wg  :"), QStringLiteral("Ceny Neto zakup"),
+                                   QStringLiteral("Ceny Brutto Zakup"), true});
     cmbNazwaTowaru->setFont(QFont(QStringLiteral("Courier")));
-    OknoZakupu::PrzyciskiCenSprzedazy(Frame1, CmdWprowadzNettoSprzedazy, cmdWprowadzBruttoSprzedazy);
-    auto* frmPrzelicz = Kontrolka<QGroupBox>(Frame1, "frmPrzelicz", QStringLiteral("Przelicz pozycje wg  :"));
-    auto* przelicz = new QHBoxLayout(frmPrzelicz);
-    Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("Ceny Brutto Zakup"));
-    Option5 = Kontrolka<QRadioButton>(frmPrzelicz, "Option5", QStringLiteral("Ceny Neto zakup"));
-    przelicz->addWidget(Option6);
-    przelicz->addWidget(Option5);
-    Para(e, 0, 0, QStringLiteral("Nazwa towaru/usługi"), txtNazwaTowaru, 3);
-    Para(e, 0, 4, QStringLiteral("Ilość "), txtIloscZakupu);
-    Para(e, 0, 6, QStringLiteral("Kod Towaru"), txtKodTowaru);
-    Para(e, 1, 0, QStringLiteral("Cena netto zakupu"), txtCenaNettoZakupu);
-    Para(e, 1, 2, QStringLiteral("Vat zakupu np (23)"), txtVatZak);
-    Para(e, 1, 4, QStringLiteral("Cena brutto zakupu"), txtCenaBruttoZakupu);
-    Para(e, 1, 6, QStringLiteral("VAT Sprzedaży "), txtVat);
-    Para(e, 2, 0, QStringLiteral("Marża np  (15)"), txtMarza);
-    Para(e, 2, 2, QStringLiteral("Cena sprz netto"), txtCenaNettoSprzedazy);
-    Para(e, 2, 4, QStringLiteral("Cena sprzed brutto"), txtCenaBruttoSprzedazy);
+    OknoFaktury::UlozPary(e, {{0, 0, QStringLiteral("Nazwa towaru/usługi"), txtNazwaTowaru, 3}, {0, 4, QStringLiteral("Ilość "), txtIloscZakupu},
+                              {0, 6, QStringLiteral("Kod Towaru"), txtKodTowaru}, {1, 0, QStringLiteral("Cena netto zakupu"), txtCenaNettoZakupu},
+                              {1, 2, QStringLiteral("Vat zakupu np (23)"), txtVatZak}, {1, 4, QStringLiteral("Cena brutto zakupu"), txtCenaBruttoZakupu},
+                              {1, 6, QStringLiteral("VAT Sprzedaży "), txtVat}, {2, 0, QStringLiteral("Marża np  (15)"), txtMarza},
+                              {2, 2, QStringLiteral("Cena sprz netto"), txtCenaNettoSprzedazy},
+                              {2, 4, QStringLiteral("Cena sprzed brutto"), txtCenaBruttoSprzedazy},
+                              {3, 0, QStringLiteral("Jednostka miary"), cmbJednostkaMiary}, {3, 2, QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa},
+                              {3, 4, QStringLiteral("Kod GRT"), txtKodGRT}, {3, 6, QStringLiteral("PKWiU/CN"), txtPkwiu},
+                              {4, 0, QStringLiteral("Zapas min."), txtZapas}, {4, 2, QStringLiteral("Uwagi"), txtUwagi, 2},
+                              {4, 5, QStringLiteral("Kwalifikacja kosztów"), cmbKwKosztow, 2}});
     e->addWidget(CmdWprowadzNettoSprzedazy, 2, 6);
     e->addWidget(cmdWprowadzBruttoSprzedazy, 2, 7);
-    Para(e, 3, 0, QStringLiteral("Jednostka miary"), cmbJednostkaMiary);
-    Para(e, 3, 2, QStringLiteral("Grupa towarowa"), cmbGrupaTowarowa);
-    Para(e, 3, 4, QStringLiteral("Kod GRT"), txtKodGRT);
-    Para(e, 3, 6, QStringLiteral("PKWiU/CN"), txtPkwiu);
-    Para(e, 4, 0, QStringLiteral("Zapas min."), txtZapas);
-    Para(e, 4, 2, QStringLiteral("Uwagi"), txtUwagi, 2);
-    Para(e, 4, 5, QStringLiteral("Kwalifikacja kosztów"), cmbKwKosztow, 2);
     e->addWidget(cmbNazwaTowaru, 5, 0, 1, 8);
     e->addWidget(frmPrzelicz, 6, 0, 1, 4);
     CmdZero = Kontrolka<QPushButton>(this, "CmdZero", QStringLiteral("&Wyczyszczenie pól Edycji "));
-    glowny->addWidget(Frame1);
+    glowny->addWidget(e->parentWidget());
     glowny->addWidget(CmdZero, 0, Qt::AlignLeft);
 }
 
@@ -200,14 +128,13 @@ void frmKorektaFakturyZ::zbudujPrzyciski(QVBoxLayout* glowny) {
 }
 
 void frmKorektaFakturyZ::polacz() {
-    connect(cmdEdytujPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdEdytujPozycje_Click);
-    connect(cmdZapiszPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdZapiszPozycje_Click);
-    connect(CmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdUsunPozycje_Click);
-    connect(CmdZero, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdZero_Click);
-    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdZapiszZmiany_Click);
-    connect(cmdWpisanieDoBazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWpisanieDoBazy_Click);
-    connect(cmdKorektaFaktury, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdKorektaFaktury_Click);
-    connect(cmdNotaKorygujaca, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click);
+    PolaczPrzyciski<frmKorektaFakturyZ>(
+        this, {{cmdEdytujPozycje, &frmKorektaFakturyZ::cmdEdytujPozycje_Click}, {cmdZapiszPozycje, &frmKorektaFakturyZ::cmdZapiszPozycje_Click},
+               {CmdUsunPozycje, &frmKorektaFakturyZ::CmdUsunPozycje_Click}, {CmdZero, &frmKorektaFakturyZ::CmdZero_Click},
+               {CmdZapiszZmiany, &frmKorektaFakturyZ::CmdZapiszZmiany_Click},
+               {cmdWpisanieDoBazy, &frmKorektaFakturyZ::cmdWpisanieDoBazy_Click},
+               {cmdKorektaFaktury, &frmKorektaFakturyZ::cmdKorektaFaktury_Click},
+               {cmdNotaKorygujaca, &frmKorektaFakturyZ::cmdNotaKorygujaca_Click}});
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdDodajPozycje_Click);
     connect(cmdPrzyjecie, &QPushButton::clicked, this, [this] {
@@ -228,16 +155,11 @@ void frmKorektaFakturyZ::polacz() {
     connect(cmdSprNIP, &QPushButton::clicked, this, [this] { SprawdzNip(txtNip->text(), uslugi_.dialogs); });
     connect(cmbGrupaTowarowa, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbGrupaTowarowa_Click);
     connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, &frmKorektaFakturyZ::CmbSposobPlatnosci_Click);
-    connect(CmdWprowadzNettoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::CmdWprowadzNettoSprzedazy_Click);
-    connect(cmdWprowadzBruttoSprzedazy, &QPushButton::clicked, this, &frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click);
-    connect(Option5, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option5_MouseDown);
-    connect(Option6, &QRadioButton::clicked, this, &frmKorektaFakturyZ::Option6_MouseDown);
+    polaczEdycje(this);
     connect(cmbTyp, &QComboBox::textActivated, this, &frmKorektaFakturyZ::cmbTyp_Click);
     connect(txtMarza, &QLineEdit::textChanged, this, &frmKorektaFakturyZ::txtMarza_Change);
     connect(MSFlexGrid8, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid8_Click(i.row() + 1); });
-    new KalendarzPola(txtDataZakupu, MonthView1, txtNumerFakturyZakupu);
-    new KalendarzPola(txtTerminPlatnosci, MonthView2, txtNazwaTowaru);
-    new KalendarzPola(txtDataWplywu, MonthView3, nullptr);
+    polaczKalendarze(txtNazwaTowaru);
     for (QWidget* w : {static_cast<QWidget*>(txtNumerFakturyZakupu), static_cast<QWidget*>(cmbNazwaTowaru),
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu),
                        static_cast<QWidget*>(txtCenaNettoZakupu), static_cast<QWidget*>(txtVatZak),
@@ -290,7 +212,7 @@ void frmKorektaFakturyZ::pokazEdytor() {
     CmbSposobPlatnosci->setEditText(n.sposob);
     CmdFakturaRR->setVisible(e_.fakturaRR);
     cmdWpisanieDoBazy->setVisible(e_.wpisDoBazy);
-    slownik_->setStringList(e_.slownik);
+    slownikTowarow->setStringList(e_.slownik);
     cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
     if (e_.plik.isEmpty()) {
         txtNumerKolejnyFakturyZakupu->clear();
@@ -332,11 +254,7 @@ NaglowekEdytoraZakupu frmKorektaFakturyZ::naglowek() const {
     return n;
 }
 
-OknoZakupu::PolaLinii frmKorektaFakturyZ::linia() const {
-    return {txtNazwaTowaru, txtIloscZakupu, txtCenaNettoZakupu, txtVatZak, txtCenaBruttoZakupu, txtVat, txtMarza,
-            txtCenaNettoSprzedazy, txtCenaBruttoSprzedazy, cmbJednostkaMiary, cmbGrupaTowarowa, txtUwagi, txtKodTowaru,
-            txtPkwiu, txtZapas, cmbKwKosztow};
-}
+OknoZakupu::PolaLinii frmKorektaFakturyZ::linia() const { return polaLinii(txtVatZak); }
 
 PolaPozycjiZakupu frmKorektaFakturyZ::pola() const { return linia().czytaj(); }
 
@@ -499,19 +417,14 @@ void frmKorektaFakturyZ::cmdWprowadzBruttoSprzedazy_Click() {
     pokazPola(p);
 }
 
-void frmKorektaFakturyZ::Option5_MouseDown() {
-    Option5->setChecked(true);
-    e_.wgBrutto = false;
-    PolaPozycjiZakupu p = pola();
-    PrzeliczWgCenZakupu(p, false, uslugi_.dialogs);
-    pokazPola(p);
-}
+void frmKorektaFakturyZ::Option5_MouseDown() { przeliczWgCen(false); }
+void frmKorektaFakturyZ::Option6_MouseDown() { przeliczWgCen(true); }
 
-void frmKorektaFakturyZ::Option6_MouseDown() {
-    Option6->setChecked(true);
-    e_.wgBrutto = true;
+void frmKorektaFakturyZ::przeliczWgCen(bool brutto) {
+    (brutto ? Option6 : Option5)->setChecked(true);
+    e_.wgBrutto = brutto;
     PolaPozycjiZakupu p = pola();
-    PrzeliczWgCenZakupu(p, true, uslugi_.dialogs);
+    PrzeliczWgCenZakupu(p, brutto, uslugi_.dialogs);
     pokazPola(p);
 }
 
@@ -547,16 +460,14 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
         if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
     } else if (!enter) {
         return EdytorMagazynowy::eventFilter(obiekt, e);
-    } else if (o == txtNumerFakturyZakupu) {
-        CmbSposobPlatnosci->setFocus();
-        return true;
     } else if (o == cmbNazwaTowaru) {
         cmbNazwaTowaru_Enter();
         return true;
-    } else if (o == txtNazwaTowaru) {
-        w = {PolePozycji::Ilosc, true};
-    } else if (o == txtIloscZakupu) {
-        w = {PolePozycji::CenaNettoZakupu, true};
+    } else if (o == txtNumerFakturyZakupu) {
+        CmbSposobPlatnosci->setFocus();
+        return true;
+    } else if (const auto dalej = enterDalej(o)) {
+        w = *dalej;
     } else if (o == txtCenaNettoZakupu) {
         w = EnterCenaNettoZakupu(p, uslugi_.dialogs, CenyEdytoraZakupu());
     } else if (o == txtMarza) {

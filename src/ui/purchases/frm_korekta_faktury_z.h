@@ -10,17 +10,7 @@
 
 #include <functional>
 
-struct AppState;
 class ModelWierszy;
-class QCalendarWidget;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStringListModel;
-class QTableView;
-class QVBoxLayout;
 
 // The windows the editor opens; each is handed the editor's own invoice file.
 struct OknaKorektyFakturyZ {
@@ -29,13 +19,12 @@ struct OknaKorektyFakturyZ {
     std::function<void()> otworzZestawienie;                  // frmZestawienieFaktur closed and shown again
 };
 
-class frmKorektaFakturyZ : public EdytorMagazynowy {
+class frmKorektaFakturyZ : public EdytorMagazynowy, private OknoZakupu::PolaFakturyZakupu {
     Q_OBJECT
 public:
     frmKorektaFakturyZ(AppState& stan, Uslugi& uslugi, OknaKorektyFakturyZ okna = {}, QWidget* rodzic = nullptr);
 
     const StanEdytoraZakupu& edytor() const { return e_; }
-    QStringListModel* slownik() const { return slownik_; }
 
     void MSFlexGrid8_Click(int wiersz);  // `wiersz` 1 for the first line
     void cmdEdytujPozycje_Click();
@@ -58,6 +47,8 @@ public:
     void Option6_MouseDown();
     void txtMarza_Change();
 
+    QStringListModel* slownik() const { return slownikTowarow; }
+
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
@@ -75,30 +66,25 @@ private:
     void pokazPola(const PolaPozycjiZakupu& p);
     NaglowekEdytoraZakupu naglowek() const;
     void fokus(PolePozycji pole, bool zaznacz = false);
+    // The choice of the net (or gross) purchase prices marked, kept for the editor and the line's prices
+    // recalculated from them.
+    void przeliczWgCen(bool brutto);
 
     AppState& stan_;
     Uslugi& uslugi_;
     OknaKorektyFakturyZ okna_;
     StanEdytoraZakupu e_;
     ModelWierszy* model_ = nullptr;
-    QStringListModel* slownik_ = nullptr;
     bool pokazywanie_ = false;  // the fields are being shown: their changes run nothing
 
-    QLineEdit *txtNazwaKontrahenta, *txtImie, *txtNip, *txtkod, *txtPoczta, *txtMiejscowosc, *txtUlica, *txtNrDomu,
-        *txtNrLokalu, *txtSkrot, *txtNrKOntaKontrahenta, *txtKodKrajuNadaniaNIP, *Text1;
-    QComboBox* cmbTyp;
+    // The supplier, document and line editor boxes come with PolaFakturyZakupu; these are the window's own.
+    QLineEdit *txtImie, *txtSkrot, *txtKodKrajuNadaniaNIP, *Text1;
     QLabel* Label36;
-    QLineEdit *txtNumerKolejnyFakturyZakupu, *txtNumerFakturyZakupu, *txtDataZakupu, *txtTerminPlatnosci, *txtDataWplywu;
-    QComboBox* CmbSposobPlatnosci;
-    QLabel *LBIloscDNI, *LbNettoRazem, *LbVatRazem, *lbBruttoRazem;
-    QCalendarWidget *MonthView1, *MonthView2, *MonthView3;
-    QLineEdit *txtNazwaTowaru, *txtIloscZakupu, *txtCenaNettoZakupu, *txtVatZak, *txtCenaBruttoZakupu, *txtMarza, *txtVat,
-        *txtCenaNettoSprzedazy, *txtCenaBruttoSprzedazy, *txtKodTowaru, *txtPkwiu, *txtZapas, *txtUwagi, *txtKodGRT;
-    QComboBox *cmbJednostkaMiary, *cmbGrupaTowarowa, *cmbKwKosztow, *cmbNazwaTowaru;
-    QRadioButton *Option5, *Option6;
-    QPushButton *CmdWprowadzNettoSprzedazy, *cmdWprowadzBruttoSprzedazy, *CmdZero;
+    QLabel *LbNettoRazem, *LbVatRazem, *lbBruttoRazem;
+    QLineEdit *txtVatZak, *txtKodGRT;
+    QPushButton* CmdZero;
     QTableView* MSFlexGrid8;
     QPushButton *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdDodajPozycje, *CmdZapiszZmiany,
         *cmdWpisanieDoBazy, *cmdKorektaFaktury, *cmdNotaKorygujaca, *CmdFakturaRR, *cmdPrzyjecie, *cmdDrukCeny,
-        *cmd2zapisTowarow, *cmdSprNIP, *cmdKoniec, *cmdPoprawDaneKontrahenta;
+        *cmd2zapisTowarow, *cmdKoniec;
 };

@@ -61,12 +61,11 @@ frmFakturaSprzedazy::frmFakturaSprzedazy(AppState& stan, Uslugi& uslugi, OknaFak
 void frmFakturaSprzedazy::zbuduj() {
     auto* uklad = new QVBoxLayout(this);
 
-    // ---- the customer, the recipient and the codes
+    // ---- the customer, the recipient and the codes on the left, the invoice's frame on the right
     auto* gora = new QHBoxLayout;
-    auto* klient = new QWidget(this);
-    auto* k = new QGridLayout(klient);
-    k->setContentsMargins(0, 0, 0, 0);
-    zbudujNabywce(klient, k, 40);
+    auto* lewa = new QVBoxLayout;
+    QGridLayout* k = zbudujNabywce(this, 40);
+    QWidget* klient = blokNabywcy;
     txtNrKontaKlienta = Pole(klient, "txtNrKontaKlienta", 26);
     txtKODOdb = Pole(klient, "txtKODOdb", 6);
     txtPocztaOdb = Pole(klient, "txtPocztaOdb", 14);
@@ -76,13 +75,20 @@ void frmFakturaSprzedazy::zbuduj() {
     txtUwaga = Pole(klient, "txtUwaga", 25);
     Para(k, 3, 4, QStringLiteral("NrKontaKl"), txtNrKontaKlienta, 3);
     Para(k, 4, 4, QStringLiteral("Odbiorca"), txtOdbiorca, 3);
-    Para(k, 5, 0, QStringLiteral("KOD odb"), txtKODOdb);
-    Para(k, 5, 2, QStringLiteral("Poczta Odbiorcy"), txtPocztaOdb);
-    Para(k, 5, 4, QStringLiteral("Miejscowość Odbiorcy"), txtMiejscowoscOdb);
-    Para(k, 5, 6, QStringLiteral("NIP Odbiorcy"), txtNIPOdb);
-    Para(k, 6, 0, QStringLiteral("Uwagi"), txtUwaga, 3);
-    Para(k, 6, 4, QStringLiteral("Adres (Ulica/nrdomu/nrlokalu) Odbiorcy"), txtAdresOdb, 3);
-    gora->addWidget(klient, 3);
+    // The recipient's address and the remarks in rows of their own: their long captions widen no column.
+    const auto rzad = [klient](std::initializer_list<std::pair<const char*, QLineEdit*>> pola) {
+        auto* r = new QHBoxLayout;
+        for (const auto& [napis, pole] : pola) {
+            r->addWidget(Napis(klient, QString::fromUtf8(napis), pole));
+            r->addWidget(pole, pole->minimumWidth());
+        }
+        return r;
+    };
+    k->addLayout(rzad({{"KOD odb", txtKODOdb}, {"Poczta Odbiorcy", txtPocztaOdb},
+                       {"Miejscowość Odbiorcy", txtMiejscowoscOdb}, {"NIP Odbiorcy", txtNIPOdb}}),
+                 5, 0, 1, 8);
+    k->addLayout(rzad({{"Uwagi", txtUwaga}, {"Adres (Ulica/nrdomu/nrlokalu) Odbiorcy", txtAdresOdb}}), 6, 0, 1, 8);
+    lewa->addWidget(klient);
 
     frKody = Kontrolka<QGroupBox>(this, "frKody", QStringLiteral("Kody"));
     auto* kody = new QGridLayout(frKody);
@@ -91,84 +97,37 @@ void frmFakturaSprzedazy::zbuduj() {
     cmbKodTypuDokumentu = Lista(frKody, "cmbKodTypuDokumentu", ProceduryJpk(), PoczatkowaProcedura());
     cmbKodGrupyTowarowej = Lista(frKody, "cmbKodGrupyTowarowej", KodyGrupTowarowych(), PoczatkowyKodGrupy());
     Para(kody, 0, 0, QStringLiteral("KodKrajuNadaniaNIP"), txtKodNadaniaNIP);
-    Para(kody, 1, 0, QStringLiteral("Kod Siedziby Kklienta"), txtKodSiedziby);
-    Para(kody, 2, 0, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu);
-    Para(kody, 3, 0, QStringLiteral("KodGrupyTowaru"), cmbKodGrupyTowarowej);
+    Para(kody, 0, 2, QStringLiteral("Kod Siedziby Kklienta"), txtKodSiedziby);
+    Para(kody, 1, 0, QStringLiteral("Procedura sprzedaży"), cmbKodTypuDokumentu);
+    Para(kody, 1, 2, QStringLiteral("KodGrupyTowaru"), cmbKodGrupyTowarowej);
+    kody->setColumnStretch(4, 1);
+    lewa->addWidget(frKody);
+    lewa->addStretch(1);
+    gora->addLayout(lewa, 3);
 
     // ---- invoice type, number, dates, payment, currency, partial payment
-    frFaktura = Kontrolka<QGroupBox>(this, "frFaktura", QStringLiteral("Faktura"));
-    auto* f = new QGridLayout(frFaktura);
-    cmbTyp = Lista(frFaktura, "cmbTyp", TypyFaktury(), PoczatkowyTyp());
-    Option1 = Kontrolka<QRadioButton>(frFaktura, "Option1", QStringLiteral("VAT"));
-    Option2 = Kontrolka<QRadioButton>(frFaktura, "Option2", QStringLiteral("Nie"));
+    QHBoxLayout* typ = zbudujDokument(this, {TypyFaktury(), PoczatkowyTyp(), QStringLiteral("Numer Fakyury"),
+                                             SposobyPlatnosci(), QStringLiteral("Gotowka"), true});
     Label46 = Kontrolka<QLabel>(frFaktura, "Label46", typ_.podpis);
     Label46->setMinimumWidth(Label46->fontMetrics().horizontalAdvance(QStringLiteral("Dokument wew. z kas fiskalnych")) + 8);
-    txtNumerKolejnyFakturySprzedazy = Pole(frFaktura, "txtNumerKolejnyFakturySprzedazy", 6);
-    txtDataSprzedazy = Pole(frFaktura, "txtDataSprzedazy", 10);
-    txtDataF = Pole(frFaktura, "txtDataF", 10);
-    CmbSposobPlatnosci = Lista(frFaktura, "CmbSposobPlatnosci", SposobyPlatnosci(), QStringLiteral("Gotowka"));
-    txtTerminPlatnosci = Pole(frFaktura, "txtTerminPlatnosci", 10);
-    lbIloscDni = Kontrolka<QLabel>(frFaktura, "lbIloscDni");
-    lbIloscDni->setMinimumWidth(lbIloscDni->fontMetrics().horizontalAdvance(QStringLiteral(" 0000")));
-    cmbWalutaKl = Lista(frFaktura, "cmbWalutaKl", WalutyFaktury(), QStringLiteral("PLN"));
-    frWaluta = Kontrolka<QGroupBox>(frFaktura, "frWaluta", QStringLiteral("Waluta"));
-    auto* w = new QGridLayout(frWaluta);
-    txtKursNBP = Pole(frWaluta, "txtKursNBP", 6);
-    txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
-    Para(w, 0, 0, QStringLiteral("Kurs waluty (4,1234)"), txtKursNBP);
-    Para(w, 1, 0, QStringLiteral("Data waluty(dd-MM-rrrr)"), txtDataKURSU);
-    frWaluta->hide();
+    typ->addWidget(Label46, 1);
+    QGridLayout* f = ukladDokumentu();
+    f->addWidget(frWaluta, 4, 0, 1, 4);
     txtZadatek = Pole(frFaktura, "txtZadatek", 10);
     lbPozostajeDoSplaty = Kontrolka<QLabel>(frFaktura, "lbPozostajeDoSplaty");
-    auto* typ = new QHBoxLayout;
-    typ->addWidget(cmbTyp);
-    typ->addWidget(Option1);
-    typ->addWidget(Option2);
-    typ->addWidget(Label46, 1);
-    auto* lTyp = Napis(frFaktura, QStringLiteral("Typ"), cmbTyp);
-    f->addWidget(lTyp, 0, 0);
-    f->addLayout(typ, 0, 1, 1, 3);
-    Para(f, 1, 0, QStringLiteral("Numer Fakyury"), txtNumerKolejnyFakturySprzedazy);
-    Para(f, 1, 2, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy);
-    Para(f, 2, 0, QStringLiteral("Data wystawienia"), txtDataF);
-    Para(f, 2, 2, QStringLiteral("Płatność"), CmbSposobPlatnosci);
-    auto* termin = new QHBoxLayout;
-    termin->addWidget(txtTerminPlatnosci);
-    termin->addWidget(lbIloscDni);
-    termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
-    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
-    f->addLayout(termin, 3, 3);
-    Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
-    f->addWidget(frWaluta, 4, 0, 1, 4);
     Para(f, 5, 0, QStringLiteral("Wplata częściowa"), txtZadatek);
     f->addWidget(Napis(frFaktura, QStringLiteral("Pozostaje do Spłaty"), lbPozostajeDoSplaty), 5, 2);
     f->addWidget(lbPozostajeDoSplaty, 5, 3);
     auto* prawa = new QVBoxLayout;
     prawa->addWidget(frFaktura);
-    prawa->addWidget(frKody);
     prawa->addStretch(1);
     gora->addLayout(prawa, 2);
     uklad->addLayout(gora);
-
-    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    zbudujKalendarze(this);
 
     // ---- the goods list and its panel
     auto* panel = new QHBoxLayout;
-    txtSzukaj = Pole(this, "txtSzukaj", 14);
-    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
-    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
-    txtKodT = Pole(this, "txtKodT", 10);
-    txtKodT->setAccessibleName(QStringLiteral("Szukaj wg kodu"));
-    cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj &wg kodu"));
-    CmbTylkoGrupa = Lista(this, "CmbTylkoGrupa", {}, QStringLiteral("OGÓLNA"));
-    CmbTylkoGrupa->setMinimumContentsLength(15);
-    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("Tylko &Grupa"));
-    cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("&Faktura"));
-    cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
-    for (QWidget* x : std::initializer_list<QWidget*>{txtSzukaj, CmdSzukajT, txtKodT, cmdSzukajWgKOdu, CmbTylkoGrupa,
-                                                      CmdTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
-        panel->addWidget(x);
+    zbudujPanel(this, panel);
     frMagazyn = Kontrolka<QGroupBox>(this, "frMagazyn", QStringLiteral("Wybór magazynu T i  P"));
     auto* m = new QHBoxLayout(frMagazyn);
     Option7 = Kontrolka<QRadioButton>(frMagazyn, "Option7", QStringLiteral("Towar"));
@@ -182,56 +141,28 @@ void frmFakturaSprzedazy::zbuduj() {
     panel->addStretch(1);
     uklad->addLayout(panel);
 
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    Szerokosci(MSFlexGrid11, L::Liczba, &SzerokoscKolumnyListyFaktury);
-    // The goods group is 15 characters, the name padded to 13 and the code: its column shows it whole.
-    const int grupa = MSFlexGrid11->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
-    MSFlexGrid11->setColumnWidth(L::GrTowarow, std::max(MSFlexGrid11->columnWidth(L::GrTowarow), grupa));
-    QPalette paleta = MSFlexGrid11->palette();
-    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
-    paleta.setColor(QPalette::HighlightedText, Qt::black);
-    MSFlexGrid11->setPalette(paleta);
-    // The lists keep room for some rows when the window is made small.
-    const auto wysokosc = [](QTableView* v, int wiersze) {
-        v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() + wiersze * v->verticalHeader()->defaultSectionSize() +
-                            v->horizontalScrollBar()->sizeHint().height() + 4);
-    };
-    wysokosc(MSFlexGrid11, 8);
+    // The lists keep room for eight rows each; the goods list takes most of a taller window.
+    MSFlexGrid11 = OknoFaktury::SiatkaTowarow(this, modelListy_, &SzerokoscKolumnyListyFaktury, L::GrTowarow, 8);
     uklad->addWidget(MSFlexGrid11, 3);
 
-    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
-    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje faktury"));
-    Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycji);
-    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
-    wysokosc(MSFlexGrid18, 5);
+    MSFlexGrid18 = OknoFaktury::SiatkaLinii(this, modelPozycji_, QStringLiteral("Pozycje faktury"), &SzerokoscKolumnyPozycji, 8);
+    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), OknoFaktury::SzerokoscGrupy(MSFlexGrid18)));
     uklad->addWidget(MSFlexGrid18, 2);
 
     // ---- totals, the VAT method and the buttons
     auto* dol = new QHBoxLayout;
     auto* sumy = new QGridLayout;
-    lbNetto = Kontrolka<QLabel>(this, "lbNetto");
-    lbVAT = Kontrolka<QLabel>(this, "lbVAT");
-    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
-    for (QLabel* l : {lbNetto, lbVAT, LbWartoscBrSprz, lbPozostajeDoSplaty}) OknoFaktury::PoleSumy(l);
-    sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto), 0, 0);
-    sumy->addWidget(lbNetto, 0, 1);
-    sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT), 0, 2);
-    sumy->addWidget(lbVAT, 0, 3);
-    sumy->addWidget(Napis(this, QStringLiteral("Brutto"), LbWartoscBrSprz), 0, 4);
-    sumy->addWidget(LbWartoscBrSprz, 0, 5);
+    OknoFaktury::SumyFaktury(this, sumy, 0, lbNetto, lbVAT, LbWartoscBrSprz);
+    OknoFaktury::PoleSumy(lbPozostajeDoSplaty);
     Label29 = Kontrolka<QLabel>(this, "Label29");
     sumy->addWidget(Label29, 0, 6);
     Label33 = Kontrolka<QLabel>(this, "Label33");
     Label33->setWordWrap(false);
     sumy->addWidget(Label33, 1, 0, 1, 8);
     dol->addLayout(sumy, 3);
-    frPrzelicz = Kontrolka<QGroupBox>(this, "frPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"));
-    auto* p = new QHBoxLayout(frPrzelicz);
-    Option5 = Kontrolka<QRadioButton>(frPrzelicz, "Option5", QStringLiteral("CenyNet"));
-    Option6 = Kontrolka<QRadioButton>(frPrzelicz, "Option6", QStringLiteral("WartBrutto"));
-    p->addWidget(Option5);
-    p->addWidget(Option6);
+    frPrzelicz = OknoFaktury::RamkaOpcji(this, "frPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"),
+                                         {&Option5, "Option5", QStringLiteral("CenyNet")},
+                                         {&Option6, "Option6", QStringLiteral("WartBrutto")});
     dol->addWidget(frPrzelicz);
     uklad->addLayout(dol);
 
@@ -291,11 +222,7 @@ void frmFakturaSprzedazy::polacz() {
         pokazTyp();
     });
     connect(CmbSposobPlatnosci, &QComboBox::textActivated, this, [this] { CmbSposobPlatnosci_Click(); });
-    new KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
-    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
-    connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaSprzedazy::MonthView2_DateClick);
-    connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
-    connect(cmbWalutaKl, &QComboBox::textActivated, this, [this] { cmbWalutaKl_Zmiana(true); });
+    polaczDokument(this, MSFlexGrid11, [this] { MonthView2_DateClick(); }, [this](bool zListy) { cmbWalutaKl_Zmiana(zListy); });
     connect(txtZadatek, &QLineEdit::textChanged, this, [this](const QString& t) {
         faktura_.txtZadatek = t;
         if (const auto r = PozostajePoWplacie(LbWartoscBrSprz->text(), t)) lbPozostajeDoSplaty->setText(*r);
@@ -604,33 +531,22 @@ void frmFakturaSprzedazy::cmdOpakowania_Click() {
 
 DaneFaktury frmFakturaSprzedazy::dane() const {
     DaneFaktury f;
-    f.numer = txtNumerKolejnyFakturySprzedazy->text();
     f.numerProponowany = numerProponowany_;
     if (klient_) f.numerRekorduKlienta = QString::number(klient_->pozycja);
     daneNabywcy(f);
+    daneDokumentu(f);
     f.kodOdb = txtKODOdb->text();
     f.pocztaOdb = txtPocztaOdb->text();
     f.miejscowoscOdb = txtMiejscowoscOdb->text();
     f.adresOdb = txtAdresOdb->text();
     f.nipOdb = txtNIPOdb->text();
-    f.nrSamochodu = TxtNrSamochodu->text();
     f.kodNadaniaNip = txtKodNadaniaNIP->text();
     f.kodSiedziby = txtKodSiedziby->text();
     f.procedura = cmbKodTypuDokumentu->currentText();
     f.kodGrupy = cmbKodGrupyTowarowej->currentText();
     f.uwagi = txtUwaga->text();
-    f.typ = cmbTyp->currentText();
     f.wartBrutto = Option6->isChecked();
-    f.opcjaVat = Option1->isChecked();
-    f.rabat = txtRabaTS->text();
     f.zadatek = txtZadatek->text();
-    f.platnosc = CmbSposobPlatnosci->currentText();
-    f.termin = txtTerminPlatnosci->text();
-    f.dataSprzedazy = txtDataSprzedazy->text();
-    f.dataWystawienia = txtDataF->text();
-    f.waluta = cmbWalutaKl->currentText();
-    f.kurs = txtKursNBP->text();
-    f.dataKursu = txtDataKURSU->text();
     f.kopie = cmbIloscKopii->currentText();
     f.pozycje = faktura_.pozycje;
     return f;
@@ -647,13 +563,7 @@ void frmFakturaSprzedazy::CmdZapiszFakture_Click() {
         pokazTyp();
     }
     if (!w.podpisTypu.isEmpty()) Label46->setText(w.podpisTypu);
-    if (!w.zapisano) return;
-    txtNumerKolejnyFakturySprzedazy->setText(w.numer);
-    CmdZapiszFakture->hide();
-    CmdKoniec->hide();
-    // The editor opens on the saved invoice first; this window's closing then clears the mode it set.
-    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
-    close();
+    if (w.zapisano) OknoFaktury::PoZapisie(this, txtNumerKolejnyFakturySprzedazy, w.numer, CmdZapiszFakture, CmdKoniec, okna_);
 }
 
 void frmFakturaSprzedazy::CmdDrukFs_Click() {

@@ -12,23 +12,15 @@
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
-#include <functional>
-
-struct AppState;
-class QCalendarWidget;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 class ModelListyFaktury;
 class ModelPozycjiFaktury;
 
 using OknaFakturySprzedazy = OknaFaktury;
 
-class frmFakturaSprzedazy : public EdytorMagazynowy, private OknoFaktury::PolaNabywcy {
+class frmFakturaSprzedazy : public EdytorMagazynowy,
+                            private OknoFaktury::PolaNabywcy,
+                            private OknoFaktury::PolaDokumentu,
+                            private OknoFaktury::PanelTowarow {
     Q_OBJECT
 public:
     frmFakturaSprzedazy(AppState& stan, Uslugi& uslugi, OknaFakturySprzedazy okna = {}, QWidget* rodzic = nullptr);
@@ -101,19 +93,9 @@ private:
     QGroupBox* frKody;
     QLineEdit *txtKodNadaniaNIP, *txtKodSiedziby;
     QComboBox *cmbKodTypuDokumentu, *cmbKodGrupyTowarowej;
-    // Invoice type, number, dates, payment.
-    QGroupBox* frFaktura;
-    QComboBox* cmbTyp;
-    QRadioButton *Option1, *Option2;
+    // Invoice type, number, dates, payment and currency: the boxes of PolaDokumentu, and the type's caption.
     QLabel* Label46;
-    QLineEdit *txtNumerKolejnyFakturySprzedazy, *txtDataSprzedazy, *txtDataF, *txtTerminPlatnosci;
-    QCalendarWidget *MonthView1, *MonthView2;
-    QComboBox* CmbSposobPlatnosci;
-    QLabel* lbIloscDni;
-    // Currency and partial payment.
-    QComboBox* cmbWalutaKl;
-    QGroupBox* frWaluta;
-    QLineEdit *txtKursNBP, *txtDataKURSU;
+    // Partial payment.
     QLineEdit* txtZadatek;
     QLabel* lbPozostajeDoSplaty;
     // Totals.
@@ -122,11 +104,8 @@ private:
     QGroupBox *frMagazyn, *frPrzelicz;
     QRadioButton *Option7, *Option8, *Option5, *Option6;
     QLabel* LbMagazyn;
-    // The goods list and its panel.
+    // The goods list; its panel comes with PanelTowarow.
     QTableView* MSFlexGrid11;
-    QLineEdit *txtSzukaj, *txtKodT;
-    QComboBox* CmbTylkoGrupa;
-    QPushButton *CmdSzukajT, *cmdSzukajWgKOdu, *CmdTylkoGrupa, *cmdSortuj, *cmdTylkoFaktura1;
     // The lines and the buttons.
     QTableView* MSFlexGrid18;
     QPushButton *cmdUsunPozycje, *CmdZapiszFakture, *CmdDrukFs, *cmdPoprawDaneKlienta, *cmdOpakowania, *cmdSprNIP,

@@ -44,77 +44,34 @@ frmFakturaUslugowa::frmFakturaUslugowa(AppState& stan, Uslugi& uslugi, Zamowieni
 }
 
 void frmFakturaUslugowa::zbuduj() {
-    auto* uklad = new QVBoxLayout(this);
-    auto* gora = new QHBoxLayout;
-
     // ---- the buyer
-    auto* nabywca = new QWidget(this);
-    auto* k = new QGridLayout(nabywca);
-    k->setContentsMargins(0, 0, 0, 0);
-    zbudujNabywce(nabywca, k, 30);
-    txtZaliczkaKL = Pole(nabywca, "txtZaliczkaKL", 10);
+    QGridLayout* k = zbudujNabywce(this, 30);
+    txtZaliczkaKL = Pole(blokNabywcy, "txtZaliczkaKL", 10);
     Para(k, 3, 4, QStringLiteral("Odbiera"), txtOdbiorca, 3);
     Para(k, 4, 4, QStringLiteral("Zaliczka"), txtZaliczkaKL);
-    gora->addWidget(nabywca, 3);
+    auto* uklad = new QVBoxLayout(this);
+    auto* gora = new QHBoxLayout;
+    gora->addWidget(blokNabywcy, 3, Qt::AlignTop);
 
     // ---- the document: kind, number, dates, payment, currency
-    frFaktura = Kontrolka<QGroupBox>(this, "frFaktura", QStringLiteral("Faktura"));
-    auto* f = new QGridLayout(frFaktura);
-    cmbTyp = Lista(frFaktura, "cmbTyp", RodzajeFakturyUslug(), QStringLiteral("V "));
+    QHBoxLayout* typ = zbudujDokument(this, {RodzajeFakturyUslug(), QStringLiteral("V "), QStringLiteral("Nr.Kol"),
+                                             SposobyPlatnosciUslug(), QStringLiteral("Gotówka"), false});
     cmbTyp->setToolTip(QStringLiteral("V-Zwykła VAT, S=MPP,R=Rolnicza, U=BezVAT,VK =korVAT,E=Export "));
-    Option1 = Kontrolka<QRadioButton>(frFaktura, "Option1", QStringLiteral("VAT"));
-    Option2 = Kontrolka<QRadioButton>(frFaktura, "Option2", QStringLiteral("Nie"));
-    auto* typ = new QHBoxLayout;
-    typ->addWidget(cmbTyp);
-    typ->addWidget(Option1);
-    typ->addWidget(Option2);
     typ->addStretch(1);
-    f->addWidget(Napis(frFaktura, QStringLiteral("Typ"), cmbTyp), 0, 0);
-    f->addLayout(typ, 0, 1, 1, 3);
-    txtNumerKolejnyFakturySprzedazy = Pole(frFaktura, "txtNumerKolejnyFakturySprzedazy", 6);
-    txtDataSprzedazy = Pole(frFaktura, "txtDataSprzedazy", 10);
-    txtDataF = Pole(frFaktura, "txtDataF", 10);
-    CmbSposobPlatnosci = Lista(frFaktura, "CmbSposobPlatnosci", SposobyPlatnosciUslug(), QStringLiteral("Gotówka"));
-    txtTerminPlatnosci = Pole(frFaktura, "txtTerminPlatnosci", 10);
-    lbIloscDni = Kontrolka<QLabel>(frFaktura, "lbIloscDni");
-    lbIloscDni->setMinimumWidth(lbIloscDni->fontMetrics().horizontalAdvance(QStringLiteral(" 0000")));
-    Para(f, 1, 0, QStringLiteral("Nr.Kol"), txtNumerKolejnyFakturySprzedazy);
-    Para(f, 1, 2, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy);
-    Para(f, 2, 0, QStringLiteral("Data wystawienia"), txtDataF);
-    Para(f, 2, 2, QStringLiteral("Płatność"), CmbSposobPlatnosci);
-    auto* termin = new QHBoxLayout;
-    termin->addWidget(txtTerminPlatnosci);
-    termin->addWidget(lbIloscDni);
-    termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
-    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
-    f->addLayout(termin, 3, 3);
-    cmbWalutaKl = Lista(frFaktura, "cmbWalutaKl", WalutyFaktury(), QStringLiteral("PLN"));
-    Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
+    QGridLayout* f = ukladDokumentu();
     LbMagazyn = Kontrolka<QLabel>(frFaktura, "LbMagazyn");
     Label29 = Kontrolka<QLabel>(frFaktura, "Label29");
     f->addWidget(LbMagazyn, 4, 0);
     f->addWidget(Label29, 4, 1, 1, 3);
-    frWaluta = Kontrolka<QGroupBox>(frFaktura, "frWaluta", QStringLiteral("Waluta"));
-    auto* w = new QGridLayout(frWaluta);
-    txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
-    txtKursNBP = Pole(frWaluta, "txtKursNBP", 6);
-    Para(w, 0, 0, QStringLiteral("Data waluty(dd-MM-rrrr)"), txtDataKURSU);
-    Para(w, 1, 0, QStringLiteral("Kurs waluty (4,1234)"), txtKursNBP);
-    frSposobVat = Kontrolka<QGroupBox>(frFaktura, "frSposobVat", QStringLiteral("Sposób płatności Vat"));
-    auto* v = new QVBoxLayout(frSposobVat);
-    Option4 = Kontrolka<QRadioButton>(frSposobVat, "Option4", QStringLiteral("Waluta"));
-    Option3 = Kontrolka<QRadioButton>(frSposobVat, "Option3", QStringLiteral("Vat PLN"));
-    v->addWidget(Option4);
-    v->addWidget(Option3);
+    frSposobVat = OknoFaktury::RamkaOpcji(frFaktura, "frSposobVat", QStringLiteral("Sposób płatności Vat"),
+                                          {&Option4, "Option4", QStringLiteral("Waluta")},
+                                          {&Option3, "Option3", QStringLiteral("Vat PLN")}, Qt::Vertical);
     f->addWidget(frWaluta, 5, 0, 1, 3);
     f->addWidget(frSposobVat, 5, 3);
-    frWaluta->hide();
     frSposobVat->hide();
     gora->addWidget(frFaktura, 2);
     uklad->addLayout(gora);
-
-    MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
+    zbudujKalendarze(this);
 
     // ---- the entry boxes of one service line
     auto* wpis = new QGridLayout;
@@ -146,24 +103,14 @@ void frmFakturaUslugowa::zbuduj() {
     uklad->addLayout(przyciskiLinii);
 
     // ---- the lines and the totals
-    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
-    MSFlexGrid18->setAccessibleName(QStringLiteral("Zawartość faktury"));
+    MSFlexGrid18 = OknoFaktury::SiatkaLinii(this, modelPozycji_, QStringLiteral("Zawartość faktury"),
+                                            &SzerokoscKolumnyPozycjiUslug, 8);
     uklad->addWidget(Napis(this, QStringLiteral("Zawartość faktury"), MSFlexGrid18));
-    OknoFaktury::Szerokosci(MSFlexGrid18, P::Liczba, &SzerokoscKolumnyPozycjiUslug);
-    MSFlexGrid18->setMinimumHeight(MSFlexGrid18->horizontalHeader()->sizeHint().height() +
-                                   6 * MSFlexGrid18->verticalHeader()->defaultSectionSize() +
-                                   MSFlexGrid18->horizontalScrollBar()->sizeHint().height() + 4);
     uklad->addWidget(MSFlexGrid18, 1);
     auto* dol = new QHBoxLayout;
-    lbNetto = Kontrolka<QLabel>(this, "lbNetto");
-    lbVAT = Kontrolka<QLabel>(this, "lbVAT");
-    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
-    const std::pair<const char*, QLabel*> sumy[] = {{"Netto", lbNetto}, {"VAT", lbVAT}, {"Brutto", LbWartoscBrSprz}};
-    for (const auto& [napis, l] : sumy) {
-        OknoFaktury::PoleSumy(l);
-        dol->addWidget(Napis(this, QString::fromUtf8(napis), l));
-        dol->addWidget(l);
-    }
+    auto* sumy = new QGridLayout;
+    OknoFaktury::SumyFaktury(this, sumy, 0, lbNetto, lbVAT, LbWartoscBrSprz);
+    dol->addLayout(sumy);
     dol->addStretch(1);
     CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz Fakture"));
     CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
@@ -173,12 +120,8 @@ void frmFakturaUslugowa::zbuduj() {
 }
 
 void frmFakturaUslugowa::polacz() {
-    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
-    new KalendarzPola(txtTerminPlatnosci, MonthView2, nullptr);
-    connect(MonthView2, &QCalendarWidget::clicked, this, &frmFakturaUslugowa::MonthView2_DateClick);
+    polaczDokument(this, nullptr, [this] { MonthView2_DateClick(); }, [this](bool zListy) { cmbWalutaKl_Zmiana(zListy); });
     connect(txtDataSprzedazy, &QLineEdit::textChanged, this, [this](const QString& t) { faktura_.txtDataSprzedazy = t; });
-    connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbWalutaKl_Zmiana(false); });
-    connect(cmbWalutaKl, &QComboBox::textActivated, this, [this] { cmbWalutaKl_Zmiana(true); });
     connect(Option1, &QRadioButton::clicked, this, [this] {
         if (Option1->isChecked()) cmbTyp->setEditText(QStringLiteral("V"));
     });
@@ -300,23 +243,12 @@ void frmFakturaUslugowa::cmdUsunPozycje_Click() {
 
 DaneFaktury frmFakturaUslugowa::dane() const {
     DaneFaktury f;
-    f.numer = txtNumerKolejnyFakturySprzedazy->text();
     f.numerProponowany = numerProponowany_;
     if (pozycjaKlienta_ > 0) f.numerRekorduKlienta = QString::number(pozycjaKlienta_);
     daneNabywcy(f);
-    f.nrSamochodu = TxtNrSamochodu->text();
-    f.typ = cmbTyp->currentText();
-    f.opcjaVat = Option1->isChecked();
+    daneDokumentu(f);
     f.vatPln = Option3->isChecked();
-    f.rabat = txtRabaTS->text();
     f.zadatek = txtZaliczkaKL->text();
-    f.platnosc = CmbSposobPlatnosci->currentText();
-    f.termin = txtTerminPlatnosci->text();
-    f.dataSprzedazy = txtDataSprzedazy->text();
-    f.dataWystawienia = txtDataF->text();
-    f.waluta = cmbWalutaKl->currentText();
-    f.kurs = txtKursNBP->text();
-    f.dataKursu = txtDataKURSU->text();
     f.pozycje = faktura_.pozycje;
     return f;
 }
@@ -330,12 +262,7 @@ void frmFakturaUslugowa::CmdZapiszFakture_Click() {
         const QSignalBlocker b1(Option1), b2(Option2);
         (*w.opcjaVat ? Option1 : Option2)->setChecked(true);
     }
-    if (!w.zapisano) return;
-    txtNumerKolejnyFakturySprzedazy->setText(w.numer);
-    CmdZapiszFakture->hide();
-    CmdKoniec->hide();
-    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
-    close();
+    if (w.zapisano) OknoFaktury::PoZapisie(this, txtNumerKolejnyFakturySprzedazy, w.numer, CmdZapiszFakture, CmdKoniec, okna_);
 }
 
 void frmFakturaUslugowa::CmdKoniec_Click() {

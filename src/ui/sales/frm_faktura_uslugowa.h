@@ -9,22 +9,11 @@
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
-#include <functional>
-
-struct AppState;
-class QCalendarWidget;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 class ModelPozycjiFaktury;
 
 using OknaFakturyUslugowej = OknaFaktury;
 
-class frmFakturaUslugowa : public EdytorMagazynowy, private OknoFaktury::PolaNabywcy {
+class frmFakturaUslugowa : public EdytorMagazynowy, private OknoFaktury::PolaNabywcy, private OknoFaktury::PolaDokumentu {
     Q_OBJECT
 public:
     frmFakturaUslugowa(AppState& stan, Uslugi& uslugi, ZamowienieDoFaktury zamowienie, OknaFakturyUslugowej okna = {},
@@ -34,12 +23,12 @@ public:
 
     // The lines grid's click on a cell (row 0 the first line).
     void MSFlexGrid18_Click(int wiersz, int kolumna);
+    // The days to the due date, once a picked day stands in the due date box.
+    void MonthView2_DateClick();
     void cmdDodajPozycje_Click();
     void cmdUsunPozycje_Click();
     void CmdZapiszFakture_Click();
     void CmdKoniec_Click();
-    // The days to the due date, once a picked day stands in the due date box.
-    void MonthView2_DateClick();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -47,8 +36,8 @@ protected:
 private:
     void zbuduj();
     void polacz();
-    void Form_Load();
     void pokazSumy();
+    void Form_Load();
     void cmbWalutaKl_Zmiana(bool zListy);
     PozycjaUslugi pozycja() const;
     void pokazPozycje(const PozycjaUslugi& p);
@@ -65,14 +54,10 @@ private:
 
     // The buyer.
     QLineEdit* txtZaliczkaKL;  // the other buyer boxes come with PolaNabywcy
-    // The document.
-    QLineEdit *txtNumerKolejnyFakturySprzedazy, *txtDataSprzedazy, *txtDataF, *txtTerminPlatnosci;
-    QCalendarWidget *MonthView1, *MonthView2;
-    QComboBox *CmbSposobPlatnosci, *cmbTyp, *cmbWalutaKl;
-    QLabel *lbIloscDni, *LbMagazyn, *Label29;
-    QGroupBox *frFaktura, *frWaluta, *frSposobVat;
-    QRadioButton *Option1, *Option2, *Option3, *Option4;
-    QLineEdit *txtKursNBP, *txtDataKURSU;
+    // The document: the boxes of PolaDokumentu, the warehouse, the VAT method and the VAT currency.
+    QLabel *LbMagazyn, *Label29;
+    QGroupBox* frSposobVat;
+    QRadioButton *Option3, *Option4;
     // The entry boxes of one line.
     QLineEdit *txtNazwaTowaru, *txtJednostkaMiary, *txtPKWIU, *txtIloscSprzedazy, *txtCenaNettoSprzedazy, *txtVAT,
         *txtCenaBruttoSprzedazy, *txtWartoscBruttoSprzedazy;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
+using OknoKorekty::Pola;
 using OknoKorekty::Pole;
 }  // namespace
 
@@ -35,16 +36,10 @@ frmKorektaFakturySprzedazy::frmKorektaFakturySprzedazy(AppState& stan, Uslugi& u
                  [this](int w, int k) { MSFlexGrid8_Click(w, k); });
 
     auto* sumy = new QGridLayout;
-    lbWartNettoF = Pole(this, "lbWartNettoF");
-    lbWartVATF = Pole(this, "lbWartVATF");
-    LbWartoscBrSprzF = Pole(this, "LbWartoscBrSprzF");
-    lbNetto = Pole(this, "lbNetto");
-    lbVAT = Pole(this, "lbVAT");
-    LbWartoscBrSprz = Pole(this, "LbWartoscBrSprz");
-    lbRazemNettoK = Pole(this, "lbRazemNettoK");
-    lbRazemVATK = Pole(this, "lbRazemVATK");
-    lbRazemBruttoK = Pole(this, "lbRazemBruttoK");
-    lbRoznica = Pole(this, "lbRoznica");
+    Pola(this, {{&lbWartNettoF, "lbWartNettoF"}, {&lbWartVATF, "lbWartVATF"},
+             {&LbWartoscBrSprzF, "LbWartoscBrSprzF"}, {&lbNetto, "lbNetto"}, {&lbVAT, "lbVAT"},
+             {&LbWartoscBrSprz, "LbWartoscBrSprz"}, {&lbRazemNettoK, "lbRazemNettoK"},
+             {&lbRazemVATK, "lbRazemVATK"}, {&lbRazemBruttoK, "lbRazemBruttoK"}, {&lbRoznica, "lbRoznica"}});
     lbZwrot = Kontrolka<QLabel>(this, "lbZwrot");
     lbSlownie = Kontrolka<QLabel>(this, "lbSlownie");
     Label20 = Kontrolka<QLabel>(this, "Label20");

@@ -6,15 +6,12 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/korekta_faktury_sprzedazy.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/common/klasy_kontrolek.h"
 #include "ui/sales/kontrolki_korekty.h"
 
 #include <functional>
 
 class ModelKorekty;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 struct OknaZapisanejKorekty {
     std::function<void()> pokazZestawienie;  // frmZestawienieRachunkow, loaded first when it is not open
@@ -33,12 +30,10 @@ public:
     void cmdDrukujKorekte_Click();
     void cmdKoniec_Click();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void pokaz();
     void zbierz();
+    void closeEvent(QCloseEvent* e) override;
 
     Uslugi& uslugi_;
     OknaZapisanejKorekty okna_;

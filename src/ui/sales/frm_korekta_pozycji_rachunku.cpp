@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
+using OknoKorekty::Pola;
 using OknoKorekty::Pole;
 }  // namespace
 
@@ -51,11 +52,8 @@ frmKorektaPozycjiRachunku::frmKorektaPozycjiRachunku(AppState& stan, Uslugi& usl
                  [this](int w, int k) { MSFlexGrid8_Click(w, k); });
 
     auto* sumy = new QGridLayout;
-    LbWartoscBrSprzF = Pole(this, "LbWartoscBrSprzF");
-    LbWartoscBrSprz = Pole(this, "LbWartoscBrSprz");
-    lbNetto = Pole(this, "lbNetto");
-    lbVAT = Pole(this, "lbVAT");
-    lbRoznica = Pole(this, "lbRoznica");
+    Pola(this, {{&LbWartoscBrSprzF, "LbWartoscBrSprzF"}, {&LbWartoscBrSprz, "LbWartoscBrSprz"},
+             {&lbNetto, "lbNetto"}, {&lbVAT, "lbVAT"}, {&lbRoznica, "lbRoznica"}});
     lbZwrot = Kontrolka<QLabel>(this, "lbZwrot");
     lbSlownie = Kontrolka<QLabel>(this, "lbSlownie");
     lbSlownie->setWordWrap(true);

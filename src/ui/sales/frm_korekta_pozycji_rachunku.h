@@ -5,16 +5,12 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/korekta_pozycji.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/common/klasy_kontrolek.h"
 #include "ui/sales/kontrolki_korekty.h"
 
 #include <functional>
 
 class ModelKorekty;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 // What the window may ask of the windows around it.
 struct OknaKorektyPozycji {

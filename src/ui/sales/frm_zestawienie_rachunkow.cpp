@@ -19,11 +19,6 @@ namespace {
 namespace K = KolumnaZestawienia;
 const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192), kCzarny(0, 0, 0);
 
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 int ModelZestawienia::rowCount(const QModelIndex& rodzic) const {

@@ -1,14 +1,21 @@
 #include "ui/sales/kontrolki_faktury.h"
 
+#include "core/sales/faktura_sprzedazy.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
+#include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace OknoFaktury {
@@ -29,9 +36,15 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje,
     return c;
 }
 
-void Para(QGridLayout* g, int wiersz, int kolumna, const QString& napis, QWidget* pole, int rozpietosc) {
-    g->addWidget(Napis(g->parentWidget(), napis, pole), wiersz, kolumna);
-    g->addWidget(pole, wiersz, kolumna + 1, 1, rozpietosc);
+QGroupBox* RamkaOpcji(QWidget* rodzic, const char* nazwa, const QString& tytul, const Opcja& pierwsza, const Opcja& druga,
+                      Qt::Orientation kierunek) {
+    auto* ramka = Kontrolka<QGroupBox>(rodzic, nazwa, tytul);
+    auto* uklad = new QBoxLayout(kierunek == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, ramka);
+    for (const Opcja* o : {&pierwsza, &druga}) {
+        *o->przycisk = Kontrolka<QRadioButton>(ramka, o->nazwa, o->tekst);
+        uklad->addWidget(*o->przycisk);
+    }
+    return ramka;
 }
 
 void PoleSumy(QLabel* l) {
@@ -42,23 +55,23 @@ void PoleSumy(QLabel* l) {
 }
 
 void PolaNabywcy::daneNabywcy(DaneFaktury& f) const {
-    f.nazwisko = txtNazwisko->text();
-    f.imie = txtImie->text();
-    f.nip = txtNip->text();
-    f.nipSeu = txtNIPSEU->text();
-    f.pesel = txtPeselKl->text();
-    f.skrot = txtSkrotK->text();
-    f.telefon = txtTelefon->text();
-    f.kod = txtKodK->text();
-    f.poczta = txtPoczta->text();
-    f.miejscowosc = txtMiejscowosc->text();
-    f.ulica = txtUlica->text();
-    f.nrDomu = txtNrDomu->text();
-    f.nrLokalu = txtNrLokalu->text();
-    f.odbiorca = txtOdbiorca->text();
+    const std::pair<QString DaneFaktury::*, const QLineEdit*> pola[] = {
+        {&DaneFaktury::nazwisko, txtNazwisko},   {&DaneFaktury::imie, txtImie},
+        {&DaneFaktury::nip, txtNip},             {&DaneFaktury::nipSeu, txtNIPSEU},
+        {&DaneFaktury::pesel, txtPeselKl},       {&DaneFaktury::skrot, txtSkrotK},
+        {&DaneFaktury::telefon, txtTelefon},     {&DaneFaktury::kod, txtKodK},
+        {&DaneFaktury::poczta, txtPoczta},       {&DaneFaktury::miejscowosc, txtMiejscowosc},
+        {&DaneFaktury::ulica, txtUlica},         {&DaneFaktury::nrDomu, txtNrDomu},
+        {&DaneFaktury::nrLokalu, txtNrLokalu},   {&DaneFaktury::odbiorca, txtOdbiorca},
+        {&DaneFaktury::nrSamochodu, TxtNrSamochodu}, {&DaneFaktury::rabat, txtRabaTS}};
+    for (const auto& [pole, box] : pola) f.*pole = box->text();
 }
 
-void PolaNabywcy::zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy) {
+QGridLayout* PolaNabywcy::zbudujNabywce(QWidget* okno, int znakiNazwy) {
+    blokNabywcy = new QWidget(okno);
+    QWidget* rodzic = blokNabywcy;
+    auto* k = new QGridLayout(rodzic);
+    k->setContentsMargins(0, 0, 0, 0);
     txtNazwisko = Pole(rodzic, "txtNazwisko", znakiNazwy);
     txtImie = Pole(rodzic, "txtImie", znakiNazwy);
     txtNIPSEU = Pole(rodzic, "txtNIPSEU", 2);
@@ -96,6 +109,7 @@ void PolaNabywcy::zbudujNabywce(QWidget* rodzic, QGridLayout* k, int znakiNazwy)
     Para(k, 3, 2, QStringLiteral("Nr lokalu"), txtNrLokalu);
     Para(k, 4, 0, QStringLiteral("Rabat %"), txtRabaTS);
     Para(k, 4, 2, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
+    return k;
 }
 
 void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
@@ -103,6 +117,144 @@ void Szerokosci(QTableView* s, int kolumny, int (*szerokosc)(int)) {
         if (const int twipy = szerokosc(k)) SzerokoscKolumny(s, k, twipy);
         else s->setColumnWidth(k, std::max(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)));
     }
+}
+
+QHBoxLayout* PolaDokumentu::zbudujDokument(QWidget* okno, const Opis& o) {
+    frFaktura = Kontrolka<QGroupBox>(okno, "frFaktura", QStringLiteral("Faktura"));
+    auto* f = new QGridLayout(frFaktura);
+    cmbTyp = Lista(frFaktura, "cmbTyp", o.typy, o.typ);
+    Option1 = Kontrolka<QRadioButton>(frFaktura, "Option1", QStringLiteral("VAT"));
+    Option2 = Kontrolka<QRadioButton>(frFaktura, "Option2", QStringLiteral("Nie"));
+    auto* typ = new QHBoxLayout;
+    typ->addWidget(cmbTyp);
+    typ->addWidget(Option1);
+    typ->addWidget(Option2);
+    f->addWidget(Napis(frFaktura, QStringLiteral("Typ"), cmbTyp), 0, 0);
+    f->addLayout(typ, 0, 1, 1, 3);
+    txtNumerKolejnyFakturySprzedazy = Pole(frFaktura, "txtNumerKolejnyFakturySprzedazy", 6);
+    txtDataSprzedazy = Pole(frFaktura, "txtDataSprzedazy", 10);
+    txtDataF = Pole(frFaktura, "txtDataF", 10);
+    CmbSposobPlatnosci = Lista(frFaktura, "CmbSposobPlatnosci", o.platnosci, o.platnosc);
+    txtTerminPlatnosci = Pole(frFaktura, "txtTerminPlatnosci", 10);
+    lbIloscDni = Kontrolka<QLabel>(frFaktura, "lbIloscDni");
+    lbIloscDni->setMinimumWidth(lbIloscDni->fontMetrics().horizontalAdvance(QStringLiteral(" 0000")));
+    Para(f, 1, 0, o.napisNumeru, txtNumerKolejnyFakturySprzedazy);
+    Para(f, 1, 2, QStringLiteral("Data Sprzedaży"), txtDataSprzedazy);
+    Para(f, 2, 0, QStringLiteral("Data wystawienia"), txtDataF);
+    Para(f, 2, 2, QStringLiteral("Płatność"), CmbSposobPlatnosci);
+    auto* termin = new QHBoxLayout;
+    termin->addWidget(txtTerminPlatnosci);
+    termin->addWidget(lbIloscDni);
+    termin->addWidget(Napis(frFaktura, QStringLiteral("dni")));
+    f->addWidget(Napis(frFaktura, QStringLiteral("Termin"), txtTerminPlatnosci), 3, 2);
+    f->addLayout(termin, 3, 3);
+    cmbWalutaKl = Lista(frFaktura, "cmbWalutaKl", WalutyFaktury(), QStringLiteral("PLN"));
+    Para(f, 3, 0, QStringLiteral("Waluta faktury"), cmbWalutaKl);
+    frWaluta = Kontrolka<QGroupBox>(frFaktura, "frWaluta", QStringLiteral("Waluta"));
+    auto* w = new QGridLayout(frWaluta);
+    // Made in the order the user moves through them.
+    if (!o.kursNaGorze) txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
+    txtKursNBP = Pole(frWaluta, "txtKursNBP", 6);
+    if (o.kursNaGorze) txtDataKURSU = Pole(frWaluta, "txtDataKURSU", 10);
+    Para(w, o.kursNaGorze ? 0 : 1, 0, QStringLiteral("Kurs waluty (4,1234)"), txtKursNBP);
+    Para(w, o.kursNaGorze ? 1 : 0, 0, QStringLiteral("Data waluty(dd-MM-rrrr)"), txtDataKURSU);
+    frWaluta->hide();
+    return typ;
+}
+
+void PolaDokumentu::zbudujKalendarze(QWidget* okno) {
+    MonthView1 = Kontrolka<QCalendarWidget>(okno, "MonthView1");
+    MonthView2 = Kontrolka<QCalendarWidget>(okno, "MonthView2");
+}
+
+QGridLayout* PolaDokumentu::ukladDokumentu() const { return static_cast<QGridLayout*>(frFaktura->layout()); }
+
+void PolaDokumentu::polaczDokument(QObject* okno, QWidget* poTerminie, std::function<void()> dniTerminu,
+                                   std::function<void(bool zListy)> waluta) {
+    new KalendarzPola(txtTerminPlatnosci, MonthView2, poTerminie);
+    new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
+    QObject::connect(MonthView2, &QCalendarWidget::clicked, okno, [dniTerminu] { dniTerminu(); });
+    QObject::connect(cmbWalutaKl->lineEdit(), &QLineEdit::textEdited, okno, [waluta] { waluta(false); });
+    QObject::connect(cmbWalutaKl, &QComboBox::textActivated, okno, [waluta] { waluta(true); });
+}
+
+void PolaDokumentu::daneDokumentu(DaneFaktury& f) const {
+    f.numer = txtNumerKolejnyFakturySprzedazy->text();
+    f.typ = cmbTyp->currentText();
+    f.opcjaVat = Option1->isChecked();
+    f.platnosc = CmbSposobPlatnosci->currentText();
+    f.termin = txtTerminPlatnosci->text();
+    f.dataSprzedazy = txtDataSprzedazy->text();
+    f.dataWystawienia = txtDataF->text();
+    f.waluta = cmbWalutaKl->currentText();
+    f.kurs = txtKursNBP->text();
+    f.dataKursu = txtDataKURSU->text();
+}
+
+void PanelTowarow::zbudujPanel(QWidget* rodzic, QHBoxLayout* rzad) {
+    txtSzukaj = Pole(rodzic, "txtSzukaj", 14);
+    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
+    CmdSzukajT = Kontrolka<QPushButton>(rodzic, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
+    txtKodT = Pole(rodzic, "txtKodT", 10);
+    txtKodT->setAccessibleName(QStringLiteral("Szukaj wg kodu"));
+    cmdSzukajWgKOdu = Kontrolka<QPushButton>(rodzic, "cmdSzukajWgKOdu", QStringLiteral("Szukaj &wg kodu"));
+    CmbTylkoGrupa = Lista(rodzic, "CmbTylkoGrupa", {}, QStringLiteral("OGÓLNA"));
+    CmbTylkoGrupa->setMinimumContentsLength(15);
+    CmdTylkoGrupa = Kontrolka<QPushButton>(rodzic, "CmdTylkoGrupa", QStringLiteral("Tylko &Grupa"));
+    cmdTylkoFaktura1 = Kontrolka<QPushButton>(rodzic, "cmdTylkoFaktura1", QStringLiteral("&Faktura"));
+    cmdSortuj = Kontrolka<QPushButton>(rodzic, "cmdSortuj", QStringLiteral("&Sortuj"));
+    for (QWidget* x : std::initializer_list<QWidget*>{txtSzukaj, CmdSzukajT, txtKodT, cmdSzukajWgKOdu, CmbTylkoGrupa,
+                                                      CmdTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
+        rzad->addWidget(x);
+}
+
+int SzerokoscGrupy(const QWidget* siatka) {
+    return siatka->fontMetrics().horizontalAdvance(QStringLiteral("SPOŻYWCZE       00")) + 12;
+}
+
+QTableView* SiatkaTowarow(QWidget* rodzic, QAbstractItemModel* model, int (*szerokosc)(int), int kolumnaGrupy, int wiersze) {
+    QTableView* s = Siatka(rodzic, "MSFlexGrid11", model, QAbstractItemView::ContiguousSelection);
+    s->setAccessibleName(QStringLiteral("Towary"));
+    Szerokosci(s, model->columnCount(), szerokosc);
+    s->setColumnWidth(kolumnaGrupy, std::max(s->columnWidth(kolumnaGrupy), SzerokoscGrupy(s)));
+    QPalette paleta = s->palette();
+    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+    paleta.setColor(QPalette::HighlightedText, Qt::black);
+    s->setPalette(paleta);
+    s->setMinimumHeight(WysokoscNaWiersze(s, wiersze));
+    return s;
+}
+
+QTableView* SiatkaLinii(QWidget* rodzic, QAbstractItemModel* model, const QString& nazwa, int (*szerokosc)(int),
+                        int wiersze) {
+    QTableView* s = Siatka(rodzic, "MSFlexGrid18", model, QAbstractItemView::SingleSelection);
+    s->setAccessibleName(nazwa);
+    Szerokosci(s, model->columnCount(), szerokosc);
+    s->setMinimumHeight(WysokoscNaWiersze(s, wiersze));
+    return s;
+}
+
+void SumyFaktury(QWidget* rodzic, QGridLayout* g, int wiersz, QLabel*& lbNetto, QLabel*& lbVAT, QLabel*& LbWartoscBrSprz) {
+    lbNetto = Kontrolka<QLabel>(rodzic, "lbNetto");
+    lbVAT = Kontrolka<QLabel>(rodzic, "lbVAT");
+    LbWartoscBrSprz = Kontrolka<QLabel>(rodzic, "LbWartoscBrSprz");
+    const std::pair<const char*, QLabel*> sumy[] = {{"Netto", lbNetto}, {"VAT", lbVAT}, {"Brutto", LbWartoscBrSprz}};
+    int kolumna = 0;
+    for (const auto& [napis, l] : sumy) {
+        PoleSumy(l);
+        g->addWidget(Napis(rodzic, QString::fromUtf8(napis), l), wiersz, kolumna++);
+        g->addWidget(l, wiersz, kolumna++);
+    }
+}
+
+void PoZapisie(QWidget* okno, QLineEdit* numer, const QString& nowy, QPushButton* zapisz, QPushButton* koniec,
+               const OknaFaktury& okna) {
+    numer->setText(nowy);
+    zapisz->hide();
+    koniec->hide();
+    // The editor opens on the saved invoice first; the window's closing then clears the mode it set.
+    if (okna.pokazKorekteRachunku) okna.pokazKorekteRachunku();
+    okno->close();
 }
 
 }  // namespace OknoFaktury

@@ -18,13 +18,13 @@ QLabel* Pole(QWidget* r, const char* nazwa) {
     return l;
 }
 
+void Pola(QWidget* rodzic, std::initializer_list<std::pair<QLabel**, const char*>> pola) {
+    for (const auto& [pole, nazwa] : pola) *pole = Pole(rodzic, nazwa);
+}
+
 void PolaKorekty::zbudujNaglowek(QWidget* okno, QGridLayout* naglowek) {
-    lbNrFaktury = Pole(okno, "lbNrFaktury");
-    lbDataSprzedazy = Pole(okno, "lbDataSprzedazy");
-    LbMagazyn = Pole(okno, "LbMagazyn");
-    lbMiesiac = Pole(okno, "lbMiesiac");
-    lbRok = Pole(okno, "lbRok");
-    lbMagazynK = Pole(okno, "lbMagazynK");
+    Pola(okno, {{&lbNrFaktury, "lbNrFaktury"}, {&lbDataSprzedazy, "lbDataSprzedazy"}, {&LbMagazyn, "LbMagazyn"},
+             {&lbMiesiac, "lbMiesiac"}, {&lbRok, "lbRok"}, {&lbMagazynK, "lbMagazynK"}});
     txtNrKorekty = Kontrolka<QLineEdit>(okno, "txtNrKorekty");
     txtdataKorekty = Kontrolka<QLineEdit>(okno, "txtdataKorekty");
     txtUzasadnienie = Kontrolka<QLineEdit>(okno, "txtUzasadnienie");
@@ -46,18 +46,10 @@ void PolaKorekty::zbudujNaglowek(QWidget* okno, QGridLayout* naglowek) {
 }
 
 void PolaKorekty::zbudujNabywce(QWidget* okno, QGridLayout* nabywca) {
-    lbNazwaFirmy = Pole(okno, "lbNazwaFirmy");
-    lbImie = Pole(okno, "lbImie");
-    lbNip = Pole(okno, "lbNip");
-    lbSkrot = Pole(okno, "lbSkrot");
-    lbKod = Pole(okno, "lbKod");
-    lbPoczta = Pole(okno, "lbPoczta");
-    lbMiejscowosc = Pole(okno, "lbMiejscowosc");
-    lbUlica = Pole(okno, "lbUlica");
-    lbNumerDomu = Pole(okno, "lbNumerDomu");
-    lbNrLokalu = Pole(okno, "lbNrLokalu");
-    lbSposobPlatnosci = Pole(okno, "lbSposobPlatnosci");
-    lbNrSamochodu = Pole(okno, "lbNrSamochodu");
+    Pola(okno, {{&lbNazwaFirmy, "lbNazwaFirmy"}, {&lbImie, "lbImie"}, {&lbNip, "lbNip"}, {&lbSkrot, "lbSkrot"},
+             {&lbKod, "lbKod"}, {&lbPoczta, "lbPoczta"}, {&lbMiejscowosc, "lbMiejscowosc"}, {&lbUlica, "lbUlica"},
+             {&lbNumerDomu, "lbNumerDomu"}, {&lbNrLokalu, "lbNrLokalu"}, {&lbSposobPlatnosci, "lbSposobPlatnosci"},
+             {&lbNrSamochodu, "lbNrSamochodu"}});
     nabywca->addWidget(Napis(okno, QStringLiteral("Nazwa Firmy"), lbNazwaFirmy), 0, 0);
     nabywca->addWidget(lbNazwaFirmy, 0, 1, 1, 3);
     nabywca->addWidget(lbImie, 0, 4, 1, 2);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class ModelKorekty;
@@ -19,6 +20,8 @@ namespace OknoKorekty {
 
 // A value shown in a sunken panel wide enough for sixteen digits.
 QLabel* Pole(QWidget* rodzic, const char* nazwa);
+// Such labels, each under its name, made in the order given.
+void Pola(QWidget* rodzic, std::initializer_list<std::pair<QLabel**, const char*>> pola);
 
 struct PolaKorekty {
     QTableView *MSFlexGrid7 = nullptr, *MSFlexGrid8 = nullptr;

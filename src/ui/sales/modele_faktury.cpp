@@ -1,6 +1,7 @@
 #include "ui/sales/modele_faktury.h"
 
 #include "core/sales/lista_faktury.h"
+#include "ui/common/wyglad.h"
 
 #include <QBrush>
 #include <QColor>
@@ -9,12 +10,6 @@
 namespace {
 namespace L = KolumnaListyFaktury;
 const QColor kCzerwony(255, 0, 0), kJasny(192, 255, 255), kZolty(255, 255, 128), kTloNaglowka(255, 255, 192);
-
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 int ModelListyFaktury::rowCount(const QModelIndex& rodzic) const {

@@ -2,16 +2,9 @@
 
 #include "core/sales/edycja_korekty.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
 
 #include <QBrush>
-
-namespace {
-QFont Pogrubiona() {
-    QFont f;
-    f.setBold(true);
-    return f;
-}
-}  // namespace
 
 int ModelKorekty::rowCount(const QModelIndex& r) const { return r.isValid() ? 0 : static_cast<int>(wiersze_.size()); }
 int ModelKorekty::columnCount(const QModelIndex& r) const { return r.isValid() ? 0 : KolumnaEdytora::Liczba; }

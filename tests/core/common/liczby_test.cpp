@@ -108,6 +108,129 @@ TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
     }
 }
 
+TEST(LiczbaZKropka, StawkiVat) {
+    // A VAT rate text is read by the leading-number readers: a rate code ("np", "zw" in any letter case), an
+    // empty text and "0" give 0 with each of them; they differ on a comma and on white space in front.
+    const struct {
+        const char16_t* tekst;
+        double kropka, przecinek, poBialych;
+    } przypadki[] = {
+        {u"23", 23, 23, 23},     {u"8", 8, 8, 8},           {u"5.5", 5.5, 5.5, 5.5},     {u"8,5", 8, 8.5, 8.5},
+        {u"np", 0, 0, 0},        {u"NP", 0, 0, 0},          {u"zw", 0, 0, 0},            {u"Zw", 0, 0, 0},
+        {u"", 0, 0, 0},          {u"0", 0, 0, 0},           {u"-", 0, 0, 0},             {u" 7", 7, 7, 7},
+        {u"\u00A07", 0, 0, 7},   {u"23%", 23, 23, 23},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(LiczbaZKropka(t), p.kropka) << t.toStdString();
+        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), p.przecinek) << t.toStdString();
+        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t), p.poBialych) << t.toStdString();
+    }
+}
+
+TEST(LiczbaZCyfr, TylkoCyfryWZakresieDlugosci) {
+    // -1 stands for nothing.
+    const struct {
+        const char16_t* tekst;
+        int najmniej, najwiecej, wynik;
+    } przypadki[] = {
+        {u"2026", 4, 4, 2026},  {u"026", 4, 4, -1},     {u"20266", 4, 4, -1},  {u" 2026", 4, 4, -1},
+        {u"3", 1, 2, 3},        {u"03", 1, 2, 3},       {u"", 1, 2, -1},       {u"+3", 1, 2, -1},
+        {u"-3", 1, 2, -1},      {u"3.", 1, 2, -1},      {u"\u0663", 1, 2, -1}, {u"\uFF13", 1, 2, -1},
+        {u"000000123", 1, 9, 123}, {u"999999999", 1, 9, 999999999}, {u"1234567890", 1, 9, -1}, {u"", 0, 2, 0},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(LiczbaZCyfr(t, p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
+    }
+}
+
+TEST(CalkowitaZKropki, NumerRekordu) {
+    // The point reader's number after the white space is cut, rounded half away from zero or half to even;
+    // 0 past what an int holds.
+    const struct {
+        const char16_t* tekst;
+        int odZera, doParzystej;
+    } przypadki[] = {
+        {u"7", 7, 7},           {u" 12 ", 12, 12},      {u"\u00A03", 3, 3},       {u"2.5", 3, 2},
+        {u"3.5", 4, 4},         {u"-2.5", -3, -2},      {u"2.4", 2, 2},           {u"2,9", 2, 2},
+        {u"", 0, 0},            {u"abc", 0, 0},         {u"12abc", 12, 12},       {u"3000000000", 0, 0},
+        {u"1E3", 1000, 1000},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        EXPECT_EQ(CalkowitaZKropki(t), p.odZera) << t.toStdString();
+        EXPECT_EQ(CalkowitaZKropkiDoParzystej(t), p.doParzystej) << t.toStdString();
+    }
+}
+
+TEST(JestLiczbaDziesietna, ZwyklaLiczbaZPrzecinkiemLubKropka) {
+    // The goods entry's check of its boxes: stricter than the regional reader on blanks and exponents.
+    const struct {
+        const char* tekst;
+        bool liczba, regionalnaLubZKropka;
+    } przypadki[] = {
+        {"12", true, true},        {"-3,5", true, true},     {"+3.5", true, true},   {",5", true, true},
+        {".5", true, true},        {"7.", true, true},       {" 12,50 ", true, true}, {"1 234", false, true},
+        {"1E3", false, true},      {"1,2,3", false, false},  {"1.234,5", false, false}, {"", false, false},
+        {"abc", false, false},     {"-", false, false},      {"12zł", false, false},
+    };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf8(p.tekst);
+        EXPECT_EQ(JestLiczbaDziesietna(t), p.liczba) << p.tekst;
+        EXPECT_EQ(JestLiczbaRegionalnaLubZKropka(t), p.regionalnaLubZKropka) << p.tekst;
+    }
+}
+
+TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
+    // b: the reader that gives nothing instead of error 13; s: the same that gives nothing for an infinity too.
+    // The invoice editor's cells keep an infinity (their totals refuse it later), an amount box of the
+    // declaration does not. NaN stands for nothing.
+    const double nic = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        const char16_t* tekst;
+        double b, s;
+    } przypadki[] = {
+        {u"12,5", 12.5, 12.5},     {u"12.5", 12.5, 12.5},     {u" 7 ", 7, 7},             {u"", 0, 0},
+        {u"   ", 0, 0},            {u"\u00A012,5", 12.5, 12.5}, {u"1 234.5", 1234.5, 1234.5}, {u",5", 0.5, 0.5},
+        {u".5", 0.5, 0.5},         {u"-3.25", -3.25, -3.25},  {u"1E3", 1000, 1000},        {u"1.234,5", nic, nic},
+        {u"1,2.5", nic, nic},      {u"12 zł", nic, nic},      {u"abc", nic, nic},          {u"-", nic, nic},
+        {u"1E400", inf, nic},      {u"-1E400", -inf, nic},
+    };
+    const auto jak = [](std::optional<double> v) { return v ? *v : std::nan(""); };
+    for (const auto& p : przypadki) {
+        const QString t = QString::fromUtf16(p.tekst);
+        const double b = jak(LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t)), s = jak(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(t));
+        if (std::isnan(p.b)) EXPECT_TRUE(std::isnan(b)) << t.toStdString();
+        else EXPECT_EQ(b, p.b) << t.toStdString();
+        if (std::isnan(p.s)) EXPECT_TRUE(std::isnan(s)) << t.toStdString();
+        else EXPECT_EQ(s, p.s) << t.toStdString();
+        // Where there is a number it is the one the reader that fails gives.
+        if (std::isfinite(b)) EXPECT_EQ(b, LiczbaRegionalnaLubZKropkaLubPusta(t)) << t.toStdString();
+        else if (std::isnan(b)) EXPECT_THROW(LiczbaRegionalnaLubZKropkaLubPusta(t), Blad) << t.toStdString();
+    }
+}
+
+TEST(LiczbaCalegoTekstuZKropkaLubPrzecinkiem, CalyTekstWZapisieC) {
+    // Unlike the regional readers no blank stands inside the number; an empty text is no number. NaN stands
+    // for nothing.
+    const double nic = std::nan("");
+    const struct {
+        const char* tekst;
+        double wynik;
+    } przypadki[] = {
+        {"12,5", 12.5}, {"12.5", 12.5}, {" 3 ", 3},   {"-2,5", -2.5}, {"+7", 7},     {".5", 0.5},   {"1e3", 1000},
+        {"", nic},      {"  ", nic},    {"1 234", nic}, {"1,2,3", nic}, {"1.234,5", nic}, {"abc", nic}, {"12,5 zł", nic},
+        {"inf", nic},   {"nan", nic},   {"1E400", nic},
+    };
+    for (const auto& p : przypadki) {
+        const std::optional<double> v = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QString::fromUtf8(p.tekst));
+        if (std::isnan(p.wynik)) EXPECT_FALSE(v) << p.tekst;
+        else EXPECT_EQ(v.value_or(nic), p.wynik) << p.tekst;
+    }
+}
+
 TEST(TekstLiczby, OgolnyTekstZPrzecinkiem) {
     const struct {
         double wartosc;

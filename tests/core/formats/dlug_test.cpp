@@ -1,6 +1,7 @@
 #include "core/formats/dlug.h"
 
 #include "core/common/bledy.h"
+#include "core/formats/odczyt_pola.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(Dlug, WartoscKwoty) {
     } przypadki[] = {{Z("150,50"), 150.5}, {Z("150.5", true), 150.5}, {Z("150,5"), 150.5}, {Z("100.50"), 100.5},
                      {Z("abc"), 0}, {Z(""), 0}, {Dlug{}, 0}};
     for (const auto& p : przypadki)
-        EXPECT_DOUBLE_EQ(WartoscKwotyDlugu(p.dlug.KwotaDlugu), p.wartosc) << p.dlug.KwotaDlugu.tekst().toStdString();
+        EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(p.dlug.KwotaDlugu), p.wartosc) << p.dlug.KwotaDlugu.tekst().toStdString();
 }
 
 TEST(Dlug, SplatyISaldo) {

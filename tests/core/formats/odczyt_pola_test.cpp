@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(LiczbaZPozycji, LiczbaGolaITekstZPrzecinkiem) {
     // The sale writes 1.5 bare, other writers "1,5" quoted: both are the same quantity.
     CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50\",12.5,\"x\"\r\n"));
@@ -15,6 +17,33 @@ TEST(LiczbaZPozycji, LiczbaGolaITekstZPrzecinkiem) {
     EXPECT_THROW(LiczbaZPozycji(c.nastepny()), Blad);
 }
 
+TEST(LiczbaZPozycji, BezBleduIPustePola) {
+    // A bare number with its point, a quoted text with the decimal comma (a point in a quoted text is no
+    // number), blanks around it. z: nothing for an empty value as for a text that is no number; p: an empty
+    // value of either form 0; the reader that fails gives error 13 where p gives nothing. NaN stands for
+    // nothing.
+    const double nic = std::nan("");
+    const struct {
+        const char* pole;
+        double z, p;
+    } przypadki[] = {
+        {"1.5", 1.5, 1.5}, {"\"1,5\"", 1.5, 1.5}, {"", nic, 0},      {"\"\"", nic, 0},       {"\" 2,5 \"", 2.5, 2.5},
+        {"-7", -7, -7},    {"\"12.5\"", nic, nic}, {"\"x\"", nic, nic}, {"\"1 234,5\"", 1234.5, 1234.5},
+        {"\"1,2,3\"", nic, nic},
+    };
+    const auto zgodna = [](std::optional<double> v, double oczekiwana) {
+        return std::isnan(oczekiwana) ? !v : v && *v == oczekiwana;
+    };
+    for (const auto& p : przypadki) {
+        CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
+        const Item pole = c.nastepny();
+        EXPECT_TRUE(zgodna(LiczbaZPozycjiBezBledu(pole), p.z)) << p.pole;
+        EXPECT_TRUE(zgodna(LiczbaZPozycjiLubPustaBezBledu(pole), p.p)) << p.pole;
+        if (std::isnan(p.p)) EXPECT_THROW(LiczbaZPozycjiLubPusta(pole), Blad) << p.pole;
+        else EXPECT_EQ(LiczbaZPozycjiLubPusta(pole), p.p) << p.pole;
+    }
+}
+
 TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
     // The field reader takes the usual stored forms straight from their bytes; every value matches the
     // text reader's, and what is not a plain amount goes to it.
@@ -23,6 +52,19 @@ TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
     for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaRegionalna(p), LiczbaRegionalna(p.tekst())) << p.tekst().toStdString();
     EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("abc"))), Blad);
     EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
+}
+
+TEST(LiczbaZKropka, PolaRekordu) {
+    // A field's value read as the text reader reads it, the short whole numbers and letter codes of the VAT
+    // rates straight from the bytes.
+    CzytnikPozycji c(QByteArray("23,\"23\",\"8\",\"zw\",\"NP\",,\"\",\"0\",\"5.5\",\"8,5\",\"100\",\"1000\",\"-1\",\" 7\",\"e5\",7.5\r\n"));
+    const double oczekiwane[] = {23, 23, 8, 0, 0, 0, 0, 0, 5.5, 8, 100, 1000, -1, 7, 0, 7.5};
+    int i = 0;
+    for (Item p : c.wszystkie()) {
+        EXPECT_EQ(LiczbaZKropka(p), LiczbaZKropka(p.tekst())) << p.tekst().toStdString();
+        EXPECT_EQ(LiczbaZKropka(p), oczekiwane[i++]) << p.tekst().toStdString();
+    }
+    EXPECT_EQ(i, 16);
 }
 
 TEST(LiczbaZKropkaLubPrzecinkiem, PolaRekordu) {

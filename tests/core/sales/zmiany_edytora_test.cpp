@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/formats/dlug.h"
 #include "core/formats/klient.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
 #include "core/sales/faktura_sprzedazy.h"
@@ -246,7 +247,7 @@ TEST(ZmianaPozycjiEdytora, IloscDochodziDoPlikowDopieroPrzyZapisie) {
         // Only this invoice's debt changes, by the change of its gross total (24,60 to 36,90).
         const std::vector<Dlug> d = z.dlugi();
         ASSERT_EQ(d.size(), 2u);
-        EXPECT_EQ(WartoscKwotyDlugu(d[0].KwotaDlugu), 49.2);
+        EXPECT_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(d[0].KwotaDlugu), 49.2);
         EXPECT_TRUE(d[0].KwotaDlugu.jestLiczba());
         EXPECT_EQ(Tekst(d[1].KwotaDlugu), QStringLiteral("50,00"));
     }
@@ -418,7 +419,7 @@ TEST(UsuniecieLiniiEdytora, ZmniejszaSumyIOddajeWszystko) {
     EXPECT_EQ(Tekst(u[1].Ilosc), QStringLiteral("-1"));
     EXPECT_EQ(z.gotowka(), gotowka);
     EXPECT_EQ(CzytajPozycjeUtargu(z.folder.czytajBajty("FIRMA\\paragon\\PF240300007.FAK")).size(), 1u);
-    EXPECT_DOUBLE_EQ(WartoscKwotyDlugu(z.dlugi()[0].KwotaDlugu), 36.90 - 123);
+    EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(z.dlugi()[0].KwotaDlugu), 36.90 - 123);
 
     // The only line is refused and nothing changes.
     z.dialogi.wyczysc();

@@ -20,6 +20,9 @@
 #include "core/sales/lista_faktury.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
+#include "ui/parties/frm_klienci.h"
+#include "ui/goods/model_towarow.h"
+#include "ui/sales/frm_wz.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -267,6 +270,15 @@ void SprawdzOkno(QWidget* w, const std::string& opis) {
         w->grab().save(folder + u'/' + QString::fromStdString(opis).replace(u' ', u'_') + QStringLiteral(".png"));
 }
 
+// An invoice window whole on the 1280 x 1024 screen, no text cut, every box named; its picture as above.
+void SprawdzFakture(QWidget* w, const std::string& opis) {
+    EXPECT_EQ(UcieteTeksty(w), "") << opis;
+    EXPECT_EQ(BezNazwy(w), "") << opis;
+    EXPECT_EQ(PozaEkranem(w), "") << opis;
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        w->grab().save(folder + u'/' + QString::fromStdString(opis) + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
@@ -361,8 +373,7 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     waluta->setCurrentIndex(1);
     emit waluta->textActivated(QStringLiteral("EUR"));
     Czekaj();
-    EXPECT_EQ(UcieteTeksty(&towarowa), "") << "frmFakturaSprzedazy";
-    EXPECT_EQ(BezNazwy(&towarowa), "") << "frmFakturaSprzedazy";
+    SprawdzFakture(&towarowa, "frmFakturaSprzedazy");
 
     frmFakturaUslugowa uslugowa(p.stan, p.uslugi, {QStringLiteral("00012"), QStringLiteral("1 250,00")});
     uslugowa.show();
@@ -374,8 +385,41 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     emit walutaUslugi->textActivated(QStringLiteral("EUR"));
     Czekaj();
     EXPECT_EQ(uslugowa.pozycje().pozycje.size(), 1u);
-    EXPECT_EQ(UcieteTeksty(&uslugowa), "") << "frmFakturaUslugowa";
-    EXPECT_EQ(BezNazwy(&uslugowa), "") << "frmFakturaUslugowa";
+    SprawdzFakture(&uslugowa, "frmFakturaUslugowa");
+}
+
+TEST(OknaProgramu, WzZListyKlientowCaleNaEkranie) {
+    // The delivery note opened from the customer list for its first customer, with a line taken and the
+    // split-payment note shown: whole on a 1280 x 1024 screen, nothing cut.
+    OknoZDlugimiTekstami p;
+    auto* klienci = qobject_cast<frmKlienci*>(p.otworz("mnuWykonanie", "frmKlienci"));
+    ASSERT_NE(klienci, nullptr);
+    auto* siatka = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
+    siatka->setCurrentIndex(siatka->model()->index(0, 1));
+    klienci->MSFlexGrid4_Wybor(true);
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdWZ"))->click();
+    Czekaj();
+    frmWZ* wz = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<frmWZ*>(w); o && o->isVisible()) wz = o;
+    ASSERT_NE(wz, nullptr);
+    ASSERT_GT(wz->modelListy()->rowCount(), 2);
+    p.dialogi.wpisz(QStringLiteral("2"));
+    wz->MSFlexGrid11_Click(2, KolumnaListyWz::Ilosc);
+    EXPECT_EQ(wz->wz().pozycje.size(), 1u);
+    wz->findChild<QComboBox*>(QStringLiteral("cmbTyp"))->setEditText(QStringLiteral("S "));
+    Czekaj();
+    SprawdzOkno(wz, "frmWZ");
+    // The sale date's calendar, shown under its box, lies in the window.
+    auto* data = wz->findChild<QLineEdit*>(QStringLiteral("txtDataSprzedazy"));
+    QMouseEvent klik(QEvent::MouseButtonPress, QPointF(4, 4), data->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(data, &klik);
+    Czekaj();
+    auto* kalendarz = wz->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    ASSERT_TRUE(kalendarz->isVisible());
+    EXPECT_TRUE(QRect(QPoint(0, 0), kalendarz->parentWidget()->size()).contains(kalendarz->geometry()));
+    SprawdzOkno(wz, "frmWZ MonthView1");
 }
 
 TEST(OknaProgramu, GridTowarowBierzeWysokoscOkna) {

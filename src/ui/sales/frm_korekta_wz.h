@@ -1,0 +1,134 @@
+#pragma once
+// frmKorektaWz: the correction of a saved delivery note. It opens the note named by PlikDokumentu with its
+// head in boxes, its lines in MSFlexGrid18 and the goods of the warehouse in MSFlexGrid11; lines are added
+// from the goods grid, edited by a click on their cell and deleted, and the changes wait for the save
+// ("&Zapisz korektę Wz"), which writes the note with every file the changes touch. "&Wykonaj Wz
+// korekcyjną(minus)" reverses the note. A note that cannot be opened is reported and the window closes.
+#include "core/ports/uslugi.h"
+#include "core/sales/korekta_wz.h"
+#include "ui/app/edytor_magazynowy.h"
+
+#include <QAbstractTableModel>
+
+struct AppState;
+class ModelTowarow;
+class QCalendarWidget;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+// The lines grid MSFlexGrid18 over the correction's lines: the header bold red and centred, column 0 bold
+// red, the line last clicked green in column 0 and the others light cyan once a line was clicked.
+class ModelPozycjiKorektyWz : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelPozycjiKorektyWz(const KorektaWz& k, QObject* rodzic = nullptr) : QAbstractTableModel(rodzic), k_(k) {}
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+    void odswiez();
+
+private:
+    const KorektaWz& k_;
+};
+
+class frmKorektaWz : public EdytorMagazynowy {
+    Q_OBJECT
+public:
+    frmKorektaWz(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+
+    // True when the note could not be opened: the window closes without being shown.
+    bool odmowa() const { return odmowa_; }
+    const KorektaWz& korekta() const { return k_; }
+
+    void MSFlexGrid18_Click();
+    void MSFlexGrid11_Click(bool enter = false);
+    void cmdUsunPozycje_Click();
+    void CmdSzukajT_Click();
+    void CmdTylkoGrupa_Click();
+    void CmdZapiszFakture_Click();
+    void CmdKorektaRachunku_Click();
+    void cmdKoniec_Click();
+    void MonthView1_DateClick(const QDate& dzien);
+    void MonthView2_DateClick(const QDate& dzien);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void Form_Load();
+    // The correction into the controls, and the boxes back into it.
+    void pokaz();
+    void zbierz();
+    struct PoleTekstu {
+        QLineEdit* pole;
+        QString* tekst;
+    };
+    std::vector<PoleTekstu> polaTekstowe();
+    // The goods grid's rows whose shown stock an operation moved, and the lines shown anew.
+    void pokazWynik(const WynikOperacjiKorektyWz& wynik);
+
+    Uslugi& uslugi_;
+    KorektaWz k_;
+    bool odmowa_ = false;
+    bool rozmiarPoczatkowy_ = false;
+    bool zamykanie_ = false;
+    ModelPozycjiKorektyWz* pozycje_;
+    ModelTowarow* towary_;
+
+    QLineEdit* txtNumerKolejnyWZ;
+    QLineEdit* txtDataSprzedazy;
+    QComboBox* CmbSposobPlatnosci;
+    QLineEdit* txtTerminPlatnosci;
+    QLabel* lbIloscDni;
+    QCalendarWidget* MonthView1;
+    QCalendarWidget* MonthView2;
+    QLineEdit* txtNazwisko;
+    QLineEdit* txtImie;
+    QLineEdit* txtKod;
+    QLineEdit* txtPoczta;
+    QLineEdit* txtMiejscowosc;
+    QLineEdit* txtUlica;
+    QLineEdit* txtNrDomu;
+    QLineEdit* txtNrLokalu;
+    QLineEdit* txtSkrotK;
+    QLineEdit* txtNip;
+    QLineEdit* txtRegon;
+    QLineEdit* txtTelefon;
+    QGroupBox* Frame1;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QLineEdit* txtZaliczkaKl;
+    QLineEdit* txtOdbiorca;
+    QLineEdit* TxtNrSamochodu;
+    QLineEdit* txtUwaga;
+    QLineEdit* txtTyp;
+    QLabel* LbMagazyn;
+    QLabel* lbNetto;
+    QLabel* lbVAT;
+    QLabel* LbWartoscBrSprz;
+    QLabel* Label20;
+    QLabel* Label26;
+    QLineEdit* txtRabatS;
+    QTableView* MSFlexGrid18;
+    QTableView* MSFlexGrid11;
+    QPushButton* CmdSzukajT;
+    QLineEdit* txtSzukaj;
+    QPushButton* CmdTylkoGrupa;
+    QComboBox* CmbTylkoGrupa;
+    QPushButton* CmdZapiszFakture;
+    QPushButton* CmdKorektaRachunku;
+    QPushButton* cmdUsunPozycje;
+    QPushButton* cmdPotwierdzenieZaliczki;
+    QPushButton* CmdDrukFs;
+    QPushButton* cmdDrukujParagonzWZ;
+    QPushButton* cmdPrzeniesDoFaktury;
+    QPushButton* cmdKoniec;
+};
