@@ -78,6 +78,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         (void)i.surowe();
         BezBledu([&] { (void)LiczbaRegionalna(i); });
     }
+    // Every way of scanning finds the same items and records, one by one and a record of 19 items at a time.
+    {
+        struct Rekord19 {
+            Item f[19];
+            TORVAN_POLA(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14],
+                        f[15], f[16], f[17], f[18])
+        };
+        const auto odczyt = [&] {
+            QByteArray slad;
+            CzytnikPozycji c(bajty);
+            while (!c.koniec()) {
+                const Item i = c.nastepny();
+                slad += QByteArray::number(c.pozycja());
+                slad += c.ostatniaUrwana() ? "u" : "-";
+                slad += i.surowe();
+                slad += '\0';
+            }
+            const OdczytRekordow<Rekord19> r = CzytajRekordy<Rekord19>(bajty);
+            slad += r.urwany ? "U" : "-";
+            slad += ZapiszRekordy(r.rekordy, Ksztalt::PozycjaNaWiersz);
+            return slad;
+        };
+        const Skanowanie wybrane = UstawSkanowanie(Skanowanie::Avx2);
+        const QByteArray wzor = odczyt();
+        for (const Skanowanie s : {Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+            UstawSkanowanie(s);
+            if (odczyt() != wzor) __builtin_trap();
+        }
+        UstawSkanowanie(wybrane);
+    }
 
     Czytaj<Towar>(bajty);
     Czytaj<Firma>(bajty);

@@ -3,9 +3,11 @@
 #include "core/fiscal/kolejka_paragonu.h"
 #include "core/fiscal/paragon_faktury.h"
 #include "core/fiscal/paragon_kolejki.h"
+#include "core/fiscal/paragon_wz.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/sales/edytor_faktury.h"
 #include "platform/qt_serial_line.h"
+#include "support/korekta_wz_testowa.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 #include "support/symulator_kasy.h"
@@ -100,6 +102,31 @@ TEST(LiniaSzeregowa, ParagonFakturyDochodziDoKasy) {
     ASSERT_TRUE(DrukujParagonFaktury(e, k.stan, k.uslugi)) << k.dialogi.komunikaty().join(u'|').toStdString();
     SprawdzParagon(kasa);
     EXPECT_TRUE(k.folder.plik(QStringLiteral("F\\paragon\\PF240300012.RAH")).istniejePlik());
+}
+
+TEST(LiniaSzeregowa, ParagonWzDochodziDoKasyPoNieobecnymPorcie) {
+    SrodowiskoKorektyWz s;
+    s.uslugi.nowaLinia = NowaLiniaSzeregowa;
+    auto linia = [](const QString& nazwa, const QString& ilosc, const QString& vat, const QString& brutto) {
+        return "\"" + nazwa + "\",\"1\",\"" + ilosc + "\",\"1,00\",\"" + vat + "\",\"1,00\",\"szt\",\"0\",\"WZ\",\"" + brutto +
+               "\",\"01-02-2025\",\"0,50\",\"\",\"14-03-2025\",\"FV 1\",\"K1\",\"HURT\",\"7\",\"Ogolna       00\"";
+    };
+    s.zapiszWz(NaglowekWzTestowej(), {linia("Chleb", "2", "8", "3,50"), linia("Mleko", "1", "5", "2,99")});
+    KorektaWz k = s.otworzKorekte();
+    const QString rwp = "FIRMA\\paragon\\PF250300012.RWP";
+    {
+        UrzadzenieKasy u(QStringLiteral("/dev/brak-portu-kasy"));
+        const auto przed = s.folder.pliki();
+        EXPECT_FALSE(DrukujParagonWz(s.stan, k, s.uslugi));
+        EXPECT_EQ(s.folder.pliki(), przed);  // an absent port writes nothing
+        EXPECT_TRUE(k.cmdDrukujParagonzWZ);
+    }
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    ASSERT_TRUE(DrukujParagonWz(s.stan, k, s.uslugi)) << s.dialogi.komunikaty().join(u'|').toStdString();
+    SprawdzParagon(kasa);
+    EXPECT_TRUE(s.folder.plik(rwp).istniejePlik());
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\utarg\\UD14-03-2025.dta").contains("Mleko"));
 }
 
 TEST(LiniaSzeregowa, BrakUrzadzeniaToBlad8002) {

@@ -8,6 +8,7 @@
 #include "support/druk_edytora_testowy.h"
 #include "support/drukarka_testowa.h"
 #include "support/folder_testowy.h"
+#include "support/strony_pdf.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,42 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The text of a PDF file page by page, as pdftotext lays it out.
-QStringList StronyPdf(const QString& pdf) {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (program.isEmpty()) {
-        ADD_FAILURE() << "pdftotext (poppler-utils in scripts/deps) is not installed";
-        return {};
-    }
-    QProcess p;
-    p.start(program, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(120000);
-    QStringList strony = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!strony.isEmpty() && strony.back().trimmed().isEmpty()) strony.removeLast();
-    return strony;
-}
-
-// A line as pdftotext gives it back: its words with one blank between them.
-QString Slowa(const QString& t) { return t.simplified(); }
-
-// The printed lines that hold text, in order, missing from the pages (each looked for after the last one
-// found).
-QStringList BrakujaceLinie(const QStringList& wydrukowane, const QStringList& strony) {
-    QStringList naStronach;
-    for (const QString& s : strony)
-        for (const QString& l : s.split(u'\n')) naStronach << Slowa(l);
-    QStringList brak;
-    qsizetype od = 0;
-    for (const QString& l : wydrukowane) {
-        const QString szukana = Slowa(l);
-        if (szukana.isEmpty() || l == u"<strona>") continue;
-        const qsizetype i = naStronach.indexOf(szukana, od);
-        if (i < 0) brak << l;
-        else od = i + 1;
-    }
-    return brak;
-}
 
 // The 45-line goods invoice of a firm with a recipient, printed on a laser printer with one copy.
 struct DlugaFaktura : DrukEdytoraTestowy {
@@ -70,12 +35,6 @@ struct DlugaFaktura : DrukEdytoraTestowy {
         stan.parametry.TekstReklamowy = QStringLiteral("Dziękujemy za zakupy - zapraszamy ponownie");
     }
 };
-
-// The folder of the PDF files a test prints: TORVAN_WYDRUKI names one to keep them for a look.
-QString FolderWydrukow(const FolderTestowy& f) {
-    const QString zachowaj = qEnvironmentVariable("TORVAN_WYDRUKI");
-    return zachowaj.isEmpty() ? f.sciezka() : zachowaj;
-}
 
 TEST(StronyWydruku, DlugaFakturaOryginalIKopiaNaKolejnychStronach) {
     FolderTestowy f;

@@ -4,7 +4,9 @@
 
 namespace {
 
+// A value wider than its column is printed whole: the line is pushed, never a digit of an amount lost.
 QString WKolumnie(const QString& sformatowany, int blanki, int szerokosc) {
+    if (sformatowany.size() >= szerokosc) return sformatowany;
     return (QString(blanki, u' ') + sformatowany).right(szerokosc);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fixed-width number columns of the text printouts: the value in the member's number pattern, blanks put
 // in front, and the rightmost characters kept up to the width. Amounts have two decimals, whole numbers
-// none; a value too wide for its column loses its leftmost characters.
+// none; a value too wide for its column is given whole, wider than the column, so no digit is lost.
 //
 // The text forms take a number text with the decimal comma; an empty text gives an empty formatted text
 // (the amount formats then return one blank fewer than their width) and any other text is right-aligned

@@ -13,6 +13,7 @@
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/utarg_faktury.h"
 
 QString TekstParagonWydrukowany() { return QStringLiteral("Paragon do tego rachunku jest już wydrukowany !"); }
 QString TekstParagonPrzywrocony() { return QStringLiteral("Paragon do tego rachunku jest przywrócony !- drukuj"); }
@@ -31,28 +32,6 @@ WzorBledu BladParagonuFaktury() {
     return w;
 }
 
-// The queue line of an invoice line: the goods number, name, prices, rate, quantity, purchase data, unit and
-// catalogue number, the discount empty and the gross purchase price last.
-PozycjaUtargu LiniaKolejkiFaktury(const PozycjaFaktury& l) {
-    PozycjaUtargu u;
-    u.NrTowaru = l.NrTowaru;
-    u.Nazwa = l.Nazwa;
-    u.CenaNetto = l.CenaNetto;
-    u.StawkaVat = l.StawkaVat;
-    u.Ilosc = l.Ilosc;
-    u.CenaBrutto = l.CenaBrutto;
-    u.CenaNettoZakupu = l.CenaNettoZakupu;
-    u.DataZakupu = l.DataZakupu;
-    u.NrFakturyZakupu = l.NrFakturyZakupu;
-    u.Dostawca = l.Dostawca;
-    u.Grupa = l.Grupa;
-    u.Rabat = Item();
-    u.JednostkaMiary = l.JednostkaMiary;
-    u.NrKatalogowy = l.KodTowaru;
-    u.CenaBruttoPierwotna = l.CenaBruttoZakupu;
-    return u;
-}
-
 // The queue rebuilt from the invoice file, written through its temporary file: an invoice that cannot be
 // read leaves no queue behind. Nothing when the user cancels or the invoice cannot be read (its message shown).
 std::optional<std::vector<PozycjaUtargu>> OdbudujKolejke(EdytorFaktury& e, AppState& stan, Dialogs& dialogs,
@@ -68,7 +47,7 @@ std::optional<std::vector<PozycjaUtargu>> OdbudujKolejke(EdytorFaktury& e, AppSt
     stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(odczyt.faktura.naglowek.NrRekorduKlienta));
     e.KodyJpkFaktury = odczyt.faktura.naglowek.KodyJpk.tekst();
     std::vector<PozycjaUtargu> linie;
-    for (const PozycjaFaktury& l : odczyt.faktura.pozycje) linie.push_back(LiniaKolejkiFaktury(l));
+    for (const PozycjaFaktury& l : odczyt.faktura.pozycje) linie.push_back(LiniaUtarguFaktury(l));
     ZapisPrzezPlikTymczasowy(fak, NazwaTymczasowaDla(fak), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
     return linie;
 }

@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 inline bool odstep(char c) { return c == ' ' || c == '\t'; }
 inline bool koniecLinii(char c) { return c == '\r' || c == '\n'; }
@@ -23,6 +27,28 @@ constexpr std::array<std::uint8_t, 256> kKlasy = [] {
     k['"'] = Cudzyslow;
     return k;
 }();
+
+// The first place from `q` on where a byte is a line end or `znak` (the closing quote of a text, or the
+// comma after an item), `n` when there is none. Sixteen bytes at a time while sixteen are left, then byte by
+// byte: both give the same place, the second alone serves where no vector unit is.
+inline qsizetype DoZnakuLubKoncaLinii(const unsigned char* d, qsizetype q, qsizetype n, char znak, bool wektorowo) {
+#if defined(__SSE2__)
+    if (wektorowo) {
+        const __m128i z = _mm_set1_epi8(znak), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; q + 16 <= n; q += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
+            const int m = _mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, z), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf)));
+            if (m) return q + __builtin_ctz(static_cast<unsigned>(m));
+        }
+    }
+#else
+    (void)wektorowo;
+#endif
+    const std::uint8_t klasa = znak == '"' ? Cudzyslow : Przecinek;
+    while (q < n && !(kKlasy[d[q]] & (klasa | KoniecLinii))) ++q;
+    return q;
+}
 }  // namespace
 
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
@@ -57,8 +83,8 @@ QByteArrayView Item::wartoscBajty() const {
     if (p < s.size() && s[p] == '"') {
         // A quoted text runs to its closing quote; anything after it up to the separator is ignored.
         const qsizetype start = p + 1;
-        qsizetype q = start;
-        while (q < s.size() && s[q] != '"') ++q;
+        const void* zamkniecie = std::memchr(s.data() + start, '"', static_cast<std::size_t>(s.size() - start));
+        const qsizetype q = zamkniecie ? static_cast<const char*>(zamkniecie) - s.data() : s.size();
         return s.sliced(start, q - start);
     }
     qsizetype e = s.size();
@@ -110,18 +136,174 @@ bool CzytnikPozycji::koniec() const {
 
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
-Item CzytnikPozycji::nastepny() {
-    Item item;
-    const qsizetype od = przejdz();
-    if (od < 0) return item;  // the empty item after a final comma, or nothing left
-    item.bufor_ = dane_.bufor_;
-    ++dane_.bufor_->licznik;
-    item.od_ = static_cast<std::uint32_t>(od);
-    item.dl_ = static_cast<std::uint32_t>(dl_);
-    return item;
+namespace {
+// Which bytes of 64 are blanks, quotes, commas, CRs and LFs, a bit a byte.
+struct MaskiOkna {
+    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, cr = 0, lf = 0;
+};
+
+#if defined(__SSE2__)
+MaskiOkna MaskiSse2(const char* d) {
+    const __m128i spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cudzyslow = _mm_set1_epi8('"'),
+                  przecinek = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    MaskiOkna m;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16 * k));
+        const auto bity = [&](__m128i r) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(r))) << (16 * k);
+        };
+        m.odstepy |= bity(_mm_or_si128(_mm_cmpeq_epi8(x, spacja), _mm_cmpeq_epi8(x, tab)));
+        m.cudzyslowy |= bity(_mm_cmpeq_epi8(x, cudzyslow));
+        m.przecinki |= bity(_mm_cmpeq_epi8(x, przecinek));
+        m.cr |= bity(_mm_cmpeq_epi8(x, cr));
+        m.lf |= bity(_mm_cmpeq_epi8(x, lf));
+    }
+    return m;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TORVAN_AVX2 1
+__attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) {
+    const __m256i spacja = _mm256_set1_epi8(' '), tab = _mm256_set1_epi8('\t'), cudzyslow = _mm256_set1_epi8('"'),
+                  przecinek = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    MaskiOkna m;
+    for (int k = 0; k < 2; ++k) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + 32 * k));
+        // (no lambda here: it would not take this function's target)
+        const int p = 32 * k;
+        m.odstepy |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                         _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(x, spacja), _mm256_cmpeq_epi8(x, tab)))))
+                     << p;
+        m.cudzyslowy |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cudzyslow)))) << p;
+        m.przecinki |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, przecinek)))) << p;
+        m.cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cr)))) << p;
+        m.lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, lf)))) << p;
+    }
+    return m;
+}
+#endif
+
+Skanowanie WybraneSkanowanie() {
+#if defined(TORVAN_AVX2)
+    if (__builtin_cpu_supports("avx2")) return Skanowanie::Avx2;
+#endif
+#if defined(__SSE2__)
+    return Skanowanie::Sse2;
+#else
+    return Skanowanie::PoBajcie;
+#endif
+}
+
+Skanowanie& BiezaceSkanowanie() {
+    static Skanowanie s = WybraneSkanowanie();
+    return s;
+}
+}  // namespace
+
+Skanowanie UstawSkanowanie(Skanowanie s) {
+    const Skanowanie poprzednie = BiezaceSkanowanie();
+    if (s == Skanowanie::Avx2 && WybraneSkanowanie() != Skanowanie::Avx2) s = WybraneSkanowanie();
+#if !defined(__SSE2__)
+    s = Skanowanie::PoBajcie;
+#endif
+    BiezaceSkanowanie() = s;
+    return poprzednie;
+}
+
+void CzytnikPozycji::otworzOkno(qsizetype od) {
+    okno_.start = detail::OknoCzytnika::Brak;
+    if (od + 64 > n_) return;
+    MaskiOkna m;
+    switch (BiezaceSkanowanie()) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: m = MaskiAvx2(d_ + od); break;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: m = MaskiSse2(d_ + od); break;
+#endif
+    default: return;  // byte by byte
+    }
+    detail::OknoCzytnika o;
+    o.odstepy = m.odstepy;
+    o.cudzyslowy = m.cudzyslowy;
+    o.przecinki = m.przecinki;
+    o.zamkniecia = m.cudzyslowy | m.cr | m.lf;
+    o.separatory = m.przecinki | m.cr | m.lf;
+    // The byte after the window stands in the file or is past its end.
+    const std::uint64_t lfPo = m.lf >> 1 | (od + 64 < n_ && d_[od + 64] == '\n' ? std::uint64_t{1} << 63 : 0);
+    o.crlf = m.cr & lfPo;
+    o.start = od;
+    okno_ = o;
+}
+
+namespace {
+// The state of a reader between two items, kept in registers while a record is read.
+struct KrokCzytnika {
+    qsizetype poz, dl;
+    bool poPrzecinku, urwana;
+};
+
+// The step of przejdzPoBajcie() for an item that ends, with its separator, inside the window `o`, each search
+// there a search for the first bit set from a place on; false, with nothing changed, for any other.
+inline bool KrokWOknie(const detail::OknoCzytnika& o, KrokCzytnika& k) {
+    const qsizetype s = k.poz - o.start;
+    if (static_cast<std::uint64_t>(s) >= 64) return false;
+    const auto od = [](int i) { return ~std::uint64_t{0} << i; };  // the bits from `i` on, i < 64
+    int q = static_cast<int>(s);
+    if ((o.odstepy >> q) & 1) {
+        const std::uint64_t nieodstep = ~o.odstepy & od(q);
+        if (!nieodstep) return false;
+        q = __builtin_ctzll(nieodstep);
+    }
+    bool otwartyCudzyslow = false;
+    if ((o.cudzyslowy >> q) & 1) {
+        if (q == 63) return false;
+        const std::uint64_t zamkniecie = o.zamkniecia & od(q + 1);
+        if (!zamkniecie) return false;
+        q = __builtin_ctzll(zamkniecie);
+        if ((o.cudzyslowy >> q) & 1) {
+            if (++q == 64) return false;
+        } else {
+            otwartyCudzyslow = true;
+        }
+    }
+    if (!((o.separatory >> q) & 1)) {
+        const std::uint64_t separator = o.separatory & od(q);
+        if (!separator) return false;
+        q = __builtin_ctzll(separator);
+    }
+    const qsizetype e = o.start + q;
+    k.dl = e - k.poz;
+    k.poPrzecinku = (o.przecinki >> q) & 1;
+    k.poz = e + 1 + static_cast<qsizetype>((o.crlf >> q) & 1);  // CR LF is one line end
+    k.urwana = otwartyCudzyslow;
+    return true;
+}
+}  // namespace
+
+inline bool CzytnikPozycji::przejdzWOknie() {
+    KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
+    if (!KrokWOknie(okno_, k)) return false;
+    poz_ = k.poz;
+    dl_ = k.dl;
+    poPrzecinku_ = k.poPrzecinku;
+    ostatniaUrwana_ = k.urwana;
+    return true;
 }
 
 qsizetype CzytnikPozycji::przejdz() {
+    const qsizetype start = poz_;
+    if (przejdzWOknie()) return start;
+    if (start < n_) {
+        otworzOkno(start);
+        if (przejdzWOknie()) return start;
+    }
+    return przejdzPoBajcie();
+}
+
+qsizetype CzytnikPozycji::przejdzPoBajcie() {
+    const bool wektorowo = BiezaceSkanowanie() != Skanowanie::PoBajcie;
     const auto* d = reinterpret_cast<const unsigned char*>(d_);
     const qsizetype n = n_;
     poPrzecinku_ = false;
@@ -133,12 +315,11 @@ qsizetype CzytnikPozycji::przejdz() {
     while (q < n && (kKlasy[d[q]] & Odstep)) ++q;
     if (q < n && d[q] == '"') {
         // Inside quotes a comma is part of the text; a line end still ends an unclosed text.
-        ++q;
-        while (q < n && !(kKlasy[d[q]] & (Cudzyslow | KoniecLinii))) ++q;
+        q = DoZnakuLubKoncaLinii(d, q + 1, n, '"', wektorowo);
         if (q < n && d[q] == '"') ++q;
         else otwartyCudzyslow = true;
     }
-    while (q < n && !(kKlasy[d[q]] & (Przecinek | KoniecLinii))) ++q;
+    q = DoZnakuLubKoncaLinii(d, q, n, ',', wektorowo);
     dl_ = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;
@@ -154,6 +335,71 @@ qsizetype CzytnikPozycji::przejdz() {
     poz_ = q;
     ostatniaUrwana_ = !separator || otwartyCudzyslow;
     return od;
+}
+
+Item CzytnikPozycji::nastepny() {
+    Item item;
+    const qsizetype od = przejdz();
+    if (od < 0) return item;  // the empty item after a final comma, or nothing left
+    item.bufor_ = dane_.bufor_;
+    ++dane_.bufor_->licznik;
+    item.od_ = static_cast<std::uint32_t>(od);
+    item.dl_ = static_cast<std::uint32_t>(dl_);
+    return item;
+}
+
+int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
+    // The items go straight into the fields, and the buffer is counted once for all of them. The reader's
+    // state stays in registers while the items end inside the window.
+    const detail::BuforPozycji* bufor = dane_.bufor_;
+    detail::OknoCzytnika okno = okno_;
+    KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
+    int i = 0, wskazuja = 0;
+    for (; i < liczba; ++i) {
+        if (k.poz >= n_ && !k.poPrzecinku) break;  // wyczerpany()
+        Item& pole = *pola[i];
+        pole.zwolnij();
+        const qsizetype start = k.poz;
+        if (!KrokWOknie(okno, k)) {
+            poz_ = k.poz;
+            poPrzecinku_ = k.poPrzecinku;
+            const qsizetype od = przejdz();
+            k = KrokCzytnika{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
+            okno = okno_;
+            if (od < 0) continue;  // the empty item after a final comma
+        }
+        pole.bufor_ = bufor;
+        pole.od_ = static_cast<std::uint32_t>(start);
+        pole.dl_ = static_cast<std::uint32_t>(k.dl);
+        ++wskazuja;
+    }
+    poz_ = k.poz;
+    dl_ = k.dl;
+    poPrzecinku_ = k.poPrzecinku;
+    ostatniaUrwana_ = k.urwana;
+    bufor->licznik += wskazuja;
+    for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
+    return i;
+}
+
+std::size_t LiczbaZnakowLF(QByteArrayView dane) {
+    const auto* d = reinterpret_cast<const unsigned char*>(dane.data());
+    const qsizetype n = dane.size();
+    std::size_t wynik = 0;
+    qsizetype p = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    while (p + 16 <= n) {
+        // Each byte of `suma` counts the LF bytes of its column over at most 255 rounds.
+        __m128i suma = zero;
+        for (int runda = 0; runda < 255 && p + 16 <= n; ++runda, p += 16)
+            suma = _mm_sub_epi8(suma, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p)), lf));
+        const __m128i s = _mm_sad_epu8(suma, zero);
+        wynik += static_cast<std::size_t>(_mm_cvtsi128_si32(s)) + static_cast<std::size_t>(_mm_extract_epi16(s, 4));
+    }
+#endif
+    for (; p < n; ++p) wynik += d[p] == '\n';
+    return wynik;
 }
 
 std::vector<Item> CzytnikPozycji::wszystkie() {
@@ -186,15 +432,9 @@ QByteArrayView RekordWMiejscu(const Item* const* pola, std::size_t liczba, bool 
     }
     return QByteArrayView(start, p - start);
 }
-}  // namespace
 
-void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
-    // One resize and plain copies: rewrites of large files spend their time here.
-    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
-    if (const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz); !r.isEmpty()) {
-        wyjscie.append(r);
-        return;
-    }
+// Puts the items together one by one, with one resize and plain copies.
+void ZapiszPoPozycji(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, bool wiersz) {
     qsizetype dlugosc = wiersz ? static_cast<qsizetype>(liczba ? liczba - 1 : 0) + 2 : static_cast<qsizetype>(liczba) * 2;
     for (std::size_t i = 0; i < liczba; ++i) dlugosc += pola[i]->surowe().size();
     const qsizetype start = wyjscie.size();
@@ -214,6 +454,34 @@ void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t lic
         *w++ = '\r';
         *w++ = '\n';
     }
+}
+}  // namespace
+
+void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
+    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    if (const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz); !r.isEmpty()) wyjscie.append(r);
+    else ZapiszPoPozycji(wyjscie, pola, liczba, wiersz);
+}
+
+void PisarzRekordow::rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt) {
+    const bool wiersz = ksztalt == Ksztalt::WierszNaRekord;
+    const QByteArrayView r = RekordWMiejscu(pola, liczba, wiersz);
+    if (!r.isEmpty() && r.data() == do_) {
+        do_ = r.data() + r.size();
+        return;
+    }
+    zakoncz();
+    if (!r.isEmpty()) {
+        od_ = r.data();
+        do_ = od_ + r.size();
+    } else {
+        ZapiszPoPozycji(wyjscie_, pola, liczba, wiersz);
+    }
+}
+
+void PisarzRekordow::zakoncz() {
+    if (od_ != do_) wyjscie_.append(QByteArrayView(od_, do_ - od_));
+    od_ = do_ = nullptr;
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt) {

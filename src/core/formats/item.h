@@ -22,8 +22,17 @@ namespace detail {
 // Counted without atomics: the program runs on one thread.
 struct BuforPozycji {
     QByteArray dane;
-    mutable int licznik = 0;
+    mutable std::int64_t licznik = 0;  // a file of 4 GiB may hold more items than an int counts
     bool zPliku = false;
+};
+
+// A window of 64 bytes of a file being read: where it starts (far below 0 when there is none) and which of its
+// bytes are blanks, quotes, commas, what ends a quoted text (a quote or a line end), what ends an item (a
+// comma or a line end) and which CRs have an LF after them, a bit a byte.
+struct OknoCzytnika {
+    static constexpr qsizetype Brak = -(qsizetype{1} << 62);
+    qsizetype start = Brak;
+    std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, zamkniecia = 0, separatory = 0, crlf = 0;
 };
 }  // namespace detail
 
@@ -106,6 +115,12 @@ private:
     std::uint32_t od_ = 0, dl_ = 0;  // the item as it stands between its separators
 };
 
+// How the reader looks for the ends of items: 64 bytes at a time with AVX2 or SSE2 (the widest the processor
+// has, chosen at the start), or one byte after another. All give the same items; tests set each in turn.
+enum class Skanowanie { Avx2, Sse2, PoBajcie };
+// Sets the way (a wider one than the processor has gives the widest it has) and gives the one before.
+Skanowanie UstawSkanowanie(Skanowanie s);
+
 // Error 62, input past the end of the file.
 [[noreturn]] void BladKoncaPliku();
 
@@ -126,6 +141,9 @@ public:
     // True when the item nastepny() gave last may be cut short: the file ended right after it, without the
     // comma or line end that every writer puts after an item, or its text has no closing quote.
     bool ostatniaUrwana() const { return ostatniaUrwana_; }
+    // Reads up to `liczba` items into the fields `pola` as nastepny() would one by one while the reader is not
+    // wyczerpany(), and empties the fields past that; gives the number of items read.
+    int czytajPola(Item* const* pola, int liczba);
     // Every item left, in order.
     std::vector<Item> wszystkie();
     // Where the next item begins in the bytes: a writer that changes a few records of a large file copies
@@ -135,6 +153,11 @@ public:
 private:
     // Steps over the next item and gives where it starts; -1 when nothing is left.
     qsizetype przejdz();
+    // przejdz() for an item that ends, with its separator, inside the window of 64 bytes the reader has
+    // looked at last; false, with nothing done, for any other.
+    bool przejdzWOknie();
+    void otworzOkno(qsizetype od);
+    qsizetype przejdzPoBajcie();
 
     Item dane_;  // holds the file's bytes for every item read from them
     const char* d_ = nullptr;
@@ -143,6 +166,7 @@ private:
     bool poPrzecinku_ = false;  // the last item read ended with a comma
     bool ostatniaUrwana_ = false;
     qsizetype dl_ = 0;  // the length of the item stepped over last
+    detail::OknoCzytnika okno_;
 };
 
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
@@ -150,6 +174,21 @@ enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 // Writes one record: items joined by commas on one line, or each item on a line of its own.
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
+
+// Writes records one after another as ZapiszPozycje does; a run of records that stand one after another as
+// they were read goes in as one copy of their bytes, so that a rewrite copies the unchanged parts of its file
+// and writes only the records that changed. zakoncz() puts the last run in.
+class PisarzRekordow {
+public:
+    explicit PisarzRekordow(QByteArray& wyjscie) : wyjscie_(wyjscie) {}
+    void rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
+    void zakoncz();
+
+private:
+    QByteArray& wyjscie_;
+    const char* od_ = nullptr;  // the run of unchanged bytes not yet put in
+    const char* do_ = nullptr;
+};
 
 // Record families are structs of Item fields that name their fields once, in file order, with
 // TORVAN_POLA(...): pola() ties them for reading into a record, pola() const for writing one out. The
@@ -179,10 +218,12 @@ auto& PoleRekordu(Rekord& rekord, int pozycja) {
 // records of a file ask `koniec()` before each record.
 template <class Rekord>
 int CzytajRekord(CzytnikPozycji& czytnik, Rekord& rekord) {
-    int przeczytane = 0;
-    std::apply([&](auto&... pole) { ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...); },
-               rekord.pola());
-    return przeczytane;
+    return std::apply(
+        [&](auto&... pole) {
+            Item* const pola[] = {&pole...};
+            return czytnik.czytajPola(pola, static_cast<int>(sizeof...(pole)));
+        },
+        rekord.pola());
 }
 
 // True when the record just read with `przeczytane` items is whole: it had an item for every field, and its
@@ -195,10 +236,22 @@ bool RekordCaly(int przeczytane, const CzytnikPozycji& czytnik) {
 
 // Room for the records of a file's bytes, bounded by what the bytes can hold (every item of a record ends
 // with a byte of its own), so that a damaged file of line ends reserves no more than its records need.
+// The number of LF bytes in `dane`.
+std::size_t LiczbaZnakowLF(QByteArrayView dane);
 template <class Rekord>
 std::size_t MiejsceNaRekordy(const QByteArray& dane) {
-    const auto linie = static_cast<std::size_t>(std::count(dane.cbegin(), dane.cend(), '\n')) + 1;
+    const auto linie = LiczbaZnakowLF(dane) + 1;
     return std::min(linie, static_cast<std::size_t>(dane.size()) / static_cast<std::size_t>(LiczbaPol<Rekord>()) + 1);
+}
+
+template <class Rekord>
+void ZapiszRekord(PisarzRekordow& pisarz, const Rekord& rekord, Ksztalt ksztalt) {
+    std::apply(
+        [&](const auto&... pole) {
+            const Item* pola[] = {&pole...};
+            pisarz.rekord(pola, sizeof...(pole), ksztalt);
+        },
+        rekord.pola());
 }
 
 template <class Rekord>
@@ -311,7 +364,9 @@ template <class Rekord>
 QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(rekordy.size()) * 192);
-    for (const auto& r : rekordy) ZapiszRekord(wynik, r, ksztalt);
+    PisarzRekordow pisarz(wynik);
+    for (const auto& r : rekordy) ZapiszRekord(pisarz, r, ksztalt);
+    pisarz.zakoncz();
     return wynik;
 }
 
@@ -333,7 +388,9 @@ template <class Plik>
 QByteArray ZapiszDokument(const Plik& plik, qsizetype bajtowNaRekord) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(plik.pozycje.size() + 1) * bajtowNaRekord);
-    ZapiszRekord(wynik, plik.naglowek, Ksztalt::WierszNaRekord);
-    for (const auto& p : plik.pozycje) ZapiszRekord(wynik, p, Ksztalt::WierszNaRekord);
+    PisarzRekordow pisarz(wynik);
+    ZapiszRekord(pisarz, plik.naglowek, Ksztalt::WierszNaRekord);
+    for (const auto& p : plik.pozycje) ZapiszRekord(pisarz, p, Ksztalt::WierszNaRekord);
+    pisarz.zakoncz();
     return wynik;
 }

@@ -88,7 +88,8 @@ QString TypSprzedazy::tekst() const {
 TypSprzedazy TypSprzedazyFaktury(const NaglowekFaktury& naglowek) {
     TypSprzedazy typ;
     const QString kody = naglowek.KodyJpk.tekst();
-    if (kody.size() == 135) {
+    // A block with its type code blank (an invoice made from a delivery note) is classified by field 12.
+    if (kody.size() == 135 && !kody.mid(14, 6).trimmed().isEmpty()) {
         typ.kod = KodTypuZTekstu(kody.mid(14, 6));
         return typ;
     }

@@ -121,8 +121,8 @@ enum class RodzajFaktury { rfV = 1, rfU, rfM, rfR, rfN, rfS, rfE, rfVK };
 QString LiteraRodzaju(RodzajFaktury rodzaj);
 
 // Which sales type an invoice has, for the readers that classify invoices for tax: the code in KodyJpk
-// when field 21 is the 135-character block (goods invoices and the editor), otherwise field 12 read as a
-// RodzajFaktury number (service invoices). At most one of the two is set.
+// when field 21 is the 135-character block with a code (goods invoices and the editor), otherwise field 12
+// read as a RodzajFaktury number (service invoices, invoices from delivery notes). At most one is set.
 struct TypSprzedazy {
     std::optional<KodTypuSprzedazy> kod;
     std::optional<RodzajFaktury> rodzaj;

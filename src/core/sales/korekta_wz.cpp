@@ -64,8 +64,7 @@ void PokazSlownie(const AppState& stan, KorektaWz& k) {
 void SprawdzParagon(const AppState& stan, KorektaWz& k) {
     const QString nr = NumerDokumentuTekst(k.wz.txtNumerKolejnyFakturySprzedazy.trimmed());
     const QString& data = k.wz.txtDataSprzedazy;
-    const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("paragon\\PF") + data.right(2) + data.mid(3, 2) + nr +
-                                                                QStringLiteral(".RWP"));
+    const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), NazwaParagonuWz(data, nr));
     if (!plik.istniejePlik()) {
         k.Label26 = QStringLiteral(" Brak wykonanego Paragonu do tej WZ nr= ") + nr + QStringLiteral(" !!");
         return;
@@ -406,4 +405,8 @@ void PrzekazZadatekKorektyWz(AppState& stan, const KorektaWz& k) {
     stan.zadatek.DataZadatku = k.wz.txtDataSprzedazy;
     stan.zadatek.TrybZadatku = 2;
     stan.klient.WybranyWiersz = 0;
+}
+
+QString NazwaParagonuWz(const QString& dataSprzedazy, const QString& numer) {
+    return NazwaKolejkiParagonuFaktury(dataSprzedazy, NumerDokumentuTekst(numer.trimmed())) + QStringLiteral(".RWP");
 }

@@ -90,6 +90,10 @@ const QStringList& SposobyPlatnosciKorektyWz();
 // "Korekta Wz nr " and the file name.
 QString TytulKorektyWz(const QString& plik);
 
+// The note's receipt lines file, "paragon\\PF" + yy + mm of the sale date "dd-mm-yyyy" + the number in five
+// digits + ".RWP": a file holding a line means the note was sold on a receipt.
+QString NazwaParagonuWz(const QString& dataSprzedazy, const QString& numer);
+
 // ---- opening
 
 // Opens the note named by PlikDokumentu ("Wz" + nine digits + ".dat") from the WZ folder with the goods

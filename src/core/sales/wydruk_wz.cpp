@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_wz.h"
 #include "core/sales/wz.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
 }
 
 // The table of lines and the VAT summary; gives the rows' gross sum rounded to grosze.
-double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
+double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz, const OdmianaWydrukuWz& o) {
     k.czcionka().rozmiar(9);
     k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
     k.linia(Linijka());
@@ -140,7 +141,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
                     QStringLiteral("|             |   |         |       |         |    |           |"));
         linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
     }
-    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie);
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie, *o.stawki);
     k.linia(Linijka());
     k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
             FormatKwoty11(s.brutto) + u'|');
@@ -152,7 +153,7 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz) {
     k.czcionka().kursywa(false);
     for (const WierszStawkiDokumentu& w : s.wiersze) {
         if (w.netto == 0) continue;
-        const QString poczatek = Blanki(61) + w.stawka + QStringLiteral("%   |") + FormatKwoty11(w.netto);
+        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
         k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
                        : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
     }
@@ -216,17 +217,41 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> p = {{VatA, {}, {}, 61, V::ZeStawki}, {VatB, {}, {}, 61, V::ZeStawki},
+                                                       {VatC, {}, {}, 61, V::ZeStawki}, {VatD, {}, {}, 61, V::ZeStawki},
+                                                       {VatG, {}, {}, 61, V::Brak},     {VatE, {}, {}, 61, V::Brak}};
+    return p;
+}
+
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie) {
-    static constexpr SlotVat kSloty[] = {VatA, VatB, VatC, VatD, VatG, VatE};
+    return PodsumujStawkiDokumentu(StawkiVat, linie, PlanStawekWz());
+}
+
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan) {
+    using V = RzadStawkiDokumentu::Vat;
     std::vector<Suma> sumy;
-    for (SlotVat s : kSloty)
-        sumy.push_back({{static_cast<std::size_t>(s) < StawkiVat.size() ? StawkiVat[s] : QString(), s <= VatD, 0, 0}, {}, {}});
+    std::vector<V> sposoby;
+    for (const RzadStawkiDokumentu& r : plan) {
+        const QString tekst = r.slot < 0 ? r.stawka
+                                         : (static_cast<std::size_t>(r.slot) < StawkiVat.size() ? StawkiVat[r.slot] : QString());
+        sumy.push_back(Suma{{tekst, r.vat != V::Brak, 0, 0, r.etykieta.isEmpty() ? tekst + u'%' : r.etykieta, r.wciecie}, {}, {}});
+        sposoby.push_back(r.vat);
+    }
     SumaKwot brutto;
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
-        if (it == sumy.end()) it = sumy.insert(sumy.end(), {{l.stawka, StawkaLiczbowa(l.stawka), 0, 0}, {}, {}});
+        if (it == sumy.end()) {
+            const bool zVat = StawkaLiczbowa(l.stawka);
+            it = sumy.insert(sumy.end(), Suma{{l.stawka, zVat, 0, 0, l.stawka + u'%', 61}, {}, {}});
+            sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
+        }
+        const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
-        if (it->wiersz.zVat) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        if (sposob == V::ZeStawki) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }
     PodsumowanieStawekDokumentu wynik;
@@ -249,6 +274,34 @@ const OdmianaWydrukuWz& WydrukOknaWz() {
     return o;
 }
 
+const OdmianaWydrukuWz& WydrukKorektyWz() {
+    using V = RzadStawkiDokumentu::Vat;
+    static const std::vector<RzadStawkiDokumentu> plan = {
+        {VatA, {}, {}, 61, V::BruttoMinusNetto}, {VatC, {}, QStringLiteral("5%"), 62, V::ZeStawki},
+        {VatB, {}, {}, 62, V::ZeStawki},         {VatD, {}, {}, 62, V::ZeStawki},
+        {-1, QStringLiteral("0"), QStringLiteral("0%"), 62, V::Brak}, {-1, QStringLiteral("zw"), QStringLiteral("zw"), 62, V::Brak}};
+    static const OdmianaWydrukuWz o = [] {
+        OdmianaWydrukuWz w;
+        w.tytulWz = QStringLiteral(" Wz Nr ");
+        w.numerBezZer = true;
+        w.rokCzterocyfrowy = true;
+        w.blankiPrzedMiejscem = 15;
+        w.blankiPrzedPodpisemMiejsca = 57;
+        w.sprzedawcaProsto = true;
+        w.telefon = QStringLiteral("Telefon: ");
+        w.nabywca = QStringLiteral("   Nabywca :  ");
+        w.wciecieOdbiorcy = 0;
+        w.doZaplatyZEtykiety = true;
+        w.koniecTerminu = QStringLiteral(" r.");
+        w.nieFiskalny = QStringLiteral("Wz nie jest dokumentem fiskalnym.");
+        w.odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z Wz.");
+        w.podpisy = QStringLiteral(" podpis uprawnionego do odbioru towaru                pieczeć i podpis wydającego towar");
+        w.gotowkaBezBlankow = true;
+        w.stawki = &plan;
+        return w;
+    }();
+    return o;
+}
 int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
                         const OdmianaWydrukuWz& o) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
@@ -268,7 +321,7 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         else czcionka = std::make_unique<CzcionkaWydruku>(*p);
         Kopia k(*p, *czcionka, stan.druk.MarginesWydruku);
         Naglowek(k, stan, wz, proforma, znak, o);
-        const double brutto = Tabela(k, stan, wz);
+        const double brutto = Tabela(k, stan, wz, o);
         Zakonczenie(k, stan, wz, proforma, brutto, o);
         p->Koniec();
         if (!p->Przyjety()) {
@@ -278,4 +331,8 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         ++przyjete;
     }
     return przyjete;
+}
+
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi) {
+    return DrukujWzLubProforme(stan, k.wz, QStringLiteral("WZ"), uslugi, WydrukKorektyWz());
 }

@@ -16,6 +16,7 @@
 struct AppState;
 struct Uslugi;
 struct WzNaEkranie;
+struct KorektaWz;
 
 // ---- the VAT summary
 
@@ -25,7 +26,22 @@ struct WierszStawkiDokumentu {
     QString stawka;
     bool zVat = true;
     double netto = 0, vat = 0;
+    QString etykieta;  // what the printout writes before "   |": the rate text and "%" unless the row says
+    int wciecie = 61;  // the blanks before it
 };
+
+// One row of a summary's plan: the lines whose rate text equals a slot's text (or a fixed text) and how
+// its VAT is had: from the rate, line by line rounded; as the lines' gross less net; none ("x").
+struct RzadStawkiDokumentu {
+    enum class Vat { ZeStawki, BruttoMinusNetto, Brak };
+    int slot = -1;     // the slot of StawkiVat the row matches; -1: `stawka`
+    QString stawka;
+    QString etykieta;  // empty: the matched text and "%"
+    int wciecie = 61;
+    Vat vat = Vat::ZeStawki;
+};
+// The delivery note window's plan: slots A to D with the VAT of their rate, G and E without.
+const std::vector<RzadStawkiDokumentu>& PlanStawekWz();
 struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
     double netto = 0, vat = 0, brutto = 0;
@@ -35,6 +51,10 @@ struct PodsumowanieStawekDokumentu {
 // text is a number and "x" when not. The sums are added in whole grosze. `StawkiVat` holds the rate texts
 // of the firm's slots in their order (AppState's StawkiVat).
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie);
+// The same with the rows of `plan` in its order, each line counting in the first row whose text equals its
+// rate.
+PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
+                                                    const std::vector<RzadStawkiDokumentu>& plan);
 
 // ---- the printout
 
@@ -55,11 +75,19 @@ struct OdmianaWydrukuWz {
     QString odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z WZ");
     QString podpisy = QStringLiteral(" podpis obierajacego towar                              pieczeć i podpis wydającego towar ");
     bool gotowkaBezBlankow = false;   // the cash test ignores blanks after "Gotowka"
+    const std::vector<RzadStawkiDokumentu>* stawki = &PlanStawekWz();  // the rows of the VAT summary
 };
 const OdmianaWydrukuWz& WydrukOknaWz();
+// The correction window's delivery note: " Wz Nr " and the number without its zeros, the four-digit year,
+// the summary rows slot A (VAT as gross less net), "5%" (slot C's rate), B, D, "0" and "zw", the amount to
+// pay from the gross label and the closing texts of that window.
+const OdmianaWydrukuWz& WydrukKorektyWz();
 
 // Asks "Upewnij się czy drukarka jest gotowa!" first. `RodzajWydruku` "FP" prints the pro forma invoice,
 // anything else the delivery note. A printer that cannot be had or does not take a job is named in a
 // message and the job is ended. Gives the jobs the printer took.
 int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
                         const OdmianaWydrukuWz& odmiana = WydrukOknaWz());
+
+// "&Drukuj WZ" of the correction window: the note as that window shows it, in the correction's variant.
+int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi);

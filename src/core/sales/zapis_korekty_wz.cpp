@@ -162,8 +162,14 @@ bool ZapiszKorekteWz(AppState& stan, KorektaWz& k, Dialogs& d, const ZapisWieluP
 
         krok = KrokKorektyWz::Wz;
         const QString numer = NumerDokumentuTekst(QString::number(n->numer));
-        nazwa = NazwaPlikuWz(n->data, n->numer);
-        const Sciezka plikWz = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuWz(n->data, n->numer));
+        // An invoiced note keeps its own file: its number box shows the invoice's number then, which names
+        // no note, and a save under it would leave a second note of the same goods.
+        const Sciezka otwarty = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + k.plik);
+        const QByteArray zastany = CzytajPlikJesliJest(otwarty);
+        const bool bylaZafakturowana = !zastany.isEmpty() && WzZafakturowana(CzytajWz(zastany).faktura);
+        nazwa = bylaZafakturowana ? k.plik : NazwaPlikuWz(n->data, n->numer);
+        const Sciezka plikWz =
+            bylaZafakturowana ? otwarty : ZnajdzSciezkeTworzac(katalog, SciezkaPlikuWz(n->data, n->numer));
         const bool tenSam = nazwa.compare(k.plik, Qt::CaseInsensitive) == 0;
         std::optional<PobranyNumer> podniesiony;
         if (!tenSam) {
@@ -173,7 +179,6 @@ bool ZapiszKorekteWz(AppState& stan, KorektaWz& k, Dialogs& d, const ZapisWieluP
                                               wz.txtDataSprzedazy, KrokKorektyWz::Numeracja);
         }
         // The mark the opened file holds now: a conversion made since the opening has marked it "WF".
-        const Sciezka otwarty = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + k.plik);
         QByteArray bajtyOtwartego;
         if (!tenSam) bajtyOtwartego = CzytajPlikJesliJest(otwarty);
         else if (const BlokadaZapisu& b = zapis->wez(plikWz, KrokKorektyWz::Wz); b.istnieje()) bajtyOtwartego = b.czytaj();

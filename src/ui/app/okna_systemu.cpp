@@ -34,6 +34,7 @@
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
 #include "ui/sales/frm_korekta_wz.h"
+#include "ui/sales/frm_zestawienie_wz.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
@@ -254,7 +255,22 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     okna.dodaj(QStringLiteral("frmNumeracjaRachunkow"), [&] { return new frmNumeracjaRachunkow(stan, uslugi); });
     // The correction of a saved delivery note, opened on PlikDokumentu.
-    okna.dodaj(QStringLiteral("frmKorektaWz"), [&] { return new frmKorektaWz(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmKorektaWz"), [&] {
+        OknaKorektyWz o;
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.ukryjZestawienie = [&okna] {
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieWz"))) z->hide();
+        };
+        return new frmKorektaWz(stan, uslugi, o);
+    });
+    // The delivery note register; it closes as the correction window opens and opens again after a deletion.
+    okna.dodaj(QStringLiteral("frmZestawienieWz"), [&] {
+        OknaZestawieniaWz o;
+        o.pokazKorekteWz = [&okna] { okna.otworz(QStringLiteral("frmKorektaWz")); };
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieWz")); };
+        return new frmZestawienieWz(stan, uslugi, o);
+    });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {

@@ -122,6 +122,7 @@ void frmKsiegaPR::zbuduj() {
     QAction* zamkniecie = wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
     zamkniecie->setEnabled(true);
     connect(zamkniecie, &QAction::triggered, this, &frmKsiegaPR::mnuZamkniecie_Click);
+    podlaczWydruki();
     QMenu* analiza = menu_->addMenu(QStringLiteral("A&nalizy"));
     wpis(analiza, "mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
     QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));

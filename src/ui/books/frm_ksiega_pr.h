@@ -75,6 +75,13 @@ public:
     void CmdZapiszZmiany_Click();
     void cmdSzukajWpisu_Click();
     void mnuZamkniecie_Click();
+    // The printouts of the menu "&Operacje" (frm_ksiega_pr_druk.cpp).
+    void mnuDrukKsiazki_Click();
+    void mnuDrukSprzedazy_Click();
+    void mnuDrukZakupow_Click();
+    void mnuRozliczenieMiesieczne_Click();
+    // The page number of the printout in progress, as its last page header printed it.
+    int NumerStronyRejestru() const { return NumerStronyRejestru_; }
     void MSFlexGrid12_Click(int wiersz);
     void cmdPobierzSprzedaz_Click();
     void cmdPobierzZakupy_Click();
@@ -95,6 +102,8 @@ protected:
 
 private:
     void zbuduj();
+    // Enables and connects the four printout entries of the menu "&Operacje".
+    void podlaczWydruki();
     // The entry form's frame "Pozycja nr" with its boxes and frames.
     QGroupBox* zbudujFormularz();
     // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the
@@ -121,6 +130,7 @@ private:
     bool wPokazie_ = false;
     std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded
     int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz
+    int NumerStronyRejestru_ = 1;
 
     QMenuBar* menu_;
     QTableView* MSFlexGrid12;

@@ -1,6 +1,9 @@
 #include "ui/sales/frm_korekta_wz.h"
 
 #include "core/common/app_state.h"
+#include "core/fiscal/paragon_wz.h"
+#include "core/sales/faktura_z_wz.h"
+#include "core/sales/wydruk_wz.h"
 #include "core/sales/zapis_korekty_wz.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
@@ -89,8 +92,8 @@ void ModelPozycjiKorektyWz::odswiez() {
 
 // ---- the window
 
-frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
-    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), pozycje_(new ModelPozycjiKorektyWz(k_, this)),
+frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, QWidget* rodzic)
+    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), okna_(std::move(okna)), pozycje_(new ModelPozycjiKorektyWz(k_, this)),
       towary_(new ModelTowarow(this, UkladTowarowKorektyWz())) {
     setObjectName(QStringLiteral("frmKorektaWz"));
     setWindowTitle(QStringLiteral("Korekta Wz nr "));
@@ -230,19 +233,9 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     for (int i = 0; i < static_cast<int>(std::size(kolejnosc)); ++i)
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), 0, i);
     uklad->addLayout(przyciski);
-    // The printout, the receipt and the conversion come with the register's issue, the deposit with the
-    // deposit window.
-    const struct {
-        QPushButton* przycisk;
-        const char* opis;
-    } pozniejsze[] = {{cmdPotwierdzenieZaliczki, "Potwierdzenie zadatku - w przygotowaniu"},
-                      {CmdDrukFs, "Drukuj WZ - w przygotowaniu"},
-                      {cmdDrukujParagonzWZ, "Drukuj paragon - w przygotowaniu"},
-                      {cmdPrzeniesDoFaktury, "Przenieś WZ do faktury - w przygotowaniu"}};
-    for (const auto& p : pozniejsze) {
-        p.przycisk->setEnabled(false);
-        p.przycisk->setToolTip(QString::fromUtf8(p.opis));
-    }
+    // The deposit comes with the deposit window.
+    cmdPotwierdzenieZaliczki->setEnabled(false);
+    cmdPotwierdzenieZaliczki->setToolTip(QStringLiteral("Potwierdzenie zadatku - w przygotowaniu"));
 
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
     connect(MSFlexGrid11, &QTableView::clicked, this, [this] { MSFlexGrid11_Click(); });
@@ -453,6 +446,28 @@ void frmKorektaWz::CmdKorektaRachunku_Click() {
     zbierz();
     WykonajWzMinusowa(stan_, k_, uslugi_.dialogs);
     pokaz();
+}
+
+// ---- the printout, the receipt and the invoice
+
+void frmKorektaWz::CmdDrukFs_Click() {
+    zbierz();
+    DrukujKorekteWz(stan_, k_, uslugi_);
+}
+
+void frmKorektaWz::cmdDrukujParagonzWZ_Click() {
+    zbierz();
+    DrukujParagonWz(stan_, k_, uslugi_);
+    pokaz();
+}
+
+void frmKorektaWz::cmdPrzeniesDoFaktury_Click() {
+    zbierz();
+    const bool zapisano = FakturaZOtwartejWz(stan_, k_, uslugi_.dialogs).zapisano;
+    pokaz();
+    if (!zapisano) return;
+    if (okna_.ukryjZestawienie) okna_.ukryjZestawienie();
+    if (okna_.pokazEdytor) okna_.pokazEdytor();
 }
 
 void frmKorektaWz::cmdKoniec_Click() { close(); }

@@ -9,6 +9,7 @@
 #include "ui/app/edytor_magazynowy.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 struct AppState;
 class ModelTowarow;
@@ -37,10 +38,16 @@ private:
     const KorektaWz& k_;
 };
 
+// What the correction may ask of the windows around it once the note became an invoice.
+struct OknaKorektyWz {
+    std::function<void()> pokazEdytor;        // frmKorektaRachunku, for the invoice made
+    std::function<void()> ukryjZestawienie;   // the delivery note register, when it is open
+};
+
 class frmKorektaWz : public EdytorMagazynowy {
     Q_OBJECT
 public:
-    frmKorektaWz(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+    frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna = {}, QWidget* rodzic = nullptr);
 
     // True when the note could not be opened: the window closes without being shown.
     bool odmowa() const { return odmowa_; }
@@ -53,6 +60,9 @@ public:
     void CmdTylkoGrupa_Click();
     void CmdZapiszFakture_Click();
     void CmdKorektaRachunku_Click();
+    void CmdDrukFs_Click();
+    void cmdDrukujParagonzWZ_Click();
+    void cmdPrzeniesDoFaktury_Click();
     void cmdKoniec_Click();
     void MonthView1_DateClick(const QDate& dzien);
     void MonthView2_DateClick(const QDate& dzien);
@@ -76,6 +86,7 @@ private:
     void pokazWynik(const WynikOperacjiKorektyWz& wynik);
 
     Uslugi& uslugi_;
+    OknaKorektyWz okna_;
     KorektaWz k_;
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-TEST(FormatKwoty, SzerokosciIObcinanie) {
+TEST(FormatKwoty, SzerokosciIWartosciSzerszeOdKolumny) {
     const struct {
         QString wynik;
         QString oczekiwany;
     } przypadki[] = {
         {FormatKwoty9(1234.5), QStringLiteral("  1234,50")},
         {FormatKwoty10(-12.3), QStringLiteral("    -12,30")},
-        {FormatKwoty7(12345.67), QStringLiteral("2345,67")},
+        {FormatKwoty7(12345.67), QStringLiteral("12345,67")},  // wider than the column: no digit lost
         {FormatKwoty7(0.125), QStringLiteral("   0,13")},
         {FormatKwoty7(0), QStringLiteral("   0,00")},
         {FormatKwoty8(0), QStringLiteral("    0,00")},
         {FormatKwoty11(0), QStringLiteral("       0,00")},
         {FormatKwoty13(1234567.891), QStringLiteral("   1234567,89")},
-        {FormatLiczby3(1234), QStringLiteral("234")},
+        {FormatLiczby3(1234), QStringLiteral("1234")},
         {FormatLiczby3(2.5), QStringLiteral("  3")},
         {FormatLiczby3(0), QStringLiteral("   ")},
         {FormatLiczby5(0), QStringLiteral("     ")},
@@ -26,7 +26,7 @@ TEST(FormatKwoty, SzerokosciIObcinanie) {
         {FormatKwoty9(QString()), QString(8, u' ')},
         {FormatLiczby3(QString()), QStringLiteral("   ")},
         {FormatKwoty9(QStringLiteral("razem")), QStringLiteral("    razem")},
-        {FormatKwoty7(QStringLiteral("bardzo długi tekst")), QStringLiteral("i tekst")},
+        {FormatKwoty7(QStringLiteral("bardzo długi tekst")), QStringLiteral("bardzo długi tekst")},
     };
     for (const auto& p : przypadki) EXPECT_EQ(p.wynik, p.oczekiwany) << qPrintable(p.oczekiwany);
 }

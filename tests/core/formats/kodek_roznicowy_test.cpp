@@ -1,8 +1,8 @@
 // The codec's reader and writer against a small reference that keeps the rules of the data files in their
 // plainest form, one byte at a time: quotes, commas, CR LF / LF / CR line ends taken as commas, a text
 // without its closing quote, the end-of-file mark, cut records. Both are fed every fixture file, the fuzz
-// corpus and generated files, and must agree on every item's bytes, form and text and on every record
-// written back.
+// corpus and generated files, and must agree on every item's bytes, form and text, on every record's fields
+// and on every record written back, whichever way the reader scans (AVX2, SSE2, byte by byte).
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
 
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -140,6 +141,55 @@ struct Rekord1 {
     TORVAN_POLA(a)
 };
 
+// The records of the bytes as the reference reads them: a record is whole when it had an item for every field
+// and its last item was not cut short; reading stops after the first record that is not.
+struct OdczytWzorcowy {
+    std::vector<std::vector<PozycjaWzorca>> rekordy;
+    bool urwany = false;
+};
+OdczytWzorcowy CzytajWzorcowo(const QByteArray& bajty, int pol) {
+    OdczytWzorcowy wynik;
+    CzytnikWzorcowy wzorzec(bajty);
+    while (!wzorzec.koniec()) {
+        auto& rekord = wynik.rekordy.emplace_back();
+        bool urwana = false;
+        while (static_cast<int>(rekord.size()) < pol && !wzorzec.wyczerpany()) {
+            rekord.push_back(wzorzec.nastepny());
+            urwana = rekord.back().urwana;
+        }
+        if (static_cast<int>(rekord.size()) < pol || urwana) {
+            wynik.urwany = true;
+            break;
+        }
+    }
+    return wynik;
+}
+
+// The codec's records hold the reference's items field by field, the fields past a cut end empty.
+template <class Rekord>
+void PorownajRekordy(const QByteArray& bajty, const std::string& nazwa) {
+    SCOPED_TRACE(nazwa);
+    const OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(bajty);
+    const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, LiczbaPol<Rekord>());
+    ASSERT_EQ(odczyt.urwany, wzorzec.urwany);
+    ASSERT_EQ(odczyt.rekordy.size(), wzorzec.rekordy.size());
+    for (std::size_t r = 0; r < odczyt.rekordy.size(); ++r)
+        std::apply(
+            [&](const auto&... pole) {
+                std::size_t i = 0;
+                const auto porownaj = [&](const Item& item) {
+                    const auto& w = wzorzec.rekordy[r];
+                    const QByteArrayView surowe = i < w.size() && w[i].od >= 0 ? QByteArrayView(bajty).sliced(w[i].od, w[i].dl)
+                                                                                : QByteArrayView();
+                    EXPECT_EQ(item.surowe(), surowe) << "rekord " << r << " pole " << i;
+                    EXPECT_EQ(item.forma(), FormaWzorca(surowe)) << "rekord " << r << " pole " << i;
+                    ++i;
+                };
+                (porownaj(pole), ...);
+            },
+            odczyt.rekordy[r].pola());
+}
+
 template <class Rekord>
 QByteArray ZapisWzorcowy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
     QByteArray w;
@@ -162,11 +212,27 @@ void PorownajZapis(const QByteArray& bajty, const std::string& nazwa) {
     }
 }
 
-void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
+void PorownajWJedenSposob(const QByteArray& bajty, const std::string& nazwa) {
     PorownajCzytanie(bajty, nazwa);
+    EXPECT_EQ(LiczbaZnakowLF(bajty), static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n'))) << nazwa;
+    PorownajRekordy<Rekord1>(bajty, nazwa);
+    PorownajRekordy<Rekord3>(bajty, nazwa);
+    PorownajRekordy<Rekord19>(bajty, nazwa);
     PorownajZapis<Rekord1>(bajty, nazwa);
     PorownajZapis<Rekord3>(bajty, nazwa);
     PorownajZapis<Rekord19>(bajty, nazwa);
+}
+
+// Every way of scanning the reader has: AVX2, SSE2 and byte by byte.
+void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
+    struct Przywroc {
+        Skanowanie s;
+        ~Przywroc() { UstawSkanowanie(s); }
+    };
+    for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+        const Przywroc przywroc{UstawSkanowanie(s)};
+        PorownajWJedenSposob(bajty, nazwa + " skanowanie " + std::to_string(static_cast<int>(s)));
+    }
 }
 
 void PorownajFolder(const QString& folder) {
@@ -199,15 +265,26 @@ TEST(KodekRoznicowy, RekordyIIchUciecia) {
     }
 }
 
-// Random bytes over the alphabet that matters to the rules.
+// Random bytes over the alphabet that matters to the rules: short runs dense with separators, and longer
+// ones where quotes, commas and line ends stand far apart, so that the reader's scan of sixteen bytes at a
+// time meets them at every place of its blocks and near the end of the bytes.
 TEST(KodekRoznicowy, LosoweBajty) {
     const char znaki[] = {'"', ',', '\r', '\n', ' ', '\t', 'a', '1', '.', '\x1a', '\xb9', '\xa3', '\0'};
+    const char litery[] = {'a', 'Z', '7', ' ', '.', '\xb9', '\xa3', '\xff', '\0', '\x1a', '\x80', '\x0b', '\x0e', '\t'};
     std::mt19937 los(44);
     for (int proba = 0; proba < 3000; ++proba) {
         QByteArray b;
         const int n = static_cast<int>(los() % 40);
         for (int i = 0; i < n; ++i) b += znaki[los() % sizeof(znaki)];
         Porownaj(b, "losowy " + std::to_string(proba));
+    }
+    for (int proba = 0; proba < 1500; ++proba) {
+        QByteArray b;
+        const int n = static_cast<int>(los() % 160);
+        const unsigned rzadkosc = 4 + los() % 40;
+        for (int i = 0; i < n; ++i)
+            b += los() % rzadkosc == 0 ? znaki[los() % 4] : litery[los() % sizeof(litery)];
+        Porownaj(b, "rzadki " + std::to_string(proba));
     }
 }
 

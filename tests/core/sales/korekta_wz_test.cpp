@@ -419,6 +419,26 @@ TEST(ZapiszKorekteWz, ZnacznikNazwaIApostrofy) {
         ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi));
         for (const auto& l : s.wz().pozycje) EXPECT_EQ(l.ZnacznikPozycji.tekst(), "WF");
     }
+    {  // a note invoiced as 00041 shows that number; its save stays in the note's own file
+        Korekta s;
+        QString naglowek = NaglowekWzTestowej();
+        naglowek.replace("\"00012\"", "\"00041\"");
+        s.zapiszWz(naglowek, LinieWzTestowej("WF"));
+        KorektaWz k = s.otworzKorekte();
+        ASSERT_EQ(k.wz.txtNumerKolejnyFakturySprzedazy.trimmed(), "00041");
+        const auto nazwy = [&] {
+            QStringList n;
+            for (const auto& [nazwa, bajty] : s.folder.pliki()) n << nazwa;
+            return n;
+        };
+        const QStringList przed = nazwy();
+        const QByteArray numeracja = s.folder.czytajBajty("FIRMA\\Parametry\\NumW25.dat");
+        ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi));
+        EXPECT_EQ(nazwy(), przed);  // no note under the invoice's number
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Parametry\\NumW25.dat"), numeracja);
+        EXPECT_EQ(k.plik, "Wz250300012.dat");
+        for (const auto& l : s.wz().pozycje) EXPECT_EQ(l.ZnacznikPozycji.tekst(), "WF");
+    }
     {  // a month whose note of that number exists
         Korekta s;
         s.zapiszWz(NaglowekWzTestowej(), {}, "Wz250200012.dat");

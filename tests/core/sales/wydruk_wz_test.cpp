@@ -1,7 +1,9 @@
 #include "core/common/app_state.h"
+#include "core/sales/korekta_wz.h"
 #include "core/sales/wydruk_wz.h"
 #include "core/sales/wz.h"
 #include "support/srodowisko_testowe.h"
+#include "support/korekta_wz_testowa.h"
 #include "support/wz_testowe.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +219,47 @@ TEST(PodsumujStawki, KazdaLiniaWJednymWierszu) {
     EXPECT_DOUBLE_EQ(s.netto, 37.22);
     EXPECT_DOUBLE_EQ(s.vat, 5.36);
     EXPECT_DOUBLE_EQ(s.brutto, 42.58);
+}
+
+TEST(DrukujKorekteWz, RoznicePrzyOknieKorekty) {
+    SrodowiskoKorektyWz s;
+    s.stan.druk.MarginesWydruku = "   ";
+    s.stan.druk.RodzajDrukarki = "I";
+    auto linia = [](const QString& nazwa, const QString& netto, const QString& vat, const QString& brutto, const QString& wb) {
+        return "\"" + nazwa + "\",\"" + netto + "\",\"1\",\"" + netto + "\",\"" + vat + "\",\"" + wb + "\",\"szt\",\"0\",\"WZ\",\"" +
+               brutto + "\",\"01-02-2025\",\"0,50\",\"\",\"14-03-2025\",\"FV 1\",\"K1\",\"HURT\",\"7\",\"Ogolna       00\"";
+    };
+    // The 23 % line's gross was edited: its VAT prints as gross less net (2,50), not 2,30.
+    s.zapiszWz(NaglowekWzTestowej("2", "Gotowka"),
+               {linia("KAWA", "10,00", "23", "12,50", "12,50"), linia("HERBATA", "10,00", "8", "10,80", "10,80"),
+                linia("MĄKA", "10,00", "5", "10,50", "10,50"), linia("WODA", "10,00", "0", "10,00", "10,00"),
+                linia("SÓL", "10,00", "zw", "10,00", "10,00")});
+    KorektaWz k = s.otworzKorekte();
+    EXPECT_EQ(DrukujKorekteWz(s.stan, k, s.uslugi), 1);
+    const QStringList linie = s.wydruk.linie;
+    const QString m = "   ";
+    auto B = [](int n) { return QString(n, u' '); };
+    for (const QString& l : {
+             m + B(61) + "23%   |      10,00|     2,50|        12,50|",
+             m + B(62) + "5%   |      10,00|     0,50|        10,50|",
+             m + B(62) + "8%   |      10,00|     0,80|        10,80|",
+             m + B(62) + "0%   |      10,00|     0,00|        10,00|",
+             m + B(62) + "zw   |      10,00|    x    |        10,00|",
+             m + "  X   Razem" + B(65) + "|    50,00|    |      53,80|",
+             m + B(57) + "Razem (zł)|      50,00|     3,80|        53,80|",
+             m + "Sposób płatności :  Zapłacono gotówką.",
+             m + "Przedmioty sprzedaży odebrano zgodnie z Wz.",
+             m + " podpis uprawnionego do odbioru towaru                pieczeć i podpis wydającego towar",
+         })
+        EXPECT_EQ(linie.count(l), 1) << l.toStdString();
+    // The 0 % line counts once, in slot D's row, which prints as "0%".
+    EXPECT_EQ(linie.filter("%   |").size() + linie.filter("zw   |").size(), 5) << linie.join("\n").toStdString();
+    EXPECT_EQ(linie.filter("nie jest dokumentem fiskalnym").size(), 0);
+    // The title: the number without its zeros and the four-digit year.
+    EXPECT_TRUE(s.wydruk.czcionki.contains("Courier New 14 B"));
+    s.stan.wlasna.SymbolMagazynu.clear();
+    s.wydruk.linie.clear();
+    EXPECT_EQ(DrukujKorekteWz(s.stan, k, s.uslugi), 1);
+    const QString miejsce = B(15) + s.stan.wlasna.MiejscowoscFirmy + " 14-03-2025r.";
+    EXPECT_EQ(s.wydruk.linie.filter(" Wz Nr ").value(0), m + B(3) + " Wz Nr 12/03/2025" + miejsce);
 }

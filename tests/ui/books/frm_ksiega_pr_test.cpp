@@ -19,7 +19,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -293,4 +295,60 @@ TEST(frmKsiegaPR, JpkVatDoExcelaZMiesiacaOkna) {
     EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("JPK-VAT - wykonany w skoroszycie excel ")));
     const ArkuszSkoroszytu a = CzytajAktywnyArkusz(CzytajPlik(Sciezka(plik)), archiwizator);
     EXPECT_EQ(a.komorka(QStringLiteral("BH"), 6), QStringLiteral("1"));
+}
+
+TEST(frmKsiegaPR, WydrukiZMenuOperacje) {
+    Ksiega k;
+    k.stan.parametry.WystawiajacyNazwisko = QStringLiteral("Kowalska");
+    auto okno = k.otworz();
+    auto* pasek = okno->findChild<QMenuBar*>();
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KSIEGI"); !plik.isEmpty()) {
+        // The whole screen with the menu "&Operacje" open, for a look at its entries.
+        okno->show();
+        QMenu* operacje = pasek->findChildren<QMenu*>().value(0);
+        pasek->setActiveAction(operacje->menuAction());
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(plik);
+        operacje->close();
+    }
+    // An unsaved proportion typed into its box stays there through every printout.
+    Znajdz<QLineEdit>(*okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,77"));
+    const struct {
+        const char* wpis;
+        std::function<void(DialogiSkryptowe&)> skrypt;
+        QString tytul;  // a line the printout holds
+    } przypadki[] = {
+        {"mnuDrukKsiazki", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("W"); }, " Ksiega przychodow i rozchodow  za miesiąc Marzec 2021r."},
+        {"mnuDrukSprzedazy", [](DialogiSkryptowe& d) { d.wpisz("W"); }, "  EWIDENCJA Sprzedaży VAT  za miesiąc Marzec 2021r."},
+        {"mnuDrukZakupow", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("W"); }, " EWIDENCJA ZAKUPOW VAT  za miesiąc Marzec 2021r."},
+        {"mnuRozliczenieMiesieczne", [](DialogiSkryptowe& d) { d.wpisz("N"); }, " Rozliczenie miesieczne przychodow i rozchodow  za miesiąc Marzec 2021r."},
+    };
+    for (const auto& p : przypadki) {
+        QAction* a = WpisWMenu(*pasek, QString::fromLatin1(p.wpis));
+        ASSERT_TRUE(a->isEnabled()) << p.wpis;
+        k.wydruk.linie.clear();
+        k.dialogi.wyczysc();
+        p.skrypt(k.dialogi);
+        a->trigger();
+        EXPECT_TRUE(k.wydruk.linie.contains(p.tytul)) << p.wpis << ' ' << k.dialogi.komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(k.wydruk.linie.filter(QStringLiteral("Sporządził :Kowalska")).size(), 1) << p.wpis;
+        EXPECT_EQ(Tekst(*okno, "txtWskaznikProporcji"), QStringLiteral("0,77")) << p.wpis;
+    }
+    // The month in the boxes is the one printed; the page the register's header printed stays with the window.
+    Znajdz<QLineEdit>(*okno, "txtMM")->setText(QStringLiteral("02"));
+    k.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2102.dta"),
+                         BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {7, "10"}}), WpisTestowy(2, {{2, "06"}, {7, "20"}})}, 44));
+    k.wydruk.linie.clear();
+    k.dialogi.wpisz("1");
+    WpisWMenu(*pasek, QStringLiteral("mnuDrukSprzedazy"))->trigger();
+    EXPECT_TRUE(k.wydruk.linie.contains(QStringLiteral("  EWIDENCJA Sprzedaży VAT  za miesiąc Luty 2021r.")));
+    EXPECT_EQ(k.wydruk.linie.filter(QStringLiteral("!05.02!")).size(), 1);
+    EXPECT_EQ(okno->NumerStronyRejestru(), 1);
+    // A month box that names no month: its message, nothing printed.
+    Znajdz<QLineEdit>(*okno, "txtMM")->setText(QStringLiteral("14"));
+    k.wydruk.linie.clear();
+    k.dialogi.wyczysc();
+    WpisWMenu(*pasek, QStringLiteral("mnuDrukSprzedazy"))->trigger();
+    EXPECT_TRUE(k.wydruk.linie.isEmpty());
+    EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral(" Nieprawidłowy miesiąc księgi: \"14\" (1 do 12)")});
 }

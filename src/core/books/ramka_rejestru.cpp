@@ -1,0 +1,204 @@
+#include "core/books/ramka_rejestru.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/daty.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/uslugi.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// The steps the frame's message names.
+enum KrokRamki { kMiesiac = 1, kWybor = 2, kGlowka = 3, kWpisy = 4, kZakonczenie = 5, kZamkniecie = 6 };
+
+bool SameCyfry(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// A whole number as the printer prints one: a blank for its sign before the digits of a number not below 0.
+QString ZeZnakiem(int n) { return n < 0 ? QString::number(n) : u' ' + QString::number(n); }
+
+// Rounds a page answer to a whole page, halves to the even page.
+int StronaOdpowiedzi(double p) { return static_cast<int>(std::nearbyint(p)); }
+}  // namespace
+
+std::optional<OkresWydruku> OkresZOkna(const OknoWydrukuKsiegi& okno, Dialogs& dialogs, const QString& tytul) {
+    const QString mm = okno.txtMM.trimmed(), rrrr = okno.txtRRRR.trimmed();
+    const int m = SameCyfry(mm) && mm.size() <= 2 ? mm.toInt() : 0;
+    if (m < 1 || m > 12) {
+        dialogs.Komunikat(QStringLiteral(" Nieprawidłowy miesiąc księgi: \"") + okno.txtMM + QStringLiteral("\" (1 do 12)"),
+                          Przyciski::OK, Ikona::Wykrzyknik, tytul);
+        return std::nullopt;
+    }
+    if (!(SameCyfry(rrrr) && rrrr.size() == 4)) {
+        dialogs.Komunikat(QStringLiteral(" Nieprawidłowy rok księgi: \"") + okno.txtRRRR + QStringLiteral("\" (cztery cyfry)"),
+                          Przyciski::OK, Ikona::Wykrzyknik, tytul);
+        return std::nullopt;
+    }
+    OkresWydruku o;
+    o.miesiac = m;
+    o.mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    o.rrrr = rrrr;
+    return o;
+}
+
+std::vector<WpisKsiegi> CzytajMiesiacWydruku(const AppState& stan, const OkresWydruku& okres) {
+    const PlikiKsiegiMiesiecznej ksiega = KsiegaMiesiecznaDnia(
+        KatalogFirmy(stan), QStringLiteral("01-") + okres.mm + u'-' + okres.rrrr, stan.parametry.OkresZmianyUkladu);
+    auto odczyt = CzytajKsiegeMiesiecznaCala(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
+    if (!odczyt.caly())
+        throw Blad(NumerBledu::KoniecPliku,
+                   QStringLiteral("%1 - %2, pozycja %3")
+                       .arg(OpisBledu(NumerBledu::KoniecPliku), ksiega.plik.nazwa())
+                       .arg(odczyt.rekordPrzerwania),
+                   ksiega.plik.pelna());
+    return std::move(odczyt.rekordy);
+}
+
+KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) { return Liczby(LiczbaZKropkaLubPrzecinkiem(w.pole(pole))); }
+KwotaWydruku KwotaWydruku::Liczby(double zl) {
+    if (!std::isfinite(zl) || std::fabs(zl) > 10 * NajwiekszaKwota)
+        throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
+    return KwotaWydruku(std::llround(zl * kJednostek));
+}
+KwotaWydruku KwotaWydruku::zaokraglona() const { return Liczby(KwotaZaokraglona(zl())); }
+KwotaWydruku KwotaWydruku::vat(double ulamek) const { return Liczby(KwotaZaokraglona(zl() * ulamek)); }
+KwotaWydruku KwotaWydruku::polowa() const { return razy(1, 2); }
+KwotaWydruku KwotaWydruku::razy(std::int64_t licznik, std::int64_t mianownik) const {
+    std::int64_t w = 0;
+    if (__builtin_mul_overflow(j_, licznik, &w)) throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
+    const std::int64_t q = w / mianownik, r = w % mianownik;
+    return KwotaWydruku(2 * std::llabs(r) >= mianownik ? q + (w < 0 ? -1 : 1) : q);
+}
+KwotaWydruku& KwotaWydruku::operator+=(KwotaWydruku k) {
+    std::int64_t s = 0;
+    if (__builtin_add_overflow(j_, k.j_, &s) || std::llabs(s) > static_cast<std::int64_t>(1e18))
+        throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
+    j_ = s;
+    return *this;
+}
+
+int StronyRejestru(int wpisy) { return (wpisy + kWpisowNaStronie - 1) / kWpisowNaStronie; }
+
+QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska) {
+    return k.zero() ? kreska : przedrostek + format(k.zl());
+}
+
+void LiniaSporzadzil(Printer& p, const AppState& stan, const QString& margines) {
+    const ParametryOgolne& par = stan.parametry;
+    p.Tekst(margines + QStringLiteral(" Sporządził :"));
+    p.Linia(par.WystawiajacyNazwisko.isEmpty() && par.WystawiajacyImie.isEmpty()
+                ? QStringLiteral("........................")
+                : par.WystawiajacyNazwisko + u' ' + par.WystawiajacyImie);
+}
+
+void PokazBladRejestru(Dialogs& dialogs, const Blad& blad, int krok) {
+    WzorBledu w;
+    w.przedrostek = QStringLiteral("Błąd nr. ");
+    w.wLinii = QStringLiteral(" w lini ");
+    w.dopisek = WzorBledu::Dopisek::OpisNumeru;
+    PokazBlad(dialogs, blad, krok, w);
+}
+
+WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const OkresWydruku& okres,
+                                   const RejestrWydruku& r) {
+    WynikWydrukuRejestru wynik;
+    Dialogs& d = uslugi.dialogs;
+    int krok = kMiesiac;
+    std::unique_ptr<Printer> p;
+    try {
+        // [1] the month read once; the counting pass
+        const std::vector<WpisKsiegi> wpisy = CzytajMiesiacWydruku(stan, okres);
+        int liczba = 0;
+        for (const WpisKsiegi& w : wpisy)
+            if (r.drukuje(w)) ++liczba;
+        const int strony = StronyRejestru(liczba);
+        // [2] the page choice
+        krok = kWybor;
+        const QString pytanie = QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron =") + ZeZnakiem(strony);
+        QString odpowiedz;
+        double numer = 0;
+        for (;;) {
+            const std::optional<QString> o = d.Zapytaj(pytanie, r.tytulWyboru, QStringLiteral("W"));
+            if (!o || o->isEmpty()) return wynik;
+            odpowiedz = *o;
+            numer = LiczbaZKropka(QStringView(odpowiedz).trimmed());
+            if (numer <= strony) break;
+            d.Komunikat(QStringLiteral(" STRONA POZA ZAKRESEM DRUKOWANIA !"), Przyciski::OK, Ikona::Krytyczna,
+                        QStringLiteral("WYBIERZ JESZCZE RAZ !"));
+        }
+        const bool wszystkie = odpowiedz.toUpper() == u"W";
+        wynik.NumerStronyRejestru = wszystkie ? 1 : StronaOdpowiedzi(numer);
+        // [3] the first page header
+        krok = kGlowka;
+        p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+        if (!p) return wynik;
+        const QString& m = r.margines;
+        const WlasnaFirma& f = stan.wlasna;
+        const QString kurier = QStringLiteral("Courier New");
+        const auto glowka = [&] {
+            p->Czcionka(kurier, 12);
+            p->Linia(QString());
+            p->Linia(m + u' ' + f.NazwaFirmy + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
+            p->Linia(m + r.tytul + QStringLiteral(" za miesiąc ") + NazwaMiesiaca(okres.miesiac) + u' ' + okres.rrrr +
+                     QStringLiteral("r."));
+            p->Linia(QString(55, u' ') + QStringLiteral("Zapisy strona ") + ZeZnakiem(*wynik.NumerStronyRejestru));
+            p->Czcionka(kurier, 7);
+            p->Linia(m + QStringLiteral("Wersja ") + TekstWersji());
+            r.glowka(*p, m);
+        };
+        try {
+            glowka();
+        } catch (const Blad& b) {
+            if (b.numer() != NumerBledu::BladDrukarki || r.bladPierwszejGlowki.isEmpty()) throw;
+            p->Anuluj();
+            d.Komunikat(r.bladPierwszejGlowki, Przyciski::OK, Ikona::Krytyczna, r.tytulBleduPierwszejGlowki);
+            return wynik;
+        }
+        // [4] the printing pass
+        krok = kWpisy;
+        const double od = (numer - 1) * kWpisowNaStronie + 1, doKonca = (numer - 1) * kWpisowNaStronie + kWpisowNaStronie;
+        int porzadkowy = 0, naStronie = 0;
+        for (const WpisKsiegi& w : wpisy) {
+            if (!r.drukuje(w)) continue;
+            ++porzadkowy;
+            if (wszystkie) {
+                if (++naStronie == kWpisowNaStronie + 1) {
+                    naStronie = 1;
+                    ++*wynik.NumerStronyRejestru;
+                    p->NowaStrona();
+                    glowka();
+                }
+            } else if (porzadkowy < od) {
+                continue;
+            }
+            r.wpis(*p, m, w, porzadkowy);
+            if (!wszystkie && numer > 0 && porzadkowy == doKonca) break;
+        }
+        // [5] the ending
+        krok = kZakonczenie;
+        if (d.Komunikat(r.pytanie, Przyciski::TakNie, Ikona::Informacja, r.tytulPytania) != Odpowiedz::Nie) {
+            r.zakonczenie(*p, m, porzadkowy, wpisy);
+            krok = kZamkniecie;
+            LiniaSporzadzil(*p, stan, m);
+        }
+        p->Koniec();
+        wynik.wydrukowano = p->Przyjety();
+        return wynik;
+    } catch (const Blad& b) {
+        if (p) p->Anuluj();
+        PokazBladRejestru(d, b, krok);
+        return wynik;
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The frame the three registers of the tax book window print in (the tax book, the sales and the purchase VAT
+// registers): the month file of the printed period read once, the counting of pages and the page choice, the
+// common page header lines, page breaks every 26 entries, the ending question, the closing "Sporządził" line
+// and the error stop. Each register gives its own texts and callbacks.
+//
+// The printed period is the window's txtMM and txtRRRR; the month file and its 36/44 layout follow that period,
+// whatever the working date. A printout writes nothing: neither a file nor the shared state.
+#include "core/formats/wpis_ksiegi.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct AppState;
+class Blad;
+struct Uslugi;
+class Dialogs;
+class Printer;
+
+// The window's period boxes as the print handlers read them.
+struct OknoWydrukuKsiegi {
+    QString txtMM, txtRRRR;
+};
+
+// The period of a printout: txtMM as 1 to 12 and txtRRRR as a four-digit year.
+struct OkresWydruku {
+    int miesiac = 0;
+    QString mm, rrrr;  // "03", "2024"
+    QString okres() const { return rrrr + mm; }
+};
+// The period of the boxes; a month or a year that is not one is named in a message and gives nothing.
+std::optional<OkresWydruku> OkresZOkna(const OknoWydrukuKsiegi& okno, Dialogs& dialogs, const QString& tytul);
+
+// The month file of the period with its layout, read whole; error 53 when missing, 62 naming the file when it
+// does not read whole.
+std::vector<WpisKsiegi> CzytajMiesiacWydruku(const AppState& stan, const OkresWydruku& okres);
+
+// An amount of the printouts, held exactly in units of 1/20000 zł: grosze, the halved grosze of the car rule
+// and the car rule's 1,115 times a net all add without drift. Rounded only where the printout rounds.
+class KwotaWydruku {
+public:
+    static constexpr std::int64_t kJednostek = 20000;
+    KwotaWydruku() = default;
+    static KwotaWydruku Pola(const WpisKsiegi& w, int pole);  // the stored amount of field `pole`
+    static KwotaWydruku Liczby(double zl);                   // a stored or computed number in złoty
+    double zl() const { return static_cast<double>(j_) / kJednostek; }
+    bool zero() const { return j_ == 0; }
+    bool dodatnia() const { return j_ > 0; }
+    // ZaokraglijKwote's grosze, in double precision.
+    KwotaWydruku zaokraglona() const;
+    // The VAT of a net at a fraction, rounded to grosze.
+    KwotaWydruku vat(double ulamek) const;
+    KwotaWydruku polowa() const;
+    KwotaWydruku razy(std::int64_t licznik, std::int64_t mianownik) const;  // rounded to the unit
+    KwotaWydruku& operator+=(KwotaWydruku k);  // error 6 past what the files hold
+    friend KwotaWydruku operator+(KwotaWydruku a, KwotaWydruku b) { return a += b; }
+    friend KwotaWydruku operator-(KwotaWydruku a, KwotaWydruku b) { return a += KwotaWydruku(-b.j_); }
+    bool operator==(const KwotaWydruku&) const = default;
+
+private:
+    explicit KwotaWydruku(std::int64_t j) : j_(j) {}
+    std::int64_t j_ = 0;
+};
+
+// What one register gives the frame.
+struct RejestrWydruku {
+    QString tytulWyboru;          // the page choice's title
+    QString margines;             // MarginesWydruku of its header
+    QString tytul;                // the header title, ending with a blank
+    QString pytanie, tytulPytania;  // the ending question
+    // The firm line's owner (the own firm's, or the tax book year file's).
+    QString nazwisko, imie;
+    // The register prints the entry (the counting and the printing pass alike).
+    std::function<bool(const WpisKsiegi&)> drukuje;
+    // The table head after the common lines, each line after the margin.
+    std::function<void(Printer&, const QString& margines)> glowka;
+    // The lines of a printed entry, its ordinal among the printed entries from 1.
+    std::function<void(Printer&, const QString& margines, const WpisKsiegi&, int porzadkowy)> wpis;
+    // After Yes to the ending question: the summary of the whole month, right below the last printed line, and
+    // the blank lines before the closing line; `porzadkowy` the ordinal the printing pass reached.
+    std::function<void(Printer&, const QString& margines, int porzadkowy, const std::vector<WpisKsiegi>& miesiac)>
+        zakonczenie;
+    // A printer error raised while the first page header prints shows this message (critical, titled) instead
+    // of the general one; empty: the general one.
+    QString bladPierwszejGlowki, tytulBleduPierwszejGlowki;
+};
+
+struct WynikWydrukuRejestru {
+    // The last page number the header printed, kept by the window; nothing when no page was chosen.
+    std::optional<int> NumerStronyRejestru;
+    bool wydrukowano = false;     // the document was ended and sent
+};
+
+inline constexpr int kWpisowNaStronie = 26;
+
+// Pages for a count of printed entries: 26 a page, rounded up (0 entries give 0 pages).
+int StronyRejestru(int wpisy);
+
+// Runs the frame over the month file of the period, read once: the counting pass, the page choice (Cancel ends with nothing
+// printed), the header and the printing pass, the ending question and the closing line. A failure after the
+// message of its step abandons the document.
+WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const OkresWydruku& okres,
+                                   const RejestrWydruku& rejestr);
+
+// The closing line: margin & " Sporządził :" & surname & " " & first name of the issuer, or 24 dots.
+void LiniaSporzadzil(Printer& p, const AppState& stan, const QString& margines);
+
+// The frame's message of a failure at step `krok`: "Błąd nr. 53 w lini 1 Nie znaleziono pliku".
+void PokazBladRejestru(Dialogs& dialogs, const Blad& blad, int krok);
+
+// An amount cell: the prefix and the amount in the format when it is not 0, else the dash text.
+QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska);

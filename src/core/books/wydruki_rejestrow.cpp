@@ -1,0 +1,463 @@
+#include "core/books/wydruki_rejestrow.h"
+
+#include "core/books/miesiac_ksiegi.h"
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/daty.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/program.h"
+#include "core/common/teksty.h"
+#include "core/formats/ksiega_roczna.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/uslugi.h"
+
+namespace {
+using K = KwotaWydruku;
+
+K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
+QString T(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
+QString F5(double n) { return FormatLiczby5(n); }
+
+StawkiWydruku Stawki(const AppState& stan, const OkresWydruku& o) {
+    const KontekstKsiegi k = KontekstKsiegiOkresu(stan, o.okres());
+    return {k.A, k.B, k.C};
+}
+// The issue date of a row: the day's first two characters, "." and the printed month.
+QString DataWystawienia(const WpisKsiegi& w, const OkresWydruku& o) { return T(w, 2).left(2) + u'.' + o.mm; }
+// The date received: item 14, the issue date when it is empty or "0".
+QString DataOtrzymania(const WpisKsiegi& w, const OkresWydruku& o) {
+    const QString d = T(w, 14);
+    return d.isEmpty() || d == u"0" ? DataWystawienia(w, o) : d;
+}
+
+// ---- the tax book ----
+
+RokWydrukuKsiegi CzytajRokKsiazki(const AppState& stan, const OkresWydruku& o) {
+    const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), o.rrrr);
+    const KsiegaRoczna rok = CzytajKsiegeRoczna(plik);
+    RokWydrukuKsiegi r;
+    r.nazwisko = rok.naglowek.NazwiskoPodatnika.tekst();
+    r.imie = rok.naglowek.ImiePodatnika.tekst();
+    r.przedMiesiacem = PierwszyNumerMiesiaca(rok, o.miesiac, plik.pelna()) - 1;
+    return r;
+}
+
+// The amounts of a tax book entry as it prints and sums.
+struct KwotyKsiazki {
+    K s7, s8, zakup, s10, s11, s12, s13;
+    QString uwagi;
+    bool korektaTaxFree = false;
+    K przychod() const { return s7 + s8; }
+    K wydatki() const { return s10 + s11 + s12 + s13; }
+};
+KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok) {
+    KwotyKsiazki k;
+    k.korektaTaxFree = T(w, 6) == u"KorTAXFREE";
+    if (!k.korektaTaxFree) {
+        k.s7 = P(w, 7);
+        k.s8 = P(w, 8);
+    }
+    k.zakup = P(w, 9);
+    k.s10 = P(w, 10);
+    k.s11 = P(w, 11);
+    k.s12 = P(w, 12);
+    k.s13 = P(w, 13);
+    k.uwagi = T(w, 15);
+    if (T(w, 33) == u"50") {
+        const K n22 = P(w, 22), n28 = P(w, 28);
+        if (!n22.zero()) {
+            k.zakup += n22.vat(A).polowa();
+            k.uwagi = QStringLiteral("+ 50% Vat");
+        }
+        if (!n28.zero()) {
+            if (rok < u"2019") {
+                k.zakup += n28.vat(A).polowa();
+                k.uwagi = QStringLiteral("+50%Vat");
+            } else {
+                k.uwagi = QStringLiteral("+50%Vat*75%");
+            }
+        }
+    }
+    return k;
+}
+
+const QString kKreska13 = QStringLiteral("!        -   ");
+const QString kKreska14 = QStringLiteral("!         -   ");
+const QString kKreska11 = QStringLiteral("!      -   ");
+const QString kLiniaKsiazki = QStringLiteral(
+    "!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!");
+
+void GlowkaKsiazki(Printer& p, const QString& m) {
+    p.Linia(m + QStringLiteral("!------!-----!------------!-------------------------------------------!------------!------------!-------------!----------!------------!"));
+    p.Linia(m + QStringLiteral("! L.p  !Dzien!NumerDowodu !  Imie i nazwisko  - Nazwa firmy           !Sprzedaz tow!PrzychodRaze! Zakup towaru!    x     !PozostaleWyd!"));
+    p.Linia(m + QStringLiteral("!Opis zdarze!  N I P      !  Adres - ulica - nr domu                  !   Uwagi    !PozostałeSpr!KosztyUboczne!Wynagrodze!RazemWydatki!"));
+    p.Linia(m + kLiniaKsiazki);
+}
+
+void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, long long lp, const OkresWydruku& o, double A) {
+    const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
+    const QString sprzedaz = k.korektaTaxFree ? QStringLiteral("!        0   ") : KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s7, kKreska13);
+    const QString x = k.korektaTaxFree ? QStringLiteral("!KorektaVAT") : KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s11, kKreska11);
+    p.Linia(m + QStringLiteral("! ") + F5(static_cast<double>(lp)) + u'!' + DoLewej(T(w, 2) + u'.' + o.mm, 5) + u'!' +
+            DoLewej(T(w, 3), 12) + u'!' + DoLewej(T(w, 4), 43) + sprzedaz +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.przychod(), kKreska13) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.zakup, kKreska14) + x +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s13, kKreska13) + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 6), 11) + u'!' + DoLewej(T(w, 17), 13) + u'!' + DoLewej(T(w, 5), 43) +
+            (k.uwagi.isEmpty() ? QStringLiteral("!            ") : u'!' + DoLewej(k.uwagi, 12)) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s8, kKreska13) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.s10, kKreska14) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s12, kKreska11) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.wydatki(), kKreska13) + u'!');
+    p.Linia(m + kLiniaKsiazki);
+}
+
+void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                        const OkresWydruku& o, double A) {
+    KwotyKsiazki s;
+    for (const WpisKsiegi& w : wpisy) {
+        const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
+        s.s7 += k.s7;
+        s.s8 += k.s8;
+        s.zakup += k.zakup;
+        s.s10 += k.s10;
+        s.s11 += k.s11;
+        s.s12 += k.s12;
+        s.s13 += k.s13;
+    }
+    const QString lewa = QString(26, u' ') + u'!';
+    const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!----------!------------!");
+    p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!==========!============!"));
+    p.Linia(m + lewa + QStringLiteral("                                           !------------!------------!-------------!----------!------------!"));
+    p.Linia(m + lewa + QStringLiteral("     PODSUMOWANIE MIESIACA                 !Sprzedaz(7) !PrzychodRaze!  Zakup (10) !    x     !Pozostale(14!"));
+    p.Linia(m + lewa + QStringLiteral("                                           !            !PozostałeSpr!KosztyUbo(11)!Wyplaty(13!RazemWydatki!"));
+    p.Linia(m + kreski);
+    p.Linia(m + lewa + QStringLiteral("                  RAZEM pozycji ") + F5(porzadkowy) + QString(6, u' ') + QStringLiteral("! ") +
+            FormatKwoty11(s.s7.zl()) + QStringLiteral("! ") + FormatKwoty11(s.przychod().zl()) + u'!' +
+            FormatKwoty13(s.zakup.zl()) + u'!' + FormatKwoty10(s.s11.zl()) + QStringLiteral("! ") + FormatKwoty11(s.s13.zl()) + u'!');
+    p.Linia(m + lewa + QString(17, u' ') + DoLewej(NazwaMiesiaca(o.miesiac), 15) + o.rrrr + QStringLiteral("r.     !") +
+            QString(12, u' ') + QStringLiteral("! ") + FormatKwoty11(s.s8.zl()) + u'!' + FormatKwoty13(s.s10.zl()) + u'!' +
+            FormatKwoty10(s.s12.zl()) + QStringLiteral("! ") + FormatKwoty11(s.wydatki().zl()) + u'!');
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+}
+
+// ---- the sales register ----
+
+struct KwotySprzedazy {
+    K nettoRazem, nettoA, nettoB, nettoC, netto22, zeroZwNp, vatA, vatB, vatC, vat22, vatRazem, brutto, bruttoRaportu;
+};
+bool RaportFiskalny(const WpisKsiegi& w) { return T(w, 6).left(11).toUpper() == u"RAPORT FISK"; }
+
+KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s) {
+    KwotySprzedazy k;
+    k.nettoRazem = P(w, 7) + P(w, 8);
+    k.nettoA = P(w, 22) + P(w, 28);
+    k.nettoB = P(w, 20) + P(w, 26);
+    k.nettoC = P(w, 19) + P(w, 25);
+    k.netto22 = P(w, 21) + P(w, 27);
+    k.zeroZwNp = P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29) + P(w, 31) + P(w, 34);
+    k.vatA = k.nettoA.vat(s.A);
+    k.vatB = k.nettoB.vat(s.B);
+    k.vatC = k.nettoC.vat(s.C);
+    k.vat22 = k.netto22.vat(0.22);
+    k.vatRazem = k.vatA + k.vatB + k.vatC + k.vat22;
+    k.brutto = (k.nettoRazem + k.vatRazem).zaokraglona();
+    if (RaportFiskalny(w)) k.bruttoRaportu = k.nettoRazem + k.vatRazem;
+    return k;
+}
+
+bool WpisSprzedazy(const WpisKsiegi& w) { return T(w, 6) == u"KorTAXFREE" || !P(w, 7).zero() || !P(w, 8).zero(); }
+
+const QString kKreskaS = QStringLiteral("!      -   ");
+const QString kKreskaSC = QStringLiteral("!     -    ");
+QString KS(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaS); }
+QString KSC(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaSC); }
+
+void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    p.Linia(m + QStringLiteral("!-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwo0%Zw+Np!BruttoSprz! Netto ") +
+            s[VatA] + QStringLiteral("%!  Netto ") + s[VatB] + QStringLiteral("%!Netto   ") + s[VatC] + QStringLiteral("%!"));
+    p.Linia(m + QStringLiteral("! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT ") +
+            s[VatA] + QStringLiteral("%  !  VAT ") + s[VatB] + QStringLiteral("%  !Vat    ") + s[VatC] + QStringLiteral("% !"));
+    p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+}
+
+void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
+                        const StawkiWydruku& s) {
+    const KwotySprzedazy k = KwotyWierszaSprzedazy(w, s);
+    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DoLewej(DataWystawienia(w, o), 5) + u'!' + DoLewej(DataOtrzymania(w, o), 5) +
+            u'!' + DoLewej(T(w, 3), 20) + u'!' + DoLewej(T(w, 4), 31) + KS(k.zeroZwNp) + KS(k.brutto) + KS(k.nettoA) +
+            KS(k.nettoB) + KSC(k.nettoC) + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
+            KS(k.bruttoRaportu) + KS(k.vatRazem) + KS(k.vatA) + KS(k.vatB) + KSC(k.vatC) + u'!');
+    p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+}
+
+void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
+                          const StawkiWydruku& s, const AppState& stan) {
+    // Early periods kept their split in the first group alone.
+    const bool wczesny = o.rrrr.toInt() <= 2013 && o.miesiac < 3;
+    K nA, nB, nC, nD, nZw, nNp, vA, vB, vC, v22, raport, brutto;
+    int porzadkowy = 0;
+    for (const WpisKsiegi& w : wpisy) {
+        const K przychod = P(w, 7) + P(w, 8);
+        if (przychod.zero()) continue;
+        ++porzadkowy;
+        K a, b, c, d, zw, np, n22;
+        if (wczesny) {
+            a = P(w, 22), b = P(w, 20), c = P(w, 19), d = P(w, 18), zw = P(w, 23), np = P(w, 31), n22 = P(w, 21);
+        } else {
+            a = P(w, 22) + P(w, 28), b = P(w, 20) + P(w, 26), c = P(w, 19) + P(w, 25), d = P(w, 18) + P(w, 24);
+            zw = P(w, 23) + P(w, 29) + P(w, 31), n22 = P(w, 21) + P(w, 27);
+        }
+        const K va = a.vat(s.A), vb = b.vat(s.B), vc = c.vat(s.C), vd22 = n22.vat(0.22);
+        nA += a, nB += b, nC += c, nD += d, nZw += zw, nNp += np;
+        vA += va, vB += vb, vC += vc, v22 += vd22;
+        if (RaportFiskalny(w)) raport += P(w, 7) + va + vb + vc;
+        brutto += va + vb + vc + przychod;
+    }
+    const auto& st = stan.parametry.StawkiVat;
+    const QString P39(39, u' ');
+    const K netto = nA + nB + nC;
+    p.Linia(m + QStringLiteral("! Wersja ") + TekstWersji());
+    p.Linia(m + QStringLiteral("!=================!====================!====================!==========!==========!==========!==========!==========!==========!"));
+    p.Linia(m + P39 + QStringLiteral("!                    !RazemSprze!Kwota0%iZw!WartSprzeB! Netto ") + st[VatA] +
+            QStringLiteral("%!  Netto ") + st[VatB] + QStringLiteral("%!Netto   ") + st[VatC] + QStringLiteral("%!"));
+    p.Linia(m + P39 + QStringLiteral("!Posumowanie miesiaca!  Netto   !BSprzBrutt!VATnalezny! VAT ") + st[VatA] +
+            QStringLiteral("%  !  VAT ") + st[VatB] + QStringLiteral("%  ! Vat  ") + st[VatC] + QStringLiteral("%  !"));
+    p.Linia(m + P39 + QStringLiteral("!--------------------!----------!----------!----------!----------!----------!----------!"));
+    p.Linia(m + P39 + QStringLiteral("!RAZEM pozycji=") + F5(porzadkowy) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty11, netto, QStringLiteral("      -     ")) + KS(nD + nZw + nNp) +
+            KS(brutto) + KS(nA) + KS(nB) + KSC(nC) + u'!');
+    p.Linia(m + P39 + u'!' + DoLewej(NazwaMiesiaca(o.miesiac), 14) + o.rrrr + QStringLiteral("r.!          ") + KS(raport) +
+            KS(vA + vB + vC + v22) + KS(vA) + KS(vB) + KSC(vC) + u'!');
+    p.Linia(m + P39 + QStringLiteral("!-------------------------------!----------!----------!----------!----------!----------!"));
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + QStringLiteral(" Kwota podatku należnego  = ") + FormatKwoty10((vA + vB + vC).zl()) + QStringLiteral(" PLN"));
+    p.Linia(QString());
+}
+
+// ---- the purchase register ----
+
+const QString kLiniaZakupow = QStringLiteral(
+    "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!");
+
+void GlowkaZakupow(Printer& p, const QString& m, const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    p.Linia(m + QStringLiteral("!-----!-----!-----!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!"));
+    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!Numer Faktury! Imie i Nazwisko (Firma Nazwa!WartZakBru!Netto  ") + s[VatA] +
+            QStringLiteral("%!Netto  ") + s[VatB] + QStringLiteral("%!Netto ") + s[VatC] +
+            QStringLiteral("% !Netto  0%!KosztOpod!KosztNieO!"));
+    p.Linia(m + QStringLiteral("! NIP             !PrzedmiOpodat! Adres                       !VATdoOdlic!VAT ") + s[VatA] +
+            QStringLiteral("%   !VAT ") + s[VatB] + QStringLiteral("%   !Vat ") + s[VatC] + QStringLiteral("%   !NettoZwNp!VatK.Opod! Uwagi   !"));
+    p.Linia(m + kLiniaZakupow);
+}
+
+QString K10(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, QString::fromLatin1(kreska)); }
+QString K9(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty9, k, QString::fromLatin1(kreska)); }
+
+void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
+                     const StawkiWydruku& s) {
+    const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
+    const QString otrzymano = DataOtrzymania(w, o).left(5);
+    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DataWystawienia(w, o) + u'!' + DoPrawej(otrzymano, 5) + u'!' +
+            DoLewej(T(w, 3), 13) + u'!' + DoLewej(T(w, 4), 29) + K10(z.brutto, "!       -  ") + K10(z.nettoA, "!       -  ") +
+            K9(z.nettoB, "!      -  ") + K9(z.nettoC, "!      -  ") + K9(z.netto0, "!     -   ") +
+            K9(z.kosztOpodatkowany, "!     -   ") + K9(z.kosztNieopodatkowany, "!    -    ") + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 13) + u'!' + DoLewej(T(w, 5), 29) +
+            K10(z.doOdliczenia, "!       -  ") + K10(z.vatA, "!       -  ") + K9(z.vatB, "!      -  ") +
+            K9(z.vatC, "!     -   ") + K9(z.zwolnione + z.niepodlegajace, "!    -    ") + K9(z.vatKosztow, "!     -   ") +
+            (z.uwagi.isEmpty() ? QStringLiteral("!     -   ") : u'!' + DoLewej(z.uwagi, 9)) + u'!');
+    p.Linia(m + kLiniaZakupow);
+}
+
+void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                        const OkresWydruku& o, const StawkiWydruku& s, const AppState& stan) {
+    WartosciZakupu sum;
+    // The deductible half of the rate-A VAT of the month, as the month summary of the book counts it.
+    const KontekstKsiegi kontekst = KontekstKsiegiOkresu(stan, o.okres());
+    PodsumowanieKsiegi podsumowanie;
+    for (const WpisKsiegi& w : wpisy) {
+        PodsumujWpis(w, kontekst, podsumowanie);
+        if (!WpisZakupu(w)) continue;
+        const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
+        sum.netto += z.netto;
+        sum.nettoA += z.nettoA, sum.nettoB += z.nettoB, sum.nettoC += z.nettoC, sum.netto0 += z.netto0;
+        sum.zwolnione += z.zwolnione, sum.niepodlegajace += z.niepodlegajace;
+        sum.vatA += z.vatA, sum.vatB += z.vatB, sum.vatC += z.vatC, sum.vat22 += z.vat22;
+        sum.kosztOpodatkowany += z.kosztOpodatkowany, sum.kosztNieopodatkowany += z.kosztNieopodatkowany;
+        sum.vatKosztow += z.vatKosztow;
+    }
+    const K doOdliczenia = sum.vatA + sum.vatB + sum.vat22 + sum.vatC + sum.vatKosztow;
+    const K opodatkowane = (sum.netto - sum.kosztNieopodatkowany).zaokraglona();
+    const K brutto = (sum.netto + doOdliczenia).zaokraglona();
+    const auto& st = stan.parametry.StawkiVat;
+    const QString L(18, u' ');
+    const QString kreski = L + QStringLiteral("!----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!");
+    p.Linia(m + L + QStringLiteral("!============================!=============!===========!==========!=========!=========!=========!=========!=========!"));
+    p.Linia(m + L + QStringLiteral("!                            !WarZakupuNett!OpodZakuNet!Netto ") + st[VatA] + QStringLiteral(" %!Netto ") +
+            st[VatB] + QStringLiteral("% !Netto  ") + st[VatC] + QStringLiteral("%!Netto 0% !KosztOpod!KosztyNiO!"));
+    p.Linia(m + L + QStringLiteral("! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  ") + st[VatA] + QStringLiteral("%  !VAT  ") +
+            st[VatB] + QStringLiteral("%  ! Vat   ") + st[VatC] + QStringLiteral("%!NettoZwNp!Vat Opod !    -    !"));
+    p.Linia(m + kreski);
+    p.Linia(m + L + QStringLiteral("! RAZEM pozycji zakupu ") + F5(porzadkowy) + QStringLiteral(" !") + FormatKwoty13(sum.netto.zl()) + u'!' +
+            FormatKwoty11(opodatkowane.zl()) + u'!' + FormatKwoty10(sum.nettoA.zl()) + u'!' + FormatKwoty9(sum.nettoB.zl()) + u'!' +
+            FormatKwoty9(sum.nettoC.zl()) + u'!' + FormatKwoty9(sum.netto0.zl()) + u'!' + FormatKwoty9(sum.kosztOpodatkowany.zl()) +
+            u'!' + FormatKwoty9(sum.kosztNieopodatkowany.zl()) + u'!');
+    p.Linia(m + L + QStringLiteral("! ") + DoPrawej(NazwaMiesiaca(o.miesiac), 14) + QStringLiteral("  ") + o.rrrr + QStringLiteral("r.     !") +
+            FormatKwoty13(brutto.zl()) + u'!' + FormatKwoty11(doOdliczenia.zl()) + u'!' + FormatKwoty10(sum.vatA.zl()) + u'!' +
+            FormatKwoty9(sum.vatB.zl()) + u'!' + FormatKwoty9(sum.vatC.zl()) + u'!' +
+            FormatKwoty9((sum.zwolnione + sum.niepodlegajace).zl()) + u'!' + FormatKwoty9(sum.vatKosztow.zl()) + QStringLiteral("!   -     !"));
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+    p.Linia(m + QStringLiteral(" Kwota VAT podatku naliczonego do odliczenia =  ") + TekstLiczby(doOdliczenia.zaokraglona().zl()) + u' ');
+    const double polowa = podsumowanie.polowaVatSamochodu;
+    if (polowa > 0)
+        p.Linia(m + QStringLiteral(" W tym kwota - Vat 50% do odliczenia =  ") + TekstLiczby(KwotaZaokraglona(polowa)) + u' ');
+    p.Linia(QString());
+}
+}  // namespace
+
+bool WpisZakupu(const WpisKsiegi& w) {
+    const QString rodzaj = T(w, 6);
+    return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero() || rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+}
+
+WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, const QString& rok) {
+    WartosciZakupu z;
+    z.uwagi = T(w, 15);
+    const QString rodzaj = T(w, 6);
+    const bool samochod = T(w, 33) == u"50";
+    z.czescTowarowa = !P(w, 9).zero() || rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+    if (z.czescTowarowa) {
+        z.nettoA = P(w, 22), z.nettoB = P(w, 20), z.nettoC = P(w, 19), z.netto0 = P(w, 18);
+        z.zwolnione = P(w, 23), z.niepodlegajace = P(w, 31);
+        z.vatA = z.nettoA.vat(s.A);
+        if (!z.vatA.zero() && samochod) {
+            z.vatA = z.vatA.polowa();
+            z.uwagi = QStringLiteral("-50% Vat");
+        }
+        z.vatB = z.nettoB.vat(s.B);
+        z.vat22 = P(w, 21).vat(0.22);
+        z.vatC = z.nettoC.vat(s.C);
+    }
+    K pole13 = P(w, 13);
+    K vatKosztuA;
+    z.czescKosztowa = !(P(w, 10) + P(w, 11) + pole13).zero();
+    if (z.czescKosztowa) {
+        const K n28 = P(w, 28);
+        if (!n28.zero() && samochod) {
+            vatKosztuA = n28.vat(s.A).polowa();
+            // The net with the half of a 23 % VAT that is not deducted.
+            const K pojazd = n28 + n28.razy(23 * 50, 100 * 100);
+            if (rok < u"2019") {
+                pole13 = pojazd;
+                z.uwagi = QStringLiteral("+50%VAT");
+            } else {
+                pole13 = pojazd.razy(3, 4).zaokraglona();
+                z.uwagi = QStringLiteral("50%VAT*75%");
+            }
+        } else if (!n28.zero()) {
+            vatKosztuA = n28.vat(s.A);
+        }
+        const K vatKosztuB = P(w, 26).vat(s.B), vatKosztu22 = P(w, 27).vat(0.22), vatKosztuC = P(w, 25).vat(s.C);
+        const K koszt = P(w, 10) + P(w, 11) + pole13;
+        const K vatKosztu = vatKosztuB + vatKosztuA + vatKosztuC + vatKosztu22;
+        if (vatKosztu.zero() && !koszt.zero()) {
+            z.kosztNieopodatkowany = koszt;
+        } else {
+            z.kosztOpodatkowany = koszt.zaokraglona();
+            z.vatKosztow = vatKosztu;
+        }
+    }
+    z.doOdliczenia = z.vatA + z.vatB + z.vatC + z.vat22 + z.vatKosztow;
+    z.netto = P(w, 9) + P(w, 10) + P(w, 11) + pole13;
+    z.brutto = (z.doOdliczenia + z.netto).zaokraglona();
+    return z;
+}
+
+WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    Dialogs& d = uslugi.dialogs;
+    if (!SprawdzDrukarke(d)) return {};
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    if (!o) return {};
+    RokWydrukuKsiegi rok;
+    try {
+        rok = CzytajRokKsiazki(stan, *o);
+    } catch (const Blad& b) {
+        PokazBladRejestru(d, b, 10);
+        return {};
+    }
+    const double A = Stawki(stan, *o).A;
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie Ksiegi Przychodów-Rozchodów ?");
+    r.tytulPytania = QStringLiteral("Druk Ksiegi Przychodów-Rozchodów");
+    r.nazwisko = rok.nazwisko;
+    r.imie = rok.imie;
+    r.drukuje = [](const WpisKsiegi&) { return true; };
+    r.glowka = GlowkaKsiazki;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisKsiazki(p, m, w, rok.przedMiesiacem + n, *o, A); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+        ZakonczenieKsiazki(p, m, n, wpisy, *o, A);
+    };
+    return DrukujRejestr(stan, uslugi, *o, r);
+}
+
+WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, tytulWyboru);
+    if (!o) return {};
+    const StawkiWydruku s = Stawki(stan, *o);
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.margines = QStringLiteral(" ");
+    r.tytul = QStringLiteral(" EWIDENCJA Sprzedaży VAT ");
+    r.pytanie = QStringLiteral("Czy chcesz drukować zakończenie VAT sprzedaży ?");
+    r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    r.drukuje = WpisSprzedazy;
+    r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
+        ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
+    };
+    return DrukujRejestr(stan, uslugi, *o, r);
+}
+
+WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    Dialogs& d = uslugi.dialogs;
+    if (!SprawdzDrukarke(d)) return {};
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    if (!o) return {};
+    const StawkiWydruku s = Stawki(stan, *o);
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.tytul = QStringLiteral(" EWIDENCJA ZAKUPOW VAT ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT zakupy ?");
+    r.tytulPytania = QStringLiteral("Druk Vat zakupy");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    r.drukuje = WpisZakupu;
+    r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupuLinie(p, m, w, n, *o, s); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+        ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan);
+    };
+    r.bladPierwszejGlowki = QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona");
+    r.tytulBleduPierwszejGlowki = QStringLiteral(" Włącz Drukarkę");
+    return DrukujRejestr(stan, uslugi, *o, r);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The printouts of the tax book window's menu "&Operacje": the tax book of revenue and expenses, the sales VAT
+// register and the purchase VAT register of the month in the window's boxes, each in the register frame, and
+// what each computes for an entry and for its month summary.
+#include "core/books/ramka_rejestru.h"
+
+struct AppState;
+struct Uslugi;
+
+// The tax book, after the printer-ready question; the year file of the printed year gives the entry numbers
+// and the owner of the firm line.
+WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+// The sales VAT register, without the printer-ready question.
+WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+// The purchase VAT register with its month summary, after the printer-ready question.
+WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+
+// What the tax book needs of the year file: the owner and the number before the month's first entry.
+struct RokWydrukuKsiegi {
+    QString nazwisko, imie;
+    long long przedMiesiacem = 0;  // start number + the entries of the earlier months
+};
+
+// The values the purchase register works out for one entry, the rows and the summary alike.
+struct WartosciZakupu {
+    bool czescTowarowa = false, czescKosztowa = false;
+    KwotaWydruku nettoA, nettoB, nettoC, netto0, zwolnione, niepodlegajace;
+    KwotaWydruku vatA, vatB, vatC, vat22;  // of the goods
+    KwotaWydruku kosztOpodatkowany, kosztNieopodatkowany, vatKosztow;
+    KwotaWydruku doOdliczenia, netto, brutto;
+    QString uwagi;
+};
+struct StawkiWydruku {
+    double A = 0.23, B = 0.08, C = 0.05;
+};
+WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, const QString& rok);
+bool WpisZakupu(const WpisKsiegi& w);

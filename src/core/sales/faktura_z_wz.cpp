@@ -1,0 +1,289 @@
+#include "core/sales/faktura_z_wz.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_wz.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/goods/otworz_dzien.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_wz.h"
+#include "core/sales/utarg_faktury.h"
+#include "core/sales/zapis_faktury.h"
+#include "core/sales/zapis_korekty_wz.h"
+#include "core/sales/zestawienie_wz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+namespace K = KolumnaZestawieniaWz;
+
+struct Odmowa {};
+[[noreturn]] void Odmow(Dialogs& d, const QString& tekst) {
+    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, {});
+    throw Odmowa{};
+}
+
+const WzorBledu& BladZamiany() {
+    static const WzorBledu w{.przedrostek = QStringLiteral("Bład nr"), .wLinii = QStringLiteral(" w lini "),
+                             .dopisek = WzorBledu::Dopisek::Brak, .ikona = Ikona::Krytyczna, .tytul = {}, .zakonczenie = {}};
+    return w;
+}
+
+// A note held in the save, read whole.
+struct WzZamiany {
+    QString nazwa;
+    Sciezka plik;
+    PlikWz wz;
+};
+
+// A receipt lines file that holds a line: the note was sold on a receipt.
+bool ParagonWydrukowany(const QString& katalog, const NaglowekFaktury& h) {
+    const Sciezka rwp = ZnajdzSciezke(katalog, NazwaParagonuWz(h.DataSprzedazy.tekst(), h.NumerFaktury.tekst()));
+    return rwp.istniejePlik() && !CzytajPlik(rwp).trimmed().isEmpty();
+}
+
+// The quantity of a line in millionths, exactly as written.
+long long Milionowe(const QString& ilosc) { return std::llround(LiczbaZKropkaLubPrzecinkiem(ilosc) * 1e6); }
+
+QString TekstMilionowych(long long m) {
+    QString t = TekstLiczby(static_cast<double>(m) / 1e6);
+    if (t.startsWith(QStringLiteral("0,"))) t.remove(0, 1);
+    else if (t.startsWith(QStringLiteral("-0,"))) t.remove(1, 1);
+    return t;
+}
+
+// The lines of one name and gross price (as written) as one line at the place of the first, with the
+// quantities summed; a group that does not add up to more than 0 is dropped.
+std::vector<PozycjaFaktury> Scal(const std::vector<PozycjaFaktury>& linie) {
+    std::vector<PozycjaFaktury> wynik;
+    std::vector<bool> uzyte(linie.size(), false);
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (uzyte[i]) continue;
+        long long suma = 0;
+        for (std::size_t j = i; j < linie.size(); ++j) {
+            if (uzyte[j] || linie[j].Nazwa.tekst() != linie[i].Nazwa.tekst() || linie[j].CenaBrutto.tekst() != linie[i].CenaBrutto.tekst())
+                continue;
+            suma += Milionowe(linie[j].Ilosc.tekst());
+            uzyte[j] = true;
+        }
+        if (suma <= 0) continue;
+        PozycjaFaktury l = linie[i];
+        if (Milionowe(l.Ilosc.tekst()) != suma) l.Ilosc = Item::Tekst(TekstMilionowych(suma));
+        wynik.push_back(std::move(l));
+    }
+    return wynik;
+}
+
+// The invoice's takings: a line for each invoice line and, for a payment that is not cash, the reversing
+// line of the invoice's value; the day's file opened with its carry-over line when it is new.
+void ZapiszUtarg(ZapisWieluPlikow& zapis, const AppState& stan, const PlikFaktury& f, const QString& nnnnn,
+                 const ZamianaWzNaFakture& z) {
+    std::vector<PozycjaUtargu> linie;
+    SumaKwot suma;
+    for (const PozycjaFaktury& l : f.pozycje) {
+        linie.push_back(LiniaUtarguFaktury(l, z.rabatUtargu));
+        suma.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst()) * LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto.tekst())));
+    }
+    const QString platnosc = f.naglowek.PlatnoscITermin.tekst();
+    if (!GotowkaWKoncowce(PlatnoscITermin::Rozpakuj(platnosc).forma)) {
+        const QString karta = z.platnosc.value_or(platnosc).left(5).toUpper();
+        PozycjaUtargu storno = LiniaStornaFaktury(nnnnn, karta == u"KARTA", -suma.wartosc(), stan);
+        storno.Grupa = Item::Tekst(f.pozycje.empty() ? QString() : f.pozycje.back().Grupa.tekst());
+        storno.Rabat = Item();
+        storno.NrKatalogowy = Item();
+        linie.push_back(storno);
+    }
+    DopiszDoUtarguDnia(zapis, stan, std::move(linie), KrokFakturyZWz::Utarg);
+}
+
+}  // namespace
+
+QString TekstSumyIlosci(const std::vector<QString>& ilosci) {
+    long long s = 0;
+    for (const QString& i : ilosci) s += Milionowe(i);
+    return TekstMilionowych(s);
+}
+
+QString KodyJpkFakturyZWz(const QString& nrSamochodu, const QString& numerWz, const QString& dataSprzedazy,
+                          const QString& uwaga) {
+    return Lewo(nrSamochodu, 10) + Blanki(75) + Lewo(QStringLiteral("WplataZad") + numerWz + u'/' + dataSprzedazy, 25) +
+           Lewo(uwaga, 25);
+}
+
+WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Dialogs& d,
+                                 const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikZamianyWz w;
+    int krok = KrokFakturyZWz::Odczyt;
+    std::optional<ZapisWieluPlikow> zapis;
+    try {
+        if (z.pliki.empty()) Odmow(d, QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"));
+        const QString katalog = KatalogFirmy(stan);
+        zapis.emplace(katalog);
+        zapis->ustawPunktKroku(punkt);
+        // Every note read under its hold and checked before anything is written.
+        std::vector<WzZamiany> noty;
+        for (const QString& nazwa : z.pliki) {
+            const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + nazwa);
+            if (!plik.istniejePlik()) Odmow(d, QStringLiteral("Brak pliku Wz ") + nazwa + QStringLiteral(" - faktura nie wykonana !"));
+            const BlokadaZapisu& b = zapis->wez(plik, KrokFakturyZWz::Wz);
+            const OdczytWz odczyt = CzytajWz(b.czytaj());
+            if (odczyt.urwany) BladUrwanegoPliku(plik);
+            noty.push_back({nazwa, plik, odczyt.faktura});
+        }
+        const NaglowekFaktury& pierwszy = noty.front().wz.naglowek;
+        w.numerWz = pierwszy.NumerFaktury.tekst();
+        for (const WzZamiany& n : noty) {
+            const NaglowekFaktury& h = n.wz.naglowek;
+            const QString nr = h.NumerFaktury.tekst();
+            if (h.Nazwisko.tekst() != pierwszy.Nazwisko.tekst() || h.Imie.tekst() != pierwszy.Imie.tekst() ||
+                h.Nip.tekst() != pierwszy.Nip.tekst())
+                Odmow(d, QStringLiteral("Wz nr ") + nr + QStringLiteral(" jest dla innego klienta niż Wz nr ") + w.numerWz +
+                             QStringLiteral(" - faktura nie wykonana !"));
+            if (WzZafakturowana(n.wz) ||
+                std::any_of(n.wz.pozycje.begin(), n.wz.pozycje.end(),
+                            [](const PozycjaFaktury& p) { return p.ZnacznikPozycji.tekst() == ZnacznikPozycjiZafakturowanej; }))
+                Odmow(d, QStringLiteral(" Faktura do tej WZ nr= ") + nr + QStringLiteral(" była już zapisana !!"));
+            if (ParagonWydrukowany(katalog, h))
+                Odmow(d, QStringLiteral(" Paragon do tej WZ nr= ") + nr + QStringLiteral(" był już wydrukowany !!"));
+        }
+        const QString data = pierwszy.DataSprzedazy.tekst();
+        const std::optional<QDate> dzien = DataZPola(data);
+        if (!dzien) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+
+        krok = KrokFakturyZWz::Numer;
+        const PobranyNumer numer = PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, data, KrokFakturyZWz::Numeracja);
+        w.numer = numer.numer;
+        w.nnnnn = NumerDokumentuTekst(static_cast<long long>(numer.numer));
+        w.plik = NazwaPlikuFaktury(*dzien, numer.numer);
+        const Sciezka faktura = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dzien, numer.numer));
+        const QString tymczasowa = w.plik.left(w.plik.size() - 4) + QStringLiteral(".TYM");
+        const Sciezka kopia = ZnajdzSciezke(katalog, QStringLiteral("Rachunki\\") + tymczasowa);
+        if (DokumentZapisany(*zapis, faktura, KrokFakturyZWz::Faktura) || kopia.istniejePlik())
+            Odmow(d, QStringLiteral("Faktura nr ") + w.nnnnn + QStringLiteral(" już istnieje (") + w.plik +
+                         QStringLiteral(") - faktura z Wz nie wykonana !"));
+
+        krok = KrokFakturyZWz::Faktura;
+        PlikFaktury f;
+        f.naglowek = pierwszy;
+        f.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
+        if (z.kodyJpk) f.naglowek.KodyJpk = z.kodyJpk->isEmpty() ? Item() : Item::Tekst(*z.kodyJpk);
+        const Item blok = Item::Tekst(BlokWaluty::ZOkna(QString(), QString(), QString(), stan.data.DataListy).Spakuj());
+        for (const WzZamiany& n : noty)
+            for (PozycjaFaktury l : n.wz.pozycje) {
+                l.BlokWaluty = blok;
+                l.DataWystawienia = Item::Tekst(stan.data.DataListy);
+                l.ZnacznikPozycji = Item::Tekst(QStringLiteral("FS"));
+                f.pozycje.push_back(std::move(l));
+            }
+        if (z.scalanie) f.pozycje = Scal(f.pozycje);
+        w.nazwisko = f.naglowek.Nazwisko.tekst();
+
+        zapis->zapisz(faktura, tymczasowa, ZapiszFakture(f));
+        krok = KrokFakturyZWz::Numeracja;
+        ZapiszTabele(*zapis, numer);
+        krok = KrokFakturyZWz::Wz;
+        for (WzZamiany& n : noty) {
+            n.wz.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
+            for (PozycjaFaktury& p : n.wz.pozycje) p.ZnacznikPozycji = Item::Tekst(QString::fromUtf16(ZnacznikPozycjiZafakturowanej));
+            zapis->zapisz(n.plik, n.nazwa.left(n.nazwa.size() - 4) + QStringLiteral(".TYM"), ZapiszPlikWz(n.wz));
+        }
+        krok = KrokFakturyZWz::Utarg;
+        ZapiszUtarg(*zapis, stan, f, w.nnnnn, z);
+        zapis->zatwierdz();
+        stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta.tekst()));
+    } catch (const Odmowa&) {
+        return {};
+    } catch (const Blad& b) {
+        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
+        PokazBlad(d, b, krok, BladZamiany());
+        return {};
+    }
+    w.zapisano = true;
+    stan.dokument.PlikDokumentu = w.plik;
+    stan.dokument.MagazynDokumentu = stan.wlasna.SymbolMagazynu;
+    d.Komunikat(QStringLiteral(" Faktura została wykonana a towary wpisane do utargu dziennego "), Przyciski::OK, Ikona::Wykrzyknik, {});
+    d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Przejście do korekty faktury !"));
+    return w;
+}
+
+WynikZamianyWz FakturaZWybranychWz(AppState& stan, ZestawienieWz& zest, int biezacy, bool uslugowa, QString& lb,
+                                   Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
+    const QString pytanie = uslugowa ? QStringLiteral("Czy napewno wykonać fakture za usługi z wybranych WZ ? ")
+                                     : QStringLiteral("Czy napewno wykonac fakture z wybranych WZ ? ");
+    const QString tytul = uslugowa ? QStringLiteral("Zamiana Wz na fakture ułsugową z zamianą VAT") : QStringLiteral("Zamiana Wz na fakture");
+    if (d.Komunikat(pytanie, Przyciski::TakNie, Ikona::Brak, tytul) != Odpowiedz::Tak) return {};
+    const QString katalog = KatalogFirmy(stan);
+    ZamianaWzNaFakture z;
+    z.rabatUtargu = Item::Tekst(QString());
+    if (uslugowa) z.kodyJpk = QString();
+    std::vector<std::size_t> wiersze;
+    for (std::size_t i = 0; i < zest.wiersze.size(); ++i) {
+        const WierszZestawieniaWz& r = zest.wiersze[i];
+        if (r.brakPliku || r.komorki.value(K::DoFaktury) != kDoFakturyWz) continue;
+        const std::optional<QString> nazwa = PlikWzWiersza(zest.miesiac, r);
+        if (!nazwa) continue;
+        const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + *nazwa);
+        if (!plik.istniejePlik()) continue;
+        // A row whose customer no longer matches its note is left marked and not converted.
+        try {
+            const NaglowekFaktury h = CzytajWz(CzytajPlik(plik)).faktura.naglowek;
+            if (r.komorki.value(K::Nazwisko) + r.komorki.value(K::Imie) + r.komorki.value(K::Nip) !=
+                h.Nazwisko.tekst() + h.Imie.tekst() + h.Nip.tekst())
+                continue;
+        } catch (const Blad&) {
+            // The conversion reads it again under its hold and reports it.
+        }
+        z.pliki.push_back(*nazwa);
+        wiersze.push_back(i);
+    }
+    WynikZamianyWz w = ZamienWzNaFakture(stan, z, d, punkt);
+    if (!w.zapisano) return w;
+    for (std::size_t i : wiersze) {
+        QStringList& k = zest.wiersze[i].komorki;
+        k[K::DoFaktury] = QStringLiteral("Przen") + k.value(K::NrWz).left(5);
+    }
+    const int r = biezacy >= 1 && biezacy <= static_cast<int>(zest.wiersze.size()) ? biezacy - 1 : 0;
+    lb = QStringLiteral("Wykonana faktura sprzedaży nr ") + QString::number(w.numer) + QStringLiteral(" dla ") +
+         (zest.wiersze.empty() ? QString() : zest.wiersze[static_cast<std::size_t>(r)].komorki.value(K::Nazwisko));
+    return w;
+}
+
+WynikZamianyWz FakturaZOtwartejWz(AppState& stan, KorektaWz& k, Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
+    if (OdmowaPrzyZmianachKorektyWz(k, d)) return {};
+    if (d.Komunikat(QStringLiteral("Czy napewno wykonać fakture z tej WZ ? "), Przyciski::TakNie, Ikona::Brak,
+                    QStringLiteral("Zamiana Wz na fakture")) != Odpowiedz::Tak)
+        return {};
+    ZamianaWzNaFakture z;
+    z.pliki = {k.plik};
+    z.scalanie = false;
+    z.platnosc = k.wz.CmbSposobPlatnosci;
+    // The deposit reference names the note as its file holds it.
+    QString numer = k.numerOtwarty, data = k.dataOtwarta;
+    try {
+        const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("WZ\\") + k.plik);
+        if (plik.istniejePlik()) {
+            const NaglowekFaktury h = CzytajWz(CzytajPlik(plik)).faktura.naglowek;
+            numer = h.NumerFaktury.tekst();
+            data = h.DataSprzedazy.tekst();
+        }
+    } catch (const Blad&) {
+        // The conversion reads it again under its hold and reports it.
+    }
+    z.kodyJpk = KodyJpkFakturyZWz(k.wz.TxtNrSamochodu, numer, data, k.txtUwaga);
+    WynikZamianyWz w = ZamienWzNaFakture(stan, z, d, punkt);
+    if (!w.zapisano) return w;
+    k.Label26 = QStringLiteral("Wykonana faktura sprzedaży nr ") + QString::number(w.numer) + QStringLiteral(" dla WZ ") + numer;
+    // The note's file now carries the invoice's number and marks: the window's boxes, which still name the
+    // note, are not saved over them.
+    k.CmdZapiszFakture = false;
+    k.CmdKorektaRachunku = false;
+    return w;
+}
