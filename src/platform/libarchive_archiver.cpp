@@ -18,15 +18,16 @@ la_ssize_t Dopisz(struct archive*, void* dane, const void* bufor, size_t dlugosc
     throw Blad(NumerBledu::BladDostepu, QString::fromUtf8(archive_error_string(a) ? archive_error_string(a) : "zip"));
 }
 
-}  // namespace
+enum class Format { Zip, SiedemZ };
 
-QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) {
+QByteArray Zapisz(const std::vector<WpisArchiwum>& wpisy, Format format) {
     for (const WpisArchiwum& w : wpisy)
         if (!NazwaWpisuArchiwum(w.nazwa))
             throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), w.nazwa);
     QByteArray wynik;
     const std::unique_ptr<struct archive, decltype(&archive_write_free)> a(archive_write_new(), &archive_write_free);
-    if (archive_write_set_format_zip(a.get()) != ARCHIVE_OK) BladArchiwum(a.get());
+    const int f = format == Format::Zip ? archive_write_set_format_zip(a.get()) : archive_write_set_format_7zip(a.get());
+    if (f != ARCHIVE_OK) BladArchiwum(a.get());
     // The office programs read the container without a pass through a file of unknown length.
     archive_write_set_bytes_in_last_block(a.get(), 1);
     if (archive_write_open2(a.get(), &wynik, nullptr, &Dopisz, nullptr, nullptr) != ARCHIVE_OK) BladArchiwum(a.get());
@@ -36,7 +37,7 @@ QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) {
         archive_entry_set_filetype(e.get(), AE_IFREG);
         archive_entry_set_perm(e.get(), 0644);
         archive_entry_set_size(e.get(), w.tresc.size());
-        archive_entry_set_mtime(e.get(), 315532800, 0);  // a fixed time: the same document gives the same bytes
+        archive_entry_set_mtime(e.get(), w.czas != 0 ? w.czas : 315532800, 0);  // a fixed time: the same document gives the same bytes
         if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK) BladArchiwum(a.get());
         if (!w.tresc.isEmpty() && archive_write_data(a.get(), w.tresc.constData(), static_cast<size_t>(w.tresc.size())) < 0)
             BladArchiwum(a.get());
@@ -45,9 +46,10 @@ QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) {
     return wynik;
 }
 
-std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) {
+std::vector<WpisArchiwum> Czytaj(const QByteArray& zip, Format format) {
     const std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), &archive_read_free);
-    archive_read_support_format_zip(a.get());
+    if (format == Format::Zip) archive_read_support_format_zip(a.get());
+    else archive_read_support_format_7zip(a.get());
     if (archive_read_open_memory(a.get(), zip.constData(), static_cast<size_t>(zip.size())) != ARCHIVE_OK) BladArchiwum(a.get());
     std::vector<WpisArchiwum> wpisy;
     struct archive_entry* e = nullptr;
@@ -62,7 +64,7 @@ std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) {
             archive_read_data_skip(a.get());
             continue;
         }
-        WpisArchiwum w{n, {}};
+        WpisArchiwum w{n, {}, archive_entry_mtime_is_set(e) ? static_cast<qint64>(archive_entry_mtime(e)) : 0};
         char bufor[65536];
         for (;;) {
             const la_ssize_t ile = archive_read_data(a.get(), bufor, sizeof bufor);
@@ -73,4 +75,13 @@ std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) {
         wpisy.push_back(std::move(w));
     }
     return wpisy;
+}
+
+}  // namespace
+
+QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) { return Zapisz(wpisy, Format::Zip); }
+std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) { return Czytaj(zip, Format::Zip); }
+QByteArray LibarchiveArchiver::Archiwum7z(const std::vector<WpisArchiwum>& wpisy) { return Zapisz(wpisy, Format::SiedemZ); }
+std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj7z(const QByteArray& archiwum) {
+    return Czytaj(archiwum, Format::SiedemZ);
 }

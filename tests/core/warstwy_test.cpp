@@ -39,6 +39,7 @@ const Warstwa kWarstwy[] = {
     {"core/books", 2},      // the tax book and its month files, fed by the sales, the takings and the purchases
     {"core/taxes", 2},      // the tax files (JPK) and declarations, from the saved books, invoices and firm data
     {"core/office", 2},     // the documents written for office programs, from the invoices and registers
+    {"core/reports", 2},    // the statistics reports, which only read the goods, takings, purchase and book files
     {"core/app", 3},        // start-up, the open-document guard, the menu's tools
     {"platform", 4},        // the real implementations of the ports
     {"ui", 5},              // the windows

@@ -20,5 +20,7 @@ public:
         }
         throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu));
     }
+    QByteArray Archiwum7z(const std::vector<WpisArchiwum>& wpisy) override { return Zip(wpisy); }
+    std::vector<WpisArchiwum> Rozpakuj7z(const QByteArray& archiwum) override { return Rozpakuj(archiwum); }
     std::vector<std::vector<WpisArchiwum>> kontenery;
 };

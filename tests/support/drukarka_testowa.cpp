@@ -28,6 +28,7 @@ double DrukarkaTestowa::szerokoscZnaku() const { return rozmiar_ * (formularz ? 
 void DrukarkaTestowa::dopisz(const QString& linia) {
     linie << linia;
     miejsca << Miejsce{zadania, strona_};
+    rozmiary << rozmiar_;
 }
 void DrukarkaTestowa::naStronie() {
     if (sprawdzona_) return;

@@ -66,6 +66,7 @@ public:
 
     QStringList linie;        // the printed lines, an ordered page break as "<strona>"
     QList<Miejsce> miejsca;   // one for each entry of `linie`
+    QList<double> rozmiary;   // the size of the type each entry of `linie` was printed at
     QStringList zaSzerokie;   // the lines whose text passes the printable width
     QStringList czcionki;     // "Courier New 10" and the like, in order
     QList<QByteArray> obrazy; // the page pictures, in order

@@ -118,6 +118,7 @@ struct PrzekazanieDokumentu {
     QString WybranaNotaKorygujaca;  // "Nota<yy><mm><nnnnn>.dat" chosen in the note picker; emptied by the note's "&Koniec"
     QString NumerWybranegoDokumentu;
     QString MagazynDokumentu;
+    QString WybraneZamowienie;  // "Zs<yy><mm><nnnnn>.dat" the order register hands to the order window
 };
 
 // Hand-over group of the customer chosen in the customer list.

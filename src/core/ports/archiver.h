@@ -1,5 +1,6 @@
 #pragma once
-// Containers of named entries: the zip container of office documents and exchange files. The platform
+// Containers of named entries: the zip container of office documents and exchange files, and the 7z
+// archive of the data packages sent to other installations. The platform
 // builds and opens it in memory; the caller reads and writes the bytes where they belong, through the
 // rewrite mechanism.
 #include <QByteArray>
@@ -9,6 +10,7 @@
 struct WpisArchiwum {
     QString nazwa;  // "word/document.xml": a relative path of plain components joined by "/"
     QByteArray tresc;
+    qint64 czas = 0;  // the modification time in seconds since 1970; 0: a fixed time (the same entries give the same bytes)
 };
 
 class Archiver {
@@ -21,6 +23,9 @@ public:
     // fails with error 75; an entry whose name is not a safe relative path is left out, so that no
     // caller ever takes it for a file of its own.
     virtual std::vector<WpisArchiwum> Rozpakuj(const QByteArray& zip) = 0;
+    // The same for a 7z archive.
+    virtual QByteArray Archiwum7z(const std::vector<WpisArchiwum>& wpisy) = 0;
+    virtual std::vector<WpisArchiwum> Rozpakuj7z(const QByteArray& archiwum) = 0;
 };
 
 // A name an entry may carry: not empty, no leading "/", no backslash, drive or control character, and

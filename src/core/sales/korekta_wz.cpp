@@ -21,9 +21,6 @@ namespace {
 namespace P = KolumnaPozycji;
 namespace L = KolumnaListyWz;
 
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
-
 const OdmianaPozycjiWz& OdmianaKorekty() {
     static const OdmianaPozycjiWz o{.numerLinii = 0,
                                     .wartosciZwykle = true,
@@ -48,10 +45,11 @@ WierszPozycji WierszZLinii(const PozycjaFaktury& l, int numer) {
     int k = 1;
     std::apply([&](auto&... pole) { ((w[k++] = pole.tekst()), ...); }, l.pola());
     w[P::NrKol] = QString::number(numer);
-    const double ilosc = Odczyt(w[P::Ilosc]), netto = Odczyt(w[P::CenaNetto]), zakup = Odczyt(w[P::CNettoZak]);
+    const double ilosc = LiczbaZKropkaLubPrzecinkiem(w[P::Ilosc]), netto = LiczbaZKropkaLubPrzecinkiem(w[P::CenaNetto]),
+                 zakup = LiczbaZKropkaLubPrzecinkiem(w[P::CNettoZak]);
     w[P::WartNetto] = FormatujLiczbe(ilosc * netto, u"#########0.00");
-    w[P::WartBrutto] = FormatujLiczbe(ilosc * Odczyt(w[P::CBrSprzed]), u"#########0.00");
-    w[P::Marza] = Zwykly(zakup > 0 ? ZaokraglijKwote(100 * netto / zakup - 100) : 0.0f);
+    w[P::WartBrutto] = FormatujLiczbe(ilosc * LiczbaZKropkaLubPrzecinkiem(w[P::CBrSprzed]), u"#########0.00");
+    w[P::Marza] = TekstLiczbyPojedynczej(zakup > 0 ? ZaokraglijKwote(100 * netto / zakup - 100) : 0.0f);
     return w;
 }
 
@@ -133,7 +131,7 @@ PozycjaUtargu LiniaUtargu(const WierszPozycji& r, const QString& ilosc, const QS
 // A stock move of a line's goods; a line without a goods number moves no goods record.
 void Przesun(KorektaWz& k, const QString& nrTowaru, double ilosc) {
     if (nrTowaru.trimmed().isEmpty() || ilosc == 0) return;
-    k.zmiany.towary.push_back({PlikTowarowy::Towary, Odczyt(nrTowaru), ilosc});
+    k.zmiany.towary.push_back({PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(nrTowaru), ilosc});
 }
 
 // What an edit of line `wiersz` leaves waiting (the effects of a line edit).
@@ -145,7 +143,8 @@ void ZapamietajSkutki(const AppState& stan, KorektaWz& k, int wiersz, int kolumn
     if (zmieniona && DrukarkaFiskalnaPodlaczona(stan) && !k.wz.Option1)
         k.zmiany.kolejka.push_back(LiniaUtargu(r, r[P::Ilosc], QStringLiteral(" ")));
     if (z.DodanaIlosc != 0)
-        k.utargi.push_back({linia, stan.data.DataListy, LiniaUtargu(r, Zwykly(z.DodanaIlosc), QString()), -1, false});
+        k.utargi.push_back(
+            {linia, stan.data.DataListy, LiniaUtargu(r, TekstLiczbyPojedynczej(z.DodanaIlosc), QString()), -1, false});
     // New prices reach the takings lines of this line that the window holds or wrote, and no other.
     if (kolumna == P::CenaNetto || kolumna == P::Vat || kolumna == P::WartBrutto || kolumna == P::CBrSprzed) {
         for (UtargKorektyWz& u : k.utargi) {
@@ -317,7 +316,7 @@ WynikOperacjiKorektyWz PobierzTowarDoKorektyWz(AppState& stan, KorektaWz& k, int
     k.LicznikWierszy += 1;
     k.idLinii.push_back(k.nastepnaLinia++);
     const WierszPozycji& r = k.wz.pozycje.back();
-    Przesun(k, r[P::NrTowaru], Odczyt(r[P::Ilosc]));
+    Przesun(k, r[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(r[P::Ilosc]));
     PokazSlownie(stan, k);
     k.zmiany.pozycje = true;
     wynik.zmieniono = true;
@@ -338,7 +337,7 @@ WynikOperacjiKorektyWz UsunPozycjeKorektyWz(AppState& stan, KorektaWz& k, Dialog
     if (k.wz.pozycje.size() == przed || !usuwana) return wynik;
     k.idLinii.erase(k.idLinii.begin() + (wiersz - 1));
     k.wierszKlikniety = 0;
-    Przesun(k, (*usuwana)[P::NrTowaru], -Odczyt((*usuwana)[P::Ilosc]));
+    Przesun(k, (*usuwana)[P::NrTowaru], -LiczbaZKropkaLubPrzecinkiem((*usuwana)[P::Ilosc]));
     PokazSlownie(stan, k);
     k.zmiany.pozycje = true;
     wynik.zmieniono = true;
@@ -363,7 +362,8 @@ void TylkoGrupaKorektyWz(AppState& stan, KorektaWz& k, Dialogs& d) {
     for (const RuchTowaru& r : k.zmiany.towary) {
         for (WierszTowaru& w : lista.wiersze) {
             if (LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) != r.nrTowaru) continue;
-            w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - r.ilosc)));
+            w.zmien(L::Ilosc, TekstLiczbyPojedynczej(
+                                  ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - r.ilosc)));
         }
     }
     k.towary = std::move(lista.wiersze);

@@ -18,8 +18,6 @@
 namespace {
 namespace P = KolumnaPozycji;
 
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-
 // A rate text that is a number ("7", "5.5", "5,5"): its row carries VAT.
 bool StawkaLiczbowa(const QString& t) {
     QString r = t.trimmed();
@@ -67,7 +65,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.rozmiar(14);
     c.podkreslenie(true);
     QString numer = wz.txtNumerKolejnyFakturySprzedazy;
-    if (o.numerBezZer) numer = QString::number(static_cast<long long>(Odczyt(numer)));
+    if (o.numerBezZer) numer = QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(numer)));
     const QString& data = wz.txtDataSprzedazy;
     k.tekst((proforma ? o.tytulProformy : o.tytulWz) + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') +
             numer + u'/' + data.mid(3, 2) + u'/' + (o.rokCzterocyfrowy ? data.right(4) : data.right(2)));
@@ -122,15 +120,17 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     k.pusta();
 }
 
-// The table of lines and the VAT summary; gives the rows' gross sum rounded to grosze.
-double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz, const OdmianaWydrukuWz& o) {
+// The table of lines and the VAT summary.
+PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                   const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                   double nettoOkna, double bruttoOkna) {
     k.czcionka().rozmiar(9);
     k.linia(QStringLiteral("|lp.| nazwa                             |    PKWiU    |j.M|CenaNetto| Ilość |WartNetto|VAT |Wart.Brutto|"));
     k.linia(Linijka());
     std::vector<LiniaStawki> linie;
-    linie.reserve(wz.pozycje.size());
+    linie.reserve(pozycje.size());
     int lp = 0;
-    for (const WierszPozycji& p : wz.pozycje) {
+    for (const WierszPozycji& p : pozycje) {
         const QString& nazwa = p[P::Nazwa];
         const QString pkwiu = p[P::PKWiU].isEmpty() || p[P::PKWiU] == u"0" ? Blanki(13) : Lewo(p[P::PKWiU], 13);
         k.linia(u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(nazwa, 35) + u'|' + pkwiu + u'|' + Lewo(p[P::JMiary], 3) +
@@ -139,9 +139,10 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz, const Odmia
         for (int od = 35; od < 140 && od < nazwa.size(); od += 35)
             k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
-        linie.push_back({p[P::Vat], Odczyt(p[P::WartNetto]), Odczyt(p[P::WartBrutto])});
+        linie.push_back(
+            {p[P::Vat], LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto])});
     }
-    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(stan.parametry.StawkiVat, linie, *o.stawki);
+    const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(StawkiVat, linie, plan, inne);
     k.linia(Linijka());
     k.linia(QStringLiteral("  X   Razem") + Blanki(65) + u'|' + FormatKwoty9(s.netto) + QStringLiteral("|    |") +
             FormatKwoty11(s.brutto) + u'|');
@@ -159,18 +160,18 @@ double Tabela(Kopia& k, const AppState& stan, const WzNaEkranie& wz, const Odmia
     }
     const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
     k.linia(podwojna);
-    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(wz.netto) + u'|' + FormatKwoty9(s.vat) + u'|' +
-            FormatKwoty13(wz.brutto) + u'|');
+    k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
+            FormatKwoty13(bruttoOkna) + u'|');
     k.linia(podwojna);
     k.pusta();
-    return s.brutto;
+    return s;
 }
 
 void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool proforma, double brutto,
                  const OdmianaWydrukuWz& o) {
     CzcionkaWydruku& c = k.czcionka();
     c.rozmiar(12);
-    const double zadatek = Odczyt(wz.txtZaliczkaKL);
+    const double zadatek = LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL);
     if (zadatek > 0) {
         k.linia(QStringLiteral(" Zaliczka zapłacona :") + wz.txtZaliczkaKL + QStringLiteral(" zł"));
         k.pusta();
@@ -230,7 +231,7 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
 }
 
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
-                                                    const std::vector<RzadStawkiDokumentu>& plan) {
+                                                    const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne) {
     using V = RzadStawkiDokumentu::Vat;
     std::vector<Suma> sumy;
     std::vector<V> sposoby;
@@ -244,13 +245,15 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
         if (it == sumy.end()) {
-            const bool zVat = StawkaLiczbowa(l.stawka);
-            it = sumy.insert(sumy.end(), Suma{{l.stawka, zVat, 0, 0, l.stawka + u'%', 61}, {}, {}});
+            const bool zVat = inne.vatLiczby && StawkaLiczbowa(l.stawka);
+            it = sumy.insert(sumy.end(),
+                             Suma{{l.stawka, zVat, 0, 0, inne.procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
             sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
         }
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
-        if (sposob == V::ZeStawki) it->vat.dodaj(ZaokraglijKwote(Odczyt(l.stawka) / 100 * l.netto));
+        if (sposob == V::ZeStawki)
+            it->vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.stawka) / 100 * l.netto));
         else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }
@@ -302,10 +305,17 @@ const OdmianaWydrukuWz& WydrukKorektyWz() {
     }();
     return o;
 }
-int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
-                        const OdmianaWydrukuWz& o) {
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna) {
+    Kopia k(p, c, margines);
+    return Tabela(k, pozycje, StawkiVat, plan, inne, nettoOkna, bruttoOkna);
+}
+
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
-    const bool proforma = RodzajWydruku == u"FP";
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
     const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
                                     : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
@@ -319,10 +329,7 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         }
         if (czcionka) czcionka->nowyDokument(*p);
         else czcionka = std::make_unique<CzcionkaWydruku>(*p);
-        Kopia k(*p, *czcionka, stan.druk.MarginesWydruku);
-        Naglowek(k, stan, wz, proforma, znak, o);
-        const double brutto = Tabela(k, stan, wz, o);
-        Zakonczenie(k, stan, wz, proforma, brutto, o);
+        kopia(*p, *czcionka, znak);
         p->Koniec();
         if (!p->Przyjety()) {
             PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
@@ -331,6 +338,18 @@ int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QStri
         ++przyjete;
     }
     return przyjete;
+}
+
+int DrukujWzLubProforme(const AppState& stan, const WzNaEkranie& wz, const QString& RodzajWydruku, Uslugi& uslugi,
+                        const OdmianaWydrukuWz& o) {
+    const bool proforma = RodzajWydruku == u"FP";
+    return DrukujKopieDokumentu(stan, uslugi, [&](Printer& p, CzcionkaWydruku& c, const QString& znak) {
+        Kopia k(p, c, stan.druk.MarginesWydruku);
+        Naglowek(k, stan, wz, proforma, znak, o);
+        const double brutto =
+            Tabela(k, wz.pozycje, stan.parametry.StawkiVat, *o.stawki, {}, wz.netto, wz.brutto).brutto;
+        Zakonczenie(k, stan, wz, proforma, brutto, o);
+    });
 }
 
 int DrukujKorekteWz(const AppState& stan, const KorektaWz& k, Uslugi& uslugi) {

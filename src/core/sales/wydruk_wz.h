@@ -7,9 +7,11 @@
 // What another window prints in the same layout (the correction window's delivery note) is a table of
 // differences over it (OdmianaWydrukuWz). The VAT summary is one routine (PodsumujStawkiDokumentu) that the
 // delivery note, order and MM printouts share: its rows are data.
+#include "core/sales/pozycje_faktury.h"
 #include "core/sales/rozbicie_stawek.h"
 
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct AppState;
 struct Uslugi;
 struct WzNaEkranie;
 struct KorektaWz;
+class CzcionkaWydruku;
+class Printer;
 
 // ---- the VAT summary
 
@@ -42,6 +46,12 @@ struct RzadStawkiDokumentu {
 };
 // The delivery note window's plan: slots A to D with the VAT of their rate, G and E without.
 const std::vector<RzadStawkiDokumentu>& PlanStawekWz();
+// The row of a rate text that no row of the plan matches, one for every such text in order of appearance.
+struct InneStawkiDokumentu {
+    bool vatLiczby = true;  // a text that is a number carries its VAT; false: no such row does ("x")
+    bool procent = true;    // the label is the text and "%"; false: the text alone
+    int wciecie = 61;
+};
 struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
     double netto = 0, vat = 0, brutto = 0;
@@ -54,7 +64,24 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
 // The same with the rows of `plan` in its order, each line counting in the first row whose text equals its
 // rate.
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
-                                                    const std::vector<RzadStawkiDokumentu>& plan);
+                                                    const std::vector<RzadStawkiDokumentu>& plan,
+                                                    const InneStawkiDokumentu& inne = {});
+
+// ---- the table of lines
+
+// The table of lines ("|lp.| nazwa ..."), the "Razem" row, the summary by rate of `plan` and its "Razem (zł)"
+// row with the window's net and gross labels, every line after `margines`. Gives the summary.
+PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c, const QString& margines,
+                                                  const std::vector<WierszPozycji>& pozycje, std::span<const QString> StawkiVat,
+                                                  const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
+                                                  double nettoOkna, double bruttoOkna);
+
+// Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
+// "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own, its mark in
+// `znak`. A printer that cannot be had or does not take a job is named in a message and the job is ended.
+// Gives the jobs the printer took.
+int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia);
 
 // ---- the printout
 

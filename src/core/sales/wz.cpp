@@ -22,10 +22,6 @@ namespace {
 namespace L = KolumnaListyWz;
 namespace P = KolumnaPozycji;
 
-// The comma-read number of a cell: every comma read as the point, then the number at its start.
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-// A computed cell: the shortest text of the single-precision amount ("12,3", "20").
-QString Zwykly(float x) { return TekstLiczbyPojedynczej(x); }
 QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 
 // The net sale price and the markup of a goods row, worked out from the stored prices.
@@ -46,7 +42,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<
 
 // The Nr of a goods record and of a line, compared by value ("1" is not "10" nor "01,0").
 bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
-    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == Odczyt(nr);
+    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == LiczbaZKropkaLubPrzecinkiem(nr);
 }
 
 // The working stock of every list row of the line's goods moved by `zmiana`.
@@ -56,19 +52,22 @@ ZmienioneWiersze ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTo
     for (std::size_t i = 0; i < lista.size(); ++i) {
         WierszTowaru& w = lista[i];
         if (!TenSamTowar(w, nrTowaru)) continue;
-        w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
+        w.zmien(L::Ilosc, TekstLiczbyPojedynczej(
+                              ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
         zmienione.push_back(static_cast<int>(i));
     }
     return zmienione;
 }
 
 // The markup of a line from its net unit price and purchase price; empty without a purchase price.
-QString Marza(float netto, double zakup) { return zakup != 0 ? Zwykly(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString(); }
+QString Marza(float netto, double zakup) {
+    return zakup != 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
+}
 
 // The rate of a line in per cent: 0 for "np" and "zw", otherwise the comma-read text.
 double StawkaLinii(const QString& vat) {
     const QString m = vat.toLower();
-    return m == u"np" || m == u"zw" ? 0 : Odczyt(vat);
+    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(vat);
 }
 
 struct Poprawka {
@@ -93,17 +92,17 @@ std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) 
 
 // The new value of an edited cell applied to its line; false when the line stays as it was.
 bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double stawka, std::vector<WierszTowaru>& lista,
-                 ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d) {
-    const double q = Odczyt(p[P::Ilosc]), zakup = Odczyt(p[P::CNettoZak]);
-    const float n = static_cast<float>(Odczyt(p[P::CenaNetto]));
-    const double a = Odczyt(odpowiedz);
+                 ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d, const OdmianaPozycjiWz& o) {
+    const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), zakup = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
+    const float n = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]));
+    const double a = LiczbaZKropkaLubPrzecinkiem(odpowiedz);
     switch (kolumna) {
     case P::Nazwa: p[P::Nazwa] = odpowiedz; return true;
     case P::Ilosc: {
         const float nowa = ZaokraglijKwote(q + a);
-        p[P::Ilosc] = Zwykly(nowa);
-        p[P::WartNetto] = Zwykly(ZaokraglijKwote(n * nowa));
-        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(nowa * Odczyt(p[P::CBrSprzed])));
+        p[P::Ilosc] = TekstLiczbyPojedynczej(nowa);
+        p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(n * nowa));
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(nowa * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
         zmienione = ZmienStan(lista, p[P::NrTowaru], -a);
         return true;
     }
@@ -113,21 +112,26 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
         float netto = n;
         if (kolumna == P::Vat) {
             // Only a rate of the program's table gives a line that a VAT summary and the tax files place.
-            if (!StawkaWTabeli(stan.parametry.StawkiVat, odpowiedz)) {
+            const std::optional<QString> tekst = o.stawkaZTabeliBezWielkosciLiter
+                                                     ? TekstStawkiZTabeli(stan.parametry.StawkiVat, odpowiedz)
+                                                     : (StawkaWTabeli(stan.parametry.StawkiVat, odpowiedz)
+                                                            ? std::optional<QString>(odpowiedz)
+                                                            : std::nullopt);
+            if (!tekst) {
                 KomunikatStawkiPozaTabela(d);
                 return false;
             }
-            p[P::Vat] = odpowiedz;
-            r = StawkaLinii(odpowiedz);
+            p[P::Vat] = *tekst;
+            r = StawkaLinii(*tekst);
         } else {
             netto = static_cast<float>(a);
-            p[P::CenaNetto] = Zwykly(netto);
+            p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
         }
         p[P::Marza] = Marza(netto, zakup);
         const float brutto = netto + ZaokraglijKwote(r * netto / 100);
-        p[P::CBrSprzed] = Zwykly(brutto);
-        if (kolumna == P::CenaNetto) p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
-        p[P::WartBrutto] = Zwykly(ZaokraglijKwote(q * brutto));
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
+        if (kolumna == P::CenaNetto) p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * netto));
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * brutto));
         return true;
     }
     case P::WartBrutto:
@@ -135,11 +139,13 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
         if (kolumna == P::WartBrutto && q == 0) return false;  // no unit price comes of a quantity of 0
         const float brutto = kolumna == P::WartBrutto ? ZaokraglijKwote(a / q) : static_cast<float>(a);
         const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
-        p[P::CenaNetto] = Zwykly(netto);
+        p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
         p[P::Marza] = Marza(netto, zakup);
-        p[P::WartNetto] = Zwykly(ZaokraglijKwote(q * netto));
-        p[P::CBrSprzed] = Zwykly(brutto);
-        p[P::WartBrutto] = kolumna == P::WartBrutto ? odpowiedz : Zwykly(ZaokraglijKwote(q * a));
+        p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * netto));
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
+        p[P::WartBrutto] = kolumna != P::WartBrutto    ? TekstLiczbyPojedynczej(ZaokraglijKwote(q * a))
+                           : o.wartoscBruttoJakoLiczba ? TekstLiczbyPojedynczej(static_cast<float>(a))
+                                                       : odpowiedz;
         return true;
     }
     default: return false;
@@ -147,6 +153,13 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double
 }
 
 }  // namespace
+
+std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, const QString& odpowiedz) {
+    const QString t = odpowiedz.trimmed();
+    for (const QString& s : StawkiVat)
+        if (!s.isEmpty() && s.trimmed().compare(t, Qt::CaseInsensitive) == 0) return s;
+    return std::nullopt;
+}
 
 // ---- the goods list
 
@@ -178,8 +191,10 @@ QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
     const Towar& t = w.rekord;
     switch (kolumna) {
     case L::NrKol: return w.rodzaj == RodzajWiersza::Filtr ? t.Nr.tekst() : QString::number(w.pozycja);
-    case L::NettoSpr: return Zwykly(static_cast<float>(w.cenaNettoSprzedazy));
-    case L::Marza: return Zwykly(static_cast<float>(w.marza));
+    case L::NettoSpr:
+        return TekstLiczbyPojedynczej(static_cast<float>(w.cenaNettoSprzedazy));
+    case L::Marza:
+        return TekstLiczbyPojedynczej(static_cast<float>(w.marza));
     case L::Nazwa: return t.Nazwa.tekst();
     case L::Ilosc: return t.Ilosc.tekst();
     case L::Vat: return t.StawkaVat.tekst();
@@ -274,27 +289,27 @@ QString WzNaEkranie::lbNetto() const {
     if (!sumyPokazane) return {};
     if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(netto));
     if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(netto, u"#######,0.00");
-    return Zwykly(static_cast<float>(netto));
+    return TekstLiczbyPojedynczej(static_cast<float>(netto));
 }
 
 QString WzNaEkranie::LbWartoscBrSprz() const {
     if (!sumyPokazane) return {};
     if (pokaz == PokazSumWz::PoPobraniu) return Wartosc(static_cast<float>(brutto));
     if (pokaz == PokazSumWz::PoPoprawce) return FormatujLiczbeGrupowana(brutto, u"#######,0.00");
-    return Zwykly(static_cast<float>(brutto));
+    return TekstLiczbyPojedynczej(static_cast<float>(brutto));
 }
 
 QString WzNaEkranie::lbVAT() const {
     if (!sumyPokazane) return {};
     const float vat = ZaokraglijKwote(brutto - netto);
-    return pokaz == PokazSumWz::PoPobraniu ? Wartosc(vat) : Zwykly(vat);
+    return pokaz == PokazSumWz::PoPobraniu ? Wartosc(vat) : TekstLiczbyPojedynczej(vat);
 }
 
 void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     SumaKwot netto, brutto;
     for (const WierszPozycji& p : wz.pozycje) {
-        netto.dodaj(Odczyt(p[P::WartNetto]));
-        brutto.dodaj(Odczyt(p[P::WartBrutto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
     }
     wz.netto = netto.wartosc();
     wz.brutto = brutto.wartosc();
@@ -302,51 +317,67 @@ void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     wz.sumyPokazane = true;
 }
 
-ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter,
+                                      Dialogs& d, QStringView polecenie, QStringView tytul,
+                                      QString (*komorka)(const WierszTowaru&, int)) {
     stan.siatka.WierszSiatki = wiersz + 1;
     stan.siatka.KolumnaSiatki = kolumna;
     if (enter) kolumna = L::Ilosc;
-    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return {};
-    WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    if (kolumna != L::Ilosc || wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return std::nullopt;
+    const WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
     const QString nr = QString::number(wiersz + 1);
-    const std::optional<QString> odp = d.Zapytaj(QStringLiteral("Wpisz ilość sprzedawanego towaru !\n") + nr + u'.' +
-                                                     KomorkaListyWz(w, L::Nazwa) + QStringLiteral("\nAktualna ilość towaru = ") +
-                                                     KomorkaListyWz(w, L::Ilosc),
-                                                 QStringLiteral("Sprzedaż towaru ! pozycja ") + nr);
-    if (!odp || odp->isEmpty() || *odp == u"0") return {};
-    const double q = Odczyt(*odp);
-    stan.pozycje.LicznikPozycji += 1;
-    w.zmien(L::Ilosc, Zwykly(ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::Ilosc)) - q)));
+    const std::optional<QString> odp = d.Zapytaj(polecenie.toString() + u'\n' + nr + u'.' + komorka(w, L::Nazwa) +
+                                                     QStringLiteral("\nAktualna ilość towaru = ") + komorka(w, L::Ilosc),
+                                                 tytul.toString() + QStringLiteral(" pozycja ") + nr);
+    if (!odp || odp->isEmpty() || *odp == u"0") return std::nullopt;
+    return LiczbaZKropkaLubPrzecinkiem(*odp);
+}
 
-    const double rabat = Odczyt(wz.txtRabaTS) / 100;
-    const float netto = ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
-    const double stawka = StawkaPozycji(KomorkaListyWz(w, L::Vat)) / 100;
-    const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka)) : ZaokraglijKwote(Odczyt(KomorkaListyWz(w, L::BruttoS)));
-    const double zakup = Odczyt(KomorkaListyWz(w, L::NettoZak));
-
-    const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? Zwykly(x) : Wartosc(x); };
-    WierszPozycji p;
-    p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii) : Zwykly(stan.pozycje.LicznikPozycji);
-    p[P::Nazwa] = KomorkaListyWz(w, L::Nazwa);
-    p[P::CenaNetto] = Zwykly(netto);
-    p[P::Ilosc] = Zwykly(static_cast<float>(q));
-    p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
-    p[P::Vat] = KomorkaListyWz(w, L::Vat);
-    p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
-    p[P::JMiary] = KomorkaListyWz(w, L::JMiar);
-    p[P::CNettoZak] = Zwykly(static_cast<float>(zakup));
-    p[P::Marza] = Marza(netto, zakup);
-    p[P::CBrSprzed] = Zwykly(brutto);
-    p[P::DataZakupu] = KomorkaListyWz(w, L::DataZakup);
-    p[P::KodTowaru] = KomorkaListyWz(w, L::KodTow);
-    p[P::PKWiU] = KomorkaListyWz(w, L::PKWiU);
-    p[P::DataSprzed] = wz.txtDataSprzedazy;
-    p[P::NrFaktZakupu] = KomorkaListyWz(w, L::NrFaktury);
-    p[P::NrKatalogowy] = KomorkaListyWz(w, L::NrKatalog);
-    p[P::Dostawca] = KomorkaListyWz(w, L::Kontrahent);
+void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
+    p[P::Nazwa] = komorka(w, L::Nazwa);
+    p[P::Vat] = komorka(w, L::Vat);
+    p[P::JMiary] = komorka(w, L::JMiar);
+    p[P::DataZakupu] = komorka(w, L::DataZakup);
+    p[P::KodTowaru] = komorka(w, L::KodTow);
+    p[P::PKWiU] = komorka(w, L::PKWiU);
+    p[P::NrFaktZakupu] = komorka(w, L::NrFaktury);
+    p[P::NrKatalogowy] = komorka(w, L::NrKatalog);
+    p[P::Dostawca] = komorka(w, L::Kontrahent);
     p[P::NrTowaru] = w.rekord.Nr.tekst();
-    p[P::GrTowaru] = KomorkaListyWz(w, L::GrTowarow);
+    p[P::GrTowaru] = komorka(w, L::GrTowarow);
+}
+
+ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
+                                  int kolumna, bool enter, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+    const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość sprzedawanego towaru !",
+                                                        u"Sprzedaż towaru !", &KomorkaListyWz);
+    if (!ilosc) return {};
+    WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
+    const double q = *ilosc;
+    stan.pozycje.LicznikPozycji += 1;
+    w.zmien(L::Ilosc,
+            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - q)));
+
+    const double rabat = LiczbaZKropkaLubPrzecinkiem(wz.txtRabaTS) / 100;
+    const float netto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
+    const double stawka = StawkaPozycji(KomorkaListyWz(w, L::Vat)) / 100;
+    const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka))
+                                   : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::BruttoS)));
+    const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoZak));
+
+    const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? TekstLiczbyPojedynczej(x) : Wartosc(x); };
+    WierszPozycji p;
+    KomorkiTowaruWLinii(p, w, &KomorkaListyWz);
+    p[P::NrKol] = odmiana.numerLinii > 0 ? QString::number(odmiana.numerLinii)
+                                         : TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji);
+    p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
+    p[P::Ilosc] = TekstLiczbyPojedynczej(static_cast<float>(q));
+    p[P::WartNetto] = wartosc(ZaokraglijKwote(q * netto));
+    p[P::WartBrutto] = wartosc(ZaokraglijKwote(q * brutto));
+    p[P::CNettoZak] = TekstLiczbyPojedynczej(static_cast<float>(zakup));
+    p[P::Marza] = Marza(netto, zakup);
+    p[P::CBrSprzed] = TekstLiczbyPojedynczej(brutto);
+    p[P::DataSprzed] = wz.txtDataSprzedazy;
     wz.pozycje.push_back(std::move(p));
     stan.siatka.ZnacznikKlawisza = 0;
     PrzeliczSumyWz(wz, PokazSumWz::PoPobraniu);
@@ -360,11 +391,18 @@ ZmienioneWiersze PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<Wi
 
 PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
+    PoprawkaPozycjiWz wynik = PoprawLinieDokumentu(stan, wz.pozycje, lista, wiersz, kolumna, d, odmiana);
+    if (wynik.przeliczono) PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
+    return wynik;
+}
+
+PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                       int wiersz, int kolumna, Dialogs& d, const OdmianaPozycjiWz& odmiana) {
     PoprawkaPozycjiWz wynik;
-    if (wz.pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return wynik;
+    if (pozycje.empty() || wiersz < 1 || wiersz > static_cast<int>(pozycje.size())) return wynik;
     stan.pozycje.WierszPozycji = wiersz;
     stan.pozycje.KolumnaPozycji = kolumna;
-    WierszPozycji& p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
+    WierszPozycji& p = pozycje[static_cast<std::size_t>(wiersz - 1)];
     const double stawka = StawkaLinii(p[P::Vat]);
     if (const std::optional<Poprawka> k = PoprawkaKolumny(kolumna, odmiana)) {
         const QString nr = QString::number(wiersz);
@@ -373,27 +411,33 @@ PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<W
                           u'\n' + k->polecenie.toString(),
                       k->tytul.toString() + QStringLiteral(" pozycja ") + nr);
         if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return wynik;
-        wynik.odpowiedz = Odczyt(*odp);
-        wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d);
+        wynik.odpowiedz = LiczbaZKropkaLubPrzecinkiem(*odp);
+        wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d, odmiana);
     }
-    PrzeliczSumyWz(wz, PokazSumWz::PoPoprawce);
     wynik.przeliczono = true;
     return wynik;
 }
 
 ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& d) {
-    if (wz.pozycje.empty()) {
+    const std::size_t linie = wz.pozycje.size();
+    ZmienioneWiersze zmienione = UsunLinieDokumentu(stan, wz.pozycje, lista, d);
+    if (wz.pozycje.size() != linie) PrzeliczSumyWz(wz, PokazSumWz::PoUsunieciu);
+    return zmienione;
+}
+
+ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                    Dialogs& d) {
+    if (pozycje.empty()) {
         d.Komunikat(QStringLiteral("Nie ma juz co usuwać"), Przyciski::OK, Ikona::Brak, {});
         return {};
     }
     const int wiersz = stan.pozycje.WierszPozycji;
-    if (wiersz < 1 || wiersz > static_cast<int>(wz.pozycje.size())) return {};
-    const WierszPozycji p = wz.pozycje[static_cast<std::size_t>(wiersz - 1)];
-    wz.pozycje.erase(wz.pozycje.begin() + (wiersz - 1));
-    PrzeliczSumyWz(wz, PokazSumWz::PoUsunieciu);
+    if (wiersz < 1 || wiersz > static_cast<int>(pozycje.size())) return {};
+    const WierszPozycji p = pozycje[static_cast<std::size_t>(wiersz - 1)];
+    pozycje.erase(pozycje.begin() + (wiersz - 1));
     // The row clicked is gone: a second removal without a new click removes nothing.
     stan.pozycje.WierszPozycji = 0;
-    return ZmienStan(lista, p[P::NrTowaru], Odczyt(p[P::Ilosc]));
+    return ZmienStan(lista, p[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
 }
 
 // ---- the head
@@ -495,10 +539,10 @@ QString PlikDokumentuWz(const WzNaEkranie& wz) {
 
 void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
     const QString plik = PlikDokumentuWz(wz);
-    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy,
-                                                   wz.txtNazwisko, wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta,
-                                                   wz.txtMiejscowosc, wz.txtUlica, wz.txtNrDomu, wz.txtNrLokalu, wz.brutto,
-                                                   Odczyt(wz.txtZaliczkaKL)});
+    PrzekazZadatekDokumentu(
+        stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy, wz.txtNazwisko,
+                               wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta, wz.txtMiejscowosc, wz.txtUlica,
+                               wz.txtNrDomu, wz.txtNrLokalu, wz.brutto, LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL)});
 }
 
 void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {

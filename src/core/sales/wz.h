@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct AppState;
@@ -110,11 +111,32 @@ struct OdmianaPozycjiWz {
     QStringView polecenieIlosci = u"Wpisz poprawioną ilość sprzedawanego towaru !";
     QStringView polecenieNetto = u"Wpisz poprawioną cenę netto sprzedazy towaru !";
     QStringView tytulNetto = u"Zmiana ceny netto sprzedazy towaru!";
+    // The VAT edit takes a text of StawkiVat compared trimmed and without regard to letter case, and stores
+    // the slot's own text ("ZW" becomes "zw"); otherwise only a text equal to a slot's is taken, as typed.
+    bool stawkaZTabeliBezWielkosciLiter = false;
+    // The gross value edit stores the answer as a number ("36,9"), not as typed.
+    bool wartoscBruttoJakoLiczba = false;
 };
+
+// The slot text of StawkiVat that `odpowiedz` names, trimmed and letter case aside; nullopt for none.
+std::optional<QString> TekstStawkiZTabeli(std::span<const QString> StawkiVat, const QString& odpowiedz);
 
 // The working stock of every list row of goods `nrTowaru` (compared by value) moved by `zmiana`; a line
 // without a goods number moves none.
 ZmienioneWiersze ZmienStanListyWz(std::vector<WierszTowaru>& lista, const QString& nrTowaru, double zmiana);
+
+// The question of a take from the goods list (row `wiersz`, `kolumna` its clicked column; Enter takes
+// whatever the column): WierszSiatki and KolumnaSiatki set, then on the quantity column of a goods row the
+// input box of `polecenie`, the row's number and name and its quantity, titled `tytul` and " pozycja " and
+// the row. The quantity typed, comma-read; nothing for another column, no row, "0", an empty answer or Cancel.
+std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter,
+                                      Dialogs& dialogs, QStringView polecenie, QStringView tytul,
+                                      QString (*komorka)(const WierszTowaru&, int));
+
+// The cells a taken line copies from its goods row, through the window's cell texts `komorka`: the name, the
+// VAT text, the unit, the purchase date, the gross purchase price, the PKWiU, the purchase invoice, the code,
+// the supplier, the group, and the record's own Nr (whatever column 0 shows).
+void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int));
 
 // A click in the goods list (or Enter, which takes whatever the column): the quantity column asks for the
 // quantity and appends a line. An answer "0" or empty (Cancel) takes nothing; a click on an empty list or
@@ -139,10 +161,18 @@ struct PoprawkaPozycjiWz {
 PoprawkaPozycjiWz PoprawPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana);
 
+// The edit of PoprawPozycjeWz on any document's lines, without its totals: `przeliczono` tells the caller to
+// recompute them.
+PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                       int wiersz, int kolumna, Dialogs& dialogs, const OdmianaPozycjiWz& odmiana);
+
 // "&Usuń pozycję z WZ": removes the line last clicked (WierszPozycji) and gives its quantity back to its
 // goods' working stock. With no lines "Nie ma juz co usuwać"; with no line clicked, or one that is gone,
 // nothing.
 ZmienioneWiersze UsunPozycjeWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, Dialogs& dialogs);
+// The removal of UsunPozycjeWz on any document's lines, without its totals.
+ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& pozycje, std::vector<WierszTowaru>& lista,
+                                    Dialogs& dialogs);
 
 // ---- the head
 

@@ -26,10 +26,6 @@ namespace {
 namespace L = KolumnaListyZamowienia;
 namespace P = KolumnaPozycji;
 
-// The comma-read number of a cell or an answer: every comma read as the point, then the number at its start.
-double Odczyt(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
-// A computed cell without a pattern: the shortest text of the single-precision number ("12,3", "20").
-QString Zwykly(double x) { return TekstLiczbyPojedynczej(static_cast<float>(x)); }
 // The two-decimal patterns of the cells and labels ("######0.00" and its kin print alike).
 QString Dwa(double x) { return FormatujLiczbe(x, u"######0.00"); }
 
@@ -38,7 +34,7 @@ QString Dwa(double x) { return FormatujLiczbe(x, u"######0.00"); }
 double StawkaLinii(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || m.isEmpty()) return 0;
-    return std::nearbyint(Odczyt(vat));
+    return std::nearbyint(LiczbaZKropkaLubPrzecinkiem(vat));
 }
 
 // ---- the goods list
@@ -73,7 +69,8 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<
 
 // The Nr of a goods record and of a line, compared by value ("12" is not "112").
 bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
-    return !nr.trimmed().isEmpty() && LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == Odczyt(nr);
+    return !nr.trimmed().isEmpty() &&
+           LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == LiczbaZKropkaLubPrzecinkiem(nr);
 }
 
 // The working stock of every list row of the line's goods moved by `zmiana`, as a plain number.
@@ -82,7 +79,8 @@ std::vector<int> ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTo
     for (std::size_t i = 0; i < lista.size(); ++i) {
         WierszTowaru& w = lista[i];
         if (!TenSamTowar(w, nrTowaru)) continue;
-        w.zmien(L::Ilosc, Zwykly(Odczyt(KomorkaListyZamowienia(w, L::Ilosc)) + zmiana));
+        w.zmien(L::Ilosc,
+                TekstLiczbyPojedynczej(LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::Ilosc)) + zmiana));
         zmienione.push_back(static_cast<int>(i));
     }
     return zmienione;
@@ -100,27 +98,29 @@ bool DodajPozycje(AppState& stan, ZamowienieNaEkranie& z, WierszTowaru& w, int n
                       QStringLiteral("\nAktualna ilość towaru = ") + KomorkaListyZamowienia(w, L::Ilosc),
                   QStringLiteral("Sprzedaż towaru ! pozycja ") + n);
     if (Konczy(odp)) return false;
-    const double q = Odczyt(*odp);
+    const double q = LiczbaZKropkaLubPrzecinkiem(*odp);
     stan.pozycje.LicznikPozycji += 1;
-    w.zmien(L::Ilosc, FormatujLiczbe(ZaokraglijKwote(Odczyt(KomorkaListyZamowienia(w, L::Ilosc)) - q), u"####0.00"));
+    w.zmien(L::Ilosc,
+            FormatujLiczbe(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::Ilosc)) - q),
+                           u"####0.00"));
 
     const double r = StawkaPozycji(KomorkaListyZamowienia(w, L::Vat));
-    const double g = Odczyt(KomorkaListyZamowienia(w, L::BruttoS));
+    const double g = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::BruttoS));
     const float p = ZaokraglijKwote(g * 100 / (100 + r));
     const float b = ZaokraglijKwote(q * g);
-    const double c = Odczyt(KomorkaListyZamowienia(w, L::NettoZaku));
+    const double c = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::NettoZaku));
     WierszPozycji l;
-    l[P::NrKol] = Zwykly(stan.pozycje.LicznikPozycji);
+    l[P::NrKol] = TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji);
     l[P::Nazwa] = KomorkaListyZamowienia(w, L::Nazwa);
-    l[P::CenaNetto] = Zwykly(p);
-    l[P::Ilosc] = Zwykly(q);
+    l[P::CenaNetto] = TekstLiczbyPojedynczej(p);
+    l[P::Ilosc] = TekstLiczbyPojedynczej(q);
     l[P::WartNetto] = Dwa(ZaokraglijKwote(q * p));
     l[P::Vat] = KomorkaListyZamowienia(w, L::Vat);
-    l[P::WartBrutto] = Zwykly(b);
+    l[P::WartBrutto] = TekstLiczbyPojedynczej(b);
     l[P::JMiary] = KomorkaListyZamowienia(w, L::JMiar);
-    l[P::CNettoZak] = Zwykly(c);
-    l[P::Marza] = Zwykly(c != 0 ? ZaokraglijKwote(p / c * 100 - 100) : 0);
-    l[P::CBrSprzed] = Zwykly(g);
+    l[P::CNettoZak] = TekstLiczbyPojedynczej(c);
+    l[P::Marza] = TekstLiczbyPojedynczej(c != 0 ? ZaokraglijKwote(p / c * 100 - 100) : 0);
+    l[P::CBrSprzed] = TekstLiczbyPojedynczej(g);
     l[P::DataZakupu] = KomorkaListyZamowienia(w, L::DataZakup);
     l[P::KodTowaru] = KomorkaListyZamowienia(w, L::KodTow);
     l[P::PKWiU] = KomorkaListyZamowienia(w, L::PKWiU);
@@ -148,10 +148,10 @@ bool ZmienCene(WierszTowaru& w, int nr, Dialogs& d) {
     PrzecinekNaKropke(*odp);
     const double x = LiczbaZKropka(*odp);
     const float p = ZaokraglijKwote(x * 100 / (r + 100));
-    const double c = Odczyt(KomorkaListyZamowienia(w, L::NettoZaku));
+    const double c = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::NettoZaku));
     w.zmien(L::BruttoS, *odp);
-    w.zmien(L::Marza, Zwykly(c != 0 ? ZaokraglijKwote(p / c * 100 - 100) : 0));
-    w.zmien(L::NettoSpr, Zwykly(p));
+    w.zmien(L::Marza, TekstLiczbyPojedynczej(c != 0 ? ZaokraglijKwote(p / c * 100 - 100) : 0));
+    w.zmien(L::NettoSpr, TekstLiczbyPojedynczej(p));
     return true;
 }
 
@@ -198,15 +198,15 @@ void WartosciLinii(WierszPozycji& p, double q, double netto, double stawka) {
 // The edit of one column on a copy of the line; false when the answer is refused.
 bool PoprawLinie(WierszPozycji& p, int kolumna, QString odp, double v, double& zmianaStanu, const AppState& stan,
                  Dialogs& d) {
-    const double a = Odczyt(odp);
-    const double q = Odczyt(p[P::Ilosc]), c = Odczyt(p[P::CNettoZak]);
+    const double a = LiczbaZKropkaLubPrzecinkiem(odp);
+    const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), c = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
     switch (kolumna) {
     case P::Nazwa: p[P::Nazwa] = ZamienCudzyslowy(odp); return true;
     case P::PKWiU: p[P::PKWiU] = odp; return true;
     case P::Ilosc: {
         const float nowa = ZaokraglijKwote(q + a);
-        p[P::Ilosc] = Zwykly(nowa);
-        const double n = LiczbaZKropkaLubPrzecinkiem(Dwa(nowa * Odczyt(p[P::CenaNetto])));
+        p[P::Ilosc] = TekstLiczbyPojedynczej(nowa);
+        const double n = LiczbaZKropkaLubPrzecinkiem(Dwa(nowa * LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto])));
         p[P::WartNetto] = Dwa(n);
         p[P::WartBrutto] = Dwa(n + ZaokraglijKwote(n * v / 100));
         zmianaStanu = -a;
@@ -215,16 +215,16 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, QString odp, double v, double& z
     case P::WartBrutto: {
         const float g = q != 0 ? ZaokraglijKwote(a / q) : 0.f;
         const float n = 100 + v > 0 ? ZaokraglijKwote(g * 100 / (100 + v)) : 0.f;
-        p[P::WartBrutto] = Zwykly(a);
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(a);
         p[P::Marza] = c > 0 ? FormatujLiczbe(n / c * 100 - 100, u"#####0.00") : QString();
         p[P::CenaNetto] = Dwa(n);
         p[P::WartNetto] = Dwa(ZaokraglijKwote(q * n));
-        p[P::CBrSprzed] = Zwykly(g);
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(g);
         return true;
     }
     case P::CenaNetto: {
         const double n = a;
-        p[P::Marza] = Zwykly(c != 0 ? ZaokraglijKwote(n / c * 100 - 100) : 0);
+        p[P::Marza] = TekstLiczbyPojedynczej(c != 0 ? ZaokraglijKwote(n / c * 100 - 100) : 0);
         p[P::CenaNetto] = Dwa(n);
         p[P::CBrSprzed] = Dwa(n + ZaokraglijKwote(v * n / 100));
         WartosciLinii(p, q, n, v);
@@ -238,16 +238,16 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, QString odp, double v, double& z
             return false;
         }
         const double nowa = StawkaLinii(odp);
-        const double netto = Odczyt(p[P::CenaNetto]);
+        const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]);
         p[P::Vat] = odp;
-        p[P::Marza] = c > 0 ? Zwykly(ZaokraglijKwote(netto / c * 100 - 100)) : QString();
+        p[P::Marza] = c > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / c * 100 - 100)) : QString();
         p[P::CBrSprzed] = Dwa(netto + ZaokraglijKwote(nowa * netto / 100));
         WartosciLinii(p, q, netto, nowa);
         return true;
     }
     case P::CBrSprzed: {
         const float n = ZaokraglijKwote(a * 100 / (100 + v));
-        p[P::CBrSprzed] = Zwykly(a);
+        p[P::CBrSprzed] = TekstLiczbyPojedynczej(a);
         p[P::CenaNetto] = Dwa(n);
         p[P::Marza] = c > 0 ? Dwa(n / c * 100 - 100) : QStringLiteral("0");
         WartosciLinii(p, q, n, v);
@@ -268,9 +268,9 @@ std::optional<double> CenaZPola(const QString& t) {
 void SumaDodatkowych(PozycjeDodatkowe& d, int linia) {
     double suma = d.linie[static_cast<std::size_t>(linia)].CenaBruttoDodatkowa;
     for (int i = 0; i < 3; ++i)
-        if (i != linia) suma += Odczyt(d.linie[static_cast<std::size_t>(i)].txtCenaBrutto);
+        if (i != linia) suma += LiczbaZKropkaLubPrzecinkiem(d.linie[static_cast<std::size_t>(i)].txtCenaBrutto);
     d.WartoscDodatkowychRazem = ZaokraglijKwote(suma);
-    d.txtWartoscZamowieniaOgolem = Zwykly(d.WartoscDodatkowychRazem);
+    d.txtWartoscZamowieniaOgolem = TekstLiczbyPojedynczej(d.WartoscDodatkowychRazem);
 }
 
 WierszPozycji WierszDodatkowy(const AppState& stan, const ZamowienieNaEkranie& z, const PozycjaDodatkowa& l, int nr) {
@@ -315,11 +315,6 @@ void UlamkiVat(AppState& stan, Dialogs& d) {
     }
 }
 
-WzorBledu BladOtwarcia() {
-    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
-            .dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .tytul = TytulProgramu()};
-}
-
 }  // namespace
 
 // ---- the goods list
@@ -358,10 +353,10 @@ QString KomorkaListyZamowienia(const WierszTowaru& w, int kolumna) {
     case L::BruttoS: return Dwa(w.cenaBruttoSprzedazy);
     case L::Marza:
         if (!zakup) return QStringLiteral("0");
-        return filtr ? FormatujLiczbe(w.marza, u"####0.00") : Zwykly(w.marza);
+        return filtr ? FormatujLiczbe(w.marza, u"####0.00") : TekstLiczbyPojedynczej(w.marza);
     case L::BruttoZak:
         if (!zakup) return QStringLiteral("0");
-        return filtr ? Dwa(w.cenaBruttoZakupu) : Zwykly(w.cenaBruttoZakupu);
+        return filtr ? Dwa(w.cenaBruttoZakupu) : TekstLiczbyPojedynczej(w.cenaBruttoZakupu);
     case L::JMiar: return t.JednostkaMiary.tekst();
     case L::DataZakup: return t.DataZakupu.tekst();
     case L::GrTowarow: return t.Grupa.tekst();
@@ -443,7 +438,8 @@ void SortujListeZamowienia(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     std::vector<Klucz> klucze;
     klucze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i)
-        klucze.push_back({Odczyt(KomorkaListyZamowienia(wiersze[i], L::BruttoS)), wiersze[i].rekord.Nazwa.tekst(), i});
+        klucze.push_back({LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(wiersze[i], L::BruttoS)),
+                          wiersze[i].rekord.Nazwa.tekst(), i});
     std::stable_sort(klucze.begin(), klucze.end(), [](const Klucz& a, const Klucz& b) {
         return a.cena != b.cena ? a.cena < b.cena : a.nazwa < b.nazwa;
     });
@@ -478,7 +474,7 @@ int SzerokoscKolumnyPozycjiZamowienia(int kolumna) {
     return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
 }
 
-QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane ? Dwa(netto) : QString(); }
+QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane && !nettoPuste ? Dwa(netto) : QString(); }
 QString ZamowienieNaEkranie::lbVAT() const { return sumyPokazane ? Dwa(vat) : QString(); }
 QString ZamowienieNaEkranie::LbWartoscBrSprz() const {
     if (!sumyPokazane) return {};
@@ -488,14 +484,19 @@ QString ZamowienieNaEkranie::LbWartoscBrSprz() const {
 void PrzeliczSumyZamowienia(ZamowienieNaEkranie& z, PokazSumZamowienia pokaz) {
     SumaKwot netto, brutto;
     for (const WierszPozycji& p : z.pozycje) {
-        netto.dodaj(Odczyt(p[P::WartNetto]));
-        brutto.dodaj(Odczyt(p[P::WartBrutto]));
+        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]));
+        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
     }
     z.netto = netto.wartosc();
     z.brutto = brutto.wartosc();
     z.vat = static_cast<double>(brutto.grosze() - netto.grosze()) / 100.0;
     z.pokaz = pokaz;
     z.sumyPokazane = true;
+}
+
+WzorBledu BladZamowienia() {
+    return {.przedrostek = QStringLiteral("Błąd nr "), .wLinii = QStringLiteral(" w lini "),
+            .dopisek = WzorBledu::Dopisek::OpisNumeruIPlik, .tytul = TytulProgramu()};
 }
 
 // ---- opening
@@ -514,9 +515,9 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
     z.VatOdBrutto = stan.tryby.VatOdBrutto;
     try {
         o.towary = WczytajListeZamowienia(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
-        if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladOtwarcia());
+        if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladZamowienia());
     } catch (const Blad& b) {
-        PokazBlad(d, b, 2, BladOtwarcia());
+        PokazBlad(d, b, 2, BladZamowienia());
     }
     try {
         const OdczytListyGrup grupy = ListaGrup(CzytajPlik(PlikGrupTowarowych(KatalogFirmy(stan))));
@@ -524,17 +525,22 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
         stan.siatka.NumerGrupy = grupy.ostatnia.first;
         stan.siatka.NazwaGrupyTowarowej = grupy.ostatnia.second;
     } catch (const Blad& b) {
-        PokazBlad(d, b, 3, BladOtwarcia());
+        PokazBlad(d, b, 3, BladZamowienia());
     }
     if (stan.tryby.TrybOtwarcia == 3) {
         z.zRejestru = true;
+        if (!WczytajZapisaneZamowienie(stan, z, d)) {
+            o.zamknij = true;
+            return o;
+        }
     } else {
         try {
             z.txtNumerKolejnyZamowienia =
                 u' ' + QString::number(PobierzNastepnyNumer(stan, RodzajNumeru::Zamowienie, FormaNumeru::Propozycja,
                                                             z.txtDataSprzedazy));
+            z.numerProponowany = z.txtNumerKolejnyZamowienia;
         } catch (const Blad& b) {
-            PokazBlad(d, b, 4, BladOtwarcia());
+            PokazBlad(d, b, 4, BladZamowienia());
         }
         if (!stan.wlasna.SymbolMagazynu.isEmpty()) z.LbMagazyn = stan.wlasna.SymbolMagazynu;
         ZnajdzKlientaZamowienia(stan, z, d);
@@ -545,7 +551,7 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }
-    z.bezParagonu = z.Option1;
+    z.bezParagonu = z.Option1 || z.zrealizowane;
     return o;
 }
 
@@ -558,7 +564,7 @@ void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d)
     try {
         odczyt = CzytajKlientow(PlikKlientow(KatalogFirmy(stan)));
     } catch (const Blad& b) {
-        PokazBlad(d, b, 5, BladOtwarcia());
+        PokazBlad(d, b, 5, BladZamowienia());
         return;
     }
     const std::optional<KlientDokumentu> znaleziony = ZnajdzKlientaDokumentu(stan, odczyt);
@@ -588,6 +594,8 @@ void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d)
     stan.klient.KrajKlienta = k.KRAJ;
     stan.klient.Waluta = k.WalutaKL.tekst() == u"EUR" ? QStringLiteral("EUR") : QStringLiteral("PLN");
     z.cmbWalutaKl = stan.klient.Waluta;
+    // A customer in EUR gets the rate boxes that the save of an order in EUR reads.
+    z.polaWaluty = stan.klient.Waluta == u"EUR";
 }
 
 // ---- the goods list's clicks
@@ -658,7 +666,7 @@ std::vector<int> UsunPozycjeZamowienia(ZamowienieNaEkranie& z, std::vector<Wiers
     // The row clicked is gone: a second removal without a new click removes nothing.
     z.wybranaPozycja = 0;
     PrzeliczSumyZamowienia(z, PokazSumZamowienia::PoUsunieciu);
-    return ZmienStan(lista, p[P::NrTowaru], Odczyt(p[P::Ilosc]));
+    return ZmienStan(lista, p[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
 }
 
 // ---- the extra lines
@@ -692,7 +700,7 @@ bool DopiszDodatkowe(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d) {
     // A saved order's date names its file: only a new order takes the working date.
     if (!z.zRejestru) z.txtDataSprzedazy = stan.data.DataListy;
     for (const PozycjaDodatkowa& l : z.dodatkowe.linie) {
-        if (Odczyt(l.txtCenaBrutto) <= 0) continue;
+        if (LiczbaZKropkaLubPrzecinkiem(l.txtCenaBrutto) <= 0) continue;
         if (!StawkaWTabeli(stan.parametry.StawkiVat, l.txtVAT)) {
             KomunikatStawkiPozaTabela(d);
             continue;
@@ -745,10 +753,10 @@ QString PlikZamowieniaNaEkranie(const ZamowienieNaEkranie& z) {
 
 void PrzekazZadatekZamowienia(AppState& stan, const ZamowienieNaEkranie& z) {
     const QString plik = PlikZamowieniaNaEkranie(z);
-    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, QStringLiteral("Zamowienie Nr ") + plik, z.txtDataSprzedazy,
-                                                   z.txtNazwisko, z.txtImie, z.txtTelefon, z.txtKodK, z.txtPoczta,
-                                                   z.txtMiejscowosc, z.txtUlica, z.txtNrDomu, z.txtNrLokalu, z.brutto,
-                                                   Odczyt(z.txtZaliczkaKL)});
+    PrzekazZadatekDokumentu(
+        stan, ZadatekDokumentu{plik, QStringLiteral("Zamowienie Nr ") + plik, z.txtDataSprzedazy, z.txtNazwisko,
+                               z.txtImie, z.txtTelefon, z.txtKodK, z.txtPoczta, z.txtMiejscowosc, z.txtUlica,
+                               z.txtNrDomu, z.txtNrLokalu, z.brutto, LiczbaZKropkaLubPrzecinkiem(z.txtZaliczkaKL)});
 }
 
 void ZamknijZamowienie(AppState& stan) {

@@ -23,6 +23,7 @@
 
 struct AppState;
 class Dialogs;
+struct WzorBledu;
 
 // ---- the goods list MSFlexGrid11
 
@@ -96,6 +97,11 @@ struct ZamowienieNaEkranie {
     int nrRekorduKlienta = 0;        // header item 1: the customer record found, 1 for the first; 0 none
     bool VatOdBrutto = false;        // the window's own copy of the installation's setting
     bool zRejestru = false;          // opened from the order register: its date names its file
+    QString numerProponowany;        // the number the opening proposed; empty for a saved order
+    QString plikZapisany;            // the saved order the window loaded ("Zs240300017.dat"), empty for a new one
+    bool Option3 = false;            // "Vat PLN" (Option4 "Waluta" otherwise)
+    bool zrealizowane = false;       // an invoice or a receipt was made of the loaded order
+    bool nettoPuste = false;         // a loaded order without lines: lbNetto shows nothing
 
     std::vector<WierszPozycji> pozycje;  // rows 1, 2 ... of the lines grid
     int wybranaPozycja = 0;              // the line last clicked in this window's lines grid, 0 none
@@ -113,10 +119,15 @@ struct ZamowienieNaEkranie {
 // grosze; the VAT is their difference.
 void PrzeliczSumyZamowienia(ZamowienieNaEkranie& z, PokazSumZamowienia pokaz);
 
+// The generic error report of the order window's operations: "Błąd nr " + the number + " w lini " + the
+// step, the description and the file, under the program's title, without an icon.
+WzorBledu BladZamowienia();
+
 // ---- opening
 
 struct OtwarcieZamowienia {
     ZamowienieNaEkranie zamowienie;
+    bool zamknij = false;  // the saved order to show could not be read: the window closes
     ListaTowarow towary;
     QStringList grupy;  // CmbTylkoGrupa's list
 };
@@ -133,6 +144,12 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& dialogs, const Post
 // empty, KrajKlienta empty and Waluta and the currency box "PLN". A customer file that cannot be read
 // is named in a message and finds none.
 void ZnajdzKlientaZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& dialogs);
+// The order WybraneZamowienie of the firm's ZamowieniaS folder into the window's order: the header
+// boxes, the lines valued again, the totals, the currency boxes of the last line and the status; an
+// invoiced order also hides the conversions and the receipt. A name not of the register's form, or an
+// order that is missing, cut or unreadable, is reported and gives false (the window closes).
+bool WczytajZapisaneZamowienie(AppState& stan, ZamowienieNaEkranie& z, Dialogs& dialogs);
+
 
 // ---- the goods list's clicks
 

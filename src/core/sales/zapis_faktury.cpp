@@ -61,23 +61,17 @@ std::optional<RodzajFaktury> RodzajZTypu(const QString& typ) {
     return std::nullopt;
 }
 
-// A check of the first phase that refuses the invoice: its message is shown, nothing is written.
-struct Odmowa {};
-void Odmow(Dialogs& d, const QString& tekst, Ikona ikona, const QString& tytul = {}) {
-    d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
-    throw Odmowa{};
-}
 
 // The checks of the boxes, in the order the user is told of them.
 void Sprawdz(const DaneFaktury& f, Dialogs& d) {
-    if (f.numer.trimmed().isEmpty()) Odmow(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
+    if (f.numer.trimmed().isEmpty()) OdmowZapisu(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
     if (f.pozycje.empty())
-        Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura sprzedaży jest pusta !! "), Ikona::Krytyczna,
+        OdmowZapisu(d, QStringLiteral("Zastanów się co robisz !! Faktura sprzedaży jest pusta !! "), Ikona::Krytyczna,
               QStringLiteral(" Błąd - musisz wpisać pozycję lub naciśnij koniec ! "));
     if (f.nazwisko.isEmpty() && f.poczta.isEmpty())
-        Odmow(d, QStringLiteral("Nie wpisane dane adresowe- to ważne!! "), Ikona::Krytyczna);
+        OdmowZapisu(d, QStringLiteral("Nie wpisane dane adresowe- to ważne!! "), Ikona::Krytyczna);
     if (!Gotowka(f.platnosc) && f.platnosc.left(7) != u"Gotowka" && f.telefon.size() < 9 && !Karta(f.platnosc))
-        Odmow(d, QStringLiteral("Faktura przelewowa uzupełnij telefon i termin płatności- to ważne!! "), Ikona::Krytyczna);
+        OdmowZapisu(d, QStringLiteral("Faktura przelewowa uzupełnij telefon i termin płatności- to ważne!! "), Ikona::Krytyczna);
 }
 
 // The currency block of every line: a currency invoice needs a real rate date and a rate of four decimals.
@@ -86,11 +80,11 @@ BlokWaluty Waluta(const DaneFaktury& f, const OdmianaZapisu& o, const AppState& 
     BlokWaluty b;
     if (FakturaWalutowa(f.waluta)) {
         if (!DataZPola(f.dataKursu))
-            Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), Ikona::Krytyczna,
+            OdmowZapisu(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i brak daty Kursu  "), Ikona::Krytyczna,
                   QStringLiteral(" Błąd ! "));
         const std::optional<KursWaluty> kurs = OdczytajKurs(f.kurs);
         if (!kurs)
-            Odmow(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "),
+            OdmowZapisu(d, QStringLiteral("Zastanów się co robisz !! Faktura w EURO i źle  wpisany kurs waluty !! "),
                   Ikona::Krytyczna, QStringLiteral(" Błąd ! "));
         w.kurs = kurs->tekst;
         w.dataKursu = f.dataKursu.trimmed();
@@ -107,9 +101,9 @@ BlokWaluty Waluta(const DaneFaktury& f, const OdmianaZapisu& o, const AppState& 
 int Numer(const DaneFaktury& f, const AppState& stan, Dialogs& d) {
     const long long n = WpisanyNumer(f.numer);
     if (n > kNajwyzszyNumer)
-        Odmow(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy), n),
+        OdmowZapisu(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, f.dataSprzedazy), n),
               Ikona::Wykrzyknik);
-    if (n < 1) Odmow(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
+    if (n < 1) OdmowZapisu(d, QStringLiteral("Nie wpisany nr Faktury - to ważne!! "), Ikona::Wykrzyknik);
     return static_cast<int>(n);
 }
 
@@ -241,7 +235,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             pierwsza = dzien.front();
         } catch (const Blad& b) {
             if (b.numer() != NumerBledu::KoniecPliku) throw;
-            Odmow(d, QStringLiteral("Utarg z dnia dzisiejszego jest błednie zapisany"), Ikona::Krytyczna);
+            OdmowZapisu(d, QStringLiteral("Utarg z dnia dzisiejszego jest błednie zapisany"), Ikona::Krytyczna);
         }
 
         // The number: the counter's next when the box holds what the window proposed, otherwise the typed
@@ -256,7 +250,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         krok = KrokZapisu::Faktura;
         const Sciezka plikFaktury = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dataSprzedazy, pobrany.numer));
         if (DokumentZapisany(*zapis, plikFaktury, KrokZapisu::Faktura))
-            Odmow(d, KomunikatZapisanegoNumeru(u"Faktura", u"faktury", numer, f.dataSprzedazy, nazwaPliku), Ikona::Wykrzyknik);
+            OdmowZapisu(d, KomunikatZapisanegoNumeru(u"Faktura", u"faktury", numer, f.dataSprzedazy, nazwaPliku), Ikona::Wykrzyknik);
 
         krok = KrokZapisu::Towary;
         std::map<PlikTowarowy, PrzepisanyPlikTowarow> towary;
@@ -266,7 +260,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             for (const WierszPozycji& p : f.pozycje)
                 ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(p[K::NrTowaru]), LiczbaZKropkaLubPrzecinkiem(p[K::Ilosc])});
             auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
-            if (!przygotowane) throw Odmowa{};
+            if (!przygotowane) throw OdmowaZapisu{};
             towary = std::move(*przygotowane);
         }
 
@@ -351,7 +345,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         w.zapisano = true;
         w.numer = QString::number(pobrany.numer);
         w.plik = nazwaPliku;
-    } catch (const Odmowa&) {
+    } catch (const OdmowaZapisu&) {
         return w;
     } catch (const Blad& b) {
         if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
@@ -395,6 +389,27 @@ std::optional<double> NrRekordu(const Towar& t) {
     return NumerTowaru(t);
 }
 }  // namespace
+
+void OdmowZapisu(Dialogs& d, const QString& tekst, Ikona ikona, const QString& tytul) {
+    d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
+    throw OdmowaZapisu{};
+}
+
+void PokazBladZapisuDokumentu(Dialogs& d, const Blad& b, const std::optional<ZapisWieluPlikow>& zapis, int krok,
+                              const WzorBledu& wzor) {
+    if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
+    if (b.numer() == NumerBledu::PlikOtwarty)
+        d.Komunikat(QStringLiteral(" Zbiór juz otwarty do zapisu - moment "), Przyciski::OK, Ikona::Krytyczna, {});
+    else
+        PokazBlad(d, b, krok, wzor);
+}
+
+void SprawdzWpisanyNumer(const AppState& stan, RodzajNumeru rodzaj, long long wpisany, const QString& data,
+                         const QString& brak, Dialogs& d) {
+    if (wpisany > kNajwyzszyNumer)
+        OdmowZapisu(d, KomunikatNajwyzszegoNumeru(MiejsceNumeruDokumentu(stan, rodzaj, data), wpisany), Ikona::Wykrzyknik);
+    if (wpisany < 1) OdmowZapisu(d, brak, Ikona::Wykrzyknik);
+}
 
 PobranyNumer PobierzNumerZapisu(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& pole,
                                 const QString& propozycja, int wpisany, const QString& data, int krok) {
@@ -502,6 +517,7 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
                 ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...);
             }, t.pola());
             if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
+            pt.nazwy.emplace(*nr, t.Nazwa.tekst());
             double ilosc = LiczbaZPozycji(t.Ilosc);
             for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));

@@ -30,6 +30,8 @@
 
 struct AppState;
 class Dialogs;
+class Blad;
+struct WzorBledu;
 
 enum class RodzajZapisu { Towarowa, Uslugowa };
 
@@ -66,6 +68,22 @@ void UsunPustePlikiPrzerwanychFaktur(const QString& katalog);
 // The goods file a line takes its goods from: a line whose purchase invoice column reads "PozSprzedaz" the
 // second goods file, every other line the first.
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu);
+
+// A check of a save's first phase that refuses the document: its message is shown and OdmowaZapisu thrown,
+// which the save catches; nothing is written.
+struct OdmowaZapisu {};
+[[noreturn]] void OdmowZapisu(Dialogs& dialogs, const QString& tekst, Ikona ikona, const QString& tytul = {});
+
+// The message of an error that ended a document's save: a file another save holds open as " Zbiór juz
+// otwarty do zapisu - moment ", any other with the step it came at (the save's own when it knows one, else
+// `krok`).
+void PokazBladZapisuDokumentu(Dialogs& dialogs, const Blad& blad, const std::optional<ZapisWieluPlikow>& zapis, int krok,
+                              const WzorBledu& wzor);
+
+// A typed number of a save's first phase: refused unless a whole number 1 to 99 999; above, with the
+// message naming the counter's table of `data`, below (nothing, letters, 0) with `brak`.
+void SprawdzWpisanyNumer(const AppState& stan, RodzajNumeru rodzaj, long long wpisany, const QString& data,
+                         const QString& brak, Dialogs& dialogs);
 
 // The number a save takes: the counter's next while the number box holds what the window proposed, otherwise
 // the typed number `wpisany`, which the month's range is made to hold; the table is held at step `krok`.
@@ -108,6 +126,7 @@ struct PrzepisanyPlikTowarow {
     Sciezka sciezka;
     QString tymczasowy;
     QByteArray tresc;
+    std::map<double, QString> nazwy;  // the name of each goods record a move found, by its number
 };
 // Takes the hold of every goods file the moves touch (a file another workstation holds is reported and gives
 // nothing), reads each once and applies every move in one pass: the stock less each quantity, rounded to

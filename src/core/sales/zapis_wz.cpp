@@ -153,11 +153,7 @@ WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& d, const ZapisW
     } catch (const Odmowa&) {
         return w;
     } catch (const Blad& b) {
-        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        if (b.numer() == NumerBledu::PlikOtwarty)
-            d.Komunikat(QStringLiteral(" Zbiór juz otwarty do zapisu - moment "), Przyciski::OK, Ikona::Krytyczna, {});
-        else
-            PokazBlad(d, b, krok, wzor);
+        PokazBladZapisuDokumentu(d, b, zapis, krok, wzor);
         return w;
     }
     for (WierszPozycji& p : wz.pozycje) p[P::Marza] = QString::fromUtf16(ZnacznikPozycjiWz);

@@ -14,8 +14,6 @@ bool TylkoCyfry(QStringView t) {
     return true;
 }
 
-QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 // What an item of the file holds.
 enum class Rodzaj {
     Stala,      // a fixed text (or the number 1 of item 1)
@@ -191,43 +189,18 @@ DeklaracjaVAT7 NowaDeklaracjaVAT7(const AppState& stan) {
     d.txtKodUST = stan.firma.KodUrzeduSkarbowego;
     const QString& data = stan.data.DataListy;
     d.txtDataVAT7 = data;
-    int m = data.mid(3, 2).toInt() - 1;
-    int r = data.right(4).toInt();
-    if (m < 1) {
-        m = 12;
-        --r;
-    }
-    d.txtMM = DwieCyfry(m);
-    d.txtRRRR = QString::number(r);
+    const OkresMiesiaca okres = OkresPrzedDataListy(data);
+    d.txtMM = okres.mm();
+    d.txtRRRR = QString::number(okres.rok);
     d.Option7 = stan.wlasna.RodzajPlatnika == u"F";
     d.firma = FirmaDeklaracjiZeStanu(stan);
     return d;
 }
 
-QString OkresVAT7::mm() const { return DwieCyfry(miesiac); }
-QString OkresVAT7::rrrr() const { return QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')); }
-QString OkresVAT7::mmrrrr() const { return mm() + rrrr(); }
-QString OkresVAT7::rrrrmm() const { return rrrr() + mm(); }
-OkresVAT7 OkresVAT7::poprzedni() const { return miesiac == 1 ? OkresVAT7{12, rok - 1} : OkresVAT7{miesiac - 1, rok}; }
-
-std::optional<OkresVAT7> OkresVAT7ZPol(const QString& txtMM, const QString& txtRRRR) {
-    const QString m = txtMM.trimmed(), r = txtRRRR.trimmed();
-    if (m.size() > 2 || !TylkoCyfry(m) || r.size() != 4 || !TylkoCyfry(r)) return std::nullopt;
-    const OkresVAT7 o{m.toInt(), r.toInt()};
-    if (o.miesiac < 1 || o.miesiac > 12 || o.rok < 1) return std::nullopt;
-    return o;
-}
-
 std::optional<OkresVAT7> OkresZOdpowiedzi(const QString& mmrrrr) {
     const QString t = mmrrrr.trimmed();
     if (t.size() != 6 || !TylkoCyfry(t)) return std::nullopt;
-    return OkresVAT7ZPol(t.left(2), t.right(4));
-}
-
-QString KomunikatBlednegoOkresu(const QString& txtMM, const QString& txtRRRR) {
-    return QStringLiteral(" Błędny okres rozliczeniowy: miesiąc \"%1\", rok \"%2\".\nMiesiąc musi być liczbą od 1 do "
-                          "12, a rok liczbą czterocyfrową ! ")
-        .arg(txtMM, txtRRRR);
+    return OkresMiesiacaZPol(t.left(2), t.right(4));
 }
 
 Sciezka PlikDeklaracjiVAT7(const QString& katalogFirmy, const OkresVAT7& okres) {

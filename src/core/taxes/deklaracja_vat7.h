@@ -12,6 +12,7 @@
 // the marks P_55 to P_59, the boxes P_68 and P_69 and the justification of a correction. A file of 94 items
 // (written before those were kept) loads with them clear.
 #include "core/formats/item.h"
+#include "core/formats/okres_miesiaca.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
@@ -115,24 +116,12 @@ const std::vector<PoleOknaVAT7>& PolaOknaVAT7();
 DeklaracjaVAT7 NowaDeklaracjaVAT7(const AppState& stan);
 
 // A declared period, checked: the month 1 to 12 and a year of four digits.
-struct OkresVAT7 {
-    int miesiac = 0;
-    int rok = 0;
-    QString mm() const;      // "03"
-    QString rrrr() const;    // "2024"
-    QString mmrrrr() const;  // "032024", the form of item 4 and of the load's answer
-    QString rrrrmm() const;  // "202403", for comparing periods as text
-    OkresVAT7 poprzedni() const;  // the month before: December of the year before for January
-    bool operator==(const OkresVAT7&) const = default;
-};
-// The period of a month box and a year box (blanks around them do not count); nothing when either is not
-// a number in its range.
-std::optional<OkresVAT7> OkresVAT7ZPol(const QString& txtMM, const QString& txtRRRR);
+using OkresVAT7 = OkresMiesiaca;
+inline std::optional<OkresVAT7> OkresVAT7ZPol(const QString& txtMM, const QString& txtRRRR) {
+    return OkresMiesiacaZPol(txtMM, txtRRRR);
+}
 // The period of a "mmRRRR" answer: six digits, the month 01 to 12 first.
 std::optional<OkresVAT7> OkresZOdpowiedzi(const QString& mmrrrr);
-// The message naming a month and year that make no period.
-QString KomunikatBlednegoOkresu(const QString& txtMM, const QString& txtRRRR);
-
 // VAT7\VATR<mm><yyyy>.dta under the firm folder.
 Sciezka PlikDeklaracjiVAT7(const QString& katalogFirmy, const OkresVAT7& okres);
 

@@ -28,8 +28,11 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_raport_dzienny_zakupu.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
+#include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
+#include "core/sales/numeracja_zamowien.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -38,8 +41,12 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_zamowienia.h"
+#include "ui/sales/frm_zestawienie_zam.h"
+#include "ui/taxes/frm_historia_pit5.h"
+#include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
@@ -107,6 +114,12 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         };
         o.otworzFakture = [&okna] { okna.otworz(QStringLiteral("frmFakturaSprzedazy")); };
         o.otworzZamowienie = [&okna] { okna.otworz(QStringLiteral("frmZamowienia")); };
+        // The customer's orders: the register gets the customer's name in its message label.
+        o.otworzRejestrZamowien = [&okna](const QString& etykieta) {
+            okna.otworz(QStringLiteral("frmZestawienieZAM"));
+            if (auto* r = qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))))
+                r->ustawKomunikat(etykieta);
+        };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         return new frmKlienci(stan, uslugi, o);
     });
@@ -158,6 +171,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
                [&] { return new frmPodgladStorno(stan, uslugi, RodzajWykazuStorno::FakturyP); });
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmVAT7"), [&] { return new frmVAT7(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmHistoriaPIT5"), [&] { return new frmHistoriaPIT5(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPIT5"), [&] {
+        // The payments sheet, once it is registered; until then its button stays disabled.
+        OknaPIT5 o;
+        o.otworzHistorie = [&okna] { okna.otworz(QStringLiteral("frmHistoriaPIT5")); };
+        if (okna.zarejestrowane(QStringLiteral("frmArkuszWplat")))
+            o.otworzArkusz = [&okna](const OknoPIT5DlaArkusza&) { okna.otworz(QStringLiteral("frmArkuszWplat")); };
+        return new frmPIT5(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
@@ -213,6 +235,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieFaktur(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmRaportDziennyZakupu"), [&] { return new frmRaportDziennyZakupu(stan, uslugi); });
+    ZarejestrujOknaRaportow(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmPlatnosciZ"), [&] {
         OknaPlatnosci o;
         // The chosen invoice opens in the purchase invoice editor.
@@ -273,6 +296,15 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The delivery note table's numbering editor is the shared editor with the note's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaWz"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiWz()); });
+    // The MM of the main menu's "&Przesuniecie MM" (through the open-document guard) and its counter's editor.
+    okna.dodaj(QStringLiteral("frmMM"), [&] {
+        OknaMM o;
+        o.zamknijListeKlientow = [&okna] {
+            if (QWidget* l = okna.otwarte(QStringLiteral("frmKlienci"))) l->close();
+        };
+        return new frmMM(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
         o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
@@ -283,6 +315,22 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
     okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    // The order register opens a saved order in the order window, which loads it afresh.
+    okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
+        OknaZestawieniaZamowien o;
+        o.otworzZamowienie = [&okna, &stan] {
+            // An order window already open closes first (its close puts the opening mode back), so that
+            // its load runs for the order handed over.
+            const int tryb = stan.tryby.TrybOtwarcia;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZamowienia"))) z->close();
+            stan.tryby.TrybOtwarcia = tryb;
+            okna.otworz(QStringLiteral("frmZamowienia"));
+        };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        return new frmZestawienieZAM(stan, uslugi, o);
+    });
+    // The order table's numbering editor is the shared editor with the order's texts.
+    okna.dodaj(QStringLiteral("frmNumeracjaZs"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiZamowien()); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.

@@ -12,6 +12,7 @@
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/goods/model_towarow.h"
+#include "ui/goods/siatka_towarow_dokumentu.h"
 #include "ui/sales/kontrolki_faktury.h"
 #include "ui/sales/modele_faktury.h"
 
@@ -336,37 +337,15 @@ void frmWZ::pokazSumy() {
 // ---- the goods list
 
 void frmWZ::pokazListe(ListaTowarow lista, const std::vector<int>& wyroznione) {
-    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
-    const bool pusta = lista.wiersze.empty();
-    modelListy_->ustaw(std::move(lista.wiersze), pusta ? std::vector<int>{} : wyroznione);
-    // A list shown anew has no row chosen.
-    MSFlexGrid11->setCurrentIndex({});
+    SiatkaTowarowDokumentu::Pokaz(stan_, *modelListy_, *MSFlexGrid11, std::move(lista), wyroznione);
 }
 
 void frmWZ::oznaczListe() {
-    if (modelListy_->rowCount() > 0) {
-        stan_.siatka.KolumnaSiatki = 0;
-        stan_.siatka.ZnacznikKlawisza = 5;
-        modelListy_->wyroznij({L::Ilosc, L::BruttoS});
-    }
-    // The current column goes back to the first in both grids; the rows stay.
-    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
-    for (QTableView* s : {MSFlexGrid11, MSFlexGrid18}) {
-        const QModelIndex i = s->currentIndex();
-        if (i.isValid()) s->selectionModel()->setCurrentIndex(s->model()->index(i.row(), 0), QItemSelectionModel::NoUpdate);
-    }
+    SiatkaTowarowDokumentu::OznaczPoKliknieciu(stan_, *modelListy_, *MSFlexGrid11, *MSFlexGrid18);
 }
 
 void frmWZ::MSFlexGrid11_RowColChange() {
-    if (stan_.tryby.TrybOtwarcia != 0) return;
-    const QModelIndex i = MSFlexGrid11->currentIndex();
-    if (!i.isValid()) return;
-    stan_.siatka.WierszSiatki = i.row() + 1;
-    stan_.siatka.KolumnaSiatki = i.column();
-    stan_.siatka.ZnacznikKlawisza = 0;
-    const QItemSelection s(modelListy_->index(i.row(), std::min(i.column(), static_cast<int>(L::Marza))),
-                           modelListy_->index(i.row(), std::max(i.column(), static_cast<int>(L::Marza))));
-    MSFlexGrid11->selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+    SiatkaTowarowDokumentu::ZmianaKomorki(stan_, *modelListy_, *MSFlexGrid11);
 }
 
 void frmWZ::MSFlexGrid11_Click(int wiersz, int kolumna) {
@@ -383,33 +362,12 @@ void frmWZ::MSFlexGrid11_Click(int wiersz, int kolumna) {
 }
 
 void frmWZ::MSFlexGrid11_Enter() {
-    const QModelIndex i = MSFlexGrid11->currentIndex();
-    stan_.siatka.ZnacznikKlawisza = 1;
-    MSFlexGrid11_Click(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : 0);
-    stan_.siatka.ZnacznikKlawisza = 0;
-    oznaczListe();
+    SiatkaTowarowDokumentu::Enter(stan_, *modelListy_, *MSFlexGrid11, *MSFlexGrid18,
+                                  [this](int wiersz, int kolumna) { MSFlexGrid11_Click(wiersz, kolumna); });
 }
 
 void frmWZ::szukaj(int kolumna) {
-    txtSzukaj->setText(txtSzukaj->text().toUpper());
-    if (txtSzukaj->text().isEmpty()) {
-        uslugi_.dialogs.Komunikat(BrakSlowaDoSzukania(kolumna, false), Przyciski::OK, Ikona::Brak, TytulProgramu());
-        return;
-    }
-    modelListy_->zdejmijPogrubienie();
-    const std::vector<int> trafienia = SzukajWKolumnie(modelListy_->wiersze(), kolumna, txtSzukaj->text());
-    for (std::size_t n = 0; n < trafienia.size(); ++n)
-        modelListy_->oznacz(trafienia[n], n == 0 ? ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony |
-                                                       ZnakSzukania::TloTrafienia
-                                                 : ZnakSzukania::NazwaPogrubiona);
-    if (trafienia.empty()) return;
-    // The first hit is selected across the row and scrolled to the top.
-    const int r = trafienia.front();
-    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
-    MSFlexGrid11->selectionModel()->setCurrentIndex(modelListy_->index(r, L::NrKol), QItemSelectionModel::NoUpdate);
-    MSFlexGrid11->selectionModel()->select(QItemSelection(modelListy_->index(r, 0), modelListy_->index(r, L::Liczba - 1)),
-                                           QItemSelectionModel::ClearAndSelect);
-    MSFlexGrid11->scrollTo(modelListy_->index(r, L::NrKol), QAbstractItemView::PositionAtTop);
+    SiatkaTowarowDokumentu::Szukaj(stan_, uslugi_.dialogs, *modelListy_, *MSFlexGrid11, *txtSzukaj, kolumna);
 }
 
 void frmWZ::CmdSzukajT_Click() { szukaj(L::Nazwa); }

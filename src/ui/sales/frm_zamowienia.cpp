@@ -4,6 +4,7 @@
 #include "core/common/zmiana_na_czas.h"
 #include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/zapis_zamowienia.h"
 #include "core/sales/wz.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
@@ -248,8 +249,8 @@ void frmZamowienia::zbuduj() {
 
     // The save, the printout, the conversions and the deposit window come with their own parts of the
     // program; until then their buttons stand disabled.
-    for (QPushButton* b : {CmdZapiszFakture, cmdDrukFS, cmdTworzFakture, cmdTworzWZ, cmdFakturaUslugowa,
-                           CmdWykonajParagon, cmdPotwierdzenieZaliczki})
+    for (QPushButton* b : {cmdDrukFS, cmdTworzFakture, cmdTworzWZ, cmdFakturaUslugowa, CmdWykonajParagon,
+                           cmdPotwierdzenieZaliczki})
         b->setEnabled(false);
 }
 
@@ -278,6 +279,7 @@ void frmZamowienia::polacz() {
     connect(cmdDopiszDodatkowe, &QPushButton::clicked, this, &frmZamowienia::cmdDopiszDodatkowe_Click);
     connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmZamowienia::cmdPotwierdzenieZaliczki_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmZamowienia::CmdKoniec_Click);
+    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmZamowienia::CmdZapiszFakture_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -320,6 +322,11 @@ void frmZamowienia::Form_Load() {
         o = OtworzZamowienie(stan_, dialogi, postep.funkcja());
     }
     z_ = std::move(o.zamowienie);
+    if (o.zamknij) {
+        // The saved order could not be read: nothing of it is shown, and the window goes.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     CmbTylkoGrupa->addItems(o.grupy);
     CmbTylkoGrupa->setEditText(QStringLiteral("Ogólna"));
     pokazListe(std::move(o.towary), true);
@@ -328,6 +335,11 @@ void frmZamowienia::Form_Load() {
     modelPozycji_->odswiez();
     pokazNaglowek();
     CmdWykonajParagon->setVisible(!z_.bezParagonu);
+    // An order already invoiced is neither saved nor converted again.
+    if (z_.zrealizowane)
+        for (QPushButton* b : {cmdFakturaUslugowa, cmdTworzFakture, cmdTworzWZ, cmdUsunPozycje, CmdZapiszFakture,
+                               cmdDopiszDodatkowe, cmdPozycjeDodatkowe})
+            b->hide();
 }
 
 std::vector<std::pair<QLineEdit*, QString*>> frmZamowienia::polaNaglowka() {
@@ -362,6 +374,8 @@ void frmZamowienia::pokazNaglowek() {
     cmbWalutaKl->setEditText(z_.cmbWalutaKl);
     if (z_.Option1) Option1->setChecked(true);
     if (z_.Option2) Option2->setChecked(true);
+    if (!z_.cmbTyp.isEmpty()) cmbTyp->setCurrentText(z_.cmbTyp);
+    (z_.Option3 ? Option3 : Option4)->setChecked(true);
     LbMagazyn->setText(z_.LbMagazyn);
     Label30->setText(z_.Label30);
     for (QWidget* x : std::initializer_list<QWidget*>{Frame2, Frame3})
@@ -376,6 +390,7 @@ void frmZamowienia::zbierz() {
     z_.Option1 = Option1->isChecked();
     z_.Option2 = Option2->isChecked();
     z_.cmbTyp = cmbTyp->currentText();
+    z_.Option3 = Option3->isChecked();
     for (std::size_t i = 0; i < 3; ++i) {
         PozycjaDodatkowa& l = z_.dodatkowe.linie[i];
         l.txtNazwa = txtNazwa[i]->text();
@@ -521,6 +536,16 @@ void frmZamowienia::cmbWalutaKl_Zmiana() {
 void frmZamowienia::cmdPotwierdzenieZaliczki_Click() {
     zbierz();
     PrzekazZadatekZamowienia(stan_, z_);
+}
+
+void frmZamowienia::CmdZapiszFakture_Click() {
+    zbierz();
+    const WynikZapisuZamowienia w = ZapiszZamowienie(stan_, z_, uslugi_.dialogs);
+    if (!w.zapisano) return;
+    txtNumerKolejnyZamowienia->setText(z_.txtNumerKolejnyZamowienia);
+    txtRabaTS->setText(z_.txtRabaTS);
+    // The order is written again only after it is opened from the register.
+    CmdZapiszFakture->hide();
 }
 
 void frmZamowienia::CmdKoniec_Click() {

@@ -1,8 +1,9 @@
 #pragma once
 // frmZamowienia: the customer order. A customer handed over by the customer list or card gets an order put
 // together from the goods list of the active warehouse and from free extra lines: lines are taken from the
-// list, corrected cell by cell and removed, with the payment, currency and deposit of the header. Nothing
-// reaches a file here; the order waits in the window for its save.
+// list, corrected cell by cell and removed, with the payment, currency and deposit of the header, and saved
+// with its reservations. Opened by the order register (TrybOtwarcia 3) it shows the saved order
+// WybraneZamowienie for a correction; an order that cannot be read is reported and the window closes.
 #include "core/ports/uslugi.h"
 #include "core/sales/zamowienie.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -53,6 +54,7 @@ public:
     void cmbWalutaKl_Zmiana();
     void cmdPotwierdzenieZaliczki_Click();
     void CmdKoniec_Click();
+    void CmdZapiszFakture_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -1,6 +1,6 @@
 #include "core/firm/edytor_numeracji.h"
 #include "core/sales/numeracja_wz.h"
-#include "support/srodowisko_testowe.h"
+#include "support/numeracja_testowa.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,11 @@ namespace {
 
 const OpisEdytoraNumeracji& Opis() { return OpisNumeracjiWz(); }
 
-struct EdytorWz : SrodowiskoTestowe {
-    explicit EdytorWz(const QString& data = QStringLiteral("10-03-2025")) : SrodowiskoTestowe({.dataListy = data}) {}
-    void tabela(const QString& tresc) { folder.zapisz("FIRMA\\Parametry\\NumW25.dat", tresc); }
-    QString czytaj(const QString& nazwa = QStringLiteral("NumW25.dat")) const { return folder.czytaj("FIRMA\\Parametry\\" + nazwa); }
-    SiatkaNumeracji otworz() { return OtworzEdytorNumeracji(stan, Opis(), dialogi); }
+struct EdytorWz : EdytorNumeracjiTestowy {
+    explicit EdytorWz(const QString& data = QStringLiteral("10-03-2025")) : EdytorNumeracjiTestowy(Opis(), data, QStringLiteral("NumW25.dat")) {}
 };
 
-QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) {
-    QString t;
-    for (int m = 1; m <= 12; ++m) t += (m == 3 ? marzec : QString::number(m) + QStringLiteral(",0,0,\"m\"")) + u'\n';
-    return t;
-}
+QString Tabela(const QString& marzec = QStringLiteral("3,4,9,\"m\"")) { return TabelaNumeracjiTestowa(marzec); }
 
 }  // namespace
 
@@ -29,9 +22,7 @@ TEST(frmNumeracjaWz, BrakujacaTabelaITytul) {
     EdytorWz s;
     const SiatkaNumeracji g = s.otworz();
     ASSERT_TRUE(g.wczytana);
-    QString oczekiwana;
-    for (int m = 1; m <= 12; ++m) oczekiwana += QString::number(m) + QStringLiteral(",0,0,\r\n");
-    EXPECT_EQ(s.czytaj(), oczekiwana);
+    EXPECT_EQ(s.czytaj(), NowaTabelaNumeracjiTestowa());
     EXPECT_EQ(g.kodDoWszystkich, "m");
     EXPECT_EQ(TytulEdytoraNumeracji(Opis(), g), "Numeracja Wz w 2025r.");
     EXPECT_EQ(g.wiersze[9].nazwa, "Październik");
@@ -39,30 +30,7 @@ TEST(frmNumeracjaWz, BrakujacaTabelaITytul) {
 }
 
 TEST(frmNumeracjaWz, KomorkiKodyIWstawDoWszystkich) {
-    struct Przypadek {
-        const char* opis;
-        int kolumna;
-        std::optional<QString> odpowiedz;
-        QString komorka;
-        bool odmowa;
-    };
-    const Przypadek przypadki[] = {
-        {"a new first number", 2, "7", "7", false},     {"\"0\" is ignored", 2, "0", "4", false},
-        {"the highest number", 3, "99999", "99999", false}, {"past five digits", 3, "100000", "9", true},
-        {"digits and letters", 2, "12abc", "4", true},  {"\"C\" lower-cased", 4, "C", "c", false},
-        {"Cancel empties the code", 4, std::nullopt, "", false}, {"another code", 4, "x", "m", true},
-    };
-    for (const auto& p : przypadki) {
-        EdytorWz s;
-        s.tabela(Tabela());
-        SiatkaNumeracji g = s.otworz();
-        if (p.odpowiedz) s.dialogi.wpisz(*p.odpowiedz);
-        else s.dialogi.anuluj();
-        ZmienKomorkeNumeracji(g, Opis(), 3, p.kolumna, s.dialogi);
-        const WierszNumeracji& w = g.wiersze[2];
-        EXPECT_EQ(p.kolumna == 2 ? w.poczatek : p.kolumna == 3 ? w.koniec : w.kod, p.komorka) << p.opis;
-        EXPECT_EQ(s.dialogi.komunikaty().size(), p.odmowa ? 1 : 0) << p.opis;
-    }
+    SprawdzKomorkiEdytoraNumeracji(Opis(), QStringLiteral("10-03-2025"), QStringLiteral("NumW25.dat"));
     EdytorWz s;
     s.tabela(Tabela());
     SiatkaNumeracji g = s.otworz();

@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/sales/wydruk_faktury.h"
+#include "support/firma_wydruku.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
@@ -7,19 +8,9 @@
 #include <QFile>
 
 namespace {
-namespace K = KolumnaPozycji;
 
 WierszPozycji Linia(const QString& nazwa, const QString& netto, const QString& vat, const QString& brutto) {
-    WierszPozycji w;
-    w[K::Nazwa] = nazwa;
-    w[K::CenaNetto] = netto;
-    w[K::Ilosc] = QStringLiteral("1");
-    w[K::WartNetto] = netto;
-    w[K::Vat] = vat;
-    w[K::WartBrutto] = brutto;
-    w[K::JMiary] = QStringLiteral("szt");
-    w[K::PKWiU] = QStringLiteral("0");
-    return w;
+    return LiniaWydruku(nazwa, vat, netto, brutto);
 }
 
 struct Wydruk : SrodowiskoTestowe {

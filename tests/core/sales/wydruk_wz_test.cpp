@@ -2,6 +2,7 @@
 #include "core/sales/korekta_wz.h"
 #include "core/sales/wydruk_wz.h"
 #include "core/sales/wz.h"
+#include "support/firma_wydruku.h"
 #include "support/srodowisko_testowe.h"
 #include "support/korekta_wz_testowa.h"
 #include "support/wz_testowe.h"
@@ -18,26 +19,7 @@ namespace K = KolumnaPozycji;
 struct WydrukWz : SrodowiskoTestowe {
     WzNaEkranie wz;
     WydrukWz() : SrodowiskoTestowe({.dataListy = "14-03-2025"}) {
-        stan.parametry.StawkiVat = {"23", "8", "5", "0", "zw", "np", "-"};
-        stan.druk.MarginesWydruku = "   ";
-        stan.druk.RodzajDrukarki = "L";
-        WlasnaFirma& f = stan.wlasna;
-        f.NazwaFirmy = "HANDEL";
-        f.NazwiskoWlasciciela = "ZIELIŃSKI";
-        f.ImieWlasciciela = "PIOTR";
-        f.KodPocztowyFirmy = "31-100";
-        f.PocztaFirmy = "Kraków";
-        f.MiejscowoscFirmy = "Kraków";
-        f.UlicaFirmy = "Rynek";
-        f.NumerDomuFirmy = "1";
-        f.NipFirmy = "6790001122";
-        f.TelefonFirmy = "12 345 67 89";
-        f.EmailFirmy = "biuro@handel.pl";
-        f.KontoFirmy1 = "12 1020 0000 0000 0000 0000 0000";
-        f.SymbolMagazynu = "M";
-        stan.parametry.WystawiajacyNazwisko = "ZIELIŃSKI";
-        stan.parametry.WystawiajacyImie = "PIOTR";
-        stan.parametry.TekstReklamowy = "Zapraszamy ponownie";
+        UstawFirmeWydruku(stan);
         wz.txtNumerKolejnyFakturySprzedazy = " 12";
         wz.txtDataSprzedazy = "14-03-2025";
         wz.CmbSposobPlatnosci = "Przelew 14 dni";

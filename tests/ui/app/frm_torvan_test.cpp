@@ -308,7 +308,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuVAT7", "frmVAT7", {}},
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
-                         {"mnuBankowe", "frmBankowe", {}}};
+                         {"mnuBankowe", "frmBankowe", {}},
+                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -322,6 +323,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The PIT-5 history, opened from the PIT-5 window.
+    QWidget* historia = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmHistoriaPIT5") && w->isVisible()) historia = w;
+    ASSERT_NE(historia, nullptr);
+    SprawdzOkno(historia, "frmHistoriaPIT5");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
@@ -523,7 +531,9 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.dialogi.wyczysc();
         p.wpis(w.nazwa)->trigger();
         Czekaj();
-        EXPECT_EQ(p.dialogi.komunikaty().join(u'|').toStdString(), "") << w.nazwa.toStdString() << " " << w.okno.toStdString();
+        // The MM window greets the user who comes to it with the question of the target warehouse.
+        const QString powitanie = w.okno == u"frmMM" ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !") : QString();
+        EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != p.okno.get() && okno->isVisible()) SprawdzOkno(okno, (w.nazwa + u' ' + okno->objectName()).toStdString());
         for (QWidget* okno : QApplication::topLevelWidgets())

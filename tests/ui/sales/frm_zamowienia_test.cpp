@@ -225,7 +225,8 @@ TEST(frmZamowienia, FiltrySzukanieIKontrolkiNaglowka) {
     waluta->setEditText(QStringLiteral("PLN"));
     o->cmbWalutaKl_Zmiana();
     EXPECT_EQ(s.stan.klient.Waluta, "PLN");
-    EXPECT_FALSE(Znajdz<QGroupBox>(o, "Frame3")->isVisibleTo(o));
+    // NOWAK pays in EUR: the rate boxes are shown from the opening, and once shown they stay.
+    EXPECT_TRUE(Znajdz<QGroupBox>(o, "Frame3")->isVisibleTo(o));
     waluta->setEditText(QStringLiteral("EUR"));
     o->cmbWalutaKl_Zmiana();
     EXPECT_TRUE(Znajdz<QGroupBox>(o, "Frame3")->isVisibleTo(o));

@@ -1,0 +1,114 @@
+#include "core/reports/wspolne_raportow.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/hasla.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+
+bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
+    const QString& admin = dostep.HasloAdministratora;
+    const QString& stanowisko = dostep.HasloStanowiska;
+    if (txtHaslo.isEmpty() && admin.isEmpty()) return false;
+    if (!admin.isEmpty() && !txtHaslo.isEmpty() && HasloZgodne(admin, txtHaslo, Qt::CaseInsensitive)) return true;
+    if (HaslaStanowiskaIAdministratoraRowne(stanowisko, admin)) return true;
+    if (txtHaslo.isEmpty() && !admin.isEmpty()) return false;
+    return HasloZgodne(stanowisko, txtHaslo);
+}
+
+bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
+    if (!dostep.HasloStanowiska.isEmpty() &&
+        HaslaStanowiskaIAdministratoraRowne(dostep.HasloStanowiska, dostep.HasloAdministratora))
+        return true;
+    return HasloZgodne(dostep.HasloAdministratora, txtHaslo, Qt::CaseInsensitive);
+}
+
+double LiczbaWiodaca(const QString& tekst) { return LiczbaZKropka(tekst); }
+
+double SkalaWykresu(const QString& tekst) {
+    const double k = LiczbaWiodaca(tekst);
+    return k == 0 ? 1 : k;
+}
+
+WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula) {
+    WartosciMagazynu w;
+    SumaKwot nz, bz, ns, bs;
+    for (const Towar& t : towary) {
+        const double ilosc = LiczbaPrzecinekLubKropka(t.Ilosc);
+        if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) continue;
+        const double stawka = LiczbaZKropka(t.StawkaVat);
+        const double cenaZakupu = LiczbaWymagana(t.CenaNettoZakupu);
+        const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);  // no number: its leading one
+        const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
+        nz.dodajGrosze(netto);
+        if (regula == RegulaMagazynu::Roczna)
+            bz.dodaj(static_cast<double>(netto) / 100.0 * (1 + stawka / 100));
+        else
+            bz.dodaj(ilosc * cenaZakupu * (1 + stawka / 100));
+        const double cenaNettoSprzedazy = KwotaZaokraglona(cenaBrutto * 100 / (100 + stawka));
+        ns.dodaj(ilosc * cenaNettoSprzedazy);
+        bs.dodaj(ilosc * cenaBrutto);
+    }
+    w.nettoZakupu = nz.grosze();
+    w.bruttoZakupu = bz.grosze();
+    w.nettoSprzedazy = ns.grosze();
+    w.bruttoSprzedazy = bs.grosze();
+    return w;
+}
+
+QString TekstWartosciMagazynu(std::int64_t grosze) {
+    return TekstLiczbyPojedynczej(ZaokraglijFormatemPojedynczo(static_cast<double>(grosze) / 100.0));
+}
+
+QString TekstGroszy(std::int64_t grosze) { return TekstZwykly(static_cast<double>(grosze) / 100.0); }
+
+QString TekstGroszyDziesietny(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+QString TekstZwykly(double wartosc) { return TekstLiczbyPojedynczej(static_cast<float>(wartosc)); }
+
+bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia) {
+    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+    return linia.Nazwa.wartoscBajty() == kasa;
+}
+
+bool LiniaWplaty(const PozycjaUtargu& linia) {
+    const QByteArrayView b = linia.Nazwa.wartoscBajty();
+    if (b.isEmpty() || (b[0] != 'W' && b[0] != 'w')) return false;  // the text is built only for a likely one
+    return linia.Nazwa.tekst().toUpper().startsWith(QStringLiteral("WPŁAT"));
+}
+
+double LiczbaWymagana(const Item& pole) {
+    if (pole.pusty()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return LiczbaPrzecinekLubKropka(pole);
+}
+
+QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+namespace {
+DzienRaportu CzytajDzien(const Sciezka& plik) {
+    DzienRaportu d;
+    if (!plik.istniejePlik()) return d;
+    d.istnieje = true;
+    OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(CzytajPlik(plik), RekordUrwany::Odrzuc);
+    d.linie = std::move(odczyt.rekordy);
+    if (odczyt.urwany) d.urwany = plik.pelna();
+    return d;
+}
+}  // namespace
+
+DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
+    return CzytajDzien(SciezkaUtargu(katalogFirmy, dd + u'-' + mm + u'-' + rrrr));
+}
+
+DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
+    return CzytajDzien(ZnajdzSciezke(katalogFirmy, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta")));
+}
+
+void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane) {
+    if (urwane.isEmpty()) return;
+    dialogs.Komunikat(QStringLiteral("Zbiory urwane w środku wiersza (policzono tylko ich całe wiersze):\n") +
+                          urwane.join(u'\n'),
+                      Przyciski::OK, Ikona::Wykrzyknik);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// What the statistics reports share: the password gates, the chart scale, the stock values of the goods file
+// and the reading of one day's takings file or purchase register with a cut last line reported.
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/towar.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+struct Dostep;
+class Dialogs;
+
+// The gate of the annual and the monthly report: an empty box with no administrator password does nothing;
+// otherwise the box typed as the administrator password (letter case not counting), a workstation that
+// remembers the administrator password, or the box typed exactly as the workstation password. An empty box
+// never passes as the workstation password while an administrator password is stored.
+bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo);
+// The gate of the comparison of years: a workstation that remembers the administrator password, or the box
+// typed as the administrator password (letter case not counting); with none stored, only an empty box.
+bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo);
+
+// The number at the start of a text (a sign, digits and one decimal point; a comma ends it), 0 without one.
+double LiczbaWiodaca(const QString& tekst);
+// The chart scale of a scale text: its leading number, 1 when that is 0.
+double SkalaWykresu(const QString& tekst);
+
+// The four stock values of the goods file in grosze, each summed from amounts rounded to grosze.
+// A VAT rate of a goods record or a line is the leading number of its text, so "0", "", "np" and "zw" give 0
+// and "23%" 23.
+struct WartosciMagazynu {
+    std::int64_t nettoZakupu = 0, bruttoZakupu = 0, nettoSprzedazy = 0, bruttoSprzedazy = 0;
+};
+// How the two reports count a goods record and its gross purchase value.
+enum class RegulaMagazynu {
+    Roczna,      // a quantity of at least 1; ZK(quantity x price) x (1 + rate / 100) rounded once more to grosze
+    Miesieczna,  // a quantity above 0; ZK(quantity x price x (1 + rate / 100))
+};
+// Error 13 (step 52 of the caller) on a counted record whose quantity or purchase price is no number.
+WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula);
+// A stock value as its label shows it: ZaokraglijFormatemPojedynczo of the sum in single-precision text.
+QString TekstWartosciMagazynu(std::int64_t grosze);
+// The plain decimal text of an amount in grosze, as a single-precision number prints: a decimal comma, no
+// trailing zeros, at most seven significant digits ("1234,5", "0", 1234567,89 as "1234568").
+QString TekstGroszy(std::int64_t grosze);
+// The decimal text of an amount in grosze: the same with up to fifteen significant digits ("1234567,89").
+QString TekstGroszyDziesietny(std::int64_t grosze);
+// The plain decimal text of a number that is no sum of grosze (a margin, an average, the cost level).
+QString TekstZwykly(double wartosc);
+
+// One day's file: its whole lines; a last line that the end of the file cuts is left out and the file named.
+struct DzienRaportu {
+    bool istnieje = false;
+    std::vector<PozycjaUtargu> linie;
+    QString urwany;  // the full path of a file cut inside a line, else empty
+};
+// utarg\UD<dd>-<mm>-<yyyy>.dta of day `dd`-`mm`-`rrrr` (texts as given).
+DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+// zk\ZK<dd><mm><yyyy>.dta.
+DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+// The carry-over line of the previous day's cash ("Kasa dnia poprzedniego"), which no report counts.
+bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia);
+// A deposit line: its name, upper-cased the Polish way, begins with "WPŁAT".
+bool LiniaWplaty(const PozycjaUtargu& linia);
+// An amount, price or quantity of a line that must be there: a decimal comma or point; an empty item or any
+// other text fails with error 13.
+double LiczbaWymagana(const Item& pole);
+
+// "01" to "31".
+QString DwieCyfry(int n);
+
+// The one notice after a computation that counted the whole lines of files cut inside a line.
+void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane);
