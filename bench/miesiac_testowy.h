@@ -34,3 +34,10 @@ inline QByteArray MiesiacKsiegiTestowy(int liczba) {
     }
     return ZapiszWpisyKsiegi(wpisy, kPolaKsiegiDlugiej);
 }
+
+// The year file of a benchmark firm's 2021: a header and twelve months of 100 entries each.
+inline QByteArray RokKsiegiTestowy() {
+    QByteArray rok = "\"F\",\"N\",\"I\",\"US\",\"1\",\"\",0,\"02-01-2021\",0,0,0\r\n";
+    for (int m = 1; m <= 12; ++m) rok += QByteArray::number(m) + ",0,0,0,0,0,0,0,0,\"0,9\",100\r\n";
+    return rok;
+}

@@ -38,9 +38,7 @@ struct FirmaWydrukow {
         stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
         const QString f = katalog.path() + QStringLiteral("/FIRMA/ksiega/");
         QDir().mkpath(f);
-        QByteArray rok = "\"F\",\"N\",\"I\",\"US\",\"1\",\"\",0,\"02-01-2021\",0,0,0\r\n";
-        for (int m = 1; m <= 12; ++m) rok += QByteArray::number(m) + ",0,0,0,0,0,0,0,0,\"0,9\",100\r\n";
-        ZapiszPlikTestowy(f + QStringLiteral("ksia2021.dta"), rok);
+        ZapiszPlikTestowy(f + QStringLiteral("ksia2021.dta"), RokKsiegiTestowy());
         miesiac = Sciezka(f + QStringLiteral("ksie2103.dta"));
         ZapiszPlikTestowy(miesiac.pelna(), MiesiacKsiegiTestowy(kWpisow));
     }

@@ -2,7 +2,11 @@
 
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
+#include "ui/books/frm_analiza.h"
+#include "ui/books/frm_koszty.h"
+#include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_podglad_ksiegi.h"
 #include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
@@ -251,6 +255,31 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmKsiegaPR(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
+    // The book's analyses, opened from the menus of the tax book and of the main window.
+    okna.dodaj(QStringLiteral("frmAnaliza"), [&] { return new frmAnaliza(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmKoszty"), [&] { return new frmKoszty(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmPodgladKsiegi"), [&] {
+        OknaPodgladuKsiegi o;
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmPodgladKsiegi(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmPodgladKosztowWspolnych"), [&] {
+        // The open book window's month, summary and proportion box; nothing while it is closed.
+        KsiegaDlaKosztow k;
+        const auto ksiega = [&okna] { return qobject_cast<frmKsiegaPR*>(okna.otwarte(QStringLiteral("frmKsiegaPR"))); };
+        k.ksiega = [ksiega]() -> std::optional<KsiegaWOknie> {
+            if (frmKsiegaPR* o = ksiega()) return KsiegaWOknie{o->okres().kontekst.okres, o->miesiac().sumy};
+            return std::nullopt;
+        };
+        k.wskaznik = [ksiega]() -> std::optional<QString> {
+            if (frmKsiegaPR* o = ksiega()) return o->proporcja();
+            return std::nullopt;
+        };
+        return new frmPodgladKosztowWspolnych(stan, uslugi, k);
+    });
+    okna.dodaj(QStringLiteral("frmZestawienieKosztowWspolnych"), [&] {
+        return new frmZestawienieKosztowWspolnych(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmPodgladKosztowWspolnych")); });
+    });
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });

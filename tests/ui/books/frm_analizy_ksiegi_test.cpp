@@ -1,0 +1,172 @@
+#include "core/common/app_state.h"
+#include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
+#include "support/wydruki_ksiegi_testowe.h"
+#include "ui/books/frm_analiza.h"
+#include "ui/books/frm_koszty.h"
+#include "ui/books/frm_koszty_wspolne.h"
+#include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_podglad_ksiegi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+// The firm of the book printouts in a window environment, with a year file of 2021 and a March book.
+struct Analizy : SrodowiskoOkien {
+    Analizy() : SrodowiskoOkien({.dataListy = "15-03-2021"}) {
+        auto& p = stan.parametry;
+        p.OkresZmianyUkladu = QStringLiteral("202002");
+        p.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
+        p.UlamekVatA = 0.23f;
+        p.UlamekVatB = 0.08f;
+        p.UlamekVatC = 0.05f;
+        stan.data.DataListyOdwrocona = QStringLiteral("20210315");
+        stan.wlasna.SymbolMagazynu = QStringLiteral("A");
+        stan.wlasna.NazwaFirmy = QStringLiteral("SKLEP");
+        folder.zapisz(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta"),
+                      QStringLiteral("\"Firma Roku\",\"Wiśniewski\",\"Adam\",\"US Radom\",\"7251002030\",\"01-01-2021\",12345.67,"
+                                     "\"02-01-2021\",0,0,0\n") +
+                          [] {
+                              QString t;
+                              for (int m = 1; m <= 12; ++m)
+                                  t += QStringLiteral("%1,0,100,50,0,%2,0,0,0,\"0,9\",3\n").arg(m).arg(m <= 2 ? 1000 : 0);
+                              return t;
+                          }());
+        folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2103.dta"),
+                           BajtyKsiegi({WpisTestowy(1, {{2, "07"}, {3, "A00012"}, {4, "Hurtownia ABC"}, {7, "100,00"}, {22, "100,00"}}),
+                                        WpisTestowy(2, {{2, "09"}, {3, "FV/9"}, {4, "Energia SA"}, {13, "120,00"}, {25, "120,00"}, {36, "1"}}),
+                                        WpisTestowy(3, {{2, "10"}, {3, "FZ 3"}, {4, "Hurtownia ABC"}, {9, "50,00"}, {22, "50,00"},
+                                                        {32, "Faktury\\Fz210300003.dat"}})},
+                                       44));
+        folder.zapiszLubFolder(QStringLiteral("FIRMA\\Koszty\\x"), {});
+    }
+    // The window shown, checked whole on the screen, and pictured when TORVAN_ZRZUTY_ANALIZ names a folder.
+    void obejrzyj(QWidget* okno, const char* nazwa) {
+        okno->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(UcieteTeksty(okno), "") << nazwa;
+        EXPECT_EQ(PozaEkranem(okno), "") << nazwa;
+        EXPECT_EQ(BezNazwy(okno), "") << nazwa;
+        EXPECT_EQ(UkryteWiersze(okno), "") << nazwa;
+        if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY_ANALIZ"); !folder.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(QString::fromLatin1(nazwa) + ".png"));
+    }
+};
+QString Etykieta(QWidget* okno, const char* nazwa) { return Znajdz<QLabel>(okno, nazwa)->text(); }
+}  // namespace
+
+TEST(frmAnaliza, ZMenuKsiegiEdycjaIZapis) {
+    Analizy a;
+    auto* ksiega = a.okna.otworz<frmKsiegaPR>(QStringLiteral("frmKsiegaPR"));
+    ASSERT_NE(ksiega, nullptr);
+    QAction* analiza = WpisWMenu(*ksiega->findChild<QMenuBar*>(), QStringLiteral("mnuAnaliza"));
+    ASSERT_TRUE(analiza && analiza->isEnabled());
+    analiza->trigger();
+    auto* okno = qobject_cast<frmAnaliza*>(a.okna.otwarte(QStringLiteral("frmAnaliza")));
+    ASSERT_NE(okno, nullptr);
+    a.obejrzyj(okno, "frmAnaliza");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Analiza przychodów i dochodow z ksiegi FIRMA"));
+    EXPECT_EQ(Etykieta(okno, "lbRazemPrzychod"), QStringLiteral("2000"));
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtRemanentPoczatkowyR")->text(), QStringLiteral("12345,67"));
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
+    a.dialogi.wpisz("1,5");
+    okno->MSFlexGrid1_Click(3, 2);
+    EXPECT_EQ(siatka->model()->index(2, 2).data().toString(), QStringLiteral("1,5"));
+    Znajdz<QPushButton>(okno, "cmdZapiszZmiany")->click();
+    EXPECT_TRUE(a.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).contains(QStringLiteral("\n3,0.00,100.00,50.00,0.00,1.50,")));
+    EXPECT_EQ(Etykieta(okno, "lbRazemPrzychod"), QStringLiteral("2001,5"));
+}
+
+TEST(frmKoszty, ZMenuGlownegoPobranieIZapis) {
+    Analizy a;
+    a.zbudujMenu();
+    QWidget* w = a.zMenu(QStringLiteral("Koszty"), QStringLiteral("frmKoszty"));
+    auto* okno = qobject_cast<frmKoszty*>(w);
+    ASSERT_NE(okno, nullptr);
+    a.obejrzyj(okno, "frmKoszty");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Koszty miesięczne w 2021r."));
+    Znajdz<QPushButton>(okno, "cmdPobierzKosztyzKsiegi")->click();
+    EXPECT_EQ(Etykieta(okno, "lbSumaKosztowRazem"), QStringLiteral("600"));
+    Znajdz<QPushButton>(okno, "cmdZapiszZmiany")->click();
+    EXPECT_TRUE(a.folder.czytaj(QStringLiteral("FIRMA\\Koszty\\PrzychodyIkoszty21.dat")).startsWith(QStringLiteral("1,1000,50,,950,")));
+}
+
+TEST(frmPodgladKsiegi, ZPrzyciskuKsiegiSzukanieIFaktura) {
+    Analizy a;
+    auto* ksiega = a.okna.otworz<frmKsiegaPR>(QStringLiteral("frmKsiegaPR"));
+    auto* przycisk = Znajdz<QPushButton>(ksiega, "cmdPodgladKsiegi");
+    ASSERT_TRUE(przycisk->isEnabled());
+    Znajdz<QLineEdit>(ksiega, "txtNIP")->setText(QString());
+    ksiega->findChild<QWidget*>(QStringLiteral("cmbFirma"))->setProperty("currentText", QStringLiteral("hurtownia"));
+    przycisk->click();
+    auto* okno = qobject_cast<frmPodgladKsiegi*>(a.okna.otwarte(QStringLiteral("frmPodgladKsiegi")));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtDataOd")->text(), QStringLiteral("01-01-2021"));
+    Znajdz<QLineEdit>(okno, "txtKient")->setText(QStringLiteral("hurtownia"));
+    a.dialogi.wyczysc();
+    Znajdz<QPushButton>(okno, "cmdSzukaj")->click();
+    // January and February have no book: named and passed over.
+    EXPECT_EQ(a.dialogi.komunikaty().size(), 2);
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
+    ASSERT_EQ(siatka->model()->rowCount(), 2);
+    EXPECT_EQ(Etykieta(okno, "LbPrzychod"), QStringLiteral("123,00"));
+    EXPECT_EQ(Etykieta(okno, "lbZakup"), QStringLiteral("61,50"));
+    a.obejrzyj(okno, "frmPodgladKsiegi");
+    // The purchase row's number cell opens the purchase editor on its file.
+    siatka->setCurrentIndex(siatka->model()->index(1, 1));
+    Znajdz<QPushButton>(okno, "cmdPokazFakture")->click();
+    EXPECT_EQ(a.stan.dokument.WybranaFakturaZakupu, QStringLiteral("Fz210300003.dat"));
+    EXPECT_EQ(siatka->currentIndex().row(), 1);
+}
+
+TEST(frmPodgladKosztowWspolnych, KsiegaInnegoMiesiacaOdmawia) {
+    Analizy a;
+    // The book window open on the working month: its figures and its box.
+    auto* ksiega = a.okna.otworz<frmKsiegaPR>(QStringLiteral("frmKsiegaPR"));
+    ASSERT_TRUE(WpisWMenu(*ksiega->findChild<QMenuBar*>(), QStringLiteral("mnuWykazKosztowWspolnych"))->isEnabled());
+    WpisWMenu(*ksiega->findChild<QMenuBar*>(), QStringLiteral("mnuWykazKosztowWspolnych"))->trigger();
+    auto* okno = a.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych"));
+    ASSERT_NE(okno, nullptr);
+    a.obejrzyj(okno, "frmPodgladKosztowWspolnych");
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(Etykieta(okno, "lbVatWspolny"), QStringLiteral("6"));
+    EXPECT_EQ(Etykieta(okno, "LbWartoscZmiejszeniaVAT"), QStringLiteral("01"));
+    a.dialogi.wyczysc();
+    Znajdz<QPushButton>(okno, "cmdZapisMiesiecznychKosztowWspolnych")->click();
+    EXPECT_TRUE(a.dialogi.pokazano(QStringLiteral("Zapisane ")));
+    okno->close();
+
+    // The working date moved on to April while the book shows March.
+    a.stan.data.DataListy = QStringLiteral("15-04-2021");
+    a.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2104.dta"),
+                         BajtyKsiegi({WpisTestowy(1, {{2, "01"}, {3, "FV/1"}, {4, "Energia SA"}, {13, "10,00"}, {36, "1"}})}, 44));
+    a.dialogi.wyczysc();
+    a.okna.otworz(QStringLiteral("frmPodgladKosztowWspolnych"));
+    EXPECT_TRUE(a.dialogi.pokazano(QStringLiteral("Marzec 2021")));
+    EXPECT_TRUE(a.dialogi.pokazano(QStringLiteral("Kwiecień 2021")));
+}
+
+TEST(frmZestawienieKosztowWspolnych, WyliczeniePowrot) {
+    Analizy a;
+    a.folder.zapisz(QStringLiteral("FIRMA\\Koszty\\Koszt2021.dta"),
+                    QStringLiteral("1,1000,125,100,50,962.5,0.95,116,0,0,\"\",\"\"\n"));
+    auto* okno = a.okna.otworz(QStringLiteral("frmZestawienieKosztowWspolnych"));
+    ASSERT_NE(okno, nullptr);
+    Znajdz<QPushButton>(okno, "cmdWyliczWskaznik")->click();
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtRzWskaznikProporcji")->text(), QStringLiteral("0,88"));
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtKwotaKorektyVATPR")->text(), QStringLiteral("116"));
+    EXPECT_EQ(Etykieta(okno, "Label14"), QStringLiteral("Rożnica do naliczenia !"));
+    a.obejrzyj(okno, "frmZestawienieKosztowWspolnych");
+    Znajdz<QPushButton>(okno, "cmdPowrot")->click();
+    QApplication::processEvents();
+    EXPECT_NE(a.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych")), nullptr);
+}
