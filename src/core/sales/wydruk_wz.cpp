@@ -38,6 +38,8 @@ public:
     void pusta() { p_.Linia(QString()); }
     void tekst(const QString& t) { p_.Tekst(t); }
     CzcionkaWydruku& czcionka() { return c_; }
+    Printer& drukarka() { return p_; }
+    const QString& margines() const { return m_; }
 
 private:
     Printer& p_;
@@ -152,12 +154,7 @@ PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& p
     k.czcionka().kursywa(true);
     k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
     k.czcionka().kursywa(false);
-    for (const WierszStawkiDokumentu& w : s.wiersze) {
-        if (w.netto == 0) continue;
-        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
-        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
-                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
-    }
+    DrukujWierszeStawekDokumentu(k.drukarka(), k.margines(), s);
     const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
     k.linia(podwojna);
     k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
@@ -245,10 +242,11 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
         if (it == sumy.end()) {
-            const bool zVat = inne.vatLiczby && StawkaLiczbowa(l.stawka);
-            it = sumy.insert(sumy.end(),
-                             Suma{{l.stawka, zVat, 0, 0, inne.procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
-            sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
+            const bool liczba = StawkaLiczbowa(l.stawka);
+            const bool zVat = inne.vatLiczby && liczba;
+            const bool procent = inne.procent || (inne.procentLiczb && liczba);
+            it = sumy.insert(sumy.end(), Suma{{l.stawka, zVat, 0, 0, procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
+            sposoby.push_back(zVat ? inne.vatLiczb : V::Brak);
         }
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
@@ -313,12 +311,23 @@ PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c
     return Tabela(k, pozycje, StawkiVat, plan, inne, nettoOkna, bruttoOkna);
 }
 
+void DrukujWierszeStawekDokumentu(Printer& p, const QString& margines, const PodsumowanieStawekDokumentu& s,
+                                  bool tylkoDodatnie) {
+    for (const WierszStawkiDokumentu& w : s.wiersze) {
+        if (w.netto == 0 || (tylkoDodatnie && w.netto < 0)) continue;
+        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
+        p.Linia(margines + (w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
+                                   : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|'));
+    }
+}
+
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
-                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia) {
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
+                         int kopie) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
-    const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
-                                    : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
+    QStringList znaki = {jedna ? Blanki(66) + QStringLiteral("Oryginał/Kopia") : Blanki(70) + QStringLiteral("ORYGINAŁ")};
+    for (int i = 0; !jedna && i < kopie; ++i) znaki << Blanki(70) + QStringLiteral("KOPIA");
     std::unique_ptr<CzcionkaWydruku> czcionka;
     int przyjete = 0;
     for (const QString& znak : znaki) {
