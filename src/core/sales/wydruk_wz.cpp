@@ -88,12 +88,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.gruba(true);
     k.linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
     c.gruba(false);
-    QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
-    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
-    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
-    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
-    if (!f.NumerLokaluFirmy.isEmpty()) adres += u'/' + f.NumerLokaluFirmy;
-    k.linia(adres);
+    k.linia(AdresWlasnejFirmy(f));
     k.linia(QStringLiteral("NIP: ") + f.NipFirmy);
     c.rozmiar(10);
     k.linia(o.telefon + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
@@ -214,6 +209,15 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 }
 
 }  // namespace
+
+QString AdresWlasnejFirmy(const WlasnaFirma& f) {
+    QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
+    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
+    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
+    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
+    if (!f.NumerLokaluFirmy.isEmpty()) adres += u'/' + f.NumerLokaluFirmy;
+    return adres;
+}
 
 const std::vector<RzadStawkiDokumentu>& PlanStawekWz() {
     using V = RzadStawkiDokumentu::Vat;

@@ -16,6 +16,7 @@
 #include <vector>
 
 struct AppState;
+struct WlasnaFirma;
 struct Uslugi;
 struct WzNaEkranie;
 struct KorektaWz;
@@ -68,6 +69,12 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
 PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> StawkiVat, const std::vector<LiniaStawki>& linie,
                                                     const std::vector<RzadStawkiDokumentu>& plan,
                                                     const InneStawkiDokumentu& inne = {});
+
+// ---- the seller
+
+// The own firm's address line of a printout: the postal code and post office, the town when it differs,
+// " ul." and the street, " nr. " and the house number, "/" and the flat, each only when filled in.
+QString AdresWlasnejFirmy(const WlasnaFirma& f);
 
 // ---- the table of lines
 

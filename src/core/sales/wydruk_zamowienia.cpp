@@ -96,12 +96,8 @@ private:
         c_.gruba(true);
         linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
         c_.gruba(false);
-        QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
-        if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
-        if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
-        if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
-        adres += f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + f.NumerLokaluFirmy;
-        linia(adres);
+        // No flat: a blank in its place.
+        linia(AdresWlasnejFirmy(f) + (f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : QString()));
         linia(QStringLiteral("NIP: ") + f.NipFirmy);
         c_.rozmiar(10);
         linia(QStringLiteral(" Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);

@@ -284,4 +284,11 @@ TEST(frmZamowienia, DrukZamowienia) {
     EXPECT_EQ(s.wydruk.linie.filter("KOPIA").size(), 2);
     EXPECT_TRUE(s.wydruk.linie.contains("    Do zapłaty :24,10 EUR")) << s.wydruk.linie.filter("zapłaty").join(u'|').toStdString();
     EXPECT_EQ(Tekst(o, "txtKursNBP"), "4,3210");
+    // The currency fields shown, the window still whole on the screen.
+    o->show();
+    Czekaj();
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        o->grab().save(folder + QStringLiteral("/frmZamowienia_druk.png"));
 }
