@@ -327,8 +327,12 @@ void DrukujWierszeStawekDokumentu(Printer& p, const QString& margines, const Pod
 
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
                          const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
-                         int kopie) {
+                         int kopie, const std::function<void(int numer)>& blad) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
+    const auto zglos = [&](int numer) {
+        if (blad) blad(numer);
+        else PokazBlad(uslugi.dialogs, Blad(numer, OpisBledu(numer)), 1);
+    };
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
     QStringList znaki = {jedna ? Blanki(66) + QStringLiteral("Oryginał/Kopia") : Blanki(70) + QStringLiteral("ORYGINAŁ")};
     for (int i = 0; !jedna && i < kopie; ++i) znaki << Blanki(70) + QStringLiteral("KOPIA");
@@ -337,7 +341,7 @@ int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
     for (const QString& znak : znaki) {
         std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
         if (!p) {
-            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarkiNiedostepna, OpisBledu(NumerBledu::BladDrukarkiNiedostepna)), 1);
+            zglos(NumerBledu::BladDrukarkiNiedostepna);
             return przyjete;
         }
         if (czcionka) czcionka->nowyDokument(*p);
@@ -345,7 +349,7 @@ int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
         kopia(*p, *czcionka, znak);
         p->Koniec();
         if (!p->Przyjety()) {
-            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
+            zglos(NumerBledu::BladDrukarki);
             return przyjete;
         }
         ++przyjete;

@@ -93,10 +93,11 @@ void DrukujWierszeStawekDokumentu(Printer& p, const QString& margines, const Pod
 // Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
 // `kopie` times "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own,
 // its mark in `znak`. A printer that cannot be had or does not take a job is named in a message and the job
-// is ended. Gives the jobs the printer took.
+// is ended; `blad`, when given, shows that failure (its error number) in the printout's own words. Gives
+// the jobs the printer took.
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
                          const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
-                         int kopie = 1);
+                         int kopie = 1, const std::function<void(int numer)>& blad = {});
 
 // ---- the printout
 

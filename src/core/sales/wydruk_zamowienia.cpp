@@ -327,5 +327,7 @@ int DrukujZamowienie(const AppState& stan, ZamowienieNaEkranie& z, const QString
     return DrukujKopieDokumentu(
         stan, uslugi,
         [&](Printer& p, CzcionkaWydruku& c, const QString& znak) { ArkuszZamowienia(p, c, stan, z, u).drukuj(znak); },
-        u.kopie);
+        u.kopie,
+        // A printer not to be had fails as a sheet begins, one that refuses the job as the sheet ends.
+        [&](int numer) { PokazBladWydruku(uslugi.dialogs, numer, numer == NumerBledu::BladDrukarkiNiedostepna ? 10 : 1000); });
 }

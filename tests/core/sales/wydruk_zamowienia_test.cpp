@@ -313,3 +313,17 @@ TEST(DrukujZamowienie, DlugieTeksty) {
     EXPECT_TRUE(l.contains(M + " " + QString(10, u'S')));
     EXPECT_TRUE(s.wydruk.zaSzerokie.isEmpty()) << s.wydruk.zaSzerokie.join(u'\n').toStdString();
 }
+
+// A printer not to be had, or one that refuses the job: the printout's messages, and no further sheet.
+TEST(DrukujZamowienie, BladDrukarki) {
+    WydrukZamowienia s;
+    s.uslugi.nowyWydruk = [] { return std::unique_ptr<Printer>(); };
+    EXPECT_EQ(s.drukuj(), 0);
+    EXPECT_EQ(s.dialogi.komunikaty(),
+              (QStringList{"Upewnij się czy drukarka jest gotowa!", " Drukarka jest niedostępna !", " Błąd 68 w linii 10"}));
+    WydrukZamowienia t;
+    t.wydruk.odmowa = true;
+    EXPECT_EQ(t.drukuj(), 0);
+    EXPECT_EQ(t.wydruk.zadania, 1);
+    EXPECT_EQ(t.dialogi.komunikaty(), (QStringList{"Upewnij się czy drukarka jest gotowa!", " Błąd 482 w linii 1000"}));
+}
