@@ -63,6 +63,8 @@
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_historia_pit5.h"
+#include "ui/taxes/frm_arkusz_wplat.h"
+#include "ui/taxes/frm_pit4.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
 
@@ -237,14 +239,20 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmVAT7"), [&] { return new frmVAT7(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmHistoriaPIT5"), [&] { return new frmHistoriaPIT5(stan, uslugi); });
-    okna.dodaj(QStringLiteral("frmPIT5"), [&] {
-        // The payments sheet, once it is registered; until then its button stays disabled.
+    // The payments sheet opens from the PIT-5 window, which hands it what the sheet may ask of it.
+    auto dlaArkusza = std::make_shared<OknoPIT5DlaArkusza>();
+    okna.dodaj(QStringLiteral("frmArkuszWplat"),
+               [&stan, &uslugi, dlaArkusza] { return new frmArkuszWplat(stan, uslugi, *dlaArkusza); });
+    okna.dodaj(QStringLiteral("frmPIT5"), [&okna, &stan, &uslugi, dlaArkusza] {
         OknaPIT5 o;
         o.otworzHistorie = [&okna] { okna.otworz(QStringLiteral("frmHistoriaPIT5")); };
-        if (okna.zarejestrowane(QStringLiteral("frmArkuszWplat")))
-            o.otworzArkusz = [&okna](const OknoPIT5DlaArkusza&) { okna.otworz(QStringLiteral("frmArkuszWplat")); };
+        o.otworzArkusz = [&okna, dlaArkusza](const OknoPIT5DlaArkusza& a) {
+            *dlaArkusza = a;
+            okna.otworz(QStringLiteral("frmArkuszWplat"));
+        };
         return new frmPIT5(stan, uslugi, o);
     });
+    okna.dodaj(QStringLiteral("frmPit4"), [&] { return new frmPit4(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });

@@ -315,7 +315,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
-                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}},
+                         {"mnuPit4", "frmPit4", {}},
+                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
@@ -337,6 +338,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmHistoriaPIT5") && w->isVisible()) historia = w;
     ASSERT_NE(historia, nullptr);
     SprawdzOkno(historia, "frmHistoriaPIT5");
+    QWidget* arkusz = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
+    ASSERT_NE(arkusz, nullptr);
+    SprawdzOkno(arkusz, "frmArkuszWplat");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
