@@ -109,5 +109,5 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaW
         pusta();
         c.rozmiar(12);
         c.kursywa(false);
-    }, o.tylkoOryginal);
+    }, o.tylkoOryginal ? 0 : 1);
 }
