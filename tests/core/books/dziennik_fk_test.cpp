@@ -1,0 +1,211 @@
+#include "core/books/dziennik_fk.h"
+#include "core/formats/dziennik_fk.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "core/formats/plik_danych.h"
+#include "support/folder_testowy.h"
+#include "support/ksiega_testowa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+KontekstDziennikaFK Kontekst(const char* rok = "2021", const char* proporcja = "0,85") {
+    KontekstDziennikaFK k;
+    k.rok = QString::fromLatin1(rok);
+    k.proporcja = QString::fromLatin1(proporcja);
+    return k;
+}
+
+// A journal line of 36 items as the ledger writes it: field 5 packed, field 16 empty, an account in 35.
+const QByteArray kLinia36 =
+    "1,\"05\",\"A1\",\"Polna SA\",\" 00-950 Warszawa    Polna        12/ 3\",\"Zakupy\",\"0\",\"0\",\"200.00\",\"0\","
+    "\"0\",\"0\",\"0\",\"05-03-2021\",\"\",\"\",\"5260001234\",\"0\",\"0\",\"0\",\"0\",\"200,00\",\"0\",\"0\",\"0\",\"0\","
+    "\"0\",\"0\",\"0\",\"V\",\"0\",\"\",\"100\",\"0\",\"201-1\",\"0\"";
+
+ModelDziennikaFK Wypelniony(const std::vector<WpisKsiegi>& wpisy, const KontekstDziennikaFK& k) {
+    ModelDziennikaFK m;
+    WypelnijDziennikFK(m, BajtyKsiegi(wpisy, kPolaKsiegiDlugiej), kPolaKsiegiDlugiej, k);
+    return m;
+}
+}  // namespace
+
+TEST(DziennikFK, NazwyPlikowIAdres) {
+    FolderTestowy folder;
+    const auto d = DziennikFKOkresu(folder.sciezka(), *OkresMiesiacaZPol("03", "2021"), "202002");
+    EXPECT_TRUE(d.plik.pelna().endsWith("Fk/Fk2103.dta")) << d.plik.pelna().toStdString();
+    EXPECT_TRUE(d.kopiaSortowania.pelna().endsWith("Fk/Fk2103.tym"));
+    EXPECT_EQ(d.tymczasowy, "FkT.dta");
+    EXPECT_EQ(d.tymczasowyZamkniecia, "FkT2103.dta");
+    EXPECT_EQ(d.liczbaPol, 44);
+    EXPECT_EQ(DziennikFKOkresu(folder.sciezka(), *OkresMiesiacaZPol("02", "2020"), "202002").liczbaPol, 36);
+    EXPECT_TRUE(ObrotyKontaFKRoku(folder.sciezka(), 2021, "201-1")->pelna().endsWith("Fk/FKS2021201-1.dta"));
+    for (const char* zle : {"..\\x", "a/b", "a\\b", "", "c:x"})
+        EXPECT_FALSE(ObrotyKontaFKRoku(folder.sciezka(), 2021, zle)) << zle;
+
+    const QString adres = AdresDziennikaFK("00-950", "Warszawa", "Polna", "12", "3");
+    EXPECT_EQ(adres, " 00-950 Warszawa    Polna        12/ 3");
+    EXPECT_EQ(adres.size(), 38);
+    EXPECT_EQ(AdresDziennikaFK(" 00-950123 ", "Konstancin-Jeziorna", "Aleja Krakowska", "1234", "567"),
+              " 00-950 Konstancin- Aleja Krako 234/67");
+}
+
+// Both layouts read and go back byte for byte; 44 items end in eight empty ones after field 36.
+TEST(DziennikFK, UkladyBajtWBajt) {
+    const QByteArray m36 = kLinia36 + "\r\n" + QByteArray(kLinia36).replace("1,\"05\"", "2,\"06\"") + "\r\n";
+    QByteArray m44;
+    for (const auto& l : m36.split('\n'))
+        if (!l.isEmpty()) m44 += l.chopped(1) + ",,,,,,,,\r\n";
+    for (const auto& [dane, pola] : {std::pair{m36, 36}, std::pair{m44, 44}}) {
+        const auto odczyt = CzytajKsiegeMiesiecznaCala(dane, pola);
+        ASSERT_TRUE(odczyt.caly()) << pola;
+        ASSERT_EQ(odczyt.rekordy.size(), 2u);
+        EXPECT_EQ(odczyt.rekordy[0].pole(16).tekst(), "");
+        EXPECT_EQ(odczyt.rekordy[0].pole(35).tekst(), "201-1");
+        EXPECT_EQ(ZapiszWpisyKsiegi(odczyt.rekordy, pola), dane) << pola;
+    }
+    // A month cut short, and a month of 36 items read as 44: reported with their record; the model refuses.
+    const auto k = Kontekst();
+    for (const auto& [dane, pola, rekord] :
+         {std::tuple{m36.left(m36.size() - 40), 36, 2}, std::tuple{m36, 44, 1}}) {
+        ModelDziennikaFK m;
+        WypelnijDziennikFK(m, dane, pola, k);
+        EXPECT_EQ(m.rekordPrzerwania, rekord) << pola;
+        EXPECT_EQ(m.wiersze.size(), static_cast<std::size_t>(rekord - 1));
+        EXPECT_FALSE(m.moznaZapisac());
+    }
+    ModelDziennikaFK m;
+    WypelnijDziennikFK(m, m44, 44, k);
+    EXPECT_TRUE(m.moznaZapisac());
+}
+
+// The kinds, the cells and the summary of single entries, at the default rates A 23, B 8, C 5, D 0.
+TEST(DziennikFK, RodzajeKomorkiISumy) {
+    const struct {
+        const char* opis;
+        const char* rok;
+        WpisKsiegi wpis;
+        const char* rodzaj;
+        const char* kol7;
+        const char* kol8;
+        const char* kol9;
+        const char* kol16;
+        double przychod, vatP, zakup, vatZ, koszt, vatK, wspolny, vatWsp, zwolniony;
+    } przypadki[] = {
+        {"sales at rate A", "2021", WpisTestowy(1, {{7, "100,00"}, {22, "100,00"}}), "Pr", "100", "0", "0", "", 100,
+         23, 0, 0, 0, 0, 0, 0, 0},
+        {"sales and other revenue", "2021", WpisTestowy(1, {{7, "100"}, {8, "50"}, {22, "100"}, {28, "50"}, {23, "7"}}),
+         "PP", "150", "0", "0", "", 150, 34.5, 0, 0, 0, 0, 0, 0, 7},
+        {"purchase", "2021", WpisTestowy(1, {{9, "200,00"}, {22, "200,00"}}), "Zp", "0", "200", "0", "", 0, 0, 200, 46,
+         0, 0, 0, 0, 0},
+        {"car cost 2021", "2021", WpisTestowy(1, {{13, "50,00"}, {28, "100,00"}, {33, "50"}}), "Kt", "0", "0", "50",
+         "83,63", 0, 0, 0, 0, 50, 11.5, 0, 0, 0},
+        {"car cost 2018", "2018", WpisTestowy(1, {{13, "50,00"}, {28, "100,00"}, {33, "50"}}), "Kt", "0", "0", "50",
+         "111,5", 0, 0, 0, 0, 50, 11.5, 0, 0, 0},
+        {"shared cost", "2021", WpisTestowy(1, {{11, "50"}, {13, "30"}, {28, "100"}, {36, "1"}}), "Kt", "0", "0", "80",
+         "30", 0, 0, 0, 0, 80, 23, 80, 23, 0},
+        {"shared cost at rate C", "2021", WpisTestowy(1, {{13, "100"}, {25, "100"}, {36, "1"}}), "Kt", "0", "0", "100",
+         "100", 0, 0, 0, 0, 100, 5, 100, 5, 0},
+        {"an empty entry", "2021", WpisTestowy(1, {}), "", "0", "0", "0", "", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"half a zloty", "2021", WpisTestowy(1, {{9, "0,50"}}), "Zp", "0", "0,5", "0", "", 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
+        {"purchase with costs", "2021", WpisTestowy(1, {{9, "10"}, {10, "5"}}), "ZK", "0", "10", "5", "", 0, 0, 10, 0, 5,
+         0, 0, 0, 0},
+        {"rate C in field 19", "2021", WpisTestowy(1, {{7, "100"}, {19, "100"}}), "Pr", "100", "0", "0", "", 100, 5, 0,
+         0, 0, 0, 0, 0, 0},
+        {"rate D in field 18", "2021", WpisTestowy(1, {{7, "100"}, {18, "100"}}), "Pr", "100", "0", "0", "", 100, 0, 0,
+         0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        const auto k = Kontekst(p.rok);
+        PodsumowanieDziennikaFK s;
+        const auto r = WierszDziennikaFKWpisu(p.wpis, 1, k, s);
+        EXPECT_EQ(r.komorki.size(), kKolumnyDziennikaFK) << p.opis;
+        EXPECT_EQ(r.komorki[3], p.rodzaj) << p.opis;
+        EXPECT_EQ(r.komorki[7], p.kol7) << p.opis;
+        EXPECT_EQ(r.komorki[8], p.kol8) << p.opis;
+        EXPECT_EQ(r.komorki[9], p.kol9) << p.opis;
+        EXPECT_EQ(r.komorki[16], p.kol16) << p.opis;
+        EXPECT_EQ(r.wpis.pole(13).tekst(), p.wpis.pole(13).tekst()) << p.opis;  // the record keeps field 13
+        EXPECT_DOUBLE_EQ(s.przychodNetto.wartosc(), p.przychod) << p.opis;
+        EXPECT_DOUBLE_EQ(s.vatSprzedazy.wartosc(), p.vatP) << p.opis;
+        EXPECT_DOUBLE_EQ(s.zakupNetto.wartosc(), p.zakup) << p.opis;
+        EXPECT_DOUBLE_EQ(s.vatZakupu.wartosc(), p.vatZ) << p.opis;
+        EXPECT_DOUBLE_EQ(s.kosztNetto.wartosc(), p.koszt) << p.opis;
+        EXPECT_DOUBLE_EQ(s.VatKosztow(), p.vatK) << p.opis;
+        EXPECT_DOUBLE_EQ(s.kosztWspolny.wartosc(), p.wspolny) << p.opis;
+        EXPECT_NEAR(s.vatWspolny, p.vatWsp, 1e-9) << p.opis;
+        EXPECT_DOUBLE_EQ(s.przychodZwolniony.wartosc(), p.zwolniony) << p.opis;
+    }
+}
+
+TEST(DziennikFK, KluczIEtykiety) {
+    EXPECT_EQ(KluczKolejki("05", "Zp", "A1"), "05ZpA100000000000000");
+    EXPECT_EQ(KluczKolejki("05", "Zp", "A1").size(), 20);
+
+    const auto k = Kontekst();
+    const auto F = [&](std::vector<WpisKsiegi> w) { return Wypelniony(w, k); };
+    const auto e = [&](const ModelDziennikaFK& m) { return EtykietyDziennikaFKSum(m.sumy, k.proporcja); };
+    const auto pusty = e(F({}));
+    EXPECT_EQ(pusty.lbRazemNettoPrzychod, "00,00");
+    EXPECT_EQ(pusty.LbMarza, "0");
+
+    EXPECT_EQ(e(F({WpisTestowy(1, {{7, "100,00"}, {22, "100,00"}})})).LbRazemPrzychodBrutto, "123,00");
+    EXPECT_EQ(e(F({WpisTestowy(1, {{11, "50"}, {13, "30"}, {28, "100"}, {36, "1"}})})).LbKwotaZmniejszeniaVAT, "03");
+    const struct {
+        const char* przychod;
+        const char* zakup;
+        const char* marza;
+    } marze[] = {{"80", "0", "0"}, {"80", "100", "0"}, {"150", "100", "150,00%"}};
+    for (const auto& p : marze)
+        EXPECT_EQ(e(F({WpisTestowy(1, {{7, p.przychod}}), WpisTestowy(2, {{9, p.zakup}})})).LbMarza, p.marza);
+
+    // Every grosz of a large revenue in every label.
+    const auto duzy = e(F({WpisTestowy(1, {{7, "1234567,89"}, {22, "1234567,89"}})}));
+    EXPECT_EQ(duzy.lbRazemNettoPrzychod, QString::fromUtf8("1\u00A0234\u00A0567,89"));
+    EXPECT_EQ(duzy.lbRazemVatSprzedazy, QString::fromUtf8("283\u00A0950,61"));
+    EXPECT_EQ(duzy.LbRazemPrzychodBrutto, QString::fromUtf8("1\u00A0518\u00A0518,50"));
+    EXPECT_EQ(duzy.LbZyskBrutto, QString::fromUtf8("1\u00A0234\u00A0567,89"));
+    EXPECT_EQ(duzy.lbRazemRoznica, QString::fromUtf8("283\u00A0950,61"));
+}
+
+// The opening and a reload of the same file give identical cells and labels; a large month loads whole.
+TEST(DziennikFK, PrzeladowanieTakieSamo) {
+    FolderTestowy folder;
+    const auto d = DziennikFKOkresu(folder.sciezka(), *OkresMiesiacaZPol("03", "2021"), "202002");
+    std::vector<WpisKsiegi> wpisy;
+    for (int i = 1; i <= 40000; ++i)
+        wpisy.push_back(WpisTestowy(i, {{2, "05"}, {3, "F1"}, {7, "10,01"}, {22, "10,01"}, {13, i % 2 ? "1" : "0"},
+                                        {28, "3"}, {33, "50"}}));
+    folder.zapiszBajty("Fk\\Fk2103.dta", BajtyKsiegi(wpisy, 44));
+    const auto k = Kontekst();
+    ModelDziennikaFK otwarcie, przeladowanie;
+    ASSERT_TRUE(WczytajDziennikFK(otwarcie, d, k));
+    ASSERT_EQ(otwarcie.wiersze.size(), 40000u);
+    EXPECT_TRUE(otwarcie.moznaZapisac());
+    przeladowanie.wiersze.push_back({});
+    ASSERT_TRUE(WczytajDziennikFK(przeladowanie, d, k));
+    ASSERT_EQ(przeladowanie.wiersze.size(), 40000u);
+    for (std::size_t i = 0; i < 40000; i += 997) EXPECT_EQ(otwarcie.wiersze[i].komorki, przeladowanie.wiersze[i].komorki);
+    EXPECT_EQ(EtykietyDziennikaFKSum(otwarcie.sumy, k.proporcja), EtykietyDziennikaFKSum(przeladowanie.sumy, k.proporcja));
+    EXPECT_EQ(otwarcie.sumy.przychodNetto.grosze(), 40000LL * 1001);
+    EXPECT_EQ(otwarcie.sumy.vatSprzedazy.grosze(), 40000LL * 230);
+
+    ModelDziennikaFK brak;
+    EXPECT_FALSE(WczytajDziennikFK(brak, DziennikFKOkresu(folder.sciezka(), *OkresMiesiacaZPol("04", "2021"), "202002"), k));
+    EXPECT_FALSE(brak.moznaZapisac());
+}
+
+// A pulled row maps its cells to a record by the column of each field.
+TEST(DziennikFK, WierszPobrany) {
+    PodsumowanieDziennikaFK s;
+    const auto r = WierszDziennikaFKWpisu(WpisTestowy(1, {{2, "07"}, {3, "FV/1"}, {7, "10"}, {35, "700"}, {17, "123"}}),
+                                          1, Kontekst(), s);
+    ModelDziennikaFK m;
+    m.dopiszKomorki(r.komorki);
+    const WpisKsiegi& w = m.wiersze.back().wpis;
+    EXPECT_EQ(m.wiersze.back().pozycjaWPliku, -1);
+    EXPECT_EQ(w.pole(2).tekst(), "07");
+    EXPECT_EQ(w.pole(3).tekst(), "FV/1");
+    EXPECT_EQ(w.pole(7).tekst(), "10");
+    EXPECT_EQ(w.pole(17).tekst(), "123");
+    EXPECT_EQ(w.pole(35).tekst(), "700");
+    EXPECT_EQ(w.pole(16).tekst(), "");
+}
