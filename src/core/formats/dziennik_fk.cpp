@@ -20,9 +20,7 @@ PlikiKsiegiMiesiecznej DziennikFKOkresu(const QString& katalogFirmy, const Okres
 
 std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, const QString& nrKonta) {
     const QString konto = nrKonta.trimmed();
-    if (konto.isEmpty() || konto.contains(QStringLiteral(".."))) return std::nullopt;
-    for (const QChar c : konto)
-        if (c < u' ' || QStringView(u"\\/:*?\"<>|").contains(c)) return std::nullopt;
+    if (!NazwaBezpieczna(konto)) return std::nullopt;
     return ZnajdzSciezke(katalogFirmy, QStringLiteral("Fk\\FKS") + QString::number(rok) + konto + QStringLiteral(".dta"));
 }
 

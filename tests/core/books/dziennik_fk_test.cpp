@@ -38,7 +38,7 @@ TEST(DziennikFK, NazwyPlikowIAdres) {
     EXPECT_EQ(d.liczbaPol, 44);
     EXPECT_EQ(DziennikFKOkresu(folder.sciezka(), *OkresMiesiacaZPol("02", "2020"), "202002").liczbaPol, 36);
     EXPECT_TRUE(ObrotyKontaFKRoku(folder.sciezka(), 2021, "201-1")->pelna().endsWith("Fk/FKS2021201-1.dta"));
-    for (const char* zle : {"..\\x", "a/b", "a\\b", "", "c:x"})
+    for (const char* zle : {"..", "a/b", "a\\b", "", "c:x"})
         EXPECT_FALSE(ObrotyKontaFKRoku(folder.sciezka(), 2021, zle)) << zle;
 
     const QString adres = AdresDziennikaFK("00-950", "Warszawa", "Polna", "12", "3");
@@ -208,4 +208,133 @@ TEST(DziennikFK, WierszPobrany) {
     EXPECT_EQ(w.pole(17).tekst(), "123");
     EXPECT_EQ(w.pole(35).tekst(), "700");
     EXPECT_EQ(w.pole(16).tekst(), "");
+}
+
+#include "core/books/otwarcie_fk.h"
+#include "core/common/app_state.h"
+#include "support/srodowisko_testowe.h"
+
+#include <QDir>
+
+namespace {
+// The files of the opening for FIRMA, the year's proportion 0,9 in December and 0,5 in the other months;
+// NumS's March line "3,1,17,m", warehouses A and B with B this installation's.
+struct OtwarcieFK : SrodowiskoTestowe {
+    explicit OtwarcieFK(const PlikiOtwarciaKsiegi& pliki = {}) : SrodowiskoTestowe({.dataListy = "05-03-2021"}) {
+        stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
+        stan.parametry.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
+        stan.wlasna.SymbolMagazynu = QStringLiteral("B");
+        stan.firma.SkrotFirmyWybranej = QStringLiteral("FIRMA");
+        stan.wlasna.NazwaFirmy = QStringLiteral("Nasza");
+        stan.wlasna.UrzadSkarbowyFirmy = QStringLiteral("US Nasz");
+        ZapiszPlikiOtwarcia(folder, pliki);
+        folder.zapiszBajty("FIRMA\\Fk\\Fk2103.dta",
+                           BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {3, "F1"}, {7, "100,00"}, {22, "100,00"}}),
+                                        WpisTestowy(2, {{2, "06"}, {3, "Z1"}, {9, "50,00"}, {22, "50,00"}})},
+                                       44));
+        folder.zapisz("FIRMA\\Fk\\PlanKont.txt",
+                      "1,\"0\",\"010\",\"1\",\"Środki trwałe\",\"Syntetyczne\",\"Dwustronne\",\"0,00\",\"0,00\",\"0,00\","
+                      "\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"On\",\"01-01-2021\",\"\",\"\",\"\"\n");
+    }
+};
+}  // namespace
+
+TEST(OtwarcieDziennikaFK, PelneOtwarcie) {
+    OtwarcieFK t;
+    const WynikOtwarciaFK w = OtworzDziennikFK(t.stan, t.dialogi);
+    EXPECT_TRUE(t.dialogi.komunikaty().isEmpty()) << t.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_TRUE(w.zakonczono);
+    EXPECT_EQ(w.caption, "Księga Finansowa FK dla firmy FIRMA");
+    EXPECT_EQ(w.txtMM, "03");
+    EXPECT_EQ(w.txtRRRR, "2021");
+    EXPECT_EQ(w.cmbDzien, "05");
+    EXPECT_EQ(w.dziennik.plik.nazwa(), "Fk2103.dta");
+    EXPECT_EQ((QStringList{w.Label9, w.Label10, w.Label11, w.Label12, w.Label13, w.Label14}),
+              (QStringList{"23%", "22%", "8%", "5%", "0%", "zw"}));
+    EXPECT_EQ(w.naglowki[19], "V0");
+    EXPECT_EQ(w.naglowki[20], "V5");
+    EXPECT_EQ(w.naglowki[25], "k0");
+    EXPECT_EQ(w.naglowki[29], "K23");
+    EXPECT_EQ(w.txtWskaznikProporcji, "0,9");  // December's, whatever the month
+    EXPECT_EQ(w.lbIloscSprzedazy, "17");
+    EXPECT_EQ(w.lbIloscZakupow, "9");
+    ASSERT_EQ(w.model.wiersze.size(), 2u);
+    EXPECT_EQ(w.gornyWiersz, 2);
+    EXPECT_EQ(w.etykiety->LbRazemPrzychodBrutto, "123,00");
+    EXPECT_EQ(w.etykiety->LbVatZakupowIkosztow, "11,50");
+    EXPECT_EQ(w.magazyny, (QStringList{" 1.A - Centrala", " 2.B - Filia"}));
+    EXPECT_EQ(w.magazyn, " 2.B - Filia");
+    ASSERT_EQ(w.planKont.size(), 1u);
+    EXPECT_EQ(w.planKont[0].size(), 16);
+    EXPECT_EQ(w.planKont[0][4], "Środki trwałe");
+    EXPECT_EQ(t.stan.wlasna.NazwaFirmy, "Nasza");
+    EXPECT_EQ(t.stan.wlasna.UrzadSkarbowyFirmy, "US Nasz");
+    EXPECT_FLOAT_EQ(t.stan.parametry.UlamekVatA, 0.23f);
+}
+
+// The register's active chart wins over PlanKont.
+TEST(OtwarcieDziennikaFK, AktywnyPlanZRejestru) {
+    OtwarcieFK t;
+    t.folder.zapisz("FIRMA\\FK\\ZbiorPlanow.txt",
+                    "1,\"PlanF\",\"01-01-2021\",\"Nowak\",\"\",\"0\",\"Firma \",\"\"\n"
+                    "6,\"PlanW\",\"01-01-2021\",\"Nowak\",\"\",\"1\",\"Własne\",\"\"\n");
+    t.folder.zapisz("FIRMA\\FK\\PlanW.txt",
+                    "1,\"2\",\"201\",\"1\",\"Rozrachunki\",\"Analityczne\",\"Dwustronne\",\"0,00\",\"0,00\",\"0,00\","
+                    "\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"On\",\"01-01-2021\",\"\",\"\",\"\"\n");
+    const WynikOtwarciaFK w = OtworzDziennikFK(t.stan, t.dialogi);
+    EXPECT_TRUE(w.zakonczono);
+    ASSERT_EQ(w.planKont.size(), 1u);
+    EXPECT_EQ(w.planKont[0][2], "201");
+}
+
+// Each case of the failure table: its message and the steps that still ran.
+TEST(OtwarcieDziennikaFK, TablicaBledow) {
+    const struct {
+        const char* opis;
+        std::function<void(OtwarcieFK&)> zepsuj;
+        int regula;
+        const char* komunikat;
+        bool dziennik, liczniki, magazyny, plan;
+    } przypadki[] = {
+        {"no year file", [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\ksiega\\ksia2021.dta").pelna()); }, 1,
+         " Księga na ten rok jeszcze nie zainicjowana!lub nieprawidłowa data w sytemie", false, false, false, false},
+        // The chart lies in the same folder: its message follows the folder's two.
+        {"no Fk folder", [](OtwarcieFK& t) { QDir(t.folder.sciezka() + "/FIRMA/Fk").removeRecursively(); }, 7,
+         " Zła sciezka do programu lub brak katalogu <Ksiega>| Tworzę katalog ./Fk |Brak zbioru planu kont !", false,
+         false, true, false},
+        {"no month journal", [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\Fk\\Fk2103.dta").pelna()); }, 3,
+         " Ksiazka na ten miesiąc jeszcze nie zainicjowana!lub nieprawidłowa data w sytemie", false, false, true, true},
+        {"no sales counter", [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\Parametry\\NumS21.dat").pelna()); },
+         4, "Wykonaj!:Sprzedaz>Numeracja Rachunków>Zapisz ", true, false, false, false},
+        {"no purchase counter", [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\Parametry\\NumZ21.dat").pelna()); },
+         5, "Wykonaj!: Zakupy> LICZNIK zakupów > Zapisz!", true, true, false, false},
+        {"no warehouse list",
+         [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\Magazyny\\Magazyny.dat").pelna()); }, 6,
+         " Zbiór magazynow nie został załozony!", true, true, false, false},
+        {"no chart", [](OtwarcieFK& t) { QFile::remove(t.folder.plik("FIRMA\\FK\\PlanKont.txt").pelna()); }, 7,
+         "Brak zbioru planu kont !", true, true, true, false},
+        {"a journal cut short",
+         [](OtwarcieFK& t) {
+             const QByteArray b = t.folder.czytajBajty("FIRMA\\Fk\\Fk2103.dta");
+             t.folder.zapiszBajty("FIRMA\\Fk\\Fk2103.dta", b.left(b.size() - 30));
+         },
+         8, "Błąd nr. 62 w lini 8", true, false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        OtwarcieFK t;
+        p.zepsuj(t);
+        const WynikOtwarciaFK w = OtworzDziennikFK(t.stan, t.dialogi);
+        EXPECT_EQ(w.regula, p.regula) << p.opis;
+        EXPECT_TRUE(t.dialogi.komunikaty().join(u'|').startsWith(QString::fromUtf8(p.komunikat)))
+            << p.opis << ": " << t.dialogi.komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(!w.model.wiersze.empty(), p.dziennik) << p.opis;
+        EXPECT_EQ(w.lbIloscSprzedazy.has_value(), p.liczniki) << p.opis;
+        EXPECT_EQ(!w.magazyny.isEmpty(), p.magazyny) << p.opis;
+        EXPECT_EQ(!w.planKont.empty(), p.plan) << p.opis;
+        if (QString(p.opis) == "no Fk folder") {
+            EXPECT_TRUE(QDir(t.folder.sciezka() + "/FIRMA/Fk").exists());
+            EXPECT_FALSE(QFile::exists(t.folder.sciezka() + "/FIRMA/Fk/Fk2103.dta"));  // no journal is made
+        }
+        if (p.regula == 8) EXPECT_FALSE(w.model.moznaZapisac());
+    }
 }
