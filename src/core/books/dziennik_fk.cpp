@@ -31,6 +31,14 @@ std::int64_t VatKolumny(const WpisKsiegi& w, int pierwsze, const KontekstDzienni
 }
 }  // namespace
 
+QString WierszDziennikaFK::komorka(int kolumna) const {
+    const QString& c = komorki.value(kolumna);
+    if (!c.isNull() || kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return c;
+    for (int n = 2; n <= 36; ++n)
+        if (kKolumnaPolaFK[n] == kolumna) return wpis.pole(n).tekst();
+    return c;
+}
+
 int KolumnaPolaFK(int pole) { return pole >= 1 && pole <= 44 ? kKolumnaPolaFK[pole] : -1; }
 
 KontekstDziennikaFK KontekstDziennikaFKStanu(const AppState& stan, const QString& rok, const QString& proporcja) {
@@ -111,9 +119,9 @@ WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const Konte
     QStringList& c = r.komorki;
     c.reserve(kKolumnyDziennikaFK);
     for (int i = 0; i < kKolumnyDziennikaFK; ++i) c.append(QString());
-    for (int n = 2; n <= 36; ++n)
-        if (kKolumnaPolaFK[n] >= 0) c[kKolumnaPolaFK[n]] = t(w, n);
-    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28}) KropkaNaPrzecinek(c[kKolumnaPolaFK[n]]);
+    // The fields shown as stored stay null cells; an amount with a decimal point is shown with the comma.
+    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
+        if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPolaFK[n]] = ZKropkaNaPrzecinek(t(w, n));
     c[12] = FormatujLiczbe(ZKropkaNaPrzecinek(t(w, 9)), u"#######0.00");
     if (!pole13.isNull()) c[KolumnaDziennikaFK::WydPozos] = pole13;
     const QString rodzaj = RodzajWpisuFK(w);

@@ -51,7 +51,10 @@ struct PodsumowanieDziennikaFK {
 struct WierszDziennikaFK {
     WpisKsiegi wpis;         // the entry as read, or mapped from the cells of a pulled row
     int pozycjaWPliku = -1;  // 0 the first entry of the journal file; -1 a row not in the file
-    QStringList komorki;     // kKolumnyDziennikaFK cells
+    QStringList komorki;     // kKolumnyDziennikaFK cells; a null cell shows its field of the entry as stored
+
+    // The text a cell shows.
+    QString komorka(int kolumna) const;
 };
 
 // The row of an entry, its amounts added to `sumy`. `numer` is the running number of column 0.

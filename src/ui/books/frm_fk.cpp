@@ -28,7 +28,7 @@ int ModelSiatkiDziennikaFK::columnCount(const QModelIndex& rodzic) const {
 }
 QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     if (rola != Qt::DisplayRole) return {};
-    return model_.wiersze[static_cast<std::size_t>(i.row())].komorki.value(i.column());
+    return model_.wiersze[static_cast<std::size_t>(i.row())].komorka(i.column());
 }
 QVariant ModelSiatkiDziennikaFK::headerData(int s, Qt::Orientation o, int rola) const {
     if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < kKolumnyDziennikaFK) return naglowki_[s];

@@ -118,11 +118,11 @@ TEST(DziennikFK, RodzajeKomorkiISumy) {
         PodsumowanieDziennikaFK s;
         const auto r = WierszDziennikaFKWpisu(p.wpis, 1, k, s);
         EXPECT_EQ(r.komorki.size(), kKolumnyDziennikaFK) << p.opis;
-        EXPECT_EQ(r.komorki[3], p.rodzaj) << p.opis;
-        EXPECT_EQ(r.komorki[7], p.kol7) << p.opis;
-        EXPECT_EQ(r.komorki[8], p.kol8) << p.opis;
-        EXPECT_EQ(r.komorki[9], p.kol9) << p.opis;
-        EXPECT_EQ(r.komorki[16], p.kol16) << p.opis;
+        EXPECT_EQ(r.komorka(3), p.rodzaj) << p.opis;
+        EXPECT_EQ(r.komorka(7), p.kol7) << p.opis;
+        EXPECT_EQ(r.komorka(8), p.kol8) << p.opis;
+        EXPECT_EQ(r.komorka(9), p.kol9) << p.opis;
+        EXPECT_EQ(r.komorka(16), p.kol16) << p.opis;
         EXPECT_EQ(r.wpis.pole(13).tekst(), p.wpis.pole(13).tekst()) << p.opis;  // the record keeps field 13
         EXPECT_DOUBLE_EQ(s.przychodNetto.wartosc(), p.przychod) << p.opis;
         EXPECT_DOUBLE_EQ(s.vatSprzedazy.wartosc(), p.vatP) << p.opis;
@@ -183,7 +183,9 @@ TEST(DziennikFK, PrzeladowanieTakieSamo) {
     przeladowanie.wiersze.push_back({});
     ASSERT_TRUE(WczytajDziennikFK(przeladowanie, d, k));
     ASSERT_EQ(przeladowanie.wiersze.size(), 40000u);
-    for (std::size_t i = 0; i < 40000; i += 997) EXPECT_EQ(otwarcie.wiersze[i].komorki, przeladowanie.wiersze[i].komorki);
+    for (std::size_t i = 0; i < 40000; i += 997)
+        for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
+            EXPECT_EQ(otwarcie.wiersze[i].komorka(kol), przeladowanie.wiersze[i].komorka(kol));
     EXPECT_EQ(EtykietyDziennikaFKSum(otwarcie.sumy, k.proporcja), EtykietyDziennikaFKSum(przeladowanie.sumy, k.proporcja));
     EXPECT_EQ(otwarcie.sumy.przychodNetto.grosze(), 40000LL * 1001);
     EXPECT_EQ(otwarcie.sumy.vatSprzedazy.grosze(), 40000LL * 230);
@@ -198,8 +200,10 @@ TEST(DziennikFK, WierszPobrany) {
     PodsumowanieDziennikaFK s;
     const auto r = WierszDziennikaFKWpisu(WpisTestowy(1, {{2, "07"}, {3, "FV/1"}, {7, "10"}, {35, "700"}, {17, "123"}}),
                                           1, Kontekst(), s);
+    QStringList komorki;
+    for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol) komorki << r.komorka(kol);
     ModelDziennikaFK m;
-    m.dopiszKomorki(r.komorki);
+    m.dopiszKomorki(komorki);
     const WpisKsiegi& w = m.wiersze.back().wpis;
     EXPECT_EQ(m.wiersze.back().pozycjaWPliku, -1);
     EXPECT_EQ(w.pole(2).tekst(), "07");
