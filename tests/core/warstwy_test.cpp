@@ -40,6 +40,7 @@ const Warstwa kWarstwy[] = {
     {"core/taxes", 2},      // the tax files (JPK) and declarations, from the saved books, invoices and firm data
     {"core/office", 2},     // the documents written for office programs, from the invoices and registers
     {"core/reports", 2},    // the statistics reports, which only read the goods, takings, purchase and book files
+    {"core/assets", 2},     // the fixed-asset cards and their depreciation, in the firm's folder
     {"core/app", 3},        // start-up, the open-document guard, the menu's tools
     {"platform", 4},        // the real implementations of the ports
     {"ui", 5},              // the windows

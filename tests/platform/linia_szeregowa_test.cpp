@@ -4,8 +4,11 @@
 #include "core/fiscal/paragon_faktury.h"
 #include "core/fiscal/paragon_kolejki.h"
 #include "core/fiscal/paragon_wz.h"
+#include "core/fiscal/paragon_zamowienia.h"
+#include "core/formats/plik_zamowienia.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/zamowienie.h"
 #include "platform/qt_serial_line.h"
 #include "support/korekta_wz_testowa.h"
 #include "support/program_testowy.h"
@@ -213,4 +216,98 @@ TEST(LiniaSzeregowa, SymulatorOdrzucaZlaSumeKontrolna) {
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].sumaZgodna);
     EXPECT_FALSE(r[1].sumaZgodna);  // "1$h" sums to 82
+}
+
+namespace {
+// Order 17 of March with the bread and milk of the example (and `dodatkowe` lines more), saved in the firm.
+ZamowienieNaEkranie ZamowienieDoParagonu(Kasa& k, const std::vector<std::array<QString, 3>>& dodatkowe = {}) {
+    DaneNaglowkaZamowienia d;
+    d.nazwisko = QStringLiteral("KOWALSKI");
+    d.numer = 17;
+    d.data = QDate(2024, 3, 5);
+    PlikZamowienia p{NaglowekZamowieniaZDanych(d), {}};
+    std::vector<std::array<QString, 3>> linie = {{QStringLiteral("Chleb"), QStringLiteral("2"), QStringLiteral("8")},
+                                                 {QStringLiteral("Mleko"), QStringLiteral("1"), QStringLiteral("5")}};
+    linie.insert(linie.end(), dodatkowe.begin(), dodatkowe.end());
+    for (const auto& [nazwa, ilosc, vat] : linie) {
+        std::array<QString, 20> w;
+        w[1] = nazwa;
+        w[3] = ilosc;
+        w[5] = vat;
+        w[7] = QStringLiteral("szt");
+        w[10] = nazwa == u"Chleb" ? QStringLiteral("3,50") : nazwa == u"Mleko" ? QStringLiteral("2,99") : QStringLiteral("1,00");
+        p.pozycje.push_back(PozycjaZamowieniaZWiersza(w, {}, QStringLiteral("05-03-2024"), QStringLiteral("ZS240300017")));
+    }
+    k.folder.zapiszBajty(QStringLiteral("F\\ZamowieniaS\\Zs240300017.dat"), ZapiszPlikZamowienia(p));
+    ZamowienieNaEkranie z;
+    z.plikZapisany = QStringLiteral("Zs240300017.dat");
+    return z;
+}
+}  // namespace
+
+TEST(LiniaSzeregowa, ParagonZamowieniaDochodziDoKasy) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    Kasa k;
+    ZamowienieNaEkranie z = ZamowienieDoParagonu(k);
+    k.dialogi.odpowiedz(Odpowiedz::OK);  // no queue: built anew after the question
+    ASSERT_TRUE(DrukujParagonZamowienia(k.stan, z, k.uslugi)) << k.dialogi.komunikaty().join(u'|').toStdString();
+    SprawdzParagon(kasa);
+    EXPECT_EQ(CzytajUtarg(k.folder.plik(QStringLiteral("F\\paragon\\ZS240300017.ZAT"))).size(), 2u);
+    EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\paragon\\PZ240300017.ZAM")).istniejePlik());
+    const PlikZamowienia p = CzytajZamowienie(k.folder.plik(QStringLiteral("F\\ZamowieniaS\\Zs240300017.dat"))).faktura;
+    for (const PozycjaZamowienia& l : p.pozycje) EXPECT_EQ(l.ZnacznikPozycji.tekst(), "Fs2403.dat");
+    EXPECT_EQ(StatusZamowienia::Z(p.naglowek), "WplataZad00017/05-03-2024");
+    EXPECT_TRUE(z.zrealizowane);
+    // Takings untouched; a second try is refused before anything is sent.
+    EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\utarg\\UD05-03-2024.dta")).istniejePlik());
+    const auto po = k.folder.pliki();
+    const std::size_t wyslane = kasa.bajty().size();
+    k.dialogi.wyczysc();
+    EXPECT_FALSE(DrukujParagonZamowienia(k.stan, z, k.uslugi));
+    EXPECT_EQ(k.dialogi.komunikaty(), QStringList{"Paragon dla tego zamówienia był utworzony wcześniej !! "});
+    EXPECT_EQ(kasa.bajty().size(), wyslane);
+    EXPECT_EQ(k.folder.pliki(), po);
+}
+
+TEST(LiniaSzeregowa, ParagonZamowieniaOdmowyINieobecnyPort) {
+    SymulatorKasy kasa;
+    UrzadzenieKasy u(kasa.urzadzenie());
+    {
+        // "-" goes as "G".
+        Kasa k;
+        ZamowienieNaEkranie z = ZamowienieDoParagonu(k, {{QStringLiteral("Worek"), QStringLiteral("1"), QStringLiteral("-")}});
+        k.dialogi.odpowiedz(Odpowiedz::OK);
+        ASSERT_TRUE(DrukujParagonZamowienia(k.stan, z, k.uslugi)) << k.dialogi.komunikaty().join(u'|').toStdString();
+        const std::vector<ParagonOdebrany> p = kasa.paragony();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].naglowek, 3);
+        EXPECT_TRUE(p[0].linie.back().endsWith("G/1/1/")) << p[0].linie.back().toStdString();
+    }
+    {
+        // 101 lines: refused before the port, nothing written.
+        Kasa k;
+        std::vector<std::array<QString, 3>> wiele(99, {QStringLiteral("Worek"), QStringLiteral("1"), QStringLiteral("8")});
+        ZamowienieNaEkranie z = ZamowienieDoParagonu(k, wiele);
+        const auto przed = k.folder.pliki();
+        k.dialogi.odpowiedz(Odpowiedz::OK);
+        EXPECT_FALSE(DrukujParagonZamowienia(k.stan, z, k.uslugi));
+        EXPECT_EQ(k.folder.pliki(), przed);
+        EXPECT_EQ(kasa.paragony().size(), 1u);
+    }
+    {
+        // An absent port changes nothing; a receipt for a VAT order or without a printer is refused.
+        Kasa k;
+        ZamowienieNaEkranie z = ZamowienieDoParagonu(k);
+        UrzadzenieKasy brak(QStringLiteral("/dev/brak-portu-kasy"));
+        const auto przed = k.folder.pliki();
+        k.dialogi.odpowiedz(Odpowiedz::OK);
+        EXPECT_FALSE(DrukujParagonZamowienia(k.stan, z, k.uslugi));
+        EXPECT_EQ(k.folder.pliki(), przed);
+        EXPECT_TRUE(k.dialogi.pokazano(" Bład nr ")) << k.dialogi.komunikaty().join(u'|').toStdString();
+        z.Option1 = true;
+        EXPECT_FALSE(DrukujParagonZamowienia(k.stan, z, k.uslugi));
+        EXPECT_TRUE(z.bezParagonu);
+        EXPECT_EQ(k.folder.pliki(), przed);
+    }
 }

@@ -234,6 +234,12 @@ struct Podatnik {
     QString PodatnikNip;
 };
 
+// The fixed asset chosen in the register, for its buttons and the card editor.
+struct WyborSrodkaTrwalego {
+    int NumerWybranejKarty = 0;   // the number (header item 1) of the chosen card
+    int WierszWybranegoRoku = 0;  // the ordinal of the chosen year record, 1 for the card's first
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -255,4 +261,5 @@ struct AppState {
     UstawieniaPulpitu pulpit;
     NumeryKasowe kasa;
     Podatnik podatnik;
+    WyborSrodkaTrwalego srodki;
 };

@@ -123,13 +123,7 @@ bool DrukujParagonFaktury(EdytorFaktury& e, AppState& stan, const Uslugi& uslugi
         // 5. The frames, between the save's preparation and its finish.
         if (b.paragon->liczbaLinii > 0) {
             krok = Krok::Wysylanie;
-            try {
-                std::unique_ptr<SerialLine> linia = NowaLiniaKasy(uslugi);
-                WyslijParagon(*linia, NumerPortuKasy(stan.wlasna.PortKasyFiskalnej), *b.paragon);
-            } catch (const Blad&) {
-                zapis.porzuc();
-                throw;
-            }
+            WyslijParagonPrzedZapisem(zapis, uslugi, stan, *b.paragon);
         }
         krok = Krok::NowaNazwa;
         zapis.dokoncz();

@@ -88,13 +88,7 @@ bool DrukujParagonWz(AppState& stan, KorektaWz& k, const Uslugi& uslugi, const Z
         DopiszDoUtarguDnia(zapis, stan, linie, Krok::Utarg);
         zapis.przygotuj();
         krok = Krok::Port;
-        try {
-            std::unique_ptr<SerialLine> linia = NowaLiniaKasy(uslugi);
-            WyslijParagon(*linia, NumerPortuKasy(stan.wlasna.PortKasyFiskalnej), *budowa.paragon);
-        } catch (const Blad&) {
-            zapis.porzuc();
-            throw;
-        }
+        WyslijParagonPrzedZapisem(zapis, uslugi, stan, *budowa.paragon);
         krok = Krok::Utarg;
         zapis.dokoncz();
     } catch (const Blad& b) {

@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
 
@@ -133,6 +134,17 @@ void WyslijParagon(SerialLine& linia, int port, const ParagonKasy& paragon) {
         linia.Zamknij();
     } catch (const Blad&) {
         linia.Zamknij();
+        throw;
+    }
+}
+
+void WyslijParagonPrzedZapisem(ZapisWieluPlikow& zapis, const Uslugi& uslugi, const AppState& stan,
+                               const ParagonKasy& paragon) {
+    try {
+        std::unique_ptr<SerialLine> linia = NowaLiniaKasy(uslugi);
+        WyslijParagon(*linia, NumerPortuKasy(stan.wlasna.PortKasyFiskalnej), paragon);
+    } catch (const Blad&) {
+        zapis.porzuc();
         throw;
     }
 }

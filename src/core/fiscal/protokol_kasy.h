@@ -18,6 +18,7 @@
 
 class Dialogs;
 class SerialLine;
+class ZapisWieluPlikow;
 struct Uslugi;
 
 // The most line frames one receipt carries.
@@ -84,3 +85,7 @@ void SprawdzPortKasy(SerialLine& linia, int port);
 // Sends a receipt: line settings, open, the frames in order, close. A failure closes the port and throws
 // Blad at its first error, so that one message reports it.
 void WyslijParagon(SerialLine& linia, int port, const ParagonKasy& paragon);
+// Sends a receipt to the installation's printer while the files it books wait prepared in `zapis`: a send
+// that fails drops them, so that nothing is written, and throws its Blad; the caller finishes the save.
+void WyslijParagonPrzedZapisem(ZapisWieluPlikow& zapis, const Uslugi& uslugi, const AppState& stan,
+                               const ParagonKasy& paragon);

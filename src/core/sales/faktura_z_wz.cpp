@@ -60,28 +60,6 @@ QString TekstMilionowych(long long m) {
     return t;
 }
 
-// The lines of one name and gross price (as written) as one line at the place of the first, with the
-// quantities summed; a group that does not add up to more than 0 is dropped.
-std::vector<PozycjaFaktury> Scal(const std::vector<PozycjaFaktury>& linie) {
-    std::vector<PozycjaFaktury> wynik;
-    std::vector<bool> uzyte(linie.size(), false);
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-        if (uzyte[i]) continue;
-        long long suma = 0;
-        for (std::size_t j = i; j < linie.size(); ++j) {
-            if (uzyte[j] || linie[j].Nazwa.tekst() != linie[i].Nazwa.tekst() || linie[j].CenaBrutto.tekst() != linie[i].CenaBrutto.tekst())
-                continue;
-            suma += Milionowe(linie[j].Ilosc.tekst());
-            uzyte[j] = true;
-        }
-        if (suma <= 0) continue;
-        PozycjaFaktury l = linie[i];
-        if (Milionowe(l.Ilosc.tekst()) != suma) l.Ilosc = Item::Tekst(TekstMilionowych(suma));
-        wynik.push_back(std::move(l));
-    }
-    return wynik;
-}
-
 // The invoice's takings: a line for each invoice line and, for a payment that is not cash, the reversing
 // line of the invoice's value; the day's file opened with its carry-over line when it is new.
 void ZapiszUtarg(ZapisWieluPlikow& zapis, const AppState& stan, const PlikFaktury& f, const QString& nnnnn,
@@ -110,6 +88,26 @@ QString TekstSumyIlosci(const std::vector<QString>& ilosci) {
     long long s = 0;
     for (const QString& i : ilosci) s += Milionowe(i);
     return TekstMilionowych(s);
+}
+
+std::vector<PozycjaFaktury> ScalLinieFaktury(const std::vector<PozycjaFaktury>& linie) {
+    std::vector<PozycjaFaktury> wynik;
+    std::vector<bool> uzyte(linie.size(), false);
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (uzyte[i]) continue;
+        long long suma = 0;
+        for (std::size_t j = i; j < linie.size(); ++j) {
+            if (uzyte[j] || linie[j].Nazwa.tekst() != linie[i].Nazwa.tekst() || linie[j].CenaBrutto.tekst() != linie[i].CenaBrutto.tekst())
+                continue;
+            suma += Milionowe(linie[j].Ilosc.tekst());
+            uzyte[j] = true;
+        }
+        if (suma <= 0) continue;
+        PozycjaFaktury l = linie[i];
+        if (Milionowe(l.Ilosc.tekst()) != suma) l.Ilosc = Item::Tekst(TekstMilionowych(suma));
+        wynik.push_back(std::move(l));
+    }
+    return wynik;
 }
 
 QString KodyJpkFakturyZWz(const QString& nrSamochodu, const QString& numerWz, const QString& dataSprzedazy,
@@ -183,7 +181,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
                 l.ZnacznikPozycji = Item::Tekst(QStringLiteral("FS"));
                 f.pozycje.push_back(std::move(l));
             }
-        if (z.scalanie) f.pozycje = Scal(f.pozycje);
+        if (z.scalanie) f.pozycje = ScalLinieFaktury(f.pozycje);
         w.nazwisko = f.naglowek.Nazwisko.tekst();
 
         zapis->zapisz(faktura, tymczasowa, ZapiszFakture(f));

@@ -15,6 +15,7 @@
 // way to the PLN currency block, the working date as the issue date and "FS".
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
 
 #include <QString>
 #include <optional>
@@ -74,6 +75,10 @@ WynikZamianyWz FakturaZOtwartejWz(AppState& stan, KorektaWz& k, Dialogs& dialogs
 // reference in 25 and the remark in 25, each padded with blanks and cut.
 QString KodyJpkFakturyZWz(const QString& nrSamochodu, const QString& numerWz, const QString& dataSprzedazy,
                           const QString& uwaga);
+
+// The lines of one name and gross price (as written) as one line at the place of the first, with the
+// quantities summed exactly; a group that does not add up to more than 0 is dropped.
+std::vector<PozycjaFaktury> ScalLinieFaktury(const std::vector<PozycjaFaktury>& linie);
 
 // Quantities summed exactly, written as the merge writes them: no leading zero, a decimal comma (",5").
 QString TekstSumyIlosci(const std::vector<QString>& ilosci);

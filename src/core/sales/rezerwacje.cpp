@@ -1,9 +1,13 @@
 #include "core/sales/rezerwacje.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
+#include <QByteArrayMatcher>
 #include <map>
 
 namespace ZnacznikRezerwacji {
@@ -35,16 +39,39 @@ QString UwagiZRezerwacja(const QString& uwagi, const QString& znacznik) {
     return czesci.join(u'+');
 }
 
-QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, const QString& przedrostek,
-                              const std::vector<RezerwacjaLinii>& nowe) {
+namespace {
+
+struct ZmianaTowarow {
+    std::vector<QString> przedrostki;
+    const std::vector<RezerwacjaLinii>* nowe = nullptr;
+    const std::vector<std::pair<double, double>>* ilosci = nullptr;
+    QString dataSprzedazy;
+};
+
+// One pass over the records: only the records that hold a tag to go, get a new one or sell are read
+// whole and written anew; the bytes of every other record are copied as they stand.
+QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
     std::multimap<double, const QString*> dodane;
-    for (const RezerwacjaLinii& r : nowe) dodane.emplace(r.nrTowaru, &r.znacznik);
-    // Only the records that hold the order's tags or get a new one are read whole and written anew; the
-    // bytes of every other record are copied as they stand.
-    const QByteArray szukany = przedrostek.toLatin1();
+    if (z.nowe)
+        for (const RezerwacjaLinii& r : *z.nowe) dodane.emplace(r.nrTowaru, &r.znacznik);
+    std::multimap<double, double> sprzedane;
+    if (z.ilosci)
+        for (const auto& [nr, ilosc] : *z.ilosci) sprzedane.emplace(nr, ilosc);
+    // Each tag's next place in the file, found by one search over the whole file rather than one per record.
+    struct Szukany {
+        QByteArrayMatcher wzor;
+        qsizetype nastepny = -1;
+        qsizetype dlugosc = 0;
+    };
+    std::vector<Szukany> szukane;
+    for (const QString& p : z.przedrostki) {
+        const QByteArray b = p.toLatin1();
+        szukane.push_back({QByteArrayMatcher(b), -1, b.size()});
+        szukane.back().nastepny = szukane.back().wzor.indexIn(bajty, 0);
+    }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
-    wynik.reserve(bajty.size() + static_cast<qsizetype>(nowe.size()) * 20 + 64);
+    wynik.reserve(bajty.size() + static_cast<qsizetype>(dodane.size()) * 20 + 64);
     CzytnikPozycji czytnik(bajty);
     qsizetype skopiowane = 0;
     while (!czytnik.koniec()) {
@@ -58,14 +85,27 @@ QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, cons
         }
         if (czytnik.ostatniaUrwana()) urwany();
         const auto [poczatek, koniec] = nr ? dodane.equal_range(*nr) : std::make_pair(dodane.end(), dodane.end());
-        const QByteArrayView rekord(bajty.constData() + od, czytnik.pozycja() - od);
-        if (poczatek == koniec && !rekord.contains(szukany)) continue;
+        const auto [odS, doS] = nr ? sprzedane.equal_range(*nr) : std::make_pair(sprzedane.end(), sprzedane.end());
+        const qsizetype koniecRekordu = czytnik.pozycja();
+        bool zeZnacznikiem = false;
+        for (Szukany& s : szukane) {
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.wzor.indexIn(bajty, od);
+            zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
+        }
+        if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;
         CzytnikPozycji jeden(bajty.mid(od, czytnik.pozycja() - od));
         if (!RekordCaly<Towar>(CzytajRekord(jeden, t), jeden)) urwany();
-        QString uwagi = UwagiBezRezerwacji(t.Uwagi.tekst(), przedrostek);
+        QString uwagi = t.Uwagi.tekst();
+        for (const QString& p : z.przedrostki) uwagi = UwagiBezRezerwacji(uwagi, p);
         for (auto it = poczatek; it != koniec; ++it) uwagi = UwagiZRezerwacja(uwagi, *it->second);
-        if (uwagi == t.Uwagi.tekst()) continue;
+        if (uwagi == t.Uwagi.tekst() && odS == doS) continue;
         t.Uwagi = Item::Tekst(uwagi);
+        if (odS != doS) {
+            double ilosc = LiczbaZPozycji(t.Ilosc);
+            for (auto it = odS; it != doS; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
+            t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"#####0.00"));
+            t.DataOstatniejSprzedazy = Item::Tekst(z.dataSprzedazy);
+        }
         wynik.append(bajty.constData() + skopiowane, od - skopiowane);
         ZapiszRekord(wynik, t, Ksztalt::WierszNaRekord);
         skopiowane = czytnik.pozycja();
@@ -74,14 +114,36 @@ QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, cons
     return wynik;
 }
 
-std::optional<PrzepisanyPlikTowarow> PrzygotujRezerwacje(ZapisWieluPlikow& zapis, const AppState& stan,
-                                                         const QString& przedrostek,
-                                                         const std::vector<RezerwacjaLinii>& nowe, Dialogs& d, int krok) {
+std::optional<PrzepisanyPlikTowarow> Przygotuj(ZapisWieluPlikow& zapis, const AppState& stan, const ZmianaTowarow& z,
+                                               Dialogs& d, int krok) {
     PrzepisanyPlikTowarow pt{SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary),
                              NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz), {}};
     if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
     if (PlikZajety(pt.sciezka.pelna(), d)) return std::nullopt;
     const BlokadaZapisu& blokada = zapis.wez(pt.sciezka, krok);
-    pt.tresc = PrzepiszRezerwacje(blokada.czytaj(), pt.sciezka, przedrostek, nowe);
+    pt.tresc = Przepisz(blokada.czytaj(), pt.sciezka, z);
     return pt;
+}
+
+}  // namespace
+
+QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, const QString& przedrostek,
+                              const std::vector<RezerwacjaLinii>& nowe) {
+    return Przepisz(bajty, plik, {.przedrostki = {przedrostek}, .nowe = &nowe, .ilosci = nullptr, .dataSprzedazy = {}});
+}
+
+QByteArray PrzepiszSprzedazZamowien(const QByteArray& bajty, const Sciezka& plik, const SprzedazZamowien& s) {
+    return Przepisz(bajty, plik, {.przedrostki = s.przedrostki, .nowe = nullptr, .ilosci = &s.ilosci, .dataSprzedazy = s.dataSprzedazy});
+}
+
+std::optional<PrzepisanyPlikTowarow> PrzygotujSprzedazZamowien(ZapisWieluPlikow& zapis, const AppState& stan,
+                                                               const SprzedazZamowien& s, Dialogs& d, int krok) {
+    return Przygotuj(zapis, stan, {.przedrostki = s.przedrostki, .nowe = nullptr, .ilosci = &s.ilosci, .dataSprzedazy = s.dataSprzedazy},
+                     d, krok);
+}
+
+std::optional<PrzepisanyPlikTowarow> PrzygotujRezerwacje(ZapisWieluPlikow& zapis, const AppState& stan,
+                                                         const QString& przedrostek,
+                                                         const std::vector<RezerwacjaLinii>& nowe, Dialogs& d, int krok) {
+    return Przygotuj(zapis, stan, {.przedrostki = {przedrostek}, .nowe = &nowe, .ilosci = nullptr, .dataSprzedazy = {}}, d, krok);
 }

@@ -46,6 +46,17 @@ struct RezerwacjaLinii {
 QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, const QString& przedrostek,
                               const std::vector<RezerwacjaLinii>& nowe);
 
+// The sale of orders in the goods file: the tags of every order (`przedrostki`) taken out and, for each
+// sold quantity, the stock of its goods number lowered, rounded to grosze, in "#####0.00", with the date
+// of the last sale `dataSprzedazy`; the quantity sold stays as read. One pass, the untouched records keep
+// their bytes; a file cut inside a record is refused with error 62 naming `plik`.
+struct SprzedazZamowien {
+    std::vector<QString> przedrostki;
+    std::vector<std::pair<double, double>> ilosci;  // goods number, quantity leaving the stock
+    QString dataSprzedazy;
+};
+QByteArray PrzepiszSprzedazZamowien(const QByteArray& bajty, const Sciezka& plik, const SprzedazZamowien& sprzedaz);
+
 // The goods file of the active warehouse, tested busy (a busy file is reported and gives nothing), held
 // in the save at step `krok` and read under the hold, with the change applied: ready to be written as a
 // step of the save through bazy\Tymcz.dta.
@@ -53,3 +64,7 @@ std::optional<PrzepisanyPlikTowarow> PrzygotujRezerwacje(ZapisWieluPlikow& zapis
                                                          const QString& przedrostek,
                                                          const std::vector<RezerwacjaLinii>& nowe, Dialogs& dialogs,
                                                          int krok = 0);
+// The same for the sale of orders.
+std::optional<PrzepisanyPlikTowarow> PrzygotujSprzedazZamowien(ZapisWieluPlikow& zapis, const AppState& stan,
+                                                               const SprzedazZamowien& sprzedaz, Dialogs& dialogs,
+                                                               int krok = 0);

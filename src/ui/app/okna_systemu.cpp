@@ -1,3 +1,6 @@
+#include "ui/assets/frm_dopisz_srodek.h"
+#include "ui/assets/frm_edytuj_karte.h"
+#include "ui/assets/frm_srodki_trwale.h"
 #include "ui/app/okna_systemu.h"
 
 #include "ui/app/frm_splash.h"
@@ -48,6 +51,7 @@
 #include "ui/sales/frm_wz.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_historia_pit5.h"
@@ -143,6 +147,32 @@ OknaFaktury OknaDokumentuKlienta(RejestrOkien& okna) {
     o.zamknijListeKlientow = [zamknij] { zamknij("frmKlienci"); };
     return o;
 }
+// The fixed-asset register and the two card windows it opens, which report back to it while it is open.
+void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    const auto rejestr = [&okna] {
+        return qobject_cast<frmSrodkiTrwale*>(okna.otwarte(QStringLiteral("frmSrodkiTrwale")));
+    };
+    okna.dodaj(QStringLiteral("frmSrodkiTrwale"), [&] {
+        OknaSrodkowTrwalych o;
+        o.pokazDopiszSrodek = [&okna] { okna.otworz(QStringLiteral("frmDopiszSrodek")); };
+        o.pokazEdytujKarte = [&okna] { okna.otworz(QStringLiteral("frmEdytujKarte")); };
+        return new frmSrodkiTrwale(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmDopiszSrodek"), [&stan, &uslugi, rejestr] {
+        RejestrNowegoSrodka r;
+        r.dopisano = [rejestr](const ZapisanySrodek& s) {
+            if (frmSrodkiTrwale* w = rejestr()) w->DopisanoSrodek(s);
+        };
+        return new frmDopiszSrodek(stan, uslugi, r);
+    });
+    okna.dodaj(QStringLiteral("frmEdytujKarte"), [&stan, &uslugi, rejestr] {
+        RejestrEdycjiKarty r;
+        r.zapisano = [rejestr](int numer, int rok, const WierszSrodka& wiersz) {
+            if (frmSrodkiTrwale* w = rejestr()) w->ZapisanoRokKarty(numer, rok, wiersz);
+        };
+        return new frmEdytujKarte(stan, uslugi, r);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -193,6 +223,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmMagazyny"), [&] { return new frmMagazyny(stan, uslugi); });
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
+    ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
         o.zamknijListeKontrahentow = [&okna] {
@@ -351,7 +382,21 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmZestawienieRachunkow(stan, uslugi, o);
     });
     // The customer order, opened by the customer windows' order buttons; it closes them as it opens.
-    okna.dodaj(QStringLiteral("frmZamowienia"), [&] { return new frmZamowienia(stan, uslugi, OknaDokumentuKlienta(okna)); });
+    // The service invoice window opens only for the order the order window hands over.
+    auto przekazaneUslugowej = std::make_shared<ZamowienieDoFaktury>();
+    okna.dodaj(QStringLiteral("frmZamowienia"), [&, przekazaneUslugowej] {
+        OknaZamowienia o;
+        static_cast<OknaFaktury&>(o) = OknaDokumentuKlienta(okna);
+        o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.pokazFaktureUslugowa = [&okna, przekazaneUslugowej](const ZamowienieDoFaktury& z) {
+            *przekazaneUslugowej = z;
+            okna.otworz(QStringLiteral("frmFakturaUslugowa"));
+        };
+        return new frmZamowienia(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {
+        return new frmFakturaUslugowa(stan, uslugi, *przekazaneUslugowej, OknaDokumentuKlienta(okna));
+    });
     // The order register opens a saved order in the order window, which loads it afresh.
     okna.dodaj(QStringLiteral("frmZestawienieZAM"), [&] {
         OknaZestawieniaZamowien o;
@@ -364,6 +409,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             okna.otworz(QStringLiteral("frmZamowienia"));
         };
         o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieZAM")); };
+        o.pokazEdytor = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
         return new frmZestawienieZAM(stan, uslugi, o);
     });
     // The order table's numbering editor is the shared editor with the order's texts.

@@ -1,6 +1,9 @@
 #include "ui/sales/frm_zamowienia.h"
 
 #include "core/common/app_state.h"
+#include "core/fiscal/paragon_zamowienia.h"
+#include "core/sales/faktura_uslugowa_z_zamowienia.h"
+#include "core/sales/faktura_z_zamowien.h"
 #include "core/common/zmiana_na_czas.h"
 #include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
@@ -247,10 +250,9 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The save, the printout, the conversions and the deposit window come with their own parts of the
-    // program; until then their buttons stand disabled.
-    for (QPushButton* b : {cmdDrukFS, cmdTworzFakture, cmdTworzWZ, cmdFakturaUslugowa, CmdWykonajParagon,
-                           cmdPotwierdzenieZaliczki})
+    // The printout and the deposit window come with their own parts of the program; until then their
+    // buttons stand disabled.
+    for (QPushButton* b : {cmdDrukFS, cmdPotwierdzenieZaliczki})
         b->setEnabled(false);
 }
 
@@ -280,6 +282,10 @@ void frmZamowienia::polacz() {
     connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmZamowienia::cmdPotwierdzenieZaliczki_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmZamowienia::CmdKoniec_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmZamowienia::CmdZapiszFakture_Click);
+    connect(cmdTworzFakture, &QPushButton::clicked, this, &frmZamowienia::cmdTworzFakture_Click);
+    connect(cmdTworzWZ, &QPushButton::clicked, this, &frmZamowienia::cmdTworzWZ_Click);
+    connect(cmdFakturaUslugowa, &QPushButton::clicked, this, &frmZamowienia::cmdFakturaUslugowa_Click);
+    connect(CmdWykonajParagon, &QPushButton::clicked, this, &frmZamowienia::CmdWykonajParagon_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -546,6 +552,32 @@ void frmZamowienia::CmdZapiszFakture_Click() {
     txtRabaTS->setText(z_.txtRabaTS);
     // The order is written again only after it is opened from the register.
     CmdZapiszFakture->hide();
+}
+
+void frmZamowienia::cmdTworzFakture_Click() {
+    zbierz();
+    if (!FakturaZZamowienia(stan_, z_, uslugi_.dialogs).zapisano) return;
+    if (okna_.pokazKorekteRachunku) okna_.pokazKorekteRachunku();
+    close();
+}
+
+void frmZamowienia::cmdTworzWZ_Click() {
+    uslugi_.dialogs.Komunikat(QStringLiteral("Jeszcze nad tym pracuję"), Przyciski::OK, Ikona::Wykrzyknik,
+                              QStringLiteral("Tylko z faktury uslugowej  !"));
+}
+
+void frmZamowienia::cmdFakturaUslugowa_Click() {
+    zbierz();
+    const std::optional<ZamowienieDoFaktury> z = PrzekazZamowienieDoFakturyUslugowej(stan_, z_, uslugi_.dialogs);
+    if (!z) return;
+    hide();
+    if (okna_.pokazFaktureUslugowa) okna_.pokazFaktureUslugowa(*z);
+}
+
+void frmZamowienia::CmdWykonajParagon_Click() {
+    zbierz();
+    DrukujParagonZamowienia(stan_, z_, uslugi_);
+    CmdWykonajParagon->setVisible(!z_.bezParagonu);
 }
 
 void frmZamowienia::CmdKoniec_Click() {

@@ -5,6 +5,7 @@
 // with its reservations. Opened by the order register (TrybOtwarcia 3) it shows the saved order
 // WybraneZamowienie for a correction; an order that cannot be read is reported and the window closes.
 #include "core/ports/uslugi.h"
+#include "core/sales/faktura_uslugowa.h"
 #include "core/sales/zamowienie.h"
 #include "ui/sales/kontrolki_faktury.h"
 
@@ -25,8 +26,11 @@ class ModelTowarow;
 class ModelPozycjiFaktury;
 
 // What the order window may ask of the windows around it: closing the customer card and list as it
-// opens, and the customer list on "&Koniec".
-using OknaZamowienia = OknaFaktury;
+// opens, the customer list on "&Koniec", the invoice editor for the invoice made of the order and the
+// service invoice window for the order handed over.
+struct OknaZamowienia : OknaFaktury {
+    std::function<void(const ZamowienieDoFaktury&)> pokazFaktureUslugowa;
+};
 
 class frmZamowienia : public QWidget, private OknoFaktury::PolaNabywcy {
     Q_OBJECT
@@ -55,6 +59,14 @@ public:
     void cmdPotwierdzenieZaliczki_Click();
     void CmdKoniec_Click();
     void CmdZapiszFakture_Click();
+    // The saved order as a goods invoice, shown in the invoice editor; the window then closes.
+    void cmdTworzFakture_Click();
+    void cmdTworzWZ_Click();
+    // The order's goods into the day's takings, cancelled, and its stock lowered; the window hides itself
+    // and the service invoice window opens with the order's number and deposit.
+    void cmdFakturaUslugowa_Click();
+    // The saved order on a fiscal receipt, the order marked.
+    void CmdWykonajParagon_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -1,6 +1,7 @@
 #include "ui/sales/frm_zestawienie_zam.h"
 
 #include "core/common/app_state.h"
+#include "core/sales/faktura_z_zamowien.h"
 #include "core/sales/transfer_zamowien.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
@@ -144,8 +145,6 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
         przyciski->addWidget(b, n / 4, n % 4);
         ++n;
     }
-    // The invoice from chosen orders comes with its own part of the program.
-    cmdWykonajFakture->setEnabled(false);
     uklad->addLayout(przyciski);
     resize(std::min(Piksele(18500), 1260), 640);
 
@@ -154,6 +153,7 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
             [this](const QModelIndex& i) { model_->biezacy(i.row(), i.column()); });
     connect(cmdPokazZmiany, &QPushButton::clicked, this, &frmZestawienieZAM::cmdPokazZmiany_Click);
     connect(cmdTylkoWybrane, &QPushButton::clicked, this, &frmZestawienieZAM::cmdTylkoWybrane_Click);
+    connect(cmdWykonajFakture, &QPushButton::clicked, this, &frmZestawienieZAM::cmdWykonajFakture_Click);
     connect(CmdDrukujZestawienie, &QPushButton::clicked, this, &frmZestawienieZAM::CmdDrukujZestawienie_Click);
     connect(CmdUsunFakture, &QPushButton::clicked, this, &frmZestawienieZAM::CmdUsunFakture_Click);
     connect(cmdTransferZamowien, &QPushButton::clicked, this, &frmZestawienieZAM::cmdTransferZamowien_Click);
@@ -210,6 +210,16 @@ void frmZestawienieZAM::MSFlexGrid12_Click(int wiersz, int kolumna) {
 void frmZestawienieZAM::cmdPokazZmiany_Click() { lista(ListaZamowien::PokazZmiany); }
 void frmZestawienieZAM::cmdTylkoWybrane_Click() { lista(ListaZamowien::TylkoWybrane); }
 void frmZestawienieZAM::CmdDrukujZestawienie_Click() { DrukujZestawienieZamowien(z_, stan_, uslugi_); }
+
+void frmZestawienieZAM::cmdWykonajFakture_Click() {
+    QString lb = lbFakturaSprzedazy->text();
+    const int biezacy = MSFlexGrid12->currentIndex().isValid() ? MSFlexGrid12->currentIndex().row() + 1 : 1;
+    if (!FakturaZWybranychZamowien(stan_, z_, biezacy, lb, uslugi_.dialogs).zapisano) return;
+    lbFakturaSprzedazy->setText(lb);
+    for (int r = 0; r < model_->rowCount(); ++r) model_->odswiez(r);
+    hide();
+    if (okna_.pokazEdytor) okna_.pokazEdytor();
+}
 
 void frmZestawienieZAM::CmdUsunFakture_Click() {
     const int r = MSFlexGrid12->currentIndex().row();

@@ -47,6 +47,7 @@ private:
 struct OknaZestawieniaZamowien {
     std::function<void()> otworzZamowienie;  // frmZamowienia, for WybraneZamowienie with TrybOtwarcia 3
     std::function<void()> otworzPonownie;    // the register closed and opened again, listing the working month
+    std::function<void()> pokazEdytor;       // frmKorektaRachunku, for the invoice made
 };
 
 class frmZestawienieZAM : public QWidget {
@@ -59,6 +60,7 @@ public:
     void cmdPokazZmiany_Click();
     void cmdTylkoWybrane_Click();
     void CmdDrukujZestawienie_Click();
+    void cmdWykonajFakture_Click();
     void CmdUsunFakture_Click();
     void cmdTransferZamowien_Click();
     void cmdKoniec_Click();

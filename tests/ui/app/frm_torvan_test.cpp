@@ -10,6 +10,8 @@
 #include "support/ui/okno_glowne_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
+#include "ui/assets/frm_srodki_trwale.h"
+#include "ui/assets/model_siatki_srodkow.h"
 #include "ui/books/frm_ksiega_pr.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_klienci.h"
@@ -40,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -532,8 +535,11 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.dialogi.wyczysc();
         p.wpis(w.nazwa)->trigger();
         Czekaj();
-        // The MM window greets the user who comes to it with the question of the target warehouse.
-        const QString powitanie = w.okno == u"frmMM" ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !") : QString();
+        // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
+        // register of a firm with no asset yet asks for the first one.
+        const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
+                                  : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
+                                                                 : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != p.okno.get() && okno->isVisible()) SprawdzOkno(okno, (w.nazwa + u' ' + okno->objectName()).toStdString());
@@ -656,4 +662,30 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
     zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
+}
+
+TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {
+    // The register on the golden card file of three cards, a card's years shown, and the two card windows.
+    OknoZDlugimiTekstami p;
+    QFile wzor(SciezkaFixture(QStringLiteral("srodki/SrodkiT.dta")));
+    ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
+    p.folder.zapiszBajty(QStringLiteral("DEMO\\SrodkiTrwale\\SrodkiT.dta"), wzor.readAll());
+    auto* rejestr = qobject_cast<frmSrodkiTrwale*>(p.otworz("SrodkiTrwale", "frmSrodkiTrwale"));
+    ASSERT_NE(rejestr, nullptr);
+    ASSERT_EQ(rejestr->modelRejestru()->rowCount(), 3);
+    rejestr->MSFlexGrid1_Click(1);
+    Czekaj();
+    EXPECT_EQ(rejestr->modelLat()->rowCount(), 3);
+    SprawdzOkno(rejestr, "frmSrodkiTrwale");
+    p.stan.srodki.WierszWybranegoRoku = 2;
+    for (const auto& [przycisk, nazwa] : {std::pair{"cmdDodaj", "frmDopiszSrodek"}, std::pair{"cmdEdycjaKartySr", "frmEdytujKarte"}}) {
+        rejestr->findChild<QPushButton*>(QString::fromUtf8(przycisk))->click();
+        Czekaj();
+        QWidget* okno = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QString::fromUtf8(nazwa) && w->isVisible()) okno = w;
+        ASSERT_NE(okno, nullptr) << nazwa;
+        SprawdzOkno(okno, nazwa);
+    }
+    EXPECT_TRUE(p.dialogi.komunikaty().isEmpty()) << p.dialogi.komunikaty().join(u'|').toStdString();
 }

@@ -25,6 +25,14 @@ struct Srodowisko : SrodowiskoOkien {
         PrzekazKowalskiego(stan);
     }
     frmZamowienia* zamowienie() { return qobject_cast<frmZamowienia*>(okna.otwarte(QStringLiteral("frmZamowienia"))); }
+    // A new order window with `ilosc` pieces of KAWA taken and the phone box filled.
+    frmZamowienia* nowe(const QString& ilosc) {
+        auto* o = okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
+        Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
+        dialogi.wpisz(ilosc);
+        o->MSFlexGrid11_Click(0, KolumnaListyZamowienia::Ilosc);
+        return o;
+    }
     frmZestawienieZAM* rejestr() { return qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))); }
     // Items 17 to 19 of the first goods record, KAWA.
     QString uwagiKawy() const { return folder.czytaj("FIRMA\\bazy\\Towary.dta").section('\n', 0, 0).trimmed().section("\",\"", -3); }
@@ -63,7 +71,7 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_EQ(Komorka(siatka, 16, 12), "Kompletowane");
     EXPECT_EQ(Komorka(siatka, 0, 3), "Brak ZZ 00001/03");
     EXPECT_EQ(Znajdz<QLabel>(r, "LbRazemBrutto")->text(), "24,60");
-    EXPECT_FALSE(Znajdz<QPushButton>(r, "cmdWykonajFakture")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(r, "cmdWykonajFakture")->isEnabled());
     r->show();
     Czekaj();
     EXPECT_EQ(UcieteTeksty(r), "");
@@ -171,4 +179,74 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     Czekaj();
     EXPECT_EQ(s.zamowienie(), nullptr);
     EXPECT_TRUE(s.dialogi.pokazano("Nie można otworzyć zamówienia Zs240300006.dat"));
+}
+
+TEST(frmZestawienieZAM, FakturaZOknaZamowieniaIZRejestru) {
+    Srodowisko s;
+    // A saved order of two pieces of KAWA becomes an invoice from the order window, which closes itself
+    // and shows the invoice in the editor.
+    frmZamowienia* o = s.nowe("2");
+    auto* faktura = Znajdz<QPushButton>(o, "cmdTworzFakture");
+    ASSERT_TRUE(faktura->isEnabled());
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(faktura);  // not saved yet
+    EXPECT_TRUE(s.dialogi.pokazano("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"));
+    Kliknij(Znajdz<QPushButton>(o, "cmdTworzWZ"));
+    EXPECT_TRUE(s.dialogi.pokazano("Jeszcze nad tym pracuję"));
+    Kliknij(Znajdz<QPushButton>(o, "CmdZapiszFakture"));
+    ASSERT_TRUE(s.dialogi.pokazano("Zamówienie zapisane "));
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(faktura);
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano("Faktura wykonana ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, "Fs240300001.dat");
+    EXPECT_TRUE(s.folder.plik("FIRMA\\Rachunki\\Fs240300001.dat").istniejePlik());
+    EXPECT_EQ(s.zamowienie(), nullptr);
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
+    if (QWidget* e = s.okna.otwarte(QStringLiteral("frmKorektaRachunku"))) e->close();
+    Czekaj();
+
+    // A second order marked in the register: the register hides itself and the editor shows the invoice.
+    o = s.nowe("3");
+    Kliknij(Znajdz<QPushButton>(o, "CmdZapiszFakture"));
+    ASSERT_TRUE(s.dialogi.pokazano("Zamówienie zapisane "));
+    o->close();
+    Czekaj();
+    s.okna.otworz(QStringLiteral("frmZestawienieZAM"));
+    frmZestawienieZAM* r = s.rejestr();
+    ASSERT_NE(r, nullptr);
+    auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid12");
+    ASSERT_EQ(siatka->model()->rowCount(), 18);
+    EXPECT_EQ(Komorka(siatka, 16, 12), "Zrealizowane");
+    r->MSFlexGrid12_Click(18, 10);
+    EXPECT_EQ(Komorka(siatka, 17, 10), "Do faktury");
+    s.dialogi.wyczysc();
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(Znajdz<QPushButton>(r, "cmdWykonajFakture"));
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano("Faktura zapisana ")) << s.dialogi.komunikaty().join('|').toStdString();
+    EXPECT_EQ(Komorka(siatka, 17, 10), "Przen00002");
+    EXPECT_TRUE(r->isHidden());
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, "Fs240300002.dat");
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
+}
+
+TEST(frmZestawienieZAM, FakturaUslugowaZZamowienia) {
+    Srodowisko s;
+    frmZamowienia* o = s.nowe("2");
+    Znajdz<QLineEdit>(o, "txtZaliczkaKL")->setText("20,00");
+    auto* uslugowa = Znajdz<QPushButton>(o, "cmdFakturaUslugowa");
+    ASSERT_TRUE(uslugowa->isEnabled());
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    Kliknij(uslugowa);
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano(" Towary wpisane do utargu dziennego ")) << s.dialogi.komunikaty().join('|').toStdString();
+    // The day opened first: its carry-over line is line 1.
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\utarg\\UD05-03-2024.dta").contains("\"Storno utargu poz.od 2 do 3 z zamówienia Nr 17\""));
+    EXPECT_TRUE(o->isHidden());
+    QWidget* f = s.okna.otwarte(QStringLiteral("frmFakturaUslugowa"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Znajdz<QLineEdit>(f, "txtNazwaTowaru")->text(), " Usługa wg. zamówienia nr 17");
+    EXPECT_EQ(Znajdz<QLineEdit>(f, "txtZaliczkaKL")->text(), "20,00");
 }

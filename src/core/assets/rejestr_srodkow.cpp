@@ -1,0 +1,235 @@
+#include "core/assets/rejestr_srodkow.h"
+
+#include "core/assets/amortyzacja.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/plik_danych.h"
+
+#include <cmath>
+
+PlikSrodkow PlikWidoku(WidokSrodkow widok) {
+    return widok == WidokSrodkow::Usuniete ? PlikSrodkow::SrodkiU : PlikSrodkow::SrodkiT;
+}
+
+const std::array<QString, KolumnyRejestruSrodkow>& NaglowkiRejestruSrodkow() {
+    static const std::array<QString, KolumnyRejestruSrodkow> n = {
+        QStringLiteral("Nr.Śr"),      QStringLiteral("Nazwa środka trwałego    "), QStringLiteral("DataNab"),
+        QStringLiteral("DataRozA"),   QStringLiteral("WarPoczatk"), QStringLiteral("Stawka"),
+        QStringLiteral("AmMiesię"),   QStringLiteral("IloMiesi"),   QStringLiteral("AmRoczna"),
+        QStringLiteral("Umorzenia"),  QStringLiteral("DoUmorzen"),  QStringLiteral("Uwagi")};
+    return n;
+}
+const std::array<int, KolumnyRejestruSrodkow>& SzerokosciRejestruSrodkow() {
+    static const std::array<int, KolumnyRejestruSrodkow> s = {500, 4000, 900, 900, 1000, 700, 1000, 700, 1000, 1000, 1000, 5500};
+    return s;
+}
+const std::array<QString, KolumnyRejestruSrodkow>& NaglowkiLatSrodka() {
+    static const std::array<QString, KolumnyRejestruSrodkow> n = {
+        QStringLiteral("Rok  "),       QStringLiteral("WarPocząt"),   QStringLiteral("WarZaktua"),
+        QStringLiteral("PodstawaA"),   QStringLiteral("Stawka"),      QStringLiteral("MiesAmort"),
+        QStringLiteral("IloMiesRoku"), QStringLiteral("AmortRoku"),   QStringLiteral("IloscMRazem"),
+        QStringLiteral("AmortRazem"),  QStringLiteral("DoUmorzen"),   QStringLiteral("Uwagi Rocz")};
+    return n;
+}
+const std::array<int, KolumnyRejestruSrodkow>& SzerokosciLatSrodka() {
+    static const std::array<int, KolumnyRejestruSrodkow> s = {800, 1100, 1100, 1100, 810, 1100, 1100, 1100, 1200, 1200, 1200, 5000};
+    return s;
+}
+
+namespace {
+
+// The register row of one card and what it adds to the totals (steps 4 to 9 of the load).
+struct WierszKarty {
+    WierszSrodka komorki;
+    double wartoscDoSumy = 0;  // step 4
+    double doUmorzenia = 0;    // step 7
+    bool pokazany = true;      // step 8
+};
+
+WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
+    const NaglowekKartySrodka& h = karta.naglowek;
+    WierszKarty w;
+    w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? KwotaSrodka(h.WartoscPoczatkowa) : 0.0;
+
+    const double testMiesieczny = KwotaSrodka(h.AmortyzacjaMiesieczna);
+    const bool maLata = !karta.lata.empty();
+    const bool plan = h.DataKoncaAmortyzacji.pusty() && maLata && testMiesieczny != 0;
+    double v = w.wartoscDoSumy;
+    double l = 0;  // the plan's years, as a number
+    double lWiodaca = LiczbaWiodacaSrodka(h.IloscLatAmortyzacji);
+    if (plan) {
+        v = KwotaSrodka(karta.lata.front().WartoscPoczatkowa);
+        const double a = KwotaZaokraglona(v * KwotaSrodka(h.StawkaAmortyzacji) / 100.0);
+        if (a > 0) {
+            l = std::floor(v / a);
+            lWiodaca = l;
+        } else {
+            l = KwotaSrodka(h.IloscLatAmortyzacji);
+        }
+    } else {
+        l = KwotaSrodka(h.IloscLatAmortyzacji);
+    }
+
+    const RokAmortyzacji pusty;
+    const RokAmortyzacji& ostatni = maLata ? karta.lata.back() : pusty;
+    double k = 0;
+    if (testMiesieczny != 0 && maLata) k = KwotaSrodka(ostatni.LiczbaMiesiecyRoku);
+    if (lWiodaca > 0) k = 12 * l;
+
+    const QString metoda = h.SposobAmortyzacji.tekst();
+    double d = KwotaZaokraglona(v - (KwotaSrodka(ostatni.KwotaRoku) + KwotaSrodka(ostatni.UmorzeniaPoprzednie)));
+    if (d < 1 || metoda == u"3" || metoda == u"4") d = 0;
+    w.doUmorzenia = d;
+
+    if (widok == WidokSrodkow::Amortyzowane) {
+        const bool koniec = h.DataKoncaAmortyzacji.tekst().size() == 10;
+        const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaWiodacaSrodka(h.StawkaAmortyzacji) == 0;
+        w.pokazany = !(koniec || bezPlanu);
+    }
+
+    double miesiaceRazem = 0;
+    for (const auto& rok : karta.lata) miesiaceRazem += LiczbaWiodacaSrodka(rok.IloscMiesiecyWRoku);
+
+    const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
+    auto& c = w.komorki;
+    c[0] = h.NumerKarty.tekst();
+    c[1] = h.NazwaSrodka.tekst();
+    c[2] = h.DataZakupu.tekst();
+    c[3] = h.DataRozpoczeciaUzytkowania.tekst();
+    c[4] = maLata ? ostatni.WartoscPoczatkowa.tekst() : QString();
+    c[5] = metoda == u"3" ? QStringLiteral("100") : metoda == u"4" ? QStringLiteral("0") : h.StawkaAmortyzacji.tekst();
+    c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
+    c[7] = TekstKwotySrodka(ekspres ? 0.0 : k);
+    c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
+    c[9] = TekstKwotySrodka(KwotaZaokraglona(KwotaSrodka(ostatni.UmorzeniaPoprzednie)));
+    c[10] = TekstKwotySrodka(d);
+    c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(miesiaceRazem) +
+            QStringLiteral(" z ") + TekstKwotySrodka(k);
+    return w;
+}
+
+// A cell of the card grid as the totals add it: its text read in full, to the grosz.
+std::int64_t GroszeKomorki(const QString& tekst) {
+    const auto liczba = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    return liczba ? GroszeKwoty(*liczba) : 0;
+}
+
+}  // namespace
+
+WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok) {
+    WczytanieSrodkow wynik;
+    wynik.Label6 = QStringLiteral(" MM = ") + dataListy.mid(3);
+    std::optional<SumaKwot> wartosc, doUmorzenia;
+    SumaKwot miesieczna, roczna, umorzenia;
+    wynik.wiersze.reserve(odczyt.karty.size());
+    for (std::size_t i = 0; i < odczyt.karty.size(); ++i) {
+        WierszKarty w;
+        try {
+            w = PoliczKarte(odczyt.karty[i], widok);
+        } catch (const Blad&) {
+            wynik.przerwany = true;
+            wynik.komunikaty << QStringLiteral("Karta nr ") + odczyt.karty[i].naglowek.NumerKarty.tekst() +
+                                    QStringLiteral(" (karta ") + QString::number(i + 1) +
+                                    QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
+            return wynik;
+        }
+        if (!wartosc) wartosc.emplace();
+        wartosc->dodaj(w.wartoscDoSumy);
+        if (!w.pokazany) continue;
+        if (!doUmorzenia) doUmorzenia.emplace();
+        doUmorzenia->dodaj(w.doUmorzenia);
+        miesieczna.dodajGrosze(GroszeKomorki(w.komorki[6]));
+        roczna.dodajGrosze(GroszeKomorki(w.komorki[8]));
+        umorzenia.dodajGrosze(GroszeKomorki(w.komorki[9]));
+        wynik.wiersze.push_back(std::move(w.komorki));
+    }
+    if (!odczyt.caly()) {
+        wynik.przerwany = true;
+        return wynik;
+    }
+    wynik.lbRazemMiesieczna = TekstKwotySrodka(miesieczna.wartosc());
+    wynik.LbRoczneUmorzenia = TekstKwotySrodka(roczna.wartosc());
+    wynik.LbOgolemUmorzenia = TekstKwotySrodka(umorzenia.wartosc());
+    if (wartosc) wynik.lbRazemWartoscP = TekstKwotySrodka(wartosc->wartosc());
+    if (doUmorzenia) wynik.lbDoUmorzenia = TekstKwotySrodka(doUmorzenia->wartosc());
+    return wynik;
+}
+
+WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataListy, WidokSrodkow widok) {
+    const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
+    if (!plik.istniejePlik()) {
+        WczytanieSrodkow wynik;
+        wynik.Label6 = QStringLiteral(" MM = ") + dataListy.mid(3);
+        wynik.brakPliku = true;
+        return wynik;
+    }
+    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(CzytajPlik(plik));
+    WczytanieSrodkow wynik = WierszeSrodkow(odczyt, dataListy, widok);
+    if (!odczyt.caly()) wynik.komunikaty.prepend(OpisPrzerwaniaKart(plik, odczyt));
+    return wynik;
+}
+
+LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
+    LataSrodka wynik;
+    wynik.znaleziono = true;
+    wynik.Label2 = QStringLiteral(" ");
+    const NaglowekKartySrodka& h = karta.naglowek;
+    const double r = KwotaSrodka(h.StawkaAmortyzacji);
+    const bool bezAmortyzacji = h.SposobAmortyzacji.tekst() == u"4";
+    double s = 0;
+    SumaKwot c;
+    for (const auto& rok : karta.lata) {
+        const double w = KwotaSrodka(rok.WartoscPoczatkowa);
+        const double a = KwotaZaokraglona(w * r / 100.0);
+        double m = KwotaZaokraglona(a / 12.0);
+        const double miesiace = std::nearbyint(LiczbaWiodacaSrodka(rok.IloscMiesiecyWRoku));
+        const Item& podstawa = KwotaSrodka(rok.WartoscUlepszenia) > 0 ? rok.WartoscUlepszenia : rok.WartoscPoczatkowa;
+        if (r == 100) {
+            m = 0;
+            c = SumaKwot();
+            c.dodaj(KwotaSrodka(podstawa));
+        }
+        const double y = KwotaZaokraglona(miesiace * m);
+        s += miesiace;
+        c.dodaj(y);
+        double e = KwotaZaokraglona(w - c.wartosc());
+        if (e < 1 || bezAmortyzacji) e = 0;
+        wynik.wiersze.push_back({rok.Rok.tekst(), rok.WartoscPoczatkowa.tekst(), rok.WartoscUlepszenia.tekst(),
+                                 podstawa.tekst(), h.StawkaAmortyzacji.tekst(), TekstKwotySrodka(m),
+                                 rok.IloscMiesiecyWRoku.tekst(), TekstKwotySrodka(y), TekstKwotySrodka(s),
+                                 TekstKwotySrodka(c.wartosc()), TekstKwotySrodka(e), rok.UwagiRoczne.tekst()});
+    }
+    if (!karta.lata.empty()) {
+        const RokAmortyzacji& ostatni = karta.lata.back();
+        if (KwotaSrodka(ostatni.UmorzeniaPoprzednie) == KwotaSrodka(ostatni.WartoscPoczatkowa))
+            wynik.Label2 = QStringLiteral(" Środek trwały zamortyzowany całkowicie !");
+        wynik.lbRazemUmorzenia = ostatni.UmorzeniaPoprzednie.tekst();
+    }
+    return wynik;
+}
+
+LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, int numerKarty) {
+    const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
+    LataSrodka wynik;
+    wynik.Label2 = QStringLiteral(" ");
+    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(
+        CzytajPlik(plik), [numerKarty](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == numerKarty; }, true);
+    for (const auto& karta : odczyt.karty) {
+        try {
+            return WierszeLatSrodka(karta);
+        } catch (const Blad& b) {
+            wynik.komunikaty << QStringLiteral(" Błąd ") + QString::number(b.numer()) + QStringLiteral(" w linii 5");
+            return wynik;
+        }
+    }
+    if (!odczyt.caly()) wynik.komunikaty << OpisPrzerwaniaKart(plik, odczyt);
+    return wynik;
+}
+
+std::optional<int> NumerKartyWiersza(const std::vector<WierszSrodka>& wiersze, int wiersz) {
+    if (wiersz < 1 || wiersz > static_cast<int>(wiersze.size())) return std::nullopt;
+    const auto numer = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(wiersze[static_cast<std::size_t>(wiersz - 1)][0]);
+    if (!numer || std::floor(*numer) != *numer) return std::nullopt;
+    return static_cast<int>(*numer);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The fixed-asset register: the rows of its card grid with their totals (the load WczytajSrodki) and the
+// year grid of one card, worked out from the card files without a window.
+#include "core/formats/karta_srodka.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+struct AppState;
+
+// The three views of the register.
+enum class WidokSrodkow {
+    Wszystkie,     // "Środki wszytkie": SrodkiT.dta
+    Amortyzowane,  // "Środki amortyzowane": the cards of SrodkiT.dta being depreciated
+    Usuniete,      // "Środki usunięte z ewidencji": SrodkiU.dta
+};
+PlikSrodkow PlikWidoku(WidokSrodkow widok);
+
+constexpr int KolumnyRejestruSrodkow = 12;
+using WierszSrodka = std::array<QString, KolumnyRejestruSrodkow>;
+
+// The headings and widths (twips) of the card grid MSFlexGrid1 and of the year grid MSFlexGrid2.
+const std::array<QString, KolumnyRejestruSrodkow>& NaglowkiRejestruSrodkow();
+const std::array<int, KolumnyRejestruSrodkow>& SzerokosciRejestruSrodkow();
+const std::array<QString, KolumnyRejestruSrodkow>& NaglowkiLatSrodka();
+const std::array<int, KolumnyRejestruSrodkow>& SzerokosciLatSrodka();
+
+// What a load of the register shows.
+struct WynikWczytaniaSrodkow {
+    std::vector<WierszSrodka> wiersze;  // one per card shown, in file order; column 0 the card number
+    // The total labels: lbRazemWartoscP, lbRazemMiesieczna, LbRoczneUmorzenia, LbOgolemUmorzenia, lbDoUmorzenia.
+    QString lbRazemWartoscP, lbRazemMiesieczna, LbRoczneUmorzenia, LbOgolemUmorzenia, lbDoUmorzenia;
+    QString Label6;          // " MM = " and the working month "mm-yyyy"
+    bool brakPliku = false;  // the file of the view is missing: "Dopisz Srodek" and the new-asset window
+    QStringList komunikaty;  // messages to show, each in an OK box with the critical icon
+};
+
+// Reads the file of `widok` once and works out every row and total. A file cut or garbled inside a card lists
+// the cards before it, names the card in a message and leaves the totals as the window showed them before
+// (the labels of the result then hold nothing: `przerwany`).
+struct WczytanieSrodkow : WynikWczytaniaSrodkow {
+    bool przerwany = false;
+};
+WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataListy, WidokSrodkow widok);
+// The same on the cards of a file already read (the bench and the tests).
+WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok);
+
+// The year grid of the card bearing `numerKarty` in the file of `widok`.
+struct LataSrodka {
+    std::vector<WierszSrodka> wiersze;  // one per year record of the card, in file order
+    bool znaleziono = false;            // a card bears the number
+    QString Label2;                     // " Środek trwały zamortyzowany całkowicie !" or a single blank
+    QString lbRazemUmorzenia;           // year item 4 of the card's last record, as stored
+    QStringList komunikaty;
+};
+LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, int numerKarty);
+LataSrodka WierszeLatSrodka(const KartaSrodka& karta);
+
+// The card chosen by a register row: the number in its column 0; nothing for the heading row or no number.
+std::optional<int> NumerKartyWiersza(const std::vector<WierszSrodka>& wiersze, int wiersz);

@@ -1,0 +1,110 @@
+#pragma once
+// karta_srodka.h: the fixed-asset cards of a firm, SrodkiTrwale\SrodkiT.dta (assets in use) and
+// SrodkiTrwale\SrodkiU.dta (assets removed from the register). A card is one header line of 23 items followed
+// by as many year lines of 14 items as its item 11 says. Typed amounts are quoted texts with a decimal comma,
+// computed figures bare numbers with a decimal point; readers take both.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct NaglowekKartySrodka {
+    Item NumerKarty;                  // 1 the card's number, its key: a bare whole number
+    Item NazwaSrodka;                 // 2
+    Item DataZakupu;                  // 3 "dd-mm-yyyy"
+    Item NumerFakturyZakupu;          // 4
+    Item SymbolKRST;                  // 5 the symbol in the classification of fixed assets
+    Item WartoscPoczatkowa;           // 6 amount text
+    Item StawkaAmortyzacji;           // 7 yearly rate in percent, text; "100" express, "0" not depreciated
+    Item AmortyzacjaMiesieczna;       // 8 amount text, empty when never computed
+    Item DataRozpoczeciaUzytkowania;  // 9 "dd-mm-yyyy"
+    Item UwagiOgolne;                 // 10
+    Item LiczbaRokow;                 // 11 the number of year lines that follow, a bare whole number
+    Item DataLikwidacji;              // 12 empty while in use
+    Item PrzyczynaLikwidacji;         // 13 "sprzedano", "złomowano", another text or empty
+    Item NumerNadwozia;               // 14
+    Item NumerRejestracyjny;          // 15
+    Item SposobAmortyzacji;           // 16 "1" to "4", or an empty item
+    Item IloscLatAmortyzacji;         // 17 text of a number ("5", "6,67") or empty
+    Item RokProdukcji;                // 18 "rrrr"
+    Item IloscMiesiecyAmortyzacji;    // 19 text of a number ("60")
+    Item DataKoncaAmortyzacji;        // 20 empty while depreciation runs
+    Item AmortyzacjaRoczna;           // 21 amount text
+    Item TypSrodka;                   // 22 "cięzarowy", "osobowy" or empty
+    Item Zapas23;                     // 23 always an empty text
+
+    TORVAN_POLA(NumerKarty, NazwaSrodka, DataZakupu, NumerFakturyZakupu, SymbolKRST, WartoscPoczatkowa,
+                StawkaAmortyzacji, AmortyzacjaMiesieczna, DataRozpoczeciaUzytkowania, UwagiOgolne, LiczbaRokow,
+                DataLikwidacji, PrzyczynaLikwidacji, NumerNadwozia, NumerRejestracyjny, SposobAmortyzacji,
+                IloscLatAmortyzacji, RokProdukcji, IloscMiesiecyAmortyzacji, DataKoncaAmortyzacji,
+                AmortyzacjaRoczna, TypSrodka, Zapas23)
+};
+
+struct RokAmortyzacji {
+    Item Rok;                    // 1 "yyyy"
+    Item WartoscPoczatkowa;      // 2 amount text
+    Item WartoscUlepszenia;      // 3 amount text; above zero it is the base
+    Item UmorzeniaPoprzednie;    // 4 write-offs of the earlier years
+    Item PodstawaAmortyzacji;    // 5 base of the year
+    Item StawkaRoku;             // 6 rate in percent, a bare number
+    Item AmortyzacjaRoku;        // 7 write-off of the year
+    Item AmortyzacjaMiesieczna;  // 8 monthly write-off in force
+    Item DataAktualizacji;       // 9
+    Item LiczbaMiesiecyRoku;     // 10 months of the year: a text on a new card, a number after the editor
+    Item DataLikwidacji;         // 11
+    Item UwagiRoczne;            // 12 "rok " and the ordinal on a new record
+    Item IloscMiesiecyWRoku;     // 13 months of the year, text
+    Item KwotaRoku;              // 14 amount of the year, the register's write-off of the year
+
+    TORVAN_POLA(Rok, WartoscPoczatkowa, WartoscUlepszenia, UmorzeniaPoprzednie, PodstawaAmortyzacji, StawkaRoku,
+                AmortyzacjaRoku, AmortyzacjaMiesieczna, DataAktualizacji, LiczbaMiesiecyRoku, DataLikwidacji,
+                UwagiRoczne, IloscMiesiecyWRoku, KwotaRoku)
+};
+
+constexpr int LiczbaPozycjiNaglowkaKarty = 23;
+constexpr int LiczbaPozycjiRokuAmortyzacji = 14;
+
+struct KartaSrodka {
+    NaglowekKartySrodka naglowek;
+    std::vector<RokAmortyzacji> lata;  // in file order, as many as header item 11 says
+};
+
+// Why reading a card file stopped before its end.
+enum class PrzerwanieKart {
+    Brak,           // the file read whole
+    Urwana,         // the file ends inside the card (its header or one of its year records)
+    LiczbaRokow,    // header item 11 is no whole number of records
+};
+
+// The cards of a file in order, up to the card where reading stopped.
+struct OdczytKartSrodkow {
+    std::vector<KartaSrodka> karty;
+    int kartaPrzerwania = 0;  // the ordinal of the card where reading stopped (1 for the first); 0 when whole
+    PrzerwanieKart przyczyna = PrzerwanieKart::Brak;
+    bool caly() const { return kartaPrzerwania == 0; }
+};
+
+OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane);
+// The same keeping only the cards `wybrana` takes by their header; the year records of the others are stepped
+// over (and still checked whole), and the first chosen card ends the reading when `tylkoPierwsza`.
+OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(const NaglowekKartySrodka&)>& wybrana,
+                                     bool tylkoPierwsza);
+
+// The number of a card (header item 1) as a whole number; 0 when it is none.
+int NumerKartySrodka(const NaglowekKartySrodka& naglowek);
+
+// One card, its header and year records a line each, every item as it stands (unedited ones as read).
+void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta);
+QByteArray ZapiszKartySrodkow(const std::vector<KartaSrodka>& karty);
+
+// The two card files of the firm folder and the temporary file of rewrites of SrodkiT.dta.
+enum class PlikSrodkow { SrodkiT, SrodkiU };
+// The path of the file under `katalogFirmy`; the folder SrodkiTrwale is made when missing.
+Sciezka SciezkaPlikuSrodkow(const QString& katalogFirmy, PlikSrodkow plik);
+inline const QString NazwaTymczasowaSrodkow = QStringLiteral("SrodkiTym.dta");
+
+// The message naming the card where reading `plik` stopped.
+QString OpisPrzerwaniaKart(const Sciezka& plik, const OdczytKartSrodkow& odczyt);

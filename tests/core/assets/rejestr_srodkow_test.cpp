@@ -1,0 +1,154 @@
+#include "core/assets/rejestr_srodkow.h"
+
+#include "core/common/app_state.h"
+#include "core/goods/pliki_towarowe.h"
+#include "support/karty_srodkow_testowe.h"
+#include "support/srodowisko_testowe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kData = QStringLiteral("15-03-2024");
+WczytanieSrodkow Wiersze(const QString& karty, WidokSrodkow widok = WidokSrodkow::Wszystkie) {
+    return WierszeSrodkow(CzytajKartySrodkow(BajtyKart(karty)), kData, widok);
+}
+}  // namespace
+
+TEST(WczytajSrodki, WierszKarty) {
+    struct Przypadek {
+        const char* opis;
+        QString karta;
+        int kolumna;
+        const char* oczekiwane;
+    } przypadki[] = {
+        {"rate 20: 60 months", KartaTestowa(), 7, "60"},
+        {"rate 20: remarks end with z 60", KartaTestowa(), 11, "rok 1 ILoMieś=9 z 60"},
+        {"rate 30: 36 months", KartaTestowa({{7, "\"30\""}}), 7, "36"},
+        {"no plan, item 17 6,67", KartaTestowa({{20, "\"31-12-2025\""}, {17, "\"6,67\""}}), 7, "80,04"},
+        {"express: rate 100", KartaTestowa({{16, "\"3\""}, {7, "\"100\""}}), 5, "100"},
+        {"express: months 0", KartaTestowa({{16, "\"3\""}, {7, "\"100\""}}), 7, "0"},
+        {"express: z 12", KartaTestowa({{16, "\"3\""}, {7, "\"100\""}}), 11, "rok 1 ILoMieś=9 z 12"},
+        {"express: nothing left", KartaTestowa({{16, "\"3\""}, {7, "\"100\""}}), 10, "0"},
+        {"leasing: rate 0", KartaTestowa({{16, "\"4\""}, {7, "\"0\""}, {8, "\"0\""}}), 5, "0"},
+        {"leasing: nothing left", KartaTestowa({{16, "\"4\""}, {7, "\"0\""}, {8, "\"0\""}}), 10, "0"},
+        {"write-offs 1234,567", KartaTestowa({}, {RokTestowy({{4, "\"1234,567\""}})}), 9, "1234,57"},
+        {"left 8333,33 from the whole year amount",
+         KartaTestowa({}, {RokTestowy({{14, "\"1666,67\""}, {4, "\"0\""}})}), 10, "8333,33"},
+        {"fully written off", KartaTestowa({}, {RokTestowy({{14, "\"10000\""}})}), 10, "0"},
+        {"no year record: no value in column 4", KartaTestowa({}, {}), 4, ""},
+        {"no year record: write-offs 0", KartaTestowa({}, {}), 9, "0"},
+        {"no year record: the value left", KartaTestowa({{6, "\"10000,456\""}}, {}), 10, "10000,46"},
+    };
+    for (const auto& p : przypadki) {
+        const auto w = Wiersze(p.karta);
+        ASSERT_EQ(w.wiersze.size(), 1u) << p.opis;
+        EXPECT_EQ(w.wiersze[0][static_cast<std::size_t>(p.kolumna)], QString::fromUtf8(p.oczekiwane)) << p.opis;
+        EXPECT_TRUE(w.komunikaty.isEmpty()) << p.opis;
+    }
+}
+
+TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
+    const QString karty = KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "2"}, {16, "\"4\""}, {7, "\"0\""}, {8, "\"0\""}}) +
+                          KartaTestowa({{1, "3"}, {20, "\"31-12-2025\""}}) +
+                          KartaTestowa({{1, "4"}, {13, "\"sprzedano\""}, {6, "\"5000\""}});
+    const auto wszystkie = Wiersze(karty, WidokSrodkow::Wszystkie);
+    const auto amortyzowane = Wiersze(karty, WidokSrodkow::Amortyzowane);
+    ASSERT_EQ(wszystkie.wiersze.size(), 4u);
+    ASSERT_EQ(amortyzowane.wiersze.size(), 2u);
+    EXPECT_EQ(amortyzowane.wiersze[0][0], QStringLiteral("1"));
+    EXPECT_EQ(amortyzowane.wiersze[1][0], QStringLiteral("4"));
+    // the sold card's value stays out; the left-out cards' values stay in
+    EXPECT_EQ(wszystkie.lbRazemWartoscP, QStringLiteral("30000"));
+    EXPECT_EQ(amortyzowane.lbRazemWartoscP, QStringLiteral("30000"));
+    EXPECT_EQ(wszystkie.lbRazemMiesieczna, QStringLiteral("666,68"));
+    EXPECT_EQ(amortyzowane.lbRazemMiesieczna, QStringLiteral("333,34"));
+    EXPECT_EQ(amortyzowane.LbRoczneUmorzenia, QStringLiteral("4000"));
+    EXPECT_EQ(amortyzowane.lbDoUmorzenia, QStringLiteral("16000"));
+    EXPECT_EQ(wszystkie.Label6, QStringLiteral(" MM = 03-2024"));
+}
+
+TEST(WczytajSrodki, PusteKwotyIPustyZbior) {
+    const auto pusty = Wiersze({});
+    EXPECT_TRUE(pusty.wiersze.empty());
+    EXPECT_EQ(pusty.lbRazemMiesieczna, QStringLiteral("0"));
+    EXPECT_EQ(pusty.LbRoczneUmorzenia, QStringLiteral("0"));
+    EXPECT_EQ(pusty.LbOgolemUmorzenia, QStringLiteral("0"));
+    EXPECT_TRUE(pusty.lbRazemWartoscP.isEmpty());
+    EXPECT_TRUE(pusty.lbDoUmorzenia.isEmpty());
+
+    const auto bezWartosci = Wiersze(KartaTestowa({{6, "\"\""}}) + KartaTestowa({{1, "2"}}));
+    ASSERT_EQ(bezWartosci.wiersze.size(), 2u) << "an empty value counts 0 and later cards stay";
+    EXPECT_EQ(bezWartosci.lbRazemWartoscP, QStringLiteral("10000"));
+
+    const auto zepsuta = Wiersze(KartaTestowa() + KartaTestowa({{1, "2"}, {6, "\"12a\""}}) + KartaTestowa({{1, "3"}}));
+    EXPECT_TRUE(zepsuta.przerwany);
+    ASSERT_EQ(zepsuta.wiersze.size(), 1u) << "the cards before the garbled one stay listed";
+    ASSERT_EQ(zepsuta.komunikaty.size(), 1);
+    EXPECT_TRUE(zepsuta.komunikaty[0].startsWith(QStringLiteral("Karta nr 2")));
+    EXPECT_TRUE(zepsuta.lbRazemWartoscP.isEmpty()) << "the totals keep what the window showed";
+}
+
+TEST(WczytajSrodki, ZbiorUcietyListujeKartyPrzedNim) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"),
+                         BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}})).chopped(25));
+    const auto w = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie);
+    EXPECT_TRUE(w.przerwany);
+    ASSERT_EQ(w.wiersze.size(), 1u);
+    ASSERT_EQ(w.komunikaty.size(), 1);
+    EXPECT_TRUE(w.komunikaty[0].contains(QStringLiteral("na karcie nr 2")));
+}
+
+TEST(WczytajSrodki, BrakFolderuTworzyGoIMowiOBrakuPliku) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    const auto w = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie);
+    EXPECT_TRUE(w.brakPliku);
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\SrodkiTrwale")).istniejeFolder());
+    EXPECT_TRUE(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Usuniete).brakPliku);
+}
+
+TEST(LataSrodka, WierszeRokow) {
+    const QString karta = KartaTestowa({}, {RokTestowy({{2, "\"12000\""}, {13, "\"9\""}}),
+                                            RokTestowy({{1, "\"2025\""}, {2, "\"12000\""}, {13, "\"12\""}})});
+    const auto lata = WierszeLatSrodka(CzytajKartySrodkow(BajtyKart(karta)).karty.at(0));
+    ASSERT_EQ(lata.wiersze.size(), 2u);
+    const QStringList pierwszy = {"2024", "12000", "0", "12000", "20", "200", "9", "1800", "9", "1800", "10200", "rok 1"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(lata.wiersze[0][static_cast<std::size_t>(i)], pierwszy[i]) << i;
+    EXPECT_EQ(lata.wiersze[1][8], QStringLiteral("21"));
+    EXPECT_EQ(lata.wiersze[1][9], QStringLiteral("4200"));
+    EXPECT_EQ(lata.wiersze[1][10], QStringLiteral("7800"));
+    EXPECT_EQ(lata.Label2, QStringLiteral(" "));
+    EXPECT_EQ(lata.lbRazemUmorzenia, QStringLiteral("0"));
+}
+
+TEST(LataSrodka, PrzypadkiSzczegolne) {
+    struct Przypadek {
+        const char* opis;
+        QString karta;
+        int kolumna;
+        const char* oczekiwane;
+    } przypadki[] = {
+        {"improvement shows only as the base", KartaTestowa({}, {RokTestowy({{3, "\"15000\""}})}), 3, "15000"},
+        {"improvement: monthly still from the value", KartaTestowa({}, {RokTestowy({{3, "\"15000\""}})}), 5, "166,67"},
+        {"rate 100: monthly 0", KartaTestowa({{7, "\"100\""}}), 5, "0"},
+        {"rate 100: year 0", KartaTestowa({{7, "\"100\""}}), 7, "0"},
+        {"rate 100: total the value", KartaTestowa({{7, "\"100\""}}), 9, "10000"},
+        {"rate 100: nothing left", KartaTestowa({{7, "\"100\""}}), 10, "0"},
+        {"method 4: nothing left", KartaTestowa({{16, "\"4\""}}), 10, "0"},
+    };
+    for (const auto& p : przypadki) {
+        const auto lata = WierszeLatSrodka(CzytajKartySrodkow(BajtyKart(p.karta)).karty.at(0));
+        ASSERT_EQ(lata.wiersze.size(), 1u) << p.opis;
+        EXPECT_EQ(lata.wiersze[0][static_cast<std::size_t>(p.kolumna)], QString::fromUtf8(p.oczekiwane)) << p.opis;
+    }
+    const auto zamortyzowany =
+        WierszeLatSrodka(CzytajKartySrodkow(BajtyKart(KartaTestowa({}, {RokTestowy({{4, "\"10000\""}})}))).karty.at(0));
+    EXPECT_EQ(zamortyzowany.Label2, QStringLiteral(" Środek trwały zamortyzowany całkowicie !"));
+}
+
+TEST(LataSrodka, KartaWybranaNumerem) {
+    const auto w = Wiersze(KartaTestowa({{1, "5"}}) + KartaTestowa({{1, "9"}}));
+    EXPECT_EQ(NumerKartyWiersza(w.wiersze, 2), 9);
+    EXPECT_EQ(NumerKartyWiersza(w.wiersze, 0), std::nullopt) << "the heading row chooses no card";
+    EXPECT_EQ(NumerKartyWiersza(w.wiersze, 3), std::nullopt);
+}

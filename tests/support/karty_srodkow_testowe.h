@@ -1,0 +1,17 @@
+#pragma once
+// Fixed-asset card lines for tests, each item written as it stands in the file (quotes included), with the
+// items a test names changed: KartaTestowa({{7, "\"30\""}}, {RokTestowy({{13, "\"12\""}})}).
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <vector>
+
+using ZmianyPozycji = std::map<int, QString>;
+
+// A year line of 14 items: 2024, value 10000, rate 20, write-off 2000 and 166,67, 9 months, "rok 1".
+QString RokTestowy(const ZmianyPozycji& zmiany = {});
+// A header of 23 items (card 1, value 10000, rate 20, monthly 166,67, method "1", 5 years, 60 months) with item
+// 11 the number of `lata`, followed by the year lines.
+QString KartaTestowa(const ZmianyPozycji& zmiany = {}, const std::vector<QString>& lata = {RokTestowy()});
+// The cards in the file's own encoding.
+QByteArray BajtyKart(const QString& tekst);

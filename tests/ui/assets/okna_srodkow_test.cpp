@@ -1,0 +1,126 @@
+#include "core/common/app_state.h"
+#include "support/karty_srodkow_testowe.h"
+#include "support/srodowisko_testowe.h"
+#include "support/ui/okna_testowe.h"
+#include "ui/assets/frm_dopisz_srodek.h"
+#include "ui/assets/frm_edytuj_karte.h"
+#include "ui/assets/frm_srodki_trwale.h"
+#include "ui/assets/model_siatki_srodkow.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kT = QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta");
+
+// Cards 5, 2 (leasing, left out of the depreciated view) and 9.
+QString Karty() {
+    return KartaTestowa({{1, "5"}, {2, "\"Piąta\""}}) +
+           KartaTestowa({{1, "2"}, {2, "\"Leasing\""}, {16, "\"4\""}, {7, "\"0\""}, {8, "\"0\""}}) +
+           KartaTestowa({{1, "9"}, {2, "\"Dziewiąta\""}}, {RokTestowy(), RokTestowy({{1, "\"2025\""}})});
+}
+
+struct OknaSrodkow : ::testing::Test, SrodowiskoTestowe {
+    OknaSrodkow() : SrodowiskoTestowe({.dataListy = "15-03-2024"}) { folder.zapiszBajty(kT, BajtyKart(Karty())); }
+};
+}  // namespace
+
+TEST_F(OknaSrodkow, RejestrIWyborKartyNumerem) {
+    frmSrodkiTrwale okno(stan, uslugi);
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Środki trwałe FIRMA"));
+    ASSERT_EQ(okno.modelRejestru()->rowCount(), 3);
+    EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartoscP")->text(), QStringLiteral("30000"));
+    EXPECT_FALSE(Znajdz<QTableView>(okno, "MSFlexGrid2")->isVisible());
+    EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isEnabled());
+
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
+    siatka->setFocus();
+    siatka->setCurrentIndex(okno.modelRejestru()->index(0, 1));
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 5);
+    QKeyEvent wDol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(siatka, &wDol);
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 2) << "the arrow keys choose the card in column 0";
+    okno.MSFlexGrid1_Click(3);
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
+    EXPECT_TRUE(Znajdz<QTableView>(okno, "MSFlexGrid2")->isVisible());
+    EXPECT_EQ(okno.modelLat()->rowCount(), 2);
+    okno.MSFlexGrid1_Click(0);
+    EXPECT_EQ(okno.modelLat()->rowCount(), 0) << "the heading row chooses no card";
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
+}
+
+TEST_F(OknaSrodkow, WidokAmortyzowanychEdytorOtwieraKarteWiersza) {
+    bool edytor = false;
+    OknaSrodkowTrwalych o;
+    o.pokazEdytujKarte = [&] { edytor = true; };
+    frmSrodkiTrwale okno(stan, uslugi, o);
+    okno.show();
+    Znajdz<QRadioButton>(okno, "Option2")->click();
+    ASSERT_EQ(okno.modelRejestru()->rowCount(), 2);
+    okno.MSFlexGrid1_Click(2);
+    Znajdz<QTableView>(okno, "MSFlexGrid2")->setCurrentIndex(okno.modelLat()->index(1, 0));
+    EXPECT_EQ(stan.srodki.WierszWybranegoRoku, 2);
+    Znajdz<QPushButton>(okno, "cmdEdycjaKartySr")->click();
+    EXPECT_TRUE(edytor);
+    frmEdytujKarte karta(stan, uslugi);
+    EXPECT_EQ(Znajdz<QLabel>(karta, "lbNrSR")->text(), QStringLiteral("9"));
+    EXPECT_EQ(Znajdz<QLineEdit>(karta, "txtNazwa")->text(), QStringLiteral("Dziewiąta"));
+    EXPECT_EQ(Znajdz<QLineEdit>(karta, "txtRokAm")->text(), QStringLiteral("2025"));
+
+    // the save hands the register the year row, put in place while it shows that card
+    Znajdz<QLineEdit>(karta, "txtUwagiRoczne")->setText(QStringLiteral("rok drugi"));
+    RejestrEdycjiKarty r;
+    r.zapisano = [&](int numer, int rok, const WierszSrodka& w) { okno.ZapisanoRokKarty(numer, rok, w); };
+    frmEdytujKarte zapisujaca(stan, uslugi, r);
+    Znajdz<QLineEdit>(zapisujaca, "txtUwagiRoczne")->setText(QStringLiteral("rok drugi"));
+    Znajdz<QPushButton>(zapisujaca, "cmdZapiszZmiany")->click();
+    EXPECT_EQ(okno.modelLat()->wiersze().at(1)[11], QStringLiteral("rok drugi"));
+    EXPECT_TRUE(dialogi.komunikaty().isEmpty()) << dialogi.komunikaty().join(u'|').toStdString();
+}
+
+TEST_F(OknaSrodkow, NowySrodekPokazanyWRejestrze) {
+    frmSrodkiTrwale okno(stan, uslugi);
+    okno.show();
+    RejestrNowegoSrodka r;
+    r.dopisano = [&](const ZapisanySrodek& s) { okno.DopisanoSrodek(s); };
+    frmDopiszSrodek nowy(stan, uslugi, r);
+    nowy.show();
+    EXPECT_EQ(Znajdz<QLabel>(nowy, "lbNumerkolejny")->text(), QStringLiteral("10"));
+    Znajdz<QLineEdit>(nowy, "txtNazwaST")->setText(QStringLiteral("Wiertarka"));
+    Znajdz<QLineEdit>(nowy, "txtPoczatkowa")->setText(QStringLiteral("10000"));
+    Znajdz<QLineEdit>(nowy, "txtStawkaAmortyzacji")->setText(QStringLiteral("14"));
+    nowy.MonthView1_DateClick(QDate(2024, 3, 15));
+    EXPECT_EQ(Znajdz<QLineEdit>(nowy, "txtDataZakupu")->text(), QStringLiteral("15-03-2024"));
+    EXPECT_EQ(Znajdz<QLineEdit>(nowy, "txtDataRozpoczęcia")->text(), QStringLiteral("15-03-2024"));
+    Znajdz<QPushButton>(nowy, "cmdWylicz")->click();
+    EXPECT_EQ(Znajdz<QLabel>(nowy, "LbMiesieczna")->text(), QStringLiteral("116,67"));
+    EXPECT_EQ(Znajdz<QLineEdit>(nowy, "txtIloscMiesiecy")->text(), QStringLiteral("85,71"));
+    Znajdz<QPushButton>(nowy, "cmdZapiszZmiany")->click();
+    ASSERT_EQ(okno.modelRejestru()->rowCount(), 4);
+    EXPECT_EQ(okno.modelRejestru()->wiersze().back()[0], QStringLiteral("10"));
+    EXPECT_EQ(okno.numerKartyLat(), 10);
+    EXPECT_EQ(okno.modelLat()->wiersze().at(0)[6], QStringLiteral("9"));
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 10);
+}
+
+TEST(OknaSrodkowBezFolderu, RejestrUkrytyINowySrodek) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    bool nowy = false;
+    OknaSrodkowTrwalych o;
+    o.pokazDopiszSrodek = [&] { nowy = true; };
+    frmSrodkiTrwale okno(s.stan, s.uslugi, o);
+    okno.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Dopisz Srodek")));
+    EXPECT_TRUE(nowy);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\SrodkiTrwale")).istniejeFolder());
+}
