@@ -205,3 +205,18 @@ bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dz
     WypelnijDziennikFK(model, CzytajPlik(dziennik.plik), dziennik.liczbaPol, k);
     return true;
 }
+
+QString OdmowaZapisuFK(const OkresMiesiaca& okres, const QString& txtMM, const QString& txtRRRR, const QString& dataListy) {
+    const auto opis = [](const OkresMiesiaca& o) { return o.mm() + u'-' + o.rrrr(); };
+    const auto zPol = OkresMiesiacaZPol(txtMM, txtRRRR);
+    if (!zPol) return KomunikatBlednegoOkresu(txtMM, txtRRRR);
+    const auto zDaty = OkresMiesiacaZPol(dataListy.mid(3, 2), dataListy.right(4));
+    for (const auto& inny : {zPol, zDaty})
+        if (!inny || !(*inny == okres))
+            return QStringLiteral(" Dziennik okna jest z miesiąca %1, a ")
+                       .arg(opis(okres)) +
+                   (inny ? QStringLiteral("wskazano miesiąc %1").arg(opis(*inny))
+                         : QStringLiteral("data pracy ") + dataListy + QStringLiteral(" nie wskazuje miesiąca")) +
+                   QStringLiteral(" - nic nie zapisano.");
+    return {};
+}

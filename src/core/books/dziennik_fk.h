@@ -10,6 +10,7 @@
 // Rate columns: fields 18 and 24 hold nets at rate D, which carry no VAT; fields 19 and 25 nets at rate C,
 // taxed at UlamekVatC; 20 and 26 rate B, 21 and 27 the former 22 %, 22 and 28 rate A, 23 and 29 exempt.
 #include "core/common/zaokraglenia.h"
+#include "core/formats/okres_miesiaca.h"
 #include "core/formats/wpis_ksiegi.h"
 
 #include <QStringList>
@@ -98,3 +99,8 @@ void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol,
 // The reload of the window's month: the journal file read and filled as above. False when the file (or its
 // folder) is missing: the model is then empty.
 bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dziennik, const KontekstDziennikaFK& k);
+
+// Every writer of the month works on the window's period. The refusal when the period boxes (parsed: month 1
+// to 12, a four-digit year) or the working date "dd-mm-yyyy" show another month, naming both months; empty
+// when they agree. Nothing may be read or written after a refusal.
+QString OdmowaZapisuFK(const OkresMiesiaca& okres, const QString& txtMM, const QString& txtRRRR, const QString& dataListy);

@@ -342,3 +342,22 @@ TEST(OtwarcieDziennikaFK, TablicaBledow) {
         if (p.regula == 8) EXPECT_FALSE(w.model.moznaZapisac());
     }
 }
+
+// A writer refuses when the boxes or the working date show another month than the window's.
+TEST(DziennikFK, OdmowaInnegoMiesiaca) {
+    const OkresMiesiaca marzec = *OkresMiesiacaZPol("03", "2021");
+    EXPECT_EQ(OdmowaZapisuFK(marzec, "03", "2021", "05-03-2021"), "");
+    EXPECT_EQ(OdmowaZapisuFK(marzec, " 3", "2021", "31-03-2021"), "");
+    const struct {
+        const char *mm, *rrrr, *data, *zawiera;
+    } przypadki[] = {{"04", "2021", "05-03-2021", "04-2021"},
+                     {"03", "2021", "05-04-2021", "04-2021"},
+                     {"03", "2022", "05-03-2021", "03-2022"},
+                     {"13", "2021", "05-03-2021", "13"},
+                     {"03", "21", "05-03-2021", "21"}};
+    for (const auto& p : przypadki) {
+        const QString m = OdmowaZapisuFK(marzec, p.mm, p.rrrr, p.data);
+        EXPECT_TRUE(m.contains(QString::fromLatin1(p.zawiera))) << p.mm << p.rrrr << p.data << m.toStdString();
+        if (QByteArrayView(p.mm) != "13" && QByteArrayView(p.rrrr) != "21") EXPECT_TRUE(m.contains("03-2021")) << m.toStdString();
+    }
+}
