@@ -244,7 +244,7 @@ struct OtwarcieFK : SrodowiskoTestowe {
 }  // namespace
 
 TEST(OtwarcieDziennikaFK, PelneOtwarcie) {
-    OtwarcieFK t;
+    OtwarcieFK t({.proporcja = QStringLiteral("0,85")});
     const WynikOtwarciaFK w = OtworzDziennikFK(t.stan, t.dialogi);
     EXPECT_TRUE(t.dialogi.komunikaty().isEmpty()) << t.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_TRUE(w.zakonczono);
@@ -259,7 +259,7 @@ TEST(OtwarcieDziennikaFK, PelneOtwarcie) {
     EXPECT_EQ(w.naglowki[20], "V5");
     EXPECT_EQ(w.naglowki[25], "k0");
     EXPECT_EQ(w.naglowki[29], "K23");
-    EXPECT_EQ(w.txtWskaznikProporcji, "0,9");  // December's, whatever the month
+    EXPECT_EQ(w.txtWskaznikProporcji, "0,85");  // December's, whatever the month (March holds 0,5)
     EXPECT_EQ(w.lbIloscSprzedazy, "17");
     EXPECT_EQ(w.lbIloscZakupow, "9");
     ASSERT_EQ(w.model.wiersze.size(), 2u);

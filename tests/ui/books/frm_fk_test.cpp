@@ -89,6 +89,9 @@ TEST(frmFK, MenuOtwieraOkna) {
     OknoFK t;
     auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
     ASSERT_NE(okno, nullptr);
+    // The ledger's boxes of the same names are never read by the shared-cost list.
+    Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
+    Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
     for (const char* wylaczony : {"mnuPrzegladPlanuKont", "mnuWyborPlanuKont", "mnuZamkniecie", "mnuDrukZakupow",
                                   "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne"}) {
@@ -114,4 +117,6 @@ TEST(frmFK, MenuOtwieraOkna) {
     // The shared-cost list was opened with the tax book window closed: it takes the month the book rules for it,
     // never the ledger window's boxes.
     EXPECT_EQ(t.okna.otwarte(QStringLiteral("frmKsiegaPR")), nullptr);
+    QWidget* wspolne = t.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych"));
+    EXPECT_EQ(Znajdz<QLineEdit>(wspolne, "txtWskaznikProporcji")->text(), "0,9");
 }
