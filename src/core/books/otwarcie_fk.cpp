@@ -178,6 +178,17 @@ WynikOtwarciaFK OtworzDziennikFK(AppState& stan, Dialogs& dialogs) {
             krok = 11;
             if (!w.model.wiersze.empty()) w.gornyWiersz = static_cast<int>(w.model.wiersze.size());
         }
+    } catch (const Blad& b) {
+        // A bad name or number in steps 8 to 11 is told as a missing month journal and the opening goes on.
+        const bool jakBrakDziennika = b.numer() == NumerBledu::ZlaNazwaPliku && krok >= 8 && krok <= 11;
+        w.regula = jakBrakDziennika ? 3 : 8;
+        Zglos(dialogs, w.regula, krok, &b);
+        if (!jakBrakDziennika) {
+            w.zakonczono = false;
+            return w;
+        }
+    }
+    try {
         // [12] the warehouses
         krok = 12;
         std::vector<Magazyn> magazyny;
