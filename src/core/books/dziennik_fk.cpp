@@ -32,8 +32,9 @@ std::int64_t VatKolumny(const WpisKsiegi& w, int pierwsze, const KontekstDzienni
 }  // namespace
 
 QString WierszDziennikaFK::komorka(int kolumna) const {
-    const QString& c = komorki.value(kolumna);
-    if (!c.isNull() || kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return c;
+    if (kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return {};
+    const QString& c = komorki[static_cast<std::size_t>(kolumna)];
+    if (!c.isNull()) return c;
     for (int n = 2; n <= 36; ++n)
         if (kKolumnaPolaFK[n] == kolumna) return wpis.pole(n).tekst();
     return c;
@@ -116,9 +117,7 @@ WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const Konte
         }
     }
 
-    QStringList& c = r.komorki;
-    c.reserve(kKolumnyDziennikaFK);
-    for (int i = 0; i < kKolumnyDziennikaFK; ++i) c.append(QString());
+    auto& c = r.komorki;
     // The fields shown as stored stay null cells; an amount with a decimal point is shown with the comma.
     for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
         if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPolaFK[n]] = ZKropkaNaPrzecinek(t(w, n));
@@ -176,8 +175,8 @@ EtykietyDziennikaFK EtykietyDziennikaFKSum(const PodsumowanieDziennikaFK& s, con
 void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki) {
     WierszDziennikaFK r;
     r.wpis = WpisFKZKomorek(komorki);
-    r.komorki = komorki;
-    while (r.komorki.size() < kKolumnyDziennikaFK) r.komorki.append(QString());
+    for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
+        r.komorki[static_cast<std::size_t>(kol)] = komorki.value(kol, QStringLiteral(""));
     wiersze.push_back(std::move(r));
 }
 

@@ -14,6 +14,7 @@
 #include "core/formats/wpis_ksiegi.h"
 
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,7 +53,9 @@ struct PodsumowanieDziennikaFK {
 struct WierszDziennikaFK {
     WpisKsiegi wpis;         // the entry as read, or mapped from the cells of a pulled row
     int pozycjaWPliku = -1;  // 0 the first entry of the journal file; -1 a row not in the file
-    QStringList komorki;     // kKolumnyDziennikaFK cells; a null cell shows its field of the entry as stored
+    // The cells, held in the row (a month of 50 000 rows makes no list of its own per row); a null cell shows
+    // its field of the entry as stored.
+    std::array<QString, kKolumnyDziennikaFK> komorki;
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

@@ -117,7 +117,6 @@ TEST(DziennikFK, RodzajeKomorkiISumy) {
         const auto k = Kontekst(p.rok);
         PodsumowanieDziennikaFK s;
         const auto r = WierszDziennikaFKWpisu(p.wpis, 1, k, s);
-        EXPECT_EQ(r.komorki.size(), kKolumnyDziennikaFK) << p.opis;
         EXPECT_EQ(r.komorka(3), p.rodzaj) << p.opis;
         EXPECT_EQ(r.komorka(7), p.kol7) << p.opis;
         EXPECT_EQ(r.komorka(8), p.kol8) << p.opis;
@@ -339,7 +338,9 @@ TEST(OtwarcieDziennikaFK, TablicaBledow) {
             EXPECT_TRUE(QDir(t.folder.sciezka() + "/FIRMA/Fk").exists());
             EXPECT_FALSE(QFile::exists(t.folder.sciezka() + "/FIRMA/Fk/Fk2103.dta"));  // no journal is made
         }
-        if (p.regula == 8) EXPECT_FALSE(w.model.moznaZapisac());
+        if (p.regula == 8) {
+            EXPECT_FALSE(w.model.moznaZapisac());
+        }
     }
 }
 
@@ -358,6 +359,8 @@ TEST(DziennikFK, OdmowaInnegoMiesiaca) {
     for (const auto& p : przypadki) {
         const QString m = OdmowaZapisuFK(marzec, p.mm, p.rrrr, p.data);
         EXPECT_TRUE(m.contains(QString::fromLatin1(p.zawiera))) << p.mm << p.rrrr << p.data << m.toStdString();
-        if (QByteArrayView(p.mm) != "13" && QByteArrayView(p.rrrr) != "21") EXPECT_TRUE(m.contains("03-2021")) << m.toStdString();
+        if (QByteArrayView(p.mm) != "13" && QByteArrayView(p.rrrr) != "21") {
+            EXPECT_TRUE(m.contains("03-2021")) << m.toStdString();
+        }
     }
 }
