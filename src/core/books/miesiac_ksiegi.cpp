@@ -293,6 +293,16 @@ WpisKsiegi WpisZKomorek(const QStringList& komorki) {
 
 QString FormatPodsumowania(double wartosc) { return FormatujLiczbeGrupowana(wartosc, u"00.00"); }
 
+QString FormatMarzyMiesiaca(double przychodNetto, double zakupNetto) {
+    return zakupNetto > 0 && przychodNetto > zakupNetto
+               ? FormatujLiczbeGrupowana(przychodNetto / zakupNetto * 100, u"0.00") + u'%'
+               : QStringLiteral("0");
+}
+
+QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny) {
+    return FormatujLiczbeGrupowana((1 - LiczbaZKropkaLubPrzecinkiem(proporcja)) * vatWspolny, u"00");
+}
+
 QString StawkaPodatkuKsiegi(const AppState& stan) {
     return stan.wlasna.FormaOpodatkowania == u"Podatek liniowy" ? stan.parametry.StawkaPodatku3
                                                                  : stan.parametry.StawkaPodatku1;
@@ -330,14 +340,13 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
     e.lb50 = TekstLiczby(KwotaZaokraglona(s.polowaVatSamochodu));
     e.txt43 = TekstLiczby(s.srodkiTrwaleNetto);
     e.txt44 = TekstLiczby(s.srodkiTrwaleVat);
-    e.LbMarza = zakup > 0 && przychod > zakup ? FormatujLiczbeGrupowana(przychod / zakup * 100, u"0.00") + u'%'
-                                               : QStringLiteral("0");
+    e.LbMarza = FormatMarzyMiesiaca(przychod, zakup);
     e.lbStawka = StawkaPodatkuKsiegi(stan);
     e.lbPodPIT = TekstLiczby(SzacunekPodatku(s, stan, k, txt43));
     e.lbKosztWspolny = F(s.kosztWspolnyNetto);
     e.lbPrzychodZwolniony = F(s.przychodZwolniony.wartosc());
     e.lbVatWspolny = F(s.vatWspolny);
-    e.LbKwotaZmniejszeniaVAT = FormatujLiczbeGrupowana((1 - LiczbaZKropkaLubPrzecinkiem(proporcja)) * s.vatWspolny, u"00");
+    e.LbKwotaZmniejszeniaVAT = FormatZmniejszeniaVat(proporcja, s.vatWspolny);
     return e;
 }
 

@@ -97,6 +97,11 @@ QString StawkaPodatkuKsiegi(const AppState& stan);
 double SzacunekPodatku(const PodsumowanieKsiegi& s, const AppState& stan, const KontekstKsiegi& k, const QString& txt43);
 // The pattern of the summary labels "##,###,###00.00": grouped thousands, at least two integer digits.
 QString FormatPodsumowania(double wartosc);
+// The month margin "##,##0.00%": revenue over purchases when purchases are above zero and revenue above them,
+// otherwise "0".
+QString FormatMarzyMiesiaca(double przychodNetto, double zakupNetto);
+// The VAT reduction of shared costs "##,###00": (1 - the proportion text as a number) x the shared VAT.
+QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny);
 
 // The month in the window: its rows, its summary, and whether its file read whole.
 struct ModelKsiegi {

@@ -8,6 +8,7 @@
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/magazyn.h"
+#include "core/formats/tabela_numeracji.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
@@ -59,24 +60,6 @@ std::array<QString, kKolumnyKsiegi> NaglowkiKsiegi(const AppState& stan) {
 }
 
 namespace {
-// Reads `rekordy` records of `pozycje` items from a counter table; error 62 naming it when it has fewer.
-std::vector<std::vector<Item>> CzytajLicznik(const Sciezka& plik, int rekordy, int pozycje) {
-    CzytnikPozycji c(CzytajPlik(plik));
-    std::vector<std::vector<Item>> wynik;
-    for (int r = 0; r < rekordy; ++r) {
-        auto& rekord = wynik.emplace_back();
-        for (int i = 0; i < pozycje; ++i) {
-            if (c.wyczerpany()) BladUrwanegoPliku(plik);
-            rekord.push_back(c.nastepny());
-        }
-    }
-    return wynik;
-}
-
-QString Calkowita(const Item& p) {
-    return QString::number(std::llround(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(p.tekst())));
-}
-
 const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {
     for (int i = 0; i < 8; ++i) {
         const RegulaOtwarcia& r = RegulyOtwarcia[i];
@@ -161,13 +144,13 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         // [101] the sales counter of the month
         etykieta = 101;
         const int mm = w.txtMM.toInt();
-        const auto numS = CzytajLicznik(
+        const auto numS = CzytajWierszeLicznika(
             ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumS%1.dat").arg(w.txtRRRR.trimmed().right(2))), 12, 4);
-        if (mm >= 1 && mm <= 12) w.lbIloscSprzedazy = Calkowita(numS[static_cast<std::size_t>(mm - 1)][2]);
+        if (mm >= 1 && mm <= 12) w.lbIloscSprzedazy = CalkowitaLicznika(numS[static_cast<std::size_t>(mm - 1)][2]);
         // [201] the purchase counter
         etykieta = 201;
         const int mmZ = w.txtMM.trimmed().toInt();
-        const auto numZ = CzytajLicznik(ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumZ%1.dat").arg(w.txtRRRR.right(2))),
+        const auto numZ = CzytajWierszeLicznika(ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumZ%1.dat").arg(w.txtRRRR.right(2))),
                                         std::clamp(mmZ, 1, 12), 3);
         w.lbIloscZakupow = numZ.back()[2].tekst();
         // [11]

@@ -1,6 +1,10 @@
 #include "core/formats/tabela_numeracji.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/formats/plik_danych.h"
+
+#include <cmath>
 
 namespace {
 
@@ -79,4 +83,21 @@ QByteArray ZapiszTabeleNumeracji(const TabelaNumeracji& tabela) {
         ZapiszPozycje(wynik, pola, tabela.zKodem ? 4 : 3, Ksztalt::WierszNaRekord);
     }
     return wynik;
+}
+
+std::vector<std::vector<Item>> CzytajWierszeLicznika(const Sciezka& plik, int rekordy, int pozycje) {
+    CzytnikPozycji c(CzytajPlik(plik));
+    std::vector<std::vector<Item>> wynik;
+    for (int r = 0; r < rekordy; ++r) {
+        auto& rekord = wynik.emplace_back();
+        for (int i = 0; i < pozycje; ++i) {
+            if (c.wyczerpany()) BladUrwanegoPliku(plik);
+            rekord.push_back(c.nastepny());
+        }
+    }
+    return wynik;
+}
+
+QString CalkowitaLicznika(const Item& p) {
+    return QString::number(std::llround(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(p.tekst())));
 }

@@ -58,3 +58,10 @@ TabelaNumeracji NowaTabelaNumeracji(bool zKodem, int startowy = 0);
 TabelaNumeracji CzytajTabeleNumeracji(const QByteArray& bajty, bool zKodem, const Sciezka& plik);
 // Twelve lines ended by CR LF; records read from a file keep their bytes.
 QByteArray ZapiszTabeleNumeracji(const TabelaNumeracji& tabela);
+
+// The first `rekordy` lines of `pozycje` items of a counter table as the windows' openings read them, by their
+// position and without checking their month items; error 53 when the file is missing, 62 naming it when it has
+// fewer items.
+std::vector<std::vector<Item>> CzytajWierszeLicznika(const Sciezka& plik, int rekordy, int pozycje);
+// A counter's number item as the whole number shown: read after the blanks around it, rounded.
+QString CalkowitaLicznika(const Item& pozycja);

@@ -6,6 +6,7 @@
 #include "ui/app/frm_splash.h"
 #include "ui/app/rejestr_okien.h"
 #include "ui/books/frm_analiza.h"
+#include "ui/books/frm_fk.h"
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
@@ -323,6 +324,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmKsiegaPR(stan, uslugi, o);
+    });
+    // The financial ledger; its menus open the tax book's windows it shares through the registry.
+    okna.dodaj(QStringLiteral("frmFK"), [&okna, &stan, &uslugi] {
+        OknaFK o;
+        o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmFK(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
     // The book's analyses, opened from the menus of the tax book and of the main window.

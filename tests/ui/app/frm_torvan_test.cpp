@@ -309,6 +309,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"DziennyZakupu", "frmRaportDziennyZakupu", {}},
                          {"RaportDzienny", "frmRaportDzienny", {"cmdPokaz"}},
                          {"Ksiega", "frmKsiegaPR", {}},
+                         {"FK", "frmFK", {}},
                          {"mnuVAT7", "frmVAT7", {}},
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},

@@ -1,0 +1,90 @@
+#pragma once
+// frmFK ("Księga Finansowa FK "): one month of the financial ledger's journal, its month summary, the entry
+// frame and the chart of accounts, with the menus that open the tax book's windows it shares.
+//
+// Controls (objectNames): txtMM, txtRRRR, CmbMagazyny, lbIloscSprzedazy, lbIloscZakupow, LbIosclNot,
+// txtWskaznikProporcji, MSFlexGrid12, the summary labels, Frame1 with cmbDzien, txtNrFaktury, cmbFirma,
+// cmbRodzajTR, txtKod, txtMiejscowosc, txtUlica, txtNrDomu, txtLokal, txtNIP, txtUwagi, txtDataOtrzymania, the
+// amount boxes, the rate rows Label9 to Label14 with txt22 ... txtZw and txtK22 ... txtKzW, txt50, txtKontoF,
+// Option1, Option2, OpOpodatkowane, OpWspolne, OpZwolnione, lb3, lb7, lb12, lb22, lbVATWartosc,
+// LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1; the buttons CmdDopisz, CmdEdytujPozycje,
+// cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, CmdKoniec.
+#include "core/books/otwarcie_fk.h"
+#include "core/ports/uslugi.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+struct AppState;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class SiatkaSystemu;
+
+// The journal grid's rows as a table model over the month's model.
+class ModelSiatkiDziennikaFK : public QAbstractTableModel {
+public:
+    ModelSiatkiDziennikaFK(const ModelDziennikaFK& model, std::array<QString, kKolumnyDziennikaFK> naglowki,
+                           QObject* rodzic = nullptr);
+    int rowCount(const QModelIndex& rodzic = {}) const override;
+    int columnCount(const QModelIndex& rodzic = {}) const override;
+    QVariant data(const QModelIndex& i, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+    void odswiez();
+
+private:
+    const ModelDziennikaFK& model_;
+    std::array<QString, kKolumnyDziennikaFK> naglowki_;
+};
+
+// The windows the menus open, through the window registry.
+struct OknaFK {
+    std::function<bool(const QString&)> dostepne;  // the window is registered
+    std::function<void(const QString&)> otworz;
+};
+
+class frmFK : public QWidget {
+    Q_OBJECT
+public:
+    frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna = {}, QWidget* rodzic = nullptr);
+
+    const WynikOtwarciaFK& otwarcie() const { return wynik_; }
+    // The reload of the window's month (after a rewrite of the journal): the rows and the summary anew.
+    void WczytajDziennikFK();
+    void MSFlexGrid12_Click(int wiersz);
+    void CmdKoniec_Click();
+
+private:
+    void zbuduj();
+    void Form_Load();
+    void pokazEtykiety(const EtykietyDziennikaFK& e);
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaFK okna_;
+    WynikOtwarciaFK wynik_;
+    ModelSiatkiDziennikaFK* siatka_ = nullptr;
+    QStandardItemModel* plan_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    std::map<QString, QLabel*> etykiety_;
+
+    QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
+    QComboBox* CmbMagazyny;
+    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *LbIosclNot;
+    SiatkaSystemu* MSFlexGrid12;
+    SiatkaSystemu* MSFlexGrid1;
+    QGroupBox* Frame1;
+    QComboBox *cmbDzien, *cmbFirma, *cmbRodzajTR;
+    QLineEdit *txtNrFaktury, *txtKod, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtLokal, *txtNIP, *txtUwagi,
+        *txtDataOtrzymania, *txtKontoF, *txt50, *txtRazemNetto;
+    QLabel *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
+    QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
+    QPushButton *CmdDopisz, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *CmdKoniec;
+};
