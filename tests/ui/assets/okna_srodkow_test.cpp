@@ -39,7 +39,7 @@ TEST_F(OknaSrodkow, RejestrIWyborKartyNumerem) {
     ASSERT_EQ(okno.modelRejestru()->rowCount(), 3);
     EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartoscP")->text(), QStringLiteral("30000"));
     EXPECT_FALSE(Znajdz<QTableView>(okno, "MSFlexGrid2")->isVisible());
-    EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isEnabled());
 
     auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
     siatka->setFocus();
@@ -84,6 +84,33 @@ TEST_F(OknaSrodkow, WidokAmortyzowanychEdytorOtwieraKarteWiersza) {
     Znajdz<QPushButton>(zapisujaca, "cmdZapiszZmiany")->click();
     EXPECT_EQ(okno.modelLat()->wiersze().at(1)[11], QStringLiteral("rok drugi"));
     EXPECT_TRUE(dialogi.komunikaty().isEmpty()) << dialogi.komunikaty().join(u'|').toStdString();
+}
+
+TEST_F(OknaSrodkow, RokiKartyIUsuniecieSrodka) {
+    frmSrodkiTrwale okno(stan, uslugi);
+    okno.show();
+    Znajdz<QRadioButton>(okno, "Option2")->click();
+    okno.MSFlexGrid1_Click(2);  // card 9, the second row of the depreciated view
+    ASSERT_EQ(okno.modelLat()->rowCount(), 2);
+    dialogi.wpisz(QStringLiteral("2026"));
+    Znajdz<QPushButton>(okno, "cmdDopiszNowaKarte")->click();
+    ASSERT_EQ(okno.modelLat()->rowCount(), 3);
+    EXPECT_EQ(okno.modelLat()->wiersze().at(2)[0], QStringLiteral("2026"));
+    EXPECT_EQ(dialogi.zapis().at(0).tytul, QStringLiteral(" Przyjęcie daty "));
+
+    Znajdz<QTableView>(okno, "MSFlexGrid2")->setCurrentIndex(okno.modelLat()->index(0, 0));
+    Znajdz<QPushButton>(okno, "cmdUsunKarte")->click();
+    ASSERT_EQ(okno.modelLat()->rowCount(), 2);
+    EXPECT_EQ(okno.modelLat()->wiersze().at(0)[0], QStringLiteral("2025"));
+    EXPECT_EQ(stan.srodki.WierszWybranegoRoku, 0);
+
+    Znajdz<QPushButton>(okno, "cmdUsunSrodek")->click();
+    EXPECT_TRUE(dialogi.pokazano(QStringLiteral("Usunięto środek ")));
+    EXPECT_TRUE(Znajdz<QRadioButton>(okno, "Option1")->isChecked());
+    ASSERT_EQ(okno.modelRejestru()->rowCount(), 2);
+    EXPECT_EQ(okno.modelRejestru()->wiersze().at(1)[0], QStringLiteral("2"));
+    EXPECT_TRUE(folder.czytaj("FIRMA\\SrodkiTrwale\\SrodkiU.dta").startsWith("9,"));
+    EXPECT_TRUE(dialogi.komunikaty().join(u'|') == QStringLiteral("Usunięto środek ")) << dialogi.komunikaty().join(u'|').toStdString();
 }
 
 TEST_F(OknaSrodkow, NowySrodekPokazanyWRejestrze) {
