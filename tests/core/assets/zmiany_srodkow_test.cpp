@@ -174,23 +174,8 @@ TEST_F(ZmianySrodkow, UsuniecieSrodkaNieudaneLubBezWyboru) {
     EXPECT_EQ(folder.pliki(), przed);
 }
 
-namespace {
-// Being written off 1166,67 a month; put into use this month; ended; leased; express 500 a month; written off
-// in full; sold, its monthly 0.
-QString KartyMiesiaca() {
-    return KartaTestowa({{1, "1"}, {9, "\"15-03-2023\""}}, {RokTestowy({{8, "\"1166,67\""}})}) +
-           KartaTestowa({{1, "2"}, {9, "\"05-03-2024\""}}) +
-           KartaTestowa({{1, "3"}, {9, "\"15-03-2023\""}, {20, "\"31-12-2023\""}}) +
-           KartaTestowa({{1, "4"}, {9, "\"15-03-2023\""}, {7, "\"0\""}, {8, "\"\""}, {16, "\"4\""}},
-                        {RokTestowy({{6, "0"}, {7, "\"0\""}, {8, "\"0\""}})}) +
-           KartaTestowa({{1, "5"}, {9, "\"15-03-2023\""}, {7, "\"100\""}, {16, "\"3\""}}, {RokTestowy({{8, "\"500\""}})}) +
-           KartaTestowa({{1, "6"}, {9, "\"15-03-2020\""}}, {RokTestowy({{4, "\"10000\""}})}) +
-           KartaTestowa({{1, "7"}, {9, "\"15-03-2023\""}, {13, "\"sprzedano\""}}, {RokTestowy({{8, "\"0\""}})});
-}
-}  // namespace
-
 TEST_F(ZmianySrodkow, AmortyzacjaMiesiaca) {
-    const AmortyzacjaMiesiaca am = ObliczAmortyzacjeMiesiaca(CzytajKartySrodkow(BajtyKart(KartyMiesiaca())), "15-03-2024");
+    const AmortyzacjaMiesiaca am = ObliczAmortyzacjeMiesiaca(CzytajKartySrodkow(BajtyKart(KartyAmortyzacjiMiesiaca())), "15-03-2024");
     std::vector<std::pair<int, std::int64_t>> pozycje;
     for (const auto& p : am.pozycje) pozycje.emplace_back(p.ktoraKarta, p.groszeMiesiaca);
     EXPECT_EQ(pozycje, (std::vector<std::pair<int, std::int64_t>>{{0, 116667}, {4, 50000}, {6, 0}}));
@@ -208,7 +193,7 @@ TEST_F(ZmianySrodkow, AmortyzacjaMiesiaca) {
 namespace {
 struct Ksiegowanie : ZmianySrodkow {
     Ksiegowanie() {
-        folder.zapiszBajty(kT, BajtyKart(KartyMiesiaca()));
+        folder.zapiszBajty(kT, BajtyKart(KartyAmortyzacjiMiesiaca()));
         stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
         stan.wlasna.NazwaFirmy = QStringLiteral("Firma");
         stan.wlasna.NazwiskoWlasciciela = QStringLiteral("Nowak");
