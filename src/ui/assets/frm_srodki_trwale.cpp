@@ -1,5 +1,6 @@
 #include "ui/assets/frm_srodki_trwale.h"
 
+#include "core/assets/wydruki_srodkow.h"
 #include "core/assets/zmiany_srodkow.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -97,7 +98,6 @@ frmSrodkiTrwale::frmSrodkiTrwale(AppState& stan, Uslugi& uslugi, OknaSrodkowTrwa
     przycisk(cmdDrukujSr, "cmdDrukujSr", QStringLiteral("&Drukuj karte środka"), 1, 3);
     przycisk(cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), 1, 4);
     // the year records, removal, posting and printouts are not here yet
-    for (QPushButton* b : {cmdDrukujMiesieczyDokument, cmdDrukujSrodkiT, cmdDrukujSr}) b->setEnabled(false);
     uklad->addLayout(przyciski);
 
     PolaczPrzyciski(this, {{cmdDodaj, &frmSrodkiTrwale::cmdDodaj_Click},
@@ -106,6 +106,9 @@ frmSrodkiTrwale::frmSrodkiTrwale(AppState& stan, Uslugi& uslugi, OknaSrodkowTrwa
                            {cmdUsunKarte, &frmSrodkiTrwale::cmdUsunKarte_Click},
                            {cmdUsunSrodek, &frmSrodkiTrwale::cmdUsunSrodek_Click},
                            {cmdWpiszDoKsiegiAmMiesieczna, &frmSrodkiTrwale::cmdWpiszDoKsiegiAmMiesieczna_Click},
+                           {cmdDrukujMiesieczyDokument, &frmSrodkiTrwale::cmdDrukujMiesieczyDokument_Click},
+                           {cmdDrukujSrodkiT, &frmSrodkiTrwale::cmdDrukujSrodkiT_Click},
+                           {cmdDrukujSr, &frmSrodkiTrwale::cmdDrukujSr_Click},
                            {cmdKoniec, &frmSrodkiTrwale::cmdKoniec_Click}});
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(WidokSrodkow::Wszystkie); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(WidokSrodkow::Amortyzowane); });
@@ -234,6 +237,21 @@ void frmSrodkiTrwale::cmdUsunSrodek_Click() {
 }
 
 void frmSrodkiTrwale::cmdWpiszDoKsiegiAmMiesieczna_Click() { WpiszAmortyzacjeDoKsiegi(stan_, uslugi_.dialogs); }
+
+void frmSrodkiTrwale::cmdDrukujMiesieczyDokument_Click() { DrukujDokumentOdpisu(stan_, uslugi_); }
+
+void frmSrodkiTrwale::cmdDrukujSrodkiT_Click() {
+    WynikWczytaniaSrodkow r;
+    r.wiersze = model1_->wiersze();
+    r.lbRazemWartoscP = lbRazemWartoscP->text();
+    r.lbRazemMiesieczna = lbRazemMiesieczna->text();
+    r.LbRoczneUmorzenia = LbRoczneUmorzenia->text();
+    r.LbOgolemUmorzenia = LbOgolemUmorzenia->text();
+    r.lbDoUmorzenia = lbDoUmorzenia->text();
+    DrukujRejestrSrodkow(r, stan_, uslugi_);
+}
+
+void frmSrodkiTrwale::cmdDrukujSr_Click() { DrukujKarteSrodka(stan_, uslugi_); }
 
 void frmSrodkiTrwale::DopisanoSrodek(const ZapisanySrodek& srodek) {
     WczytajSrodki();

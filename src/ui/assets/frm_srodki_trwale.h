@@ -1,6 +1,6 @@
 #pragma once
 // frmSrodkiTrwale: the register of the firm's fixed assets in its three views, with the year grid of the card
-// clicked. Its buttons add and remove year records, remove an asset and post the month's write-off; the new-asset
+// clicked. Its buttons add and remove year records, remove an asset, post the month's write-off and print; the new-asset
 // window and the card editor report back to it.
 #include "core/assets/nowy_srodek.h"
 
@@ -36,6 +36,9 @@ public:
     void cmdUsunKarte_Click();
     void cmdUsunSrodek_Click();
     void cmdWpiszDoKsiegiAmMiesieczna_Click();
+    void cmdDrukujMiesieczyDokument_Click();
+    void cmdDrukujSrodkiT_Click();
+    void cmdDrukujSr_Click();
 
     // What the new-asset window and the editor hand back.
     void DopisanoSrodek(const ZapisanySrodek& srodek);
