@@ -8,6 +8,7 @@
 #include "core/parties/karta_klienta.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/zadluzenie_klienta.h"
+#include "dlugi_generowane.h"
 #include "pomiar.h"
 #include "ui/parties/model_klientow.h"
 #include "zawsze_tak.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int kKlientow = 20000, kDlugow = 50000;
-const QString kNazwy[] = {QStringLiteral("Kowalski"), QStringLiteral("Nowak"), QStringLiteral("Wiśniewska"),
-                          QStringLiteral("Łódzka Spółdzielnia"), QStringLiteral("Żabka"), QStringLiteral("Ćwik")};
 
 QByteArray PlikKlientowFirmy() {
     const QString miasta[] = {QStringLiteral("Warszawa"), QStringLiteral("Łódź"), QStringLiteral("Kraków"),
@@ -48,33 +46,11 @@ QByteArray PlikKlientowFirmy() {
     return wynik;
 }
 
-QByteArray PlikDlugowFirmy() {
-    QByteArray wynik;
-    wynik.reserve(kDlugow * 220);
-    for (int i = 1; i <= kDlugow; ++i) {
-        const int k = i % kKlientow + 1;
-        const QString linia =
-            QStringLiteral("%1,\"%2 %3\",\"Jan\",\"Warszawa\",\"Długa 5\",\"22 %3\",\"Warszawa\",\"5\",\"%4\","
-                           "\"%5-02-2024\",\"%6,50\",\"00-950\",\"10-03-2024\",\"%7\",,\"\",,\"\",,\"\",,\"\",,\"\",,\"\","
-                           ",\"\",,\"\",\"%5-03-2024\",\"Fs2402%4.dat\",\"\",\"KL%3\",\"%8\",,\"\",\r\n")
-                .arg(i)
-                .arg(kNazwy[k % 6])
-                .arg(k)
-                .arg(i % 99999 + 1, 5, 10, QChar(u'0'))
-                .arg(i % 28 + 1, 2, 10, QChar(u'0'))
-                .arg(i % 5000 + 10)
-                .arg(i % 7 == 0 ? QStringLiteral("10") : QString())
-                .arg(5260000000LL + k);
-        wynik.append(DoWindows1250(linia));
-    }
-    return wynik;
-}
-
 struct Firma {
     QTemporaryDir katalog;
     AppState stan;
     QByteArray klienci = PlikKlientowFirmy();
-    QByteArray dlugi = PlikDlugowFirmy();
+    QByteArray dlugi = PlikDlugowFirmy(kKlientow);
     Sciezka plik;
     Sciezka plikDlugow;
     Firma() {

@@ -755,7 +755,7 @@ WynikPobrania PobierzNoty(const AppState& stan, const OknoPobrania& okno, const 
         stan, okno, okres, model,
         {RodzajNumeru::NotaKsiegowa, QStringLiteral("Brak zbioru numeracji Not"),
          QStringLiteral("Kliknij Sprzedaż>Numeracja Not - popraw >Zapisz"),
-         [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m, n); }});
+         [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m.month(), m.year(), n).value_or(QString()); }});
 }
 
 WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const ModelKsiegi& model) {

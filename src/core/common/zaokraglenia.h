@@ -73,6 +73,17 @@ double ZaokraglijDoGroszyWGore(QString* kwota);
 // A running sum of money in whole grosze: each amount added is rounded as ZaokraglijKwote rounds it. A sum
 // that would go beyond what the files hold (NajwiecejGroszy either way) fails with error 13 and keeps its
 // value: no sum wraps.
+// A running sum of amounts that rounds none of them: each is added as its decimal value to ten places, so
+// that a hundred advances of 0,10 make 10 exactly, as a sum of doubles does not.
+class SumaDokladna {
+public:
+    void dodaj(double kwota);
+    double wartosc() const;
+
+private:
+    __int128 jednostki_ = 0;  // ten-thousand-millionths
+};
+
 class SumaKwot {
 public:
     void dodaj(double kwota) { dodajGrosze(GroszeKwoty(kwota)); }

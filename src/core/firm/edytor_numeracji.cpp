@@ -146,7 +146,7 @@ bool ZmienKomorkeNumeracji(SiatkaNumeracji& s, const OpisEdytoraNumeracji& opis,
         const QString pytanie =
             opis.pytanieKodu + u'\n' + miesiac + QStringLiteral("\nwartość zmieniana = ") + w.kod;
         const QString odp = dialogs.Zapytaj(pytanie, opis.tytulKodu + pozycja).value_or(QString()).toLower();
-        if (!PoprawnyKodNumeracji(odp)) {
+        if (!opis.kodDowolny && !PoprawnyKodNumeracji(odp)) {
             dialogs.Komunikat(QStringLiteral("Kod numeracji: m - miesięczna, c - ciągła lub pusty !"), Przyciski::OK,
                               Ikona::Krytyczna, kTytulPoprawy);
             return false;

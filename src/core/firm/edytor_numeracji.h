@@ -43,6 +43,8 @@ struct OpisEdytoraNumeracji {
     QString pytaniePoczatkowy, tytulPoczatkowy;
     QString pytanieKoncowy, tytulKoncowy;
     QString pytanieKodu, tytulKodu;
+    bool kodDowolny = false;      // a code is any text, stored lower-cased (a table whose code nothing reads)
+    bool kodDoWszystkich = true;  // the code box and "&Wstaw do wszystkich" under the grid (tables with codes)
     std::optional<KomunikatEdytora> pytaniePrzedZapisem;  // an OK/Cancel question before anything is written
     std::optional<KomunikatEdytora> komunikatPoZapisie;   // an information box once the table stands
 };
@@ -78,7 +80,8 @@ QString TytulEdytoraNumeracji(const OpisEdytoraNumeracji& opis, const SiatkaNume
 
 // A click on cell (wiersz 1..12, kolumna 0..4). Columns 2 and 3 ask for a number: an empty answer, Cancel
 // or "0" leave the cell, a number is put in as typed, anything else is refused. Column 4 (tables with
-// codes) asks for a code: it is put in lower-cased, Cancel empties it, anything else is refused. Other
+// codes) asks for a code: it is put in lower-cased, Cancel empties it, anything else is refused unless the
+// setup takes any code. Other
 // columns do nothing. True when a cell changed.
 bool ZmienKomorkeNumeracji(SiatkaNumeracji& siatka, const OpisEdytoraNumeracji& opis, int wiersz, int kolumna,
                            Dialogs& dialogs);

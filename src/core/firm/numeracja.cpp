@@ -226,8 +226,8 @@ PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, 
     return n;
 }
 
-void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n) {
-    zapis.zapisz(n.miejsce.tabela, n.miejsce.nazwaTymczasowa, n.tabela);
+void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n, const PunktPrzepisania& przedZamiana) {
+    zapis.zapisz(n.miejsce.tabela, n.miejsce.nazwaTymczasowa, n.tabela, przedZamiana);
 }
 
 bool CofnijNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac,

@@ -126,7 +126,7 @@ PobranyNumer PobierzNastepnyNumer(ZapisWieluPlikow& zapis, const AppState& stan,
                                   const QString& data = {}, int krok = 0);
 PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, int numer,
                                  const QString& data = {}, int krok = 0);
-void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n);
+void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n, const PunktPrzepisania& przedZamiana = {});
 // The month's last number given back as a step of a save: true when `numer` was that number and the
 // table's rewrite was listed. A missing table gives nothing back.
 bool CofnijNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac,

@@ -1,13 +1,8 @@
 #include "core/formats/deklaracja_pit5.h"
 
 std::optional<RekordPIT5> CzytajRekordPIT5(QByteArray bajty) {
-    CzytnikPozycji czytnik(std::move(bajty));
     RekordPIT5 r;
-    for (Item& p : r.pozycje) {
-        if (czytnik.wyczerpany()) return std::nullopt;
-        p = czytnik.nastepny();
-    }
-    if (czytnik.ostatniaUrwana()) return std::nullopt;
+    if (!CzytajPozycjeStale(std::move(bajty), r.pozycje.data(), r.pozycje.size())) return std::nullopt;
     return r;
 }
 

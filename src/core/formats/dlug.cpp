@@ -55,7 +55,9 @@ std::int64_t GroszeSplat(const Dlug& dlug) {
 
 double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
 
-std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu)) - GroszeSplat(dlug); }
+std::int64_t GroszeKwotyDlugu(const Dlug& dlug) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu)); }
+
+std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - GroszeSplat(dlug); }
 
 double SaldoDlugu(const Dlug& dlug) { return static_cast<double>(GroszeSalda(dlug)) / 100.0; }
 

@@ -94,6 +94,8 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
 // empty is not a number.
 std::int64_t GroszeSplat(const Dlug& dlug);
 double SumaSplat(const Dlug& dlug);
+// The amount value of field 11 in grosze.
+std::int64_t GroszeKwotyDlugu(const Dlug& dlug);
 // What remains to be paid: the amount value less the repaid sum, in grosze and as an amount.
 std::int64_t GroszeSalda(const Dlug& dlug);
 double SaldoDlugu(const Dlug& dlug);

@@ -490,3 +490,12 @@ void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt k
     for (const Item& p : pola) wskazniki.push_back(&p);
     ZapiszPozycje(wyjscie, wskazniki.data(), wskazniki.size(), ksztalt);
 }
+
+bool CzytajPozycjeStale(QByteArray dane, Item* pozycje, std::size_t liczba) {
+    CzytnikPozycji czytnik(std::move(dane));
+    for (std::size_t i = 0; i < liczba; ++i) {
+        if (czytnik.wyczerpany()) return false;
+        pozycje[i] = czytnik.nastepny();
+    }
+    return !czytnik.ostatniaUrwana();
+}

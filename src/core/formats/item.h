@@ -169,6 +169,10 @@ private:
     detail::OknoCzytnika okno_;
 };
 
+// Reads exactly `liczba` items of a record of fixed length (a declaration file of one item a line) into
+// `pozycje`; false when the bytes end before the last one or inside it.
+bool CzytajPozycjeStale(QByteArray dane, Item* pozycje, std::size_t liczba);
+
 enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 
 // Writes one record: items joined by commas on one line, or each item on a line of its own.

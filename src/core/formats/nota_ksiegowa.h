@@ -6,8 +6,10 @@
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
-#include <QDate>
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 struct NotaKsiegowa {
     Item NumerNoty;            // 1 five digits
@@ -41,9 +43,32 @@ struct NotaKsiegowa {
 };
 constexpr int LiczbaPozycjiNoty = 45;
 
+constexpr int NajwyzszyNumerNoty = 99999;
+
 // The note read from its file: error 53 when missing, 76 when its folder is, 62 naming the file when it
 // ends before its 45th item.
 NotaKsiegowa CzytajNoteKsiegowa(const Sciezka& plik);
+// The note of a file's bytes and the number of items it had: fewer than 45 when the bytes end inside it
+// (the items past the end are left empty).
+struct OdczytNotyKsiegowej {
+    NotaKsiegowa nota;
+    int pozycji = 0;
+    bool cala() const { return pozycji == LiczbaPozycjiNoty; }
+};
+OdczytNotyKsiegowej CzytajNoteKsiegowaZBajtow(QByteArray bajty);
 
-// "Noty\Nota" + mm-yyyy + the five-digit number + ".dat": the name of note `numer` of the month of `miesiac`.
-QString SciezkaNotyKsiegowej(const QDate& miesiac, long long numer);
+// The file's 35 lines: items 1 to 6 one a line, each row one line of its three items, items 22 to 45 one a
+// line. An unedited note read from a file is written back byte for byte.
+QByteArray ZapiszNoteKsiegowa(const NotaKsiegowa& nota);
+
+// An amount of the note as stored: a bare number with a decimal point in its shortest form (150, 12.5,
+// 1234.57, 123456.78).
+Item KwotaNoty(std::int64_t grosze);
+// An amount item in grosze: a point or a comma, with or without a zero before it, an empty item 0; nothing
+// for an item that is no amount.
+std::optional<std::int64_t> GroszeNoty(const Item& kwota);
+
+// "Noty\Nota" + mm-yyyy + the five-digit number + ".dat" under the firm folder: the name of note `numer`
+// of month `miesiac` (1 to 12) of the four-digit year `rok`. Nothing for any other month, year or number
+// (1 to 99 999), so that no name reaches another folder or a note the table cannot hold.
+std::optional<QString> SciezkaNotyKsiegowej(int miesiac, int rok, long long numer);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 struct WierszWplat {
     Item Miesiac;           // 1 the month 1 to 12
@@ -27,6 +28,13 @@ struct PlikWplat {
 
 // A new sheet: line n holds n and eleven empty items.
 PlikWplat NowyPlikWplat();
+// The lines of a file's bytes that read whole, in order up to the first that does not; `caly` when they are
+// exactly twelve whole lines of twelve items.
+struct OdczytPlikuWplat {
+    std::vector<WierszWplat> wiersze;
+    bool caly = false;
+};
+OdczytPlikuWplat CzytajWierszeWplat(const QByteArray& bajty);
 // The sheet of a file's bytes; nothing unless they hold exactly twelve whole lines of twelve items.
 std::optional<PlikWplat> CzytajPlikWplat(const QByteArray& bajty);
 // Twelve lines of twelve items.

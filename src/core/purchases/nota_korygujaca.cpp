@@ -162,22 +162,29 @@ bool ZapiszNoteKorygujaca(AppState& stan, const NotaNaEkranie& e, Dialogs& d) {
     return true;
 }
 
-int DrukujNoteKorygujaca(NotaNaEkranie& e, Uslugi& uslugi, const std::function<QByteArray(const NotaNaEkranie&)>& obraz) {
-    e.cmdKoniec = e.cmdZapisznoteKORYGUJACA = false;
-    e.cmdDrukuj = QStringLiteral(" Prosimy o potwierdzenie i odesłanie kopii noty na adres Nabywcy ");
+int DrukujOryginalIKopie(Uslugi& uslugi, const std::function<QByteArray(const QString& znak)>& obraz) {
     int przyjete = 0;
     for (const QString& znak : {QStringLiteral("Oryginał"), QStringLiteral("Kopia")}) {
-        e.Label29 = znak;
         std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
         if (!p) {
             uslugi.dialogs.Komunikat(QStringLiteral("Brak drukarki w systemie - wydruk nie został wykonany !"),
                                      Przyciski::OK, Ikona::Krytyczna);
             break;
         }
-        p->ObrazStrony(obraz(e));
+        p->ObrazStrony(obraz(znak));
         p->Koniec();
         if (p->Przyjety()) ++przyjete;
     }
+    return przyjete;
+}
+
+int DrukujNoteKorygujaca(NotaNaEkranie& e, Uslugi& uslugi, const std::function<QByteArray(const NotaNaEkranie&)>& obraz) {
+    e.cmdKoniec = e.cmdZapisznoteKORYGUJACA = false;
+    e.cmdDrukuj = QStringLiteral(" Prosimy o potwierdzenie i odesłanie kopii noty na adres Nabywcy ");
+    const int przyjete = DrukujOryginalIKopie(uslugi, [&](const QString& znak) {
+        e.Label29 = znak;
+        return obraz(e);
+    });
     e.cmdKoniec = e.cmdZapisznoteKORYGUJACA = true;
     e.cmdDrukuj = QStringLiteral("&Drukuj");
     e.Label29 = QStringLiteral("Oryginał");

@@ -60,6 +60,9 @@ bool ZapiszNoteKorygujaca(AppState& stan, const NotaNaEkranie& nota, Dialogs& di
 // "&Drukuj": without the printer question, two print jobs of the window's picture, the first marked
 // "Oryginał", the second "Kopia"; `obraz` gives the picture of the window as the note stands (encoded image
 // bytes). Both buttons are shown again afterwards. The number of jobs the printer took.
+// A document printed as the picture of its window: two one-page jobs, the picture `obraz` gives for the mark
+// "Oryginał" and then for "Kopia". Gives the number of jobs the print service took; no printer is reported.
+int DrukujOryginalIKopie(Uslugi& uslugi, const std::function<QByteArray(const QString& znak)>& obraz);
 int DrukujNoteKorygujaca(NotaNaEkranie& nota, Uslugi& uslugi, const std::function<QByteArray(const NotaNaEkranie&)>& obraz);
 
 // Closing the note window: no note is chosen any more.

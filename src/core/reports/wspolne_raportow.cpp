@@ -25,10 +25,8 @@ bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo
     return HasloZgodne(dostep.HasloAdministratora, txtHaslo, Qt::CaseInsensitive);
 }
 
-double LiczbaWiodaca(const QString& tekst) { return LiczbaZKropka(tekst); }
-
 double SkalaWykresu(const QString& tekst) {
-    const double k = LiczbaWiodaca(tekst);
+    const double k = LiczbaZKropka(tekst);
     return k == 0 ? 1 : k;
 }
 

@@ -21,8 +21,6 @@ bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo);
 // typed as the administrator password (letter case not counting); with none stored, only an empty box.
 bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo);
 
-// The number at the start of a text (a sign, digits and one decimal point; a comma ends it), 0 without one.
-double LiczbaWiodaca(const QString& tekst);
 // The chart scale of a scale text: its leading number, 1 when that is 0.
 double SkalaWykresu(const QString& tekst);
 

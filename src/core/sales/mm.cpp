@@ -101,7 +101,7 @@ void PrzeliczSumyMM(MMNaEkranie& mm) {
 }
 
 ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& d) {
+                                  int kolumna, bool enter, Dialogs& d, int numerLinii) {
     const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość towaru do MM !",
                                                         u"Przesuniecie towaru !", &KomorkaListyMM);
     if (!ilosc) return {};
@@ -117,7 +117,7 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::NettoZak));
     WierszPozycji p;
     KomorkiTowaruWLinii(p, w, &KomorkaListyMM);
-    p[P::NrKol] = TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji + 1);
+    p[P::NrKol] = numerLinii > 0 ? QString::number(numerLinii) : TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji + 1);
     p[P::CenaNetto] = TekstLiczbyPojedynczej(netto);
     p[P::Ilosc] = TekstLiczbyPojedynczej(q);
     p[P::WartNetto] = TekstLiczbyPojedynczej(wartoscNetto);
@@ -140,9 +140,14 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
 
 ZmienioneWiersze PoprawPozycjeMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
                                  int kolumna, Dialogs& d) {
+    return PoprawLinieMM(stan, mm, lista, wiersz, kolumna, d).wiersze;
+}
+
+PoprawkaPozycjiWz PoprawLinieMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz, int kolumna,
+                                Dialogs& d) {
     PoprawkaPozycjiWz w = PoprawLinieDokumentu(stan, mm.pozycje, lista, wiersz, kolumna, d, OdmianaMM());
     if (w.przeliczono) PrzeliczSumyMM(mm);
-    return w.wiersze;
+    return w;
 }
 
 ZmienioneWiersze UsunPozycjeMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, Dialogs& d) {

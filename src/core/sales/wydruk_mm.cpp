@@ -27,6 +27,18 @@ const InneStawkiDokumentu& InneStawkiMM() {
 }
 
 int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString& RodzajWydruku, Uslugi& uslugi) {
+    const WlasnaFirma& f = stan.wlasna;
+    const QString& data = mm.txtDataMM;
+    OdmianaWydrukuMM o;
+    o.tytul = (RodzajWydruku == u"FP" ? QStringLiteral("Dokument MM ") : QStringLiteral("MM  Nr ")) +
+              (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') + mm.txtNumerKolejnyMM.trimmed() + u'/' +
+              data.mid(3, 2) + u'/' + data.right(2);
+    o.liniaZ = QStringLiteral("  Przesunięcie z magazynu ") + f.SymbolMagazynu;
+    o.liniaDo = QStringLiteral("  Do Magazynu :") + mm.cmbMagazyny;
+    return DrukujDokumentMM(stan, mm, o, uslugi);
+}
+
+int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaWydrukuMM& o, Uslugi& uslugi) {
     const QString& m = stan.druk.MarginesWydruku;
     const WlasnaFirma& f = stan.wlasna;
     const ParametryOgolne& par = stan.parametry;
@@ -41,16 +53,14 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString&
         c.gruba(true);
         c.podkreslenie(true);
         const QString& data = mm.txtDataMM;
-        p.Tekst((RodzajWydruku == u"FP" ? QStringLiteral("Dokument MM ") : QStringLiteral("MM  Nr ")) +
-                (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') + mm.txtNumerKolejnyMM.trimmed() + u'/' +
-                data.mid(3, 2) + u'/' + data.right(2));
+        p.Tekst(o.tytul);
         c.rozmiar(12);
         c.gruba(false);
         c.podkreslenie(false);
         p.Linia(Blanki(22) + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
         c.rozmiar(10);
         c.kursywa(true);
-        p.Linia(Blanki(54) + QStringLiteral("miejsce i data wystawienia"));
+        p.Linia(Blanki(o.blankiMiejsca) + QStringLiteral("miejsce i data wystawienia"));
         pusta();
         linia(znak);
         linia(QStringLiteral("Firma:"));
@@ -59,13 +69,20 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString&
         c.gruba(true);
         linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
         c.gruba(false);
-        linia(f.KodPocztowyFirmy + u' ' + f.PocztaFirmy + u' ' + f.MiejscowoscFirmy + QStringLiteral(" ul.") + f.UlicaFirmy +
-              QStringLiteral(" nr ") + f.NumerDomuFirmy + (f.NumerLokaluFirmy.isEmpty() ? QString() : u'/' + f.NumerLokaluFirmy));
+        if (o.adresWarunkowy)
+            linia(f.KodPocztowyFirmy + u' ' + f.PocztaFirmy +
+                  (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy ? u' ' + f.MiejscowoscFirmy : QString()) +
+                  (f.UlicaFirmy.isEmpty() ? QString() : QStringLiteral(" ul.") + f.UlicaFirmy) +
+                  (f.NumerDomuFirmy.isEmpty() ? QString() : QStringLiteral(" nr. ") + f.NumerDomuFirmy) +
+                  (f.NumerLokaluFirmy.isEmpty() ? QString() : u'/' + f.NumerLokaluFirmy));
+        else
+            linia(f.KodPocztowyFirmy + u' ' + f.PocztaFirmy + u' ' + f.MiejscowoscFirmy + QStringLiteral(" ul.") + f.UlicaFirmy +
+                  QStringLiteral(" nr ") + f.NumerDomuFirmy + (f.NumerLokaluFirmy.isEmpty() ? QString() : u'/' + f.NumerLokaluFirmy));
         linia(QStringLiteral("NIP: ") + f.NipFirmy);
         c.gruba(true);
-        linia(QStringLiteral("  Przesunięcie z magazynu ") + f.SymbolMagazynu);
-        pusta();
-        linia(QStringLiteral("  Do Magazynu :") + mm.cmbMagazyny);
+        linia(o.liniaZ);
+        if (o.pustaPoZ) pusta();
+        linia(o.liniaDo);
         c.gruba(false);
         pusta();
 
@@ -73,24 +90,24 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const QString&
 
         c.rozmiar(14);
         c.gruba(true);
-        linia(QStringLiteral(" Wartośc przesuniętego towaru :") + FormatKwoty11(mm.brutto) + QStringLiteral(" zł"));
+        linia(o.wartosc + FormatKwoty11(mm.brutto) + QStringLiteral(" zł"));
         c.rozmiar(10);
         c.gruba(false);
         linia(QStringLiteral(" =====================================") );
         linia(QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(mm.brutto, u"#########0.00"), stan));
         c.kursywa(true);
         pusta();
-        linia(QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z MM"));
+        linia(o.odebrano);
         pusta();
         pusta();
         linia(QStringLiteral("  ") + Blanki(60) + par.WystawiajacyNazwisko + u' ' + par.WystawiajacyImie);
-        linia(QString(40, u'.') + Blanki(16) + QString(36, u'.'));
-        linia(QStringLiteral(" podpis obierajacego towar") + Blanki(30) + QStringLiteral("pieczeć i podpis wydającego towar "));
+        linia(o.kropki);
+        linia(o.podpis);
         pusta();
-        linia(QStringLiteral(" Data odbioru towaru ") + QString(18, u'.'));
+        linia(o.dataOdbioru);
         pusta();
         pusta();
         c.rozmiar(12);
         c.kursywa(false);
-    });
+    }, o.tylkoOryginal);
 }

@@ -314,11 +314,13 @@ PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c
 }
 
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
-                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia) {
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
+                         bool tylkoOryginal) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
-    const QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
-                                    : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
+    QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
+                              : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
+    if (tylkoOryginal) znaki = znaki.mid(0, 1);
     std::unique_ptr<CzcionkaWydruku> czcionka;
     int przyjete = 0;
     for (const QString& znak : znaki) {

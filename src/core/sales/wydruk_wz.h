@@ -79,9 +79,11 @@ PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c
 // Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
 // "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own, its mark in
 // `znak`. A printer that cannot be had or does not take a job is named in a message and the job is ended.
-// Gives the jobs the printer took.
+// Gives the jobs the printer took. `tylkoOryginal`: the "ORYGINAŁ" alone (a dot-matrix printer's
+// "Oryginał/Kopia" all the same).
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
-                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia);
+                         const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
+                         bool tylkoOryginal = false);
 
 // ---- the printout
 

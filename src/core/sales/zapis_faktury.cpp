@@ -482,8 +482,8 @@ PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {
 std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowarow(
     ZapisWieluPlikow& zapis, const AppState& stan, const std::vector<RuchTowaru>& ruchy, Dialogs& d) {
     // The quantities each goods file gives, by goods number, in the order of the moves.
-    std::map<PlikTowarowy, std::multimap<double, double>> sprzedane;
-    for (const RuchTowaru& r : ruchy) sprzedane[r.plik].emplace(r.nrTowaru, r.ilosc);
+    std::map<PlikTowarowy, std::multimap<double, std::pair<double, bool>>> sprzedane;
+    for (const RuchTowaru& r : ruchy) sprzedane[r.plik].emplace(r.nrTowaru, std::pair{r.ilosc, r.dataSprzedazy});
     std::map<PlikTowarowy, PrzepisanyPlikTowarow> pliki;
     for (const auto& [rodzaj, ilosci] : sprzedane) {
         PrzepisanyPlikTowarow pt{SciezkaPlikuTowarowego(stan, rodzaj), NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), {}};
@@ -519,9 +519,13 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
             if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
             pt.nazwy.emplace(*nr, t.Nazwa.tekst());
             double ilosc = LiczbaZPozycji(t.Ilosc);
-            for (auto it = poczatek; it != koniec; ++it) ilosc = KwotaZaokraglona(ilosc - it->second);
+            bool data = false;
+            for (auto it = poczatek; it != koniec; ++it) {
+                ilosc = KwotaZaokraglona(ilosc - it->second.first);
+                data = data || it->second.second;
+            }
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));
-            t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
+            if (data) t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
             pt.tresc.append(bajty.constData() + skopiowane, od - skopiowane);
             ZapiszRekord(pt.tresc, t, Ksztalt::WierszNaRekord);
             skopiowane = czytnik.pozycja();

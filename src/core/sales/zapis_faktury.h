@@ -120,6 +120,7 @@ struct RuchTowaru {
     PlikTowarowy plik = PlikTowarowy::Towary;
     double nrTowaru = 0;
     double ilosc = 0;
+    bool dataSprzedazy = true;  // the record's date of last sale becomes the working date
 };
 // A goods file read under its hold with every move applied, ready to be written.
 struct PrzepisanyPlikTowarow {

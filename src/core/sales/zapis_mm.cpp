@@ -76,6 +76,18 @@ DokumentMM Dokument(const MMNaEkranie& mm, const Magazyn& cel, const QString& nu
 
 }  // namespace
 
+void SprawdzTowarLiniiMM(const std::map<double, QString>& nazwy, const QString& nrLinii, const QString& nazwa,
+                         const QString& nrTowaru, double nr, Dialogs& d) {
+    const auto it = nazwy.find(nr);
+    if (it != nazwy.end() && it->second.trimmed() == nazwa.trimmed()) return;
+    const QString linia = nrLinii + QStringLiteral(". ") + nazwa + QStringLiteral(" (nr ") + nrTowaru + u')';
+    OdmowZapisu(d, it == nazwy.end()
+                 ? QStringLiteral("Pozycja ") + linia + QStringLiteral(" - nie ma już tego towaru w bazie towarowej ! MM nie zapisana.")
+                 : QStringLiteral("Pozycja ") + linia + QStringLiteral(" - ten numer ma teraz towar ") + it->second +
+                       QStringLiteral(" ! MM nie zapisana."),
+          Ikona::Krytyczna);
+}
+
 WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisWieluPlikow::PunktKroku& punkt) {
     WynikZapisuMM w;
     w.numer = mm.txtNumerKolejnyMM;
@@ -135,18 +147,9 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
                       QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
             towary = std::move(*przygotowane);
             const auto& nazwy = towary.at(PlikTowarowy::Towary).nazwy;
-            for (std::size_t i = 0; i < mm.pozycje.size(); ++i) {
-                const auto it = nazwy.find(ruchy[i].nrTowaru);
-                const QString& towar = mm.nazwaTowaru(i);
-                if (it != nazwy.end() && it->second.trimmed() == towar.trimmed()) continue;
-                const QString linia = QString::number(i + 1) + QStringLiteral(". ") + towar + QStringLiteral(" (nr ") +
-                                      mm.pozycje[i][P::NrTowaru] + u')';
-                OdmowZapisu(d, it == nazwy.end()
-                             ? QStringLiteral("Pozycja ") + linia + QStringLiteral(" - nie ma już tego towaru w bazie towarowej ! MM nie zapisana.")
-                             : QStringLiteral("Pozycja ") + linia + QStringLiteral(" - ten numer ma teraz towar ") + it->second +
-                                   QStringLiteral(" ! MM nie zapisana."),
-                      Ikona::Krytyczna);
-            }
+            for (std::size_t i = 0; i < mm.pozycje.size(); ++i)
+                SprawdzTowarLiniiMM(nazwy, QString::number(i + 1), mm.nazwaTowaru(i), mm.pozycje[i][P::NrTowaru],
+                                    ruchy[i].nrTowaru, d);
         }
 
         // ---- the second phase: one save of several files

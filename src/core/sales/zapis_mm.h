@@ -15,6 +15,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <QString>
+#include <map>
 
 struct AppState;
 class Dialogs;
@@ -31,6 +32,12 @@ struct WynikZapisuMM {
 namespace KrokZapisuMM {
 constexpr int Magazyn = 1, Sprawdzenie = 111, MM = 2, Numeracja = 10, Towary = 50;
 }
+
+// A check of the save's first phase: the goods record of line `nrLinii` (its goods `nazwa`, its column 18
+// `nrTowaru` read as `nr`) is found among the records the save's moves found (`nazwy`, by number) and bears
+// the line's name; otherwise the save is refused naming the line.
+void SprawdzTowarLiniiMM(const std::map<double, QString>& nazwy, const QString& nrLinii, const QString& nazwa,
+                         const QString& nrTowaru, double nr, Dialogs& dialogs);
 
 // "&Zapisz MM". The date box becomes DataListy first (the MM is dated with the working date). While the
 // number box holds the opening's proposal the MM takes the counter's next number; a typed number is taken as

@@ -67,10 +67,11 @@ QString Etykieta(double x, ListowanieWz l) {
                                            : FormatujLiczbeGrupowana(x, u"#######,0.00");
 }
 
-// The first and last number of the month in the WZ counter table; a table that is missing or cannot be
-// read lists nothing.
-std::optional<std::pair<int, int>> ZakresMiesiacaWz(const QString& katalog, const MiesiacZestawieniaWz& m) {
-    const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumW") + m.yy + QStringLiteral(".dat"));
+}  // namespace
+
+std::optional<std::pair<int, int>> ZakresMiesiacaZestawienia(const QString& katalog, QStringView tabela,
+                                                             const MiesiacZestawieniaWz& m) {
+    const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("Parametry\\") + tabela.toString() + m.yy + QStringLiteral(".dat"));
     const QByteArray bajty = CzytajPlikJesliJest(plik);
     if (bajty.isEmpty()) return std::nullopt;
     const TabelaNumeracji t = CzytajTabeleNumeracji(bajty, true, plik);
@@ -78,6 +79,8 @@ std::optional<std::pair<int, int>> ZakresMiesiacaWz(const QString& katalog, cons
     return std::pair{CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(r.NumerPoczatkowy.tekst())),
                      CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(r.NumerKoncowy.tekst()))};
 }
+
+namespace {
 
 WzorBledu BladZestawienia() {
     WzorBledu w;
@@ -129,7 +132,7 @@ std::optional<ZestawienieWz> ListujWz(const AppState& stan, const QString& txtMM
     const QString katalog = KatalogFirmy(stan);
     const QString brak = l == ListowanieWz::PokazZmiany ? QStringLiteral("Brak faktury ") : QStringLiteral("Brak Wz ");
     try {
-        const std::optional<std::pair<int, int>> zakres = ZakresMiesiacaWz(katalog, *m);
+        const std::optional<std::pair<int, int>> zakres = ZakresMiesiacaZestawienia(katalog, u"NumW", *m);
         if (!zakres) return z;
         SumaKwot netto, brutto;
         const Sciezka folderWz = ZnajdzSciezke(katalog, u"WZ");
@@ -212,6 +215,20 @@ bool UsunWzZestawienia(const AppState& stan, const MiesiacZestawieniaWz& m, cons
 }
 
 int DrukujZestawienieWz(const AppState& stan, const ZestawienieWz& z, Uslugi& uslugi) {
+    std::vector<WierszWydrukuZestawienia> wiersze;
+    wiersze.reserve(z.wiersze.size());
+    for (const WierszZestawieniaWz& w : z.wiersze) {
+        const QStringList& k = w.komorki;
+        wiersze.push_back({k.value(K::NrWz), k.value(K::DataWz), k.value(K::Nazwisko), k.value(K::Netto), k.value(K::Vat),
+                           k.value(K::Brutto)});
+    }
+    return DrukujZestawienieMiesiaca(stan, uslugi, u"Wz", u"|L.P.|NR Wz     |DataFaktur|Nazwa Klienta            |", wiersze,
+                                     z.lbRazemNetto, z.LbRazemVAT, z.LbRazemBrutto);
+}
+
+int DrukujZestawienieMiesiaca(const AppState& stan, Uslugi& uslugi, QStringView rodzaj, QStringView naglowek,
+                              const std::vector<WierszWydrukuZestawienia>& wiersze, const std::optional<QString>& netto,
+                              const std::optional<QString>& vat, const std::optional<QString>& brutto, int puste) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
     std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
     if (!p) {
@@ -230,25 +247,24 @@ int DrukujZestawienieWz(const AppState& stan, const ZestawienieWz& z, Uslugi& us
     linia(QString());
     p->Czcionka(QStringLiteral("Courier New"), 10);
     linia(QString());
-    linia(QStringLiteral("    Zestawienie Wz za miesiąc ") + stan.data.DataListy.right(7) + Blanki(5) + stan.firma.SkrotFirmy);
+    linia(QStringLiteral("    Zestawienie ") + rodzaj.toString() + QStringLiteral(" za miesiąc ") + stan.data.DataListy.right(7) + Blanki(5) +
+          stan.firma.SkrotFirmy);
     linia(QStringLiteral("    -----------------------------------------------   "));
     linia(QString());
     linia(rowna);
-    linia(QStringLiteral("|L.P.|NR Wz     |DataFaktur|Nazwa Klienta            |wart.netto|wart.VAT|wart.brutto|"));
+    linia(naglowek.toString() + QStringLiteral("wart.netto|wart.VAT|wart.brutto|"));
     linia(rowna);
     int i = 0;
-    for (const WierszZestawieniaWz& w : z.wiersze) {
-        const QStringList& k = w.komorki;
-        linia(QStringLiteral("| ") + FormatLiczby3(++i) + u'|' + Lewo(k.value(K::NrWz), 10) + u'|' + Lewo(k.value(K::DataWz), 10) +
-              u'|' + Lewo(k.value(K::Nazwisko), 25) + u'|' + Prawo(k.value(K::Netto), 10) + u'|' + Prawo(k.value(K::Vat), 8) +
-              u'|' + Prawo(k.value(K::Brutto), 11) + u'|');
+    for (const WierszWydrukuZestawienia& w : wiersze) {
+        linia(QStringLiteral("| ") + FormatLiczby3(++i) + u'|' + Lewo(w.numer, 10) + u'|' + Lewo(w.data, 10) + u'|' +
+              Lewo(w.nazwa, 25) + u'|' + Prawo(w.netto, 10) + u'|' + Prawo(w.vat, 8) + u'|' + Prawo(w.brutto, 11) + u'|');
         linia(QStringLiteral("|----|----------|----------|-------------------------|----------|--------|-----------|"));
     }
     linia(rowna);
-    linia(QStringLiteral("|  Razem        |          |                         |") + suma(z.lbRazemNetto, 10) + u'|' +
-          suma(z.LbRazemVAT, 8) + u'|' + suma(z.LbRazemBrutto, 11) + u'|');
+    linia(QStringLiteral("|  Razem        |          |                         |") + suma(netto, 10) + u'|' + suma(vat, 8) + u'|' +
+          suma(brutto, 11) + u'|');
     linia(rowna);
-    linia(QString());
+    for (int i = 0; i < puste; ++i) linia(QString());
     linia(QStringLiteral("............................"));
     linia(QStringLiteral(" sporzadził w ") + stan.data.DataListy);
     p->Koniec();

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <QStringView>
+#include <utility>
 #include <vector>
 
 struct AppState;
@@ -39,6 +41,11 @@ struct MiesiacZestawieniaWz {
     QString mm;   // "05", always two digits
     int miesiac = 0;
 };
+// The first and last number of the month in the counter table Parametry\<tabela><yy>.dat ("NumW", "NumM");
+// nothing when the table is missing or empty.
+std::optional<std::pair<int, int>> ZakresMiesiacaZestawienia(const QString& katalog, QStringView tabela,
+                                                             const MiesiacZestawieniaWz& m);
+
 // The month of the boxes; anything else is refused with a message and nothing is read.
 std::optional<MiesiacZestawieniaWz> MiesiacZPolWz(const QString& txtMM, const QString& txtRok, Dialogs& dialogs);
 
@@ -84,3 +91,14 @@ bool UsunWzZestawienia(const AppState& stan, const MiesiacZestawieniaWz& miesiac
 // date's month. The totals are printed without digit grouping and never cut. A printer that cannot be
 // had or does not take the job is named in a message. Gives the jobs the printer took.
 int DrukujZestawienieWz(const AppState& stan, const ZestawienieWz& zestawienie, Uslugi& uslugi);
+
+// The printout of a month register, shared by the registers of documents: the title "    Zestawienie " + `rodzaj` +
+// " za miesiąc " with the working date's month, the columns' header beginning with `naglowek` (its first four
+// columns), a row for each entry and the totals as their labels show them, printed whole, then `puste` empty
+// lines before the signature.
+struct WierszWydrukuZestawienia {
+    QString numer, data, nazwa, netto, vat, brutto;
+};
+int DrukujZestawienieMiesiaca(const AppState& stan, Uslugi& uslugi, QStringView rodzaj, QStringView naglowek,
+                              const std::vector<WierszWydrukuZestawienia>& wiersze, const std::optional<QString>& netto,
+                              const std::optional<QString>& vat, const std::optional<QString>& brutto, int puste = 1);

@@ -30,14 +30,7 @@ private:
     QString t_;
 };
 
-class Strona {
-public:
-    void puste(double rozmiar, int ile = 1) {
-        for (int i = 0; i < ile; ++i) s_.push_back({rozmiar, QString()});
-    }
-    void linia(const QString& t) { s_.push_back({12, t}); }
-    StronaWydrukuPIT5 s_;
-};
+using Strona = StronaFormularza;
 
 QString Rozstrzel(QString t) { return RozstrzelTekst(t); }
 QString Pole(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
@@ -53,22 +46,7 @@ QString PoleStraty(double strata) {
 QString Stawka(double r) { return TekstLiczby(r); }
 
 bool Drukuj(const StronaWydrukuPIT5& strona, bool formularz, Uslugi& uslugi, int krok) {
-    std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
-    int numer = NumerBledu::BladDrukarkiNiedostepna;
-    if (p) {
-        if (formularz) p->NaFormularzu();
-        for (const LiniaWydrukuPIT5& l : strona) {
-            p->Czcionka(QStringLiteral("Courier New"), l.rozmiar);
-            p->Linia(l.tekst);
-        }
-        p->Koniec();
-        if (p->Przyjety()) return true;
-        numer = NumerBledu::BladDrukarki;
-    }
-    uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 w linii %2 ").arg(numer).arg(krok) + OpisBledu(numer) +
-                                 QStringLiteral("\nWydruk nie został wykonany ! "),
-                             Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Pit5"));
-    return false;
+    return DrukujStroneFormularza(strona, formularz, false, uslugi, krok, QStringLiteral("Pit5"));
 }
 
 std::optional<UstawieniaPIT5> Ustawienia(AppState& stan, Dialogs& dialogs) {
@@ -118,6 +96,26 @@ QString WierszTabeli(const char* etykieta, double P, double K, double D, double 
 }
 
 }  // namespace
+
+bool DrukujStroneFormularza(const StronaWydrukuPIT5& strona, bool formularz, bool pogrubiona, Uslugi& uslugi,
+                            int krok, const QString& tytul) {
+    std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+    int numer = NumerBledu::BladDrukarkiNiedostepna;
+    if (p) {
+        if (formularz) p->NaFormularzu();
+        for (const LiniaWydrukuPIT5& l : strona) {
+            p->Czcionka(QStringLiteral("Courier New"), l.rozmiar, pogrubiona);
+            p->Linia(l.tekst);
+        }
+        p->Koniec();
+        if (p->Przyjety()) return true;
+        numer = NumerBledu::BladDrukarki;
+    }
+    uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 w linii %2 ").arg(numer).arg(krok) + OpisBledu(numer) +
+                                 QStringLiteral("\nWydruk nie został wykonany ! "),
+                             Przyciski::OK, Ikona::Krytyczna, tytul);
+    return false;
+}
 
 StronaWydrukuPIT5 Arkusz1PIT5(const OknoPIT5& o, const LiczbyDrukuPIT5& l) {
     Strona s;

@@ -19,6 +19,21 @@ struct LiniaWydrukuPIT5 {
 };
 using StronaWydrukuPIT5 = std::vector<LiniaWydrukuPIT5>;
 
+// A page of a form being built: blank lines at the sizes that move the paper, text lines at 12.
+class StronaFormularza {
+public:
+    void puste(double rozmiar, int ile = 1) {
+        for (int i = 0; i < ile; ++i) s_.push_back({rozmiar, QString()});
+    }
+    void linia(const QString& t) { s_.push_back({12, t}); }
+    StronaWydrukuPIT5 s_;
+};
+
+// Prints a page in "Courier New" as a print job of its own (onto the pre-printed form when `formularz`); a
+// printer that fails or takes no document gives the message of step `krok` titled `tytul`, and false.
+bool DrukujStroneFormularza(const StronaWydrukuPIT5& strona, bool formularz, bool pogrubiona, Uslugi& uslugi,
+                            int krok, const QString& tytul);
+
 // The three sheets of the declaration and the advance page, from the window's boxes and the print-time
 // computation; the annual page from the frame's labels.
 StronaWydrukuPIT5 Arkusz1PIT5(const OknoPIT5& o, const LiczbyDrukuPIT5& l);

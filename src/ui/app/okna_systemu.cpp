@@ -10,10 +10,14 @@
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
+#include "ui/books/frm_nota_ksiegowa.h"
 #include "ui/books/frm_podglad_ksiegi.h"
+#include "ui/books/frm_zestawienie_not.h"
 #include "ui/books/frm_numeracja_k.h"
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
+#include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_rozliczenie_klienta.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -41,6 +45,7 @@
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
+#include "core/books/numeracja_not.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -49,18 +54,31 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
+#include "ui/goods/frm_pm.h"
+#include "ui/goods/frm_zestawienie_mm.h"
+#include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
 #include "ui/taxes/frm_historia_pit5.h"
+#include "ui/taxes/frm_arkusz_wplat.h"
+#include "ui/taxes/frm_pit4.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
 
 #include <memory>
 
 namespace {
+// The accounting note for what was handed over; a note window already open closes first, so that its load
+// runs for the new hand-over.
+void OtworzNoteKsiegowa(RejestrOkien& okna) {
+    if (QWidget* n = okna.otwarte(QStringLiteral("frmNotaKsiegowa"))) n->close();
+    okna.otworz(QStringLiteral("frmNotaKsiegowa"));
+}
+
 // The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
 // reaches the list only while the list is open.
 void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -86,6 +104,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
             *klucz = {};
         };
         o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
+        o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -130,6 +149,8 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
                 r->ustawKomunikat(etykieta);
         };
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
+        o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -176,6 +197,18 @@ void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& 
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
+    // The debts register and the customer settlement; a debt's invoice opens through the registry, under the
+    // guards of its own window.
+    okna.dodaj(QStringLiteral("frmRozliczenieKlienta"), [&] { return new frmRozliczenieKlienta(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmDlugi"), [&] {
+        OknaRejestruDlugow o;
+        o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
+        o.otworzFakture = [&okna](OknoFakturyDlugu okno) {
+            okna.otworz(okno == OknoFakturyDlugu::KorektaPozycji ? QStringLiteral("frmKorektaFakturySprzedazy")
+                                                                 : QStringLiteral("frmKorektaRachunku"));
+        };
+        return new frmDlugi(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
@@ -207,14 +240,20 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmPodatki"), [&] { return new frmPodatki(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmVAT7"), [&] { return new frmVAT7(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmHistoriaPIT5"), [&] { return new frmHistoriaPIT5(stan, uslugi); });
-    okna.dodaj(QStringLiteral("frmPIT5"), [&] {
-        // The payments sheet, once it is registered; until then its button stays disabled.
+    // The payments sheet opens from the PIT-5 window, which hands it what the sheet may ask of it.
+    auto dlaArkusza = std::make_shared<OknoPIT5DlaArkusza>();
+    okna.dodaj(QStringLiteral("frmArkuszWplat"),
+               [&stan, &uslugi, dlaArkusza] { return new frmArkuszWplat(stan, uslugi, *dlaArkusza); });
+    okna.dodaj(QStringLiteral("frmPIT5"), [&okna, &stan, &uslugi, dlaArkusza] {
         OknaPIT5 o;
         o.otworzHistorie = [&okna] { okna.otworz(QStringLiteral("frmHistoriaPIT5")); };
-        if (okna.zarejestrowane(QStringLiteral("frmArkuszWplat")))
-            o.otworzArkusz = [&okna](const OknoPIT5DlaArkusza&) { okna.otworz(QStringLiteral("frmArkuszWplat")); };
+        o.otworzArkusz = [&okna, dlaArkusza](const OknoPIT5DlaArkusza& a) {
+            *dlaArkusza = a;
+            okna.otworz(QStringLiteral("frmArkuszWplat"));
+        };
         return new frmPIT5(stan, uslugi, o);
     });
+    okna.dodaj(QStringLiteral("frmPit4"), [&] { return new frmPit4(stan, uslugi); });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
@@ -366,6 +405,20 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         };
         return new frmMM(stan, uslugi, o);
     });
+    // The correction of a saved MM, named by NumerWybranegoDokumentu.
+    okna.dodaj(QStringLiteral("frmKorektaMM"), [&] { return new frmKorektaMM(stan, uslugi); });
+    // The MM register; it closes as the correction window opens and opens again after a deletion.
+    okna.dodaj(QStringLiteral("frmZestawienieMM"), [&] {
+        OknaZestawieniaMM o;
+        o.pokazKorekteMM = [&okna] { okna.otworz(QStringLiteral("frmKorektaMM")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieMM")); };
+        return new frmZestawienieMM(stan, uslugi, o);
+    });
+    // The receipt of transfers (through the open-document guard) and the register of the PM taken in.
+    okna.dodaj(QStringLiteral("frmPM"), [&] { return new frmPM(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
+        return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
+    });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
@@ -408,6 +461,16 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     });
     // The order table's numbering editor is the shared editor with the order's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaZs"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiZamowien()); });
+    // The accounting notes: the note window, the month's register that opens a note in it, and the note
+    // counter's numbering editor.
+    okna.dodaj(QStringLiteral("frmNotaKsiegowa"), [&] { return new frmNotaKsiegowa(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmZestawienieNot"), [&] {
+        OknaZestawieniaNot o;
+        o.pokazNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieNot")); };
+        return new frmZestawienieNot(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaNOT"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiNot()); });
     okna.dodaj(QStringLiteral("frmFakturaSprzedazy"), [&] {
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.

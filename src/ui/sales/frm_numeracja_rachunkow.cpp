@@ -40,14 +40,17 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
     if (zKodem) {
         auto* kod = new QHBoxLayout;
         Label1 = Kontrolka<QLabel>(this, "Label1", opis_.etykieta);
-        txtKodNumeracji = Kontrolka<QLineEdit>(this, "txtKodNumeracji");
-        Label1->setBuddy(txtKodNumeracji);
-        cmdWstawDoWszystkich = Kontrolka<QPushButton>(this, "cmdWstawDoWszystkich", QStringLiteral("&Wstaw do wszystkich"));
         kod->addWidget(Label1);
-        kod->addWidget(txtKodNumeracji);
-        kod->addWidget(cmdWstawDoWszystkich);
+        if (opis_.kodDoWszystkich) {
+            txtKodNumeracji = Kontrolka<QLineEdit>(this, "txtKodNumeracji");
+            Label1->setBuddy(txtKodNumeracji);
+            cmdWstawDoWszystkich =
+                Kontrolka<QPushButton>(this, "cmdWstawDoWszystkich", QStringLiteral("&Wstaw do wszystkich"));
+            kod->addWidget(txtKodNumeracji);
+            kod->addWidget(cmdWstawDoWszystkich);
+            connect(cmdWstawDoWszystkich, &QPushButton::clicked, this, &frmNumeracjaRachunkow::cmdWstawDoWszystkich_Click);
+        }
         uklad->addLayout(kod);
-        connect(cmdWstawDoWszystkich, &QPushButton::clicked, this, &frmNumeracjaRachunkow::cmdWstawDoWszystkich_Click);
     }
     auto* dol = new QHBoxLayout;
     cmdZapiszZmiany = Kontrolka<QPushButton>(this, "cmdZapiszZmiany", opis_.przyciskZapisu);

@@ -8,7 +8,8 @@
 //     new frmNumeracjaRachunkow(stan, uslugi);                     // sales invoices, "Numeracja faktur sprzedaży w 2024r."
 //     new frmNumeracjaRachunkow(stan, uslugi, OpisZakupow());      // another counter, its own objectName
 //
-// Controls (objectNames): MSFlexGrid2 (row 0 is January; a click edits the cell), txtKodNumeracji,
+// Controls (objectNames): MSFlexGrid2 (row 0 is January; a click edits the cell), txtKodNumeracji (unless the
+// setup has no code box),
 // cmdWstawDoWszystkich and Label1 (tables with codes), cmdZapiszZmiany, and the closing button named by
 // the setup (cmdKoniec).
 #include "core/firm/edytor_numeracji.h"

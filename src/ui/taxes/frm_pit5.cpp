@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -378,16 +379,22 @@ void frmPIT5::cmdArkuszWplatZusIPodatkow_Click() {
 void frmPIT5::cmdKoniec_Click() { close(); }
 
 OknoPIT5DlaArkusza frmPIT5::dlaArkusza() {
+    // The sheet may outlive this window: every callback looks at the boxes only while they stand.
     OknoPIT5DlaArkusza a;
-    QLineEdit* mm = pola_.at(QStringLiteral("txtMM"));
-    QLineEdit* rok = pola_.at(QStringLiteral("txtROK"));
-    a.txtMM = [mm] { return mm->text(); };
-    a.txtROK = [rok] { return rok->text(); };
-    a.okres = [mm, rok] { return OkresMiesiacaZPol(mm->text(), rok->text()); };
-    QLineEdit* zaliczki = pola_.at(QStringLiteral("txtSumaZaliczek"));
-    QLineEdit* zus = pola_.at(QStringLiteral("txtSkladkiZUS"));
-    QLineEdit* nfz = pola_.at(QStringLiteral("txtSkladkiNFZ"));
+    QPointer<QLineEdit> mm = pola_.at(QStringLiteral("txtMM"));
+    QPointer<QLineEdit> rok = pola_.at(QStringLiteral("txtROK"));
+    a.otwarte = [mm] { return !mm.isNull(); };
+    a.txtMM = [mm] { return mm ? mm->text() : QString(); };
+    a.txtROK = [rok] { return rok ? rok->text() : QString(); };
+    a.okres = [mm, rok]() -> std::optional<OkresMiesiaca> {
+        if (!mm || !rok) return std::nullopt;
+        return OkresMiesiacaZPol(mm->text(), rok->text());
+    };
+    QPointer<QLineEdit> zaliczki = pola_.at(QStringLiteral("txtSumaZaliczek"));
+    QPointer<QLineEdit> zus = pola_.at(QStringLiteral("txtSkladkiZUS"));
+    QPointer<QLineEdit> nfz = pola_.at(QStringLiteral("txtSkladkiNFZ"));
     a.wpiszSkladki = [zaliczki, zus, nfz](const QString& z, const QString& s, const QString& n) {
+        if (!zaliczki || !zus || !nfz) return;
         zaliczki->setText(z);
         zus->setText(s);
         nfz->setText(n);

@@ -17,9 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// What the payments sheet may ask of the PIT-5 window it was opened from: the period of its boxes (nothing
-// when they make none) and the three boxes its export fills.
+// What the payments sheet may ask of the PIT-5 window it was opened from: whether it is still open, the
+// period of its boxes (nothing when they make none or the window is closed) and the three boxes its export
+// fills.
 struct OknoPIT5DlaArkusza {
+    std::function<bool()> otwarte;
     std::function<std::optional<OkresMiesiaca>()> okres;
     std::function<QString()> txtROK;
     std::function<QString()> txtMM;

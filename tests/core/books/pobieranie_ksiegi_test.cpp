@@ -1,3 +1,4 @@
+#include "core/books/noty_ksiegowe.h"
 #include "core/books/pobieranie_ksiegi.h"
 #include "core/books/dokument_wpisu.h"
 #include "core/books/sortowanie_ksiegi.h"
@@ -537,6 +538,21 @@ TEST(PobieranieNot, WierszNotyIDrugiePobranie) {
     DopiszPobrane(s.model, w);
     w = s.noty();
     EXPECT_TRUE(w.wiersze.empty());
+}
+
+TEST(PobieranieNot, NotaZapisanaZOkna) {
+    // A note written by the note window's save is posted with its exact amounts.
+    Pobieranie s;
+    NotaKsiegowaNaEkranie e = OtworzNoteKsiegowa(s.stan, s.dialogi);
+    e.txtNazwa1 = QStringLiteral("ODBIORCA \"A\"");
+    e.obciazenie = {QStringLiteral("123456,78"), QStringLiteral("0.01"), {}, {}, {}};
+    e.uznanie = {QStringLiteral("6,79"), {}, {}, {}, {}};
+    ASSERT_TRUE(ZapiszNoteKsiegowaZOkna(s.stan, e, s.dialogi));
+    const WynikPobrania w = s.noty();
+    ASSERT_EQ(w.wiersze.size(), 1u) << Teksty(w).toStdString();
+    EXPECT_EQ(w.wiersze[0][4], QStringLiteral("ODBIORCA ''A'' "));
+    EXPECT_EQ(w.wiersze[0][17], QStringLiteral("05-03-2024"));
+    EXPECT_EQ(w.zmiana.przychodNetto.grosze(), 12345000);
 }
 
 TEST(DokumentWpisu, CoOtwieraKomorka) {

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -311,8 +312,12 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuVAT7", "frmVAT7", {}},
                          {"ZestawienieFaktur", "frmZestawienieFaktur", {}},
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
+                         {"mnuZestawienieNot", "frmZestawienieNot", {}},
+                         {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
-                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5"}},
+                         {"mnuPit4", "frmPit4", {}},
+                         {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
+                         {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"mnuWyposazenie", "frmWyposazenie", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
@@ -334,6 +339,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmHistoriaPIT5") && w->isVisible()) historia = w;
     ASSERT_NE(historia, nullptr);
     SprawdzOkno(historia, "frmHistoriaPIT5");
+    QWidget* arkusz = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
+    ASSERT_NE(arkusz, nullptr);
+    SprawdzOkno(arkusz, "frmArkuszWplat");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
@@ -347,6 +357,22 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmFirmaKontrahenta") && w->isVisible()) karta = w;
     ASSERT_NE(karta, nullptr);
     SprawdzOkno(karta, "frmFirmaKontrahenta");
+
+    // The accounting note, opened for the first customer of the customer list.
+    QWidget* klienci = p.otworz("Klient", "frmKlienci");
+    ASSERT_NE(klienci, nullptr);
+    auto* listaKlientow = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
+    const QModelIndex pierwszy = listaKlientow->model()->index(0, 1);
+    listaKlientow->setCurrentIndex(pierwszy);
+    emit listaKlientow->clicked(pierwszy);
+    Czekaj();
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdNotaksiegowa"))->click();
+    Czekaj();
+    QWidget* nota = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmNotaKsiegowa") && w->isVisible()) nota = w;
+    ASSERT_NE(nota, nullptr);
+    SprawdzOkno(nota, "frmNotaKsiegowa");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
@@ -663,6 +689,23 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
     zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
+}
+
+TEST(OknaProgramu, RozliczenieKlientaZRejestruDlugow) {
+    // The settlement opened from the debts register for the customer typed into its panel, a letter's text shown.
+    OknoZDlugimiTekstami p;
+    QWidget* dlugi = p.otworz("zadluzenie", "frmDlugi");
+    ASSERT_NE(dlugi, nullptr);
+    dlugi->findChild<QLineEdit*>(QStringLiteral("txtNazwisko"))->setText(QStringLiteral("KOWALSKI"));
+    dlugi->findChild<QPushButton*>(QStringLiteral("cmdRozliczenieKlienta"))->click();
+    Czekaj();
+    QWidget* r = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmRozliczenieKlienta" && w->isVisible()) r = w;
+    ASSERT_NE(r, nullptr);
+    r->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();
+    Czekaj();
+    SprawdzOkno(r, "frmRozliczenieKlienta");
 }
 
 TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {

@@ -65,8 +65,8 @@ TEST(frmKontrahenci, WczytanieBezWyboruWiersza) {
     EXPECT_EQ(postep->pasek()->maximum(), 7500);
     EXPECT_FALSE(postep->isVisible());
     // Windows and work of later parts of the program.
-    for (const char* n : {"cmdOpakowania", "cmdNotaksiegowa"}) EXPECT_FALSE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
-    for (const char* n : {"cmdZakup", "cmdZestawienie"}) EXPECT_TRUE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
+    EXPECT_FALSE(Znajdz<QPushButton>(l, "cmdOpakowania")->isEnabled());
+    for (const char* n : {"cmdNotaksiegowa", "cmdZakup", "cmdZestawienie"}) EXPECT_TRUE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
     EXPECT_TRUE(Znajdz<QPushButton>(l, "cmdUsun")->isEnabled());
 }
 

@@ -43,7 +43,7 @@ TEST(frmPIT5, OtwieraSieZMenuNaMiesiacuPrzedDataPracy) {
     EXPECT_EQ(Tekst(o, "txtSkrot1"), QStringLiteral("FIRMA"));
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option2")->isChecked());
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Nie odnaleziono zapisu danych sprawdz dane i Zapisz ")});
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdArkuszWpłatZusIPodatków")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdArkuszWpłatZusIPodatków")->isEnabled());
     o->close();
     QApplication::processEvents();
     s.dialogi.wyczysc();

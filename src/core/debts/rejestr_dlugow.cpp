@@ -1,0 +1,646 @@
+#include "core/debts/rejestr_dlugow.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/goods/otworz_dzien.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/sales/zestawienie_rachunkow.h"
+
+#include <algorithm>
+
+namespace {
+QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+int NumerDlugu(const Dlug& d) { return CalkowitaZKropki(d.NrKolejny.tekst()); }
+
+void PokazPrzerwanie(Dialogs& dialogs, int rekord) {
+    dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
+                                     "Pokazano długi zapisane przed nim.")
+                          .arg(rekord),
+                      Przyciski::OK, Ikona::Krytyczna, {});
+}
+
+void PokazNiepelny(Dialogs& dialogs, int rekord) {
+    dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony na rekordzie nr %1 - nic nie zapisano.").arg(rekord),
+                      Przyciski::OK, Ikona::Krytyczna, {});
+}
+
+// The records of a view's file that pass `warunek`, up to the first one that cannot be read; `brak` is the
+// message of a missing file (none: a missing file lists nothing silently).
+ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, const QString& brak,
+                           const std::function<bool(const Dlug&, std::int64_t saldo, bool przeterminowany)>& warunek) {
+    ListaRejestruDlugow lista;
+    const Sciezka sciezka = SciezkaDlugow(KatalogFirmy(stan), plik);
+    if (!sciezka.istniejePlik()) {
+        lista.brakPliku = true;
+        if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
+        return lista;
+    }
+    OdczytDlugow odczyt = CzytajDlugi(CzytajPlik(sciezka));
+    lista.rekordPrzerwania = odczyt.rekordPrzerwania;
+    stan.klient.LicznikRekordow = 0;
+    SumaKwot razem;
+    lista.wiersze.reserve(odczyt.rekordy.size());
+    const QString kluczDnia = KluczTerminu(stan.data.DataListy);
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        Dlug& d = odczyt.rekordy[i];
+        ++stan.klient.LicznikRekordow;
+        WierszRejestruDlugow w;
+        try {
+            w.splata = GroszeSplat(d);
+            w.saldo = GroszeKwotyDlugu(d) - w.splata;
+        } catch (const Blad&) {
+            lista.rekordPrzerwania = static_cast<int>(i) + 1;
+            break;
+        }
+        w.przeterminowany = DlugPrzeterminowany(w.saldo, d.TerminSplaty, kluczDnia);
+        if (!warunek(d, w.saldo, w.przeterminowany)) continue;
+        razem.dodajGrosze(w.saldo);
+        w.dlug = std::move(d);
+        lista.wiersze.push_back(std::move(w));
+    }
+    lista.razem = razem.grosze();
+    if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, lista.rekordPrzerwania);
+    return lista;
+}
+
+QString BrakPlikuWidoku(WidokDlugow widok) {
+    return widok == WidokDlugow::Splacone
+               ? QStringLiteral("Zbiór splat nie istnieje - po usunięciu spłaconego utworzy sie samoczynnie")
+               : QStringLiteral("Zbiór dugow nie istnieje - po dodaniu utworzy sie samoczynnie");
+}
+
+bool Wszystkie(const Dlug&, std::int64_t, bool) { return true; }
+
+// An amount box: a number with a comma or a point, an empty box 0 where `pusta` allows it.
+std::optional<double> KwotaPola(const QString& tekst, bool pusta) {
+    if (!pusta && tekst.trimmed().isEmpty()) return std::nullopt;
+    return LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+}
+
+// The first amount box of the panel that holds no number, named; empty when every one does.
+QString ZlaKwotaPanelu(const PanelDlugu& p) {
+    if (!KwotaPola(p.txtKwotaDlugu, false))
+        return QStringLiteral("Kwota zadłużenia \"%1\" nie jest liczbą !").arg(p.txtKwotaDlugu);
+    for (int i = 0; i < LiczbaSplatDlugu; ++i)
+        if (!KwotaPola(p.txtKwotaSplaty[static_cast<std::size_t>(i)], true))
+            return QStringLiteral("Kwota spłaty nr %1 \"%2\" nie jest liczbą !")
+                .arg(i + 1)
+                .arg(p.txtKwotaSplaty[static_cast<std::size_t>(i)]);
+    return {};
+}
+
+bool OdmowKwot(Dialogs& dialogs, const PanelDlugu& p) {
+    const QString zla = ZlaKwotaPanelu(p);
+    if (zla.isEmpty()) return false;
+    dialogs.Komunikat(zla, Przyciski::OK, Ikona::Krytyczna, {});
+    return true;
+}
+
+// A repayment box as stored: rounded to grosze with a decimal comma, "0" when empty.
+QString KwotaSplatyPola(const QString& tekst) { return TekstKwotySplaty(ZKropkaNaPrzecinek(tekst.trimmed())); }
+std::int64_t GroszePola(const QString& tekst) {
+    return GroszeKwoty(KwotaPola(tekst, true).value_or(0));
+}
+
+// The items of the panel in a record; items 1, 7, 36 and 38 are left as they are.
+void PanelDoRekordu(const PanelDlugu& p, Dlug& d, const QString& kwotaDlugu) {
+    d.Nazwisko = Item::Tekst(p.txtNazwisko);
+    d.Imie = Item::Tekst(p.txtImie);
+    d.Miejscowosc = Item::Tekst(p.txtMiejscowosc);
+    d.Ulica = Item::Tekst(p.txtUlica);
+    d.Telefon = Item::Tekst(p.txtTelefon);
+    d.NrDomu = Item::Tekst(p.txtNrDomu);
+    d.NrFaktury = Item::Tekst(p.txtFaktura);
+    d.DataZakupu = Item::Tekst(p.txtDataZakupu);
+    d.KwotaDlugu = Item::Tekst(kwotaDlugu);
+    d.Kod = Item::Tekst(p.txtKod);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
+        d.Splaty[i].DataSplaty = Item::Tekst(p.txtDataSplaty[i]);
+        d.Splaty[i].KwotaSplaty = Item::Tekst(KwotaSplatyPola(p.txtKwotaSplaty[i]));
+    }
+    d.TerminSplaty = Item::Tekst(p.txtTerminSplaty);
+    d.Uwagi = Item::Tekst(p.txtUwagi);
+    d.Lokal = Item::Tekst(p.txtLokal);
+    d.Skrot = Item::Tekst(p.txtSkrot);
+    d.Nip = Item::Tekst(p.txtNip);
+    d.Limit = Item::Tekst(p.txtLimit);
+}
+
+// The place of the chosen debt in the records: its number, and items 2, 3 and 9 as loaded.
+std::optional<std::size_t> MiejsceWybranego(const std::vector<Dlug>& rekordy, const WybranyDlug& w) {
+    for (std::size_t i = 0; i < rekordy.size(); ++i) {
+        const Dlug& d = rekordy[i];
+        if (NumerDlugu(d) == w.numer && d.Nazwisko.tekst() == w.nazwisko && d.Imie.tekst() == w.imie &&
+            d.NrFaktury.tekst() == w.nrFaktury)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void PokazNieZnaleziony(Dialogs& dialogs) {
+    dialogs.Komunikat(QStringLiteral("Nie znaleziono wybranego długu w zbiorze - mógł go zmienić inny użytkownik. "
+                                     "Wybierz dług ponownie z tabeli."),
+                      Przyciski::OK, Ikona::Krytyczna, {});
+}
+
+// The file read whole under its hold in the save; nothing (and the message) when it does not read whole.
+std::optional<std::vector<Dlug>> CzytajCaly(ZapisWieluPlikow& zapis, const Sciezka& plik, Dialogs& dialogs, int krok) {
+    BlokadaZapisu& b = zapis.wez(plik, krok);
+    if (!b.istnieje()) return std::vector<Dlug>{};
+    OdczytDlugow odczyt = CzytajDlugi(b.czytaj());
+    if (!odczyt.caly()) {
+        PokazNiepelny(dialogs, odczyt.rekordPrzerwania);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+        try {
+            GroszeSalda(odczyt.rekordy[i]);
+        } catch (const Blad&) {
+            PokazNiepelny(dialogs, static_cast<int>(i) + 1);
+            return std::nullopt;
+        }
+    }
+    return std::move(odczyt.rekordy);
+}
+
+void Przenumeruj(std::vector<Dlug>& rekordy) {
+    for (std::size_t i = 0; i < rekordy.size(); ++i) rekordy[i].NrKolejny = Item::Liczba(static_cast<int>(i) + 1);
+}
+
+QByteArray BajtyRekordu(const Dlug& d) { return ZapiszDlugi({d}); }
+
+const WzorBledu& BladDlugow() {
+    static const WzorBledu wzor{QStringLiteral("Błąd "), QStringLiteral(" w lini "), WzorBledu::Dopisek::OpisNumeruIPlik,
+                                Ikona::Krytyczna, {}, {}};
+    return wzor;
+}
+}  // namespace
+
+PlikDlugow PlikWidoku(WidokDlugow widok) { return widok == WidokDlugow::Splacone ? PlikDlugow::Splaty : PlikDlugow::Dlugi; }
+
+const QStringList& NaglowkiRejestruDlugow() {
+    static const QStringList naglowki = {QStringLiteral("Nr.kol"),     QStringLiteral("Nazwisko       "),
+                                         QStringLiteral("Imie"),       QStringLiteral("NrFaktury"),
+                                         QStringLiteral("DataZakupu"), QStringLiteral("Kwota"),
+                                         QStringLiteral("Spłata"),     QStringLiteral("Do Spłaty"),
+                                         QStringLiteral("TerminSpł")};
+    return naglowki;
+}
+
+int SzerokoscKolumnyRejestruDlugow(int kolumna) {
+    static constexpr std::array<int, 9> szerokosci = {600, 3000, 2000, 1100, 1100, 900, 900, 900, 1100};
+    return kolumna >= 0 && kolumna < 9 ? szerokosci[static_cast<std::size_t>(kolumna)] : 0;
+}
+
+QString WierszRejestruDlugow::komorka(int kolumna) const {
+    switch (kolumna) {
+    case 0: return dlug.NrKolejny.tekst();
+    case 1: return dlug.Nazwisko.tekst();
+    case 2: return dlug.Imie.tekst();
+    case 3: return dlug.NrFaktury.tekst();
+    case 4: return dlug.DataZakupu.tekst();
+    case 5: return dlug.KwotaDlugu.tekst();
+    case 6: return TekstGroszy(splata);
+    case 7: return TekstGroszy(saldo);
+    case 8: return dlug.TerminSplaty.tekst();
+    }
+    return {};
+}
+
+QString ListaRejestruDlugow::tekstRazem() const { return TekstGroszy(razem); }
+
+bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia) {
+    return saldo > 0 && KluczTerminu(termin.tekst()) < kluczDnia;
+}
+
+ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs) {
+    const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi);
+    if (!plik.istniejePlik()) {
+        try {
+            BlokadaZapisu b(plik);
+            if (!b.istnieje()) b.przepisz(NazwaTymczasowaDlugow(PlikDlugow::Dlugi), QByteArray());
+        } catch (const Blad&) {
+            // No dlug folder: the window opens with an empty grid, as without the file.
+        }
+        return {};
+    }
+    return Listuj(stan, dialogs, PlikDlugow::Dlugi, {}, Wszystkie);
+}
+
+ListaRejestruDlugow ListujWidokDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok) {
+    if (widok == WidokDlugow::Przeterminowane)
+        return Listuj(stan, dialogs, PlikDlugow::Dlugi, BrakPlikuWidoku(widok),
+                      [](const Dlug&, std::int64_t, bool p) { return p; });
+    return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), Wszystkie);
+}
+
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok) {
+    return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), Wszystkie);
+}
+
+ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,
+                                         const QString& skrot, const QString& nrFaktury) {
+    const QString nazwiskoWielkie = nazwisko.toUpper(), skrotWielki = skrot.toUpper();
+    const bool przeterminowane = widok == WidokDlugow::Przeterminowane;
+    AppState* s = &stan;
+    return Listuj(stan, dialogs, PlikWidoku(widok), {}, [&, s](const Dlug& d, std::int64_t, bool p) {
+        QString skrotRekordu = d.Skrot.tekst();
+        if (skrotRekordu.isEmpty()) skrotRekordu = (d.Nazwisko.tekst() + QString(10, u' ')).left(10);
+        s->klient.KluczKlienta = d.Nazwisko.tekst() + d.Imie.tekst() + skrotRekordu;
+        const bool klient = (d.Nazwisko.tekst() == nazwiskoWielkie && skrot.isEmpty()) ||
+                            skrotRekordu.toUpper() == skrotWielki;
+        return klient && d.NrFaktury.tekst() == nrFaktury && (!przeterminowane || p);
+    });
+}
+
+ListaRejestruDlugow FiltrujDlugi(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nip,
+                                 const QString& nazwisko, const QString& skrot) {
+    enum class Pole { Brak, Nip, Nazwisko, Skrot } pole = Pole::Brak;
+    QString szukany;
+    if (nip.size() == 10) pole = Pole::Nip, szukany = nip;
+    if (!nazwisko.isEmpty()) pole = Pole::Nazwisko, szukany = nazwisko.toUpper();
+    if (!skrot.isEmpty()) pole = Pole::Skrot, szukany = skrot.toUpper();
+    const bool przeterminowane = widok == WidokDlugow::Przeterminowane;
+    return Listuj(stan, dialogs, PlikWidoku(widok), {}, [&](const Dlug& d, std::int64_t, bool p) {
+        if (przeterminowane && !p) return false;
+        switch (pole) {
+        case Pole::Nip: return d.Nip.tekst().contains(szukany);
+        case Pole::Nazwisko: return d.Nazwisko.tekst().toUpper().contains(szukany);
+        case Pole::Skrot: return d.Skrot.tekst().toUpper().contains(szukany);
+        case Pole::Brak: return false;
+        }
+        return false;
+    });
+}
+
+WynikWyboruDlugu WybierzDlug(AppState& stan, Dialogs& dialogs, WidokDlugow widok, int numer, const StopaOdsetek& stopa,
+                             const PanelDlugu& panel) {
+    WynikWyboruDlugu wynik;
+    wynik.panel = panel;
+    int krok = 2;
+    try {
+        OdczytDlugow odczyt = CzytajDlugi(CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikWidoku(widok))));
+        stan.klient.LicznikRekordow = static_cast<int>(odczyt.rekordy.size());
+        const Dlug* d = nullptr;
+        for (const Dlug& r : odczyt.rekordy)
+            if (NumerDlugu(r) == numer) d = &r;
+        if (!d) {
+            if (!odczyt.caly()) PokazPrzerwanie(dialogs, odczyt.rekordPrzerwania);
+            return wynik;
+        }
+        krok = 4;
+        const std::int64_t splata = GroszeSplat(*d), saldo = GroszeSalda(*d);
+        stan.klient.KluczKlienta = KluczKlienta(*d);
+        PanelDlugu& p = wynik.panel;
+        p.txtNazwisko = d->Nazwisko.tekst();
+        p.txtImie = d->Imie.tekst();
+        p.txtMiejscowosc = d->Miejscowosc.tekst();
+        p.txtUlica = d->Ulica.tekst();
+        p.txtTelefon = d->Telefon.tekst();
+        p.txtNrDomu = d->NrDomu.tekst();
+        p.txtFaktura = d->NrFaktury.tekst();
+        p.txtDataZakupu = d->DataZakupu.tekst();
+        p.txtKwotaDlugu = d->KwotaDlugu.tekst();
+        p.txtKod = d->Kod.tekst();
+        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
+            p.txtDataSplaty[i] = d->Splaty[i].DataSplaty.tekst();
+            const Item& k = d->Splaty[i].KwotaSplaty;
+            p.txtKwotaSplaty[i] = k.pusty() ? QStringLiteral("0") : TekstLiczby(KwotaZaokraglona(LiczbaZPozycji(k)));
+        }
+        p.txtTerminSplaty = d->TerminSplaty.tekst();
+        p.txtUwagi = d->Uwagi.tekst();
+        p.txtLokal = d->Lokal.tekst();
+        p.txtSkrot = d->Skrot.tekst();
+        p.txtNip = d->Nip.tekst();
+        p.txtLimit = d->Limit.tekst();
+        p.txtSaldo = TekstGroszy(saldo);
+        p.txtRazemSplata = TekstGroszy(splata);
+        wynik.wybrany = {numer, d->Nazwisko.tekst(), d->Imie.tekst(), d->NrFaktury.tekst()};
+        wynik.wczytano = true;
+
+        krok = 7;
+        const QString termin = d->TerminSplaty.tekst(), zakup = d->DataZakupu.tekst();
+        if (termin.size() != 10 || zakup.size() != 10) {
+            dialogs.Komunikat(QStringLiteral("Brak ustalonej daty! "), Przyciski::OK, Ikona::Krytyczna,
+                              QStringLiteral("Wprowadź datę "));
+            return wynik;
+        }
+        const std::optional<int> przelew = DniOdDo(zakup, termin), zwloka = DniOdDo(termin, stan.data.DataListy);
+        if (!przelew || !zwloka) {
+            dialogs.Komunikat(QStringLiteral(" Błąd = zły format daty spłaty lub daty zakupu"), Przyciski::OK,
+                              Ikona::Krytyczna, QStringLiteral(" Wpisz datę w formacie dd-MM-rrrr"));
+            return wynik;
+        }
+        wynik.daty = true;
+        wynik.LbDniPrzelewu = QString::number(*przelew);
+        wynik.LbPrzeterminowane = QString::number(*zwloka);
+        wynik.LbOdsetkiUstawowe = stopa.stopa ? TekstGroszy(GroszeOdsetek(saldo, *zwloka, *stopa.stopa)) : QString();
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, WzorBledu{QStringLiteral(" Błąd "), QStringLiteral(" w linii "),
+                                              WzorBledu::Dopisek::OpisNumeruIPlik, Ikona::Brak, {}, {}});
+        wynik.wczytano = false;
+    }
+    return wynik;
+}
+
+PanelDlugu WyczyszczonyPanel(const PanelDlugu& panel, const QString& dataListy) {
+    PanelDlugu p;
+    p.txtLimit = panel.txtLimit;
+    p.txtDataZakupu = dataListy;
+    return p;
+}
+
+WynikWpisuDlugu WpiszDlugRecznie(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const PanelDlugu& panel,
+                                 const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikWpisuDlugu wynik;
+    if (dialogs.Komunikat(QStringLiteral("Czy chcesz dopisać do zbioru dluzników zawarte w obok dane ?"),
+                          Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Dodaj dłuznika")) != Odpowiedz::OK)
+        return wynik;
+    if (panel.txtTerminSplaty.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral("Brak ustalonego terminu spłaty zadłużenia !"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral("Wprowadź datę dd-mm-rrrr "));
+        return wynik;
+    }
+    if ((panel.txtNazwisko.isEmpty() && panel.txtImie.isEmpty()) || panel.txtKwotaDlugu.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral("Brak danych o kliencie lub kwoty zadłużenia"), Przyciski::OK, Ikona::Krytyczna,
+                          {});
+        return wynik;
+    }
+    if (OdmowKwot(dialogs, panel)) return wynik;
+    PanelDlugu p = panel;
+    if (p.txtDataZakupu.isEmpty()) p.txtDataZakupu = stan.data.DataListy;
+    Dlug d;
+    PanelDoRekordu(p, d, p.txtKwotaDlugu);
+    int krok = 7;
+    try {
+        ZapisWieluPlikow zapis(KatalogFirmy(stan));
+        zapis.ustawPunktKroku(punkt);
+        const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), PlikWidoku(widok));
+        const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
+        if (!rekordy) return wynik;
+        int najwyzszy = 0;
+        for (const Dlug& r : *rekordy) najwyzszy = std::max(najwyzszy, NumerDlugu(r));
+        d.NrKolejny = Item::Liczba(najwyzszy + 1);
+        zapis.dopisz(plik, BajtyRekordu(d), NazwaTymczasowaDlugow(PlikWidoku(widok)));
+        zapis.zatwierdz();
+        stan.klient.LicznikRekordow = najwyzszy + 1;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladDlugow());
+        return wynik;
+    }
+    wynik.dopisano = true;
+    wynik.wiersz.splata = GroszeSplat(d);
+    wynik.wiersz.saldo = GroszeKwoty(*KwotaPola(p.txtKwotaDlugu, false)) - wynik.wiersz.splata;
+    wynik.wiersz.przeterminowany = DlugPrzeterminowany(wynik.wiersz.saldo, d.TerminSplaty, KluczTerminu(stan.data.DataListy));
+    wynik.wiersz.dlug = std::move(d);
+    return wynik;
+}
+
+WynikZmianyDlugow ZapiszZmianyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WybranyDlug& wybrany,
+                                    const PanelDlugu& panel, const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikZmianyDlugow wynik;
+    wynik.panel = panel;
+    const auto odmow = [&](const QString& tekst, const QString& tytul = {}) {
+        dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul);
+        return wynik;
+    };
+    if (panel.txtNazwisko.isEmpty() || panel.txtKwotaDlugu.isEmpty())
+        return odmow(QStringLiteral("Brak wpisu kwoty zadluzenia  lub nazwy klienta "));
+    if (panel.txtDataZakupu.isEmpty()) return odmow(QStringLiteral("Wpisz Date zakupu!"));
+    if (panel.txtTerminSplaty.isEmpty())
+        return odmow(QStringLiteral("Brak ustalonego terminu spłaty zadłużenia !"), QStringLiteral("Wprowadź datę dd-mm-rrrr "));
+    if (panel.txtTelefon.size() < 9) return odmow(QStringLiteral("To nie jest prawidłowy nr telefonu "));
+    if (!wybrany.wybrany()) return wynik;
+    if (OdmowKwot(dialogs, panel)) return wynik;
+
+    int krok = 2;
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka plik = SciezkaDlugow(katalog, PlikWidoku(widok));
+        {
+            ZapisWieluPlikow zapis(katalog);
+            zapis.ustawPunktKroku(punkt);
+            if (!plik.istniejePlik()) CzytajPlik(plik);  // error 53 naming the file
+            std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
+            if (!rekordy) return wynik;
+            const std::optional<std::size_t> i = MiejsceWybranego(*rekordy, wybrany);
+            if (!i) {
+                PokazNieZnaleziony(dialogs);
+                return wynik;
+            }
+            krok = 6;
+            const QString kwota = ZKropkaNaPrzecinek(panel.txtKwotaDlugu);
+            PanelDoRekordu(panel, (*rekordy)[*i], kwota);
+            krok = 10;
+            zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikWidoku(widok)), ZapiszDlugi(*rekordy));
+            zapis.zatwierdz();
+            wynik.panel.txtKwotaDlugu = kwota;
+        }
+        wynik.zapisano = true;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladDlugow());
+        return wynik;
+    }
+    wynik.lista = ListujPlikDlugow(stan, dialogs, widok);
+    return wynik;
+}
+
+WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, WidokDlugow widok,
+                                           const WybranyDlug& wybrany, const PanelDlugu& panel,
+                                           const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikZmianyDlugow wynik;
+    wynik.panel = panel;
+    if (!wybrany.wybrany()) return wynik;
+    if (panel.txtNazwisko != wybrany.nazwisko || panel.txtImie != wybrany.imie || panel.txtFaktura != wybrany.nrFaktury) {
+        dialogs.Komunikat(QStringLiteral("Wpis obok nie jest wybranym długiem - wybierz dług z tabeli."), Przyciski::OK,
+                          Ikona::Krytyczna, {});
+        return wynik;
+    }
+    const bool splacone = widok == WidokDlugow::Splacone;
+    if (!splacone && OdmowKwot(dialogs, panel)) return wynik;
+
+    int krok = 2;
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka plik = SciezkaDlugow(katalog, PlikWidoku(widok));
+        {
+            ZapisWieluPlikow zapis(katalog);
+            zapis.ustawPunktKroku(punkt);
+            if (!plik.istniejePlik()) CzytajPlik(plik);
+            std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
+            if (!rekordy) return wynik;
+            const std::optional<std::size_t> i = MiejsceWybranego(*rekordy, wybrany);
+            if (!i) {
+                PokazNieZnaleziony(dialogs);
+                return wynik;
+            }
+            Dlug przeniesiony = (*rekordy)[*i];
+            rekordy->erase(rekordy->begin() + static_cast<std::ptrdiff_t>(*i));
+            Przenumeruj(*rekordy);
+            if (!splacone) {
+                krok = 241;
+                const Sciezka splaty = SciezkaDlugow(katalog, PlikDlugow::Splaty);
+                const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, splaty, dialogs, krok);
+                if (!wSplatach) return wynik;
+                krok = 30;
+                Dlug s = przeniesiony;  // items 7 and 38 as stored
+                PanelDoRekordu(panel, s, panel.txtKwotaDlugu);
+                std::int64_t wplacono = 0;
+                for (const QString& k : panel.txtKwotaSplaty) wplacono += GroszePola(k);
+                const std::int64_t reszta = GroszePola(panel.txtKwotaDlugu) - wplacono;
+                s.Splaty[LiczbaSplatDlugu - 1].KwotaSplaty =
+                    Item::Tekst(TekstGroszy(reszta + GroszePola(panel.txtKwotaSplaty[LiczbaSplatDlugu - 1])));
+                s.TerminSplaty = Item::Tekst(stan.data.DataListy);
+                s.DataPrzeniesienia = Item::Tekst(stan.data.DataListy);
+                s.NrKolejny = Item::Liczba(static_cast<int>(wSplatach->size()) + 1);
+                krok = 70;
+                zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikWidoku(widok)), ZapiszDlugi(*rekordy));
+                zapis.dopisz(splaty, BajtyRekordu(s), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
+            } else {
+                krok = 21;
+                zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikWidoku(widok)), ZapiszDlugi(*rekordy));
+            }
+            zapis.zatwierdz();
+        }
+        wynik.zapisano = true;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladDlugow());
+        return wynik;
+    }
+    wynik.panel = WyczyszczonyPanel(panel, {});
+    wynik.lista = ListujPlikDlugow(stan, dialogs, widok);
+    return wynik;
+}
+
+WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikZmianyDlugow wynik;
+    int krok = 2;
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka dlugi = SciezkaDlugow(katalog, PlikDlugow::Dlugi), splaty = SciezkaDlugow(katalog, PlikDlugow::Splaty);
+        {
+            ZapisWieluPlikow zapis(katalog);
+            zapis.ustawPunktKroku(punkt);
+            if (!dlugi.istniejePlik()) CzytajPlik(dlugi);
+            const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, dlugi, dialogs, krok);
+            if (!rekordy) return wynik;
+            krok = 111;
+            const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, splaty, dialogs, krok);
+            if (!wSplatach) return wynik;
+            int numerSplaty = static_cast<int>(wSplatach->size());
+            std::vector<Dlug> zostaja, przeniesione;
+            for (const Dlug& d : *rekordy) {
+                const std::int64_t saldo = GroszeSalda(d);
+                if (saldo > -100 && saldo < 100) {
+                    Dlug s = d;
+                    s.NrKolejny = Item::Liczba(++numerSplaty);
+                    s.DataPrzeniesienia = Item::Tekst(stan.data.DataListy);
+                    przeniesione.push_back(std::move(s));
+                } else {
+                    zostaja.push_back(d);
+                }
+            }
+            if (!rekordy->empty()) {
+                krok = 10;
+                Przenumeruj(zostaja);
+                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZapiszDlugi(zostaja));
+                if (!przeniesione.empty())
+                    zapis.dopisz(splaty, ZapiszDlugi(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
+                krok = 20;
+                zapis.zatwierdz();
+            }
+        }
+        wynik.zapisano = true;
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladDlugow());
+        return wynik;
+    }
+    wynik.panel = WyczyszczonyPanel({}, {});
+    wynik.lista = ListujPlikDlugow(stan, dialogs, WidokDlugow::Dlugi);
+    return wynik;
+}
+
+bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, const QString& przedrostek,
+                   const ZapisWieluPlikow::PunktKroku& punkt) {
+    std::optional<QString> kwota;
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i)
+        if (panel.txtDataSplaty[i] == stan.data.DataListy) kwota = ZKropkaNaPrzecinek(panel.txtKwotaSplaty[i].trimmed());
+    const std::optional<double> wartosc = kwota ? KwotaPola(*kwota, false) : std::nullopt;
+    if (!wartosc || GroszeKwoty(*wartosc) <= 0) {
+        dialogs.Komunikat(QStringLiteral("Nie wskazano wpłaty!"), Przyciski::OK, Ikona::Brak, {});
+        return false;
+    }
+    if (dialogs.Komunikat(QStringLiteral("Czy wpisujesz kwotę ") + *kwota + QStringLiteral("zł do utargu? "),
+                          Przyciski::TakNie, Ikona::Pytanie, QStringLiteral("Wpisanie spłaty długu do utargu ")) !=
+        Odpowiedz::Tak)
+        return false;
+    PozycjaUtargu l;
+    l.NrTowaru = Item::Tekst(QStringLiteral("d"));
+    l.Nazwa = Item::Tekst(przedrostek + panel.txtNazwisko + u' ' + panel.txtImie + u' ' + panel.txtUwagi);
+    l.CenaNetto = Item::Tekst({});
+    l.StawkaVat = Item::Tekst(QStringLiteral("0"));
+    l.Ilosc = Item::Tekst(QStringLiteral("1"));
+    l.CenaBrutto = Item::Tekst(*kwota);
+    l.CenaNettoZakupu = Item::Tekst(QStringLiteral("0"));
+    l.DataZakupu = Item::Tekst(stan.data.DataListy);
+    l.NrFakturyZakupu = Item::Tekst({});
+    l.Dostawca = Item::Tekst({});
+    l.Grupa = Item::Tekst({});
+    l.JednostkaMiary = Item::Tekst({});
+    l.NrKatalogowy = Item::Tekst({});
+    l.CenaBruttoPierwotna = Item::Tekst(QStringLiteral("0"));
+    try {
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka utarg = SciezkaUtargu(katalog, stan.data.DataListy);
+        if (!utarg.istniejePlik()) OtworzDzien(stan);
+        ZapisWieluPlikow zapis(katalog);
+        zapis.ustawPunktKroku(punkt);
+        zapis.wez(utarg, 5);
+        zapis.dopisz(utarg, ZapiszRekordy(std::vector<PozycjaUtargu>{l}, Ksztalt::WierszNaRekord));
+        zapis.zatwierdz();
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 5, BladDlugow());
+        return false;
+    }
+    dialogs.Komunikat(QStringLiteral("Wpisane !"), Przyciski::OK, Ikona::Brak, {});
+    return true;
+}
+
+OknoFakturyDlugu OtworzFaktureDlugu(AppState& stan, Dialogs& dialogs, const QString& kolumna1,
+                                    const QString& dataZakupu, const QString& nrFaktury) {
+    if (kolumna1.left(5) == u"00000") return OknoFakturyDlugu::Zadne;
+    Dlug d;
+    d.DataZakupu = Item::Tekst(dataZakupu);
+    d.NrFaktury = Item::Tekst(nrFaktury);
+    const std::optional<QString> nazwa = PlikDokumentuDlugu(d);
+    if (!nazwa) {
+        dialogs.Komunikat(QStringLiteral("Data sprzedaży (dd-mm-rrrr) lub numer faktury (5 cyfr, np. 00044) w wpisie "
+                                         "nie pozwalają odnaleźć faktury."),
+                          Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Sprawdź w Zestawieniu "));
+        return OknoFakturyDlugu::Zadne;
+    }
+    const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("Rachunki\\") + *nazwa);
+    if (!plik.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral(" Brak takiej faktury"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Sprawdź w Zestawieniu "));
+        return OknoFakturyDlugu::Zadne;
+    }
+    NaglowekFaktury h;
+    try {
+        const OdczytFaktury o = CzytajFakture(plik);
+        if (o.urwany && o.faktura.pozycje.empty()) return OknoFakturyDlugu::Zadne;
+        h = o.faktura.naglowek;
+    } catch (const Blad&) {
+        return OknoFakturyDlugu::Zadne;
+    }
+    stan.dokument.PlikDokumentu = *nazwa;
+    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst()));
+    return KorektaPozycji(h) ? OknoFakturyDlugu::KorektaPozycji : OknoFakturyDlugu::Edytor;
+}

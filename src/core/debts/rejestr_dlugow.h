@@ -1,0 +1,135 @@
+#pragma once
+// The debts register of a firm: the listings of its views (open, paid, overdue), the search by invoice
+// number and the filter, the entry panel of one debt with its days and interest, the manual entry, the save
+// of an edited debt, the moves of repaid debts to the paid file and the booking of a repayment into the
+// day's takings. Every operation reads its file whole; none writes a file that does not read whole.
+#include "core/debts/odsetki.h"
+#include "core/formats/dlug.h"
+#include "core/formats/plik_danych.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct AppState;
+class Dialogs;
+
+enum class WidokDlugow { Dlugi, Splacone, Przeterminowane };
+// The file a view lists and changes: the paid file for "Spłacone", the debts file otherwise.
+PlikDlugow PlikWidoku(WidokDlugow widok);
+
+// The grid MSFlexGrid20: header texts and the widths in twips (0: the grid's default).
+const QStringList& NaglowkiRejestruDlugow();
+int SzerokoscKolumnyRejestruDlugow(int kolumna);
+
+// One listed record with its repaid sum and balance in grosze.
+struct WierszRejestruDlugow {
+    Dlug dlug;
+    std::int64_t splata = 0, saldo = 0;
+    bool przeterminowany = false;  // by the working date of the listing
+    QString komorka(int kolumna) const;
+};
+
+struct ListaRejestruDlugow {
+    std::vector<WierszRejestruDlugow> wiersze;
+    std::int64_t razem = 0;     // the balances of the rows listed, in grosze
+    int rekordPrzerwania = 0;   // the record that could not be read (named to the user); 0 when the file read whole
+    bool brakPliku = false;
+    QString tekstRazem() const;  // LBRazemDlug: "49,5", "0"
+};
+
+// Overdue on the working date of key `kluczDnia` (KluczTerminu of DataListy): a balance above 0 and a due
+// date before it (an empty due date included).
+bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia);
+
+// Opening of the window: the "Długi" view; a missing debts file is created empty, without a message.
+ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs);
+// A view chosen by its option button; a missing file is reported in the view's words.
+ListaRejestruDlugow ListujWidokDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok);
+// Every record of the view's file, as the refill after a change lists it.
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok);
+
+// "NrFaktury(np00044)": the customer of the panel's name or short name and the invoice number typed.
+ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,
+                                         const QString& skrot, const QString& nrFaktury);
+// " &NIP, Nazwa lub Skrót": a short name wins over a name, a name over a NIP of ten characters.
+ListaRejestruDlugow FiltrujDlugi(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nip,
+                                 const QString& nazwisko, const QString& skrot);
+
+// The boxes of the entry panel, by control name.
+struct PanelDlugu {
+    QString txtNazwisko, txtImie, txtMiejscowosc, txtUlica, txtTelefon, txtNrDomu, txtFaktura, txtDataZakupu,
+        txtKwotaDlugu, txtKod;
+    std::array<QString, LiczbaSplatDlugu> txtDataSplaty, txtKwotaSplaty;
+    QString txtTerminSplaty, txtUwagi, txtLokal, txtSkrot, txtNip, txtLimit;
+    QString txtSaldo, txtRazemSplata;
+};
+
+// The debt loaded into the panel: its number and the items 2, 3 and 9 that must still be its own when it is
+// saved or moved.
+struct WybranyDlug {
+    int numer = 0;
+    QString nazwisko, imie, nrFaktury;
+    bool wybrany() const { return numer != 0; }
+};
+
+struct WynikWyboruDlugu {
+    bool wczytano = false;  // a record of the number was found and the panel filled
+    WybranyDlug wybrany;
+    PanelDlugu panel;
+    bool daty = false;      // the three labels below were computed
+    QString LbDniPrzelewu, LbPrzeterminowane, LbOdsetkiUstawowe;
+};
+// The grid click: the record numbered `numer` of the view's file into the panel (the last of that number),
+// with the days of transfer, the days overdue and the interest at `stopa` (the interest empty without one).
+// `panel` is what the panel holds, kept where the record does not fill it (the credit limit).
+WynikWyboruDlugu WybierzDlug(AppState& stan, Dialogs& dialogs, WidokDlugow widok, int numer, const StopaOdsetek& stopa,
+                             const PanelDlugu& panel = {});
+
+// The panel emptied: the sale date gets the working date, the credit limit stays.
+PanelDlugu WyczyszczonyPanel(const PanelDlugu& panel, const QString& dataListy);
+
+// "&Wpis ręczny": the panel appended to the view's file as a new debt numbered the file's highest + 1.
+struct WynikWpisuDlugu {
+    bool dopisano = false;
+    WierszRejestruDlugow wiersz;
+};
+WynikWpisuDlugu WpiszDlugRecznie(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const PanelDlugu& panel,
+                                 const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Zapisz zmiany": the panel written over the chosen debt. On success the whole file is listed again; on any
+// failure nothing is written and the panel stays.
+struct WynikZmianyDlugow {
+    bool zapisano = false;
+    PanelDlugu panel;            // the panel as the operation left it (the debt amount with a decimal comma)
+    ListaRejestruDlugow lista;   // the refill, when zapisano
+};
+WynikZmianyDlugow ZapiszZmianyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WybranyDlug& wybrany,
+                                    const PanelDlugu& panel, const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Usuń pozycję do spłaconych": the chosen debt out of the view's file and, but in the paid view, into the
+// paid file as the panel shows it, its balance as the ninth repayment; both files in one save.
+WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, WidokDlugow widok,
+                                           const WybranyDlug& wybrany, const PanelDlugu& panel,
+                                           const ZapisWieluPlikow::PunktKroku& punkt = {});
+// "usuń  wszystkie &Spłacone": every debt with a balance under one złoty either way into the paid file.
+WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs,
+                                        const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Do Utargu": the repayment dated with the working date booked as one line of the day's takings, named
+// `przedrostek` ("Z długów ", "Z rat sklepowych ") and the customer. True once the line is written.
+inline const QString kWplataZDlugow = QStringLiteral("Z długów ");
+inline const QString kWplataZRatSklepowych = QStringLiteral("Z rat sklepowych ");
+bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, const QString& przedrostek,
+                   const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// "&Otwórz wybraną fakture", column 1: the invoice of the panel's sale date and five-digit number; sets
+// PlikDokumentu and WybranyWiersz (header item 1). A row of 00000, a name that cannot be built (said why)
+// or a missing invoice (" Brak takiej faktury") open nothing.
+enum class OknoFakturyDlugu { Zadne, Edytor, KorektaPozycji };
+OknoFakturyDlugu OtworzFaktureDlugu(AppState& stan, Dialogs& dialogs, const QString& kolumna1,
+                                    const QString& dataZakupu, const QString& nrFaktury);

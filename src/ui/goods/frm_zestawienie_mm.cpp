@@ -1,0 +1,195 @@
+#include "ui/goods/frm_zestawienie_mm.h"
+
+#include "core/app/odmowa_otwarcia.h"
+#include "core/common/app_state.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace K = KolumnaZestawieniaMM;
+const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192);
+}  // namespace
+
+int ModelZestawieniaMM::rowCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() || !z_ ? 0 : static_cast<int>(z_->size());
+}
+int ModelZestawieniaMM::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+
+QVariant ModelZestawieniaMM::data(const QModelIndex& i, int rola) const {
+    if (!i.isValid() || !z_) return {};
+    const int k = i.column();
+    const bool granat = granat_ && k == K::NrMagazynu;
+    switch (rola) {
+    case Qt::DisplayRole: return (*z_)[static_cast<std::size_t>(i.row())].komorki.value(k);
+    case Qt::ForegroundRole:
+        if (k == K::NrMM) return QBrush(kCzerwony);
+        if (granat) return QBrush(kGranat);
+        return {};
+    case Qt::FontRole: return k == K::NrMM || granat ? QVariant(Pogrubiona()) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant ModelZestawieniaMM::headerData(int sekcja, Qt::Orientation o, int rola) const {
+    if (o != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba || rola != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(sekcja, o, rola);
+    return naglowki_.value(sekcja);
+}
+
+void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool granat) {
+    beginResetModel();
+    z_ = z;
+    granat_ = granat;
+    endResetModel();
+}
+
+frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawieniaMM okna, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    setObjectName(QStringLiteral("frmZestawienieMM"));
+    setWindowTitle(QStringLiteral("Zestawienie MM za miesiac"));
+    auto* uklad = new QVBoxLayout(this);
+
+    auto* filtry = new QGridLayout;
+    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
+    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
+    txtMM->setMaxLength(2);
+    txtRok->setMaxLength(4);
+    cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
+    cmbMagazyny->setEditable(true);
+    cmbMagazyny->setMinimumContentsLength(30);
+    cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
+    const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
+        auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
+        l->setBuddy(pole);
+        return l;
+    };
+    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (MM)"), txtMM), 0, 0);
+    filtry->addWidget(txtMM, 1, 0);
+    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
+    filtry->addWidget(txtRok, 1, 1);
+    filtry->addWidget(cmbMagazyny, 1, 2);
+    filtry->setColumnStretch(3, 1);
+    uklad->addLayout(filtry);
+
+    model_ = new ModelZestawieniaMM(NaglowkiZestawieniaMM(), this);
+    MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid12->setAccessibleName(QStringLiteral("MM miesiąca"));
+    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaMM(k));
+    // A file name shows whole in the window's font.
+    MSFlexGrid12->setColumnWidth(K::NrMM, std::max(MSFlexGrid12->columnWidth(K::NrMM),
+                                                   MSFlexGrid12->fontMetrics().horizontalAdvance(QStringLiteral("MMWWW240300000.mmm")) + 12));
+    uklad->addWidget(MSFlexGrid12);
+
+    auto* sumy = new QGridLayout;
+    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
+    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
+    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label3", QStringLiteral("Razem Netto")), 0, 0);
+    sumy->addWidget(lbRazemNetto, 1, 0);
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("Razem VAT")), 0, 1);
+    sumy->addWidget(LbRazemVAT, 1, 1);
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Razem Brutto")), 0, 2);
+    sumy->addWidget(LbRazemBrutto, 1, 2);
+    sumy->setColumnStretch(3, 1);
+    uklad->addLayout(sumy);
+
+    auto* przyciski = new QHBoxLayout;
+    cmdPokazZmiany = Kontrolka<QPushButton>(this, "cmdPokazZmiany", QStringLiteral("&Pokaż zmiany"));
+    cmdTylkoWybrane = Kontrolka<QPushButton>(this, "cmdTylkoWybrane", QStringLiteral("&Tylko wybrany magazyn"));
+    CmdUsunMM = Kontrolka<QPushButton>(this, "CmdUsunMM", QStringLiteral("&Usuń MM"));
+    CmdDrukujZestawienie = Kontrolka<QPushButton>(this, "CmdDrukujZestawienie", QStringLiteral("&Drukuj zestawienie"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
+    for (QPushButton* b : {cmdPokazZmiany, cmdTylkoWybrane, CmdUsunMM, CmdDrukujZestawienie, cmdKoniec}) przyciski->addWidget(b);
+    przyciski->addStretch(1);
+    uklad->addLayout(przyciski);
+    resize(1240, 600);
+
+    connect(MSFlexGrid12, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1, i.column()); });
+    connect(cmdPokazZmiany, &QPushButton::clicked, this, &frmZestawienieMM::cmdPokazZmiany_Click);
+    connect(cmdTylkoWybrane, &QPushButton::clicked, this, &frmZestawienieMM::cmdTylkoWybrane_Click);
+    connect(CmdUsunMM, &QPushButton::clicked, this, &frmZestawienieMM::CmdUsunMM_Click);
+    connect(CmdDrukujZestawienie, &QPushButton::clicked, this, &frmZestawienieMM::CmdDrukujZestawienie_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawienieMM::cmdKoniec_Click);
+
+    // Form_Load: the month of the working date, the warehouses.
+    const QString& data = stan_.data.DataListy;
+    txtMM->setText(data.mid(3, 2));
+    txtRok->setText(data.right(4));
+    magazyny_ = MagazynyZestawieniaMM(stan_);
+    cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
+    cmbMagazyny->setCurrentIndex(-1);
+    cmbMagazyny->setEditText(QStringLiteral("Magazyny"));
+    listuj(nullptr, true);
+}
+
+void frmZestawienieMM::listuj(const Magazyn* tylko, bool granat) {
+    std::optional<ZestawienieMM> z = ListujMM(stan_, txtMM->text(), txtRok->text(), tylko, uslugi_.dialogs);
+    if (!z) return;  // a refused box leaves the register as it was
+    // A listing that stopped part-way leaves the totals as they were.
+    if (!z->lbRazemNetto) {
+        z->lbRazemNetto = lbRazemNetto->text();
+        z->LbRazemVAT = LbRazemVAT->text();
+        z->LbRazemBrutto = LbRazemBrutto->text();
+    }
+    z_ = std::move(*z);
+    model_->ustaw(&z_.wiersze, granat);
+    lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
+    LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
+    LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));
+}
+
+void frmZestawienieMM::MSFlexGrid12_Click(int wiersz, int kolumna) {
+    const int r = wiersz - 1;
+    if (r < 0 || r >= model_->rowCount() || kolumna != K::NrMM) return;
+    // Two stock editors never work on one goods file.
+    if (OdmowaOtwarcia(WierszStrazy::PrzesuniecieMM, stan_, uslugi_.dialogs)) return;
+    if (!PrzekazWierszDoKorektyMM(stan_, z_.wiersze[static_cast<std::size_t>(r)])) return;
+    if (okna_.pokazKorekteMM) {
+        const std::function<void()> pokaz = okna_.pokazKorekteMM;
+        close();
+        pokaz();
+    }
+}
+
+void frmZestawienieMM::cmdPokazZmiany_Click() { listuj(nullptr, false); }
+
+void frmZestawienieMM::cmdTylkoWybrane_Click() {
+    const int i = cmbMagazyny->currentIndex();
+    const bool wybrany = i >= 0 && i < static_cast<int>(magazyny_.size()) &&
+                         cmbMagazyny->currentText() == cmbMagazyny->itemText(i);
+    if (!wybrany) {
+        uslugi_.dialogs.Komunikat(QStringLiteral("Wybierz magazyn z listy !"), Przyciski::OK, Ikona::Wykrzyknik, {});
+        return;
+    }
+    listuj(&magazyny_[static_cast<std::size_t>(i)], true);
+}
+
+void frmZestawienieMM::CmdUsunMM_Click() {
+    const int r = MSFlexGrid12->currentIndex().row();
+    if (r < 0 || r >= model_->rowCount()) return;
+    if (!UsunMMZestawienia(stan_, z_.wiersze[static_cast<std::size_t>(r)], uslugi_.dialogs)) return;
+    if (okna_.otworzPonownie) {
+        const std::function<void()> otworz = okna_.otworzPonownie;
+        close();
+        otworz();
+        return;
+    }
+    const QString& data = stan_.data.DataListy;
+    txtMM->setText(data.mid(3, 2));
+    txtRok->setText(data.right(4));
+    listuj(nullptr, true);
+}
+
+void frmZestawienieMM::CmdDrukujZestawienie_Click() { DrukujZestawienieMM(stan_, z_, uslugi_); }
+void frmZestawienieMM::cmdKoniec_Click() { close(); }

@@ -1,0 +1,177 @@
+#include "ui/goods/frm_zestawienie_pm.h"
+
+#include "core/common/app_state.h"
+#include "core/sales/mm.h"
+#include "ui/common/kontrolki.h"
+#include "ui/sales/kontrolki_faktury.h"
+#include "ui/common/wyglad.h"
+#include "ui/goods/frm_zestawienie_mm.h"
+#include "ui/sales/modele_faktury.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+namespace K = KolumnaZestawieniaMM;
+const QColor kTloNaglowka(192, 255, 255);
+}  // namespace
+
+frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function<void()> otworzPonownie, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), otworzPonownie_(std::move(otworzPonownie)) {
+    setObjectName(QStringLiteral("frmZestawieniePM"));
+    setWindowTitle(QStringLiteral("Zestawienie PM za miesiac"));
+    auto* uklad = new QVBoxLayout(this);
+
+    auto* filtry = new QGridLayout;
+    txtPM = Kontrolka<QLineEdit>(this, "txtPM");
+    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
+    txtPM->setMaxLength(2);
+    txtRok->setMaxLength(4);
+    cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
+    cmbMagazyny->setEditable(true);
+    cmbMagazyny->setMinimumContentsLength(30);
+    cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
+    auto* l1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Data zestawienia    (PM)"));
+    l1->setBuddy(txtPM);
+    auto* l2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral(" ROK(RRRR)"));
+    l2->setBuddy(txtRok);
+    filtry->addWidget(l1, 0, 0);
+    filtry->addWidget(txtPM, 1, 0);
+    filtry->addWidget(l2, 0, 1);
+    filtry->addWidget(txtRok, 1, 1);
+    filtry->addWidget(cmbMagazyny, 1, 2);
+    filtry->setColumnStretch(3, 1);
+    uklad->addLayout(filtry);
+
+    model_ = new ModelZestawieniaMM(NaglowkiZestawieniaPM(), this);
+    MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
+    MSFlexGrid12->setAccessibleName(QStringLiteral("PM miesiąca"));
+    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaPM(k));
+    MSFlexGrid12->setColumnWidth(K::NrMM, std::max(MSFlexGrid12->columnWidth(K::NrMM),
+                                                   MSFlexGrid12->fontMetrics().horizontalAdvance(QStringLiteral("PWWW240300000.pmr")) + 12));
+    uklad->addWidget(MSFlexGrid12, 2);
+
+    auto* sumy = new QGridLayout;
+    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
+    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
+    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label3", QStringLiteral("Razem Netto")), 0, 0);
+    sumy->addWidget(lbRazemNetto, 1, 0);
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("Razem VAT")), 0, 1);
+    sumy->addWidget(LbRazemVAT, 1, 1);
+    sumy->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Razem Brutto")), 0, 2);
+    sumy->addWidget(LbRazemBrutto, 1, 2);
+    sumy->setColumnStretch(3, 1);
+    uklad->addLayout(sumy);
+
+    modelLinii_ = new ModelPozycjiFaktury(linie_, NaglowkiPozycjiMM(), kTloNaglowka, this);
+    MSFlexGrid1 = Siatka(this, "MSFlexGrid1", modelLinii_, QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Pozycje PM"));
+    SzerokosciKolumn(MSFlexGrid1, &SzerokoscKolumnyPozycjiMM);
+    uklad->addWidget(MSFlexGrid1, 1);
+
+    auto* przyciski = new QHBoxLayout;
+    LbNetto = Kontrolka<QLabel>(this, "LbNetto");
+    OknoFaktury::PoleSumy(LbNetto);
+    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
+    OknoFaktury::PoleSumy(LbWartoscBrSprz);
+    przyciski->addWidget(Kontrolka<QLabel>(this, "Label6", QStringLiteral("Netto")));
+    przyciski->addWidget(LbNetto);
+    przyciski->addWidget(Kontrolka<QLabel>(this, "Label7", QStringLiteral("Brutto")));
+    przyciski->addWidget(LbWartoscBrSprz);
+    przyciski->addStretch(1);
+    cmdPokazZmiany = Kontrolka<QPushButton>(this, "cmdPokazZmiany", QStringLiteral("&Pokaż zmiany"));
+    cmdTylkoWybrane = Kontrolka<QPushButton>(this, "cmdTylkoWybrane", QStringLiteral("&Tylko wybrany magazyn"));
+    CmdUsunPM = Kontrolka<QPushButton>(this, "CmdUsunPM", QStringLiteral("&Usuń PM"));
+    CmdDrukujZestawienie = Kontrolka<QPushButton>(this, "CmdDrukujZestawienie", QStringLiteral("&Drukuj zestawienie"));
+    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
+    for (QPushButton* b : {cmdPokazZmiany, cmdTylkoWybrane, CmdUsunPM, CmdDrukujZestawienie, cmdKoniec}) przyciski->addWidget(b);
+    uklad->addLayout(przyciski);
+    resize(1240, 760);
+
+    connect(MSFlexGrid12, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1, i.column()); });
+    connect(cmdPokazZmiany, &QPushButton::clicked, this, &frmZestawieniePM::cmdPokazZmiany_Click);
+    connect(cmdTylkoWybrane, &QPushButton::clicked, this, &frmZestawieniePM::cmdTylkoWybrane_Click);
+    connect(CmdUsunPM, &QPushButton::clicked, this, &frmZestawieniePM::CmdUsunPM_Click);
+    connect(CmdDrukujZestawienie, &QPushButton::clicked, this, &frmZestawieniePM::CmdDrukujZestawienie_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawieniePM::cmdKoniec_Click);
+
+    const QString& data = stan_.data.DataListy;
+    txtPM->setText(data.mid(3, 2));
+    txtRok->setText(data.right(4));
+    magazyny_ = MagazynyZestawieniaMM(stan_);
+    cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
+    cmbMagazyny->setCurrentIndex(-1);
+    cmbMagazyny->setEditText(QStringLiteral("Magazyny"));
+    listuj(true);
+}
+
+void frmZestawieniePM::pokaz(ZestawieniePM z, bool granat) {
+    if (!z.lbRazemNetto) {
+        z.lbRazemNetto = lbRazemNetto->text();
+        z.LbRazemVAT = LbRazemVAT->text();
+        z.LbRazemBrutto = LbRazemBrutto->text();
+    }
+    z_ = std::move(z);
+    model_->ustaw(&z_.wiersze, granat);
+    lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
+    LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
+    LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));
+}
+
+void frmZestawieniePM::listuj(bool granat) {
+    if (std::optional<ZestawieniePM> z = ListujPM(stan_, txtPM->text(), txtRok->text(), uslugi_.dialogs)) pokaz(std::move(*z), granat);
+}
+
+void frmZestawieniePM::MSFlexGrid12_Click(int wiersz, int kolumna) {
+    const int r = wiersz - 1;
+    if (r < 0 || r >= model_->rowCount()) return;
+    linie_.clear();
+    LbNetto->clear();
+    LbWartoscBrSprz->clear();
+    if (kolumna == K::NrMM)
+        if (const std::optional<LiniePM> l = PokazLiniePM(stan_, z_.wiersze[static_cast<std::size_t>(r)], uslugi_.dialogs)) {
+            linie_ = l->pozycje;
+            LbNetto->setText(l->LbNetto);
+            LbWartoscBrSprz->setText(l->LbWartoscBrSprz);
+            setWindowTitle(l->tytul);
+        }
+    modelLinii_->odswiez();
+}
+
+void frmZestawieniePM::cmdPokazZmiany_Click() { listuj(false); }
+
+void frmZestawieniePM::cmdTylkoWybrane_Click() {
+    const int i = cmbMagazyny->currentIndex();
+    if (i < 0 || i >= static_cast<int>(magazyny_.size()) || cmbMagazyny->currentText() != cmbMagazyny->itemText(i)) {
+        uslugi_.dialogs.Komunikat(QStringLiteral("Wybierz magazyn z listy !"), Przyciski::OK, Ikona::Wykrzyknik, {});
+        return;
+    }
+    pokaz(FiltrujPM(z_, magazyny_[static_cast<std::size_t>(i)]), true);
+}
+
+void frmZestawieniePM::CmdUsunPM_Click() {
+    const int r = MSFlexGrid12->currentIndex().row();
+    if (r < 0 || r >= model_->rowCount()) return;
+    if (!UsunPMZestawienia(stan_, z_.wiersze[static_cast<std::size_t>(r)], uslugi_.dialogs)) return;
+    if (otworzPonownie_) {
+        const std::function<void()> otworz = otworzPonownie_;
+        close();
+        otworz();
+        return;
+    }
+    const QString& data = stan_.data.DataListy;
+    txtPM->setText(data.mid(3, 2));
+    txtRok->setText(data.right(4));
+    listuj(true);
+}
+
+void frmZestawieniePM::CmdDrukujZestawienie_Click() { DrukujZestawieniePM(stan_, z_, uslugi_); }
+void frmZestawieniePM::cmdKoniec_Click() { close(); }

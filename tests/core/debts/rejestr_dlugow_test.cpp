@@ -1,0 +1,607 @@
+#include "core/debts/rejestr_dlugow.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/goods/pliki_towarowe.h"
+#include "support/faktury_testowe.h"
+#include "support/srodowisko_testowe.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kDlugi = QStringLiteral("FIRMA\\dlug\\Dlugi.dta");
+const QString kSplaty = QStringLiteral("FIRMA\\dlug\\Splaty.dta");
+
+struct D {
+    QString nazwisko = QStringLiteral("NOWAK");
+    QString kwota = QStringLiteral("100");
+    QString termin = QStringLiteral("01-03-2024");
+    std::vector<QString> splaty = {};
+    QString imie = QStringLiteral("JAN");
+    QString faktura = QStringLiteral("00044");
+    QString skrot = {};
+    QString nip = {};
+    QString zakup = QStringLiteral("01-02-2024");
+    int nr = 0;  // 0: the place in the file
+};
+
+Dlug Rekord(const D& d, int nr) {
+    Dlug r;
+    r.NrKolejny = Item::Liczba(d.nr ? d.nr : nr);
+    r.Nazwisko = Item::Tekst(d.nazwisko);
+    r.Imie = Item::Tekst(d.imie);
+    r.Miejscowosc = Item::Tekst(QStringLiteral("Kraków"));
+    r.Ulica = Item::Tekst(QStringLiteral("Długa"));
+    r.Telefon = Item::Tekst(QStringLiteral("123456789"));
+    r.Poczta = Item::Tekst(QStringLiteral("Kraków 1"));
+    r.NrDomu = Item::Tekst(QStringLiteral("5"));
+    r.NrFaktury = Item::Tekst(d.faktura);
+    r.DataZakupu = Item::Tekst(d.zakup);
+    r.KwotaDlugu = Item::Tekst(d.kwota);
+    r.Kod = Item::Tekst(QStringLiteral("30-001"));
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i)
+        r.Splaty[i].KwotaSplaty = Item::Tekst(i < d.splaty.size() ? d.splaty[i] : QStringLiteral("0"));
+    r.TerminSplaty = Item::Tekst(d.termin);
+    r.Uwagi = Item::Tekst(QStringLiteral("Fs240200044.dat"));
+    r.Skrot = Item::Tekst(d.skrot);
+    r.Nip = Item::Tekst(d.nip);
+    r.PoleZapasowe = Item::Tekst(QStringLiteral("zapas"));
+    return r;
+}
+
+QByteArray Bajty(const std::vector<D>& dlugi) {
+    std::vector<Dlug> r;
+    for (const D& d : dlugi) r.push_back(Rekord(d, static_cast<int>(r.size()) + 1));
+    return ZapiszDlugi(r);
+}
+
+// FIRMA with the working date 15-03-2024 and its dlug and utarg folders.
+struct Rejestr : SrodowiskoTestowe {
+    Rejestr() : SrodowiskoTestowe({.dataListy = QStringLiteral("15-03-2024")}) {
+        folder.zapiszLubFolder(kDlugi, QString());
+        folder.zapiszLubFolder(QStringLiteral("FIRMA\\utarg\\x"), QString());
+    }
+    void dlugi(const std::vector<D>& d, const QString& plik = kDlugi) const { folder.zapiszBajty(plik, Bajty(d)); }
+    std::vector<Dlug> czytaj(const QString& plik = kDlugi) const {
+        return CzytajDlugi(folder.czytajBajty(plik)).rekordy;
+    }
+    std::vector<QString> numery(const ListaRejestruDlugow& l) const {
+        std::vector<QString> n;
+        for (const auto& w : l.wiersze) n.push_back(w.komorka(0));
+        return n;
+    }
+    WynikWyboruDlugu wybierz(int nr, WidokDlugow w = WidokDlugow::Dlugi) {
+        return WybierzDlug(stan, dialogi, w, nr, StopaOdsetekZTekstu(std::nullopt));
+    }
+};
+
+using V = std::vector<QString>;
+}  // namespace
+
+TEST(RejestrDlugow, PrzeterminowaneWedlugDatyListy) {
+    Rejestr s;
+    s.dlugi({{.kwota = "100", .termin = "14-03-2024", .splaty = {"99,99"}},  // 0,01 left, due the day before
+             {.kwota = "10", .termin = "15-03-2024"},
+             {.kwota = "10", .termin = "16-03-2024"},
+             {.kwota = "10", .termin = "01-01-2024", .splaty = {"10"}},
+             {.kwota = "10", .termin = "01-01-2024", .splaty = {"11"}},
+             {.kwota = "10", .termin = ""}});
+    const ListaRejestruDlugow l = ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Przeterminowane);
+    EXPECT_EQ(s.numery(l), (V{"1", "6"}));
+    EXPECT_EQ(l.tekstRazem(), u"10,01");
+    EXPECT_EQ(l.wiersze[0].komorka(6), u"99,99");
+    EXPECT_EQ(l.wiersze[0].komorka(7), u"0,01");
+    EXPECT_EQ(s.numery(ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi)).size(), 6u);
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+}
+
+TEST(RejestrDlugow, OtwarcieBezZbioruTworzyPustyZbior) {
+    Rejestr s;
+    const ListaRejestruDlugow l = OtworzRejestrDlugow(s.stan, s.dialogi);
+    EXPECT_TRUE(l.wiersze.empty());
+    EXPECT_EQ(l.tekstRazem(), u"0");
+    ASSERT_TRUE(s.folder.plik(kDlugi).istniejePlik());
+    EXPECT_TRUE(s.folder.czytajBajty(kDlugi).isEmpty());
+    EXPECT_TRUE(ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi).wiersze.empty());
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+    ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Splacone);
+    EXPECT_EQ(s.dialogi.komunikaty(),
+              QStringList{"Zbiór splat nie istnieje - po usunięciu spłaconego utworzy sie samoczynnie"});
+}
+
+TEST(RejestrDlugow, SzukanieNumeruFakturyJestDokladne) {
+    Rejestr s;
+    s.dlugi({{.faktura = "44"}, {.faktura = "00044"}, {.nazwisko = "Nowak", .faktura = "00044"},
+             {.nazwisko = "X", .faktura = "00044", .skrot = "nowak"}, {.termin = "20-03-2024", .faktura = "00044"}});
+    EXPECT_EQ(s.numery(SzukajNrFakturyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, "nowak", "", "00044")), (V{"2", "5"}));
+    EXPECT_EQ(s.numery(SzukajNrFakturyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, "", "NOWAK", "00044")), (V{"4"}));
+    EXPECT_EQ(s.numery(SzukajNrFakturyDlugu(s.stan, s.dialogi, WidokDlugow::Przeterminowane, "NOWAK", "", "00044")),
+              (V{"2"}));
+    EXPECT_TRUE(SzukajNrFakturyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, "", "", "00044").wiersze.empty());
+}
+
+TEST(RejestrDlugow, FiltrSkrotPrzedNazwaPrzedNipem) {
+    Rejestr s;
+    s.dlugi({{.nazwisko = "KOWALSKI", .nip = "1234567890"},
+             {.nazwisko = "NOWAK", .skrot = "KOWAL"},
+             {.nazwisko = "NOWAK", .nip = "1234567890"},
+             {.nazwisko = "ZIELIŃSKA", .termin = "20-03-2024", .skrot = "zielka"}});
+    const struct {
+        QString nip, nazwisko, skrot;
+        WidokDlugow widok;
+        V numery;
+    } przypadki[] = {
+        {"1234567890", "", "", WidokDlugow::Dlugi, {"1", "3"}},
+        {"1234567890", "now", "", WidokDlugow::Dlugi, {"2", "3"}},
+        {"1234567890", "now", "kow", WidokDlugow::Dlugi, {"2"}},
+        {"12345678901", "", "", WidokDlugow::Dlugi, {}},
+        {"", "", "", WidokDlugow::Dlugi, {}},
+        {"", "", "ZIEL", WidokDlugow::Dlugi, {"4"}},
+        {"", "", "ZIEL", WidokDlugow::Przeterminowane, {}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(s.numery(FiltrujDlugi(s.stan, s.dialogi, p.widok, p.nip, p.nazwisko, p.skrot)), p.numery)
+            << p.nip.toStdString() << "/" << p.nazwisko.toStdString() << "/" << p.skrot.toStdString();
+}
+
+TEST(RejestrDlugow, RazemToSumaKolumnySiodmej) {
+    Rejestr s;
+    s.dlugi({{.kwota = "0,10", .splaty = {}}, {.kwota = "0.2"}, {.kwota = "150,50", .splaty = {"100", "50,50"}},
+             {.kwota = "33,33", .splaty = {"0,01"}}});
+    const ListaRejestruDlugow l = ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi);
+    std::int64_t suma = 0;
+    for (const auto& w : l.wiersze) suma += std::llround(w.komorka(7).replace(u',', u'.').toDouble() * 100);
+    EXPECT_EQ(l.razem, suma);
+    EXPECT_EQ(l.tekstRazem(), u"33,62");
+    EXPECT_EQ(l.wiersze[2].komorka(7), u"0");
+}
+
+TEST(RejestrDlugow, RekordUcietyNazwanyPodSumaWierszyPrzed) {
+    Rejestr s;
+    QByteArray b = Bajty({{.kwota = "10"}, {.kwota = "20"}, {.kwota = "30", .splaty = {"abc"}}, {.kwota = "40"}});
+    s.folder.zapiszBajty(kDlugi, b);
+    ListaRejestruDlugow l = ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi);
+    EXPECT_EQ(s.numery(l), (V{"1", "2"}));
+    EXPECT_EQ(l.tekstRazem(), u"30");
+    EXPECT_EQ(l.rekordPrzerwania, 3);
+    EXPECT_TRUE(s.dialogi.pokazano("rekordzie nr 3"));
+
+    s.dialogi.wyczysc();
+    s.folder.zapiszBajty(kDlugi, Bajty({{.kwota = "10"}, {.kwota = "20"}}).chopped(40));
+    l = ListujWidokDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi);
+    EXPECT_EQ(s.numery(l), (V{"1"}));
+    EXPECT_EQ(l.tekstRazem(), u"10");
+    EXPECT_TRUE(s.dialogi.pokazano("rekordzie nr 2"));
+}
+
+TEST(DniOdDo, DniKalendarzowe) {
+    const struct {
+        const char *od, *do_;
+        int dni;
+    } przypadki[] = {
+        {"20-12-2024", "10-01-2025", 21}, {"01-12-2023", "15-01-2024", 45}, {"15-12-2024", "10-01-2025", 26},
+        {"05-01-2024", "10-02-2025", 402}, {"10-01-2025", "28-12-2024", -13}, {"31-03-2025", "30-04-2025", 30},
+        {"15-12-2023", "10-01-2025", 392}, {"2024-03-15", "16-03-2024", 1},  {"15-03-2024", "15-03-2024", 0},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(DniOdDo(p.od, p.do_), p.dni) << p.od << " " << p.do_;
+    EXPECT_FALSE(DniOdDo("31-02-2024", "15-03-2024"));
+    EXPECT_FALSE(DniOdDo("", "15-03-2024"));
+}
+
+TEST(GroszeOdsetek, JednoZaokraglenieDoGroszy) {
+    const StopaOdsetek domyslna = StopaOdsetekZTekstu(std::nullopt);
+    ASSERT_EQ(domyslna.stopa, 12.5);
+    const struct {
+        std::int64_t saldo;
+        int dni;
+        double stopa;
+        std::int64_t odsetki;
+    } przypadki[] = {
+        {36500, 1, 12.5, 13}, {100000, 30, 12.5, 1027}, {200000, 45, 12.5, 3082}, {100000, 30, 11.25, 925},
+        {100000, 0, 12.5, 0},  {100000, -13, 12.5, 0},    {-5000, 30, 12.5, 0},     {124549, 392, 12.5, 16720},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(GroszeOdsetek(p.saldo, p.dni, p.stopa), p.odsetki) << p.saldo << " " << p.dni << " " << p.stopa;
+}
+
+TEST(StopaOdsetek, UstawienieNazwaneGdyNieJestStopa) {
+    EXPECT_EQ(StopaOdsetekZTekstu(QStringLiteral("11,25")).stopa, 11.25);
+    EXPECT_EQ(StopaOdsetekZTekstu(QStringLiteral("11.25")).stopa, 11.25);
+    EXPECT_EQ(StopaOdsetekZTekstu(QStringLiteral("0")).stopa, 0.0);
+    for (const char* zla : {"abc", "150", "-1", ""}) {
+        const StopaOdsetek s = StopaOdsetekZTekstu(QString::fromUtf8(zla));
+        EXPECT_FALSE(s.stopa) << zla;
+        EXPECT_TRUE(s.blad.contains(QStringLiteral("\"%1\"").arg(zla))) << zla;
+    }
+    QTemporaryDir katalog;
+    QSettings ustawienia(katalog.filePath("u.ini"), QSettings::IniFormat);
+    EXPECT_EQ(WczytajStopeOdsetek(ustawienia).stopa, 12.5);
+    ustawienia.setValue("Dlugi/OdsetkiUstawowe", "11,25");
+    EXPECT_EQ(WczytajStopeOdsetek(ustawienia).stopa, 11.25);
+}
+
+TEST(WybierzDlug, PanelZDniamiIOdsetkami) {
+    Rejestr s;
+    s.dlugi({{.kwota = "1000", .termin = "14-02-2024", .zakup = "01-02-2024"},
+             {.kwota = "100", .termin = "20-03-2024", .splaty = {"12,555"}},
+             {.kwota = "50", .termin = "2024-03-01", .zakup = "2024-02-01"}});
+    WynikWyboruDlugu w = s.wybierz(1);
+    ASSERT_TRUE(w.wczytano && w.daty);
+    EXPECT_EQ(w.LbDniPrzelewu, u"13");
+    EXPECT_EQ(w.LbPrzeterminowane, u"30");
+    EXPECT_EQ(w.LbOdsetkiUstawowe, u"10,27");
+    EXPECT_EQ(w.panel.txtSaldo, u"1000");
+    EXPECT_EQ(w.wybrany.numer, 1);
+    w = WybierzDlug(s.stan, s.dialogi, WidokDlugow::Dlugi, 1, StopaOdsetekZTekstu(QStringLiteral("11,25")));
+    EXPECT_EQ(w.LbOdsetkiUstawowe, u"9,25");
+    w = WybierzDlug(s.stan, s.dialogi, WidokDlugow::Dlugi, 1, StopaOdsetekZTekstu(QStringLiteral("abc")));
+    EXPECT_EQ(w.LbPrzeterminowane, u"30");
+    EXPECT_TRUE(w.LbOdsetkiUstawowe.isEmpty());
+
+    w = s.wybierz(2);
+    EXPECT_EQ(w.LbPrzeterminowane, u"-5");
+    EXPECT_EQ(w.LbOdsetkiUstawowe, u"0");
+    EXPECT_EQ(w.panel.txtKwotaSplaty[0], u"12,56");
+    EXPECT_EQ(w.panel.txtKwotaSplaty[1], u"0");
+    EXPECT_EQ(w.panel.txtSaldo, u"87,44");
+    w = s.wybierz(3);
+    EXPECT_EQ(w.LbPrzeterminowane, u"14");
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+}
+
+TEST(WybierzDlug, TerminWPrzyszlymRokuBezOdsetek) {
+    Rejestr s;
+    s.dlugi({{.kwota = "1000", .termin = "10-01-2025", .zakup = "01-12-2024"}, {.termin = "1-3-2024"}});
+    WynikWyboruDlugu w = s.wybierz(1);
+    EXPECT_EQ(w.LbPrzeterminowane, u"-301");
+    EXPECT_EQ(w.LbOdsetkiUstawowe, u"0");
+    w = s.wybierz(2);
+    EXPECT_TRUE(w.wczytano);
+    EXPECT_FALSE(w.daty);
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Brak ustalonej daty! "});
+}
+
+namespace {
+PanelDlugu PanelWpisu() {
+    PanelDlugu p;
+    p.txtNazwisko = "NOWY \"KLIENT\"";
+    p.txtImie = "ADAM";
+    p.txtTelefon = "123456789";
+    p.txtKwotaDlugu = "150.50";
+    p.txtTerminSplaty = "30-03-2024";
+    p.txtKwotaSplaty[0] = "12.50";
+    p.txtKwotaSplaty[1] = "12,555";
+    return p;
+}
+}  // namespace
+
+TEST(WpiszDlugRecznie, NumerNajwyzszyPlusJedenIKwoty) {
+    Rejestr s;
+    s.dlugi({{.nr = 1}, {.termin = "20-03-2024", .nr = 7}, {.nr = 3}});
+    // The overdue view after a search shows two rows: a count would give 3, which is taken.
+    ASSERT_EQ(SzukajNrFakturyDlugu(s.stan, s.dialogi, WidokDlugow::Przeterminowane, "NOWAK", "", "00044").wiersze.size(), 2u);
+    const WynikWpisuDlugu w = WpiszDlugRecznie(s.stan, s.dialogi, WidokDlugow::Przeterminowane, PanelWpisu());
+    ASSERT_TRUE(w.dopisano);
+    const std::vector<Dlug> r = s.czytaj();
+    ASSERT_EQ(r.size(), 4u);
+    const Dlug& n = r[3];
+    EXPECT_EQ(n.NrKolejny.tekst(), u"8");
+    EXPECT_EQ(n.Nazwisko.tekst(), u"NOWY ''KLIENT''");
+    EXPECT_EQ(n.KwotaDlugu.tekst(), u"150.50");
+    EXPECT_EQ(n.Splaty[0].KwotaSplaty.tekst(), u"12,5");
+    EXPECT_EQ(n.Splaty[1].KwotaSplaty.tekst(), u"12,56");
+    EXPECT_EQ(n.Splaty[2].KwotaSplaty.tekst(), u"0");
+    EXPECT_EQ(n.DataZakupu.tekst(), u"15-03-2024");
+    EXPECT_TRUE(n.Poczta.pusty() && n.DataPrzeniesienia.pusty() && n.PoleZapasowe.pusty());
+    EXPECT_EQ(w.wiersz.komorka(7), u"125,44");
+}
+
+TEST(WpiszDlugRecznie, OdmowyNieZapisujaNiczego) {
+    const struct {
+        const char* opis;
+        std::function<void(PanelDlugu&)> zmien;
+        QString komunikat;
+    } przypadki[] = {
+        {"no due date", [](PanelDlugu& p) { p.txtTerminSplaty.clear(); }, "Brak ustalonego terminu spłaty zadłużenia !"},
+        {"no name", [](PanelDlugu& p) { p.txtNazwisko.clear(), p.txtImie.clear(); }, "Brak danych o kliencie lub kwoty zadłużenia"},
+        {"amount no number", [](PanelDlugu& p) { p.txtKwotaDlugu = "sto"; }, "Kwota zadłużenia \"sto\" nie jest liczbą !"},
+        {"repayment no number", [](PanelDlugu& p) { p.txtKwotaSplaty[3] = "1,2,3"; }, "Kwota spłaty nr 4 \"1,2,3\" nie jest liczbą !"},
+    };
+    for (const auto& p : przypadki) {
+        Rejestr s;
+        s.dlugi({{}});
+        const QByteArray przed = s.folder.czytajBajty(kDlugi);
+        PanelDlugu panel = PanelWpisu();
+        p.zmien(panel);
+        EXPECT_FALSE(WpiszDlugRecznie(s.stan, s.dialogi, WidokDlugow::Dlugi, panel).dopisano) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().last(), p.komunikat) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), przed) << p.opis;
+    }
+}
+
+TEST(ZapiszZmianyDlugu, KolejnoscSprawdzenIUdanyZapis) {
+    const struct {
+        const char* opis;
+        std::function<void(PanelDlugu&)> zmien;
+        QString komunikat;  // empty: nothing shown
+    } przypadki[] = {
+        {"no name and no due date", [](PanelDlugu& p) { p.txtNazwisko.clear(), p.txtTerminSplaty.clear(); },
+         "Brak wpisu kwoty zadluzenia  lub nazwy klienta "},
+        {"no sale date", [](PanelDlugu& p) { p.txtDataZakupu.clear(), p.txtTerminSplaty.clear(); }, "Wpisz Date zakupu!"},
+        {"no due date", [](PanelDlugu& p) { p.txtTerminSplaty.clear(), p.txtTelefon.clear(); },
+         "Brak ustalonego terminu spłaty zadłużenia !"},
+        {"phone of 8", [](PanelDlugu& p) { p.txtTelefon = "12345678"; }, "To nie jest prawidłowy nr telefonu "},
+    };
+    for (const auto& p : przypadki) {
+        Rejestr s;
+        s.dlugi({{}});
+        const QByteArray przed = s.folder.czytajBajty(kDlugi);
+        WynikWyboruDlugu w = s.wybierz(1);
+        p.zmien(w.panel);
+        EXPECT_FALSE(ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano) << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty(), QStringList{p.komunikat}) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), przed) << p.opis;
+    }
+    Rejestr s;
+    s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B", .termin = "20-03-2024"}, {.nazwisko = "C"}});
+    const QByteArray przed = s.folder.czytajBajty(kDlugi);
+    WynikWyboruDlugu w = s.wybierz(2);
+    w.panel.txtTelefon = "123456789";
+    w.panel.txtKwotaDlugu = "150.50";
+    w.panel.txtKwotaSplaty[0] = "12.50";
+    w.panel.txtKwotaSplaty[1] = "";
+    w.panel.txtKwotaSplaty[2] = "150,00";
+    w.panel.txtUwagi = "a\"b";
+    EXPECT_FALSE(ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, {}, w.panel).zapisano);
+    const WynikZmianyDlugow z = ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel);
+    ASSERT_TRUE(z.zapisano);
+    EXPECT_EQ(z.panel.txtKwotaDlugu, u"150,50");
+    EXPECT_EQ(z.lista.wiersze.size(), 3u);
+    const QByteArray po = s.folder.czytajBajty(kDlugi);
+    const QList<QByteArray> liniePrzed = przed.split('\n'), liniePo = po.split('\n');
+    ASSERT_EQ(liniePo.size(), liniePrzed.size());
+    EXPECT_EQ(liniePo[0], liniePrzed[0]);
+    EXPECT_EQ(liniePo[2], liniePrzed[2]);
+    const Dlug d = s.czytaj()[1];
+    EXPECT_EQ(d.NrKolejny.tekst(), u"2");
+    EXPECT_EQ(d.KwotaDlugu.tekst(), u"150,50");
+    EXPECT_EQ(d.Splaty[0].KwotaSplaty.tekst(), u"12,5");
+    EXPECT_EQ(d.Splaty[1].KwotaSplaty.tekst(), u"0");
+    EXPECT_EQ(d.Splaty[2].KwotaSplaty.tekst(), u"150");
+    EXPECT_EQ(d.Uwagi.tekst(), u"a''b");
+    EXPECT_EQ(d.Poczta.tekst(), u"Kraków 1");
+    EXPECT_EQ(d.PoleZapasowe.tekst(), u"zapas");
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+}
+
+TEST(ZapiszZmianyDlugu, DlugZmienionyGdzieIndziejNieZnaleziony) {
+    Rejestr s;
+    s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B"}});
+    const WynikWyboruDlugu w = s.wybierz(2);
+    s.dlugi({{.nazwisko = "B"}, {.nazwisko = "C"}});  // another workstation moved A: B is now 1, C is 2
+    const QByteArray przed = s.folder.czytajBajty(kDlugi);
+    for (auto operacja : {&ZapiszZmianyDlugu, &PrzeniesDlugDoSplaconych}) {
+        s.dialogi.wyczysc();
+        const WynikZmianyDlugow z = operacja(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel, {});
+        EXPECT_FALSE(z.zapisano);
+        EXPECT_EQ(z.panel.txtNazwisko, u"B");
+        EXPECT_TRUE(s.dialogi.pokazano("Nie znaleziono wybranego długu"));
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), przed);
+        EXPECT_FALSE(s.folder.plik(kSplaty).istniejePlik());
+    }
+}
+
+TEST(ZapiszZmianyDlugu, BladZapisuZostawiaPanelIZbior) {
+    for (int krok : {0, 1}) {
+        Rejestr s;
+        s.dlugi({{.nazwisko = "A"}});
+        const QByteArray przed = s.folder.czytajBajty(kDlugi);
+        WynikWyboruDlugu w = s.wybierz(1);
+        w.panel.txtKwotaSplaty[0] = "10";
+        const WynikZmianyDlugow z =
+            ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel, [krok](int k) {
+                if (k == krok) throw Blad(61, "Dysk pełny");
+            });
+        EXPECT_FALSE(z.zapisano);
+        EXPECT_EQ(z.panel.txtKwotaSplaty[0], u"10");
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), przed) << krok;
+        EXPECT_TRUE(s.dialogi.pokazano("Błąd 61 w lini ")) << s.dialogi.komunikaty().join('|').toStdString();
+    }
+}
+
+TEST(PrzeniesSplaconeDlugi, PonizejZlotegoWObieStrony) {
+    Rejestr s;
+    s.dlugi({{.nazwisko = "A", .kwota = "10", .splaty = {"9,01"}}, {.nazwisko = "B", .kwota = "10", .splaty = {"9"}},
+             {.nazwisko = "C", .kwota = "10", .splaty = {"10,99"}}, {.nazwisko = "D", .kwota = "10", .splaty = {"11"}},
+             {.nazwisko = "E", .kwota = "13,00", .splaty = {"12,50", "0,50"}}, {.nazwisko = "F", .kwota = ""}});
+    s.dlugi({{.nr = 1}, {.nr = 2}, {.nr = 7}}, kSplaty);
+    const WynikZmianyDlugow z = PrzeniesSplaconeDlugi(s.stan, s.dialogi);
+    ASSERT_TRUE(z.zapisano);
+    const std::vector<Dlug> dlugi = s.czytaj(), splaty = s.czytaj(kSplaty);
+    ASSERT_EQ(dlugi.size(), 2u);
+    EXPECT_EQ(dlugi[0].Nazwisko.tekst() + dlugi[0].NrKolejny.tekst() + dlugi[1].Nazwisko.tekst() + dlugi[1].NrKolejny.tekst(),
+              u"B1D2");
+    ASSERT_EQ(splaty.size(), 7u);
+    QString przeniesione;
+    for (std::size_t i = 3; i < 7; ++i) przeniesione += splaty[i].Nazwisko.tekst() + splaty[i].NrKolejny.tekst() + u' ';
+    EXPECT_EQ(przeniesione, u"A4 C5 E6 F7 ");
+    EXPECT_EQ(splaty[3].DataPrzeniesienia.tekst(), u"15-03-2024");
+    EXPECT_EQ(splaty[3].TerminSplaty.tekst(), u"01-03-2024");
+    EXPECT_EQ(z.lista.wiersze.size(), 2u);
+}
+
+TEST(PrzeniesSplaconeDlugi, BladMiedzyPlikamiZostawiaDlugWJednym) {
+    for (int krok : {0, 1, 2}) {
+        Rejestr s;
+        s.dlugi({{.nazwisko = "A", .kwota = "10", .splaty = {"10"}}, {.nazwisko = "B"}});
+        EXPECT_FALSE(PrzeniesSplaconeDlugi(s.stan, s.dialogi, [krok](int k) {
+                         if (k == krok) throw Blad(61, "Dysk pełny");
+                     }).zapisano);
+        DokonczZapisyWieluPlikow(KatalogFirmy(s.stan));
+        const std::vector<Dlug> dlugi = s.czytaj();
+        const bool wDlugach = !dlugi.empty() && dlugi[0].Nazwisko.tekst() == u"A";
+        const bool wSplatach = s.folder.plik(kSplaty).istniejePlik() && s.czytaj(kSplaty).size() == 1;
+        EXPECT_NE(wDlugach, wSplatach) << krok;
+    }
+}
+
+TEST(PrzeniesDlugDoSplaconych, ResztaJakoDziewiataSplata) {
+    const struct {
+        QString dziewiata;
+        QString oczekiwana;
+    } przypadki[] = {{"", "50"}, {"10", "50"}};
+    for (const auto& p : przypadki) {
+        Rejestr s;
+        s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B", .kwota = "100", .splaty = {"30"}}, {.nazwisko = "C"}});
+        s.dlugi({{.nr = 1}, {.nr = 2}, {.nr = 7}}, kSplaty);
+        WynikWyboruDlugu w = s.wybierz(2);
+        w.panel.txtKwotaSplaty[1] = "20";
+        w.panel.txtKwotaSplaty[8] = p.dziewiata;
+        const WynikZmianyDlugow z = PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel);
+        ASSERT_TRUE(z.zapisano) << s.dialogi.komunikaty().join('|').toStdString();
+        const std::vector<Dlug> dlugi = s.czytaj(), splaty = s.czytaj(kSplaty);
+        ASSERT_EQ(dlugi.size(), 2u);
+        EXPECT_EQ(dlugi[1].Nazwisko.tekst() + dlugi[1].NrKolejny.tekst(), u"C2");
+        ASSERT_EQ(splaty.size(), 4u);
+        const Dlug& d = splaty[3];
+        EXPECT_EQ(d.NrKolejny.tekst(), u"4");
+        EXPECT_EQ(d.Splaty[0].KwotaSplaty.tekst(), u"30");
+        EXPECT_EQ(d.Splaty[1].KwotaSplaty.tekst(), u"20");
+        EXPECT_EQ(d.Splaty[7].KwotaSplaty.tekst(), u"0");
+        EXPECT_EQ(d.Splaty[8].KwotaSplaty.tekst(), p.oczekiwana);
+        EXPECT_EQ(d.TerminSplaty.tekst(), u"15-03-2024");
+        EXPECT_EQ(d.DataPrzeniesienia.tekst(), u"15-03-2024");
+        EXPECT_EQ(d.Poczta.tekst(), u"Kraków 1");
+        EXPECT_TRUE(z.panel.txtNazwisko.isEmpty());
+        EXPECT_EQ(z.lista.wiersze.size(), 2u);
+    }
+}
+
+TEST(PrzeniesDlugDoSplaconych, PanelInnyNizWybranyNicNieRusza) {
+    Rejestr s;
+    s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B"}});
+    const QByteArray przed = s.folder.czytajBajty(kDlugi);
+    WynikWyboruDlugu w = s.wybierz(2);
+    w.panel = WyczyszczonyPanel(w.panel, "15-03-2024");
+    EXPECT_FALSE(PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano);
+    EXPECT_EQ(s.folder.czytajBajty(kDlugi), przed);
+    EXPECT_FALSE(PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Dlugi, {}, w.panel).zapisano);
+}
+
+TEST(PrzeniesDlugDoSplaconych, BladMiedzyPlikamiZostawiaDlugWJednym) {
+    for (int krok : {0, 1, 2}) {
+        Rejestr s;
+        s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B"}});
+        WynikWyboruDlugu w = s.wybierz(1);
+        w.panel.txtKwotaSplaty[0] = "bad";
+        EXPECT_FALSE(PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano);
+        EXPECT_EQ(s.czytaj().size(), 2u);
+        w.panel.txtKwotaSplaty[0] = "100";
+        EXPECT_FALSE(PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel, [krok](int k) {
+                         if (k == krok) throw Blad(61, "Dysk pełny");
+                     }).zapisano);
+        DokonczZapisyWieluPlikow(KatalogFirmy(s.stan));
+        const std::vector<Dlug> dlugi = s.czytaj();
+        const bool wDlugach = dlugi.size() == 2;
+        const bool wSplatach = s.folder.plik(kSplaty).istniejePlik() && s.czytaj(kSplaty).size() == 1;
+        EXPECT_NE(wDlugach, wSplatach) << krok;
+        EXPECT_EQ(dlugi.size() + (wSplatach ? 1u : 0u), 2u) << krok;
+    }
+}
+
+TEST(PrzeniesDlugDoSplaconych, WidokSplaconychUsuwa) {
+    Rejestr s;
+    s.dlugi({{.nazwisko = "A"}, {.nazwisko = "B"}}, kSplaty);
+    const WynikWyboruDlugu w = s.wybierz(1, WidokDlugow::Splacone);
+    ASSERT_TRUE(PrzeniesDlugDoSplaconych(s.stan, s.dialogi, WidokDlugow::Splacone, w.wybrany, w.panel).zapisano);
+    const std::vector<Dlug> r = s.czytaj(kSplaty);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Nazwisko.tekst() + r[0].NrKolejny.tekst(), u"B1");
+}
+
+namespace {
+const QString kUtarg = QStringLiteral("FIRMA\\utarg\\UD15-03-2024.dta");
+PanelDlugu PanelWplaty(const QString& kwota) {
+    PanelDlugu p;
+    p.txtNazwisko = "NOWAK";
+    p.txtImie = "JAN";
+    p.txtDataSplaty[0] = "14-03-2024";
+    p.txtKwotaSplaty[0] = "5";
+    p.txtDataSplaty[2] = "15-03-2024";
+    p.txtKwotaSplaty[2] = kwota;
+    return p;
+}
+}  // namespace
+
+TEST(WplacDoUtargu, LiniaUtargu) {
+    Rejestr s;
+    const QByteArray dzien = "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"10\",\"0\",\"15-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n";
+    s.folder.zapiszBajty(kUtarg, dzien);
+    ASSERT_TRUE(WplacDoUtargu(s.stan, s.dialogi, PanelWplaty(" 20.50 "), kWplataZDlugow));
+    EXPECT_EQ(s.folder.czytajBajty(kUtarg),
+              dzien + QByteArray("\"d\",\"Z d\xb3ug\xf3w NOWAK JAN \",\"\",\"0\",\"1\",\"20,50\",\"0\",\"15-03-2024\",\"\",\"\","
+                                 "\"\",,\"\",\"\",\"0\"\r\n"));
+    EXPECT_EQ(s.dialogi.komunikaty(), (QStringList{"Czy wpisujesz kwotę 20,50zł do utargu? ", "Wpisane !"}));
+}
+
+TEST(WplacDoUtargu, BrakWplatyOdmowiony) {
+    for (const char* kwota : {"0,00", "0", "", "abc"}) {
+        Rejestr s;
+        EXPECT_FALSE(WplacDoUtargu(s.stan, s.dialogi, PanelWplaty(kwota), kWplataZDlugow)) << kwota;
+        EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Nie wskazano wpłaty!"}) << kwota;
+        EXPECT_FALSE(s.folder.plik(kUtarg).istniejePlik());
+    }
+}
+
+TEST(WplacDoUtargu, NowyDzienZaczynaPrzeniesieniem) {
+    Rejestr s;
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\utarg\\UD14-03-2024.dta"),
+                         "\"1\",\"KAWA\",\"10\",\"23\",\"2\",\"12,30\",\"8\",\"01-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
+    ASSERT_TRUE(WplacDoUtargu(s.stan, s.dialogi, PanelWplaty("20"), kWplataZRatSklepowych));
+    const QList<QByteArray> linie = s.folder.czytajBajty(kUtarg).split('\n');
+    ASSERT_EQ(linie.size(), 3);
+    EXPECT_TRUE(linie[0].startsWith("\"U\"")) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].contains("\"24,6\"") || linie[0].contains("\"24,60\"")) << linie[0].toStdString();
+    EXPECT_TRUE(linie[1].startsWith("\"d\",\"Z rat sklepowych NOWAK")) << linie[1].toStdString();
+}
+
+TEST(WplacDoUtargu, BladDopisaniaBezWpisane) {
+    for (int krok : {0, 1}) {
+        Rejestr s;
+        const QByteArray dzien = "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"10\",\"0\",\"15-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n";
+        s.folder.zapiszBajty(kUtarg, dzien);
+        EXPECT_FALSE(WplacDoUtargu(s.stan, s.dialogi, PanelWplaty("20"), kWplataZDlugow, [krok](int k) {
+            if (k == krok) throw Blad(61, "Dysk pełny");
+        }));
+        EXPECT_FALSE(s.dialogi.pokazano("Wpisane !"));
+        EXPECT_EQ(s.folder.czytajBajty(kUtarg), dzien) << krok;
+    }
+}
+
+TEST(OtworzFaktureDlugu, NazwaZDatyINumeruPanelu) {
+    Rejestr s;
+    NaglowekTestowy h;
+    h.numer = "00044";
+    h.data = "15-03-2024";
+    h.nrKlienta = "9";
+    ZapiszFaktureTestowa(s.folder, h, {PozycjaTestowa{}});
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00044"), OknoFakturyDlugu::Edytor);
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
+    EXPECT_EQ(s.stan.klient.WybranyWiersz, 9);
+
+    NaglowekTestowy k = NaglowekKorektyPozycji("00045", 1);
+    k.data = "15-03-2024";
+    ZapiszFaktureTestowa(s.folder, k, {PozycjaTestowa{}, PozycjaTestowa{}});
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00045"), OknoFakturyDlugu::KorektaPozycji);
+    EXPECT_TRUE(s.dialogi.zapis().empty());
+
+    s.stan.dokument.PlikDokumentu.clear();
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15.03.2024", "00044"), OknoFakturyDlugu::Zadne);
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "00000", "15-03-2024", "00044"), OknoFakturyDlugu::Zadne);
+    EXPECT_EQ(OtworzFaktureDlugu(s.stan, s.dialogi, "NOWAK", "15-03-2024", "00046"), OknoFakturyDlugu::Zadne);
+    EXPECT_TRUE(s.stan.dokument.PlikDokumentu.isEmpty());
+    EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
+    EXPECT_EQ(s.dialogi.komunikaty().last(), u" Brak takiej faktury");
+}

@@ -1,0 +1,113 @@
+#include "core/common/app_state.h"
+#include "core/formats/dlug.h"
+#include "support/faktury_testowe.h"
+#include "support/ui/okna_testowe.h"
+#include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_rozliczenie_klienta.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kDlugi = QStringLiteral("FIRMA\\dlug\\Dlugi.dta");
+
+Dlug Zapis(int nr, const QString& nazwisko, const QString& kwota, const QString& termin) {
+    Dlug d;
+    d.NrKolejny = Item::Liczba(nr);
+    d.Nazwisko = Item::Tekst(nazwisko);
+    d.Imie = Item::Tekst(QStringLiteral("JAN"));
+    d.Telefon = Item::Tekst(QStringLiteral("600100200"));
+    d.NrFaktury = Item::Tekst(QStringLiteral("00044"));
+    d.DataZakupu = Item::Tekst(QStringLiteral("01-02-2024"));
+    d.KwotaDlugu = Item::Tekst(kwota);
+    for (auto& s : d.Splaty) s.KwotaSplaty = Item::Tekst(QStringLiteral("0"));
+    d.TerminSplaty = Item::Tekst(termin);
+    return d;
+}
+
+struct Okna : SrodowiskoOkien {
+    Okna() : SrodowiskoOkien({.dataListy = QStringLiteral("15-03-2024")}) {
+        folder.zapiszLubFolder(kDlugi, QString());
+        zbudujMenu();
+    }
+    void dlugi() const {
+        folder.zapiszBajty(kDlugi, ZapiszDlugi({Zapis(1, "NOWAK", "1000", "14-02-2024"), Zapis(2, "KOWALSKI", "100", "20-03-2024")}));
+    }
+    frmDlugi* rejestr() { return qobject_cast<frmDlugi*>(zMenu(QStringLiteral("zadluzenie"), QStringLiteral("frmDlugi"))); }
+};
+}  // namespace
+
+TEST(frmDlugi, OtwarcieZMenuBezZbioruTworzyGo) {
+    Okna o;
+    ASSERT_TRUE(o.wpis(QStringLiteral("zadluzenie"))->isEnabled());
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->windowTitle(), u" Długi FIRMA");
+    EXPECT_TRUE(o.folder.plik(kDlugi).istniejePlik());
+    EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 0);
+    EXPECT_EQ(Znajdz<QLineEdit>(r, "txtDataZakupu")->text(), u"15-03-2024");
+    EXPECT_TRUE(o.dialogi.zapis().empty());
+}
+
+TEST(frmDlugi, KlikniecieWypelniaPanelIZapisZmienia) {
+    Okna o;
+    o.dlugi();
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    Znajdz<QRadioButton>(r, "Option3")->click();
+    EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 1);
+    EXPECT_EQ(Znajdz<QLabel>(r, "LBRazemDlug")->text(), u"1000");
+    r->MSFlexGrid20_Click(1, 1);
+    EXPECT_EQ(Znajdz<QLineEdit>(r, "txtNazwisko")->text(), u"NOWAK");
+    EXPECT_EQ(Znajdz<QLabel>(r, "LbPrzeterminowane")->text(), u"30");
+    EXPECT_EQ(Znajdz<QLabel>(r, "LbOdsetkiUstawowe")->text(), u"10,27");
+    auto* zapisz = Znajdz<QPushButton>(r, "cmdZapiszZmiany");
+    EXPECT_FALSE(zapisz->isHidden());
+    Znajdz<QLineEdit>(r, "txtDataSplaty_0")->setText(QStringLiteral("15-03-2024"));
+    Znajdz<QLineEdit>(r, "txtKwotaSplaty_0")->setText(QStringLiteral("250.5"));
+    zapisz->click();
+    EXPECT_TRUE(zapisz->isHidden());
+    EXPECT_TRUE(Znajdz<QLineEdit>(r, "txtNazwisko")->text().isEmpty());
+    const std::vector<Dlug> d = CzytajDlugi(o.folder.czytajBajty(kDlugi)).rekordy;
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].Splaty[0].KwotaSplaty.tekst(), u"250,5");
+    EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 2);  // the whole file after a save
+    EXPECT_EQ(Znajdz<QLabel>(r, "LBRazemDlug")->text(), u"849,5");
+    EXPECT_TRUE(o.dialogi.zapis().empty()) << o.dialogi.komunikaty().join('|').toStdString();
+}
+
+TEST(frmDlugi, RozliczenieDlaKlientaPanelu) {
+    Okna o;
+    o.dlugi();
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->MSFlexGrid20_Click(1, 0);
+    Znajdz<QPushButton>(r, "cmdRozliczenieKlienta")->click();
+    auto* rozliczenie = qobject_cast<frmRozliczenieKlienta*>(o.okna.otwarte(QStringLiteral("frmRozliczenieKlienta")));
+    ASSERT_NE(rozliczenie, nullptr);
+    EXPECT_EQ(rozliczenie->rozliczenie().wiersze.size(), 1u);
+    EXPECT_EQ(Znajdz<QLabel>(rozliczenie, "lbRazemOdsetki")->text(), u"10,27");
+    EXPECT_EQ(Znajdz<QLabel>(rozliczenie, "Label1")->text(), u"  Rozliczenie klienta NOWAK JAN NIP ");
+}
+
+TEST(frmDlugi, FakturaDluguOtwieraSiePrzezRejestrOkien) {
+    Okna o;
+    Dlug d = Zapis(1, "KOWALSKI", "100", "20-03-2024");
+    d.DataZakupu = Item::Tekst(QStringLiteral("15-03-2024"));
+    o.folder.zapiszBajty(kDlugi, ZapiszDlugi({d}));
+    NaglowekTestowy h;
+    h.numer = "00044";
+    h.data = "15-03-2024";
+    ZapiszFaktureTestowa(o.folder, h, {PozycjaTestowa{}});
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->MSFlexGrid20_Click(1, 1);
+    Znajdz<QPushButton>(r, "cmdOtworzFakture")->click();
+    EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
+    EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();
+}

@@ -1,0 +1,120 @@
+#include "core/common/app_state.h"
+#include "core/formats/towar.h"
+#include "support/mm_testowe.h"
+#include "support/ui/okna_testowe.h"
+#include "support/ui/teksty_okien.h"
+#include "ui/goods/frm_korekta_mm.h"
+#include "ui/goods/frm_zestawienie_mm.h"
+#include "ui/goods/model_towarow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+namespace L = KolumnaListyWz;
+namespace P = KolumnaPozycji;
+
+struct OknoKorektyMM : SrodowiskoOkien {
+    OknoKorektyMM() : SrodowiskoOkien({.dataListy = QStringLiteral("05-03-2024")}) {
+        PrzygotujFirmeMM(*this);
+        folder.zapisz("FIRMA\\MM\\MMFMW240300012.mmm",
+                      "\"00012\",\"W\",\"Nowak Jan\",\" 2\",\"Kraków\",\"15-03-2024\",,\r\n"
+                      "\"SÓL\",\"10\",\"2\",\"20\",\"23\",\"24,6\",\"kg\",\"8\",\" 25\",\"12,3\",\"01-02-2024\",\"1,05\",\"\","
+                      "\"05-03-2024\",\"FV 2/2024\",\"X1\",\"KOPALNIA\",\"11\",\"SPOZYWCZE    01\"\r\n");
+        stan.dokument.NumerWybranegoDokumentu = QStringLiteral("MMFMW240300012.mmm");
+    }
+    frmKorektaMM* otworz() { return okna.otworz<frmKorektaMM>(QStringLiteral("frmKorektaMM")); }
+};
+QString Linia(QWidget* o, int w, int k) { return Znajdz<QTableView>(o, "MSFlexGrid18")->model()->index(w, k).data().toString(); }
+}  // namespace
+
+TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
+    OknoKorektyMM s;
+    frmKorektaMM* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdPrzesuniecieMM);
+    EXPECT_EQ(o->windowTitle(), "FIRMA MM dla magazynu  2.W Nowak Jan Kraków");
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNumerKolejnyMM")->text(), "00012");
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtDataMM")->text(), "15-03-2024");
+    EXPECT_EQ(Linia(o, 0, P::Nazwa), "SÓL");
+    EXPECT_EQ(Znajdz<QLabel>(o, "lbNetto")->text(), "20");
+    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdDoPrzeniesienia")->isVisibleTo(o));
+    // A pick of the goods 10 (zw), then the quantity of line 1 raised by 1.
+    s.dialogi.wpisz("1");
+    o->MSFlexGrid11_Click(2, L::Ilosc);
+    EXPECT_EQ(Linia(o, 1, P::NrKol), "2");
+    EXPECT_EQ(Linia(o, 1, P::Vat), "zw");
+    s.dialogi.wpisz("1");
+    o->MSFlexGrid18_Click(0, P::Ilosc);
+    EXPECT_EQ(Linia(o, 0, P::Ilosc), "3");
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTA_MM"); !plik.isEmpty()) o->grab().save(plik);
+    // Closing with changes waiting: Anuluj stays, Tak saves and closes.
+    const QString towary = s.folder.czytaj("FIRMA\\bazy\\Towary.dta");
+    s.dialogi.odpowiedz(Odpowiedz::Anuluj);
+    o->cmdKoniec_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_EQ(s.folder.czytaj("FIRMA\\bazy\\Towary.dta"), towary);
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    o->cmdKoniec_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.dialogi.pokazano("Dokument MM zapisany "));
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\MM\\MMFMW240300012.mmm").contains("\"SÓL\",\"10\",\"3\",\"30\""));
+    EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[3].Ilosc.tekst(), "4,00");
+    EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[2].Ilosc.tekst(), "19,00");
+}
+
+TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
+    OknoKorektyMM s;
+    s.stan.data.DataListy = QStringLiteral("20-03-2024");
+    s.folder.zapisz("FIRMA\\MM\\MMFMK240300013.mmm",
+                    "\"00013\",\"K\",\"Zając Ewa\",\" 3\",\"Kielce\",\"16-03-2024\",,\r\n");
+    s.folder.zapisz("FIRMA\\Parametry\\NumM24.dat",
+                    "1,0,0,\"m\"\n2,0,0,\"m\"\n3,11,14,\"m\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
+                    "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    QAction* a = s.wpis(QStringLiteral("mnuZestawieniedokumentówMM"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    auto* o = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->zestawienie().wiersze.size(), 4u);
+    EXPECT_EQ(o->zestawienie().wiersze[1].komorki.value(1), "MMFMW240300012.mmm");
+    EXPECT_EQ(o->zestawienie().wiersze[1].komorki.value(9), "24,6");
+    EXPECT_EQ(Znajdz<QLabel>(o, "LbRazemBrutto")->text(), "24,6");
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZESTAWIENIE_MM"); !plik.isEmpty()) o->grab().save(plik);
+    // While another stock editor is open the guard refuses the correction.
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdWydanieWZ;
+    o->MSFlexGrid12_Click(2, 1);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaMM")), nullptr);
+    s.stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+    o->MSFlexGrid12_Click(2, 1);
+    QApplication::processEvents();
+    auto* k = qobject_cast<frmKorektaMM*>(s.okna.otwarte(QStringLiteral("frmKorektaMM")));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->korekta().plik, "MMFMW240300012.mmm");
+    EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdPrzesuniecieMM);
+    k->close();
+    QApplication::processEvents();
+
+    // The deletion removes the row's file and lists the working month again.
+    auto* r = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(r, nullptr);
+    Znajdz<QTableView>(r, "MSFlexGrid12")->setCurrentIndex(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->index(2, 1));
+    r->CmdUsunMM_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(s.folder.plik("FIRMA\\MM\\MMFMK240300013.mmm").pelna()));
+    auto* z = qobject_cast<frmZestawienieMM*>(s.okna.otwarte(QStringLiteral("frmZestawienieMM")));
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->zestawienie().wiersze[2].brakPliku);
+}
