@@ -1,8 +1,10 @@
 // A fixed-asset card file of 2 000 cards with 10 year records each: the register load and the year view of
 // the last card, against reading the same bytes; one save of the card editor (a rewrite of the whole file),
-// against copying the file through the same temporary-file rewrite.
+// against copying the file through the same temporary-file rewrite; the month's write-off against reading
+// the file, and one asset removal (both card files in one save) against the copy.
 #include "core/assets/edycja_karty.h"
 #include "core/assets/rejestr_srodkow.h"
+#include "core/assets/zmiany_srodkow.h"
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
@@ -11,6 +13,7 @@
 #include "zawsze_tak.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -102,5 +105,36 @@ void BM_ZapisKartySrodka(benchmark::State& state) {
     state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
 }
 BENCHMARK(BM_ZapisKartySrodka)->Unit(benchmark::kMillisecond);
+
+void BM_AmortyzacjaMiesiaca(benchmark::State& state) {
+    Firma& f = Dane();
+    const double odczyt = Sredni(10, [&] { benchmark::DoNotOptimize(CzytajPlik(f.plik).size()); });
+    std::int64_t suma = 0;
+    double czas = 0;
+    for (auto _ : state)
+        czas += Sredni(1, [&] { suma = ObliczAmortyzacjeMiesiaca(CzytajKartySrodkow(CzytajPlik(f.plik)), f.stan.data.DataListy).suma; });
+    state.counters["x_odczytu"] = czas / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["grosze"] = static_cast<double>(suma);
+}
+BENCHMARK(BM_AmortyzacjaMiesiaca)->Unit(benchmark::kMillisecond);
+
+void BM_UsuniecieSrodka(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const Sciezka usuniete = SciezkaPlikuSrodkow(KatalogFirmy(f.stan), PlikSrodkow::SrodkiU);
+    const double kopia =
+        Sredni(5, [&] { ZapisPrzezPlikTymczasowy(f.plik, NazwaTymczasowaSrodkow, CzytajPlik(f.plik)); });
+    double czas = 0;
+    for (auto _ : state) {
+        ZapiszPlikTestowy(f.plik.pelna(), f.karty);
+        QFile::remove(usuniete.pelna());
+        f.stan.srodki.NumerWybranejKarty = kKart / 2;
+        czas += Sredni(1, [&] { benchmark::DoNotOptimize(UsunSrodek(f.stan, dialogi)); });
+    }
+    ZapiszPlikTestowy(f.plik.pelna(), f.karty);
+    QFile::remove(usuniete.pelna());
+    state.counters["x_kopii"] = czas / static_cast<double>(state.iterations()) / kopia;
+}
+BENCHMARK(BM_UsuniecieSrodka)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,3 +29,14 @@ QString KartaTestowa(const ZmianyPozycji& zmiany, const std::vector<QString>& la
 }
 
 QByteArray BajtyKart(const QString& tekst) { return DoWindows1250(tekst); }
+
+QString KartyAmortyzacjiMiesiaca() {
+    return KartaTestowa({{1, "1"}, {9, "\"15-03-2023\""}}, {RokTestowy({{8, "\"1166,67\""}})}) +
+           KartaTestowa({{1, "2"}, {9, "\"05-03-2024\""}}) +
+           KartaTestowa({{1, "3"}, {9, "\"15-03-2023\""}, {20, "\"31-12-2023\""}}) +
+           KartaTestowa({{1, "4"}, {9, "\"15-03-2023\""}, {7, "\"0\""}, {8, "\"\""}, {16, "\"4\""}},
+                        {RokTestowy({{6, "0"}, {7, "\"0\""}, {8, "\"0\""}})}) +
+           KartaTestowa({{1, "5"}, {9, "\"15-03-2023\""}, {7, "\"100\""}, {16, "\"3\""}}, {RokTestowy({{8, "\"500\""}})}) +
+           KartaTestowa({{1, "6"}, {9, "\"15-03-2020\""}}, {RokTestowy({{4, "\"10000\""}})}) +
+           KartaTestowa({{1, "7"}, {9, "\"15-03-2023\""}, {13, "\"sprzedano\""}}, {RokTestowy({{8, "\"0\""}})});
+}

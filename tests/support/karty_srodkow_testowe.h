@@ -13,5 +13,8 @@ QString RokTestowy(const ZmianyPozycji& zmiany = {});
 // A header of 23 items (card 1, value 10000, rate 20, monthly 166,67, method "1", 5 years, 60 months) with item
 // 11 the number of `lata`, followed by the year lines.
 QString KartaTestowa(const ZmianyPozycji& zmiany = {}, const std::vector<QString>& lata = {RokTestowy()});
+// The cards of a month's write-off on 15-03-2024: 1 being written off 1166,67 a month; 2 put into use this
+// month; 3 ended; 4 leased; 5 express, 500 a month; 6 written off in full; 7 sold, its monthly 0.
+QString KartyAmortyzacjiMiesiaca();
 // The cards in the file's own encoding.
 QByteArray BajtyKart(const QString& tekst);

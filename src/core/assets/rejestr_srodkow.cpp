@@ -109,13 +109,17 @@ WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
     return w;
 }
 
-// A cell of the card grid as the totals add it: its text read in full, to the grosz.
-std::int64_t GroszeKomorki(const QString& tekst) {
+}  // namespace
+
+std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
     const auto liczba = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
     return liczba ? GroszeKwoty(*liczba) : 0;
 }
 
-}  // namespace
+WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
+    WierszKarty w = PoliczKarte(karta, widok);
+    return {std::move(w.komorki), w.pokazany};
+}
 
 WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok) {
     WczytanieSrodkow wynik;
@@ -139,9 +143,9 @@ WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& 
         if (!w.pokazany) continue;
         if (!doUmorzenia) doUmorzenia.emplace();
         doUmorzenia->dodaj(w.doUmorzenia);
-        miesieczna.dodajGrosze(GroszeKomorki(w.komorki[6]));
-        roczna.dodajGrosze(GroszeKomorki(w.komorki[8]));
-        umorzenia.dodajGrosze(GroszeKomorki(w.komorki[9]));
+        miesieczna.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
+        roczna.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
+        umorzenia.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));
         wynik.wiersze.push_back(std::move(w.komorki));
     }
     if (!odczyt.caly()) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct WczytanieSrodkow : WynikWczytaniaSrodkow {
 WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataListy, WidokSrodkow widok);
 // The same on the cards of a file already read (the bench and the tests).
 WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok);
+
+// The register row of one card in `widok` and whether the view shows it; Blad when an amount of the card is
+// no number.
+struct WierszRejestruKarty {
+    WierszSrodka komorki;
+    bool pokazany = true;
+};
+WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok);
+// A cell of the card grid as the totals add it: its text read in full, in grosze (0 when it is no number).
+std::int64_t GroszeKomorkiSrodka(const QString& tekst);
 
 // The year grid of the card bearing `numerKarty` in the file of `widok`.
 struct LataSrodka {

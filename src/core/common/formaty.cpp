@@ -27,6 +27,8 @@ TORVAN_FORMAT_KOLUMNY(FormatLiczby5, "#####", 5, 5)
 
 #undef TORVAN_FORMAT_KOLUMNY
 
+QString DoPrawejCaly(const QString& tekst, int szerokosc) { return WKolumnie(tekst, szerokosc, szerokosc); }
+
 QString NumerDokumentuTekst(const QString& numer) { return (QStringLiteral("00000") + numer.trimmed()).right(5); }
 
 QString NumerDokumentuTekst(long long numer) { return NumerDokumentuTekst(QString::number(numer)); }

@@ -26,6 +26,9 @@ QString FormatLiczby3(const QString& tekst);
 QString FormatLiczby5(double wartosc);
 QString FormatLiczby5(const QString& tekst);
 
+// A text right-aligned in `szerokosc` characters; wider, it is given whole.
+QString DoPrawejCaly(const QString& tekst, int szerokosc);
+
 // The five-digit number of a document in its file name and in its records: the last five characters of
 // "00000" followed by the trimmed number text (12 gives "00012", 123456 gives "23456").
 QString NumerDokumentuTekst(const QString& numer);

@@ -1,6 +1,7 @@
 #include "ui/assets/frm_dopisz_srodek.h"
 #include "ui/assets/frm_edytuj_karte.h"
 #include "ui/assets/frm_srodki_trwale.h"
+#include "ui/assets/frm_wyposazenie.h"
 #include "ui/app/okna_systemu.h"
 
 #include "ui/app/frm_splash.h"
@@ -263,6 +264,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
+    okna.dodaj(QStringLiteral("frmWyposazenie"), [&] { return new frmWyposazenie(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
         o.zamknijListeKontrahentow = [&okna] {

@@ -1,5 +1,7 @@
 #include "ui/assets/frm_srodki_trwale.h"
 
+#include "core/assets/wydruki_srodkow.h"
+#include "core/assets/zmiany_srodkow.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
@@ -96,13 +98,17 @@ frmSrodkiTrwale::frmSrodkiTrwale(AppState& stan, Uslugi& uslugi, OknaSrodkowTrwa
     przycisk(cmdDrukujSr, "cmdDrukujSr", QStringLiteral("&Drukuj karte środka"), 1, 3);
     przycisk(cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), 1, 4);
     // the year records, removal, posting and printouts are not here yet
-    for (QPushButton* b : {cmdDopiszNowaKarte, cmdUsunKarte, cmdUsunSrodek, cmdWpiszDoKsiegiAmMiesieczna,
-                           cmdDrukujMiesieczyDokument, cmdDrukujSrodkiT, cmdDrukujSr})
-        b->setEnabled(false);
     uklad->addLayout(przyciski);
 
     PolaczPrzyciski(this, {{cmdDodaj, &frmSrodkiTrwale::cmdDodaj_Click},
                            {cmdEdycjaKartySr, &frmSrodkiTrwale::cmdEdycjaKartySr_Click},
+                           {cmdDopiszNowaKarte, &frmSrodkiTrwale::cmdDopiszNowaKarte_Click},
+                           {cmdUsunKarte, &frmSrodkiTrwale::cmdUsunKarte_Click},
+                           {cmdUsunSrodek, &frmSrodkiTrwale::cmdUsunSrodek_Click},
+                           {cmdWpiszDoKsiegiAmMiesieczna, &frmSrodkiTrwale::cmdWpiszDoKsiegiAmMiesieczna_Click},
+                           {cmdDrukujMiesieczyDokument, &frmSrodkiTrwale::cmdDrukujMiesieczyDokument_Click},
+                           {cmdDrukujSrodkiT, &frmSrodkiTrwale::cmdDrukujSrodkiT_Click},
+                           {cmdDrukujSr, &frmSrodkiTrwale::cmdDrukujSr_Click},
                            {cmdKoniec, &frmSrodkiTrwale::cmdKoniec_Click}});
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(WidokSrodkow::Wszystkie); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(WidokSrodkow::Amortyzowane); });
@@ -211,6 +217,41 @@ void frmSrodkiTrwale::cmdEdycjaKartySr_Click() {
 }
 
 void frmSrodkiTrwale::cmdKoniec_Click() { close(); }
+
+void frmSrodkiTrwale::cmdDopiszNowaKarte_Click() {
+    const auto rok = uslugi_.dialogs.Zapytaj(QStringLiteral("Podaj date RRRR "), QStringLiteral(" Przyjęcie daty "));
+    const int numer = stan_.srodki.NumerWybranejKarty;
+    if (!DopiszRokKarty(stan_, rok, uslugi_.dialogs)) return;
+    if (numer == numerKartyLat_) PokazLata(numer);
+}
+
+void frmSrodkiTrwale::cmdUsunKarte_Click() {
+    const int numer = stan_.srodki.NumerWybranejKarty;
+    if (!UsunRokKarty(stan_, numerKartyLat_, stan_.srodki.WierszWybranegoRoku, uslugi_.dialogs)) return;
+    stan_.srodki.WierszWybranegoRoku = 0;
+    PokazLata(numer);
+}
+
+void frmSrodkiTrwale::cmdUsunSrodek_Click() {
+    if (UsunSrodek(stan_, uslugi_.dialogs)) Option_Click(WidokSrodkow::Wszystkie);
+}
+
+void frmSrodkiTrwale::cmdWpiszDoKsiegiAmMiesieczna_Click() { WpiszAmortyzacjeDoKsiegi(stan_, uslugi_.dialogs); }
+
+void frmSrodkiTrwale::cmdDrukujMiesieczyDokument_Click() { DrukujDokumentOdpisu(stan_, uslugi_); }
+
+void frmSrodkiTrwale::cmdDrukujSrodkiT_Click() {
+    WynikWczytaniaSrodkow r;
+    r.wiersze = model1_->wiersze();
+    r.lbRazemWartoscP = lbRazemWartoscP->text();
+    r.lbRazemMiesieczna = lbRazemMiesieczna->text();
+    r.LbRoczneUmorzenia = LbRoczneUmorzenia->text();
+    r.LbOgolemUmorzenia = LbOgolemUmorzenia->text();
+    r.lbDoUmorzenia = lbDoUmorzenia->text();
+    DrukujRejestrSrodkow(r, stan_, uslugi_);
+}
+
+void frmSrodkiTrwale::cmdDrukujSr_Click() { DrukujKarteSrodka(stan_, uslugi_); }
 
 void frmSrodkiTrwale::DopisanoSrodek(const ZapisanySrodek& srodek) {
     WczytajSrodki();

@@ -1,6 +1,7 @@
 #pragma once
 // frmSrodkiTrwale: the register of the firm's fixed assets in its three views, with the year grid of the card
-// clicked. The window never writes a card file; the new-asset window and the card editor report back to it.
+// clicked. Its buttons add and remove year records, remove an asset, post the month's write-off and print; the new-asset
+// window and the card editor report back to it.
 #include "core/assets/nowy_srodek.h"
 
 #include <QWidget>
@@ -31,6 +32,13 @@ public:
     void cmdDodaj_Click();
     void cmdEdycjaKartySr_Click();
     void cmdKoniec_Click();
+    void cmdDopiszNowaKarte_Click();
+    void cmdUsunKarte_Click();
+    void cmdUsunSrodek_Click();
+    void cmdWpiszDoKsiegiAmMiesieczna_Click();
+    void cmdDrukujMiesieczyDokument_Click();
+    void cmdDrukujSrodkiT_Click();
+    void cmdDrukujSr_Click();
 
     // What the new-asset window and the editor hand back.
     void DopisanoSrodek(const ZapisanySrodek& srodek);

@@ -318,7 +318,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
-                         {"zadluzenie", "frmDlugi", {"cmdZeruj"}}};
+                         {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
+                         {"mnuWyposazenie", "frmWyposazenie", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -565,6 +566,7 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         // register of a firm with no asset yet asks for the first one.
         const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
                                   : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
+                                  : w.okno == u"frmWyposazenie"  ? QStringLiteral("Brak wpisów - dopisz wyposażenie!")
                                                                  : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())

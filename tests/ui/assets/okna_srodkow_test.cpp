@@ -5,15 +5,18 @@
 #include "ui/assets/frm_dopisz_srodek.h"
 #include "ui/assets/frm_edytuj_karte.h"
 #include "ui/assets/frm_srodki_trwale.h"
+#include "ui/assets/frm_wyposazenie.h"
 #include "ui/assets/model_siatki_srodkow.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ TEST_F(OknaSrodkow, RejestrIWyborKartyNumerem) {
     ASSERT_EQ(okno.modelRejestru()->rowCount(), 3);
     EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartoscP")->text(), QStringLiteral("30000"));
     EXPECT_FALSE(Znajdz<QTableView>(okno, "MSFlexGrid2")->isVisible());
-    EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isEnabled());
+    EXPECT_TRUE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isEnabled());
 
     auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
     siatka->setFocus();
@@ -86,6 +89,33 @@ TEST_F(OknaSrodkow, WidokAmortyzowanychEdytorOtwieraKarteWiersza) {
     EXPECT_TRUE(dialogi.komunikaty().isEmpty()) << dialogi.komunikaty().join(u'|').toStdString();
 }
 
+TEST_F(OknaSrodkow, RokiKartyIUsuniecieSrodka) {
+    frmSrodkiTrwale okno(stan, uslugi);
+    okno.show();
+    Znajdz<QRadioButton>(okno, "Option2")->click();
+    okno.MSFlexGrid1_Click(2);  // card 9, the second row of the depreciated view
+    ASSERT_EQ(okno.modelLat()->rowCount(), 2);
+    dialogi.wpisz(QStringLiteral("2026"));
+    Znajdz<QPushButton>(okno, "cmdDopiszNowaKarte")->click();
+    ASSERT_EQ(okno.modelLat()->rowCount(), 3);
+    EXPECT_EQ(okno.modelLat()->wiersze().at(2)[0], QStringLiteral("2026"));
+    EXPECT_EQ(dialogi.zapis().at(0).tytul, QStringLiteral(" Przyjęcie daty "));
+
+    Znajdz<QTableView>(okno, "MSFlexGrid2")->setCurrentIndex(okno.modelLat()->index(0, 0));
+    Znajdz<QPushButton>(okno, "cmdUsunKarte")->click();
+    ASSERT_EQ(okno.modelLat()->rowCount(), 2);
+    EXPECT_EQ(okno.modelLat()->wiersze().at(0)[0], QStringLiteral("2025"));
+    EXPECT_EQ(stan.srodki.WierszWybranegoRoku, 0);
+
+    Znajdz<QPushButton>(okno, "cmdUsunSrodek")->click();
+    EXPECT_TRUE(dialogi.pokazano(QStringLiteral("Usunięto środek ")));
+    EXPECT_TRUE(Znajdz<QRadioButton>(okno, "Option1")->isChecked());
+    ASSERT_EQ(okno.modelRejestru()->rowCount(), 2);
+    EXPECT_EQ(okno.modelRejestru()->wiersze().at(1)[0], QStringLiteral("2"));
+    EXPECT_TRUE(folder.czytaj("FIRMA\\SrodkiTrwale\\SrodkiU.dta").startsWith("9,"));
+    EXPECT_TRUE(dialogi.komunikaty().join(u'|') == QStringLiteral("Usunięto środek ")) << dialogi.komunikaty().join(u'|').toStdString();
+}
+
 TEST_F(OknaSrodkow, NowySrodekPokazanyWRejestrze) {
     frmSrodkiTrwale okno(stan, uslugi);
     okno.show();
@@ -123,4 +153,50 @@ TEST(OknaSrodkowBezFolderu, RejestrUkrytyINowySrodek) {
     EXPECT_TRUE(nowy);
     EXPECT_FALSE(okno.isVisible());
     EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\SrodkiTrwale")).istniejeFolder());
+}
+
+TEST(OknoWyposazenia, DodanieFiltrZmianaIUsuniecie) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    frmWyposazenie okno(s.stan, s.uslugi);
+    okno.show();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Brak wpisów - dopisz wyposażenie!")));
+    const auto dodaj = [&](const char* nazwa, const char* wartosc, const char* osoba) {
+        Znajdz<QLineEdit>(okno, "txtNazwaW")->setText(QString::fromUtf8(nazwa));
+        Znajdz<QLineEdit>(okno, "txtDataW")->setText(QStringLiteral("10-03-2024"));
+        Znajdz<QLineEdit>(okno, "txtNumerDW")->setText(QStringLiteral("FV 1"));
+        Znajdz<QLineEdit>(okno, "txtWartoscW")->setText(QString::fromUtf8(wartosc));
+        Znajdz<QLineEdit>(okno, "txtOsobaOdpowiedzialna")->setText(QString::fromUtf8(osoba));
+        Znajdz<QPushButton>(okno, "cmdDodajSrodek")->click();
+    };
+    dodaj("Biurko", "1 200,50", "Nowak");
+    dodaj("Szafa", "20", "Kowal");
+    dodaj("Lampa", "30", "Kowal");
+    ASSERT_EQ(okno.model()->rowCount(), 3);
+    EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartosc")->text(), QStringLiteral("1250,5"));
+    EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtNazwaW")->text().isEmpty());
+
+    okno.MSFlexGrid1_Click(1, 7);  // the person's cell chooses the filter
+    EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isVisible());
+    Znajdz<QPushButton>(okno, "cmdWybrane")->click();
+    ASSERT_EQ(okno.model()->rowCount(), 2);
+    EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartosc")->text(), QStringLiteral("50"));
+    okno.MSFlexGrid1_Click(1, 1);
+    Znajdz<QLineEdit>(okno, "txtNazwaW")->setText(QStringLiteral("Lampa LED"));
+    Znajdz<QPushButton>(okno, "cmdZapiszZmiany")->click();
+    EXPECT_EQ(okno.model()->item(1, 1)->text(), QStringLiteral("Lampa LED"));
+    EXPECT_EQ(okno.model()->item(1, 0)->text(), QStringLiteral("3"));
+
+    auto* wybor = Znajdz<QComboBox>(okno, "cmbWybrane");
+    wybor->setCurrentText(QStringLiteral("Wszystkie"));
+    okno.cmbWybrane_Click();
+    Znajdz<QPushButton>(okno, "cmdWybrane")->click();
+    ASSERT_EQ(okno.model()->rowCount(), 3);
+    okno.MSFlexGrid1_Click(1, 1);
+    Znajdz<QPushButton>(okno, "cmdUsunSrodek")->click();
+    ASSERT_EQ(okno.model()->rowCount(), 2);
+    EXPECT_EQ(okno.model()->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(okno.model()->item(1, 1)->text(), QStringLiteral("Lampa LED"));
+    EXPECT_EQ(okno.wybranyNumer(), 0);
+    Znajdz<QPushButton>(okno, "cmdUsunSrodek")->click();  // a second press removes nothing
+    EXPECT_EQ(okno.model()->rowCount(), 2);
 }
