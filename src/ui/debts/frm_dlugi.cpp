@@ -8,6 +8,8 @@
 #include "ui/common/kontrolki.h"
 #include "ui/debts/model_dlugow.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,6 +122,15 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
     }
     uklad->addLayout(splaty);
     txtDataZakupu->installEventFilter(this);
+    // The Enter chain of the customer's boxes: each box and the box Enter moves to.
+    enter_ = {{{txtNazwisko, txtImie},
+               {txtImie, txtKod},
+               {txtKod, txtMiejscowosc},
+               {txtMiejscowosc, txtUlica},
+               {txtUlica, txtNrDomu},
+               {txtNrDomu, txtLokal},
+               {txtLokal, txtUwagi}}};
+    for (const auto& [skad, dokad] : enter_) skad->installEventFilter(this);
 
     LbDniPrzelewu = Wynik(this, "LbDniPrzelewu");
     LbPrzeterminowane = Wynik(this, "LbPrzeterminowane");
@@ -258,15 +269,21 @@ void frmDlugi::ustawPanel(const PanelDlugu& p) {
 }
 
 bool frmDlugi::eventFilter(QObject* obiekt, QEvent* e) {
-    auto* pole = qobject_cast<QLineEdit*>(obiekt);
-    if (pole && e->type() == QEvent::MouseButtonDblClick) {
-        pole->setText(stan_.data.DataListy);
+    // A double click puts the working date into the sale date and into a repayment date.
+    const auto data = std::find(txtDataSplaty.begin(), txtDataSplaty.end(), obiekt);
+    if ((data != txtDataSplaty.end() || obiekt == txtDataZakupu) && e->type() == QEvent::MouseButtonDblClick) {
+        static_cast<QLineEdit*>(obiekt)->setText(stan_.data.DataListy);
         return true;
     }
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i)
-        if (obiekt == txtDataSplaty[i] && KlawiszEnter(e)) {
-            txtDataSplaty[i]->setText(stan_.data.DataListy);
-            txtKwotaSplaty[i]->setFocus();
+    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
+    if (data != txtDataSplaty.end()) {
+        (*data)->setText(stan_.data.DataListy);
+        txtKwotaSplaty[static_cast<std::size_t>(data - txtDataSplaty.begin())]->setFocus();
+        return true;
+    }
+    for (const auto& [skad, dokad] : enter_)
+        if (obiekt == skad) {
+            dokad->setFocus();
             return true;
         }
     return QWidget::eventFilter(obiekt, e);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 struct AppState;
 class ModelDlugow;
@@ -72,6 +73,7 @@ private:
         *txtDataZakupu, *txtKwotaDlugu, *txtKod, *txtTerminSplaty, *txtUwagi, *txtLokal, *txtSkrot, *txtNip, *txtLimit,
         *txtSaldo, *txtRazemSplata;
     std::array<QLineEdit*, LiczbaSplatDlugu> txtDataSplaty{}, txtKwotaSplaty{};
+    std::array<std::pair<QLineEdit*, QLineEdit*>, 7> enter_{};  // a box and the box Enter moves to
     QLabel *LBRazemDlug, *LbDniPrzelewu, *LbPrzeterminowane, *LbOdsetkiUstawowe;
     QPushButton *cmdSzukajNrFaktury, *cmdTylkoSkrot, *CmdWpisReczny, *cmdZeruj, *cmdOtworzFakture,
         *cmdRozliczenieKlienta, *cmdZapiszZmiany, *cmdUsunPozycje, *cmdZerowe, *cmdDoUtargu, *cmdDrukujSkrot,

@@ -118,17 +118,13 @@ void Firma(AppState& stan) {
     stan.parametry.WystawiajacyImie = "ANNA";
     stan.druk.MarginesWydruku = "  ";
 }
-}  // namespace
+// The letter as printed, over the customer of Pismo() at 15-03-2024: %1 the title, %2 the printer's mark,
+// %3 the text of the letter's kind, %4 the waiver line with its line end, or nothing.
+const QString kPismo = QStringLiteral(R"(
 
-TEST(DrukujPismoRozliczenia, WezwanieZRezygnacja) {
-    SrodowiskoTestowe s({.dataListy = QStringLiteral("15-03-2024")});
-    Firma(s.stan);
-    ASSERT_TRUE(DrukujPismoRozliczenia(s.stan, s.uslugi, Pismo(), PismoRozliczenia::Wezwanie, "31-03-2024"));
-    EXPECT_EQ(s.wydruk.linie.join(u'\n'), QStringLiteral(R"(
-
-                   Wezwanie do zapłaty Nr 00045/03/2024   Kraków 15-03-2024 r.
+                  %1   Kraków 15-03-2024 r.
                                                                      miejsce i data wystawienia
-                                                                      ORYGINAŁ
+  %2
    Sprzedawca:
   HURTOWNIA ZIELIŃSKI PIOTR
   31-100 Kraków ul.Długa nr. 7 
@@ -147,7 +143,47 @@ TEST(DrukujPismoRozliczenia, WezwanieZRezygnacja) {
   |===|======================|=============|========|==========|=========|======|=========|==========|=====|=========|
   | X |  Razem                                                 |   1234,5|     0|   1234,5|                |    10,99|
   |---|----------------------|-------------|--------|----------|---------|------|---------|----------|-----|---------|
-   Informujemy, iż do dnia dzisiejszego nie odnotowaliśmy na koncie płatności dotyczących zaległego zadłużenia
+%3
+
+
+%4
+
+
+                                                        ZIELIŃSKA ANNA
+
+                                                      ....................................
+                                                                pieczeć i podpis 
+)");
+}  // namespace
+
+TEST(DrukujPismoRozliczenia, TrzyPismaDlaDrukarekIZRezygnacja) {
+    const struct {
+        PismoRozliczenia pismo;
+        QString tytul, tekst;
+        QStringList czcionkiTekstu;  // from the table's 8 points on
+    } pisma[] = {
+        {PismoRozliczenia::Powiadomienie, " PROŚBA - POWIADOMIENIE Nr 00045/03/2024", QStringLiteral(R"(   Powiadamiamy iż w naszych rejestrach widnieją Wasze niezrealizowane płatności według wykazu i prosimy o przesłanie 
+   kopii dowodów wpłaty lub niezwłoczne dokonanie wpłaty na rachunek naszej firmy tj. nr.11 2222 3333 4444 5555 6666 7777
+   wraz z ustawowymi odsetkami.
+   Podstawa prawna: Kodeks Cywilny art. 481 oraz przepisy ustawy z 12 czerwca 2003 o terminach zapłaty i 
+   transakcjach handlowych, Dz.U.Nr 139 poz.1323)z późniejszymi zmianami).
+
+   W przypadku stwierdzenia rozbieżności z w/w rozliczeniem prosimy o kontakt na nr tel. 12 345 67 89
+   lub email biuro@hurtownia.pl
+   W przypadku gdy w/w płatności zostały przez Państwa dokonane, prosimy potraktować to powiadomienie jako 
+   bezprzedmiotowe, oraz zawiadomić nas o dacie wpłaty .)"),
+         {"Courier New 8"}},
+        {PismoRozliczenia::Nota, " Nota odsetkowa Nr 00045/03/2024", QStringLiteral(R"(   Podstawa prawna: Kodeks Cywilny art. 481 oraz przepisy ustawy z 12 czerwca 2003 o terminach zapłaty i 
+   transakcjach handlowych, Dz.U.Nr 139 poz.1323)z późniejszymi zmianami)obciążamy Państwa ustawowymi odsetkami 
+   za nieterminową wpłatę wymienionych wyżej należności w kwocie 10,99 zł.
+   Słownie :     dziesięć zł.  dziewięćdziesiąt dziewięć gr.                                               
+   Wymienioną wyżej kwotę odsetek prosimy przelać w ciągi 7 dni od daty otrzymania 
+   niniejszej noty na rachunek naszej firmy tj. nr.11 2222 3333 4444 5555 6666 7777
+   W przypadku gdy w/w płatności zostały przez Państwa dokonane, prosimy potraktować tą notę jako 
+   bezprzedmiotową, oraz zawiadomić nas o dacie wpłaty .)"),
+         {"Courier New 8"}},
+        // The demand's total after the open line is bold, its words too; the text goes on plain.
+        {PismoRozliczenia::Wezwanie, " Wezwanie do zapłaty Nr 00045/03/2024", QStringLiteral(R"(   Informujemy, iż do dnia dzisiejszego nie odnotowaliśmy na koncie płatności dotyczących zaległego zadłużenia
    jak w wymienionym wyzej zestawieniu. W związku z tym wzywamy do niezwłocznego uregulowania zaległych należności 
    w kwocie 1234,5 zł plus odsetki 10,99 zł. Razem zobowiązanie przeterminowane =1245,49zł
    Słownie do zapłaty:  jeden tys. dwieście czterdzieści pięć zł. czterdzieści dziewięć gr.                         
@@ -165,57 +201,34 @@ TEST(DrukujPismoRozliczenia, WezwanieZRezygnacja) {
    • zawieranie umów cywilnoprawnych takich jak umowy najmu,
    • podpisanie lub przedłużenie umowy na telefon komórkowy,dostęp do Internetu,dostawy gazu,prądu i wielu innych usług.
    W przypadku gdy w/w płatności zostały przez Państwa dokonane, prosimy potraktować to Wezwanie jako 
-   bezprzedmiotowe, oraz zawiadomić nas o dacie wpłaty .
-
-
-   W przypadku spłaty zadłużenia do dnia 31-03-2024 zrezygnujemy z naliczania i egzekwowania odsetek.
-
-
-
-                                                        ZIELIŃSKA ANNA
-
-                                                      ....................................
-                                                                pieczeć i podpis 
-)"));
-    EXPECT_EQ(s.wydruk.zadania, 1);
-    // The total after the open line is bold, its words too; the text goes on plain.
-    const QStringList c = s.wydruk.czcionki;
-    EXPECT_EQ(c.mid(c.size() - 3), (QStringList{"Courier New 8", "Courier New 8 B", "Courier New 8"}));
-    EXPECT_TRUE(c.contains("Courier New 10 I"));  // "Italic": the fixed-pitch face in italic
-}
-
-TEST(DrukujPismoRozliczenia, RodzajeDrukarkiIRezygnacja) {
-    const struct {
-        PismoRozliczenia pismo;
-        QString rodzaj, dataWplaty, tytul, znak, tekst;
-    } przypadki[] = {
-        {PismoRozliczenia::Powiadomienie, "I", "", " PROŚBA - POWIADOMIENIE Nr 00045/03/2024", QString(67, u' ') + "Oryginał/Kopia",
-         "   wraz z ustawowymi odsetkami."},
-        {PismoRozliczenia::Powiadomienie, "L", "31-03-2024", " PROŚBA - POWIADOMIENIE Nr 00045/03/2024",
-         QString(68, u' ') + "ORYGINAŁ", "   lub email biuro@hurtownia.pl"},
-        {PismoRozliczenia::Nota, "I", "31-03-2024", " Nota odsetkowa Nr 00045/03/2024", QString(67, u' ') + "Oryginał/Kopia",
-         "   za nieterminową wpłatę wymienionych wyżej należności w kwocie 10,99 zł."},
-        {PismoRozliczenia::Nota, "L", "", " Nota odsetkowa Nr 00045/03/2024", QString(68, u' ') + "ORYGINAŁ",
-         "   niniejszej noty na rachunek naszej firmy tj. nr.11 2222 3333 4444 5555 6666 7777"},
-        {PismoRozliczenia::Wezwanie, "I", "", " Wezwanie do zapłaty Nr 00045/03/2024", QString(67, u' ') + "Oryginał/Kopia",
-         "   Słownie do zapłaty:  jeden tys. dwieście czterdzieści pięć zł. czterdzieści dziewięć gr.                         "},
+   bezprzedmiotowe, oraz zawiadomić nas o dacie wpłaty .)"),
+         {"Courier New 8", "Courier New 8 B", "Courier New 8"}},
     };
-    for (const auto& p : przypadki) {
-        SrodowiskoTestowe s({.dataListy = QStringLiteral("15-03-2024")});
-        Firma(s.stan);
-        s.stan.druk.RodzajDrukarki = p.rodzaj;
-        ASSERT_TRUE(DrukujPismoRozliczenia(s.stan, s.uslugi, Pismo(), p.pismo, p.dataWplaty));
-        const QStringList& l = s.wydruk.linie;
-        const QString opis = p.tytul + u' ' + p.rodzaj + u' ' + p.dataWplaty;
-        EXPECT_TRUE(l[2].contains(p.tytul)) << opis.toStdString() << l[2].toStdString();
-        EXPECT_EQ(l[4], QStringLiteral("  ") + p.znak) << opis.toStdString();
-        EXPECT_TRUE(l.contains(p.tekst)) << opis.toStdString();
-        const bool zRezygnacja = l.contains(QStringLiteral("   W przypadku spłaty zadłużenia do dnia 31-03-2024 zrezygnujemy z "
-                                                           "naliczania i egzekwowania odsetek."));
-        EXPECT_EQ(zRezygnacja, !p.dataWplaty.isEmpty()) << opis.toStdString();
-        EXPECT_EQ(s.wydruk.zadania, 1) << opis.toStdString();
-        EXPECT_EQ(s.stan.druk.MarginesWydruku, u"  ");
-    }
+    const struct {
+        QString rodzaj, znak;
+    } drukarki[] = {{"I", QString(67, u' ') + "Oryginał/Kopia"}, {"L", QString(68, u' ') + "ORYGINAŁ"}};
+    const struct {
+        QString data, linia;
+    } rezygnacje[] = {
+        {"", ""},
+        {"31-03-2024", "   W przypadku spłaty zadłużenia do dnia 31-03-2024 zrezygnujemy z naliczania i egzekwowania odsetek.\n"}};
+    for (const auto& p : pisma)
+        for (const auto& d : drukarki)
+            for (const auto& r : rezygnacje) {
+                const std::string opis = (p.tytul + u' ' + d.rodzaj + u' ' + r.data).toStdString();
+                SrodowiskoTestowe s({.dataListy = QStringLiteral("15-03-2024")});
+                Firma(s.stan);
+                s.stan.druk.RodzajDrukarki = d.rodzaj;
+                ASSERT_TRUE(DrukujPismoRozliczenia(s.stan, s.uslugi, Pismo(), p.pismo, r.data)) << opis;
+                EXPECT_EQ(s.wydruk.linie.join(u'\n').toStdString(),
+                          kPismo.arg(p.tytul, d.znak, p.tekst, r.linia).toStdString())
+                    << opis;
+                EXPECT_EQ(s.wydruk.zadania, 1) << opis;
+                const QStringList& c = s.wydruk.czcionki;
+                EXPECT_EQ(c.mid(c.lastIndexOf("Courier New 12") + 1), p.czcionkiTekstu) << opis;
+                EXPECT_TRUE(c.contains("Courier New 10 I")) << opis;  // "Italic": the fixed-pitch face in italic
+                EXPECT_EQ(s.stan.druk.MarginesWydruku, u"  ") << opis;
+            }
 }
 
 TEST(DrukujPismoRozliczenia, BezRodzajuIZlaDataNicNieDrukuja) {

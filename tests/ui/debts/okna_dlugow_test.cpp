@@ -6,11 +6,13 @@
 #include "ui/debts/frm_rozliczenie_klienta.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,4 +112,61 @@ TEST(frmDlugi, FakturaDluguOtwieraSiePrzezRejestrOkien) {
     Znajdz<QPushButton>(r, "cmdOtworzFakture")->click();
     EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
     EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();
+}
+
+TEST(frmDlugi, EnterPrzechodziPoPolachPanelu) {
+    Okna o;
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->show();
+    r->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    const auto pole = [&](const char* nazwa) { return Znajdz<QLineEdit>(r, nazwa); };
+    const auto naPolu = [&] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+
+    // The customer's boxes, typed one after another: each Enter moves on, the postal code fills the town.
+    pole("txtNazwisko")->setFocus();
+    const struct {
+        const char* tekst;
+        Qt::Key klawisz;
+        const char* dalej;
+    } lancuch[] = {
+        {"NOWAK", Qt::Key_Return, "txtImie"},
+        {"JAN", Qt::Key_Return, "txtKod"},
+        {"05-800", Qt::Key_Enter, "txtMiejscowosc"},  // the keypad's Enter too
+        {"", Qt::Key_Return, "txtUlica"},
+        {"Lipowa", Qt::Key_Return, "txtNrDomu"},
+        {"7", Qt::Key_Return, "txtLokal"},
+        {"2", Qt::Key_Return, "txtUwagi"},
+    };
+    for (const auto& k : lancuch) {
+        const QString skad = naPolu();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(k.tekst));
+        QTest::keyClick(QApplication::focusWidget(), k.klawisz);
+        EXPECT_EQ(naPolu(), QString::fromLatin1(k.dalej)) << skad.toStdString();
+    }
+    EXPECT_EQ(pole("txtMiejscowosc")->text(), u"Pruszków");
+    EXPECT_EQ((QStringList{pole("txtNazwisko")->text(), pole("txtImie")->text(), pole("txtKod")->text(),
+                           pole("txtUlica")->text(), pole("txtNrDomu")->text(), pole("txtLokal")->text()}),
+              (QStringList{"NOWAK", "JAN", "05-800", "Lipowa", "7", "2"}));
+    QTest::keyClick(pole("txtUwagi"), Qt::Key_Return);  // the chain ends in the remarks
+    EXPECT_EQ(naPolu(), u"txtUwagi");
+
+    // A repayment date: Enter puts the working date over what was typed and moves to its amount.
+    pole("txtDataSplaty_3")->setFocus();
+    QTest::keyClicks(pole("txtDataSplaty_3"), QStringLiteral("01-01-2000"));
+    QTest::keyClick(pole("txtDataSplaty_3"), Qt::Key_Return);
+    EXPECT_EQ(pole("txtDataSplaty_3")->text(), u"15-03-2024");
+    EXPECT_EQ(naPolu(), u"txtKwotaSplaty_3");
+    EXPECT_TRUE(pole("txtDataSplaty_2")->text().isEmpty());
+
+    // A double click puts the working date into the dates only.
+    pole("txtDataZakupu")->clear();
+    QTest::mouseDClick(pole("txtDataZakupu"), Qt::LeftButton);
+    QTest::mouseDClick(pole("txtDataSplaty_0"), Qt::LeftButton);
+    QTest::mouseDClick(pole("txtNazwisko"), Qt::LeftButton);
+    EXPECT_EQ(pole("txtDataZakupu")->text(), u"15-03-2024");
+    EXPECT_EQ(pole("txtDataSplaty_0")->text(), u"15-03-2024");
+    EXPECT_EQ(pole("txtNazwisko")->text(), u"NOWAK");
+    EXPECT_TRUE(o.dialogi.zapis().empty()) << o.dialogi.komunikaty().join('|').toStdString();
 }
