@@ -1,4 +1,5 @@
-// The JPK_FA file of a month of 3 000 sales invoices of ten lines, against reading the same invoice files.
+// The JPK_FA file of a month of 3 000 sales invoices of ten lines, against reading the same invoice files and
+// against writing the file's own bytes through the safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
@@ -109,12 +110,14 @@ void BM_JpkFaMiesiaca(benchmark::State& state) {
     const Zegar zegar;
     Odpowiedzi dialogi;
     double suma = 0;
-    bool zapisano = false;
+    QString plik;
     for (auto _ : state) {
-        suma += Sredni(1, [&] { zapisano = ZapiszJpkFa(f.stan, {QStringLiteral("03"), QStringLiteral("2024")}, zegar, dialogi).zapisano; });
+        suma += Sredni(1, [&] { plik = ZapiszJpkFa(f.stan, {QStringLiteral("03"), QStringLiteral("2024")}, zegar, dialogi).sciezka; });
     }
-    if (!zapisano) state.SkipWithError("no JPK_FA file written");
+    if (plik.isEmpty()) return state.SkipWithError("no JPK_FA file written");
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // How many writes of the file's own bytes through the rewrite one run costs.
+    state.counters["x_zapisu"] = suma / static_cast<double>(state.iterations()) / CzasZapisuBajtow(plik);
 }
 BENCHMARK(BM_JpkFaMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);
 

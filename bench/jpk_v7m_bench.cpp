@@ -1,6 +1,6 @@
 // The JPK_V7M file of a busy month: the month book of 50 000 entries (sales at every rate, purchases, costs and
 // fixed assets) read, made into its two registers and written with the declaration, against reading the same
-// book bytes.
+// book bytes and against writing the file's own bytes through the safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/wpis_ksiegi.h"
@@ -87,8 +87,12 @@ void BM_JpkV7MMiesiaca(benchmark::State& state) {
     CelPierwszy dialogi;
     const ZegarSystemowy zegar;
     double suma = 0;
-    for (auto _ : state) suma += Sredni(1, [&] { benchmark::DoNotOptimize(WykonajJpkV7M(f.stan, f.d, dialogi, zegar).zapisano); });
+    QString plik;
+    for (auto _ : state) suma += Sredni(1, [&] { plik = WykonajJpkV7M(f.stan, f.d, dialogi, zegar).plik; });
+    if (plik.isEmpty()) return state.SkipWithError("no JPK_V7M file written");
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // How many writes of the file's own bytes through the rewrite one run costs.
+    state.counters["x_zapisu"] = suma / static_cast<double>(state.iterations()) / CzasZapisuBajtow(plik);
 }
 BENCHMARK(BM_JpkV7MMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

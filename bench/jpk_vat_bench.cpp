@@ -1,6 +1,6 @@
 // The JPK_VAT file of a busy month: 50 000 book entries (sales at every rate, purchases, costs, cars and fixed
 // assets, names with Polish letters and characters XML must escape) read, written into the file and put in
-// place, against reading the same book bytes.
+// place, against reading the same book bytes and against writing the file's own bytes through the safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/wpis_ksiegi.h"
@@ -107,13 +107,18 @@ void BM_JpkVatMiesiaca(benchmark::State& state) {
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.miesiac).size()); });
     double suma = 0;
     qint64 bajtow = 0;
+    QString plik;
     for (auto _ : state) {
         suma += Sredni(1, [&] {
             const WynikJpk w = WykonajJpkVat(f.stan, {QStringLiteral("2024"), QStringLiteral("03")}, dialogi, zegar);
+            plik = w.sciezka;
             bajtow = QFileInfo(w.sciezka).size();
         });
     }
+    if (plik.isEmpty()) return state.SkipWithError("no JPK_VAT file written");
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // How many writes of the file's own bytes through the rewrite one run costs.
+    state.counters["x_zapisu"] = suma / static_cast<double>(state.iterations()) / CzasZapisuBajtow(plik);
     state.counters["bajtow_xml"] = static_cast<double>(bajtow);
 }
 BENCHMARK(BM_JpkVatMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -87,6 +87,12 @@ void BM_WczytanieListyKlientow(benchmark::State& state) {
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
     state.counters["klientow"] = model.rowCount();
+    // The resident bytes the loaded list adds per byte of the customer file, at the peak of the load.
+    state.counters["pamiec_na_bajt"] = PamiecNaBajt(static_cast<double>(CzytajPlik(Dane().plik).size()), [] {
+        ModelKlientow m;
+        m.ustaw(WczytajListeKlientow(Dane().stan));
+        benchmark::DoNotOptimize(m.rowCount());
+    });
 }
 BENCHMARK(BM_WczytanieListyKlientow)->Unit(benchmark::kMillisecond);
 

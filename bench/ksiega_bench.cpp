@@ -87,6 +87,11 @@ void BM_OtwarcieKsiegiMiesiaca(benchmark::State& state) {
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
     state.counters["wpisow"] = static_cast<double>(wierszy);
+    // The resident bytes the opened month adds per byte of its file, at the peak of the opening.
+    state.counters["pamiec_na_bajt"] = PamiecNaBajt(static_cast<double>(CzytajPlik(f.miesiac).size()), [&] {
+        const WynikOtwarciaKsiegi w = OtworzKsiege(f.stan, dialogi);
+        benchmark::DoNotOptimize(w.model.wiersze.size());
+    });
 }
 BENCHMARK(BM_OtwarcieKsiegiMiesiaca)->Unit(benchmark::kMillisecond);
 

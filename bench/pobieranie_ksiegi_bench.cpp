@@ -1,12 +1,16 @@
 // The month-end pull of a firm of three warehouses, each of 3 000 sales invoices of ten lines: the three
 // warehouses pulled in turn into one grid, and pulled again into the full grid (nothing added), each against
-// reading the same invoice files.
+// reading the same invoice files; and the posting of the month (the month opened, the three pulls, the sort and
+// save of the month file with its reload), against reading those bytes and writing the month's bytes.
 #include "core/books/pobieranie_ksiegi.h"
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "faktury_generowane.h"
 #include "pomiar.h"
+#include "zawsze_tak.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,6 +37,9 @@ struct Firma {
         const QString firma = katalog.path() + QStringLiteral("/FIRMA/");
         QDir().mkpath(firma + QStringLiteral("Magazyny"));
         QDir().mkpath(firma + QStringLiteral("Parametry"));
+        QDir().mkpath(firma + QStringLiteral("ksiega"));
+        okres.ksiega = KsiegaMiesiecznaDnia(katalog.path() + QStringLiteral("/FIRMA"), stan.data.DataListy,
+                                            stan.parametry.OkresZmianyUkladu);
         QByteArray lista, numS;
         for (int m = 1; m <= 12; ++m) numS += QByteArray::number(m) + (m == 3 ? ",1,3000,\"m\"\r\n" : ",0,0,\"m\"\r\n");
         int nr = 1;
@@ -100,4 +107,31 @@ void BM_PonownePobranieDoPelnejSiatki(benchmark::State& state) {
     state.counters["wierszy"] = static_cast<double>(model.wiersze.size());
 }
 BENCHMARK(BM_PonownePobranieDoPelnejSiatki)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Posting the month: the month file (empty at first) opened into the grid, the three warehouses pulled, and
+// the sort writing the month file and reloading it.
+void BM_KsiegowanieMiesiaca(benchmark::State& state) {
+    Firma& f = Dane();
+    ZawszeTak dialogi;
+    const Sciezka& miesiac = f.okres.ksiega.plik;
+    const auto ksieguj = [&] {
+        ZapiszPlikTestowy(miesiac.pelna(), QByteArray());
+        ModelKsiegi model;
+        OdswiezKsiege(model, f.okres.kontekst, f.okres.ksiega, dialogi);
+        f.pobierz(model);
+        return CmdSortuj_Click(f.stan, f.okres, model, dialogi);
+    };
+    if (!ksieguj()) return state.SkipWithError("the month was not posted");
+    // The yardstick: the invoice files read and the posted month's bytes written through the safe rewrite.
+    const double miara = f.odczyt() + CzasZapisuBajtow(miesiac.pelna());
+    double suma = 0;
+    std::size_t bajtow = 0;
+    for (auto _ : state) {
+        suma += Sredni(1, [&] { benchmark::DoNotOptimize(ksieguj()); });
+        bajtow = static_cast<std::size_t>(QFileInfo(miesiac.pelna()).size());
+    }
+    state.counters["x_odczytu_i_zapisu"] = suma / static_cast<double>(state.iterations()) / miara;
+    state.counters["bajtow_miesiaca"] = static_cast<double>(bajtow);
+}
+BENCHMARK(BM_KsiegowanieMiesiaca)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
 // The yardsticks of the benchmarks: the mean time of a piece of work done a few times.
+#include "core/formats/plik_danych.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <malloc.h>
 #include <QString>
 #include <chrono>
 #include <fstream>
@@ -31,11 +35,24 @@ inline double PamiecRezydentna(const char* pole = "VmRSS:") {
 // Starts the peak of resident memory anew from what is resident now.
 inline void ZerujSzczyt() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The resident bytes a piece of work adds at its peak, per byte of `bajtow`.
+// The resident bytes a piece of work adds at its peak, per byte of `bajtow`. The heap first gives back what
+// earlier work freed, so that the work's own pages are counted and not the free ones it reuses.
 template <class Praca>
 double PamiecNaBajt(double bajtow, Praca praca) {
+    malloc_trim(0);
     ZerujSzczyt();
     const double przed = PamiecRezydentna();
     praca();
     return (PamiecRezydentna("VmHWM:") - przed) / bajtow;
+}
+
+// The yardstick of a file the work writes: the same bytes written once more through the safe rewrite, into a
+// file beside it (removed after).
+inline double CzasZapisuBajtow(const QString& sciezka) {
+    const QByteArray bajty = CzytajPlik(Sciezka(sciezka));
+    const QFileInfo plik(sciezka);
+    const Sciezka kopia(plik.absolutePath() + QStringLiteral("/kopia_") + plik.fileName());
+    const double czas = Sredni(3, [&] { ZapisPrzezPlikTymczasowy(kopia, QStringLiteral("kopiaT.tmp"), bajty); });
+    QFile::remove(kopia.pelna());
+    return czas;
 }

@@ -79,6 +79,12 @@ void BM_WczytanieDniaUtargu(benchmark::State& state) {
     }
     // How many plain reads of the day's file one load costs.
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // The resident bytes the loaded day adds per byte of its file, at the peak of the load.
+    state.counters["pamiec_na_bajt"] = PamiecNaBajt(static_cast<double>(CzytajPlik(plik).size()), [&] {
+        OknoRaportuDziennego okno;
+        WczytajDzienRaportu(okno, f.stan, f.stan.data.DataListy, PostacWartosci::Liczba);
+        benchmark::DoNotOptimize(okno.wiersze.size());
+    });
 }
 BENCHMARK(BM_WczytanieDniaUtargu)->Unit(benchmark::kMillisecond);
 

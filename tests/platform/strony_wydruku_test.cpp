@@ -3,11 +3,15 @@
 #include "core/common/app_state.h"
 #include "core/sales/druk_faktury_prostej.h"
 #include "core/sales/druk_faktury_vat.h"
+#include "core/sales/wydruk_zamowienia.h"
 #include "core/sales/wydruk_zestawienia.h"
+#include "core/sales/zamowienie.h"
 #include "platform/qt_printer.h"
 #include "support/druk_edytora_testowy.h"
 #include "support/drukarka_testowa.h"
+#include "support/firma_wydruku.h"
 #include "support/folder_testowy.h"
+#include "support/srodowisko_testowe.h"
 #include "support/strony_pdf.h"
 
 #include <QFile>
@@ -354,6 +358,63 @@ TEST(StronyWydruku, NicPozaPrawaKrawedzia) {
         p.drukuj(w);
         EXPECT_FALSE(StronyPdf(pdf).isEmpty()) << p.opis;
     }
+}
+
+// The order printout with its widest texts, in EUR with the VAT in PLN and the account of two lines: no
+// line passes the right edge, and its PDF is kept for a look.
+TEST(StronyWydruku, ZamowienieNicPozaPrawaKrawedzia) {
+    const auto przygotuj = [](SrodowiskoTestowe& s, ZamowienieNaEkranie& z) {
+        UstawFirmeWydruku(s.stan);
+        s.stan.klient.Waluta = QStringLiteral("EUR");
+        s.stan.wlasna.NazwaFirmy = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe TORVAN");
+        s.stan.wlasna.KontoFirmy2 = QStringLiteral("PL12 1020 0000 0000 0000 0000 0001 SWIFT BPKOPLPW EUR KONTO");
+        s.stan.parametry.TekstReklamowy = QString(110, u'x') + QStringLiteral(" codziennie");
+        z.txtNumerKolejnyZamowienia = QStringLiteral("12345");
+        z.txtDataSprzedazy = QStringLiteral("05-03-2024");
+        z.txtTerminPlatnosci = QStringLiteral("19-03-2024");
+        z.CmbSposobPlatnosci = QStringLiteral("Przelew 14 dni");
+        z.txtNazwisko = QStringLiteral("PRZEDSIĘBIORSTWO BUDOWLANE KOWALSKI I SYNOWIE");
+        z.txtImie = QStringLiteral("SP. J.");
+        z.txtKodK = QStringLiteral("43-300");
+        z.txtPoczta = QStringLiteral("Bielsko-Biała");
+        z.txtMiejscowosc = QStringLiteral("Bielsko-Biała");
+        z.txtUlica = QStringLiteral("Partyzantów");
+        z.txtNrDomu = QStringLiteral("120");
+        z.txtNrLokalu = QStringLiteral("15");
+        z.txtOdbiorca = QStringLiteral("HURTOWNIA OPAŁU I MATERIAŁÓW SP. Z O.O.");
+        z.TxtNrSamochodu = QStringLiteral("SB 12345AB");
+        z.txtZaliczkaKL = QStringLiteral("1000,00");
+        z.txtKursNBP = QStringLiteral("4,3210");
+        z.txtDataKURSU = QStringLiteral("04-03-2024");
+        z.Option3 = true;
+        WierszPozycji w = LiniaWydruku(QString(150, u'N'), QStringLiteral("23"), QStringLiteral("100000,00"),
+                                       QStringLiteral("123000,00"), QStringLiteral("2701.12.90"));
+        w[KolumnaPozycji::Ilosc] = QStringLiteral("1000,000");
+        z.pozycje = {w, LiniaWydruku(QStringLiteral("USŁUGA"), QStringLiteral("zw"), QStringLiteral("999,99"),
+                                     QStringLiteral("999,99"))};
+        PrzeliczSumyZamowienia(z, PokazSumZamowienia::PoDodaniu);
+    };
+    FolderTestowy f;
+    {
+        SrodowiskoTestowe s;
+        ZamowienieNaEkranie z;
+        przygotuj(s, z);
+        ZapisKawalkow zapis;
+        s.uslugi.nowyWydruk = [&zapis] { return std::make_unique<SzerokaFaktura::ZapisKawalkowPrzekazany>(zapis); };
+        ASSERT_EQ(DrukujZamowienie(s.stan, z, QStringLiteral("0"), s.uslugi), 1);
+        ASSERT_GT(zapis.linie.size(), 60u);
+        EXPECT_EQ(ZaSzerokie(zapis.linie, f.sciezka() + QStringLiteral("/szerokosc.pdf"), false), QStringList{});
+    }
+    SrodowiskoTestowe s;
+    ZamowienieNaEkranie z;
+    przygotuj(s, z);
+    const QString pdf = FolderWydrukow(f) + QStringLiteral("/zamowienie.pdf");
+    QFile::remove(pdf);
+    s.uslugi.nowyWydruk = [&pdf] { return NowyWydrukSystemowy(pdf); };
+    ASSERT_EQ(DrukujZamowienie(s.stan, z, QStringLiteral("0"), s.uslugi), 1);
+    const QStringList strony = StronyPdf(pdf);
+    ASSERT_FALSE(strony.isEmpty());
+    EXPECT_TRUE(strony.join(u'\n').contains(QStringLiteral("Przelicznik walut")));
 }
 
 }  // namespace

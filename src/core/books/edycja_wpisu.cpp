@@ -177,6 +177,7 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
     }
     if (!KwotyPoprawne(f, stan, dialogs) || !MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
+    QByteArray tresc;  // the month as written, reloaded from here
     try {
         BlokadaZapisu blokada(ksiega.plik);
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
@@ -185,14 +186,15 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         auto& r = (*rekordy)[static_cast<std::size_t>(wczytany->pozycjaWPliku)];
         r = WpisZmieniony(f, std::move(r), ksiega.liczbaPol);
         for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w);
-        blokada.przepisz(ksiega.tymczasowy, ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol), przedZamiana);
+        tresc = ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol);
+        blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd %1 - %2. Zmian nie zapisano, księga jest bez zmian.").arg(b.numer()).arg(b.opis()),
                           Przyciski::OK, Ikona::Krytyczna, tytul);
         return false;
     }
     wczytany.reset();
-    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
     // the form for the next entry
     f.txtNRFaktury.clear();
     f.cmbFirma = QStringLiteral("Wybierz firme, wpisz lub wpisz skrót i Enter");
@@ -247,18 +249,20 @@ bool cmdUsunPozycje_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& m
                                    r->wpis.NazwaPodmiotu.tekst().trimmed()),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulUsuwania) != Odpowiedz::Tak)
         return false;
+    QByteArray tresc;  // the month as written, reloaded from here
     try {
         BlokadaZapisu blokada(ksiega.plik);
         auto rekordy = RekordyZWpisem(blokada, ksiega, WpisWEdycji{r->wpis, r->pozycjaWPliku}, dialogs, kTytulUsuwania);
         if (!rekordy) return false;
         rekordy->erase(rekordy->begin() + r->pozycjaWPliku);
-        blokada.przepisz(ksiega.tymczasowy, ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol), przedZamiana);
+        tresc = ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol);
+        blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd - %1. Wpisu nie usunięto, księga jest bez zmian.").arg(b.opis()),
                           Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("%1 w linii 4").arg(b.numer()));
         return false;
     }
-    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
     dialogs.Komunikat(QStringLiteral("Wpis usunięto"), Przyciski::OK, Ikona::Informacja, kTytulUsuwania);
     return true;
 }

@@ -57,12 +57,23 @@ QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 void PoleZPrzecinkiem(QStringList& c, const WpisKsiegi& w, int n) {
     if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPola[n]] = Przecinek(w.pole(n).tekst());
 }
-QString Kwota(double x) { return FormatujLiczbe(x, u"#######0.00"); }
-// Field 9 shown with two decimals; an empty field stays empty.
+QString Kwota(double x) {
+    // Most rows show 0 in two of their three amounts: one shared text serves them.
+    static const QString zero = FormatujLiczbe(0.0, u"#######0.00");
+    return x == 0 ? zero : FormatujLiczbe(x, u"#######0.00");
+}
+// Field 9 shown with two decimals; an empty field stays empty. The purchases of most entries stand as one text
+// ("0"), so the text of the last field is kept with what it shows.
 QString ZakupDwaMiejsca(const QString& pole) {
     if (pole.isEmpty()) return {};
-    return FormatujLiczbe(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(pole), u"#######0.00"), u"######0.00");
+    static QString ostatniePole, ostatniWynik;
+    if (pole == ostatniePole && !ostatniePole.isNull()) return ostatniWynik;
+    ostatniWynik = FormatujLiczbe(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(pole), u"#######0.00"), u"######0.00");
+    ostatniePole = pole;
+    return ostatniWynik;
 }
+// A text of the kind table, shown without a copy of its characters (the table lives as long as the program).
+QString TekstTablicy(QStringView t) { return QString::fromRawData(reinterpret_cast<const QChar*>(t.data()), t.size()); }
 
 // What the opening's rules give for one entry besides the sums.
 struct WartosciOtwarcia {
@@ -157,8 +168,8 @@ void Rodzaj(const WpisKsiegi& w, bool przeladowanie, QString& uwagi, QString& sk
     const OpisRodzaju* o = OpisRodzajuTransakcji(rodzaj);
     if (!przeladowanie && o && (o->rodzaj == u"RAPORT FISKALNY" || o->rodzaj == u"KorPozZakVAT")) o = nullptr;
     if (!o || o->skrot.isEmpty()) return;
-    skrot = o->skrot.toString();
-    if (!(RodzajZUwagaSamochodu(rodzaj) && t(w, 33) == u"50")) uwagi = o->opis.toString();
+    skrot = TekstTablicy(o->skrot);
+    if (!(RodzajZUwagaSamochodu(rodzaj) && t(w, 33) == u"50")) uwagi = TekstTablicy(o->opis);
 }
 
 WierszKsiegi NowyWiersz(WpisKsiegi wpis) {

@@ -226,6 +226,11 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 12").arg(b.numer()));
         return false;
     }
+    return OdswiezKsiegeZBajtow(model, k, ksiega, std::move(bajty), dialogs);
+}
+
+bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
+                          QByteArray bajty, Dialogs& dialogs) {
     auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
     model.wiersze.clear();
     model.wiersze.reserve(odczyt.rekordy.size());

@@ -60,3 +60,7 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
 // before the entry where reading stopped, names that entry in " Błąd 62 w linii 14" and leaves the month
 // unwritable until it is opened mended; a missing file leaves the rows as they were. False after a message.
 bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs);
+// The same from the month's bytes a writer has just put in the file under its hold, so that the month is not read
+// back.
+bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
+                          QByteArray bajty, Dialogs& dialogs);

@@ -5,7 +5,29 @@
 #include "core/common/zaokraglenia.h"
 #include "core/ports/dialogs.h"
 
-double UlamekDziesietny(float ulamek) { return QString::number(ulamek, 'g', 7).toDouble(); }
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+double UlamekDziesietny(float ulamek) {
+    // The fraction written with seven significant digits and read back, as its text would be: the single 0.23
+    // is 0.2300000041723251 but stands for 0.23. The few fractions of a firm are asked for once an entry, so
+    // the last ones are kept and each is written and read once.
+    struct Zapamietany {
+        std::uint32_t bity;
+        double wartosc;
+    };
+    static Zapamietany ostatnie[4] = {};
+    static int ile = 0, nastepny = 0;
+    const std::uint32_t bity = std::bit_cast<std::uint32_t>(ulamek);
+    for (int i = 0; i < ile; ++i)
+        if (ostatnie[i].bity == bity) return ostatnie[i].wartosc;
+    const double wartosc = QString::number(ulamek, 'g', 7).toDouble();
+    ostatnie[nastepny] = {bity, wartosc};
+    nastepny = (nastepny + 1) % 4;
+    ile = std::min(ile + 1, 4);
+    return wartosc;
+}
 
 namespace {
 struct Stawki {

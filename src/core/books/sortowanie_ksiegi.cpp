@@ -18,26 +18,41 @@ void BladSortowania(Dialogs& dialogs, const QString& opis) {
 }  // namespace
 
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
-    for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
-        if (!(a.pole(n) == b.pole(n))) return false;
+    for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) {
+        const Item &x = a.pole(n), &y = b.pole(n);
+        // Items written as the same bytes are the same item; only others need their forms and texts.
+        if (x.surowe() == y.surowe()) continue;
+        if (!(x == y)) return false;
+    }
     return true;
 }
 
 void NormalizujKwotyWpisu(WpisKsiegi& w) {
     for (int n : kPolaKwot) {
+        // Only the byte of the point stands for a point in the code page: the bytes tell without the text.
+        if (!w.pole(n).wartoscBajty().contains('.')) continue;
         QString t = w.pole(n).tekst();
-        if (t.contains(u'.')) w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
+        w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
-    const QString zakup = FormatujLiczbe(w.ZakupTowarow.tekst(), u"#######0.00");
-    if (zakup != w.ZakupTowarow.tekst() || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
+    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form.
+    static QString ostatniZakup, ostatniaPostac;
+    static bool zapamietany = false;
+    const QString tekst = w.ZakupTowarow.tekst();
+    if (!zapamietany || tekst != ostatniZakup) {
+        ostatniaPostac = FormatujLiczbe(tekst, u"#######0.00");
+        ostatniZakup = tekst;
+        zapamietany = true;
+    }
+    const QString& zakup = ostatniaPostac;
+    if (zakup != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
 }
 
 WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     w.NrPozycji = Item::Liczba(r);
     NormalizujKwotyWpisu(w);
-    if (w.NrDokumentu.tekst().startsWith(QStringLiteral("ZwrotPar")))
+    if (w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar"))
         w.ZnacznikiJPK = Item::Tekst(kZnacznikiZwrotu + w.ZnacznikiJPK.tekst().mid(30));
-    if (w.RodzajTransakcji.tekst().isEmpty()) {
+    if (w.RodzajTransakcji.wartoscBajty().isEmpty()) {
         if (LiczbaZKropkaLubPrzecinkiem(w.ZakupTowarow.tekst()) != 0) {
             w.RodzajTransakcji = Item::Tekst(QStringLiteral("Zakupy"));
             w.Uwagi = Item::Tekst(QStringLiteral("ZakupFakturo"));
@@ -50,7 +65,7 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     return w;
 }
 
-void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
+std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
     std::vector<std::pair<QString, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i)
@@ -58,9 +73,16 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
+    std::vector<std::size_t> kolejnosc;
+    kolejnosc.reserve(klucze.size());
+    for (const auto& k : klucze) kolejnosc.push_back(k.second);
+    return kolejnosc;
+}
+
+void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
     std::vector<WierszKsiegi> posortowane;
     posortowane.reserve(wiersze.size());
-    for (const auto& k : klucze) posortowane.push_back(std::move(wiersze[k.second]));
+    for (const std::size_t i : KolejnoscSortowania(wiersze)) posortowane.push_back(std::move(wiersze[i]));
     wiersze = std::move(posortowane);
 }
 
@@ -72,6 +94,7 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         return false;
     if (!MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
+    QByteArray tresc;  // the sorted month as written, reloaded from here
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
@@ -110,11 +133,11 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 r.wpis = std::move(odczyt.rekordy[i]);
                 wiersze.push_back(std::move(r));
             }
-        SortujWiersze(wiersze);
-        QByteArray tresc;
+        // The entries are written in sort order straight from where they stand.
+        const std::vector<std::size_t> kolejnosc = KolejnoscSortowania(wiersze);
         tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wiersze.size() - odczyt.rekordy.size()) + 64);
-        for (std::size_t i = 0; i < wiersze.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[i].wpis), static_cast<int>(i) + 1),
+        for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+            ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[kolejnosc[i]].wpis), static_cast<int>(i) + 1),
                              ksiega.liczbaPol);
             if (postep) postep(static_cast<int>(i) + 1);
         }
@@ -124,7 +147,7 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         return false;
     }
     model.ZapamietanyWiersz = 1;
-    OdswiezKsiege(model, okres.kontekst, ksiega, dialogs);
+    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
     if (koniec) koniec();
     dialogs.Komunikat(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana "), Przyciski::OK,
                       Ikona::Wykrzyknik, QStringLiteral("Zapis do Księgi"));

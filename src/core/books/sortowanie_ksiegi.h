@@ -23,6 +23,8 @@ void NormalizujKwotyWpisu(WpisKsiegi& wpis);
 WpisKsiegi WpisSortowania(WpisKsiegi wpis, int r);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
+// That order as indexes: place i of the sorted rows holds row kolejnosc[i].
+std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze);
 // True when the two entries are equal item for item.
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
 

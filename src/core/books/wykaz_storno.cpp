@@ -19,11 +19,13 @@ namespace {
 // The steps a failure is reported at: the reading of the first pass and of the second.
 constexpr int kPierwszyPrzebieg = 12, kDrugiPrzebieg = 22;
 
+// The marks are plain ASCII, and every byte of the code page stands for one character (ASCII for ASCII): they are
+// compared on the stored bytes, without building texts.
 bool RachunekUproszczony(const WpisKsiegi& w) {
-    const QString typ = w.TypPlatnikaVat.tekst();
-    return typ == QStringLiteral("U") || typ == QStringLiteral("FP    ");
+    const QByteArrayView typ = w.TypPlatnikaVat.wartoscBajty();
+    return typ == "U" || typ == "FP    ";
 }
-bool FakturaP(const WpisKsiegi& w) { return w.NrDokumentu.tekst().startsWith(QStringLiteral("P0")); }
+bool FakturaP(const WpisKsiegi& w) { return w.NrDokumentu.wartoscBajty().startsWith("P0"); }
 
 const OpisWykazuStorno kOpisy[] = {
     {QStringLiteral("frmPodgladStorno"), QStringLiteral("Podgląd strono "), QStringLiteral("cmdDrukStornoRU"),

@@ -37,13 +37,16 @@ const Odwrotna& odwrotna() {
 }
 }  // namespace
 
-QString ZWindows1250(QByteArrayView bajty) {
-    QString wynik(bajty.size(), Qt::Uninitialized);
-    QChar* w = wynik.data();
+void ZWindows1250Do(QByteArrayView bajty, QChar* w) {
     for (qsizetype i = 0; i < bajty.size(); ++i) {
         const auto b = static_cast<unsigned char>(bajty[i]);
         w[i] = b < 0x80 ? QChar(b) : QChar(kGorna[b - 0x80]);
     }
+}
+
+QString ZWindows1250(QByteArrayView bajty) {
+    QString wynik(bajty.size(), Qt::Uninitialized);
+    ZWindows1250Do(bajty, wynik.data());
     return wynik;
 }
 

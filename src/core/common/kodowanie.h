@@ -5,4 +5,6 @@
 #include <QByteArrayView>
 
 QString ZWindows1250(QByteArrayView bajty);
+// The same characters written at `cel`, one for each byte (bajty.size() of them): a text put together in place.
+void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
 QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'

@@ -7,6 +7,7 @@
 #include "core/fiscal/strona_wydruku.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/wydruk_wz.h"
 
 #include <QDate>
 
@@ -190,12 +191,8 @@ bool DrukujPismoRozliczenia(const AppState& stan, const Uslugi& uslugi, const Ro
         c.gruba(true);
         linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
         c.gruba(false);
-        QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
-        if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
-        if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
-        if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
-        adres += f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : u'/' + f.NumerLokaluFirmy;
-        linia(adres);
+        // No flat: a blank in its place.
+        linia(AdresWlasnejFirmy(f) + (f.NumerLokaluFirmy.isEmpty() ? QStringLiteral(" ") : QString()));
         linia(QStringLiteral("NIP: ") + f.NipFirmy);
         c.rozmiar(10);
         linia(QStringLiteral(" Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <stdexcept>
 
 namespace K = KolumnaUtargu;
 
@@ -76,33 +77,66 @@ EtykietyRaportu Etykiety(const OknoRaportuDziennego& okno) {
 
 double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(cena)); }
 
+KomorkiUtargu::KomorkiUtargu(std::initializer_list<QString> teksty) : teksty_(std::make_shared<Teksty>()) {
+    std::size_t i = 0;
+    for (const QString& t : teksty)
+        if (i < teksty_->size()) (*teksty_)[i++] = t;
+}
+
+KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, double brutto, std::int64_t wartoscGrosze,
+                             PostacWartosci postac)
+    : linia_(std::move(linia)), brutto_(brutto), wartoscGrosze_(wartoscGrosze), numer_(numer), postac_(postac) {}
+
+QString KomorkiUtargu::operator[](std::size_t kolumna) const {
+    if (teksty_) return teksty_->at(kolumna);
+    const PozycjaUtargu& l = linia_;
+    switch (static_cast<int>(kolumna)) {
+    case K::NrKol: return QString::number(numer_);
+    case K::Nazwa: return l.Nazwa.tekst();
+    case K::NettoSpr: return l.CenaNetto.tekst();
+    case K::Vat: return l.StawkaVat.tekst();
+    case K::Brutto: return TekstLiczby(brutto_);
+    case K::Ilosc: return l.Ilosc.tekst();
+    case K::WartoscBrutto:
+        return postac_ == PostacWartosci::DwaMiejsca
+                   ? FormatujLiczbe(static_cast<double>(wartoscGrosze_) / 100.0, u"######0.00")
+                   : TekstGroszy(wartoscGrosze_);
+    case K::NettoZakupu: return l.CenaNettoZakupu.tekst();
+    case K::DataZakupu: return l.DataZakupu.tekst();
+    case K::NrFaktZakupu: return l.NrFakturyZakupu.tekst();
+    case K::Dostawca: return l.Dostawca.tekst();
+    case K::GrupaT: return l.Grupa.tekst();
+    case K::PKWiU: return {};
+    case K::Rabat: return l.Rabat.tekst();
+    case K::JednMiar: return l.JednostkaMiary.tekst();
+    case K::GrRabatowa: return l.CenaBruttoPierwotna.tekst();
+    case K::Rodzaj: return l.NrKatalogowy.tekst();
+    case K::NrTowaWbazie: return l.NrTowaru.tekst();
+    default: throw std::out_of_range("takings row column");
+    }
+}
+
+KomorkiUtargu::Teksty KomorkiUtargu::wszystkie() const {
+    Teksty t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = (*this)[i];
+    return t;
+}
+
+QString& KomorkiUtargu::operator[](std::size_t kolumna) {
+    if (!teksty_) teksty_ = std::make_shared<Teksty>(wszystkie());
+    else if (teksty_.use_count() > 1) teksty_ = std::make_shared<Teksty>(*teksty_);
+    return teksty_->at(kolumna);
+}
+
 WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
     WierszRaportuDziennego w;
     w.wartoscGrosze = WartoscPozycjiWGroszach(l);
-    auto& k = w.k;
-    k[K::NrKol] = QString::number(numer);
-    k[K::Nazwa] = l.Nazwa.tekst();
-    k[K::NettoSpr] = l.CenaNetto.tekst();
-    k[K::Vat] = l.StawkaVat.tekst();
-    k[K::Brutto] = TekstLiczby(CenaBruttoRaportu(l.CenaBrutto));
-    k[K::Ilosc] = l.Ilosc.tekst();
-    k[K::WartoscBrutto] = postac == PostacWartosci::DwaMiejsca
-                              ? FormatujLiczbe(static_cast<double>(w.wartoscGrosze) / 100.0, u"######0.00")
-                              : TekstGroszy(w.wartoscGrosze);
-    k[K::NettoZakupu] = l.CenaNettoZakupu.tekst();
-    k[K::DataZakupu] = l.DataZakupu.tekst();
-    k[K::NrFaktZakupu] = l.NrFakturyZakupu.tekst();
-    k[K::Dostawca] = l.Dostawca.tekst();
-    k[K::GrupaT] = l.Grupa.tekst();
-    k[K::Rabat] = l.Rabat.tekst();
-    k[K::JednMiar] = l.JednostkaMiary.tekst();
-    k[K::GrRabatowa] = l.CenaBruttoPierwotna.tekst();
-    k[K::Rodzaj] = l.NrKatalogowy.tekst();
-    k[K::NrTowaWbazie] = l.NrTowaru.tekst();
+    const double brutto = CenaBruttoRaportu(l.CenaBrutto);
     if (!l.CenaNetto.pusty()) {
         const double netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
         w.strata = netto > 0 && netto < LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
     }
+    w.k = KomorkiUtargu(l, numer, brutto, w.wartoscGrosze, postac);
     return w;
 }
 

@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 struct AppState;
@@ -29,15 +31,41 @@ constexpr int Liczba = 18;
 const std::array<QString, KolumnaUtargu::Liczba>& TytulyKolumnUtargu();
 int SzerokoscKolumnyUtargu(int kolumna);
 
+// How column 6 shows the line value: with two decimals at the window's opening, as a plain number after.
+enum class PostacWartosci { DwaMiejsca, Liczba };
+
+// The 18 cells of a row. A row read from a takings line keeps the line and the numbers of its worked-out cells,
+// and a cell's text is made when it is asked for, so that a day of many lines costs no text per cell at load.
+// Changing a cell (or giving the cells as texts) turns the row into 18 texts of its own.
+class KomorkiUtargu {
+public:
+    KomorkiUtargu() = default;
+    // Cells given as texts, in column order; the columns not given are empty.
+    KomorkiUtargu(std::initializer_list<QString> teksty);
+    // The cells of a takings line: the row number, the gross price as read and the line value in grosze.
+    KomorkiUtargu(PozycjaUtargu linia, int numer, double brutto, std::int64_t wartoscGrosze, PostacWartosci postac);
+
+    QString operator[](std::size_t kolumna) const;
+    QString& operator[](std::size_t kolumna);
+
+private:
+    using Teksty = std::array<QString, KolumnaUtargu::Liczba>;
+    Teksty wszystkie() const;
+
+    PozycjaUtargu linia_;
+    std::shared_ptr<Teksty> teksty_;  // the cells as texts, once given or changed (shared by copies until changed)
+    double brutto_ = 0;
+    std::int64_t wartoscGrosze_ = 0;
+    int numer_ = 0;
+    PostacWartosci postac_ = PostacWartosci::Liczba;
+};
+
 struct WierszRaportuDziennego {
-    std::array<QString, KolumnaUtargu::Liczba> k;
+    KomorkiUtargu k;
     bool zaznaczony = false;       // the column-0 cell is red: the row is in the user's selection
     bool strata = false;           // a goods line sold below its purchase price: columns 1 to 7 red
     std::int64_t wartoscGrosze = 0;  // the line value that column 6 shows
 };
-
-// How column 6 shows the line value: with two decimals at the window's opening, as a plain number after.
-enum class PostacWartosci { DwaMiejsca, Liczba };
 
 struct OknoRaportuDziennego {
     std::vector<WierszRaportuDziennego> wiersze;  // grid rows 1, 2 ...

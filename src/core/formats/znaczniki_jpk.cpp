@@ -11,6 +11,12 @@ QString KodKraju(const QString& kod) {
 QString Czesc(const QString& pole, int od, int do_) {
     return DoLewej(pole.mid(od - 1, do_ - od + 1), do_ - od + 1);
 }
+// The same part without its blanks at either end, made once from a view of the field (the blanks that pad a
+// short field are trimmed off anyway). An all-blank part is the empty text, as the trimmed padded part is.
+QString CzescPrzycieta(const QString& pole, int od, int do_) {
+    const QStringView v = QStringView(pole).mid(od - 1, do_ - od + 1).trimmed();
+    return v.isEmpty() ? QStringLiteral("") : v.toString();
+}
 }  // namespace
 
 QString ZnacznikiJPK::Spakuj() const {
@@ -30,14 +36,14 @@ QString ZnacznikiJPK::Spakuj() const {
 
 ZnacznikiJPK ZnacznikiJPK::Rozpakuj(const QString& pole) {
     ZnacznikiJPK z;
-    z.Samochod = Czesc(pole, 1, 10).trimmed();
-    z.KodKrajuNip = Czesc(pole, 11, 12).trimmed();
-    z.KodKrajuSiedziby = Czesc(pole, 13, 14).trimmed();
-    z.TypDokumentu = Czesc(pole, 15, 20).trimmed();
-    z.KodGrupyTowarowej = Czesc(pole, 29, 30).trimmed();
-    z.Procedura = Czesc(pole, 31, 44).trimmed();
+    z.Samochod = CzescPrzycieta(pole, 1, 10);
+    z.KodKrajuNip = CzescPrzycieta(pole, 11, 12);
+    z.KodKrajuSiedziby = CzescPrzycieta(pole, 13, 14);
+    z.TypDokumentu = CzescPrzycieta(pole, 15, 20);
+    z.KodGrupyTowarowej = CzescPrzycieta(pole, 29, 30);
+    z.Procedura = CzescPrzycieta(pole, 31, 44);
     z.Srodek = Czesc(pole, 45, 135);
-    z.RodzajPlatnosci = Czesc(pole, 136, 151).trimmed();
-    z.TerminPlatnosci = Czesc(pole, 152, 161).trimmed();
+    z.RodzajPlatnosci = CzescPrzycieta(pole, 136, 151);
+    z.TerminPlatnosci = CzescPrzycieta(pole, 152, 161);
     return z;
 }

@@ -163,6 +163,7 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
                           const PostepWczytania& postep) {
     ListaTowarow lista;
     lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    lista.bajty = bajty;
     CzytnikPozycji czytnik(std::move(bajty));
     int pozycja = 0;
     while (!czytnik.koniec()) {
@@ -286,17 +287,49 @@ QString TekstSumyNettoFiltru(const ListaTowarow& l) {
 
 bool GrupaOgolna(const QString& tekstGrupy) { return GrupaTowaru::KluczNazwy(tekstGrupy).startsWith(u"OGOLNA"); }
 
-ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
-    if (GrupaOgolna(tekstGrupy))
-        return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; });
-    // The name of the group as the combo shows it, without the code: a longer group name that begins
-    // with it matches too.
+namespace {
+// Whether a record belongs to the group the combo text names: every record when it begins with OGOLNA; otherwise
+// the name of the group as the combo shows it, without the code, so that a longer group name that begins with it
+// matches too.
+std::function<bool(const Towar&)> WarunekGrupy(const QString& tekstGrupy) {
+    if (GrupaOgolna(tekstGrupy)) return [](const Towar&) { return true; };
     const QString g = tekstGrupy.left(13);
     qsizetype l = g.size();
     while (l > 0 && g[l - 1] == u' ') --l;
     const QString klucz = GrupaTowaru::KluczNazwy(tekstGrupy.left(l));
-    return Listuj(std::move(bajty), RodzajWiersza::Filtr,
-                  [&](const Towar& t) { return GrupaTowaru::KluczNazwy(t.Grupa.tekst().left(l)) == klucz; });
+    return [klucz, l](const Towar& t) { return GrupaTowaru::KluczNazwy(t.Grupa.tekst().left(l)) == klucz; };
+}
+}  // namespace
+
+ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
+    return Listuj(std::move(bajty), RodzajWiersza::Filtr, WarunekGrupy(tekstGrupy));
+}
+
+ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy) {
+    // As the listing from the bytes goes: the records in file order, each row of the group worked out in the
+    // filter's manner, an error ending the list at that row.
+    const auto wybierz = WarunekGrupy(tekstGrupy);
+    std::vector<const WierszTowaru*> wybrane;
+    for (const WierszTowaru& r : wczytane)
+        if (wybierz(r.rekord)) wybrane.push_back(&r);
+    ListaTowarow lista;
+    lista.wiersze.reserve(wybrane.size());
+    for (const WierszTowaru* z : wybrane) {
+        const WierszTowaru& r = *z;
+        WierszTowaru w;
+        w.rekord = r.rekord;
+        w.pozycja = r.pozycja;
+        w.rodzaj = RodzajWiersza::Filtr;
+        try {
+            Wylicz(w);
+        } catch (const Bledny& b) {
+            lista.blad = ZBledu(b, w);
+            break;
+        }
+        Dolicz(lista, w);
+        lista.wiersze.push_back(std::move(w));
+    }
+    return lista;
 }
 
 namespace {
@@ -402,25 +435,20 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
 
 namespace {
 
-// The rows put in the order of `kolejnosc` (indexes into them), each row moved once.
-void UstawKolejnosc(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc) {
-    std::vector<WierszTowaru> posortowane;
-    posortowane.reserve(wiersze.size());
-    for (const std::uint32_t i : kolejnosc) posortowane.push_back(std::move(wiersze[i]));
-    wiersze = std::move(posortowane);
-}
-
 // The price key of column 21 as numbers: the gross sale price in grosze and the first ten characters of the
 // name. Its text is the price in "######00000.00" followed by those characters, so for a price of five
 // whole digits at most and not below zero (eight characters, the decimal comma always in one place) the
 // texts compare as the grosze do, and then as the names. Other prices (and a changed cell 21) leave the
 // sort to the texts.
+// Both go into one 128-bit number with the row's place last, so that keys never tie and the rows of equal
+// prices and names keep their order: the grosze (below 10 000 000, 24 bits), the ten characters as their ranks
+// among the characters of the code page (one more than the rank, 0 past the end of a shorter name, so that a
+// name before a longer one that begins with it), and the place (24 bits).
 struct KluczCeny {
-    std::int64_t grosze = 0;
-    char16_t nazwa[10] = {};
-    std::uint8_t dlugosc = 0;
-    std::uint32_t wiersz = 0;
+    std::uint64_t wyzej = 0, nizej = 0;
+    bool operator<(const KluczCeny& k) const { return wyzej != k.wyzej ? wyzej < k.wyzej : nizej < k.nizej; }
 };
+constexpr std::size_t kNajwiecejWierszyKlucza = std::size_t{1} << 24;
 
 // The grosze "######00000.00" shows for a price of the short form, or -1 when the price is not of it.
 std::int64_t GroszeKlucza(double cena) {
@@ -440,62 +468,106 @@ std::int64_t GroszeKlucza(double cena) {
     return g < 10000000 ? g : -1;
 }
 
-const char16_t* ZnakiWindows1250() {
-    static const auto t = [] {
-        std::array<char16_t, 256> z{};
+// The rank (from 1) of each byte's character among the characters of the code page in the order of their codes;
+// bytes of one character (the undefined ones) share a rank.
+const std::array<std::uint8_t, 256>& RangiZnakow() {
+    static const auto r = [] {
+        std::array<char16_t, 256> znaki{};
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            z[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&c, 1)).at(0).unicode();
+            znaki[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&c, 1)).at(0).unicode();
         }
-        return z;
+        std::array<char16_t, 256> rosnace = znaki;
+        std::sort(rosnace.begin(), rosnace.end());
+        const auto koniec = std::unique(rosnace.begin(), rosnace.end());
+        std::array<std::uint8_t, 256> rangi{};
+        for (std::size_t b = 0; b < 256; ++b)
+            rangi[b] = static_cast<std::uint8_t>(std::lower_bound(rosnace.begin(), koniec, znaki[b]) - rosnace.begin() + 1);
+        return rangi;
     }();
-    return t.data();
+    return r;
 }
 
-bool SortujWgCenyLiczbowo(std::vector<WierszTowaru>& wiersze) {
+std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(const std::vector<const WierszTowaru*>& wiersze) {
+    if (wiersze.size() >= kNajwiecejWierszyKlucza) return std::nullopt;
     std::vector<KluczCeny> klucze(wiersze.size());
-    const char16_t* znaki = ZnakiWindows1250();
+    const std::array<std::uint8_t, 256>& rangi = RangiZnakow();
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        const WierszTowaru& w = wiersze[i];
+        const WierszTowaru& w = *wiersze[i];
         for (const auto& z : w.zmienione)
-            if (z.first == K::SortowanieWg) return false;
-        KluczCeny& k = klucze[i];
-        k.grosze = GroszeKlucza(w.cenaBruttoSprzedazy);
-        if (k.grosze < 0) return false;
+            if (z.first == K::SortowanieWg) return std::nullopt;
+        const std::int64_t grosze = GroszeKlucza(w.cenaBruttoSprzedazy);
+        if (grosze < 0) return std::nullopt;
         const QByteArrayView n = w.rekord.Nazwa.wartoscBajty();
-        k.dlugosc = static_cast<std::uint8_t>(std::min<qsizetype>(n.size(), 10));
-        for (int j = 0; j < k.dlugosc; ++j) k.nazwa[j] = znaki[static_cast<unsigned char>(n[j])];
-        k.wiersz = static_cast<std::uint32_t>(i);
+        std::uint64_t r[10] = {};
+        const qsizetype dlugosc = std::min<qsizetype>(n.size(), 10);
+        for (qsizetype j = 0; j < dlugosc; ++j) r[j] = rangi[static_cast<unsigned char>(n[j])];
+        KluczCeny& k = klucze[i];
+        k.wyzej = static_cast<std::uint64_t>(grosze) << 40 | r[0] << 32 | r[1] << 24 | r[2] << 16 | r[3] << 8 | r[4];
+        k.nizej = r[5] << 56 | r[6] << 48 | r[7] << 40 | r[8] << 32 | r[9] << 24 | static_cast<std::uint64_t>(i);
     }
-    std::stable_sort(klucze.begin(), klucze.end(), [](const KluczCeny& a, const KluczCeny& b) {
-        if (a.grosze != b.grosze) return a.grosze < b.grosze;
-        return std::lexicographical_compare(a.nazwa, a.nazwa + a.dlugosc, b.nazwa, b.nazwa + b.dlugosc);
-    });
+    std::sort(klucze.begin(), klucze.end());
     std::vector<std::uint32_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
-    for (const KluczCeny& k : klucze) kolejnosc.push_back(k.wiersz);
-    UstawKolejnosc(wiersze, kolejnosc);
-    return true;
+    for (const KluczCeny& k : klucze) kolejnosc.push_back(static_cast<std::uint32_t>(k.nizej & (kNajwiecejWierszyKlucza - 1)));
+    return kolejnosc;
 }
 
-}  // namespace
-
-void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
-    if (!wgNazwy && SortujWgCenyLiczbowo(wiersze)) return;
-    const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
-    SortujWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
-}
-
-void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz) {
+std::vector<std::uint32_t> KolejnoscWgKlucza(const std::vector<const WierszTowaru*>& wiersze,
+                                             const std::function<QString(const WierszTowaru&)>& klucz) {
     std::vector<std::pair<QString, std::uint32_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(klucz(wiersze[i]), static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(klucz(*wiersze[i]), static_cast<std::uint32_t>(i));
     std::stable_sort(klucze.begin(), klucze.end(),
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
     std::vector<std::uint32_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
     for (const auto& k : klucze) kolejnosc.push_back(k.second);
-    UstawKolejnosc(wiersze, kolejnosc);
+    return kolejnosc;
+}
+
+std::vector<const WierszTowaru*> Wskazniki(const std::vector<WierszTowaru>& wiersze) {
+    std::vector<const WierszTowaru*> w;
+    w.reserve(wiersze.size());
+    for (const WierszTowaru& r : wiersze) w.push_back(&r);
+    return w;
+}
+
+}  // namespace
+
+// Each cycle of the order is followed once, so every row moves once and no second list of rows is made.
+void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc) {
+    std::vector<bool> naMiejscu(wiersze.size(), false);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        if (naMiejscu[i] || kolejnosc[i] == i) continue;
+        WierszTowaru wolny = std::move(wiersze[i]);
+        std::size_t j = i;
+        while (true) {
+            naMiejscu[j] = true;
+            const std::size_t k = kolejnosc[j];
+            if (k == i) {
+                wiersze[j] = std::move(wolny);
+                break;
+            }
+            wiersze[j] = std::move(wiersze[k]);
+            j = k;
+        }
+    }
+}
+
+std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) {
+    if (!wgNazwy)
+        if (auto k = KolejnoscWgCenyLiczbowo(wiersze)) return std::move(*k);
+    const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
+    return KolejnoscWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
+}
+
+void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
+    UstawKolejnoscWierszy(wiersze, KolejnoscWierszy(Wskazniki(wiersze), wgNazwy));
+}
+
+void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz) {
+    UstawKolejnoscWierszy(wiersze, KolejnoscWgKlucza(Wskazniki(wiersze), klucz));
 }
 
 OdczytListyGrup ListaGrup(QByteArray bajty) {

@@ -72,6 +72,7 @@ struct ListaTowarow {
     double sumaNetto = 0;   // quantity x net purchase price
     bool urwany = false;    // the file ended inside a record
     std::optional<BladListy> blad;
+    QByteArray bajty;       // the bytes the list was read from
 };
 
 // Progress of a load: called now and then with the number of records read so far.
@@ -98,6 +99,9 @@ QString TekstSumyNetto(const ListaTowarow& lista);
 
 // "&Tylko Grupa": the records of the group the combo text names (all records when it begins with OGOLNA).
 ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy);
+// The same over the rows of a list read whole from those bytes (no cut record, no error), in file order: the
+// rows in memory give the filter's rows without the file being read again.
+ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy);
 // "Tylko&Faktura" and "Tylko K&od": records whose invoice number or code contains the combo text.
 ListaTowarow FiltrujFakture(QByteArray bajty, const QString& tekst);
 ListaTowarow FiltrujKod(QByteArray bajty, const QString& tekst);
@@ -133,6 +137,11 @@ std::vector<int> SzukajSzybko(const std::vector<WierszTowaru>& wiersze, const Sz
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
 // The same by any key of a row: ascending, exact character comparison, rows of equal keys keep their order.
 void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QString(const WierszTowaru&)>& klucz);
+// The order SortujWiersze gives the rows, as indexes into them (position i of the sorted list holds row
+// kolejnosc[i]); the rows themselves stay where they are.
+std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy);
+// The rows put in an order of indexes where they stand.
+void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc);
 
 // ---- the group list of the combo box, from parametry\grupy.dta
 

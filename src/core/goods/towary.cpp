@@ -193,7 +193,7 @@ WynikListy PrzelaczPlikTowarowy(AppState& stan, PlikTowarowy rodzaj, Dialogs& di
     return w;
 }
 
-WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs) {
+WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dialogs, const ListaWPamieci& wPamieci) {
     const PlikTowarowy rodzajPliku = z.rodzaj == RodzajFiltru::Grupa ? z.plik : PlikTowarowy::Towary;
     const auto bladZapisu = [&](const QString& nr) {
         dialogs.Komunikat(QStringLiteral("Błąd zapisu towaru nr ") + nr, Przyciski::OK, Ikona::Krytyczna,
@@ -213,7 +213,10 @@ WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dia
     WynikListy w;
     ListaTowarow& lista = w.lista;
     switch (z.rodzaj) {
-    case RodzajFiltru::Grupa: lista = FiltrujGrupe(std::move(bajty), z.tekst); break;
+    case RodzajFiltru::Grupa:
+        lista = wPamieci.wiersze && bajty == wPamieci.bajty ? FiltrujGrupeWierszy(*wPamieci.wiersze, z.tekst)
+                                                             : FiltrujGrupe(std::move(bajty), z.tekst);
+        break;
     case RodzajFiltru::Faktura: lista = FiltrujFakture(std::move(bajty), z.tekst); break;
     case RodzajFiltru::Kod: lista = FiltrujKod(std::move(bajty), z.tekst); break;
     case RodzajFiltru::DataZakupu:

@@ -56,6 +56,14 @@ struct ZamowienieFiltru {
     QString od, doDaty;                        // the date boxes (filled with their defaults)
 };
 
+// A list of the file shown held in memory whole: its rows in file order and the bytes they were read from.
+struct ListaWPamieci {
+    QByteArray bajty;
+    const std::vector<WierszTowaru>* wiersze = nullptr;
+};
+
 // The four filters. The date filter also ends, without a message, at a record cut short by the end of the
-// file (the list is then not `pelna`).
-WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& zamowienie, Dialogs& dialogs);
+// file (the list is then not `pelna`). The group filter takes its rows from `wPamieci` when the file still holds
+// the bytes that list was read from.
+WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& zamowienie, Dialogs& dialogs,
+                               const ListaWPamieci& wPamieci = {});

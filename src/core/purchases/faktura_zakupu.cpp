@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/firm/numeracja.h"
@@ -52,14 +53,15 @@ std::optional<TerminZakupu> TerminPlatnosciZakupu(const QString& dataZakupu, con
 
 namespace {
 // Puts a field at its place in an entry of blanks: left-aligned and cut, or right-aligned keeping its last
-// characters.
-void WLewo(QChar* wpis, int od, int szerokosc, const QString& t) {
-    const qsizetype n = std::min<qsizetype>(t.size(), szerokosc);
-    std::copy_n(t.constData(), n, wpis + od);
+// characters. The field's stored bytes are decoded straight into the entry, one character a byte.
+void WLewo(QChar* wpis, int od, int szerokosc, const Item& pole) {
+    const QByteArrayView b = pole.wartoscBajty();
+    ZWindows1250Do(b.first(std::min<qsizetype>(b.size(), szerokosc)), wpis + od);
 }
-void WPrawo(QChar* wpis, int od, int szerokosc, const QString& t) {
-    const qsizetype n = std::min<qsizetype>(t.size(), szerokosc);
-    std::copy_n(t.constData() + (t.size() - n), n, wpis + od + szerokosc - n);
+void WPrawo(QChar* wpis, int od, int szerokosc, const Item& pole) {
+    const QByteArrayView b = pole.wartoscBajty();
+    const qsizetype n = std::min<qsizetype>(b.size(), szerokosc);
+    ZWindows1250Do(b.last(n), wpis + od + szerokosc - n);
 }
 }  // namespace
 

@@ -53,8 +53,6 @@ bool TaSamaWaluta(const QString& a, const QString& b) {
     return x.waluta == y.waluta && x.kurs == y.kurs && x.dataKursu == y.dataKursu && x.rozliczenie == y.rozliczenie;
 }
 
-double Liczba(const Item& i) { return LiczbaZKropkaLubPrzecinkiem(i.tekst()); }
-
 // The takings of the invoice: a line for each invoice line, the "Z" reversal of each taken deposit and,
 // for a payment that is not cash, the "F" line of the gross total less the deposits reversed.
 std::vector<PozycjaUtargu> Utarg(const AppState& stan, const PlikFaktury& f, const std::vector<ZamowienieZamiany>& zam,
@@ -66,11 +64,11 @@ std::vector<PozycjaUtargu> Utarg(const AppState& stan, const PlikFaktury& f, con
         PozycjaUtargu u = LiniaUtarguFaktury(l, Item::Tekst(QString()));
         if (z.zOkna) u.NrKatalogowy = Item::Tekst(odwolanie);
         linie.push_back(std::move(u));
-        brutto.dodaj(ZaokraglijKwote(Liczba(l.Ilosc) * Liczba(l.CenaBrutto)));
+        brutto.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.Ilosc) * LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto)));
     }
     SumaKwot zaliczki;
     for (const ZamowienieZamiany& o : zam) {
-        const double zaliczka = ZaokraglijKwote(Liczba(o.zamowienie.naglowek.WplataCzesciowa));
+        const double zaliczka = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(o.zamowienie.naglowek.WplataCzesciowa));
         if (zaliczka <= 0) continue;
         zaliczki.dodaj(zaliczka);
         PozycjaUtargu s = LiniaKasowaUtargu(true, Item(), QString(), -zaliczka, stan);
@@ -172,7 +170,9 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
                                            (z.zOkna ? u'/' + pierwszy.DataSprzedazy.tekst() : QString()));
         SumaKwot zaliczki;
         for (const ZamowienieZamiany& o : zam)
-            if (const double zal = ZaokraglijKwote(Liczba(o.zamowienie.naglowek.WplataCzesciowa)); zal > 0) zaliczki.dodaj(zal);
+            if (const double zal = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(o.zamowienie.naglowek.WplataCzesciowa));
+                zal > 0)
+                zaliczki.dodaj(zal);
         if (zam.size() > 1)
             f.naglowek.WplataCzesciowa =
                 Item::Tekst(zaliczki.grosze() > 0 ? FormatujLiczbe(zaliczki.wartosc(), u"######0.00") : QString());
@@ -189,7 +189,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         if (z.scalanie) f.pozycje = ScalLinieFaktury(f.pozycje);
         for (const PozycjaFaktury& l : f.pozycje)
             if (const std::optional<double> nr = LiczbaZPozycjiLubPustaBezBledu(l.NrTowaru); nr && !l.NrTowaru.tekst().trimmed().isEmpty())
-                sprzedaz.ilosci.emplace_back(*nr, Liczba(l.Ilosc));
+                sprzedaz.ilosci.emplace_back(*nr, LiczbaZKropkaLubPrzecinkiem(l.Ilosc));
 
         // The goods file: tested busy and held before the first write.
         krok = K::Towary;
@@ -225,7 +225,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         krok = K::Utarg;
         DopiszDoUtarguDnia(*zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
         zapis->zatwierdz();
-        stan.klient.WybranyWiersz = CalkowitaLubZero(Liczba(f.naglowek.NrRekorduKlienta));
+        stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta));
     } catch (const Odmowa&) {
         return {};
     } catch (const Blad& b) {

@@ -142,7 +142,7 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaW
         }
         c.rozmiar(12);
         c.kursywa(false);
-    }, o.tylkoOryginal);
+    }, o.tylkoOryginal ? 0 : 1);
 }
 
 OdmianaWydrukuMM WydrukKorektyMM(const AppState& stan, const KorektaMM& k) {

@@ -38,6 +38,8 @@ public:
     void pusta() { p_.Linia(QString()); }
     void tekst(const QString& t) { p_.Tekst(t); }
     CzcionkaWydruku& czcionka() { return c_; }
+    Printer& drukarka() { return p_; }
+    const QString& margines() const { return m_; }
 
 private:
     Printer& p_;
@@ -86,12 +88,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.gruba(true);
     k.linia(f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela);
     c.gruba(false);
-    QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
-    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
-    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
-    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
-    if (!f.NumerLokaluFirmy.isEmpty()) adres += u'/' + f.NumerLokaluFirmy;
-    k.linia(adres);
+    k.linia(AdresWlasnejFirmy(f));
     k.linia(QStringLiteral("NIP: ") + f.NipFirmy);
     c.rozmiar(10);
     k.linia(o.telefon + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
@@ -152,12 +149,7 @@ PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& p
     k.czcionka().kursywa(true);
     k.linia(Blanki(46) + QStringLiteral("w tym wg.stawek VAT: |-----------|---------|-------------|"));
     k.czcionka().kursywa(false);
-    for (const WierszStawkiDokumentu& w : s.wiersze) {
-        if (w.netto == 0) continue;
-        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
-        k.linia(w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
-                       : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|');
-    }
+    DrukujWierszeStawekDokumentu(k.drukarka(), k.margines(), s);
     const QString podwojna = Blanki(67) + QStringLiteral("|===========|=========|=============|");
     k.linia(podwojna);
     k.linia(Blanki(57) + QStringLiteral("Razem (zł)|") + FormatKwoty11(nettoOkna) + u'|' + FormatKwoty9(s.vat) + u'|' +
@@ -218,6 +210,15 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
 
 }  // namespace
 
+QString AdresWlasnejFirmy(const WlasnaFirma& f) {
+    QString adres = f.KodPocztowyFirmy + u' ' + f.PocztaFirmy;
+    if (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy) adres += u' ' + f.MiejscowoscFirmy;
+    if (!f.UlicaFirmy.isEmpty()) adres += QStringLiteral(" ul.") + f.UlicaFirmy;
+    if (!f.NumerDomuFirmy.isEmpty()) adres += QStringLiteral(" nr. ") + f.NumerDomuFirmy;
+    if (!f.NumerLokaluFirmy.isEmpty()) adres += u'/' + f.NumerLokaluFirmy;
+    return adres;
+}
+
 const std::vector<RzadStawkiDokumentu>& PlanStawekWz() {
     using V = RzadStawkiDokumentu::Vat;
     static const std::vector<RzadStawkiDokumentu> p = {{VatA, {}, {}, 61, V::ZeStawki}, {VatB, {}, {}, 61, V::ZeStawki},
@@ -245,10 +246,11 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
     for (const LiniaStawki& l : linie) {
         auto it = std::find_if(sumy.begin(), sumy.end(), [&](const Suma& s) { return s.wiersz.stawka == l.stawka; });
         if (it == sumy.end()) {
-            const bool zVat = inne.vatLiczby && StawkaLiczbowa(l.stawka);
-            it = sumy.insert(sumy.end(),
-                             Suma{{l.stawka, zVat, 0, 0, inne.procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
-            sposoby.push_back(zVat ? V::ZeStawki : V::Brak);
+            const bool liczba = StawkaLiczbowa(l.stawka);
+            const bool zVat = inne.vatLiczby && liczba;
+            const bool procent = inne.procent || (inne.procentLiczb && liczba);
+            it = sumy.insert(sumy.end(), Suma{{l.stawka, zVat, 0, 0, procent ? l.stawka + u'%' : l.stawka, inne.wciecie}, {}, {}});
+            sposoby.push_back(zVat ? inne.vatLiczb : V::Brak);
         }
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
@@ -313,20 +315,33 @@ PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c
     return Tabela(k, pozycje, StawkiVat, plan, inne, nettoOkna, bruttoOkna);
 }
 
+void DrukujWierszeStawekDokumentu(Printer& p, const QString& margines, const PodsumowanieStawekDokumentu& s,
+                                  bool tylkoDodatnie) {
+    for (const WierszStawkiDokumentu& w : s.wiersze) {
+        if (w.netto == 0 || (tylkoDodatnie && w.netto < 0)) continue;
+        const QString poczatek = Blanki(w.wciecie) + w.etykieta + QStringLiteral("   |") + FormatKwoty11(w.netto);
+        p.Linia(margines + (w.zVat ? poczatek + u'|' + FormatKwoty9(w.vat) + u'|' + FormatKwoty13(w.netto + w.vat) + u'|'
+                                   : poczatek + QStringLiteral("|    x    |") + FormatKwoty13(w.netto) + u'|'));
+    }
+}
+
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
                          const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
-                         bool tylkoOryginal) {
+                         int kopie, const std::function<void(int numer)>& blad) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return 0;
+    const auto zglos = [&](int numer) {
+        if (blad) blad(numer);
+        else PokazBlad(uslugi.dialogs, Blad(numer, OpisBledu(numer)), 1);
+    };
     const bool jedna = stan.druk.RodzajDrukarki == u"I";
-    QStringList znaki = jedna ? QStringList{Blanki(66) + QStringLiteral("Oryginał/Kopia")}
-                              : QStringList{Blanki(70) + QStringLiteral("ORYGINAŁ"), Blanki(70) + QStringLiteral("KOPIA")};
-    if (tylkoOryginal) znaki = znaki.mid(0, 1);
+    QStringList znaki = {jedna ? Blanki(66) + QStringLiteral("Oryginał/Kopia") : Blanki(70) + QStringLiteral("ORYGINAŁ")};
+    for (int i = 0; !jedna && i < kopie; ++i) znaki << Blanki(70) + QStringLiteral("KOPIA");
     std::unique_ptr<CzcionkaWydruku> czcionka;
     int przyjete = 0;
     for (const QString& znak : znaki) {
         std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
         if (!p) {
-            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarkiNiedostepna, OpisBledu(NumerBledu::BladDrukarkiNiedostepna)), 1);
+            zglos(NumerBledu::BladDrukarkiNiedostepna);
             return przyjete;
         }
         if (czcionka) czcionka->nowyDokument(*p);
@@ -334,7 +349,7 @@ int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
         kopia(*p, *czcionka, znak);
         p->Koniec();
         if (!p->Przyjety()) {
-            PokazBlad(uslugi.dialogs, Blad(NumerBledu::BladDrukarki, OpisBledu(NumerBledu::BladDrukarki)), 1);
+            zglos(NumerBledu::BladDrukarki);
             return przyjete;
         }
         ++przyjete;

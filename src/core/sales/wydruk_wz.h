@@ -16,6 +16,7 @@
 #include <vector>
 
 struct AppState;
+struct WlasnaFirma;
 struct Uslugi;
 struct WzNaEkranie;
 struct KorektaWz;
@@ -51,6 +52,8 @@ struct InneStawkiDokumentu {
     bool vatLiczby = true;  // a text that is a number carries its VAT; false: no such row does ("x")
     bool procent = true;    // the label is the text and "%"; false: the text alone
     int wciecie = 61;
+    bool procentLiczb = false;  // with `procent` false: a text that is a number still gets its "%"
+    RzadStawkiDokumentu::Vat vatLiczb = RzadStawkiDokumentu::Vat::ZeStawki;  // how a number row has its VAT
 };
 struct PodsumowanieStawekDokumentu {
     std::vector<WierszStawkiDokumentu> wiersze;  // slots A, B, C, D, G, E, then every other rate in order of appearance
@@ -67,6 +70,12 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
                                                     const std::vector<RzadStawkiDokumentu>& plan,
                                                     const InneStawkiDokumentu& inne = {});
 
+// ---- the seller
+
+// The own firm's address line of a printout: the postal code and post office, the town when it differs,
+// " ul." and the street, " nr. " and the house number, "/" and the flat, each only when filled in.
+QString AdresWlasnejFirmy(const WlasnaFirma& f);
+
 // ---- the table of lines
 
 // The table of lines ("|lp.| nazwa ..."), the "Razem" row, the summary by rate of `plan` and its "Razem (zł)"
@@ -76,14 +85,19 @@ PodsumowanieStawekDokumentu DrukujTabeleDokumentu(Printer& p, CzcionkaWydruku& c
                                                   const std::vector<RzadStawkiDokumentu>& plan, const InneStawkiDokumentu& inne,
                                                   double nettoOkna, double bruttoOkna);
 
+// The rows of a summary after `margines`: a row of a rate its net, VAT and gross, a row without VAT its net,
+// "x" and its net again; a row whose net is zero is left out, and with `tylkoDodatnie` one below zero too.
+void DrukujWierszeStawekDokumentu(Printer& p, const QString& margines, const PodsumowanieStawekDokumentu& s,
+                                  bool tylkoDodatnie = false);
+
 // Asks "Upewnij się czy drukarka jest gotowa!" first, then prints `kopia` once for each copy ("ORYGINAŁ" and
-// "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own, its mark in
-// `znak`. A printer that cannot be had or does not take a job is named in a message and the job is ended.
-// Gives the jobs the printer took. `tylkoOryginal`: the "ORYGINAŁ" alone (a dot-matrix printer's
-// "Oryginał/Kopia" all the same).
+// `kopie` times "KOPIA", or the one "Oryginał/Kopia" of a dot-matrix printer), each a print job of its own,
+// its mark in `znak`. A printer that cannot be had or does not take a job is named in a message and the job
+// is ended; `blad`, when given, shows that failure (its error number) in the printout's own words. Gives
+// the jobs the printer took.
 int DrukujKopieDokumentu(const AppState& stan, Uslugi& uslugi,
                          const std::function<void(Printer& p, CzcionkaWydruku& c, const QString& znak)>& kopia,
-                         bool tylkoOryginal = false);
+                         int kopie = 1, const std::function<void(int numer)>& blad = {});
 
 // ---- the printout
 

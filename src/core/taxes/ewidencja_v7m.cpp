@@ -14,11 +14,19 @@ namespace {
 // An amount field of the book as a number: blank is 0, a decimal point is read as the comma. A field that is
 // no number fails with error 13 naming the entry and the field.
 double Kwota(const WpisKsiegi& w, int pole) {
-    QByteArray b = w.pole(pole).wartoscBajty().trimmed().toByteArray();
-    if (b.isEmpty()) return 0;
-    b.replace('.', ',');
+    const QByteArrayView v = w.pole(pole).wartoscBajty().trimmed();
+    if (v.isEmpty()) return 0;
+    // A short amount is read from a copy on the stack, a longer one from a copy on the heap.
+    char naStosie[64];
+    QByteArray naStercie;
+    char* b = naStosie;
+    if (v.size() > qsizetype(sizeof naStosie)) {
+        naStercie.resize(v.size());
+        b = naStercie.data();
+    }
+    for (qsizetype i = 0; i < v.size(); ++i) b[i] = v[i] == '.' ? ',' : v[i];
     try {
-        return LiczbaRegionalnaZBajtow(b);
+        return LiczbaRegionalnaZBajtow(QByteArrayView(b, v.size()));
     } catch (const Blad&) {
         throw Blad(NumerBledu::NiezgodnoscTypu,
                    QStringLiteral("Wpis nr %1, pole %2 nie jest kwotą: \"%3\"")

@@ -17,8 +17,6 @@
 
 namespace {
 
-double Liczba(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(QStringView(t)); }
-
 double DoZlotych(double kwota) {
     ZaokraglijDoZlotych(&kwota);
     return kwota;
@@ -64,18 +62,18 @@ UstawieniaPIT5 CzytajUstawieniaPIT5(AppState& stan) {
     u.r2 = LiczbaZKropka(d.StawkaPodatku2.tekst()) / 100;
     u.r3 = LiczbaZKropka(d.StawkaPodatku3.tekst()) / 100;
     u.T = LiczbaZKropka(d.ProgPodatkowy1.tekst());
-    u.U = Liczba(d.KwotaUlgi.tekst());
+    u.U = LiczbaZKropkaLubPrzecinkiem(d.KwotaUlgi.tekst());
     return u;
 }
 
 UstawieniaPIT5 UstawieniaPIT5ZeStanu(const AppState& stan) {
     const ParametryOgolne& p = stan.parametry;
     UstawieniaPIT5 u;
-    u.r1 = Liczba(p.StawkaPodatku1) / 100;
-    u.r2 = Liczba(p.StawkaPodatku2) / 100;
-    u.r3 = Liczba(p.StawkaPodatku3) / 100;
-    u.T = Liczba(p.ProgPodatkowy1);
-    u.U = Liczba(p.KwotaUlgi);
+    u.r1 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku1) / 100;
+    u.r2 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku2) / 100;
+    u.r3 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku3) / 100;
+    u.T = LiczbaZKropkaLubPrzecinkiem(p.ProgPodatkowy1);
+    u.U = LiczbaZKropkaLubPrzecinkiem(p.KwotaUlgi);
     return u;
 }
 
@@ -85,15 +83,15 @@ double SkalaPodatkuPIT5(double B, double r1, double r2, double T) {
 
 WejsciePIT5 WejscieZOkna(const OknoPIT5& o) {
     WejsciePIT5 w;
-    w.udzial1 = Liczba(o.txtUdzial1);
-    w.udzial2 = Liczba(o.txtUdzial2);
-    w.przychod1 = Liczba(o.txtPrzychod1);
-    w.przychod2 = Liczba(o.txtPrzychod2);
-    w.koszty1 = Liczba(o.txtKoszty1);
-    w.koszty2 = Liczba(o.txtKoszty2);
-    w.zus = Liczba(o.txtSkladkiZUS);
-    w.nfz = Liczba(o.txtSkladkiNFZ);
-    w.zaliczki = Liczba(o.txtSumaZaliczek);
+    w.udzial1 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial1);
+    w.udzial2 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial2);
+    w.przychod1 = LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod1);
+    w.przychod2 = LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod2);
+    w.koszty1 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty1);
+    w.koszty2 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty2);
+    w.zus = LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiZUS);
+    w.nfz = LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ);
+    w.zaliczki = LiczbaZKropkaLubPrzecinkiem(o.txtSumaZaliczek);
     w.liniowy = o.Option1;
     return w;
 }
@@ -241,7 +239,7 @@ WynikPIT5 PobierzFirmePIT5(const OknoPIT5& o, int firma, const AppState& stan, D
     try {
         const KsiegaRoczna k = CzytajKsiegeRoczna(plik);
         const double R0 = KwotaKsiegi(k.naglowek.RemanentPoczatkowy);
-        const double udzial = Liczba(o.*f.udzial);
+        const double udzial = LiczbaZKropkaLubPrzecinkiem(o.*f.udzial);
         for (int m = 1; m <= 12; ++m) {
             const MiesiacKsiegi& mk = k.miesiac(m);
             const int nr = CalkowitaZKropki(mk.NrMiesiaca.tekst());
@@ -274,19 +272,20 @@ WynikPIT5 PobierzFirmePIT5(const OknoPIT5& o, int firma, const AppState& stan, D
 
 RozliczenieRocznePIT5 ObliczRozliczenieRocznePIT5(const OknoPIT5& o, const UstawieniaPIT5& u) {
     RozliczenieRocznePIT5 r;
-    const double u1 = Liczba(o.txtUdzial1) / 100, u2 = Liczba(o.txtUdzial2) / 100;
-    r.P1 = u1 * Liczba(o.txtPrzychod1);
-    r.K1 = Liczba(o.txtKoszty1) * u1;
-    r.D1 = Liczba(o.lbRoznicaRemanentow1) + r.P1 - r.K1;
-    r.P2 = u2 * Liczba(o.txtPrzychod2);
-    r.K2 = Liczba(o.txtKoszty2) * u2;
-    r.D2 = Liczba(o.lbRoznicaRemanentow2) + r.P2 - r.K2;
+    const double u1 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial1) / 100,
+                 u2 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial2) / 100;
+    r.P1 = u1 * LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod1);
+    r.K1 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty1) * u1;
+    r.D1 = LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow1) + r.P1 - r.K1;
+    r.P2 = u2 * LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod2);
+    r.K2 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty2) * u2;
+    r.D2 = LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow2) + r.P2 - r.K2;
     r.DR = r.D1 + r.D2;
     r.KR = DoGroszy(r.K1 + r.K2);
-    r.B = DoZlotych(r.DR - Liczba(o.txtSkladkiZUS));
+    r.B = DoZlotych(r.DR - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiZUS));
     r.X = ZaokraglijFormatem(PodatekOdPodstawy(r.B, o.Option1, u, &r.stawka));
-    r.E = DoZlotych(r.X - Liczba(o.txtSkladkiNFZ));
-    r.C = Liczba(o.txtZaliczkaMiesieczna) + Liczba(o.txtSumaZaliczek);
+    r.E = DoZlotych(r.X - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ));
+    r.C = LiczbaZKropkaLubPrzecinkiem(o.txtZaliczkaMiesieczna) + LiczbaZKropkaLubPrzecinkiem(o.txtSumaZaliczek);
     r.R = r.E - r.C;
     return r;
 }

@@ -34,7 +34,6 @@ using Strona = StronaFormularza;
 
 QString Rozstrzel(QString t) { return RozstrzelTekst(t); }
 QString Pole(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
-double Liczba(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(QStringView(t)); }
 double Nieujemna(double v) { return v < 0 ? 0 : v; }
 
 // A loss: its amount when above 0, otherwise a hyphen where the amount's last digit stands.
@@ -300,7 +299,8 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
     kwota("      A1. Przychody 1                = ", o.txtPrzychody1);
     kwota("      B1. Różnica remanentów 1    +  = ", o.lbRoznicaRemanentow1);
     s.linia(regulaKresek);
-    kwotaLiczby("      C1. Razem przychód 1           + ", Liczba(o.txtPrzychody1) + Liczba(o.lbRoznicaRemanentow1));
+    kwotaLiczby("      C1. Razem przychód 1           + ",
+                LiczbaZKropkaLubPrzecinkiem(o.txtPrzychody1) + LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow1));
     s.linia(regulaKresek);
     kwota("      D1. Koszty 1                   - ", o.lbKoszty1);
     kwota("      E1. Dochód remanentowy 1(C1-D1)= ", o.lbDochodRemanentowy1);
@@ -310,7 +310,8 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
         kwota("      A2. Przychody 2                = ", o.lbPrzychod2);
         kwota("      B2. Różnica remanentów 2    +  = ", o.lbRoznicaRemanentow2);
         s.linia(regulaKresek);
-        kwotaLiczby("      C2. Razem przychód 2           + ", Liczba(o.lbPrzychod2) + Liczba(o.lbRoznicaRemanentow2));
+        kwotaLiczby("      C2. Razem przychód 2           + ",
+                    LiczbaZKropkaLubPrzecinkiem(o.lbPrzychod2) + LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow2));
         s.linia(regulaKresek);
         kwota("      D2. Koszty 2                   - ", o.lbKoszty2);
         kwota("      E2. Dochód remanentowy 2(C2-D2)= ", o.lbDochodRemanentowy2);
@@ -325,12 +326,12 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
     s.linia(QStringLiteral("         ") + QString(55, u'-'));
     kwota("         Składki zdrowotne           = ", o.txtSkladkiNFZ);
     // The tax due in whole złoty, as the settlement counts it.
-    double N = Liczba(o.lbWaroscPodatku) - Liczba(o.txtSkladkiNFZ);
+    double N = LiczbaZKropkaLubPrzecinkiem(o.lbWaroscPodatku) - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ);
     ZaokraglijDoZlotych(&N);
     kwotaLiczby("         Podatek nalezny             = ", N);
     kwota("         Suma zaliczek zapłaconych   = ", o.LBZaliczkiMRazem);
     s.linia(regulaPodatku);
-    double R = Liczba(o.lbPodatekRoczny);
+    double R = LiczbaZKropkaLubPrzecinkiem(o.lbPodatekRoczny);
     ZaokraglijDoZlotych(&R);
     s.linia((R > 0 ? QStringLiteral("         Kwota do zapłaty za rok     = ")
                    : QStringLiteral("         Kwota do zwrotu  za rok     = ")) +

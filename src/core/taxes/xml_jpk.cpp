@@ -1,15 +1,25 @@
 #include "core/taxes/xml_jpk.h"
 
-#include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+
+#include <algorithm>
 
 
 namespace {
 
-void DopiszOdwolanie(QByteArray& wynik, char32_t kod) {
-    wynik += "&#";
-    wynik += QByteArray::number(static_cast<qulonglong>(kod));
-    wynik += ';';
+// A decimal character reference "&#n;" written at `w`; gives the end.
+char* Odwolanie(char* w, char32_t kod) {
+    char cyfry[10];
+    int n = 0;
+    do {
+        cyfry[n++] = static_cast<char>('0' + kod % 10);
+        kod /= 10;
+    } while (kod != 0);
+    *w++ = '&';
+    *w++ = '#';
+    while (n > 0) *w++ = cyfry[--n];
+    *w++ = ';';
+    return w;
 }
 
 // Characters that XML does not carry at all, and the control characters, become a blank.
@@ -18,57 +28,58 @@ bool ZnakSterujacy(char32_t kod) {
            (kod >= 0xD800 && kod <= 0xDFFF);
 }
 
+char* Dopisz(char* w, const char* tekst, int dlugosc) {
+    for (int i = 0; i < dlugosc; ++i) *w++ = tekst[i];
+    return w;
+}
+
 }  // namespace
 
 QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
-    // The ampersand and the Polish letters as the program always writes them into XML; what that leaves is
-    // plain characters and the references it made, each of which begins with the only "&" left.
-    const QString polskie = PolskieZnakiDoXml(tekst);
-    QByteArray wynik;
-    wynik.reserve(polskie.size() + 8);
+    // One pass over the characters straight into the bytes. The ampersand is the letter "i" and every character
+    // outside ASCII (the Polish letters among them) its decimal reference, as PolskieZnakiDoXml writes them.
     // Characters are counted as the schema counts them (a reference is one); blanks before the first other
     // character are skipped, and the text ends after its last other character within the element's length.
-    qsizetype koniec = 0;
-    int znakow = 0;
-    const qsizetype n = polskie.size();
-    for (qsizetype i = 0; i < n && (najwiecejZnakow < 0 || znakow < najwiecejZnakow); ++i) {
-        const char16_t c = polskie[i].unicode();
-        if (c == u'&') {
-            const qsizetype srednik = polskie.indexOf(u';', i);
-            for (; i <= srednik; ++i) wynik += static_cast<char>(polskie[i].unicode());
-            --i;
+    const qsizetype n = tekst.size();
+    const qsizetype znakowNajwyzej = najwiecejZnakow < 0 ? n : std::min<qsizetype>(n, najwiecejZnakow);
+    QByteArray wynik;
+    if (znakowNajwyzej <= 0) return wynik;
+    wynik.resize(znakowNajwyzej * 10);  // the longest form of one character: "&#1114111;"
+    char* const poczatek = wynik.data();
+    char* w = poczatek;
+    char* koniec = poczatek;
+    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+    qsizetype znakow = 0;
+    for (qsizetype i = 0; i < n && znakow < znakowNajwyzej; ++i) {
+        char32_t kod = z[i];
+        if (kod > u' ' && kod < 0x7F && kod != u'<' && kod != u'>' && kod != u'"' && kod != u'\'' && kod != u'&') {
+            *w++ = static_cast<char>(kod);
             ++znakow;
-            koniec = wynik.size();
+            koniec = w;
             continue;
         }
-        char32_t kod = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(polskie[i + 1].unicode())) {
-            kod = QChar::surrogateToUcs4(c, polskie[i + 1].unicode());
+        if (QChar::isHighSurrogate(z[i]) && i + 1 < n && QChar::isLowSurrogate(z[i + 1])) {
+            kod = QChar::surrogateToUcs4(z[i], z[i + 1]);
             ++i;
         }
         if (ZnakSterujacy(kod) || kod == u' ') {
             if (znakow == 0) continue;
-            wynik += ' ';
+            *w++ = ' ';
             ++znakow;
             continue;
         }
-        if (kod == u'<') {
-            wynik += "&lt;";
-        } else if (kod == u'>') {
-            wynik += "&gt;";
-        } else if (kod == u'"') {
-            wynik += "&quot;";
-        } else if (kod == u'\'') {
-            wynik += "&apos;";
-        } else if (kod < 0x80) {
-            wynik += static_cast<char>(kod);
-        } else {
-            DopiszOdwolanie(wynik, kod);
+        switch (kod) {
+        case u'&': *w++ = 'i'; break;
+        case u'<': w = Dopisz(w, "&lt;", 4); break;
+        case u'>': w = Dopisz(w, "&gt;", 4); break;
+        case u'"': w = Dopisz(w, "&quot;", 6); break;
+        case u'\'': w = Dopisz(w, "&apos;", 6); break;
+        default: w = Odwolanie(w, kod); break;
         }
         ++znakow;
-        koniec = wynik.size();
+        koniec = w;
     }
-    wynik.truncate(koniec);
+    wynik.truncate(koniec - poczatek);
     return wynik;
 }
 
@@ -79,21 +90,33 @@ QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow) {
 }
 
 namespace {
+// The digits of a whole number written backwards from `koniec`; gives where they begin.
+char* CyfryWstecz(char* koniec, std::uint64_t liczba) {
+    do {
+        *--koniec = static_cast<char>('0' + liczba % 10);
+        liczba /= 10;
+    } while (liczba != 0);
+    return koniec;
+}
+
 QByteArray Kwota(std::int64_t grosze, bool zZerem) {
     if (grosze == 0) return QByteArrayLiteral("0");
     const bool ujemna = grosze < 0;
     const std::uint64_t bezZnaku = ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
     const std::uint64_t zlote = bezZnaku / 100;
     const unsigned ulamek = static_cast<unsigned>(bezZnaku % 100);
-    QByteArray wynik;
-    if (ujemna) wynik += '-';
-    if (zlote != 0 || zZerem || ulamek == 0) wynik += QByteArray::number(static_cast<qulonglong>(zlote));
+    // Put together backwards in place: the fraction, the whole part, the sign.
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    char* p = koniec;
     if (ulamek != 0) {
-        wynik += '.';
-        wynik += static_cast<char>('0' + ulamek / 10);
-        if (ulamek % 10 != 0) wynik += static_cast<char>('0' + ulamek % 10);
+        if (ulamek % 10 != 0) *--p = static_cast<char>('0' + ulamek % 10);
+        *--p = static_cast<char>('0' + ulamek / 10);
+        *--p = '.';
     }
-    return wynik;
+    if (zlote != 0 || zZerem || ulamek == 0) p = CyfryWstecz(p, zlote);
+    if (ujemna) *--p = '-';
+    return QByteArray(p, koniec - p);
 }
 }  // namespace
 
@@ -102,7 +125,14 @@ QByteArray KwotaXmlZZerem(std::int64_t grosze) { return Kwota(grosze, true); }
 QByteArray KwotaXml(double kwota) { return Kwota(GroszeKwoty(kwota), false); }
 QByteArray KwotaXmlZZerem(double kwota) { return Kwota(GroszeKwoty(kwota), true); }
 
-QByteArray LiczbaXml(std::int64_t liczba) { return QByteArray::number(static_cast<qlonglong>(liczba)); }
+QByteArray LiczbaXml(std::int64_t liczba) {
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    const bool ujemna = liczba < 0;
+    char* p = CyfryWstecz(koniec, ujemna ? 0 - static_cast<std::uint64_t>(liczba) : static_cast<std::uint64_t>(liczba));
+    if (ujemna) *--p = '-';
+    return QByteArray(p, koniec - p);
+}
 
 QByteArray DataXml(const QDate& data) {
     char bufor[11];
@@ -146,12 +176,21 @@ void LinieXml::linia(QByteArrayView tekst) {
 }
 
 void LinieXml::element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc) {
-    tresc_.append(wciecie, ' ');
-    tresc_.append('<');
-    tresc_.append(nazwa);
-    tresc_.append('>');
-    tresc_.append(wartosc);
-    tresc_.append("</", 2);
-    tresc_.append(nazwa);
-    tresc_.append(">\r\n", 3);
+    // The whole line is put together in place: one growth of the buffer at most.
+    const qsizetype od = tresc_.size();
+    const qsizetype n = nazwa.size(), m = wartosc.size();
+    tresc_.resize(od + wciecie + 1 + n + 1 + m + 2 + n + 3);
+    char* w = tresc_.data() + od;
+    std::fill_n(w, wciecie, ' ');
+    w += wciecie;
+    *w++ = '<';
+    w = std::copy_n(nazwa.data(), n, w);
+    *w++ = '>';
+    w = std::copy_n(wartosc.data(), m, w);
+    *w++ = '<';
+    *w++ = '/';
+    w = std::copy_n(nazwa.data(), n, w);
+    *w++ = '>';
+    *w++ = '\r';
+    *w = '\n';
 }

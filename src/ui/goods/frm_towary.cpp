@@ -249,7 +249,7 @@ void frmTowary::Form_Load() {
     if (w.edycja) CmdEdytujPozycje->setVisible(*w.edycja);
     const bool emfaza = w.doKonca;
     const QString brutto = TekstSumyBrutto(w.lista), netto = TekstSumyNetto(w.lista);
-    pokazListe(std::move(w.lista), emfaza);
+    pokazPelnaListe(std::move(w.lista), emfaza, emfaza);
     if (emfaza) pokazSumy(brutto, netto);
     const QDate dzien = DataZTekstu(stan_.data.DataListy);
     if (dzien.isValid())
@@ -260,7 +260,17 @@ ZmianaNaCzas<int> frmTowary::zmianaSiatki() { return {stan_.tryby.TrybOtwarcia, 
 
 void frmTowary::pokazListe(ListaTowarow lista, bool emfaza) {
     const auto zmiana = zmianaSiatki();
+    pelnaWSiatce_ = false;
     model_->ustaw(std::move(lista.wiersze), emfaza);
+}
+
+void frmTowary::pokazPelnaListe(ListaTowarow lista, bool emfaza, bool udane) {
+    const bool cala = udane && !lista.urwany && !lista.blad;
+    bajtyPelnej_ = cala ? lista.bajty : QByteArray();
+    plikPelnej_ = plikTowarowy();
+    pelna_.clear();
+    pokazListe(std::move(lista), emfaza);
+    pelnaWSiatce_ = cala;
 }
 
 void frmTowary::pokazSumy(const QString& brutto, const QString& netto) {
@@ -459,6 +469,7 @@ void frmTowary::cmdPrzeniesienie_Click() {
                           jest ? &model_->wiersz(r) : nullptr};
     if (!PrzeniesTowar(stan_, p, uslugi_.dialogs)) return;
     const auto zmiana = zmianaSiatki();
+    pelnaWSiatce_ = false;
     model_->usunPrzeniesiony(r);
 }
 
@@ -510,6 +521,7 @@ void frmTowary::przeladuj() {
 }
 
 void frmTowary::dopiszWiersz(const WierszTowaru& wiersz) {
+    pelnaWSiatce_ = false;
     model_->dopisz(wiersz);
     MSFlexGrid1->scrollTo(model_->index(model_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
     show();
@@ -524,7 +536,19 @@ void frmTowary::filtruj(int rodzaj) {
     z.tekst = CmbTylkoGrupa->currentText();
     z.od = txtDataod->text();
     z.doDaty = txtDataDo->text();
-    auto [l, pelny] = FiltrujListeTowarow(stan_, z, uslugi_.dialogs);
+    // The group filter works on the rows of the whole file shown when the file has not changed since they were
+    // read: the grid's rows are taken out in file order and kept for the next group filter.
+    ListaWPamieci wPamieci;
+    if (z.rodzaj == RodzajFiltru::Grupa && !bajtyPelnej_.isNull() && plikPelnej_ == z.plik) {
+        if (pelnaWSiatce_) {
+            pelna_ = model_->zabierz();
+            std::stable_sort(pelna_.begin(), pelna_.end(),
+                             [](const WierszTowaru& a, const WierszTowaru& b) { return a.pozycja < b.pozycja; });
+            pelnaWSiatce_ = false;
+        }
+        if (!pelna_.empty()) wPamieci = ListaWPamieci{bajtyPelnej_, &pelna_};
+    }
+    auto [l, pelny] = FiltrujListeTowarow(stan_, z, uslugi_.dialogs, wPamieci);
     if (z.rodzaj == RodzajFiltru::DataZakupu) {
         txtDataod->setText(z.od);
         txtDataDo->setText(z.doDaty);
@@ -553,7 +577,7 @@ void frmTowary::Option3_Click() {
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
     auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Towary, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
-    pokazListe(std::move(l), udane);
+    pokazPelnaListe(std::move(l), udane, udane);
     if (udane) pokazSumy(brutto, netto);
 }
 
@@ -562,7 +586,7 @@ void frmTowary::Option4_Click() {
     cmdPrzeniesienie->setText(QStringLiteral("Przeniesienie Wybranej pozycji do Towarów "));
     auto [l, udane] = PrzelaczPlikTowarowy(stan_, PlikTowarowy::Pozostale, uslugi_.dialogs);
     const QString brutto = TekstSumyBrutto(l), netto = TekstSumyNetto(l);
-    pokazListe(std::move(l), udane);
+    pokazPelnaListe(std::move(l), udane, udane);
     if (udane) pokazSumy(brutto, netto);
 }
 

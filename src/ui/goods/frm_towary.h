@@ -75,6 +75,8 @@ private:
     // Shows the list anew after a record was edited (see ustawPonowneOtwarcie).
     void przeladuj();
     void pokazListe(ListaTowarow lista, bool emfaza);
+    // A list of the whole file shown was read: the group filters may take its rows.
+    void pokazPelnaListe(ListaTowarow lista, bool emfaza, bool udane);
     void pokazSumy(const QString& brutto, const QString& netto);
     void szukaj(QLineEdit* pole, int kolumna, const QString& pusty, bool zamowienia);
     void filtruj(int rodzaj);
@@ -96,6 +98,12 @@ private:
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;
+    // The last list of the whole file shown, read whole: the bytes it came from, and its rows once a group filter
+    // took them out of the grid (in the grid until then).
+    QByteArray bajtyPelnej_;
+    PlikTowarowy plikPelnej_ = PlikTowarowy::Towary;
+    bool pelnaWSiatce_ = false;
+    std::vector<WierszTowaru> pelna_;
 
     QTableView* MSFlexGrid1;
     QLineEdit* txtSzukaj;

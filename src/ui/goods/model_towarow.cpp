@@ -11,7 +11,7 @@ QString KomorkaListy(const WierszTowaru& w, int kolumna) { return w.komorka(kolu
 }  // namespace
 
 const UkladSiatkiTowarow& UkladListyTowarow() {
-    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze};
+    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze, K::Liczba, &KolejnoscWierszy};
     return u;
 }
 
@@ -77,9 +77,26 @@ void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
     ustaw(std::move(wiersze), sa ? std::vector<int>{K::Ilosc, K::BruttoS} : std::vector<int>{});
 }
 
+const std::vector<WierszTowaru>& ModelTowarow::wiersze() const {
+    uporzadkuj();
+    return wiersze_;
+}
+
+std::vector<WierszTowaru>& ModelTowarow::wiersze() {
+    uporzadkuj();
+    return wiersze_;
+}
+
+void ModelTowarow::uporzadkuj() const {
+    if (kolejnosc_.empty()) return;
+    UstawKolejnoscWierszy(wiersze_, kolejnosc_);
+    kolejnosc_.clear();
+}
+
 void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
+    kolejnosc_.clear();
     ustawWyroznione(wyroznione);
     endResetModel();
 }
@@ -99,8 +116,29 @@ void ModelTowarow::ustawWyroznione(const std::vector<int>& wyroznione) {
 
 void ModelTowarow::sortuj(bool wgNazwy) {
     beginResetModel();
-    uklad_.sortuj(wiersze_, wgNazwy);
+    if (uklad_.kolejnosc) {
+        // The rows as shown are sorted; the new order is made of their places.
+        std::vector<const WierszTowaru*> pokazane;
+        pokazane.reserve(wiersze_.size());
+        for (int r = 0; r < rowCount(); ++r) pokazane.push_back(&wiersz(r));
+        std::vector<std::uint32_t> nowa = uklad_.kolejnosc(pokazane, wgNazwy);
+        if (!kolejnosc_.empty())
+            for (std::uint32_t& i : nowa) i = kolejnosc_[i];
+        kolejnosc_ = std::move(nowa);
+    } else {
+        uporzadkuj();
+        uklad_.sortuj(wiersze_, wgNazwy);
+    }
     endResetModel();
+}
+
+std::vector<WierszTowaru> ModelTowarow::zabierz() {
+    beginResetModel();
+    uporzadkuj();
+    std::vector<WierszTowaru> w = std::move(wiersze_);
+    wiersze_.clear();
+    endResetModel();
+    return w;
 }
 
 void ModelTowarow::zdejmijPogrubienie() {
@@ -111,7 +149,7 @@ void ModelTowarow::zdejmijPogrubienie() {
 }
 
 void ModelTowarow::oznacz(int r, std::uint8_t znak) {
-    wiersze_[static_cast<std::size_t>(r)].znakiSzukania |= znak;
+    wiersze_[indeks(r)].znakiSzukania |= znak;
     emit dataChanged(index(r, 0), index(r, columnCount() - 1));
 }
 
@@ -120,17 +158,19 @@ void ModelTowarow::odswiez(const std::vector<int>& wiersze) {
 }
 
 void ModelTowarow::zmienKomorke(int r, int kolumna, const QString& tekst) {
-    wiersze_[static_cast<std::size_t>(r)].zmien(kolumna, tekst);
+    wiersze_[indeks(r)].zmien(kolumna, tekst);
     emit dataChanged(index(r, kolumna), index(r, kolumna));
 }
 
 void ModelTowarow::usun(int r) {
+    uporzadkuj();
     beginRemoveRows({}, r, r);
     wiersze_.erase(wiersze_.begin() + r);
     endRemoveRows();
 }
 
 void ModelTowarow::usunPrzeniesiony(int r) {
+    uporzadkuj();
     const int pozycja = wiersz(r).pozycja;
     usun(r);
     for (WierszTowaru& w : wiersze_) {
@@ -143,6 +183,7 @@ void ModelTowarow::usunPrzeniesiony(int r) {
 }
 
 void ModelTowarow::dopisz(WierszTowaru w) {
+    uporzadkuj();
     beginInsertRows({}, rowCount(), rowCount());
     wiersze_.push_back(std::move(w));
     endInsertRows();

@@ -16,6 +16,8 @@ struct UkladSiatkiTowarow {
     QString (*komorka)(const WierszTowaru& wiersz, int kolumna);
     void (*sortuj)(std::vector<WierszTowaru>& wiersze, bool wgNazwy);
     int kolumny = KolumnaTowaru::Liczba;
+    // The same sorts as an order of the rows, where a grid has it: the model then sorts indexes, not rows.
+    std::vector<std::uint32_t> (*kolejnosc)(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) = nullptr;
 };
 // The goods list's own columns (frmTowary).
 const UkladSiatkiTowarow& UkladListyTowarow();
@@ -31,11 +33,12 @@ public:
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
 
-    const std::vector<WierszTowaru>& wiersze() const { return wiersze_; }
+    // The rows in the order shown (a sort's order is applied to them first).
+    const std::vector<WierszTowaru>& wiersze() const;
     // The rows for an operation of core that changes cells in place; odswiez then shows the rows it changed.
-    std::vector<WierszTowaru>& wiersze() { return wiersze_; }
+    std::vector<WierszTowaru>& wiersze();
     void odswiez(const std::vector<int>& wiersze);
-    const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
+    const WierszTowaru& wiersz(int r) const { return wiersze_[indeks(r)]; }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
@@ -44,6 +47,8 @@ public:
     // The columns in bold red from now on, over the rows as they are.
     void wyroznij(const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
+    // Takes the rows out in their order shown, leaving the grid empty.
+    std::vector<WierszTowaru> zabierz();
     // Takes the bold off every cell, header included (a search starts so).
     void zdejmijPogrubienie();
     void oznacz(int r, std::uint8_t znak);
@@ -57,9 +62,18 @@ public:
 private:
     bool wyrozniona(int kolumna) const { return kolumna < 32 && ((wyroznione_ >> kolumna) & 1u); }
     void ustawWyroznione(const std::vector<int>& wyroznione);
+    // The place in wiersze_ of the row shown at r.
+    std::size_t indeks(int r) const {
+        return kolejnosc_.empty() ? static_cast<std::size_t>(r) : kolejnosc_[static_cast<std::size_t>(r)];
+    }
+    // Moves the rows into the order shown, so that wiersze_ is that order again.
+    void uporzadkuj() const;
 
     const UkladSiatkiTowarow& uklad_;
-    std::vector<WierszTowaru> wiersze_;
+    // The rows, and the order a sort left them in (row r shown is wiersze_[kolejnosc_[r]]; empty: as they
+    // stand). The rows are moved into that order only when the whole list is asked for or changed.
+    mutable std::vector<WierszTowaru> wiersze_;
+    mutable std::vector<std::uint32_t> kolejnosc_;
     std::uint32_t wyroznione_ = 0;  // the columns in red, bold with the header until a search clears it
     bool pogrubienie_ = true;
 };

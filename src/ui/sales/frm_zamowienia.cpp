@@ -8,6 +8,7 @@
 #include "core/formats/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/zapis_zamowienia.h"
+#include "core/sales/wydruk_zamowienia.h"
 #include "core/sales/wz.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
@@ -250,10 +251,8 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The printout and the deposit window come with their own parts of the program; until then their
-    // buttons stand disabled.
-    for (QPushButton* b : {cmdDrukFS, cmdPotwierdzenieZaliczki})
-        b->setEnabled(false);
+    // The deposit window comes with its own part of the program; until then its button stands disabled.
+    cmdPotwierdzenieZaliczki->setEnabled(false);
 }
 
 void frmZamowienia::polacz() {
@@ -286,6 +285,7 @@ void frmZamowienia::polacz() {
     connect(cmdTworzWZ, &QPushButton::clicked, this, &frmZamowienia::cmdTworzWZ_Click);
     connect(cmdFakturaUslugowa, &QPushButton::clicked, this, &frmZamowienia::cmdFakturaUslugowa_Click);
     connect(CmdWykonajParagon, &QPushButton::clicked, this, &frmZamowienia::CmdWykonajParagon_Click);
+    connect(cmdDrukFS, &QPushButton::clicked, this, &frmZamowienia::cmdDrukFS_Click);
     for (int i = 0; i < 3; ++i) {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
@@ -578,6 +578,13 @@ void frmZamowienia::CmdWykonajParagon_Click() {
     zbierz();
     DrukujParagonZamowienia(stan_, z_, uslugi_);
     CmdWykonajParagon->setVisible(!z_.bezParagonu);
+}
+
+void frmZamowienia::cmdDrukFS_Click() {
+    zbierz();
+    DrukujZamowienie(stan_, z_, cmbIloscKopii->currentText(), uslugi_);
+    for (QWidget* x : std::initializer_list<QWidget*>{Frame2, Frame3})
+        if (z_.polaWaluty) x->show();
 }
 
 void frmZamowienia::CmdKoniec_Click() {

@@ -67,6 +67,8 @@ public:
     void cmdFakturaUslugowa_Click();
     // The saved order on a fiscal receipt, the order marked.
     void CmdWykonajParagon_Click();
+    // "&Druk zamówienia": the order as the window shows it, saved or not.
+    void cmdDrukFS_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace {
 struct Podzial : SrodowiskoTestowe {
     FormularzWpisu f;
@@ -110,4 +116,24 @@ TEST(PodzialVat, EnterWPolachStawekIPole43) {
     t.f.txt43 = QStringLiteral("abc");
     EXPECT_FALSE(txt43_KeyPress(t.f, 13));
     EXPECT_EQ(t.f.txt44, QStringLiteral("230,02"));
+}
+
+// The decimal of a fraction is the fraction written with seven significant digits and read back: every rate a
+// firm can type (0 to 100 % in steps of a hundredth of a percent), odd values, and floats of every exponent.
+TEST(PodzialVat, UlamekDziesietnyJakZTekstu) {
+    const auto zTekstu = [](float u) { return QString::number(u, 'g', 7).toDouble(); };
+    std::vector<float> ulamki = {0.0f, -0.0f, 0.23f, 0.08f, 0.05f, 0.22f, 1.0f, 1e-8f, 123456.7f, -0.23f,
+                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+    for (int i = 0; i <= 10000; ++i) ulamki.push_back(static_cast<float>(i) / 10000.0f);
+    std::uint32_t bity = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bity = bity * 1664525u + 1013904223u;
+        const float f = std::bit_cast<float>(bity);
+        if (std::isfinite(f)) ulamki.push_back(f);
+    }
+    for (const float u : ulamki) {
+        // Twice, so that a remembered value is checked as well.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(UlamekDziesietny(u)), std::bit_cast<std::uint64_t>(zTekstu(u))) << u;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(UlamekDziesietny(u)), std::bit_cast<std::uint64_t>(zTekstu(u))) << u;
+    }
 }

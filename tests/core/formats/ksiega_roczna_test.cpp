@@ -146,6 +146,18 @@ TEST(ZnacznikiJPK, ZawszeStoSzescdziesiatJedenZnakow) {
     EXPECT_EQ(r.RodzajPlatnosci, QStringLiteral("Przelew 14 dni"));
     EXPECT_EQ(r.TerminPlatnosci, QStringLiteral("03-01-2025"));
     EXPECT_EQ(r.Spakuj(), QString(zapisany).replace(13, 1, u'L').replace(12, 1, u'P'));
+
+    // A field cut short or of blanks: the parts past its end and the blank parts are empty texts, not null ones.
+    for (const QString& pole : {QString(), QStringLiteral("   "), t.left(16), t.left(40)}) {
+        const ZnacznikiJPK c = ZnacznikiJPK::Rozpakuj(pole);
+        for (const QString* p : {&c.Samochod, &c.KodKrajuNip, &c.TypDokumentu, &c.KodGrupyTowarowej, &c.Procedura,
+                                 &c.RodzajPlatnosci, &c.TerminPlatnosci})
+            EXPECT_FALSE(p->isNull()) << pole.toStdString();
+        EXPECT_EQ(c.Srodek, QString(91, u' '));
+    }
+    EXPECT_EQ(ZnacznikiJPK::Rozpakuj(t.left(16)).KodKrajuSiedziby, QStringLiteral("PL"));
+    EXPECT_EQ(ZnacznikiJPK::Rozpakuj(t.left(17)).TypDokumentu, QStringLiteral("FSV"));
+    EXPECT_TRUE(ZnacznikiJPK::Rozpakuj(t.left(16)).Procedura.isEmpty());
 }
 
 TEST(RodzajTransakcji, TabelaRodzajow) {

@@ -155,6 +155,30 @@ TEST(ListaTowarow, Filtry) {
     EXPECT_EQ(TekstSumyNettoFiltru(g), QStringLiteral("CNz=120,00"));
 }
 
+// The group filter over the rows of a list read whole gives what it gives from the file's bytes: the same rows
+// with every cell, the same totals, and the same error at the same record.
+TEST(ListaTowarow, FiltrGrupyZWierszyJakZPliku) {
+    for (const QByteArray& bajty : {Poprawne(), Bajty(kTowary)}) {
+        const ListaTowarow wczytana = WczytajListeTowarow(bajty);
+        ASSERT_FALSE(wczytana.blad);
+        EXPECT_EQ(wczytana.bajty, bajty);
+        for (const char16_t* grupa : {u"OGOLNA", u"ALKOHOLE     12", u"alkohole", u"SRUBY", u"NAPOJE", u""}) {
+            const QString t = QString::fromUtf16(grupa);
+            const ListaTowarow z = FiltrujGrupe(bajty, t), w = FiltrujGrupeWierszy(wczytana.wiersze, t);
+            ASSERT_EQ(w.wiersze.size(), z.wiersze.size()) << t.toStdString();
+            for (std::size_t i = 0; i < z.wiersze.size(); ++i) EXPECT_EQ(Wiersz(w.wiersze[i]), Wiersz(z.wiersze[i]));
+            EXPECT_EQ(TekstSumyBruttoFiltru(w), TekstSumyBruttoFiltru(z));
+            EXPECT_EQ(TekstSumyNettoFiltru(w), TekstSumyNettoFiltru(z));
+            ASSERT_EQ(w.blad.has_value(), z.blad.has_value()) << t.toStdString();
+            if (z.blad) {
+                EXPECT_EQ(w.blad->krok, z.blad->krok);
+                EXPECT_EQ(w.blad->nrRekordu, z.blad->nrRekordu);
+                EXPECT_EQ(w.blad->blad.numer(), z.blad->blad.numer());
+            }
+        }
+    }
+}
+
 TEST(ListaTowarow, FiltrDatyZakupu) {
     QString od, doDaty;
     UzupelnijDatyFiltru(od, doDaty, QStringLiteral("15-06-2021"));
@@ -224,13 +248,15 @@ TEST(RemanentMiesieczny, ZapisanyRazINigdyNadpisany) {
 
 // The price sort by numbers gives the order of the texts of column 21 for every kind of price: sums at half a
 // grosz, single-precision prices, zero, negative prices and prices of six digits (which leave the sort to the
-// texts), Polish letters in the names, names sharing their first ten characters, and rows of equal keys.
+// texts), Polish letters and signs of the upper code page in the names, names sharing their first ten characters
+// or beginning with another name, and rows of equal keys.
 TEST(ListaTowarow, SortowanieWgCenyJakTekstyKlucza) {
     const double ceny[] = {2.675, 1.005, 0.125, static_cast<float>(12.99), static_cast<float>(0.1), 0, 10, 10.0049999,
                            10.005, 99999.99, 99999.994, 7.5, 7.5, 0.004, 1e-9};
     const QString nazwy[] = {QStringLiteral("ŚRUBA M8"), QStringLiteral("Śruba m8"), QStringLiteral("ŻUREK"),
                              QStringLiteral("KAWA MIELONA 250G"), QStringLiteral("KAWA MIELONA 500G"), QStringLiteral(""),
-                             QStringLiteral("abc"), QStringLiteral("ŁOSOŚ"), QStringLiteral("Ä")};
+                             QStringLiteral("abc"), QStringLiteral("ŁOSOŚ"), QStringLiteral("Ä"), QStringLiteral("KAWA"),
+                             QStringLiteral("€ 5"), QStringLiteral("–tir"), QStringLiteral("ˇ")};
     const auto wiersze = [&](std::initializer_list<double> dodatkowe) {
         std::vector<WierszTowaru> w;
         int n = 0;

@@ -112,6 +112,16 @@ TEST(PokazBankowe, LiniePoCrLfIWindows1250) {
         EXPECT_EQ(o.operacje[0].nazwa, "ŁÓDŹ");
         EXPECT_TRUE(o.przerwanie.isEmpty());
     }
+    // Tags are found without regard to letter case; a letter of the code page beside a tag stays in its value.
+    const QByteArray male = "<NRB>11222233334444555566667777<DATAW>2016.02.15</DATAW>\n<OPERACJA>\n\n<l0>\xb3</L0><L1>x</l1><l2></L2>\n\n"
+                            "<l5>\xb9</l5><L6></L6>\n<L9></L9><kw>-1</Kw>\n</KONTO>\n";
+    const OdczytWyciagu m = CzytajWyciagBankowy(male, "11222233334444555566667777");
+    ASSERT_EQ(m.operacje.size(), 1u);
+    EXPECT_EQ(m.operacje[0].konto, "ł");
+    EXPECT_EQ(m.operacje[0].nazwa, "x");
+    EXPECT_EQ(m.operacje[0].opis5, "ą");
+    EXPECT_EQ(m.operacje[0].kwota, "-1");
+    EXPECT_TRUE(m.przerwanie.isEmpty());
     EXPECT_EQ(NazwaWyciagu(2016, 1), "M0106001.txt");
     EXPECT_EQ(NazwaWyciagu(2016, 390), "M0106390.txt");
 }

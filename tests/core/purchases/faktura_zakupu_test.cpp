@@ -93,6 +93,12 @@ TEST(WpisSlownikaTowarow, PolaNaSwoichMiejscach) {
     EXPECT_EQ(p.cenaBruttoSprzedazy, "   12,96");
     EXPECT_EQ(p.jednostka, "szt");
     EXPECT_EQ(p.grupa, "SPOZYWCZE    01");
+    // Polish letters stand as themselves; a long right-aligned field keeps its last characters.
+    t.Nazwa = Item::Tekst(QStringLiteral("Łódź żółta"));
+    t.CenaNettoZakupu = Item::Tekst("1234567,89");
+    WybierzZeSlownika(WpisSlownikaTowarow(t), p);
+    EXPECT_EQ(p.nazwa, QStringLiteral("Łódź żółta") + QString(30, u' '));
+    EXPECT_EQ(p.cenaNettoZakupu, "34567,89");
     // A short typed text: the name only, the other fields empty.
     WybierzZeSlownika("CUKIER", p);
     EXPECT_EQ(p.nazwa, "CUKIER");

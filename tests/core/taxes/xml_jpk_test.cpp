@@ -28,6 +28,9 @@ TEST(TekstXml, ZnakiSpecjalneIPolskieLitery) {
         {"aó<b", 2, "a&#243;"},
         {"aó<b", 3, "a&#243;&lt;"},
         {"a&b", 2, "ai"},
+        {"C:\\dane\x7F~", 256, "C:\\dane ~"},
+        {"", -1, ""},
+        {"bez granicy ó", -1, "bez granicy &#243;"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(TekstXml(QString::fromUtf8(p.tekst), p.najwiecej), QByteArray(p.xml)) << p.tekst;
@@ -43,6 +46,11 @@ TEST(TekstXml, DlugiTekstCietyNaCalychOdwolaniach) {
     const QString mieszany = QString(255, u'x') + QStringLiteral("<ó") + QString(43, u'y');
     EXPECT_EQ(TekstXml(mieszany, 256), QByteArray(255, 'x') + "&lt;");
     EXPECT_EQ(TekstXml(mieszany, 257), QByteArray(255, 'x') + "&lt;&#243;");
+}
+
+TEST(TekstXml, SamotnyZastepczyToOdstep) {
+    const QString t = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00);
+    EXPECT_EQ(TekstXml(t, 256), QByteArray("a b"));
 }
 
 TEST(TekstXml, WymaganyPustyToBrak) {
@@ -82,6 +90,9 @@ TEST(DataXml, FormyDat) {
     EXPECT_EQ(DataXml(QDate(2024, 3, 5)), QByteArray("2024-03-05"));
     EXPECT_EQ(LiczbaXml(0), QByteArray("0"));
     EXPECT_EQ(LiczbaXml(50000), QByteArray("50000"));
+    EXPECT_EQ(LiczbaXml(-7), QByteArray("-7"));
+    EXPECT_EQ(LiczbaXml(INT64_MIN), QByteArray("-9223372036854775808"));
+    EXPECT_EQ(KwotaXml(std::int64_t{INT64_MIN}), QByteArray("-92233720368547758.08"));
     struct Przypadek {
         const char* ksiegowa;
         const char* xml;

@@ -188,6 +188,34 @@ TEST(frmTowary, FiltryIPrzelaczeniePlikow) {
     EXPECT_EQ(Znajdz<QPushButton>(&o, "cmdPrzeniesienie")->text(), QStringLiteral("Przeniesienie Wybranej pozycji do Poz.Sprzedaży"));
 }
 
+// The group filters take the rows of the list in memory while the file is as it was read, in file order whatever
+// the grid's sort, and read the file again once it has changed.
+TEST(frmTowary, FiltrGrupyZPamieciIPoZmianiePliku) {
+    Srodowisko s;
+    frmTowary o(s.stan, s.uslugi);
+    const auto numery = [&o] {
+        QStringList n;
+        for (int r = 0; r < o.model()->rowCount(); ++r) n << Komorka(o, r, 0);
+        return n;
+    };
+    auto* grupa = Znajdz<QComboBox>(&o, "CmbTylkoGrupa");
+    o.model()->sortuj(false);
+    EXPECT_EQ(numery(), (QStringList{"2", "3", "1"}));
+    grupa->setEditText(QStringLiteral("OGOLNA"));
+    Znajdz<QPushButton>(&o, "CmdSzukajGrupy")->click();
+    EXPECT_EQ(numery(), (QStringList{"1", "2", "3"}));
+    grupa->setEditText(QStringLiteral("ALKOHOLE     07"));
+    Znajdz<QPushButton>(&o, "CmdSzukajGrupy")->click();
+    EXPECT_EQ(numery(), (QStringList{"1", "3"}));
+    EXPECT_EQ(Znajdz<QLabel>(&o, "LbRemanentCB")->text(), QStringLiteral("CBs=191,88"));
+
+    s.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"),
+                    kTowary + QStringLiteral("4,\"WINO\",\"HURTPOL\",\"5,00\",\"23\",\"1,00\",\"9,00\",\"szt\",\"01-02-2020\","
+                                             "\"ALKOHOLE     07\",\"7,32\",\"\",\"\",\"\",\"1\",\"FV 1\",\"KT004\",\"\",\"\"\n"));
+    Znajdz<QPushButton>(&o, "CmdSzukajGrupy")->click();
+    EXPECT_EQ(numery(), (QStringList{"1", "3", "4"}));
+}
+
 TEST(frmTowary, WydrukStanuIHaslo) {
     Srodowisko s;
     frmTowary o(s.stan, s.uslugi);

@@ -256,3 +256,39 @@ TEST(frmZamowienia, PrzyciskZamowieniaListyKlientow) {
     EXPECT_EQ(Tekst(o, "txtNazwisko"), "NOWAK SP. Z O.O.");
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKlienci")), nullptr);
 }
+
+TEST(frmZamowienia, DrukZamowienia) {
+    Srodowisko s;
+    frmZamowienia* o = s.otworz();
+    auto* druk = Znajdz<QPushButton>(o, "cmdDrukFS");
+    ASSERT_TRUE(druk->isEnabled());
+    s.dialogi.wpisz("2");
+    o->MSFlexGrid11_Click(0, L::Ilosc);
+    ASSERT_EQ(s.stan.klient.Waluta, "EUR");
+    // An EUR order without its rate: refused, nothing printed, the currency fields shown.
+    Kliknij(druk);
+    EXPECT_EQ(s.dialogi.komunikaty().last(),
+              "Próba drukowania zamówienia dewizowego bez podania kursu NBP i Daty kursu ");
+    EXPECT_EQ(s.wydruk.zadania, 0);
+    EXPECT_FALSE(Znajdz<QGroupBox>(o, "Frame2")->isHidden());
+    // With the rate, the date and two copies: the original and two copies of what the window shows.
+    s.dialogi.wyczysc();
+    Znajdz<QLineEdit>(o, "txtKursNBP")->setText(QStringLiteral("4,3210"));
+    Znajdz<QLineEdit>(o, "txtDataKURSU")->setText(QStringLiteral("04-03-2024"));
+    Znajdz<QLineEdit>(o, "txtZaliczkaKL")->setText(QStringLiteral("0,50"));
+    Znajdz<QComboBox>(o, "cmbIloscKopii")->setCurrentText(QStringLiteral("2"));
+    Znajdz<QRadioButton>(o, "Option4")->setChecked(true);
+    Kliknij(druk);
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Upewnij się czy drukarka jest gotowa!"});
+    EXPECT_EQ(s.wydruk.zadania, 3);
+    EXPECT_EQ(s.wydruk.linie.filter("KOPIA").size(), 2);
+    EXPECT_TRUE(s.wydruk.linie.contains("    Do zapłaty :24,10 EUR")) << s.wydruk.linie.filter("zapłaty").join(u'|').toStdString();
+    EXPECT_EQ(Tekst(o, "txtKursNBP"), "4,3210");
+    // The currency fields shown, the window still whole on the screen.
+    o->show();
+    Czekaj();
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        o->grab().save(folder + QStringLiteral("/frmZamowienia_druk.png"));
+}
