@@ -7,6 +7,7 @@
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
+#include "core/sales/korekta_mm.h"
 #include "core/sales/mm.h"
 
 const std::vector<RzadStawkiDokumentu>& PlanStawekMM() {
@@ -57,13 +58,14 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaW
         c.rozmiar(12);
         c.gruba(false);
         c.podkreslenie(false);
-        p.Linia(Blanki(22) + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
+        p.Linia(Blanki(o.blankiPrzedMiejscem) + f.MiejscowoscFirmy + u' ' + data + QStringLiteral("r."));
         c.rozmiar(10);
         c.kursywa(true);
         p.Linia(Blanki(o.blankiMiejsca) + QStringLiteral("miejsce i data wystawienia"));
         pusta();
         linia(znak);
-        linia(QStringLiteral("Firma:"));
+        if (o.firmaProsto) c.kursywa(false);
+        linia(o.firma);
         c.rozmiar(12);
         c.kursywa(false);
         c.gruba(true);
@@ -74,16 +76,38 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaW
                   (!f.MiejscowoscFirmy.isEmpty() && f.MiejscowoscFirmy != f.PocztaFirmy ? u' ' + f.MiejscowoscFirmy : QString()) +
                   (f.UlicaFirmy.isEmpty() ? QString() : QStringLiteral(" ul.") + f.UlicaFirmy) +
                   (f.NumerDomuFirmy.isEmpty() ? QString() : QStringLiteral(" nr. ") + f.NumerDomuFirmy) +
-                  (f.NumerLokaluFirmy.isEmpty() ? QString() : u'/' + f.NumerLokaluFirmy));
+                  (f.NumerLokaluFirmy.isEmpty() ? (o.blankBezLokalu ? QStringLiteral(" ") : QString()) : u'/' + f.NumerLokaluFirmy));
         else
             linia(f.KodPocztowyFirmy + u' ' + f.PocztaFirmy + u' ' + f.MiejscowoscFirmy + QStringLiteral(" ul.") + f.UlicaFirmy +
                   QStringLiteral(" nr ") + f.NumerDomuFirmy + (f.NumerLokaluFirmy.isEmpty() ? QString() : u'/' + f.NumerLokaluFirmy));
         linia(QStringLiteral("NIP: ") + f.NipFirmy);
-        c.gruba(true);
-        linia(o.liniaZ);
-        if (o.pustaPoZ) pusta();
-        linia(o.liniaDo);
-        c.gruba(false);
+        if (o.sprzedawcaINabywca) {
+            c.rozmiar(10);
+            linia(QStringLiteral("Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
+            c.twarz(QStringLiteral("Courier New"));
+            c.rozmiar(12);
+            c.gruba(true);
+            linia(QStringLiteral("Konto : ") + f.KontoFirmy1);
+            pusta();
+            c.gruba(false);
+            c.kursywa(true);
+            c.rozmiar(10);
+            linia(QStringLiteral("   Nabywca :  "));
+            c.kursywa(false);
+            c.twarz(QStringLiteral("Courier New"));
+            c.rozmiar(12);
+            c.gruba(true);
+            linia(QStringLiteral(" "));
+            c.gruba(false);
+            linia(QStringLiteral("  ") + m + QStringLiteral(" NIP: "));
+            if (!o.odbiorca.isEmpty()) linia(QStringLiteral("Odbiorca: ") + o.odbiorca);
+        } else {
+            c.gruba(true);
+            linia(o.liniaZ);
+            if (o.pustaPoZ) pusta();
+            linia(o.liniaDo);
+            c.gruba(false);
+        }
         pusta();
 
         DrukujTabeleDokumentu(p, c, m, mm.pozycje, par.StawkiVat, PlanStawekMM(), InneStawkiMM(), mm.netto, mm.brutto);
@@ -96,18 +120,55 @@ int DrukujDokumentMM(const AppState& stan, const MMNaEkranie& mm, const OdmianaW
         linia(QStringLiteral(" =====================================") );
         linia(QStringLiteral("Słownie : ") + KwotaSlownie(FormatujLiczbe(mm.brutto, u"#########0.00"), stan));
         c.kursywa(true);
-        pusta();
+        if (o.nieFiskalny.isEmpty()) {
+            pusta();
+        } else {
+            linia(o.nieFiskalny);
+            pusta();
+            pusta();
+        }
         linia(o.odebrano);
         pusta();
         pusta();
-        linia(QStringLiteral("  ") + Blanki(60) + par.WystawiajacyNazwisko + u' ' + par.WystawiajacyImie);
+        linia(QStringLiteral("  ") + Lewo(o.odbiorca, 30) + Blanki(30) + par.WystawiajacyNazwisko + u' ' + par.WystawiajacyImie);
         linia(o.kropki);
         linia(o.podpis);
         pusta();
         linia(o.dataOdbioru);
-        pusta();
-        pusta();
+        for (int i = 0; i < o.pusteNaKoncu; ++i) pusta();
+        if (o.reklama) {
+            c.rozmiar(8);
+            linia(u' ' + par.TekstReklamowy);
+        }
         c.rozmiar(12);
         c.kursywa(false);
     }, o.tylkoOryginal ? 0 : 1);
+}
+
+OdmianaWydrukuMM WydrukKorektyMM(const AppState& stan, const KorektaMM& k) {
+    const QString& symbol = stan.wlasna.SymbolMagazynu;
+    const QString& data = k.mm.txtDataMM;
+    OdmianaWydrukuMM o;
+    o.tytul = QStringLiteral(" MM Nr ") + (symbol.isEmpty() ? QString() : symbol + u'/') +
+              QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(k.mm.txtNumerKolejnyMM))) + u'/' +
+              data.mid(3, 2) + u'/' + data.right(4);
+    o.blankiPrzedMiejscem = 15;
+    o.blankiMiejsca = 57;
+    o.firma = QStringLiteral("Sprzedawca:");
+    o.firmaProsto = true;
+    o.adresWarunkowy = true;
+    o.blankBezLokalu = true;
+    o.sprzedawcaINabywca = true;
+    o.odbiorca = k.txtOdbiorca;
+    o.wartosc = QStringLiteral(" Do zapłaty :");
+    o.nieFiskalny = QStringLiteral("MM nie jest dokumentem fiskalnym.");
+    o.odebrano = QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z dokumentem MM");
+    o.podpis = QStringLiteral(" podpis uprawnionego do odbioru towaru") + Blanki(16) + QStringLiteral("pieczeć i podpis wydającego towar");
+    o.pusteNaKoncu = 4;
+    o.reklama = true;
+    return o;
+}
+
+int DrukujKorekteMM(const AppState& stan, const KorektaMM& k, Uslugi& uslugi) {
+    return DrukujDokumentMM(stan, k.mm, WydrukKorektyMM(stan, k), uslugi);
 }

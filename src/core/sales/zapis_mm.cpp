@@ -11,8 +11,8 @@
 #include "core/ports/dialogs.h"
 #include "core/sales/mm.h"
 #include "core/sales/zapis_faktury.h"
+#include "core/sales/zestawienie_mm.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -45,10 +45,9 @@ void SprawdzSymbol(const QString& symbol, const QString& czyj, Dialogs& d) {
 
 // The name of an MM of the same month and number already in the MM folder, whatever its warehouses.
 QString MMOTymNumerze(const Sciezka& folder, const NazwaMM& nazwa) {
-    const QStringList pliki = QDir(folder.pelna()).entryList(QDir::Files);
-    for (const QString& p : pliki) {
-        const std::optional<NazwaMM> n = CzytajNazweMM(p);
-        if (n && n->rok == nazwa.rok && n->miesiac == nazwa.miesiac && n->numer == nazwa.numer &&
+    const IndeksMM indeks(folder.pelna());
+    for (const auto& [czesci, p] : indeks.pliki()) {
+        if (std::get<3>(czesci) == nazwa.rok && std::get<4>(czesci) == nazwa.miesiac && std::get<5>(czesci) == nazwa.numer &&
             QFileInfo(folder.pelna() + u'/' + p).size() > 0)
             return p;
     }

@@ -136,7 +136,10 @@ void frmKorektaMM::polacz() {
     MSFlexGrid11->installEventFilter(this);
 }
 
-void frmKorektaMM::zbierz() { k_.mm.txtDataMM = txtDataMM->text(); }
+void frmKorektaMM::zbierz() {
+    k_.mm.txtDataMM = txtDataMM->text();
+    k_.txtOdbiorca = txtOdbiorca->text();
+}
 
 void frmKorektaMM::pokazSumy() {
     lbNetto->setText(k_.mm.lbNetto());
@@ -192,7 +195,7 @@ void frmKorektaMM::CmdTylkoGrupa_Click() {
 
 void frmKorektaMM::CmdDrukFs_Click() {
     zbierz();
-    DrukujDokumentMM(stan_, k_.mm, QStringLiteral("MM"), uslugi_);
+    DrukujKorekteMM(stan_, k_, uslugi_);
 }
 
 void frmKorektaMM::CmdZapiszMM_Click() {

@@ -109,15 +109,16 @@ TEST(ZapiszMM, Numery) {
         EXPECT_EQ(s.mm.txtNumerKolejnyMM, " 9");
         EXPECT_EQ(w.plik, "MMFMW240300009.mmm");
     }
-    {
-        ZapisMM s;  // a typed number used by an MM to another warehouse
+    // A typed number used by an MM to another warehouse, its name in either letter case.
+    for (const QString plik : {"MMFMK240300005.mmm", "mmfmk240300005.MMM"}) {
+        ZapisMM s;
         DwieLinie(s);
-        s.folder.zapisz("FIRMA\\MM\\MMFMK240300005.mmm", "\"00005\"\n");
+        s.folder.zapisz("FIRMA\\MM\\" + plik, "\"00005\"\n");
         const auto przed = s.folder.pliki();
         s.mm.txtNumerKolejnyMM = " 5 ";
-        EXPECT_FALSE(s.zapisz().zapisano);
+        EXPECT_FALSE(s.zapisz().zapisano) << plik.toStdString();
         EXPECT_EQ(s.folder.pliki(), przed);
-        EXPECT_TRUE(s.dialogi.pokazano("MM nr 00005 z miesiąca 03-2024 już jest zapisana (MMFMK240300005.mmm)"));
+        EXPECT_TRUE(s.dialogi.pokazano("MM nr 00005 z miesiąca 03-2024 już jest zapisana (" + plik + ")")) << plik.toStdString();
     }
 }
 

@@ -56,6 +56,14 @@ TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(PozaEkranem(o), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTA_MM"); !plik.isEmpty()) o->grab().save(plik);
+    // "&Drukuj" prints the lines as they stand, unsaved, with the recipient typed in its box.
+    Znajdz<QLineEdit>(o, "txtOdbiorca")->setText(QStringLiteral("Hurtownia Zbyt"));
+    o->CmdDrukFs_Click();
+    const QString wydruk = s.wydruk.linie.join(u'\n');
+    EXPECT_TRUE(wydruk.contains(QStringLiteral(" MM Nr ") + s.stan.wlasna.SymbolMagazynu + QStringLiteral("/12/03/2024")));
+    EXPECT_TRUE(wydruk.contains(QStringLiteral("Odbiorca: Hurtownia Zbyt")));
+    EXPECT_TRUE(wydruk.contains(QStringLiteral("|SÓL")));
+    EXPECT_TRUE(wydruk.contains(QStringLiteral("|      3|")));
     // Closing with changes waiting: Anuluj stays, Tak saves and closes.
     const QString towary = s.folder.czytaj("FIRMA\\bazy\\Towary.dta");
     s.dialogi.odpowiedz(Odpowiedz::Anuluj);
