@@ -315,15 +315,27 @@ bool WpiszAmortyzacjeDoKsiegi(AppState& stan, Dialogs& dialogs) {
         const QByteArray dane = CzytajPlikJesliJest(ksiega.plik);
         const OdczytKsiegiMiesiecznej miesiac = CzytajKsiegeMiesiecznaCala(dane, ksiega.liczbaPol);
         if (!miesiac.caly()) throw ZbiorNiepelny{miesiac.rekordPrzerwania};
-        const auto juzJest = std::find_if(miesiac.rekordy.begin(), miesiac.rekordy.end(),
-                                          [&](const WpisKsiegi& w) { return w.NrDokumentu.tekst() == dokument; });
-        if (juzJest != miesiac.rekordy.end()) {
+        const auto jestWpis = [&](const std::vector<WpisKsiegi>& wpisy) {
+            return std::any_of(wpisy.begin(), wpisy.end(),
+                               [&](const WpisKsiegi& w) { return w.NrDokumentu.tekst() == dokument; });
+        };
+        const auto juzWpisana = [&] {
             Krytyczny(dialogs, QStringLiteral("W księdze ") + ksiega.plik.pelna() + QStringLiteral(" jest już wpis \"") + dokument +
                                    QStringLiteral("\" - amortyzacji nie wpisano drugi raz."));
             return false;
-        }
+        };
+        if (jestWpis(miesiac.rekordy)) return juzWpisana();
         krok = 22;
-        DopiszWpisKsiegi(ksiega, WpisAmortyzacji(stan, suma, OstatniDzienMiesiaca(*dzien)));
+        // Asked again under the month's hold: another workstation may have entered the month meanwhile.
+        struct WpisanaWMiedzyczasie {};
+        try {
+            DopiszWpisKsiegi(ksiega, WpisAmortyzacji(stan, suma, OstatniDzienMiesiaca(*dzien)),
+                             [&](const std::vector<WpisKsiegi>& wpisy) {
+                                 if (jestWpis(wpisy)) throw WpisanaWMiedzyczasie{};
+                             });
+        } catch (const WpisanaWMiedzyczasie&) {
+            return juzWpisana();
+        }
         dialogs.Komunikat(QStringLiteral(" Wpisano do ksiegi amortyzację za miesiac ") + data.mid(3) +
                               QStringLiteral(" w kwocie = ") + suma,
                           Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Posortuj"));

@@ -26,12 +26,15 @@ OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPo
     return wynik;
 }
 
-void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis) {
+void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis,
+                      const std::function<void(const std::vector<WpisKsiegi>&)>& sprawdz) {
     BlokadaZapisu blokada(ksiega.plik);
+    OdczytKsiegiMiesiecznej odczyt;
     if (blokada.istnieje()) {
-        const auto odczyt = CzytajKsiegeMiesiecznaCala(blokada.czytaj(), ksiega.liczbaPol);
+        odczyt = CzytajKsiegeMiesiecznaCala(blokada.czytaj(), ksiega.liczbaPol);
         if (!odczyt.caly()) throw ZbiorNiepelny{odczyt.rekordPrzerwania};
     }
+    if (sprawdz) sprawdz(odczyt.rekordy);
     QByteArray linia;
     ZapiszWpisKsiegi(linia, wpis, ksiega.liczbaPol);
     blokada.dopisz(linia);

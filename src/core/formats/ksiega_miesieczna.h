@@ -19,8 +19,11 @@ OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPo
 int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis);
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
-// not read whole: nothing is written.
-void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis);
+// not read whole: nothing is written. `sprawdz`, when given, sees the month's entries as they stand under the
+// hold, just before the append, so that a test such as "this document is already entered" also catches an
+// entry another workstation appended meanwhile; it refuses the append by throwing.
+void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wpis,
+                      const std::function<void(const std::vector<WpisKsiegi>&)>& sprawdz = {});
 
 // Writes the whole month anew through `nazwaTymczasowa` (ksieT.dta, ksieT<yy><mm>.dta); the old file stays
 // whole until the new one takes its name.

@@ -77,4 +77,16 @@ TEST(KsiegaMiesieczna, DopisanieDoPlikuNiepelnegoNicNieZapisuje) {
         EXPECT_EQ(z.rekord, 2);
     }
     EXPECT_EQ(folder.czytajBajty(QStringLiteral("ksiega\\ksie2103.dta")), uciety);
+
+    // The check under the hold sees the entries as they stand and refuses by throwing: nothing is appended.
+    folder.zapiszBajty(QStringLiteral("ksiega\\ksie2103.dta"), dwa);
+    std::size_t widziane = 0;
+    EXPECT_THROW(DopiszWpisKsiegi(k, w,
+                                  [&](const std::vector<WpisKsiegi>& wpisy) {
+                                      widziane = wpisy.size();
+                                      throw std::runtime_error("juz jest");
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(widziane, 2u);
+    EXPECT_EQ(folder.czytajBajty(QStringLiteral("ksiega\\ksie2103.dta")), dwa);
 }
