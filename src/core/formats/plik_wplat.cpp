@@ -1,5 +1,8 @@
 #include "core/formats/plik_wplat.h"
 
+#include <QByteArray>
+#include <QList>
+
 PlikWplat NowyPlikWplat() {
     PlikWplat p;
     for (int i = 0; i < 12; ++i) p.wiersze[static_cast<std::size_t>(i)].Miesiac = Item::Liczba(i + 1);
