@@ -33,10 +33,6 @@ int SposobAmortyzacjiZKodu(const QString& kod) {
 
 QString TekstKwotySrodka(double wartosc) { return TekstLiczby(wartosc == 0 ? 0.0 : wartosc); }
 
-double KwotaSrodka(const Item& pole) { return LiczbaPrzecinekLubKropka(pole); }
-
-double LiczbaWiodacaSrodka(const Item& pole) { return LiczbaZKropka(pole.tekst()); }
-
 std::optional<double> LiczbaPolaSrodka(const QString& tekst) {
     if (tekst.trimmed().isEmpty()) return 0.0;
     if (!JestLiczbaDziesietna(tekst)) return std::nullopt;

@@ -32,12 +32,6 @@ int SposobAmortyzacjiZKodu(const QString& kod);
 // A computed figure as the windows show it: plain number text, decimal comma, no trailing zeros (2000, 166,67).
 QString TekstKwotySrodka(double wartosc);
 
-// An amount item of a card read in full: a decimal comma or point, an empty value 0; error 13 otherwise.
-double KwotaSrodka(const Item& pole);
-// The leading number of an item (leading digits, blanks skipped, a decimal point allowed; 6,5 gives 6), for the
-// counts the register takes it for.
-double LiczbaWiodacaSrodka(const Item& pole);
-
 // A box of the card windows as a number: a decimal comma or point, no grouping, an empty box 0; nothing when the
 // text is no number.
 std::optional<double> LiczbaPolaSrodka(const QString& tekst);

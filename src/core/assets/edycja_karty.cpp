@@ -21,13 +21,14 @@ double Liczba(const QString& tekst) { return LiczbaPolaSrodka(tekst).value_or(0)
 // Load step 4: the boxes of card `k` at its year record `ktory` (1 for the first).
 bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& dialogs) {
     const NaglowekKartySrodka& h = k.naglowek;
-    const double t = KwotaSrodka(h.IloscMiesiecyAmortyzacji);
+    const double t = LiczbaPrzecinekLubKropka(h.IloscMiesiecyAmortyzacji);
     double s = 0;
-    for (int i = 0; i < ktory; ++i) s += KwotaSrodka(k.lata[static_cast<std::size_t>(i)].IloscMiesiecyWRoku);
+    for (int i = 0; i < ktory; ++i)
+        s += LiczbaPrzecinekLubKropka(k.lata[static_cast<std::size_t>(i)].IloscMiesiecyWRoku);
     const RokAmortyzacji& y = k.lata[static_cast<std::size_t>(ktory - 1)];
-    const double m = KwotaSrodka(y.IloscMiesiecyWRoku);
-    const double v = KwotaSrodka(y.WartoscPoczatkowa);
-    const double r = KwotaSrodka(h.StawkaAmortyzacji);
+    const double m = LiczbaPrzecinekLubKropka(y.IloscMiesiecyWRoku);
+    const double v = LiczbaPrzecinekLubKropka(y.WartoscPoczatkowa);
+    const double r = LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji);
     if (r == 0 && h.SposobAmortyzacji.tekst() != u"4") {
         Krytyczny(dialogs, QStringLiteral("Brak wpisanej stawki amortyzacji !!"),
                   QStringLiteral("Wpisz stawkę wg. wykazu środków trwałych"));
@@ -71,7 +72,7 @@ bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& 
     p.LbKtoryRok = QString::number(ktory);
     p.txtRokAm = y.Rok.tekst();
     p.txtWartoscUlepszenia = y.WartoscUlepszenia.tekst();
-    p.txtPodstawaAmortyzacji = TekstKwotySrodka(v + KwotaSrodka(y.WartoscUlepszenia));
+    p.txtPodstawaAmortyzacji = TekstKwotySrodka(v + LiczbaPrzecinekLubKropka(y.WartoscUlepszenia));
     p.txtDataAktualizacji = y.DataAktualizacji.tekst();
     p.txtUwagiRoczne = y.UwagiRoczne.tekst();
     p.txtIloscMiesiecyWRoku = y.IloscMiesiecyWRoku.tekst();

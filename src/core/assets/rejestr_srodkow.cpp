@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
 #include <cmath>
@@ -50,46 +51,47 @@ struct WierszKarty {
 WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
     WierszKarty w;
-    w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? KwotaSrodka(h.WartoscPoczatkowa) : 0.0;
+    w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaPrzecinekLubKropka(h.WartoscPoczatkowa) : 0.0;
 
-    const double testMiesieczny = KwotaSrodka(h.AmortyzacjaMiesieczna);
+    const double testMiesieczny = LiczbaPrzecinekLubKropka(h.AmortyzacjaMiesieczna);
     const bool maLata = !karta.lata.empty();
     const bool plan = h.DataKoncaAmortyzacji.pusty() && maLata && testMiesieczny != 0;
     double v = w.wartoscDoSumy;
     double l = 0;  // the plan's years, as a number
-    double lWiodaca = LiczbaWiodacaSrodka(h.IloscLatAmortyzacji);
+    double lWiodaca = LiczbaZKropka(h.IloscLatAmortyzacji);
     if (plan) {
-        v = KwotaSrodka(karta.lata.front().WartoscPoczatkowa);
-        const double a = KwotaZaokraglona(v * KwotaSrodka(h.StawkaAmortyzacji) / 100.0);
+        v = LiczbaPrzecinekLubKropka(karta.lata.front().WartoscPoczatkowa);
+        const double a = KwotaZaokraglona(v * LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji) / 100.0);
         if (a > 0) {
             l = std::floor(v / a);
             lWiodaca = l;
         } else {
-            l = KwotaSrodka(h.IloscLatAmortyzacji);
+            l = LiczbaPrzecinekLubKropka(h.IloscLatAmortyzacji);
         }
     } else {
-        l = KwotaSrodka(h.IloscLatAmortyzacji);
+        l = LiczbaPrzecinekLubKropka(h.IloscLatAmortyzacji);
     }
 
     const RokAmortyzacji pusty;
     const RokAmortyzacji& ostatni = maLata ? karta.lata.back() : pusty;
     double k = 0;
-    if (testMiesieczny != 0 && maLata) k = KwotaSrodka(ostatni.LiczbaMiesiecyRoku);
+    if (testMiesieczny != 0 && maLata) k = LiczbaPrzecinekLubKropka(ostatni.LiczbaMiesiecyRoku);
     if (lWiodaca > 0) k = 12 * l;
 
     const QString metoda = h.SposobAmortyzacji.tekst();
-    double d = KwotaZaokraglona(v - (KwotaSrodka(ostatni.KwotaRoku) + KwotaSrodka(ostatni.UmorzeniaPoprzednie)));
+    double d = KwotaZaokraglona(
+        v - (LiczbaPrzecinekLubKropka(ostatni.KwotaRoku) + LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie)));
     if (d < 1 || metoda == u"3" || metoda == u"4") d = 0;
     w.doUmorzenia = d;
 
     if (widok == WidokSrodkow::Amortyzowane) {
         const bool koniec = h.DataKoncaAmortyzacji.tekst().size() == 10;
-        const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaWiodacaSrodka(h.StawkaAmortyzacji) == 0;
+        const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaZKropka(h.StawkaAmortyzacji) == 0;
         w.pokazany = !(koniec || bezPlanu);
     }
 
     double miesiaceRazem = 0;
-    for (const auto& rok : karta.lata) miesiaceRazem += LiczbaWiodacaSrodka(rok.IloscMiesiecyWRoku);
+    for (const auto& rok : karta.lata) miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
 
     const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
     auto& c = w.komorki;
@@ -102,7 +104,7 @@ WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
     c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
     c[7] = TekstKwotySrodka(ekspres ? 0.0 : k);
     c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
-    c[9] = TekstKwotySrodka(KwotaZaokraglona(KwotaSrodka(ostatni.UmorzeniaPoprzednie)));
+    c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie)));
     c[10] = TekstKwotySrodka(d);
     c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(miesiaceRazem) +
             QStringLiteral(" z ") + TekstKwotySrodka(k);
@@ -179,20 +181,21 @@ LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
     wynik.znaleziono = true;
     wynik.Label2 = QStringLiteral(" ");
     const NaglowekKartySrodka& h = karta.naglowek;
-    const double r = KwotaSrodka(h.StawkaAmortyzacji);
+    const double r = LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji);
     const bool bezAmortyzacji = h.SposobAmortyzacji.tekst() == u"4";
     double s = 0;
     SumaKwot c;
     for (const auto& rok : karta.lata) {
-        const double w = KwotaSrodka(rok.WartoscPoczatkowa);
+        const double w = LiczbaPrzecinekLubKropka(rok.WartoscPoczatkowa);
         const double a = KwotaZaokraglona(w * r / 100.0);
         double m = KwotaZaokraglona(a / 12.0);
-        const double miesiace = std::nearbyint(LiczbaWiodacaSrodka(rok.IloscMiesiecyWRoku));
-        const Item& podstawa = KwotaSrodka(rok.WartoscUlepszenia) > 0 ? rok.WartoscUlepszenia : rok.WartoscPoczatkowa;
+        const double miesiace = std::nearbyint(LiczbaZKropka(rok.IloscMiesiecyWRoku));
+        const Item& podstawa =
+            LiczbaPrzecinekLubKropka(rok.WartoscUlepszenia) > 0 ? rok.WartoscUlepszenia : rok.WartoscPoczatkowa;
         if (r == 100) {
             m = 0;
             c = SumaKwot();
-            c.dodaj(KwotaSrodka(podstawa));
+            c.dodaj(LiczbaPrzecinekLubKropka(podstawa));
         }
         const double y = KwotaZaokraglona(miesiace * m);
         s += miesiace;
@@ -206,7 +209,8 @@ LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
     }
     if (!karta.lata.empty()) {
         const RokAmortyzacji& ostatni = karta.lata.back();
-        if (KwotaSrodka(ostatni.UmorzeniaPoprzednie) == KwotaSrodka(ostatni.WartoscPoczatkowa))
+        if (LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie) ==
+            LiczbaPrzecinekLubKropka(ostatni.WartoscPoczatkowa))
             wynik.Label2 = QStringLiteral(" Środek trwały zamortyzowany całkowicie !");
         wynik.lbRazemUmorzenia = ostatni.UmorzeniaPoprzednie.tekst();
     }

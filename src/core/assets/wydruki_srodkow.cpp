@@ -9,6 +9,7 @@
 #include "core/common/slownie.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -256,7 +257,7 @@ bool DrukujKarteSrodka(AppState& stan, Uslugi& uslugi) {
         d.Linia(m);
         if (h.SposobAmortyzacji.tekst() == u"3") {
             const double p = LiczbaZKropkaLubPrzecinkiem(QStringView(stan.parametry.StawkaPodatku3)) / 100.0;
-            const double k = KwotaZaokraglona(KwotaSrodka(h.WartoscPoczatkowa) * p);
+            const double k = KwotaZaokraglona(LiczbaPrzecinekLubKropka(h.WartoscPoczatkowa) * p);
             d.Linia(m + QStringLiteral(" Kwota umorzenia =") + h.WartoscPoczatkowa.tekst() + QStringLiteral(" x ") +
                     TekstKwotySrodka(p) + QStringLiteral(" = ") + TekstKwotySrodka(k) + QStringLiteral(" PLN"));
         }

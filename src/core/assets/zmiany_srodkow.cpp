@@ -7,6 +7,7 @@
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/znaczniki_jpk.h"
@@ -37,7 +38,7 @@ KartaSrodka* KartaONumerze(std::vector<KartaSrodka>& karty, int numer) {
     return nullptr;
 }
 
-std::int64_t Grosze(const Item& pole) { return GroszeKwoty(KwotaSrodka(pole)); }
+std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaPrzecinekLubKropka(pole)); }
 Item LiczbaGroszy(std::int64_t grosze) { return Item::Liczba(static_cast<double>(grosze) / 100.0); }
 
 // The cards of SrodkiT.dta under the hold, or nothing after the message naming where the file stopped.
@@ -80,7 +81,7 @@ std::optional<RokAmortyzacji> NowyRokAmortyzacji(const KartaSrodka& karta, const
         podstawa = Grosze(p.PodstawaAmortyzacji) - Grosze(p.AmortyzacjaRoku);
         n.PodstawaAmortyzacji = LiczbaGroszy(podstawa);
     }
-    std::int64_t roczna = GroszeKwoty(static_cast<double>(podstawa) / 100.0 * LiczbaWiodacaSrodka(p.StawkaRoku) / 100.0);
+    std::int64_t roczna = GroszeKwoty(static_cast<double>(podstawa) / 100.0 * LiczbaZKropka(p.StawkaRoku) / 100.0);
     // the write-offs end at the initial value with its improvement
     const std::int64_t zostalo =
         std::max<std::int64_t>(0, Grosze(p.WartoscPoczatkowa) + Grosze(p.WartoscUlepszenia) - umorzenia);
