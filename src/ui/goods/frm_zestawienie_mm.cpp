@@ -3,6 +3,7 @@
 #include "core/app/odmowa_otwarcia.h"
 #include "core/common/app_state.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/common/wyglad.h"
 
 #include <QBrush>
@@ -60,23 +61,13 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     auto* uklad = new QVBoxLayout(this);
 
     auto* filtry = new QGridLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
-    txtMM->setMaxLength(2);
-    txtRok->setMaxLength(4);
+    const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtMM", QStringLiteral("Data zestawienia    (MM)"), true);
+    txtMM = pola.mm;
+    txtRok = pola.rok;
     cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
     cmbMagazyny->setEditable(true);
     cmbMagazyny->setMinimumContentsLength(30);
     cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
-    const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
-        auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
-        l->setBuddy(pole);
-        return l;
-    };
-    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (MM)"), txtMM), 0, 0);
-    filtry->addWidget(txtMM, 1, 0);
-    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
-    filtry->addWidget(txtRok, 1, 1);
     filtry->addWidget(cmbMagazyny, 1, 2);
     filtry->setColumnStretch(3, 1);
     uklad->addLayout(filtry);
@@ -91,15 +82,10 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     uklad->addWidget(MSFlexGrid12);
 
     auto* sumy = new QGridLayout;
-    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
-    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
-    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label3", QStringLiteral("Razem Netto")), 0, 0);
-    sumy->addWidget(lbRazemNetto, 1, 0);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("Razem VAT")), 0, 1);
-    sumy->addWidget(LbRazemVAT, 1, 1);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Razem Brutto")), 0, 2);
-    sumy->addWidget(LbRazemBrutto, 1, 2);
+    const SumyRejestruMiesiaca razem = SumyRazem(this, sumy, {"Label3", "Label4", "Label5"});
+    lbRazemNetto = razem.netto;
+    LbRazemVAT = razem.vat;
+    LbRazemBrutto = razem.brutto;
     sumy->setColumnStretch(3, 1);
     uklad->addLayout(sumy);
 
@@ -123,9 +109,7 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawienieMM::cmdKoniec_Click);
 
     // Form_Load: the month of the working date, the warehouses.
-    const QString& data = stan_.data.DataListy;
-    txtMM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     magazyny_ = MagazynyZestawieniaMM(stan_);
     cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
     cmbMagazyny->setCurrentIndex(-1);
@@ -137,16 +121,10 @@ void frmZestawienieMM::listuj(const Magazyn* tylko, bool granat) {
     std::optional<ZestawienieMM> z = ListujMM(stan_, txtMM->text(), txtRok->text(), tylko, uslugi_.dialogs);
     if (!z) return;  // a refused box leaves the register as it was
     // A listing that stopped part-way leaves the totals as they were.
-    if (!z->lbRazemNetto) {
-        z->lbRazemNetto = lbRazemNetto->text();
-        z->LbRazemVAT = LbRazemVAT->text();
-        z->LbRazemBrutto = LbRazemBrutto->text();
-    }
+    SumyJakBylyGdyBrak(*z, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
     z_ = std::move(*z);
     model_->ustaw(&z_.wiersze, granat);
-    lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
-    LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
-    LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));
+    PokazSumyRejestru(z_, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
 }
 
 void frmZestawienieMM::MSFlexGrid12_Click(int wiersz, int kolumna) {
@@ -185,9 +163,7 @@ void frmZestawienieMM::CmdUsunMM_Click() {
         otworz();
         return;
     }
-    const QString& data = stan_.data.DataListy;
-    txtMM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     listuj(nullptr, true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/sales/mm.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/sales/kontrolki_faktury.h"
 #include "ui/common/wyglad.h"
 #include "ui/goods/frm_zestawienie_mm.h"
@@ -29,22 +30,13 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     auto* uklad = new QVBoxLayout(this);
 
     auto* filtry = new QGridLayout;
-    txtPM = Kontrolka<QLineEdit>(this, "txtPM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
-    txtPM->setMaxLength(2);
-    txtRok->setMaxLength(4);
+    const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtPM", QStringLiteral("Data zestawienia    (PM)"), true);
+    txtPM = pola.mm;
+    txtRok = pola.rok;
     cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
     cmbMagazyny->setEditable(true);
     cmbMagazyny->setMinimumContentsLength(30);
     cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
-    auto* l1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Data zestawienia    (PM)"));
-    l1->setBuddy(txtPM);
-    auto* l2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral(" ROK(RRRR)"));
-    l2->setBuddy(txtRok);
-    filtry->addWidget(l1, 0, 0);
-    filtry->addWidget(txtPM, 1, 0);
-    filtry->addWidget(l2, 0, 1);
-    filtry->addWidget(txtRok, 1, 1);
     filtry->addWidget(cmbMagazyny, 1, 2);
     filtry->setColumnStretch(3, 1);
     uklad->addLayout(filtry);
@@ -58,15 +50,10 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     uklad->addWidget(MSFlexGrid12, 2);
 
     auto* sumy = new QGridLayout;
-    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
-    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
-    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label3", QStringLiteral("Razem Netto")), 0, 0);
-    sumy->addWidget(lbRazemNetto, 1, 0);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("Razem VAT")), 0, 1);
-    sumy->addWidget(LbRazemVAT, 1, 1);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Razem Brutto")), 0, 2);
-    sumy->addWidget(LbRazemBrutto, 1, 2);
+    const SumyRejestruMiesiaca razem = SumyRazem(this, sumy, {"Label3", "Label4", "Label5"});
+    lbRazemNetto = razem.netto;
+    LbRazemVAT = razem.vat;
+    LbRazemBrutto = razem.brutto;
     sumy->setColumnStretch(3, 1);
     uklad->addLayout(sumy);
 
@@ -103,9 +90,7 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     connect(CmdDrukujZestawienie, &QPushButton::clicked, this, &frmZestawieniePM::CmdDrukujZestawienie_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawieniePM::cmdKoniec_Click);
 
-    const QString& data = stan_.data.DataListy;
-    txtPM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtPM, txtRok, stan_.data.DataListy);
     magazyny_ = MagazynyZestawieniaMM(stan_);
     cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
     cmbMagazyny->setCurrentIndex(-1);
@@ -114,16 +99,10 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
 }
 
 void frmZestawieniePM::pokaz(ZestawieniePM z, bool granat) {
-    if (!z.lbRazemNetto) {
-        z.lbRazemNetto = lbRazemNetto->text();
-        z.LbRazemVAT = LbRazemVAT->text();
-        z.LbRazemBrutto = LbRazemBrutto->text();
-    }
+    SumyJakBylyGdyBrak(z, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
     z_ = std::move(z);
     model_->ustaw(&z_.wiersze, granat);
-    lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
-    LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
-    LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));
+    PokazSumyRejestru(z_, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
 }
 
 void frmZestawieniePM::listuj(bool granat) {
@@ -167,9 +146,7 @@ void frmZestawieniePM::CmdUsunPM_Click() {
         otworz();
         return;
     }
-    const QString& data = stan_.data.DataListy;
-    txtPM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtPM, txtRok, stan_.data.DataListy);
     listuj(true);
 }
 

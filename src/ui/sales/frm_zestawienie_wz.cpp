@@ -4,6 +4,7 @@
 #include "core/sales/faktura_z_wz.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/common/wyglad.h"
 
 #include <QBrush>
@@ -80,21 +81,13 @@ frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawien
     auto* uklad = new QVBoxLayout(this);
 
     auto* filtry = new QGridLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
+    const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtMM", QStringLiteral("Data zestawienia    (MM)"), true);
+    txtMM = pola.mm;
+    txtRok = pola.rok;
     txtFirma = Kontrolka<QLineEdit>(this, "txtFirma");
-    txtMM->setMaxLength(2);
-    txtRok->setMaxLength(4);
-    const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
-        auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
-        l->setBuddy(pole);
-        return l;
-    };
-    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (MM)"), txtMM), 0, 0);
-    filtry->addWidget(txtMM, 1, 0);
-    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
-    filtry->addWidget(txtRok, 1, 1);
-    filtry->addWidget(podpis("Label6", QStringLiteral("Nazwa firmy (Tylko wybrane)"), txtFirma), 0, 2);
+    auto* podpisFirmy = Kontrolka<QLabel>(this, "Label6", QStringLiteral("Nazwa firmy (Tylko wybrane)"));
+    podpisFirmy->setBuddy(txtFirma);
+    filtry->addWidget(podpisFirmy, 0, 2);
     filtry->addWidget(txtFirma, 1, 2);
     filtry->setColumnStretch(2, 1);
     uklad->addLayout(filtry);
@@ -110,16 +103,11 @@ frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawien
     uklad->addWidget(MSFlexGrid12);
 
     auto* sumy = new QGridLayout;
-    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
-    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
-    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
+    const SumyRejestruMiesiaca razem = SumyRazem(this, sumy, {"Label3", "Label4", "Label5"});
+    lbRazemNetto = razem.netto;
+    LbRazemVAT = razem.vat;
+    LbRazemBrutto = razem.brutto;
     lbFakturaSprzedazy = Kontrolka<QLabel>(this, "lbFakturaSprzedazy");
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label3", QStringLiteral("Razem Netto")), 0, 0);
-    sumy->addWidget(lbRazemNetto, 1, 0);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("Razem VAT")), 0, 1);
-    sumy->addWidget(LbRazemVAT, 1, 1);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label5", QStringLiteral("Razem Brutto")), 0, 2);
-    sumy->addWidget(LbRazemBrutto, 1, 2);
     sumy->addWidget(lbFakturaSprzedazy, 1, 3);
     sumy->setColumnStretch(3, 1);
     uklad->addLayout(sumy);
@@ -150,9 +138,7 @@ frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawien
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawienieWz::cmdKoniec_Click);
 
     // Form_Load: the month of the working date.
-    const QString& data = stan_.data.DataListy;
-    txtMM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     listuj(ListowanieWz::Zaladowanie);
 }
 
@@ -160,20 +146,14 @@ void frmZestawienieWz::listuj(ListowanieWz l) {
     std::optional<ZestawienieWz> z = ListujWz(stan_, txtMM->text(), txtRok->text(), txtFirma->text(), l, uslugi_.dialogs);
     if (!z) return;  // a refused box leaves the register as it was
     // A listing that stopped part-way leaves the totals as they were.
-    if (!z->lbRazemNetto) {
-        z->lbRazemNetto = lbRazemNetto->text();
-        z->LbRazemVAT = LbRazemVAT->text();
-        z->LbRazemBrutto = LbRazemBrutto->text();
-    }
+    SumyJakBylyGdyBrak(*z, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
     z_ = std::move(*z);
     pokaz();
 }
 
 void frmZestawienieWz::pokaz() {
     model_->ustaw(&z_);
-    lbRazemNetto->setText(z_.lbRazemNetto.value_or(QString()));
-    LbRazemVAT->setText(z_.LbRazemVAT.value_or(QString()));
-    LbRazemBrutto->setText(z_.LbRazemBrutto.value_or(QString()));
+    PokazSumyRejestru(z_, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
 }
 
 void frmZestawienieWz::MSFlexGrid12_Click(int wiersz, int kolumna) {
@@ -214,9 +194,7 @@ void frmZestawienieWz::CmdUsunFakture_Click() {
         otworz();
         return;
     }
-    const QString& data = stan_.data.DataListy;
-    txtMM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     listuj(ListowanieWz::Zaladowanie);
 }
 
