@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/common/wyglad.h"
 
 #include <QBrush>
@@ -74,19 +75,9 @@ frmZestawienieNot::frmZestawienieNot(AppState& stan, Uslugi& uslugi, OknaZestawi
     auto* uklad = new QVBoxLayout(this);
 
     auto* filtry = new QGridLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
-    txtMM->setMaxLength(2);
-    txtRok->setMaxLength(4);
-    const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
-        auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
-        l->setBuddy(pole);
-        return l;
-    };
-    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (Not)"), txtMM), 0, 0);
-    filtry->addWidget(txtMM, 1, 0);
-    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
-    filtry->addWidget(txtRok, 1, 1);
+    const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtMM", QStringLiteral("Data zestawienia    (Not)"), true);
+    txtMM = pola.mm;
+    txtRok = pola.rok;
     filtry->setColumnStretch(2, 1);
     uklad->addLayout(filtry);
 
@@ -128,9 +119,7 @@ frmZestawienieNot::frmZestawienieNot(AppState& stan, Uslugi& uslugi, OknaZestawi
 
     // Form_Load: the month of the working date.
     stan_.dokument.NumerWybranegoDokumentu.clear();
-    const QString& data = stan_.data.DataListy;
-    txtMM->setText(data.mid(3, 2));
-    txtRok->setText(data.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     setWindowTitle(QStringLiteral("Zestawienie Not za miesiac ") + txtMM->text());
     listuj();
 }

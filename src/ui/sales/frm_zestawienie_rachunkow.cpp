@@ -5,6 +5,7 @@
 #include "core/sales/wydruk_zestawienia.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/common/wyglad.h"
 
 #include <QBrush>
@@ -76,8 +77,9 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
     auto* uklad = new QVBoxLayout(this);
 
     auto* filtry = new QGridLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
+    const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtMM", QStringLiteral("Data zestawienia    (MM)"), false);
+    txtMM = pola.mm;
+    txtRok = pola.rok;
     txtNazwaLubSkrot = Kontrolka<QLineEdit>(this, "txtNazwaLubSkrót");
     txtNIPK = Kontrolka<QLineEdit>(this, "txtNIPK");
     Label12 = Kontrolka<QLabel>(this, "Label12");
@@ -87,10 +89,6 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
         l->setBuddy(pole);
         return l;
     };
-    filtry->addWidget(podpis("Label1", QStringLiteral("Data zestawienia    (MM)"), txtMM), 0, 0);
-    filtry->addWidget(txtMM, 1, 0);
-    filtry->addWidget(podpis("Label2", QStringLiteral(" ROK(RRRR)"), txtRok), 0, 1);
-    filtry->addWidget(txtRok, 1, 1);
     filtry->addWidget(podpis("Label5", QStringLiteral("Nazwa klienta  lub Skrót"), txtNazwaLubSkrot), 0, 2);
     filtry->addWidget(txtNazwaLubSkrot, 1, 2);
     filtry->addWidget(podpis("Label11", QStringLiteral("NIP"), txtNIPK), 0, 3);
@@ -113,16 +111,11 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
     uklad->addWidget(MSFlexGrid12);
 
     auto* sumy = new QGridLayout;
-    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
-    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
-    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
+    const SumyRejestruMiesiaca razem = SumyRazem(this, sumy, {"Label6", "Label7", "Label8"});
+    lbRazemNetto = razem.netto;
+    LbRazemVAT = razem.vat;
+    LbRazemBrutto = razem.brutto;
     lbRazemWaluta = Kontrolka<QLabel>(this, "lbRazemWaluta");
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label6", QStringLiteral("Razem Netto")), 0, 0);
-    sumy->addWidget(lbRazemNetto, 1, 0);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label7", QStringLiteral("Razem VAT")), 0, 1);
-    sumy->addWidget(LbRazemVAT, 1, 1);
-    sumy->addWidget(Kontrolka<QLabel>(this, "Label8", QStringLiteral("Razem Brutto")), 0, 2);
-    sumy->addWidget(LbRazemBrutto, 1, 2);
     sumy->addWidget(Kontrolka<QLabel>(this, "Label4", QStringLiteral("PLN w tym")), 1, 3);
     sumy->addWidget(lbRazemWaluta, 1, 4);
     sumy->addWidget(Kontrolka<QLabel>(this, "Label9", QStringLiteral("EUR")), 1, 5);

@@ -5,6 +5,7 @@
 #include "core/sales/transfer_zamowien.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/rejestr_miesiaca.h"
 #include "ui/common/wyglad.h"
 
 #include <QBrush>
@@ -89,21 +90,15 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     auto* uklad = new QVBoxLayout(this);
 
     auto* pola = new QGridLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRok = Kontrolka<QLineEdit>(this, "txtRok");
+    const PolaRejestruMiesiaca pm = PolaMiesiacaRoku(this, pola, "txtMM", QStringLiteral("Data zestawienia    (MM)"), false);
+    txtMM = pm.mm;
+    txtRok = pm.rok;
+    Label1 = pm.podpisMM;
     txtFirma = Kontrolka<QLineEdit>(this, "txtFirma");
-    Label1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Data zestawienia    (MM)"));
-    Label1->setBuddy(txtMM);
-    auto* rok = Kontrolka<QLabel>(this, "Label2", QStringLiteral(" ROK(RRRR)"));
-    rok->setBuddy(txtRok);
     auto* firma = Kontrolka<QLabel>(this, "Label3", QStringLiteral("Skrót lub NIP"));
     firma->setBuddy(txtFirma);
     Label4 = Kontrolka<QLabel>(this, "Label4", QStringLiteral("Miesiąc 0 = cały rok (tylko \"Tylko wybrane\")"));
     lbFakturaSprzedazy = Kontrolka<QLabel>(this, "lbFakturaSprzedazy");
-    pola->addWidget(Label1, 0, 0);
-    pola->addWidget(txtMM, 1, 0);
-    pola->addWidget(rok, 0, 1);
-    pola->addWidget(txtRok, 1, 1);
     pola->addWidget(firma, 0, 2);
     pola->addWidget(txtFirma, 1, 2);
     pola->addWidget(Label4, 2, 0, 1, 2);
@@ -117,15 +112,10 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     uklad->addWidget(MSFlexGrid12, 1);
 
     auto* sumy = new QGridLayout;
-    lbRazemNetto = Kontrolka<QLabel>(this, "lbRazemNetto");
-    LbRazemVAT = Kontrolka<QLabel>(this, "LbRazemVAT");
-    LbRazemBrutto = Kontrolka<QLabel>(this, "LbRazemBrutto");
-    sumy->addWidget(Napis(this, QStringLiteral("Razem Netto"), lbRazemNetto), 0, 0);
-    sumy->addWidget(lbRazemNetto, 1, 0);
-    sumy->addWidget(Napis(this, QStringLiteral("Razem VAT"), LbRazemVAT), 0, 1);
-    sumy->addWidget(LbRazemVAT, 1, 1);
-    sumy->addWidget(Napis(this, QStringLiteral("Razem Brutto"), LbRazemBrutto), 0, 2);
-    sumy->addWidget(LbRazemBrutto, 1, 2);
+    const SumyRejestruMiesiaca razem = SumyRazem(this, sumy, {nullptr, nullptr, nullptr});
+    lbRazemNetto = razem.netto;
+    LbRazemVAT = razem.vat;
+    LbRazemBrutto = razem.brutto;
     sumy->setColumnStretch(3, 1);
     uklad->addLayout(sumy);
 
@@ -160,8 +150,7 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawienieZAM::cmdKoniec_Click);
 
     // Form_Load: the working date's month.
-    txtMM->setText(stan_.data.DataListy.mid(3, 2));
-    txtRok->setText(stan_.data.DataListy.right(4));
+    MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
     lista(ListaZamowien::Otwarcie);
 }
 
