@@ -29,17 +29,17 @@ int ModelZestawieniaNot::columnCount(const QModelIndex& rodzic) const { return r
 QVariant ModelZestawieniaNot::data(const QModelIndex& i, int rola) const {
     if (!i.isValid() || !z_) return {};
     const int r = i.row(), k = i.column();
-    const bool oznaczony = oznaczone_.count(r) && k != K::Nazwa;
-    const bool czarna = czarne_.count({r, k}) || oznaczony;
+    const bool oznaczonaKomorka = oznaczony(r) && k != K::Nazwa;
+    const bool czarnaKomorka = czarna(r, k) || oznaczonaKomorka;
     switch (rola) {
     case Qt::DisplayRole: return z_->wiersze[static_cast<std::size_t>(r)].kolumny[static_cast<std::size_t>(k)];
     case Qt::ForegroundRole:
-        if (czarna) return QBrush(kCzarny);
+        if (czarnaKomorka) return QBrush(kCzarny);
         if (k == K::NrNoty) return QBrush(kCzerwony);
         if (k == K::Nazwa) return QBrush(kGranat);
         return {};
     case Qt::FontRole:
-        if (oznaczony || k == K::NrNoty || k == K::Nazwa) return Pogrubiona();
+        if (oznaczonaKomorka || k == K::NrNoty || k == K::Nazwa) return Pogrubiona();
         return {};
     default: return {};
     }
@@ -54,19 +54,12 @@ QVariant ModelZestawieniaNot::headerData(int sekcja, Qt::Orientation o, int rola
 void ModelZestawieniaNot::ustaw(const ZestawienieNot* z) {
     beginResetModel();
     z_ = z;
-    czarne_.clear();
-    oznaczone_.clear();
+    bezKlikniec();
     endResetModel();
 }
 
-void ModelZestawieniaNot::zaczern(int r, int k) {
-    czarne_.insert({r, k});
-    emit dataChanged(index(r, k), index(r, k));
-}
-
 void ModelZestawieniaNot::oznacz(int r) {
-    oznaczone_.insert(r);
-    emit dataChanged(index(r, 0), index(rowCount() - 1, K::Liczba - 1));
+    oznaczWiersz(r, rowCount() - 1);
 }
 
 frmZestawienieNot::frmZestawienieNot(AppState& stan, Uslugi& uslugi, OknaZestawieniaNot okna, QWidget* rodzic)

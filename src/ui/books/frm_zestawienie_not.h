@@ -6,10 +6,10 @@
 #include "core/books/noty_ksiegowe.h"
 #include "core/ports/uslugi.h"
 
-#include <QAbstractTableModel>
+#include "ui/common/model_rejestru.h"
+
 #include <QWidget>
 #include <functional>
-#include <set>
 
 struct AppState;
 class QLabel;
@@ -19,23 +19,20 @@ class QTableView;
 
 // The grid: column 1 bold red, column 3 bold dark blue (from a marked row down again after a mark); a
 // clicked cell turns black; a marked row bold black.
-class ModelZestawieniaNot : public QAbstractTableModel {
+class ModelZestawieniaNot : public ModelRejestruZKliknieciami {
     Q_OBJECT
 public:
-    explicit ModelZestawieniaNot(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+    explicit ModelZestawieniaNot(QObject* rodzic = nullptr) : ModelRejestruZKliknieciami(rodzic) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
 
     void ustaw(const ZestawienieNot* z);
-    void zaczern(int r, int k);
     void oznacz(int r);
 
 private:
     const ZestawienieNot* z_ = nullptr;
-    std::set<std::pair<int, int>> czarne_;
-    std::set<int> oznaczone_;
 };
 
 // What the register may ask of the windows around it.

@@ -30,17 +30,17 @@ int ModelZestawienia::columnCount(const QModelIndex& rodzic) const { return rodz
 QVariant ModelZestawienia::data(const QModelIndex& i, int rola) const {
     if (!i.isValid()) return {};
     const int r = i.row(), k = i.column();
-    const bool oznaczony = oznaczone_.count(r) && k <= 9;
-    const bool czarna = czarne_.count({r, k}) || oznaczony;
+    const bool oznaczonaKomorka = oznaczony(r) && k <= 9;
+    const bool czarnaKomorka = czarna(r, k) || oznaczonaKomorka;
     switch (rola) {
     case Qt::DisplayRole: return wiersz(r)[static_cast<std::size_t>(k)];
     case Qt::ForegroundRole:
-        if (czarna) return QBrush(kCzarny);
+        if (czarnaKomorka) return QBrush(kCzarny);
         if (k == K::NrFaktury) return QBrush(kCzerwony);
         if (k == K::Nazwisko) return QBrush(kGranat);
         return {};
     case Qt::FontRole:
-        if (oznaczony || k == K::NrFaktury || k == K::Nazwisko) return Pogrubiona();
+        if (oznaczonaKomorka || k == K::NrFaktury || k == K::Nazwisko) return Pogrubiona();
         return {};
     default: return {};
     }
@@ -55,19 +55,12 @@ QVariant ModelZestawienia::headerData(int sekcja, Qt::Orientation o, int rola) c
 void ModelZestawienia::ustaw(const std::vector<WierszZestawienia>& wiersze) {
     beginResetModel();
     wiersze_ = wiersze;
-    czarne_.clear();
-    oznaczone_.clear();
+    bezKlikniec();
     endResetModel();
 }
 
-void ModelZestawienia::zaczern(int r, int k) {
-    czarne_.insert({r, k});
-    emit dataChanged(index(r, k), index(r, k));
-}
-
 void ModelZestawienia::oznacz(int r) {
-    oznaczone_.insert(r);
-    emit dataChanged(index(r, 0), index(r, K::Liczba - 1));
+    oznaczWiersz(r, r);
 }
 
 frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi, OknaZestawienia okna, QWidget* rodzic)

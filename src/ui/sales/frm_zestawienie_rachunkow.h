@@ -5,10 +5,10 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/zestawienie_rachunkow.h"
 
-#include <QAbstractTableModel>
+#include "ui/common/model_rejestru.h"
+
 #include <QWidget>
 #include <functional>
-#include <set>
 
 struct AppState;
 class QLabel;
@@ -18,10 +18,10 @@ class QTableView;
 
 // The grid MSFlexGrid12 over the rows of a listing: after a listing column 1 in bold red and column 3 in bold
 // dark blue; a clicked cell turns black, a row marked by a click in column 0 is bold black in columns 0 to 9.
-class ModelZestawienia : public QAbstractTableModel {
+class ModelZestawienia : public ModelRejestruZKliknieciami {
     Q_OBJECT
 public:
-    explicit ModelZestawienia(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+    explicit ModelZestawienia(QObject* rodzic = nullptr) : ModelRejestruZKliknieciami(rodzic) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
@@ -29,13 +29,10 @@ public:
 
     void ustaw(const std::vector<WierszZestawienia>& wiersze);
     const WierszZestawienia& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
-    void zaczern(int r, int k);
     void oznacz(int r);
 
 private:
     std::vector<WierszZestawienia> wiersze_;
-    std::set<std::pair<int, int>> czarne_;
-    std::set<int> oznaczone_;
 };
 
 // What the register may ask of the windows around it.

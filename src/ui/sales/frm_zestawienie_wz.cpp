@@ -30,17 +30,17 @@ QVariant ModelZestawieniaWz::data(const QModelIndex& i, int rola) const {
     if (!i.isValid() || !z_) return {};
     const int r = i.row(), k = i.column();
     const bool granat = k == K::Nazwisko && (z_->nazwyNiebieskie || (granatOd_ >= 0 && r >= granatOd_));
-    const bool oznaczony = oznaczone_.count(r) && k <= K::RodzajF && !granat;
-    const bool czarna = czarne_.count({r, k}) || oznaczony;
+    const bool oznaczonaKomorka = oznaczony(r) && k <= K::RodzajF && !granat;
+    const bool czarnaKomorka = czarna(r, k) || oznaczonaKomorka;
     switch (rola) {
     case Qt::DisplayRole: return z_->wiersze[static_cast<std::size_t>(r)].komorki.value(k);
     case Qt::ForegroundRole:
-        if (czarna) return QBrush(kCzarny);
+        if (czarnaKomorka) return QBrush(kCzarny);
         if (k == K::NrWz) return QBrush(kCzerwony);
         if (granat) return QBrush(kGranat);
         return {};
     case Qt::FontRole:
-        if (oznaczony || k == K::NrWz || granat) return Pogrubiona();
+        if (oznaczonaKomorka || k == K::NrWz || granat) return Pogrubiona();
         return {};
     default: return {};
     }
@@ -55,23 +55,16 @@ QVariant ModelZestawieniaWz::headerData(int sekcja, Qt::Orientation o, int rola)
 void ModelZestawieniaWz::ustaw(const ZestawienieWz* z) {
     beginResetModel();
     z_ = z;
-    czarne_.clear();
-    oznaczone_.clear();
+    bezKlikniec();
     granatOd_ = -1;
     endResetModel();
 }
 
 void ModelZestawieniaWz::odswiez(int r) { emit dataChanged(index(r, 0), index(r, K::Liczba - 1)); }
 
-void ModelZestawieniaWz::zaczern(int r, int k) {
-    czarne_.insert({r, k});
-    emit dataChanged(index(r, k), index(r, k));
-}
-
 void ModelZestawieniaWz::oznacz(int r) {
-    oznaczone_.insert(r);
     granatOd_ = granatOd_ < 0 ? r : std::min(granatOd_, r);
-    emit dataChanged(index(r, 0), index(rowCount() - 1, K::Liczba - 1));
+    oznaczWiersz(r, rowCount() - 1);
 }
 
 frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawieniaWz okna, QWidget* rodzic)

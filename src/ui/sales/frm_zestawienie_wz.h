@@ -6,10 +6,10 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/zestawienie_wz.h"
 
-#include <QAbstractTableModel>
+#include "ui/common/model_rejestru.h"
+
 #include <QWidget>
 #include <functional>
-#include <set>
 
 struct AppState;
 class QLabel;
@@ -19,10 +19,10 @@ class QTableView;
 
 // The grid MSFlexGrid12: column 1 bold red, column 3 bold dark blue (not after "&Pokaż zmiany", and again
 // from a row marked by a click in column 0 on); a clicked cell turns black; a marked row bold black.
-class ModelZestawieniaWz : public QAbstractTableModel {
+class ModelZestawieniaWz : public ModelRejestruZKliknieciami {
     Q_OBJECT
 public:
-    explicit ModelZestawieniaWz(QObject* rodzic = nullptr) : QAbstractTableModel(rodzic) {}
+    explicit ModelZestawieniaWz(QObject* rodzic = nullptr) : ModelRejestruZKliknieciami(rodzic) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
@@ -30,13 +30,10 @@ public:
 
     void ustaw(const ZestawienieWz* z);
     void odswiez(int r);
-    void zaczern(int r, int k);
     void oznacz(int r);
 
 private:
     const ZestawienieWz* z_ = nullptr;
-    std::set<std::pair<int, int>> czarne_;
-    std::set<int> oznaczone_;
     int granatOd_ = -1;  // column 3 dark blue from this row on, after a row was marked
 };
 
