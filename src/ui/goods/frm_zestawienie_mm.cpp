@@ -54,6 +54,33 @@ void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool g
     endResetModel();
 }
 
+QComboBox* PoleMagazynowZestawienia(QWidget* okno, QGridLayout* filtry) {
+    auto* pole = Kontrolka<QComboBox>(okno, "cmbMagazyny");
+    pole->setEditable(true);
+    pole->setMinimumContentsLength(30);
+    pole->setAccessibleName(QStringLiteral("Magazyny"));
+    filtry->addWidget(pole, 1, 2);
+    return pole;
+}
+
+std::vector<Magazyn> WypelnijMagazynyZestawienia(QComboBox* pole, const AppState& stan) {
+    std::vector<Magazyn> magazyny = MagazynyZestawieniaMM(stan);
+    pole->addItems(ListaMagazynowZestawieniaMM(magazyny));
+    pole->setCurrentIndex(-1);
+    pole->setEditText(QStringLiteral("Magazyny"));
+    return magazyny;
+}
+
+std::optional<std::size_t> WybranyMagazynZestawienia(const QComboBox* pole, const std::vector<Magazyn>& magazyny,
+                                                     Dialogs& dialogs) {
+    const int i = pole->currentIndex();
+    if (i < 0 || i >= static_cast<int>(magazyny.size()) || pole->currentText() != pole->itemText(i)) {
+        dialogs.Komunikat(QStringLiteral("Wybierz magazyn z listy !"), Przyciski::OK, Ikona::Wykrzyknik, {});
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(i);
+}
+
 frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawieniaMM okna, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmZestawienieMM"));
@@ -64,11 +91,7 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtMM", QStringLiteral("Data zestawienia    (MM)"), true);
     txtMM = pola.mm;
     txtRok = pola.rok;
-    cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
-    cmbMagazyny->setEditable(true);
-    cmbMagazyny->setMinimumContentsLength(30);
-    cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
-    filtry->addWidget(cmbMagazyny, 1, 2);
+    cmbMagazyny = PoleMagazynowZestawienia(this, filtry);
     filtry->setColumnStretch(3, 1);
     uklad->addLayout(filtry);
 
@@ -110,10 +133,7 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
 
     // Form_Load: the month of the working date, the warehouses.
     MiesiacRokDaty(txtMM, txtRok, stan_.data.DataListy);
-    magazyny_ = MagazynyZestawieniaMM(stan_);
-    cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
-    cmbMagazyny->setCurrentIndex(-1);
-    cmbMagazyny->setEditText(QStringLiteral("Magazyny"));
+    magazyny_ = WypelnijMagazynyZestawienia(cmbMagazyny, stan_);
     listuj(nullptr, true);
 }
 
@@ -143,14 +163,8 @@ void frmZestawienieMM::MSFlexGrid12_Click(int wiersz, int kolumna) {
 void frmZestawienieMM::cmdPokazZmiany_Click() { listuj(nullptr, false); }
 
 void frmZestawienieMM::cmdTylkoWybrane_Click() {
-    const int i = cmbMagazyny->currentIndex();
-    const bool wybrany = i >= 0 && i < static_cast<int>(magazyny_.size()) &&
-                         cmbMagazyny->currentText() == cmbMagazyny->itemText(i);
-    if (!wybrany) {
-        uslugi_.dialogs.Komunikat(QStringLiteral("Wybierz magazyn z listy !"), Przyciski::OK, Ikona::Wykrzyknik, {});
-        return;
-    }
-    listuj(&magazyny_[static_cast<std::size_t>(i)], true);
+    if (const std::optional<std::size_t> i = WybranyMagazynZestawienia(cmbMagazyny, magazyny_, uslugi_.dialogs))
+        listuj(&magazyny_[*i], true);
 }
 
 void frmZestawienieMM::CmdUsunMM_Click() {

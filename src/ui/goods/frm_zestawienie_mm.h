@@ -8,9 +8,11 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 struct AppState;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +36,15 @@ private:
     const std::vector<WierszZestawieniaMM>* z_ = nullptr;
     bool granat_ = true;
 };
+
+// The warehouse box "cmbMagazyny" of the MM and PM registers, put at row 1, column 2 of `filtry`.
+QComboBox* PoleMagazynowZestawienia(QWidget* okno, QGridLayout* filtry);
+// The firm's warehouses listed in the box, none chosen, "Magazyny" in sight.
+std::vector<Magazyn> WypelnijMagazynyZestawienia(QComboBox* pole, const AppState& stan);
+// The warehouse chosen from the box's list (an index into `magazyny`); none, told with "Wybierz magazyn z
+// listy !", when the box shows no warehouse of its list.
+std::optional<std::size_t> WybranyMagazynZestawienia(const QComboBox* pole, const std::vector<Magazyn>& magazyny,
+                                                     Dialogs& dialogs);
 
 struct OknaZestawieniaMM {
     std::function<void()> pokazKorekteMM;  // frmKorektaMM, for the document handed over

@@ -33,11 +33,7 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     const PolaRejestruMiesiaca pola = PolaMiesiacaRoku(this, filtry, "txtPM", QStringLiteral("Data zestawienia    (PM)"), true);
     txtPM = pola.mm;
     txtRok = pola.rok;
-    cmbMagazyny = Kontrolka<QComboBox>(this, "cmbMagazyny");
-    cmbMagazyny->setEditable(true);
-    cmbMagazyny->setMinimumContentsLength(30);
-    cmbMagazyny->setAccessibleName(QStringLiteral("Magazyny"));
-    filtry->addWidget(cmbMagazyny, 1, 2);
+    cmbMagazyny = PoleMagazynowZestawienia(this, filtry);
     filtry->setColumnStretch(3, 1);
     uklad->addLayout(filtry);
 
@@ -91,10 +87,7 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZestawieniePM::cmdKoniec_Click);
 
     MiesiacRokDaty(txtPM, txtRok, stan_.data.DataListy);
-    magazyny_ = MagazynyZestawieniaMM(stan_);
-    cmbMagazyny->addItems(ListaMagazynowZestawieniaMM(magazyny_));
-    cmbMagazyny->setCurrentIndex(-1);
-    cmbMagazyny->setEditText(QStringLiteral("Magazyny"));
+    magazyny_ = WypelnijMagazynyZestawienia(cmbMagazyny, stan_);
     listuj(true);
 }
 
@@ -128,12 +121,8 @@ void frmZestawieniePM::MSFlexGrid12_Click(int wiersz, int kolumna) {
 void frmZestawieniePM::cmdPokazZmiany_Click() { listuj(false); }
 
 void frmZestawieniePM::cmdTylkoWybrane_Click() {
-    const int i = cmbMagazyny->currentIndex();
-    if (i < 0 || i >= static_cast<int>(magazyny_.size()) || cmbMagazyny->currentText() != cmbMagazyny->itemText(i)) {
-        uslugi_.dialogs.Komunikat(QStringLiteral("Wybierz magazyn z listy !"), Przyciski::OK, Ikona::Wykrzyknik, {});
-        return;
-    }
-    pokaz(FiltrujPM(z_, magazyny_[static_cast<std::size_t>(i)]), true);
+    if (const std::optional<std::size_t> i = WybranyMagazynZestawienia(cmbMagazyny, magazyny_, uslugi_.dialogs))
+        pokaz(FiltrujPM(z_, magazyny_[*i]), true);
 }
 
 void frmZestawieniePM::CmdUsunPM_Click() {
