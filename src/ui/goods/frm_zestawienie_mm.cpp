@@ -54,6 +54,15 @@ void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool g
     endResetModel();
 }
 
+QTableView* SiatkaZestawieniaMM(QWidget* okno, ModelZestawieniaMM* model, const QString& nazwaDostepna,
+                                int (*szerokoscKolumny)(int), const QString& wzorPliku) {
+    QTableView* s = Siatka(okno, "MSFlexGrid12", model, QAbstractItemView::SingleSelection);
+    s->setAccessibleName(nazwaDostepna);
+    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(s, k, szerokoscKolumny(k));
+    s->setColumnWidth(K::NrMM, std::max(s->columnWidth(K::NrMM), s->fontMetrics().horizontalAdvance(wzorPliku) + 12));
+    return s;
+}
+
 QComboBox* PoleMagazynowZestawienia(QWidget* okno, QGridLayout* filtry) {
     auto* pole = Kontrolka<QComboBox>(okno, "cmbMagazyny");
     pole->setEditable(true);
@@ -96,12 +105,8 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     uklad->addLayout(filtry);
 
     model_ = new ModelZestawieniaMM(NaglowkiZestawieniaMM(), this);
-    MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
-    MSFlexGrid12->setAccessibleName(QStringLiteral("MM miesiąca"));
-    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaMM(k));
-    // A file name shows whole in the window's font.
-    MSFlexGrid12->setColumnWidth(K::NrMM, std::max(MSFlexGrid12->columnWidth(K::NrMM),
-                                                   MSFlexGrid12->fontMetrics().horizontalAdvance(QStringLiteral("MMWWW240300000.mmm")) + 12));
+    MSFlexGrid12 = SiatkaZestawieniaMM(this, model_, QStringLiteral("MM miesiąca"), &SzerokoscKolumnyZestawieniaMM,
+                                       QStringLiteral("MMWWW240300000.mmm"));
     uklad->addWidget(MSFlexGrid12);
 
     auto* sumy = new QGridLayout;

@@ -37,6 +37,10 @@ private:
     bool granat_ = true;
 };
 
+// The grid "MSFlexGrid12" of the MM and PM registers over `model`: the system's column widths, the document's
+// file name (as wide as `wzorPliku`) whole in the window's font.
+QTableView* SiatkaZestawieniaMM(QWidget* okno, ModelZestawieniaMM* model, const QString& nazwaDostepna,
+                                int (*szerokoscKolumny)(int), const QString& wzorPliku);
 // The warehouse box "cmbMagazyny" of the MM and PM registers, put at row 1, column 2 of `filtry`.
 QComboBox* PoleMagazynowZestawienia(QWidget* okno, QGridLayout* filtry);
 // The firm's warehouses listed in the box, none chosen, "Magazyny" in sight.

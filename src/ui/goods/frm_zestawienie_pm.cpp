@@ -38,11 +38,8 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     uklad->addLayout(filtry);
 
     model_ = new ModelZestawieniaMM(NaglowkiZestawieniaPM(), this);
-    MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
-    MSFlexGrid12->setAccessibleName(QStringLiteral("PM miesiąca"));
-    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid12, k, SzerokoscKolumnyZestawieniaPM(k));
-    MSFlexGrid12->setColumnWidth(K::NrMM, std::max(MSFlexGrid12->columnWidth(K::NrMM),
-                                                   MSFlexGrid12->fontMetrics().horizontalAdvance(QStringLiteral("PWWW240300000.pmr")) + 12));
+    MSFlexGrid12 = SiatkaZestawieniaMM(this, model_, QStringLiteral("PM miesiąca"), &SzerokoscKolumnyZestawieniaPM,
+                                       QStringLiteral("PWWW240300000.pmr"));
     uklad->addWidget(MSFlexGrid12, 2);
 
     auto* sumy = new QGridLayout;
