@@ -60,6 +60,7 @@
 #include "ui/goods/frm_pm.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_ubezpieczenia.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -211,6 +212,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmDlugi(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
