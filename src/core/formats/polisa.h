@@ -45,6 +45,24 @@ struct OdczytPolis {
 };
 OdczytPolis CzytajPolisy(QByteArray dane);
 
+// One pass over the policies of a file's bytes that keeps, of each, only where its bytes lie and the few
+// items a list, a search or a rewrite needs: the file of a busy agency holds tens of thousands of policies.
+struct SkrotPolisy {
+    qsizetype od = 0, dlugosc = 0;  // the policy's bytes in the file, its last line end included
+    Item NrKolejnyPolisy, NazwiskoU, ImieU, PeselU, NumerPolisy, ZnacznikPolisy, PoleZapasowe112, PoleZapasowe113;
+};
+struct PrzegladPolis {
+    std::vector<SkrotPolisy> polisy;
+    bool urwany = false;  // the file ended inside the last policy (left out)
+};
+PrzegladPolis PrzegladajPolisy(const QByteArray& dane);
+// The entry of the search list of a policy so read.
+QString WpisWyszukiwaniaPolisy(const SkrotPolisy& p);
+// True when the search text, as stored (Windows-1250), stands in the policy's search entry.
+bool PolisaPasuje(const SkrotPolisy& p, QByteArrayView szukany, QByteArray& bufor);
+// The whole policy at that place of the bytes.
+Polisa PolisaZBajtow(const QByteArray& dane, const SkrotPolisy& p);
+
 // One policy as the file holds it: each item followed by CR LF.
 void ZapiszPolise(QByteArray& wyjscie, const Polisa& p);
 

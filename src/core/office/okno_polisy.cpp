@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
@@ -279,17 +280,19 @@ Sciezka PlikPolisTworzac(const QString& katalogFirmy) {
     return ZnajdzSciezkeTworzac(katalogFirmy, u"Ubezpieczenia\\klientU.dta");
 }
 
-// The records under the file's hold; a file cut inside a record is refused, so nothing is written over it.
-std::vector<Polisa> CalePolisy(const BlokadaZapisu& blokada) {
-    if (!blokada.istnieje()) return {};
-    OdczytPolis odczyt = CzytajPolisy(blokada.czytaj());
-    if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
-    return std::move(odczyt.polisy);
+// The policies under the file's hold, as one pass reads them; a file cut inside a policy is refused, so that
+// nothing is written over it.
+PrzegladPolis CalePolisy(const BlokadaZapisu& blokada, QByteArray& dane) {
+    dane = blokada.istnieje() ? blokada.czytaj() : QByteArray();
+    PrzegladPolis przeglad = PrzegladajPolisy(dane);
+    if (przeglad.urwany) BladUrwanegoPliku(blokada.plik());
+    return przeglad;
 }
 
 void DopiszNowa(StanPolisy& s, const QString& katalogFirmy, Dialogs& dialogs) {
     BlokadaZapisu blokada(PlikPolisTworzac(katalogFirmy));
-    CalePolisy(blokada);
+    QByteArray dane;
+    CalePolisy(blokada, dane);
     const Polisa p = PolisaZOkna(s, nullptr);
     QByteArray rekord;
     ZapiszPolise(rekord, p);
@@ -298,29 +301,44 @@ void DopiszNowa(StanPolisy& s, const QString& katalogFirmy, Dialogs& dialogs) {
     s.wpisyWyszukiwania << WpisWyszukiwaniaPolisy(p);
 }
 
-// Rewrites the file with the loaded policy replaced, the records numbered again. False when the record at the
-// loaded place no longer holds the surname, first name and number it was read with.
+// Rewrites the file with the loaded policy replaced, the policies numbered again; a policy that needs no change
+// goes over as its bytes. False when the policy at the loaded place no longer holds the surname, first name and
+// number it was read with.
 bool ZamienWczytana(StanPolisy& s, const QString& katalogFirmy) {
     const WczytanaPolisa& w = *s.wczytana;
     BlokadaZapisu blokada(PlikPolisTworzac(katalogFirmy));
-    std::vector<Polisa> polisy = CalePolisy(blokada);
-    if (w.indeks >= static_cast<int>(polisy.size())) return false;
-    Polisa& stara = polisy[static_cast<std::size_t>(w.indeks)];
-    if (stara[NazwiskoU].tekst() != w.nazwisko || stara[ImieU].tekst() != w.imie || stara[NumerPolisy].tekst() != w.numer)
+    QByteArray dane;
+    const PrzegladPolis przeglad = CalePolisy(blokada, dane);
+    if (w.indeks >= static_cast<int>(przeglad.polisy.size())) return false;
+    const SkrotPolisy& wczytana = przeglad.polisy[static_cast<std::size_t>(w.indeks)];
+    if (wczytana.NazwiskoU.tekst() != w.nazwisko || wczytana.ImieU.tekst() != w.imie ||
+        wczytana.NumerPolisy.tekst() != w.numer)
         return false;
-    stara = PolisaZOkna(s, &stara);
     QByteArray tresc;
-    tresc.reserve(static_cast<qsizetype>(polisy.size()) * 1200);
+    tresc.reserve(dane.size() + 4096);
+    Polisa nowa;
     int numer = 0;
-    for (Polisa& p : polisy) {
+    for (const SkrotPolisy& sk : przeglad.polisy) {
         const QString n = QString::number(++numer);
-        if (!(p[NrKolejnyPolisy].jestTekstem() && p[NrKolejnyPolisy].tekst() == n)) p[NrKolejnyPolisy] = Item::Tekst(n);
-        for (int i : {PoleZapasowe112, PoleZapasowe113})
-            if (!(p[i].jestTekstem() && p[i].pusty())) p[i] = Item::Tekst(QString());
-        ZapiszPolise(tresc, p);
+        const bool bezZmian = sk.NrKolejnyPolisy.jestTekstem() && sk.NrKolejnyPolisy.tekst() == n &&
+                              sk.PoleZapasowe112.jestTekstem() && sk.PoleZapasowe112.pusty() &&
+                              sk.PoleZapasowe113.jestTekstem() && sk.PoleZapasowe113.pusty();
+        if (numer - 1 == w.indeks) {
+            const Polisa stara = PolisaZBajtow(dane, sk);
+            nowa = PolisaZOkna(s, &stara);
+            nowa[NrKolejnyPolisy] = Item::Tekst(n);
+            ZapiszPolise(tresc, nowa);
+        } else if (bezZmian) {
+            tresc.append(QByteArrayView(dane.constData() + sk.od, sk.dlugosc));
+        } else {
+            Polisa p = PolisaZBajtow(dane, sk);
+            p[NrKolejnyPolisy] = Item::Tekst(n);
+            for (int i : {PoleZapasowe112, PoleZapasowe113})
+                if (!(p[i].jestTekstem() && p[i].pusty())) p[i] = Item::Tekst(QString());
+            ZapiszPolise(tresc, p);
+        }
     }
     blokada.przepisz(QString::fromUtf16(kPlikTymczasowyPolis), tresc);
-    const Polisa& nowa = polisy[static_cast<std::size_t>(w.indeks)];
     s.wczytana = WczytanaPolisa{w.indeks, nowa[NazwiskoU].tekst(), nowa[ImieU].tekst(), nowa[NumerPolisy].tekst()};
     return true;
 }
@@ -386,9 +404,10 @@ StanPolisy OtworzPolisy(const QString& katalogFirmy) {
         return s;
     }
     try {
-        const OdczytPolis odczyt = CzytajPolisy(CzytajPlikJesliJest(plik));
-        for (const Polisa& p : odczyt.polisy) s.wpisyWyszukiwania << WpisWyszukiwaniaPolisy(p);
-        if (!odczyt.polisy.empty()) s.ZnacznikPolisy = odczyt.polisy.back()[ZnacznikPolisy].tekst();
+        const PrzegladPolis przeglad = PrzegladajPolisy(CzytajPlikJesliJest(plik));
+        s.wpisyWyszukiwania.reserve(static_cast<qsizetype>(przeglad.polisy.size()));
+        for (const SkrotPolisy& p : przeglad.polisy) s.wpisyWyszukiwania << WpisWyszukiwaniaPolisy(p);
+        if (!przeglad.polisy.empty()) s.ZnacznikPolisy = przeglad.polisy.back().ZnacznikPolisy.tekst();
     } catch (const Blad&) {
         // an unreadable file opens an empty list, as a missing one does
     }
@@ -397,19 +416,27 @@ StanPolisy OtworzPolisy(const QString& katalogFirmy) {
 
 bool WczytajPolise(StanPolisy& s, const QString& katalogFirmy, const QString& dataListy, Dialogs& dialogs) {
     const Sciezka plik = SciezkaPlikuPolis(katalogFirmy);
-    OdczytPolis odczyt;
+    QByteArray dane;
+    PrzegladPolis przeglad;
     try {
-        odczyt = CzytajPolisy(CzytajPlik(plik));
-        if (odczyt.urwany) BladUrwanegoPliku(plik);
+        dane = CzytajPlik(plik);
+        przeglad = PrzegladajPolisy(dane);
+        if (przeglad.urwany) BladUrwanegoPliku(plik);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 1, BladPolis());
         return false;
     }
+    if (!przeglad.polisy.empty()) s.ZnacznikPolisy = przeglad.polisy.back().ZnacznikPolisy.tekst();
+    // the file's texts are Windows-1250: a text with a character it has not can stand in no policy
     const QString szukany = s.cmbWyszukaj.trimmed();
-    for (std::size_t i = 0; i < odczyt.polisy.size(); ++i) {
-        const Polisa& p = odczyt.polisy[i];
+    const QByteArray bajty = DoWindows1250(szukany);
+    if (ZWindows1250(bajty) != szukany) return false;
+    QByteArray bufor;
+    for (std::size_t i = 0; i < przeglad.polisy.size(); ++i) {
+        const SkrotPolisy& sk = przeglad.polisy[i];
+        if (!PolisaPasuje(sk, bajty, bufor)) continue;
+        const Polisa p = PolisaZBajtow(dane, sk);
         s.ZnacznikPolisy = p[ZnacznikPolisy].tekst();
-        if (!WpisWyszukiwaniaPolisy(p).contains(szukany, Qt::CaseSensitive)) continue;
         WczytajZRekordu(s, p, dataListy);
         s.wczytana = WczytanaPolisa{static_cast<int>(i), p[NazwiskoU].tekst(), p[ImieU].tekst(), p[NumerPolisy].tekst()};
         return true;
