@@ -10,6 +10,7 @@
 // LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1; the buttons CmdDopisz, CmdEdytujPozycje,
 // cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, CmdKoniec.
 #include "core/books/otwarcie_fk.h"
+#include "core/books/ramka_fk.h"
 #include "core/ports/uslugi.h"
 
 #include <QAbstractTableModel>
@@ -61,10 +62,19 @@ public:
     void MSFlexGrid12_Click(int wiersz);
     void CmdKoniec_Click();
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
 private:
     void zbuduj();
+    QGroupBox* zbudujRamke();
     void Form_Load();
     void pokazEtykiety(const EtykietyDziennikaFK& e);
+    // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
+    void zbierz();
+    void pokaz();
+    void zdarzenie(const std::function<void()>& handler);
+    void pokazPlan();
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -74,6 +84,11 @@ private:
     QStandardItemModel* plan_ = nullptr;
     QMenuBar* menu_ = nullptr;
     std::map<QString, QLabel*> etykiety_;
+    RamkaWpisuFK f_;
+    SiatkaPlanuFK planKont_;
+    std::map<PoleKwoty*, QLineEdit*> kwoty_;
+    class QStringListModel* firmy_ = nullptr;
+    bool wPokazie_ = false;
 
     QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
     QComboBox* CmbMagazyny;
@@ -85,6 +100,8 @@ private:
     QLineEdit *txtNrFaktury, *txtKod, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtLokal, *txtNIP, *txtUwagi,
         *txtDataOtrzymania, *txtKontoF, *txt50, *txtRazemNetto;
     QLabel *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
+    QLabel *lb22, *lb12, *lb7, *lb3, *lbVATWartosc, *LbRazemVATNetto, *lbRazemNettoKoszty;
+    QPushButton* cmdWpiszK;
     QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
     QPushButton *CmdDopisz, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *CmdKoniec;
 };

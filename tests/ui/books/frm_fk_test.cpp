@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "support/klienci_testowi.h"
 #include "support/ksiega_testowa.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QScreen>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -119,4 +123,44 @@ TEST(frmFK, MenuOtwieraOkna) {
     EXPECT_EQ(t.okna.otwarte(QStringLiteral("frmKsiegaPR")), nullptr);
     QWidget* wspolne = t.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych"));
     EXPECT_EQ(Znajdz<QLineEdit>(wspolne, "txtWskaznikProporcji")->text(), "0,9");
+}
+
+// The entry frame's chains through its controls: the split button, Enter in a rate box, the mouse press on an
+// amount, the kind and the counterparty from the customer file, the account looked up by a key.
+TEST(frmFK, RamkaWpisu) {
+    OknoFK t;
+    t.folder.zapiszBajty("FIRMA\\klienci\\klient.dta", BajtyKlientow({{.nazwisko = "Kowal", .imie = "Jan", .skrot = "KOWAL", .vat = "U"}}));
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    auto* przychody = Znajdz<QLineEdit>(okno, "txtPrzychody");
+    przychody->setText(QStringLiteral("100,5"));
+    Znajdz<QPushButton>(okno, "cmdWyliczVat_0")->click();
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txt22")->text(), "100,5");
+    EXPECT_EQ(Tekst(okno, "lb22"), "23,12");
+    auto* k22 = Znajdz<QLineEdit>(okno, "txtK22");
+    k22->setText(QStringLiteral("100"));
+    Znajdz<QLineEdit>(okno, "txt50")->setText(QStringLiteral("50"));
+    QTest::keyClick(k22, Qt::Key_Return);
+    EXPECT_EQ(Tekst(okno, "lb22"), "34,62");
+    EXPECT_EQ(k22->text(), "100");  // Enter does not reach the box
+    QTest::mousePress(Znajdz<QLineEdit>(okno, "txtZakupy"), Qt::RightButton);
+    EXPECT_TRUE(przychody->text().isEmpty());
+
+    auto* rodzaj = Znajdz<QComboBox>(okno, "cmbRodzajTR");
+    EXPECT_EQ(rodzaj->currentText(), "Rodzaj transakcji");
+    rodzaj->setCurrentIndex(0);
+    emit rodzaj->activated(0);
+    auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
+    ASSERT_EQ(firma->count(), 1);
+    EXPECT_EQ(przychody->styleSheet(), "background-color: rgb(255, 255, 0);");
+    firma->setEditText(QStringLiteral("kowal"));
+    QTest::keyClick(firma->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(firma->currentText(), "Kowal Jan");
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtUlica")->text(), "Pole5 1");
+    EXPECT_TRUE(Znajdz<QRadioButton>(okno, "Option2")->isChecked());
+
+    auto* konto = Znajdz<QLineEdit>(okno, "txtKontoF");
+    QTest::keyClick(konto, Qt::Key_1);
+    EXPECT_EQ(konto->text(), "0101");  // the row's account, then the key typed
 }
