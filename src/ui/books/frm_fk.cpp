@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/mdi_form1.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -30,7 +31,8 @@ int ModelSiatkiDziennikaFK::columnCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : kKolumnyDziennikaFK;
 }
 QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
-    if (rola != Qt::DisplayRole) return {};
+    // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
+    if (rola != Qt::DisplayRole || i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
     return model_.wiersze[static_cast<std::size_t>(i.row())].komorka(i.column());
 }
 QVariant ModelSiatkiDziennikaFK::headerData(int s, Qt::Orientation o, int rola) const {
@@ -178,23 +180,27 @@ void frmFK::zbuduj() {
     dol->addWidget(MSFlexGrid1, 1);
     glowny->addLayout(dol);
 
-    // The buttons; entering, editing, deleting and the sort come with their own handlers.
+    // The buttons of the journal.
     auto* przyciski = new QHBoxLayout;
-    CmdDopisz = Kontrolka<QPushButton>(this, "CmdDopisz", QStringLiteral("1.&Dopisz pozycje"));
+    CmdDodajPozycje = Kontrolka<QPushButton>(this, "CmdDodajPozycje", QStringLiteral("&Dopisz pozycje"));
     CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
+    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    cmdWeryfikacja = Kontrolka<QPushButton>(this, "cmdWeryfikacja", QStringLiteral("&Weryfikacja wpisu"));
     cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
     CmdSortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
-    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
     CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
-    for (QPushButton* b : {CmdDopisz, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj}) {
-        b->setEnabled(false);
+    for (QPushButton* b : {CmdDodajPozycje, CmdEdytujPozycje, CmdZapiszZmiany, cmdWeryfikacja, cmdUsunPozycje, CmdSortuj})
         przyciski->addWidget(b);
-    }
     CmdZapiszZmiany->hide();
-    przyciski->addWidget(CmdZapiszZmiany);
     przyciski->addStretch();
     przyciski->addWidget(CmdKoniec);
     glowny->addLayout(przyciski);
+    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmFK::CmdDodajPozycje_Click);
+    connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmFK::CmdEdytujPozycje_Click);
+    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmFK::CmdZapiszZmiany_Click);
+    connect(cmdWeryfikacja, &QPushButton::clicked, this, &frmFK::cmdWeryfikacja_Click);
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFK::cmdUsunPozycje_Click);
+    connect(CmdSortuj, &QPushButton::clicked, this, &frmFK::CmdSortuj_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFK::CmdKoniec_Click);
 }
 
@@ -273,7 +279,63 @@ void frmFK::WczytajDziennikFK() {
                                       .arg(wynik_.model.rekordPrzerwania));
 }
 
-void frmFK::MSFlexGrid12_Click(int wiersz) { wynik_.model.WybranyWiersz = wiersz; }
+void frmFK::MSFlexGrid12_Click(int wiersz) {
+    wynik_.model.WybranyWiersz = wiersz;
+    stan_.klient.WybranyWiersz = wiersz;
+}
+
+MiesiacFK frmFK::miesiac() const {
+    return {wynik_.okres, wynik_.dziennik, wynik_.kontekst, txtMM->text(), txtRRRR->text()};
+}
+
+void frmFK::pokazDziennik() {
+    siatka_->odswiez();
+    pokazEtykiety(EtykietyDziennikaFKSum(wynik_.model.sumy, wynik_.kontekst.proporcja));
+}
+
+void frmFK::CmdDodajPozycje_Click() {
+    zdarzenie([this] {
+        if (::CmdDodajPozycje_Click(f_, stan_, miesiac(), wynik_.model, uslugi_.dialogs)) {
+            siatka_->odswiez();
+            MSFlexGrid12->scrollToBottom();
+        }
+    });
+}
+
+void frmFK::CmdSortuj_Click() {
+    bool zapisano = false;
+    {
+        PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
+                                  QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        zapisano = ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep.funkcja(), {},
+                                     [&postep] { postep.zakoncz(QStringLiteral("Koniec sortowania  !!!")); });
+    }
+    if (zapisano) pokazDziennik();
+}
+
+void frmFK::CmdEdytujPozycje_Click() {
+    zdarzenie([this] {
+        if (auto w = ::CmdEdytujPozycje_Click(f_, wynik_.model, wynik_.model.WybranyWiersz, wynik_.kontekst,
+                                              uslugi_.dialogs))
+            wczytany_ = std::move(w);
+    });
+}
+
+void frmFK::CmdZapiszZmiany_Click() {
+    zdarzenie([this] {
+        if (::CmdZapiszZmiany_Click(f_, stan_, miesiac(), wynik_.model, wczytany_, uslugi_.dialogs)) pokazDziennik();
+    });
+}
+
+void frmFK::cmdWeryfikacja_Click() {
+    zdarzenie([this] { ::cmdWeryfikacja_Click(f_, wynik_.kontekst, uslugi_.dialogs); });
+}
+
+void frmFK::cmdUsunPozycje_Click() {
+    if (::cmdUsunPozycje_Click(stan_, miesiac(), wynik_.model, wynik_.model.WybranyWiersz, uslugi_.dialogs))
+        pokazDziennik();
+}
 
 void frmFK::CmdKoniec_Click() { close(); }
 

@@ -7,10 +7,11 @@
 // cmbRodzajTR, txtKod, txtMiejscowosc, txtUlica, txtNrDomu, txtLokal, txtNIP, txtUwagi, txtDataOtrzymania, the
 // amount boxes, the rate rows Label9 to Label14 with txt22 ... txtZw and txtK22 ... txtKzW, txt50, txtKontoF,
 // Option1, Option2, OpOpodatkowane, OpWspolne, OpZwolnione, lb3, lb7, lb12, lb22, lbVATWartosc,
-// LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1; the buttons CmdDopisz, CmdEdytujPozycje,
-// cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, CmdKoniec.
+// LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1, cmdWyliczVat_0 to _5, cmdWpiszK; the buttons
+// CmdDodajPozycje, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, cmdWeryfikacja, CmdKoniec.
 #include "core/books/otwarcie_fk.h"
 #include "core/books/ramka_fk.h"
+#include "core/books/wpisy_fk.h"
 #include "core/ports/uslugi.h"
 
 #include <QAbstractTableModel>
@@ -60,6 +61,12 @@ public:
     // The reload of the window's month (after a rewrite of the journal): the rows and the summary anew.
     void WczytajDziennikFK();
     void MSFlexGrid12_Click(int wiersz);
+    void CmdDodajPozycje_Click();
+    void CmdSortuj_Click();
+    void CmdEdytujPozycje_Click();
+    void CmdZapiszZmiany_Click();
+    void cmdWeryfikacja_Click();
+    void cmdUsunPozycje_Click();
     void CmdKoniec_Click();
 
 protected:
@@ -75,6 +82,9 @@ private:
     void pokaz();
     void zdarzenie(const std::function<void()>& handler);
     void pokazPlan();
+    MiesiacFK miesiac() const;
+    // The grid and the month summary after a rewrite of the month.
+    void pokazDziennik();
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -89,6 +99,7 @@ private:
     std::map<PoleKwoty*, QLineEdit*> kwoty_;
     class QStringListModel* firmy_ = nullptr;
     bool wPokazie_ = false;
+    std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded
 
     QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
     QComboBox* CmbMagazyny;
@@ -103,5 +114,6 @@ private:
     QLabel *lb22, *lb12, *lb7, *lb3, *lbVATWartosc, *LbRazemVATNetto, *lbRazemNettoKoszty;
     QPushButton* cmdWpiszK;
     QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
-    QPushButton *CmdDopisz, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *CmdKoniec;
+    QPushButton *CmdDodajPozycje, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *cmdWeryfikacja,
+        *CmdKoniec;
 };

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -163,4 +164,42 @@ TEST(frmFK, RamkaWpisu) {
     auto* konto = Znajdz<QLineEdit>(okno, "txtKontoF");
     QTest::keyClick(konto, Qt::Key_1);
     EXPECT_EQ(konto->text(), "0101");  // the row's account, then the key typed
+}
+
+// The journal's writers from their buttons: the add, the edit with its save, the delete and the sort.
+TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
+    OknoFK t;
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid12");
+    Znajdz<QLineEdit>(okno, "txtKontoF")->setText(QStringLiteral("201-1"));
+    Znajdz<QLineEdit>(okno, "txtNrFaktury")->setText(QStringLiteral("A12"));
+    Znajdz<QComboBox>(okno, "cmbRodzajTR")->setEditText(QStringLiteral("Zakupy"));
+    Znajdz<QLineEdit>(okno, "txtZakupy")->setText(QStringLiteral("10"));
+    Znajdz<QPushButton>(okno, "CmdDodajPozycje")->click();
+    ASSERT_EQ(siatka->model()->rowCount(), 3) << t.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(siatka->model()->index(2, 0).data().toString(), "3");
+    EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtZakupy")->text().isEmpty());
+    EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\FKS2021201-1.dta").startsWith("3,\"05\",\"A12\""));
+
+    okno->MSFlexGrid12_Click(1);
+    EXPECT_EQ(t.stan.klient.WybranyWiersz, 1);
+    Znajdz<QPushButton>(okno, "CmdEdytujPozycje")->click();
+    EXPECT_EQ(Znajdz<QGroupBox>(okno, "Frame1")->title(), "Pozycja nr. 1");
+    auto* zapisz = Znajdz<QPushButton>(okno, "CmdZapiszZmiany");
+    EXPECT_TRUE(zapisz->isVisible());
+    Znajdz<QLineEdit>(okno, "txtUwagi")->setText(QStringLiteral("zmiana"));
+    zapisz->click();
+    EXPECT_FALSE(zapisz->isVisible());
+    EXPECT_EQ(siatka->model()->index(0, 18).data().toString(), "zmiana");
+
+    okno->MSFlexGrid12_Click(2);
+    Znajdz<QPushButton>(okno, "cmdUsunPozycje")->click();
+    EXPECT_EQ(siatka->model()->rowCount(), 2);
+    EXPECT_EQ(t.dialogi.komunikaty().back(), "Wpis usunieto");
+    Znajdz<QPushButton>(okno, "CmdSortuj")->click();
+    EXPECT_EQ(t.dialogi.komunikaty().back(), " Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ");
+    EXPECT_EQ(siatka->model()->index(1, 1).data().toString(), "A12");
+    EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\Fk2103.dta").contains("2,\"05\",\"A12\""));
 }
