@@ -3,6 +3,7 @@
 #include "core/books/otwarcie_fk.h"
 #include "core/common/app_state.h"
 #include "ui/books/model_planu_kont.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -75,6 +76,7 @@ void frmPrzegladPlanuKont::zbuduj() {
     txtGrupa = Kontrolka<QLineEdit>(Frame3, "txtGrupa");
     txtGrupa->setMaximumWidth(Piksele(900));
     cmbNrKonta = Lista(Frame3, "cmbNrKonta", {}, p_.cmbNrKonta);
+    cmbNrKonta->setMinimumWidth(Piksele(1800));
     cmbNazwa = Lista(Frame3, "cmbNazwa", {}, p_.cmbNazwa);
     cmbNazwa->setMinimumWidth(Piksele(3600));
     cmbStatus = Lista(Frame3, "cmbStatus", {QStringLiteral("Analityczne"), QStringLiteral("Syntetyczne")}, p_.cmbStatus);
@@ -143,6 +145,7 @@ void frmPrzegladPlanuKont::Form_Load() {
     cmbNazwa->setEditText(p_.cmbNazwa);
     pokaz();
     SzerokosciKolumn(MSFlexGrid1, [](int k) { return SzerokosciPlanuKontFK[static_cast<std::size_t>(k)]; }, 200);
+    MSFlexGrid1->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid1));
 }
 
 void frmPrzegladPlanuKont::zPanelu() {

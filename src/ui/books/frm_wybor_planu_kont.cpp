@@ -46,7 +46,8 @@ void frmWyborPlanuKont::zbuduj() {
     const int wiersz = std::max(MSFlexGrid1->fontMetrics().height() + 4, Option[0]->sizeHint().height());
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(wiersz);
     StaleWiersze(MSFlexGrid1, 6);
-    MSFlexGrid1->setFixedHeight(WysokoscNaWiersze(MSFlexGrid1, 6));
+    MSFlexGrid1->setFixedHeight(WysokoscNaWiersze(MSFlexGrid1, 6) -
+                                MSFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     kolumnaOpcji_->setFixedSize(Option[0]->sizeHint().width() + 4, MSFlexGrid1->height());
     gora->addWidget(MSFlexGrid1, 0, Qt::AlignTop);
     gora->addWidget(kolumnaOpcji_, 0, Qt::AlignTop);
@@ -86,6 +87,7 @@ void frmWyborPlanuKont::Form_Load() {
     SzerokosciKolumn(MSFlexGrid1, [](int k) { return SzerokosciZbioruPlanow[static_cast<std::size_t>(k)]; });
     MSFlexGrid1->setFixedWidth(SzerokoscNaKolumny(MSFlexGrid1));
     SzerokosciKolumn(MSFlexGrid2, [](int k) { return SzerokosciPlanuKontFK[static_cast<std::size_t>(k)]; }, 200);
+    MSFlexGrid2->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid2));
 }
 
 void frmWyborPlanuKont::pokaz() {
