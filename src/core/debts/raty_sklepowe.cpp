@@ -354,6 +354,16 @@ DaneZobowiazania WypelnijZobowiazanie(const PanelRat& p) {
             KwotaRatyZobowiazania(p.txtKwotaDlugu, p.txtIloscRat).value_or(QString())};
 }
 
+std::optional<QString> PoprawkaZobowiazania(Dialogs& dialogs, int wiersz, const QString& tekst) {
+    const QString n = QString::number(wiersz);
+    const QString pytanie = QStringLiteral("Poz.") + n + u'.' + OpisyZobowiazania().at(static_cast<std::size_t>(wiersz - 1)) +
+                            u'=' + tekst + QStringLiteral("\n\nWpisz poprawione dane !");
+    const std::optional<QString> odpowiedz =
+        dialogs.Zapytaj(pytanie, QStringLiteral("Zmiana danych !") + QStringLiteral(" pozycja ") + n, tekst);
+    if (!odpowiedz || odpowiedz->isEmpty() || *odpowiedz == u"0") return std::nullopt;
+    return odpowiedz;
+}
+
 namespace {
 // One copy of the obligation, 25 lines.
 void KopiaZobowiazania(Printer& p, const QString& m, const DaneZobowiazania& dane, const QString& data,

@@ -98,6 +98,9 @@ QString TytulZobowiazania(const PanelRat& panel);
 std::optional<QString> KwotaRatyZobowiazania(const QString& kwotaDlugu, const QString& iloscRat);
 // The data column at opening; row 13 empty when the number of instalments is not above 0.
 DaneZobowiazania WypelnijZobowiazanie(const PanelRat& panel);
+// A click on row `wiersz` of the data column: the corrected text asked in an input box; nothing for an empty
+// answer, Cancel or the answer "0", which leave the cell as it is.
+std::optional<QString> PoprawkaZobowiazania(Dialogs& dialogs, int wiersz, const QString& tekst);
 // "&Drukuj zobowiązanie": the customer's copy, the cut line and the shop's copy in one document. `data` is
 // the date at the head, `dataZakupu` the purchase date of the instalment window. False when nothing printed.
 bool DrukujZobowiazanie(AppState& stan, const Uslugi& uslugi, const DaneZobowiazania& dane, const QString& data,

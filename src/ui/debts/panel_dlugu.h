@@ -1,0 +1,50 @@
+#pragma once
+// The entry panel that the registers of debts and of shop instalments share: its boxes by their names, read
+// into a PanelDlugu and filled from one, the nine repayment pairs laid out under their numbers, and the
+// boxes' keys: a double click puts the working date into the sale date or a repayment date, Enter in a
+// repayment date puts it there and moves to its amount, Enter in the customer's boxes moves on, and a postal
+// code of six characters looks up its town.
+#include "core/debts/rejestr_dlugow.h"
+
+#include <QObject>
+
+#include <array>
+#include <utility>
+
+struct AppState;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+// The boxes of a panel; a box the window has not (the instalments have no short name, NIP or limit) stays
+// null and reads empty.
+struct PolaPaneluDlugu {
+    QLineEdit *txtNazwisko = nullptr, *txtImie = nullptr, *txtMiejscowosc = nullptr, *txtUlica = nullptr,
+              *txtTelefon = nullptr, *txtNrDomu = nullptr, *txtFaktura = nullptr, *txtDataZakupu = nullptr,
+              *txtKwotaDlugu = nullptr, *txtKod = nullptr, *txtTerminSplaty = nullptr, *txtUwagi = nullptr,
+              *txtLokal = nullptr, *txtSkrot = nullptr, *txtNip = nullptr, *txtLimit = nullptr, *txtSaldo = nullptr,
+              *txtRazemSplata = nullptr;
+    std::array<QLineEdit*, LiczbaSplatDlugu> txtDataSplaty{}, txtKwotaSplaty{};
+
+    PanelDlugu panel() const;
+    // Every box from `p`; the postal code put back is no code typed, so the town stays as `p` has it.
+    void ustaw(const PanelDlugu& p) const;
+};
+
+// The nine repayment pairs of `okno` made (txtDataSplaty_0 ... txtKwotaSplaty_8) and laid out under their
+// numbers, with the labels "Data spłaty" and "Kwota spłaty".
+QGridLayout* UkladSplat(QWidget* okno, PolaPaneluDlugu& pola);
+
+// The keys of the panel's boxes and the postal lookup, for the life of `okno`.
+class KlawiszePaneluDlugu : public QObject {
+public:
+    KlawiszePaneluDlugu(QWidget* okno, const PolaPaneluDlugu& pola, AppState& stan);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    PolaPaneluDlugu pola_;
+    AppState& stan_;
+    std::array<std::pair<QLineEdit*, QLineEdit*>, 7> enter_{};  // a box and the box Enter moves to
+};
