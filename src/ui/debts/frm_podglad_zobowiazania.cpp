@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ frmPodgladZobowiazania::frmPodgladZobowiazania(AppState& stan, Uslugi& uslugi, P
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DTPicker1->setAccessibleName(QStringLiteral("Data zobowiązania"));
+    if (auto* pole = DTPicker1->findChild<QLineEdit*>()) pole->setAccessibleName(DTPicker1->accessibleName());
     cmdDrukZobowiazania = Kontrolka<QPushButton>(this, "cmdDrukZobowiazania", QStringLiteral("&Drukuj zobowiązanie"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     auto* dol = new QHBoxLayout;

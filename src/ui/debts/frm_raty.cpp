@@ -38,9 +38,12 @@ frmRaty::frmRaty(AppState& stan, Uslugi& uslugi, OknaRat okna, QWidget* rodzic)
     suma->addWidget(LBRazemDlug);
     uklad->addLayout(suma);
 
-    // The entry panel, four boxes to a row.
-    auto* panel = new QGridLayout;
+    // The entry panel: the name and the address two boxes to a row, the short boxes five to a row.
+    auto* dlugie = new QGridLayout;
+    auto* krotkie = new QGridLayout;
     int r = 0, k = 0;
+    QGridLayout* panel = dlugie;
+    int wRzedzie = 2;
     const auto pole = [&](QLineEdit*& e, const char* nazwa, const QString& opis) {
         e = Kontrolka<QLineEdit>(this, nazwa);
         auto* l = Kontrolka<QLabel>(this, (QByteArray("lbl") + nazwa).constData(), opis);
@@ -48,13 +51,19 @@ frmRaty::frmRaty(AppState& stan, Uslugi& uslugi, OknaRat okna, QWidget* rodzic)
         panel->addWidget(l, r, k);
         panel->addWidget(e, r, k + 1);
         k += 2;
-        if (k >= 8) k = 0, ++r;
+        if (k >= 2 * wRzedzie) k = 0, ++r;
     };
     pole(pola_.txtNazwisko, "txtNazwisko", QStringLiteral("  Nazwisko(Nazwa)"));
     pole(pola_.txtImie, "txtImie", QStringLiteral("  Imie(cd Nazwy)"));
-    pole(pola_.txtKod, "txtKod", QStringLiteral("Kod"));
     pole(pola_.txtMiejscowosc, "txtMiejscowosc", QStringLiteral("Miejscowość"));
     pole(pola_.txtUlica, "txtUlica", QStringLiteral("Ulica"));
+    pola_.txtUwagi = Kontrolka<QLineEdit>(this, "txtUwagi");
+    auto* lu = Kontrolka<QLabel>(this, "lbltxtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
+    lu->setBuddy(pola_.txtUwagi);
+    dlugie->addWidget(lu, r, 0);
+    dlugie->addWidget(pola_.txtUwagi, r, 1, 1, 3);
+    panel = krotkie, wRzedzie = 5, r = 0, k = 0;
+    pole(pola_.txtKod, "txtKod", QStringLiteral("Kod"));
     pole(pola_.txtNrDomu, "txtNrDomu", QStringLiteral("Nr domu"));
     pole(pola_.txtLokal, "txtLokal", QStringLiteral("Lokal"));
     pole(pola_.txtTelefon, "txtTelefon", QStringLiteral("telefon/fax"));
@@ -65,14 +74,11 @@ frmRaty::frmRaty(AppState& stan, Uslugi& uslugi, OknaRat okna, QWidget* rodzic)
     pole(txtIloscRat, "txtIloscRat", QStringLiteral("  Ilość Rat"));
     pole(pola_.txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
     pole(pola_.txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
-    ++r, k = 0;
-    pola_.txtUwagi = Kontrolka<QLineEdit>(this, "txtUwagi");
-    auto* lu = Kontrolka<QLabel>(this, "lbltxtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
-    lu->setBuddy(pola_.txtUwagi);
-    panel->addWidget(lu, r, 0, 1, 2);
-    panel->addWidget(pola_.txtUwagi, r, 2, 1, 6);
-    uklad->addLayout(panel);
-    uklad->addWidget(Kontrolka<QLabel>(this, "lblNumerySplat", QStringLiteral("1 2 3 4 5 6 7 8 9  ")));
+    const int szeroki = pola_.txtNazwisko->fontMetrics().horizontalAdvance(QString(40, u'W')) / 2 + 60;
+    for (QLineEdit* e : {pola_.txtNazwisko, pola_.txtImie, pola_.txtMiejscowosc, pola_.txtUlica})
+        e->setMinimumWidth(szeroki);
+    uklad->addLayout(dlugie);
+    uklad->addLayout(krotkie);
     uklad->addLayout(UkladSplat(this, pola_));
     pola_.txtDataSplaty[0]->setToolTip(QStringLiteral("Data aktualna DblClick lub Enter"));
     new KlawiszePaneluDlugu(this, pola_, stan_);
