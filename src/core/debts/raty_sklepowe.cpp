@@ -16,6 +16,7 @@
 #include "core/ports/uslugi.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -118,6 +119,38 @@ std::optional<std::size_t> MiejsceWybranej(const std::vector<Dlug>& rekordy, con
     return std::nullopt;
 }
 
+// The register rewritten by `zmiana`, which may refuse (having said why) and gives the rows the grid shows
+// after it; then the panel emptied. On any refusal or failure nothing is written and the panel stays.
+using ZmianaRat = std::function<bool(std::vector<Dlug>& rekordy, int& krok, ListaRejestruDlugow& lista)>;
+WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
+                               const ZapisWieluPlikow::PunktKroku& punkt, const ZmianaRat& zmiana) {
+    WynikZmianyRat wynik;
+    wynik.panel = panel;
+    int krok = 2;
+    try {
+        const bool zapisano = PrzepiszDlugiPoZmianie(
+            KatalogFirmy(stan), dialogs, kRaty, krok,
+            [&](std::vector<Dlug>& rekordy) {
+                if (!zmiana(rekordy, krok, wynik.lista)) return false;
+                krok = 10;
+                KwotySplatJakoTeksty(rekordy);
+                return true;
+            },
+            punkt);
+        if (!zapisano) {
+            wynik.lista = {};
+            return wynik;
+        }
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladDlugow());
+        wynik.lista = {};
+        return wynik;
+    }
+    wynik.zapisano = true;
+    wynik.panel = WyczyszczonyPanelRat(panel, {});
+    return wynik;
+}
+
 // The manual entry's own spelling of an error: "Blad " + number + " wlini " + step.
 const WzorBledu& BladWpisuRat() {
     static const WzorBledu wzor{QStringLiteral("Blad "), QStringLiteral(" wlini "), WzorBledu::Dopisek::OpisNumeruIPlik,
@@ -198,28 +231,15 @@ WynikZmianyRat ZapiszZmianyRaty(AppState& stan, Dialogs& dialogs, const WybranaR
     if ((panel.txtNazwisko.isEmpty() && panel.txtImie.isEmpty()) || panel.txtKwotaDlugu.isEmpty())
         return odmow(QStringLiteral("Brak danych o kliencie lub kwoty zadłużenia"));
     if (!wybrana.wybrana() || OdmowKwotPanelu(dialogs, panel)) return wynik;
-    int krok = 2;
-    try {
-        if (!PrzepiszDlugiPoZmianie(KatalogFirmy(stan), dialogs, kRaty, krok,
-                                    [&](std::vector<Dlug>& rekordy) {
-                                        const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
-                                        if (!i) return false;
-                                        krok = 5;
-                                        PanelDoRaty(panel, rekordy[*i], true);
-                                        krok = 10;
-                                        KwotySplatJakoTeksty(rekordy);
-                                        return true;
-                                    },
-                                    punkt))
-            return wynik;
-    } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok, BladDlugow());
-        return wynik;
-    }
-    wynik.zapisano = true;
-    wynik.panel = WyczyszczonyPanelRat(panel, {});
-    wynik.lista = ListujDlugi(stan, dialogs, kRaty);
-    return wynik;
+    return ZmienRejestrRat(stan, dialogs, panel, punkt,
+                           [&](std::vector<Dlug>& rekordy, int& krok, ListaRejestruDlugow& lista) {
+                               const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
+                               if (!i) return false;
+                               krok = 5;
+                               PanelDoRaty(panel, rekordy[*i], true);
+                               lista = ListaZRekordow(rekordy);
+                               return true;
+                           });
 }
 
 WynikWpisuRaty WpiszRateRecznie(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
@@ -255,64 +275,31 @@ WynikWpisuRaty WpiszRateRecznie(AppState& stan, Dialogs& dialogs, const PanelRat
 
 WynikZmianyRat UsunRate(AppState& stan, Dialogs& dialogs, const WybranaRata& wybrana, const PanelRat& panel,
                         const ZapisWieluPlikow::PunktKroku& punkt) {
-    WynikZmianyRat wynik;
-    wynik.panel = panel;
     stan.klient.WybranyWiersz = wybrana.numer;
-    if (!wybrana.wybrana()) return wynik;
-    int krok = 2;
-    try {
-        if (!PrzepiszDlugiPoZmianie(KatalogFirmy(stan), dialogs, kRaty, krok,
-                                    [&](std::vector<Dlug>& rekordy) {
-                                        const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
-                                        if (!i) return false;
-                                        rekordy.erase(rekordy.begin() + static_cast<std::ptrdiff_t>(*i));
-                                        // The grid shows the numbers read until the window is opened again.
-                                        wynik.lista = ListaZRekordow(rekordy);
-                                        krok = 10;
-                                        Przenumeruj(rekordy);
-                                        KwotySplatJakoTeksty(rekordy);
-                                        return true;
-                                    },
-                                    punkt))
-            return wynik;
-    } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok, BladDlugow());
-        wynik.lista = {};
-        return wynik;
-    }
-    wynik.zapisano = true;
-    wynik.panel = WyczyszczonyPanelRat(panel, {});
-    return wynik;
+    if (!wybrana.wybrana()) return {false, panel, {}};
+    return ZmienRejestrRat(stan, dialogs, panel, punkt,
+                           [&](std::vector<Dlug>& rekordy, int&, ListaRejestruDlugow& lista) {
+                               const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
+                               if (!i) return false;
+                               rekordy.erase(rekordy.begin() + static_cast<std::ptrdiff_t>(*i));
+                               // The grid shows the numbers read until the window is opened again.
+                               lista = ListaZRekordow(rekordy);
+                               Przenumeruj(rekordy);
+                               return true;
+                           });
 }
 
 WynikZmianyRat UsunStanyZeroweRat(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
                                   const ZapisWieluPlikow::PunktKroku& punkt) {
-    WynikZmianyRat wynik;
-    wynik.panel = panel;
-    int krok = 2;
-    try {
-        if (!PrzepiszDlugiPoZmianie(KatalogFirmy(stan), dialogs, kRaty, krok,
-                                    [&](std::vector<Dlug>& rekordy) {
-                                        std::erase_if(rekordy, [](const Dlug& d) {
-                                            const std::int64_t saldo = GroszeSaldaRaty(d);
-                                            return saldo > -100 && saldo < 100;
-                                        });
-                                        krok = 10;
-                                        Przenumeruj(rekordy);
-                                        KwotySplatJakoTeksty(rekordy);
-                                        wynik.lista = ListaZRekordow(rekordy);
-                                        return true;
-                                    },
-                                    punkt))
-            return wynik;
-    } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok, BladDlugow());
-        wynik.lista = {};
-        return wynik;
-    }
-    wynik.zapisano = true;
-    wynik.panel = WyczyszczonyPanelRat(panel, {});
-    return wynik;
+    return ZmienRejestrRat(stan, dialogs, panel, punkt, [](std::vector<Dlug>& rekordy, int&, ListaRejestruDlugow& lista) {
+        std::erase_if(rekordy, [](const Dlug& d) {
+            const std::int64_t saldo = GroszeSaldaRaty(d);
+            return saldo > -100 && saldo < 100;
+        });
+        Przenumeruj(rekordy);
+        lista = ListaZRekordow(rekordy);
+        return true;
+    });
 }
 
 // ---- the obligation

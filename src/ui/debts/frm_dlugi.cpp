@@ -69,39 +69,25 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
 
     // The entry panel.
     auto* panel = new QGridLayout;
-    int r = 0, k = 0;
-    const auto pole = [&](QLineEdit*& e, const char* nazwa, const QString& opis) {
-        e = Kontrolka<QLineEdit>(this, nazwa);
-        auto* l = Kontrolka<QLabel>(this, (QByteArray("lbl") + nazwa).constData(), opis);
-        l->setBuddy(e);
-        panel->addWidget(l, r, k);
-        panel->addWidget(e, r, k + 1);
-        k += 2;
-        if (k >= 8) k = 0, ++r;
-    };
-    pole(pola_.txtNazwisko, "txtNazwisko", QStringLiteral("Nazwisko(Nazwa)"));
-    pole(pola_.txtImie, "txtImie", QStringLiteral("Imie(cd Nazwy)"));
-    pole(pola_.txtNip, "txtNip", QStringLiteral("NIP/Pesel"));
-    pole(pola_.txtSkrot, "txtSkrot", QStringLiteral("Skrót"));
-    pole(pola_.txtKod, "txtKod", QStringLiteral("Kod"));
-    pole(pola_.txtMiejscowosc, "txtMiejscowosc", QStringLiteral("Miejscowość"));
-    pole(pola_.txtUlica, "txtUlica", QStringLiteral("Ulica"));
-    pole(pola_.txtNrDomu, "txtNrDomu", QStringLiteral("Nr domu"));
-    pole(pola_.txtLokal, "txtLokal", QStringLiteral("Lokal"));
-    pole(pola_.txtTelefon, "txtTelefon", QStringLiteral("telefon/fax"));
-    pole(pola_.txtFaktura, "txtFaktura", QStringLiteral("Nr Faktury"));
-    pole(pola_.txtDataZakupu, "txtDataZakupu", QStringLiteral("Data sprzedaży"));
-    pole(pola_.txtKwotaDlugu, "txtKwotaDlugu", QStringLiteral("Kwota zadłużenia"));
-    pole(pola_.txtTerminSplaty, "txtTerminSplaty", QStringLiteral("Termin spłaty"));
-    pole(pola_.txtLimit, "txtLimit", QStringLiteral("Kwota Limitu"));
-    pole(pola_.txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
-    pole(pola_.txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
-    ++r, k = 0;
-    pola_.txtUwagi = Kontrolka<QLineEdit>(this, "txtUwagi");
-    auto* lu = Kontrolka<QLabel>(this, "lbltxtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
-    lu->setBuddy(pola_.txtUwagi);
-    panel->addWidget(lu, r, 0, 1, 2);
-    panel->addWidget(pola_.txtUwagi, r, 2, 1, 6);
+    UkladPolPanelu p(this, panel, 4);
+    p.pole(pola_.txtNazwisko, "txtNazwisko", QStringLiteral("Nazwisko(Nazwa)"));
+    p.pole(pola_.txtImie, "txtImie", QStringLiteral("Imie(cd Nazwy)"));
+    p.pole(pola_.txtNip, "txtNip", QStringLiteral("NIP/Pesel"));
+    p.pole(pola_.txtSkrot, "txtSkrot", QStringLiteral("Skrót"));
+    p.pole(pola_.txtKod, "txtKod", QStringLiteral("Kod"));
+    p.pole(pola_.txtMiejscowosc, "txtMiejscowosc", QStringLiteral("Miejscowość"));
+    p.pole(pola_.txtUlica, "txtUlica", QStringLiteral("Ulica"));
+    p.pole(pola_.txtNrDomu, "txtNrDomu", QStringLiteral("Nr domu"));
+    p.pole(pola_.txtLokal, "txtLokal", QStringLiteral("Lokal"));
+    p.pole(pola_.txtTelefon, "txtTelefon", QStringLiteral("telefon/fax"));
+    p.pole(pola_.txtFaktura, "txtFaktura", QStringLiteral("Nr Faktury"));
+    p.pole(pola_.txtDataZakupu, "txtDataZakupu", QStringLiteral("Data sprzedaży"));
+    p.pole(pola_.txtKwotaDlugu, "txtKwotaDlugu", QStringLiteral("Kwota zadłużenia"));
+    p.pole(pola_.txtTerminSplaty, "txtTerminSplaty", QStringLiteral("Termin spłaty"));
+    p.pole(pola_.txtLimit, "txtLimit", QStringLiteral("Kwota Limitu"));
+    p.pole(pola_.txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
+    p.pole(pola_.txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
+    p.caly(pola_.txtUwagi, "txtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
     uklad->addLayout(panel);
 
     uklad->addLayout(UkladSplat(this, pola_));

@@ -72,6 +72,26 @@ void PolaPaneluDlugu::ustaw(const PanelDlugu& p) const {
     Ustaw(txtRazemSplata, p.txtRazemSplata);
 }
 
+void UkladPolPanelu::pole(QLineEdit*& e, const char* nazwa, const QString& opis) {
+    e = Kontrolka<QLineEdit>(okno_, nazwa);
+    auto* l = Kontrolka<QLabel>(okno_, (QByteArray("lbl") + nazwa).constData(), opis);
+    l->setBuddy(e);
+    uklad_->addWidget(l, r_, k_);
+    uklad_->addWidget(e, r_, k_ + 1);
+    k_ += 2;
+    if (k_ >= 2 * naRzad_) k_ = 0, ++r_;
+}
+
+void UkladPolPanelu::caly(QLineEdit*& e, const char* nazwa, const QString& opis) {
+    if (k_ != 0) k_ = 0, ++r_;
+    e = Kontrolka<QLineEdit>(okno_, nazwa);
+    auto* l = Kontrolka<QLabel>(okno_, (QByteArray("lbl") + nazwa).constData(), opis);
+    l->setBuddy(e);
+    uklad_->addWidget(l, r_, 0);
+    uklad_->addWidget(e, r_, 1, 1, 2 * naRzad_ - 1);
+    ++r_;
+}
+
 QGridLayout* UkladSplat(QWidget* okno, PolaPaneluDlugu& pola) {
     auto* splaty = new QGridLayout;
     splaty->addWidget(Kontrolka<QLabel>(okno, "lblDataSplaty", QStringLiteral("Data spłaty")), 1, 0);

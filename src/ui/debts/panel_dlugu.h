@@ -31,6 +31,21 @@ struct PolaPaneluDlugu {
     void ustaw(const PanelDlugu& p) const;
 };
 
+// Boxes of `okno` with their labels ("lbl" and the box's name) laid into `uklad`, `naRzad` pairs to a row.
+class UkladPolPanelu {
+public:
+    UkladPolPanelu(QWidget* okno, QGridLayout* uklad, int naRzad) : okno_(okno), uklad_(uklad), naRzad_(naRzad) {}
+    void pole(QLineEdit*& e, const char* nazwa, const QString& opis);
+    // A box over the whole of a row of its own.
+    void caly(QLineEdit*& e, const char* nazwa, const QString& opis);
+
+private:
+    QWidget* okno_;
+    QGridLayout* uklad_;
+    int naRzad_;
+    int r_ = 0, k_ = 0;
+};
+
 // The nine repayment pairs of `okno` made (txtDataSplaty_0 ... txtKwotaSplaty_8) and laid out under their
 // numbers, with the labels "Data spłaty" and "Kwota spłaty".
 QGridLayout* UkladSplat(QWidget* okno, PolaPaneluDlugu& pola);
