@@ -7,6 +7,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/ports/dialogs.h"
 
 namespace {
 const QString kRamkaTabeli = QStringLiteral(
@@ -161,6 +162,11 @@ bool DrukujZestawienieRat(AppState& stan, const Uslugi& uslugi, const QString& n
         QStringLiteral("|=======|====================================================|==========|==========|"),
         kKreskaRozliczenia,
         QStringLiteral("|NR / Sp|Data      | Nazwa towaru lub nr faktury             | Wpłata   |KwotaDługu|"), 10};
-    return DrukujZestawienieKlienta(stan, uslugi, ListujDlugi(stan, uslugi.dialogs, PlikDlugow::Raty), uklad, nazwisko,
-                                    imie, dataZakupu);
+    const ListaRejestruDlugow lista = ListujDlugi(stan, uslugi.dialogs, PlikDlugow::Raty);
+    if (lista.brakPliku) {
+        uslugi.dialogs.Komunikat(QStringLiteral("Zbiór rat sklepowych nie istnieje - nie ma czego drukować."), Przyciski::OK,
+                                 Ikona::Krytyczna, {});
+        return false;
+    }
+    return DrukujZestawienieKlienta(stan, uslugi, lista, uklad, nazwisko, imie, dataZakupu);
 }

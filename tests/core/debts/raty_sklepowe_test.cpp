@@ -417,24 +417,34 @@ TEST(UsunStanyZeroweRat, SaldaMiedzyMinusJedenAJeden) {
 }
 
 TEST(WplacDoUtargu, SplataRatyZParyDniaListy) {
-    Raty s;
     const QByteArray dzien = "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"10\",\"0\",\"15-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n";
-    s.folder.zapiszBajty(kUtarg, dzien);
-    PanelRat p;
-    p.txtNazwisko = "NOWAK";
-    p.txtImie = "JAN";
-    p.txtUwagi = "Pralka";
-    p.txtDataSplaty[1] = "15-03-2024";
-    p.txtKwotaSplaty[1] = "20";
-    p.txtDataSplaty[2] = "14-03-2024";
-    p.txtKwotaSplaty[2] = "150.5";
-    p.txtDataSplaty[6] = "15-03-2024";
-    p.txtKwotaSplaty[6] = "150.5";
-    ASSERT_TRUE(WplacDoUtargu(s.stan, s.dialogi, p, kWplataZRatSklepowych));
-    EXPECT_EQ(s.folder.czytajBajty(kUtarg),
-              dzien + QByteArray("\"d\",\"Z rat sklepowych NOWAK JAN Pralka\",\"\",\"0\",\"1\",\"150,5\",\"0\",\"15-03-2024\","
-                                 "\"\",\"\",\"\",,\"\",\"\",\"0\"\r\n"));
-    EXPECT_EQ(s.dialogi.komunikaty(), (QStringList{"Czy wpisujesz kwotę 150,5zł do utargu? ", "Wpisane !"}));
+    const struct {
+        const char* opis;
+        std::vector<std::pair<std::size_t, QString>> pary;  // the pairs (from 0) dated with the working date
+    } przypadki[] = {
+        {"pair 3", {{2, "150.5"}}},
+        {"pairs 2 and 7: the last", {{1, "20"}, {6, "150.5"}}},
+    };
+    for (const auto& c : przypadki) {
+        Raty s;
+        s.folder.zapiszBajty(kUtarg, dzien);
+        PanelRat p;
+        p.txtNazwisko = "NOWAK";
+        p.txtImie = "JAN";
+        p.txtUwagi = "Pralka";
+        p.txtDataSplaty[0] = "14-03-2024";
+        p.txtKwotaSplaty[0] = "99";
+        for (const auto& [i, kwota] : c.pary) {
+            p.txtDataSplaty[i] = "15-03-2024";
+            p.txtKwotaSplaty[i] = kwota;
+        }
+        ASSERT_TRUE(WplacDoUtargu(s.stan, s.dialogi, p, kWplataZRatSklepowych)) << c.opis;
+        EXPECT_EQ(s.folder.czytajBajty(kUtarg),
+                  dzien + QByteArray("\"d\",\"Z rat sklepowych NOWAK JAN Pralka\",\"\",\"0\",\"1\",\"150,5\",\"0\","
+                                     "\"15-03-2024\",\"\",\"\",\"\",,\"\",\"\",\"0\"\r\n"))
+            << c.opis;
+        EXPECT_EQ(s.dialogi.komunikaty(), (QStringList{"Czy wpisujesz kwotę 150,5zł do utargu? ", "Wpisane !"})) << c.opis;
+    }
 }
 
 namespace {
@@ -493,6 +503,12 @@ TEST(DrukujZestawienieRat, RozliczonyIDatySplatBezDatyZakupu) {
     EXPECT_TRUE(l.contains(QStringLiteral("  |Dług na dzień 15-03-2024 rozliczono !")));
     s.dialogi.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(DrukujZestawienieRat(s.stan, s.uslugi, "NOWAK", "ANNA", ""));
+
+    // No register: said, and nothing printed.
+    Raty bez;
+    EXPECT_FALSE(DrukujZestawienieRat(bez.stan, bez.uslugi, "NOWAK", "ANNA", ""));
+    EXPECT_TRUE(bez.dialogi.pokazano("Zbiór rat sklepowych nie istnieje"));
+    EXPECT_EQ(bez.wydruk.zadania, 0);
 }
 
 TEST(KwotaRatyZobowiazania, DlugPrzezIloscRat) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,14 @@ TEST(frmRaty, KlawiszeDatyIKodPocztowy) {
     EXPECT_EQ(pole("txtMiejscowosc")->text(), u"x");
     QTest::keyClick(pole("txtKod"), Qt::Key_Backspace);
     EXPECT_EQ(pole("txtMiejscowosc")->text(), u"Pruszków");
+
+    // The due date from the calendar, which a press on the box shows.
+    auto* kalendarz = Znajdz<QCalendarWidget>(r, "MonthView1");
+    QTest::mouseClick(pole("txtTerminSplaty"), Qt::LeftButton);
+    EXPECT_TRUE(kalendarz->isVisible());
+    emit kalendarz->clicked(QDate(2024, 12, 1));
+    EXPECT_EQ(pole("txtTerminSplaty")->text(), u"01-12-2024");
+    EXPECT_FALSE(kalendarz->isVisible());
 }
 
 TEST(frmRaty, ZobowiazanieCzytaPanelPrzezWywolania) {
