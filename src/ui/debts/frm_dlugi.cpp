@@ -87,7 +87,7 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
     p.pole(pola_.txtLimit, "txtLimit", QStringLiteral("Kwota Limitu"));
     p.pole(pola_.txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
     p.pole(pola_.txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
-    p.caly(pola_.txtUwagi, "txtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
+    p.caly(pola_.txtUwagi, "txtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"), 2);
     uklad->addLayout(panel);
 
     uklad->addLayout(UkladSplat(this, pola_));

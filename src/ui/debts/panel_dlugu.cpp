@@ -82,13 +82,13 @@ void UkladPolPanelu::pole(QLineEdit*& e, const char* nazwa, const QString& opis)
     if (k_ >= 2 * naRzad_) k_ = 0, ++r_;
 }
 
-void UkladPolPanelu::caly(QLineEdit*& e, const char* nazwa, const QString& opis) {
+void UkladPolPanelu::caly(QLineEdit*& e, const char* nazwa, const QString& opis, int kolumnyOpisu) {
     if (k_ != 0) k_ = 0, ++r_;
     e = Kontrolka<QLineEdit>(okno_, nazwa);
     auto* l = Kontrolka<QLabel>(okno_, (QByteArray("lbl") + nazwa).constData(), opis);
     l->setBuddy(e);
-    uklad_->addWidget(l, r_, 0);
-    uklad_->addWidget(e, r_, 1, 1, 2 * naRzad_ - 1);
+    uklad_->addWidget(l, r_, 0, 1, kolumnyOpisu);
+    uklad_->addWidget(e, r_, kolumnyOpisu, 1, 2 * naRzad_ - kolumnyOpisu);
     ++r_;
 }
 

@@ -36,8 +36,8 @@ class UkladPolPanelu {
 public:
     UkladPolPanelu(QWidget* okno, QGridLayout* uklad, int naRzad) : okno_(okno), uklad_(uklad), naRzad_(naRzad) {}
     void pole(QLineEdit*& e, const char* nazwa, const QString& opis);
-    // A box over the whole of a row of its own.
-    void caly(QLineEdit*& e, const char* nazwa, const QString& opis);
+    // A box over the whole of a row of its own, its label over the first `kolumnyOpisu` columns.
+    void caly(QLineEdit*& e, const char* nazwa, const QString& opis, int kolumnyOpisu = 1);
 
 private:
     QWidget* okno_;
