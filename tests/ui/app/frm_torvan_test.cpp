@@ -319,7 +319,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuPit4", "frmPit4", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
-                         {"mnuWyposazenie", "frmWyposazenie", {}}};
+                         {"mnuWyposazenie", "frmWyposazenie", {}},
+                         {"mnuprzeplywy", "frmRemanenty", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
