@@ -77,6 +77,10 @@ frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("Data końcowa(dd-mm-RRR)"));
     txtDataKoncowa = Kontrolka<QLineEdit>(this, "txtDataKoncowa");
     for (QLineEdit* p : {txtDataOd, txtDataKoncowa}) p->setMaxLength(10);
+    Label1->setBuddy(txtDataOd);
+    Label2->setBuddy(txtDataKoncowa);
+    txtDataOd->setAccessibleName(Label1->text());
+    txtDataKoncowa->setAccessibleName(Label2->text());
     flstRemanenty = Kontrolka<QListWidget>(this, "flstRemanenty");
     flstRemanenty->setAccessibleName(QStringLiteral("Remanenty roku"));
     Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Druk opcja"));
@@ -89,6 +93,9 @@ frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, txtDataOd, Label2, txtDataKoncowa}) lewa->addWidget(w);
     lewa->addWidget(flstRemanenty, 1);
     lewa->addWidget(Frame1);
+    // The left column as wide as its date boxes need, the rest to the grid.
+    const int lewaSzerokosc = std::max(Label2->sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("Re00-00-0000.REM")) + 30);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDataOd, txtDataKoncowa, flstRemanenty, Frame1}) w->setFixedWidth(lewaSzerokosc);
     srodek->addLayout(lewa);
 
     model_ = new ModelRemanentow(okno_, this);
@@ -108,12 +115,17 @@ frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         QStringLiteral("Porównanie remanetu początkowego + zakupy - sprzedaże z remanentem  końcowym"));
     cmdDrukuj = Kontrolka<QPushButton>(this, "cmdDrukuj", QStringLiteral("&Drukuj zawartośc siatki"));
     cmdWyjscie = Kontrolka<QPushButton>(this, "cmdWyjscie", QStringLiteral("&Wyjscie"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdWykonajRemanent, cmdRemanent, cmdUsun, txtSzukanyTowar,
-                                                      cmdWyszukanieTowaruS, cmdWyszukanieZ, cmdWyliczPrzeplywy, cmdDrukuj})
+    txtSzukanyTowar->setAccessibleName(QStringLiteral("Szukany towar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdWykonajRemanent, cmdRemanent, cmdUsun, cmdWyliczPrzeplywy, cmdDrukuj})
         prawa->addWidget(w);
+    auto* szukanie = new QHBoxLayout;
+    szukanie->addWidget(txtSzukanyTowar, 1);
+    szukanie->addWidget(cmdWyszukanieTowaruS);
+    szukanie->addWidget(cmdWyszukanieZ);
     prawa->addStretch(1);
     prawa->addWidget(cmdWyjscie);
     srodek->addLayout(prawa);
+    uklad->addLayout(szukanie);
     uklad->addLayout(srodek, 1);
 
     auto* dol = new QGridLayout;
@@ -192,8 +204,9 @@ void frmRemanenty::pokaz() {
     txtDataOd->setText(okno_.txtDataOd);
     txtDataKoncowa->setText(okno_.txtDataKoncowa);
     model_->odswiez();
-    for (int k = 0; k < model_->columnCount(); ++k)
-        MSFlexGrid12->setColumnWidth(k, Piksele(kSzerokosci[std::min<std::size_t>(static_cast<std::size_t>(k), std::size(kSzerokosci) - 1)]));
+    SzerokosciKolumn(MSFlexGrid12, [](int k) {
+        return kSzerokosci[std::min<std::size_t>(static_cast<std::size_t>(k), std::size(kSzerokosci) - 1)];
+    });
     lbwartosc->setText(okno_.lbwartosc);
     Label5->setText(okno_.Label5);
     Label6->setText(okno_.Label6);
