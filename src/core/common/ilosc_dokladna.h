@@ -3,9 +3,13 @@
 // the quantities of thousands of stock lines ("0,1" added ten times, "3,00" less "3") come out exact, as
 // binary fractions do not. Quantities with more decimal places are rounded to ten, halves away from zero.
 #include <QString>
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <optional>
+
+// Ten decimal places of a quantity of many digits.
+__extension__ typedef __int128 JednostkiIlosci;
 
 class IloscDokladna {
 public:
@@ -15,6 +19,8 @@ public:
     // ("12", "-3,5", ",5", "7."); nothing for an empty text or any other text (no exponent, no thousands
     // separator, no blank inside).
     static std::optional<IloscDokladna> ZTekstu(QStringView tekst);
+    // The same on the ASCII bytes of a stored value, without building a text.
+    static std::optional<IloscDokladna> ZTekstu(QByteArrayView tekst);
     // The nearest exact decimal of a number that is not whole text (a single-precision sum).
     static IloscDokladna ZLiczby(double wartosc);
 
@@ -40,7 +46,9 @@ public:
     QString zPrzecinkiem() const;
 
 private:
+    template <class Widok>
+    static std::optional<IloscDokladna> Czytaj(Widok tekst);
     static constexpr long long kJednostka = 10'000'000'000LL;  // one whole, in units of 10^-10
     static constexpr long long kDziesiata = kJednostka / 10;
-    __int128 jednostki_ = 0;
+    JednostkiIlosci jednostki_ = 0;
 };

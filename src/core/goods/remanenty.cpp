@@ -18,6 +18,7 @@
 #include <QDir>
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -69,13 +70,11 @@ void OknoRemanentow::oczysc(int kolumny) {
 }
 
 void OknoRemanentow::dodajWiersz(const QStringList& komorki) {
-    QStringList w;
+    QStringList& w = wiersze.emplace_back();
     w.reserve(naglowki.size());
-    w << QString::number(wiersze.size() + 1);
-    w << komorki;
-    while (w.size() > naglowki.size()) w.removeLast();
+    w.append(QString::number(wiersze.size()));
+    for (qsizetype k = 0; k < komorki.size() && w.size() < naglowki.size(); ++k) w.append(komorki[k]);
     while (w.size() < naglowki.size()) w.append(QString());
-    wiersze.push_back(std::move(w));
 }
 
 void OknoRemanentow::sortujPoNazwie() {
@@ -139,14 +138,18 @@ std::vector<std::pair<int, int>> MiesiaceOkresu(const QDate& od, const QDate& do
 QString TekstDnia(const QDate& dzien) { return dzien.toString(QStringLiteral("dd-MM-yyyy")); }
 
 IloscDokladna IloscPozycji(const Item& pole, const QString& plik) {
-    if (pole.pusty()) return {};
-    const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(pole.tekst());
+    const QByteArrayView bajty = pole.wartoscBajty();
+    if (bajty.isEmpty()) return {};
+    const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty);
     if (!q) BladLiczby(pole, plik);
     return *q;
 }
 
 double CenaPozycji(const Item& pole, const QString& plik) {
-    if (pole.pusty()) return 0;
+    const QByteArrayView bajty = pole.wartoscBajty();
+    if (bajty.isEmpty()) return 0;
+    // A plain decimal is read straight from its bytes; anything else through the text reader.
+    if (const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty)) return q->liczba();
     if (!JestLiczbaDziesietna(pole.tekst())) BladLiczby(pole, plik);
     return LiczbaPrzecinekLubKropka(pole);
 }
@@ -255,15 +258,16 @@ namespace {
 // A goods line of the run: the first record of its name and price text, with the group's summed quantity.
 struct LiniaRemanentu {
     const Towar* towar;
+    const QString* nazwa;
+    std::string_view cena;  // the price's stored bytes, equal exactly when the price texts are
     IloscDokladna ilosc;
 };
 
-struct KluczRemanentu {
-    QStringView nazwa, cena;
-    bool operator==(const KluczRemanentu&) const = default;
-};
-struct HashKluczaRemanentu {
-    std::size_t operator()(const KluczRemanentu& k) const noexcept { return qHash(k.nazwa) ^ (qHash(k.cena) * 31u); }
+// A goods record with a quantity, with its name read once.
+struct ZIloscia {
+    const Towar* towar;
+    QString nazwa;
+    IloscDokladna ilosc;
 };
 
 }  // namespace
@@ -284,40 +288,55 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         if (odczyt.urwany) BladUrwanegoPliku(plikTowarow);
         towary = std::move(odczyt.rekordy);
         // The records with a quantity, each with its name and quantity, in file order.
-        std::vector<std::pair<const Towar*, IloscDokladna>> zIloscia;
+        std::vector<ZIloscia> zIloscia;
         zIloscia.reserve(towary.size());
         for (const Towar& t : towary) {
-            const std::optional<IloscDokladna> q = t.Ilosc.pusty() ? IloscDokladna() : IloscDokladna::ZTekstu(t.Ilosc.tekst());
+            const QByteArrayView bajty = t.Ilosc.wartoscBajty();
+            const std::optional<IloscDokladna> q = bajty.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(bajty);
             if (!q)
                 throw Blad(NumerBledu::NiezgodnoscTypu,
                            QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
                                QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
                            plikTowarow.pelna());
-            if (!q->zero()) zIloscia.emplace_back(&t, *q);
+            if (!q->zero()) zIloscia.push_back({&t, t.Nazwa.tekst(), *q});
         }
         if (postep) postep(static_cast<int>(zIloscia.size()), static_cast<int>(zIloscia.size()));
-        std::stable_sort(zIloscia.begin(), zIloscia.end(), [](const auto& a, const auto& b) {
-            return QStringView(a.first->Nazwa.tekst()).compare(b.first->Nazwa.tekst(), Qt::CaseSensitive) < 0;
+        std::stable_sort(zIloscia.begin(), zIloscia.end(), [](const ZIloscia& a, const ZIloscia& b) {
+            return QStringView(a.nazwa).compare(QStringView(b.nazwa), Qt::CaseSensitive) < 0;
         });
         okno.Label6 = QStringLiteral(" Porownanie i kompensacja takich samych rekordów ");
-        // One line for each name and price text, at the place of its first record in the sorted order.
-        std::vector<QString> nazwy, ceny;
-        nazwy.reserve(zIloscia.size());
-        ceny.reserve(zIloscia.size());
-        for (const auto& [t, q] : zIloscia) {
-            nazwy.push_back(t->Nazwa.tekst());
-            ceny.push_back(t->CenaNettoZakupu.tekst());
-        }
+        // One line for each name and price text, at the place of its first record in the sorted order. The
+        // records of one name stand together after the sort, so each run of a name is merged on its own.
         std::vector<LiniaRemanentu> kept;
-        std::unordered_map<KluczRemanentu, std::size_t, HashKluczaRemanentu> grupy;
-        grupy.reserve(zIloscia.size());
-        for (std::size_t i = 0; i < zIloscia.size(); ++i) {
-            if (nazwy[i].isEmpty()) continue;
-            const auto [it, nowa] = grupy.try_emplace(KluczRemanentu{nazwy[i], ceny[i]}, kept.size());
-            if (nowa)
-                kept.push_back({zIloscia[i].first, zIloscia[i].second});
-            else
-                kept[it->second].ilosc += zIloscia[i].second;
+        kept.reserve(zIloscia.size());
+        std::unordered_map<std::string_view, std::size_t> ceny;
+        for (std::size_t od = 0; od < zIloscia.size();) {
+            std::size_t do_ = od + 1;
+            while (do_ < zIloscia.size() && zIloscia[do_].nazwa == zIloscia[od].nazwa) ++do_;
+            const std::size_t pierwsza = kept.size();
+            const bool duzo = do_ - od > 16;
+            if (duzo) ceny.clear();
+            for (std::size_t i = od; i < do_; ++i) {
+                const ZIloscia& z = zIloscia[i];
+                if (z.nazwa.isEmpty()) continue;
+                const QByteArrayView c = z.towar->CenaNettoZakupu.wartoscBajty();
+                const std::string_view cena(c.data(), static_cast<std::size_t>(c.size()));
+                std::size_t grupa = kept.size();
+                if (duzo) {
+                    grupa = ceny.try_emplace(cena, kept.size()).first->second;
+                } else {
+                    for (std::size_t k = pierwsza; k < kept.size(); ++k)
+                        if (kept[k].cena == cena) {
+                            grupa = k;
+                            break;
+                        }
+                }
+                if (grupa == kept.size())
+                    kept.push_back({z.towar, &z.nazwa, cena, z.ilosc});
+                else
+                    kept[grupa].ilosc += z.ilosc;
+            }
+            od = do_;
         }
         okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
         linie.reserve(kept.size());
@@ -327,7 +346,7 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             const Towar& t = *l.towar;
             const double cena = CenaPozycji(t.CenaNettoZakupu, plikTowarow.pelna());
             linie.push_back({t.Dostawca, t.Nazwa, t.CenaNettoZakupu, Item::LiczbaZTekstu(l.ilosc.zKropka()), t.DataZakupu, t.Grupa});
-            okno.dodajWiersz({t.Nazwa.tekst(), t.CenaNettoZakupu.tekst(), l.ilosc.zPrzecinkiem(), t.DataZakupu.tekst(),
+            okno.dodajWiersz({*l.nazwa, t.CenaNettoZakupu.tekst(), l.ilosc.zPrzecinkiem(), t.DataZakupu.tekst(),
                               t.Grupa.tekst()});
             suma.dodaj(l.ilosc.liczba() * cena);
         }

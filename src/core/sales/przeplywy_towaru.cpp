@@ -28,6 +28,7 @@ namespace R = RoznicaPrzeplywu;
 // and in grosze (by which the steps after the first compare prices).
 struct LiniaPrzeplywu {
     Item nazwa, cena, ilosc, data;
+    QString tekstNazwy;  // the name as text, read once
     QString opis;
     IloscDokladna q;
     double cenaLiczba = 0;
@@ -37,34 +38,35 @@ struct LiniaPrzeplywu {
 
 LiniaPrzeplywu Linia(const Item& nazwa, const Item& cena, const Item& ilosc, const Item& data, const QString& opis,
                      const QString& plik) {
-    LiniaPrzeplywu l{nazwa, cena, ilosc, data, opis, IloscPozycji(ilosc, plik), CenaPozycji(cena, plik), 0, false};
+    LiniaPrzeplywu l{nazwa, cena, ilosc, data, nazwa.tekst(), opis, IloscPozycji(ilosc, plik), CenaPozycji(cena, plik), 0, false};
     l.cenaGrosze = GroszeKwoty(l.cenaLiczba);
     return l;
 }
 
 // The goods item by name and price: exact texts (the consolidation of the receipts) or the price in grosze.
 struct KluczTekstowy {
-    QString nazwa, cena;
-    bool operator==(const KluczTekstowy&) const = default;
+    QStringView nazwa;
+    QByteArrayView cena;  // the stored bytes, equal exactly when the texts are
+    bool operator==(const KluczTekstowy& k) const { return nazwa == k.nazwa && cena == k.cena; }
 };
 struct HashTekstowy {
     std::size_t operator()(const KluczTekstowy& k) const noexcept { return qHash(k.nazwa) ^ (qHash(k.cena) * 31u); }
 };
 struct KluczLiczbowy {
-    QString nazwa;
+    QStringView nazwa;
     std::int64_t cena;
-    bool operator==(const KluczLiczbowy&) const = default;
+    bool operator==(const KluczLiczbowy& k) const { return cena == k.cena && nazwa == k.nazwa; }
 };
 struct HashLiczbowy {
     std::size_t operator()(const KluczLiczbowy& k) const noexcept {
         return qHash(k.nazwa) ^ (std::hash<std::int64_t>{}(k.cena) * 31u);
     }
 };
-KluczLiczbowy Klucz(const LiniaPrzeplywu& l) { return {l.nazwa.tekst(), l.cenaGrosze}; }
+KluczLiczbowy Klucz(const LiniaPrzeplywu& l) { return {l.tekstNazwy, l.cenaGrosze}; }
 
 void SortujPoNazwie(std::vector<LiniaPrzeplywu>& l) {
     std::stable_sort(l.begin(), l.end(), [](const LiniaPrzeplywu& a, const LiniaPrzeplywu& b) {
-        return QStringView(a.nazwa.tekst()).compare(b.nazwa.tekst(), Qt::CaseSensitive) < 0;
+        return QStringView(a.tekstNazwy).compare(QStringView(b.tekstNazwy), Qt::CaseSensitive) < 0;
     });
 }
 
@@ -78,7 +80,7 @@ QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnalezio
         const LiniaPrzeplywu& l = linie[i];
         const int nr = numery ? (*numery)[i] : static_cast<int>(i + 1);
         if (tekstami)
-            p.push_back({Item::Liczba(nr), Item::Tekst(l.nazwa.tekst()), Item::Tekst(l.cena.tekst()),
+            p.push_back({Item::Liczba(nr), Item::Tekst(l.tekstNazwy), Item::Tekst(l.cena.tekst()),
                          jakZnaleziono ? Item::Tekst(l.ilosc.tekst()) : Item::LiczbaZTekstu(l.q.zKropka()),
                          Item::Tekst(l.data.tekst()), Item::Tekst(l.opis)});
         else
@@ -199,7 +201,7 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         std::unordered_map<KluczTekstowy, std::size_t, HashTekstowy> grupy;
         grupy.reserve(przyjecia.size());
         for (const LiniaPrzeplywu& l : przyjecia) {
-            const auto [it, nowa] = grupy.try_emplace(KluczTekstowy{l.nazwa.tekst(), l.cena.tekst()}, zebrane.size());
+            const auto [it, nowa] = grupy.try_emplace(KluczTekstowy{l.tekstNazwy, l.cena.wartoscBajty()}, zebrane.size());
             if (nowa)
                 zebrane.push_back(l);
             else
@@ -237,22 +239,23 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         }
     ZapiszRoboczy(plikOczekiwanych, ZapisListy(oczekiwane, false, true, &numery));
     // Step 5: each line of the end stocktaking against the expected stock of its goods item, in order.
-    std::unordered_map<KluczLiczbowy, std::vector<std::size_t>, HashLiczbowy> wgKlucza;
+    // The expected lines of each goods item in order, and the first of them not consumed yet.
+    struct LinieTowaru {
+        std::vector<std::size_t> linie;
+        std::size_t nastepna = 0;
+    };
+    std::unordered_map<KluczLiczbowy, LinieTowaru, HashLiczbowy> wgKlucza;
     wgKlucza.reserve(oczekiwane.size());
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) wgKlucza[Klucz(oczekiwane[i])].push_back(i);
-    std::unordered_map<KluczLiczbowy, std::size_t, HashLiczbowy> kursor;  // the first one not consumed
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) wgKlucza[Klucz(oczekiwane[i])].linie.push_back(i);
     for (const Remanent& r : koncowy) {
-        if (r.Nazwa.tekst().trimmed().isEmpty()) continue;
+        if (r.Nazwa.wartoscBajty().trimmed().isEmpty()) continue;
         LiniaPrzeplywu s = Linia(r.Nazwa, r.CenaNettoZakupu, r.Ilosc, r.DataZakupu, QString(), plikKoncowy);
         IloscDokladna roznica = s.q;
-        int dopasowane = 0;
         bool rozliczona = false;
-        const KluczLiczbowy k = Klucz(s);
-        if (const auto it = wgKlucza.find(k); it != wgKlucza.end()) {
-            std::size_t& c = kursor[k];
-            while (c < it->second.size()) {
-                LiniaPrzeplywu& e = oczekiwane[it->second[c++]];
-                ++dopasowane;
+        if (const auto it = wgKlucza.find(Klucz(s)); it != wgKlucza.end()) {
+            LinieTowaru& t = it->second;
+            while (t.nastepna < t.linie.size()) {
+                LiniaPrzeplywu& e = oczekiwane[t.linie[t.nastepna++]];
                 roznica -= e.q;
                 e.zuzyta = true;
                 if (roznica.zero()) {
@@ -372,9 +375,9 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         std::vector<PozycjaPrzeplywu> linie;
         for (const LiniaPrzeplywu& l : roznice) {
             if (!l.q.conajmniejDziesiata()) continue;
-            okno.dodajWiersz({l.nazwa.tekst(), l.cena.tekst(), l.q.zPrzecinkiem(), l.data.tekst(), l.opis});
+            okno.dodajWiersz({l.tekstNazwy, l.cena.tekst(), l.q.zPrzecinkiem(), l.data.tekst(), l.opis});
             suma.dodaj(l.q.liczba() * l.cenaLiczba);
-            linie.push_back({Item::Liczba(static_cast<int>(linie.size() + 1)), Item::Tekst(l.nazwa.tekst()),
+            linie.push_back({Item::Liczba(static_cast<int>(linie.size() + 1)), Item::Tekst(l.tekstNazwy),
                              Item::Tekst(l.cena.tekst()), Item::LiczbaZTekstu(l.q.zKropka()), Item::Tekst(l.data.tekst()),
                              Item::Tekst(l.opis)});
         }

@@ -82,6 +82,20 @@ const QString kTowaryWzoru = Towar(1, "ŻUBRÓWKA 0,5L", "HURTPOL", "21,13", "12
                              Towar(4, "MASŁO", "MLECZ", "5,99", "0,00") + Towar(5, "BUŁKA", "PIEKARNIA", "0,35", "-2");
 }  // namespace
 
+TEST(WykonajRemanent, WieleCenJednejNazwy) {
+    // Forty records of one name at twenty prices: one line for each price, in the order of its first record.
+    Remanenty s;
+    QString towary;
+    for (int i = 0; i < 40; ++i) towary += Towar(i + 1, "SER", i < 20 ? "A" : "B", QString::number(i % 20 + 1), "1");
+    s.folder.zapisz("FIRMA\\bazy\\Towary.dta", towary);
+    ASSERT_TRUE(WykonajRemanent(s.stan, s.okno, s.dialogi));
+    QStringList ceny;
+    for (int i = 1; i <= 20; ++i) ceny << QString::number(i);
+    EXPECT_EQ(s.kolumna(2), ceny);
+    EXPECT_EQ(s.kolumna(3), QStringList(20, "2"));
+    EXPECT_EQ(s.okno.lbwartosc, "420");
+}
+
 TEST(WykonajRemanent, PlikJakWzorISiatkaZWartoscia) {
     Remanenty s;
     s.folder.zapisz("FIRMA\\bazy\\Towary.dta", kTowaryWzoru);
