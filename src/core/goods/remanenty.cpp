@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <algorithm>
-#include <map>
 #include <string_view>
 #include <unordered_map>
 
