@@ -70,8 +70,11 @@ void SortujPoNazwie(std::vector<LiniaPrzeplywu>& l) {
     });
 }
 
-// The lines of a list in the record form of the working files: the number, the texts quoted, the quantity
-// as found (`jakZnaleziono`) or as the computed bare number.
+// An item of a working file as a quoted text: a text item as it was read, any other its text quoted.
+Item JakoTekst(const Item& pole) { return pole.jestTekstem() ? pole : Item::Tekst(pole.tekst()); }
+
+// The lines of a list in the record form of the working files: the number, the texts quoted (`tekstami`) or
+// as found, the quantity as found (`jakZnaleziono`) or as the computed bare number.
 QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
                       const std::vector<int>* numery = nullptr) {
     std::vector<PozycjaPrzeplywu> p;
@@ -79,13 +82,12 @@ QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnalezio
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const LiniaPrzeplywu& l = linie[i];
         const int nr = numery ? (*numery)[i] : static_cast<int>(i + 1);
+        const Item ilosc = jakZnaleziono ? l.ilosc : Item::LiczbaZTekstu(l.q.zKropka());
         if (tekstami)
-            p.push_back({Item::Liczba(nr), Item::Tekst(l.tekstNazwy), Item::Tekst(l.cena.tekst()),
-                         jakZnaleziono ? Item::Tekst(l.ilosc.tekst()) : Item::LiczbaZTekstu(l.q.zKropka()),
-                         Item::Tekst(l.data.tekst()), Item::Tekst(l.opis)});
+            p.push_back({Item::Liczba(nr), JakoTekst(l.nazwa), JakoTekst(l.cena), jakZnaleziono ? JakoTekst(ilosc) : ilosc,
+                         JakoTekst(l.data), Item::Tekst(l.opis)});
         else
-            p.push_back({Item::Liczba(nr), l.nazwa, l.cena, jakZnaleziono ? l.ilosc : Item::LiczbaZTekstu(l.q.zKropka()),
-                         l.data, Item::Tekst(l.opis)});
+            p.push_back({Item::Liczba(nr), l.nazwa, l.cena, ilosc, l.data, Item::Tekst(l.opis)});
     }
     return ZapiszRekordy(p, Ksztalt::WierszNaRekord);
 }
