@@ -41,6 +41,22 @@ const QStringList& NaglowkiRemanentu() {
                OpisBledu(NumerBledu::NiezgodnoscTypu) + QStringLiteral(": \"") + pole.tekst() + u'"', plik);
 }
 
+// The texts of stored values that repeat from line to line (prices, dates, groups, suppliers), each made once;
+// the keys are the values' bytes in the file read, which must outlive the object.
+class TekstyPowtarzane {
+public:
+    QString operator()(const Item& pole) {
+        const QByteArrayView b = pole.wartoscBajty();
+        const std::string_view klucz(b.data(), static_cast<std::size_t>(b.size()));
+        auto it = teksty_.find(klucz);
+        if (it == teksty_.end()) it = teksty_.emplace(klucz, pole.tekst()).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> teksty_;
+};
+
 WzorBledu BladRemanentow() {
     WzorBledu w;
     w.wLinii.clear();
@@ -211,13 +227,14 @@ void PokazRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs)
     try {
         OdczytRekordow<Remanent> odczyt = CzytajRekordy<Remanent>(CzytajPlik(plik), RekordUrwany::Odrzuc);
         okno.wiersze.reserve(odczyt.rekordy.size());
+        TekstyPowtarzane tekst;
         for (const Remanent& r : odczyt.rekordy) {
             const IloscDokladna q = IloscPozycji(r.Ilosc, plik.pelna());
             const std::int64_t wartosc = GroszeKwoty(q.liczba() * CenaPozycji(r.CenaNettoZakupu, plik.pelna()));
             suma.dodajGrosze(wartosc);
-            okno.dodajWiersz({r.Nazwa.tekst(), r.CenaNettoZakupu.tekst(), q.zPrzecinkiem(),
-                              zWartoscia ? TekstWartosciRemanentu(wartosc) : QString(), r.DataZakupu.tekst(),
-                              r.Dostawca.tekst(), r.Grupa.tekst()});
+            okno.dodajWiersz({r.Nazwa.tekst(), tekst(r.CenaNettoZakupu), q.zPrzecinkiem(),
+                              zWartoscia ? TekstWartosciRemanentu(wartosc) : QString(), tekst(r.DataZakupu),
+                              tekst(r.Dostawca), tekst(r.Grupa)});
         }
         if (odczyt.urwany) PokazUrwaneZbiory(dialogs, {plik.pelna()});
     } catch (const Blad& b) {
@@ -340,13 +357,15 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
         linie.reserve(kept.size());
         okno.oczysc(6);
+        okno.wiersze.reserve(kept.size());
+        TekstyPowtarzane tekst;
         for (const LiniaRemanentu& l : kept) {
             if (!l.ilosc.conajmniejDziesiata()) continue;
             const Towar& t = *l.towar;
             const double cena = CenaPozycji(t.CenaNettoZakupu, plikTowarow.pelna());
             linie.push_back({t.Dostawca, t.Nazwa, t.CenaNettoZakupu, Item::LiczbaZTekstu(l.ilosc.zKropka()), t.DataZakupu, t.Grupa});
-            okno.dodajWiersz({*l.nazwa, t.CenaNettoZakupu.tekst(), l.ilosc.zPrzecinkiem(), t.DataZakupu.tekst(),
-                              t.Grupa.tekst()});
+            okno.dodajWiersz({*l.nazwa, tekst(t.CenaNettoZakupu), l.ilosc.zPrzecinkiem(), tekst(t.DataZakupu),
+                              tekst(t.Grupa)});
             suma.dodaj(l.ilosc.liczba() * cena);
         }
         const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
