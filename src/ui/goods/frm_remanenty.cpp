@@ -226,6 +226,8 @@ PostepRemanentow frmRemanenty::postep() {
         ProgressBar1->setRange(0, std::max(1, maksimum));
         ProgressBar1->setValue(std::min(wartosc, maksimum));
         Label6->setText(okno_.Label6);
+        Label3->setText(okno_.Label3);
+        Label3->setVisible(okno_.Label3Widoczny);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }
@@ -266,7 +268,6 @@ void frmRemanenty::cmdWyszukanieZ_Click() {
 
 void frmRemanenty::cmdWyliczPrzeplywy_Click() {
     zPol();
-    Label3->setText(QStringLiteral("Poczekaj trwa przeliczanie  remanetu poczatkowego, zakupow i sprzedaży miedzy remanentami!"));
     WyliczPrzeplywy(stan_, okno_, uslugi_.dialogs, postep());
     ProgressBar1->setValue(0);
     pokaz();
