@@ -324,7 +324,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
-                         {"mnuUbezpieczenia", "frmUbezpieczenia", {}}};
+                         {"mnuUbezpieczenia", "frmUbezpieczenia", {}}},
+                         {"mnuprzeplywy", "frmRemanenty", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
