@@ -20,7 +20,7 @@ std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); 
 QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
 // Consumption, losses and their difference of N per piece for Q pieces at the loss ratio k.
-void Zuzycie(WierszRozliczenia& w, double N, double Q, double k, SumaKwot (&sumy)[3]) {
+void Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k, SumaKwot (&sumy)[3]) {
     const std::int64_t z = Grosze(N * Q);
     const std::int64_t u = Grosze(static_cast<double>(z) / 100.0 * k);
     w[5] = Kwota(z);
@@ -62,7 +62,7 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
         for (const PozycjaKartyNormy& p : karta.pozycje)
             if (p.NazwaSurowca.tekst() == surowiec) N = Liczba(p.IloscOp.tekst());
         const double Q = Liczba(karta.naglowek.IloscSztukWyrobu.tekst());
-        WierszRozliczenia w;
+        WierszRozliczeniaSurowca w;
         w[0] = QString::number(++n);
         w[1] = karta.naglowek.NazwaWyrobu.tekst();
         w[3] = TekstLiczby(Q);
@@ -82,7 +82,7 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
 
 bool ZmienKomorkeRozliczenia(ModelRozliczenia& m, Dialogs& dialogs, int r, int c) {
     if (r < 1 || r > static_cast<int>(m.wiersze.size()) || c < 1 || c > 7) return false;
-    WierszRozliczenia& w = m.wiersze[static_cast<std::size_t>(r - 1)];
+    WierszRozliczeniaSurowca& w = m.wiersze[static_cast<std::size_t>(r - 1)];
     const QString nr = QString::number(r);
     const std::optional<QString> odp = dialogs.Zapytaj(
         nr + u'.' + w[1] + QStringLiteral("  ") + NaglowkiRozliczeniaSurowca()[c] + QStringLiteral(" = ") + w[c],
@@ -94,7 +94,7 @@ bool ZmienKomorkeRozliczenia(ModelRozliczenia& m, Dialogs& dialogs, int r, int c
 
 void PrzeliczRozliczenie(ModelRozliczenia& m) {
     SumaKwot sumy[3];
-    for (WierszRozliczenia& w : m.wiersze) {
+    for (WierszRozliczeniaSurowca& w : m.wiersze) {
         if (w[3].isEmpty() || w[4].isEmpty() || Liczba(w[4]) == 0) continue;
         const double z = Liczba(w[5]);
         // The loss ratio the row holds now, kept to two decimals; a row without consumption has none.
@@ -155,7 +155,7 @@ bool DrukujRozliczenie(const AppState& stan, const Uslugi& uslugi, const ModelRo
         p.Linia(M + QStringLiteral("|L.p.| Nazwa produktu      |JedM|IloscSzt|NormaSzt|  Zuzycie  | Ubytki |RazemZużyci|"));
         p.Linia(M + kRamkaRozliczenia);
         int i = 0;
-        for (const WierszRozliczenia& w : m.wiersze) {
+        for (const WierszRozliczeniaSurowca& w : m.wiersze) {
             p.Linia(M + u'|' + DoPrawej(QString::number(++i), 4) + u'|' + DoLewej(w[1], 21) + u'|' + DoPrawej(w[2], 4) +
                     u'|' + DoPrawej(w[3], 8) + u'|' + DoPrawej(w[4], 8) + u'|' + DoPrawej(w[5], 11) + u'|' +
                     DoPrawej(w[6], 8) + u'|' + DoPrawej(w[7], 11) + u'|');

@@ -12,7 +12,7 @@ struct AppState;
 struct Uslugi;
 class Dialogs;
 
-using WierszRozliczenia = std::array<QString, 8>;  // the grid's columns 0 to 7
+using WierszRozliczeniaSurowca = std::array<QString, 8>;  // the grid's columns 0 to 7
 
 const QStringList& NaglowkiRozliczeniaSurowca();
 int SzerokoscKolumnyRozliczeniaSurowca(int kolumna);
@@ -20,7 +20,7 @@ int SzerokoscKolumnyRozliczeniaSurowca(int kolumna);
 struct ModelRozliczenia {
     QString surowiec;  // R, the component chosen in the norm card window
     QString caption;
-    std::vector<WierszRozliczenia> wiersze;
+    std::vector<WierszRozliczeniaSurowca> wiersze;
     QString lbRazemSurowiec, lbRazemUbytki, lbOgolemZuzycie;
     QString txtRemanentPoczatkowy, txtZakupy, txtInneUbytki, txtRemanentKoncowy;
     QString txtDataPoczatkowa, txtDataKoncowa;

@@ -215,19 +215,19 @@ TEST(RozliczenieSurowcow, WierszePrzeliczenieIStan) {
                                 Karta("Szafa", "7", {Wiersz("Deska", "4")}));
     ModelRozliczenia m = OtworzRozliczenie(s.stan, s.dialogi, "Klej");
     ASSERT_EQ(m.wiersze.size(), 2u);
-    EXPECT_EQ(m.wiersze[0], (WierszRozliczenia{"1", "Stół", "", "10", "0,5", "5", "0", "5"}));
-    EXPECT_EQ(m.wiersze[1], (WierszRozliczenia{"2", "Szafa", "", "7", "0", "0", "0", "0"}));
+    EXPECT_EQ(m.wiersze[0], (WierszRozliczeniaSurowca{"1", "Stół", "", "10", "0,5", "5", "0", "5"}));
+    EXPECT_EQ(m.wiersze[1], (WierszRozliczeniaSurowca{"2", "Szafa", "", "7", "0", "0", "0", "0"}));
     s.dialogi.wpisz("0,2");
     ASSERT_TRUE(ZmienKomorkeRozliczenia(m, s.dialogi, 1, 6));
     s.dialogi.wpisz("3");
     ZmienKomorkeRozliczenia(m, s.dialogi, 2, 6);
     PrzeliczRozliczenie(m);
-    EXPECT_EQ(m.wiersze[0], (WierszRozliczenia{"1", "Stół", "", "10", "0,5", "5", "0,2", "4,8"}));
+    EXPECT_EQ(m.wiersze[0], (WierszRozliczeniaSurowca{"1", "Stół", "", "10", "0,5", "5", "0,2", "4,8"}));
     EXPECT_EQ(m.wiersze[1][6], "3");  // skipped: no consumption and no norm
     s.dialogi.wpisz("20");
     ZmienKomorkeRozliczenia(m, s.dialogi, 1, 3);
     PrzeliczRozliczenie(m);
-    EXPECT_EQ(m.wiersze[0], (WierszRozliczenia{"1", "Stół", "", "20", "0,5", "10", "0,4", "9,6"}));
+    EXPECT_EQ(m.wiersze[0], (WierszRozliczeniaSurowca{"1", "Stół", "", "20", "0,5", "10", "0,4", "9,6"}));
     EXPECT_EQ(m.lbOgolemZuzycie, "9,6");
     EXPECT_EQ(m.txtRemanentKoncowy, "-9,6");
     m.txtRemanentPoczatkowy = "100";
