@@ -29,3 +29,7 @@ bool DrukujDokumentProdukcji(const Uslugi& uslugi, const std::function<void(Prin
     }
     return true;
 }
+
+QString DataKropkami(const QString& data) {
+    return data.left(2) + QStringLiteral(", ") + data.mid(3, 2) + QStringLiteral(", ") + data.mid(6);
+}

@@ -8,5 +8,8 @@
 
 struct Uslugi;
 
+// The working date "dd-mm-yyyy" as the printouts head it: "dd, mm, yyyy".
+QString DataKropkami(const QString& data);
+
 // False when nothing was printed.
 bool DrukujDokumentProdukcji(const Uslugi& uslugi, const std::function<void(Printer&)>& druk);

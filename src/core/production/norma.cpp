@@ -184,9 +184,9 @@ bool EdytujKomorkeNormy(ModelNormy& m, Dialogs& dialogs, int r, int c) {
 namespace {
 // The norm file with the first card the load showed holding the grid's rows 1 to T and the other cards the
 // load showed gone; every other byte as read.
-QByteArray NoweNormy(const AppState& stan, const QByteArray& bajty, const OdczytKartNormy& odczyt,
+QByteArray NoweNormy(const AppState& stan, const QByteArray& bajty, const std::vector<KartaNormy>& zapisywane,
                      const ModelNormy& m, int T) {
-    const KartaNormy& pierwsza = odczyt.karty[static_cast<std::size_t>(m.karty.front())];
+    const KartaNormy& pierwsza = zapisywane.front();
     NaglowekKartyNormy n = pierwsza.naglowek;
     n.NormaCzasuSztuki = Item::Liczba(LiczbaZPozycjiLubPustaBezBledu(n.NormaCzasuSztuki).value_or(0));
     n.DataZapisu = Item::Tekst(stan.data.DataListy);
@@ -202,8 +202,7 @@ QByteArray NoweNormy(const AppState& stan, const QByteArray& bajty, const Odczyt
     QByteArray wynik;
     wynik.reserve(bajty.size() + T * 64);
     qsizetype kursor = 0;
-    for (int k : m.karty) {
-        const KartaNormy& karta = odczyt.karty[static_cast<std::size_t>(k)];
+    for (const KartaNormy& karta : zapisywane) {
         wynik.append(QByteArrayView(bajty).sliced(kursor, karta.od - kursor));
         if (&karta == &pierwsza) ZapiszKarteNormy(wynik, n, pozycje);
         kursor = karta.do_;
@@ -265,17 +264,25 @@ std::optional<ZapisanaNorma> ZapiszNorme(const AppState& stan, Dialogs& dialogs,
         const Sciezka normy = SciezkaNorm(katalog);
         BlokadaZapisu& bn = zapis.wez(normy, 3);
         const QByteArray bajty = bn.czytaj();
-        const OdczytKartNormy odczyt = CzytajKartyNormy(bajty);
-        if (!odczyt.caly()) BladUrwanegoPliku(normy);
-        for (int k : m.karty)
-            if (k >= static_cast<int>(odczyt.karty.size()) ||
-                !KartaWyrobu(odczyt.karty[static_cast<std::size_t>(k)], m.wyrob.NazwaWyrobu)) {
-                dialogs.Komunikat(QStringLiteral(" Karty normowe zmieniły się od otwarcia okna - wejdź ponownie do "
-                                                 "karty "),
-                                  Przyciski::OK, Ikona::Krytyczna);
-                return std::nullopt;
+        // The cards the load showed, each still of the product; the others are only walked over.
+        std::vector<KartaNormy> zapisywane;
+        int numer = 0;
+        std::size_t nastepna = 0;
+        const int przerwana = PrzejdzKartyNormy(bajty, [&](const KartaNormy& k) {
+            if (nastepna < m.karty.size() && m.karty[nastepna] == numer) {
+                if (KartaWyrobu(k, m.wyrob.NazwaWyrobu)) zapisywane.push_back(k);
+                ++nastepna;
             }
-        zapis.zapisz(normy, kNazwaTymczasowaNorm, NoweNormy(stan, bajty, odczyt, m, *T));
+            ++numer;
+        });
+        if (przerwana) BladUrwanegoPliku(normy);
+        if (zapisywane.size() != m.karty.size()) {
+            dialogs.Komunikat(QStringLiteral(" Karty normowe zmieniły się od otwarcia okna - wejdź ponownie do "
+                                             "karty "),
+                              Przyciski::OK, Ikona::Krytyczna);
+            return std::nullopt;
+        }
+        zapis.zapisz(normy, kNazwaTymczasowaNorm, NoweNormy(stan, bajty, zapisywane, m, *T));
         if (m.wyrob.okres) {
             const NazwyPlikuProdukcji nazwy = PlikiMiesiacaProdukcji(PlikMiesiacaProdukcji::ListaTowarow,
                                                                   stan.wlasna.SymbolMagazynu, *m.wyrob.okres);
@@ -313,7 +320,6 @@ const QString kRamkaNormy = QStringLiteral(
     "|====|============================================================|=====|=========|==========|===============|");
 const QString kKreskaNormy = QStringLiteral(
     "|----|------------------------------------------------------------|-----|---------|----------|---------------|");
-QString DataKropkami(const QString& data) { return data.left(2) + QStringLiteral(", ") + data.mid(3, 2) + QStringLiteral(", ") + data.mid(6); }
 }  // namespace
 
 bool DrukujKarteNormy(AppState& stan, const Uslugi& uslugi, const ModelNormy& m) {

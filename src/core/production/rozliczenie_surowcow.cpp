@@ -7,6 +7,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/karta_normy.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
@@ -56,12 +57,18 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
     m.txtDataPoczatkowa = m.txtDataKoncowa = QString();
     SumaKwot sumy[3];
     int n = 0;
+    // R as the file stores it, so that each row is compared by its bytes; a name the code page cannot hold
+    // is compared as a text.
+    const Item wzor = Item::Tekst(surowiec);
+    const bool bajtami = wzor.tekst() == QString(surowiec).replace(u'"', QStringLiteral("''"));
+    const QByteArrayView bajtyWzoru = wzor.wartoscBajty();
     const auto wiersz = [&](const KartaNormy& karta) {
         // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
         double N = 0;
         for (const PozycjaKartyNormy& p : karta.pozycje)
-            if (p.NazwaSurowca.tekst() == surowiec) N = Liczba(p.IloscOp.tekst());
-        const double Q = Liczba(karta.naglowek.IloscSztukWyrobu.tekst());
+            if (bajtami ? p.NazwaSurowca.wartoscBajty() == bajtyWzoru : p.NazwaSurowca.tekst() == surowiec)
+                N = LiczbaZKropkaLubPrzecinkiem(p.IloscOp);
+        const double Q = LiczbaZKropkaLubPrzecinkiem(karta.naglowek.IloscSztukWyrobu);
         WierszRozliczeniaSurowca w;
         w[0] = QString::number(++n);
         w[1] = karta.naglowek.NazwaWyrobu.tekst();
@@ -113,7 +120,6 @@ bool DataOkresu(const QString& tekst) {
     return tekst.isEmpty() || (tekst.size() == 10 && QDate::fromString(tekst, QStringLiteral("dd-MM-yyyy")).isValid());
 }
 QString R10(const QString& t) { return DoPrawej(t, 10); }
-QString DataKropkami(const QString& data) { return data.left(2) + QStringLiteral(", ") + data.mid(3, 2) + QStringLiteral(", ") + data.mid(6); }
 }  // namespace
 
 bool DrukujRozliczenie(const AppState& stan, const Uslugi& uslugi, const ModelRozliczenia& m) {

@@ -14,15 +14,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* Wynik(QWidget* rodzic, const char* nazwa) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    return l;
-}
-}  // namespace
 
 frmNorma::frmNorma(AppState& stan, Uslugi& uslugi, const WyrobNormy& wyrob, RaportNormy raport, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi), raport_(std::move(raport)),
@@ -47,9 +38,9 @@ frmNorma::frmNorma(AppState& stan, Uslugi& uslugi, const WyrobNormy& wyrob, Rapo
     txtIloscPozycjiNormy->setToolTip(
         QStringLiteral("Uwaga! Jeżeli zmieniaz ilośc pozycji to wpisz zmiane i ponownie wejdz do karty"));
     txtIloscPozycjiNormy->setMaximumWidth(txtIloscPozycjiNormy->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    lbRazemNorma = Wynik(this, "lbRazemNorma");
-    lbRazemWartosc = Wynik(this, "lbRazemWartosc");
-    lbIloscOperacji = Wynik(this, "lbIloscOperacji");
+    lbRazemNorma = EtykietaWyniku(this, "lbRazemNorma");
+    lbRazemWartosc = EtykietaWyniku(this, "lbRazemWartosc");
+    lbIloscOperacji = EtykietaWyniku(this, "lbIloscOperacji");
     const std::pair<const char*, std::pair<const char*, QWidget*>> pola[] = {
         {"lblIloscPozycji", {"Ilość Pozycji", txtIloscPozycjiNormy}},
         {"lblRazemNorma", {"Razem  Czas", lbRazemNorma}},

@@ -16,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* Wynik(QWidget* rodzic, const char* nazwa) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    return l;
-}
 const QColor kJasnozolty(255, 255, 128);
 }  // namespace
 
@@ -47,7 +40,7 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     auto* Label8 = Kontrolka<QLabel>(this, "Label8", QStringLiteral("RRRR"));
     Label7->setBuddy(cmbMiesiac);
     Label8->setBuddy(txtRok);
-    lbWartoscProdukcji = Wynik(this, "lbWartoscProdukcji");
+    lbWartoscProdukcji = EtykietaWyniku(this, "lbWartoscProdukcji");
     auto* Label9 = Kontrolka<QLabel>(this, "Label9", QStringLiteral("Wartość produkcji"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label7, cmbMiesiac, Label8, txtRok}) gora->addWidget(w);
     gora->addStretch(1);
@@ -138,9 +131,9 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     // The card is the widest grid: beside the workers it scrolls to its last columns.
     MSFlexGrid3->setMinimumWidth(std::min(SzerokoscNaKolumny(MSFlexGrid3), 620));
     prawa->addWidget(MSFlexGrid3, 1);
-    LbRazemIloscOP = Wynik(this, "LbRazemIloscOP");
-    lbRazemCzas = Wynik(this, "lbRazemCzas");
-    LbRazemWartosc = Wynik(this, "LbRazemWartosc");
+    LbRazemIloscOP = EtykietaWyniku(this, "LbRazemIloscOP");
+    lbRazemCzas = EtykietaWyniku(this, "lbRazemCzas");
+    LbRazemWartosc = EtykietaWyniku(this, "LbRazemWartosc");
     auto* razem = new QHBoxLayout;
     const std::pair<const char*, std::pair<const char*, QLabel*>> sumy[] = {
         {"Label10", {"Razem Ilość operacji", LbRazemIloscOP}},

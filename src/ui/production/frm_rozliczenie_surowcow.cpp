@@ -16,15 +16,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* Wynik(QWidget* rodzic, const char* nazwa) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    return l;
-}
-}  // namespace
 
 frmRozliczenieSurowcow::frmRozliczenieSurowcow(AppState& stan, Uslugi& uslugi, const QString& surowiec, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi), siatka_(new ModelSiatkiProdukcji(NaglowkiRozliczeniaSurowca(), this)) {
@@ -41,9 +32,9 @@ frmRozliczenieSurowcow::frmRozliczenieSurowcow(AppState& stan, Uslugi& uslugi, c
     MSFlexGrid1->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid1));
     uklad->addWidget(MSFlexGrid1, 1);
 
-    lbRazemSurowiec = Wynik(this, "lbRazemSurowiec");
-    lbRazemUbytki = Wynik(this, "lbRazemUbytki");
-    lbOgolemZuzycie = Wynik(this, "lbOgolemZuzycie");
+    lbRazemSurowiec = EtykietaWyniku(this, "lbRazemSurowiec");
+    lbRazemUbytki = EtykietaWyniku(this, "lbRazemUbytki");
+    lbOgolemZuzycie = EtykietaWyniku(this, "lbOgolemZuzycie");
     auto* sumy = new QHBoxLayout;
     sumy->addStretch(1);
     const std::pair<const char*, std::pair<const char*, QLabel*>> etykiety[] = {

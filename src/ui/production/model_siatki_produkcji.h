@@ -3,6 +3,7 @@
 // each cell drawn as the window marks it (bold, a text colour, a background).
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QLabel>
 #include <QStringList>
 
 #include <functional>
@@ -36,3 +37,13 @@ private:
     Komorka komorka_;
     Wyglad wyglad_;
 };
+
+// A label that shows a computed figure: sunk, wide enough for an amount.
+inline QLabel* EtykietaWyniku(QWidget* rodzic, const char* nazwa) {
+    auto* l = new QLabel(rodzic);
+    l->setObjectName(QString::fromUtf8(nazwa));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    return l;
+}
