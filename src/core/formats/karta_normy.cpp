@@ -1,10 +1,6 @@
 #include "core/formats/karta_normy.h"
 
-#include "core/common/liczby.h"
-
-namespace {
-// The row count of item 17: a whole number of 0 or more; -1 for anything else.
-qsizetype LiczbaPozycji(const Item& pole) {
+qsizetype LiczbaRekordowPola(const Item& pole) {
     if (pole.pusty()) return -1;
     const QByteArrayView b = pole.wartoscBajty();
     qsizetype n = 0;
@@ -14,7 +10,6 @@ qsizetype LiczbaPozycji(const Item& pole) {
     }
     return n;
 }
-}  // namespace
 
 int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNormy&)>& karta) {
     CzytnikPozycji czytnik(std::move(bajty));
@@ -24,7 +19,7 @@ int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNorm
         ++numer;
         k.od = czytnik.pozycja();
         if (!RekordCaly<NaglowekKartyNormy>(CzytajRekord(czytnik, k.naglowek), czytnik)) return numer;
-        const qsizetype n = LiczbaPozycji(k.naglowek.IloscPozycji);
+        const qsizetype n = LiczbaRekordowPola(k.naglowek.IloscPozycji);
         if (n < 0) return numer;
         k.pozycje.clear();
         k.pozycje.reserve(static_cast<std::size_t>(std::min<qsizetype>(n, 4096)));

@@ -49,6 +49,10 @@ struct KartaNormy {
     qsizetype od = 0, do_ = 0;  // the card's bytes in the file it was read from, separators included
 };
 
+// A count of the records that follow, as a card's item 17 holds it (bare or quoted): a whole number of 0 or
+// more; -1 for anything else.
+qsizetype LiczbaRekordowPola(const Item& pole);
+
 // The cards of a file in order, up to the first one that does not read whole: a header or a row cut short,
 // or a row count that is no whole number of 0 or more.
 struct OdczytKartNormy {
