@@ -17,6 +17,8 @@
 
 namespace {
 const QColor kJasnozolty(255, 255, 128);
+const QColor kCzerwony(255, 0, 0);
+const QColor kZielony(0, 255, 0);
 }  // namespace
 
 frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, QWidget* rodzic)
@@ -95,7 +97,7 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     osoby->addWidget(cmdUsunOsobe, 1, 0);
     osoby->addWidget(cmdLudzieZPoprzedniegoMiesiaca, 1, 1);
     lewa->addLayout(osoby);
-    frameDodajOsobe = Kontrolka<QGroupBox>(this, "frameDodajOsobe", QStringLiteral("Dodaj osobe"));
+    frameDodajOsobe = Kontrolka<QGroupBox>(this, "frameDodajOsobe", QStringLiteral("Dodaj osobę"));
     auto* ramka = new QGridLayout(frameDodajOsobe);
     const std::pair<QLineEdit**, std::pair<const char*, const char*>> pola[] = {
         {&txtNazwisko, {"txtNazwisko", "Nazwisko"}},
@@ -163,13 +165,6 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     dol->addLayout(prawa, 1);
     uklad->addLayout(dol, 2);
 
-    // The workers and the cards are not at work in this window yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid2, cmdOsoba, cmdEdycjaOsoby, cmdUsunOsobe,
-                                                      cmdLudzieZPoprzedniegoMiesiaca, frameDodajOsobe, MSFlexGrid3,
-                                                      cmdTworzenieKart, cmdZapiszZmianyWKarcie, cmdDrukujWypelniona,
-                                                      cmdDrukujKartyPR, cmdusunKartyMiesieczne, cmbProdukt})
-        w->setEnabled(false);
-
     connect(MSFlexGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& i) { MSFlexGrid1_Click(i.row() + 1, i.column()); });
     PolaczPrzyciski(this, {{cmdZapiszTowar, &frmProdukcja::cmdZapiszTowar_Click},
@@ -177,7 +172,23 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
                            {cmdDodajTowar, &frmProdukcja::cmdDodajTowar_Click},
                            {cmdUsunTowar, &frmProdukcja::cmdUsunTowar_Click},
                            {cmdUtworzNorme, &frmProdukcja::cmdUtworzNorme_Click},
-                           {cmdKoniec, &frmProdukcja::cmdKoniec_Click}});
+                           {cmdKoniec, &frmProdukcja::cmdKoniec_Click},
+                           {cmdOsoba, &frmProdukcja::cmdOsoba_Click},
+                           {cmdDodaj, &frmProdukcja::cmdDodaj_Click},
+                           {cmdEdycjaOsoby, &frmProdukcja::cmdEdycjaOsoby_Click},
+                           {cmdZmianyOsoby, &frmProdukcja::cmdZmianyOsoby_Click},
+                           {cmdUsunOsobe, &frmProdukcja::cmdUsunOsobe_Click},
+                           {cmdLudzieZPoprzedniegoMiesiaca, &frmProdukcja::cmdLudzieZPoprzedniegoMiesiaca_Click},
+                           {cmdTworzenieKart, &frmProdukcja::cmdTworzenieKart_Click},
+                           {cmdZapiszZmianyWKarcie, &frmProdukcja::cmdZapiszZmianyWKarcie_Click},
+                           {cmdDrukujWypelniona, &frmProdukcja::cmdDrukujWypelniona_Click},
+                           {cmdDrukujKartyPR, &frmProdukcja::cmdDrukujKartyPR_Click},
+                           {cmdusunKartyMiesieczne, &frmProdukcja::cmdusunKartyMiesieczne_Click}});
+    connect(MSFlexGrid2, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid2_Click(i.row() + 1, i.column()); });
+    connect(MSFlexGrid3, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { MSFlexGrid3_Click(i.row() + 1, i.column()); });
+    connect(cmbProdukt, &QComboBox::textActivated, this, &frmProdukcja::cmbProdukt_Click);
     Form_Load();
 }
 
@@ -189,20 +200,9 @@ void frmProdukcja::Form_Load() {
     cmbProdukt->addItems(o.cmbProdukt);
     cmbProdukt->setEditText(QStringLiteral("Produkt"));
     pokazListe(true);
-    const std::vector<Pracownik> pracownicy = std::move(o.pracownicy);
-    model2_->ustaw(
-        static_cast<int>(pracownicy.size()),
-        [pracownicy](int w, int k) {
-            const Pracownik& p = pracownicy[static_cast<std::size_t>(w)];
-            const Item* pola[] = {&p.Nr, &p.Nazwisko, &p.Imie, &p.PESEL, &p.Uwagi};
-            return pola[k]->tekst();
-        },
-        [](int, int k) {
-            WygladKomorkiProdukcji w;
-            if (k == 2 || k == 4) w.pogrubiona = true, w.tekst = QColor(255, 0, 0);
-            return w;
-        });
-    if (o.brakPracownikow) frameDodajOsobe->show();
+    pokazPracownikow({std::move(o.pracownicy), o.brakPracownikow});
+    pokazKarte();
+    if (o.brakPracownikow) otworzPanel(false);
 }
 
 void frmProdukcja::pokazListe(bool odNowa) {
@@ -260,3 +260,150 @@ void frmProdukcja::ZapisanoNorme(const ZapisanaNorma& zapis) {
 }
 
 void frmProdukcja::cmdKoniec_Click() { close(); }
+
+QString frmProdukcja::mm() const { return cmbMiesiac->currentText(); }
+QString frmProdukcja::rrrr() const { return txtRok->text(); }
+
+void frmProdukcja::pokazPracownikow(ListaPracownikow lista) {
+    pracownicy_ = std::move(lista);
+    oznaczeniPracownicy_.assign(pracownicy_.pracownicy.size(), {});
+    if (WybranyPracownik_ > static_cast<int>(pracownicy_.pracownicy.size())) WybranyPracownik_ = 0;
+    odswiezPracownikow();
+}
+
+void frmProdukcja::odswiezPracownikow() {
+    model2_->ustaw(
+        static_cast<int>(pracownicy_.pracownicy.size()),
+        [this](int w, int k) {
+            const Pracownik& p = pracownicy_.pracownicy[static_cast<std::size_t>(w)];
+            const Item* pola[] = {&p.Nr, &p.Nazwisko, &p.Imie, &p.PESEL, &p.Uwagi};
+            return pola[k]->tekst();
+        },
+        [this](int w, int k) {
+            WygladKomorkiProdukcji s;
+            if (k == 2 || k == 4) s.pogrubiona = true, s.tekst = kCzerwony;
+            if (oznaczeniPracownicy_[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]) s.pogrubiona = true, s.tlo = kJasnozolty;
+            return s;
+        });
+}
+
+void frmProdukcja::pokazKarte() {
+    oznaczoneKarty_.resize(karta_.wiersze.size());
+    model3_->ustaw(
+        static_cast<int>(karta_.wiersze.size()),
+        [this](int w, int k) { return karta_.wiersze[static_cast<std::size_t>(w)].k[static_cast<std::size_t>(k)]; },
+        [this](int w, int k) {
+            WygladKomorkiProdukcji s;
+            if (karta_.wiersze[static_cast<std::size_t>(w)].towar) s.pogrubiona = true, s.tekst = kCzerwony, s.tlo = kZielony;
+            if (oznaczoneKarty_[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]) s.pogrubiona = true, s.tlo = kJasnozolty;
+            return s;
+        });
+    lbKartaDlaOsoby->setText(karta_.lbKartaDlaOsoby);
+    LbRazemIloscOP->setText(karta_.LbRazemIloscOP);
+    lbRazemCzas->setText(karta_.lbRazemCzas);
+    LbRazemWartosc->setText(karta_.LbRazemWartosc);
+}
+
+void frmProdukcja::MSFlexGrid2_Click(int wiersz, int kolumna) {
+    if (wiersz < 1 || wiersz > static_cast<int>(pracownicy_.pracownicy.size())) return;
+    WybranyPracownik_ = wiersz;
+    KolumnaSiatki_ = kolumna;
+    auto& znaki = oznaczeniPracownicy_[static_cast<std::size_t>(wiersz - 1)];
+    for (int k = std::min(kolumna, 4); k <= 4; ++k) znaki[static_cast<std::size_t>(k)] = true;
+    odswiezPracownikow();
+    const QString opis = lbKartaDlaOsoby->text(), ilosc = LbRazemIloscOP->text(), czas = lbRazemCzas->text(),
+                  wartosc = LbRazemWartosc->text();
+    karta_ = PokazKartePracownika(stan_, uslugi_.dialogs, mm(), rrrr(),
+                                  pracownicy_.pracownicy[static_cast<std::size_t>(wiersz - 1)], kolumna);
+    oznaczoneKarty_.assign(karta_.wiersze.size(), {});
+    if (kolumna == 0) {
+        // The card grid emptied; the labels keep their captions.
+        karta_.lbKartaDlaOsoby = opis, karta_.LbRazemIloscOP = ilosc, karta_.lbRazemCzas = czas, karta_.LbRazemWartosc = wartosc;
+    }
+    pokazKarte();
+}
+
+void frmProdukcja::MSFlexGrid3_Click(int wiersz, int kolumna) {
+    if (wiersz < 1 || wiersz > static_cast<int>(karta_.wiersze.size())) return;
+    auto& znaki = oznaczoneKarty_[static_cast<std::size_t>(wiersz - 1)];
+    for (int k = std::min(kolumna, 7); k <= 7; ++k) znaki[static_cast<std::size_t>(k)] = true;
+    WpiszWykonaneOperacje(karta_, uslugi_.dialogs, wiersz, kolumna);
+    pokazKarte();
+}
+
+void frmProdukcja::otworzPanel(bool edycja) {
+    frameDodajOsobe->setTitle(edycja ? QStringLiteral("Edytuj osobę") : QStringLiteral("Dodaj osobę"));
+    cmdDodaj->setVisible(!edycja);
+    cmdZmianyOsoby->setVisible(edycja);
+    cmdLudzieZPoprzedniegoMiesiaca->hide();
+    frameDodajOsobe->show();
+}
+
+void frmProdukcja::cmdOsoba_Click() {
+    for (QLineEdit* t : {txtNazwisko, txtImie, txtPesel, txtUwagi}) t->clear();
+    otworzPanel(false);
+    txtNazwisko->setFocus();
+}
+
+void frmProdukcja::cmdDodaj_Click() {
+    std::optional<ListaPracownikow> l = DopiszPracownika(
+        stan_, uslugi_.dialogs, {txtNazwisko->text(), txtImie->text(), txtPesel->text(), txtUwagi->text()});
+    if (!l) return;
+    pokazPracownikow(std::move(*l));
+    frameDodajOsobe->hide();
+}
+
+void frmProdukcja::cmdEdycjaOsoby_Click() {
+    const std::optional<PanelPracownika> p = PanelWiersza(pracownicy_, WybranyPracownik_);
+    if (!p) return;
+    txtNazwisko->setText(p->txtNazwisko);
+    txtImie->setText(p->txtImie);
+    txtPesel->setText(p->txtPesel);
+    txtUwagi->setText(p->txtUwagi);
+    otworzPanel(true);
+}
+
+void frmProdukcja::cmdZmianyOsoby_Click() {
+    std::optional<ListaPracownikow> l =
+        ZapiszPracownika(stan_, uslugi_.dialogs, pracownicy_, WybranyPracownik_,
+                         {txtNazwisko->text(), txtImie->text(), txtPesel->text(), txtUwagi->text()});
+    if (!l) return;
+    pokazPracownikow(std::move(*l));
+    frameDodajOsobe->hide();
+}
+
+void frmProdukcja::cmdUsunOsobe_Click() {
+    std::optional<ListaPracownikow> l = UsunPracownika(stan_, uslugi_.dialogs, pracownicy_, WybranyPracownik_);
+    if (!l) return;
+    WybranyPracownik_ = 0;
+    pokazPracownikow(std::move(*l));
+}
+
+void frmProdukcja::cmdLudzieZPoprzedniegoMiesiaca_Click() {
+    ListaPracownikow l = WczytajPracownikow(stan_, uslugi_.dialogs);
+    const bool brak = l.brakPliku;
+    WybranyPracownik_ = 0;
+    pokazPracownikow(std::move(l));
+    if (brak) cmdOsoba_Click();
+}
+
+void frmProdukcja::cmdTworzenieKart_Click() { TworzKartyProdukcji(stan_, uslugi_.dialogs, mm(), rrrr()); }
+
+void frmProdukcja::cmdZapiszZmianyWKarcie_Click() {
+    ZapiszKartePracownika(stan_, uslugi_.dialogs, karta_, mm(), rrrr());
+    pokazKarte();
+}
+
+void frmProdukcja::cmdDrukujWypelniona_Click() {
+    if (WybranyPracownik_ < 1 || WybranyPracownik_ > static_cast<int>(pracownicy_.pracownicy.size())) return;
+    DrukujWypelnionaKarte(stan_, uslugi_, mm(), rrrr(), pracownicy_.pracownicy[static_cast<std::size_t>(WybranyPracownik_ - 1)]);
+}
+
+void frmProdukcja::cmdDrukujKartyPR_Click() { DrukujKartyProdukcji(stan_, uslugi_, mm(), rrrr()); }
+
+void frmProdukcja::cmdusunKartyMiesieczne_Click() { UsunKartyProdukcji(stan_, uslugi_.dialogs, mm(), rrrr()); }
+
+void frmProdukcja::cmbProdukt_Click(const QString& tekst) {
+    const int w = WierszProduktuWKarcie(karta_, tekst);
+    if (w > 0) MSFlexGrid3->scrollTo(model3_->index(w - 1, 0), QAbstractItemView::PositionAtTop);
+}

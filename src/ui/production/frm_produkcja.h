@@ -4,6 +4,7 @@
 // box; the list is saved, carried over from the month before, added to and removed from; the norm card of the
 // chosen product opens in frmNorma, which reports its save back here.
 #include "core/ports/uslugi.h"
+#include "core/production/karty_produkcji.h"
 #include "core/production/produkcja.h"
 
 #include <QWidget>
@@ -36,20 +37,49 @@ public:
     void cmdUsunTowar_Click();
     void cmdUtworzNorme_Click();
     void cmdKoniec_Click();
+    void MSFlexGrid2_Click(int wiersz, int kolumna);
+    void MSFlexGrid3_Click(int wiersz, int kolumna);
+    void cmdOsoba_Click();
+    void cmdDodaj_Click();
+    void cmdEdycjaOsoby_Click();
+    void cmdZmianyOsoby_Click();
+    void cmdUsunOsobe_Click();
+    void cmdLudzieZPoprzedniegoMiesiaca_Click();
+    void cmdTworzenieKart_Click();
+    void cmdZapiszZmianyWKarcie_Click();
+    void cmdDrukujWypelniona_Click();
+    void cmdDrukujKartyPR_Click();
+    void cmdusunKartyMiesieczne_Click();
+    void cmbProdukt_Click(const QString& tekst);
     // The norm card window saved a card: the product's row takes its totals.
     void ZapisanoNorme(const ZapisanaNorma& zapis);
 
     const ListaProdukcji& lista() const { return lista_; }
+    const ListaPracownikow& pracownicy() const { return pracownicy_; }
+    const KartaNaEkranie& karta() const { return karta_; }
+    int WybranyPracownik() const { return WybranyPracownik_; }
 
 private:
     void Form_Load();
     void pokazListe(bool odNowa);
+    void pokazPracownikow(ListaPracownikow lista);
+    void odswiezPracownikow();
+    void pokazKarte();
+    void otworzPanel(bool edycja);
+    QString mm() const;
+    QString rrrr() const;
 
     AppState& stan_;
     Uslugi& uslugi_;
     OknaProdukcji okna_;
     ListaProdukcji lista_;
     std::vector<std::array<bool, 10>> oznaczone_;  // the cells marked by clicks since the grid was filled
+    ListaPracownikow pracownicy_;
+    int WybranyPracownik_ = 0;  // the worker grid's row clicked last; 0: none
+    int KolumnaSiatki_ = 0;
+    std::vector<std::array<bool, 5>> oznaczeniPracownicy_;
+    KartaNaEkranie karta_;
+    std::vector<std::array<bool, 8>> oznaczoneKarty_;
     ModelSiatkiProdukcji *model1_, *model2_, *model3_;
 
     QComboBox *cmbMiesiac, *cmbProdukt;

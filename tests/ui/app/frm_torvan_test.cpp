@@ -323,7 +323,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
-                         {"mnuProdukcja", "frmProdukcja", {}}};
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -708,6 +708,23 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* rozliczenie = qobject_cast<frmRozliczenieSurowcow*>(otwarte("frmRozliczenieSurowcow"));
     ASSERT_NE(rozliczenie, nullptr);
     EXPECT_EQ(rozliczenie->model().lbRazemSurowiec, "8");
+    zamknijWszystkie();
+    // The demo workers get the month's cards; the first worker's card shown, an operation entered and saved.
+    otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
+    produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
+    ASSERT_NE(produkcja, nullptr);
+    produkcja->cmdTworzenieKart_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały utworzone"))) << p.dialogi.komunikaty().join(u'|').toStdString();
+    produkcja->MSFlexGrid2_Click(1, 1);
+    ASSERT_TRUE(produkcja->karta().pokazana());
+    p.dialogi.wpisz(QStringLiteral("2"));
+    produkcja->MSFlexGrid3_Click(2, 2);
+    EXPECT_EQ(produkcja->karta().wiersze[1].k[2], "2");
+    produkcja->cmdZapiszZmianyWKarcie_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały zmieniona !")));
+    produkcja->cmdEdycjaOsoby_Click();
+    Czekaj();
+    SprawdzOkno(produkcja, "frmProdukcja_karta");
     zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
 }
