@@ -1,8 +1,11 @@
 // The norm cards of a firm over a norm file of 5 000 cards of 20 rows: the save of one card (with its product's
 // line of the month's list) against a byte copy of the norm file through the same temporary-file rewrite, and
-// the load of the raw-material settlement, which reads every card, against reading the same bytes.
+// the load of the raw-material settlement, which reads every card, against reading the same bytes. The
+// workers' cards of a month for 100 workers and 200 products over a norm file of 200 cards of 15 rows: their
+// creation against writing the same bytes, and the save of one worker's card against a byte copy of the file.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
+#include "core/production/karty_produkcji.h"
 #include "core/production/norma.h"
 #include "core/production/rozliczenie_surowcow.h"
 #include "pomiar.h"
@@ -82,5 +85,73 @@ void BM_RozliczenieSurowca(benchmark::State& state) {
     state.counters["wierszy"] = static_cast<double>(wierszy);
 }
 BENCHMARK(BM_RozliczenieSurowca)->Unit(benchmark::kMillisecond);
+
+struct KartyMiesiaca {
+    QTemporaryDir katalog;
+    AppState stan;
+    Sciezka plik;
+    KartyMiesiaca() {
+        QDir(katalog.path()).mkpath(QStringLiteral("FIRMA/normy"));
+        QDir(katalog.path()).mkpath(QStringLiteral("FIRMA/Produkcja"));
+        stan.firma.SciezkaProgramu = katalog.path();
+        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
+        stan.data.DataListy = QStringLiteral("15-03-2024");
+        stan.wlasna.SymbolMagazynu = QStringLiteral("A");
+        ZapiszPlikTestowy(katalog.path() + QStringLiteral("/FIRMA/normy/normy.dta"), PlikNorm(200, 15));
+        QByteArray ludzie, lista;
+        for (int i = 1; i <= 100; ++i)
+            ludzie += QByteArray::number(i) + ",\"Nazwisko " + QByteArray::number(i) + "\",\"Imie\",\"" +
+                      QByteArray::number(80010100000LL + i) + "\",\"01-03-2024\",\"\",\r\n";
+        for (int i = 1; i <= 200; ++i)
+            lista += "\"Wyrob " + QByteArray::number(i) +
+                     "\",\"20\",\"15\",\"1,5\",\"30\",\"12,40\",\"248\",\"23\",\"P\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        ZapiszPlikTestowy(katalog.path() + QStringLiteral("/FIRMA/normy/Ludzie.dta"), ludzie);
+        ZapiszPlikTestowy(katalog.path() + QStringLiteral("/FIRMA/Produkcja/APR032024.dat"), lista);
+        plik = Sciezka(katalog.path() + QStringLiteral("/FIRMA/Produkcja/AKR032024.dta"));
+    }
+};
+
+void BM_TworzenieKartProdukcji(benchmark::State& state) {
+    KartyMiesiaca k;
+    ZawszeTak dialogi;
+    TworzKartyProdukcji(k.stan, dialogi, QStringLiteral("03"), QStringLiteral("2024"));
+    const QByteArray bajty = CzytajPlik(k.plik);
+    const double zapis = Sredni(3, [&] {
+        QFile::remove(k.plik.pelna());
+        ZapisPrzezPlikTymczasowy(k.plik, QStringLiteral("AKR032024T.dta"), bajty);
+    });
+    double suma = 0;
+    for (auto _ : state) {
+        QFile::remove(k.plik.pelna());
+        suma += Sredni(1, [&] { TworzKartyProdukcji(k.stan, dialogi, QStringLiteral("03"), QStringLiteral("2024")); });
+    }
+    state.counters["x_zapisu"] = suma / static_cast<double>(state.iterations()) / zapis;
+    state.counters["MB"] = static_cast<double>(bajty.size()) / 1e6;
+}
+BENCHMARK(BM_TworzenieKartProdukcji)->Unit(benchmark::kMillisecond);
+
+void BM_ZapisKartyPracownika(benchmark::State& state) {
+    KartyMiesiaca k;
+    ZawszeTak dialogi;
+    TworzKartyProdukcji(k.stan, dialogi, QStringLiteral("03"), QStringLiteral("2024"));
+    const double kopia =
+        Sredni(3, [&] { ZapisPrzezPlikTymczasowy(k.plik, QStringLiteral("AKR032024T.dta"), CzytajPlik(k.plik)); });
+    Pracownik p;
+    p.Nr = Item::Liczba(50);
+    p.Nazwisko = Item::Tekst(QStringLiteral("Nazwisko 50"));
+    p.Imie = Item::Tekst(QStringLiteral("Imie"));
+    p.PESEL = Item::Tekst(QStringLiteral("80010100050"));
+    KartaNaEkranie karta = PokazKartePracownika(k.stan, dialogi, QStringLiteral("03"), QStringLiteral("2024"), p, 1);
+    karta.wiersze[1].k[2] = QStringLiteral("3");
+    double suma = 0;
+    for (auto _ : state)
+        suma += Sredni(1, [&] {
+            benchmark::DoNotOptimize(
+                ZapiszKartePracownika(k.stan, dialogi, karta, QStringLiteral("03"), QStringLiteral("2024")));
+        });
+    state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
+    state.counters["wierszy"] = static_cast<double>(karta.wiersze.size());
+}
+BENCHMARK(BM_ZapisKartyPracownika)->Unit(benchmark::kMillisecond);
 
 }  // namespace

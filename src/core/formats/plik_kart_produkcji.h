@@ -7,6 +7,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct NaglowekKartyProdukcji {
@@ -73,6 +74,9 @@ struct OdczytKartProdukcji {
     bool caly() const { return kartaPrzerwania == 0; }
 };
 OdczytKartProdukcji CzytajKartyProdukcji(QByteArray bajty);
+// The cards one by one, each handed over with its position from 0 (the card object is reused); the card where
+// reading stopped, or 0 when the file read whole.
+int PrzejdzKartyProdukcji(QByteArray bajty, const std::function<void(int, const KartaProdukcji&)>& karta);
 
 // A card as it is written: each record on a line.
 void ZapiszKarteProdukcji(PisarzRekordow& pisarz, const KartaProdukcji& karta);

@@ -48,21 +48,41 @@ void PokazBrakKart(Dialogs& dialogs) {
                       Ikona::Krytyczna, QStringLiteral(" Załóż karty na ten miesiąc"));
 }
 
-// The card file of a month, whole; nothing after the card view's message when it is missing or cut.
-std::optional<OdczytKartProdukcji> CzytajKarty(const AppState& stan, Dialogs& dialogs, const OkresMiesiaca& o) {
+// The cards of a month's file one by one; false after the card view's message when it is missing or cut.
+bool PrzejdzKarty(const AppState& stan, Dialogs& dialogs, const OkresMiesiaca& o,
+                  const std::function<void(int, const KartaProdukcji&)>& karta) {
     const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), NazwyKart(stan, o).plik);
     if (!plik.istniejePlik()) {
         PokazBrakKart(dialogs);
-        return std::nullopt;
+        return false;
     }
-    OdczytKartProdukcji odczyt = CzytajKartyProdukcji(CzytajPlik(plik));
-    if (!odczyt.caly()) {
-        PokazBlad(dialogs, Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna()),
-                  odczyt.kartaPrzerwania, BladKart());
+    if (const int przerwana = PrzejdzKartyProdukcji(CzytajPlik(plik), karta)) {
+        PokazBlad(dialogs, Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna()), przerwana,
+                  BladKart());
         PokazBrakKart(dialogs);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+// The card file of a month, whole; nothing after the card view's message when it is missing or cut.
+std::optional<OdczytKartProdukcji> CzytajKarty(const AppState& stan, Dialogs& dialogs, const OkresMiesiaca& o) {
+    OdczytKartProdukcji odczyt;
+    if (!PrzejdzKarty(stan, dialogs, o, [&](int, const KartaProdukcji& k) { odczyt.karty.push_back(k); }))
+        return std::nullopt;
     return odczyt;
+}
+
+// The first card of a worker in a month's file (none when the worker has none); nothing after the card view's
+// message when the file is missing or cut.
+std::optional<std::optional<std::pair<int, KartaProdukcji>>> KartaZPliku(const AppState& stan, Dialogs& dialogs,
+                                                                         const OkresMiesiaca& o, const KluczPracownika& p) {
+    std::optional<std::pair<int, KartaProdukcji>> wynik;
+    if (!PrzejdzKarty(stan, dialogs, o, [&](int i, const KartaProdukcji& k) {
+            if (!wynik && k.pracownika(p.nazwisko, p.imie, p.pesel)) wynik.emplace(i, k);
+        }))
+        return std::nullopt;
+    return wynik;
 }
 
 // A file the creation reads, whole: error 53 naming a missing one, 62 one that does not read whole.
@@ -221,15 +241,6 @@ QString WartoscOperacji(float q, const QString& norma) {
     return q > 0 ? TekstLiczbyPojedynczej(q * static_cast<float>(Liczba(norma))) : QStringLiteral("0");
 }
 
-// The first card of the worker in the file read.
-const KartaProdukcji* KartaPracownika(const OdczytKartProdukcji& odczyt, const KluczPracownika& k, int* pozycja = nullptr) {
-    for (std::size_t i = 0; i < odczyt.karty.size(); ++i)
-        if (odczyt.karty[i].pracownika(k.nazwisko, k.imie, k.pesel)) {
-            if (pozycja) *pozycja = static_cast<int>(i);
-            return &odczyt.karty[i];
-        }
-    return nullptr;
-}
 }  // namespace
 
 KartaNaEkranie PokazKartePracownika(const AppState& stan, Dialogs& dialogs, const QString& mm, const QString& rrrr,
@@ -241,11 +252,10 @@ KartaNaEkranie PokazKartePracownika(const AppState& stan, Dialogs& dialogs, cons
     const std::optional<OkresMiesiaca> o = Okres(dialogs, mm, rrrr);
     if (!o) return karta;
     try {
-        const std::optional<OdczytKartProdukcji> odczyt = CzytajKarty(stan, dialogs, *o);
-        if (!odczyt) return karta;
-        int pozycja = -1;
-        const KartaProdukcji* k = KartaPracownika(*odczyt, karta.pracownik, &pozycja);
-        if (!k) return karta;
+        const auto z = KartaZPliku(stan, dialogs, *o, karta.pracownik);
+        if (!z || !*z) return karta;
+        const int pozycja = (*z)->first;
+        const KartaProdukcji* k = &(*z)->second;
         for (const TowarKartyZOperacjami& t : k->towary) {
             karta.wiersze.push_back(LiniaTowaru(t.towar));
             int i = 0;
@@ -313,18 +323,20 @@ bool ZapiszKartePracownika(const AppState& stan, Dialogs& dialogs, KartaNaEkrani
     try {
         BlokadaZapisu blokada(plik);
         const QByteArray bajty = blokada.czytaj();
-        OdczytKartProdukcji odczyt = CzytajKartyProdukcji(bajty);
-        if (!odczyt.caly()) BladUrwanegoPliku(plik);
+        std::optional<KartaProdukcji> wybrana;
+        if (PrzejdzKartyProdukcji(bajty, [&](int i, const KartaProdukcji& k) {
+                if (i == karta.karta) wybrana = k;
+            }) != 0)
+            BladUrwanegoPliku(plik);
         const auto pasuje = [&] {
-            if (karta.karta >= static_cast<int>(odczyt.karty.size())) return false;
-            const KartaProdukcji& k = odczyt.karty[static_cast<std::size_t>(karta.karta)];
-            if (!k.pracownika(karta.pracownik.nazwisko, karta.pracownik.imie, karta.pracownik.pesel)) return false;
+            if (!wybrana || !wybrana->pracownika(karta.pracownik.nazwisko, karta.pracownik.imie, karta.pracownik.pesel))
+                return false;
             std::size_t wierszy = 0;
-            for (const TowarKartyZOperacjami& t : k.towary) wierszy += 1 + t.operacje.size();
+            for (const TowarKartyZOperacjami& t : wybrana->towary) wierszy += 1 + t.operacje.size();
             return wierszy == karta.wiersze.size();
         };
         if (!pasuje()) return nic(QStringLiteral(" Karta w zbiorze zmieniła się od jej pokazania"));
-        KartaProdukcji& k = odczyt.karty[static_cast<std::size_t>(karta.karta)];
+        KartaProdukcji& k = *wybrana;
         std::size_t g = 0;
         for (TowarKartyZOperacjami& t : k.towary) {
             ++g;
@@ -529,16 +541,16 @@ bool DrukujWypelnionaKarte(AppState& stan, const Uslugi& uslugi, const QString& 
     if (!SprawdzDrukarke(uslugi.dialogs)) return false;
     const std::optional<OkresMiesiaca> o = Okres(uslugi.dialogs, mm, rrrr);
     if (!o) return false;
-    std::optional<OdczytKartProdukcji> odczyt;
+    std::optional<std::optional<std::pair<int, KartaProdukcji>>> z;
     try {
-        odczyt = CzytajKarty(stan, uslugi.dialogs, *o);
+        z = KartaZPliku(stan, uslugi.dialogs, *o, KluczWiersza(pr));
     } catch (const Blad& b) {
         PokazBlad(uslugi.dialogs, b, 3, BladKart());
     }
-    if (!odczyt) return false;
+    if (!z) return false;
     stan.druk.MarginesWydruku = QStringLiteral("  ");
     const QString M = stan.druk.MarginesWydruku;
-    const KartaProdukcji* k = KartaPracownika(*odczyt, KluczWiersza(pr));
+    const KartaProdukcji* k = *z ? &(*z)->second : nullptr;
     if (!DrukujDokumentProdukcji(uslugi, [&](Printer& p) { KartaWypelniona(p, stan, M, k, pr, *o); })) return false;
     uslugi.dialogs.Komunikat(QStringLiteral(" Karta dla pracownika dla produkcji na miesiąc ") + o->mm() +
                                  QStringLiteral(" wydrukowana !"),
