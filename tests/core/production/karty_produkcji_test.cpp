@@ -250,7 +250,7 @@ TEST(KartyProdukcji, WydrukPustychKart) {
     // The count of the first product's record says 1234567 rows: the file reads as cut.
     EXPECT_FALSE(DrukujKartyProdukcji(s.stan, s.uslugi, "03", "2024"));
     s.folder.zapisz(kKarty, QStringLiteral("1,\"Kowalski\",\"Jan\",\"111\",\"01-02-2024\",\"uw\",2,,,\n"
-                                           "1,\"%1\",\"Kowalski\",\"Jan\",\"111\",\"01-02-2024\",\"3\",\"1\",\"1\",\"1\",\"P\"\n"
+                                           "1,\"%1\",\"Kowalski\",\"Jan\",\"111\",\"01-02-2024\",\"0000003\",\"1\",\"1\",\"1\",\"P\"\n"
                                            "\"Cięcie\",\"\",\"1\",\"\",\"1\",\"\",\"\"\n\"Klejenie\",\"\",\"1\",\"\",\"1\",\"\",\"\"\n"
                                            "\"Szlif\",\"\",\"1\",\"\",\"1\",\"\",\"\"\n"
                                            "2,\"Pusty\",\"Kowalski\",\"Jan\",\"111\",\"01-02-2024\",\"0\",\"1\",\"1\",\"1\",\"P\"\n"
@@ -271,7 +271,7 @@ TEST(KartyProdukcji, WydrukPustychKart) {
     PorownajWydruk(s.wydruk.linie,
                    {"", "", M + "    Karta produkcji dla Kowalski Jan na miesiąc 03/2024",
                     ramka, towary, ramka,
-                    M + "|  1|" + d37 + "|     3|  1|" + d37 + "|     3|",
+                    M + "|  1|" + d37 + "|000003|  1|" + d37 + "|000003|",
                     ramka, operacje, ramka,
                     M + "|  1|Cięcie                               |      |  2|Klejenie                             |      |", kreska,
                     M + "|  3|Szlif                                |      |  4|                                     |      |", kreska,
