@@ -8,6 +8,8 @@
 #include "ui/app/rejestr_okien.h"
 #include "ui/books/frm_analiza.h"
 #include "ui/books/frm_fk.h"
+#include "ui/books/frm_przeglad_planu_kont.h"
+#include "ui/books/frm_wybor_planu_kont.h"
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
@@ -18,6 +20,8 @@
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
 #include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_podglad_zobowiazania.h"
+#include "ui/debts/frm_raty.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
 #include "ui/production/frm_norma.h"
 #include "ui/production/frm_produkcja.h"
@@ -241,6 +245,19 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         };
         return new frmDlugi(stan, uslugi, o);
     });
+    // The shop instalments and the obligation they open, which reads the instalment window's boxes through
+    // the callbacks handed over at its opening.
+    const auto polaRat = std::make_shared<PolaRatDlaZobowiazania>();
+    okna.dodaj(QStringLiteral("frmPodgladZobowiazania"),
+               [&stan, &uslugi, polaRat] { return new frmPodgladZobowiazania(stan, uslugi, *polaRat); });
+    okna.dodaj(QStringLiteral("frmRaty"), [&stan, &uslugi, &okna, polaRat] {
+        OknaRat o;
+        o.otworzZobowiazanie = [&okna, polaRat](const PolaRatDlaZobowiazania& pola) {
+            *polaRat = pola;
+            okna.otworz(QStringLiteral("frmPodgladZobowiazania"));
+        };
+        return new frmRaty(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
@@ -365,6 +382,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmFK(stan, uslugi, o);
+    });
+    // The ledger's charts of accounts: the editor of the active chart and the register that chooses it.
+    okna.dodaj(QStringLiteral("frmPrzegladPlanuKont"), [&] { return new frmPrzegladPlanuKont(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmWyborPlanuKont"), [&okna, &stan, &uslugi] {
+        OknaWyboruPlanu o;
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmWyborPlanuKont(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
     // The book's analyses, opened from the menus of the tax book and of the main window.
