@@ -2,6 +2,8 @@
 
 #include "core/formats/karta_normy.h"
 
+#include <algorithm>
+
 int PrzejdzKartyProdukcji(QByteArray bajty, const std::function<void(int, const KartaProdukcji&)>& karta) {
     const QByteArray dane = bajty;  // shared, for the line ends
     CzytnikPozycji czytnik(std::move(bajty));

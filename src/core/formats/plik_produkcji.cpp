@@ -10,13 +10,9 @@ NazwyPlikuProdukcji PlikiMiesiacaProdukcji(PlikMiesiacaProdukcji rodzaj, const Q
     return {QStringLiteral("Produkcja\\") + rdzen + rozszerzenie, rdzen + u'T' + rozszerzenie};
 }
 
-double IloscSztProdukcji(const Item& pole) { return LiczbaZKropka(pole); }
-
-std::optional<double> NormaProdukcji(const Item& pole) { return LiczbaZPozycjiLubPustaBezBledu(pole); }
-
 OdczytListyProdukcji CzytajListeProdukcji(QByteArray bajty) {
     return CzytajZbior<TowarDoProdukcji>(std::move(bajty), 64, [](const TowarDoProdukcji& t) {
-        return NormaProdukcji(t.NormaCzasu).has_value() && NormaProdukcji(t.NormaWartosci).has_value();
+        return LiczbaZPozycjiLubPustaBezBledu(t.NormaCzasu).has_value() && LiczbaZPozycjiLubPustaBezBledu(t.NormaWartosci).has_value();
     });
 }
 

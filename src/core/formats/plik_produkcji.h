@@ -41,12 +41,6 @@ struct NazwyPlikuProdukcji {
 NazwyPlikuProdukcji PlikiMiesiacaProdukcji(PlikMiesiacaProdukcji rodzaj, const QString& SymbolMagazynu,
                                            const OkresMiesiaca& okres);
 
-// The pieces of item 2: the longest leading plain number (digits with a decimal point), so "2,5" counts 2
-// pieces; empty or no number 0.
-double IloscSztProdukcji(const Item& pole);
-// A norm (items 4 and 6): 0 when empty, else a number with a decimal comma; nothing for a text that is no
-// number.
-std::optional<double> NormaProdukcji(const Item& pole);
 
 // The lines of a list in order, up to the first that does not read whole: one cut short, or one whose norm
 // is no number (the rows after it would be valued wrongly).

@@ -17,13 +17,15 @@
 #include "core/production/druk_produkcji.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 namespace {
 const QString kCourier = QStringLiteral("Courier New");
 
-double Liczba(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole); }
-double Liczba(const QString& tekst) { return LiczbaZKropkaLubPrzecinkiem(tekst); }
 // A stored item as a quoted text: the text items of the sources keep their bytes.
 Item JakoTekst(const Item& pole) { return pole.jestTekstem() ? pole : Item::Tekst(pole.tekst()); }
 
@@ -85,8 +87,8 @@ std::optional<std::optional<std::pair<int, KartaProdukcji>>> KartaZPliku(const A
     return wynik;
 }
 
-// A file the creation reads, whole: error 53 naming a missing one, 62 one that does not read whole.
-QByteArray CzytajZrodlo(const Sciezka& plik) { return CzytajPlik(plik); }
+// A file the creation reads is read whole (CzytajPlik names a missing one, error 53); a file that does not
+// read whole is named with error 62.
 template <class Odczyt>
 void Caly(const Odczyt& odczyt, const Sciezka& plik) {
     if (!odczyt.caly()) BladUrwanegoPliku(plik);
@@ -114,7 +116,7 @@ std::vector<std::pair<int, QByteArray>> OperacjeTowarow(const std::vector<TowarD
                     ++n;
                 }
         } else {
-            const double planowane = std::nearbyint(Liczba(t.IloscOperacji));
+            const double planowane = std::nearbyint(LiczbaZKropkaLubPrzecinkiem(t.IloscOperacji));
             const OperacjaKartyProdukcji o{pusty, pusty, pusty, pusty, pusty, pusty, pusty};
             for (; n < planowane; ++n) ZapiszRekord(bajty, o, Ksztalt::WierszNaRekord);
         }
@@ -143,16 +145,16 @@ bool TworzKartyProdukcji(const AppState& stan, Dialogs& dialogs, const QString& 
                           QStringLiteral("Zakładanie zbioru kart normowych na miesiąc") + o->mm());
         krok = 2;
         const Sciezka ludzie = SciezkaPracownikow(katalog);
-        const OdczytPracownikow pracownicy = CzytajPracownikow(CzytajZrodlo(ludzie));
+        const OdczytPracownikow pracownicy = CzytajPracownikow(CzytajPlik(ludzie));
         Caly(pracownicy, ludzie);
         krok = 3;
         const Sciezka listaPlik = ZnajdzSciezke(
             katalog, PlikiMiesiacaProdukcji(PlikMiesiacaProdukcji::ListaTowarow, stan.wlasna.SymbolMagazynu, *o).plik);
-        const OdczytListyProdukcji lista = CzytajListeProdukcji(CzytajZrodlo(listaPlik));
+        const OdczytListyProdukcji lista = CzytajListeProdukcji(CzytajPlik(listaPlik));
         Caly(lista, listaPlik);
         krok = 4;
         const Sciezka normyPlik = SciezkaNorm(katalog);
-        const OdczytKartNormy normy = CzytajKartyNormy(CzytajZrodlo(normyPlik));
+        const OdczytKartNormy normy = CzytajKartyNormy(CzytajPlik(normyPlik));
         Caly(normy, normyPlik);
         krok = 5;
         const std::vector<std::pair<int, QByteArray>> operacje = OperacjeTowarow(lista.rekordy, normy.karty);
@@ -209,13 +211,13 @@ QString OpisKarty(const Pracownik& p) {
 
 // The product line of the card view: the time and value of the product's pieces.
 WierszKartyProdukcji LiniaTowaru(const TowarKartyProdukcji& t) {
-    const double szt = Liczba(t.IloscSzt);
+    const double szt = LiczbaZKropkaLubPrzecinkiem(t.IloscSzt);
     WierszKartyProdukcji w;
     w.towar = true;
     w.k = {t.LpTowaru.tekst(),     t.Nazwa.tekst(),
            t.IloscOperacji.tekst(), t.NormaCzasu.tekst(),
-           TekstLiczbyPojedynczej(static_cast<float>(Liczba(t.NormaCzasu)) * static_cast<float>(szt)),
-           t.NormaWartosci.tekst(), FormatujLiczbe(Liczba(t.NormaWartosci) * szt, u"#####0.00"),
+           TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(t.NormaCzasu)) * static_cast<float>(szt)),
+           t.NormaWartosci.tekst(), FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(t.NormaWartosci) * szt, u"#####0.00"),
            t.StatAk.tekst()};
     return w;
 }
@@ -225,11 +227,11 @@ void Sumy(KartaNaEkranie& karta) {
     bool liczone = false;
     for (const WierszKartyProdukcji& w : karta.wiersze) {
         if (w.towar) continue;
-        const float q = static_cast<float>(Liczba(w.k[2]));
+        const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[2]));
         if (q <= 0) continue;
         ilosc += q;
-        czas += static_cast<float>(Liczba(w.k[4]));
-        wartosc += static_cast<float>(Liczba(w.k[6]));
+        czas += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[4]));
+        wartosc += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[6]));
         liczone = true;
     }
     karta.LbRazemIloscOP = liczone ? TekstLiczbyPojedynczej(ilosc) : QString();
@@ -238,7 +240,7 @@ void Sumy(KartaNaEkranie& karta) {
 }
 
 QString WartoscOperacji(float q, const QString& norma) {
-    return q > 0 ? TekstLiczbyPojedynczej(q * static_cast<float>(Liczba(norma))) : QStringLiteral("0");
+    return q > 0 ? TekstLiczbyPojedynczej(q * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(norma))) : QStringLiteral("0");
 }
 
 }  // namespace
@@ -260,7 +262,7 @@ KartaNaEkranie PokazKartePracownika(const AppState& stan, Dialogs& dialogs, cons
             karta.wiersze.push_back(LiniaTowaru(t.towar));
             int i = 0;
             for (const OperacjaKartyProdukcji& op : t.operacje) {
-                const float q = static_cast<float>(Liczba(op.IloscWykonanych));
+                const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
                 karta.wiersze.push_back({{QString::number(++i), op.NazwaOperacji.tekst(), op.IloscWykonanych.tekst(),
                                           op.NormaCzasuOperacji.tekst(), op.CzasOperacji.tekst(),
                                           op.NormaWartosciOperacji.tekst(), WartoscOperacji(q, op.NormaWartosciOperacji.tekst()),
@@ -294,8 +296,8 @@ bool WpiszWykonaneOperacje(KartaNaEkranie& karta, Dialogs& dialogs, int r, int c
     if (!q) return true;
     w.k[2] = *odp;
     const float ilosc = static_cast<float>(*q);
-    w.k[4] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(Liczba(w.k[3])));
-    w.k[6] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(Liczba(w.k[5])));
+    w.k[4] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[3])));
+    w.k[6] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[5])));
     if (!w.towar) Sumy(karta);
     return true;
 }
@@ -348,12 +350,12 @@ bool ZapiszKartePracownika(const AppState& stan, Dialogs& dialogs, KartaNaEkrani
                         ((++i <= 6 && pole.tekst() != w[static_cast<std::size_t>(i)] ? (pole = Item::Tekst(w[static_cast<std::size_t>(i)]), 0) : 0), ...);
                     },
                     op.pola());
-                const float x = static_cast<float>(Liczba(op.IloscWykonanych));
+                const float x = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
                 ilosc += x;
-                czas += x * static_cast<float>(Liczba(op.NormaCzasuOperacji));
+                czas += x * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.NormaCzasuOperacji));
                 const QString norma = op.NormaWartosciOperacji.tekst();
                 if (norma != u"" && norma != u"0" && norma != u" ")
-                    wartosc.dodaj(ZaokraglijKwote(static_cast<double>(static_cast<float>(Liczba(norma)) * x)));
+                    wartosc.dodaj(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(norma)) * x)));
             }
         }
         QByteArray nowe;
@@ -507,15 +509,15 @@ void KartaWypelniona(Printer& p, const AppState& stan, const QString& M, const K
             int i = 0;
             for (const OperacjaKartyProdukcji& op : t.operacje) {
                 ++i;
-                const float q = static_cast<float>(Liczba(op.IloscWykonanych));
+                const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
                 if (q <= 0) continue;
-                const float wart = ZaokraglijKwote(Liczba(op.WartoscOperacji));
+                const float wart = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(op.WartoscOperacji));
                 p.Linia(M + u'|' + FormatLiczby3(i) + u'|' + DoLewej(op.NazwaOperacji.tekst(), 37) + u'|' +
                         R10(op.IloscWykonanych.tekst()) + u'|' + R10(op.NormaCzasuOperacji.tekst()) + u'|' +
                         R10(op.CzasOperacji.tekst()) + u'|' + R10(op.NormaWartosciOperacji.tekst()) + u'|' +
                         R10(TekstLiczbyPojedynczej(wart)) + u'|' + DoLewej(op.UwagiOperacji.tekst(), 14) + u'|');
                 iT += q;
-                cT += static_cast<float>(Liczba(op.CzasOperacji));
+                cT += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.CzasOperacji));
                 wT.dodaj(wart);
             }
             p.Czcionka(kCourier, 8, true);

@@ -16,7 +16,6 @@
 namespace {
 constexpr int kNajwiecejPozycji = 32767;
 
-double Liczba(const QString& tekst) { return LiczbaZKropkaLubPrzecinkiem(tekst); }
 
 // A row count typed into the prompt or the box: a whole number 1 to 32 767.
 std::optional<int> IloscPozycji(const QString& tekst) {
@@ -99,9 +98,9 @@ void PrzeliczSumyNormy(ModelNormy& m) {
     bool liczone = false;
     for (const WierszNormy& w : m.wiersze) {
         if (w[2].isEmpty()) continue;
-        const double a = Liczba(w[2]);
-        czas += static_cast<float>(a * Liczba(w[3]));
-        wartosc += a * Liczba(w[5]);
+        const double a = LiczbaZKropkaLubPrzecinkiem(w[2]);
+        czas += static_cast<float>(a * LiczbaZKropkaLubPrzecinkiem(w[3]));
+        wartosc += a * LiczbaZKropkaLubPrzecinkiem(w[5]);
         ilosc += a;
         liczone = true;
     }
@@ -141,9 +140,9 @@ ModelNormy OtworzNorme(const AppState& stan, Dialogs& dialogs, const WyrobNormy&
                                      p.NormaCzasu.tekst(), p.RazemCzas.tekst(), p.NormaWart.tekst(),
                                      p.Wartosc.tekst(), p.Uwagi.tekst()};
                     if (!w[2].isEmpty()) {
-                        const double a = Liczba(w[2]);
-                        w[4] = TekstLiczby(a * Liczba(w[3]));
-                        w[6] = TekstLiczby(a * Liczba(w[5]));
+                        const double a = LiczbaZKropkaLubPrzecinkiem(w[2]);
+                        w[4] = TekstLiczby(a * LiczbaZKropkaLubPrzecinkiem(w[3]));
+                        w[6] = TekstLiczby(a * LiczbaZKropkaLubPrzecinkiem(w[5]));
                     }
                     m.wiersze.push_back(std::move(w));
                 }
@@ -173,9 +172,9 @@ bool EdytujKomorkeNormy(ModelNormy& m, Dialogs& dialogs, int r, int c) {
     w[c] = *odp;
     if (c == 1) w[2] = QStringLiteral("1");
     if (!w[2].isEmpty()) {
-        const float a = static_cast<float>(Liczba(w[2]));
-        w[4] = TekstLiczbyPojedynczej(a * static_cast<float>(Liczba(w[3])));
-        w[6] = TekstLiczbyPojedynczej(a * static_cast<float>(Liczba(w[5])));
+        const float a = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[2]));
+        w[4] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[3])));
+        w[6] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[5])));
     }
     PrzeliczSumyNormy(m);
     return true;

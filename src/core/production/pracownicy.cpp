@@ -6,6 +6,8 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
+#include <utility>
+
 namespace {
 void PokazBladPracownikow(Dialogs& dialogs) { dialogs.Komunikat(QStringLiteral(" Bład"), Przyciski::OK, Ikona::Krytyczna); }
 

@@ -16,7 +16,6 @@
 #include <QDate>
 
 namespace {
-double Liczba(const QString& tekst) { return LiczbaZKropkaLubPrzecinkiem(tekst); }
 std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); }
 QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
@@ -102,15 +101,15 @@ bool ZmienKomorkeRozliczenia(ModelRozliczenia& m, Dialogs& dialogs, int r, int c
 void PrzeliczRozliczenie(ModelRozliczenia& m) {
     SumaKwot sumy[3];
     for (WierszRozliczeniaSurowca& w : m.wiersze) {
-        if (w[3].isEmpty() || w[4].isEmpty() || Liczba(w[4]) == 0) continue;
-        const double z = Liczba(w[5]);
+        if (w[3].isEmpty() || w[4].isEmpty() || LiczbaZKropkaLubPrzecinkiem(w[4]) == 0) continue;
+        const double z = LiczbaZKropkaLubPrzecinkiem(w[5]);
         // The loss ratio the row holds now, kept to two decimals; a row without consumption has none.
-        const double k = z == 0 ? 0 : ZaokraglijKwote(Liczba(w[6]) / z);
-        Zuzycie(w, Liczba(w[4]), Liczba(w[3]), k, sumy);
+        const double k = z == 0 ? 0 : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(w[6]) / z);
+        Zuzycie(w, LiczbaZKropkaLubPrzecinkiem(w[4]), LiczbaZKropkaLubPrzecinkiem(w[3]), k, sumy);
     }
     Sumy(m, sumy);
-    m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(Liczba(m.txtRemanentPoczatkowy) + Liczba(m.txtZakupy) -
-                                                       sumy[2].wartosc() - Liczba(m.txtInneUbytki)));
+    m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(m.txtRemanentPoczatkowy) + LiczbaZKropkaLubPrzecinkiem(m.txtZakupy) -
+                                                       sumy[2].wartosc() - LiczbaZKropkaLubPrzecinkiem(m.txtInneUbytki)));
 }
 
 namespace {

@@ -5,6 +5,10 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <chrono>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 const QString kLudzie = QStringLiteral("FIRMA\\normy\\Ludzie.dta");
