@@ -68,6 +68,7 @@
 #include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_opakowania.h"
 #include "ui/office/frm_ubezpieczenia.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
@@ -87,6 +88,13 @@ namespace {
 void OtworzNoteKsiegowa(RejestrOkien& okna) {
     if (QWidget* n = okna.otwarte(QStringLiteral("frmNotaKsiegowa"))) n->close();
     okna.otworz(QStringLiteral("frmNotaKsiegowa"));
+}
+
+// The packaging ledger of the partner just handed over; one already open closes first, so that it opens
+// the new partner's statement.
+void OtworzOpakowaniaPartnera(RejestrOkien& okna) {
+    if (QWidget* o = okna.otwarte(QStringLiteral("frmOpakowania"))) o->close();
+    okna.otworz(QStringLiteral("frmOpakowania"));
 }
 
 // The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
@@ -115,6 +123,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
         };
         o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -161,6 +170,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -261,6 +271,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmOpakowania"), [&] { return new frmOpakowania(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
