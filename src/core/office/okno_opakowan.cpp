@@ -216,7 +216,8 @@ QStringList KomorkiZestawieniaOpakowan(const WierszZestawieniaOpakowan& w, int w
 QStringList KomorkiRaportuOpakowan(const LiniaRaportuOpakowan& l, int wiersz) {
     return {QString::number(wiersz), l.nazwa,         l.symbol,          l.cena,
             QString::number(l.iloscP), TekstOpakowan(l.wartoscP()), QString::number(l.iloscW),
-            TekstOpakowan(l.wartoscW()), TekstOpakowan(l.kaucja), l.jednostka, l.data};
+            TekstOpakowan(l.wartoscW()), l.kaucjaTekst.isEmpty() ? TekstOpakowan(l.kaucja) : l.kaucjaTekst,
+            l.jednostka, l.data};
 }
 
 std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const PartnerOpakowan& partner,
@@ -366,6 +367,7 @@ bool DodajLinieOpakowan(StanOpakowan& s, const QString& dataListy, Dialogs& dial
     l.iloscP = *p;
     l.iloscW = *w;
     l.kaucja = Grosze(*kaucja);
+    l.kaucjaTekst = s.txtKaucja;
     l.jednostka = s.txtJednMiary;
     l.data = dataListy;
     s.lbRoznicaIlosci = QString::number(l.iloscP - l.iloscW);
@@ -399,7 +401,10 @@ void ZmienKomorkeRaportuOpakowan(StanOpakowan& s, int wiersz, int kolumna, Dialo
     }
     if (kolumna == 4) l.iloscP = static_cast<long long>(std::nearbyint(*liczba));
     else if (kolumna == 6) l.iloscW = static_cast<long long>(std::nearbyint(*liczba));
-    else l.kaucja = Grosze(*liczba);
+    else {
+        l.kaucja = Grosze(*liczba);
+        l.kaucjaTekst = FormatujLiczbe(static_cast<double>(l.kaucja) / 100.0, u"####0.00");
+    }
     dialogs.Komunikat(QStringLiteral(" Możesz zapisać zmiany !"), Przyciski::OK, Ikona::Wykrzyknik,
                       QStringLiteral("Zapisz zmiany !"));
 }
@@ -686,7 +691,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         ogolem.kaucja += sumy.kaucja;
     }
     w.linia(kLiniaC);
-    w.linia(QStringLiteral("| x |") + Lewo(QStringLiteral(" Ogółem"), 28) + QStringLiteral("|   X   |  x |   x  ") +
+    w.linia(QStringLiteral("| x |") + Lewo(QStringLiteral(" Ogółem"), 28) + QStringLiteral("|   x   |  x |   x  ") +
             Sumy(ogolem) + QStringLiteral("|    x     |"));
     w.linia(kLiniaC);
     w.linia(QString());

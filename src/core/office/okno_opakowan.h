@@ -31,6 +31,7 @@ struct LiniaRaportuOpakowan {
     QString nazwa, symbol, cena, jednostka, data;
     long long iloscP = 0, iloscW = 0;
     std::int64_t kaucja = 0;  // grosze
+    QString kaucjaTekst;      // the deposit cell as typed or edited; empty: the number as read
     std::int64_t wartoscP() const;
     std::int64_t wartoscW() const;
 };
