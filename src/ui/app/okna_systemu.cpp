@@ -436,6 +436,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] {
         auto* edytor = new frmKorektaRachunku(stan, uslugi);
         edytor->ustawKorektePozycji([&okna] { okna.otworz(QStringLiteral("frmKorektaPozycjiRachunku")); });
+        edytor->ustawOpakowania([&okna] { OtworzOpakowaniaPartnera(okna); });
         return edytor;
     });
     okna.dodaj(QStringLiteral("frmKorektaPozycjiRachunku"), [&] {
@@ -555,6 +556,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
     });
     // The delivery note for the customer the list handed over; the list stays open behind it. The correction

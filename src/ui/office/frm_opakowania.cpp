@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -80,6 +81,11 @@ frmOpakowania::frmOpakowania(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                            cmdUsunZZestawienia, cmdZapiszSlownik, cmdDrukujRaport, cmdDrukojZestawienie})
         b->setEnabled(otwarte_);
     pokaz();
+    // every column whole, its header and the statement's rows as opened
+    for (auto [siatka, twipy] : {std::pair{MSFlexGrid1, kSzerokosciZestawienia}, std::pair{MSFlexGrid2, kSzerokosciRaportu}}) {
+        SzerokosciKolumn(siatka, [twipy](int k) { return twipy[k]; });
+        siatka->setMinimumWidth(SzerokoscNaKolumny(siatka));
+    }
 }
 
 QString frmOpakowania::katalog() const { return KatalogFirmy(stan_); }
@@ -92,7 +98,6 @@ void frmOpakowania::zbuduj() {
     model1_ = Model(this, kKolumnyZestawienia);
     MSFlexGrid1 = Siatka(this, "MSFlexGrid1", model1_, QAbstractItemView::SingleSelection);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Zestawienie"));
-    for (int k = 0; k < 11; ++k) MSFlexGrid1->setColumnWidth(k, Piksele(kSzerokosciZestawienia[k]));
     auto* gora = new QHBoxLayout;
     gora->addWidget(MSFlexGrid1, 1);
     auto* razem = new QGridLayout;
@@ -111,7 +116,6 @@ void frmOpakowania::zbuduj() {
     model2_ = Model(this, kKolumnyRaportu);
     MSFlexGrid2 = Siatka(this, "MSFlexGrid2", model2_, QAbstractItemView::SingleSelection);
     MSFlexGrid2->setAccessibleName(QStringLiteral("Raport"));
-    for (int k = 0; k < 11; ++k) MSFlexGrid2->setColumnWidth(k, Piksele(kSzerokosciRaportu[k]));
     auto* srodek = new QHBoxLayout;
     srodek->addWidget(MSFlexGrid2, 1);
     auto* sumy = new QGridLayout;

@@ -352,8 +352,9 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the packaging ledger and the TAX FREE document.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdOpakowania, cmdTAXFREE}) w->setEnabled(false);
+    // The handler of this comes with the TAX FREE document.
+    cmdTAXFREE->setEnabled(false);
+    cmdOpakowania->setEnabled(false);  // until the packaging ledger's opener is handed over
 
     polaczWydruki();
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);

@@ -404,6 +404,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     ASSERT_NE(nota, nullptr);
     SprawdzOkno(nota, "frmNotaKsiegowa");
 
+    // The packaging ledger of the same customer.
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdOpakowania"))->click();
+    Czekaj();
+    QWidget* opakowania = p.okno->okna().otwarte(QStringLiteral("frmOpakowania"));
+    ASSERT_NE(opakowania, nullptr);
+    SprawdzOkno(opakowania, "frmOpakowania");
+
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
     ASSERT_NE(towary, nullptr);
