@@ -143,7 +143,7 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-1234567890,99")) + 8);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-123456,99")) + 8);
         etykiety[static_cast<std::size_t>(i)] = l;
         sumy->addWidget(l, 0, i);
     }
@@ -167,12 +167,10 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
                                                   QStringLiteral("Wstaw premie i dodatki do aktuanej listy płac "));
     auto* cmdDoPaczki = Kontrolka<QPushButton>(this, "cmdDoPaczki", QStringLiteral("Do Przelewu"));
     auto* cmdDrukuj = Kontrolka<QPushButton>(this, "cmdDrukuj", QStringLiteral("Dr&Ukuj"));
-    const QPushButton* rzad1[] = {cmdPobierzDanePlac, CmdPobierzMmiesiac, cmdStawkiP, cmdDaneF1, cmdPrzelicz,
-                                  cmdZapisz, cmdUsunOsobe};
-    const QPushButton* rzad2[] = {cmdWynagrodzeniaRoczne, cmdDoListyPlac, cmdDoPaczki, cmdSumaWynagrodzen, cmdDrukuj,
-                                  cmdKoniec};
-    for (int i = 0; i < 7; ++i) przyciski->addWidget(const_cast<QPushButton*>(rzad1[i]), 0, i);
-    for (int i = 0; i < 6; ++i) przyciski->addWidget(const_cast<QPushButton*>(rzad2[i]), 1, i);
+    QPushButton* kolejne[] = {cmdPobierzDanePlac, CmdPobierzMmiesiac,  cmdStawkiP,  cmdDaneF1,
+                              cmdPrzelicz,        cmdWynagrodzeniaRoczne, cmdDoListyPlac, cmdDoPaczki,
+                              cmdZapisz,          cmdUsunOsobe,        cmdSumaWynagrodzen, cmdDrukuj, cmdKoniec};
+    for (int i = 0; i < static_cast<int>(std::size(kolejne)); ++i) przyciski->addWidget(kolejne[i], i / 5, i % 5);
     for (QPushButton* b : {cmdDaneF1, cmdWynagrodzeniaRoczne, cmdPobierzDanePlac, cmdDoListyPlac, cmdDoPaczki, cmdDrukuj})
         b->setEnabled(false);
     PolaczPrzyciski(this, {{cmdZapisz, &frmWynagrodzeniaProwizje::cmdZapisz_Click},
