@@ -43,6 +43,7 @@ struct ArkuszWynagrodzen {
     QString CmbMagazyny = QStringLiteral("Magazyny ");
     QStringList cmbSciezkaDoOdzialow;  // the three branch folders of the list's first line
     QString cmbSciezkaDoOdzialowTekst = QStringLiteral("Oddziały");
+    int wybranyOddzial = -1;           // the entry picked: 0 branch I, 1 branch II, 2 branch III; -1 none
     std::array<QString, 3> NazwaOddzialu{};
     int podstawa = 1;  // 1 Option1 "Od Zysku", 2 Option2, 3 Option3
     QString Label12 = QStringLiteral("A. Przychód miesięczny netto +");
@@ -55,6 +56,7 @@ struct ArkuszWynagrodzen {
     int WidokRoczny = 0;                     // 1 while the grid shows the annual wages of one employee
     int wiersz = 0, kolumna = 0;             // the grid's current row (0: none) and column
     QString plikNiepelny;                    // a month file that did not read whole: never saved over
+    QString Label2 = QStringLiteral("E. Podstawa prowizjii    Cx D");  // the package folder once transfers are written
 };
 
 // The control names of the summary labels, in the order of ArkuszWynagrodzen::etykiety.

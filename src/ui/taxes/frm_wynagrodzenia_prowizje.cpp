@@ -1,10 +1,19 @@
 #include "ui/taxes/frm_wynagrodzenia_prowizje.h"
 
 #include "core/common/app_state.h"
+#include "core/taxes/dane_oddzialu.h"
+#include "core/taxes/dane_plac_arkusza.h"
+#include "core/taxes/premie_do_plac.h"
 #include "core/taxes/prowizje.h"
+#include "core/taxes/przelewy_wynagrodzen.h"
+#include "core/taxes/wydruk_wynagrodzen.h"
+#include "core/taxes/wynagrodzenia_roczne.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,7 +111,7 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
     Label13 = Kontrolka<QLabel>(Frame1, "Label13");
     Label14 = Kontrolka<QLabel>(Frame1, "Label14");
     auto* Label1 = Kontrolka<QLabel>(Frame1, "Label1", QStringLiteral("D. Wsk. udziału płac w dochodach  % ="));
-    auto* Label2 = Kontrolka<QLabel>(Frame1, "Label2", QStringLiteral("E. Podstawa prowizjii    Cx D"));
+    Label2 = Kontrolka<QLabel>(Frame1, "Label2", QStringLiteral("E. Podstawa prowizjii    Cx D"));
     struct RzadPol {
         QLabel* etykieta;
         const char* przedrostek;
@@ -149,7 +158,7 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
     }
     glowny->addWidget(Frame2, 1);
 
-    // The buttons; those of the payroll, branch, annual, transfer and print work stay disabled here.
+    // The buttons.
     auto* przyciski = new QGridLayout;
     glowny->addLayout(przyciski);
     auto* cmdZapisz = Kontrolka<QPushButton>(this, "cmdZapisz", QStringLiteral("&Zapisz"));
@@ -171,15 +180,21 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
                               cmdPrzelicz,        cmdWynagrodzeniaRoczne, cmdDoListyPlac, cmdDoPaczki,
                               cmdZapisz,          cmdUsunOsobe,        cmdSumaWynagrodzen, cmdDrukuj, cmdKoniec};
     for (int i = 0; i < static_cast<int>(std::size(kolejne)); ++i) przyciski->addWidget(kolejne[i], i / 5, i % 5);
-    for (QPushButton* b : {cmdDaneF1, cmdWynagrodzeniaRoczne, cmdPobierzDanePlac, cmdDoListyPlac, cmdDoPaczki, cmdDrukuj})
-        b->setEnabled(false);
     PolaczPrzyciski(this, {{cmdZapisz, &frmWynagrodzeniaProwizje::cmdZapisz_Click},
                            {cmdUsunOsobe, &frmWynagrodzeniaProwizje::cmdUsunOsobe_Click},
                            {cmdSumaWynagrodzen, &frmWynagrodzeniaProwizje::cmdSumaWynagrodzen_Click},
                            {cmdKoniec, &frmWynagrodzeniaProwizje::cmdKoniec_Click},
                            {CmdPobierzMmiesiac, &frmWynagrodzeniaProwizje::CmdPobierzMmiesiac_Click},
                            {cmdStawkiP, &frmWynagrodzeniaProwizje::cmdStawkiP_Click},
-                           {cmdPrzelicz, &frmWynagrodzeniaProwizje::cmdPrzelicz_Click}});
+                           {cmdPrzelicz, &frmWynagrodzeniaProwizje::cmdPrzelicz_Click},
+                           {cmdDaneF1, &frmWynagrodzeniaProwizje::cmdDaneF1_Click},
+                           {cmdPobierzDanePlac, &frmWynagrodzeniaProwizje::cmdPobierzDanePlac_Click},
+                           {cmdDoListyPlac, &frmWynagrodzeniaProwizje::cmdDoListyPlac_Click},
+                           {cmdDoPaczki, &frmWynagrodzeniaProwizje::cmdDoPaczki_Click},
+                           {cmdWynagrodzeniaRoczne, &frmWynagrodzeniaProwizje::cmdWynagrodzeniaRoczne_Click},
+                           {cmdDrukuj, &frmWynagrodzeniaProwizje::cmdDrukuj_Click}});
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& biezacy) { zaznaczWiersz(biezacy); });
     connect(MSFlexGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& i) { MSFlexGrid1_Click(i.row() + 1, i.column()); });
     Form_Load();
@@ -202,6 +217,10 @@ void frmWynagrodzeniaProwizje::zbierz() {
     a.cmbMiesiac = cmbMiesiac->currentText();
     a.CmbMagazyny = CmbMagazyny->currentText();
     a.cmbSciezkaDoOdzialowTekst = cmbSciezkaDoOdzialow->currentText();
+    const int oddzial = cmbSciezkaDoOdzialow->currentIndex();
+    a.wybranyOddzial = oddzial >= 0 && oddzial < 3 && cmbSciezkaDoOdzialow->itemText(oddzial) == a.cmbSciezkaDoOdzialowTekst
+                           ? oddzial
+                           : -1;
     for (std::size_t i = 0; i < 3; ++i) {
         a.txtZysk[i] = txtZysk[i]->text();
         a.txtKoszty[i] = txtKoszty[i]->text();
@@ -237,8 +256,12 @@ void frmWynagrodzeniaProwizje::pokaz() {
     if (cmbSciezkaDoOdzialow->count() != a.cmbSciezkaDoOdzialow.size()) {
         cmbSciezkaDoOdzialow->clear();
         cmbSciezkaDoOdzialow->addItems(a.cmbSciezkaDoOdzialow);
+        cmbSciezkaDoOdzialow->setCurrentIndex(-1);
     }
-    cmbSciezkaDoOdzialow->setCurrentText(a.cmbSciezkaDoOdzialowTekst);
+    if (a.wybranyOddzial >= 0 && a.wybranyOddzial < cmbSciezkaDoOdzialow->count())
+        cmbSciezkaDoOdzialow->setCurrentIndex(a.wybranyOddzial);
+    else
+        cmbSciezkaDoOdzialow->setCurrentText(a.cmbSciezkaDoOdzialowTekst);
     for (std::size_t i = 0; i < 3; ++i) {
         if (!a.NazwaOddzialu[i].isEmpty()) etykietyOddzialow[i]->setText(a.NazwaOddzialu[i]);
         txtZysk[i]->setText(a.txtZysk[i]);
@@ -251,6 +274,7 @@ void frmWynagrodzeniaProwizje::pokaz() {
     Label12->setText(a.Label12);
     Label13->setText(a.Label13);
     Label14->setText(a.Label14);
+    Label2->setText(a.Label2);
     txtZyskRazem->setText(a.txtZyskRazem);
     txtRazemKoszty->setText(a.txtRazemKoszty);
     txtZyskNettoRazem->setText(a.txtZyskNettoRazem);
@@ -326,3 +350,56 @@ void frmWynagrodzeniaProwizje::cmdSumaWynagrodzen_Click() {
 }
 
 void frmWynagrodzeniaProwizje::cmdKoniec_Click() { close(); }
+
+void frmWynagrodzeniaProwizje::cmdDaneF1_Click() {
+    zbierz();
+    if (PobierzDaneOddzialu(arkusz_, stan_, uslugi_.dialogs)) pokaz();
+}
+
+void frmWynagrodzeniaProwizje::cmdPobierzDanePlac_Click() {
+    zbierz();
+    if (!PobierzDanePlacDoArkusza(arkusz_, stan_, uslugi_.dialogs)) return;
+    stan_.tryby.TrybOtwarcia = 0;
+    pokaz();
+}
+
+void frmWynagrodzeniaProwizje::cmdDoListyPlac_Click() {
+    zbierz();
+    WstawPremieDoPlac(arkusz_, stan_, uslugi_.dialogs);
+}
+
+void frmWynagrodzeniaProwizje::cmdDoPaczki_Click() {
+    zbierz();
+    const WynikPrzelewow w =
+        PrzelewyWynagrodzen(arkusz_, stan_, uslugi_.folderPrzelewow, uslugi_.clock, uslugi_.dialogs);
+    if (!w.zapisano) return;
+    arkusz_.Label2 = QDir::toNativeSeparators(w.folderPaczki);
+    pokaz();
+}
+
+void frmWynagrodzeniaProwizje::cmdWynagrodzeniaRoczne_Click() {
+    zbierz();
+    if (!WynagrodzeniaRoczne(arkusz_, stan_, uslugi_.dialogs)) return;
+    stan_.tryby.TrybOtwarcia = 1;
+    pokaz();
+}
+
+void frmWynagrodzeniaProwizje::cmdDrukuj_Click() {
+    zbierz();
+    DrukujWynagrodzenia(arkusz_, stan_, uslugi_);
+}
+
+void frmWynagrodzeniaProwizje::zaznaczWiersz(const QModelIndex& biezacy) {
+    if (stan_.tryby.TrybOtwarcia != 1 || !biezacy.isValid()) return;
+    stan_.siatka.WierszSiatki = biezacy.row() + 1;
+    stan_.siatka.KolumnaSiatki = biezacy.column();
+    stan_.siatka.ZnacznikKlawisza = 0;
+    const int od = std::min(biezacy.column(), static_cast<int>(KolumnaWynagrodzen::RazemProwizja));
+    const int do_ = std::max(biezacy.column(), static_cast<int>(KolumnaWynagrodzen::RazemProwizja));
+    QPalette p = MSFlexGrid1->palette();
+    p.setColor(QPalette::Highlight, QColor(0, 255, 0));
+    MSFlexGrid1->setPalette(p);
+    MSFlexGrid1->selectionModel()->select(
+        QItemSelection(model_->index(biezacy.row(), od), model_->index(biezacy.row(), do_)),
+        QItemSelectionModel::ClearAndSelect);
+}

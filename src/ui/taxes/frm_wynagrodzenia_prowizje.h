@@ -11,6 +11,7 @@
 
 struct AppState;
 class QComboBox;
+class QModelIndex;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,12 @@ public:
     void CmdPobierzMmiesiac_Click();
     void cmdStawkiP_Click();
     void cmdPrzelicz_Click();
+    void cmdDaneF1_Click();
+    void cmdPobierzDanePlac_Click();
+    void cmdDoListyPlac_Click();
+    void cmdDoPaczki_Click();
+    void cmdWynagrodzeniaRoczne_Click();
+    void cmdDrukuj_Click();
     void MSFlexGrid1_Click(int wiersz, int kolumna);
     void Option_Click(int podstawa);
 
@@ -47,6 +54,8 @@ private:
     // The boxes, the option chosen and the grid's current cell into the model.
     void zbierz();
     void pokaz();
+    // The row of the annual view moved to, marked from its current cell to column 11 in green.
+    void zaznaczWiersz(const QModelIndex& biezacy);
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -62,7 +71,7 @@ private:
     std::array<QRadioButton*, 3> opcje{};
     QGroupBox* Frame1;
     QGroupBox* Frame2;
-    QLabel *Label12, *Label13, *Label14;
+    QLabel *Label12, *Label13, *Label14, *Label2;
     std::array<QLabel*, 3> etykietyOddzialow{};
     std::array<QLineEdit*, 3> txtZysk{}, txtKoszty{}, txtZyskNetto{}, txtUdzial{}, txtProwizja{};
     QLineEdit *txtZyskRazem, *txtRazemKoszty, *txtZyskNettoRazem, *txtSredniUdzial, *txtRazemProwizja;
