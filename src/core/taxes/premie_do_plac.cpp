@@ -28,7 +28,7 @@ struct BazaDoZapisu {
 }  // namespace
 
 bool WstawPremieDoPlac(const ArkuszWynagrodzen& a, const AppState& stan, Dialogs& dialogs,
-                       const ZapisWieluPlikow::PunktKroku& punkt) {
+                       const PunktPrzepisania& przedZamiana) {
     if (dialogs.Komunikat(QStringLiteral("Czy chcesz wstawić wyliczone premie i dodatki "), Przyciski::OKAnuluj,
                           Ikona::Brak, kTytul) != Odpowiedz::OK)
         return false;
@@ -92,8 +92,7 @@ bool WstawPremieDoPlac(const ArkuszWynagrodzen& a, const AppState& stan, Dialogs
         int krok = 0;
         for (const BazaDoZapisu& baza : bazy) zapis.wez(baza.plik, ++krok);
         for (const BazaDoZapisu& baza : bazy)
-            zapis.zapisz(baza.plik, baza.kod + QStringLiteral(".Tym"), ZapiszBazePracownika(baza.rekordy));
-        if (punkt) zapis.ustawPunktKroku(punkt);
+            zapis.zapisz(baza.plik, baza.kod + QStringLiteral(".Tym"), ZapiszBazePracownika(baza.rekordy), przedZamiana);
         zapis.zatwierdz();
     } catch (const Blad& b) {
         return Odmowa(dialogs, QStringLiteral(" Błąd nr %1 ").arg(b.numer()) + b.opis() +

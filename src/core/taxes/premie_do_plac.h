@@ -9,4 +9,4 @@ class Dialogs;
 struct AppState;
 
 bool WstawPremieDoPlac(const ArkuszWynagrodzen& a, const AppState& stan, Dialogs& dialogs,
-                       const ZapisWieluPlikow::PunktKroku& punkt = {});
+                       const PunktPrzepisania& przedZamiana = {});

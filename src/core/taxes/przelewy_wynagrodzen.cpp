@@ -31,7 +31,7 @@ QString KwotaDwaMiejsca(std::int64_t grosze) {
 }  // namespace
 
 WynikPrzelewow PrzelewyWynagrodzen(const ArkuszWynagrodzen& a, const AppState& stan, const QString& folderPrzelewow,
-                                   const Clock& zegar, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt) {
+                                   const Clock& zegar, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
     WynikPrzelewow wynik;
     if (dialogs.Komunikat(QStringLiteral("Czy chcesz przekazać przelew do ECorponet"), Przyciski::TakNie,
                           Ikona::Krytyczna, QStringLiteral(" Jezeli nie to rezygnacja ")) != Odpowiedz::Tak)
@@ -123,9 +123,8 @@ WynikPrzelewow PrzelewyWynagrodzen(const ArkuszWynagrodzen& a, const AppState& s
                                     QStringLiteral("%1").arg(++numer, 4));
             ZapiszRekord(rekordy, wpis, Ksztalt::PozycjaNaWiersz);
         }
-        zapis.zapisz(paczka, NazwaTymczasowaDla(paczka), linie);
+        zapis.zapisz(paczka, NazwaTymczasowaDla(paczka), linie, przedZamiana);
         zapis.dopisz(historia, rekordy);
-        if (punkt) zapis.ustawPunktKroku(punkt);
         zapis.zatwierdz();
         wynik.folderPaczki = folderPaczki.pelna();
     } catch (const Blad& b) {

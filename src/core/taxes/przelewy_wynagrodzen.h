@@ -16,7 +16,7 @@ struct WynikPrzelewow {
 
 // `folderPrzelewow`: the fixed transfer folder the platform gives (a test its temporary folder). A row is sent
 // when its account is 26 digits once its blanks are removed and its net commission is above 0; the others are
-// named. `punkt` lets tests stop the save at its steps.
+// named. `przedZamiana` lets tests stop the save at its steps.
 WynikPrzelewow PrzelewyWynagrodzen(const ArkuszWynagrodzen& a, const AppState& stan, const QString& folderPrzelewow,
                                    const Clock& zegar, Dialogs& dialogs,
-                                   const ZapisWieluPlikow::PunktKroku& punkt = {});
+                                   const PunktPrzepisania& przedZamiana = {});
