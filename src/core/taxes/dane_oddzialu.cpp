@@ -16,8 +16,22 @@
 
 namespace {
 
+// True for the plain amounts of a takings line ("12", "-3,5", "6.50"): read from the bytes, without a text.
+bool ProstaKwota(QByteArrayView b) {
+    qsizetype i = b.startsWith('-') ? 1 : 0;
+    int cyfr = 0, separatorow = 0;
+    for (; i < b.size(); ++i) {
+        if (b[i] >= '0' && b[i] <= '9') ++cyfr;
+        else if ((b[i] == ',' || b[i] == '.') && ++separatorow == 1) continue;
+        else return false;
+    }
+    return cyfr > 0 && cyfr <= 15;
+}
+
 // A number of a takings line or a book month: a decimal comma or point, empty 0; error 13 naming the file else.
 double Liczba(const Item& p, const Sciezka& plik) {
+    const QByteArrayView b = p.wartoscBajty();
+    if (ProstaKwota(b)) return LiczbaZKropkaLubPrzecinkiem(b);
     const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
     if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
     return *v;
@@ -45,7 +59,8 @@ Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
         }
         std::int64_t sprzedaz = 0, zakup = 0;
         for (const PozycjaUtargu& l : linie) {
-            if (l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
+            // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
+            if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
             const double cena = Liczba(l.CenaNetto, plik);
             if (cena == 0) continue;
             const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);

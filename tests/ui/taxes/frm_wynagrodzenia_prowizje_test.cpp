@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +79,7 @@ TEST(frmWynagrodzeniaProwizje, OtwarcieZMenuPokazujeMiesiac) {
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option1")->isChecked());
     for (const char* b : {"cmdDaneF1", "cmdWynagrodzeniaRoczne", "cmdPobierzDanePlac", "cmdDoListyPlac", "cmdDoPaczki",
                           "cmdDrukuj"})
-        EXPECT_FALSE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
+        EXPECT_TRUE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{" Pobrano stawki "});
 
     // Basis 3 relabels the rows; a later basis 1 keeps them.
@@ -145,6 +147,36 @@ TEST(frmWynagrodzeniaProwizje, BrakMagazynowIPlikUciety) {
     EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(u"ZyskiKoszty202403.dat"));
     Znajdz<QPushButton>(o, "cmdZapisz")->click();
     EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\Koszty\\ZyskiKoszty202403.dat")), przed);
+}
+
+TEST(frmWynagrodzeniaProwizje, RoczneWskazanegoPracownika) {
+    SrodowiskoArkusza s;
+    s.miesiac({Pozycja(1, "Kowalski", "3000", "100", "50", "20", "1"), Pozycja(2, "Nowak", "2000", "", "", "", "2")});
+    s.miesiac({Pozycja(1, "Kowalski", "3500", "420", "", "-20", "1")}, QStringLiteral("ZyskiKoszty202401.dat"));
+    auto* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid1");
+    siatka->setCurrentIndex(o->model()->index(0, 1));
+    Znajdz<QPushButton>(o, "cmdWynagrodzeniaRoczne")->click();
+    EXPECT_EQ(o->arkusz().WidokRoczny, 1);
+    EXPECT_EQ(s.stan.tryby.TrybOtwarcia, 1);
+    EXPECT_EQ(Znajdz<QGroupBox>(o, "Frame2")->title(), "Wynagrodzenia roczne pracownika Kowalski Jan");
+    ASSERT_EQ(o->model()->rowCount(), 2);
+    EXPECT_EQ(Komorka(o, 0, 0), "01");
+    EXPECT_EQ(Komorka(o, 1, 0), "03");
+    // The row moved to is marked from its cell to column 11.
+    siatka->setCurrentIndex(o->model()->index(1, 3));
+    EXPECT_EQ(siatka->selectionModel()->selectedIndexes().size(), 9);
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        o->grab().save(folder + QStringLiteral("/frmWynagrodzeniaProwizje_roczne.png"));
+    const QByteArray przed = s.folder.czytajBajty(QStringLiteral("FIRMA\\Koszty\\ZyskiKoszty202403.dat"));
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(o, "cmdZapisz")->click();
+    EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\Koszty\\ZyskiKoszty202403.dat")), przed);
+    EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(u"funkcja Zapisz nie jest dostepna"));
+    // Printed as the employee's year.
+    Znajdz<QPushButton>(o, "cmdDrukuj")->click();
+    EXPECT_TRUE(s.wydruk.linie.contains(u"     Dla Pracownika Kowalski Jan"));
 }
 
 TEST(frmSumaWynagrodzen, OtwieraSieDlaRokuArkusza) {
