@@ -1,0 +1,460 @@
+#include "core/goods/operacje_bazowe.h"
+
+#include "core/common/app_state.h"
+#include "core/common/formaty.h"
+#include "core/common/liczby.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/grupa_towarowa.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/goods/pliki_towarowe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace K = KolumnaBazowa;
+
+const QString kTytulBlokady = QStringLiteral(" Blokada dostepu do bazy towarowej ! ");
+
+void Informacja(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OK, Ikona::Informacja); }
+void Odmowa(Dialogs& d, const QString& tekst) { d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, kTytulBlokady); }
+
+// The item as a quoted text: an item read as a text stays as it was read.
+Item JakoTekst(const Item& i) { return i.jestTekstem() ? i : Item::Tekst(i.tekst()); }
+Item TekstZPrzecinkiem(const Item& i) {
+    if (!i.wartoscBajty().contains('.')) return JakoTekst(i);
+    return Item::Tekst(ZKropkaNaPrzecinek(i.tekst()));
+}
+Item Numer(const Item& nr, long long n) {
+    if (nr.jestLiczba() && nr.wartoscBajty() == QByteArray::number(n)) return nr;
+    return Item::Liczba(n);
+}
+// Field 7 in the pattern of the stored prices, from the cell with its points turned into commas.
+Item BruttoWzorem(const Item& brutto) {
+    const QString t = ZKropkaNaPrzecinek(brutto.tekst());
+    const QString w = FormatujLiczbe(t, u"######0.00");
+    return w == brutto.tekst() && brutto.jestTekstem() ? brutto : Item::Tekst(w);
+}
+
+// The record of grid row r with every field but Nr as a quoted text, as the grid shows it.
+Towar RekordWiersza(const WierszBazowy& w, long long nr) {
+    Towar t = w.rekord;
+    t.Nr = Numer(t.Nr, nr);
+    std::apply([](auto&, auto&... pola) { ((pola = JakoTekst(pola)), ...); }, t.pola());
+    return t;
+}
+
+// The grid may be written into the file it shows: not the price-reduced view, read whole, and the file
+// still holds what the grid was read from. The file is then held in `zapis` until the write ends.
+bool MoznaPisac(const SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs) {
+    if (s.widok() == WidokBazowy::Przecenione) {
+        Odmowa(dialogs, QStringLiteral("Widok Przecenione nie jest zapisywany do bazy towarowej - zmiany nie "
+                                       "zrealizowane !"));
+        return false;
+    }
+    if (!s.calosc() || s.plik().pusta()) {
+        Odmowa(dialogs, QStringLiteral("Zbiór nie został wczytany w całości - zmiany nie zrealizowane !"));
+        return false;
+    }
+    BlokadaZapisu& b = zapis.wez(s.plik(), 1);
+    if (!b.istnieje() || !s.aktualna(b.czytaj())) {
+        Odmowa(dialogs, QStringLiteral("Zbiór towarów zmienił się od wczytania do siatki - otwórz widok ponownie. "
+                                       "Zmiany nie zrealizowane !"));
+        return false;
+    }
+    return true;
+}
+
+QString NazwaTymczasowaWidoku(const SiatkaBazowa& s) {
+    return NazwaPlikuTymczasowego(s.widok() == WidokBazowy::Towary ? PlikTowarowy::Towary : PlikTowarowy::Pozostale,
+                                  RodzajPrzepisania::Sprzedaz);
+}
+
+// The save: false after the message when the write failed; the error of a missing temporary file is `tekst`.
+bool Zatwierdz(ZapisWieluPlikow& zapis, const PunktZapisuBazowego& punkt, const Sciezka& plik, const QString& tymczasowa,
+               const QString& tekst, Dialogs& dialogs) {
+    if (punkt) zapis.ustawPunktKroku(punkt);
+    try {
+        zapis.zatwierdz();
+    } catch (const Blad& b) {
+        if (!BrakPlikuTymczasowego(b, plik, tymczasowa, dialogs, tekst)) throw;
+        return false;
+    }
+    return true;
+}
+
+double SumaNettoRekordow(const std::vector<Towar>& towary) {
+    double suma = 0;
+    for (const Towar& t : towary) suma += LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc) * LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu);
+    return suma;
+}
+
+// ZapiszSiatkeTowarow under a hold the caller took with MoznaPisac.
+bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs,
+                     const PunktZapisuBazowego& punkt) {
+    const QString vatD = stan.parametry.StawkiVat[VatD];
+    std::vector<Towar> towary;
+    towary.reserve(s.wiersze().size());
+    long long r = 0;
+    for (WierszBazowy& w : s.wiersze()) {
+        w.nrKol = static_cast<int>(++r);
+        Towar t = RekordWiersza(w, r);
+        t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
+        if (t.StawkaVat.pusty()) t.StawkaVat = Item::Tekst(vatD);
+        t.Ilosc = TekstZPrzecinkiem(t.Ilosc);
+        t.CenaBruttoSprzedazy = BruttoWzorem(w.brutto ? Item::Tekst(*w.brutto) : t.CenaBruttoSprzedazy);
+        towary.push_back(std::move(t));
+    }
+    const QString tymczasowa = NazwaTymczasowaWidoku(s);
+    const QByteArray tresc = ZapiszTowary(towary);
+    zapis.zapisz(s.plik(), tymczasowa, tresc);
+    const bool zapisano = Zatwierdz(zapis, punkt, s.plik(), tymczasowa, QStringLiteral("Sprzedaż nie zrealizowana !"),
+                                    dialogs);
+    if (zapisano) s.ustawBajty(tresc);
+    s.tekstSumyNetto = FormatujLiczbe(SumaNettoRekordow(towary), u"#######0.00");
+    return zapisano;
+}
+
+template <class Dzialanie>
+bool Operacja(int krok, Dialogs& dialogs, Dzialanie dzialanie) {
+    try {
+        return dzialanie();
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, krok, BladTowarow());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const PunktZapisuBazowego& punkt) {
+    const bool zapisano = Operacja(2, dialogs, [&] {
+        ZapisWieluPlikow zapis;
+        if (!MoznaPisac(s, zapis, dialogs)) return false;
+        // Every price is read before anything changes: a cell that is no number stops the save here.
+        std::vector<Towar> towary;
+        towary.reserve(s.wiersze().size());
+        std::vector<std::pair<int, QString>> uzupelnione;
+        const bool pozostale = s.widok() != WidokBazowy::Towary;
+        long long r = 0;
+        for (const WierszBazowy& w : s.wiersze()) {
+            Towar t = RekordWiersza(w, ++r);
+            const double v = LiczbaZKropka(w.rekord.StawkaVat);
+            const double g = LiczbaRegionalnaLubPusta(ZKropkaNaPrzecinek(w.komorka(K::BruttoS)));
+            t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
+            if (LiczbaRegionalnaLubPusta(t.CenaNettoZakupu.tekst()) == 0) {
+                const QString netto = FormatujLiczbe(g * 100 / (100 + v), u"######0.00");
+                t.CenaNettoZakupu = Item::Tekst(netto);
+                uzupelnione.emplace_back(static_cast<int>(r), netto);
+            }
+            if (pozostale) t.StawkaVat = Item::Tekst(QStringLiteral("0"));
+            t.CenaBruttoSprzedazy = BruttoWzorem(w.brutto ? Item::Tekst(*w.brutto) : t.CenaBruttoSprzedazy);
+            towary.push_back(std::move(t));
+        }
+        for (const auto& [wiersz, netto] : uzupelnione) s.wiersz(wiersz).ustaw(K::NettoZak, netto);
+        const QString tymczasowa = NazwaTymczasowaWidoku(s);
+        const QByteArray tresc = ZapiszTowary(towary);
+        zapis.zapisz(s.plik(), tymczasowa, tresc);
+        if (!Zatwierdz(zapis, punkt, s.plik(), tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
+            return false;
+        stan.klient.LicznikRekordow = 0;
+        s.wczytaj(s.widok(), s.kodPrzeceny(), s.plik(), tresc, WariantWczytania::PoZapisie, dialogs);
+        stan.klient.WybranyWiersz = 0;
+        return true;
+    });
+    if (zapisano) Informacja(dialogs, QStringLiteral("Zmiany zapisane !"));
+    s.zapisWidoczny = false;
+    return zapisano;
+}
+
+bool ZapiszSiatkeTowarow(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const PunktZapisuBazowego& punkt) {
+    return Operacja(2, dialogs, [&] {
+        ZapisWieluPlikow zapis;
+        return MoznaPisac(s, zapis, dialogs) && PrzepiszZSiatki(stan, s, zapis, dialogs, punkt);
+    });
+}
+
+bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
+    const bool wgNazwy = dialogs.Komunikat(QStringLiteral("Sortowanie wg Nazwy =Tak lub Ceny=Nie "), Przyciski::TakNie,
+                                           Ikona::Pytanie, QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
+    return Operacja(3, dialogs, [&] {
+        ZapisWieluPlikow zapis;
+        if (!MoznaPisac(s, zapis, dialogs)) return false;
+        auto& w = s.wiersze();
+        if (wgNazwy) {
+            std::stable_sort(w.begin(), w.end(), [](const WierszBazowy& a, const WierszBazowy& b) {
+                return a.rekord.Nazwa.tekst() < b.rekord.Nazwa.tekst();
+            });
+        } else {
+            std::vector<std::pair<double, std::uint32_t>> klucze;
+            klucze.reserve(w.size());
+            for (std::size_t i = 0; i < w.size(); ++i)
+                klucze.emplace_back(LiczbaZKropkaLubPrzecinkiem(w[i].komorka(K::BruttoS)), static_cast<std::uint32_t>(i));
+            std::stable_sort(klucze.begin(), klucze.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<WierszBazowy> nowe;
+            nowe.reserve(w.size());
+            for (const auto& k : klucze) nowe.push_back(std::move(w[k.second]));
+            w = std::move(nowe);
+        }
+        s.wybranyWiersz = 0;
+        stan.klient.WybranyWiersz = 0;
+        return PrzepiszZSiatki(stan, s, zapis, dialogs, {});
+    });
+}
+
+bool UsunPozycjeSiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
+    if (s.liczbaWierszy() == 0) {
+        dialogs.Komunikat(QStringLiteral("Nie ma juz co usuwać"));
+        return false;
+    }
+    // Only a goods row chosen since the grid was filled is removed.
+    const int r = s.wybranyWiersz;
+    if (r < 1 || r > s.liczbaWierszy()) return false;
+    const bool zapisano = Operacja(4, dialogs, [&] {
+        ZapisWieluPlikow zapis;
+        if (!MoznaPisac(s, zapis, dialogs)) return false;
+        s.wiersze().erase(s.wiersze().begin() + (r - 1));
+        s.wybranyWiersz = 0;
+        stan.klient.WybranyWiersz = 0;
+        return PrzepiszZSiatki(stan, s, zapis, dialogs, {});
+    });
+    if (zapisano) Informacja(dialogs, QStringLiteral("Usunięto pozycje !"));
+    return zapisano;
+}
+
+bool UsunZeroweStany(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
+    if (dialogs.Komunikat(QStringLiteral("Czy napewno chcesz usunąć zerowe stany i < 0 ?"), Przyciski::OKAnuluj,
+                          Ikona::Brak, QStringLiteral("Usuwanie zerowych stanów")) != Odpowiedz::OK)
+        return false;
+    const bool zapisano = Operacja(5, dialogs, [&] {
+        ZapisWieluPlikow zapis;
+        if (!MoznaPisac(s, zapis, dialogs)) return false;
+        // Each quantity is read first: one that is no number stops the removal before any row goes.
+        std::vector<char> usun(s.wiersze().size(), 0);
+        for (std::size_t i = 0; i < usun.size(); ++i) {
+            const WierszBazowy& w = s.wiersze()[i];
+            if (w.rekord.ZapasMinimalny.tekst().toLower() == u"n") continue;
+            const double ilosc = LiczbaRegionalnaLubZKropkaLubPusta(w.rekord.Ilosc.tekst());
+            usun[i] = ilosc <= 0 || LiczbaZKropkaLubPrzecinkiem(w.nettoSpr) <= 0;
+        }
+        std::size_t i = 0;
+        std::erase_if(s.wiersze(), [&](const WierszBazowy&) { return usun[i++] != 0; });
+        s.wybranyWiersz = 0;
+        stan.klient.WybranyWiersz = 0;
+        return PrzepiszZSiatki(stan, s, zapis, dialogs, {});
+    });
+    if (zapisano) Informacja(dialogs, QStringLiteral("Usunięto zerowe rekordy !"));
+    return zapisano;
+}
+
+// ---- the administrator operations
+
+namespace {
+
+const QString kMenu = QStringLiteral(
+    "Operacje administratora - przeniesienie do Pozostałych \n"
+    "1. Przeniesienie do Pozostałych pozycji z VAT = 0 i z wpisem Best \n"
+    "2. Przeniesienie do zbioru Pozostałych - towarow poniżej określonej daty zakupu \n"
+    "3. Przecena wszystkich towarów od okreslonej daty zakupu o Ustalony procent \n"
+    "4. Drukowanie protokołu kasacji przeterminowanego towaru\n"
+    "5. Drukowanie protokołu Przeceny przeterminowanego towaru\n"
+    "6. Porządkowanie grup towarowych\n"
+    "\n"
+    "7. Rezygnacja ");
+
+// The menu's answer 1 to 7; nothing for a cancelled box, an empty answer, 0 or 7. Any other answer is asked
+// again.
+std::optional<int> WyborMenu(Dialogs& dialogs) {
+    for (;;) {
+        const auto odp = dialogs.Zapytaj(kMenu, QStringLiteral("Operacje administratora "), QStringLiteral("7"));
+        if (!odp || odp->trimmed().isEmpty()) return std::nullopt;
+        const auto liczba = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(*odp);
+        if (!liczba || *liczba != std::floor(*liczba) || *liczba < 0 || *liczba > 7) continue;
+        const int n = static_cast<int>(*liczba);
+        if (n == 0 || n == 7) return std::nullopt;
+        return n;
+    }
+}
+
+struct Przeniesienie {
+    int operacja = 1;
+    int rokOdciecia = 0;
+    int procent = 0;
+    QString kod;  // the price-reduced file of operation 3
+};
+
+int RokZTekstu(const QString& t) { return static_cast<int>(std::nearbyint(LiczbaZKropkaLubPrzecinkiem(t))); }
+
+// The questions of operations 2 and 3; false when the operation is not to run.
+bool PrzygotujPrzeniesienie(Przeniesienie& p, const AppState& stan, Dialogs& dialogs) {
+    if (p.operacja == 2) {
+        const auto rok = dialogs.Zapytaj(QStringLiteral("Przenieś towary nabyte przed rokiem RRRR do Pozostałych i "
+                                                        "przełącz na Pozostałe "),
+                                         QStringLiteral("Podaj rok od ktorego przeceniamy np.2014"), QStringLiteral("2014"));
+        if (!rok || rok->isEmpty()) return false;
+        if (dialogs.Komunikat(QStringLiteral(" Czy napewno chcesz przenieść do POZOSTAŁYCH towary nabyte przed rokiem ") + *rok,
+                              Przyciski::OKAnuluj, Ikona::Brak,
+                              QStringLiteral("Przenoszenie towarów które straciły zdolność sprzedaży do POZOSTAŁYCH z lat "
+                                             "przed !") + *rok) != Odpowiedz::OK)
+            return false;
+        p.rokOdciecia = RokZTekstu(*rok);
+    } else if (p.operacja == 3) {
+        const auto rok = dialogs.Zapytaj(QStringLiteral("Utworz zbiór PrzecRPraMAWSK dla towarow nabytych przed rokiem "
+                                                        "rrrr  i przełącz na PrzecRPraMAWSK "),
+                                         QStringLiteral("Podaj Rok od RRRR "), QStringLiteral("2014"));
+        if (!rok || rok->isEmpty()) return false;
+        if (dialogs.Komunikat(QStringLiteral(" Czy napewno chcesz przecenic towary nabyte przed rokiem ") + *rok,
+                              Przyciski::OKAnuluj, Ikona::Brak,
+                              QStringLiteral("Przecena Towarów które straciły zdolność sprzedaży o wartosc WSK "
+                                             "PrzecRPraMAWSK z lat przed !") + *rok) != Odpowiedz::OK)
+            return false;
+        p.rokOdciecia = RokZTekstu(*rok);
+        const auto procent = dialogs.Zapytaj(QStringLiteral("Podaj ilosc % przeceny np. 60 "),
+                                             QStringLiteral(" Procent przeceny ceny brutto "), QStringLiteral("60"));
+        if (!procent || procent->isEmpty() || *procent == u"0") return false;
+        const auto liczba = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(*procent);
+        if (!liczba || *liczba != std::floor(*liczba) || *liczba < 1 || *liczba > 99) {
+            dialogs.Komunikat(QStringLiteral("Procent przeceny podaj liczbą całkowitą od 1 do 99 !"), Przyciski::OK,
+                              Ikona::Wykrzyknik, QStringLiteral(" Procent przeceny ceny brutto "));
+            return false;
+        }
+        p.procent = static_cast<int>(*liczba);
+        p.kod = KodPrzeceny(p.rokOdciecia, stan.data.DataListy, p.procent);
+    }
+    return true;
+}
+
+// Operations 1 to 3: the goods file written anew and the records added to the other file, in one save.
+bool Przenies(AppState& stan, SiatkaBazowa& s, const Przeniesienie& p, Dialogs& dialogs,
+              const PunktZapisuBazowego& punkt) {
+    ZapisWieluPlikow zapis;
+    if (!MoznaPisac(s, zapis, dialogs)) return false;
+    const Sciezka towaryPlik = s.plik();
+    const Sciezka cel = p.operacja == 3 ? SciezkaPlikuPrzeceny(stan, p.kod)
+                                        : SciezkaPlikuTowarowego(stan, PlikTowarowy::Pozostale);
+    BlokadaZapisu& blokadaCelu = zapis.wez(cel, 2);
+    long long numer = NumerNowegoTowaru(blokadaCelu.istnieje() ? blokadaCelu.czytaj() : QByteArray(), cel);
+    const float wskaznik = static_cast<float>(p.procent) / 100.0f;
+
+    std::vector<Towar> towary, dopisane;
+    towary.reserve(s.wiersze().size());
+    long long nr = 0;
+    for (const WierszBazowy& w : s.wiersze()) {
+        Towar t = RekordWiersza(w, 0);
+        const double v = LiczbaZKropka(t.StawkaVat);
+        const double g = LiczbaRegionalnaLubZKropkaLubPusta(w.komorka(K::BruttoS));
+        t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
+        if (LiczbaRegionalnaLubZKropkaLubPusta(t.CenaNettoZakupu.tekst()) == 0)
+            t.CenaNettoZakupu = Item::Tekst(FormatujLiczbe(g * 100 / (100 + v), u"######0.00"));
+        t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(g, u"######0.00"));
+        const int rok = static_cast<int>(LiczbaZKropka(QStringView(t.DataZakupu.tekst()).right(4)));
+        const bool stary = rok <= p.rokOdciecia;
+        const bool wybrany = p.operacja == 1 ? (v == 0 || t.Nazwa.tekst().toUpper().contains(u"BEST"))
+                                             : p.operacja == 2 && stary;
+        if (wybrany) {
+            t.StawkaVat = Item::Tekst(QStringLiteral("0"));
+            t.Nr = Item::Liczba(numer++);
+            dopisane.push_back(std::move(t));
+            continue;
+        }
+        t.Nr = Item::Liczba(++nr);
+        if (p.operacja == 3 && stary) {
+            Towar kopia = t;
+            kopia.Nr = Item::Liczba(numer++);
+            kopia.CenaBruttoSprzedazy =
+                Item::LiczbaZTekstu(TekstLiczbyPojedynczej(ZaokraglijKwote(wskaznik * static_cast<float>(g))));
+            dopisane.push_back(std::move(kopia));
+        }
+        towary.push_back(std::move(t));
+    }
+    const QString tymczasowa = p.operacja == 3 ? QStringLiteral("Tymcz.dta") : QStringLiteral("TowaryT.dta");
+    zapis.zapisz(towaryPlik, tymczasowa, ZapiszTowary(towary));
+    if (!dopisane.empty()) zapis.dopisz(cel, ZapiszTowary(dopisane));
+    if (!Zatwierdz(zapis, punkt, towaryPlik, tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
+        return false;
+
+    // The grid shows the file the operation produced, and the view is that file's.
+    const WidokBazowy widok = p.operacja == 1 ? WidokBazowy::Towary
+                              : p.operacja == 2 ? WidokBazowy::Pozostale
+                                                : WidokBazowy::Przecenione;
+    const Sciezka pokazany = p.operacja == 1 ? towaryPlik : cel;
+    BlokadaZapisu& b = zapis.wez(pokazany);
+    s.wczytaj(widok, p.operacja == 3 ? p.kod : QString(), pokazany,
+              b.istnieje() ? std::optional<QByteArray>(b.czytaj()) : std::nullopt, WariantWczytania::PoZapisie,
+              dialogs);
+    stan.tryby.TrybWyboru = TrybWyboruWidoku(widok);
+    stan.klient.WybranyWiersz = 0;
+    return true;
+}
+
+// Operation 6: the group texts of the goods file made anew from the group list, and the list tidied, in one
+// save.
+bool UporzadkujGrupy(AppState& stan, Dialogs& dialogs, const PunktZapisuBazowego& punkt) {
+    ZapisWieluPlikow zapis;
+    const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
+    const Sciezka grupyPlik = PlikGrupTowarowych(KatalogFirmy(stan));
+    std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 1));
+    BlokadaZapisu& blokadaGrup = zapis.wez(grupyPlik, 2);
+    OdczytRekordow<GrupaTowarowa> grupy = CzytajGrupyTowarowe(blokadaGrup.czytaj());
+    if (grupy.urwany) BladUrwanegoPliku(grupyPlik);
+
+    long long nr = 0;
+    for (Towar& t : towary) {
+        QString grupa = t.Grupa.tekst();
+        const QString przed = grupa;
+        for (const GrupaTowarowa& g : grupy.rekordy) {
+            const QString nazwa = g.NazwaGrupy.tekst();
+            // A group without a name would take every record.
+            if (nazwa.isEmpty() || !grupa.startsWith(nazwa)) continue;
+            grupa = nazwa.leftJustified(13, u' ', true) + g.KodGrupy.tekst();
+        }
+        if (grupa != przed) t.Grupa = Item::Tekst(grupa);
+        t.Nr = Numer(t.Nr, ++nr);
+        t.ZapasMinimalny = JakoTekst(t.ZapasMinimalny);
+    }
+    for (GrupaTowarowa& g : grupy.rekordy) {
+        const QString nazwa = g.NazwaGrupy.tekst().leftJustified(13, u' ', true);
+        if (nazwa != g.NazwaGrupy.tekst() || !g.NazwaGrupy.jestTekstem()) g.NazwaGrupy = Item::Tekst(nazwa);
+        if (g.KodGrupy.pusty()) g.KodGrupy = Item::Tekst(QStringLiteral("00"));
+    }
+    zapis.zapisz(towaryPlik, QStringLiteral("TowaryT.dta"), ZapiszTowary(towary));
+    zapis.zapisz(grupyPlik, QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy.rekordy));
+    if (!Zatwierdz(zapis, punkt, towaryPlik, QStringLiteral("TowaryT.dta"), QStringLiteral("Zmiany nie zrealizowane !"),
+                   dialogs))
+        return false;
+    dialogs.Komunikat(QStringLiteral("Zmiany zrealizowane !"));
+    return true;
+}
+
+}  // namespace
+
+WynikAdministratora OperacjeAdministratora(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs,
+                                           const PunktZapisuBazowego& punkt) {
+    WynikAdministratora wynik;
+    const auto wybor = WyborMenu(dialogs);
+    if (!wybor) return wynik;
+    if (*wybor == 4 || *wybor == 5) {
+        wynik.protokol = true;
+        return wynik;
+    }
+    if (s.widok() != WidokBazowy::Towary) {
+        dialogs.Komunikat(QStringLiteral("Operacje administratora wykonaj w widoku Towary !"), Przyciski::OK,
+                          Ikona::Wykrzyknik, QStringLiteral("Operacje administratora "));
+        return wynik;
+    }
+    Przeniesienie p{.operacja = *wybor};
+    if (*wybor != 6 && !PrzygotujPrzeniesienie(p, stan, dialogs)) return wynik;
+    wynik.zapisano = Operacja(*wybor == 6 ? 5 : 3, dialogs, [&] {
+        return *wybor == 6 ? UporzadkujGrupy(stan, dialogs, punkt) : Przenies(stan, s, p, dialogs, punkt);
+    });
+    if (s.liczbaWierszy() > 0) s.wyroznione = 1u << K::BruttoS;
+    stan.siatka.KolumnaSiatki = 0;
+    stan.siatka.ZnacznikKlawisza = 5;
+    s.tekstSumyNetto = FormatujLiczbeGrupowana(s.sumaNetto, u"#######,0.00");
+    if (wynik.zapisano) Informacja(dialogs, QStringLiteral("Zmiany zapisane !"));
+    s.zapisWidoczny = false;
+    return wynik;
+}
