@@ -73,9 +73,8 @@ QString NazwaTymczasowaWidoku(const SiatkaBazowa& s) {
 }
 
 // The save: false after the message when the write failed; the error of a missing temporary file is `tekst`.
-bool Zatwierdz(ZapisWieluPlikow& zapis, const PunktZapisuBazowego& punkt, const Sciezka& plik, const QString& tymczasowa,
-               const QString& tekst, Dialogs& dialogs) {
-    if (punkt) zapis.ustawPunktKroku(punkt);
+bool Zatwierdz(ZapisWieluPlikow& zapis, const Sciezka& plik, const QString& tymczasowa, const QString& tekst,
+               Dialogs& dialogs) {
     try {
         zapis.zatwierdz();
     } catch (const Blad& b) {
@@ -109,8 +108,8 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
     }
     const QString tymczasowa = NazwaTymczasowaWidoku(s);
     const QByteArray tresc = ZapiszTowary(towary);
-    zapis.zapisz(s.plik(), tymczasowa, tresc);
-    const bool zapisano = Zatwierdz(zapis, punkt, s.plik(), tymczasowa, QStringLiteral("Sprzedaż nie zrealizowana !"),
+    zapis.zapisz(s.plik(), tymczasowa, tresc, punkt);
+    const bool zapisano = Zatwierdz(zapis, s.plik(), tymczasowa, QStringLiteral("Sprzedaż nie zrealizowana !"),
                                     dialogs);
     if (zapisano) s.ustawBajty(tresc);
     s.tekstSumyNetto = FormatujLiczbe(SumaNettoRekordow(towary), u"#######0.00");
@@ -156,8 +155,8 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
         for (const auto& [wiersz, netto] : uzupelnione) s.wiersz(wiersz).ustaw(K::NettoZak, netto);
         const QString tymczasowa = NazwaTymczasowaWidoku(s);
         const QByteArray tresc = ZapiszTowary(towary);
-        zapis.zapisz(s.plik(), tymczasowa, tresc);
-        if (!Zatwierdz(zapis, punkt, s.plik(), tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
+        zapis.zapisz(s.plik(), tymczasowa, tresc, punkt);
+        if (!Zatwierdz(zapis, s.plik(), tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
             return false;
         stan.klient.LicznikRekordow = 0;
         s.wczytaj(s.widok(), s.kodPrzeceny(), s.plik(), tresc, WariantWczytania::PoZapisie, dialogs);
@@ -371,9 +370,11 @@ bool Przenies(AppState& stan, SiatkaBazowa& s, const Przeniesienie& p, Dialogs& 
         towary.push_back(std::move(t));
     }
     const QString tymczasowa = p.operacja == 3 ? QStringLiteral("Tymcz.dta") : QStringLiteral("TowaryT.dta");
-    zapis.zapisz(towaryPlik, tymczasowa, ZapiszTowary(towary));
+    // The records are added first: the replacement of the goods file after them gives a failed save one more
+    // step at which to take them back.
     if (!dopisane.empty()) zapis.dopisz(cel, ZapiszTowary(dopisane));
-    if (!Zatwierdz(zapis, punkt, towaryPlik, tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
+    zapis.zapisz(towaryPlik, tymczasowa, ZapiszTowary(towary), punkt);
+    if (!Zatwierdz(zapis, towaryPlik, tymczasowa, QStringLiteral("Zmiany nie zrealizowane !"), dialogs))
         return false;
 
     // The grid shows the file the operation produced, and the view is that file's.
@@ -420,9 +421,9 @@ bool UporzadkujGrupy(AppState& stan, Dialogs& dialogs, const PunktZapisuBazowego
         if (nazwa != g.NazwaGrupy.tekst() || !g.NazwaGrupy.jestTekstem()) g.NazwaGrupy = Item::Tekst(nazwa);
         if (g.KodGrupy.pusty()) g.KodGrupy = Item::Tekst(QStringLiteral("00"));
     }
-    zapis.zapisz(towaryPlik, QStringLiteral("TowaryT.dta"), ZapiszTowary(towary));
-    zapis.zapisz(grupyPlik, QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy.rekordy));
-    if (!Zatwierdz(zapis, punkt, towaryPlik, QStringLiteral("TowaryT.dta"), QStringLiteral("Zmiany nie zrealizowane !"),
+    zapis.zapisz(towaryPlik, QStringLiteral("TowaryT.dta"), ZapiszTowary(towary), punkt);
+    zapis.zapisz(grupyPlik, QStringLiteral("grupyT.dta"), ZapiszGrupyTowarowe(grupy.rekordy), punkt);
+    if (!Zatwierdz(zapis, towaryPlik, QStringLiteral("TowaryT.dta"), QStringLiteral("Zmiany nie zrealizowane !"),
                    dialogs))
         return false;
     dialogs.Komunikat(QStringLiteral("Zmiany zrealizowane !"));

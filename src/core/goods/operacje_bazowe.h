@@ -10,8 +10,8 @@
 
 struct AppState;
 
-// Where a test stops a write: before the replacement of each file (the step of the save).
-using PunktZapisuBazowego = ZapisWieluPlikow::PunktKroku;
+// Called before each file of a write takes its new content; tests stop a write there.
+using PunktZapisuBazowego = PunktPrzepisania;
 
 // cmdZapiszZmiany: the grid written into the file of its view, then read back into the grid. True when the
 // file was replaced.
