@@ -29,7 +29,7 @@ Item* PoleKolumny(Towar& t, int kolumna) {
     case K::Kontrahent: return &t.Dostawca;
     default: break;
     }
-    if (kolumna >= K::JMiar && kolumna <= K::Zapas) return &PoleRekordu(t, kolumna + 1);
+    if (kolumna >= K::JMiar && kolumna <= K::Zapas) return &PoleRekordu(t, kolumna);
     return nullptr;
 }
 

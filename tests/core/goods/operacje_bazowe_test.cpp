@@ -75,6 +75,14 @@ TEST(OperacjeBazowe, WczytanieIWidoki) {
         EXPECT_EQ(b.siatka.wiersz(2).komorka(K::NettoSpr), QStringLiteral("123,00"));
         EXPECT_EQ(b.siatka.wiersz(3).komorka(K::NettoSpr), QStringLiteral("123,00"));
         EXPECT_EQ(b.siatka.wiersz(4).komorka(K::Marza), QStringLiteral("0,00"));
+        const QStringList wiersz = [&] {
+            QStringList k;
+            for (int c = 0; c < K::Liczba; ++c) k << b.siatka.wiersz(1).komorka(c);
+            return k;
+        }();
+        EXPECT_EQ(wiersz, QStringList({"1", "KAWA", "2,00", "100,00", "23", "123,00", "25,00", "80,00", "szt",
+                                       "01-02-2020", "OGOLNA       00", "", "", "", "", "1", "FV 1", "KT", "", "",
+                                       "HURTPOL", "00123,00KAWA"}));
         EXPECT_TRUE(b.dialogi.pokazano(QStringLiteral("Nie ustalono ceny netto zakupu dla poz. 4")));
         EXPECT_EQ(b.stan.tryby.OtwartyDokument, StanDokumentu::sdOperacjeBazowe);
         EXPECT_TRUE(b.siatka.calosc());
