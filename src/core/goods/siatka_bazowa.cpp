@@ -42,6 +42,16 @@ void Komunikat(Dialogs& d, const QString& tekst, Ikona ikona = Ikona::Brak, cons
     d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
 }
 
+// The messages of a row added without questions.
+class NieMaDialogow : public Dialogs {
+public:
+    Odpowiedz Komunikat(const QString&, Przyciski, Ikona, const QString&) override { return Odpowiedz::OK; }
+    std::optional<QString> Zapytaj(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString WybierzPlik(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString WybierzFolder(const QString&, const QString&) override { return {}; }
+    std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki&) override { return {}; }
+};
+
 // The derived cells of one record in a load variant.
 void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& dialogs) {
     const Towar& t = w.rekord;
@@ -152,6 +162,27 @@ bool SiatkaBazowa::aktualna(const QByteArray& bajtyPliku) const {
 void SiatkaBazowa::ustawBajty(const QByteArray& bajty) {
     rozmiar_ = bajty.size();
     skrot_ = Skrot(bajty);
+}
+
+bool SiatkaBazowa::dopisanoDoPliku(const QByteArray& bajtyPliku) {
+    const bool poprzednie = rozmiar_ >= 0 && bajtyPliku.size() > rozmiar_ && Skrot(bajtyPliku.left(rozmiar_)) == skrot_;
+    OdczytRekordow<Towar> nowe;
+    if (poprzednie) nowe = CzytajRekordy<Towar>(bajtyPliku.mid(rozmiar_));
+    if (!poprzednie || nowe.urwany || nowe.rekordy.size() != 1) {
+        skrot_.clear();
+        rozmiar_ = -1;
+        return false;
+    }
+    WierszBazowy w;
+    w.rekord = std::move(nowe.rekordy.front());
+    w.nrKol = liczbaWierszy() + 1;
+    double suma = 0;
+    NieMaDialogow brak;
+    Wylicz(w, WariantWczytania::Widok, suma, brak);
+    sumaNetto += suma;
+    wiersze_.push_back(std::move(w));
+    ustawBajty(bajtyPliku);
+    return true;
 }
 
 void SiatkaBazowa::wczytaj(WidokBazowy widok, const QString& kod, const Sciezka& plik,
@@ -285,6 +316,7 @@ WynikOtwarciaBazowych OtworzOperacjeBazowe(AppState& stan, SiatkaBazowa& siatka,
     siatka.administrator = false;
     siatka.odblokowana =
         HaslaStanowiskaIAdministratoraRowne(stan.dostep.HasloStanowiska, stan.dostep.HasloAdministratora);
+    siatka.zapisWidoczny = siatka.odblokowana;
     return w;
 }
 
@@ -332,12 +364,12 @@ void OdblokujEdycje(const AppState& stan, SiatkaBazowa& siatka, const QString& w
     if (wpisane.isEmpty()) return;
     if (!admin.isEmpty() && HasloZgodne(admin, wpisane, Qt::CaseInsensitive)) {
         siatka.administrator = true;
-        siatka.odblokowana = true;
+        siatka.odblokowana = siatka.zapisWidoczny = true;
         return;
     }
     if (HaslaStanowiskaIAdministratoraRowne(stanowisko, admin) ||
         (!stanowisko.isEmpty() && HasloZgodne(stanowisko, wpisane)))
-        siatka.odblokowana = true;
+        siatka.odblokowana = siatka.zapisWidoczny = true;
 }
 
 int SzukajTowaru(SiatkaBazowa& siatka, QString& tekst, Dialogs& dialogs) {

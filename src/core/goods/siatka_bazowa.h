@@ -93,6 +93,11 @@ public:
     QString tekstSumyNetto;    // lbMagazynNettoZ
     QString tekstStron;        // Label3
 
+    // The goods entry appended a record to the file shown, which now holds `bajtyPliku`: when they are the
+    // bytes this copy knew followed by one whole record, that record becomes the last row and the copy stays
+    // current; otherwise the copy is no longer current (its writes are refused). True when a row was added.
+    bool dopisanoDoPliku(const QByteArray& bajtyPliku);
+
     // Fills the copy from a file's bytes (a missing file: `bajty` nothing). Messages of the variant go through
     // `dialogs`; `postep` is told the running number after each row.
     void wczytaj(WidokBazowy widok, const QString& kod, const Sciezka& plik, const std::optional<QByteArray>& bajty,

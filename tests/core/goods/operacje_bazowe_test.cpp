@@ -51,6 +51,7 @@ struct Bazowe : SrodowiskoTestowe {
     void otworz() {
         OtworzOperacjeBazowe(stan, siatka, dialogi);
         siatka.odblokowana = true;
+        siatka.zapisWidoczny = false;
         dialogi.wyczysc();
     }
     // The field `pole` of every record of a file.

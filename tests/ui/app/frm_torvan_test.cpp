@@ -334,6 +334,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         }
     }
 
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
+
     // The PIT-5 history, opened from the PIT-5 window.
     QWidget* historia = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
