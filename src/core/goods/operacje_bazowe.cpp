@@ -27,12 +27,31 @@ Item TekstZPrzecinkiem(const Item& i) {
     if (!i.wartoscBajty().contains('.')) return JakoTekst(i);
     return Item::Tekst(ZKropkaNaPrzecinek(i.tekst()));
 }
+// True when the bytes are the whole number n in its plain digits.
+bool TaSamaLiczba(QByteArrayView b, long long n) {
+    if (n < 0 || b.isEmpty()) return false;
+    for (qsizetype i = b.size() - 1; i >= 0; --i, n /= 10)
+        if (b[i] != '0' + n % 10 || (n == 0 && i > 0)) return false;
+    return n == 0;
+}
 Item Numer(const Item& nr, long long n) {
-    if (nr.jestLiczba() && nr.wartoscBajty() == QByteArray::number(n)) return nr;
+    if (nr.jestLiczba() && TaSamaLiczba(nr.wartoscBajty(), n)) return nr;
     return Item::Liczba(n);
+}
+// True when a stored value already stands in the pattern "######0.00": digits without a leading zero (or one
+// zero), a comma and two digits, a minus in front at most.
+bool WeWzorzeCeny(QByteArrayView b) {
+    qsizetype i = !b.isEmpty() && b[0] == '-' ? 1 : 0;
+    const qsizetype cyfry = b.size() - 3 - i;
+    if (cyfry < 1 || b[b.size() - 3] != ',') return false;
+    if (cyfry > 1 && b[i] == '0') return false;
+    for (qsizetype k = i; k < b.size(); ++k)
+        if (k != b.size() - 3 && (b[k] < '0' || b[k] > '9')) return false;
+    return !(i == 1 && b == "-0,00");
 }
 // Field 7 in the pattern of the stored prices, from the cell with its points turned into commas.
 Item BruttoWzorem(const Item& brutto) {
+    if (brutto.jestTekstem() && WeWzorzeCeny(brutto.wartoscBajty())) return brutto;
     const QString t = ZKropkaNaPrzecinek(brutto.tekst());
     const QString w = FormatujLiczbe(t, u"######0.00");
     return w == brutto.tekst() && brutto.jestTekstem() ? brutto : Item::Tekst(w);
@@ -103,7 +122,7 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
         t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
         if (t.StawkaVat.pusty()) t.StawkaVat = Item::Tekst(vatD);
         t.Ilosc = TekstZPrzecinkiem(t.Ilosc);
-        t.CenaBruttoSprzedazy = BruttoWzorem(w.brutto ? Item::Tekst(*w.brutto) : t.CenaBruttoSprzedazy);
+        t.CenaBruttoSprzedazy = BruttoWzorem(w.bruttoWzorem ? Item::Tekst(w.komorka(K::BruttoS)) : t.CenaBruttoSprzedazy);
         towary.push_back(std::move(t));
     }
     const QString tymczasowa = NazwaTymczasowaWidoku(s);
@@ -149,7 +168,7 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
                 uzupelnione.emplace_back(static_cast<int>(r), netto);
             }
             if (pozostale) t.StawkaVat = Item::Tekst(QStringLiteral("0"));
-            t.CenaBruttoSprzedazy = BruttoWzorem(w.brutto ? Item::Tekst(*w.brutto) : t.CenaBruttoSprzedazy);
+            t.CenaBruttoSprzedazy = BruttoWzorem(w.bruttoWzorem ? Item::Tekst(w.komorka(K::BruttoS)) : t.CenaBruttoSprzedazy);
             towary.push_back(std::move(t));
         }
         for (const auto& [wiersz, netto] : uzupelnione) s.wiersz(wiersz).ustaw(K::NettoZak, netto);
@@ -182,22 +201,27 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
         ZapisWieluPlikow zapis;
         if (!MoznaPisac(s, zapis, dialogs)) return false;
         auto& w = s.wiersze();
+        // Each key is taken once; rows of equal keys keep their order.
+        std::vector<std::uint32_t> kolejnosc(w.size());
+        for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
         if (wgNazwy) {
-            std::stable_sort(w.begin(), w.end(), [](const WierszBazowy& a, const WierszBazowy& b) {
-                return a.rekord.Nazwa.tekst() < b.rekord.Nazwa.tekst();
-            });
+            std::vector<QString> nazwy;
+            nazwy.reserve(w.size());
+            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.tekst());
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return nazwy[a] < nazwy[b]; });
         } else {
-            std::vector<std::pair<double, std::uint32_t>> klucze;
-            klucze.reserve(w.size());
-            for (std::size_t i = 0; i < w.size(); ++i)
-                klucze.emplace_back(LiczbaZKropkaLubPrzecinkiem(w[i].komorka(K::BruttoS)), static_cast<std::uint32_t>(i));
-            std::stable_sort(klucze.begin(), klucze.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            std::vector<WierszBazowy> nowe;
-            nowe.reserve(w.size());
-            for (const auto& k : klucze) nowe.push_back(std::move(w[k.second]));
-            w = std::move(nowe);
+            std::vector<double> ceny;
+            ceny.reserve(w.size());
+            for (const WierszBazowy& r : w)
+                ceny.push_back(r.bruttoWzorem ? r.brutto : LiczbaZKropkaLubPrzecinkiem(r.rekord.CenaBruttoSprzedazy));
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return ceny[a] < ceny[b]; });
         }
+        std::vector<WierszBazowy> nowe;
+        nowe.reserve(w.size());
+        for (const std::uint32_t i : kolejnosc) nowe.push_back(std::move(w[i]));
+        w = std::move(nowe);
         s.wybranyWiersz = 0;
         stan.klient.WybranyWiersz = 0;
         return PrzepiszZSiatki(stan, s, zapis, dialogs, {});
@@ -237,7 +261,7 @@ bool UsunZeroweStany(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
             const WierszBazowy& w = s.wiersze()[i];
             if (w.rekord.ZapasMinimalny.tekst().toLower() == u"n") continue;
             const double ilosc = LiczbaRegionalnaLubZKropkaLubPusta(w.rekord.Ilosc.tekst());
-            usun[i] = ilosc <= 0 || LiczbaZKropkaLubPrzecinkiem(w.nettoSpr) <= 0;
+            usun[i] = ilosc <= 0 || LiczbaZKropkaLubPrzecinkiem(w.komorka(K::NettoSpr)) <= 0;
         }
         std::size_t i = 0;
         std::erase_if(s.wiersze(), [&](const WierszBazowy&) { return usun[i++] != 0; });

@@ -60,25 +60,27 @@ void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& di
     const double p = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu);
     const double q = LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc);
     const double s = g * 100 / (100 + v);
+    w.wariant = wariant;
     switch (wariant) {
     case WariantWczytania::Pierwsze: {
-        if (t.CenaBruttoSprzedazy.pusty() || t.CenaBruttoSprzedazy.tekst() == u"0")
+        if (t.CenaBruttoSprzedazy.pusty() || t.CenaBruttoSprzedazy.wartoscBajty() == "0")
             Komunikat(dialogs, QStringLiteral("Nie ustalono ceny sprzedaży brutto dla poz. ") + t.Nr.tekst(),
                       Ikona::Krytyczna, QStringLiteral("Błąd"));
         if (p == 0)
             Komunikat(dialogs, QStringLiteral("Nie ustalono ceny netto zakupu dla poz. ") + t.Nr.tekst(),
                       Ikona::Krytyczna, QStringLiteral("Błąd"));
-        w.nettoSpr = FormatujLiczbe(s, u"######0.00");
-        const double sf = LiczbaRegionalnaLubPusta(w.nettoSpr);
-        w.marza = FormatujLiczbeGrupowana(p > 0 ? sf / p * 100 - 100 : 0, u"####,0.00");
-        w.brutto = FormatujLiczbe(g, u"######0.00");
+        // The margin comes from the net price as the grid shows it.
+        w.nettoSpr = s;
+        w.marza = p > 0 ? ZaokraglijFormatem(s) / p * 100 - 100 : 0;
+        w.brutto = g;
+        w.bruttoWzorem = true;
         suma = std::nearbyint(suma + q * p);
         break;
     }
     case WariantWczytania::Widok: {
         const float sz = static_cast<float>(std::nearbyint(s * 100) / 100);
-        w.nettoSpr = FormatujLiczbe(sz, u"######0.00");
-        w.marza = FormatujLiczbe(p > 0 ? sz / p * 100 - 100 : 0, u"######0.00");
+        w.nettoSpr = sz;
+        w.marza = p > 0 ? sz / p * 100 - 100 : 0;
         w.ponizejKosztu = g < std::nearbyint(p * (1 + v / 100) * 100) / 100;
         suma += q * p;
         break;
@@ -87,8 +89,8 @@ void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& di
         if (g == 0)
             Komunikat(dialogs, QStringLiteral("Brak ustalonej ceny sprzedazy dla poz.") + t.Nr.tekst());
         const float sz = ZaokraglijKwote(s);
-        w.nettoSpr = FormatujLiczbe(sz, u"######0.00");
-        w.marza = FormatujLiczbe(p > 0 ? ZaokraglijKwote(sz / p * 100 - 100) : 0, u"#####0.00");
+        w.nettoSpr = sz;
+        w.marza = p > 0 ? ZaokraglijKwote(sz / p * 100 - 100) : 0;
         suma += static_cast<float>(q) * p;
         break;
     }
@@ -130,10 +132,17 @@ QString KodPrzeceny(int rokOdciecia, const QString& dataListy, int procent) {
 QString WierszBazowy::komorka(int kolumna) const {
     switch (kolumna) {
     case K::NrKol: return QString::number(nrKol);
-    case K::NettoSpr: return nettoSpr;
-    case K::Marza: return marza;
+    case K::NettoSpr: return tekstNetto ? *tekstNetto : FormatujLiczbe(nettoSpr, u"######0.00");
+    case K::Marza:
+        if (tekstMarzy) return *tekstMarzy;
+        switch (wariant) {
+        case WariantWczytania::Pierwsze: return FormatujLiczbeGrupowana(marza, u"####,0.00");
+        case WariantWczytania::Widok: return FormatujLiczbe(marza, u"######0.00");
+        case WariantWczytania::PoZapisie: break;
+        }
+        return FormatujLiczbe(marza, u"#####0.00");
     case K::BruttoS:
-        if (brutto) return *brutto;
+        if (bruttoWzorem) return FormatujLiczbe(brutto, u"######0.00");
         break;
     case K::SortowanieWg:
         return FormatujLiczbe(LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.CenaBruttoSprzedazy), u"######00000.00") +
@@ -147,9 +156,9 @@ QString WierszBazowy::komorka(int kolumna) const {
 void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     switch (kolumna) {
     case K::NrKol: nrKol = tekst.toInt(); return;
-    case K::NettoSpr: nettoSpr = tekst; return;
-    case K::Marza: marza = tekst; return;
-    case K::BruttoS: brutto.reset(); break;
+    case K::NettoSpr: tekstNetto = tekst; return;
+    case K::Marza: tekstMarzy = tekst; return;
+    case K::BruttoS: bruttoWzorem = false; break;
     default: break;
     }
     if (Item* p = PoleKolumny(rekord, kolumna)) *p = Item::Tekst(tekst);
@@ -401,7 +410,7 @@ double LiczbaKomorki(const WierszBazowy& w, int kolumna) { return LiczbaZKropkaL
 void PoEdycjiCeny(WierszBazowy& w) {
     const float n = static_cast<float>(LiczbaKomorki(w, K::NettoSpr));
     const float p = static_cast<float>(LiczbaKomorki(w, K::NettoZak));
-    w.marza = p == 0 ? QStringLiteral("0") : TekstLiczbyPojedynczej(ZaokraglijKwote(n / p) * 100.0f - 100.0f);
+    w.ustaw(K::Marza, p == 0 ? QStringLiteral("0") : TekstLiczbyPojedynczej(ZaokraglijKwote(n / p) * 100.0f - 100.0f));
 }
 
 }  // namespace

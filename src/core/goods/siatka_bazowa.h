@@ -47,13 +47,17 @@ QString KodPrzeceny(int rokOdciecia, const QString& dataListy, int procent);
 // How a grid was filled: the window's opening, a view switch, or the reload after a write.
 enum class WariantWczytania { Pierwsze, Widok, PoZapisie };
 
-// One row of the grid: the goods record with the cells the grid shows in its fields, and the derived cells.
+// One row of the grid: the goods record with the cells the grid shows in its fields, and the derived cells,
+// kept as numbers and put into their patterns when a cell is shown.
 struct WierszBazowy {
     Towar rekord;          // columns 1, 2, 4, 5, 7 to 20 as the grid shows them
     int nrKol = 0;         // column 0
-    QString nettoSpr;      // column 3
-    QString marza;         // column 6
-    std::optional<QString> brutto;  // column 5 when the load formatted it (else the record's field)
+    double nettoSpr = 0;   // column 3, "######0.00"
+    double marza = 0;      // column 6, in the pattern of the load
+    double brutto = 0;     // column 5 in "######0.00" where the load formats it
+    WariantWczytania wariant = WariantWczytania::Widok;
+    bool bruttoWzorem = false;       // column 5 shows `brutto` in its pattern, not the record's text
+    std::optional<QString> tekstNetto, tekstMarzy;  // columns 3 and 6 as a grid edit wrote them
     bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
     std::uint32_t pogrubione = 0;   // bold cells, a bit a column
     std::uint32_t zolte = 0;        // light yellow cells, a bit a column
