@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
@@ -10,6 +11,8 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -55,6 +58,13 @@ Item BruttoWzorem(const Item& brutto) {
     const QString t = ZKropkaNaPrzecinek(brutto.tekst());
     const QString w = FormatujLiczbe(t, u"######0.00");
     return w == brutto.tekst() && brutto.jestTekstem() ? brutto : Item::Tekst(w);
+}
+
+// Field 7 of a row: as stored when it already stands in the pattern, else column 5 put into it.
+Item BruttoWiersza(const WierszBazowy& w) {
+    const Item& b = w.rekord.CenaBruttoSprzedazy;
+    if (b.jestTekstem() && WeWzorzeCeny(b.wartoscBajty())) return b;
+    return BruttoWzorem(w.bruttoWzorem ? Item::Tekst(w.komorka(K::BruttoS)) : b);
 }
 
 // The record of grid row r with every field but Nr as a quoted text, as the grid shows it.
@@ -103,36 +113,88 @@ bool Zatwierdz(ZapisWieluPlikow& zapis, const Sciezka& plik, const QString& tymc
     return true;
 }
 
-double SumaNettoRekordow(const std::vector<Towar>& towary) {
+// Quantity x net purchase price over the rows, as their cells read (the written texts read the same).
+double SumaNettoWierszy(const std::vector<WierszBazowy>& wiersze) {
     double suma = 0;
-    for (const Towar& t : towary) suma += LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc) * LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu);
+    for (const WierszBazowy& w : wiersze) suma += w.ilosc * w.nettoZakupu;
     return suma;
 }
 
-// ZapiszSiatkeTowarow under a hold the caller took with MoznaPisac.
+// One record: Nr bare, then fields 2 to 19 as given, on a line of its own.
+void DopiszRekord(QByteArray& wyjscie, long long nr, const Item* const* pola) {
+    char cyfry[24];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, nr).ptr;
+    wyjscie.append(cyfry, koniec - cyfry);
+    wyjscie.append(',');
+    ZapiszPozycje(wyjscie, pola, LiczbaPol<Towar>() - 1, Ksztalt::WierszNaRekord);
+}
+
+// ZapiszSiatkeTowarow under a hold the caller took with MoznaPisac. The records are written straight from the
+// rows: a field that goes out as it was read is copied, only the changed ones are made anew.
 bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs,
                      const PunktZapisuBazowego& punkt) {
     const QString vatD = stan.parametry.StawkiVat[VatD];
-    std::vector<Towar> towary;
-    towary.reserve(s.wiersze().size());
+    QByteArray tresc;
+    tresc.reserve(static_cast<qsizetype>(s.wiersze().size()) * 200);
     long long r = 0;
     for (WierszBazowy& w : s.wiersze()) {
         w.nrKol = static_cast<int>(++r);
-        Towar t = RekordWiersza(w, r);
-        t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
-        if (t.StawkaVat.pusty()) t.StawkaVat = Item::Tekst(vatD);
-        t.Ilosc = TekstZPrzecinkiem(t.Ilosc);
-        t.CenaBruttoSprzedazy = BruttoWzorem(w.bruttoWzorem ? Item::Tekst(w.komorka(K::BruttoS)) : t.CenaBruttoSprzedazy);
-        towary.push_back(std::move(t));
+        const Towar& t = w.rekord;
+        std::array<const Item*, LiczbaPol<Towar>() - 1> pola{};  // fields 2 to 19
+        std::array<Item, LiczbaPol<Towar>() - 1> nowe;
+        std::size_t k = 0;
+        std::apply([&](const auto&, const auto&... pole) { ((pola[k++] = &pole), ...); }, t.pola());
+        const auto zamien = [&](int pole, Item nowy) {
+            nowe[static_cast<std::size_t>(pole - 2)] = std::move(nowy);
+            pola[static_cast<std::size_t>(pole - 2)] = &nowe[static_cast<std::size_t>(pole - 2)];
+        };
+        for (std::size_t i = 0; i < pola.size(); ++i)
+            if (!pola[i]->jestTekstem()) zamien(static_cast<int>(i) + 2, Item::Tekst(pola[i]->tekst()));
+        if (t.CenaNettoZakupu.wartoscBajty().contains('.')) zamien(4, TekstZPrzecinkiem(t.CenaNettoZakupu));
+        if (t.StawkaVat.pusty()) zamien(5, Item::Tekst(vatD));
+        if (t.Ilosc.wartoscBajty().contains('.')) zamien(6, TekstZPrzecinkiem(t.Ilosc));
+        if (!t.CenaBruttoSprzedazy.jestTekstem() || !WeWzorzeCeny(t.CenaBruttoSprzedazy.wartoscBajty()))
+            zamien(7, BruttoWiersza(w));
+        DopiszRekord(tresc, r, pola.data());
     }
     const QString tymczasowa = NazwaTymczasowaWidoku(s);
-    const QByteArray tresc = ZapiszTowary(towary);
     zapis.zapisz(s.plik(), tymczasowa, tresc, punkt);
     const bool zapisano = Zatwierdz(zapis, s.plik(), tymczasowa, QStringLiteral("Sprzedaż nie zrealizowana !"),
                                     dialogs);
     if (zapisano) s.ustawBajty(tresc);
-    s.tekstSumyNetto = FormatujLiczbe(SumaNettoRekordow(towary), u"#######0.00");
+    s.tekstSumyNetto = FormatujLiczbe(SumaNettoWierszy(s.wiersze()), u"#######0.00");
     return zapisano;
+}
+
+// The character code of each byte of the data files' code page.
+const std::array<char16_t, 256>& KodyZnakow() {
+    static const std::array<char16_t, 256> kody = [] {
+        std::array<char16_t, 256> k{};
+        for (int b = 0; b < 256; ++b) {
+            const char bajt = static_cast<char>(b);
+            const QString z = ZWindows1250(QByteArrayView(&bajt, 1));
+            k[static_cast<std::size_t>(b)] = z.isEmpty() ? char16_t(b) : z[0].unicode();
+        }
+        return k;
+    }();
+    return kody;
+}
+
+// The rows put where an order of their indexes puts them, cycle by cycle, without a second table of rows.
+void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> kolejnosc) {
+    for (std::size_t start = 0; start < w.size(); ++start) {
+        if (kolejnosc[start] == start) continue;
+        WierszBazowy pierwszy = std::move(w[start]);
+        std::size_t i = start;
+        while (kolejnosc[i] != start) {
+            const std::size_t z = kolejnosc[i];
+            w[i] = std::move(w[z]);
+            kolejnosc[i] = static_cast<std::uint32_t>(i);
+            i = z;
+        }
+        w[i] = std::move(pierwszy);
+        kolejnosc[i] = static_cast<std::uint32_t>(i);
+    }
 }
 
 template <class Dzialanie>
@@ -168,7 +230,7 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
                 uzupelnione.emplace_back(static_cast<int>(r), netto);
             }
             if (pozostale) t.StawkaVat = Item::Tekst(QStringLiteral("0"));
-            t.CenaBruttoSprzedazy = BruttoWzorem(w.bruttoWzorem ? Item::Tekst(w.komorka(K::BruttoS)) : t.CenaBruttoSprzedazy);
+            t.CenaBruttoSprzedazy = BruttoWiersza(w);
             towary.push_back(std::move(t));
         }
         for (const auto& [wiersz, netto] : uzupelnione) s.wiersz(wiersz).ustaw(K::NettoZak, netto);
@@ -205,11 +267,18 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
         std::vector<std::uint32_t> kolejnosc(w.size());
         for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
         if (wgNazwy) {
-            std::vector<QString> nazwy;
+            // Names compare by their characters' codes, read off the stored bytes through the code page.
+            std::vector<QByteArrayView> nazwy;
             nazwy.reserve(w.size());
-            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.tekst());
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return nazwy[a] < nazwy[b]; });
+            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.wartoscBajty());
+            const auto& kody = KodyZnakow();
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(nazwy[a].begin(), nazwy[a].end(), nazwy[b].begin(), nazwy[b].end(),
+                                                    [&](char x, char y) {
+                                                        return kody[static_cast<unsigned char>(x)] <
+                                                               kody[static_cast<unsigned char>(y)];
+                                                    });
+            });
         } else {
             std::vector<double> ceny;
             ceny.reserve(w.size());
@@ -218,10 +287,7 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
             std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                              [&](std::uint32_t a, std::uint32_t b) { return ceny[a] < ceny[b]; });
         }
-        std::vector<WierszBazowy> nowe;
-        nowe.reserve(w.size());
-        for (const std::uint32_t i : kolejnosc) nowe.push_back(std::move(w[i]));
-        w = std::move(nowe);
+        UstawWKolejnosci(w, kolejnosc);
         s.wybranyWiersz = 0;
         stan.klient.WybranyWiersz = 0;
         return PrzepiszZSiatki(stan, s, zapis, dialogs, {});

@@ -10,8 +10,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
-#include <QCryptographicHash>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +32,14 @@ Item* PoleKolumny(Towar& t, int kolumna) {
     return nullptr;
 }
 
-QByteArray Skrot(const QByteArray& bajty) { return QCryptographicHash::hash(bajty, QCryptographicHash::Sha256); }
+// The value as the pattern "0.00" rounds it (halves away from zero on its 15-digit form); away from a half the
+// plain rounding of the hundredths gives the same, without building the text.
+double DoGroszyWzorem(double x) {
+    const double setne = x * 100;
+    const double reszta = std::abs(setne - std::trunc(setne));
+    if (std::abs(reszta - 0.5) > 1e-6) return std::round(setne) / 100;
+    return ZaokraglijFormatem(x);
+}
 
 // VAT 0 for "", "0", "np", "zw" (any case, blanks around) and for a text without a leading number.
 double WartoscVat(const Item& vat) { return LiczbaZKropka(vat); }
@@ -61,6 +67,8 @@ void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& di
     const double q = LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc);
     const double s = g * 100 / (100 + v);
     w.wariant = wariant;
+    w.ilosc = q;
+    w.nettoZakupu = p;
     switch (wariant) {
     case WariantWczytania::Pierwsze: {
         if (t.CenaBruttoSprzedazy.pusty() || t.CenaBruttoSprzedazy.wartoscBajty() == "0")
@@ -71,7 +79,7 @@ void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& di
                       Ikona::Krytyczna, QStringLiteral("Błąd"));
         // The margin comes from the net price as the grid shows it.
         w.nettoSpr = s;
-        w.marza = p > 0 ? ZaokraglijFormatem(s) / p * 100 - 100 : 0;
+        w.marza = p > 0 ? DoGroszyWzorem(s) / p * 100 - 100 : 0;
         w.brutto = g;
         w.bruttoWzorem = true;
         suma = std::nearbyint(suma + q * p);
@@ -162,24 +170,26 @@ void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     default: break;
     }
     if (Item* p = PoleKolumny(rekord, kolumna)) *p = Item::Tekst(tekst);
+    if (kolumna == K::Ilosc) ilosc = LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.Ilosc);
+    if (kolumna == K::NettoZak) nettoZakupu = LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.CenaNettoZakupu);
 }
 
 bool SiatkaBazowa::aktualna(const QByteArray& bajtyPliku) const {
-    return rozmiar_ == bajtyPliku.size() && skrot_ == Skrot(bajtyPliku);
+    return znane_ && bajty_.size() == bajtyPliku.size() && bajty_ == bajtyPliku;
 }
 
 void SiatkaBazowa::ustawBajty(const QByteArray& bajty) {
-    rozmiar_ = bajty.size();
-    skrot_ = Skrot(bajty);
+    bajty_ = bajty;
+    znane_ = true;
 }
 
 bool SiatkaBazowa::dopisanoDoPliku(const QByteArray& bajtyPliku) {
-    const bool poprzednie = rozmiar_ >= 0 && bajtyPliku.size() > rozmiar_ && Skrot(bajtyPliku.left(rozmiar_)) == skrot_;
+    const bool poprzednie = znane_ && bajtyPliku.size() > bajty_.size() && bajtyPliku.startsWith(bajty_);
     OdczytRekordow<Towar> nowe;
-    if (poprzednie) nowe = CzytajRekordy<Towar>(bajtyPliku.mid(rozmiar_));
+    if (poprzednie) nowe = CzytajRekordy<Towar>(bajtyPliku.mid(bajty_.size()));
     if (!poprzednie || nowe.urwany || nowe.rekordy.size() != 1) {
-        skrot_.clear();
-        rozmiar_ = -1;
+        bajty_.clear();
+        znane_ = false;
         return false;
     }
     WierszBazowy w;
@@ -204,16 +214,17 @@ void SiatkaBazowa::wczytaj(WidokBazowy widok, const QString& kod, const Sciezka&
     wybranyWiersz = 0;
     sumaNetto = 0;
     calosc_ = bajty.has_value();
-    rozmiar_ = -1;
-    skrot_.clear();
+    bajty_.clear();
+    znane_ = false;
     if (!bajty) return;
     ustawBajty(*bajty);
     wiersze_.reserve(MiejsceNaRekordy<Towar>(*bajty));
     CzytnikPozycji czytnik(*bajty);
     int n = 0;
     while (!czytnik.koniec()) {
-        WierszBazowy w;
+        WierszBazowy& w = wiersze_.emplace_back();
         if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
+            wiersze_.pop_back();
             calosc_ = false;
             Komunikat(dialogs, QStringLiteral("Błąd wpisu pozycji ") + QString::number(n + 1), Ikona::Krytyczna,
                       QStringLiteral("Wykonaj Sortowanie!!"));
@@ -221,9 +232,9 @@ void SiatkaBazowa::wczytaj(WidokBazowy widok, const QString& kod, const Sciezka&
         }
         w.nrKol = ++n;
         Wylicz(w, wariant, sumaNetto, dialogs);
-        wiersze_.push_back(std::move(w));
-        if (postep) postep(n);
+        if (postep && (n & 1023) == 0) postep(n);
     }
+    if (postep) postep(n);
     switch (wariant) {
     case WariantWczytania::Pierwsze: wyroznione = (1u << K::Ilosc) | (1u << K::BruttoS); break;
     case WariantWczytania::Widok: wyroznione = (1u << K::Ilosc) | (1u << K::BruttoS); break;

@@ -1,6 +1,6 @@
 #pragma once
 // The goods grid of the stock operations window as a working copy of one goods file: the file it was read
-// from and the bytes it held then, the rows in file order with their 22 columns, the marks of the rows, the
+// from and the bytes it held then (compared whole before every write), the rows in file order with their 22 columns, the marks of the rows, the
 // selected row and the editing access. Every write of the window goes out from here and replaces exactly the
 // file this copy was read from, and only while that file still holds the bytes it was read from.
 #include "core/common/app_state.h"
@@ -55,6 +55,7 @@ struct WierszBazowy {
     double nettoSpr = 0;   // column 3, "######0.00"
     double marza = 0;      // column 6, in the pattern of the load
     double brutto = 0;     // column 5 in "######0.00" where the load formats it
+    double ilosc = 0, nettoZakupu = 0;  // columns 2 and 7 as numbers (a decimal comma, else a point)
     WariantWczytania wariant = WariantWczytania::Widok;
     bool bruttoWzorem = false;       // column 5 shows `brutto` in its pattern, not the record's text
     std::optional<QString> tekstNetto, tekstMarzy;  // columns 3 and 6 as a grid edit wrote them
@@ -103,7 +104,7 @@ public:
     bool dopisanoDoPliku(const QByteArray& bajtyPliku);
 
     // Fills the copy from a file's bytes (a missing file: `bajty` nothing). Messages of the variant go through
-    // `dialogs`; `postep` is told the running number after each row.
+    // `dialogs`; `postep` is told the running number now and then and at the end.
     void wczytaj(WidokBazowy widok, const QString& kod, const Sciezka& plik, const std::optional<QByteArray>& bajty,
                  WariantWczytania wariant, Dialogs& dialogs, const std::function<void(int)>& postep = {});
 
@@ -112,8 +113,9 @@ private:
     QString kod_;
     Sciezka plik_;
     bool calosc_ = false;
-    qint64 rozmiar_ = -1;
-    QByteArray skrot_;
+    // The bytes the file held when it was read or last written (shared with the rows' items, not copied).
+    QByteArray bajty_;
+    bool znane_ = false;
     std::vector<WierszBazowy> wiersze_;
 };
 

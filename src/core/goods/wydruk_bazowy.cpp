@@ -10,7 +10,9 @@
 #include "core/formats/remanent.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 

@@ -27,12 +27,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 namespace K = KolumnaBazowa;
 }
 
 frmBazowe::frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
-    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), model_(new ModelSiatkiBazowej(siatka_, this)) {
+    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), model_(new ModelSiatkiBazowej(siatka_, this)) {
     setWindowTitle(QStringLiteral("Operacje bazowe"));
     auto* uklad = new QVBoxLayout(this);
 
@@ -228,7 +230,7 @@ bool frmBazowe::eventFilter(QObject* obiekt, QEvent* e) {
             return true;
         }
     }
-    return QWidget::eventFilter(obiekt, e);
+    return EdytorMagazynowy::eventFilter(obiekt, e);
 }
 
 void frmBazowe::cmdSzukaj_Click() {
@@ -319,12 +321,15 @@ void frmBazowe::CmdKoniec_Click() {
 
 void frmBazowe::closeEvent(QCloseEvent* e) {
     // A refused window leaves the open-document mode as it found it.
-    if (!odmowa_) stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
-    QWidget::closeEvent(e);
+    if (odmowa_) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    EdytorMagazynowy::closeEvent(e);
 }
 
 void frmBazowe::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
+    EdytorMagazynowy::showEvent(e);
     if (odmowa_) {
         hide();
         return;

@@ -6,6 +6,7 @@
 #include "core/goods/siatka_bazowa.h"
 #include "core/goods/wydruk_bazowy.h"
 #include "core/ports/uslugi.h"
+#include "ui/app/edytor_magazynowy.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ class QRadioButton;
 class QTableView;
 class ModelSiatkiBazowej;
 
-class frmBazowe : public QWidget {
+class frmBazowe : public EdytorMagazynowy {
     Q_OBJECT
 public:
     frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
@@ -68,7 +69,6 @@ private:
     void dopisano();
     ZamowienieWydrukuBazowego zamowienieWydruku() const;
 
-    AppState& stan_;
     Uslugi& uslugi_;
     SiatkaBazowa siatka_;
     ModelSiatkiBazowej* model_;

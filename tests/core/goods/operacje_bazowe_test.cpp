@@ -273,6 +273,21 @@ TEST(OperacjeBazowe, ZapisyISortowanie) {
         EXPECT_EQ(b.pole(kTowary, 8), QStringList({"szt."}));
     }
     {
+        // The rewrite turns points into commas and gives an empty VAT slot D; the save leaves it empty.
+        Bazowe b({Pola{.netto = "1.5", .vat = "", .ilosc = "2.5", .brutto = "12.5"}});
+        b.stan.parametry.StawkiVat[VatD] = QStringLiteral("ZW");
+        b.otworz();
+        b.dialogi.odpowiedz(Odpowiedz::Tak);
+        ASSERT_TRUE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+        EXPECT_EQ(b.folder.czytaj(kTowary), QStringLiteral("1,\"KAWA\",\"HURTPOL\",\"1,5\",\"ZW\",\"2,5\",\"12,50\",\"szt\","
+                                                          "\"01-02-2020\",\"OGOLNA       00\",\"\",\"\",\"\",\"\",\"1\","
+                                                          "\"FV 1\",\"KT\",\"\",\"\"\r\n"));
+        Bazowe z({Pola{.vat = ""}});
+        z.otworz();
+        ASSERT_TRUE(ZapiszZmianySiatki(z.stan, z.siatka, z.dialogi));
+        EXPECT_EQ(z.pole(kTowary, 5), QStringList({""}));
+    }
+    {
         Bazowe b;
         b.folder.zapisz(kPozostale, Plik({Pola{}, Pola{.nazwa = "HERBATA", .vat = "8"}}));
         b.otworz();
