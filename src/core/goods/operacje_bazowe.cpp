@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -180,6 +181,20 @@ const std::array<char16_t, 256>& KodyZnakow() {
     return kody;
 }
 
+// True when the stored name x comes before y in the order of their characters' codes: equal bytes are passed
+// over a word at a time, and only the first bytes that differ are looked up in the code page.
+bool NazwaPrzed(QByteArrayView x, QByteArrayView y) {
+    const auto& kody = KodyZnakow();
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0;; ++i) {
+        while (i + 8 <= n && std::memcmp(x.data() + i, y.data() + i, 8) == 0) i += 8;
+        while (i < n && x[i] == y[i]) ++i;
+        if (i == n) return x.size() < y.size();
+        const char16_t a = kody[static_cast<unsigned char>(x[i])], b = kody[static_cast<unsigned char>(y[i])];
+        if (a != b) return a < b;
+    }
+}
+
 // The rows put where an order of their indexes puts them, cycle by cycle, without a second table of rows.
 void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> kolejnosc) {
     for (std::size_t start = 0; start < w.size(); ++start) {
@@ -271,14 +286,8 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
             std::vector<QByteArrayView> nazwy;
             nazwy.reserve(w.size());
             for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.wartoscBajty());
-            const auto& kody = KodyZnakow();
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(nazwy[a].begin(), nazwy[a].end(), nazwy[b].begin(), nazwy[b].end(),
-                                                    [&](char x, char y) {
-                                                        return kody[static_cast<unsigned char>(x)] <
-                                                               kody[static_cast<unsigned char>(y)];
-                                                    });
-            });
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return NazwaPrzed(nazwy[a], nazwy[b]); });
         } else {
             std::vector<double> ceny;
             ceny.reserve(w.size());

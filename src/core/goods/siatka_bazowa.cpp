@@ -140,9 +140,11 @@ QString KodPrzeceny(int rokOdciecia, const QString& dataListy, int procent) {
 QString WierszBazowy::komorka(int kolumna) const {
     switch (kolumna) {
     case K::NrKol: return QString::number(nrKol);
-    case K::NettoSpr: return tekstNetto ? *tekstNetto : FormatujLiczbe(nettoSpr, u"######0.00");
+    case K::NettoSpr:
+        if (edycja && edycja->netto) return *edycja->netto;
+        return FormatujLiczbe(nettoSpr, u"######0.00");
     case K::Marza:
-        if (tekstMarzy) return *tekstMarzy;
+        if (edycja && edycja->marza) return *edycja->marza;
         switch (wariant) {
         case WariantWczytania::Pierwsze: return FormatujLiczbeGrupowana(marza, u"####,0.00");
         case WariantWczytania::Widok: return FormatujLiczbe(marza, u"######0.00");
@@ -164,8 +166,11 @@ QString WierszBazowy::komorka(int kolumna) const {
 void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     switch (kolumna) {
     case K::NrKol: nrKol = tekst.toInt(); return;
-    case K::NettoSpr: tekstNetto = tekst; return;
-    case K::Marza: tekstMarzy = tekst; return;
+    case K::NettoSpr:
+    case K::Marza:
+        if (!edycja) edycja = std::make_unique<TekstyEdycji>();
+        (kolumna == K::NettoSpr ? edycja->netto : edycja->marza) = tekst;
+        return;
     case K::BruttoS: bruttoWzorem = false; break;
     default: break;
     }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,11 @@ struct WierszBazowy {
     double ilosc = 0, nettoZakupu = 0;  // columns 2 and 7 as numbers (a decimal comma, else a point)
     WariantWczytania wariant = WariantWczytania::Widok;
     bool bruttoWzorem = false;       // column 5 shows `brutto` in its pattern, not the record's text
-    std::optional<QString> tekstNetto, tekstMarzy;  // columns 3 and 6 as a grid edit wrote them
+    // Columns 3 and 6 as a grid edit wrote them; most rows are never edited and keep no room for them.
+    struct TekstyEdycji {
+        std::optional<QString> netto, marza;
+    };
+    std::unique_ptr<TekstyEdycji> edycja;
     bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
     std::uint32_t pogrubione = 0;   // bold cells, a bit a column
     std::uint32_t zolte = 0;        // light yellow cells, a bit a column
