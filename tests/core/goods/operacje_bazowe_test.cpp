@@ -456,3 +456,24 @@ TEST(OperacjeAdministratora, BladPrzyZamianieZostawiaObaPliki) {
         EXPECT_EQ(nieudane, operacja == u"1" ? 1 : 2) << operacja.toStdString();
     }
 }
+
+TEST(OperacjeBazowe, DopisanieZEdytoraOdswiezaSiatke) {
+    Bazowe b({Pola{.nazwa = "B"}, Pola{.nazwa = "A"}});
+    b.otworz();
+    const Sciezka plik = b.folder.plik(kTowary);
+    DopiszDoPliku(plik, DoWindows1250(Linia(3, Pola{.nazwa = "NOWY"}).replace("\n", "\r\n")));
+    ASSERT_TRUE(b.siatka.dopisanoDoPliku(CzytajPlik(plik)));
+    ASSERT_EQ(b.siatka.liczbaWierszy(), 3);
+    EXPECT_EQ(b.siatka.wiersz(3).komorka(K::Nazwa), QStringLiteral("NOWY"));
+    b.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+    EXPECT_EQ(b.pole(kTowary, 2), QStringList({"A", "B", "NOWY"}));
+
+    // Another change beside the entry's record: the grid is no longer current and writes nothing.
+    b.folder.zapisz(kTowary, Plik({Pola{.nazwa = "INNY"}}) + Linia(2, Pola{.nazwa = "NOWY 2"}));
+    EXPECT_FALSE(b.siatka.dopisanoDoPliku(CzytajPlik(plik)));
+    const QByteArray przed = b.folder.czytajBajty(kTowary);
+    b.dialogi.odpowiedz(Odpowiedz::Tak);
+    EXPECT_FALSE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+    EXPECT_EQ(b.folder.czytajBajty(kTowary), przed);
+}
