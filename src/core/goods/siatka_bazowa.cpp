@@ -194,7 +194,7 @@ bool SiatkaBazowa::dopisanoDoPliku(const QByteArray& bajtyPliku) {
     if (poprzednie) nowe = CzytajRekordy<Towar>(bajtyPliku.mid(bajty_.size()));
     if (!poprzednie || nowe.urwany || nowe.rekordy.size() != 1) {
         bajty_.clear();
-        znane_ = false;
+        znane_ = brakPliku_ = false;
         return false;
     }
     WierszBazowy w;
@@ -206,6 +206,8 @@ bool SiatkaBazowa::dopisanoDoPliku(const QByteArray& bajtyPliku) {
     sumaNetto += suma;
     wiersze_.push_back(std::move(w));
     ustawBajty(bajtyPliku);
+    if (brakPliku_) calosc_ = true;
+    brakPliku_ = false;
     return true;
 }
 
@@ -220,7 +222,9 @@ void SiatkaBazowa::wczytaj(WidokBazowy widok, const QString& kod, const Sciezka&
     sumaNetto = 0;
     calosc_ = bajty.has_value();
     bajty_.clear();
-    znane_ = false;
+    // A missing file is known to hold nothing: the first record the goods entry writes becomes the first row.
+    znane_ = !bajty && !plik.pusta();
+    brakPliku_ = znane_;
     if (!bajty) return;
     ustawBajty(*bajty);
     wiersze_.reserve(MiejsceNaRekordy<Towar>(*bajty));

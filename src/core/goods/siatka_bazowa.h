@@ -121,6 +121,7 @@ private:
     // The bytes the file held when it was read or last written (shared with the rows' items, not copied).
     QByteArray bajty_;
     bool znane_ = false;
+    bool brakPliku_ = false;  // the file was missing when read
     std::vector<WierszBazowy> wiersze_;
 };
 

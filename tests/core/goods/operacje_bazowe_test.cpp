@@ -133,9 +133,16 @@ TEST(OperacjeBazowe, WidokPrzecenionychWedlugKodu) {
 
 TEST(OperacjeBazowe, BrakPlikuIRekordUrwany) {
     {
+        // The first goods the entry writes become the grid's first row, and the grid may be written then.
         Bazowe b(std::vector<Pola>{});
         EXPECT_TRUE(OtworzOperacjeBazowe(b.stan, b.siatka, b.dialogi).dopiszTowar);
         EXPECT_EQ(b.siatka.liczbaWierszy(), 0);
+        EXPECT_FALSE(b.siatka.calosc());
+        b.folder.zapisz(kTowary, Linia(1, Pola{.nazwa = "PIERWSZY"}));
+        ASSERT_TRUE(b.siatka.dopisanoDoPliku(b.folder.czytajBajty(kTowary)));
+        EXPECT_TRUE(b.siatka.calosc());
+        b.siatka.odblokowana = true;
+        EXPECT_TRUE(ZapiszZmianySiatki(b.stan, b.siatka, b.dialogi));
     }
     Bazowe b;
     const QByteArray przed = b.folder.czytajBajty(kTowary) + "2,\"UCIETY\",\"X\"";
