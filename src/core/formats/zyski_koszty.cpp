@@ -9,6 +9,7 @@ OdczytZyskowKosztow CzytajZyskiKoszty(QByteArray dane) {
     const Item& liczba = wynik.plik.naglowek.LiczbaPracownikow;
     const auto n = LiczbaZCyfr(liczba.tekst().trimmed(), 1, 6);
     if (!n) return wynik;
+    wynik.naglowekCaly = true;
     wynik.plik.pozycje.reserve(static_cast<std::size_t>(*n));
     for (int i = 0; i < *n; ++i) {
         PozycjaZyskowKosztow p;

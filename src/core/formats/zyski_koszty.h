@@ -71,6 +71,7 @@ Sciezka PlikZyskowKosztow(const QString& katalogFirmy, const OkresZyskowKosztow&
 // last row, its item 8 is no whole number or an item ends cut.
 struct OdczytZyskowKosztow {
     ZyskiKoszty plik;
+    bool naglowekCaly = false;  // the 18 items of the header read, item 8 a whole number
     bool caly = false;
 };
 OdczytZyskowKosztow CzytajZyskiKoszty(QByteArray dane);

@@ -117,9 +117,7 @@ bool ZyskiKosztyDoArkusza(ArkuszWynagrodzen& a, const QString& nazwa, QByteArray
     const OdczytZyskowKosztow odczyt = CzytajZyskiKoszty(std::move(dane));
     a.plikNiepelny.clear();
     bool caly = odczyt.caly;
-    const bool naglowek = odczyt.caly || !odczyt.plik.pozycje.empty() ||
-                          LiczbaZCyfr(odczyt.plik.naglowek.LiczbaPracownikow.tekst().trimmed(), 1, 6).has_value();
-    if (!naglowek || !NaglowekDoArkusza(a, odczyt.plik.naglowek)) {
+    if (!odczyt.naglowekCaly || !NaglowekDoArkusza(a, odczyt.plik.naglowek)) {
         caly = false;
     } else {
         for (const PozycjaZyskowKosztow& p : odczyt.plik.pozycje) {
