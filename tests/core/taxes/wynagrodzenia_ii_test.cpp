@@ -8,6 +8,7 @@
 #include "core/taxes/przelewy_wynagrodzen.h"
 #include "core/taxes/wydruk_wynagrodzen.h"
 #include "core/taxes/wynagrodzenia_roczne.h"
+#include "support/krotkie_oczekiwanie.h"
 #include "support/place_testowe.h"
 #include "support/srodowisko_testowe.h"
 
@@ -256,6 +257,16 @@ TEST(WstawPremieDoPlac, WszystkoAlboNic) {
     }));
     EXPECT_EQ(PlikBazy(s, "A1"), a1);
     EXPECT_EQ(PlikBazy(s, "C3"), c3b);
+
+    // A base file the payroll program holds refuses the run.
+    {
+        KrotkieOczekiwanie krotko;
+        BlokadaZapisu trzymana(s.folder.plik(QStringLiteral("Lurvek\\FIRMA\\Bazy\\C3.dta")));
+        s.dialogi.wyczysc();
+        EXPECT_FALSE(WstawPremieDoPlac(a, s.stan, s.dialogi));
+        EXPECT_EQ(PlikBazy(s, "A1"), a1);
+        EXPECT_TRUE(s.dialogi.komunikaty().last().contains(u"C3.dta"));
+    }
 
     // A cut base file is named and nothing is written.
     ZapiszBaze(s, "C3", c3b.left(c3b.size() - 10));
