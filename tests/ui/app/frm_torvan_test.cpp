@@ -319,6 +319,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuPit4", "frmPit4", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
+                         {"mnuNowyZadatek", "frmZaliczka", {}},
+                         {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
