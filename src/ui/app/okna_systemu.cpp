@@ -20,6 +20,8 @@
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
 #include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_podglad_zobowiazania.h"
+#include "ui/debts/frm_raty.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
@@ -213,6 +215,19 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
                                                                  : QStringLiteral("frmKorektaRachunku"));
         };
         return new frmDlugi(stan, uslugi, o);
+    });
+    // The shop instalments and the obligation they open, which reads the instalment window's boxes through
+    // the callbacks handed over at its opening.
+    const auto polaRat = std::make_shared<PolaRatDlaZobowiazania>();
+    okna.dodaj(QStringLiteral("frmPodgladZobowiazania"),
+               [&stan, &uslugi, polaRat] { return new frmPodgladZobowiazania(stan, uslugi, *polaRat); });
+    okna.dodaj(QStringLiteral("frmRaty"), [&stan, &uslugi, &okna, polaRat] {
+        OknaRat o;
+        o.otworzZobowiazanie = [&okna, polaRat](const PolaRatDlaZobowiazania& pola) {
+            *polaRat = pola;
+            okna.otworz(QStringLiteral("frmPodgladZobowiazania"));
+        };
+        return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
     // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.

@@ -19,6 +19,7 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "core/formats/dlug.h"
 #include "core/sales/lista_faktury.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
@@ -40,12 +41,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTimer>
@@ -319,6 +322,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuPit4", "frmPit4", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
+                         {"raty", "frmRaty", {"cmdZeruj"}},
                          {"mnuNowyZadatek", "frmZaliczka", {}},
                          {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}}};
@@ -728,6 +732,39 @@ TEST(OknaProgramu, RozliczenieKlientaZRejestruDlugow) {
     r->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();
     Czekaj();
     SprawdzOkno(r, "frmRozliczenieKlienta");
+}
+
+TEST(OknaProgramu, RatySklepoweIZobowiazanie) {
+    // The register with an entry of long names chosen, and the obligation opened for it.
+    OknoZDlugimiTekstami p;
+    Dlug d;
+    d.NrKolejny = Item::Liczba(1);
+    d.Nazwisko = Item::Tekst(QStringLiteral("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE"));
+    d.Imie = Item::Tekst(QStringLiteral("KOWALSKI I SYNOWIE SPÓŁKA JAWNA"));
+    d.Miejscowosc = Item::Tekst(QStringLiteral("Grodzisk Mazowiecki"));
+    d.Ulica = Item::Tekst(QStringLiteral("Aleja Marszałka Józefa Piłsudskiego"));
+    d.DataZakupu = Item::Tekst(QStringLiteral("01-02-2024"));
+    d.KwotaDlugu = Item::Tekst(QStringLiteral("12345,67"));
+    d.Splaty[0].DataSplaty = Item::Tekst(QStringLiteral("01-03-2024"));
+    d.Splaty[0].KwotaSplaty = Item::Tekst(QStringLiteral("1234,56"));
+    d.TerminSplaty = Item::Tekst(QStringLiteral("01-12-2024"));
+    d.Uwagi = Item::Tekst(QStringLiteral("Pralka automatyczna z suszarką, model 2024, kolor biały"));
+    d.PoleZapasowe = Item::Tekst(QStringLiteral("12"));
+    p.folder.zapiszBajty(QStringLiteral("DEMO\\raty\\Raty.dta"), ZapiszDlugi({d}));
+    QWidget* raty = p.otworz("raty", "frmRaty");
+    ASSERT_NE(raty, nullptr);
+    auto* siatka = raty->findChild<QTableView*>(QStringLiteral("MSFlexGrid20"));
+    ASSERT_NE(siatka, nullptr);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(0, 1)).center());
+    Czekaj();
+    SprawdzOkno(raty, "frmRaty z wpisem");
+    raty->findChild<QPushButton*>(QStringLiteral("cmdPodglad"))->click();
+    Czekaj();
+    QWidget* z = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmPodgladZobowiazania" && w->isVisible()) z = w;
+    ASSERT_NE(z, nullptr);
+    SprawdzOkno(z, "frmPodgladZobowiazania");
 }
 
 TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {
