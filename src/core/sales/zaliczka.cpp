@@ -13,6 +13,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/utarg_faktury.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 

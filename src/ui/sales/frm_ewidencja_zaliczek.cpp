@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 // The register's rows as a model: the cells as read, the headings of the first eleven columns bold, red and
 // centred.
 class ModelEwidencjiZaliczek : public QAbstractTableModel {

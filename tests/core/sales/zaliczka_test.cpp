@@ -10,6 +10,7 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
