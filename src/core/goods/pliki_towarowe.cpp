@@ -69,12 +69,7 @@ std::optional<double> NumerTowaru(const Towar& t) {
 
 bool TowarONumerze(const Towar& t, double szukany) { return NumerTowaru(t) == szukany; }
 
-long long NumerNowegoTowaru(const std::vector<Towar>& towary) {
-    long long najwyzszy = static_cast<long long>(towary.size());
-    for (const Towar& t : towary)
-        if (const auto n = NumerTowaru(t)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
-    return najwyzszy + 1;
-}
+long long NumerNowegoTowaru(const std::vector<Towar>& towary) { return NumerNowegoRekordu(towary, NumerTowaru); }
 
 long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik) {
     long long rekordy = 0, najwyzszy = 0;

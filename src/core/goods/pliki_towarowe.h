@@ -8,6 +8,8 @@
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 struct AppState;
@@ -36,8 +38,17 @@ bool TowarONumerze(const Towar& t, double szukany);
 // The number Nr reads as (the point reader of its text); nothing for an empty Nr.
 std::optional<double> NumerTowaru(const Towar& t);
 
-// The Nr of a record appended to a goods file: the highest Nr in the file + 1, and never less than the count
-// of its records + 1, so that no number comes back after a deletion.
+// The number of a record appended to a file of numbered records: the highest number in the file + 1, and never
+// less than the count of its records + 1, so that no number comes back after a deletion. `numer` gives a
+// record's number, nothing for one without.
+template <class Rekord, class Numer>
+long long NumerNowegoRekordu(const std::vector<Rekord>& rekordy, Numer numer) {
+    long long najwyzszy = static_cast<long long>(rekordy.size());
+    for (const Rekord& r : rekordy)
+        if (const std::optional<double> n = numer(r)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
+    return najwyzszy + 1;
+}
+// The Nr of a record appended to a goods file, by that rule.
 long long NumerNowegoTowaru(const std::vector<Towar>& towary);
 // The same straight from the bytes of a goods file, one record per line, for a writer that only appends: each
 // line's Nr read from its leading digits, the records counted by their lines, without reading the other

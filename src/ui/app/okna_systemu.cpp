@@ -23,6 +23,9 @@
 #include "ui/debts/frm_podglad_zobowiazania.h"
 #include "ui/debts/frm_raty.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
+#include "ui/production/frm_norma.h"
+#include "ui/production/frm_produkcja.h"
+#include "ui/production/frm_rozliczenie_surowcow.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -64,8 +67,10 @@
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/goods/frm_pm.h"
+#include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_ubezpieczenia.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -201,6 +206,34 @@ void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& 
         return new frmEdytujKarte(stan, uslugi, r);
     });
 }
+// The production window, the norm card it opens for a product and the settlement the card opens for a
+// component; each gets what it is opened for as a plain struct, and the card reports its save back.
+void ZarejestrujOknaProdukcji(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    auto wyrob = std::make_shared<WyrobNormy>();
+    auto surowiec = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmRozliczenieSurowcow"),
+               [&stan, &uslugi, surowiec] { return new frmRozliczenieSurowcow(stan, uslugi, *surowiec); });
+    okna.dodaj(QStringLiteral("frmNorma"), [&okna, &stan, &uslugi, wyrob, surowiec] {
+        RaportNormy r;
+        r.zapisano = [&okna](const ZapisanaNorma& z) {
+            if (auto* p = qobject_cast<frmProdukcja*>(okna.otwarte(QStringLiteral("frmProdukcja")))) p->ZapisanoNorme(z);
+        };
+        r.otworzRozliczenie = [&okna, surowiec](const QString& s) {
+            *surowiec = s;
+            okna.otworz(QStringLiteral("frmRozliczenieSurowcow"));
+        };
+        return new frmNorma(stan, uslugi, *wyrob, r);
+    });
+    okna.dodaj(QStringLiteral("frmProdukcja"), [&okna, &stan, &uslugi, wyrob] {
+        OknaProdukcji o;
+        o.otworzNorme = [&okna, wyrob](const WyrobNormy& w) {
+            // An open card stays bound to its own product: it comes to the front unchanged.
+            if (!okna.otwarte(QStringLiteral("frmNorma"))) *wyrob = w;
+            okna.otworz(QStringLiteral("frmNorma"));
+        };
+        return new frmProdukcja(stan, uslugi, o);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -242,6 +275,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         };
         return new frmEwidencjaZaliczek(stan, uslugi, o);
     });
+    okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
@@ -295,6 +329,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
+    ZarejestrujOknaProdukcji(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmWyposazenie"), [&] { return new frmWyposazenie(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
@@ -466,6 +501,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
         return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
     });
+    // The stocktaking window of the main menu's "&Przepływy towaru".
+    okna.dodaj(QStringLiteral("frmRemanenty"), [&] { return new frmRemanenty(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
