@@ -181,8 +181,8 @@ bool ZapiszRuch(AppState& stan, Dialogs& dialogs, OknoZaliczki& o, const ZmianaZ
     }
     const QString katalog = KatalogFirmy(stan);
     int krok = 1;
+    const bool nowyDzien = !SciezkaUtargu(katalog, stan.data.DataListy).istniejePlik();
     try {
-        const bool nowyDzien = !SciezkaUtargu(katalog, stan.data.DataListy).istniejePlik();
         {
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
@@ -199,11 +199,12 @@ bool ZapiszRuch(AppState& stan, Dialogs& dialogs, OknoZaliczki& o, const ZmianaZ
             zapis.zapisz(plik, QString::fromUtf16(kTymczasowyZadatkow), ZapiszZadatki(rekordy));
             zapis.zatwierdz();
         }
-        if (nowyDzien) OtworzDzien(stan);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladZadatkow());
         return false;
     }
+    // The day this save opened gets the rest of its opening (its stocktaking, when due).
+    if (nowyDzien) OtworzDzien(stan);
     return true;
 }
 

@@ -90,7 +90,8 @@ void frmEwidencjaZaliczek::Form_Load() {
         // A cut file: the deposit window is offered for a new deposit, whose save refuses the cut file.
         stan_.zadatek.TrybZadatku = 0;
         stan_.zadatek.PozycjaZadatku = 0;
-        if (okna_.pokazZaliczke) okna_.pokazZaliczke();
+        // Once this window stands: the deposit window opens through the window registry.
+        if (okna_.pokazZaliczke) QMetaObject::invokeMethod(this, [this] { okna_.pokazZaliczke(); }, Qt::QueuedConnection);
     }
 }
 

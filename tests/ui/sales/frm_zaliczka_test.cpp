@@ -142,3 +142,22 @@ TEST(frmZaliczka, EwidencjaOtwieraWybranyZadatek) {
     Sprawdz(o, "frmZaliczka rozliczony");
     EXPECT_EQ(s.folder.czytajBajty(kZadatki), ZapiszZadatki(z));
 }
+
+TEST(frmZaliczka, UcietyZbiorEwidencjiOtwieraNowyZadatekBezZapisu) {
+    OknaZaliczek s;
+    const QByteArray cut = ZapiszZadatki({Rekord(1, QStringLiteral("Z01-12-2026")), Rekord(2, QStringLiteral("Z01-12-2026"))}).chopped(30);
+    s.folder.zapiszBajty(kZadatki, cut);
+    QWidget* e = s.zMenu(QStringLiteral("mnuEwidencjaZaliczek"), QStringLiteral("frmEwidencjaZaliczek"));
+    ASSERT_NE(e, nullptr);
+    Czekaj();
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Zła struktura zbioru zadatków")));
+    EXPECT_EQ(Znajdz<QTableView>(e, "MSFlexGrid22")->model()->rowCount(), 1);
+    QWidget* o = s.okna.otwarte(QStringLiteral("frmZaliczka"));
+    ASSERT_NE(o, nullptr);
+    Wpisz(o, "txtDataDostawy", QStringLiteral("20-01-2027"));
+    Wpisz(o, "txtTelefonKl", QStringLiteral("1"));
+    s.dialogi.wyczysc();
+    Znajdz<QPushButton>(o, "cmdZapiszZaliczke")->click();
+    EXPECT_FALSE(s.dialogi.pokazano(QStringLiteral(" Zapisano zadatek ")));
+    EXPECT_EQ(s.folder.czytajBajty(kZadatki), cut);
+}
