@@ -223,7 +223,10 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
                           QByteArray bajty, Dialogs& dialogs) {
     model.wiersze.clear();
     ZarezerwujWiersze(model, bajty.size(), k.liczbaPol);
+    // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
+    PodsumowanieKsiegi sumy;
     model.rekordPrzerwania = PrzejdzKsiegeMiesieczna(std::move(bajty), k.liczbaPol, [&](WpisKsiegi& wpis) {
+        PodsumujWpis(wpis, k, sumy);
         const int i = static_cast<int>(model.wiersze.size());
         model.wiersze.emplace_back(WierszPrzeladowania(std::move(wpis), k)).pozycjaWPliku = i;
     });
@@ -234,6 +237,6 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
                               .arg(model.rekordPrzerwania));
         return false;
     }
-    model.przeliczPodsumowanie(k);
+    model.sumy = sumy;
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 constexpr int kPolaKwot[] = {7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 34};
@@ -34,17 +36,19 @@ void NormalizujKwotyWpisu(WpisKsiegi& w) {
         QString t = w.pole(n).tekst();
         w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
-    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form.
+    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form
+    // and its item, which the entries share.
     static QString ostatniZakup, ostatniaPostac;
+    static Item ostatniaPozycja;
     static bool zapamietany = false;
     const QString tekst = w.ZakupTowarow.tekst();
     if (!zapamietany || tekst != ostatniZakup) {
         ostatniaPostac = FormatujLiczbe(tekst, u"#######0.00");
+        ostatniaPozycja = Item::Tekst(ostatniaPostac);
         ostatniZakup = tekst;
         zapamietany = true;
     }
-    const QString& zakup = ostatniaPostac;
-    if (zakup != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = Item::Tekst(zakup);
+    if (ostatniaPostac != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = ostatniaPozycja;
 }
 
 WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
@@ -65,14 +69,50 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     return w;
 }
 
+namespace {
+// Each byte of the code page as the character it stands for, folded as a comparison without case folds it.
+const std::array<char16_t, 256>& ZnakiBezWielkosci() {
+    static const std::array<char16_t, 256> znaki = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            t[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&c, 1)).at(0).toCaseFolded().unicode();
+        }
+        return t;
+    }();
+    return znaki;
+}
+
+// The sort key of KluczSortowania put together from the entry's bytes, its characters folded: compared
+// character by character and then the shorter first, it orders as the key's texts compare without case.
+struct KluczWpisu {
+    std::array<char16_t, 20> znaki{};
+    int dlugosc = 0;
+    bool operator<(const KluczWpisu& inny) const {
+        return std::lexicographical_compare(znaki.begin(), znaki.begin() + dlugosc, inny.znaki.begin(),
+                                            inny.znaki.begin() + inny.dlugosc);
+    }
+};
+
+KluczWpisu KluczWpisuKsiegi(const WpisKsiegi& w) {
+    const auto& f = ZnakiBezWielkosci();
+    KluczWpisu k;
+    for (const char c : w.Dzien.wartoscBajty()) {
+        if (k.dlugosc == 20) break;
+        k.znaki[static_cast<std::size_t>(k.dlugosc++)] = f[static_cast<unsigned char>(c)];
+    }
+    const QByteArrayView nr = w.NrDokumentu.wartoscBajty();
+    for (qsizetype i = 0; i < 16 && k.dlugosc < 20; ++i)
+        k.znaki[static_cast<std::size_t>(k.dlugosc++)] = i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0';
+    return k;
+}
+}  // namespace
+
 std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
-    std::vector<std::pair<QString, std::size_t>> klucze;
+    std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i)
-        klucze.emplace_back(KluczSortowania(wiersze[i].wpis.Dzien.tekst(), wiersze[i].wpis.NrDokumentu.tekst()), i);
-    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-    });
+    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(KluczWpisuKsiegi(wiersze[i].wpis), i);
+    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
     for (const auto& k : klucze) kolejnosc.push_back(k.second);
