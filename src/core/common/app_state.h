@@ -240,6 +240,12 @@ struct WyborSrodkaTrwalego {
     int WierszWybranegoRoku = 0;  // the ordinal of the chosen year record, 1 for the card's first
 };
 
+// The chart of accounts of the financial ledger in use: the short name of its file in the firm's FK folder, set by
+// the chart windows each time they list or show a chart, and kept after they close.
+struct PlanKontFK {
+    QString SkrotPlanuKont;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -262,4 +268,5 @@ struct AppState {
     NumeryKasowe kasa;
     Podatnik podatnik;
     WyborSrodkaTrwalego srodki;
+    PlanKontFK planKont;
 };

@@ -8,6 +8,8 @@
 #include "ui/app/rejestr_okien.h"
 #include "ui/books/frm_analiza.h"
 #include "ui/books/frm_fk.h"
+#include "ui/books/frm_przeglad_planu_kont.h"
+#include "ui/books/frm_wybor_planu_kont.h"
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
@@ -333,6 +335,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmFK(stan, uslugi, o);
+    });
+    // The ledger's charts of accounts: the editor of the active chart and the register that chooses it.
+    okna.dodaj(QStringLiteral("frmPrzegladPlanuKont"), [&] { return new frmPrzegladPlanuKont(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmWyborPlanuKont"), [&okna, &stan, &uslugi] {
+        OknaWyboruPlanu o;
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmWyborPlanuKont(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
     // The book's analyses, opened from the menus of the tax book and of the main window.

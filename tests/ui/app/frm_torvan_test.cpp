@@ -334,6 +334,25 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         }
     }
 
+    // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
+    QWidget* fk = p.otworz("FK", "frmFK");
+    ASSERT_NE(fk, nullptr);
+    for (const auto& [wpis, nazwa] : {std::pair{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
+                                      std::pair{"mnuWyborPlanuKont", "frmWyborPlanuKont"}}) {
+        QAction* a = WpisWMenu(*fk->findChild<QMenuBar*>(), QString::fromUtf8(wpis));
+        ASSERT_TRUE(a && a->isEnabled()) << wpis;
+        a->trigger();
+        Czekaj();
+        QWidget* plan = p.okno->okna().otwarte(QString::fromUtf8(nazwa));
+        ASSERT_NE(plan, nullptr) << nazwa;
+        SprawdzOkno(plan, nazwa);
+        if (auto* dodaj = plan->findChild<QPushButton*>(QStringLiteral("cmdDodajKonto"))) {
+            dodaj->click();
+            Czekaj();
+            SprawdzOkno(plan, std::string(nazwa) + " cmdDodajKonto");
+        }
+    }
+
     // The PIT-5 history, opened from the PIT-5 window.
     QWidget* historia = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -93,13 +93,15 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuPrzegladPlanuKont", "mnuWyborPlanuKont", "mnuZamkniecie", "mnuDrukZakupow",
+    for (const char* wylaczony : {"mnuZamkniecie", "mnuDrukZakupow",
                                   "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne"}) {
         QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
         ASSERT_NE(a, nullptr) << wylaczony;
         EXPECT_FALSE(a->isEnabled()) << wylaczony;
     }
-    const std::pair<const char*, const char*> wpisy[] = {{"mnuAnaliza", "frmAnaliza"},
+    const std::pair<const char*, const char*> wpisy[] = {{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
+                                                         {"mnuWyborPlanuKont", "frmWyborPlanuKont"},
+                                                         {"mnuAnaliza", "frmAnaliza"},
                                                          {"mnuNumerator", "frmNumeracjaK"},
                                                          {"mnuZestawienieKosztowWspolnych", "frmZestawienieKosztowWspolnych"},
                                                          {"mnuDrukStornoRU", "frmPodgladStorno"},
