@@ -31,8 +31,9 @@ bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
 
 void NormalizujKwotyWpisu(WpisKsiegi& w) {
     for (int n : kPolaKwot) {
-        // Only the byte of the point stands for a point in the code page: the bytes tell without the text.
-        if (!w.pole(n).wartoscBajty().contains('.')) continue;
+        // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
+        // without a point anywhere in its bytes has none in its value either.
+        if (!w.pole(n).surowe().contains('.') || !w.pole(n).wartoscBajty().contains('.')) continue;
         QString t = w.pole(n).tekst();
         w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
@@ -106,17 +107,23 @@ KluczWpisu KluczWpisuKsiegi(const WpisKsiegi& w) {
         k.znaki[static_cast<std::size_t>(k.dlugosc++)] = i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0';
     return k;
 }
-}  // namespace
 
-std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
+// The order of the entries `wpis(0)` to `wpis(n - 1)` by the sort key, equal keys in the order they stand.
+template <class Wpis>
+std::vector<std::size_t> KolejnoscWpisow(std::size_t n, Wpis wpis) {
     std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
-    klucze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) klucze.emplace_back(KluczWpisuKsiegi(wiersze[i].wpis), i);
+    klucze.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(KluczWpisuKsiegi(wpis(i)), i);
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
     for (const auto& k : klucze) kolejnosc.push_back(k.second);
     return kolejnosc;
+}
+}  // namespace
+
+std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
+    return KolejnoscWpisow(wiersze.size(), [&](std::size_t i) -> const WpisKsiegi& { return wiersze[i].wpis; });
 }
 
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
@@ -145,10 +152,12 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                                         .arg(odczyt.rekordPrzerwania));
             return false;
         }
-        // The rows as the grid holds them, each of its file's entries found again in the file.
-        std::vector<WierszKsiegi> wiersze = model.wiersze;
+        // The entries of the rows as the grid holds them, each of its file's entries found again in the file.
+        std::vector<const WpisKsiegi*> wpisy;
+        wpisy.reserve(model.wiersze.size() + 16);
         std::vector<char> wGrid(odczyt.rekordy.size(), 0);
-        for (const WierszKsiegi& r : wiersze) {
+        for (const WierszKsiegi& r : model.wiersze) {
+            wpisy.push_back(&r.wpis);
             if (r.pozycjaWPliku < 0) continue;
             const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
             if (p < odczyt.rekordy.size() && !wGrid[p] && TeSameWpisyKsiegi(odczyt.rekordy[p], r.wpis)) {
@@ -168,17 +177,13 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         }
         // Entries appended since the grid read the file.
         for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
-            if (!wGrid[i]) {
-                WierszKsiegi r;
-                r.wpis = std::move(odczyt.rekordy[i]);
-                wiersze.push_back(std::move(r));
-            }
+            if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
         // The entries are written in sort order straight from where they stand.
-        const std::vector<std::size_t> kolejnosc = KolejnoscSortowania(wiersze);
-        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wiersze.size() - odczyt.rekordy.size()) + 64);
+        const std::vector<std::size_t> kolejnosc =
+            KolejnoscWpisow(wpisy.size(), [&](std::size_t i) -> const WpisKsiegi& { return *wpisy[i]; });
+        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - odczyt.rekordy.size()) + 64);
         for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowania(std::move(wiersze[kolejnosc[i]].wpis), static_cast<int>(i) + 1),
-                             ksiega.liczbaPol);
+            ZapiszWpisKsiegi(tresc, WpisSortowania(*wpisy[kolejnosc[i]], static_cast<int>(i) + 1), ksiega.liczbaPol);
             if (postep) postep(static_cast<int>(i) + 1);
         }
         blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);
