@@ -28,6 +28,7 @@ constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 double a(const WpisKsiegi& w, int n) {
     const QByteArrayView b = w.pole(n).wartoscBajty();
+    if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
     int d = 0;
     bool cyfra = false, przecinek = false;
@@ -339,10 +340,15 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
 }
 
 WpisKsiegi WpisZKomorek(const QStringList& komorki) {
+    // Most cells of a pulled row are empty or "0": their items are made once and shared.
+    static const Item pusty = Item::Tekst(QString()), zero = Item::Tekst(QStringLiteral("0"));
     WpisKsiegi w;
     for (int n = 1; n <= 40; ++n) {
         const QString& komorka = komorki.value(kKolumnaPola[n]);
-        w.pole(n) = n == 1 ? Item::LiczbaZTekstu(komorka) : Item::Tekst(komorka);
+        if (n == 1) w.pole(n) = Item::LiczbaZTekstu(komorka);
+        else if (komorka.isEmpty()) w.pole(n) = pusty;
+        else if (komorka == u"0") w.pole(n) = zero;
+        else w.pole(n) = Item::Tekst(komorka);
     }
     return w;
 }

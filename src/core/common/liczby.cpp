@@ -262,6 +262,12 @@ bool CzytajProsto(QByteArrayView v, double& wynik, bool kropka) {
 
 }  // namespace
 
+std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
+    double w;
+    if (CzytajProsto(bajty, w, true)) return w;
+    return std::nullopt;
+}
+
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) {
     double w;
     if (CzytajProsto(bajty, w, true)) return w;
