@@ -29,8 +29,10 @@ bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
     return true;
 }
 
-void NormalizujKwotyWpisu(WpisKsiegi& w) {
-    for (int n : kPolaKwot) {
+void NormalizujKwotyWpisu(WpisKsiegi& w) { NormalizujKwotyWpisu(w, kPolaKwot); }
+
+void NormalizujKwotyWpisu(WpisKsiegi& w, std::span<const int> pola) {
+    for (int n : pola) {
         // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
         // without a point anywhere in its bytes has none in its value either.
         if (!w.pole(n).surowe().contains('.') || !w.pole(n).wartoscBajty().contains('.')) continue;
@@ -152,30 +154,19 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                                         .arg(odczyt.rekordPrzerwania));
             return false;
         }
-        // The entries of the rows as the grid holds them, each of its file's entries found again in the file.
+        // Each row that stands for an entry of the file found again in the file.
+        std::vector<char> wGrid;
+        if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
+            BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
+                                                   "innym stanowisku. Otwórz księgę ponownie.")
+                                        .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                             ksiega.plik.nazwa()));
+            return false;
+        }
+        // The rows' entries, then the entries appended since the grid read the file.
         std::vector<const WpisKsiegi*> wpisy;
         wpisy.reserve(model.wiersze.size() + 16);
-        std::vector<char> wGrid(odczyt.rekordy.size(), 0);
-        for (const WierszKsiegi& r : model.wiersze) {
-            wpisy.push_back(&r.wpis);
-            if (r.pozycjaWPliku < 0) continue;
-            const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-            if (p < odczyt.rekordy.size() && !wGrid[p] && TeSameWpisyKsiegi(odczyt.rekordy[p], r.wpis)) {
-                wGrid[p] = 1;
-                continue;
-            }
-            bool jest = false;
-            for (std::size_t i = 0; i < odczyt.rekordy.size() && !jest; ++i)
-                if (!wGrid[i] && TeSameWpisyKsiegi(odczyt.rekordy[i], r.wpis)) wGrid[i] = 1, jest = true;
-            if (!jest) {
-                BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
-                                                       "innym stanowisku. Otwórz księgę ponownie.")
-                                            .arg(r.wpis.NrPozycji.tekst(), r.wpis.NrDokumentu.tekst(),
-                                                 ksiega.plik.nazwa()));
-                return false;
-            }
-        }
-        // Entries appended since the grid read the file.
+        for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis);
         for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
             if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
         // The entries are written in sort order straight from where they stand.
