@@ -323,9 +323,12 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
+                         {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
+                         {"mnuNowyZadatek", "frmZaliczka", {}},
+                         {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
@@ -343,6 +346,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
 
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
     QWidget* fk = p.otworz("FK", "frmFK");
@@ -374,6 +387,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
     ASSERT_NE(arkusz, nullptr);
     SprawdzOkno(arkusz, "frmArkuszWplat");
+    QWidget* suma = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSumaWynagrodzen") && w->isVisible()) suma = w;
+    ASSERT_NE(suma, nullptr);
+    SprawdzOkno(suma, "frmSumaWynagrodzen");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
