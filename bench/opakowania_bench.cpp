@@ -1,6 +1,6 @@
 // A partner's packaging ledger of 5 000 day reports over the 20 kinds of the dictionary: opening the window
 // (the statement of every report) and printing the statement of what is not settled, each against reading
-// the same bytes of the ledger.
+// the same bytes of the ledger; the printout also against handing its lines to the test printer alone.
 #include "core/common/app_state.h"
 #include "core/formats/opakowania.h"
 #include "core/formats/plik_danych.h"
@@ -104,11 +104,11 @@ void BM_DrukZestawieniaOpakowan(benchmark::State& state) {
     ZawszeTak dialogi;
     UruchamianieTestowe launcher;
     ZegarStaly zegar(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    DrukarkaTestowa* biezaca = nullptr;
+    // each printout into a fresh test printer that outlives its document
+    std::unique_ptr<DrukarkaTestowa> biezaca;
     Uslugi uslugi{dialogi, launcher, zegar, [&]() -> std::unique_ptr<Printer> {
-                      auto d = std::make_unique<DrukarkaTestowa>();
-                      biezaca = d.get();
-                      return d;
+                      biezaca = std::make_unique<DrukarkaTestowa>();
+                      return std::make_unique<DrukarkaPrzekazana>(*biezaca);
                   }};
     AppState stan;
     stan.data.DataListy = QStringLiteral("15-03-2024");
@@ -120,7 +120,15 @@ void BM_DrukZestawieniaOpakowan(benchmark::State& state) {
         czas += Sredni(1, [&] { DrukujZestawienieOpakowan(s, f.firma, stan, uslugi); });
         linii = biezaca ? biezaca->linie.size() : 0;
     }
+    // the same lines handed to a fresh test printer alone: what the printer takes of the time
+    const QStringList wydrukowane = biezaca ? biezaca->linie : QStringList();
+    const double drukarka = Sredni(3, [&] {
+        DrukarkaTestowa d;
+        for (const QString& l : wydrukowane) d.Linia(l);
+        d.Koniec();
+    });
     state.counters["x_odczytu"] = czas / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["x_samej_drukarki"] = czas / static_cast<double>(state.iterations()) / drukarka;
     state.counters["linii"] = static_cast<double>(linii);
 }
 BENCHMARK(BM_DrukZestawieniaOpakowan)->Unit(benchmark::kMillisecond);

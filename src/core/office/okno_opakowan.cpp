@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/opakowania.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
@@ -55,14 +56,18 @@ void KomunikatSeparatora(Dialogs& dialogs) {
     dialogs.Komunikat(kSeparator, Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Sprawdź w Magazyn>pozycja>edytuj"));
 }
 
+// The figures of a stored line: whole quantities and the deposit in grosze, read off their items.
+long long IloscPozycji(const Item& i) { return std::llround(LiczbaZKropka(i)); }
+std::int64_t KaucjaPozycji(const Item& i) { return Grosze(LiczbaZKropka(i)); }
+
 LiniaRaportuOpakowan LiniaZPliku(const PozycjaRaportuOpakowan& p) {
     LiniaRaportuOpakowan l;
     l.nazwa = p.Nazwa.tekst();
     l.symbol = p.Symbol.tekst();
     l.cena = p.Cena.tekst();
-    l.iloscP = std::llround(LiczbaZKropka(p.IloscPrzyjeta.tekst()));
-    l.iloscW = std::llround(LiczbaZKropka(p.IloscWydana.tekst()));
-    l.kaucja = Grosze(LiczbaZKropka(p.Kaucja.tekst()));
+    l.iloscP = IloscPozycji(p.IloscPrzyjeta);
+    l.iloscW = IloscPozycji(p.IloscWydana);
+    l.kaucja = KaucjaPozycji(p.Kaucja);
     l.jednostka = p.JednostkaMiary.tekst();
     l.data = p.Data.tekst();
     return l;
@@ -91,7 +96,10 @@ WierszZestawieniaOpakowan WierszZRaportu(const RaportOpakowan& r) {
     w.numer = CalkowitaZKropki(r.naglowek.Numer.tekst());
     w.data = r.pozycje.empty() ? r.naglowek.Data.tekst() : r.pozycje.back().Data.tekst();
     w.pozycji = static_cast<int>(r.pozycje.size());
-    for (const auto& p : r.pozycje) w.sumy.dodaj(LiniaZPliku(p));
+    // only the figures of the lines, read off their items
+    for (const auto& p : r.pozycje)
+        w.sumy.dodaj(IloscPozycji(p.IloscPrzyjeta), IloscPozycji(p.IloscWydana), Cena(p.Cena.tekst()),
+                     KaucjaPozycji(p.Kaucja));
     return w;
 }
 
@@ -158,12 +166,14 @@ QString Tymczasowy(const StanOpakowan& s) {
 std::int64_t LiniaRaportuOpakowan::wartoscP() const { return Grosze(static_cast<double>(iloscP) * Cena(cena)); }
 std::int64_t LiniaRaportuOpakowan::wartoscW() const { return Grosze(static_cast<double>(iloscW) * Cena(cena)); }
 
-void SumyOpakowan::dodaj(const LiniaRaportuOpakowan& l) {
-    iloscP += l.iloscP;
-    iloscW += l.iloscW;
-    wartoscP += l.wartoscP();
-    wartoscW += l.wartoscW();
-    kaucja += l.kaucja;
+void SumyOpakowan::dodaj(const LiniaRaportuOpakowan& l) { dodaj(l.iloscP, l.iloscW, Cena(l.cena), l.kaucja); }
+
+void SumyOpakowan::dodaj(long long p, long long w, double cena, std::int64_t kaucjaLinii) {
+    iloscP += p;
+    iloscW += w;
+    wartoscP += Grosze(static_cast<double>(p) * cena);
+    wartoscW += Grosze(static_cast<double>(w) * cena);
+    kaucja += kaucjaLinii;
 }
 
 PartnerOpakowan PartnerZPrzekazania(const AppState& stan) {
@@ -509,9 +519,23 @@ namespace {
 QString Prawo(const QString& t, int szerokosc) { return (QString(szerokosc, u' ') + t).right(szerokosc); }
 QString Lewo(const QString& t, int szerokosc) { return (t + QString(szerokosc, u' ')).left(szerokosc); }
 
-QString Wiersz(std::initializer_list<QString> komorki) {
+// A cell of a table line: its text right- or left-aligned in its width, a longer text cut to its last or its
+// first characters.
+struct Komorka {
+    QStringView tekst;
+    int szerokosc;
+    bool prawo = true;
+};
+QString Wiersz(std::initializer_list<Komorka> komorki) {
     QString w;
-    for (const QString& k : komorki) w += u'|' + k;
+    w.reserve(128);
+    for (const Komorka& k : komorki) {
+        w += u'|';
+        const qsizetype brak = k.szerokosc - k.tekst.size();
+        if (brak <= 0) w += k.prawo ? k.tekst.right(k.szerokosc) : k.tekst.left(k.szerokosc);
+        else if (k.prawo) w.resize(w.size() + brak, u' '), w += k.tekst;
+        else w += k.tekst, w.resize(w.size() + brak, u' ');
+    }
     return w + u'|';
 }
 
@@ -603,9 +627,9 @@ void DrukujRaportOpakowan(const StanOpakowan& s, AppState& stan, Uslugi& uslugi)
         razem.dodaj(l);
         const QStringList k = KomorkiRaportuOpakowan(l, ++lp);
         const bool bezPrzyjecia = l.iloscP == 0;
-        w.linia(Wiersz({Prawo(k[0], 3), Lewo(k[1], 28), Prawo(k[2], 7), Prawo(k[9], 6), Prawo(k[3], 6),
-                        Prawo(bezPrzyjecia ? QString() : k[4], 6), Prawo(l.wartoscP() == 0 ? QString() : k[5], 7),
-                        Prawo(k[6], 6), Prawo(k[7], 8), Prawo(k[8], 7)}));
+        w.linia(Wiersz({{k[0], 3}, {k[1], 28, false}, {k[2], 7}, {k[9], 6}, {k[3], 6},
+                        {bezPrzyjecia ? QStringView() : k[4], 6}, {l.wartoscP() == 0 ? QStringView() : k[5], 7},
+                        {k[6], 6}, {k[7], 8}, {k[8], 7}}));
         w.linia(kLiniaB);
     }
     w.linia(kLiniaA);
@@ -634,26 +658,25 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                                  QStringLiteral("Wydruk zestawienia rozliczenia opakowań")) == Odpowiedz::Anuluj)
         return;
     // the unsettled lines of the ledger, read once, by kind: the dictionary's kinds first, in its order
-    std::vector<std::pair<QString, std::vector<PozycjaRaportuOpakowan>>> rodzaje;
+    OdczytZestawieniaOpakowan odczyt;
+    std::vector<std::pair<QString, std::vector<const PozycjaRaportuOpakowan*>>> rodzaje;
     QHash<QString, std::size_t> miejsce;
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<PozycjaRaportuOpakowan>& {
+    const auto rodzaj = [&](const QString& nazwa) -> std::vector<const PozycjaRaportuOpakowan*>& {
         auto i = miejsce.find(nazwa);
         if (i == miejsce.end()) {
             i = miejsce.insert(nazwa, rodzaje.size());
-            rodzaje.emplace_back(nazwa, std::vector<PozycjaRaportuOpakowan>{});
+            rodzaje.emplace_back(nazwa, std::vector<const PozycjaRaportuOpakowan*>{});
         }
         return rodzaje[*i].second;
     };
     try {
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
         const Sciezka plik = PlikZestawienia(katalog, s);
-        const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
+        odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
         if (odczyt.urwany) BladUrwanegoPliku(plik);
         for (const auto& r : odczyt.zestawienie.raporty)
-            for (const auto& p : r.pozycje) {
-                const LiniaRaportuOpakowan l = LiniaZPliku(p);
-                if (l.iloscP != l.iloscW) rodzaj(l.nazwa).push_back(p);
-            }
+            for (const auto& p : r.pozycje)
+                if (IloscPozycji(p.IloscPrzyjeta) != IloscPozycji(p.IloscWydana)) rodzaj(p.Nazwa.tekst()).push_back(&p);
     } catch (const Blad& b) {
         PokazBlad(uslugi.dialogs, b, 6, BladOpakowan());
         return;
@@ -669,13 +692,13 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
     SumyOpakowan ogolem;
     for (const auto& [nazwa, pozycje] : rodzaje) {
         SumyOpakowan sumy;
-        for (const auto& poz : pozycje) {
-            const LiniaRaportuOpakowan l = LiniaZPliku(poz);
+        for (const PozycjaRaportuOpakowan* poz : pozycje) {
+            const LiniaRaportuOpakowan l = LiniaZPliku(*poz);
             sumy.dodaj(l);
-            w.linia(Wiersz({Prawo(poz.Lp.tekst(), 3), Lewo(l.nazwa, 28), Prawo(l.symbol, 7), Prawo(l.jednostka, 4),
-                            Prawo(l.cena, 6), Prawo(QString::number(l.iloscP), 6), Prawo(TekstOpakowan(l.wartoscP()), 7),
-                            Prawo(QString::number(l.iloscW), 6), Prawo(TekstOpakowan(l.wartoscW()), 8),
-                            Prawo(TekstOpakowan(l.kaucja), 7), Prawo(l.data, 10)}));
+            w.linia(Wiersz({{poz->Lp.tekst(), 3}, {l.nazwa, 28, false}, {l.symbol, 7}, {l.jednostka, 4}, {l.cena, 6},
+                            {QString::number(l.iloscP), 6}, {TekstOpakowan(l.wartoscP()), 7},
+                            {QString::number(l.iloscW), 6}, {TekstOpakowan(l.wartoscW()), 8},
+                            {TekstOpakowan(l.kaucja), 7}, {l.data, 10}}));
             w.linia(kLiniaD);
         }
         if (sumy.iloscP + sumy.iloscW > 0) {

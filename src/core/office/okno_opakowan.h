@@ -41,6 +41,8 @@ struct SumyOpakowan {
     long long iloscP = 0, iloscW = 0;
     std::int64_t wartoscP = 0, wartoscW = 0, kaucja = 0;
     void dodaj(const LiniaRaportuOpakowan& l);
+    // A line by its quantities, its price as a number and its deposit in grosze.
+    void dodaj(long long p, long long w, double cena, std::int64_t kaucjaLinii);
 };
 
 // A row of the statement: one day report of the ledger.
