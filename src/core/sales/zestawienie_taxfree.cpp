@@ -165,12 +165,10 @@ std::optional<WartoscTaxFree> WycenTaxFree(const AppState& stan, const PlikFaktu
     if (!JestLiczbaRegionalna(kurs) || LiczbaRegionalna(kurs) <= 0) return std::nullopt;
     const double k = LiczbaRegionalna(kurs);
     w.czescEuro = blok.right(2) == u"01" ? w.netto : w.brutto;
-    w.netto = ZaokraglijKwote(k * w.netto);
-    w.vat = ZaokraglijKwote(k * w.vat);
-    SumaKwot b;
-    b.dodaj(w.netto);
-    b.dodaj(w.vat);
-    w.brutto = b.wartosc();
+    const std::int64_t gn = GroszeKwoty(ZaokraglijKwote(k * w.netto)), gv = GroszeKwoty(ZaokraglijKwote(k * w.vat));
+    w.netto = static_cast<double>(gn) / 100.0;
+    w.vat = static_cast<double>(gv) / 100.0;
+    w.brutto = static_cast<double>(gn + gv) / 100.0;
     return w;
 }
 
@@ -368,7 +366,7 @@ bool DrukujZestawienieTaxFree(const ZestawienieTaxFree& z, const AppState& stan,
 }
 
 bool UsunTaxFreeZZestawienia(const AppState& stan, const ZestawienieTaxFree& z, int wiersz, Dialogs& dialogs,
-                             const PunktPrzepisania& przedZamiana) {
+                             const ZapisWieluPlikow::PunktKroku& punkt) {
     if (wiersz < 0 || wiersz >= static_cast<int>(z.wiersze.size())) return false;
     const WierszZestawieniaTaxFree& r = z.wiersze[static_cast<std::size_t>(wiersz)];
     if (dialogs.Komunikat(QStringLiteral("Czy chcesz usunąć TAXFREE nr ") + r.kolumny[K::NrTAXFREE], Przyciski::OKAnuluj,
@@ -384,10 +382,11 @@ bool UsunTaxFreeZZestawienia(const AppState& stan, const ZestawienieTaxFree& z, 
     int krok = 1;
     try {
         dataSprzedazy = CzytajFakture(plik).faktura.naglowek.DataSprzedazy.tekst();
-        ZapisWieluPlikow zapis;
+        ZapisWieluPlikow zapis(KatalogFirmy(stan));
+        if (punkt) zapis.ustawPunktKroku(punkt);
         zapis.wez(plik, 1);
         krok = 2;
-        cofniety = CofnijNumer(zapis, stan, RodzajNumeru::TaxFree, QString::number(z.rok).right(2), r.miesiac, r.numer, 2, przedZamiana);
+        cofniety = CofnijNumer(zapis, stan, RodzajNumeru::TaxFree, QString::number(z.rok).right(2), r.miesiac, r.numer, 2);
         zapis.usun(plik);
         zapis.zatwierdz();
     } catch (const Blad& b) {

@@ -75,4 +75,4 @@ bool DrukujZestawienieTaxFree(const ZestawienieTaxFree& z, const AppState& stan,
 // it was that number, in one save; then the reminder about the day's takings. A document already gone is
 // named and changes nothing. True when the user confirmed (the register then opens again).
 bool UsunTaxFreeZZestawienia(const AppState& stan, const ZestawienieTaxFree& z, int wiersz, Dialogs& dialogs,
-                             const PunktPrzepisania& przedZamiana = {});
+                             const ZapisWieluPlikow::PunktKroku& punkt = {});
