@@ -119,11 +119,14 @@ std::vector<ElementTaxFree> Zbuduj() {
     ElementTaxFree podpis = Tekst(7440, 8880, 4095,
                                   QStringLiteral("..............................................\n"
                                                  "Nazwisko i imie sprzedawcy - Pieczęć\n"
-                                                 "             Czytelny podpis"),
+                                                 "                         Czytelny podpis"),
                                   1095);
     podpis.zawijany = true;
     dodaj(podpis);
-    dodaj(Tekst(5520, 9240, 2655, QStringLiteral("........................................................          Podpis podróżnego"), 375));
+    ElementTaxFree podroznego =
+        Tekst(5520, 9240, 2655, QStringLiteral("........................................................          Podpis podróżnego"), 495);
+    podroznego.zawijany = true;
+    dodaj(podroznego);
     dodaj(Tekst(6000, 10200, 2295, QStringLiteral("Zwrot podatku VAT w kwocie")));
     dodaj(Pole("txtIloscZalacznikow", 8280, 10200, 1095));
     dodaj(Tekst(9480, 10200, 480, QStringLiteral("PLN")));

@@ -321,6 +321,10 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
+                         {"mnuZestawienieTAXFREE", "frmZestawienieTAXFREE", {}},
+                         {"mnuNumeracjaTAXFREE", "frmNumeracjaTAXFREE", {}},
+                         {"zestawienieA", "frmZestawienieAC", {}},
+                         {"NumeracjaA", "frmNumeracjaAC", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
@@ -342,6 +346,14 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             Czekaj();
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
+    }
+
+    // The TAX FREE form and the excise document view, as their openers show them, here without a document.
+    for (const char* nazwa : {"frmTAXFREE", "frmKorektaAkcyzy"}) {
+        QWidget* w = p.okno->okna().otworz(QString::fromUtf8(nazwa));
+        ASSERT_NE(w, nullptr) << nazwa;
+        Czekaj();
+        SprawdzOkno(w, nazwa);
     }
 
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
