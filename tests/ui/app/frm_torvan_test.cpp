@@ -327,9 +327,12 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NumeracjaA", "frmNumeracjaAC", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
+                         {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
+                         {"mnuNowyZadatek", "frmZaliczka", {}},
+                         {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
@@ -355,6 +358,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         Czekaj();
         SprawdzOkno(w, nazwa);
     }
+
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
 
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
     QWidget* fk = p.otworz("FK", "frmFK");
@@ -386,6 +399,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
     ASSERT_NE(arkusz, nullptr);
     SprawdzOkno(arkusz, "frmArkuszWplat");
+    QWidget* suma = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSumaWynagrodzen") && w->isVisible()) suma = w;
+    ASSERT_NE(suma, nullptr);
+    SprawdzOkno(suma, "frmSumaWynagrodzen");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
