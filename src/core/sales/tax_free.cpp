@@ -6,6 +6,7 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/firm/logo_firmy.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_tax_free.h"
@@ -13,7 +14,6 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
-#include "core/purchases/nota_korygujaca.h"
 #include "core/sales/formularz_tax_free.h"
 #include "core/sales/wartosc_pozycji.h"
 
@@ -134,7 +134,7 @@ TaxFreeNaEkranie OtworzTaxFree(const AppState& stan, const QString& plikFaktury,
     const QString plik = plikZapisany.isEmpty() ? plikFaktury : plikZapisany;
     if (plik.isEmpty()) return e;
     WypelnijSprzedawce(stan, e);
-    e.logo = LogoNoty(stan, dialogs);
+    e.logo = LogoFirmy(stan, dialogs);
     try {
         const OdczytFaktury o = CzytajFakture(Sciezka(plik));
         if (o.urwany) BladUrwanegoPliku(Sciezka(plik));
