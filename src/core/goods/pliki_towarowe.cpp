@@ -19,9 +19,8 @@ Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik) {
     return ZnajdzSciezke(KatalogFirmy(stan), NazwaPlikuTowarowego(plik));
 }
 
-Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok) {
-    return ZnajdzSciezke(KatalogFirmy(stan),
-                         QStringLiteral("bazy\\Przec%1.dta").arg(rok, 4, 10, QChar(u'0')));
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, const QString& kod) {
+    return ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("bazy\\Przec") + kod + QStringLiteral(".dta"));
 }
 
 QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
@@ -30,10 +29,11 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
     return plik == PlikTowarowy::Towary ? QStringLiteral("Tymcz.dta") : QStringLiteral("TymczP.dta");
 }
 
-bool BrakPlikuTymczasowego(const Blad& b, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs) {
+bool BrakPlikuTymczasowego(const Blad& b, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs,
+                           const QString& tekst) {
     if (b.numer() != NumerBledu::BrakPliku || b.plik() != ZnajdzSciezke(plik.folder(), nazwaTymczasowa).pelna())
         return false;
-    dialogs.Komunikat(QStringLiteral("Sprzedaż nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
+    dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna,
                       QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
     return true;
 }

@@ -29,8 +29,8 @@ QString KatalogFirmy(const AppState& stan);
 // "bazy\\Towary.dta" or "bazy\\Pozostale.dta".
 QString NazwaPlikuTowarowego(PlikTowarowy plik);
 Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik);
-// bazy\Przec<yyyy>.dta, the price-reduced goods of a year.
-Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok);
+// bazy\Przec<code>.dta, a price-reduced copy of goods records (the code: KodPrzeceny).
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, const QString& kod);
 QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
 
 // The record whose Nr reads as the number `szukany` (an empty Nr is no number).
@@ -72,6 +72,7 @@ bool PrzepiszPlikTowarowy(BlokadaZapisu& blokada, const QString& nazwaTymczasowa
 bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
                           const std::vector<Towar>& towary, Dialogs& dialogs,
                           const PunktPrzepisania& przedZamiana = {});
-// True, after "Sprzedaż nie zrealizowana !", when the error is the temporary file `nazwaTymczasowa` of the
-// goods file `plik` gone before it could take the file's place.
-bool BrakPlikuTymczasowego(const Blad& blad, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs);
+// True, after "Sprzedaż nie zrealizowana !" (or the writer's own `tekst`), when the error is the temporary file
+// `nazwaTymczasowa` of the goods file `plik` gone before it could take the file's place.
+bool BrakPlikuTymczasowego(const Blad& blad, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs,
+                           const QString& tekst = QStringLiteral("Sprzedaż nie zrealizowana !"));

@@ -34,6 +34,7 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
@@ -267,7 +268,17 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         auto* towary = new frmTowary(stan, uslugi);
         towary->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmTowary")); });
         towary->ustawPodgladParagonu([&okna] { okna.otworz(QStringLiteral("frmParagon")); });
+        towary->ustawOperacjeBazowe([&okna] {
+            if (QWidget* b = okna.otwarte(QStringLiteral("frmBazowe"))) b->close();
+            okna.otworz(QStringLiteral("frmBazowe"));
+        });
         return towary;
+    });
+    okna.dodaj(QStringLiteral("frmBazowe"), [&] {
+        // After the goods editor saved a record the window is opened anew, its goods file read afresh.
+        auto* bazowe = new frmBazowe(stan, uslugi);
+        bazowe->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmBazowe")); });
+        return bazowe;
     });
     okna.dodaj(QStringLiteral("frmParagon"), [&] {
         OknaParagonu o;

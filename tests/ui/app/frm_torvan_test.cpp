@@ -344,6 +344,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         }
     }
 
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
+
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
     QWidget* fk = p.otworz("FK", "frmFK");
     ASSERT_NE(fk, nullptr);
