@@ -329,7 +329,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
-                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}},
+                         {"mnuPaczka", "frmPaczka", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -343,6 +344,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The FTP window, opened from the package window, which closes.
+    p.okno->okna().otwarte(QStringLiteral("frmPaczka"))->findChild<QPushButton*>(QStringLiteral("CmdDowysylki"))->click();
+    Czekaj();
+    QWidget* ftp = p.okno->okna().otwarte(QStringLiteral("frmFTPTorvan"));
+    ASSERT_NE(ftp, nullptr);
+    SprawdzOkno(ftp, "frmFTPTorvan");
 
     // The stock operations, once the goods list has let go of its open-document mode.
     for (QWidget* w : QApplication::topLevelWidgets())
