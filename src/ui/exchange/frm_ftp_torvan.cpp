@@ -18,7 +18,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QSet>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace {
 
