@@ -10,6 +10,7 @@
 #include "core/ports/serial_line.h"
 #include "core/ports/workbook_writer.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -29,4 +30,7 @@ struct Uslugi {
     std::function<std::unique_ptr<WorkbookWriter>()> nowySkoroszyt;
     // A new FTP client for the FTP window; nothing set: every request is refused.
     std::function<std::unique_ptr<FtpClient>()> nowyKlientFtp;
+    // The fixed folder of the wage transfer packages for the home-banking program (C:\Przelewy on the firm's
+    // computers); empty: no package can be written.
+    QString folderPrzelewow;
 };
