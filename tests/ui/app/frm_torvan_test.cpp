@@ -136,6 +136,27 @@ TEST(frmTorvan, KoniecProgramu) {
     }
 }
 
+TEST(frmTorvan, RozpakujWersjeZInternetu) {
+    {
+        // Neither update package: the message, then the program ends.
+        OknoGlowneTestowe o;
+        ASSERT_TRUE(o.uruchom());
+        o.wpis("zInternetu")->trigger();
+        EXPECT_TRUE(o.dialogi.pokazano(" Brak paczki Rizivuv.zip lub Rizivuv.7z w katalogu "));
+        EXPECT_EQ(o.zakonczenia, 1);
+        EXPECT_TRUE(o.launcher.starty.empty());
+    }
+    // An unsigned package starts nothing and the program goes on.
+    OknoGlowneTestowe o;
+    ASSERT_TRUE(o.uruchom());
+    o.folder.zapisz("Rizivuv.7z", "paczka");
+    o.folder.zapisz("Ulvarix7.exe", "program");
+    o.wpis("zInternetu")->trigger();
+    EXPECT_TRUE(o.dialogi.pokazano("Nie można potwierdzić podpisu producenta"));
+    EXPECT_EQ(o.zakonczenia, 0);
+    EXPECT_TRUE(o.launcher.starty.empty());
+}
+
 TEST(frmTorvan, DrugaKopiaKonczySieOdRazu) {
     OknoGlowneTestowe pierwsza;
     ASSERT_TRUE(pierwsza.uruchom());
