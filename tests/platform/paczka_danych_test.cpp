@@ -229,7 +229,9 @@ TEST(RozpakowaniePaczki, WpisyNiedozwoloneOdrzucajaCalosc) {
     } zle[] = {{"../x", RodzajWpisuArchiwum::Plik},           {"/x", RodzajWpisuArchiwum::Plik},
                {"C:\\x", RodzajWpisuArchiwum::Plik},          {"Bazy/../../x", RodzajWpisuArchiwum::Plik},
                {"Bazy\\..\\..\\x", RodzajWpisuArchiwum::Plik}, {"Skrypty/x.sh", RodzajWpisuArchiwum::Plik},
-               {"x", RodzajWpisuArchiwum::Plik},              {"Bazy/link", RodzajWpisuArchiwum::Inny}};
+               {"x", RodzajWpisuArchiwum::Plik},              {"Bazy/link", RodzajWpisuArchiwum::Inny},
+               // a hard link and a device, which no archive written here can carry, reach the reader by kind
+               {"Bazy/twardy", RodzajWpisuArchiwum::Inny},    {"Bazy/urzadzenie", RodzajWpisuArchiwum::Inny}};
     for (const auto& z : zle) {
         Odbior s;
         ArchiwizatorTestowy falszywy;
@@ -387,6 +389,18 @@ TEST(AktualizacjaProgramu, TylkoPodpisanaPaczkaUruchamiaAktualizator) {
         } else {
             EXPECT_TRUE(s.dialogi.pokazano("Nie można potwierdzić podpisu producenta"));
         }
+    }
+    {
+        // Both packages signed: the updater starts once.
+        SrodowiskoTestowe s({.firma = "ABC", .dataListy = "05-03-2024"});
+        for (const char* p : {"Rizivuv.7z", "Rizivuv.zip"}) {
+            Zapisz(s.folder.sciezka() + "/" + p, p);
+            Zapisz(s.folder.sciezka() + "/" + p + ".sig", producent.podpisz(p));
+        }
+        Zapisz(s.folder.sciezka() + "/Ulvarix7.exe", "program");
+        s.stan.pulpit.KluczAktualizacji = producent.publiczny();
+        EXPECT_EQ(RozpakujWersjeZInternetu(s.stan, s.uslugi), WynikAktualizacji::Uruchomiono);
+        EXPECT_EQ(s.launcher.starty.size(), 1u);
     }
     SrodowiskoTestowe s({.firma = "ABC", .dataListy = "05-03-2024"});
     EXPECT_EQ(RozpakujWersjeZInternetu(s.stan, s.uslugi), WynikAktualizacji::BrakPaczki);
