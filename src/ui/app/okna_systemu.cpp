@@ -34,6 +34,8 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/exchange/frm_ftp_torvan.h"
+#include "ui/exchange/frm_paczka.h"
 #include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
@@ -305,6 +307,16 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         OknaParagonu o;
         o.otworzTowary = [&okna] { okna.otworz(QStringLiteral("frmTowary")); };
         return new frmParagon(stan, uslugi, o);
+    });
+    // The data package and the FTP window it leads to.
+    okna.dodaj(QStringLiteral("frmFTPTorvan"), [&] {
+        OknaFtp o;
+        if (okna.zarejestrowane(QStringLiteral("frmRaportDzienny")))
+            o.otworzRaportDzienny = [&okna] { okna.otworz(QStringLiteral("frmRaportDzienny")); };
+        return new frmFTPTorvan(stan, uslugi, uslugi.nowyKlientFtp ? uslugi.nowyKlientFtp() : nullptr, o);
+    });
+    okna.dodaj(QStringLiteral("frmPaczka"), [&] {
+        return new frmPaczka(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmFTPTorvan")); });
     });
     okna.dodaj(QStringLiteral("frmRaportDzienny"), [&] {
         // The monthly report and the cash-document window, once they are registered; until then the report's
