@@ -352,9 +352,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handler of this comes with the TAX FREE document.
-    cmdTAXFREE->setEnabled(false);
-    cmdOpakowania->setEnabled(false);  // until the packaging ledger's opener is handed over
+    // Both wait for their openers to be handed over (ustawOpakowania, ustawTaxFree).
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdOpakowania, cmdTAXFREE}) w->setEnabled(false);
 
     polaczWydruki();
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);

@@ -56,6 +56,9 @@ public:
     // The packaging ledger of the invoice's customer ("&Opakowania"), enabled once it is handed over.
     void ustawOpakowania(std::function<void()> otworz);
     void cmdOpakowania_Click();
+    // "TAX FREE" opens the TAX FREE document of the invoice shown, named by its file.
+    void ustawTaxFree(std::function<void(const QString& plikFaktury)> otworz);
+    void cmdTAXFREE_Click();
 
     void cmdKoniec_Click();
     void CmdZapiszFakture_Click();
@@ -128,6 +131,7 @@ private:
     Uslugi& uslugi_;
     std::function<void()> otworzKorektePozycji_;
     std::function<void()> otworzOpakowania_;
+    std::function<void(const QString&)> otworzTaxFree_;
     EdytorFaktury e_;
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;
