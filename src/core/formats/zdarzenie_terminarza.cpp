@@ -4,6 +4,8 @@
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
+#include <optional>
+
 Sciezka SciezkaTerminarza(const QString& katalogFirmy) {
     return ZnajdzSciezke(katalogFirmy, u"Terminarz\\Terminarz.dat");
 }
@@ -16,30 +18,40 @@ OdczytTerminarza CzytajTerminarz(QByteArray dane) {
 
 int NumerZdarzenia(const ZdarzenieTerminarza& z) { return CalkowitaZKropki(z.Nr.tekst()); }
 
-int DopiszZdarzenie(const QString& katalogFirmy, ZdarzenieTerminarza z) {
-    const Sciezka plik = ZnajdzSciezkeTworzac(katalogFirmy, u"Terminarz\\Terminarz.dat");
-    return DopiszNumerowany(
-        plik, std::move(z), [](QByteArray d) { return CzytajZbior<ZdarzenieTerminarza>(std::move(d), 400); },
-        [](ZdarzenieTerminarza& r, int n) { r.Nr = Item::Liczba(n); }, Ksztalt::PozycjaNaWiersz);
-}
-
 namespace {
 
+// Rewrites the schedule under its hold: `zmiana` may change a record and answers false to leave it out; `nowy`,
+// when given, goes at the end numbered as the count of records + 1. The whole file is written anew rather than
+// appended to, since a record's last item may be an empty line, which an append would take for the file's end.
+// Gives the number of the record added (0 none).
 template <class Zmiana>
-void PrzepiszTerminarz(const QString& katalogFirmy, Zmiana zmiana) {
-    BlokadaZapisu blokada(SciezkaTerminarza(katalogFirmy));
-    std::vector<ZdarzenieTerminarza> zdarzenia = CzytajCaleRekordy<ZdarzenieTerminarza>(blokada);
+int PrzepiszTerminarz(const Sciezka& plik, Zmiana zmiana, std::optional<ZdarzenieTerminarza> nowy = std::nullopt) {
+    BlokadaZapisu blokada(plik);
+    std::vector<ZdarzenieTerminarza> zdarzenia;
+    if (!nowy || blokada.istnieje()) zdarzenia = CzytajCaleRekordy<ZdarzenieTerminarza>(blokada);
     std::vector<ZdarzenieTerminarza> nowe;
-    nowe.reserve(zdarzenia.size());
+    nowe.reserve(zdarzenia.size() + 1);
     for (ZdarzenieTerminarza& z : zdarzenia)
         if (zmiana(z)) nowe.push_back(std::move(z));
+    int numer = 0;
+    if (nowy) {
+        numer = static_cast<int>(nowe.size()) + 1;
+        nowy->Nr = Item::Liczba(numer);
+        nowe.push_back(std::move(*nowy));
+    }
     blokada.przepisz(QString::fromUtf16(kPlikTymczasowyTerminarza), ZapiszRekordy(nowe, Ksztalt::PozycjaNaWiersz));
+    return numer;
 }
 
 }  // namespace
 
+int DopiszZdarzenie(const QString& katalogFirmy, ZdarzenieTerminarza z) {
+    return PrzepiszTerminarz(ZnajdzSciezkeTworzac(katalogFirmy, u"Terminarz\\Terminarz.dat"),
+                             [](ZdarzenieTerminarza&) { return true; }, std::move(z));
+}
+
 void ZamienZdarzenie(const QString& katalogFirmy, int nr, const ZdarzenieTerminarza& z) {
-    PrzepiszTerminarz(katalogFirmy, [&](ZdarzenieTerminarza& r) {
+    PrzepiszTerminarz(SciezkaTerminarza(katalogFirmy), [&](ZdarzenieTerminarza& r) {
         if (NumerZdarzenia(r) != nr) return true;
         const Item numer = r.Nr;
         r = z;
@@ -51,7 +63,7 @@ void ZamienZdarzenie(const QString& katalogFirmy, int nr, const ZdarzenieTermina
 
 void UsunZdarzenie(const QString& katalogFirmy, int nr) {
     int licznik = 0;
-    PrzepiszTerminarz(katalogFirmy, [&](ZdarzenieTerminarza& r) {
+    PrzepiszTerminarz(SciezkaTerminarza(katalogFirmy), [&](ZdarzenieTerminarza& r) {
         if (NumerZdarzenia(r) == nr) return false;
         ++licznik;
         // A number that stays keeps its bytes, so that the records before the deleted one go in as one copy.

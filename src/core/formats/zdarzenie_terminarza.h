@@ -67,9 +67,9 @@ OdczytTerminarza CzytajTerminarz(QByteArray dane);
 // The record number of item 1 (0 for an item that is no number).
 int NumerZdarzenia(const ZdarzenieTerminarza& z);
 
-// Appends a record numbered as the count of records + 1, counted under the file's hold; the folder and the
-// file are made when missing. Gives the number. A file cut inside a record is refused (ZbiorNiepelny) and
-// nothing is written; a failed append leaves no part of the record.
+// Adds a record at the end numbered as the count of records + 1, counted under the file's hold; the folder and
+// the file are made when missing. Gives the number. A file cut inside a record is refused with error 62 and
+// nothing is written; the file is rewritten whole, so a failure leaves no part of the record.
 int DopiszZdarzenie(const QString& katalogFirmy, ZdarzenieTerminarza z);
 // Rewrites the file with items 2 to 31 of every record numbered `nr` taken from `z` and its item 32 set to 0;
 // the other records are copied byte for byte. Error 53 for a missing file, 62 for one cut inside a record:

@@ -236,11 +236,6 @@ void DodajZdarzenie(StanTerminarza& s, const AppState& stan, Uslugi& uslugi, con
     } catch (const Blad& b) {
         PokazBlad(uslugi.dialogs, b, 2, BladTerminarza());
         return;
-    } catch (const ZbiorNiepelny&) {
-        PokazBlad(uslugi.dialogs, Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku),
-                                       SciezkaTerminarza(katalogFirmy).pelna()),
-                  2, BladTerminarza());
-        return;
     }
     WierszTerminarza w;
     for (int pozycja : kKolumnyPozycji) w.kolumny << PoleRekordu(z, pozycja).tekst();
