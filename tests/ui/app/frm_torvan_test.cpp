@@ -328,6 +328,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"raty", "frmRaty", {"cmdZeruj"}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
+                         {"Serwis", "frmReklamacje", {"cmdEdycja"}},
+                         {"mnuTerminarz", "frmTerminarz", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
                          {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
@@ -343,6 +345,15 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The notice window, shown beside the schedule window whose boxes it reads.
+    QWidget* terminarz = p.okno->okna().otwarte(QStringLiteral("frmTerminarz"));
+    ASSERT_NE(terminarz, nullptr);
+    terminarz->findChild<QPushButton*>(QStringLiteral("cmdEdycjaZawiadomienia"))->click();
+    Czekaj();
+    QWidget* zawiadomienie = p.okno->okna().otwarte(QStringLiteral("frmZawiadomienia"));
+    ASSERT_NE(zawiadomienie, nullptr);
+    SprawdzOkno(zawiadomienie, "frmZawiadomienia");
 
     // The stock operations, once the goods list has let go of its open-document mode.
     for (QWidget* w : QApplication::topLevelWidgets())
