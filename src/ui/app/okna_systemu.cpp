@@ -55,6 +55,7 @@
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "core/books/numeracja_not.h"
+#include "ui/sales/frm_ewidencja_zaliczek.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -63,6 +64,7 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/sales/frm_zaliczka.h"
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/goods/frm_pm.h"
@@ -82,6 +84,8 @@
 #include "ui/taxes/frm_pit4.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
+#include "ui/taxes/frm_suma_wynagrodzen.h"
+#include "ui/taxes/frm_wynagrodzenia_prowizje.h"
 
 #include <memory>
 
@@ -265,6 +269,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.
+    okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return new frmZaliczka(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmEwidencjaZaliczek"), [&] {
+        OknaEwidencjiZaliczek o;
+        o.pokazZaliczke = [&okna, &stan] {
+            const PrzekazanieZadatku przekazanie = stan.zadatek;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZaliczka"))) z->close();
+            stan.zadatek = przekazanie;
+            okna.otworz(QStringLiteral("frmZaliczka"));
+        };
+        return new frmEwidencjaZaliczek(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmReklamacje"), [&] { return new frmReklamacje(stan, uslugi); });
     // The schedule and its notice window, which reads the schedule window's boxes through the function the
@@ -338,6 +354,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmPIT5(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmPit4"), [&] { return new frmPit4(stan, uslugi); });
+    // The wages sheet opens the wage sums of the year in its year box.
+    auto rokSumy = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmSumaWynagrodzen"),
+               [&stan, &uslugi, rokSumy] { return new frmSumaWynagrodzen(stan, uslugi, *rokSumy); });
+    okna.dodaj(QStringLiteral("frmWynagrodzeniaProwizje"), [&okna, &stan, &uslugi, rokSumy] {
+        OknaWynagrodzen o;
+        o.otworzSumeWynagrodzen = [&okna, rokSumy](const QString& rok) {
+            *rokSumy = rok;
+            okna.otworz(QStringLiteral("frmSumaWynagrodzen"));
+        };
+        return new frmWynagrodzeniaProwizje(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
@@ -484,6 +512,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.ukryjZestawienie = [&okna] {
             if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieWz"))) z->hide();
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmKorektaWz(stan, uslugi, o);
     });
     // The delivery note register; it closes as the correction window opens and opens again after a deletion.
@@ -540,6 +569,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             *przekazaneUslugowej = z;
             okna.otworz(QStringLiteral("frmFakturaUslugowa"));
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmZamowienia(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {
