@@ -5,6 +5,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <algorithm>
+#include <optional>
 
 Sciezka SciezkaReklamacji(const QString& katalogFirmy) {
     return ZnajdzSciezke(katalogFirmy, u"reklamacje\\reklamacje.dta");

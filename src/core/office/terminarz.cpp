@@ -10,7 +10,7 @@
 #include "core/ports/sejf_hasel.h"
 #include "core/ports/uslugi.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace {

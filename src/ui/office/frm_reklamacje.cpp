@@ -6,7 +6,6 @@
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>

@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QString N(const char* n) { return QString::fromUtf8(n); }

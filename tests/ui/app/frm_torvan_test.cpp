@@ -621,10 +621,11 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.wpis(w.nazwa)->trigger();
         Czekaj();
         // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
-        // register of a firm with no asset yet asks for the first one.
+        // register of a firm with no asset yet asks for the first one, and so does the complaints register.
         const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
                                   : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
                                   : w.okno == u"frmWyposazenie"  ? QStringLiteral("Brak wpisów - dopisz wyposażenie!")
+                                  : w.okno == u"frmReklamacje"   ? QStringLiteral("Uzupelnij dane i Dopisz pozycje !")
                                                                  : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())
