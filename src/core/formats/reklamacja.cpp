@@ -43,17 +43,22 @@ int DopiszReklamacje(const QString& katalogFirmy, Reklamacja r) {
     return n;
 }
 
-void PrzepiszReklamacje(const QString& katalogFirmy, const std::function<bool(Reklamacja&)>& zmiana) {
+std::optional<std::vector<Reklamacja>> PrzepiszReklamacje(
+    const QString& katalogFirmy, const std::function<bool(Reklamacja&)>& zmiana,
+    const std::function<bool(const std::vector<Reklamacja>&)>& warunek) {
     BlokadaZapisu blokada(SciezkaReklamacji(katalogFirmy));
     std::vector<Reklamacja> reklamacje = CzytajCaleRekordy<Reklamacja>(blokada);
-    std::vector<Reklamacja> nowe;
-    nowe.reserve(reklamacje.size());
+    if (warunek && !warunek(reklamacje)) return std::nullopt;
+    std::size_t zostaje = 0;
     for (Reklamacja& r : reklamacje) {
         if (!zmiana(r)) continue;
         if (r.NazwiskoImie.pusty()) r.NazwiskoImie = Item::Tekst(QStringLiteral("NOWY"));
-        nowe.push_back(std::move(r));
+        if (&r != &reklamacje[zostaje]) reklamacje[zostaje] = std::move(r);
+        ++zostaje;
     }
-    blokada.przepisz(QString::fromUtf16(kPlikTymczasowyReklamacji), ZapiszRekordy(nowe, Ksztalt::PozycjaNaWiersz));
+    reklamacje.resize(zostaje);
+    blokada.przepisz(QString::fromUtf16(kPlikTymczasowyReklamacji), ZapiszRekordy(reklamacje, Ksztalt::PozycjaNaWiersz));
+    return reklamacje;
 }
 
 OdczytSerwisow CzytajSerwisy(QByteArray dane) {

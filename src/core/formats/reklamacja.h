@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct Reklamacja {
@@ -72,9 +73,12 @@ int NastepnyNumerReklamacji(const std::vector<Reklamacja>& reklamacje);
 int DopiszReklamacje(const QString& katalogFirmy, Reklamacja r);
 
 // Rewrites the complaint file: `zmiana` may change a complaint and answers false to leave it out. Every
-// complaint written keeps its number; an empty name is written "NOWY". Error 53 for a missing file, 62 for
-// one cut inside a complaint: the file then stays as it was.
-void PrzepiszReklamacje(const QString& katalogFirmy, const std::function<bool(Reklamacja&)>& zmiana);
+// complaint written keeps its number; an empty name is written "NOWY". When `warunek` is given and refuses the
+// complaints as read, nothing is written (nothing given back). Gives the complaints written. Error 53 for a
+// missing file, 62 for one cut inside a complaint: the file then stays as it was.
+std::optional<std::vector<Reklamacja>> PrzepiszReklamacje(
+    const QString& katalogFirmy, const std::function<bool(Reklamacja&)>& zmiana,
+    const std::function<bool(const std::vector<Reklamacja>&)>& warunek = {});
 
 // The service list of the file's bytes; a line whose number is not a number ends the list there.
 struct OdczytSerwisow {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
@@ -67,9 +68,13 @@ QString KluczWybranego(const StanReklamacji& s) {
     return s.wiersze[static_cast<std::size_t>(s.WybranyWiersz - 1)].value(0);
 }
 
-bool JestReklamacja(const std::vector<Reklamacja>& r, const QString& klucz) {
+// True when the complaint carries the number `klucz` (its stored bytes, compared without building a text for
+// each of a large file's complaints).
+bool MaNumer(const Reklamacja& r, const QByteArray& klucz) { return r.NrReklamacji.wartoscBajty() == klucz; }
+
+bool JestReklamacja(const std::vector<Reklamacja>& r, const QByteArray& klucz) {
     for (const Reklamacja& x : r)
-        if (x.NrReklamacji.tekst() == klucz) return true;
+        if (MaNumer(x, klucz)) return true;
     return false;
 }
 
@@ -177,8 +182,9 @@ void EdycjaReklamacji(StanReklamacji& s, const QString& katalogFirmy) {
     if (klucz.isEmpty()) return;
     try {
         OdczytReklamacji odczyt = CzytajReklamacje(CzytajPlik(SciezkaReklamacji(katalogFirmy)));
+        const QByteArray bajty = DoWindows1250(klucz);
         for (Reklamacja& r : odczyt.reklamacje) {
-            if (r.NrReklamacji.tekst() != klucz) continue;
+            if (!MaNumer(r, bajty)) continue;
             for (const PoleReklamacji& p : kPola) s.pola[QString::fromLatin1(p.nazwa)] = PoleRekordu(r, p.pozycja).tekst();
             s.lbNrReklamacji = klucz;
             s.TrybEdycji = 1;
@@ -209,21 +215,25 @@ bool ZapiszZmianyReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& di
         return false;
     }
     const QString klucz = *s.wczytana;
-    bool jest = false;
+    const QByteArray bajty = DoWindows1250(klucz);
+    std::optional<std::vector<Reklamacja>> zapisane;
     try {
-        PrzepiszReklamacje(katalogFirmy, [&](Reklamacja& r) {
-            if (r.NrReklamacji.tekst() == klucz && !jest) {
-                ZPol(s, r);
-                jest = true;
-            }
-            return true;
-        });
+        bool zmieniona = false;
+        zapisane = PrzepiszReklamacje(
+            katalogFirmy,
+            [&](Reklamacja& r) {
+                if (!zmieniona && MaNumer(r, bajty)) {
+                    ZPol(s, r);
+                    zmieniona = true;
+                }
+                return true;
+            },
+            [&](const std::vector<Reklamacja>& r) { return JestReklamacja(r, bajty); });
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 4, BladReklamacji());
         return false;
     }
-    if (!jest) {
-        // Nothing matched: the rewrite above copied every complaint as it stood.
+    if (!zapisane) {
         dialogs.Komunikat(QStringLiteral(" Brak w zbiorze reklamacji nr ") + klucz +
                               QStringLiteral(" - zmian nie zapisano "),
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Zapis zmian"));
@@ -245,18 +255,12 @@ bool UsunPozycjeReklamacji(StanReklamacji& s, Dialogs& dialogs, const QString& k
     const QString klucz = KluczWybranego(s);
     if (klucz.isEmpty()) return false;
     try {
-        BlokadaZapisu blokada(SciezkaReklamacji(katalogFirmy));
-        std::vector<Reklamacja> reklamacje = CzytajCaleRekordy<Reklamacja>(blokada);
-        if (!JestReklamacja(reklamacje, klucz)) return false;
-        std::vector<Reklamacja> nowe;
-        nowe.reserve(reklamacje.size());
-        for (Reklamacja& r : reklamacje) {
-            if (r.NrReklamacji.tekst() == klucz) continue;
-            if (r.NazwiskoImie.pusty()) r.NazwiskoImie = Item::Tekst(QStringLiteral("NOWY"));
-            nowe.push_back(std::move(r));
-        }
-        blokada.przepisz(QString::fromUtf16(kPlikTymczasowyReklamacji), ZapiszRekordy(nowe, Ksztalt::PozycjaNaWiersz));
-        WierszeZPliku(s, nowe);
+        const QByteArray bajty = DoWindows1250(klucz);
+        const auto nowe = PrzepiszReklamacje(
+            katalogFirmy, [&](Reklamacja& r) { return !MaNumer(r, bajty); },
+            [&](const std::vector<Reklamacja>& r) { return JestReklamacja(r, bajty); });
+        if (!nowe) return false;
+        WierszeZPliku(s, *nowe);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 2, BladReklamacji());
         return false;
