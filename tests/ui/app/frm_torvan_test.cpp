@@ -321,6 +321,10 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
+                         {"mnuZestawienieTAXFREE", "frmZestawienieTAXFREE", {}},
+                         {"mnuNumeracjaTAXFREE", "frmNumeracjaTAXFREE", {}},
+                         {"zestawienieA", "frmZestawienieAC", {}},
+                         {"NumeracjaA", "frmNumeracjaAC", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
                          {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
@@ -357,6 +361,14 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     QWidget* zawiadomienie = p.okno->okna().otwarte(QStringLiteral("frmZawiadomienia"));
     ASSERT_NE(zawiadomienie, nullptr);
     SprawdzOkno(zawiadomienie, "frmZawiadomienia");
+
+    // The TAX FREE form and the excise document view, as their openers show them, here without a document.
+    for (const char* nazwa : {"frmTAXFREE", "frmKorektaAkcyzy"}) {
+        QWidget* w = p.okno->okna().otworz(QString::fromUtf8(nazwa));
+        ASSERT_NE(w, nullptr) << nazwa;
+        Czekaj();
+        SprawdzOkno(w, nazwa);
+    }
 
     // The stock operations, once the goods list has let go of its open-document mode.
     for (QWidget* w : QApplication::topLevelWidgets())
