@@ -76,7 +76,10 @@
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/office/frm_opakowania.h"
+#include "ui/office/frm_reklamacje.h"
+#include "ui/office/frm_terminarz.h"
 #include "ui/office/frm_ubezpieczenia.h"
+#include "ui/office/frm_zawiadomienia.h"
 #include "ui/sales/frm_tax_free.h"
 #include "ui/sales/frm_zestawienie_ac.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
@@ -297,6 +300,24 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmEwidencjaZaliczek(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmReklamacje"), [&] { return new frmReklamacje(stan, uslugi); });
+    // The schedule and its notice window, which reads the schedule window's boxes through the function the
+    // schedule window hands over when it shows it, and closes with it.
+    const auto boksyTerminarza = std::make_shared<std::function<BoksyTerminarza()>>();
+    okna.dodaj(QStringLiteral("frmZawiadomienia"),
+               [&stan, &uslugi, boksyTerminarza] { return new frmZawiadomienia(stan, uslugi, *boksyTerminarza); });
+    okna.dodaj(QStringLiteral("frmTerminarz"), [&stan, &uslugi, &okna, boksyTerminarza] {
+        OknaTerminarza o;
+        o.otworzZawiadomienie = [&okna, boksyTerminarza](std::function<BoksyTerminarza()> boksy) {
+            *boksyTerminarza = std::move(boksy);
+            okna.otworz(QStringLiteral("frmZawiadomienia"));
+        };
+        o.zamknijZawiadomienie = [&okna, boksyTerminarza] {
+            *boksyTerminarza = {};
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZawiadomienia"))) z->close();
+        };
+        return new frmTerminarz(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
