@@ -117,7 +117,6 @@ void frmKorektaRachunku::cmbWalutaKL_Click() {
 
 void frmKorektaRachunku::polaczZmiany() {
     connect(cmdOpakowania, &QPushButton::clicked, this, &frmKorektaRachunku::cmdOpakowania_Click);
-    cmdTAXFREE->setToolTip(QStringLiteral("TAX FREE - w przygotowaniu"));
     connect(cmdTAXFREE, &QPushButton::clicked, this, &frmKorektaRachunku::cmdTAXFREE_Click);
     MSFlexGrid18->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0, 255, 0); selection-color: black; }"));
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
