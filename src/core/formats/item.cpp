@@ -211,19 +211,38 @@ Skanowanie UstawSkanowanie(Skanowanie s) {
     return poprzednie;
 }
 
+namespace {
+// The masks of the 64 bytes at `d` the way the reader scans; false when it scans byte by byte.
+inline bool MaskiWOknie(const char* d, MaskiOkna& m) {
+    switch (BiezaceSkanowanie()) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: m = MaskiAvx2(d); return true;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: m = MaskiSse2(d); return true;
+#endif
+    default: return false;
+    }
+}
+
+// For each bit, the parity of the bits set up to it and at it: the bytes from an opening quote up to the
+// next quote.
+inline std::uint64_t ParzystoscOdPoczatku(std::uint64_t x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+}  // namespace
+
 void CzytnikPozycji::otworzOkno(qsizetype od) {
     okno_.start = detail::OknoCzytnika::Brak;
     if (od + 64 > n_) return;
     MaskiOkna m;
-    switch (BiezaceSkanowanie()) {
-#if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: m = MaskiAvx2(d_ + od); break;
-#endif
-#if defined(__SSE2__)
-    case Skanowanie::Sse2: m = MaskiSse2(d_ + od); break;
-#endif
-    default: return;  // byte by byte
-    }
+    if (!MaskiWOknie(d_ + od, m)) return;  // byte by byte
     detail::OknoCzytnika o;
     o.odstepy = m.odstepy;
     o.cudzyslowy = m.cudzyslowy;
@@ -380,6 +399,56 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
     bufor->licznik += wskazuja;
     for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
     return i;
+}
+
+int CzytnikPozycji::pominWOknie(int najwiecej) {
+    const qsizetype od = poz_;
+    if (od + 64 > n_) return 0;
+    MaskiOkna m;
+    if (!MaskiWOknie(d_ + od, m)) return 0;
+    // Read as the plainest rule has it: a quote opens a text that runs to the next quote, and any comma or
+    // line end outside a text ends an item. That is the reader's rule too as long as every quote that opens
+    // a text is the first byte of an item and no line end stands inside a text; the items are counted up to
+    // the first place where that does not hold.
+    constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
+    const std::uint64_t wTekscie = ParzystoscOdPoczatku(m.cudzyslowy);  // an opening quote and its text
+    // The last byte of each separator: a comma, an LF, a CR without an LF after it (a CR in the last byte
+    // of the window is left to the next one, which sees the byte after it).
+    const std::uint64_t konce = (m.przecinki | m.lf | (m.cr & ~(m.lf >> 1) & ~Ostatni)) & ~wTekscie;
+    const std::uint64_t poczatki = konce << 1 | 1;
+    const std::uint64_t inne = (m.cudzyslowy & wTekscie & ~poczatki) | ((m.cr | m.lf) & wTekscie);
+    const std::uint64_t wazne = inne ? konce & ((inne & -inne) - 1) : konce;
+    if (!wazne) return 0;
+    const int ile = __builtin_popcountll(wazne);
+    std::uint64_t wybrane = wazne;
+    if (ile > najwiecej)
+        for (int i = 1; i < najwiecej; ++i) wybrane &= wybrane - 1;
+    const int e = ile > najwiecej ? __builtin_ctzll(wybrane) : 63 - __builtin_clzll(wazne);
+    poz_ = od + e + 1;
+    poPrzecinku_ = (m.przecinki >> e) & 1;
+    ostatniaUrwana_ = false;
+    return std::min(ile, najwiecej);
+}
+
+int CzytnikPozycji::pominPola(int liczba) {
+    int i = 0;
+    while (i < liczba && !wyczerpany()) {
+        if (const int w = pominWOknie(liczba - i)) {
+            i += w;
+            continue;
+        }
+        przejdz();
+        ++i;
+    }
+    return i;
+}
+
+CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
+    CzytnikPozycji c(*this);
+    c.poz_ = pozycja;
+    c.poPrzecinku_ = false;
+    c.ostatniaUrwana_ = false;
+    return c;
 }
 
 std::size_t LiczbaZnakowLF(QByteArrayView dane) {
