@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace detail {
+struct PomijanieOknami;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
 // Counted without atomics: the program runs on one thread.
 struct BuforPozycji {
@@ -150,6 +151,10 @@ public:
     // stepped over; ostatniaUrwana() then tells of the last one. Where the items are plain (every text opens
     // at the start of its item and holds no line end) it counts a window of 64 bytes at a time.
     int pominPola(int liczba);
+    // Steps over records of `pol` items as the loop `while (!koniec()) if (pominPola(pol) < pol) break;` does,
+    // appending where each whole record starts to `starty`; gives the number of the record where the bytes
+    // ended before its last item, 0 when they end after a whole record.
+    int indeksRekordow(int pol, std::vector<std::uint32_t>& starty);
     // A reader of the same bytes that goes on from `pozycja`, the start of an item found by this one.
     CzytnikPozycji odPozycji(qsizetype pozycja) const;
     // Every item left, in order.
@@ -165,9 +170,10 @@ private:
     // looked at last; false, with nothing done, for any other.
     bool przejdzWOknie();
     void otworzOkno(qsizetype od);
-    // Steps over up to `najwiecej` items that end in the 64 bytes from the reader's place, as many as the
-    // plain rule counts there; 0 when it counts none.
-    int pominWOknie(int najwiecej);
+    // Steps over up to `najwiecej` items a window of 64 bytes at a time, as many as the plain rule counts from
+    // the reader's place on; 0 when it counts none.
+    int pominOknami(int najwiecej);
+    bool oknami(detail::PomijanieOknami& s);
     qsizetype przejdzPoBajcie();
 
     Item dane_;  // holds the file's bytes for every item read from them
@@ -444,16 +450,7 @@ template <class Rekord>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane) {
     RekordyNaZadanie<Rekord> wynik;
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
-    int numer = 0;
-    while (!czytnik->koniec()) {
-        ++numer;
-        const qsizetype start = czytnik->pozycja();
-        if (czytnik->pominPola(LiczbaPol<Rekord>()) < LiczbaPol<Rekord>()) {
-            wynik.rekordPrzerwania = numer;
-            break;
-        }
-        wynik.starty_.push_back(static_cast<std::uint32_t>(start));
-    }
+    wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_);
     wynik.gotowe_.resize(wynik.starty_.size());
     wynik.czytnik_ = std::move(czytnik);
     return wynik;
