@@ -381,6 +381,13 @@ public:
         if (i >= size()) throw std::out_of_range("record");
         return (*this)[i];
     }
+    // Item `numer` (1 for the first) of record `i`, without splitting the record.
+    Item pozycja(std::size_t i, int numer) const {
+        if (!czytnik_ || gotowe_[i]) return PoleRekordu((*this)[i], numer);
+        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+        c.pominPola(numer - 1);
+        return c.nastepny();
+    }
     const Rekord& front() const { return (*this)[0]; }
     const Rekord& back() const { return (*this)[size() - 1]; }
     // Every record split, in order.
@@ -436,8 +443,8 @@ public:
     bool caly() const { return rekordPrzerwania == 0; }
 
 private:
-    template <class R>
-    friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane);
+    template <class R, class S>
+    friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane, S poprawnaPierwsza);
 
     std::vector<Rekord> wektor_;        // records made elsewhere
     std::vector<std::uint32_t> starty_;  // where each record of the bytes starts
@@ -445,15 +452,26 @@ private:
     mutable std::vector<std::unique_ptr<Rekord>> gotowe_;
 };
 
-// The records of a file's bytes as CzytajZbior reads them, split when first asked for.
-template <class Rekord>
-RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane) {
+// The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
+// checks the first item of each record as the family's check does (a record it refuses stops the reading).
+template <class Rekord, class Sprawdzenie>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza) {
     RekordyNaZadanie<Rekord> wynik;
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
     wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_);
+    for (std::size_t r = 0; r < wynik.starty_.size(); ++r) {
+        if (poprawnaPierwsza(czytnik->odPozycji(static_cast<qsizetype>(wynik.starty_[r])).nastepny())) continue;
+        wynik.starty_.resize(r);
+        wynik.rekordPrzerwania = static_cast<int>(r) + 1;
+        break;
+    }
     wynik.gotowe_.resize(wynik.starty_.size());
     wynik.czytnik_ = std::move(czytnik);
     return wynik;
+}
+template <class Rekord>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane) {
+    return CzytajZbiorNaZadanie<Rekord>(std::move(dane), [](const Item&) { return true; });
 }
 
 // How many records a file's bytes hold, read as CzytajZbior reads them but without keeping them, for a

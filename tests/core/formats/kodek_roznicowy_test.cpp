@@ -246,6 +246,17 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     };
     for (std::size_t r = naZadanie.size(); r-- > 0;)
         ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
+    // A family's check of the first item stops both where it refuses a record.
+    const auto bezA = [](const Item& p) { return !p.wartoscBajty().contains('a'); };
+    const OdczytZbioru<Rekord> sprawdzone =
+        CzytajZbior<Rekord>(bajty, 50, [&](const Rekord& r) { return bezA(std::get<0>(r.pola())); });
+    const RekordyNaZadanie<Rekord> sprawdzoneNaZadanie = CzytajZbiorNaZadanie<Rekord>(bajty, bezA);
+    ASSERT_EQ(sprawdzoneNaZadanie.rekordPrzerwania, sprawdzone.rekordPrzerwania);
+    ASSERT_EQ(sprawdzoneNaZadanie.size(), sprawdzone.rekordy.size());
+    for (std::size_t r = 0; r < sprawdzone.rekordy.size(); ++r) {
+        ASSERT_EQ(pola(sprawdzoneNaZadanie[r]), pola(sprawdzone.rekordy[r])) << "rekord " << r;
+        ASSERT_EQ(naZadanie.pozycja(r, LiczbaPol<Rekord>()).surowe(), pola(sprawdzone.rekordy[r]).back());
+    }
     const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, LiczbaPol<Rekord>());
     const LicznikZbioru licznik = ZliczZbior<Rekord>(bajty);
     EXPECT_EQ(licznik.rekordy + (licznik.caly() ? 0 : 1), static_cast<int>(wzorzec.rekordy.size()));
