@@ -411,8 +411,11 @@ struct PomijanieOknami {
     int zostalo;                   // items still to step over in the record
     int pol = 0;                   // items of each record, when records are indexed
     std::vector<std::uint32_t>* starty = nullptr;  // where the records start; none: one record only
-    qsizetype ostatni = 0;         // the last byte of the bytes that is not a blank, a line end or an end mark
+    qsizetype granica = 0;         // the bytes before it are in place; the n of the bytes when all are
+    bool calosc = true;            // every byte is in place
     bool gotowe = false;           // a record ended with nothing but the end after it
+    bool niepewne = false;         // a record ended with nothing but blanks and line ends after it in the bytes
+                                   // in place, and more are to come
     bool wTekscie = false;         // the window before ended inside a text
     std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
     qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
@@ -424,6 +427,8 @@ struct PomijanieOknami {
 namespace {
 using detail::PomijanieOknami;
 
+inline bool Ignorowany(char c) { return odstep(c) || koniecLinii(c) || c == '\x1a'; }
+
 inline int Bity(std::uint64_t x, bool popcnt) {
     if (popcnt) return __builtin_popcountll(x);
     x -= (x >> 1) & 0x5555555555555555ULL;
@@ -434,8 +439,8 @@ inline int Bity(std::uint64_t x, bool popcnt) {
 
 // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after it
 // is an LF. False when stepping over by windows stops here.
-__attribute__((always_inline)) inline bool KrokOknami(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo,
-                                                     qsizetype w, PomijanieOknami& s, bool popcnt) {
+__attribute__((always_inline)) inline bool KrokOknami(const char* d, const MaskiOkna& m, std::uint64_t parzystosc,
+                                                     bool lfPo, qsizetype w, PomijanieOknami& s, bool popcnt) {
     constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
     const std::uint64_t tekst = parzystosc ^ (s.wTekscie ? ~std::uint64_t{0} : 0);
     // The last byte of each separator: a comma, an LF, a CR without an LF after it.
@@ -454,8 +459,11 @@ __attribute__((always_inline)) inline bool KrokOknami(const MaskiOkna& m, std::u
         ile -= s.zostalo;
         s.zostalo = 0;
         if (!s.starty) return false;
-        if (w + e + 1 > s.ostatni) {
-            s.gotowe = true;
+        // The next record starts where a byte other than a blank, a line end or an end mark follows.
+        qsizetype p = w + e + 1;
+        while (p < s.granica && Ignorowany(d[p])) ++p;
+        if (p == s.granica) {
+            (s.calosc ? s.gotowe : s.niepewne) = true;
             return false;
         }
         s.starty->push_back(static_cast<std::uint32_t>(w + e + 1));
@@ -477,44 +485,45 @@ __attribute__((always_inline)) inline bool KrokOknami(const MaskiOkna& m, std::u
 // (the state is a copy of its own while the windows are read: a store to it could change the bytes read as far
 // as the compiler knows, and it would stay in memory)
 #if defined(TORVAN_AVX2)
-__attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d, qsizetype w, qsizetype n,
-                                                                   PomijanieOknami& wynik) {
+__attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d, qsizetype w, qsizetype kres,
+                                                                   qsizetype n, PomijanieOknami& wynik) {
     PomijanieOknami s = wynik;
     const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
-    for (; w + 64 <= n; w += 64) {
+    for (; w + 64 <= kres; w += 64) {
         _mm_prefetch(d + w + 1024, _MM_HINT_T0);
         const MaskiOkna m = MaskiAvx2Wprost(d + w);
         const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
             _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
-        if (!KrokOknami(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
+        if (!KrokOknami(d, m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
     }
     wynik = s;
 }
 #endif
 #if defined(__SSE2__)
-void PominOknamiSse2(const char* d, qsizetype w, qsizetype n, PomijanieOknami& wynik) {
+void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, PomijanieOknami& wynik) {
     PomijanieOknami s = wynik;
-    for (; w + 64 <= n; w += 64) {
+    for (; w + 64 <= kres; w += 64) {
         const MaskiOkna m = MaskiSse2(d + w);
-        if (!KrokOknami(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false)) break;
+        if (!KrokOknami(d, m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false))
+            break;
     }
     wynik = s;
 }
 #endif
-
-inline bool Ignorowany(char c) { return odstep(c) || koniecLinii(c) || c == '\x1a'; }
 }  // namespace
 
 bool CzytnikPozycji::oknami(PomijanieOknami& s) {
+    // While bytes are still coming, the byte after the last window must be in place too.
+    const qsizetype kres = s.calosc ? n_ : s.granica - 1;
     s.wTekscie = false;
     s.poczatek = 1;
     s.koniec = -1;
     switch (BiezaceSkanowanie()) {
 #if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, n_, s); break;
+    case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, kres, n_, s); break;
 #endif
 #if defined(__SSE2__)
-    case Skanowanie::Sse2: PominOknamiSse2(d_, poz_, n_, s); break;
+    case Skanowanie::Sse2: PominOknamiSse2(d_, poz_, kres, n_, s); break;
 #endif
     default: return false;
     }
@@ -527,21 +536,50 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
 
 int CzytnikPozycji::pominOknami(int najwiecej) {
     PomijanieOknami s{najwiecej};
+    s.granica = n_;
     return oknami(s) ? najwiecej - s.zostalo : 0;
 }
 
-int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty) {
+int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty, const Doczytanie& doczytaj) {
     PomijanieOknami s{pol};
     s.pol = pol;
     s.starty = &starty;
-    s.ostatni = n_ - 1;
-    while (s.ostatni >= poz_ && Ignorowany(d_[s.ostatni])) --s.ostatni;
-    if (poz_ > s.ostatni) return 0;  // koniec()
+    s.granica = doczytaj ? doczytaj(false) : n_;
+    s.calosc = s.granica == n_;
+    const auto wszystkie = [&] {
+        if (!s.calosc) s.granica = doczytaj(true);
+        s.calosc = true;
+    };
+    // The first record, unless nothing but blanks, line ends and an end mark follows.
+    for (;;) {
+        qsizetype p = poz_;
+        while (p < s.granica && Ignorowany(d_[p])) ++p;
+        if (p < s.granica) break;
+        if (s.calosc) return 0;
+        s.granica = doczytaj(false);
+        s.calosc = s.granica == n_;
+    }
     starty.push_back(static_cast<std::uint32_t>(poz_));
     for (;;) {
         oknami(s);
         if (s.gotowe) return 0;
+        if (s.niepewne) {
+            // A record ended before bytes that are blanks so far: whether another follows, the rest tells.
+            s.niepewne = false;
+            wszystkie();
+            if (koniec()) return 0;
+            starty.push_back(static_cast<std::uint32_t>(poz_));
+            s.zostalo = pol;
+            continue;
+        }
+        if (!s.calosc && poz_ + 64 >= s.granica - 1) {
+            // The windows came to the bytes not yet in place: the next piece.
+            s.granica = doczytaj(false);
+            s.calosc = s.granica == n_;
+            continue;
+        }
         // One item as nastepny() reads it, where the windows stopped.
+        wszystkie();
         if (wyczerpany()) {
             const int numer = static_cast<int>(starty.size());
             starty.pop_back();
@@ -549,7 +587,7 @@ int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty) 
         }
         przejdz();
         if (--s.zostalo == 0) {
-            if (poz_ > s.ostatni) return 0;
+            if (koniec()) return 0;
             starty.push_back(static_cast<std::uint32_t>(poz_));
             s.zostalo = pol;
         }
@@ -568,6 +606,19 @@ int CzytnikPozycji::pominPola(int liczba) {
     }
     return i;
 }
+
+Item CzytnikPozycji::nastepnySam() {
+    Item item;
+    const qsizetype od = przejdzPoBajcie();
+    if (od < 0) return item;
+    item.bufor_ = dane_.bufor_;
+    ++dane_.bufor_->licznik;
+    item.od_ = static_cast<std::uint32_t>(od);
+    item.dl_ = static_cast<std::uint32_t>(dl_);
+    return item;
+}
+
+Item CzytnikPozycji::pozycjaOd(qsizetype pozycja) const { return odPozycji(pozycja).nastepnySam(); }
 
 CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
     CzytnikPozycji c(*this);

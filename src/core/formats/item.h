@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -154,7 +155,14 @@ public:
     // Steps over records of `pol` items as the loop `while (!koniec()) if (pominPola(pol) < pol) break;` does,
     // appending where each whole record starts to `starty`; gives the number of the record where the bytes
     // ended before its last item, 0 when they end after a whole record.
-    int indeksRekordow(int pol, std::vector<std::uint32_t>& starty);
+    // `doczytaj`, when given, brings the bytes in while they are scanned (see Doczytanie).
+    using Doczytanie = std::function<qsizetype(bool wszystkie)>;
+    int indeksRekordow(int pol, std::vector<std::uint32_t>& starty, const Doczytanie& doczytaj = {});
+    // The next item as nastepny() gives it, found by a search of its own bytes: for a reader that takes a few
+    // items here and there, where the masks of a window would cost more.
+    Item nastepnySam();
+    // The item that starts at `pozycja` (a start found by this reader), as nastepny() reads it from there.
+    Item pozycjaOd(qsizetype pozycja) const;
     // A reader of the same bytes that goes on from `pozycja`, the start of an item found by this one.
     CzytnikPozycji odPozycji(qsizetype pozycja) const;
     // Every item left, in order.
@@ -385,8 +393,17 @@ public:
     Item pozycja(std::size_t i, int numer) const {
         if (!czytnik_ || gotowe_[i]) return PoleRekordu((*this)[i], numer);
         CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
-        c.pominPola(numer - 1);
-        return c.nastepny();
+        for (int k = 1; k < numer; ++k) c.nastepnySam();
+        return c.nastepnySam();
+    }
+    // Items 1 to `ile` of record `i` into `wynik`, without splitting the record.
+    void pozycje(std::size_t i, Item* wynik, int ile) const {
+        if (!czytnik_ || gotowe_[i]) {
+            for (int k = 0; k < ile; ++k) wynik[k] = PoleRekordu((*this)[i], k + 1);
+            return;
+        }
+        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+        for (int k = 0; k < ile; ++k) wynik[k] = c.nastepnySam();
     }
     const Rekord& front() const { return (*this)[0]; }
     const Rekord& back() const { return (*this)[size() - 1]; }
@@ -444,7 +461,8 @@ public:
 
 private:
     template <class R, class S>
-    friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane, S poprawnaPierwsza);
+    friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane, S poprawnaPierwsza,
+                                                    const CzytnikPozycji::Doczytanie& doczytaj);
 
     std::vector<Rekord> wektor_;        // records made elsewhere
     std::vector<std::uint32_t> starty_;  // where each record of the bytes starts
@@ -452,18 +470,27 @@ private:
     mutable std::vector<std::unique_ptr<Rekord>> gotowe_;
 };
 
+// The check of a family that has none.
+struct BezSprawdzenia {
+    bool operator()(const Item&) const { return true; }
+};
+
 // The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
 // checks the first item of each record as the family's check does (a record it refuses stops the reading).
+// `doczytaj`, when given, brings the bytes in while they are scanned.
 template <class Rekord, class Sprawdzenie>
-RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza) {
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza,
+                                              const CzytnikPozycji::Doczytanie& doczytaj = {}) {
     RekordyNaZadanie<Rekord> wynik;
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
-    wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_);
-    for (std::size_t r = 0; r < wynik.starty_.size(); ++r) {
-        if (poprawnaPierwsza(czytnik->odPozycji(static_cast<qsizetype>(wynik.starty_[r])).nastepny())) continue;
-        wynik.starty_.resize(r);
-        wynik.rekordPrzerwania = static_cast<int>(r) + 1;
-        break;
+    wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_, doczytaj);
+    if constexpr (!std::is_same_v<Sprawdzenie, BezSprawdzenia>) {
+        for (std::size_t r = 0; r < wynik.starty_.size(); ++r) {
+            if (poprawnaPierwsza(czytnik->pozycjaOd(static_cast<qsizetype>(wynik.starty_[r])))) continue;
+            wynik.starty_.resize(r);
+            wynik.rekordPrzerwania = static_cast<int>(r) + 1;
+            break;
+        }
     }
     wynik.gotowe_.resize(wynik.starty_.size());
     wynik.czytnik_ = std::move(czytnik);
@@ -471,7 +498,7 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
 }
 template <class Rekord>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane) {
-    return CzytajZbiorNaZadanie<Rekord>(std::move(dane), [](const Item&) { return true; });
+    return CzytajZbiorNaZadanie<Rekord>(std::move(dane), BezSprawdzenia{});
 }
 
 // How many records a file's bytes hold, read as CzytajZbior reads them but without keeping them, for a

@@ -68,6 +68,10 @@ RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty) {
     return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), NumerRekordu);
 }
 
+RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik) {
+    return CzytajZbiorNaZadanie<Kontrahent>(plik, NumerRekordu);
+}
+
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {
     return ZapiszRekordy(kontrahenci, Ksztalt::PozycjaNaWiersz);
 }

@@ -64,7 +64,7 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
         return wynik;
     }
     try {
-        wynik.wiersze = CzytajKontrahentowNaZadanie(CzytajPlik(plik));
+        wynik.wiersze = CzytajKontrahentowNaZadanie(plik);
     } catch (const Blad&) {
         return wynik;  // the file went away or cannot be read: the headers only
     }
@@ -75,7 +75,9 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
 
 RekordyNaZadanie<Kontrahent> WczytajListeKontrahentow(const AppState& stan) {
     try {
-        return CzytajKontrahentowNaZadanie(CzytajPlikJesliJest(PlikKontrahentow(stan)));
+        const Sciezka plik = PlikKontrahentow(stan);
+        if (!plik.istniejePlik()) return {};
+        return CzytajKontrahentowNaZadanie(plik);
     } catch (const Blad&) {
         return {};
     }

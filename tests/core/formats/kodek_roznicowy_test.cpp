@@ -246,6 +246,26 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     };
     for (std::size_t r = naZadanie.size(); r-- > 0;)
         ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
+    // The same when the bytes come in piece after piece while they are scanned, the bytes not yet in place
+    // separators and quotes.
+    for (const qsizetype kawalek : {1, 37, 100}) {
+        for (const char smiec : {'"', ','}) {
+            QByteArray bufor(bajty.size(), smiec);
+            char* d = bufor.data();
+            qsizetype gotowe = 0;
+            const auto doczytaj = [&](bool wszystkie) {
+                const qsizetype do_ = wszystkie ? bajty.size() : std::min(bajty.size(), gotowe + kawalek);
+                std::copy(bajty.constData() + gotowe, bajty.constData() + do_, d + gotowe);
+                return gotowe = do_;
+            };
+            const RekordyNaZadanie<Rekord> poKawalku =
+                CzytajZbiorNaZadanie<Rekord>(std::move(bufor), [](const Item&) { return true; }, doczytaj);
+            ASSERT_EQ(poKawalku.rekordPrzerwania, odczyt.rekordPrzerwania) << "kawalek " << kawalek;
+            ASSERT_EQ(poKawalku.size(), odczyt.rekordy.size()) << "kawalek " << kawalek;
+            for (std::size_t r = 0; r < poKawalku.size(); ++r)
+                ASSERT_EQ(pola(poKawalku[r]), pola(odczyt.rekordy[r])) << "kawalek " << kawalek << " rekord " << r;
+        }
+    }
     // A family's check of the first item stops both where it refuses a record.
     const auto bezA = [](const Item& p) { return !p.wartoscBajty().contains('a'); };
     const OdczytZbioru<Rekord> sprawdzone =
@@ -256,6 +276,10 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     for (std::size_t r = 0; r < sprawdzone.rekordy.size(); ++r) {
         ASSERT_EQ(pola(sprawdzoneNaZadanie[r]), pola(sprawdzone.rekordy[r])) << "rekord " << r;
         ASSERT_EQ(naZadanie.pozycja(r, LiczbaPol<Rekord>()).surowe(), pola(sprawdzone.rekordy[r]).back());
+        Item pozycje[LiczbaPol<Rekord>()];
+        naZadanie.pozycje(r, pozycje, LiczbaPol<Rekord>());
+        for (int k = 0; k < LiczbaPol<Rekord>(); ++k)
+            ASSERT_EQ(pozycje[k].surowe(), pola(sprawdzone.rekordy[r])[static_cast<std::size_t>(k)]);
     }
     const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, LiczbaPol<Rekord>());
     const LicznikZbioru licznik = ZliczZbior<Rekord>(bajty);
