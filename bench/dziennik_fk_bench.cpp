@@ -1,7 +1,9 @@
 // The financial ledger of a busy month: opening the window's month of 50 000 entries with its rows and summary,
-// and a reload of it, each against reading the same bytes.
+// and a reload of it, each against reading the same bytes; its sort and save, and the save of one changed
+// entry, each against one byte copy of the month file through the same temporary-file rewrite.
 #include "core/books/dziennik_fk.h"
 #include "core/books/otwarcie_fk.h"
+#include "core/books/wpisy_fk.h"
 #include "core/common/app_state.h"
 #include "core/formats/dziennik_fk.h"
 #include "core/formats/plik_danych.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <optional>
 
 namespace {
 constexpr int kWpisowFK = 50000;
@@ -81,4 +85,54 @@ void BM_PrzeladowanieDziennikaFK(benchmark::State& state) {
     state.counters["wpisow"] = static_cast<double>(model.wiersze.size());
 }
 BENCHMARK(BM_PrzeladowanieDziennikaFK)->Unit(benchmark::kMillisecond);
+
+// A writer timed on the month as first written and opened: `przygotuj` readies it on the opened month
+// (untimed) and gives the work to time, which says whether the month was written.
+template <class Przygotuj>
+void PomiarZapisuFK(benchmark::State& state, Przygotuj przygotuj) {
+    FirmaFK& f = DaneFK();
+    ZawszeTak dialogi;
+    const QByteArray pierwotny = CzytajPlik(f.dziennik);
+    const double kopia = Sredni(3, [&] {
+        ZapisPrzezPlikTymczasowy(f.dziennik, QStringLiteral("kopiaT.dta"), CzytajPlik(f.dziennik));
+    });
+    double suma = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZapiszPlikTestowy(f.dziennik.pelna(), pierwotny);
+        WynikOtwarciaFK w = OtworzDziennikFK(f.stan, dialogi);
+        const MiesiacFK m{w.okres, w.dziennik, w.kontekst, QStringLiteral("03"), QStringLiteral("2021")};
+        std::function<bool()> praca = przygotuj(f.stan, w, m, dialogi);
+        state.ResumeTiming();
+        bool zapisano = false;
+        suma += Sredni(1, [&] { zapisano = praca(); });
+        if (!zapisano) state.SkipWithError("the month was not written");
+    }
+    ZapiszPlikTestowy(f.dziennik.pelna(), pierwotny);
+    state.counters["x_kopii"] = suma / static_cast<double>(state.iterations()) / kopia;
+}
+
+// The sort and save of the whole month: read again under the hold, merged, sorted, written, reloaded.
+void BM_SortowanieDziennikaFK(benchmark::State& state) {
+    PomiarZapisuFK(state, [](AppState& stan, WynikOtwarciaFK& w, const MiesiacFK& m, Dialogs& dialogi) {
+        return std::function<bool()>([&stan, &w, m, &dialogi] { return CmdSortuj_Click(stan, m, w.model, dialogi); });
+    });
+}
+BENCHMARK(BM_SortowanieDziennikaFK)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One entry loaded into the frame, its invoice number changed and saved: the month re-read under its hold,
+// the record compared, written, reloaded.
+void BM_ZapisZmianyWpisuFK(benchmark::State& state) {
+    RamkaWpisuFK ramka;
+    std::optional<WpisWEdycjiFK> wczytany;
+    PomiarZapisuFK(state, [&](AppState& stan, WynikOtwarciaFK& w, const MiesiacFK& m, Dialogs& dialogi) {
+        ramka = RamkaWpisuFK{};
+        wczytany = CmdEdytujPozycje_Click(ramka, w.model, 25000, w.kontekst, dialogi);
+        ramka.txtNrFaktury = QStringLiteral("FV/zmieniona");
+        return std::function<bool()>([&, m] {
+            return CmdZapiszZmiany_Click(ramka, stan, m, w.model, wczytany, dialogi);
+        });
+    });
+}
+BENCHMARK(BM_ZapisZmianyWpisuFK)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

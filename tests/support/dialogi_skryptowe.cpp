@@ -33,9 +33,10 @@ Odpowiedz DialogiSkryptowe::Komunikat(const QString& tekst, Przyciski przyciski,
     }
 }
 
-std::optional<QString> DialogiSkryptowe::Zapytaj(const QString& pytanie, const QString& tytul, const QString&,
+std::optional<QString> DialogiSkryptowe::Zapytaj(const QString& pytanie, const QString& tytul, const QString& domyslny,
                                                  bool maskowane) {
-    zapis_.push_back({ZapisKomunikatu::Rodzaj::Pytanie, pytanie, tytul, Przyciski::OKAnuluj, Ikona::Brak, maskowane});
+    zapis_.push_back(
+        {ZapisKomunikatu::Rodzaj::Pytanie, pytanie, tytul, Przyciski::OKAnuluj, Ikona::Brak, maskowane, domyslny});
     const Krok k = zdejmij();
     return k.tekst;
 }

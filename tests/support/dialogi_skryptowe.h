@@ -12,6 +12,7 @@ struct ZapisKomunikatu {
     Przyciski przyciski = Przyciski::OK;
     Ikona ikona = Ikona::Brak;
     bool maskowane = false;
+    QString domyslny;  // the answer an input box proposed
 };
 
 class DialogiSkryptowe : public Dialogs {

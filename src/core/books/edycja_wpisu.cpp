@@ -13,12 +13,12 @@
 namespace {
 const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");
 
-// The month's records under the hold with the row's own record found at its place; nothing after a message.
 QString Przecinek(QString t) { return KropkaNaPrzecinek(t); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
 QString DoSzerokosci(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 // The fields of the seven amount boxes in the order FormularzWpisu::kwoty gives them.
 constexpr int kPolaKwotFormularza[7] = {7, 8, 9, 13, 10, 11, 12};
+}  // namespace
 
 std::optional<std::vector<WpisKsiegi>> RekordyZWpisem(const BlokadaZapisu& blokada, const PlikiKsiegiMiesiecznej& ksiega,
                                                       const WpisWEdycji& r, Dialogs& dialogs, const QString& tytul) {
@@ -42,7 +42,6 @@ std::optional<std::vector<WpisKsiegi>> RekordyZWpisem(const BlokadaZapisu& bloka
     }
     return std::move(odczyt.rekordy);
 }
-}  // namespace
 
 QStringList ListaTypowEdycji(const QString& rodzaj) {
     static const QStringList sprzedaz = {QStringLiteral("Przychody"), QStringLiteral("PozostPrzycho"),

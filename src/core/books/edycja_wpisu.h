@@ -23,6 +23,11 @@ struct WpisWEdycji {
     int pozycjaWPliku = -1;
 };
 
+// The month's entries read under `blokada` for a writer of the entry `r`: nothing, after a message titled
+// `tytul`, when the file does not read whole or no longer holds that entry, item for item, at its place.
+std::optional<std::vector<WpisKsiegi>> RekordyZWpisem(const BlokadaZapisu& blokada, const PlikiKsiegiMiesiecznej& ksiega,
+                                                      const WpisWEdycji& r, Dialogs& dialogs, const QString& tytul);
+
 // The four rows of the type list for an entry kind (sales kinds "FSV   ", "FP    ", "WEW   ", "RO    ").
 QStringList ListaTypowEdycji(const QString& rodzaj);
 // Fills the form from the entry of row `wiersz` (from 1). The frame's caption "Pozycja nr. N" and the type

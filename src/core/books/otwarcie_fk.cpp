@@ -205,16 +205,19 @@ WynikOtwarciaFK OtworzDziennikFK(AppState& stan, Dialogs& dialogs) {
             w.magazyny.append(TekstMagazynu(m));
             if (m.Symbol.tekst() == stan.wlasna.SymbolMagazynu) w.magazyn = w.magazyny.back();
         }
-        // [13] the chart: the register's active chart, PlanKont when the firm has no register
+        // [13] the chart: the register's active chart, PlanKont when the firm has no register; an active line
+        // whose short name names no file of the FK folder is reported
         krok = 13;
         std::optional<Sciezka> plan;
-        const Sciezka zbior = PlikZbioruPlanow(katalog);
+        const Sciezka zbior = PlikZbioruPlanow(katalog).plik;
         if (zbior.istniejePlik()) {
             const auto odczyt = CzytajZbiorPlanow(CzytajPlik(zbior));
             if (!odczyt.caly()) BladUrwanegoPliku(zbior);
-            if (const auto skrot = AktywnyPlanKont(odczyt.rekordy)) plan = PlikPlanuKont(katalog, *skrot);
+            const AktywnyPlanZbioru aktywny = ZnajdzAktywnyPlan(katalog, odczyt.rekordy);
+            if (!aktywny.odrzucone.empty()) throw aktywny.odrzucone.front();
+            if (aktywny.linia >= 0) plan = aktywny.plik.plik;
         } else {
-            plan = PlikPlanuKont(katalog, QStringLiteral("PlanKont"));
+            plan = PlikPlanuKont(katalog, QStringLiteral("PlanKont")).plik;
         }
         if (!plan || !plan->istniejePlik()) {
             w.regula = 7;

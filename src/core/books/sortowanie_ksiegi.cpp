@@ -27,8 +27,10 @@ bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
     return true;
 }
 
-void NormalizujKwotyWpisu(WpisKsiegi& w) {
-    for (int n : kPolaKwot) {
+void NormalizujKwotyWpisu(WpisKsiegi& w) { NormalizujKwotyWpisu(w, kPolaKwot); }
+
+void NormalizujKwotyWpisu(WpisKsiegi& w, std::span<const int> pola) {
+    for (int n : pola) {
         // Only the byte of the point stands for a point in the code page: the bytes tell without the text.
         if (!w.pole(n).wartoscBajty().contains('.')) continue;
         QString t = w.pole(n).tekst();
@@ -107,24 +109,13 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         }
         // The rows as the grid holds them, each of its file's entries found again in the file.
         std::vector<WierszKsiegi> wiersze = model.wiersze;
-        std::vector<char> wGrid(odczyt.rekordy.size(), 0);
-        for (const WierszKsiegi& r : wiersze) {
-            if (r.pozycjaWPliku < 0) continue;
-            const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-            if (p < odczyt.rekordy.size() && !wGrid[p] && TeSameWpisyKsiegi(odczyt.rekordy[p], r.wpis)) {
-                wGrid[p] = 1;
-                continue;
-            }
-            bool jest = false;
-            for (std::size_t i = 0; i < odczyt.rekordy.size() && !jest; ++i)
-                if (!wGrid[i] && TeSameWpisyKsiegi(odczyt.rekordy[i], r.wpis)) wGrid[i] = 1, jest = true;
-            if (!jest) {
-                BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
-                                                       "innym stanowisku. Otwórz księgę ponownie.")
-                                            .arg(r.wpis.NrPozycji.tekst(), r.wpis.NrDokumentu.tekst(),
-                                                 ksiega.plik.nazwa()));
-                return false;
-            }
+        std::vector<char> wGrid;
+        if (const WierszKsiegi* r = WierszBezWpisuWPliku(wiersze, odczyt.rekordy, wGrid)) {
+            BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
+                                                   "innym stanowisku. Otwórz księgę ponownie.")
+                                        .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                             ksiega.plik.nazwa()));
+            return false;
         }
         // Entries appended since the grid read the file.
         for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)

@@ -13,10 +13,14 @@
 #include "core/formats/plik_danych.h"
 
 #include <functional>
+#include <span>
 
 // The amounts of an entry as the month's rewrites store them: a decimal comma in fields 7 to 13, 18 to 29, 31
 // and 34, and the purchases in "#######0.00" (a text that is no number stays as it is).
 void NormalizujKwotyWpisu(WpisKsiegi& wpis);
+// The same over the amount fields `pola` (the purchases of field 9 always in "#######0.00"); an item that needs
+// no change keeps its form.
+void NormalizujKwotyWpisu(WpisKsiegi& wpis, std::span<const int> pola);
 // The entry that a row's record becomes at position `r` (from 1) of the sorted month: the number r, amounts
 // with a decimal comma, purchases in "#######0.00", the return markers, the kind of an entry without one and
 // the revenue of a tax-free correction as "0". Every other field, 41 to 44 too, as the record holds it.
@@ -27,6 +31,29 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze);
 // True when the two entries are equal item for item.
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
+
+// Each grid row that stands for an entry of the month file (its pozycjaWPliku 0 or more) found again among the
+// file's entries `rekordy` as they stand under the hold: at its own place, or else at the first place not yet
+// taken that holds an equal entry. The places found are marked in `wSiatce`. Gives the first row whose entry
+// the file no longer has, or nullptr.
+template <class Wiersz>
+const Wiersz* WierszBezWpisuWPliku(const std::vector<Wiersz>& wiersze, const std::vector<WpisKsiegi>& rekordy,
+                                   std::vector<char>& wSiatce) {
+    wSiatce.assign(rekordy.size(), 0);
+    for (const Wiersz& r : wiersze) {
+        if (r.pozycjaWPliku < 0) continue;
+        const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+        if (p < rekordy.size() && !wSiatce[p] && TeSameWpisyKsiegi(rekordy[p], r.wpis)) {
+            wSiatce[p] = 1;
+            continue;
+        }
+        bool jest = false;
+        for (std::size_t i = 0; i < rekordy.size() && !jest; ++i)
+            if (!wSiatce[i] && TeSameWpisyKsiegi(rekordy[i], r.wpis)) wSiatce[i] = 1, jest = true;
+        if (!jest) return &r;
+    }
+    return nullptr;
+}
 
 // The whole sort. `postep` hears the position of every entry written; `przedZamiana` runs before the new
 // month takes the file's name; `koniec` runs once the month is written and reloaded, before the message that

@@ -166,6 +166,7 @@ struct PrzekazanieZadatku {
     float WartoscDokumentuZadatku = 0;
     float KwotaZadatku = 0;
     qint16 TrybZadatku = 0;             // 0: a new deposit
+    int PozycjaZadatku = 0;             // the deposit register's choice: its position as the register read it; 0 none
 };
 
 // What the built-in postal code lookup found; these five are emptied before every lookup. The customer list
@@ -240,6 +241,12 @@ struct WyborSrodkaTrwalego {
     int WierszWybranegoRoku = 0;  // the ordinal of the chosen year record, 1 for the card's first
 };
 
+// The chart of accounts of the financial ledger in use: the short name of its file in the firm's FK folder, set by
+// the chart windows each time they list or show a chart, and kept after they close.
+struct PlanKontFK {
+    QString SkrotPlanuKont;
+};
+
 struct AppState {
     KontekstFirmy firma;
     DataPracy data;
@@ -262,4 +269,5 @@ struct AppState {
     NumeryKasowe kasa;
     Podatnik podatnik;
     WyborSrodkaTrwalego srodki;
+    PlanKontFK planKont;
 };

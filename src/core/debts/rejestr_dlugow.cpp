@@ -19,16 +19,20 @@ QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double
 
 int NumerDlugu(const Dlug& d) { return CalkowitaZKropki(d.NrKolejny.tekst()); }
 
-void PokazPrzerwanie(Dialogs& dialogs, int rekord) {
-    dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
-                                     "Pokazano długi zapisane przed nim.")
-                          .arg(rekord),
-                      Przyciski::OK, Ikona::Krytyczna, {});
+void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
+    const QString tekst = plik == PlikDlugow::Raty
+                              ? QStringLiteral("Zbiór rat sklepowych jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
+                                               "Pokazano raty zapisane przed nim.")
+                              : QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
+                                               "Pokazano długi zapisane przed nim.");
+    dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
 }
 
-void PokazNiepelny(Dialogs& dialogs, int rekord) {
-    dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony na rekordzie nr %1 - nic nie zapisano.").arg(rekord),
-                      Przyciski::OK, Ikona::Krytyczna, {});
+void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
+    const QString tekst = plik == PlikDlugow::Raty
+                              ? QStringLiteral("Zbiór rat sklepowych jest uszkodzony na rekordzie nr %1 - nic nie zapisano.")
+                              : QStringLiteral("Zbiór długów jest uszkodzony na rekordzie nr %1 - nic nie zapisano.");
+    dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
 }
 
 // The records of a view's file that pass `warunek`, up to the first one that cannot be read; `brak` is the
@@ -53,7 +57,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         ++stan.klient.LicznikRekordow;
         WierszRejestruDlugow w;
         try {
-            w.splata = GroszeSplat(d);
+            w.splata = GroszeSplat(d, plik);
             w.saldo = GroszeKwotyDlugu(d) - w.splata;
         } catch (const Blad&) {
             lista.rekordPrzerwania = static_cast<int>(i) + 1;
@@ -66,7 +70,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         lista.wiersze.push_back(std::move(w));
     }
     lista.razem = razem.grosze();
-    if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, lista.rekordPrzerwania);
+    if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, plik, lista.rekordPrzerwania);
     return lista;
 }
 
@@ -96,13 +100,6 @@ QString ZlaKwotaPanelu(const PanelDlugu& p) {
     return {};
 }
 
-bool OdmowKwot(Dialogs& dialogs, const PanelDlugu& p) {
-    const QString zla = ZlaKwotaPanelu(p);
-    if (zla.isEmpty()) return false;
-    dialogs.Komunikat(zla, Przyciski::OK, Ikona::Krytyczna, {});
-    return true;
-}
-
 // A repayment box as stored: rounded to grosze with a decimal comma, "0" when empty.
 QString KwotaSplatyPola(const QString& tekst) { return TekstKwotySplaty(ZKropkaNaPrzecinek(tekst.trimmed())); }
 std::int64_t GroszePola(const QString& tekst) {
@@ -111,23 +108,10 @@ std::int64_t GroszePola(const QString& tekst) {
 
 // The items of the panel in a record; items 1, 7, 36 and 38 are left as they are.
 void PanelDoRekordu(const PanelDlugu& p, Dlug& d, const QString& kwotaDlugu) {
-    d.Nazwisko = Item::Tekst(p.txtNazwisko);
-    d.Imie = Item::Tekst(p.txtImie);
-    d.Miejscowosc = Item::Tekst(p.txtMiejscowosc);
-    d.Ulica = Item::Tekst(p.txtUlica);
-    d.Telefon = Item::Tekst(p.txtTelefon);
-    d.NrDomu = Item::Tekst(p.txtNrDomu);
-    d.NrFaktury = Item::Tekst(p.txtFaktura);
-    d.DataZakupu = Item::Tekst(p.txtDataZakupu);
+    PanelDoPozycjiDlugu(p, d);
     d.KwotaDlugu = Item::Tekst(kwotaDlugu);
-    d.Kod = Item::Tekst(p.txtKod);
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
-        d.Splaty[i].DataSplaty = Item::Tekst(p.txtDataSplaty[i]);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i)
         d.Splaty[i].KwotaSplaty = Item::Tekst(KwotaSplatyPola(p.txtKwotaSplaty[i]));
-    }
-    d.TerminSplaty = Item::Tekst(p.txtTerminSplaty);
-    d.Uwagi = Item::Tekst(p.txtUwagi);
-    d.Lokal = Item::Tekst(p.txtLokal);
     d.Skrot = Item::Tekst(p.txtSkrot);
     d.Nip = Item::Tekst(p.txtNip);
     d.Limit = Item::Tekst(p.txtLimit);
@@ -150,38 +134,119 @@ void PokazNieZnaleziony(Dialogs& dialogs) {
                       Przyciski::OK, Ikona::Krytyczna, {});
 }
 
+QByteArray BajtyRekordu(const Dlug& d) { return ZapiszDlugi({d}); }
+
 // The file read whole under its hold in the save; nothing (and the message) when it does not read whole.
-std::optional<std::vector<Dlug>> CzytajCaly(ZapisWieluPlikow& zapis, const Sciezka& plik, Dialogs& dialogs, int krok) {
-    BlokadaZapisu& b = zapis.wez(plik, krok);
+std::optional<std::vector<Dlug>> CzytajCaly(ZapisWieluPlikow& zapis, const QString& katalog, PlikDlugow plik,
+                                            Dialogs& dialogs, int krok) {
+    BlokadaZapisu& b = zapis.wez(SciezkaDlugow(katalog, plik), krok);
     if (!b.istnieje()) return std::vector<Dlug>{};
     OdczytDlugow odczyt = CzytajDlugi(b.czytaj());
     if (!odczyt.caly()) {
-        PokazNiepelny(dialogs, odczyt.rekordPrzerwania);
+        PokazNiepelny(dialogs, plik, odczyt.rekordPrzerwania);
         return std::nullopt;
     }
     for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
         try {
-            GroszeSalda(odczyt.rekordy[i]);
+            GroszeSalda(odczyt.rekordy[i], plik);
         } catch (const Blad&) {
-            PokazNiepelny(dialogs, static_cast<int>(i) + 1);
+            PokazNiepelny(dialogs, plik, static_cast<int>(i) + 1);
             return std::nullopt;
         }
     }
     return std::move(odczyt.rekordy);
 }
+}  // namespace
 
 void Przenumeruj(std::vector<Dlug>& rekordy) {
     for (std::size_t i = 0; i < rekordy.size(); ++i) rekordy[i].NrKolejny = Item::Liczba(static_cast<int>(i) + 1);
 }
-
-QByteArray BajtyRekordu(const Dlug& d) { return ZapiszDlugi({d}); }
 
 const WzorBledu& BladDlugow() {
     static const WzorBledu wzor{QStringLiteral("Błąd "), QStringLiteral(" w lini "), WzorBledu::Dopisek::OpisNumeruIPlik,
                                 Ikona::Krytyczna, {}, {}};
     return wzor;
 }
-}  // namespace
+
+ListaRejestruDlugow ListujDlugi(AppState& stan, Dialogs& dialogs, PlikDlugow plik) {
+    return Listuj(stan, dialogs, plik, {}, Wszystkie);
+}
+
+bool DopiszDlugZNumerem(AppState& stan, Dialogs& dialogs, PlikDlugow plik, Dlug& nowy, int krok,
+                        const ZapisWieluPlikow::PunktKroku& punkt) {
+    const QString katalog = KatalogFirmy(stan);
+    ZapisWieluPlikow zapis(katalog);
+    zapis.ustawPunktKroku(punkt);
+    const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, katalog, plik, dialogs, krok);
+    if (!rekordy) return false;
+    int najwyzszy = 0;
+    for (const Dlug& r : *rekordy) najwyzszy = std::max(najwyzszy, NumerDlugu(r));
+    nowy.NrKolejny = Item::Liczba(najwyzszy + 1);
+    zapis.dopisz(SciezkaDlugow(katalog, plik), BajtyRekordu(nowy), NazwaTymczasowaDlugow(plik));
+    zapis.zatwierdz();
+    stan.klient.LicznikRekordow = najwyzszy + 1;
+    return true;
+}
+
+bool PrzepiszDlugiPoZmianie(const QString& katalog, Dialogs& dialogs, PlikDlugow plik, int& krok,
+                            const std::function<bool(std::vector<Dlug>&)>& zmiana,
+                            const ZapisWieluPlikow::PunktKroku& punkt) {
+    const Sciezka sciezka = SciezkaDlugow(katalog, plik);
+    ZapisWieluPlikow zapis(katalog);
+    zapis.ustawPunktKroku(punkt);
+    if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
+    std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, katalog, plik, dialogs, krok);
+    if (!rekordy || !zmiana(*rekordy)) return false;
+    zapis.zapisz(sciezka, NazwaTymczasowaDlugow(plik), ZapiszDlugi(*rekordy));
+    zapis.zatwierdz();
+    return true;
+}
+
+void PanelZRekordu(const Dlug& d, PanelDlugu& p) {
+    p.txtNazwisko = d.Nazwisko.tekst();
+    p.txtImie = d.Imie.tekst();
+    p.txtMiejscowosc = d.Miejscowosc.tekst();
+    p.txtUlica = d.Ulica.tekst();
+    p.txtTelefon = d.Telefon.tekst();
+    p.txtNrDomu = d.NrDomu.tekst();
+    p.txtFaktura = d.NrFaktury.tekst();
+    p.txtDataZakupu = d.DataZakupu.tekst();
+    p.txtKwotaDlugu = d.KwotaDlugu.tekst();
+    p.txtKod = d.Kod.tekst();
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
+        p.txtDataSplaty[i] = d.Splaty[i].DataSplaty.tekst();
+        p.txtKwotaSplaty[i] = d.Splaty[i].KwotaSplaty.tekst();
+    }
+    p.txtTerminSplaty = d.TerminSplaty.tekst();
+    p.txtUwagi = d.Uwagi.tekst();
+    p.txtLokal = d.Lokal.tekst();
+    p.txtSkrot = d.Skrot.tekst();
+    p.txtNip = d.Nip.tekst();
+    p.txtLimit = d.Limit.tekst();
+}
+
+void PanelDoPozycjiDlugu(const PanelDlugu& p, Dlug& d) {
+    d.Nazwisko = Item::Tekst(p.txtNazwisko);
+    d.Imie = Item::Tekst(p.txtImie);
+    d.Miejscowosc = Item::Tekst(p.txtMiejscowosc);
+    d.Ulica = Item::Tekst(p.txtUlica);
+    d.Telefon = Item::Tekst(p.txtTelefon);
+    d.NrDomu = Item::Tekst(p.txtNrDomu);
+    d.NrFaktury = Item::Tekst(p.txtFaktura);
+    d.DataZakupu = Item::Tekst(p.txtDataZakupu);
+    d.Kod = Item::Tekst(p.txtKod);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) d.Splaty[i].DataSplaty = Item::Tekst(p.txtDataSplaty[i]);
+    d.TerminSplaty = Item::Tekst(p.txtTerminSplaty);
+    d.Uwagi = Item::Tekst(p.txtUwagi);
+    d.Lokal = Item::Tekst(p.txtLokal);
+}
+
+bool OdmowKwotPanelu(Dialogs& dialogs, const PanelDlugu& p) {
+    const QString zla = ZlaKwotaPanelu(p);
+    if (zla.isEmpty()) return false;
+    dialogs.Komunikat(zla, Przyciski::OK, Ikona::Krytyczna, {});
+    return true;
+}
 
 PlikDlugow PlikWidoku(WidokDlugow widok) { return widok == WidokDlugow::Splacone ? PlikDlugow::Splaty : PlikDlugow::Dlugi; }
 
@@ -292,34 +357,18 @@ WynikWyboruDlugu WybierzDlug(AppState& stan, Dialogs& dialogs, WidokDlugow widok
         for (const Dlug& r : odczyt.rekordy)
             if (NumerDlugu(r) == numer) d = &r;
         if (!d) {
-            if (!odczyt.caly()) PokazPrzerwanie(dialogs, odczyt.rekordPrzerwania);
+            if (!odczyt.caly()) PokazPrzerwanie(dialogs, PlikWidoku(widok), odczyt.rekordPrzerwania);
             return wynik;
         }
         krok = 4;
         const std::int64_t splata = GroszeSplat(*d), saldo = GroszeSalda(*d);
         stan.klient.KluczKlienta = KluczKlienta(*d);
         PanelDlugu& p = wynik.panel;
-        p.txtNazwisko = d->Nazwisko.tekst();
-        p.txtImie = d->Imie.tekst();
-        p.txtMiejscowosc = d->Miejscowosc.tekst();
-        p.txtUlica = d->Ulica.tekst();
-        p.txtTelefon = d->Telefon.tekst();
-        p.txtNrDomu = d->NrDomu.tekst();
-        p.txtFaktura = d->NrFaktury.tekst();
-        p.txtDataZakupu = d->DataZakupu.tekst();
-        p.txtKwotaDlugu = d->KwotaDlugu.tekst();
-        p.txtKod = d->Kod.tekst();
+        PanelZRekordu(*d, p);
         for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
-            p.txtDataSplaty[i] = d->Splaty[i].DataSplaty.tekst();
             const Item& k = d->Splaty[i].KwotaSplaty;
             p.txtKwotaSplaty[i] = k.pusty() ? QStringLiteral("0") : TekstLiczby(KwotaZaokraglona(LiczbaZPozycji(k)));
         }
-        p.txtTerminSplaty = d->TerminSplaty.tekst();
-        p.txtUwagi = d->Uwagi.tekst();
-        p.txtLokal = d->Lokal.tekst();
-        p.txtSkrot = d->Skrot.tekst();
-        p.txtNip = d->Nip.tekst();
-        p.txtLimit = d->Limit.tekst();
         p.txtSaldo = TekstGroszy(saldo);
         p.txtRazemSplata = TekstGroszy(splata);
         wynik.wybrany = {numer, d->Nazwisko.tekst(), d->Imie.tekst(), d->NrFaktury.tekst()};
@@ -373,24 +422,14 @@ WynikWpisuDlugu WpiszDlugRecznie(AppState& stan, Dialogs& dialogs, WidokDlugow w
                           {});
         return wynik;
     }
-    if (OdmowKwot(dialogs, panel)) return wynik;
+    if (OdmowKwotPanelu(dialogs, panel)) return wynik;
     PanelDlugu p = panel;
     if (p.txtDataZakupu.isEmpty()) p.txtDataZakupu = stan.data.DataListy;
     Dlug d;
     PanelDoRekordu(p, d, p.txtKwotaDlugu);
-    int krok = 7;
+    const int krok = 7;
     try {
-        ZapisWieluPlikow zapis(KatalogFirmy(stan));
-        zapis.ustawPunktKroku(punkt);
-        const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), PlikWidoku(widok));
-        const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
-        if (!rekordy) return wynik;
-        int najwyzszy = 0;
-        for (const Dlug& r : *rekordy) najwyzszy = std::max(najwyzszy, NumerDlugu(r));
-        d.NrKolejny = Item::Liczba(najwyzszy + 1);
-        zapis.dopisz(plik, BajtyRekordu(d), NazwaTymczasowaDlugow(PlikWidoku(widok)));
-        zapis.zatwierdz();
-        stan.klient.LicznikRekordow = najwyzszy + 1;
+        if (!DopiszDlugZNumerem(stan, dialogs, PlikWidoku(widok), d, krok, punkt)) return wynik;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladDlugow());
         return wynik;
@@ -418,31 +457,26 @@ WynikZmianyDlugow ZapiszZmianyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugo
         return odmow(QStringLiteral("Brak ustalonego terminu spłaty zadłużenia !"), QStringLiteral("Wprowadź datę dd-mm-rrrr "));
     if (panel.txtTelefon.size() < 9) return odmow(QStringLiteral("To nie jest prawidłowy nr telefonu "));
     if (!wybrany.wybrany()) return wynik;
-    if (OdmowKwot(dialogs, panel)) return wynik;
+    if (OdmowKwotPanelu(dialogs, panel)) return wynik;
 
     int krok = 2;
     try {
-        const QString katalog = KatalogFirmy(stan);
-        const Sciezka plik = SciezkaDlugow(katalog, PlikWidoku(widok));
-        {
-            ZapisWieluPlikow zapis(katalog);
-            zapis.ustawPunktKroku(punkt);
-            if (!plik.istniejePlik()) CzytajPlik(plik);  // error 53 naming the file
-            std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
-            if (!rekordy) return wynik;
-            const std::optional<std::size_t> i = MiejsceWybranego(*rekordy, wybrany);
-            if (!i) {
-                PokazNieZnaleziony(dialogs);
-                return wynik;
-            }
-            krok = 6;
-            const QString kwota = ZKropkaNaPrzecinek(panel.txtKwotaDlugu);
-            PanelDoRekordu(panel, (*rekordy)[*i], kwota);
-            krok = 10;
-            zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikWidoku(widok)), ZapiszDlugi(*rekordy));
-            zapis.zatwierdz();
-            wynik.panel.txtKwotaDlugu = kwota;
-        }
+        const QString kwota = ZKropkaNaPrzecinek(panel.txtKwotaDlugu);
+        if (!PrzepiszDlugiPoZmianie(KatalogFirmy(stan), dialogs, PlikWidoku(widok), krok,
+                                    [&](std::vector<Dlug>& rekordy) {
+                                        const std::optional<std::size_t> i = MiejsceWybranego(rekordy, wybrany);
+                                        if (!i) {
+                                            PokazNieZnaleziony(dialogs);
+                                            return false;
+                                        }
+                                        krok = 6;
+                                        PanelDoRekordu(panel, rekordy[*i], kwota);
+                                        krok = 10;
+                                        return true;
+                                    },
+                                    punkt))
+            return wynik;
+        wynik.panel.txtKwotaDlugu = kwota;
         wynik.zapisano = true;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladDlugow());
@@ -464,7 +498,7 @@ WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, Wid
         return wynik;
     }
     const bool splacone = widok == WidokDlugow::Splacone;
-    if (!splacone && OdmowKwot(dialogs, panel)) return wynik;
+    if (!splacone && OdmowKwotPanelu(dialogs, panel)) return wynik;
 
     int krok = 2;
     try {
@@ -474,7 +508,7 @@ WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, Wid
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
             if (!plik.istniejePlik()) CzytajPlik(plik);
-            std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, plik, dialogs, krok);
+            std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, katalog, PlikWidoku(widok), dialogs, krok);
             if (!rekordy) return wynik;
             const std::optional<std::size_t> i = MiejsceWybranego(*rekordy, wybrany);
             if (!i) {
@@ -487,7 +521,7 @@ WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, Wid
             if (!splacone) {
                 krok = 241;
                 const Sciezka splaty = SciezkaDlugow(katalog, PlikDlugow::Splaty);
-                const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, splaty, dialogs, krok);
+                const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, katalog, PlikDlugow::Splaty, dialogs, krok);
                 if (!wSplatach) return wynik;
                 krok = 30;
                 Dlug s = przeniesiony;  // items 7 and 38 as stored
@@ -529,10 +563,10 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
             if (!dlugi.istniejePlik()) CzytajPlik(dlugi);
-            const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, dlugi, dialogs, krok);
+            const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, katalog, PlikDlugow::Dlugi, dialogs, krok);
             if (!rekordy) return wynik;
             krok = 111;
-            const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, splaty, dialogs, krok);
+            const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, katalog, PlikDlugow::Splaty, dialogs, krok);
             if (!wSplatach) return wynik;
             int numerSplaty = static_cast<int>(wSplatach->size());
             std::vector<Dlug> zostaja, przeniesione;

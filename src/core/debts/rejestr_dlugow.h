@@ -16,6 +16,7 @@
 #include <vector>
 
 struct AppState;
+struct WzorBledu;
 class Dialogs;
 
 enum class WidokDlugow { Dlugi, Splacone, Przeterminowane };
@@ -126,6 +127,33 @@ inline const QString kWplataZDlugow = QStringLiteral("Z długów ");
 inline const QString kWplataZRatSklepowych = QStringLiteral("Z rat sklepowych ");
 bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, const QString& przedrostek,
                    const ZapisWieluPlikow::PunktKroku& punkt = {});
+
+// ---- shared by the registers of debts and of shop instalments
+
+// Every record of a file of debts as the grid lists it, each with its repaid sum and balance by the file's own
+// rule; a file that does not read whole lists the records before the one that stopped it, which is named.
+ListaRejestruDlugow ListujDlugi(AppState& stan, Dialogs& dialogs, PlikDlugow plik);
+// Item 1 of each record its position, from 1.
+void Przenumeruj(std::vector<Dlug>& rekordy);
+// The message "Błąd " + number + " w lini " + step of the registers' operations.
+const WzorBledu& BladDlugow();
+// `nowy` appended to the file numbered the file's highest number + 1, read under the file's hold. False, with
+// nothing written, when the file does not read whole (named). Blad on a file error, reported at `krok`.
+bool DopiszDlugZNumerem(AppState& stan, Dialogs& dialogs, PlikDlugow plik, Dlug& nowy, int krok,
+                        const ZapisWieluPlikow::PunktKroku& punkt = {});
+// The file read whole under its hold, changed by `zmiana` and written back through its temporary file in one
+// save. False, with nothing written, when the file does not read whole (named) or `zmiana` refuses (having said
+// why). Error 53 when the file is missing; `zmiana` may move `krok` on.
+bool PrzepiszDlugiPoZmianie(const QString& katalog, Dialogs& dialogs, PlikDlugow plik, int& krok,
+                            const std::function<bool(std::vector<Dlug>&)>& zmiana,
+                            const ZapisWieluPlikow::PunktKroku& punkt = {});
+// The panel's boxes from a record's items as they are stored.
+void PanelZRekordu(const Dlug& d, PanelDlugu& p);
+// The record's items 2 to 6, 8 to 10, 12, the nine repayment dates and 31 to 33 from the panel's boxes; the
+// amounts and the items the panel of each register holds beside these are the caller's.
+void PanelDoPozycjiDlugu(const PanelDlugu& p, Dlug& d);
+// The first amount box of the panel that holds no number named in a message; false when every one does.
+bool OdmowKwotPanelu(Dialogs& dialogs, const PanelDlugu& p);
 
 // "&Otwórz wybraną fakture", column 1: the invoice of the panel's sale date and five-digit number; sets
 // PlikDokumentu and WybranyWiersz (header item 1). A row of 00000, a name that cannot be built (said why)

@@ -14,3 +14,8 @@ bool DrukujTabeleDlugow(AppState& stan, const Uslugi& uslugi, const std::vector<
 // first repayment date stands for the sale date. A file that does not read whole is named and not printed.
 bool DrukujRozliczenieDlugowKlienta(AppState& stan, const Uslugi& uslugi, WidokDlugow widok, const QString& nazwisko,
                                     const QString& imie, const QString& dataZakupu);
+
+// "D&Rukuj stan zadłuzenia - spłaty": the statement of the instalments whose name and first name are the
+// panel's, laid out as the debts' statement under its own rulers and heading.
+bool DrukujZestawienieRat(AppState& stan, const Uslugi& uslugi, const QString& nazwisko, const QString& imie,
+                          const QString& dataZakupu);

@@ -55,9 +55,28 @@ std::int64_t GroszeSplat(const Dlug& dlug) {
 
 double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
 
-std::int64_t GroszeKwotyDlugu(const Dlug& dlug) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu)); }
+std::int64_t GroszeWartosciKwoty(const Item& kwota) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota)); }
+
+std::int64_t GroszeKwotyDlugu(const Dlug& dlug) { return GroszeWartosciKwoty(dlug.KwotaDlugu); }
 
 std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - GroszeSplat(dlug); }
+
+std::int64_t GroszeSplatRaty(const Dlug& dlug) {
+    std::int64_t suma = 0;
+    for (const SplataDlugu& s : dlug.Splaty)
+        if (!s.KwotaSplaty.pusty()) suma += GroszeWartosciKwoty(s.KwotaSplaty);
+    return suma;
+}
+
+std::int64_t GroszeSaldaRaty(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - GroszeSplatRaty(dlug); }
+
+std::int64_t GroszeSplat(const Dlug& dlug, PlikDlugow plik) {
+    return plik == PlikDlugow::Raty ? GroszeSplatRaty(dlug) : GroszeSplat(dlug);
+}
+
+std::int64_t GroszeSalda(const Dlug& dlug, PlikDlugow plik) {
+    return plik == PlikDlugow::Raty ? GroszeSaldaRaty(dlug) : GroszeSalda(dlug);
+}
 
 double SaldoDlugu(const Dlug& dlug) { return static_cast<double>(GroszeSalda(dlug)) / 100.0; }
 

@@ -99,6 +99,15 @@ std::int64_t GroszeKwotyDlugu(const Dlug& dlug);
 // What remains to be paid: the amount value less the repaid sum, in grosze and as an amount.
 std::int64_t GroszeSalda(const Dlug& dlug);
 double SaldoDlugu(const Dlug& dlug);
+// An amount item by the amount value rule, in grosze.
+std::int64_t GroszeWartosciKwoty(const Item& kwota);
+// The instalment file reads its nine repayments by the amount value rule as well, each rounded to grosze, so
+// that a repayment that is no number counts 0 there; its balance is the debt less that sum.
+std::int64_t GroszeSplatRaty(const Dlug& dlug);
+std::int64_t GroszeSaldaRaty(const Dlug& dlug);
+// The repaid sum and the balance by the rule of the file the record comes from.
+std::int64_t GroszeSplat(const Dlug& dlug, PlikDlugow plik);
+std::int64_t GroszeSalda(const Dlug& dlug, PlikDlugow plik);
 // How a repayment amount is stored: rounded to grosze, the shortest text with a decimal comma ("0" for an
 // empty or zero amount, "50", "12,35"). Error 13 when the text is not a number.
 QString TekstKwotySplaty(const QString& wpisana);

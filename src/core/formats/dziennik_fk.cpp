@@ -1,5 +1,7 @@
 #include "core/formats/dziennik_fk.h"
 
+#include <algorithm>
+
 namespace {
 QString Lewo(const QString& tekst, int szerokosc) { return tekst.left(szerokosc).leftJustified(szerokosc, u' '); }
 QString Prawo(const QString& tekst, int szerokosc) { return tekst.right(szerokosc).rightJustified(szerokosc, u' '); }
@@ -19,9 +21,14 @@ PlikiKsiegiMiesiecznej DziennikFKOkresu(const QString& katalogFirmy, const Okres
 }
 
 std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, const QString& nrKonta) {
-    const QString konto = nrKonta.trimmed();
-    if (!NazwaBezpieczna(konto)) return std::nullopt;
-    return ZnajdzSciezke(katalogFirmy, QStringLiteral("Fk\\FKS") + QString::number(rok) + konto + QStringLiteral(".dta"));
+    // The number as typed, a trailing blank included; dots alone, a separator, a drive colon or a character no
+    // file name holds would lead the name elsewhere or fail.
+    const QString bezBialych = nrKonta.trimmed();
+    if (bezBialych.isEmpty() || std::all_of(bezBialych.begin(), bezBialych.end(), [](QChar c) { return c == u'.'; }))
+        return std::nullopt;
+    for (QChar c : nrKonta)
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c)) return std::nullopt;
+    return ZnajdzSciezke(katalogFirmy, QStringLiteral("Fk\\FKS") + QString::number(rok) + nrKonta + QStringLiteral(".dta"));
 }
 
 QString AdresDziennikaFK(const QString& kod, const QString& miejscowosc, const QString& ulica, const QString& nrDomu,

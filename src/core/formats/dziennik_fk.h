@@ -17,8 +17,9 @@
 PlikiKsiegiMiesiecznej DziennikFKOkresu(const QString& katalogFirmy, const OkresMiesiaca& okres,
                                        const QString& okresZmianyUkladu);
 
-// The yearly turnover file of one account, Fk\FKS<yyyy><account>.dta; nothing when the account number holds a
-// character that would lead the name out of the folder or is not allowed in a file name.
+// The yearly turnover file of one account, Fk\FKS<yyyy><account>.dta, the number as typed (a trailing blank
+// names another file); nothing when the number is blank or dots alone, or holds a character that would lead
+// the name out of the folder or is not allowed in a file name.
 std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, const QString& nrKonta);
 
 // Field 5 of a journal entry, 38 characters: a blank, the postal code trimmed and padded or cut to 6, a blank,

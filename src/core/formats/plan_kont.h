@@ -2,9 +2,11 @@
 // The charts of accounts of the financial ledger, in the firm's FK folder: a chart file <short name>.txt of
 // KontoPlanu lines (PlanKont) and the register of charts ZbiorPlanow.txt of PozycjaZbioruPlanow lines, which
 // names the charts and marks the one in use.
+#include "core/common/bledy.h"
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -39,13 +41,53 @@ struct PozycjaZbioruPlanow {
     TORVAN_POLA(NrPlanu, SkrotPlanu, DataUtworzenia, Administrator, Zapas5, Aktywnosc, NazwaPlanu, Zapas8)
 };
 
-// The register FK\ZbiorPlanow.txt of a firm folder.
-Sciezka PlikZbioruPlanow(const QString& katalogFirmy);
-// The chart file FK\<short name>.txt; nothing for a short name that would lead the name out of the folder.
-std::optional<Sciezka> PlikPlanuKont(const QString& katalogFirmy, const QString& skrot);
+// A file of the firm's FK folder, FK\<name>.txt, and the temporary file FK\<name>T.txt its rewrite goes through.
+struct PlikFolderuFK {
+    Sciezka plik;
+    QString tymczasowy;  // a plain file name in the same folder
+};
+// The file of `nazwa` (blanks around it dropped); error 52 for a name that would not stay inside the folder.
+PlikFolderuFK PlikWFolderzeFK(const QString& katalogFirmy, const QString& nazwa);
+// The register FK\ZbiorPlanow.txt of a firm folder, rewritten through ZbiorPlanowT.txt.
+PlikFolderuFK PlikZbioruPlanow(const QString& katalogFirmy);
+// The chart file FK\<short name>.txt, rewritten through <short name>T.txt; error 52 as PlikWFolderzeFK.
+PlikFolderuFK PlikPlanuKont(const QString& katalogFirmy, const QString& skrot);
 
 // The records that read whole, and where reading stopped (0 when the file read whole).
 OdczytZbioru<KontoPlanu> CzytajPlanKont(QByteArray dane);
 OdczytZbioru<PozycjaZbioruPlanow> CzytajZbiorPlanow(QByteArray dane);
-// The short name of the register's active chart (the first line with "1" in field 6); nothing when none is.
-std::optional<QString> AktywnyPlanKont(const std::vector<PozycjaZbioruPlanow>& zbior);
+// The files' bytes, one record a line; items keep the form they were read in.
+QByteArray ZapiszPlanKont(const std::vector<KontoPlanu>& konta);
+QByteArray ZapiszZbiorPlanow(const std::vector<PozycjaZbioruPlanow>& zbior);
+
+// An account line built in memory: item 1 the bare number `nrKol`, items 2 to 20 the quoted texts `pozycje`.
+KontoPlanu NoweKontoPlanu(int nrKol, const std::array<QString, 19>& pozycje);
+
+// The register's active chart: the first line with "1" in field 6 whose short name names a file of the FK folder.
+// Active lines before it whose short name does not are left out, each with its error 52.
+struct AktywnyPlanZbioru {
+    int linia = -1;  // the index of the line in the register; -1 when no line is active
+    QString skrot;   // field 2 of that line
+    PlikFolderuFK plik;
+    std::vector<Blad> odrzucone;
+};
+AktywnyPlanZbioru ZnajdzAktywnyPlan(const QString& katalogFirmy, const std::vector<PozycjaZbioruPlanow>& zbior);
+
+// The six chart kinds in the order of the default register and of the option buttons that pick them.
+struct RodzajPlanuKont {
+    QStringView skrot;   // field 2, the name of the chart file
+    QStringView nazwa;   // field 7
+};
+extern const std::array<RodzajPlanuKont, 6> RodzajePlanowKont;
+// The register a firm gets when it has none: the six kinds, only the last ("PlanW") active, field 3 the working
+// date, field 4 the surname of the person who issues documents, fields 5 and 8 empty texts.
+std::vector<PozycjaZbioruPlanow> DomyslnyZbiorPlanow(const QString& dataListy, const QString& administrator);
+
+// The built-in template of a new chart: 19 synthetic accounts, level 1, one-sided, switched on, every amount
+// "0,00". Two of them carry the number "400".
+struct KontoWzorca {
+    QStringView grupa, numer, nazwa;
+};
+extern const std::array<KontoWzorca, 19> WzorzecKont;
+// The template's lines numbered 1 to 19, item 17 the working date.
+std::vector<KontoPlanu> KontaWzorca(const QString& dataListy);

@@ -8,6 +8,8 @@
 #include "ui/app/rejestr_okien.h"
 #include "ui/books/frm_analiza.h"
 #include "ui/books/frm_fk.h"
+#include "ui/books/frm_przeglad_planu_kont.h"
+#include "ui/books/frm_wybor_planu_kont.h"
 #include "ui/books/frm_koszty.h"
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
@@ -18,7 +20,12 @@
 #include "ui/firm/frm_grupy_towarowe.h"
 #include "ui/books/frm_podglad_storno.h"
 #include "ui/debts/frm_dlugi.h"
+#include "ui/debts/frm_podglad_zobowiazania.h"
+#include "ui/debts/frm_raty.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
+#include "ui/production/frm_norma.h"
+#include "ui/production/frm_produkcja.h"
+#include "ui/production/frm_rozliczenie_surowcow.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -27,6 +34,7 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
@@ -47,6 +55,7 @@
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "core/books/numeracja_not.h"
+#include "ui/sales/frm_ewidencja_zaliczek.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -55,11 +64,14 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/sales/frm_zaliczka.h"
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/goods/frm_pm.h"
+#include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_ubezpieczenia.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -69,6 +81,8 @@
 #include "ui/taxes/frm_pit4.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
+#include "ui/taxes/frm_suma_wynagrodzen.h"
+#include "ui/taxes/frm_wynagrodzenia_prowizje.h"
 
 #include <memory>
 
@@ -195,6 +209,34 @@ void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& 
         return new frmEdytujKarte(stan, uslugi, r);
     });
 }
+// The production window, the norm card it opens for a product and the settlement the card opens for a
+// component; each gets what it is opened for as a plain struct, and the card reports its save back.
+void ZarejestrujOknaProdukcji(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    auto wyrob = std::make_shared<WyrobNormy>();
+    auto surowiec = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmRozliczenieSurowcow"),
+               [&stan, &uslugi, surowiec] { return new frmRozliczenieSurowcow(stan, uslugi, *surowiec); });
+    okna.dodaj(QStringLiteral("frmNorma"), [&okna, &stan, &uslugi, wyrob, surowiec] {
+        RaportNormy r;
+        r.zapisano = [&okna](const ZapisanaNorma& z) {
+            if (auto* p = qobject_cast<frmProdukcja*>(okna.otwarte(QStringLiteral("frmProdukcja")))) p->ZapisanoNorme(z);
+        };
+        r.otworzRozliczenie = [&okna, surowiec](const QString& s) {
+            *surowiec = s;
+            okna.otworz(QStringLiteral("frmRozliczenieSurowcow"));
+        };
+        return new frmNorma(stan, uslugi, *wyrob, r);
+    });
+    okna.dodaj(QStringLiteral("frmProdukcja"), [&okna, &stan, &uslugi, wyrob] {
+        OknaProdukcji o;
+        o.otworzNorme = [&okna, wyrob](const WyrobNormy& w) {
+            // An open card stays bound to its own product: it comes to the front unchanged.
+            if (!okna.otwarte(QStringLiteral("frmNorma"))) *wyrob = w;
+            okna.otworz(QStringLiteral("frmNorma"));
+        };
+        return new frmProdukcja(stan, uslugi, o);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -210,13 +252,49 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         };
         return new frmDlugi(stan, uslugi, o);
     });
+    // The shop instalments and the obligation they open, which reads the instalment window's boxes through
+    // the callbacks handed over at its opening.
+    const auto polaRat = std::make_shared<PolaRatDlaZobowiazania>();
+    okna.dodaj(QStringLiteral("frmPodgladZobowiazania"),
+               [&stan, &uslugi, polaRat] { return new frmPodgladZobowiazania(stan, uslugi, *polaRat); });
+    okna.dodaj(QStringLiteral("frmRaty"), [&stan, &uslugi, &okna, polaRat] {
+        OknaRat o;
+        o.otworzZobowiazanie = [&okna, polaRat](const PolaRatDlaZobowiazania& pola) {
+            *polaRat = pola;
+            okna.otworz(QStringLiteral("frmPodgladZobowiazania"));
+        };
+        return new frmRaty(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.
+    okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return new frmZaliczka(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmEwidencjaZaliczek"), [&] {
+        OknaEwidencjiZaliczek o;
+        o.pokazZaliczke = [&okna, &stan] {
+            const PrzekazanieZadatku przekazanie = stan.zadatek;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZaliczka"))) z->close();
+            stan.zadatek = przekazanie;
+            okna.otworz(QStringLiteral("frmZaliczka"));
+        };
+        return new frmEwidencjaZaliczek(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
         towary->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmTowary")); });
         towary->ustawPodgladParagonu([&okna] { okna.otworz(QStringLiteral("frmParagon")); });
+        towary->ustawOperacjeBazowe([&okna] {
+            if (QWidget* b = okna.otwarte(QStringLiteral("frmBazowe"))) b->close();
+            okna.otworz(QStringLiteral("frmBazowe"));
+        });
         return towary;
+    });
+    okna.dodaj(QStringLiteral("frmBazowe"), [&] {
+        // After the goods editor saved a record the window is opened anew, its goods file read afresh.
+        auto* bazowe = new frmBazowe(stan, uslugi);
+        bazowe->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmBazowe")); });
+        return bazowe;
     });
     okna.dodaj(QStringLiteral("frmParagon"), [&] {
         OknaParagonu o;
@@ -255,6 +333,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmPIT5(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmPit4"), [&] { return new frmPit4(stan, uslugi); });
+    // The wages sheet opens the wage sums of the year in its year box.
+    auto rokSumy = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmSumaWynagrodzen"),
+               [&stan, &uslugi, rokSumy] { return new frmSumaWynagrodzen(stan, uslugi, *rokSumy); });
+    okna.dodaj(QStringLiteral("frmWynagrodzeniaProwizje"), [&okna, &stan, &uslugi, rokSumy] {
+        OknaWynagrodzen o;
+        o.otworzSumeWynagrodzen = [&okna, rokSumy](const QString& rok) {
+            *rokSumy = rok;
+            okna.otworz(QStringLiteral("frmSumaWynagrodzen"));
+        };
+        return new frmWynagrodzeniaProwizje(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });
@@ -264,6 +354,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
+    ZarejestrujOknaProdukcji(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmWyposazenie"), [&] { return new frmWyposazenie(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
@@ -334,6 +425,13 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmFK(stan, uslugi, o);
     });
+    // The ledger's charts of accounts: the editor of the active chart and the register that chooses it.
+    okna.dodaj(QStringLiteral("frmPrzegladPlanuKont"), [&] { return new frmPrzegladPlanuKont(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmWyborPlanuKont"), [&okna, &stan, &uslugi] {
+        OknaWyboruPlanu o;
+        o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
+        return new frmWyborPlanuKont(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmNumeracjaK"), [&] { return new frmNumeracjaK(stan, uslugi); });
     // The book's analyses, opened from the menus of the tax book and of the main window.
     okna.dodaj(QStringLiteral("frmAnaliza"), [&] { return new frmAnaliza(stan, uslugi); });
@@ -393,6 +491,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.ukryjZestawienie = [&okna] {
             if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieWz"))) z->hide();
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmKorektaWz(stan, uslugi, o);
     });
     // The delivery note register; it closes as the correction window opens and opens again after a deletion.
@@ -427,6 +526,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
         return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
     });
+    // The stocktaking window of the main menu's "&Przepływy towaru".
+    okna.dodaj(QStringLiteral("frmRemanenty"), [&] { return new frmRemanenty(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;
@@ -447,6 +548,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             *przekazaneUslugowej = z;
             okna.otworz(QStringLiteral("frmFakturaUslugowa"));
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmZamowienia(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {

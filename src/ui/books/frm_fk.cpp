@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/mdi_form1.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -10,6 +11,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringListModel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +31,8 @@ int ModelSiatkiDziennikaFK::columnCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : kKolumnyDziennikaFK;
 }
 QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
-    if (rola != Qt::DisplayRole) return {};
+    // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
+    if (rola != Qt::DisplayRole || i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
     return model_.wiersze[static_cast<std::size_t>(i.row())].komorka(i.column());
 }
 QVariant ModelSiatkiDziennikaFK::headerData(int s, Qt::Orientation o, int rola) const {
@@ -163,143 +168,7 @@ void frmFK::zbuduj() {
 
     // The entry frame and the chart of accounts.
     auto* dol = new QHBoxLayout;
-    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Pozycja nr"));
-    auto* f = new QGridLayout(Frame1);
-    f->setVerticalSpacing(2);
-    cmbDzien = Kontrolka<QComboBox>(Frame1, "cmbDzien");
-    cmbDzien->setEditable(true);
-    for (int d = 1; d <= 31; ++d) cmbDzien->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-    cmbDzien->setMaximumWidth(60);
-    txtNrFaktury = Kontrolka<QLineEdit>(Frame1, "txtNrFaktury");
-    cmbRodzajTR = Kontrolka<QComboBox>(Frame1, "cmbRodzajTR");
-    cmbRodzajTR->addItems({QStringLiteral("Przychody"), QStringLiteral("Pozostałe przychody"), QStringLiteral("Zakupy"),
-                           QStringLiteral("Koszty uboczne Zak."), QStringLiteral("Koszty repr. i reklamy"),
-                           QStringLiteral("Wynagrodzenia"), QStringLiteral("Pozostałe wydatki"),
-                           QStringLiteral("RAPORT FISKALNY")});
-    cmbRodzajTR->setCurrentIndex(-1);
-    cmbFirma = Kontrolka<QComboBox>(Frame1, "cmbFirma");
-    cmbFirma->setEditable(true);
-    cmbFirma->setMinimumWidth(220);
-    const auto pole = [&](const char* nazwa, int szer = 0) {
-        QLineEdit* e = Kontrolka<QLineEdit>(Frame1, nazwa);
-        if (szer) e->setMaximumWidth(szer);
-        return e;
-    };
-    txtKod = pole("txtKod", 70);
-    txtMiejscowosc = pole("txtMiejscowosc");
-    txtUlica = pole("txtUlica");
-    txtNrDomu = pole("txtNrDomu", 50);
-    txtLokal = pole("txtLokal", 40);
-    txtNIP = pole("txtNIP");
-    txtUwagi = pole("txtUwagi");
-    txtDataOtrzymania = pole("txtDataOtrzymania", 100);
-    auto* kalendarz = Kontrolka<QCalendarWidget>(this, "MonthView1");
-    kalendarz->hide();
-    int w = 0;
-    f->addWidget(Napis(Frame1, QStringLiteral("Dzień"), cmbDzien), w, 0);
-    f->addWidget(cmbDzien, w, 1);
-    f->addWidget(Napis(Frame1, QStringLiteral("Nr dokumentu"), txtNrFaktury), w, 2);
-    f->addWidget(txtNrFaktury, w, 3);
-    f->addWidget(Napis(Frame1, QStringLiteral("Rodzaj"), cmbRodzajTR), w, 4);
-    f->addWidget(cmbRodzajTR, w, 5, 1, 3);
-    ++w;
-    f->addWidget(Napis(Frame1, QStringLiteral("Firma"), cmbFirma), w, 0);
-    f->addWidget(cmbFirma, w, 1, 1, 3);
-    f->addWidget(Napis(Frame1, QStringLiteral("NIP"), txtNIP), w, 4);
-    f->addWidget(txtNIP, w, 5, 1, 3);
-    ++w;
-    auto* adres = new QHBoxLayout;
-    for (auto [n, e] : {std::pair{"Kod", txtKod}, {"Miejscowość", txtMiejscowosc}, {"Ulica", txtUlica},
-                        {"Nr", txtNrDomu}, {"Lok.", txtLokal}}) {
-        adres->addWidget(Napis(Frame1, QString::fromUtf8(n), e));
-        adres->addWidget(e);
-    }
-    f->addLayout(adres, w, 0, 1, 8);
-    ++w;
-    f->addWidget(Napis(Frame1, QStringLiteral("Uwagi"), txtUwagi), w, 0);
-    f->addWidget(txtUwagi, w, 1, 1, 3);
-    f->addWidget(Napis(Frame1, QStringLiteral("Data otrz."), txtDataOtrzymania), w, 4);
-    f->addWidget(txtDataOtrzymania, w, 5);
-    ++w;
-    // The seven amounts.
-    auto* kwoty = new QGridLayout;
-    const std::pair<const char*, const char*> pola[] = {
-        {"txtPrzychody", "Przychody"}, {"txtPozostalePrzychody", "Poz. przych."}, {"txtZakupy", "Zakupy"},
-        {"txtKosztyUboczneZakupu", "Koszty ub."}, {"txtKosztyReklamy", "Reklama"}, {"txtWynagrodzenia", "Wynagr."},
-        {"txtPozostaleKoszty", "Poz. wydatki"}};
-    int k = 0;
-    QLineEdit* pierwszaKwota = nullptr;
-    for (const auto& [nazwa, podpis] : pola) {
-        QLineEdit* e = pole(nazwa, 90);
-        if (!pierwszaKwota) pierwszaKwota = e;
-        kwoty->addWidget(Napis(Frame1, QString::fromUtf8(podpis), e), 0, k);
-        kwoty->addWidget(e, 1, k);
-        ++k;
-    }
-    f->addLayout(kwoty, w, 0, 1, 8);
-    ++w;
-    // The six rate rows in two columns, the VAT of each row on the right.
-    auto* stawki = new QGridLayout;
-    stawki->setVerticalSpacing(1);
-    stawki->addWidget(Napis(Frame1, QStringLiteral("Przych i Zakup")), 0, 1);
-    stawki->addWidget(Napis(Frame1, QStringLiteral("Pozostałe")), 0, 2);
-    stawki->addWidget(Napis(Frame1, QStringLiteral("VAT")), 0, 3);
-    Label9 = Kontrolka<QLabel>(Frame1, "Label9");
-    Label10 = Kontrolka<QLabel>(Frame1, "Label10", QStringLiteral("22%"));
-    Label11 = Kontrolka<QLabel>(Frame1, "Label11");
-    Label12 = Kontrolka<QLabel>(Frame1, "Label12");
-    Label13 = Kontrolka<QLabel>(Frame1, "Label13");
-    Label14 = Kontrolka<QLabel>(Frame1, "Label14", QStringLiteral("zw"));
-    const struct {
-        QLabel* podpis;
-        const char *pierwsza, *druga, *vat;
-    } rzedy[] = {{Label9, "txt22", "txtK22", "lb22"}, {Label10, "txt12", "txtK12", "lb12"},
-                 {Label11, "txt7", "txtK7", "lb7"},   {Label12, "txt3", "txtK3", "lb3"},
-                 {Label13, "txt0", "txtK0", nullptr}, {Label14, "txtZw", "txtKzW", nullptr}};
-    int r = 1;
-    for (const auto& rz : rzedy) {
-        stawki->addWidget(rz.podpis, r, 0);
-        stawki->addWidget(pole(rz.pierwsza, 90), r, 1);
-        stawki->addWidget(pole(rz.druga, 90), r, 2);
-        if (rz.vat) stawki->addWidget(Kontrolka<QLabel>(Frame1, rz.vat), r, 3);
-        ++r;
-    }
-    stawki->addWidget(Napis(Frame1, QStringLiteral("Razem")), r, 0);
-    stawki->addWidget(Kontrolka<QLabel>(Frame1, "LbRazemVATNetto"), r, 1);
-    stawki->addWidget(Kontrolka<QLabel>(Frame1, "lbRazemNettoKoszty"), r, 2);
-    stawki->addWidget(Kontrolka<QLabel>(Frame1, "lbVATWartosc"), r, 3);
-    f->addLayout(stawki, w, 0, 1, 4);
-    // The car share, the account, the payer and the cost qualification.
-    auto* prawa = new QGridLayout;
-    txt50 = pole("txt50", 50);
-    txt50->setText(QStringLiteral("100"));
-    txtKontoF = pole("txtKontoF", 120);
-    txtRazemNetto = pole("txtRazemNetto", 100);
-    prawa->addWidget(Napis(Frame1, QStringLiteral("% VAT"), txt50), 0, 0);
-    prawa->addWidget(txt50, 0, 1);
-    prawa->addWidget(Napis(Frame1, QStringLiteral("Konto"), txtKontoF), 1, 0);
-    prawa->addWidget(txtKontoF, 1, 1);
-    prawa->addWidget(Napis(Frame1, QStringLiteral("Netto"), txtRazemNetto), 2, 0);
-    prawa->addWidget(txtRazemNetto, 2, 1);
-    auto* platnik = Kontrolka<QGroupBox>(Frame1, "FramePlatnikVat", QStringLiteral("Płatnik Vat"));
-    auto* pl = new QHBoxLayout(platnik);
-    Option1 = Kontrolka<QRadioButton>(platnik, "Option1", QStringLiteral("Tak"));
-    Option2 = Kontrolka<QRadioButton>(platnik, "Option2", QStringLiteral("Nie"));
-    pl->addWidget(Option1);
-    pl->addWidget(Option2);
-    prawa->addWidget(platnik, 3, 0, 1, 2);
-    auto* kwal = Kontrolka<QGroupBox>(Frame1, "FrameKwalifikacja", QStringLiteral("K&walifikacja kosztów i wydatków"));
-    auto* kw = new QVBoxLayout(kwal);
-    OpOpodatkowane = Kontrolka<QRadioButton>(kwal, "OpOpodatkowane", QStringLiteral("Opodatkowane"));
-    OpWspolne = Kontrolka<QRadioButton>(kwal, "OpWspolne", QStringLiteral("Wspólne"));
-    OpZwolnione = Kontrolka<QRadioButton>(kwal, "OpZwolnione", QStringLiteral("Zwolnione"));
-    kw->addWidget(OpOpodatkowane);
-    kw->addWidget(OpWspolne);
-    kw->addWidget(OpZwolnione);
-    prawa->addWidget(kwal, 4, 0, 1, 2);
-    f->addLayout(prawa, w, 4, 1, 4);
-    new KalendarzPola(txtDataOtrzymania, kalendarz, pierwszaKwota);
-    dol->addWidget(Frame1);
+    dol->addWidget(zbudujRamke());
 
     MSFlexGrid1 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid1");
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -311,23 +180,27 @@ void frmFK::zbuduj() {
     dol->addWidget(MSFlexGrid1, 1);
     glowny->addLayout(dol);
 
-    // The buttons; entering, editing, deleting and the sort come with their own handlers.
+    // The buttons of the journal.
     auto* przyciski = new QHBoxLayout;
-    CmdDopisz = Kontrolka<QPushButton>(this, "CmdDopisz", QStringLiteral("1.&Dopisz pozycje"));
+    CmdDodajPozycje = Kontrolka<QPushButton>(this, "CmdDodajPozycje", QStringLiteral("&Dopisz pozycje"));
     CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
+    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    cmdWeryfikacja = Kontrolka<QPushButton>(this, "cmdWeryfikacja", QStringLiteral("&Weryfikacja wpisu"));
     cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
     CmdSortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
-    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
     CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
-    for (QPushButton* b : {CmdDopisz, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj}) {
-        b->setEnabled(false);
+    for (QPushButton* b : {CmdDodajPozycje, CmdEdytujPozycje, CmdZapiszZmiany, cmdWeryfikacja, cmdUsunPozycje, CmdSortuj})
         przyciski->addWidget(b);
-    }
     CmdZapiszZmiany->hide();
-    przyciski->addWidget(CmdZapiszZmiany);
     przyciski->addStretch();
     przyciski->addWidget(CmdKoniec);
     glowny->addLayout(przyciski);
+    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmFK::CmdDodajPozycje_Click);
+    connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmFK::CmdEdytujPozycje_Click);
+    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmFK::CmdZapiszZmiany_Click);
+    connect(cmdWeryfikacja, &QPushButton::clicked, this, &frmFK::cmdWeryfikacja_Click);
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFK::cmdUsunPozycje_Click);
+    connect(CmdSortuj, &QPushButton::clicked, this, &frmFK::CmdSortuj_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFK::CmdKoniec_Click);
 }
 
@@ -343,9 +216,7 @@ void frmFK::Form_Load() {
     Label14->setText(w.Label14);
     txtMM->setText(w.txtMM);
     txtRRRR->setText(w.txtRRRR);
-    cmbDzien->setEditText(w.cmbDzien);
     if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
-    if (w.OpOpodatkowane) OpOpodatkowane->setChecked(true);
     if (w.lbIloscSprzedazy) lbIloscSprzedazy->setText(*w.lbIloscSprzedazy);
     if (w.lbIloscZakupow) lbIloscZakupow->setText(*w.lbIloscZakupow);
     CmbMagazyny->addItems(w.magazyny);
@@ -360,11 +231,18 @@ void frmFK::Form_Load() {
         for (const QString& t : konto) wiersz.append(new QStandardItem(t));
         plan_->appendRow(wiersz);
     }
+    planKont_.wiersze = w.planKont;
     SzerokosciKolumn(MSFlexGrid1, [](int k) { return SzerokosciPlanuKontFK[static_cast<std::size_t>(k)]; }, 200);
-    // A row or column change copies the row's account number into the account box.
+    // A row or column change moved by the user is the grid's row change.
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid()) txtKontoF->setText(plan_->index(i.row(), 2).data().toString());
+        if (!i.isValid() || wPokazie_) return;
+        zdarzenie([this, i] {
+            MSFlexGrid1_RowColChange(f_, planKont_, i.row() + 1, i.column(), stan_.tryby.TrybOtwarcia);
+        });
     });
+    f_.cmbDzien = w.cmbDzien;
+    f_.kwalifikacja = w.OpOpodatkowane ? 0 : -1;
+    pokaz();
 }
 
 void frmFK::pokazEtykiety(const EtykietyDziennikaFK& e) {
@@ -401,6 +279,411 @@ void frmFK::WczytajDziennikFK() {
                                       .arg(wynik_.model.rekordPrzerwania));
 }
 
-void frmFK::MSFlexGrid12_Click(int wiersz) { wynik_.model.WybranyWiersz = wiersz; }
+void frmFK::MSFlexGrid12_Click(int wiersz) {
+    wynik_.model.WybranyWiersz = wiersz;
+    stan_.klient.WybranyWiersz = wiersz;
+}
+
+MiesiacFK frmFK::miesiac() const {
+    return {wynik_.okres, wynik_.dziennik, wynik_.kontekst, txtMM->text(), txtRRRR->text()};
+}
+
+void frmFK::pokazDziennik() {
+    siatka_->odswiez();
+    pokazEtykiety(EtykietyDziennikaFKSum(wynik_.model.sumy, wynik_.kontekst.proporcja));
+}
+
+void frmFK::CmdDodajPozycje_Click() {
+    zdarzenie([this] {
+        if (::CmdDodajPozycje_Click(f_, stan_, miesiac(), wynik_.model, uslugi_.dialogs)) {
+            siatka_->odswiez();
+            MSFlexGrid12->scrollToBottom();
+        }
+    });
+}
+
+void frmFK::CmdSortuj_Click() {
+    bool zapisano = false;
+    {
+        PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
+                                  QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        zapisano = ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep.funkcja(), {},
+                                     [&postep] { postep.zakoncz(QStringLiteral("Koniec sortowania  !!!")); });
+    }
+    if (zapisano) pokazDziennik();
+}
+
+void frmFK::CmdEdytujPozycje_Click() {
+    zdarzenie([this] {
+        if (auto w = ::CmdEdytujPozycje_Click(f_, wynik_.model, wynik_.model.WybranyWiersz, wynik_.kontekst,
+                                              uslugi_.dialogs))
+            wczytany_ = std::move(w);
+    });
+}
+
+void frmFK::CmdZapiszZmiany_Click() {
+    zdarzenie([this] {
+        if (::CmdZapiszZmiany_Click(f_, stan_, miesiac(), wynik_.model, wczytany_, uslugi_.dialogs)) pokazDziennik();
+    });
+}
+
+void frmFK::cmdWeryfikacja_Click() {
+    zdarzenie([this] { ::cmdWeryfikacja_Click(f_, wynik_.kontekst, uslugi_.dialogs); });
+}
+
+void frmFK::cmdUsunPozycje_Click() {
+    if (::cmdUsunPozycje_Click(stan_, miesiac(), wynik_.model, wynik_.model.WybranyWiersz, uslugi_.dialogs))
+        pokazDziennik();
+}
 
 void frmFK::CmdKoniec_Click() { close(); }
+
+namespace {
+void Kolor(QLineEdit* e, KolorPola k) {
+    switch (k) {
+    case KolorPola::Tlo: e->setStyleSheet({}); break;
+    case KolorPola::Zolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);")); break;
+    case KolorPola::JasnoZolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);")); break;
+    }
+}
+void Ustaw(QComboBox* c, const QString& t) {
+    if (c->currentText() != t) c->setEditText(t);
+}
+void Ustaw(QLineEdit* e, const QString& t) {
+    if (e->text() != t) e->setText(t);
+}
+int KodKlawisza(QEvent* e) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
+    return k->text().isEmpty() ? k->key() : k->text().at(0).unicode();
+}
+QComboBox* Combo(QWidget* r, const char* nazwa, const QString& tekst) {
+    auto* c = Kontrolka<QComboBox>(r, nazwa);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditText(tekst);
+    return c;
+}
+}  // namespace
+
+QGroupBox* frmFK::zbudujRamke() {
+    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", f_.Frame1);
+    Frame1->setToolTip(QStringLiteral("Dopisanie pozycji pominietych przychodow , zakupów i kosztów"));
+    auto* f = new QGridLayout(Frame1);
+    f->setVerticalSpacing(2);
+    cmbDzien = Combo(Frame1, "cmbDzien", {});
+    for (int d = 1; d <= 31; ++d) cmbDzien->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    cmbDzien->setMaximumWidth(60);
+    txtNrFaktury = Kontrolka<QLineEdit>(Frame1, "txtNrFaktury");
+    cmbRodzajTR = Combo(Frame1, "cmbRodzajTR", {});
+    cmbRodzajTR->addItems({QStringLiteral("Przychody"), QStringLiteral("Pozostałe przychody"), QStringLiteral("Zakupy"),
+                           QStringLiteral("Koszty uboczne Zak."), QStringLiteral("Koszty repr. i reklamy"),
+                           QStringLiteral("Wynagrodzenia"), QStringLiteral("Pozostałe wydatki"),
+                           QStringLiteral("RAPORT FISKALNY")});
+    cmbRodzajTR->setEditText(f_.cmbRodzajTR);
+    cmbRodzajTR->setMinimumWidth(170);
+    cmbFirma = Combo(Frame1, "cmbFirma", {});
+    firmy_ = new QStringListModel(this);
+    cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    cmbFirma->setEditText(f_.cmbFirma);
+    cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
+    cmbFirma->setMinimumWidth(300);
+    cmdWpiszK = Kontrolka<QPushButton>(Frame1, "cmdWpiszK", QStringLiteral("Dopisz &Firme"));
+    const auto pole = [&](const char* nazwa, int szer = 0) {
+        QLineEdit* e = Kontrolka<QLineEdit>(Frame1, nazwa);
+        if (szer) e->setMaximumWidth(szer);
+        return e;
+    };
+    txtKod = pole("txtKod", 70);
+    txtMiejscowosc = pole("txtMiejscowosc");
+    txtUlica = pole("txtUlica");
+    txtNrDomu = pole("txtNrDomu", 50);
+    txtLokal = pole("txtLokal", 40);
+    txtNIP = pole("txtNIP");
+    txtUwagi = pole("txtUwagi");
+    txtDataOtrzymania = pole("txtDataOtrzymania", 100);
+    auto* kalendarz = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    kalendarz->hide();
+    int w = 0;
+    f->addWidget(Napis(Frame1, QStringLiteral("Dzień"), cmbDzien), w, 0);
+    f->addWidget(cmbDzien, w, 1);
+    f->addWidget(Napis(Frame1, QStringLiteral("Nr.F-ry"), txtNrFaktury), w, 2);
+    f->addWidget(txtNrFaktury, w, 3);
+    f->addWidget(cmbRodzajTR, w, 4, 1, 3);
+    ++w;
+    f->addWidget(Napis(Frame1, QStringLiteral("Firma"), cmbFirma), w, 0);
+    f->addWidget(cmbFirma, w, 1, 1, 3);
+    f->addWidget(cmdWpiszK, w, 4);
+    f->addWidget(Napis(Frame1, QStringLiteral("NIP"), txtNIP), w, 5);
+    f->addWidget(txtNIP, w, 6);
+    ++w;
+    auto* adres = new QHBoxLayout;
+    for (auto [n, e] : {std::pair{"Kod", txtKod}, {"Miejscowość", txtMiejscowosc}, {"Ulica", txtUlica},
+                        {"Nr", txtNrDomu}, {"Lok.", txtLokal}}) {
+        adres->addWidget(Napis(Frame1, QString::fromUtf8(n), e));
+        adres->addWidget(e);
+    }
+    f->addLayout(adres, w, 0, 1, 7);
+    ++w;
+    f->addWidget(Napis(Frame1, QStringLiteral("Uwagi"), txtUwagi), w, 0);
+    f->addWidget(txtUwagi, w, 1, 1, 3);
+    f->addWidget(Napis(Frame1, QStringLiteral("Data otrz."), txtDataOtrzymania), w, 4);
+    f->addWidget(txtDataOtrzymania, w, 5);
+    ++w;
+    // The seven amounts under "Kwoty netto".
+    auto* kwoty = new QGridLayout;
+    kwoty->setVerticalSpacing(1);
+    const std::pair<PoleKwoty RamkaWpisuFK::*, std::pair<const char*, const char*>> pola[] = {
+        {&RamkaWpisuFK::txtPrzychody, {"txtPrzychody", "Przychody"}},
+        {&RamkaWpisuFK::txtPozostalePrzychody, {"txtPozostalePrzychody", "PozostałePrzy"}},
+        {&RamkaWpisuFK::txtZakupy, {"txtZakupy", "Zakupy"}},
+        {&RamkaWpisuFK::txtKosztyUboczneZakupu, {"txtKosztyUboczneZakupu", "Koszty ub. zak"}},
+        {&RamkaWpisuFK::txtKosztyReklamy, {"txtKosztyReklamy", "Koszty Reprez"}},
+        {&RamkaWpisuFK::txtPozostaleKoszty, {"txtPozostaleKoszty", "Pozostałe wyd"}},
+        {&RamkaWpisuFK::txtWynagrodzenia, {"txtWynagrodzenia", "Wynagrodzenia"}}};
+    kwoty->addWidget(Napis(Frame1, QStringLiteral("Kwoty netto")), 0, 0, 1, 2);
+    int k = 1;
+    QLineEdit* pierwszaKwota = nullptr;
+    for (const auto& [pk, opis] : pola) {
+        QLineEdit* e = pole(opis.first, 90);
+        if (!pierwszaKwota) pierwszaKwota = e;
+        kwoty_[&(f_.*pk)] = e;
+        e->installEventFilter(this);
+        QLabel* podpis = Napis(Frame1, QString::fromUtf8(opis.second), e);
+        if (k == 1) podpis->setToolTip(QStringLiteral("wpisz kwote netto W wyliczy odpowiednio do VAT"));
+        kwoty->addWidget(podpis, k, 0);
+        kwoty->addWidget(e, k++, 1);
+    }
+    txtRazemNetto = pole("txtRazemNetto", 90);
+    kwoty->addWidget(Napis(Frame1, QStringLiteral("Razem Netto"), txtRazemNetto), k, 0);
+    kwoty->addWidget(txtRazemNetto, k, 1);
+    f->addLayout(kwoty, w, 0, 1, 2);
+    // The six rate rows: the W button, the rate, the two columns and the VAT of the row.
+    auto* stawki = new QGridLayout;
+    stawki->setVerticalSpacing(1);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Przych i Zakup")), 0, 2);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Pozostałe")), 0, 3);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("VAT")), 0, 4);
+    Label9 = Kontrolka<QLabel>(Frame1, "Label9");
+    Label10 = Kontrolka<QLabel>(Frame1, "Label10", QStringLiteral("22%"));
+    Label11 = Kontrolka<QLabel>(Frame1, "Label11");
+    Label12 = Kontrolka<QLabel>(Frame1, "Label12");
+    Label13 = Kontrolka<QLabel>(Frame1, "Label13");
+    Label14 = Kontrolka<QLabel>(Frame1, "Label14", QStringLiteral("zw"));
+    lb22 = Kontrolka<QLabel>(Frame1, "lb22");
+    lb12 = Kontrolka<QLabel>(Frame1, "lb12");
+    lb7 = Kontrolka<QLabel>(Frame1, "lb7");
+    lb3 = Kontrolka<QLabel>(Frame1, "lb3");
+    QLabel* podpisy[] = {Label9, Label10, Label11, Label12, Label13, Label14};
+    QLabel* vat[] = {lb22, lb12, lb7, lb3, nullptr, nullptr};
+    const char* p1[] = {"txt22", "txt12", "txt7", "txt3", "txt0", "txtZw"};
+    const char* p2[] = {"txtK22", "txtK12", "txtK7", "txtK3", "txtK0", "txtKzW"};
+    const auto k1 = f_.kolumna1(), k2 = f_.kolumna2();
+    for (int j = 0; j < 6; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        auto* b = Kontrolka<QPushButton>(Frame1, "cmdWyliczVat", QStringLiteral(" &W"));
+        b->setObjectName(QStringLiteral("cmdWyliczVat_%1").arg(j));
+        if (j == 0) b->setToolTip(QStringLiteral("Wyliczenie wskazanego procentu z całości kwoty "));
+        connect(b, &QPushButton::clicked, this, [this, j] {
+            zdarzenie([this, j] { cmdWyliczVat_Click(f_, wynik_.kontekst, j, uslugi_.dialogs); });
+        });
+        QLineEdit* e1 = pole(p1[j], 90);
+        QLineEdit* e2 = pole(p2[j], 90);
+        kwoty_[k1[u]] = e1;
+        kwoty_[k2[u]] = e2;
+        e1->installEventFilter(this);
+        e2->installEventFilter(this);
+        stawki->addWidget(b, j + 1, 0);
+        stawki->addWidget(podpisy[j], j + 1, 1);
+        stawki->addWidget(e1, j + 1, 2);
+        stawki->addWidget(e2, j + 1, 3);
+        if (vat[j]) {
+            vat[j]->setMinimumWidth(70);
+            stawki->addWidget(vat[j], j + 1, 4);
+        }
+    }
+    LbRazemVATNetto = Kontrolka<QLabel>(Frame1, "LbRazemVATNetto");
+    lbRazemNettoKoszty = Kontrolka<QLabel>(Frame1, "lbRazemNettoKoszty");
+    lbVATWartosc = Kontrolka<QLabel>(Frame1, "lbVATWartosc");
+    stawki->addWidget(LbRazemVATNetto, 7, 2);
+    stawki->addWidget(lbRazemNettoKoszty, 7, 3);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Razem VAT"), lbVATWartosc), 8, 3);
+    stawki->addWidget(lbVATWartosc, 8, 4);
+    f->addLayout(stawki, w, 2, 1, 3);
+    // The car share, the account, the payer and the cost qualification.
+    auto* prawa = new QGridLayout;
+    txt50 = pole("txt50", 50);
+    txt50->setText(f_.txt50);
+    txt50->setToolTip(QStringLiteral("Paliwa od samochodów wpisz  50"));
+    txtKontoF = pole("txtKontoF", 120);
+    txtKontoF->installEventFilter(this);
+    prawa->addWidget(Napis(Frame1, QStringLiteral("100/50%"), txt50), 0, 0);
+    prawa->addWidget(txt50, 0, 1);
+    prawa->addWidget(Napis(Frame1, QStringLiteral("Dekretacja"), txtKontoF), 1, 0);
+    prawa->addWidget(txtKontoF, 1, 1);
+    auto* platnik = Kontrolka<QGroupBox>(Frame1, "Frame2", QStringLiteral("Płatnik Vat"));
+    auto* pl = new QHBoxLayout(platnik);
+    Option1 = Kontrolka<QRadioButton>(platnik, "Option1", QStringLiteral("Tak"));
+    Option2 = Kontrolka<QRadioButton>(platnik, "Option2", QStringLiteral("Nie"));
+    pl->addWidget(Option1);
+    pl->addWidget(Option2);
+    prawa->addWidget(platnik, 2, 0, 1, 2);
+    auto* kwal = Kontrolka<QGroupBox>(Frame1, "FrameKwalifikacja", QStringLiteral("K&walifikacja kosztów i wydatków"));
+    auto* kw = new QVBoxLayout(kwal);
+    OpOpodatkowane = Kontrolka<QRadioButton>(kwal, "OpOpodatkowane", QStringLiteral("Opodatkowane"));
+    OpWspolne = Kontrolka<QRadioButton>(kwal, "OpWspolne", QStringLiteral("Wspólne"));
+    OpZwolnione = Kontrolka<QRadioButton>(kwal, "OpZwolnione", QStringLiteral("Zwolnione"));
+    kw->addWidget(OpOpodatkowane);
+    kw->addWidget(OpWspolne);
+    kw->addWidget(OpZwolnione);
+    prawa->addWidget(kwal, 3, 0, 1, 2);
+    prawa->setRowStretch(4, 1);
+    f->addLayout(prawa, w, 5, 1, 2);
+    new KalendarzPola(txtDataOtrzymania, kalendarz, pierwszaKwota);
+
+    for (QWidget* e : {static_cast<QWidget*>(txtNrFaktury), static_cast<QWidget*>(txtKod),
+                       static_cast<QWidget*>(cmbRodzajTR->lineEdit()), static_cast<QWidget*>(cmbFirma->lineEdit())})
+        e->installEventFilter(this);
+    connect(cmbRodzajTR, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbRodzajTR = cmbRodzajTR->itemText(i);
+            cmbRodzajTR_Click(f_, stan_, uslugi_.dialogs);
+        });
+    });
+    connect(cmbFirma, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbFirma = cmbFirma->itemText(i);
+            cmbFirma_Click(f_, stan_);
+        });
+    });
+    connect(cmdWpiszK, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdWpiszK_Click(f_, stan_, uslugi_.dialogs); }); });
+    return Frame1;
+}
+
+void frmFK::zbierz() {
+    f_.cmbDzien = cmbDzien->currentText();
+    f_.txtNrFaktury = txtNrFaktury->text();
+    f_.cmbRodzajTR = cmbRodzajTR->currentText();
+    f_.cmbFirma = cmbFirma->currentText();
+    f_.txtKod = txtKod->text();
+    f_.txtMiejscowosc = txtMiejscowosc->text();
+    f_.txtUlica = txtUlica->text();
+    f_.txtNrDomu = txtNrDomu->text();
+    f_.txtLokal = txtLokal->text();
+    f_.txtNIP = txtNIP->text();
+    f_.txtUwagi = txtUwagi->text();
+    f_.txtDataOtrzymania = txtDataOtrzymania->text();
+    f_.Option1 = Option1->isChecked();
+    for (auto& [pole, e] : kwoty_) pole->tekst = e->text();
+    f_.txtRazemNetto = txtRazemNetto->text();
+    f_.txt50 = txt50->text();
+    f_.txtKontoF = txtKontoF->text();
+    f_.kwalifikacja = OpOpodatkowane->isChecked() ? 0 : OpWspolne->isChecked() ? 1 : OpZwolnione->isChecked() ? 2 : -1;
+}
+
+void frmFK::pokaz() {
+    wPokazie_ = true;
+    Frame1->setTitle(f_.Frame1);
+    Ustaw(cmbDzien, f_.cmbDzien);
+    Ustaw(txtNrFaktury, f_.txtNrFaktury);
+    Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
+    if (firmy_->stringList() != f_.listaFirm) {
+        const QString tekst = cmbFirma->currentText();
+        firmy_->setStringList(f_.listaFirm);
+        cmbFirma->setEditText(tekst);
+    }
+    Ustaw(cmbFirma, f_.cmbFirma);
+    Ustaw(txtKod, f_.txtKod);
+    Ustaw(txtMiejscowosc, f_.txtMiejscowosc);
+    Ustaw(txtUlica, f_.txtUlica);
+    Ustaw(txtNrDomu, f_.txtNrDomu);
+    Ustaw(txtLokal, f_.txtLokal);
+    Ustaw(txtNIP, f_.txtNIP);
+    Ustaw(txtUwagi, f_.txtUwagi);
+    Ustaw(txtDataOtrzymania, f_.txtDataOtrzymania);
+    Option1->setChecked(f_.Option1);
+    Option2->setChecked(!f_.Option1);
+    for (auto& [pole, e] : kwoty_) {
+        Ustaw(e, pole->tekst);
+        Kolor(e, pole->kolor);
+    }
+    Ustaw(txtRazemNetto, f_.txtRazemNetto);
+    lb22->setText(f_.lb22);
+    lb12->setText(f_.lb12);
+    lb7->setText(f_.lb7);
+    lb3->setText(f_.lb3);
+    LbRazemVATNetto->setText(f_.LbRazemVATNetto);
+    lbRazemNettoKoszty->setText(f_.lbRazemNettoKoszty);
+    lbVATWartosc->setText(f_.lbVATWartosc);
+    Ustaw(txt50, f_.txt50);
+    Ustaw(txtKontoF, f_.txtKontoF);
+    QRadioButton* kwalifikacje[] = {OpOpodatkowane, OpWspolne, OpZwolnione};
+    if (f_.kwalifikacja >= 0 && f_.kwalifikacja <= 2) kwalifikacje[f_.kwalifikacja]->setChecked(true);
+    CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
+    pokazPlan();
+    switch (std::exchange(f_.fokus, FokusRamkiFK::Brak)) {
+    case FokusRamkiFK::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
+    case FokusRamkiFK::cmbFirma: cmbFirma->setFocus(); break;
+    case FokusRamkiFK::txtUlica: txtUlica->setFocus(); break;
+    case FokusRamkiFK::Brak: break;
+    }
+    wPokazie_ = false;
+}
+
+// The chart grid's current cell, the row in view and the green selection as the frame's handlers left them.
+void frmFK::pokazPlan() {
+    const SiatkaPlanuFK& p = planKont_;
+    if (p.wiersz < 1 || p.wiersz > plan_->rowCount()) return;
+    const QModelIndex biezacy = plan_->index(p.wiersz - 1, p.kolumna);
+    if (MSFlexGrid1->currentIndex() != biezacy) MSFlexGrid1->setCurrentIndex(biezacy);
+    if (p.gornyWiersz > 0) MSFlexGrid1->scrollTo(plan_->index(p.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
+    if (p.zaznaczenieDo >= 0)
+        MSFlexGrid1->selectionModel()->select(
+            QItemSelection(plan_->index(p.wiersz - 1, 0), plan_->index(p.wiersz - 1, p.zaznaczenieDo)),
+            QItemSelectionModel::ClearAndSelect);
+    if (p.zielone) {
+        QPalette paleta = MSFlexGrid1->palette();
+        paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+        paleta.setColor(QPalette::HighlightedText, Qt::black);
+        MSFlexGrid1->setPalette(paleta);
+    }
+}
+
+void frmFK::zdarzenie(const std::function<void()>& handler) {
+    if (wPokazie_) return;
+    zbierz();
+    handler();
+    pokaz();
+}
+
+bool frmFK::eventFilter(QObject* o, QEvent* e) {
+    if (wPokazie_) return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::MouseButtonPress)
+        for (PoleKwoty* p : f_.kwoty())
+            if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    const int k = KodKlawisza(e);
+    bool polkniety = false;
+    if (o == txtNrFaktury)
+        zdarzenie([&] { polkniety = txtNrFaktury_KeyPress(f_, k); });
+    else if (o == cmbRodzajTR->lineEdit())
+        zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
+    else if (o == cmbFirma->lineEdit()) {
+        zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
+        polkniety = k == 13;  // Enter only searches
+    } else if (o == txtKod)
+        zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, k); });
+    else if (o == txtKontoF)
+        zdarzenie([&] { txtKontoF_KeyPress(f_, planKont_, stan_.tryby.TrybOtwarcia); });
+    else
+        for (auto& [pole, box] : kwoty_)
+            if (box == o) {
+                const auto kw = f_.kwoty();
+                if (std::find(kw.begin(), kw.end(), pole) != kw.end()) break;
+                PoleKwoty* p = pole;
+                zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
+                break;
+            }
+    return polkniety || QWidget::eventFilter(o, e);
+}

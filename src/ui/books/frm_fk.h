@@ -7,9 +7,11 @@
 // cmbRodzajTR, txtKod, txtMiejscowosc, txtUlica, txtNrDomu, txtLokal, txtNIP, txtUwagi, txtDataOtrzymania, the
 // amount boxes, the rate rows Label9 to Label14 with txt22 ... txtZw and txtK22 ... txtKzW, txt50, txtKontoF,
 // Option1, Option2, OpOpodatkowane, OpWspolne, OpZwolnione, lb3, lb7, lb12, lb22, lbVATWartosc,
-// LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1; the buttons CmdDopisz, CmdEdytujPozycje,
-// cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, CmdKoniec.
+// LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1, cmdWyliczVat_0 to _5, cmdWpiszK; the buttons
+// CmdDodajPozycje, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, cmdWeryfikacja, CmdKoniec.
 #include "core/books/otwarcie_fk.h"
+#include "core/books/ramka_fk.h"
+#include "core/books/wpisy_fk.h"
 #include "core/ports/uslugi.h"
 
 #include <QAbstractTableModel>
@@ -59,12 +61,30 @@ public:
     // The reload of the window's month (after a rewrite of the journal): the rows and the summary anew.
     void WczytajDziennikFK();
     void MSFlexGrid12_Click(int wiersz);
+    void CmdDodajPozycje_Click();
+    void CmdSortuj_Click();
+    void CmdEdytujPozycje_Click();
+    void CmdZapiszZmiany_Click();
+    void cmdWeryfikacja_Click();
+    void cmdUsunPozycje_Click();
     void CmdKoniec_Click();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
     void zbuduj();
+    QGroupBox* zbudujRamke();
     void Form_Load();
     void pokazEtykiety(const EtykietyDziennikaFK& e);
+    // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
+    void zbierz();
+    void pokaz();
+    void zdarzenie(const std::function<void()>& handler);
+    void pokazPlan();
+    MiesiacFK miesiac() const;
+    // The grid and the month summary after a rewrite of the month.
+    void pokazDziennik();
 
     AppState& stan_;
     Uslugi& uslugi_;
@@ -74,6 +94,12 @@ private:
     QStandardItemModel* plan_ = nullptr;
     QMenuBar* menu_ = nullptr;
     std::map<QString, QLabel*> etykiety_;
+    RamkaWpisuFK f_;
+    SiatkaPlanuFK planKont_;
+    std::map<PoleKwoty*, QLineEdit*> kwoty_;
+    class QStringListModel* firmy_ = nullptr;
+    bool wPokazie_ = false;
+    std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded
 
     QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
     QComboBox* CmbMagazyny;
@@ -85,6 +111,9 @@ private:
     QLineEdit *txtNrFaktury, *txtKod, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtLokal, *txtNIP, *txtUwagi,
         *txtDataOtrzymania, *txtKontoF, *txt50, *txtRazemNetto;
     QLabel *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
+    QLabel *lb22, *lb12, *lb7, *lb3, *lbVATWartosc, *LbRazemVATNetto, *lbRazemNettoKoszty;
+    QPushButton* cmdWpiszK;
     QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
-    QPushButton *CmdDopisz, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *CmdKoniec;
+    QPushButton *CmdDodajPozycje, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *cmdWeryfikacja,
+        *CmdKoniec;
 };

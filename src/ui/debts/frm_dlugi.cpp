@@ -2,11 +2,11 @@
 
 #include "core/common/app_state.h"
 #include "core/common/hasla.h"
-#include "core/common/kody_pocztowe.h"
 #include "core/common/liczby.h"
 #include "core/debts/wydruki_dlugow.h"
 #include "ui/common/kontrolki.h"
 #include "ui/debts/model_dlugow.h"
+#include "ui/debts/panel_dlugu.h"
 
 #include <algorithm>
 
@@ -69,68 +69,29 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
 
     // The entry panel.
     auto* panel = new QGridLayout;
-    int r = 0, k = 0;
-    const auto pole = [&](QLineEdit*& e, const char* nazwa, const QString& opis) {
-        e = Kontrolka<QLineEdit>(this, nazwa);
-        auto* l = Kontrolka<QLabel>(this, (QByteArray("lbl") + nazwa).constData(), opis);
-        l->setBuddy(e);
-        panel->addWidget(l, r, k);
-        panel->addWidget(e, r, k + 1);
-        k += 2;
-        if (k >= 8) k = 0, ++r;
-    };
-    pole(txtNazwisko, "txtNazwisko", QStringLiteral("Nazwisko(Nazwa)"));
-    pole(txtImie, "txtImie", QStringLiteral("Imie(cd Nazwy)"));
-    pole(txtNip, "txtNip", QStringLiteral("NIP/Pesel"));
-    pole(txtSkrot, "txtSkrot", QStringLiteral("Skrót"));
-    pole(txtKod, "txtKod", QStringLiteral("Kod"));
-    pole(txtMiejscowosc, "txtMiejscowosc", QStringLiteral("Miejscowość"));
-    pole(txtUlica, "txtUlica", QStringLiteral("Ulica"));
-    pole(txtNrDomu, "txtNrDomu", QStringLiteral("Nr domu"));
-    pole(txtLokal, "txtLokal", QStringLiteral("Lokal"));
-    pole(txtTelefon, "txtTelefon", QStringLiteral("telefon/fax"));
-    pole(txtFaktura, "txtFaktura", QStringLiteral("Nr Faktury"));
-    pole(txtDataZakupu, "txtDataZakupu", QStringLiteral("Data sprzedaży"));
-    pole(txtKwotaDlugu, "txtKwotaDlugu", QStringLiteral("Kwota zadłużenia"));
-    pole(txtTerminSplaty, "txtTerminSplaty", QStringLiteral("Termin spłaty"));
-    pole(txtLimit, "txtLimit", QStringLiteral("Kwota Limitu"));
-    pole(txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
-    pole(txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
-    ++r, k = 0;
-    txtUwagi = Kontrolka<QLineEdit>(this, "txtUwagi");
-    auto* lu = Kontrolka<QLabel>(this, "lbltxtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"));
-    lu->setBuddy(txtUwagi);
-    panel->addWidget(lu, r, 0, 1, 2);
-    panel->addWidget(txtUwagi, r, 2, 1, 6);
+    UkladPolPanelu p(this, panel, 4);
+    p.pole(pola_.txtNazwisko, "txtNazwisko", QStringLiteral("Nazwisko(Nazwa)"));
+    p.pole(pola_.txtImie, "txtImie", QStringLiteral("Imie(cd Nazwy)"));
+    p.pole(pola_.txtNip, "txtNip", QStringLiteral("NIP/Pesel"));
+    p.pole(pola_.txtSkrot, "txtSkrot", QStringLiteral("Skrót"));
+    p.pole(pola_.txtKod, "txtKod", QStringLiteral("Kod"));
+    p.pole(pola_.txtMiejscowosc, "txtMiejscowosc", QStringLiteral("Miejscowość"));
+    p.pole(pola_.txtUlica, "txtUlica", QStringLiteral("Ulica"));
+    p.pole(pola_.txtNrDomu, "txtNrDomu", QStringLiteral("Nr domu"));
+    p.pole(pola_.txtLokal, "txtLokal", QStringLiteral("Lokal"));
+    p.pole(pola_.txtTelefon, "txtTelefon", QStringLiteral("telefon/fax"));
+    p.pole(pola_.txtFaktura, "txtFaktura", QStringLiteral("Nr Faktury"));
+    p.pole(pola_.txtDataZakupu, "txtDataZakupu", QStringLiteral("Data sprzedaży"));
+    p.pole(pola_.txtKwotaDlugu, "txtKwotaDlugu", QStringLiteral("Kwota zadłużenia"));
+    p.pole(pola_.txtTerminSplaty, "txtTerminSplaty", QStringLiteral("Termin spłaty"));
+    p.pole(pola_.txtLimit, "txtLimit", QStringLiteral("Kwota Limitu"));
+    p.pole(pola_.txtSaldo, "txtSaldo", QStringLiteral("Pozostaje do spłaty"));
+    p.pole(pola_.txtRazemSplata, "txtRazemSplata", QStringLiteral("Razem spłata"));
+    p.caly(pola_.txtUwagi, "txtUwagi", QStringLiteral("Uwagi / nr faktury lub nazwa towaru"), 2);
     uklad->addLayout(panel);
 
-    auto* splaty = new QGridLayout;
-    splaty->addWidget(Kontrolka<QLabel>(this, "lblDataSplaty", QStringLiteral("Data spłaty")), 1, 0);
-    splaty->addWidget(Kontrolka<QLabel>(this, "lblKwotaSplaty", QStringLiteral("Kwota spłaty")), 2, 0);
-    for (int i = 0; i < LiczbaSplatDlugu; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        splaty->addWidget(Kontrolka<QLabel>(this, QStringLiteral("lblSplata_%1").arg(i).toUtf8().constData(),
-                                            QString::number(i + 1)),
-                          0, i + 1, Qt::AlignCenter);
-        txtDataSplaty[n] = Kontrolka<QLineEdit>(this, QStringLiteral("txtDataSplaty_%1").arg(i).toUtf8().constData());
-        txtKwotaSplaty[n] = Kontrolka<QLineEdit>(this, QStringLiteral("txtKwotaSplaty_%1").arg(i).toUtf8().constData());
-        txtDataSplaty[n]->setAccessibleName(QStringLiteral("Data spłaty %1").arg(i + 1));
-        txtKwotaSplaty[n]->setAccessibleName(QStringLiteral("Kwota spłaty %1").arg(i + 1));
-        txtDataSplaty[n]->installEventFilter(this);
-        splaty->addWidget(txtDataSplaty[n], 1, i + 1);
-        splaty->addWidget(txtKwotaSplaty[n], 2, i + 1);
-    }
-    uklad->addLayout(splaty);
-    txtDataZakupu->installEventFilter(this);
-    // The Enter chain of the customer's boxes: each box and the box Enter moves to.
-    enter_ = {{{txtNazwisko, txtImie},
-               {txtImie, txtKod},
-               {txtKod, txtMiejscowosc},
-               {txtMiejscowosc, txtUlica},
-               {txtUlica, txtNrDomu},
-               {txtNrDomu, txtLokal},
-               {txtLokal, txtUwagi}}};
-    for (const auto& [skad, dokad] : enter_) skad->installEventFilter(this);
+    uklad->addLayout(UkladSplat(this, pola_));
+    new KlawiszePaneluDlugu(this, pola_, stan_);
 
     LbDniPrzelewu = Wynik(this, "LbDniPrzelewu");
     LbPrzeterminowane = Wynik(this, "LbPrzeterminowane");
@@ -174,11 +135,6 @@ frmDlugi::frmDlugi(AppState& stan, Uslugi& uslugi, OknaRejestruDlugow okna, QWid
     connect(Option3, &QRadioButton::clicked, this, [this] { Option_Click(WidokDlugow::Przeterminowane); });
     connect(MSFlexGrid20, &QTableView::clicked, this,
             [this](const QModelIndex& i) { MSFlexGrid20_Click(i.row() + 1, i.column()); });
-    connect(txtKod, &QLineEdit::textChanged, this, [this](const QString& kod) {
-        if (kod.size() != 6) return;
-        SzukajKoduPocztowego(kod, stan_);
-        txtMiejscowosc->setText(stan_.adres.AdresMiejscowosc);
-    });
     PolaczPrzyciski(this, {{cmdSzukajNrFaktury, &frmDlugi::cmdSzukajNrFaktury_Click},
                            {cmdTylkoSkrot, &frmDlugi::cmdTylkoSkrot_Click},
                            {CmdWpisReczny, &frmDlugi::CmdWpisReczny_Click},
@@ -200,7 +156,7 @@ void frmDlugi::Form_Load() {
     stopa_ = WczytajStopeOdsetek();
     if (!stopa_.blad.isEmpty()) uslugi_.dialogs.Komunikat(stopa_.blad, Przyciski::OK, Ikona::Wykrzyknik, {});
     pokaz(OtworzRejestrDlugow(stan_, uslugi_.dialogs));
-    txtDataZakupu->setText(stan_.data.DataListy);
+    pola_.txtDataZakupu->setText(stan_.data.DataListy);
     cmdUsunPozycje->setVisible(
         HaslaStanowiskaIAdministratoraRowne(stan_.dostep.HasloStanowiska, stan_.dostep.HasloAdministratora));
 }
@@ -215,79 +171,9 @@ void frmDlugi::pokaz(ListaRejestruDlugow lista) {
     wiersz_ = 0;
 }
 
-PanelDlugu frmDlugi::panel() const {
-    PanelDlugu p;
-    p.txtNazwisko = txtNazwisko->text();
-    p.txtImie = txtImie->text();
-    p.txtMiejscowosc = txtMiejscowosc->text();
-    p.txtUlica = txtUlica->text();
-    p.txtTelefon = txtTelefon->text();
-    p.txtNrDomu = txtNrDomu->text();
-    p.txtFaktura = txtFaktura->text();
-    p.txtDataZakupu = txtDataZakupu->text();
-    p.txtKwotaDlugu = txtKwotaDlugu->text();
-    p.txtKod = txtKod->text();
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
-        p.txtDataSplaty[i] = txtDataSplaty[i]->text();
-        p.txtKwotaSplaty[i] = txtKwotaSplaty[i]->text();
-    }
-    p.txtTerminSplaty = txtTerminSplaty->text();
-    p.txtUwagi = txtUwagi->text();
-    p.txtLokal = txtLokal->text();
-    p.txtSkrot = txtSkrot->text();
-    p.txtNip = txtNip->text();
-    p.txtLimit = txtLimit->text();
-    p.txtSaldo = txtSaldo->text();
-    p.txtRazemSplata = txtRazemSplata->text();
-    return p;
-}
+PanelDlugu frmDlugi::panel() const { return pola_.panel(); }
 
-void frmDlugi::ustawPanel(const PanelDlugu& p) {
-    const QSignalBlocker kod(txtKod);  // a code put back is no code typed: the town stays as the record has it
-    txtNazwisko->setText(p.txtNazwisko);
-    txtImie->setText(p.txtImie);
-    txtMiejscowosc->setText(p.txtMiejscowosc);
-    txtUlica->setText(p.txtUlica);
-    txtTelefon->setText(p.txtTelefon);
-    txtNrDomu->setText(p.txtNrDomu);
-    txtFaktura->setText(p.txtFaktura);
-    txtDataZakupu->setText(p.txtDataZakupu);
-    txtKwotaDlugu->setText(p.txtKwotaDlugu);
-    txtKod->setText(p.txtKod);
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) {
-        txtDataSplaty[i]->setText(p.txtDataSplaty[i]);
-        txtKwotaSplaty[i]->setText(p.txtKwotaSplaty[i]);
-    }
-    txtTerminSplaty->setText(p.txtTerminSplaty);
-    txtUwagi->setText(p.txtUwagi);
-    txtLokal->setText(p.txtLokal);
-    txtSkrot->setText(p.txtSkrot);
-    txtNip->setText(p.txtNip);
-    txtLimit->setText(p.txtLimit);
-    txtSaldo->setText(p.txtSaldo);
-    txtRazemSplata->setText(p.txtRazemSplata);
-}
-
-bool frmDlugi::eventFilter(QObject* obiekt, QEvent* e) {
-    // A double click puts the working date into the sale date and into a repayment date.
-    const auto data = std::find(txtDataSplaty.begin(), txtDataSplaty.end(), obiekt);
-    if ((data != txtDataSplaty.end() || obiekt == txtDataZakupu) && e->type() == QEvent::MouseButtonDblClick) {
-        static_cast<QLineEdit*>(obiekt)->setText(stan_.data.DataListy);
-        return true;
-    }
-    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
-    if (data != txtDataSplaty.end()) {
-        (*data)->setText(stan_.data.DataListy);
-        txtKwotaSplaty[static_cast<std::size_t>(data - txtDataSplaty.begin())]->setFocus();
-        return true;
-    }
-    for (const auto& [skad, dokad] : enter_)
-        if (obiekt == skad) {
-            dokad->setFocus();
-            return true;
-        }
-    return QWidget::eventFilter(obiekt, e);
-}
+void frmDlugi::ustawPanel(const PanelDlugu& p) { pola_.ustaw(p); }
 
 void frmDlugi::Option_Click(WidokDlugow widok) {
     widok_ = widok;
@@ -296,15 +182,15 @@ void frmDlugi::Option_Click(WidokDlugow widok) {
     cmdDoUtargu->setVisible(!splacone);
     cmdZerowe->setVisible(!splacone);
     pokaz(ListujWidokDlugow(stan_, uslugi_.dialogs, widok));
-    if (widok != WidokDlugow::Przeterminowane) txtDataZakupu->setText(stan_.data.DataListy);
+    if (widok != WidokDlugow::Przeterminowane) pola_.txtDataZakupu->setText(stan_.data.DataListy);
 }
 
 void frmDlugi::cmdSzukajNrFaktury_Click() {
-    pokaz(SzukajNrFakturyDlugu(stan_, uslugi_.dialogs, widok_, txtNazwisko->text(), txtSkrot->text(), txtNrFaktury->text()));
+    pokaz(SzukajNrFakturyDlugu(stan_, uslugi_.dialogs, widok_, pola_.txtNazwisko->text(), pola_.txtSkrot->text(), txtNrFaktury->text()));
 }
 
 void frmDlugi::cmdTylkoSkrot_Click() {
-    pokaz(FiltrujDlugi(stan_, uslugi_.dialogs, widok_, txtNip->text(), txtNazwisko->text(), txtSkrot->text()));
+    pokaz(FiltrujDlugi(stan_, uslugi_.dialogs, widok_, pola_.txtNip->text(), pola_.txtNazwisko->text(), pola_.txtSkrot->text()));
 }
 
 void frmDlugi::MSFlexGrid20_Click(int wiersz, int kolumna) {
@@ -347,15 +233,15 @@ void frmDlugi::cmdOtworzFakture_Click() {
     }
     if (biezaca.column() != 1) return;
     const OknoFakturyDlugu okno = OtworzFaktureDlugu(stan_, uslugi_.dialogs, model_->index(biezaca.row(), 1).data().toString(),
-                                                     txtDataZakupu->text(), txtFaktura->text());
+                                                     pola_.txtDataZakupu->text(), pola_.txtFaktura->text());
     if (okno != OknoFakturyDlugu::Zadne && okna_.otworzFakture) okna_.otworzFakture(okno);
 }
 
 void frmDlugi::cmdRozliczenieKlienta_Click() {
-    stan_.klient.NazwiskoKlienta = txtNazwisko->text();
-    stan_.klient.ImieKlienta = txtImie->text();
-    stan_.klient.NipKlienta = txtNip->text();
-    stan_.klient.SkrotKlienta = txtSkrot->text();
+    stan_.klient.NazwiskoKlienta = pola_.txtNazwisko->text();
+    stan_.klient.ImieKlienta = pola_.txtImie->text();
+    stan_.klient.NipKlienta = pola_.txtNip->text();
+    stan_.klient.SkrotKlienta = pola_.txtSkrot->text();
     if (okna_.otworzRozliczenie) okna_.otworzRozliczenie();
 }
 
@@ -385,9 +271,9 @@ void frmDlugi::cmdZerowe_Click() {
     const WynikZmianyDlugow w = PrzeniesSplaconeDlugi(stan_, uslugi_.dialogs);
     if (!w.zapisano) return;
     pokaz(w.lista);
-    const QString limit = txtLimit->text();
+    const QString limit = pola_.txtLimit->text();
     ustawPanel(w.panel);
-    txtLimit->setText(limit);
+    pola_.txtLimit->setText(limit);
 }
 
 void frmDlugi::cmdDoUtargu_Click() { WplacDoUtargu(stan_, uslugi_.dialogs, panel(), kWplataZDlugow); }
@@ -395,7 +281,7 @@ void frmDlugi::cmdDoUtargu_Click() { WplacDoUtargu(stan_, uslugi_.dialogs, panel
 void frmDlugi::cmdDrukujSkrot_Click() { DrukujTabeleDlugow(stan_, uslugi_, lista_.wiersze); }
 
 void frmDlugi::cmdDrukujZestawienie_Click() {
-    DrukujRozliczenieDlugowKlienta(stan_, uslugi_, widok_, txtNazwisko->text(), txtImie->text(), txtDataZakupu->text());
+    DrukujRozliczenieDlugowKlienta(stan_, uslugi_, widok_, pola_.txtNazwisko->text(), pola_.txtImie->text(), pola_.txtDataZakupu->text());
 }
 
 void frmDlugi::cmdKoniec_Click() { close(); }

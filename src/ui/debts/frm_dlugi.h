@@ -6,6 +6,7 @@
 // and the debt loaded itself.
 #include "core/debts/rejestr_dlugow.h"
 #include "core/ports/uslugi.h"
+#include "ui/debts/panel_dlugu.h"
 
 #include <QWidget>
 #include <array>
@@ -49,9 +50,6 @@ public:
     const ListaRejestruDlugow& lista() const { return lista_; }
     PanelDlugu panel() const;
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void Form_Load();
     void pokaz(ListaRejestruDlugow lista);
@@ -69,11 +67,8 @@ private:
 
     QTableView* MSFlexGrid20;
     QRadioButton *Option1, *Option2, *Option3;
-    QLineEdit *txtNrFaktury, *txtNazwisko, *txtImie, *txtMiejscowosc, *txtUlica, *txtTelefon, *txtNrDomu, *txtFaktura,
-        *txtDataZakupu, *txtKwotaDlugu, *txtKod, *txtTerminSplaty, *txtUwagi, *txtLokal, *txtSkrot, *txtNip, *txtLimit,
-        *txtSaldo, *txtRazemSplata;
-    std::array<QLineEdit*, LiczbaSplatDlugu> txtDataSplaty{}, txtKwotaSplaty{};
-    std::array<std::pair<QLineEdit*, QLineEdit*>, 7> enter_{};  // a box and the box Enter moves to
+    QLineEdit* txtNrFaktury;
+    PolaPaneluDlugu pola_;
     QLabel *LBRazemDlug, *LbDniPrzelewu, *LbPrzeterminowane, *LbOdsetkiUstawowe;
     QPushButton *cmdSzukajNrFaktury, *cmdTylkoSkrot, *CmdWpisReczny, *cmdZeruj, *cmdOtworzFakture,
         *cmdRozliczenieKlienta, *cmdZapiszZmiany, *cmdUsunPozycje, *cmdZerowe, *cmdDoUtargu, *cmdDrukujSkrot,

@@ -11,6 +11,9 @@
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
 #include "ui/assets/frm_srodki_trwale.h"
+#include "ui/production/frm_norma.h"
+#include "ui/production/frm_produkcja.h"
+#include "ui/production/frm_rozliczenie_surowcow.h"
 #include "ui/assets/model_siatki_srodkow.h"
 #include "ui/books/frm_ksiega_pr.h"
 #include "ui/goods/frm_towary.h"
@@ -19,6 +22,7 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "core/formats/dlug.h"
 #include "core/sales/lista_faktury.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
@@ -40,12 +44,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTimer>
@@ -317,9 +323,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
+                         {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
-                         {"mnuWyposazenie", "frmWyposazenie", {}}};
+                         {"raty", "frmRaty", {"cmdZeruj"}},
+                         {"mnuNowyZadatek", "frmZaliczka", {}},
+                         {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
+                         {"mnuWyposazenie", "frmWyposazenie", {}},
+                         {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
+                         {"mnuprzeplywy", "frmRemanenty", {}},
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -334,6 +347,35 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         }
     }
 
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
+
+    // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
+    QWidget* fk = p.otworz("FK", "frmFK");
+    ASSERT_NE(fk, nullptr);
+    for (const auto& [wpis, nazwa] : {std::pair{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
+                                      std::pair{"mnuWyborPlanuKont", "frmWyborPlanuKont"}}) {
+        QAction* a = WpisWMenu(*fk->findChild<QMenuBar*>(), QString::fromUtf8(wpis));
+        ASSERT_TRUE(a && a->isEnabled()) << wpis;
+        a->trigger();
+        Czekaj();
+        QWidget* plan = p.okno->okna().otwarte(QString::fromUtf8(nazwa));
+        ASSERT_NE(plan, nullptr) << nazwa;
+        SprawdzOkno(plan, nazwa);
+        if (auto* dodaj = plan->findChild<QPushButton*>(QStringLiteral("cmdDodajKonto"))) {
+            dodaj->click();
+            Czekaj();
+            SprawdzOkno(plan, std::string(nazwa) + " cmdDodajKonto");
+        }
+    }
+
     // The PIT-5 history, opened from the PIT-5 window.
     QWidget* historia = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -345,6 +387,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
     ASSERT_NE(arkusz, nullptr);
     SprawdzOkno(arkusz, "frmArkuszWplat");
+    QWidget* suma = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSumaWynagrodzen") && w->isVisible()) suma = w;
+    ASSERT_NE(suma, nullptr);
+    SprawdzOkno(suma, "frmSumaWynagrodzen");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;
@@ -689,6 +736,39 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     }
     EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
     zamknijWszystkie();
+
+    // The production window opens the norm card of the demo month's first product, and the card the settlement
+    // of one of its components.
+    otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
+    auto* produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
+    ASSERT_NE(produkcja, nullptr);
+    otwiera([&] { produkcja->cmdUtworzNorme_Click(); });
+    auto* norma = qobject_cast<frmNorma*>(otwarte("frmNorma"));
+    ASSERT_NE(norma, nullptr);
+    EXPECT_EQ(norma->model().wiersze.size(), 3u);
+    norma->findChild<QComboBox*>(QStringLiteral("cmbSurowiec"))->setEditText(QStringLiteral("Klej stolarski"));
+    otwiera([&] { norma->cmdRozliczenieSurowcow_Click(); });
+    auto* rozliczenie = qobject_cast<frmRozliczenieSurowcow*>(otwarte("frmRozliczenieSurowcow"));
+    ASSERT_NE(rozliczenie, nullptr);
+    EXPECT_EQ(rozliczenie->model().lbRazemSurowiec, "8");
+    zamknijWszystkie();
+    // The demo workers get the month's cards; the first worker's card shown, an operation entered and saved.
+    otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
+    produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
+    ASSERT_NE(produkcja, nullptr);
+    produkcja->cmdTworzenieKart_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały utworzone"))) << p.dialogi.komunikaty().join(u'|').toStdString();
+    produkcja->MSFlexGrid2_Click(1, 1);
+    ASSERT_TRUE(produkcja->karta().pokazana());
+    p.dialogi.wpisz(QStringLiteral("2"));
+    produkcja->MSFlexGrid3_Click(2, 2);
+    EXPECT_EQ(produkcja->karta().wiersze[1].k[2], "2");
+    produkcja->cmdZapiszZmianyWKarcie_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały zmieniona !")));
+    produkcja->cmdEdycjaOsoby_Click();
+    Czekaj();
+    SprawdzOkno(produkcja, "frmProdukcja_karta");
+    zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
 }
 
@@ -707,6 +787,39 @@ TEST(OknaProgramu, RozliczenieKlientaZRejestruDlugow) {
     r->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();
     Czekaj();
     SprawdzOkno(r, "frmRozliczenieKlienta");
+}
+
+TEST(OknaProgramu, RatySklepoweIZobowiazanie) {
+    // The register with an entry of long names chosen, and the obligation opened for it.
+    OknoZDlugimiTekstami p;
+    Dlug d;
+    d.NrKolejny = Item::Liczba(1);
+    d.Nazwisko = Item::Tekst(QStringLiteral("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE"));
+    d.Imie = Item::Tekst(QStringLiteral("KOWALSKI I SYNOWIE SPÓŁKA JAWNA"));
+    d.Miejscowosc = Item::Tekst(QStringLiteral("Grodzisk Mazowiecki"));
+    d.Ulica = Item::Tekst(QStringLiteral("Aleja Marszałka Józefa Piłsudskiego"));
+    d.DataZakupu = Item::Tekst(QStringLiteral("01-02-2024"));
+    d.KwotaDlugu = Item::Tekst(QStringLiteral("12345,67"));
+    d.Splaty[0].DataSplaty = Item::Tekst(QStringLiteral("01-03-2024"));
+    d.Splaty[0].KwotaSplaty = Item::Tekst(QStringLiteral("1234,56"));
+    d.TerminSplaty = Item::Tekst(QStringLiteral("01-12-2024"));
+    d.Uwagi = Item::Tekst(QStringLiteral("Pralka automatyczna z suszarką, model 2024, kolor biały"));
+    d.PoleZapasowe = Item::Tekst(QStringLiteral("12"));
+    p.folder.zapiszBajty(QStringLiteral("DEMO\\raty\\Raty.dta"), ZapiszDlugi({d}));
+    QWidget* raty = p.otworz("raty", "frmRaty");
+    ASSERT_NE(raty, nullptr);
+    auto* siatka = raty->findChild<QTableView*>(QStringLiteral("MSFlexGrid20"));
+    ASSERT_NE(siatka, nullptr);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(0, 1)).center());
+    Czekaj();
+    SprawdzOkno(raty, "frmRaty z wpisem");
+    raty->findChild<QPushButton*>(QStringLiteral("cmdPodglad"))->click();
+    Czekaj();
+    QWidget* z = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmPodgladZobowiazania" && w->isVisible()) z = w;
+    ASSERT_NE(z, nullptr);
+    SprawdzOkno(z, "frmPodgladZobowiazania");
 }
 
 TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {

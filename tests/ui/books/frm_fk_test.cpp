@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "support/klienci_testowi.h"
 #include "support/ksiega_testowa.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -9,9 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QScreen>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -93,13 +98,15 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuPrzegladPlanuKont", "mnuWyborPlanuKont", "mnuZamkniecie", "mnuDrukZakupow",
+    for (const char* wylaczony : {"mnuZamkniecie", "mnuDrukZakupow",
                                   "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne"}) {
         QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
         ASSERT_NE(a, nullptr) << wylaczony;
         EXPECT_FALSE(a->isEnabled()) << wylaczony;
     }
-    const std::pair<const char*, const char*> wpisy[] = {{"mnuAnaliza", "frmAnaliza"},
+    const std::pair<const char*, const char*> wpisy[] = {{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
+                                                         {"mnuWyborPlanuKont", "frmWyborPlanuKont"},
+                                                         {"mnuAnaliza", "frmAnaliza"},
                                                          {"mnuNumerator", "frmNumeracjaK"},
                                                          {"mnuZestawienieKosztowWspolnych", "frmZestawienieKosztowWspolnych"},
                                                          {"mnuDrukStornoRU", "frmPodgladStorno"},
@@ -119,4 +126,82 @@ TEST(frmFK, MenuOtwieraOkna) {
     EXPECT_EQ(t.okna.otwarte(QStringLiteral("frmKsiegaPR")), nullptr);
     QWidget* wspolne = t.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych"));
     EXPECT_EQ(Znajdz<QLineEdit>(wspolne, "txtWskaznikProporcji")->text(), "0,9");
+}
+
+// The entry frame's chains through its controls: the split button, Enter in a rate box, the mouse press on an
+// amount, the kind and the counterparty from the customer file, the account looked up by a key.
+TEST(frmFK, RamkaWpisu) {
+    OknoFK t;
+    t.folder.zapiszBajty("FIRMA\\klienci\\klient.dta", BajtyKlientow({{.nazwisko = "Kowal", .imie = "Jan", .skrot = "KOWAL", .vat = "U"}}));
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    auto* przychody = Znajdz<QLineEdit>(okno, "txtPrzychody");
+    przychody->setText(QStringLiteral("100,5"));
+    Znajdz<QPushButton>(okno, "cmdWyliczVat_0")->click();
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txt22")->text(), "100,5");
+    EXPECT_EQ(Tekst(okno, "lb22"), "23,12");
+    auto* k22 = Znajdz<QLineEdit>(okno, "txtK22");
+    k22->setText(QStringLiteral("100"));
+    Znajdz<QLineEdit>(okno, "txt50")->setText(QStringLiteral("50"));
+    QTest::keyClick(k22, Qt::Key_Return);
+    EXPECT_EQ(Tekst(okno, "lb22"), "34,62");
+    EXPECT_EQ(k22->text(), "100");  // Enter does not reach the box
+    QTest::mousePress(Znajdz<QLineEdit>(okno, "txtZakupy"), Qt::RightButton);
+    EXPECT_TRUE(przychody->text().isEmpty());
+
+    auto* rodzaj = Znajdz<QComboBox>(okno, "cmbRodzajTR");
+    EXPECT_EQ(rodzaj->currentText(), "Rodzaj transakcji");
+    rodzaj->setCurrentIndex(0);
+    emit rodzaj->activated(0);
+    auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
+    ASSERT_EQ(firma->count(), 1);
+    EXPECT_EQ(przychody->styleSheet(), "background-color: rgb(255, 255, 0);");
+    firma->setEditText(QStringLiteral("kowal"));
+    QTest::keyClick(firma->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(firma->currentText(), "Kowal Jan");
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtUlica")->text(), "Pole5 1");
+    EXPECT_TRUE(Znajdz<QRadioButton>(okno, "Option2")->isChecked());
+
+    auto* konto = Znajdz<QLineEdit>(okno, "txtKontoF");
+    QTest::keyClick(konto, Qt::Key_1);
+    EXPECT_EQ(konto->text(), "0101");  // the row's account, then the key typed
+}
+
+// The journal's writers from their buttons: the add, the edit with its save, the delete and the sort.
+TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
+    OknoFK t;
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid12");
+    Znajdz<QLineEdit>(okno, "txtKontoF")->setText(QStringLiteral("201-1"));
+    Znajdz<QLineEdit>(okno, "txtNrFaktury")->setText(QStringLiteral("A12"));
+    Znajdz<QComboBox>(okno, "cmbRodzajTR")->setEditText(QStringLiteral("Zakupy"));
+    Znajdz<QLineEdit>(okno, "txtZakupy")->setText(QStringLiteral("10"));
+    Znajdz<QPushButton>(okno, "CmdDodajPozycje")->click();
+    ASSERT_EQ(siatka->model()->rowCount(), 3) << t.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(siatka->model()->index(2, 0).data().toString(), "3");
+    EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtZakupy")->text().isEmpty());
+    EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\FKS2021201-1.dta").startsWith("3,\"05\",\"A12\""));
+
+    okno->MSFlexGrid12_Click(1);
+    EXPECT_EQ(t.stan.klient.WybranyWiersz, 1);
+    Znajdz<QPushButton>(okno, "CmdEdytujPozycje")->click();
+    EXPECT_EQ(Znajdz<QGroupBox>(okno, "Frame1")->title(), "Pozycja nr. 1");
+    auto* zapisz = Znajdz<QPushButton>(okno, "CmdZapiszZmiany");
+    EXPECT_TRUE(zapisz->isVisible());
+    Znajdz<QLineEdit>(okno, "txtUwagi")->setText(QStringLiteral("zmiana"));
+    zapisz->click();
+    EXPECT_FALSE(zapisz->isVisible());
+    EXPECT_EQ(siatka->model()->index(0, 18).data().toString(), "zmiana");
+
+    okno->MSFlexGrid12_Click(2);
+    Znajdz<QPushButton>(okno, "cmdUsunPozycje")->click();
+    EXPECT_EQ(siatka->model()->rowCount(), 2);
+    EXPECT_EQ(t.dialogi.komunikaty().back(), "Wpis usunieto");
+    Znajdz<QPushButton>(okno, "CmdSortuj")->click();
+    EXPECT_EQ(t.dialogi.komunikaty().back(), " Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ");
+    EXPECT_EQ(siatka->model()->index(1, 1).data().toString(), "A12");
+    EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\Fk2103.dta").contains("2,\"05\",\"A12\""));
 }
