@@ -11,7 +11,9 @@ namespace K = KolumnaKontrahenta;
 const QString kBladKardynalny = QStringLiteral(" Błąd kardynalny !!");
 
 // The record at row `wiersz`, or nothing when the rows end before it.
-const Kontrahent* Wiersz(const RekordyNaZadanie<Kontrahent>& wiersze, int wiersz) {
+// (a template, so that a vector passed in is not made into a list that goes when the call ends)
+template <class Wiersze>
+const Kontrahent* Wiersz(const Wiersze& wiersze, int wiersz) {
     if (wiersz < 1 || static_cast<std::size_t>(wiersz) > wiersze.size()) return nullptr;
     return &wiersze[static_cast<std::size_t>(wiersz - 1)];
 }
