@@ -356,7 +356,8 @@ OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord) {
 // bytes that keeps only where each record starts; a record is split into its items the first time it is
 // asked for, and kept. A list of many records thus costs little more than its file until its rows are shown.
 // It reads like a vector of records, and a vector of records made elsewhere (tests, records changed in
-// memory) stands in for it as it is.
+// memory) stands in for it as it is: passed where a list is taken it becomes a list of its own for the call,
+// so a function that gives back a record of its argument takes the vector itself (a template) instead.
 template <class Rekord>
 class RekordyNaZadanie {
 public:
