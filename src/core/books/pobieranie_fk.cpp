@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/teksty.h"
+#include "core/formats/dziennik_fk.h"
 #include "core/formats/nota_ksiegowa.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_faktury.h"
@@ -25,13 +26,6 @@ struct DokumentFK {
     QStringList komorki;
     bool Option1 = false;
 };
-
-// The 38-character address cell: postal code, town, street, house and flat number, each fitted to its place.
-QString AdresWierszaFK(const QString& kod, const QString& miejscowosc, const QString& ulica, const QString& dom,
-                       const QString& lokal) {
-    return u' ' + DoLewej(kod.trimmed(), 6) + u' ' + DoLewej(miejscowosc, 11) + u' ' + DoLewej(ulica, 11) + u' ' +
-           DoPrawej(dom.trimmed(), 3) + u'/' + DoPrawej(lokal.trimmed(), 2);
-}
 
 // ---- sales invoices
 
@@ -91,8 +85,9 @@ public:
         c[2] = dzien;
         c[3] = QStringLiteral("Pr");
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
-        c[5] = AdresWierszaFK(h.KodPocztowy.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst(),
-                              h.NrLokalu.tekst());
+        // The goods invoice pads the house and flat numbers to four characters: their digits are aligned.
+        c[5] = AdresDziennikaFK(h.KodPocztowy.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
+                                h.NrLokalu.tekst().trimmed());
         c[6] = h.Nip.tekst();
         c[7] = KwotaPobrania(netto);
         c[8] = c[9] = QStringLiteral("0");
@@ -209,8 +204,8 @@ public:
         c[2] = dzien;
         c[3] = QStringLiteral("Zk");
         c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
-        c[5] = AdresWierszaFK(h.KodPoczta.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst(),
-                              h.NrLokalu.tekst());
+        c[5] = AdresDziennikaFK(h.KodPoczta.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
+                                h.NrLokalu.tekst().trimmed());
         c[6] = h.Nip.tekst();
         c[7] = QStringLiteral("0");
         c[8] = KwotaPobrania(nettoFaktury);
@@ -267,7 +262,7 @@ public:
         c[2] = data.left(2);
         c[3] = QStringLiteral("Pp");
         c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
-        c[5] = AdresWierszaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {});
+        c[5] = AdresDziennikaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {});
         c[6] = n.NipOdbiorcy.tekst();
         c[7] = c[11] = KwotaPobrania(kwota);
         for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
