@@ -42,6 +42,7 @@ const Warstwa kWarstwy[] = {
     {"core/reports", 2},    // the statistics reports, which only read the goods, takings, purchase and book files
     {"core/assets", 2},     // the fixed-asset cards and their depreciation, in the firm's folder
     {"core/debts", 2},      // the debts register, fed by the sales on credit, booking repayments into the takings
+    {"core/production", 2}, // the month's products, their norm cards and the workers' cards, in the firm's folder
     {"core/app", 3},        // start-up, the open-document guard, the menu's tools
     {"platform", 4},        // the real implementations of the ports
     {"ui", 5},              // the windows

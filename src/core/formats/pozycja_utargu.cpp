@@ -9,6 +9,7 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/item.h"
+#include "core/ports/dialogs.h"
 
 QString NazwaKolejkiParagonuFaktury(const QString& dataSprzedazy, const QString& numerFaktury) {
     return QStringLiteral("paragon\\PF") + dataSprzedazy.right(2) + dataSprzedazy.mid(3, 2) +
@@ -59,4 +60,31 @@ std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {
     SumaKwot suma;
     for (const auto& l : linie) suma.dodajGrosze(WartoscPozycjiWGroszach(l));
     return suma.grosze();
+}
+
+namespace {
+DzienRaportu CzytajDzien(const Sciezka& plik) {
+    DzienRaportu d;
+    if (!plik.istniejePlik()) return d;
+    d.istnieje = true;
+    OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(CzytajPlik(plik), RekordUrwany::Odrzuc);
+    d.linie = std::move(odczyt.rekordy);
+    if (odczyt.urwany) d.urwany = plik.pelna();
+    return d;
+}
+}  // namespace
+
+DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
+    return CzytajDzien(SciezkaUtargu(katalogFirmy, dd + u'-' + mm + u'-' + rrrr));
+}
+
+DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
+    return CzytajDzien(ZnajdzSciezke(katalogFirmy, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta")));
+}
+
+void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane) {
+    if (urwane.isEmpty()) return;
+    dialogs.Komunikat(QStringLiteral("Zbiory urwane w środku wiersza (policzono tylko ich całe wiersze):\n") +
+                          urwane.join(u'\n'),
+                      Przyciski::OK, Ikona::Wykrzyknik);
 }

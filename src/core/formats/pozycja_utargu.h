@@ -9,6 +9,8 @@
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -48,3 +50,18 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
 // The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie);
+
+// One day's file: its whole lines; a last line that the end of the file cuts is left out and the file named.
+struct DzienRaportu {
+    bool istnieje = false;
+    std::vector<PozycjaUtargu> linie;
+    QString urwany;  // the full path of a file cut inside a line, else empty
+};
+// utarg\UD<dd>-<mm>-<yyyy>.dta of day `dd`-`mm`-`rrrr` (texts as given).
+DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+// zk\ZK<dd><mm><yyyy>.dta.
+DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+
+class Dialogs;
+// The one notice after a computation that counted the whole lines of files cut inside a line.
+void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane);

@@ -32,8 +32,8 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
 
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)).rekordy; }
 
-void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie) {
-    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), ZapiszRekordy(linie, Ksztalt::WierszNaRekord));
+void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie, const PunktPrzepisania& przedZamiana) {
+    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
 }
 
 ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie) {

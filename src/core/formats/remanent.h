@@ -6,6 +6,7 @@
 // a decimal point ("12", "3.5"), the day opening and the goods list copy it from the goods file as quoted
 // text with a decimal comma ("3,00"). Every reader takes both.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien);
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik);  // error 53 when missing
 // Writes the whole stocktaking file, replacing a file of that name, through a temporary file of its own
 // beside it (Re<dd-mm-yyyy>T.REM).
-void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie);
+void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie, const PunktPrzepisania& przedZamiana = {});
 
 enum class ZapisRemanentu { Zapisany, JuzByl, Niemozliwy };
 // Writes the stocktaking file only when there is none, and only whole: the lines go to a temporary file of

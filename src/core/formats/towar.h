@@ -1,5 +1,5 @@
 #pragma once
-// towar.h: one line of a goods file (bazy\Towary.dta, bazy\Pozostale.dta, bazy\Przec<yyyy>.dta).
+// towar.h: one line of a goods file (bazy\Towary.dta, bazy\Pozostale.dta, bazy\Przec<code>.dta).
 //
 // Nineteen items a record, in file order. Every item keeps the form it was read in, so a record that an
 // operation does not change goes back into the file byte for byte.

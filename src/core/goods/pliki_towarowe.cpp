@@ -19,9 +19,8 @@ Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik) {
     return ZnajdzSciezke(KatalogFirmy(stan), NazwaPlikuTowarowego(plik));
 }
 
-Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok) {
-    return ZnajdzSciezke(KatalogFirmy(stan),
-                         QStringLiteral("bazy\\Przec%1.dta").arg(rok, 4, 10, QChar(u'0')));
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, const QString& kod) {
+    return ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("bazy\\Przec") + kod + QStringLiteral(".dta"));
 }
 
 QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
@@ -30,10 +29,11 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj) {
     return plik == PlikTowarowy::Towary ? QStringLiteral("Tymcz.dta") : QStringLiteral("TymczP.dta");
 }
 
-bool BrakPlikuTymczasowego(const Blad& b, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs) {
+bool BrakPlikuTymczasowego(const Blad& b, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs,
+                           const QString& tekst) {
     if (b.numer() != NumerBledu::BrakPliku || b.plik() != ZnajdzSciezke(plik.folder(), nazwaTymczasowa).pelna())
         return false;
-    dialogs.Komunikat(QStringLiteral("Sprzedaż nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
+    dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna,
                       QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
     return true;
 }
@@ -69,12 +69,7 @@ std::optional<double> NumerTowaru(const Towar& t) {
 
 bool TowarONumerze(const Towar& t, double szukany) { return NumerTowaru(t) == szukany; }
 
-long long NumerNowegoTowaru(const std::vector<Towar>& towary) {
-    long long najwyzszy = static_cast<long long>(towary.size());
-    for (const Towar& t : towary)
-        if (const auto n = NumerTowaru(t)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
-    return najwyzszy + 1;
-}
+long long NumerNowegoTowaru(const std::vector<Towar>& towary) { return NumerNowegoRekordu(towary, NumerTowaru); }
 
 long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik) {
     long long rekordy = 0, najwyzszy = 0;

@@ -8,6 +8,8 @@
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 struct AppState;
@@ -27,8 +29,8 @@ QString KatalogFirmy(const AppState& stan);
 // "bazy\\Towary.dta" or "bazy\\Pozostale.dta".
 QString NazwaPlikuTowarowego(PlikTowarowy plik);
 Sciezka SciezkaPlikuTowarowego(const AppState& stan, PlikTowarowy plik);
-// bazy\Przec<yyyy>.dta, the price-reduced goods of a year.
-Sciezka SciezkaPlikuPrzeceny(const AppState& stan, int rok);
+// bazy\Przec<code>.dta, a price-reduced copy of goods records (the code: KodPrzeceny).
+Sciezka SciezkaPlikuPrzeceny(const AppState& stan, const QString& kod);
 QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
 
 // The record whose Nr reads as the number `szukany` (an empty Nr is no number).
@@ -36,8 +38,17 @@ bool TowarONumerze(const Towar& t, double szukany);
 // The number Nr reads as (the point reader of its text); nothing for an empty Nr.
 std::optional<double> NumerTowaru(const Towar& t);
 
-// The Nr of a record appended to a goods file: the highest Nr in the file + 1, and never less than the count
-// of its records + 1, so that no number comes back after a deletion.
+// The number of a record appended to a file of numbered records: the highest number in the file + 1, and never
+// less than the count of its records + 1, so that no number comes back after a deletion. `numer` gives a
+// record's number, nothing for one without.
+template <class Rekord, class Numer>
+long long NumerNowegoRekordu(const std::vector<Rekord>& rekordy, Numer numer) {
+    long long najwyzszy = static_cast<long long>(rekordy.size());
+    for (const Rekord& r : rekordy)
+        if (const std::optional<double> n = numer(r)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
+    return najwyzszy + 1;
+}
+// The Nr of a record appended to a goods file, by that rule.
 long long NumerNowegoTowaru(const std::vector<Towar>& towary);
 // The same straight from the bytes of a goods file, one record per line, for a writer that only appends: each
 // line's Nr read from its leading digits, the records counted by their lines, without reading the other
@@ -61,6 +72,7 @@ bool PrzepiszPlikTowarowy(BlokadaZapisu& blokada, const QString& nazwaTymczasowa
 bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepisania rodzaj,
                           const std::vector<Towar>& towary, Dialogs& dialogs,
                           const PunktPrzepisania& przedZamiana = {});
-// True, after "Sprzedaż nie zrealizowana !", when the error is the temporary file `nazwaTymczasowa` of the
-// goods file `plik` gone before it could take the file's place.
-bool BrakPlikuTymczasowego(const Blad& blad, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs);
+// True, after "Sprzedaż nie zrealizowana !" (or the writer's own `tekst`), when the error is the temporary file
+// `nazwaTymczasowa` of the goods file `plik` gone before it could take the file's place.
+bool BrakPlikuTymczasowego(const Blad& blad, const Sciezka& plik, const QString& nazwaTymczasowa, Dialogs& dialogs,
+                           const QString& tekst = QStringLiteral("Sprzedaż nie zrealizowana !"));

@@ -84,29 +84,3 @@ double LiczbaWymagana(const Item& pole) {
 
 QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-namespace {
-DzienRaportu CzytajDzien(const Sciezka& plik) {
-    DzienRaportu d;
-    if (!plik.istniejePlik()) return d;
-    d.istnieje = true;
-    OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(CzytajPlik(plik), RekordUrwany::Odrzuc);
-    d.linie = std::move(odczyt.rekordy);
-    if (odczyt.urwany) d.urwany = plik.pelna();
-    return d;
-}
-}  // namespace
-
-DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
-    return CzytajDzien(SciezkaUtargu(katalogFirmy, dd + u'-' + mm + u'-' + rrrr));
-}
-
-DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
-    return CzytajDzien(ZnajdzSciezke(katalogFirmy, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta")));
-}
-
-void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane) {
-    if (urwane.isEmpty()) return;
-    dialogs.Komunikat(QStringLiteral("Zbiory urwane w środku wiersza (policzono tylko ich całe wiersze):\n") +
-                          urwane.join(u'\n'),
-                      Przyciski::OK, Ikona::Wykrzyknik);
-}

@@ -47,16 +47,6 @@ QString TekstGroszyDziesietny(std::int64_t grosze);
 // The plain decimal text of a number that is no sum of grosze (a margin, an average, the cost level).
 QString TekstZwykly(double wartosc);
 
-// One day's file: its whole lines; a last line that the end of the file cuts is left out and the file named.
-struct DzienRaportu {
-    bool istnieje = false;
-    std::vector<PozycjaUtargu> linie;
-    QString urwany;  // the full path of a file cut inside a line, else empty
-};
-// utarg\UD<dd>-<mm>-<yyyy>.dta of day `dd`-`mm`-`rrrr` (texts as given).
-DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
-// zk\ZK<dd><mm><yyyy>.dta.
-DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
 // The carry-over line of the previous day's cash ("Kasa dnia poprzedniego"), which no report counts.
 bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia);
 // A deposit line: its name, upper-cased the Polish way, begins with "WPŁAT".
@@ -68,5 +58,3 @@ double LiczbaWymagana(const Item& pole);
 // "01" to "31".
 QString DwieCyfry(int n);
 
-// The one notice after a computation that counted the whole lines of files cut inside a line.
-void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane);

@@ -23,6 +23,9 @@
 #include "ui/debts/frm_podglad_zobowiazania.h"
 #include "ui/debts/frm_raty.h"
 #include "ui/debts/frm_rozliczenie_klienta.h"
+#include "ui/production/frm_norma.h"
+#include "ui/production/frm_produkcja.h"
+#include "ui/production/frm_rozliczenie_surowcow.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -31,6 +34,7 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
@@ -62,8 +66,10 @@
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/goods/frm_pm.h"
+#include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_ubezpieczenia.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
@@ -199,6 +205,34 @@ void ZarejestrujOknaSrodkowTrwalych(RejestrOkien& okna, AppState& stan, Uslugi& 
         return new frmEdytujKarte(stan, uslugi, r);
     });
 }
+// The production window, the norm card it opens for a product and the settlement the card opens for a
+// component; each gets what it is opened for as a plain struct, and the card reports its save back.
+void ZarejestrujOknaProdukcji(RejestrOkien& okna, AppState& stan, Uslugi& uslugi) {
+    auto wyrob = std::make_shared<WyrobNormy>();
+    auto surowiec = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmRozliczenieSurowcow"),
+               [&stan, &uslugi, surowiec] { return new frmRozliczenieSurowcow(stan, uslugi, *surowiec); });
+    okna.dodaj(QStringLiteral("frmNorma"), [&okna, &stan, &uslugi, wyrob, surowiec] {
+        RaportNormy r;
+        r.zapisano = [&okna](const ZapisanaNorma& z) {
+            if (auto* p = qobject_cast<frmProdukcja*>(okna.otwarte(QStringLiteral("frmProdukcja")))) p->ZapisanoNorme(z);
+        };
+        r.otworzRozliczenie = [&okna, surowiec](const QString& s) {
+            *surowiec = s;
+            okna.otworz(QStringLiteral("frmRozliczenieSurowcow"));
+        };
+        return new frmNorma(stan, uslugi, *wyrob, r);
+    });
+    okna.dodaj(QStringLiteral("frmProdukcja"), [&okna, &stan, &uslugi, wyrob] {
+        OknaProdukcji o;
+        o.otworzNorme = [&okna, wyrob](const WyrobNormy& w) {
+            // An open card stays bound to its own product: it comes to the front unchanged.
+            if (!okna.otwarte(QStringLiteral("frmNorma"))) *wyrob = w;
+            okna.otworz(QStringLiteral("frmNorma"));
+        };
+        return new frmProdukcja(stan, uslugi, o);
+    });
+}
 }  // namespace
 
 void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const OknoGlowneFirmy& glowne) {
@@ -228,12 +262,23 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
         towary->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmTowary")); });
         towary->ustawPodgladParagonu([&okna] { okna.otworz(QStringLiteral("frmParagon")); });
+        towary->ustawOperacjeBazowe([&okna] {
+            if (QWidget* b = okna.otwarte(QStringLiteral("frmBazowe"))) b->close();
+            okna.otworz(QStringLiteral("frmBazowe"));
+        });
         return towary;
+    });
+    okna.dodaj(QStringLiteral("frmBazowe"), [&] {
+        // After the goods editor saved a record the window is opened anew, its goods file read afresh.
+        auto* bazowe = new frmBazowe(stan, uslugi);
+        bazowe->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmBazowe")); });
+        return bazowe;
     });
     okna.dodaj(QStringLiteral("frmParagon"), [&] {
         OknaParagonu o;
@@ -281,6 +326,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     ZarejestrujOknaKontrahentow(okna, stan, uslugi, glowne);
     ZarejestrujOknaKlientow(okna, stan, uslugi);
     ZarejestrujOknaSrodkowTrwalych(okna, stan, uslugi);
+    ZarejestrujOknaProdukcji(okna, stan, uslugi);
     okna.dodaj(QStringLiteral("frmWyposazenie"), [&] { return new frmWyposazenie(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmFakturaZakupu"), [&] {
         OknaFakturyZakupu o;
@@ -451,6 +497,8 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmZestawieniePM"), [&] {
         return new frmZestawieniePM(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmZestawieniePM")); });
     });
+    // The stocktaking window of the main menu's "&Przepływy towaru".
+    okna.dodaj(QStringLiteral("frmRemanenty"), [&] { return new frmRemanenty(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmNumeracjaMM"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiMM()); });
     okna.dodaj(QStringLiteral("frmZestawienieRachunkow"), [&] {
         OknaZestawienia o;

@@ -182,8 +182,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     dol->insertStretch(dol->count() - 1, 1);
     uklad->addLayout(dol);
 
-    // The window of the stock operations is not part of the program yet.
-    cmdOperacjeBazowe->setEnabled(false);
+    connect(cmdOperacjeBazowe, &QPushButton::clicked, this, &frmTowary::cmdOperacjeBazowe_Click);
     connect(cmdPodgladParagonu, &QPushButton::clicked, this, &frmTowary::cmdPodgladParagonu_Click);
 
     connect(cmdFindTxt, &QPushButton::clicked, this, &frmTowary::cmdFindTxt_Click);
@@ -312,6 +311,14 @@ void frmTowary::cmdPodgladParagonu_Click() {
     stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
     close();
     if (otworz) otworz();
+}
+
+void frmTowary::cmdOperacjeBazowe_Click() {
+    // The stock operations window's own opening guards it; the list goes first, so that its mode is let go.
+    const std::function<void()> otworz = operacjeBazowe_;
+    if (!otworz) return;
+    close();
+    otworz();
 }
 
 void frmTowary::cmdClose_Click() {

@@ -42,6 +42,9 @@ public:
     // "&Podglad Paragonu" closes the list and opens the receipt queue through `podgladParagonu`.
     void ustawPodgladParagonu(std::function<void()> podgladParagonu) { podgladParagonu_ = std::move(podgladParagonu); }
     void cmdPodgladParagonu_Click();
+    // "&Operacje bazowe" closes the list and opens the stock operations window through `operacjeBazowe`.
+    void ustawOperacjeBazowe(std::function<void()> operacjeBazowe) { operacjeBazowe_ = std::move(operacjeBazowe); }
+    void cmdOperacjeBazowe_Click();
 
     void cmdFindTxt_Click();
     void txtSzukaj_Enter();
@@ -95,6 +98,7 @@ private:
     bool rozmiarPoczatkowy_ = false;  // the first show has given the grid its rows
     std::function<void()> ponowneOtwarcie_;
     std::function<void()> podgladParagonu_;
+    std::function<void()> operacjeBazowe_;
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;

@@ -84,7 +84,7 @@ TEST(PlikTowarowy, SciezkiZFolderuAktywnejFirmy) {
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Edycja), QStringLiteral("PozostaleT.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz), QStringLiteral("Tymcz.dta"));
     EXPECT_EQ(NazwaPlikuTymczasowego(PlikTowarowy::Pozostale, RodzajPrzepisania::Sprzedaz), QStringLiteral("TymczP.dta"));
-    EXPECT_TRUE(SciezkaPlikuPrzeceny(s.stan, 2021).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec2021.dta")));
+    EXPECT_TRUE(SciezkaPlikuPrzeceny(s.stan, QStringLiteral("14240560")).pelna().endsWith(QStringLiteral("/FIRMA/Bazy/Przec14240560.dta")));
     s.stan.firma.SkrotFirmy = QStringLiteral("../x");
     EXPECT_THROW(SciezkaPlikuTowarowego(s.stan, PlikTowarowy::Towary), Blad);
 }

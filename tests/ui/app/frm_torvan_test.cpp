@@ -11,6 +11,9 @@
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
 #include "ui/assets/frm_srodki_trwale.h"
+#include "ui/production/frm_norma.h"
+#include "ui/production/frm_produkcja.h"
+#include "ui/production/frm_rozliczenie_surowcow.h"
 #include "ui/assets/model_siatki_srodkow.h"
 #include "ui/books/frm_ksiega_pr.h"
 #include "ui/goods/frm_towary.h"
@@ -323,7 +326,10 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
-                         {"mnuWyposazenie", "frmWyposazenie", {}}};
+                         {"mnuWyposazenie", "frmWyposazenie", {}},
+                         {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
+                         {"mnuprzeplywy", "frmRemanenty", {}},
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -337,6 +343,16 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The stock operations, once the goods list has let go of its open-document mode.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmTowary")) w->close();
+    Czekaj();
+    QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
+    ASSERT_NE(bazowe, nullptr);
+    SprawdzOkno(bazowe, "frmBazowe");
+    bazowe->close();
+    Czekaj();
 
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.
     QWidget* fk = p.otworz("FK", "frmFK");
@@ -711,6 +727,39 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
         if (a->isEnabled()) otwiera([&] { a->trigger(); }, uwaga);
     }
     EXPECT_NE(otwarte("frmNumeracjaK"), nullptr);
+    zamknijWszystkie();
+
+    // The production window opens the norm card of the demo month's first product, and the card the settlement
+    // of one of its components.
+    otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
+    auto* produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
+    ASSERT_NE(produkcja, nullptr);
+    otwiera([&] { produkcja->cmdUtworzNorme_Click(); });
+    auto* norma = qobject_cast<frmNorma*>(otwarte("frmNorma"));
+    ASSERT_NE(norma, nullptr);
+    EXPECT_EQ(norma->model().wiersze.size(), 3u);
+    norma->findChild<QComboBox*>(QStringLiteral("cmbSurowiec"))->setEditText(QStringLiteral("Klej stolarski"));
+    otwiera([&] { norma->cmdRozliczenieSurowcow_Click(); });
+    auto* rozliczenie = qobject_cast<frmRozliczenieSurowcow*>(otwarte("frmRozliczenieSurowcow"));
+    ASSERT_NE(rozliczenie, nullptr);
+    EXPECT_EQ(rozliczenie->model().lbRazemSurowiec, "8");
+    zamknijWszystkie();
+    // The demo workers get the month's cards; the first worker's card shown, an operation entered and saved.
+    otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
+    produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
+    ASSERT_NE(produkcja, nullptr);
+    produkcja->cmdTworzenieKart_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały utworzone"))) << p.dialogi.komunikaty().join(u'|').toStdString();
+    produkcja->MSFlexGrid2_Click(1, 1);
+    ASSERT_TRUE(produkcja->karta().pokazana());
+    p.dialogi.wpisz(QStringLiteral("2"));
+    produkcja->MSFlexGrid3_Click(2, 2);
+    EXPECT_EQ(produkcja->karta().wiersze[1].k[2], "2");
+    produkcja->cmdZapiszZmianyWKarcie_Click();
+    EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały zmieniona !")));
+    produkcja->cmdEdycjaOsoby_Click();
+    Czekaj();
+    SprawdzOkno(produkcja, "frmProdukcja_karta");
     zamknijWszystkie();
     EXPECT_TRUE(sprawdzone.contains(QStringLiteral("frmFakturaZakupu"))) << sprawdzone.join(u' ').toStdString();
 }

@@ -1,0 +1,88 @@
+#include "core/common/ilosc_dokladna.h"
+
+#include <cmath>
+
+namespace {
+inline int Kod(QChar c) { return c.unicode(); }
+inline int Kod(char c) { return static_cast<unsigned char>(c); }
+}  // namespace
+
+template <class Widok>
+std::optional<IloscDokladna> IloscDokladna::Czytaj(Widok tekst) {
+    tekst = tekst.trimmed();
+    qsizetype i = 0;
+    bool minus = false;
+    if (i < tekst.size() && (Kod(tekst[i]) == '-' || Kod(tekst[i]) == '+')) minus = Kod(tekst[i++]) == '-';
+    JednostkiIlosci calosc = 0;
+    int cyfry = 0;
+    for (; i < tekst.size() && Kod(tekst[i]) >= '0' && Kod(tekst[i]) <= '9'; ++i, ++cyfry) {
+        if (cyfry >= 24) return std::nullopt;  // past any quantity a file holds
+        calosc = calosc * 10 + (Kod(tekst[i]) - '0');
+    }
+    JednostkiIlosci ulamek = 0, skala = kJednostka;
+    bool wGore = false;
+    if (i < tekst.size() && (Kod(tekst[i]) == ',' || Kod(tekst[i]) == '.')) {
+        ++i;
+        for (; i < tekst.size() && Kod(tekst[i]) >= '0' && Kod(tekst[i]) <= '9'; ++i, ++cyfry) {
+            const int c = Kod(tekst[i]) - '0';
+            if (skala > 1) {
+                skala /= 10;
+                ulamek += c * skala;
+            } else if (skala == 1) {
+                wGore = c >= 5;  // the first digit past ten places decides the rounding
+                skala = 0;
+            }
+        }
+    }
+    if (cyfry == 0 || i != tekst.size()) return std::nullopt;
+    IloscDokladna q;
+    q.jednostki_ = calosc * kJednostka + ulamek + (wGore ? 1 : 0);
+    if (minus) q.jednostki_ = -q.jednostki_;
+    return q;
+}
+
+std::optional<IloscDokladna> IloscDokladna::ZTekstu(QStringView tekst) { return Czytaj(tekst); }
+std::optional<IloscDokladna> IloscDokladna::ZTekstu(QByteArrayView tekst) { return Czytaj(tekst); }
+
+IloscDokladna IloscDokladna::ZLiczby(double wartosc) {
+    IloscDokladna q;
+    const double calosc = std::trunc(wartosc);
+    q.jednostki_ = static_cast<JednostkiIlosci>(static_cast<long long>(calosc)) * kJednostka +
+                   static_cast<long long>(std::llround((wartosc - calosc) * static_cast<double>(kJednostka)));
+    return q;
+}
+
+double IloscDokladna::liczba() const {
+    const JednostkiIlosci calosc = jednostki_ / kJednostka, reszta = jednostki_ % kJednostka;
+    return static_cast<double>(static_cast<long long>(calosc)) +
+           static_cast<double>(static_cast<long long>(reszta)) / static_cast<double>(kJednostka);
+}
+
+QString IloscDokladna::zKropka() const {
+    // Digits from the right into a buffer: the ten decimal places without their trailing zeros, the point,
+    // the whole part, the sign.
+    char bufor[64];
+    char* koniec = bufor + sizeof bufor;
+    char* p = koniec;
+    const bool minus = jednostki_ < 0;
+    JednostkiIlosci a = minus ? -jednostki_ : jednostki_;
+    long long reszta = static_cast<long long>(a % kJednostka);
+    a /= kJednostka;
+    if (reszta != 0) {
+        int miejsca = 10;
+        while (reszta % 10 == 0) {
+            reszta /= 10;
+            --miejsca;
+        }
+        for (; miejsca > 0; --miejsca, reszta /= 10) *--p = static_cast<char>('0' + reszta % 10);
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(a % 10));
+        a /= 10;
+    } while (a > 0);
+    if (minus) *--p = '-';
+    return QString::fromLatin1(p, koniec - p);
+}
+
+QString IloscDokladna::zPrzecinkiem() const { return zKropka().replace(u'.', u','); }

@@ -1,0 +1,596 @@
+#include "core/goods/remanenty.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_faktury_zakupu.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/towar.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/printer.h"
+#include "core/ports/uslugi.h"
+
+#include <QDir>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+namespace Z = ZawartoscRemanentow;
+
+const QString kTytulBledu = QStringLiteral(" Bład !!");
+const QString kTytulRemanentu = QStringLiteral("Przepływy towaru ");
+
+const QStringList& NaglowkiRemanentu() {
+    static const QStringList n = {QStringLiteral("NrKol"),       QStringLiteral("Nazwa towaru            "),
+                                  QStringLiteral("Cena nettoZak"), QStringLiteral("Ilość szt  "),
+                                  QStringLiteral("Wartość Rem"), QStringLiteral("DataZakupu"),
+                                  QStringLiteral(" Firma    "),   QStringLiteral("Grupa ")};
+    return n;
+}
+
+// The error of a quantity or price that is no number, naming its file.
+[[noreturn]] void BladLiczby(const Item& pole, const QString& plik) {
+    throw Blad(NumerBledu::NiezgodnoscTypu,
+               OpisBledu(NumerBledu::NiezgodnoscTypu) + QStringLiteral(": \"") + pole.tekst() + u'"', plik);
+}
+
+// The texts of stored values that repeat from line to line (prices, dates, groups, suppliers), each made once;
+// the keys are the values' bytes in the file read, which must outlive the object.
+class TekstyPowtarzane {
+public:
+    QString operator()(const Item& pole) {
+        const QByteArrayView b = pole.wartoscBajty();
+        const std::string_view klucz(b.data(), static_cast<std::size_t>(b.size()));
+        auto it = teksty_.find(klucz);
+        if (it == teksty_.end()) it = teksty_.emplace(klucz, pole.tekst()).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> teksty_;
+};
+
+WzorBledu BladRemanentow() {
+    WzorBledu w;
+    w.wLinii.clear();
+    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
+    w.ikona = Ikona::Krytyczna;
+    w.tytul = kTytulRemanentu;
+    return w;
+}
+
+}  // namespace
+
+// ---- the window state
+
+void OknoRemanentow::ustawKolumny(int n) {
+    while (naglowki.size() > n) naglowki.removeLast();
+    while (naglowki.size() < n) naglowki.append(QString());
+    for (QStringList& w : wiersze) {
+        while (w.size() > n) w.removeLast();
+        while (w.size() < n) w.append(QString());
+    }
+}
+
+void OknoRemanentow::oczysc(int kolumny) {
+    wiersze.clear();
+    ustawKolumny(kolumny);
+}
+
+void OknoRemanentow::dodajWiersz(const QStringList& komorki) {
+    QStringList& w = wiersze.emplace_back();
+    w.reserve(naglowki.size());
+    w.append(QString::number(wiersze.size()));
+    for (qsizetype k = 0; k < komorki.size() && w.size() < naglowki.size(); ++k) w.append(komorki[k]);
+    while (w.size() < naglowki.size()) w.append(QString());
+}
+
+void OknoRemanentow::sortujPoNazwie() {
+    std::stable_sort(wiersze.begin(), wiersze.end(), [](const QStringList& a, const QStringList& b) {
+        return QStringView(a.value(1)).compare(QStringView(b.value(1)), Qt::CaseSensitive) < 0;
+    });
+}
+
+// ---- dates and the day walk
+
+std::optional<QDate> DzienZPola(const QString& tekst) {
+    if (tekst.size() != 10 || tekst[2] != u'-' || tekst[5] != u'-') return std::nullopt;
+    const std::optional<int> d = LiczbaZCyfr(QStringView(tekst).left(2), 2, 2);
+    const std::optional<int> m = LiczbaZCyfr(QStringView(tekst).mid(3, 2), 2, 2);
+    const std::optional<int> r = LiczbaZCyfr(QStringView(tekst).right(4), 4, 4);
+    if (!d || !m || !r) return std::nullopt;
+    const QDate dzien(*r, *m, *d);
+    if (!dzien.isValid()) return std::nullopt;
+    return dzien;
+}
+
+std::optional<QDate> DzienZPolaZKomunikatem(const QString& tekst, Dialogs& dialogs) {
+    const std::optional<QDate> d = DzienZPola(tekst);
+    if (!d)
+        dialogs.Komunikat(QStringLiteral("Niepoprawna data \"") + tekst +
+                              QStringLiteral("\" - wpisz datę w postaci dd-mm-rrrr (np. 05-03-2024) !"),
+                          Przyciski::OK, Ikona::Krytyczna, kTytulBledu);
+    return d;
+}
+
+std::optional<std::pair<QDate, QDate>> OkresZPol(const QString& txtDataOd, const QString& txtDataKoncowa, Dialogs& dialogs) {
+    const std::optional<QDate> od = DzienZPolaZKomunikatem(txtDataOd, dialogs);
+    if (!od) return std::nullopt;
+    const std::optional<QDate> do_ = DzienZPolaZKomunikatem(txtDataKoncowa, dialogs);
+    if (!do_) return std::nullopt;
+    if (*od > *do_) {
+        dialogs.Komunikat(QStringLiteral("Data początkowa ") + txtDataOd + QStringLiteral(" jest późniejsza od daty końcowej ") +
+                              txtDataKoncowa + QStringLiteral(" !"),
+                          Przyciski::OK, Ikona::Krytyczna, kTytulBledu);
+        return std::nullopt;
+    }
+    return std::pair{*od, *do_};
+}
+
+void DzienPoDniu(const QDate& od, const QDate& do_, const std::function<void(const QDate&)>& dzien) {
+    for (QDate d = od; d <= do_; d = d.addDays(1)) dzien(d);
+}
+
+std::vector<std::pair<int, int>> MiesiaceOkresu(const QDate& od, const QDate& do_) {
+    std::vector<std::pair<int, int>> m;
+    for (int r = od.year(), k = od.month(); r < do_.year() || (r == do_.year() && k <= do_.month());) {
+        m.emplace_back(r, k);
+        if (++k > 12) {
+            k = 1;
+            ++r;
+        }
+    }
+    return m;
+}
+
+QString TekstDnia(const QDate& dzien) { return dzien.toString(QStringLiteral("dd-MM-yyyy")); }
+
+IloscDokladna IloscPozycji(const Item& pole, const QString& plik) {
+    const QByteArrayView bajty = pole.wartoscBajty();
+    if (bajty.isEmpty()) return {};
+    const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty);
+    if (!q) BladLiczby(pole, plik);
+    return *q;
+}
+
+double CenaPozycji(const Item& pole, const QString& plik) {
+    const QByteArrayView bajty = pole.wartoscBajty();
+    if (bajty.isEmpty()) return 0;
+    // A plain decimal is read straight from its bytes; anything else through the text reader.
+    if (const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty)) return q->liczba();
+    if (!JestLiczbaDziesietna(pole.tekst())) BladLiczby(pole, plik);
+    return LiczbaPrzecinekLubKropka(pole);
+}
+
+QString TekstWartosciRemanentu(std::int64_t grosze) {
+    return TekstLiczbyPojedynczej(static_cast<float>(static_cast<double>(grosze) / 100.0));
+}
+
+// ---- the window load, the file list and the showing of a stocktaking
+
+void ZaladujOknoRemanentow(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs) {
+    const QString& dataListy = stan.data.DataListy;
+    okno.txtDataKoncowa = dataListy;
+    okno.txtDataOd = QStringLiteral("01-01-") + dataListy.right(4);
+    okno.DataRemanentu = dataListy;
+    okno.RodzajZawartosci = Z::Przeplywy;
+    okno.naglowki = NaglowkiRemanentu();
+    okno.wiersze.clear();
+    okno.cmdDrukuj = QStringLiteral("&Drukuj zawartośc siatki");
+    PokazRemanent(stan, okno, dialogs);
+    okno.Label5 = QStringLiteral("Remanent na dzien ") + dataListy;
+}
+
+QStringList ListaRemanentowRoku(const AppState& stan) {
+    const Sciezka folder = ZnajdzSciezke(KatalogFirmy(stan), u"Remanenty");
+    const QString rok = stan.data.DataListy.right(4);
+    QStringList l;
+    for (const QString& p : QDir(folder.pelna()).entryList(QDir::Files, QDir::Name)) {
+        if (p.size() != 16 || !p.startsWith(u"Re", Qt::CaseInsensitive) || !p.endsWith(u".REM", Qt::CaseInsensitive)) continue;
+        const std::optional<QDate> d = DzienZPola(p.mid(2, 10));
+        if (d && QString::number(d->year()) == rok) l << p;
+    }
+    return l;
+}
+
+bool WybierzPlikRemanentu(OknoRemanentow& okno, const QString& plik) {
+    if (plik.size() < 12 || !DzienZPola(plik.mid(2, 10))) return false;
+    okno.txtDataOd = plik.mid(2, 10);
+    return true;
+}
+
+void PokazRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs) {
+    okno.oczysc(8);
+    const std::optional<QDate> dzien = DzienZPolaZKomunikatem(okno.DataRemanentu, dialogs);
+    if (!dzien) return;
+    const QString katalog = KatalogFirmy(stan);
+    if (!ZnajdzSciezke(katalog, u"Remanenty").istniejeFolder()) {
+        ZnajdzFolderTworzac(katalog, u"Remanenty");
+        return;
+    }
+    const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
+    if (!plik.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral("Brak zbioru remanentu na dzień ") + TekstDnia(*dzien), Przyciski::OK,
+                          Ikona::Krytyczna, QStringLiteral(" Brak remanentu !"));
+        return;
+    }
+    const bool zWartoscia = okno.RodzajZawartosci == Z::Przeplywy || okno.RodzajZawartosci == Z::Sprzedaz ||
+                            okno.RodzajZawartosci == Z::Remanent;
+    SumaKwot suma;
+    try {
+        OdczytRekordow<Remanent> odczyt = CzytajRekordy<Remanent>(CzytajPlik(plik), RekordUrwany::Odrzuc);
+        okno.wiersze.reserve(odczyt.rekordy.size());
+        TekstyPowtarzane tekst;
+        for (const Remanent& r : odczyt.rekordy) {
+            const IloscDokladna q = IloscPozycji(r.Ilosc, plik.pelna());
+            const std::int64_t wartosc = GroszeKwoty(q.liczba() * CenaPozycji(r.CenaNettoZakupu, plik.pelna()));
+            suma.dodajGrosze(wartosc);
+            okno.dodajWiersz({r.Nazwa.tekst(), tekst(r.CenaNettoZakupu), q.zPrzecinkiem(),
+                              zWartoscia ? TekstWartosciRemanentu(wartosc) : QString(), tekst(r.DataZakupu),
+                              tekst(r.Dostawca), tekst(r.Grupa)});
+        }
+        if (odczyt.urwany) PokazUrwaneZbiory(dialogs, {plik.pelna()});
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 0, BladRemanentow());
+        return;
+    }
+    okno.sortujPoNazwie();
+    okno.wartoscGroszy = suma.grosze();
+    okno.lbwartosc = TekstWartosciRemanentu(suma.grosze());
+}
+
+void WybierzRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs) {
+    okno.oczysc(8);
+    for (int k = 4; k < 8; ++k)
+        okno.naglowki[k] = QStringList{QStringLiteral(" Wartość "), QStringLiteral("DataZakupu"), QStringLiteral("Firma  "),
+                                       QStringLiteral("Grupa ")}[k - 4];
+    okno.RodzajZawartosci = Z::Przeplywy;
+    okno.DataRemanentu = okno.txtDataOd;
+    if (dialogs.Komunikat(QStringLiteral("Wyswietl wybrany remanent na dzien ") + okno.txtDataOd, Przyciski::OKAnuluj,
+                          Ikona::Brak, QStringLiteral("Wybrany remanent!?")) != Odpowiedz::OK)
+        return;
+    okno.RodzajZawartosci = Z::Remanent;
+    okno.Label5 = QStringLiteral("Remanent na dzien ") + okno.DataRemanentu;
+    PokazRemanent(stan, okno, dialogs);
+    okno.cmdDrukuj = QStringLiteral("Drukuj Remanent");
+}
+
+void PokazRemanentZPola(const AppState& stan, OknoRemanentow& okno, const QString& pole, Dialogs& dialogs) {
+    okno.DataRemanentu = pole;
+    PokazRemanent(stan, okno, dialogs);
+}
+
+// ---- the stocktaking run
+
+namespace {
+
+// A goods line of the run: the first record of its name and price text, with the group's summed quantity.
+struct LiniaRemanentu {
+    const Towar* towar;
+    const QString* nazwa;
+    std::string_view cena;  // the price's stored bytes, equal exactly when the price texts are
+    IloscDokladna ilosc;
+};
+
+// A goods record with a quantity, with its name read once.
+struct ZIloscia {
+    const Towar* towar;
+    QString nazwa;
+    IloscDokladna ilosc;
+};
+
+}  // namespace
+
+bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, const PostepRemanentow& postep,
+                     const PunktPrzepisania& przedZamiana) {
+    okno.Label6 = QStringLiteral(" Wykonuje remanent bez zerowych i sortuje");
+    okno.oczysc(7);
+    const QString katalog = KatalogFirmy(stan);
+    const std::optional<QDate> dzien = DzienZPolaZKomunikatem(stan.data.DataListy, dialogs);
+    if (!dzien) return false;
+    const Sciezka plikTowarow = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
+    std::vector<Towar> towary;
+    std::vector<Remanent> linie;
+    SumaKwot suma;
+    try {
+        OdczytRekordow<Towar> odczyt = CzytajTowary(CzytajPlik(plikTowarow));
+        if (odczyt.urwany) BladUrwanegoPliku(plikTowarow);
+        towary = std::move(odczyt.rekordy);
+        // The records with a quantity, each with its name and quantity, in file order.
+        std::vector<ZIloscia> zIloscia;
+        zIloscia.reserve(towary.size());
+        for (const Towar& t : towary) {
+            const QByteArrayView bajty = t.Ilosc.wartoscBajty();
+            const std::optional<IloscDokladna> q = bajty.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(bajty);
+            if (!q)
+                throw Blad(NumerBledu::NiezgodnoscTypu,
+                           QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
+                               QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
+                           plikTowarow.pelna());
+            if (!q->zero()) zIloscia.push_back({&t, t.Nazwa.tekst(), *q});
+        }
+        if (postep) postep(static_cast<int>(zIloscia.size()), static_cast<int>(zIloscia.size()));
+        std::stable_sort(zIloscia.begin(), zIloscia.end(), [](const ZIloscia& a, const ZIloscia& b) {
+            return QStringView(a.nazwa).compare(QStringView(b.nazwa), Qt::CaseSensitive) < 0;
+        });
+        okno.Label6 = QStringLiteral(" Porownanie i kompensacja takich samych rekordów ");
+        // One line for each name and price text, at the place of its first record in the sorted order. The
+        // records of one name stand together after the sort, so each run of a name is merged on its own.
+        std::vector<LiniaRemanentu> kept;
+        kept.reserve(zIloscia.size());
+        std::unordered_map<std::string_view, std::size_t> ceny;
+        for (std::size_t od = 0; od < zIloscia.size();) {
+            std::size_t do_ = od + 1;
+            while (do_ < zIloscia.size() && zIloscia[do_].nazwa == zIloscia[od].nazwa) ++do_;
+            const std::size_t pierwsza = kept.size();
+            const bool duzo = do_ - od > 16;
+            if (duzo) ceny.clear();
+            for (std::size_t i = od; i < do_; ++i) {
+                const ZIloscia& z = zIloscia[i];
+                if (z.nazwa.isEmpty()) continue;
+                const QByteArrayView c = z.towar->CenaNettoZakupu.wartoscBajty();
+                const std::string_view cena(c.data(), static_cast<std::size_t>(c.size()));
+                std::size_t grupa = kept.size();
+                if (duzo) {
+                    grupa = ceny.try_emplace(cena, kept.size()).first->second;
+                } else {
+                    for (std::size_t k = pierwsza; k < kept.size(); ++k)
+                        if (kept[k].cena == cena) {
+                            grupa = k;
+                            break;
+                        }
+                }
+                if (grupa == kept.size())
+                    kept.push_back({z.towar, &z.nazwa, cena, z.ilosc});
+                else
+                    kept[grupa].ilosc += z.ilosc;
+            }
+            od = do_;
+        }
+        okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
+        linie.reserve(kept.size());
+        okno.oczysc(6);
+        okno.wiersze.reserve(kept.size());
+        TekstyPowtarzane tekst;
+        for (const LiniaRemanentu& l : kept) {
+            if (!l.ilosc.conajmniejDziesiata()) continue;
+            const Towar& t = *l.towar;
+            const double cena = CenaPozycji(t.CenaNettoZakupu, plikTowarow.pelna());
+            linie.push_back({t.Dostawca, t.Nazwa, t.CenaNettoZakupu, Item::LiczbaZTekstu(l.ilosc.zKropka()), t.DataZakupu, t.Grupa});
+            okno.dodajWiersz({*l.nazwa, tekst(t.CenaNettoZakupu), l.ilosc.zPrzecinkiem(), tekst(t.DataZakupu),
+                              tekst(t.Grupa)});
+            suma.dodaj(l.ilosc.liczba() * cena);
+        }
+        const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
+        if (!ZnajdzSciezke(katalog, u"Remanenty").istniejeFolder())
+            throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), plik.folder());
+        ZapiszRemanent(plik, linie, przedZamiana);
+    } catch (const Blad& b) {
+        okno.oczysc(6);
+        okno.wartoscGroszy.reset();
+        okno.lbwartosc.clear();
+        PokazBlad(dialogs, b, 0, BladRemanentow());
+        dialogs.Komunikat(QStringLiteral("Remanent nie został wykonany - remanent na dzień ") + TekstDnia(*dzien) +
+                              QStringLiteral(" pozostaje bez zmian !"),
+                          Przyciski::OK, Ikona::Krytyczna, kTytulRemanentu);
+        return false;
+    }
+    okno.wartoscGroszy = suma.grosze();
+    okno.lbwartosc = TekstWartosciRemanentu(suma.grosze());
+    dialogs.Komunikat(QStringLiteral("Remanent wykonany!"), Przyciski::OK, Ikona::Informacja, kTytulRemanentu);
+    return true;
+}
+
+void UsunWierszRemanentow(OknoRemanentow& okno, int wiersz, Dialogs& dialogs) {
+    if (okno.wiersze.empty()) {
+        dialogs.Komunikat(QStringLiteral("Nie ma juz co usuwać"));
+        return;
+    }
+    if (wiersz < 1 || wiersz > static_cast<int>(okno.wiersze.size())) return;
+    okno.wiersze.erase(okno.wiersze.begin() + (wiersz - 1));
+}
+
+// ---- the searches
+
+namespace {
+
+enum class RodzajSzukania { Sprzedaz, Zakupy };
+
+void Szukaj(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, RodzajSzukania rodzaj,
+            const PostepRemanentow& postep) {
+    const bool sprzedaz = rodzaj == RodzajSzukania::Sprzedaz;
+    if (okno.txtSzukanyTowar.isEmpty()) {
+        dialogs.Komunikat(QStringLiteral("Nie wpisano nazwy szukanego towaru"), Przyciski::OK, Ikona::Krytyczna, kTytulBledu);
+        return;
+    }
+    const std::optional<std::pair<QDate, QDate>> okres = OkresZPol(okno.txtDataOd, okno.txtDataKoncowa, dialogs);
+    if (!okres) return;
+    okno.oczysc(7);
+    okno.naglowki[4] = sprzedaz ? QStringLiteral("DataSprzedazy") : QStringLiteral("DataZakupu");
+    okno.naglowki[5] = sprzedaz ? QStringLiteral("Nr Faktury sprzedaży") : QStringLiteral("Nr Faktury zakupu");
+    okno.naglowki[6] = QStringLiteral("Firma Dost.");
+    if (!sprzedaz) {
+        okno.wartoscGroszy.reset();
+        okno.lbwartosc.clear();
+    }
+    const QString katalog = KatalogFirmy(stan);
+    if (!ZnajdzSciezke(katalog, sprzedaz ? u"utarg" : u"zk").istniejeFolder()) {
+        dialogs.Komunikat(QStringLiteral(" Błąd w instalacji systemu !!"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Brak Katalogu"));
+        return;
+    }
+    const QString szukany = okno.txtSzukanyTowar.toUpper();
+    SumaKwot suma;
+    bool znaleziono = false;
+    QStringList urwane;
+    const int dni = static_cast<int>(okres->first.daysTo(okres->second)) + 1;
+    int dzien = 0;
+    try {
+        DzienPoDniu(okres->first, okres->second, [&](const QDate& d) {
+            if (postep) postep(++dzien, dni);
+            const QString dd = d.toString(QStringLiteral("dd")), mm = d.toString(QStringLiteral("MM")),
+                          rrrr = d.toString(QStringLiteral("yyyy"));
+            const DzienRaportu plik = sprzedaz ? CzytajDzienUtargu(katalog, dd, mm, rrrr) : CzytajDzienZakupow(katalog, dd, mm, rrrr);
+            if (!plik.urwany.isEmpty()) urwane << plik.urwany;
+            for (const PozycjaUtargu& l : plik.linie) {
+                if (sprzedaz) {
+                    const std::optional<double> zakup = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu);
+                    if (!zakup) throw Blad(54, QString());
+                    if (*zakup == 0) continue;
+                }
+                if (!l.Nazwa.tekst().toUpper().contains(szukany)) continue;
+                if (!sprzedaz) suma.dodaj(IloscPozycji(l.Ilosc).liczba() * CenaPozycji(l.CenaNettoZakupu));
+                znaleziono = true;
+                okno.dodajWiersz({l.Nazwa.tekst(), sprzedaz ? l.CenaBrutto.tekst() : l.CenaNettoZakupu.tekst(), l.Ilosc.tekst(),
+                                  sprzedaz ? TekstDnia(d) : l.DataZakupu.tekst(), l.NrFakturyZakupu.tekst(), l.Dostawca.tekst()});
+            }
+        });
+    } catch (const Blad&) {
+        if (sprzedaz) dialogs.Komunikat(QStringLiteral("54 Blad w lini!"));
+    }
+    if (!sprzedaz && znaleziono) {
+        okno.wartoscGroszy = suma.grosze();
+        okno.lbwartosc = TekstWartosciRemanentu(suma.grosze());
+    }
+    PokazUrwaneZbiory(dialogs, urwane);
+}
+
+}  // namespace
+
+void SzukajSprzedazy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, const PostepRemanentow& postep) {
+    if (okno.txtSzukanyTowar.isEmpty()) return Szukaj(stan, okno, dialogs, RodzajSzukania::Sprzedaz, postep);
+    okno.RodzajZawartosci = Z::Sprzedaz;
+    Szukaj(stan, okno, dialogs, RodzajSzukania::Sprzedaz, postep);
+}
+
+void SzukajZakupow(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, const PostepRemanentow& postep) {
+    okno.RodzajZawartosci = Z::Zakupy;
+    Szukaj(stan, okno, dialogs, RodzajSzukania::Zakupy, postep);
+}
+
+// ---- the grid printout
+
+namespace {
+
+bool ZKolumnami(int rodzaj) { return rodzaj == Z::Zakupy || rodzaj == Z::Sprzedaz; }
+
+QString Linijka(int rodzaj) {
+    return QStringLiteral("!-----!------------------------------------------!---------!--------!----------") +
+           (ZKolumnami(rodzaj) ? QStringLiteral("!----------!--------------------!") : QStringLiteral("!"));
+}
+
+QString PodwojnaLinijka(int rodzaj) {
+    return QStringLiteral("!=====!==========================================!=========!========!==========") +
+           (ZKolumnami(rodzaj) ? QStringLiteral("!==========!====================!") : QStringLiteral("!"));
+}
+
+// A value as the printout prints it: single precision, a decimal point, no zero before the point (".5").
+QString LiczbaWydruku(float x) {
+    QString t = TekstLiczbyPojedynczej(x);
+    t.replace(u',', u'.');
+    if (t.startsWith(u"0.")) t.remove(0, 1);
+    else if (t.startsWith(u"-0.")) t.remove(1, 1);
+    return t;
+}
+
+}  // namespace
+
+void NaglowekWydrukuSiatki(Printer& d, int NumerStrony, int rodzaj, bool bezFaktury) {
+    d.Czcionka(QStringLiteral("Courier New"), 8);
+    d.Linia(QString());
+    d.Linia(QString(56, u' ') + QStringLiteral("Zapisy strona ") + u' ' + QString::number(NumerStrony) + u' ');
+    d.Linia(QString());
+    d.Linia(Linijka(rodzaj));
+    QString glowa = QStringLiteral("! L.p ! Nazwa towaru                             !Cena     ! Ilość  ! Wartość  ");
+    if (ZKolumnami(rodzaj))
+        glowa += QStringLiteral("! Data     !") + (bezFaktury ? QStringLiteral("   Uwagi            ") : QStringLiteral("Nr Faktury          "));
+    d.Linia(glowa + u'!');
+    d.Linia(Linijka(rodzaj));
+}
+
+int DrukujSiatkeRemanentow(AppState& stan, const OknoRemanentow& okno, Uslugi& uslugi) {
+    Dialogs& dialogs = uslugi.dialogs;
+    if (dialogs.Komunikat(QStringLiteral("Druk zawartości siatki "), Przyciski::OKAnuluj, Ikona::Brak,
+                          QStringLiteral("Drukowanie!?")) != Odpowiedz::OK)
+        return 0;
+    if (!SprawdzDrukarke(dialogs)) return 0;
+    std::unique_ptr<Printer> wydruk = uslugi.nowyWydruk();
+    if (!wydruk) return 0;
+    Printer& d = *wydruk;
+    const int rodzaj = okno.RodzajZawartosci;
+    const bool kolumny = ZKolumnami(rodzaj);
+    int& strona = stan.druk.NumerStrony;
+    strona = 1;
+    d.Linia(QString());
+    d.Czcionka(QStringLiteral("Courier New"), 12);
+    d.Linia(u' ' + stan.wlasna.NazwaFirmy + u' ' + QString(6, u' ') + stan.wlasna.MiejscowoscFirmy + u' ' + stan.data.DataListy);
+    d.Czcionka(QStringLiteral("Courier New"), 12, true);
+    const QString& szukany = okno.txtSzukanyTowar;
+    const QString okres = QStringLiteral("             od ") + okno.txtDataOd + QStringLiteral("  do ") + okno.txtDataKoncowa;
+    switch (rodzaj) {
+    case Z::Zakupy:
+        d.Linia(QStringLiteral("             Wykaz zakupionych towarów ") + szukany);
+        d.Linia(okres);
+        break;
+    case Z::Sprzedaz:
+        d.Linia(QStringLiteral("             Wykaz sprzedanych towarów ") + szukany);
+        d.Linia(okres);
+        break;
+    case Z::Remanent:
+        d.Linia(QStringLiteral("             Remanent towarów w cenach zakupu netto na dzień ") + okno.txtDataOd);
+        d.Linia(QStringLiteral("             ") + QString(59, u'-'));
+        break;
+    default:
+        d.Linia(QStringLiteral(" Remanent towarów na dzień ") + okno.txtDataKoncowa);
+        break;
+    }
+    d.Czcionka(QStringLiteral("Courier New"), 12, false);
+    NaglowekWydrukuSiatki(d, strona, rodzaj, okno.Option2);
+    SumaKwot suma;
+    int lp = 0, naStronie = 0;
+    for (const QStringList& w : okno.wiersze) {
+        if (LiczbaZKropkaLubPrzecinkiem(QStringView(w.value(2))) <= 0) continue;
+        const std::optional<double> cena = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w.value(2));
+        const std::optional<double> ilosc = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w.value(3));
+        if (!cena || !ilosc) {
+            // A grid text that is no number ends the printout; what was printed goes to the printer.
+            d.Koniec();
+            return d.Przyjety() ? 1 : 0;
+        }
+        ++lp;
+        const float wartosc = ZaokraglijKwote(*cena * *ilosc);
+        QString linia = u'!' + DoPrawej(QString::number(lp), 5) + u'!' + DoLewej(w.value(1), 42) + u'!' +
+                        DoPrawej(w.value(2), 9) + u'!' + DoPrawej(w.value(3), 8) + u'!' + DoPrawej(LiczbaWydruku(wartosc), 10);
+        if (kolumny)
+            linia += u'!' + DoPrawej(w.value(4), 10) + u'!' + (okno.Option2 ? QString(20, u' ') : DoPrawej(w.value(5), 20));
+        d.Linia(linia + u'!');
+        suma.dodaj(wartosc);
+        if (++naStronie == 57) {
+            d.Linia(Linijka(rodzaj));
+            naStronie = 1;
+            if (strona > 1) {
+                d.Linia(QString());
+                d.Linia(QString());
+            }
+            ++strona;
+            d.NowaStrona();
+            NaglowekWydrukuSiatki(d, strona, rodzaj, okno.Option2);
+        }
+    }
+    d.Linia(PodwojnaLinijka(rodzaj));
+    d.Linia(QStringLiteral("!  X  !                     X                    ! Razem wartość    !") +
+            DoPrawej(LiczbaWydruku(static_cast<float>(suma.wartosc())), 10) +
+            (kolumny ? QStringLiteral("!    X     !                    !") : QStringLiteral("!")));
+    d.Linia(PodwojnaLinijka(rodzaj));
+    d.Linia(QString());
+    d.Linia(QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' + stan.parametry.WystawiajacyNazwisko);
+    d.Koniec();
+    return d.Przyjety() ? 1 : 0;
+}

@@ -1,0 +1,193 @@
+#include "core/production/rozliczenie_surowcow.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/pliki.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/karta_normy.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/uslugi.h"
+#include "core/production/druk_produkcji.h"
+
+#include <QDate>
+
+namespace {
+std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); }
+QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+// Consumption, losses and their difference of N per piece for Q pieces at the loss ratio k.
+void Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k, SumaKwot (&sumy)[3]) {
+    const std::int64_t z = Grosze(N * Q);
+    const std::int64_t u = Grosze(static_cast<double>(z) / 100.0 * k);
+    w[5] = Kwota(z);
+    w[6] = Kwota(u);
+    w[7] = Kwota(z - u);
+    sumy[0].dodajGrosze(z);
+    sumy[1].dodajGrosze(u);
+    sumy[2].dodajGrosze(z - u);
+}
+void Sumy(ModelRozliczenia& m, const SumaKwot (&sumy)[3]) {
+    m.lbRazemSurowiec = TekstLiczby(sumy[0].wartosc());
+    m.lbRazemUbytki = TekstLiczby(sumy[1].wartosc());
+    m.lbOgolemZuzycie = TekstLiczby(sumy[2].wartosc());
+}
+}  // namespace
+
+const QStringList& NaglowkiRozliczeniaSurowca() {
+    static const QStringList n = {QStringLiteral("NrKol"),     QStringLiteral("Nazwa produktu        "),
+                                  QStringLiteral("JednM"),     QStringLiteral("IlośćSzt "),
+                                  QStringLiteral("Norma/szt"), QStringLiteral("Zuzycie"),
+                                  QStringLiteral("UbytkiSur"), QStringLiteral("OgółemZużycie")};
+    return n;
+}
+int SzerokoscKolumnyRozliczeniaSurowca(int k) {
+    static const int s[] = {600, 3500, 700, 1100, 1200, 1000, 1000, 1500};
+    return k >= 0 && k < 8 ? s[k] : 0;
+}
+
+ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const QString& surowiec) {
+    ModelRozliczenia m;
+    m.surowiec = surowiec;
+    m.caption = QStringLiteral("Zestawienie rozliczenia surowca = ") + surowiec;
+    m.txtDataPoczatkowa = m.txtDataKoncowa = QString();
+    SumaKwot sumy[3];
+    int n = 0;
+    // R as the file stores it, so that each row is compared by its bytes; a name the code page cannot hold
+    // is compared as a text.
+    const Item wzor = Item::Tekst(surowiec);
+    const bool bajtami = wzor.tekst() == QString(surowiec).replace(u'"', QStringLiteral("''"));
+    const QByteArrayView bajtyWzoru = wzor.wartoscBajty();
+    const auto wiersz = [&](const KartaNormy& karta) {
+        // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
+        double N = 0;
+        for (const PozycjaKartyNormy& p : karta.pozycje)
+            if (bajtami ? p.NazwaSurowca.wartoscBajty() == bajtyWzoru : p.NazwaSurowca.tekst() == surowiec)
+                N = LiczbaZKropkaLubPrzecinkiem(p.IloscOp);
+        const double Q = LiczbaZKropkaLubPrzecinkiem(karta.naglowek.IloscSztukWyrobu);
+        WierszRozliczeniaSurowca w;
+        w[0] = QString::number(++n);
+        w[1] = karta.naglowek.NazwaWyrobu.tekst();
+        w[3] = TekstLiczby(Q);
+        w[4] = TekstLiczby(N);
+        Zuzycie(w, N, Q, 0, sumy);
+        m.wiersze.push_back(std::move(w));
+    };
+    try {
+        if (PrzejdzKartyNormy(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))), wiersz) != 0)
+            throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku));
+        Sumy(m, sumy);
+    } catch (const Blad&) {
+        dialogs.Komunikat(QStringLiteral("Błąd"), Przyciski::OK, Ikona::Informacja);
+    }
+    return m;
+}
+
+bool ZmienKomorkeRozliczenia(ModelRozliczenia& m, Dialogs& dialogs, int r, int c) {
+    if (r < 1 || r > static_cast<int>(m.wiersze.size()) || c < 1 || c > 7) return false;
+    WierszRozliczeniaSurowca& w = m.wiersze[static_cast<std::size_t>(r - 1)];
+    const QString nr = QString::number(r);
+    const std::optional<QString> odp = dialogs.Zapytaj(
+        nr + u'.' + w[1] + QStringLiteral("  ") + NaglowkiRozliczeniaSurowca()[c] + QStringLiteral(" = ") + w[c],
+        QStringLiteral("Nowa wartość !") + QStringLiteral(" pozycja ") + nr);
+    if (!odp || odp->isEmpty() || *odp == u"0") return false;
+    w[c] = *odp;
+    return true;
+}
+
+void PrzeliczRozliczenie(ModelRozliczenia& m) {
+    SumaKwot sumy[3];
+    for (WierszRozliczeniaSurowca& w : m.wiersze) {
+        if (w[3].isEmpty() || w[4].isEmpty() || LiczbaZKropkaLubPrzecinkiem(w[4]) == 0) continue;
+        const double z = LiczbaZKropkaLubPrzecinkiem(w[5]);
+        // The loss ratio the row holds now, kept to two decimals; a row without consumption has none.
+        const double k = z == 0 ? 0 : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(w[6]) / z);
+        Zuzycie(w, LiczbaZKropkaLubPrzecinkiem(w[4]), LiczbaZKropkaLubPrzecinkiem(w[3]), k, sumy);
+    }
+    Sumy(m, sumy);
+    m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(m.txtRemanentPoczatkowy) + LiczbaZKropkaLubPrzecinkiem(m.txtZakupy) -
+                                                       sumy[2].wartosc() - LiczbaZKropkaLubPrzecinkiem(m.txtInneUbytki)));
+}
+
+namespace {
+const QString kRamkaRozliczenia = QStringLiteral(
+    "|====|=====================|====|========|========|===========|========|===========|");
+bool DataOkresu(const QString& tekst) {
+    return tekst.isEmpty() || (tekst.size() == 10 && QDate::fromString(tekst, QStringLiteral("dd-MM-yyyy")).isValid());
+}
+QString R10(const QString& t) { return DoPrawej(t, 10); }
+}  // namespace
+
+bool DrukujRozliczenie(const AppState& stan, const Uslugi& uslugi, const ModelRozliczenia& m) {
+    for (const QString& d : {m.txtDataPoczatkowa, m.txtDataKoncowa})
+        if (!DataOkresu(d)) {
+            uslugi.dialogs.Komunikat(QStringLiteral(" Data okresu \"") + d +
+                                         QStringLiteral("\" nie jest datą dd-mm-rrrr - popraw ją "),
+                                     Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Wprowadź okres rozliczeniowy"));
+            return false;
+        }
+    if ((m.txtDataPoczatkowa.isEmpty() || m.txtDataKoncowa.isEmpty()) &&
+        uslugi.dialogs.Komunikat(QStringLiteral("Bez okresów rozliczeniowych?"), Przyciski::OKAnuluj, Ikona::Pytanie,
+                                 QStringLiteral("Wprowadź okres rozliczeniowy")) != Odpowiedz::OK)
+        return false;
+    if (!SprawdzDrukarke(uslugi.dialogs)) return false;
+    const QString& M = stan.druk.MarginesWydruku;
+    const QString &od = m.txtDataPoczatkowa, &doD = m.txtDataKoncowa;
+    return DrukujDokumentProdukcji(uslugi, [&](Printer& p) {
+        const QString czcionka = QStringLiteral("Courier New");
+        p.Linia({});
+        p.Linia({});
+        p.Czcionka(czcionka, 10);
+        p.Linia({});
+        p.Linia({});
+        p.Linia(QString(69, u' ') + stan.wlasna.MiejscowoscFirmy + u' ' + DataKropkami(stan.data.DataListy) +
+                QStringLiteral("r."));
+        p.Linia({});
+        p.Tekst(M + QString(14, u' '));
+        p.Czcionka(czcionka, 16, true);
+        p.Podkreslenie(true);
+        p.Linia(QStringLiteral(" Rozliczenie surowca ") + m.surowiec);
+        p.Podkreslenie(false);
+        p.Czcionka(czcionka, 12, true);
+        p.Linia(QStringLiteral("           za okres od ") + od + QStringLiteral("    do ") + doD);
+        p.Czcionka(czcionka, 12);
+        p.Linia({});
+        p.Czcionka(czcionka, 10);
+        p.Linia(M + kRamkaRozliczenia);
+        p.Linia(M + QStringLiteral("|L.p.| Nazwa produktu      |JedM|IloscSzt|NormaSzt|  Zuzycie  | Ubytki |RazemZużyci|"));
+        p.Linia(M + kRamkaRozliczenia);
+        int i = 0;
+        for (const WierszRozliczeniaSurowca& w : m.wiersze) {
+            p.Linia(M + u'|' + DoPrawej(QString::number(++i), 4) + u'|' + DoLewej(w[1], 21) + u'|' + DoPrawej(w[2], 4) +
+                    u'|' + DoPrawej(w[3], 8) + u'|' + DoPrawej(w[4], 8) + u'|' + DoPrawej(w[5], 11) + u'|' +
+                    DoPrawej(w[6], 8) + u'|' + DoPrawej(w[7], 11) + u'|');
+            p.Linia(M + QStringLiteral("|----|---------------------|----|--------|--------|-----------|--------|-----------|"));
+        }
+        p.Linia(M + kRamkaRozliczenia);
+        p.Linia(M + QStringLiteral("| Razem zuzycie ") + DoLewej(m.surowiec, 20) + QStringLiteral("              |") +
+                DoPrawej(m.lbRazemSurowiec, 11) + u'|' + DoPrawej(m.lbRazemUbytki, 8) + u'|' +
+                DoPrawej(m.lbOgolemZuzycie, 11) + u'|');
+        p.Linia(M + kRamkaRozliczenia);
+        p.Linia({});
+        p.Linia(M + QStringLiteral(" 1.Remanent  na :") + R10(od) + QStringLiteral("                        =") +
+                m.txtRemanentPoczatkowy);
+        p.Linia(M + QStringLiteral(" 2.Zakupiono od :") + R10(od) + QStringLiteral(" do ") + R10(doD) +
+                QStringLiteral("   =") + R10(m.txtZakupy));
+        p.Linia(M + QStringLiteral(" 3.Zużyto    od :") + R10(od) + QStringLiteral(" do ") + R10(doD) +
+                QStringLiteral("   =") + R10(m.lbOgolemZuzycie));
+        p.Linia(M + QStringLiteral(" 4.Inne ubytki  :") + R10(od) + QStringLiteral(" do ") + R10(doD) +
+                QStringLiteral("   =") + R10(m.txtInneUbytki));
+        p.Linia(M + QString(67, u'='));
+        p.Czcionka(czcionka, 10, true);
+        p.Linia(M + QStringLiteral(" 5.Remanent  na :") + R10(doD) + QStringLiteral("                 =") +
+                R10(m.txtRemanentKoncowy));
+        p.Czcionka(czcionka, 10);
+        for (int j = 0; j < 3; ++j) p.Linia({});
+        p.Linia(M + QStringLiteral(" Data sporządzenia :") + stan.data.DataListy);
+        p.Linia(QStringLiteral(" Rozliczenie sporządził :") + stan.parametry.WystawiajacyImie + u' ' +
+                stan.parametry.WystawiajacyNazwisko);
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The grids of the production windows as models over rows of texts: the header bold, red and centred, and
+// each cell drawn as the window marks it (bold, a text colour, a background).
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QLabel>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct WygladKomorkiProdukcji {
+    bool pogrubiona = false;
+    std::optional<QColor> tekst, tlo;
+};
+
+class ModelSiatkiProdukcji : public QAbstractTableModel {
+public:
+    using Komorka = std::function<QString(int wiersz, int kolumna)>;
+    using Wyglad = std::function<WygladKomorkiProdukcji(int wiersz, int kolumna)>;
+    explicit ModelSiatkiProdukcji(QStringList naglowki, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), naglowki_(std::move(naglowki)) {}
+
+    // The rows anew (a row 0 of the model is the grid's row 1).
+    void ustaw(int wierszy, Komorka komorka, Wyglad wyglad = {});
+
+    int rowCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : wierszy_; }
+    int columnCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : static_cast<int>(naglowki_.size());
+    }
+    QVariant data(const QModelIndex& indeks, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override;
+
+private:
+    QStringList naglowki_;
+    int wierszy_ = 0;
+    Komorka komorka_;
+    Wyglad wyglad_;
+};
+
+// A label that shows a computed figure: sunk, wide enough for an amount.
+inline QLabel* EtykietaWyniku(QWidget* rodzic, const char* nazwa) {
+    auto* l = new QLabel(rodzic);
+    l->setObjectName(QString::fromUtf8(nazwa));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    return l;
+}
