@@ -6,13 +6,12 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/zadatek.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-constexpr int PozycjeZadatku = 16;
-
 // The desktop calculators tried, in order, when none is configured.
 const char* const KalkulatoryPulpitu[] = {"gnome-calculator", "kcalc",        "mate-calc", "galculator",
                                           "qalculate-gtk",    "qalculate-qt", "speedcrunch", "xcalc"};
@@ -60,36 +59,23 @@ WzorBledu BladSkaliWykresow() {
     return {.wLinii = {}, .dopisek = WzorBledu::Dopisek::OpisIPlikWNawiasie, .ikona = Ikona::Krytyczna};
 }
 
-LiczbaZadatkow PoliczRekordyZadatkow(const QByteArray& dane) {
-    CzytnikPozycji czytnik(dane);
-    LiczbaZadatkow l;
-    // The end of the file is tested before each record only; a record begun is counted.
-    while (l.pelne && !czytnik.koniec()) {
-        ++l.liczba;
-        for (int i = 0; i < PozycjeZadatku; ++i) {
-            if (!czytnik.nastepny().zPliku()) {
-                l.pelne = false;
-                break;
-            }
-        }
-    }
-    return l;
-}
-
 long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs) {
-    LiczbaZadatkow zadatki;
+    OdczytZadatkow zadatki;
+    bool caly = false;
     try {
-        const Sciezka rejestr =
-            ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy + QStringLiteral("\\zaliczki\\zaliczki.dta"));
-        zadatki = PoliczRekordyZadatkow(CzytajPlik(rejestr));
+        const Sciezka plik = ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy + QStringLiteral("\\zaliczki\\zaliczki.dta"));
+        zadatki = CzytajZadatki(CzytajPlik(plik));
+        caly = zadatki.caly();
     } catch (const Blad&) {
-        zadatki.pelne = false;
+        caly = false;
     }
-    const long long licznik = zadatki.liczba;
-    if (!zadatki.pelne) dialogs.Komunikat(QStringLiteral("Brak Zbioru zaliczki.dta "), Przyciski::OK, Ikona::Krytyczna);
+    if (!caly) dialogs.Komunikat(QStringLiteral("Brak Zbioru zaliczki.dta "), Przyciski::OK, Ikona::Krytyczna);
+    // The next key after the highest, so that a removed deposit's key never opens another deposit.
+    const long long klucz = NastepnyKluczZadatku(zadatki.rekordy);
 
     auto& z = stan.zadatek;
-    z.NumerDokumentuPowiazanego = QString::number(licznik + 1);
+    z.NumerDokumentuPowiazanego = QString::number(klucz);
+    z.PozycjaZadatku = 0;
     stan.klient.NazwiskoKlienta.clear();
     stan.klient.ImieKlienta.clear();
     stan.klient.TelefonKlienta.clear();
@@ -98,7 +84,7 @@ long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs) {
     z.TytulZadatku = QStringLiteral("Zadatek na towar ") + z.NumerDokumentuPowiazanego;
     z.TrybZadatku = 0;
     z.DataZadatku = stan.data.DataListy;
-    return licznik;
+    return klucz;
 }
 
 QStringList SciezkaSystemowa() {

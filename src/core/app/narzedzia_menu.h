@@ -23,18 +23,10 @@ WzorBledu BladSkaliWykresow();
 // missing or holds fewer than 38 items; the file is then not touched.
 void ZapiszSkaleWykresow(AppState& stan, const QString& skala);
 
-// "&Nowy zadatek": counts the records of the deposit register zaliczki\zaliczki.dta of the active firm
-// and sets the deposit hand-over values for a new deposit numbered count + 1. A missing register or a
-// record cut short is reported and the count reached so far is used. Returns the count.
+// "&Nowy zadatek": reads the deposits file zaliczki\zaliczki.dta of the active firm and sets the deposit
+// hand-over values for a new deposit whose link key is one more than the highest whole-number key of the
+// records read whole. A missing file or a record cut short is reported. Returns that key.
 long long PrzygotujNowyZadatek(AppState& stan, Dialogs& dialogs);
-
-// The number of 16-item records in the deposit register's bytes; `pelne` is false when the last one is
-// cut short (it is counted all the same).
-struct LiczbaZadatkow {
-    long long liczba = 0;
-    bool pelne = true;
-};
-LiczbaZadatkow PoliczRekordyZadatkow(const QByteArray& dane);
 
 // The calculator program to start: the configured one (a name found on the system path or an absolute
 // path), or, when none is configured, the first desktop calculator found on the system path. Only

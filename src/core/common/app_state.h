@@ -166,6 +166,7 @@ struct PrzekazanieZadatku {
     float WartoscDokumentuZadatku = 0;
     float KwotaZadatku = 0;
     qint16 TrybZadatku = 0;             // 0: a new deposit
+    int PozycjaZadatku = 0;             // the deposit register's choice: its position as the register read it; 0 none
 };
 
 // What the built-in postal code lookup found; these five are emptied before every lookup. The customer list

@@ -404,7 +404,15 @@ void PrzekazZadatekKorektyWz(AppState& stan, const KorektaWz& k) {
     stan.klient.ImieKlienta = ZamienCudzyslowy(k.wz.txtImie);
     stan.zadatek.DataZadatku = k.wz.txtDataSprzedazy;
     stan.zadatek.TrybZadatku = 2;
+    stan.zadatek.PozycjaZadatku = 0;
     stan.klient.WybranyWiersz = 0;
+    // A note without a deposit gets a new one under its name: its title and the note's customer, not those
+    // an earlier hand-over left.
+    stan.zadatek.TytulZadatku = QStringLiteral("WZ lub Proforma Nr ") + k.plikOtwarty;
+    stan.klient.TelefonKlienta = k.wz.txtTelefon;
+    stan.klient.AdresKlienta.clear();
+    stan.zadatek.WartoscDokumentuZadatku = static_cast<float>(k.wz.brutto);
+    stan.zadatek.KwotaZadatku = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(k.wz.txtZaliczkaKL));
 }
 
 QString NazwaParagonuWz(const QString& dataSprzedazy, const QString& numer) {

@@ -149,5 +149,6 @@ void DataSprzedazyZKalendarzaWz(KorektaWz& k, const QDate& dzien);
 // empty count when either box holds no date.
 void TerminZKalendarzaKorektyWz(KorektaWz& k, const QDate& dzien, Dialogs& dialogs);
 // "Potwierdzenie Zadatku": the deposit window's variables for the stored deposit of this note, keyed by
-// the file the window opened.
+// the file the window opened, with the note's title, phone, gross value and deposit for a note that has none
+// yet.
 void PrzekazZadatekKorektyWz(AppState& stan, const KorektaWz& k);

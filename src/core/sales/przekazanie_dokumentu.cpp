@@ -27,4 +27,5 @@ void PrzekazZadatekDokumentu(AppState& stan, const ZadatekDokumentu& z) {
     stan.zadatek.TytulZadatku = z.tytul;
     stan.zadatek.DataZadatku = z.data;
     stan.zadatek.TrybZadatku = 0;
+    stan.zadatek.PozycjaZadatku = 0;
 }

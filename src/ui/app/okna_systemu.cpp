@@ -56,6 +56,7 @@
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "core/books/numeracja_not.h"
+#include "ui/sales/frm_ewidencja_zaliczek.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
 #include "ui/sales/frm_korekta_rachunku.h"
@@ -64,6 +65,7 @@
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_numeracja_rachunkow.h"
 #include "ui/sales/frm_wz.h"
+#include "ui/sales/frm_zaliczka.h"
 #include "ui/goods/frm_korekta_mm.h"
 #include "ui/goods/frm_mm.h"
 #include "ui/goods/frm_pm.h"
@@ -263,6 +265,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.
+    okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return new frmZaliczka(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmEwidencjaZaliczek"), [&] {
+        OknaEwidencjiZaliczek o;
+        o.pokazZaliczke = [&okna, &stan] {
+            const PrzekazanieZadatku przekazanie = stan.zadatek;
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZaliczka"))) z->close();
+            stan.zadatek = przekazanie;
+            okna.otworz(QStringLiteral("frmZaliczka"));
+        };
+        return new frmEwidencjaZaliczek(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
@@ -475,6 +489,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.ukryjZestawienie = [&okna] {
             if (QWidget* z = okna.otwarte(QStringLiteral("frmZestawienieWz"))) z->hide();
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmKorektaWz(stan, uslugi, o);
     });
     // The delivery note register; it closes as the correction window opens and opens again after a deletion.
@@ -531,6 +546,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
             *przekazaneUslugowej = z;
             okna.otworz(QStringLiteral("frmFakturaUslugowa"));
         };
+        o.pokazZaliczke = [&okna] { okna.otworz(QStringLiteral("frmZaliczka")); };
         return new frmZamowienia(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmFakturaUslugowa"), [&, przekazaneUslugowej] {

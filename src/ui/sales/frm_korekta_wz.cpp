@@ -234,13 +234,13 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), 0, i);
     uklad->addLayout(przyciski);
     // The deposit comes with the deposit window.
-    cmdPotwierdzenieZaliczki->setEnabled(false);
-    cmdPotwierdzenieZaliczki->setToolTip(QStringLiteral("Potwierdzenie zadatku - w przygotowaniu"));
+    cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
     connect(MSFlexGrid11, &QTableView::clicked, this, [this] { MSFlexGrid11_Click(); });
     connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaWz::cmdUsunPozycje_Click);
     connect(CmdSzukajT, &QPushButton::clicked, this, &frmKorektaWz::CmdSzukajT_Click);
+    connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmKorektaWz::cmdPotwierdzenieZaliczki_Click);
     connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmKorektaWz::CmdTylkoGrupa_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaWz::CmdZapiszFakture_Click);
     connect(CmdKorektaRachunku, &QPushButton::clicked, this, &frmKorektaWz::CmdKorektaRachunku_Click);
@@ -468,6 +468,12 @@ void frmKorektaWz::cmdPrzeniesDoFaktury_Click() {
     if (!zapisano) return;
     if (okna_.ukryjZestawienie) okna_.ukryjZestawienie();
     if (okna_.pokazEdytor) okna_.pokazEdytor();
+}
+
+void frmKorektaWz::cmdPotwierdzenieZaliczki_Click() {
+    zbierz();
+    PrzekazZadatekKorektyWz(stan_, k_);
+    if (okna_.pokazZaliczke) okna_.pokazZaliczke();
 }
 
 void frmKorektaWz::cmdKoniec_Click() { close(); }

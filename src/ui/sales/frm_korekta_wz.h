@@ -42,6 +42,7 @@ private:
 struct OknaKorektyWz {
     std::function<void()> pokazEdytor;        // frmKorektaRachunku, for the invoice made
     std::function<void()> ukryjZestawienie;   // the delivery note register, when it is open
+    std::function<void()> pokazZaliczke;      // the deposit window on the deposit hand-over
 };
 
 class frmKorektaWz : public EdytorMagazynowy {
@@ -63,6 +64,7 @@ public:
     void CmdDrukFs_Click();
     void cmdDrukujParagonzWZ_Click();
     void cmdPrzeniesDoFaktury_Click();
+    void cmdPotwierdzenieZaliczki_Click();
     void cmdKoniec_Click();
     void MonthView1_DateClick(const QDate& dzien);
     void MonthView2_DateClick(const QDate& dzien);

@@ -252,7 +252,7 @@ void frmZamowienia::zbuduj() {
     uklad->addLayout(przyciski);
 
     // The deposit window comes with its own part of the program; until then its button stands disabled.
-    cmdPotwierdzenieZaliczki->setEnabled(false);
+    cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 }
 
 void frmZamowienia::polacz() {
@@ -542,6 +542,7 @@ void frmZamowienia::cmbWalutaKl_Zmiana() {
 void frmZamowienia::cmdPotwierdzenieZaliczki_Click() {
     zbierz();
     PrzekazZadatekZamowienia(stan_, z_);
+    if (okna_.pokazZaliczke) okna_.pokazZaliczke();
 }
 
 void frmZamowienia::CmdZapiszFakture_Click() {

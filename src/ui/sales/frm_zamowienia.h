@@ -30,6 +30,7 @@ class ModelPozycjiFaktury;
 // service invoice window for the order handed over.
 struct OknaZamowienia : OknaFaktury {
     std::function<void(const ZamowienieDoFaktury&)> pokazFaktureUslugowa;
+    std::function<void()> pokazZaliczke;  // the deposit window on the deposit hand-over
 };
 
 class frmZamowienia : public QWidget, private OknoFaktury::PolaNabywcy {

@@ -88,17 +88,19 @@ TEST(SkalaWykresow, KrotszyLubBrakujacyZbiorZostajeNietkniety) {
     EXPECT_FALSE(QDir(pusty.folder.sciezka() + QStringLiteral("/dane")).exists());
 }
 
-TEST(NowyZadatek, NumerToLiczbaRekordowPlusJeden) {
+TEST(NowyZadatek, KluczPoNajwyzszymKluczuLiczbowym) {
     Narzedzia s;
     QString rejestr;
+    const QString klucze[] = {QStringLiteral("1"), QStringLiteral("Zs26120001.dat"), QStringLiteral("3")};
     for (int r = 1; r <= 3; ++r)
-        for (int i = 1; i <= 16; ++i) rejestr += (i == 5 ? QString() : QStringLiteral("\"r%1p%2\"").arg(r).arg(i)) + u'\n';
+        for (int i = 1; i <= 16; ++i)
+            rejestr += (i == 5 ? QString() : i == 14 ? u'"' + klucze[r - 1] + u'"' : QStringLiteral("\"r%1p%2\"").arg(r).arg(i)) + u'\n';
     s.folder.zapisz(QStringLiteral("FIRMA\\Zaliczki\\zaliczki.dta"), rejestr);
     s.stan.klient.NazwiskoKlienta = QStringLiteral("Kowalski");
     s.stan.klient.TelefonKlienta = QStringLiteral("123");
     s.stan.zadatek.KwotaZadatku = 50;
     s.stan.zadatek.TrybZadatku = 2;
-    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, s.dialogi), 3);
+    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, s.dialogi), 4);
     EXPECT_TRUE(s.dialogi.zapis().empty());
     EXPECT_EQ(s.stan.zadatek.NumerDokumentuPowiazanego, QStringLiteral("4"));
     EXPECT_EQ(s.stan.zadatek.TytulZadatku, QStringLiteral("Zadatek na towar 4"));
@@ -112,34 +114,21 @@ TEST(NowyZadatek, NumerToLiczbaRekordowPlusJeden) {
 
 TEST(NowyZadatek, BrakRejestruLubUcietyRekord) {
     Narzedzia s;
-    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, s.dialogi), 0);
+    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, s.dialogi), 1);
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak Zbioru zaliczki.dta ")});
     EXPECT_EQ(s.dialogi.zapis()[0].ikona, Ikona::Krytyczna);
     EXPECT_TRUE(s.dialogi.zapis()[0].tytul.isEmpty());
     EXPECT_EQ(s.stan.zadatek.NumerDokumentuPowiazanego, QStringLiteral("1"));
     EXPECT_EQ(s.stan.zadatek.TytulZadatku, QStringLiteral("Zadatek na towar 1"));
 
-    // One whole record and one cut short after 10 items: both are counted, and the cut is reported.
+    // One whole record of key 5 and one cut short after 10 items: the cut is reported, the whole one keyed.
     QString rejestr;
-    for (int i = 0; i < 26; ++i) rejestr += QStringLiteral("\"x\"\n");
+    for (int i = 1; i <= 26; ++i) rejestr += (i == 14 ? QStringLiteral("\"5\"\n") : QStringLiteral("\"x\"\n"));
     s.folder.zapisz(QStringLiteral("FIRMA\\zaliczki\\zaliczki.dta"), rejestr);
     DialogiSkryptowe d;
-    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, d), 2);
+    EXPECT_EQ(PrzygotujNowyZadatek(s.stan, d), 6);
     EXPECT_EQ(d.komunikaty(), QStringList{QStringLiteral("Brak Zbioru zaliczki.dta ")});
-    EXPECT_EQ(s.stan.zadatek.NumerDokumentuPowiazanego, QStringLiteral("3"));
-}
-
-TEST(NowyZadatek, PustyZbiorIPustePozycjeNaKoncu) {
-    LiczbaZadatkow l = PoliczRekordyZadatkow(QByteArray());
-    EXPECT_EQ(l.liczba, 0);
-    EXPECT_TRUE(l.pelne);
-    // The last item of the last record empty: its line is still there.
-    QByteArray dwa;
-    for (int i = 0; i < 31; ++i) dwa += "\"a\"\r\n";
-    dwa += "\r\n";
-    l = PoliczRekordyZadatkow(dwa);
-    EXPECT_EQ(l.liczba, 2);
-    EXPECT_TRUE(l.pelne);
+    EXPECT_EQ(s.stan.zadatek.NumerDokumentuPowiazanego, QStringLiteral("6"));
 }
 
 namespace {

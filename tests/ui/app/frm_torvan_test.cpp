@@ -326,6 +326,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
+                         {"mnuNowyZadatek", "frmZaliczka", {}},
+                         {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},

@@ -69,10 +69,19 @@ TEST(frmKorektaWz, OtwarcieNaEkranie1280x1024) {
     for (const char* b : {"CmdZapiszFakture", "CmdKorektaRachunku", "cmdUsunPozycje", "cmdDrukujParagonzWZ", "cmdKoniec",
                           "CmdDrukFs", "cmdPrzenieśDoFaktury", "cmdPotwierdzenieZaliczki", "CmdSzukajT", "CmdTylkoGrupa"})
         EXPECT_TRUE(Widoczny(o, b)) << b;
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdPotwierdzenieZaliczki")->isEnabled());
     EXPECT_FALSE(Widoczny(o, "MonthView1"));
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(BezNazwy(o), "");
+    // The note has no deposit yet: the deposit window prepares one under the note's name.
+    auto* zadatek = Znajdz<QPushButton>(o, "cmdPotwierdzenieZaliczki");
+    ASSERT_TRUE(zadatek->isEnabled());
+    zadatek->click();
+    QWidget* z = s.okna.otwarte(QStringLiteral("frmZaliczka"));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(Tekst(z, "txtDoDokumentu"), QStringLiteral("WZ lub Proforma Nr Wz250300012.dat"));
+    EXPECT_EQ(Tekst(z, "txtNazwisko"), QStringLiteral("NOWAK SP. Z O.O."));
+    EXPECT_EQ(Tekst(z, "txtDataWplaty"), QStringLiteral("14-03-2025"));
+    EXPECT_EQ(s.stan.zadatek.TrybZadatku, 0);
     EXPECT_EQ(PozaEkranem(o), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTY_WZ"); !plik.isEmpty()) o->grab().save(plik);
     o->cmdKoniec_Click();

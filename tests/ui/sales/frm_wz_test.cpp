@@ -526,3 +526,25 @@ TEST(frmWZ, ListaKlientowOtwieraWzDlaWybranego) {
     EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKlienci")), nullptr);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdWydanieWZ);
 }
+
+TEST(frmWZ, PotwierdzZadatekOtwieraOknoZadatku) {
+    OknoWz s;
+    s.okna.otworz(QStringLiteral("frmKlienci"));
+    QPointer<frmWZ> o = s.okna.otworz<frmWZ>(QStringLiteral("frmWZ"));
+    ASSERT_NE(o, nullptr);
+    Znajdz<QLineEdit>(*o, "txtNumerKolejnyFakturySprzedazy")->setText(QStringLiteral(" 7"));
+    Znajdz<QLineEdit>(*o, "txtZaliczkaKL")->setText(QStringLiteral("20,5"));
+    Znajdz<QLineEdit>(*o, "txtTelefon")->setText(QStringLiteral("600100200"));
+    auto* b = Znajdz<QPushButton>(*o, "cmdPotwierdzenieZaliczki");
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    QWidget* z = s.okna.otwarte(QStringLiteral("frmZaliczka"));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(Znajdz<QLineEdit>(z, "txtDoDokumentu")->text(), QStringLiteral("WZ lub Proforma Nr Wz250300007.dat"));
+    EXPECT_EQ(Znajdz<QLineEdit>(z, "txtNazwisko")->text(), QStringLiteral("NOWAK SP. Z O.O."));
+    EXPECT_EQ(Znajdz<QLineEdit>(z, "txtKwotaZaliczki")->text(), QStringLiteral("20,50"));
+    EXPECT_EQ(Znajdz<QLineEdit>(z, "txtTelefonKl")->text(), QStringLiteral("600100200"));
+    EXPECT_EQ(s.stan.zadatek.NumerDokumentuPowiazanego, QStringLiteral("Wz250300007.dat"));
+    EXPECT_EQ(s.stan.zadatek.TrybZadatku, 0);
+    z->close();
+}

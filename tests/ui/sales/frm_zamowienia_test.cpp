@@ -64,8 +64,19 @@ TEST(frmZamowienia, OtwarcieDlaZnalezionegoKlienta) {
     // A NIP of 10 characters: "VAT", and no receipt.
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option1")->isChecked());
     EXPECT_TRUE(Znajdz<QPushButton>(o, "CmdWykonajParagon")->isHidden());
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdPotwierdzenieZaliczki")->isEnabled());
     EXPECT_TRUE(Znajdz<QGroupBox>(o, "Frame4")->isHidden());
+    auto* zadatek = Znajdz<QPushButton>(o, "cmdPotwierdzenieZaliczki");
+    ASSERT_TRUE(zadatek->isEnabled());
+    Znajdz<QLineEdit>(o, "txtZaliczkaKL")->setText(QStringLiteral("50"));
+    zadatek->click();
+    QWidget* z = s.okna.otwarte(QStringLiteral("frmZaliczka"));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(Tekst(z, "txtDoDokumentu"), QStringLiteral("Zamowienie Nr Zs240300017.dat"));
+    EXPECT_EQ(Tekst(z, "txtNazwaTowaru"), QStringLiteral("Zadatek nr 01/03 do Zamowienie Nr Zs240300017.dat"));
+    EXPECT_EQ(Tekst(z, "txtDataWplaty"), QStringLiteral("05-03-2024"));
+    EXPECT_EQ(Tekst(z, "txtTelefonKl"), QStringLiteral("123456789"));
+    EXPECT_EQ(Tekst(z, "txtKwotaZaliczki"), QStringLiteral("50,00"));
+    z->close();
     EXPECT_TRUE(s.stan.tryby.VatOdBrutto);
 
     // The goods grid: 23 columns, the position in column 0, the reserved goods red on blue.
