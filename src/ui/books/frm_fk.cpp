@@ -1,6 +1,7 @@
 #include "ui/books/frm_fk.h"
 
 #include "core/books/dokument_fk.h"
+#include "core/books/wydruk_dziennika_fk.h"
 #include "core/books/zamkniecie_fk.h"
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
@@ -100,7 +101,9 @@ void frmFK::zbuduj() {
     connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
     wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
     wpis(operacje, "mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {});
-    wpis(operacje, "mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {});
+    QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
+    drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
+    connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
     wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
     wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
     QMenu* plan = menu_->addMenu(QStringLiteral("&Plan kont"));
@@ -785,6 +788,12 @@ void frmFK::cmdPodgladKsiegi_Click() {
     stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
     if (okna_.dostepne && okna_.dostepne(QStringLiteral("frmPodgladKsiegi")) && okna_.otworz)
         okna_.otworz(QStringLiteral("frmPodgladKsiegi"));
+}
+
+void frmFK::mnuDrukKsiazki_Click() {
+    const WynikWydrukuDziennikaFK w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
 }
 
 void frmFK::mnuZamkniecie_Click() {

@@ -76,6 +76,7 @@ public:
     void cmdPokazFakture_Click();
     void cmdPodgladKsiegi_Click();
     void mnuZamkniecie_Click();
+    void mnuDrukKsiazki_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -98,6 +99,7 @@ private:
     OknoPobrania oknoPobrania() const;
 
     AppState& stan_;
+    int StronaWydruku_ = 0;  // the last page number a register printout reached
     Uslugi& uslugi_;
     OknaFK okna_;
     WynikOtwarciaFK wynik_;

@@ -102,7 +102,7 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
     for (const char* wylaczony : {"mnuDrukZakupow",
-                                  "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne"}) {
+                                  "mnuDrukSprzedazy", "mnuRozliczenieMiesieczne"}) {
         QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
         ASSERT_NE(a, nullptr) << wylaczony;
         EXPECT_FALSE(a->isEnabled()) << wylaczony;
@@ -252,4 +252,20 @@ TEST(frmFK, PobranieSprzedazyIPokazFakture) {
     zamkniecie->trigger();
     EXPECT_EQ(t.folder.pliki(), pliki);
     EXPECT_TRUE(t.dialogi.komunikaty().join(u'|').contains("Czy chcesz zamknąć miesiąc"));
+}
+
+TEST(frmFK, DrukKsiazki) {
+    OknoFK t;
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    auto* proporcja = Znajdz<QLineEdit>(okno, "txtWskaznikProporcji");
+    proporcja->setText(QStringLiteral("0,1"));
+    QAction* druk = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukKsiazki"));
+    ASSERT_TRUE(druk && druk->isEnabled());
+    t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    druk->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("Zapisy strona  1")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
+    EXPECT_EQ(proporcja->text(), QStringLiteral("0,9"));
 }

@@ -1,0 +1,135 @@
+#include "core/books/wydruk_dziennika_fk.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/daty.h"
+#include "core/common/formaty.h"
+#include "core/common/pliki.h"
+#include "core/common/teksty.h"
+#include "core/formats/dziennik_fk.h"
+#include "core/formats/ksiega_roczna.h"
+#include "core/formats/okres_miesiaca.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/uslugi.h"
+
+namespace {
+using K = KwotaWydruku;
+
+K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
+QString T(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
+
+// The frame's steps after its own: the year file.
+constexpr int kKrokRoku = 7;
+
+const QString kKreska12 = QStringLiteral("!        -   ");
+const QString kKreska13 = QStringLiteral("!         -   ");
+const QString kKreska11 = QStringLiteral("!       -   ");
+const QString kLinia = QStringLiteral(
+    "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!");
+
+// The expense total of an entry, held in single precision as the printout holds it.
+K Wydatki(const WpisKsiegi& w) {
+    const double s = (P(w, 10) + P(w, 11) + P(w, 12) + P(w, 13)).zl();
+    return K::Liczby(static_cast<double>(static_cast<float>(s)));
+}
+
+void Glowka(Printer& p, const QString& m) {
+    p.Linia(m + QStringLiteral("!------!-----!------------!-------------------------------------------!------------!------------!-------------!-----------!------------!"));
+    p.Linia(m + QStringLiteral("! L.p  !Dzien!NumerDowodu !  Imie i nazwisko  - Nazwa firmy           !Sprzedaz tow!PrzychodRaze! Zakup towaru!    x      !PozostaleWyd!"));
+    p.Linia(m + QStringLiteral("!Opis zdarze!  N I P      !  Adres - ulica - nr domu                  !PozostałeSpr! Uwagi      !KosztyUboczne!Wynagrodzen!RazemWydatki!"));
+    p.Linia(m + kLinia);
+}
+
+void Wpis(Printer& p, const QString& m, const WpisKsiegi& w, long long lp, const QString& txtMM) {
+    const QString uwagi = T(w, 15);
+    p.Linia(m + QStringLiteral("! ") + FormatLiczby5(static_cast<double>(lp)) + u'!' + DoLewej(T(w, 2) + u'.' + txtMM, 5) +
+            u'!' + DoLewej(T(w, 3), 12) + u'!' + DoLewej(T(w, 4), 43) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 7), kKreska12) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 7) + P(w, 8), kKreska12) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, P(w, 9), kKreska13) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty11, P(w, 11), kKreska11) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 13), kKreska12) + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 6), 11) + u'!' + DoLewej(T(w, 17), 13) + u'!' + DoLewej(T(w, 5), 43) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 8), kKreska12) +
+            (uwagi.isEmpty() ? QStringLiteral("!            ") : u'!' + DoLewej(uwagi, 12)) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, P(w, 10), kKreska13) +
+            KomorkaKwoty(QStringLiteral("!"), FormatKwoty11, P(w, 12), kKreska11) +
+            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, Wydatki(w), kKreska12) + u'!');
+    p.Linia(m + kLinia);
+}
+
+void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                 const OkresWydruku& o, const QString& txtRRRR) {
+    K s[14];
+    for (const WpisKsiegi& w : wpisy)
+        for (int n = 7; n <= 13; ++n) s[n] += P(w, n);
+    const K wydatki = s[10] + s[11] + s[12] + s[13];
+    const auto F11 = [](K k) { return FormatKwoty11(k.zl()); };
+    const auto F13 = [](K k) { return FormatKwoty13(k.zl()); };
+    const QString lewa = QString(26, u' ') + u'!';
+    const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!-----------!------------!");
+    p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!===========!============!"));
+    p.Linia(m + lewa + QStringLiteral("                                           !------------!------------!-------------!-----------!------------!"));
+    p.Linia(m + lewa + QStringLiteral("     PODSUMOWANIE MIESIACA                 !Sprzedaz(7) !  Przychod  !  Zakup (10) !     x     !Pozostale(14!"));
+    p.Linia(m + lewa + QStringLiteral("                                           !Pozostale(8)!  Razem(9)  !KosztyUbo(11)!Wyplaty(13)!RazemWydatki!"));
+    p.Linia(m + kreski);
+    p.Linia(m + lewa + QStringLiteral("                  RAZEM pozycji ") + FormatLiczby5(porzadkowy) + QString(6, u' ') +
+            QStringLiteral("! ") + F11(s[7]) + QStringLiteral("! ") + F11(s[7] + s[8]) + u'!' + F13(s[9]) + u'!' + F11(s[11]) +
+            QStringLiteral("! ") + F11(s[13]) + u'!');
+    p.Linia(m + lewa + QString(17, u' ') + DoLewej(NazwaMiesiaca(o.miesiac), 15) + txtRRRR + QStringLiteral("r.     ! ") +
+            F11(s[8]) + u'!' + QString(12, u' ') + u'!' + F13(s[10]) + u'!' + F11(s[12]) + QStringLiteral("! ") + F11(wydatki) +
+            u'!');
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+}
+}  // namespace
+
+int StronyDziennikaFK(int wpisy) { return wpisy / kWpisowNaStronie + 1; }
+
+WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    WynikWydrukuDziennikaFK wynik;
+    Dialogs& d = uslugi.dialogs;
+    if (!SprawdzDrukarke(d)) return wynik;
+    stan.druk.MarginesWydruku = QString();
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    if (!o) return wynik;
+    // The year file of the working date's year: the firm line's values and the numbering before the month.
+    long long przedMiesiacem = 0;
+    try {
+        const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), stan.data.DataListy.right(4));
+        const KsiegaRoczna rok = CzytajKsiegeRoczna(plik);
+        stan.wlasna.NazwaFirmy = rok.naglowek.NazwaPodatnika.tekst();
+        stan.wlasna.NazwiskoWlasciciela = rok.naglowek.NazwiskoPodatnika.tekst();
+        stan.wlasna.ImieWlasciciela = rok.naglowek.ImiePodatnika.tekst();
+        stan.wlasna.UrzadSkarbowyFirmy = rok.naglowek.UrzadSkarbowyPodatnika.tekst();
+        przedMiesiacem = PierwszyNumerMiesiaca(rok, o->miesiac, plik.pelna()) - 1;
+        wynik.txtWskaznikProporcji = WskaznikProporcjiRoku(rok);
+    } catch (const Blad& b) {
+        PokazBladRejestru(d, b, kKrokRoku);
+        return wynik;
+    }
+    OkresMiesiaca okres;
+    okres.miesiac = o->miesiac;
+    okres.rok = o->rrrr.toInt();
+    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie Ksiegi Przychodów-Rozchodów ?");
+    r.tytulPytania = QStringLiteral("Druk Ksiegi Przychodów-Rozchodów");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
+    r.strony = StronyDziennikaFK;
+    r.wierszWersji = false;
+    r.drukuje = [](const WpisKsiegi&) { return true; };
+    r.glowka = Glowka;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { Wpis(p, m, w, przedMiesiacem + n, okno.txtMM); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+        Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR);
+    };
+    static_cast<WynikWydrukuRejestru&>(wynik) = DrukujRejestr(stan, uslugi, *o, r);
+    return wynik;
+}

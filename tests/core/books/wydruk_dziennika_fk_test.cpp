@@ -1,0 +1,102 @@
+#include "core/books/wydruk_dziennika_fk.h"
+#include "core/common/app_state.h"
+#include "support/wydruki_ksiegi_testowe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Druk = SrodowiskoWydrukowKsiegi;
+
+void Dziennik(Druk& s, const QString& rrrr, const QString& mm, const std::vector<WpisKsiegi>& wpisy) {
+    const int pol = LiczbaPolKsiegi(rrrr + mm, s.stan.parametry.OkresZmianyUkladu);
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\Fk\\Fk") + rrrr.right(2) + mm + QStringLiteral(".dta"), BajtyKsiegi(wpisy, pol));
+}
+std::vector<WpisKsiegi> Wpisy(int n) {
+    std::vector<WpisKsiegi> w;
+    for (int i = 1; i <= n; ++i) w.push_back(WpisTestowy(i, {{2, "05"}, {3, "FV"}, {4, "Hurtownia"}, {7, "10,00"}}));
+    return w;
+}
+WynikWydrukuDziennikaFK Drukuj(Druk& s, const char* strona, Odpowiedz zakonczenie = Odpowiedz::Tak) {
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    s.dialogi.wpisz(QString::fromLatin1(strona));
+    s.dialogi.odpowiedz(zakonczenie);
+    return DrukujDziennikFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
+}
+}  // namespace
+
+TEST(DrukDziennikaFK, MiesiacDwochWpisow) {
+    Druk s;
+    s.rok(QStringLiteral("2024"), QStringLiteral("0"), {{40}, {35}});
+    Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"),
+             {WpisTestowy(1, {{2, "04"}, {3, "FV/1/2024"}, {4, "Hurtownia Polna Spółka Akcyjna w Radomiu i Kielcach"},
+                              {5, "26-600 Radom"}, {6, "Sprzedaż"}, {7, "100,00"}, {8, "0,50"}, {17, "525-000-00-00"}}),
+              WpisTestowy(2, {{2, "20"}, {3, "RK/3"}, {4, "Płace"}, {6, "Koszty"}, {9, "200.50"}, {10, "3,10"}, {11, "7,00"},
+                              {12, "2500,00"}, {13, "1000,01"}, {15, "uwaga"}})});
+    const WynikWydrukuDziennikaFK w = Drukuj(s, "W");
+    EXPECT_TRUE(w.wydrukowano);
+    EXPECT_EQ(w.NumerStronyRejestru, 1);
+    EXPECT_EQ(w.txtWskaznikProporcji, QStringLiteral("0,95"));
+    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, QStringLiteral("Firma Roku"));
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron = 1")));
+    PorownajWydruk(s.linie(), {
+        "",
+        " Firma Roku Wiśniewski Adam Nip 5250000000",
+        " Ksiega przychodow i rozchodow  za miesiąc Marzec 2024r.",
+        "                                                       Zapisy strona  1",
+        "",
+        "!------!-----!------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "! L.p  !Dzien!NumerDowodu !  Imie i nazwisko  - Nazwa firmy           !Sprzedaz tow!PrzychodRaze! Zakup towaru!    x      !PozostaleWyd!",
+        "!Opis zdarze!  N I P      !  Adres - ulica - nr domu                  !PozostałeSpr! Uwagi      !KosztyUboczne!Wynagrodzen!RazemWydatki!",
+        "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "!    76!04.03!FV/1/2024   !Hurtownia Polna Spółka Akcyjna w Radomiu i !      100,00!      100,50!         -   !       -   !        -   !",
+        "!Sprzedaż   !525-000-00-00!26-600 Radom                               !        0,50!            !         -   !       -   !        -   !",
+        "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "!    77!20.03!RK/3        !Płace                                      !        -   !        -   !       200,50!       7,00!     1000,01!",
+        "!Koszty     !             !                                           !        -   !uwaga       !         3,10!    2500,00!     3510,11!",
+        "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "!=========================!===========================================!============!============!=============!===========!============!",
+        "                          !                                           !------------!------------!-------------!-----------!------------!",
+        "                          !     PODSUMOWANIE MIESIACA                 !Sprzedaz(7) !  Przychod  !  Zakup (10) !     x     !Pozostale(14!",
+        "                          !                                           !Pozostale(8)!  Razem(9)  !KosztyUbo(11)!Wyplaty(13)!RazemWydatki!",
+        "                          !-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "                          !                  RAZEM pozycji     2      !      100,00!      100,50!       200,50!       7,00!     1000,01!",
+        "                          !                 Marzec         2024r.     !        0,50!            !         3,10!    2500,00!     3510,11!",
+        "                          !-------------------------------------------!------------!------------!-------------!-----------!------------!",
+        "",
+        "",
+        " Sporządził :Kowalska Ewa",
+    });
+}
+
+TEST(DrukDziennikaFK, StronyIWybranaStrona) {
+    EXPECT_EQ(StronyDziennikaFK(0), 1);
+    EXPECT_EQ(StronyDziennikaFK(25), 1);
+    EXPECT_EQ(StronyDziennikaFK(26), 2);
+    EXPECT_EQ(StronyDziennikaFK(52), 3);
+    Druk s;
+    s.rok(QStringLiteral("2024"));
+    Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"), Wpisy(60));
+    const WynikWydrukuDziennikaFK w = Drukuj(s, "2");
+    EXPECT_EQ(w.NumerStronyRejestru, 2);
+    const QStringList wpisy = s.zawierajace(QStringLiteral("!Hurtownia"));
+    ASSERT_EQ(wpisy.size(), 26);
+    EXPECT_EQ(wpisy.front().mid(1, 6), QStringLiteral("    27"));
+    EXPECT_EQ(wpisy.back().mid(1, 6), QStringLiteral("    52"));
+    // The summary sums the whole month and counts what the pass reached.
+    EXPECT_TRUE(s.zawierajace(QStringLiteral("RAZEM pozycji    52      !      600,00!")).size() == 1);
+}
+
+TEST(DrukDziennikaFK, BrakRokuIZakonczenieNie) {
+    Druk s;
+    Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"), Wpisy(1));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    const WynikWydrukuDziennikaFK w = DrukujDziennikFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
+    EXPECT_FALSE(w.wydrukowano);
+    EXPECT_FALSE(w.txtWskaznikProporcji);
+    // No year file (its folder missing too): the path error, nothing printed.
+    EXPECT_TRUE(s.dialogi.komunikaty().back().startsWith(QStringLiteral("Błąd nr. 76 w lini 7 ")));
+    s.rok(QStringLiteral("2024"));
+    Drukuj(s, "W", Odpowiedz::Nie);
+    EXPECT_TRUE(s.zawierajace(QStringLiteral("PODSUMOWANIE")).isEmpty());
+    EXPECT_TRUE(s.zawierajace(QStringLiteral("Sporządził")).isEmpty());
+}
