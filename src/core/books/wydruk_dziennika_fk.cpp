@@ -1,5 +1,7 @@
 #include "core/books/wydruk_dziennika_fk.h"
 
+#include "core/books/podzial_vat.h"
+
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
@@ -83,6 +85,109 @@ void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector
     p.Linia(QString());
     p.Linia(QString());
 }
+
+// ---- the sales register ----
+
+struct StawkiFK {
+    double A = 0, B = 0, C = 0, D = 0;
+};
+StawkiFK StawkiStanu(const AppState& stan) {
+    const auto& p = stan.parametry;
+    return {UlamekDziesietny(p.UlamekVatA), UlamekDziesietny(p.UlamekVatB), UlamekDziesietny(p.UlamekVatC),
+            UlamekDziesietny(p.UlamekVatD)};
+}
+K Pojedyncza(K k) { return K::Liczby(static_cast<double>(static_cast<float>(k.zl()))); }
+
+bool WpisSprzedazyFK(const WpisKsiegi& w) { return !(P(w, 7) + P(w, 8)).zero(); }
+bool RaportFiskalnyFK(const WpisKsiegi& w) { return T(w, 6).toUpper().startsWith(u"RAPORT FISK"); }
+
+struct KwotySprzedazyFK {
+    K przychod, nA, nB, nC, nD, zero, vA, vB, vC, vD, vat, brutto, bruttoRaportu;
+};
+KwotySprzedazyFK KwotySprzedazy(const WpisKsiegi& w, const StawkiFK& s) {
+    KwotySprzedazyFK k;
+    k.przychod = P(w, 7) + P(w, 8);
+    k.nA = P(w, 22) + P(w, 28);
+    k.nB = P(w, 20) + P(w, 26);
+    k.nD = P(w, 19) + P(w, 25);
+    k.nC = P(w, 21) + P(w, 27);
+    k.zero = Pojedyncza(P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29));
+    k.vA = k.nA.vat(s.A);
+    k.vB = k.nB.vat(s.B);
+    k.vC = k.nC.vat(s.C);
+    k.vD = k.nD.vat(s.D);
+    k.vat = k.vA + k.vB + k.vC + k.vD;
+    k.brutto = (k.przychod + k.vat).zaokraglona();
+    if (RaportFiskalnyFK(w)) k.bruttoRaportu = k.przychod + k.vat;
+    return k;
+}
+
+const QString kKreskaS = QStringLiteral("!      -   ");
+const QString kKreskaSC = QStringLiteral("!     -    ");
+QString KS(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaS); }
+QString KSC(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaSC); }
+const QString kLiniaSprzedazy = QStringLiteral(
+    "!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!");
+
+void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    p.Linia(m + QStringLiteral("!-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwota0%izw!WartSprzeB! Netto ") +
+            s[VatA] + QStringLiteral("%!  Netto ") + s[VatB] + QStringLiteral("%!Netto   ") + s[VatD] + QStringLiteral("%!"));
+    p.Linia(m + QStringLiteral("! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT ") +
+            s[VatA] + QStringLiteral("%  !  VAT ") + s[VatB] + QStringLiteral("%  !Vat    ") + s[VatD] + QStringLiteral("% !"));
+    p.Linia(m + kLiniaSprzedazy);
+}
+
+void WpisSprzedazy(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s) {
+    const KwotySprzedazyFK k = KwotySprzedazy(w, s);
+    const QString wystawiona = DoLewej(T(w, 2) + u'.' + txtMM, 5);
+    const QString otrzymana = T(w, 14).isEmpty() || T(w, 14) == u"0" ? wystawiona : DoLewej(T(w, 14), 5);
+    p.Linia(m + u'!' + FormatLiczby5(n) + u'!' + wystawiona + u'!' + otrzymana + u'!' + DoLewej(T(w, 3), 20) + u'!' +
+            DoLewej(T(w, 4), 31) + KS(k.zero) + KS(k.brutto) + KS(k.nA) + KS(k.nB) + KSC(k.nD) + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
+            KS(k.bruttoRaportu) + KS(k.vat) + KS(k.vA) + KS(k.vB) + KS(k.vC) + KSC(k.vD) + u'!');
+    p.Linia(m + kLiniaSprzedazy);
+}
+
+void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const StawkiFK& s,
+                          const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
+    // A working date in January or February of 2013 or earlier takes each net from the first group alone.
+    const QString& data = stan.data.DataListy;
+    const int miesiacPracy = data.mid(3, 2).toInt();
+    const bool pierwszaGrupa = data.right(4).toInt() <= 2013 && (miesiacPracy == 1 || miesiacPracy == 2);
+    K zero, nA, nB, nD, vA, vB, vD, raport;
+    float brutto = 0;
+    int liczba = 0;
+    for (const WpisKsiegi& w : wpisy) {
+        if (!WpisSprzedazyFK(w)) continue;
+        ++liczba;
+        const KwotySprzedazyFK k = KwotySprzedazy(w, s);
+        K a = k.nA, b = k.nB, d = k.nD, z = k.zero;
+        if (pierwszaGrupa) a = P(w, 22), b = P(w, 20), d = P(w, 19), z = P(w, 18) + P(w, 23);
+        const K va = a.vat(s.A), vb = b.vat(s.B), vd = d.vat(s.D);
+        const K vat = va + vb + k.vC + vd;
+        zero += z, nA += a, nB += b, nD += d, vA += va, vB += vb, vD += vd;
+        brutto += static_cast<float>((k.przychod + vat).zl());
+        if (RaportFiskalnyFK(w)) raport += P(w, 7) + vat;
+    }
+    const auto& st = stan.parametry.StawkiVat;
+    const QString P39(39, u' ');
+    const QString kreski = P39 + QStringLiteral("!-------------------------------!----------!----------!----------!----------!----------!");
+    p.Linia(m + QStringLiteral("!=================!====================!===============================!==========!==========!==========!==========!==========!"));
+    p.Linia(m + P39 + QStringLiteral("!                               !Kwota0%iZw!WartSprzeB! Netto ") + st[VatA] +
+            QStringLiteral("%!  Netto ") + st[VatB] + QStringLiteral("%!Netto   ") + st[VatD] + QStringLiteral("%!"));
+    p.Linia(m + P39 + QStringLiteral("! Posumowanie miesiaca          !BSprzBrutt!VATnalezny! VAT ") + st[VatA] +
+            QStringLiteral("%  !  VAT ") + st[VatB] + QStringLiteral("%  ! Vat  ") + st[VatD] + QStringLiteral("%  !"));
+    p.Linia(m + kreski);
+    p.Linia(m + P39 + QStringLiteral("!    RAZEM pozycji=") + FormatLiczby5(liczba) + QString(8, u' ') + KS(zero) +
+            KS(K::Liczby(static_cast<double>(brutto))) + KS(nA) + KS(nB) + KSC(nD) + u'!');
+    p.Linia(m + P39 + QStringLiteral("!         ") + DoLewej(NazwaMiesiaca(o.miesiac), 15) + txtRRRR + QStringLiteral("r. ") +
+            KS(raport) + KS(vA + vB + vD) + KS(vA) + KS(vB) + kKreskaS + KSC(vD) + u'!');
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+}
 }  // namespace
 
 int StronyDziennikaFK(int wpisy) { return wpisy / kWpisowNaStronie + 1; }
@@ -132,4 +237,35 @@ WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const O
     };
     static_cast<WynikWydrukuRejestru&>(wynik) = DrukujRejestr(stan, uslugi, *o, r);
     return wynik;
+}
+
+WynikWydrukuRejestru DrukujSprzedazFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    Dialogs& d = uslugi.dialogs;
+    const QString margines = QStringLiteral(" ");
+    stan.druk.MarginesWydruku = margines;
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    if (!o) return {};
+    OkresMiesiaca okres;
+    okres.miesiac = o->miesiac;
+    okres.rok = o->rrrr.toInt();
+    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    const StawkiFK s = StawkiStanu(stan);
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.margines = margines;
+    r.tytul = QStringLiteral(" EWIDENCJA Sprzedaży VAT ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?");
+    r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
+    r.strony = StronyDziennikaFK;
+    r.drukuje = WpisSprzedazyFK;
+    r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazy(p, m, w, n, okno.txtMM, s); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
+        ZakonczenieSprzedazy(p, m, wpisy, s, stan, *o, okno.txtRRRR);
+    };
+    return DrukujRejestr(stan, uslugi, *o, r);
 }

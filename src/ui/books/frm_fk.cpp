@@ -100,7 +100,9 @@ void frmFK::zbuduj() {
     zamkniecie->setObjectName(QStringLiteral("mnuZamkniecie"));
     connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
     wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
-    wpis(operacje, "mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {});
+    QAction* drukSprzedazy = operacje->addAction(QStringLiteral("Druk &sprzedaży VAT"));
+    drukSprzedazy->setObjectName(QStringLiteral("mnuDrukSprzedazy"));
+    connect(drukSprzedazy, &QAction::triggered, this, &frmFK::mnuDrukSprzedazy_Click);
     QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
     drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
     connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
@@ -793,6 +795,11 @@ void frmFK::cmdPodgladKsiegi_Click() {
 void frmFK::mnuDrukKsiazki_Click() {
     const WynikWydrukuDziennikaFK w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
     if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukSprzedazy_Click() {
+    const WynikWydrukuRejestru w = DrukujSprzedazFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
     if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
 }
 

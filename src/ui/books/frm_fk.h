@@ -77,6 +77,7 @@ public:
     void cmdPodgladKsiegi_Click();
     void mnuZamkniecie_Click();
     void mnuDrukKsiazki_Click();
+    void mnuDrukSprzedazy_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -1,5 +1,6 @@
 #include "core/books/wydruk_dziennika_fk.h"
 #include "core/common/app_state.h"
+#include "core/common/program.h"
 #include "support/wydruki_ksiegi_testowe.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +100,43 @@ TEST(DrukDziennikaFK, BrakRokuIZakonczenieNie) {
     Drukuj(s, "W", Odpowiedz::Nie);
     EXPECT_TRUE(s.zawierajace(QStringLiteral("PODSUMOWANIE")).isEmpty());
     EXPECT_TRUE(s.zawierajace(QStringLiteral("Sporządził")).isEmpty());
+}
+
+TEST(DrukSprzedazyFK, WierszeIPodsumowanie) {
+    Druk s;
+    auto& p = s.stan.parametry;
+    p.UlamekVatA = 0.23f, p.UlamekVatB = 0.08f, p.UlamekVatC = 0.22f, p.UlamekVatD = 0.05f;
+    p.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("22"), QStringLiteral("5")};
+    Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"),
+             {WpisTestowy(1, {{2, "04"}, {3, "FV/1"}, {4, "Hurtownia"}, {6, "Sprzedaż"}, {7, "100,00"}, {22, "100,00"}}),
+              WpisTestowy(2, {{2, "06"}, {3, "Z1"}, {4, "Energia"}, {9, "50,00"}}),
+              WpisTestowy(3, {{2, "31"}, {3, "RF"}, {4, "Kasa"}, {6, "raport fiskalny"}, {7, "0"}, {8, "10,40"}, {14, "01.04"},
+                              {21, "10,00"}, {18, "0,40"}})});
+    s.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Tak);
+    const WynikWydrukuRejestru w = DrukujSprzedazFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
+    EXPECT_TRUE(w.wydrukowano);
+    EXPECT_EQ(s.stan.druk.MarginesWydruku, QStringLiteral(" "));
+    PorownajWydruk(s.linie().mid(5), {
+        " !-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+        " ! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwota0%izw!WartSprzeB! Netto 23%!  Netto 8%!Netto   5%!",
+        " ! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  !Vat    5% !",
+        " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+        " !    1!04.03!04.03!FV/1                !Hurtownia                      !      -   !    123,00!    100,00!      -   !     -    !",
+        " !                 !Sprzedaż            !                               !      -   !     23,00!     23,00!      -   !      -   !     -    !",
+        " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+        " !    2!31.03!01.04!RF                  !Kasa                           !      0,40!     12,60!      -   !      -   !     -    !",
+        " !                 !raport fiskalny     !                               !     12,60!      2,20!      -   !      -   !      2,20!     -    !",
+        " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+        " !=================!====================!===============================!==========!==========!==========!==========!==========!",
+        "                                        !                               !Kwota0%iZw!WartSprzeB! Netto 23%!  Netto 8%!Netto   5%!",
+        "                                        ! Posumowanie miesiaca          !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  ! Vat  5%  !",
+        "                                        !-------------------------------!----------!----------!----------!----------!----------!",
+        "                                        !    RAZEM pozycji=    2        !      0,40!    135,60!    100,00!      -   !     -    !",
+        "                                        !         Marzec         2024r. !      2,20!     23,00!     23,00!      -   !      -   !     -    !",
+        "                                        !-------------------------------!----------!----------!----------!----------!----------!",
+        "",
+        "",
+        "  Sporządził :Kowalska Ewa",
+    });
+    EXPECT_EQ(s.linie().at(4), QStringLiteral(" Wersja ") + TekstWersji());
 }

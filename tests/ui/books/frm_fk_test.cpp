@@ -101,8 +101,7 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuDrukZakupow",
-                                  "mnuDrukSprzedazy", "mnuRozliczenieMiesieczne"}) {
+    for (const char* wylaczony : {"mnuDrukZakupow", "mnuRozliczenieMiesieczne"}) {
         QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
         ASSERT_NE(a, nullptr) << wylaczony;
         EXPECT_FALSE(a->isEnabled()) << wylaczony;
@@ -268,4 +267,14 @@ TEST(frmFK, DrukKsiazki) {
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
     EXPECT_EQ(proporcja->text(), QStringLiteral("0,9"));
+
+    // The sales register lists the entry with revenue alone, without the printer question.
+    QAction* sprzedaz = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukSprzedazy"));
+    ASSERT_TRUE(sprzedaz && sprzedaz->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    sprzedaz->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA Sprzedaży VAT")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
+    EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).isEmpty());
 }
