@@ -153,7 +153,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         const auto glowka = [&] {
             p->Czcionka(kurier, 12);
             p->Linia(QString());
-            p->Linia(m + u' ' + f.NazwaFirmy + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
+            p->Linia(m + u' ' + (r.nazwaFirmy ? *r.nazwaFirmy : f.NazwaFirmy) + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
             p->Linia(m + r.tytul + QStringLiteral(" za miesiąc ") + NazwaMiesiaca(okres.miesiac) + u' ' + okres.rrrr +
                      QStringLiteral("r."));
             p->Linia(QString(55, u' ') + QStringLiteral("Zapisy strona ") + ZeZnakiem(*wynik.NumerStronyRejestru));

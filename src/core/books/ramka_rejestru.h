@@ -75,8 +75,10 @@ struct RejestrWydruku {
     QString margines;             // MarginesWydruku of its header
     QString tytul;                // the header title, ending with a blank
     QString pytanie, tytulPytania;  // the ending question
-    // The firm line's owner (the own firm's, or the tax book year file's).
+    // The firm line's owner (the own firm's, or the tax book year file's) and its firm name when not the own
+    // firm's.
     QString nazwisko, imie;
+    std::optional<QString> nazwaFirmy;
     // The register prints the entry (the counting and the printing pass alike).
     std::function<bool(const WpisKsiegi&)> drukuje;
     // The table head after the common lines, each line after the margin.

@@ -29,11 +29,7 @@ const QString kKreska11 = QStringLiteral("!       -   ");
 const QString kLinia = QStringLiteral(
     "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!");
 
-// The expense total of an entry, held in single precision as the printout holds it.
-K Wydatki(const WpisKsiegi& w) {
-    const double s = (P(w, 10) + P(w, 11) + P(w, 12) + P(w, 13)).zl();
-    return K::Liczby(static_cast<double>(static_cast<float>(s)));
-}
+K Wydatki(const WpisKsiegi& w) { return P(w, 10) + P(w, 11) + P(w, 12) + P(w, 13); }
 
 void Glowka(Printer& p, const QString& m) {
     p.Linia(m + QStringLiteral("!------!-----!------------!-------------------------------------------!------------!------------!-------------!-----------!------------!"));
@@ -89,34 +85,44 @@ void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector
 // ---- the sales register ----
 
 struct StawkiFK {
-    double A = 0, B = 0, C = 0, D = 0;
+    double A = 0, B = 0, C = 0;
 };
 StawkiFK StawkiStanu(const AppState& stan) {
     const auto& p = stan.parametry;
-    return {UlamekDziesietny(p.UlamekVatA), UlamekDziesietny(p.UlamekVatB), UlamekDziesietny(p.UlamekVatC),
-            UlamekDziesietny(p.UlamekVatD)};
+    return {UlamekDziesietny(p.UlamekVatA), UlamekDziesietny(p.UlamekVatB), UlamekDziesietny(p.UlamekVatC)};
 }
-K Pojedyncza(K k) { return K::Liczby(static_cast<double>(static_cast<float>(k.zl()))); }
+constexpr double kStawka22 = 0.22;
 
 bool WpisSprzedazyFK(const WpisKsiegi& w) { return !(P(w, 7) + P(w, 8)).zero(); }
 bool RaportFiskalnyFK(const WpisKsiegi& w) { return T(w, 6).toUpper().startsWith(u"RAPORT FISK"); }
 
-struct KwotySprzedazyFK {
-    K przychod, nA, nB, nC, nD, zero, vA, vB, vC, vD, vat, brutto, bruttoRaportu;
+// The nets of a sales entry by rate: A, B and C taxed at their fractions, the former 22 % at 0.22, the rate-D
+// and exempt amount without VAT.
+struct NettoSprzedazy {
+    K a, b, c, n22, zero;
 };
-KwotySprzedazyFK KwotySprzedazy(const WpisKsiegi& w, const StawkiFK& s) {
+NettoSprzedazy NettoWpisu(const WpisKsiegi& w) {
+    return {P(w, 22) + P(w, 28), P(w, 20) + P(w, 26), P(w, 19) + P(w, 25), P(w, 21) + P(w, 27),
+            P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29)};
+}
+// The first group of fields alone, as the summary of an early month takes them.
+NettoSprzedazy NettoPierwszejGrupy(const WpisKsiegi& w) {
+    return {P(w, 22), P(w, 20), P(w, 19), P(w, 21), P(w, 18) + P(w, 23)};
+}
+
+struct KwotySprzedazyFK {
+    NettoSprzedazy n;
+    K przychod, vA, vB, vC, v22, vat, brutto, bruttoRaportu;
+};
+KwotySprzedazyFK KwotySprzedazy(const WpisKsiegi& w, const NettoSprzedazy& n, const StawkiFK& s) {
     KwotySprzedazyFK k;
+    k.n = n;
     k.przychod = P(w, 7) + P(w, 8);
-    k.nA = P(w, 22) + P(w, 28);
-    k.nB = P(w, 20) + P(w, 26);
-    k.nD = P(w, 19) + P(w, 25);
-    k.nC = P(w, 21) + P(w, 27);
-    k.zero = Pojedyncza(P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29));
-    k.vA = k.nA.vat(s.A);
-    k.vB = k.nB.vat(s.B);
-    k.vC = k.nC.vat(s.C);
-    k.vD = k.nD.vat(s.D);
-    k.vat = k.vA + k.vB + k.vC + k.vD;
+    k.vA = n.a.vat(s.A);
+    k.vB = n.b.vat(s.B);
+    k.vC = n.c.vat(s.C);
+    k.v22 = n.n22.vat(kStawka22);
+    k.vat = k.vA + k.vB + k.vC + k.v22;
     k.brutto = (k.przychod + k.vat).zaokraglona();
     if (RaportFiskalnyFK(w)) k.bruttoRaportu = k.przychod + k.vat;
     return k;
@@ -133,87 +139,78 @@ void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
     const auto& s = stan.parametry.StawkiVat;
     p.Linia(m + QStringLiteral("!-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
     p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwota0%izw!WartSprzeB! Netto ") +
-            s[VatA] + QStringLiteral("%!  Netto ") + s[VatB] + QStringLiteral("%!Netto   ") + s[VatD] + QStringLiteral("%!"));
+            s[VatA] + QStringLiteral("%!  Netto ") + s[VatB] + QStringLiteral("%!Netto   ") + s[VatC] + QStringLiteral("%!"));
     p.Linia(m + QStringLiteral("! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT ") +
-            s[VatA] + QStringLiteral("%  !  VAT ") + s[VatB] + QStringLiteral("%  !Vat    ") + s[VatD] + QStringLiteral("% !"));
+            s[VatA] + QStringLiteral("%  !  VAT ") + s[VatB] + QStringLiteral("%  !Vat    ") + s[VatC] + QStringLiteral("% !"));
     p.Linia(m + kLiniaSprzedazy);
 }
 
+// Line 2 carries one cell beyond the headings: the former 22 % VAT.
 void WpisSprzedazy(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s) {
-    const KwotySprzedazyFK k = KwotySprzedazy(w, s);
+    const KwotySprzedazyFK k = KwotySprzedazy(w, NettoWpisu(w), s);
     const QString wystawiona = DoLewej(T(w, 2) + u'.' + txtMM, 5);
     const QString otrzymana = T(w, 14).isEmpty() || T(w, 14) == u"0" ? wystawiona : DoLewej(T(w, 14), 5);
     p.Linia(m + u'!' + FormatLiczby5(n) + u'!' + wystawiona + u'!' + otrzymana + u'!' + DoLewej(T(w, 3), 20) + u'!' +
-            DoLewej(T(w, 4), 31) + KS(k.zero) + KS(k.brutto) + KS(k.nA) + KS(k.nB) + KSC(k.nD) + u'!');
+            DoLewej(T(w, 4), 31) + KS(k.n.zero) + KS(k.brutto) + KS(k.n.a) + KS(k.n.b) + KSC(k.n.c) + u'!');
     p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
-            KS(k.bruttoRaportu) + KS(k.vat) + KS(k.vA) + KS(k.vB) + KS(k.vC) + KSC(k.vD) + u'!');
+            KS(k.bruttoRaportu) + KS(k.vat) + KS(k.vA) + KS(k.vB) + KS(k.vC) + KSC(k.v22) + u'!');
     p.Linia(m + kLiniaSprzedazy);
 }
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const StawkiFK& s,
                           const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
-    // A working date in January or February of 2013 or earlier takes each net from the first group alone.
-    const QString& data = stan.data.DataListy;
-    const int miesiacPracy = data.mid(3, 2).toInt();
-    const bool pierwszaGrupa = data.right(4).toInt() <= 2013 && (miesiacPracy == 1 || miesiacPracy == 2);
-    K zero, nA, nB, nD, vA, vB, vD, raport;
-    float brutto = 0;
+    // January and February of 2013 and before take each net from the first group alone.
+    const bool pierwszaGrupa = o.rrrr.toInt() <= 2013 && o.miesiac <= 2;
+    NettoSprzedazy n;
+    K vA, vB, vC, v22, vat, brutto, raport;
     int liczba = 0;
     for (const WpisKsiegi& w : wpisy) {
         if (!WpisSprzedazyFK(w)) continue;
         ++liczba;
-        const KwotySprzedazyFK k = KwotySprzedazy(w, s);
-        K a = k.nA, b = k.nB, d = k.nD, z = k.zero;
-        if (pierwszaGrupa) a = P(w, 22), b = P(w, 20), d = P(w, 19), z = P(w, 18) + P(w, 23);
-        const K va = a.vat(s.A), vb = b.vat(s.B), vd = d.vat(s.D);
-        const K vat = va + vb + k.vC + vd;
-        zero += z, nA += a, nB += b, nD += d, vA += va, vB += vb, vD += vd;
-        brutto += static_cast<float>((k.przychod + vat).zl());
-        if (RaportFiskalnyFK(w)) raport += P(w, 7) + vat;
+        const KwotySprzedazyFK k = KwotySprzedazy(w, pierwszaGrupa ? NettoPierwszejGrupy(w) : NettoWpisu(w), s);
+        n.a += k.n.a, n.b += k.n.b, n.c += k.n.c, n.zero += k.n.zero;
+        vA += k.vA, vB += k.vB, vC += k.vC, v22 += k.v22, vat += k.vat;
+        brutto += k.przychod + k.vat;
+        if (RaportFiskalnyFK(w)) raport += P(w, 7) + k.vat;
     }
     const auto& st = stan.parametry.StawkiVat;
     const QString P39(39, u' ');
     const QString kreski = P39 + QStringLiteral("!-------------------------------!----------!----------!----------!----------!----------!");
     p.Linia(m + QStringLiteral("!=================!====================!===============================!==========!==========!==========!==========!==========!"));
     p.Linia(m + P39 + QStringLiteral("!                               !Kwota0%iZw!WartSprzeB! Netto ") + st[VatA] +
-            QStringLiteral("%!  Netto ") + st[VatB] + QStringLiteral("%!Netto   ") + st[VatD] + QStringLiteral("%!"));
+            QStringLiteral("%!  Netto ") + st[VatB] + QStringLiteral("%!Netto   ") + st[VatC] + QStringLiteral("%!"));
     p.Linia(m + P39 + QStringLiteral("! Posumowanie miesiaca          !BSprzBrutt!VATnalezny! VAT ") + st[VatA] +
-            QStringLiteral("%  !  VAT ") + st[VatB] + QStringLiteral("%  ! Vat  ") + st[VatD] + QStringLiteral("%  !"));
+            QStringLiteral("%  !  VAT ") + st[VatB] + QStringLiteral("%  ! Vat  ") + st[VatC] + QStringLiteral("%  !"));
     p.Linia(m + kreski);
-    p.Linia(m + P39 + QStringLiteral("!    RAZEM pozycji=") + FormatLiczby5(liczba) + QString(8, u' ') + KS(zero) +
-            KS(K::Liczby(static_cast<double>(brutto))) + KS(nA) + KS(nB) + KSC(nD) + u'!');
+    p.Linia(m + P39 + QStringLiteral("!    RAZEM pozycji=") + FormatLiczby5(liczba) + QString(8, u' ') + KS(n.zero) + KS(brutto) +
+            KS(n.a) + KS(n.b) + KSC(n.c) + u'!');
     p.Linia(m + P39 + QStringLiteral("!         ") + DoLewej(NazwaMiesiaca(o.miesiac), 15) + txtRRRR + QStringLiteral("r. ") +
-            KS(raport) + KS(vA + vB + vD) + KS(vA) + KS(vB) + kKreskaS + KSC(vD) + u'!');
+            KS(raport) + KS(vat) + KS(vA) + KS(vB) + KS(vC) + KSC(v22) + u'!');
     p.Linia(m + kreski);
     p.Linia(QString());
     p.Linia(QString());
 }
 }  // namespace
 
-int StronyDziennikaFK(int wpisy) { return wpisy / kWpisowNaStronie + 1; }
+int StronyDziennikaFK(int wpisy) { return std::max(1, StronyRejestru(wpisy)); }
 
-WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    WynikWydrukuDziennikaFK wynik;
+WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     Dialogs& d = uslugi.dialogs;
-    if (!SprawdzDrukarke(d)) return wynik;
-    stan.druk.MarginesWydruku = QString();
+    if (!SprawdzDrukarke(d)) return {};
     const QString tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
-    if (!o) return wynik;
-    // The year file of the working date's year: the firm line's values and the numbering before the month.
+    if (!o) return {};
+    // The year file of the printed year: the heading's firm and owner and the numbering before the month.
     long long przedMiesiacem = 0;
+    NaglowekKsiegiRocznej naglowek;
     try {
-        const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), stan.data.DataListy.right(4));
+        const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), o->rrrr);
         const KsiegaRoczna rok = CzytajKsiegeRoczna(plik);
-        stan.wlasna.NazwaFirmy = rok.naglowek.NazwaPodatnika.tekst();
-        stan.wlasna.NazwiskoWlasciciela = rok.naglowek.NazwiskoPodatnika.tekst();
-        stan.wlasna.ImieWlasciciela = rok.naglowek.ImiePodatnika.tekst();
-        stan.wlasna.UrzadSkarbowyFirmy = rok.naglowek.UrzadSkarbowyPodatnika.tekst();
+        naglowek = rok.naglowek;
         przedMiesiacem = PierwszyNumerMiesiaca(rok, o->miesiac, plik.pelna()) - 1;
-        wynik.txtWskaznikProporcji = WskaznikProporcjiRoku(rok);
     } catch (const Blad& b) {
         PokazBladRejestru(d, b, kKrokRoku);
-        return wynik;
+        return {};
     }
     OkresMiesiaca okres;
     okres.miesiac = o->miesiac;
@@ -224,8 +221,9 @@ WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const O
     r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
     r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie Ksiegi Przychodów-Rozchodów ?");
     r.tytulPytania = QStringLiteral("Druk Ksiegi Przychodów-Rozchodów");
-    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
-    r.imie = stan.wlasna.ImieWlasciciela;
+    r.nazwaFirmy = naglowek.NazwaPodatnika.tekst();
+    r.nazwisko = naglowek.NazwiskoPodatnika.tekst();
+    r.imie = naglowek.ImiePodatnika.tekst();
     r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
     r.strony = StronyDziennikaFK;
     r.wierszWersji = false;
@@ -235,14 +233,12 @@ WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const O
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
         Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR);
     };
-    static_cast<WynikWydrukuRejestru&>(wynik) = DrukujRejestr(stan, uslugi, *o, r);
-    return wynik;
+    return DrukujRejestr(stan, uslugi, *o, r);
 }
 
-WynikWydrukuRejestru DrukujSprzedazFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     Dialogs& d = uslugi.dialogs;
     const QString margines = QStringLiteral(" ");
-    stan.druk.MarginesWydruku = margines;
     const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
     if (!o) return {};

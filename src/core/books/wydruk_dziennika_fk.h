@@ -2,23 +2,19 @@
 // The journal printout and the sales VAT register of the financial ledger window, both over the month journal
 // of the window's period in the register frame. The journal printout (its menu "Druk &ksiażki
 // przychodów-rozchodów") prints it in the columns of the revenue and expense book, a page every 26 entries. Entry numbers run on through the year after the year file's start number and
-// the entries of the months before. The printout writes no file; it leaves the year file's firm name, owner
-// and tax office in the shared firm variables and an empty print margin.
+// the entries of the months before; the year file of the printed year gives them and the heading's firm name
+// and owner. A printout writes no file and changes neither the shared state nor a box of the window.
 #include "core/books/ramka_rejestru.h"
 
 struct AppState;
 struct Uslugi;
 
-struct WynikWydrukuDziennikaFK : WynikWydrukuRejestru {
-    std::optional<QString> txtWskaznikProporcji;  // item 10 of December of the year file, once it was read
-};
-
-// The frame's page count of this printout: a page for every whole 26 entries and one more.
+// The page count of the ledger's printouts: 26 entries a page, rounded up, at least one page.
 int StronyDziennikaFK(int wpisy);
 
-// The printout, after the printer-ready question.
-WynikWydrukuDziennikaFK DrukujDziennikFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+// The journal printout, after the printer-ready question.
+WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
 
-// The sales VAT register of the journal's entries with revenue, without the printer-ready question; a one-blank
-// print margin is left behind.
-WynikWydrukuRejestru DrukujSprzedazFK(AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+// The sales VAT register of the journal's entries with revenue, without the printer-ready question. Fields 19
+// and 25 are rate C, fields 18 and 24 carry no VAT, fields 21 and 27 the former 22 %.
+WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);

@@ -793,8 +793,7 @@ void frmFK::cmdPodgladKsiegi_Click() {
 }
 
 void frmFK::mnuDrukKsiazki_Click() {
-    const WynikWydrukuDziennikaFK w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
-    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
+    const WynikWydrukuRejestru w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
     if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
 }
 

@@ -17,7 +17,7 @@ std::vector<WpisKsiegi> Wpisy(int n) {
     for (int i = 1; i <= n; ++i) w.push_back(WpisTestowy(i, {{2, "05"}, {3, "FV"}, {4, "Hurtownia"}, {7, "10,00"}}));
     return w;
 }
-WynikWydrukuDziennikaFK Drukuj(Druk& s, const char* strona, Odpowiedz zakonczenie = Odpowiedz::Tak) {
+WynikWydrukuRejestru Drukuj(Druk& s, const char* strona, Odpowiedz zakonczenie = Odpowiedz::Tak) {
     s.dialogi.odpowiedz(Odpowiedz::Tak);
     s.dialogi.wpisz(QString::fromLatin1(strona));
     s.dialogi.odpowiedz(zakonczenie);
@@ -33,11 +33,13 @@ TEST(DrukDziennikaFK, MiesiacDwochWpisow) {
                               {5, "26-600 Radom"}, {6, "Sprzedaż"}, {7, "100,00"}, {8, "0,50"}, {17, "525-000-00-00"}}),
               WpisTestowy(2, {{2, "20"}, {3, "RK/3"}, {4, "Płace"}, {6, "Koszty"}, {9, "200.50"}, {10, "3,10"}, {11, "7,00"},
                               {12, "2500,00"}, {13, "1000,01"}, {15, "uwaga"}})});
-    const WynikWydrukuDziennikaFK w = Drukuj(s, "W");
+    // The working date has moved on to the next year: the printed year's file still numbers the entries.
+    s.stan.data.DataListy = QStringLiteral("10-01-2025");
+    const QString nazwa = s.stan.wlasna.NazwaFirmy;
+    const WynikWydrukuRejestru w = Drukuj(s, "W");
     EXPECT_TRUE(w.wydrukowano);
     EXPECT_EQ(w.NumerStronyRejestru, 1);
-    EXPECT_EQ(w.txtWskaznikProporcji, QStringLiteral("0,95"));
-    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, QStringLiteral("Firma Roku"));
+    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, nazwa);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron = 1")));
     PorownajWydruk(s.linie(), {
         "",
@@ -70,14 +72,12 @@ TEST(DrukDziennikaFK, MiesiacDwochWpisow) {
 }
 
 TEST(DrukDziennikaFK, StronyIWybranaStrona) {
-    EXPECT_EQ(StronyDziennikaFK(0), 1);
-    EXPECT_EQ(StronyDziennikaFK(25), 1);
-    EXPECT_EQ(StronyDziennikaFK(26), 2);
-    EXPECT_EQ(StronyDziennikaFK(52), 3);
+    for (const auto [wpisy, strony] : {std::pair{0, 1}, {25, 1}, {26, 1}, {27, 2}, {52, 2}})
+        EXPECT_EQ(StronyDziennikaFK(wpisy), strony) << wpisy;
     Druk s;
     s.rok(QStringLiteral("2024"));
     Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"), Wpisy(60));
-    const WynikWydrukuDziennikaFK w = Drukuj(s, "2");
+    const WynikWydrukuRejestru w = Drukuj(s, "2");
     EXPECT_EQ(w.NumerStronyRejestru, 2);
     const QStringList wpisy = s.zawierajace(QStringLiteral("!Hurtownia"));
     ASSERT_EQ(wpisy.size(), 26);
@@ -91,9 +91,8 @@ TEST(DrukDziennikaFK, BrakRokuIZakonczenieNie) {
     Druk s;
     Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"), Wpisy(1));
     s.dialogi.odpowiedz(Odpowiedz::Tak);
-    const WynikWydrukuDziennikaFK w = DrukujDziennikFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
+    const WynikWydrukuRejestru w = DrukujDziennikFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
     EXPECT_FALSE(w.wydrukowano);
-    EXPECT_FALSE(w.txtWskaznikProporcji);
     // No year file (its folder missing too): the path error, nothing printed.
     EXPECT_TRUE(s.dialogi.komunikaty().back().startsWith(QStringLiteral("Błąd nr. 76 w lini 7 ")));
     s.rok(QStringLiteral("2024"));
@@ -105,38 +104,52 @@ TEST(DrukDziennikaFK, BrakRokuIZakonczenieNie) {
 TEST(DrukSprzedazyFK, WierszeIPodsumowanie) {
     Druk s;
     auto& p = s.stan.parametry;
-    p.UlamekVatA = 0.23f, p.UlamekVatB = 0.08f, p.UlamekVatC = 0.22f, p.UlamekVatD = 0.05f;
-    p.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("22"), QStringLiteral("5")};
+    p.UlamekVatA = 0.23f, p.UlamekVatB = 0.08f, p.UlamekVatC = 0.05f, p.UlamekVatD = 0.0f;
+    p.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
     Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"),
-             {WpisTestowy(1, {{2, "04"}, {3, "FV/1"}, {4, "Hurtownia"}, {6, "Sprzedaż"}, {7, "100,00"}, {22, "100,00"}}),
+             {WpisTestowy(1, {{2, "04"}, {3, "FV/1"}, {4, "Hurtownia"}, {6, "Sprzedaż"}, {7, "200,00"}, {22, "100,00"}, {19, "100.00"}}),
               WpisTestowy(2, {{2, "06"}, {3, "Z1"}, {4, "Energia"}, {9, "50,00"}}),
               WpisTestowy(3, {{2, "31"}, {3, "RF"}, {4, "Kasa"}, {6, "raport fiskalny"}, {7, "0"}, {8, "10,40"}, {14, "01.04"},
                               {21, "10,00"}, {18, "0,40"}})});
     s.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Tak);
     const WynikWydrukuRejestru w = DrukujSprzedazFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
     EXPECT_TRUE(w.wydrukowano);
-    EXPECT_EQ(s.stan.druk.MarginesWydruku, QStringLiteral(" "));
+    EXPECT_EQ(s.linie().at(4), QStringLiteral(" Wersja ") + TekstWersji());
     PorownajWydruk(s.linie().mid(5), {
         " !-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
         " ! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwota0%izw!WartSprzeB! Netto 23%!  Netto 8%!Netto   5%!",
         " ! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  !Vat    5% !",
         " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
-        " !    1!04.03!04.03!FV/1                !Hurtownia                      !      -   !    123,00!    100,00!      -   !     -    !",
-        " !                 !Sprzedaż            !                               !      -   !     23,00!     23,00!      -   !      -   !     -    !",
+        " !    1!04.03!04.03!FV/1                !Hurtownia                      !      -   !    228,00!    100,00!      -   !    100,00!",
+        " !                 !Sprzedaż            !                               !      -   !     28,00!     23,00!      -   !      5,00!     -    !",
         " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
         " !    2!31.03!01.04!RF                  !Kasa                           !      0,40!     12,60!      -   !      -   !     -    !",
-        " !                 !raport fiskalny     !                               !     12,60!      2,20!      -   !      -   !      2,20!     -    !",
+        " !                 !raport fiskalny     !                               !     12,60!      2,20!      -   !      -   !      -   !      2,20!",
         " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
         " !=================!====================!===============================!==========!==========!==========!==========!==========!",
         "                                        !                               !Kwota0%iZw!WartSprzeB! Netto 23%!  Netto 8%!Netto   5%!",
         "                                        ! Posumowanie miesiaca          !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  ! Vat  5%  !",
         "                                        !-------------------------------!----------!----------!----------!----------!----------!",
-        "                                        !    RAZEM pozycji=    2        !      0,40!    135,60!    100,00!      -   !     -    !",
-        "                                        !         Marzec         2024r. !      2,20!     23,00!     23,00!      -   !      -   !     -    !",
+        "                                        !    RAZEM pozycji=    2        !      0,40!    240,60!    100,00!      -   !    100,00!",
+        "                                        !         Marzec         2024r. !      2,20!     30,20!     23,00!      -   !      5,00!      2,20!",
         "                                        !-------------------------------!----------!----------!----------!----------!----------!",
         "",
         "",
         "  Sporządził :Kowalska Ewa",
     });
-    EXPECT_EQ(s.linie().at(4), QStringLiteral(" Wersja ") + TekstWersji());
+}
+
+TEST(DrukSprzedazyFK, PierwszaGrupaWczesnegoMiesiaca) {
+    // February 2013 sums the first group alone; March 2013 both, whatever the working date.
+    for (const auto& [mm, netto] : {std::pair{"02", "    100,00"}, {"03", "    150,00"}}) {
+        Druk s;
+        s.stan.parametry.UlamekVatA = 0.23f;
+        Dziennik(s, QStringLiteral("2013"), QString::fromLatin1(mm),
+                 {WpisTestowy(1, {{2, "04"}, {3, "FV/1"}, {4, "Hurtownia"}, {7, "150,00"}, {22, "100,00"}, {28, "50,00"}})});
+        s.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Tak);
+        DrukujSprzedazFK(s.stan, s.uslugi, {QString::fromLatin1(mm), QStringLiteral("2013")});
+        const QStringList razem = s.zawierajace(QStringLiteral("RAZEM pozycji="));
+        ASSERT_EQ(razem.size(), 1) << mm;
+        EXPECT_EQ(razem.front().mid(95, 10), QString::fromLatin1(netto)) << mm;
+    }
 }

@@ -266,7 +266,7 @@ TEST(frmFK, DrukKsiazki) {
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("Zapisy strona  1")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
-    EXPECT_EQ(proporcja->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(proporcja->text(), QStringLiteral("0,1"));
 
     // The sales register lists the entry with revenue alone, without the printer question.
     QAction* sprzedaz = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukSprzedazy"));
