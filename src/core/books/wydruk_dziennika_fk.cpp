@@ -190,6 +190,113 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
     p.Linia(QString());
     p.Linia(QString());
 }
+
+// ---- the purchase register ----
+
+bool WpisZakupuFK(const WpisKsiegi& w) { return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero(); }
+
+// The values of a listed purchase entry: the goods split only when field 9 is not 0, the cost part only when
+// the costs are not 0.
+struct KwotyZakupuFK {
+    bool towary = false;
+    K nA, nB, nC, n0, nZw, vA, vB, vC, v22;
+    K kosztOpod, kosztNieO, vatKosztow;
+    K netto, doOdliczenia, brutto;
+    QString uwagi;
+};
+KwotyZakupuFK KwotyZakupu(const WpisKsiegi& w, const StawkiFK& s) {
+    KwotyZakupuFK k;
+    k.uwagi = T(w, 15);
+    k.towary = !P(w, 9).zero();
+    if (k.towary) {
+        k.nA = P(w, 22), k.nB = P(w, 20), k.nC = P(w, 19), k.n0 = P(w, 18), k.nZw = P(w, 23);
+        k.vA = k.nA.vat(s.A), k.vB = k.nB.vat(s.B), k.vC = k.nC.vat(s.C), k.v22 = P(w, 21).vat(kStawka22);
+    }
+    const K koszty = P(w, 10) + P(w, 11) + P(w, 13);
+    if (!koszty.zero()) {
+        K kA = P(w, 28).vat(s.A);
+        if (!P(w, 28).zero() && T(w, 33) == u"50") {
+            kA = kA.polowa();
+            k.uwagi = QStringLiteral("-50%Vat ");
+        }
+        const K vat = kA + P(w, 26).vat(s.B) + P(w, 25).vat(s.C) + P(w, 27).vat(kStawka22);
+        if (vat.zero() && koszty.dodatnia()) {
+            k.kosztNieO = koszty;
+        } else {
+            k.vatKosztow = vat;
+            k.kosztOpod = P(w, 26).zaokraglona() + P(w, 28).zaokraglona() + P(w, 27).zaokraglona() + P(w, 25).zaokraglona();
+        }
+    }
+    k.netto = koszty + P(w, 9);
+    k.doOdliczenia = k.vA + k.vB + k.vC + k.v22 + k.vatKosztow;
+    k.brutto = (k.doOdliczenia + k.netto).zaokraglona();
+    return k;
+}
+
+QString K10(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, QString::fromLatin1(kreska)); }
+QString K9(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty9, k, QString::fromLatin1(kreska)); }
+const QString kLiniaZakupow = QStringLiteral(
+    "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!");
+
+void GlowkaZakupow(Printer& p, const QString& m, const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    p.Linia(QString());
+    p.Linia(m + QStringLiteral("!-----!-----!-----!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!"));
+    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!Numer Faktury! Imie i Nazwisko (Firma Nazwa!WartZakBru!Netto  ") + s[VatA] +
+            QStringLiteral("%!Netto  ") + s[VatB] + QStringLiteral("%!Netto ") + s[VatC] + QStringLiteral("% !Netto  0%!KosztOpod!KosztNieO!"));
+    p.Linia(m + QStringLiteral("! NIP             !PrzedmiOpodat! Adres                       !VATdoOdlic!VAT ") + s[VatA] +
+            QStringLiteral("%   !VAT ") + s[VatB] + QStringLiteral("%   !Vat ") + s[VatC] + QStringLiteral("%   !NettoZwol!VatK.Opod! Uwagi   !"));
+    p.Linia(m + kLiniaZakupow);
+}
+
+void WpisZakupu(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s) {
+    const KwotyZakupuFK k = KwotyZakupu(w, s);
+    const QString wystawiona = DoLewej(T(w, 2).left(2) + u'.' + txtMM, 5);
+    const QString otrzymana = T(w, 14).isEmpty() || T(w, 14) == u"0" ? wystawiona : DoPrawej(T(w, 14).right(5), 5);
+    p.Linia(m + u'!' + FormatLiczby5(n) + u'!' + wystawiona + u'!' + otrzymana + u'!' + DoLewej(T(w, 3), 13) + u'!' +
+            DoLewej(T(w, 4), 29) + K10(k.brutto, "!       -  ") + K10(k.nA, "!       -  ") + K9(k.nB, "!      -  ") +
+            K9(k.nC, "!      -  ") + K9(k.n0, "!     -   ") + K9(k.kosztOpod, "!     -   ") + K9(k.kosztNieO, "!    -    ") + u'!');
+    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 13) + u'!' + DoLewej(T(w, 5), 29) +
+            K10(k.doOdliczenia, "!       -  ") + K10(k.vA, "!       -  ") + K9(k.vB, "!      -  ") + K9(k.vC, "!     -   ") +
+            K9(k.nZw, "!    -    ") + K9(k.vatKosztow, "!     -   ") +
+            (k.uwagi.isEmpty() ? QStringLiteral("!     -   ") : u'!' + DoLewej(k.uwagi, 9)) + u'!');
+    p.Linia(m + kLiniaZakupow);
+}
+
+void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                        const StawkiFK& s, const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
+    KwotyZakupuFK z;
+    for (const WpisKsiegi& w : wpisy) {
+        if (!WpisZakupuFK(w)) continue;
+        const KwotyZakupuFK k = KwotyZakupu(w, s);
+        z.nA += k.nA, z.nB += k.nB, z.nC += k.nC, z.n0 += k.n0, z.nZw += k.nZw;
+        z.vA += k.vA, z.vB += k.vB, z.vC += k.vC, z.v22 += k.v22;
+        z.kosztOpod += k.kosztOpod, z.kosztNieO += k.kosztNieO, z.vatKosztow += k.vatKosztow;
+        z.netto += k.netto;
+    }
+    const K vat = z.vA + z.vB + z.vC + z.v22 + z.vatKosztow;
+    const K brutto = (z.netto + vat).zaokraglona();
+    const auto F = [](QString (*f)(double), K k) { return f(k.zl()) + u'!'; };
+    const auto& st = stan.parametry.StawkiVat;
+    const QString L(18, u' ');
+    const QString kreski = L + QStringLiteral("!----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!");
+    p.Linia(m + L + QStringLiteral("!============================!=============!===========!==========!=========!=========!=========!=========!=========!"));
+    p.Linia(m + L + QStringLiteral("!                            !WarZakupuNett!OpodZakuNet!Netto ") + st[VatA] + QStringLiteral(" %!Netto ") +
+            st[VatB] + QStringLiteral("% !Netto  ") + st[VatC] + QStringLiteral("%!Netto 0% !KosztOpod!KosztyNiO!"));
+    p.Linia(m + L + QStringLiteral("! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  ") + st[VatA] + QStringLiteral("%  !VAT  ") +
+            st[VatB] + QStringLiteral("%  ! Vat   ") + st[VatC] + QStringLiteral("%!Netto Zw !Vat Opod !    -    !"));
+    p.Linia(m + kreski);
+    p.Linia(m + L + QStringLiteral("! RAZEM pozycji zakupu ") + FormatLiczby5(porzadkowy) + QStringLiteral(" !") + F(FormatKwoty13, z.netto) +
+            F(FormatKwoty11, z.netto - z.kosztNieO) + F(FormatKwoty10, z.nA) + F(FormatKwoty9, z.nB) + F(FormatKwoty9, z.nC) +
+            F(FormatKwoty9, z.n0) + F(FormatKwoty9, z.kosztOpod) + F(FormatKwoty9, z.kosztNieO));
+    p.Linia(m + L + QStringLiteral("! ") + DoPrawej(NazwaMiesiaca(o.miesiac), 14) + QStringLiteral("  ") + txtRRRR +
+            QStringLiteral("r.     !") + F(FormatKwoty13, brutto) + F(FormatKwoty11, vat) + F(FormatKwoty10, z.vA) +
+            F(FormatKwoty9, z.vB) + F(FormatKwoty9, z.vC) + F(FormatKwoty9, z.nZw) + F(FormatKwoty9, z.vatKosztow) +
+            QStringLiteral("   -     !"));
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+}
 }  // namespace
 
 int StronyDziennikaFK(int wpisy) { return std::max(1, StronyRejestru(wpisy)); }
@@ -262,6 +369,35 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
     r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazy(p, m, w, n, okno.txtMM, s); };
     r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieSprzedazy(p, m, wpisy, s, stan, *o, okno.txtRRRR);
+    };
+    return DrukujRejestr(stan, uslugi, *o, r);
+}
+
+WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    Dialogs& d = uslugi.dialogs;
+    if (!SprawdzDrukarke(d)) return {};
+    const QString tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    if (!o) return {};
+    OkresMiesiaca okres;
+    okres.miesiac = o->miesiac;
+    okres.rok = o->rrrr.toInt();
+    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    const StawkiFK s = StawkiStanu(stan);
+    RejestrWydruku r;
+    r.tytulWyboru = tytulWyboru;
+    r.tytul = QStringLiteral(" EWIDENCJA ZAKUPOW VAT ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT zakupy ?");
+    r.tytulPytania = QStringLiteral("Druk Vat zakupy");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
+    r.strony = StronyDziennikaFK;
+    r.drukuje = WpisZakupuFK;
+    r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupu(p, m, w, n, okno.txtMM, s); };
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+        ZakonczenieZakupow(p, m, n, wpisy, s, stan, *o, okno.txtRRRR);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }

@@ -99,7 +99,9 @@ void frmFK::zbuduj() {
     QAction* zamkniecie = operacje->addAction(QStringLiteral("&Zamkniecie miesiąca"));
     zamkniecie->setObjectName(QStringLiteral("mnuZamkniecie"));
     connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
-    wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
+    QAction* drukZakupow = operacje->addAction(QStringLiteral("Druk &zakupów VAT"));
+    drukZakupow->setObjectName(QStringLiteral("mnuDrukZakupow"));
+    connect(drukZakupow, &QAction::triggered, this, &frmFK::mnuDrukZakupow_Click);
     QAction* drukSprzedazy = operacje->addAction(QStringLiteral("Druk &sprzedaży VAT"));
     drukSprzedazy->setObjectName(QStringLiteral("mnuDrukSprzedazy"));
     connect(drukSprzedazy, &QAction::triggered, this, &frmFK::mnuDrukSprzedazy_Click);
@@ -799,6 +801,11 @@ void frmFK::mnuDrukKsiazki_Click() {
 
 void frmFK::mnuDrukSprzedazy_Click() {
     const WynikWydrukuRejestru w = DrukujSprzedazFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukZakupow_Click() {
+    const WynikWydrukuRejestru w = DrukujZakupyFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
     if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
 }
 

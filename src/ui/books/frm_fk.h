@@ -78,6 +78,7 @@ public:
     void mnuZamkniecie_Click();
     void mnuDrukKsiazki_Click();
     void mnuDrukSprzedazy_Click();
+    void mnuDrukZakupow_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -153,3 +153,46 @@ TEST(DrukSprzedazyFK, PierwszaGrupaWczesnegoMiesiaca) {
         EXPECT_EQ(razem.front().mid(95, 10), QString::fromLatin1(netto)) << mm;
     }
 }
+
+TEST(DrukZakupowFK, WierszeIPodsumowanie) {
+    Druk s;
+    auto& p = s.stan.parametry;
+    p.UlamekVatA = 0.23f, p.UlamekVatB = 0.08f, p.UlamekVatC = 0.05f, p.UlamekVatD = 0.0f;
+    p.StawkiVat = {QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("0")};
+    Dziennik(s, QStringLiteral("2024"), QStringLiteral("03"),
+             {WpisTestowy(1, {{2, "04"}, {3, "FZ/1"}, {4, "Hurtownia"}, {6, "Zakup"}, {9, "200,00"}, {22, "100,00"}, {21, "100,00"},
+                              {14, "02-03-2024"}}),
+              WpisTestowy(2, {{2, "06"}, {3, "S1"}, {4, "Sklep"}, {7, "50,00"}}),
+              WpisTestowy(3, {{2, "10"}, {3, "P/7"}, {4, "Auto"}, {6, "Paliwo"}, {10, "200,00"}, {28, "200,00"}, {33, "50"}}),
+              WpisTestowy(4, {{2, "12"}, {3, "K/2"}, {4, "Biuro"}, {6, "Koszt"}, {13, "50,00"}, {22, "30,00"}, {15, "brak"}})});
+    s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Tak);
+    const WynikWydrukuRejestru w = DrukujZakupyFK(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")});
+    EXPECT_TRUE(w.wydrukowano);
+    PorownajWydruk(s.linie().mid(4), {
+        "Wersja " + TekstWersji(),
+        "",
+        "!-----!-----!-----!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+        "! L.p !Wysta!Otrzy!Numer Faktury! Imie i Nazwisko (Firma Nazwa!WartZakBru!Netto  23%!Netto  8%!Netto 5% !Netto  0%!KosztOpod!KosztNieO!",
+        "! NIP             !PrzedmiOpodat! Adres                       !VATdoOdlic!VAT 23%   !VAT 8%   !Vat 5%   !NettoZwol!VatK.Opod! Uwagi   !",
+        "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+        "!    1!04.03!-2024!FZ/1         !Hurtownia                    !    245,00!    100,00!      -  !      -  !     -   !     -   !    -    !",
+        "!                 !Zakup        !                             !     45,00!     23,00!      -  !     -   !    -    !     -   !     -   !",
+        "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+        "!    2!10.03!10.03!P/7          !Auto                         !    223,00!       -  !      -  !      -  !     -   !   200,00!    -    !",
+        "!                 !Paliwo       !                             !     23,00!       -  !      -  !     -   !    -    !    23,00!-50%Vat  !",
+        "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+        "!    3!12.03!12.03!K/2          !Biuro                        !     50,00!       -  !      -  !      -  !     -   !     -   !    50,00!",
+        "!                 !Koszt        !                             !       -  !       -  !      -  !     -   !    -    !     -   !brak     !",
+        "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+        "                  !============================!=============!===========!==========!=========!=========!=========!=========!=========!",
+        "                  !                            !WarZakupuNett!OpodZakuNet!Netto 23 %!Netto 8% !Netto  5%!Netto 0% !KosztOpod!KosztyNiO!",
+        "                  ! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  23%  !VAT  8%  ! Vat   5%!Netto Zw !Vat Opod !    -    !",
+        "                  !----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!",
+        "                  ! RAZEM pozycji zakupu     3 !       450,00!     400,00!    100,00!     0,00!     0,00!     0,00!   200,00!    50,00!",
+        "                  !         Marzec  2024r.     !       518,00!      68,00!     23,00!     0,00!     0,00!     0,00!    23,00!   -     !",
+        "                  !----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!",
+        "",
+        "",
+        " Sporządził :Kowalska Ewa",
+    });
+}

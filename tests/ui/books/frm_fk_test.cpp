@@ -101,7 +101,7 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuDrukZakupow", "mnuRozliczenieMiesieczne"}) {
+    for (const char* wylaczony : {"mnuRozliczenieMiesieczne"}) {
         QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
         ASSERT_NE(a, nullptr) << wylaczony;
         EXPECT_FALSE(a->isEnabled()) << wylaczony;
@@ -277,4 +277,13 @@ TEST(frmFK, DrukKsiazki) {
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA Sprzedaży VAT")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
     EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).isEmpty());
+
+    QAction* zakupy = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukZakupow"));
+    ASSERT_TRUE(zakupy && zakupy->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    zakupy->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA ZAKUPOW VAT")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
+    EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).isEmpty());
 }
