@@ -1,6 +1,7 @@
 #include "ui/books/frm_fk.h"
 
 #include "core/books/dokument_fk.h"
+#include "core/books/rozliczenie_miesieczne.h"
 #include "core/books/wydruk_dziennika_fk.h"
 #include "core/books/zamkniecie_fk.h"
 #include "core/common/app_state.h"
@@ -108,7 +109,10 @@ void frmFK::zbuduj() {
     QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
     drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
     connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
-    wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
+    QAction* rozliczenie = operacje->addAction(QStringLiteral("Druk &rozliczenia miesięcznego"));
+    rozliczenie->setObjectName(QStringLiteral("mnuRozliczenieMiesieczne"));
+    connect(rozliczenie, &QAction::triggered, this,
+            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); });
     wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
     QMenu* plan = menu_->addMenu(QStringLiteral("&Plan kont"));
     plan->setObjectName(QStringLiteral("mnuPlanKont"));

@@ -1,3 +1,4 @@
+#include "core/books/rozliczenie_miesieczne.h"
 #include "core/books/wydruk_dziennika_fk.h"
 #include "core/common/app_state.h"
 #include "core/common/program.h"
@@ -194,5 +195,32 @@ TEST(DrukZakupowFK, WierszeIPodsumowanie) {
         "",
         "",
         " Sporządził :Kowalska Ewa",
+    });
+}
+
+TEST(RozliczenieMiesieczneFK, FirmaRokuIFiguryN) {
+    Druk s;
+    s.rok(QStringLiteral("2024"), QStringLiteral("0"),
+          {{0, "100", "10", "0", "1000"}, {0, "200", "20", "800", "1000"}, {0, "300", "30", "0", "1000"}});
+    const QString nazwa = s.stan.wlasna.NazwaFirmy;
+    s.dialogi.wpisz(QStringLiteral("N"));
+    EXPECT_TRUE(DrukujRozliczenieMiesieczne(s.stan, s.uslugi, {QStringLiteral("03"), QStringLiteral("2024")}, true));
+    const QStringList l = s.linie();
+    ASSERT_GE(l.size(), 22);
+    EXPECT_EQ(l[2], QStringLiteral("  Firma Roku Wiśniewski Adam Nip 5250000000"));
+    EXPECT_EQ(s.stan.wlasna.NazwaFirmy, nazwa);
+    PorownajWydruk(l.mid(9, 12), {
+        "    A. Koszty",
+        "       Koszty                 za Luty               330,00",
+        "       Zakupy towarow         za Marzec             300,00",
+        "       Koszty zakupu          za Marzec              30,00",
+        "       =======================================================",
+        "       Razem koszty zakupow   za Marzec             660,00",
+        "",
+        "    B. Przychody",
+        "       Przychody ze sprzedazy za  3   mies.       3000,00",
+        "",
+        "    C. Dochod",
+        "       Dochod B-A             za  3   mies.       2340,00",
     });
 }

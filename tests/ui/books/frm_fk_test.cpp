@@ -101,11 +101,6 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuRozliczenieMiesieczne"}) {
-        QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
-        ASSERT_NE(a, nullptr) << wylaczony;
-        EXPECT_FALSE(a->isEnabled()) << wylaczony;
-    }
     const std::pair<const char*, const char*> wpisy[] = {{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
                                                          {"mnuWyborPlanuKont", "frmWyborPlanuKont"},
                                                          {"mnuAnaliza", "frmAnaliza"},
@@ -286,4 +281,13 @@ TEST(frmFK, DrukKsiazki) {
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA ZAKUPOW VAT")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
     EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).isEmpty());
+
+    // The settlement names the year file's firm.
+    QAction* rozliczenie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuRozliczenieMiesieczne"));
+    ASSERT_TRUE(rozliczenie && rozliczenie->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.wpisz(QStringLiteral("N"));
+    rozliczenie->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("  Firma Nowak Anna Nip ")).size(), 1);
+    EXPECT_EQ(t.dialogi.komunikaty().back(), QStringLiteral(" Rozliczenie wykonane"));
 }
