@@ -1,7 +1,6 @@
 #include "core/books/wydruk_dziennika_fk.h"
 
 #include "core/books/podzial_vat.h"
-
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
@@ -13,6 +12,8 @@
 #include "core/formats/okres_miesiaca.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
+
+#include <algorithm>
 
 namespace {
 using K = KwotaWydruku;
