@@ -35,6 +35,8 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/exchange/frm_ftp_torvan.h"
+#include "ui/exchange/frm_paczka.h"
 #include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
@@ -52,10 +54,12 @@
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_akcyzy.h"
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "core/books/numeracja_not.h"
+#include "ui/sales/frm_korekta_akcyzy.h"
 #include "ui/sales/frm_ewidencja_zaliczek.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
@@ -73,7 +77,10 @@
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
 #include "ui/office/frm_ubezpieczenia.h"
+#include "ui/sales/frm_tax_free.h"
+#include "ui/sales/frm_zestawienie_ac.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_zestawienie_taxfree.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
@@ -302,6 +309,16 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         o.otworzTowary = [&okna] { okna.otworz(QStringLiteral("frmTowary")); };
         return new frmParagon(stan, uslugi, o);
     });
+    // The data package and the FTP window it leads to.
+    okna.dodaj(QStringLiteral("frmFTPTorvan"), [&] {
+        OknaFtp o;
+        if (okna.zarejestrowane(QStringLiteral("frmRaportDzienny")))
+            o.otworzRaportDzienny = [&okna] { okna.otworz(QStringLiteral("frmRaportDzienny")); };
+        return new frmFTPTorvan(stan, uslugi, uslugi.nowyKlientFtp ? uslugi.nowyKlientFtp() : nullptr, o);
+    });
+    okna.dodaj(QStringLiteral("frmPaczka"), [&] {
+        return new frmPaczka(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmFTPTorvan")); });
+    });
     // The cash voucher takes the rows the report had marked when its "Do KP+/KW-" opened it.
     const auto zaznaczoneKPKW = std::make_shared<std::vector<WierszRaportuDziennego>>();
     okna.dodaj(QStringLiteral("frmKpKW"), [&stan, &uslugi, zaznaczoneKPKW] {
@@ -473,11 +490,43 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });
-    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] {
+    // The TAX FREE document of the invoice the editor shows, or of a stored document of the register.
+    const auto taxFree = std::make_shared<PrzekazanieTaxFree>();
+    okna.dodaj(QStringLiteral("frmTAXFREE"), [&stan, &uslugi, taxFree] { return new frmTAXFREE(stan, uslugi, *taxFree); });
+    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&, taxFree] {
         auto* edytor = new frmKorektaRachunku(stan, uslugi);
         edytor->ustawKorektePozycji([&okna] { okna.otworz(QStringLiteral("frmKorektaPozycjiRachunku")); });
+        edytor->ustawTaxFree([&okna, taxFree](const QString& plikFaktury) {
+            *taxFree = PrzekazanieTaxFree{plikFaktury};
+            okna.otworz(QStringLiteral("frmTAXFREE"));
+        });
         return edytor;
     });
+    okna.dodaj(QStringLiteral("frmZestawienieTAXFREE"), [&, taxFree] {
+        OknaZestawieniaTaxFree o;
+        o.pokazDokument = [&okna, taxFree](const PrzekazanieTaxFree& p) {
+            *taxFree = p;
+            okna.otworz(QStringLiteral("frmTAXFREE"));
+        };
+        o.pokazNumeracje = [&okna] { okna.otworz(QStringLiteral("frmNumeracjaTAXFREE")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieTAXFREE")); };
+        return new frmZestawienieTAXFREE(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaTAXFREE"),
+               [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiTaxFree()); });
+    // The excise register opens the view of a row's document, which it hands over by its path.
+    const auto akcyza = std::make_shared<std::pair<QString, QString>>();
+    okna.dodaj(QStringLiteral("frmKorektaAkcyzy"), [akcyza] { return new frmKorektaAkcyzy(akcyza->first, akcyza->second); });
+    okna.dodaj(QStringLiteral("frmZestawienieAC"), [&, akcyza] {
+        OknaZestawieniaAC o;
+        o.pokazDokument = [&okna, akcyza](const QString& plik, const QString& numer) {
+            *akcyza = {plik, numer};
+            okna.otworz(QStringLiteral("frmKorektaAkcyzy"));
+        };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieAC")); };
+        return new frmZestawienieAC(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaAC"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiAkcyzy()); });
     okna.dodaj(QStringLiteral("frmKorektaPozycjiRachunku"), [&] {
         OknaKorektyPozycji o;
         o.zamknijZestawienie = [&okna] {

@@ -117,6 +117,7 @@ void frmKorektaRachunku::cmbWalutaKL_Click() {
 void frmKorektaRachunku::polaczZmiany() {
     cmdOpakowania->setToolTip(QStringLiteral("Opakowania zwrotne - w przygotowaniu"));
     cmdTAXFREE->setToolTip(QStringLiteral("TAX FREE - w przygotowaniu"));
+    connect(cmdTAXFREE, &QPushButton::clicked, this, &frmKorektaRachunku::cmdTAXFREE_Click);
     MSFlexGrid18->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0, 255, 0); selection-color: black; }"));
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
     connect(MSFlexGrid18->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid18_RowColChange(); });
@@ -248,4 +249,14 @@ void frmKorektaRachunku::cmdWord_Click() {
     const WynikEksportuWord w = WykonajFaktureWord(stan_, e_, opcjeDruku(), uslugi_, folder.path());
     pokaz();
     pokazAkcyze(w.numerAkcyzy);
+}
+
+void frmKorektaRachunku::ustawTaxFree(std::function<void(const QString& plikFaktury)> otworz) {
+    otworzTaxFree_ = std::move(otworz);
+    cmdTAXFREE->setEnabled(static_cast<bool>(otworzTaxFree_));
+    cmdTAXFREE->setToolTip(QString());
+}
+
+void frmKorektaRachunku::cmdTAXFREE_Click() {
+    if (otworzTaxFree_ && !e_.plikFaktury.pusta()) otworzTaxFree_(e_.plikFaktury.pelna());
 }

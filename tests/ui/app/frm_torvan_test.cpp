@@ -136,6 +136,27 @@ TEST(frmTorvan, KoniecProgramu) {
     }
 }
 
+TEST(frmTorvan, RozpakujWersjeZInternetu) {
+    {
+        // Neither update package: the message, then the program ends.
+        OknoGlowneTestowe o;
+        ASSERT_TRUE(o.uruchom());
+        o.wpis("zInternetu")->trigger();
+        EXPECT_TRUE(o.dialogi.pokazano(" Brak paczki Rizivuv.zip lub Rizivuv.7z w katalogu "));
+        EXPECT_EQ(o.zakonczenia, 1);
+        EXPECT_TRUE(o.launcher.starty.empty());
+    }
+    // An unsigned package starts nothing and the program goes on.
+    OknoGlowneTestowe o;
+    ASSERT_TRUE(o.uruchom());
+    o.folder.zapisz("Rizivuv.7z", "paczka");
+    o.folder.zapisz("Ulvarix7.exe", "program");
+    o.wpis("zInternetu")->trigger();
+    EXPECT_TRUE(o.dialogi.pokazano("Nie można potwierdzić podpisu producenta"));
+    EXPECT_EQ(o.zakonczenia, 0);
+    EXPECT_TRUE(o.launcher.starty.empty());
+}
+
 TEST(frmTorvan, DrugaKopiaKonczySieOdRazu) {
     OknoGlowneTestowe pierwsza;
     ASSERT_TRUE(pierwsza.uruchom());
@@ -321,6 +342,10 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
+                         {"mnuZestawienieTAXFREE", "frmZestawienieTAXFREE", {}},
+                         {"mnuNumeracjaTAXFREE", "frmNumeracjaTAXFREE", {}},
+                         {"zestawienieA", "frmZestawienieAC", {}},
+                         {"NumeracjaA", "frmNumeracjaAC", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
                          {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
@@ -332,7 +357,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
-                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}},
+                         {"mnuPaczka", "frmPaczka", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -346,6 +372,20 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The TAX FREE form and the excise document view, as their openers show them, here without a document.
+    for (const char* nazwa : {"frmTAXFREE", "frmKorektaAkcyzy"}) {
+        QWidget* w = p.okno->okna().otworz(QString::fromUtf8(nazwa));
+        ASSERT_NE(w, nullptr) << nazwa;
+        Czekaj();
+        SprawdzOkno(w, nazwa);
+    }
+    // The FTP window, opened from the package window, which closes.
+    p.okno->okna().otwarte(QStringLiteral("frmPaczka"))->findChild<QPushButton*>(QStringLiteral("CmdDowysylki"))->click();
+    Czekaj();
+    QWidget* ftp = p.okno->okna().otwarte(QStringLiteral("frmFTPTorvan"));
+    ASSERT_NE(ftp, nullptr);
+    SprawdzOkno(ftp, "frmFTPTorvan");
 
     // The stock operations, once the goods list has let go of its open-document mode.
     for (QWidget* w : QApplication::topLevelWidgets())
