@@ -76,7 +76,11 @@
 #include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_opakowania.h"
+#include "ui/office/frm_reklamacje.h"
+#include "ui/office/frm_terminarz.h"
 #include "ui/office/frm_ubezpieczenia.h"
+#include "ui/office/frm_zawiadomienia.h"
 #include "ui/sales/frm_tax_free.h"
 #include "ui/sales/frm_zestawienie_ac.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
@@ -100,6 +104,13 @@ namespace {
 void OtworzNoteKsiegowa(RejestrOkien& okna) {
     if (QWidget* n = okna.otwarte(QStringLiteral("frmNotaKsiegowa"))) n->close();
     okna.otworz(QStringLiteral("frmNotaKsiegowa"));
+}
+
+// The packaging ledger of the partner just handed over; one already open closes first, so that it opens
+// the new partner's statement.
+void OtworzOpakowaniaPartnera(RejestrOkien& okna) {
+    if (QWidget* o = okna.otwarte(QStringLiteral("frmOpakowania"))) o->close();
+    okna.otworz(QStringLiteral("frmOpakowania"));
 }
 
 // The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
@@ -128,6 +139,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
         };
         o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -174,6 +186,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -274,6 +287,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmOpakowania"), [&] { return new frmOpakowania(stan, uslugi); });
     // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.
     okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return new frmZaliczka(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmEwidencjaZaliczek"), [&] {
@@ -287,6 +301,24 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmEwidencjaZaliczek(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmReklamacje"), [&] { return new frmReklamacje(stan, uslugi); });
+    // The schedule and its notice window, which reads the schedule window's boxes through the function the
+    // schedule window hands over when it shows it, and closes with it.
+    const auto boksyTerminarza = std::make_shared<std::function<BoksyTerminarza()>>();
+    okna.dodaj(QStringLiteral("frmZawiadomienia"),
+               [&stan, &uslugi, boksyTerminarza] { return new frmZawiadomienia(stan, uslugi, *boksyTerminarza); });
+    okna.dodaj(QStringLiteral("frmTerminarz"), [&stan, &uslugi, &okna, boksyTerminarza] {
+        OknaTerminarza o;
+        o.otworzZawiadomienie = [&okna, boksyTerminarza](std::function<BoksyTerminarza()> boksy) {
+            *boksyTerminarza = std::move(boksy);
+            okna.otworz(QStringLiteral("frmZawiadomienia"));
+        };
+        o.zamknijZawiadomienie = [&okna, boksyTerminarza] {
+            *boksyTerminarza = {};
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZawiadomienia"))) z->close();
+        };
+        return new frmTerminarz(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
@@ -496,6 +528,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&, taxFree] {
         auto* edytor = new frmKorektaRachunku(stan, uslugi);
         edytor->ustawKorektePozycji([&okna] { okna.otworz(QStringLiteral("frmKorektaPozycjiRachunku")); });
+        edytor->ustawOpakowania([&okna] { OtworzOpakowaniaPartnera(okna); });
         edytor->ustawTaxFree([&okna, taxFree](const QString& plikFaktury) {
             *taxFree = PrzekazanieTaxFree{plikFaktury};
             okna.otworz(QStringLiteral("frmTAXFREE"));
@@ -646,6 +679,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
     });
     // The delivery note for the customer the list handed over; the list stays open behind it. The correction

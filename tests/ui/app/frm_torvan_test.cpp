@@ -356,6 +356,8 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
+                         {"Serwis", "frmReklamacje", {"cmdEdycja"}},
+                         {"mnuTerminarz", "frmTerminarz", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
                          {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}},
                          {"mnuPaczka", "frmPaczka", {}}};
@@ -372,6 +374,15 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The notice window, shown beside the schedule window whose boxes it reads.
+    QWidget* terminarz = p.okno->okna().otwarte(QStringLiteral("frmTerminarz"));
+    ASSERT_NE(terminarz, nullptr);
+    terminarz->findChild<QPushButton*>(QStringLiteral("cmdEdycjaZawiadomienia"))->click();
+    Czekaj();
+    QWidget* zawiadomienie = p.okno->okna().otwarte(QStringLiteral("frmZawiadomienia"));
+    ASSERT_NE(zawiadomienie, nullptr);
+    SprawdzOkno(zawiadomienie, "frmZawiadomienia");
 
     // The TAX FREE form and the excise document view, as their openers show them, here without a document.
     for (const char* nazwa : {"frmTAXFREE", "frmKorektaAkcyzy"}) {
@@ -461,6 +472,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmNotaKsiegowa") && w->isVisible()) nota = w;
     ASSERT_NE(nota, nullptr);
     SprawdzOkno(nota, "frmNotaKsiegowa");
+
+    // The packaging ledger of the same customer.
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdOpakowania"))->click();
+    Czekaj();
+    QWidget* opakowania = p.okno->okna().otwarte(QStringLiteral("frmOpakowania"));
+    ASSERT_NE(opakowania, nullptr);
+    SprawdzOkno(opakowania, "frmOpakowania");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
@@ -650,10 +668,11 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.wpis(w.nazwa)->trigger();
         Czekaj();
         // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
-        // register of a firm with no asset yet asks for the first one.
+        // register of a firm with no asset yet asks for the first one, and so does the complaints register.
         const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
                                   : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
                                   : w.okno == u"frmWyposazenie"  ? QStringLiteral("Brak wpisów - dopisz wyposażenie!")
+                                  : w.okno == u"frmReklamacje"   ? QStringLiteral("Uzupelnij dane i Dopisz pozycje !")
                                                                  : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())

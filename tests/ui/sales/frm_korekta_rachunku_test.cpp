@@ -290,9 +290,9 @@ TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
         EXPECT_EQ(o->isVisible(), p.otwarte);
         EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta") != towary, p.zapisane);
         if (p.otwarte) {
-            // The removal, the payment and TAX FREE are offered; packaging is not yet.
+            // The removal, the payment, packaging and TAX FREE are offered.
             EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdUsunPozycje")->isEnabled());
-            EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
+            EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
             EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdTAXFREE")->isEnabled());
         }
     }
