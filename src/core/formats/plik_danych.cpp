@@ -714,9 +714,10 @@ void ZapisWieluPlikow::dokoncz() {
     if (!zatwierdzony_) {
         Krok* biezacy = nullptr;
         try {
-            for (Krok& k : kroki_) {
-                biezacy = &k;
-                wykonaj(k);
+            for (std::size_t i = 0; i < kroki_.size(); ++i) {
+                biezacy = &kroki_[i];
+                if (punkt_) punkt_(static_cast<int>(i + 1));
+                wykonaj(kroki_[i]);
             }
         } catch (...) {
             if (biezacy) krokBledu_ = biezacy->plik->krok;

@@ -211,7 +211,8 @@ public:
     bool zatwierdzony() const { return zatwierdzony_; }
 
     // Called before the journal is put in place (0) and before each step of the finish (1, 2 ...) and the
-    // removal of the journal (the number of steps + 1); tests use it to stop a save where a crash could.
+    // removal of the journal (the number of steps + 1); without a journal before each step (1, 2 ...). Tests
+    // use it to stop a save where a crash or a failure could.
     using PunktKroku = std::function<void(int krok)>;
     void ustawPunktKroku(PunktKroku punkt) { punkt_ = std::move(punkt); }
 
