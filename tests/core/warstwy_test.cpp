@@ -33,6 +33,7 @@ const Warstwa kWarstwy[] = {
     {"core/goods", 2},      // the goods files and lists
     {"core/firm", 2},       // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
     {"core/parties", 2},    // customers and suppliers, in the firm's folder; the goods and the firm know no party
+    {"core/exchange", 2},   // the data packages of the firm exchanged with other installations
     {"core/sales", 2},      // the sales documents, which sell the goods to the customers
     {"core/fiscal", 2},     // the fiscal printer's receipts, for the goods list's queue and the saved invoices
     {"core/purchases", 2},  // the purchase invoices, which bring the suppliers' goods into stock
