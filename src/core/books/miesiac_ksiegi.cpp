@@ -28,6 +28,7 @@ constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 double a(const WpisKsiegi& w, int n) {
     const QByteArrayView b = w.pole(n).wartoscBajty();
+    if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
     int d = 0;
     bool cyfra = false, przecinek = false;
@@ -53,10 +54,44 @@ double a(const WpisKsiegi& w, int n) {
 }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
-// Field n shown with a decimal comma: set only where the stored text has a point.
-void PoleZPrzecinkiem(QStringList& c, const WpisKsiegi& w, int n) {
-    if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPola[n]] = Przecinek(w.pole(n).tekst());
+// Field n shown with a decimal comma where the stored text has a point.
+QString PoleZPrzecinkiem(const WpisKsiegi& w, int n) {
+    QString tekst = t(w, n);
+    if (w.pole(n).wartoscBajty().contains('.')) KropkaNaPrzecinek(tekst);
+    return tekst;
 }
+// True when the field's stored bytes are the ASCII text `s`; a text of Windows-1250 decodes those bytes to the
+// same characters, and no other bytes to them.
+bool Jest(const Item& pole, const char* s) { return pole.wartoscBajty() == QByteArrayView(s); }
+// The same with the letters of the field taken in upper case: an ASCII letter compares as its capital, and no
+// other character of Windows-1250 has an ASCII capital.
+bool JestWielkimi(const Item& pole, const char* s) {
+    const QByteArrayView b = pole.wartoscBajty(), w(s);
+    if (b.size() != w.size()) return false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+        if (c != w[i]) return false;
+    }
+    return true;
+}
+// The amounts of one entry, each read off its bytes once however often the rules of a load ask for it.
+class KwotyWpisu {
+public:
+    explicit KwotyWpisu(const WpisKsiegi& w) : w_(w) {}
+    double operator()(int n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (!(znane_ >> i & 1u)) {
+            wartosci_[i] = a(w_, n);
+            znane_ |= std::uint64_t{1} << i;
+        }
+        return wartosci_[i];
+    }
+
+private:
+    const WpisKsiegi& w_;
+    std::uint64_t znane_ = 0;
+    std::array<double, kPolaKsiegiDlugiej + 1> wartosci_{};
+};
 QString Kwota(double x) {
     // Most rows show 0 in two of their three amounts: one shared text serves them.
     static const QString zero = FormatujLiczbe(0.0, u"#######0.00");
@@ -84,29 +119,30 @@ struct WartosciOtwarcia {
 
 WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s) {
     WartosciOtwarcia e;
-    const QString rodzaj = t(w, 6);
-    const bool korTaxFree = rodzaj == u"KorTAXFREE";
-    const double a7 = korTaxFree ? 0 : a(w, 7), a8 = korTaxFree ? 0 : a(w, 8);
-    if (rodzaj.toUpper() == u"TAXFREE" || rodzaj == u"Tax FREE" || korTaxFree || a7 != 0) {
+    KwotyWpisu kwota(w);
+    const Item& rodzaj = w.RodzajTransakcji;
+    const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
+    const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
+    if (JestWielkimi(rodzaj, "TAXFREE") || Jest(rodzaj, "Tax FREE") || korTaxFree || a7 != 0) {
         e.przychod = a7;
-        for (double v : {KwotaZaokraglona(a(w, 19) * k.C), KwotaZaokraglona(a(w, 20) * k.B), KwotaZaokraglona(a(w, 21) * 0.22), KwotaZaokraglona(a(w, 22) * k.A)})
+        for (double v : {KwotaZaokraglona(kwota(19) * k.C), KwotaZaokraglona(kwota(20) * k.B), KwotaZaokraglona(kwota(21) * 0.22), KwotaZaokraglona(kwota(22) * k.A)})
             s.vatPrzychodu.dodaj(v);
-        if (a(w, 23) != 0) s.przychodZwolniony.dodaj(a(w, 23));
+        if (kwota(23) != 0) s.przychodZwolniony.dodaj(kwota(23));
     }
     if (a8 != 0) {
         e.przychod = a8;
-        for (double v : {KwotaZaokraglona(a(w, 25) * k.C), KwotaZaokraglona(a(w, 26) * k.B), KwotaZaokraglona(a(w, 27) * 0.22), KwotaZaokraglona(a(w, 28) * k.A)})
+        for (double v : {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22), KwotaZaokraglona(kwota(28) * k.A)})
             s.vatPrzychodu.dodaj(v);
-        if (a(w, 29) != 0) s.przychodZwolniony.dodaj(a(w, 29));
+        if (kwota(29) != 0) s.przychodZwolniony.dodaj(kwota(29));
     }
     if (a7 != 0 && a8 != 0) e.przychod = a7 + a8;
-    const bool samochod = t(w, 33) == u"50";
+    const bool samochod = Jest(w.ProcentOdliczeniaVat, "50");
     double polowa = 0;
-    if (rodzaj == u"KorPozZakVAT" || rodzaj == u"KorZakupVAT" || a(w, 9) != 0) {
-        e.zakupy = a(w, 9);
-        double vat22 = KwotaZaokraglona(a(w, 22) * k.A);
+    if (Jest(rodzaj, "KorPozZakVAT") || Jest(rodzaj, "KorZakupVAT") || kwota(9) != 0) {
+        e.zakupy = kwota(9);
+        double vat22 = KwotaZaokraglona(kwota(22) * k.A);
         if (samochod) polowa = vat22 = vat22 / 2;
-        for (double v : {KwotaZaokraglona(a(w, 19) * k.C), KwotaZaokraglona(a(w, 20) * k.B), KwotaZaokraglona(a(w, 21) * 0.22)}) {
+        for (double v : {KwotaZaokraglona(kwota(19) * k.C), KwotaZaokraglona(kwota(20) * k.B), KwotaZaokraglona(kwota(21) * 0.22)}) {
             s.vatZakupu.dodaj(v);
             s.vatZakupuIKosztow.dodaj(v);
         }
@@ -117,11 +153,11 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
             s.vatZakupuIKosztow.dodaj(vat22);
         }
     }
-    double pole13 = a(w, 13);
-    const double koszty = a(w, 10) + a(w, 11) + a(w, 12) + pole13;
+    double pole13 = kwota(13);
+    const double koszty = kwota(10) + kwota(11) + kwota(12) + pole13;
     if (koszty != 0) {
         e.koszty = koszty;
-        const double a28 = a(w, 28);
+        const double a28 = kwota(28);
         double vat28 = 0;
         if (a28 != 0) {
             if (samochod) {
@@ -134,10 +170,10 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
                 vat28 = KwotaZaokraglona(a28 * k.A);
             }
         }
-        const double czesci[] = {KwotaZaokraglona(a(w, 25) * k.C), KwotaZaokraglona(a(w, 26) * k.B), KwotaZaokraglona(a(w, 27) * 0.22)};
-        if (t(w, 36) == u"1") {
-            s.vatWspolny += a(w, 25) * k.C + a(w, 26) * k.B + a(w, 27) * 0.22 + a28 * k.A;
-            s.kosztWspolnyNetto += pole13 + a(w, 11);
+        const double czesci[] = {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22)};
+        if (Jest(w.KwalifikacjaKosztu, "1")) {
+            s.vatWspolny += kwota(25) * k.C + kwota(26) * k.B + kwota(27) * 0.22 + a28 * k.A;
+            s.kosztWspolnyNetto += pole13 + kwota(11);
         }
         for (double v : czesci) {
             s.vatKosztow.dodaj(v);
@@ -149,15 +185,15 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
             s.vatKosztow.dodaj(vat28);
             s.vatZakupuIKosztow.dodaj(vat28);
         }
-        if (a(w, 11) > 0) {
-            s.srodkiTrwaleNetto += a(w, 11);
+        if (kwota(11) > 0) {
+            s.srodkiTrwaleNetto += kwota(11);
             for (double v : czesci) s.srodkiTrwaleVat += v;
             s.srodkiTrwaleVat += vat28;
         }
     }
     s.przychodNetto.dodaj(a7 + a8);
-    s.zakupNetto.dodaj(a(w, 9));
-    s.kosztNetto.dodaj(a(w, 10) + a(w, 11) + a(w, 12) + pole13);
+    s.zakupNetto.dodaj(kwota(9));
+    s.kosztNetto.dodaj(kwota(10) + kwota(11) + kwota(12) + pole13);
     s.polowaVatSamochodu += polowa;
     return e;
 }
@@ -172,17 +208,72 @@ void Rodzaj(const WpisKsiegi& w, bool przeladowanie, QString& uwagi, QString& sk
     if (!(RodzajZUwagaSamochodu(rodzaj) && t(w, 33) == u"50")) uwagi = TekstTablicy(o->opis);
 }
 
-WierszKsiegi NowyWiersz(WpisKsiegi wpis) {
+// The fields a load shows with a decimal comma where the stored text has a point.
+bool PoleZPrzecinkiemWidoku(int pole, bool przeladowanie) {
+    switch (pole) {
+    case 7: case 8: case 10: case 11: case 12: case 13: case 19: case 20: case 21: case 22: case 25: case 26: case 27:
+    case 28: return true;
+    case 18: case 31: case 34: return przeladowanie;
+    default: return false;
+    }
+}
+
+// A cell of a loaded row that no text was given for, as the load that built the row shows it.
+QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
+    const WpisKsiegi& w = r.wpis;
+    const bool przeladowanie = r.widok == WidokWierszaKsiegi::Przeladowanie;
+    namespace K = KolumnaKsiegi;
+    switch (kolumna) {
+    case K::RT:
+    case K::Uwagi: {
+        QString uwagi, skrot;
+        if (przeladowanie && a(w, 8) != 0) skrot = QStringLiteral("PoP");
+        Rodzaj(w, przeladowanie, uwagi, skrot);
+        if (kolumna == K::RT) return skrot;
+        return uwagi.isNull() ? t(w, 15) : uwagi;
+    }
+    case K::Adres:
+        return r.adresSkrocony && w.AdresPodmiotu.wartoscBajty().size() > 19 ? t(w, 5).left(19) : t(w, 5);
+    case K::Nip: {
+        QString nip = t(w, 17);
+        if (przeladowanie && w.NipPodmiotu.wartoscBajty().size() > 10 && nip.size() > 10) NipBezKresek(nip);
+        return nip;
+    }
+    case K::PrzychodR: return Kwota(r.przychod);
+    case K::ZakupyR: return Kwota(r.zakupy);
+    case K::KosztyR: return Kwota(r.koszty);
+    case K::Kolejka: return KluczSortowania(t(w, 2), t(w, 3));
+    case 10:
+    case 11:
+        if (Jest(w.RodzajTransakcji, "KorTAXFREE")) return QStringLiteral("0");
+        break;
+    case 12: return ZakupDwaMiejsca(przeladowanie ? Przecinek(t(w, 9)) : t(w, 9));
+    case 16:
+        if (r.pole13Zmienione) return TekstLiczby(r.pole13);
+        break;
+    case 41: case 42: case 43: case 44:
+        if (r.bezAdresu) return QStringLiteral("");
+        break;
+    default: break;
+    }
+    const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
+    if (pole == 0) return {};
+    return PoleZPrzecinkiemWidoku(pole, przeladowanie) ? PoleZPrzecinkiem(w, pole) : t(w, pole);
+}
+
+WierszKsiegi NowyWiersz(WpisKsiegi wpis, WidokWierszaKsiegi widok, const KontekstKsiegi& k) {
     WierszKsiegi r;
     r.wpis = std::move(wpis);
-    r.komorki.resize(kKolumnyKsiegi);  // null cells: the fields as stored, made when shown
+    r.widok = widok;
+    r.bezAdresu = !k.adresWSiatce();
     return r;
 }
 }  // namespace
 
 QString WierszKsiegi::komorka(int kolumna) const {
-    const QString& c = komorki.at(kolumna);
-    if (!c.isNull()) return c;
+    if (kolumna < 0 || kolumna >= kKolumnyKsiegi) return {};
+    if (kolumna < komorki.size() && !komorki[kolumna].isNull()) return komorki[kolumna];
+    if (widok != WidokWierszaKsiegi::Zapisany) return KomorkaWidoku(*this, kolumna);
     const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
     return pole > 0 ? wpis.pole(pole).tekst() : QString();
 }
@@ -210,83 +301,54 @@ void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieK
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     const WartosciOtwarcia e = Otwarcie(wpisOtwarcia, k, sumy);
-    WierszKsiegi r = NowyWiersz(std::move(wpisOtwarcia));
-    const WpisKsiegi& wpis = r.wpis;
-    QStringList& c = r.komorki;
-    if (t(wpis, 6) == u"KorTAXFREE") c[10] = c[11] = QStringLiteral("0");
-    if (e.pole13Zmienione) c[16] = TekstLiczby(e.pole13);
-    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
-        if (!(n == 13 && e.pole13Zmienione) && c[kKolumnaPola[n]].isNull()) PoleZPrzecinkiem(c, wpis, n);
-    c[12] = ZakupDwaMiejsca(t(wpis, 9));
-    QString skrot;
-    Rodzaj(wpis, false, c[KolumnaKsiegi::Uwagi], skrot);
-    c[KolumnaKsiegi::RT] = skrot;
-    if (k.okresOdwrocony >= k.okresZmianyUkladu && wpis.AdresPodmiotu.wartoscBajty().size() > 19)
-        c[KolumnaKsiegi::Adres] = t(wpis, 5).left(19);
-    c[KolumnaKsiegi::Kolejka] = KluczSortowania(t(wpis, 2), t(wpis, 3));
-    c[KolumnaKsiegi::PrzychodR] = Kwota(e.przychod);
-    c[KolumnaKsiegi::ZakupyR] = Kwota(e.zakupy);
-    c[KolumnaKsiegi::KosztyR] = Kwota(e.koszty);
-    if (!k.adresWSiatce())
-        for (int kol = 41; kol <= 44; ++kol) c[kol] = QStringLiteral("");
+    WierszKsiegi r = NowyWiersz(std::move(wpisOtwarcia), WidokWierszaKsiegi::Otwarcie, k);
+    r.pole13Zmienione = e.pole13Zmienione;
+    r.pole13 = e.pole13;
+    r.adresSkrocony = k.okresOdwrocony >= k.okresZmianyUkladu;
+    r.przychod = e.przychod;
+    r.zakupy = e.zakupy;
+    r.koszty = e.koszty;
     return r;
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
-    WierszKsiegi r = NowyWiersz(std::move(wpisPrzeladowania));
+    WierszKsiegi r = NowyWiersz(std::move(wpisPrzeladowania), WidokWierszaKsiegi::Przeladowanie, k);
     const WpisKsiegi& wpis = r.wpis;
-    QStringList& c = r.komorki;
-    const QString rodzaj = t(wpis, 6);
+    KwotyWpisu kwota(wpis);
     double przychod = 0, zakupy = 0, koszty = 0;
-    QString skrot;
-    if (RodzajPrzychoduPrzeladowania(rodzaj)) przychod = KwotaZaokraglona(a(wpis, 7));
-    if (a(wpis, 8) != 0) {
-        skrot = QStringLiteral("PoP");
-        przychod = KwotaZaokraglona(a(wpis, 8) + a(wpis, 7));
-    }
-    if (a(wpis, 9) != 0) {
+    if (RodzajPrzychoduPrzeladowania(t(wpis, 6))) przychod = KwotaZaokraglona(kwota(7));
+    if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
+    if (kwota(9) != 0) {
         przychod = 0;
-        zakupy = KwotaZaokraglona(a(wpis, 9));
+        zakupy = KwotaZaokraglona(kwota(9));
     }
-    const double sumaKosztow = a(wpis, 10) + a(wpis, 11) + a(wpis, 12) + a(wpis, 13);
-    bool pole13 = false;
+    const double sumaKosztow = kwota(10) + kwota(11) + kwota(12) + kwota(13);
     if (sumaKosztow != 0) {
         przychod = 0;
         koszty = sumaKosztow;
-        const double a28 = a(wpis, 28);
-        if (t(wpis, 33) == u"50" && a28 != 0) {
+        const double a28 = kwota(28);
+        if (Jest(wpis.ProcentOdliczeniaVat, "50") && a28 != 0) {
             const double polowa = KwotaZaokraglona(a28 * k.A) / 2;
-            c[16] = TekstLiczby(KwotaZaokraglona((polowa + a28) * 0.75));
-            pole13 = true;
+            r.pole13 = KwotaZaokraglona((polowa + a28) * 0.75);
+            r.pole13Zmienione = true;
         }
     }
-    if (rodzaj == u"KorTAXFREE") c[10] = c[11] = QStringLiteral("0");
-    for (int n : {7, 8, 10, 11, 12, 13, 18, 19, 20, 21, 22, 25, 26, 27, 28, 31, 34}) {
-        if ((n == 13 && pole13) || ((n == 7 || n == 8) && rodzaj == u"KorTAXFREE")) continue;
-        PoleZPrzecinkiem(c, wpis, n);
-    }
-    c[12] = ZakupDwaMiejsca(Przecinek(t(wpis, 9)));
-    Rodzaj(wpis, true, c[KolumnaKsiegi::Uwagi], skrot);
-    c[KolumnaKsiegi::RT] = skrot;
-    c[KolumnaKsiegi::Kolejka] = KluczSortowania(t(wpis, 2), t(wpis, 3));
-    if (wpis.NipPodmiotu.wartoscBajty().size() > 10) {
-        QString nip = t(wpis, 17);
-        if (nip.size() > 10) NipBezKresek(nip);
-        c[KolumnaKsiegi::Nip] = nip;
-    }
-    c[KolumnaKsiegi::PrzychodR] = Kwota(przychod);
-    c[KolumnaKsiegi::ZakupyR] = Kwota(zakupy);
-    c[KolumnaKsiegi::KosztyR] = Kwota(koszty);
-    if (!k.adresWSiatce())
-        for (int kol = 41; kol <= 44; ++kol) c[kol] = QStringLiteral("");
+    r.przychod = przychod;
+    r.zakupy = zakupy;
+    r.koszty = koszty;
     return r;
 }
 
 WpisKsiegi WpisZKomorek(const QStringList& komorki) {
+    // Most cells of a pulled row are empty or "0": their items are made once and shared.
+    static const Item pusty = Item::Tekst(QString()), zero = Item::Tekst(QStringLiteral("0"));
     WpisKsiegi w;
     for (int n = 1; n <= 40; ++n) {
         const QString& komorka = komorki.value(kKolumnaPola[n]);
-        w.pole(n) = n == 1 ? Item::LiczbaZTekstu(komorka) : Item::Tekst(komorka);
+        if (n == 1) w.pole(n) = Item::LiczbaZTekstu(komorka);
+        else if (komorka.isEmpty()) w.pole(n) = pusty;
+        else if (komorka == u"0") w.pole(n) = zero;
+        else w.pole(n) = Item::Tekst(komorka);
     }
     return w;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct AppState;
@@ -57,13 +58,26 @@ struct PodsumowanieKsiegi {
     double VatZakupuIKosztow() const { return vatZakupuIKosztow.wartosc() + polowkiZakupu + polowkiKosztow; }
 };
 
+// How a row's cells that no text was given for are made: the field as stored, or the display of the opening's or
+// the reload's load, worked out from the entry and the row's amounts when the cell is shown.
+enum class WidokWierszaKsiegi : std::uint8_t { Zapisany, Otwarcie, Przeladowanie };
+
 struct WierszKsiegi {
     WpisKsiegi wpis;         // the entry as read (or mapped from the cells of a pulled row)
     int pozycjaWPliku = -1;  // 0 the first entry of the month file; -1 a row not in the file
-    QStringList komorki;     // kKolumnyKsiegi cells; a null cell shows its field of the entry as stored
+    // Cells given as texts: empty for a row of a load, kKolumnyKsiegi for a row built from cells. A cell not
+    // given, or null, shows what the row's display makes of its entry.
+    QStringList komorki;
     bool pogrubiony = false;  // a search found the row: cell 0 in bold
     bool podswietlony = false;  // the first row a search found: cells 0 to 12 on light green
     bool pobrany = false;     // a pull appended it: its number cell (column 1) in bold red
+
+    // What the load worked out for the row's display.
+    WidokWierszaKsiegi widok = WidokWierszaKsiegi::Zapisany;
+    bool pole13Zmienione = false;  // column 16 shows `pole13` instead of field 13
+    bool adresSkrocony = false;    // the opening: the address cut to 19 characters
+    bool bezAdresu = false;        // columns 41 to 44 empty: the layout without the address
+    double przychod = 0, zakupy = 0, koszty = 0, pole13 = 0;
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

@@ -12,6 +12,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <algorithm>
 #include <cmath>
 
 const RegulaOtwarcia RegulyOtwarcia[9] = {
@@ -60,6 +61,13 @@ std::array<QString, kKolumnyKsiegi> NaglowkiKsiegi(const AppState& stan) {
 }
 
 namespace {
+// Room for the rows of a month of `bajtow` bytes: an entry takes at least five bytes a field, and most some 400
+// bytes, so the rows are reserved for a count between the two and grown past it.
+void ZarezerwujWiersze(ModelKsiegi& model, qsizetype bajtow, int liczbaPol) {
+    const auto najwiecej = static_cast<std::size_t>(bajtow / (liczbaPol * 5)) + 1;
+    model.wiersze.reserve(std::min(najwiecej, static_cast<std::size_t>(bajtow / 256) + 1));
+}
+
 const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {
     for (int i = 0; i < 8; ++i) {
         const RegulaOtwarcia& r = RegulyOtwarcia[i];
@@ -122,20 +130,19 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         QByteArray bajty = CzytajPlik(w.ksiega.plik);
         etykieta = 122;
         w.model.wczytany = true;
-        auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), w.kontekst.liczbaPol);
-        w.model.wiersze.reserve(odczyt.rekordy.size());
-        for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-            WierszKsiegi r = WierszOtwarcia(std::move(odczyt.rekordy[i]), w.kontekst, w.model.sumy);
+        ZarezerwujWiersze(w.model, bajty.size(), w.kontekst.liczbaPol);
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), w.kontekst.liczbaPol, [&](WpisKsiegi& wpis) {
+            const std::size_t i = w.model.wiersze.size();
+            WierszKsiegi& r = w.model.wiersze.emplace_back(WierszOtwarcia(std::move(wpis), w.kontekst, w.model.sumy));
             r.pozycjaWPliku = static_cast<int>(i);
-            w.model.wiersze.push_back(std::move(r));
             if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
-        }
-        if (!odczyt.caly()) {
-            w.model.rekordPrzerwania = odczyt.rekordPrzerwania;
+        });
+        if (przerwanie != 0) {
+            w.model.rekordPrzerwania = przerwanie;
             throw Blad(NumerBledu::KoniecPliku,
                        QStringLiteral("%1 - %2, pozycja %3")
                            .arg(OpisBledu(NumerBledu::KoniecPliku), w.ksiega.plik.nazwa())
-                           .arg(odczyt.rekordPrzerwania),
+                           .arg(przerwanie),
                        w.ksiega.plik.pelna());
         }
         etykieta = 30;
@@ -214,22 +221,22 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
 
 bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
                           QByteArray bajty, Dialogs& dialogs) {
-    auto odczyt = CzytajKsiegeMiesiecznaCala(std::move(bajty), k.liczbaPol);
     model.wiersze.clear();
-    model.wiersze.reserve(odczyt.rekordy.size());
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        WierszKsiegi r = WierszPrzeladowania(std::move(odczyt.rekordy[i]), k);
-        r.pozycjaWPliku = static_cast<int>(i);
-        model.wiersze.push_back(std::move(r));
-    }
-    model.rekordPrzerwania = odczyt.rekordPrzerwania;
-    if (!odczyt.caly()) {
+    ZarezerwujWiersze(model, bajty.size(), k.liczbaPol);
+    // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
+    PodsumowanieKsiegi sumy;
+    model.rekordPrzerwania = PrzejdzKsiegeMiesieczna(std::move(bajty), k.liczbaPol, [&](WpisKsiegi& wpis) {
+        PodsumujWpis(wpis, k, sumy);
+        const int i = static_cast<int>(model.wiersze.size());
+        model.wiersze.emplace_back(WierszPrzeladowania(std::move(wpis), k)).pozycjaWPliku = i;
+    });
+    if (model.rekordPrzerwania != 0) {
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
                               .arg(NumerBledu::KoniecPliku)
                               .arg(ksiega.plik.nazwa())
-                              .arg(odczyt.rekordPrzerwania));
+                              .arg(model.rekordPrzerwania));
         return false;
     }
-    model.przeliczPodsumowanie(k);
+    model.sumy = sumy;
     return true;
 }

@@ -60,6 +60,9 @@ Item Kwota(const SumaKwot& s) { return Kwota(static_cast<double>(-s.grosze()) / 
 
 // The entries an earlier closing of the month booked: kept out, so that the new ones replace them.
 bool WpisZamkniecia(const WpisKsiegi& w, const QString& mm) {
+    // The closing's own entries have numbers of ASCII letters: any other entry is told by its first bytes alone.
+    const QByteArrayView b = w.NrDokumentu.wartoscBajty();
+    if (!b.startsWith("WskaznikProporcji") && !b.startsWith("Storno")) return false;
     const QString nr = w.NrDokumentu.tekst(), rodzaj = w.RodzajTransakcji.tekst(), uwagi = w.Uwagi.tekst();
     return (nr == u"WskaznikProporcji" && rodzaj == u"KorZakupVAT" && uwagi == u"KorekVATZak") ||
            (nr == QStringLiteral("Storno/") + mm && rodzaj == u"Storno RU" && uwagi == u"StornoPAR") ||
@@ -124,7 +127,7 @@ struct SumyMiesiaca {
 
     void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) {
         przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)));
-        const bool polowa = w.ProcentOdliczeniaVat.tekst() == u"50";
+        const bool polowa = w.ProcentOdliczeniaVat.wartoscBajty() == "50";
         zakupyPolgrosze += 2 * GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(w.pole(9)));
         if (polowa && LiczbaZKropkaLubPrzecinkiem(w.pole(22)) != 0)
             zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(w.pole(22)) * static_cast<double>(d.UlamekVatA)));
@@ -207,7 +210,7 @@ std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const Dan
     // Only the entries qualified as shared costs add to the shared cost and its VAT.
     PodsumowanieKsiegi s;
     for (const WpisKsiegi& w : wpisy)
-        if (w.KwalifikacjaKosztu.tekst() == u"1") PodsumujWpis(w, d.okres.kontekst, s);
+        if (w.KwalifikacjaKosztu.wartoscBajty() == "1") PodsumujWpis(w, d.okres.kontekst, s);
     if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0)) return std::nullopt;
     // The reduction in whole units, as the summary label shows it.
     const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);

@@ -201,7 +201,7 @@ double CzytajZKropka(const Znaki& znaki, bool przecinek) {
 
 double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
 
-double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) { return CzytajZKropka(bajty, true); }
+
 double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tekst, true); }
 
 
@@ -231,9 +231,10 @@ bool JestLiczbaRegionalna(QStringView tekst) {
 }
 
 namespace {
-// The common plain form of a stored amount ("12,50", "-3", "7,5") read straight from its bytes; false for
-// anything else, which then goes to the full reader. The value is the same: both are correctly rounded.
-bool CzytajProsto(QByteArrayView v, double& wynik) {
+// The common plain form of a stored amount ("12,50", "-3", "7,5", with `kropka` "7.5" too) read straight from
+// its bytes; false for anything else, which then goes to the full reader. The value is the same: both are
+// correctly rounded.
+bool CzytajProsto(QByteArrayView v, double& wynik, bool kropka) {
     qsizetype p = 0;
     const bool minus = p < v.size() && v[p] == '-';
     if (minus) ++p;
@@ -246,7 +247,7 @@ bool CzytajProsto(QByteArrayView v, double& wynik) {
             if (++cyfry > 15) return false;
             calosc = calosc * 10 + (c - '0');
             if (przecinek) ++poPrzecinku;
-        } else if (c == ',' && !przecinek) {
+        } else if ((c == ',' || (kropka && c == '.')) && !przecinek) {
             przecinek = true;
         } else {
             return false;
@@ -261,9 +262,21 @@ bool CzytajProsto(QByteArrayView v, double& wynik) {
 
 }  // namespace
 
+std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
+    double w;
+    if (CzytajProsto(bajty, w, true)) return w;
+    return std::nullopt;
+}
+
+double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) {
+    double w;
+    if (CzytajProsto(bajty, w, true)) return w;
+    return CzytajZKropka(bajty, true);
+}
+
 double LiczbaRegionalnaZBajtow(QByteArrayView bajty) {
     double w;
-    if (CzytajProsto(bajty, w)) return w;
+    if (CzytajProsto(bajty, w, false)) return w;
     return LiczbaRegionalna(ZWindows1250(bajty));
 }
 

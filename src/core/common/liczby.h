@@ -19,6 +19,10 @@ double LiczbaZKropka(QStringView tekst);
 // The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
 // point reader read it, without building a text.
 double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty);
+// A stored amount of the plain form alone: an optional minus, up to 15 digits and one decimal comma or point
+// ("12,50", "-3", "7.5"), read straight off its bytes; nothing for any other bytes. Every reader gives such an
+// amount this value.
+std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty);
 // The same on a text: the number at its start with a decimal point or comma (every comma read as the point,
 // as PrzecinekNaKropke and then the point reader read it), blanks skipped, 0 when it begins with none.
 double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);

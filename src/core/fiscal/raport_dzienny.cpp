@@ -128,7 +128,7 @@ QString& KomorkiUtargu::operator[](std::size_t kolumna) {
     return teksty_->at(kolumna);
 }
 
-WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, PostacWartosci postac) {
+WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWartosci postac) {
     WierszRaportuDziennego w;
     w.wartoscGrosze = WartoscPozycjiWGroszach(l);
     const double brutto = CenaBruttoRaportu(l.CenaBrutto);
@@ -136,7 +136,7 @@ WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& l, int numer, Po
         const double netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
         w.strata = netto > 0 && netto < LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
     }
-    w.k = KomorkiUtargu(l, numer, brutto, w.wartoscGrosze, postac);
+    w.k = KomorkiUtargu(std::move(l), numer, brutto, w.wartoscGrosze, postac);
     return w;
 }
 
@@ -174,12 +174,12 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.utargGrosze = okno.gotowkaGrosze = 0;
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
-    const OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(std::move(dane), RekordUrwany::Odrzuc);
+    OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(std::move(dane), RekordUrwany::Odrzuc);
     okno.wiersze.reserve(odczyt.rekordy.size());
     try {
-        for (const PozycjaUtargu& l : odczyt.rekordy) {
-            WierszRaportuDziennego w = WierszUtarguRaportu(l, static_cast<int>(okno.wiersze.size()) + 1, postac);
-            DodajDoSum(okno, l, w.wartoscGrosze);
+        for (PozycjaUtargu& l : odczyt.rekordy) {
+            WierszRaportuDziennego w = WierszUtarguRaportu(std::move(l), static_cast<int>(okno.wiersze.size()) + 1, postac);
+            DodajDoSum(okno, w.k.linia(), w.wartoscGrosze);
             okno.wiersze.push_back(std::move(w));
             if (okno.wiersze.back().strata) okno.biezacyWiersz = static_cast<int>(okno.wiersze.size());
         }

@@ -47,6 +47,8 @@ public:
 
     QString operator[](std::size_t kolumna) const;
     QString& operator[](std::size_t kolumna);
+    // The takings line the row was read from; an empty line for cells given as texts.
+    const PozycjaUtargu& linia() const { return linia_; }
 
 private:
     using Teksty = std::array<QString, KolumnaUtargu::Liczba>;
@@ -102,7 +104,7 @@ int KosztDzienny(float poziomKosztow);
 // point), by its leading number otherwise.
 double CenaBruttoRaportu(const Item& cena);
 // The row of a takings line numbered `numer`, with the loss test made.
-WierszRaportuDziennego WierszUtarguRaportu(const PozycjaUtargu& linia, int numer, PostacWartosci postac);
+WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu linia, int numer, PostacWartosci postac);
 // The line's share of the sums, by the one totals rule; `wartoscGrosze` is the line's value.
 void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& linia, std::int64_t wartoscGrosze);
 

@@ -1,14 +1,19 @@
 #include "core/formats/ksiega_miesieczna.h"
 
+#include <algorithm>
+#include <array>
+
 int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis) {
     const QByteArray bajty = dane;  // shares the bytes: the reader's position is checked against them
     CzytnikPozycji czytnik(std::move(dane));
     WpisKsiegi w;
+    const int liczba = std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej);
+    std::array<Item*, kPolaKsiegiDlugiej> pola{};
+    for (int n = 1; n <= liczba; ++n) pola[static_cast<std::size_t>(n - 1)] = &w.pole(n);
     int numer = 0;
     while (!czytnik.koniec()) {
         ++numer;
-        int przeczytane = 0;
-        for (int n = 1; n <= liczbaPol && !czytnik.wyczerpany(); ++n, ++przeczytane) w.pole(n) = czytnik.nastepny();
+        const int przeczytane = czytnik.czytajPola(pola.data(), liczba);
         // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
         const qsizetype p = czytnik.pozycja();
         const bool koniecLinii = p >= bajty.size() || bajty[p - 1] == '\n' || bajty[p - 1] == '\r';

@@ -62,7 +62,24 @@ QString SciezkaPlikuFaktury(const QDate& dataSprzedazy, long long numer) {
 }
 
 std::optional<QDate> DataZPola(const QString& tekst) {
-    const QDate d = QDate::fromString(tekst.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    const QString t = tekst.trimmed();
+    // The usual "dd-mm-yyyy" of ten characters is read straight off its digits, as the pattern reads them.
+    if (t.size() == 10 && t[2] == u'-' && t[5] == u'-') {
+        int cyfry[8];
+        int n = 0;
+        for (const int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') break;
+            cyfry[n++] = c - u'0';
+        }
+        if (n == 8) {
+            const QDate d(cyfry[4] * 1000 + cyfry[5] * 100 + cyfry[6] * 10 + cyfry[7], cyfry[2] * 10 + cyfry[3],
+                          cyfry[0] * 10 + cyfry[1]);
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
+    const QDate d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
     if (!d.isValid()) return std::nullopt;
     return d;
 }

@@ -75,9 +75,7 @@ OdczytKsiegi CzytajWpisyKsiegi(QByteArray dane, int liczbaPol) {
     CzytnikPozycji czytnik(std::move(dane));
     while (!czytnik.koniec()) {
         auto pola = Pola<WpisKsiegi, Item>(wynik.wpisy.emplace_back());
-        int przeczytane = 0;
-        for (; przeczytane < n && !czytnik.wyczerpany(); ++przeczytane)
-            *pola[static_cast<std::size_t>(przeczytane)] = czytnik.nastepny();
+        const int przeczytane = czytnik.czytajPola(pola.data(), n);
         if (przeczytane < n || czytnik.ostatniaUrwana()) {
             wynik.urwany = true;
             break;
@@ -104,6 +102,10 @@ void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol
 QByteArray ZapiszWpisyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(wpisy.size()) * 400);
-    for (const auto& w : wpisy) ZapiszWpisKsiegi(wynik, w, liczbaPol);
+    // Entries that stand in the bytes they were read from, one after another, go in as one copy of those bytes.
+    PisarzRekordow pisarz(wynik);
+    const auto n = static_cast<std::size_t>(LiczbaPolWUkladzie(liczbaPol));
+    for (const auto& w : wpisy) pisarz.rekord(Pola<const WpisKsiegi, const Item>(w).data(), n, Ksztalt::WierszNaRekord);
+    pisarz.zakoncz();
     return wynik;
 }

@@ -9,6 +9,7 @@
 #include "core/ports/serial_line.h"
 #include "core/ports/workbook_writer.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -26,4 +27,7 @@ struct Uslugi {
     std::function<std::unique_ptr<SerialLine>()> nowaLinia;
     // A new workbook to write (.xlsx); nothing set: no workbook can be written.
     std::function<std::unique_ptr<WorkbookWriter>()> nowySkoroszyt;
+    // The fixed folder of the wage transfer packages for the home-banking program (C:\Przelewy on the firm's
+    // computers); empty: no package can be written.
+    QString folderPrzelewow;
 };

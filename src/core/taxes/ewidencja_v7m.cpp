@@ -52,20 +52,40 @@ QDate DzienOkresu(int rok, int miesiac, int dzien) {
     return QDate(rok, miesiac, std::min(dzien, pierwszy.daysInMonth()));
 }
 
-int LiczbaDnia(const QString& tekst) {
+// The digits of bytes that are ASCII digits only, as a number; -1 for any other bytes.
+int Cyfry(QByteArrayView b) {
+    int n = 0;
+    for (const char c : b) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+int LiczbaDnia(const Item& pole) {
+    // The usual day of two digits is read off its bytes.
+    const QByteArrayView b = pole.wartoscBajty();
+    if (b.size() == 2)
+        if (const int d = Cyfry(b); d >= 0) return d;
     bool ok = false;
-    const int d = tekst.trimmed().left(2).toInt(&ok);
+    const int d = pole.tekst().trimmed().left(2).toInt(&ok);
     return ok ? d : 0;
 }
 
 // The document date of field 14 ("dd-mm-yyyy"); null when it is no real date or lies outside the dates the
 // register's schema takes (2006-01-01 to 2030-01-01).
-QDate DataDokumentu(const QString& pole) {
-    const QString t = pole.trimmed();
+QDate DataDokumentu(const Item& pole) {
+    static const QDate najwczesniej(2006, 1, 1), najpozniej(2030, 1, 1);
+    const auto wZakresie = [](const QDate& d) { return d.isValid() && d >= najwczesniej && d <= najpozniej ? d : QDate(); };
+    // The usual date of ASCII digits is read off its bytes.
+    const QByteArrayView b = pole.wartoscBajty();
+    if (b.size() == 10 && b[2] == '-' && b[5] == '-') {
+        const int dzien = Cyfry(b.first(2)), miesiac = Cyfry(b.sliced(3, 2)), rok = Cyfry(b.sliced(6, 4));
+        if (dzien >= 0 && miesiac >= 0 && rok >= 0) return wZakresie(QDate(rok, miesiac, dzien));
+    }
+    const QString t = pole.tekst().trimmed();
     if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};
-    const QDate d(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
-    if (!d.isValid() || d < QDate(2006, 1, 1) || d > QDate(2030, 1, 1)) return {};
-    return d;
+    return wZakresie(QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt()));
 }
 
 // The party's tax number: "brak" when the book has none, else cleaned of blanks and dashes.
@@ -134,9 +154,9 @@ GlowaWiersza Glowa(const WpisKsiegi& w, const ZnacznikiJPK& z, int rok, int mies
     g.nr = NrPodmiotu(w.NipPodmiotu.tekst());
     g.nazwa = w.NazwaPodmiotu.tekst();
     g.dowod = w.NrDokumentu.tekst();
-    const int dzien = LiczbaDnia(w.Dzien.tekst());
+    const int dzien = LiczbaDnia(w.Dzien);
     const QDate wpisu = DzienOkresu(rok, miesiac, dzien);
-    const QDate dokumentu = DataDokumentu(w.DataWystawienia.tekst());
+    const QDate dokumentu = DataDokumentu(w.DataWystawienia);
     g.wystawienia = dokumentu.isValid() ? dokumentu : wpisu;
     g.zdarzenia = dokumentu.isValid() ? DzienOkresu(dokumentu.year(), dokumentu.month(), dzien) : wpisu;
     return g;

@@ -42,6 +42,11 @@ int UruchomAplikacje(int argc, char** argv) {
     uslugi.archiwizator = &archiwizator;
     uslugi.nowaLinia = [] { return LiniaZOczekiwaniem(NowaLiniaSzeregowa()); };
     uslugi.nowySkoroszyt = NowySkoroszytXlsx;
+#ifdef Q_OS_WIN
+    uslugi.folderPrzelewow = QStringLiteral("C:/Przelewy");
+#else
+    uslugi.folderPrzelewow = QDir::homePath() + QStringLiteral("/Przelewy");
+#endif
     // The program is started in the folder that holds its workstation record.
     frmTorvan okno(stan, uslugi, czas);
     bool koniec = false;

@@ -81,6 +81,8 @@
 #include "ui/taxes/frm_pit4.h"
 #include "ui/taxes/frm_pit5.h"
 #include "ui/taxes/frm_vat7.h"
+#include "ui/taxes/frm_suma_wynagrodzen.h"
+#include "ui/taxes/frm_wynagrodzenia_prowizje.h"
 
 #include <memory>
 
@@ -331,6 +333,18 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmPIT5(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmPit4"), [&] { return new frmPit4(stan, uslugi); });
+    // The wages sheet opens the wage sums of the year in its year box.
+    auto rokSumy = std::make_shared<QString>();
+    okna.dodaj(QStringLiteral("frmSumaWynagrodzen"),
+               [&stan, &uslugi, rokSumy] { return new frmSumaWynagrodzen(stan, uslugi, *rokSumy); });
+    okna.dodaj(QStringLiteral("frmWynagrodzeniaProwizje"), [&okna, &stan, &uslugi, rokSumy] {
+        OknaWynagrodzen o;
+        o.otworzSumeWynagrodzen = [&okna, rokSumy](const QString& rok) {
+            *rokSumy = rok;
+            okna.otworz(QStringLiteral("frmSumaWynagrodzen"));
+        };
+        return new frmWynagrodzeniaProwizje(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("FrmOpisy"), [&] { return new FrmOpisy(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmGrupyTowarowe"), [&] { return new frmGrupyTowarowe(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmKodyPocztowe"), [&] { return new frmKodyPocztowe(stan, uslugi); });

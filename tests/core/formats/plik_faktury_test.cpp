@@ -122,6 +122,18 @@ TEST(PlikFaktury, PolaSpakowaneIPrzypadkiBrzegowe) {
     EXPECT_EQ(DataZPola(QStringLiteral("31-02-2024")), std::nullopt);
 }
 
+// A date box reads as the pattern "dd-MM-yyyy" reads its trimmed text, whatever the text.
+TEST(PlikFaktury, DataPolaJakWzorDaty) {
+    for (const char* t : {"07-05-2024", " 29-02-2024 ", "29-02-2023", "31-04-2024", "00-05-2024", "15-13-2024",
+                          "15-00-2024", "01-01-0000", "01-01-0099", "31-12-9999", "7-05-2024", "07-5-2024", "07.05.2024",
+                          "07-05-24", "07-05-2024x", "0a-05-2024", "07-05-202a", "+7-05-2024", "07-05--024", "",
+                          "  ", "٠٧-٠٥-٢٠٢٤", "07-05-２０２４"}) {
+        const QString tekst = QString::fromUtf8(t);
+        const QDate wzor = QDate::fromString(tekst.trimmed(), QStringLiteral("dd-MM-yyyy"));
+        EXPECT_EQ(DataZPola(tekst), wzor.isValid() ? std::optional<QDate>(wzor) : std::nullopt) << t;
+    }
+}
+
 TEST(PlikFaktury, CudzyslowWpisanyZapisujeSieJakoDwaApostrofy) {
     PlikFaktury f;
     f.naglowek.Nazwisko = Item::Tekst(QStringLiteral("Sklep \"Pod Lipą\""));

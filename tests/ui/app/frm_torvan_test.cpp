@@ -323,6 +323,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
+                         {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
                          {"Pit5", "frmPIT5", {"cmdHistoriaPit5", "cmdArkuszWpłatZusIPodatków"}},
                          {"zadluzenie", "frmDlugi", {"cmdZeruj"}},
                          {"raty", "frmRaty", {"cmdZeruj"}},
@@ -386,6 +387,11 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmArkuszWplat") && w->isVisible()) arkusz = w;
     ASSERT_NE(arkusz, nullptr);
     SprawdzOkno(arkusz, "frmArkuszWplat");
+    QWidget* suma = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSumaWynagrodzen") && w->isVisible()) suma = w;
+    ASSERT_NE(suma, nullptr);
+    SprawdzOkno(suma, "frmSumaWynagrodzen");
 
     // The supplier card, opened for a new supplier from the supplier list.
     QWidget* kontrahenci = nullptr;

@@ -1,0 +1,162 @@
+#include "core/taxes/dane_oddzialu.h"
+
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/program.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/ksiega_roczna.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
+
+#include <QDate>
+#include <optional>
+
+namespace {
+
+// True for the plain amounts of a takings line ("12", "-3,5", "6.50"): read from the bytes, without a text.
+bool ProstaKwota(QByteArrayView b) {
+    qsizetype i = b.startsWith('-') ? 1 : 0;
+    int cyfr = 0, separatorow = 0;
+    for (; i < b.size(); ++i) {
+        if (b[i] >= '0' && b[i] <= '9') ++cyfr;
+        else if ((b[i] == ',' || b[i] == '.') && ++separatorow == 1) continue;
+        else return false;
+    }
+    return cyfr > 0 && cyfr <= 15;
+}
+
+// A number of a takings line or a book month: a decimal comma or point, empty 0; error 13 naming the file else.
+double Liczba(const Item& p, const Sciezka& plik) {
+    const QByteArrayView b = p.wartoscBajty();
+    if (ProstaKwota(b)) return LiczbaZKropkaLubPrzecinkiem(b);
+    const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
+    if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
+    return *v;
+}
+
+struct Utargi {
+    std::int64_t sprzedaz = 0, marza = 0;
+};
+
+// The month's net sales and margin from the days' takings files; a day without a file is passed over.
+Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
+    Utargi u;
+    for (int d = 1; d <= 31; ++d) {  // a day a month lacks has no file
+        const QString dzien = QStringLiteral("%1-%2-%3")
+                                  .arg(d, 2, 10, QChar(u'0'))
+                                  .arg(okres.miesiac, 2, 10, QChar(u'0'))
+                                  .arg(okres.rok, 4, 10, QChar(u'0'));
+        const Sciezka plik = SciezkaUtargu(folder, dzien);
+        if (!plik.istniejePlik()) continue;
+        std::vector<PozycjaUtargu> linie;
+        try {
+            linie = CzytajUtarg(plik);
+        } catch (const Blad& b) {
+            throw Blad(b.numer(), b.opis(), plik.pelna());
+        }
+        std::int64_t sprzedaz = 0, zakup = 0;
+        for (const PozycjaUtargu& l : linie) {
+            // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
+            if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
+            const double cena = Liczba(l.CenaNetto, plik);
+            if (cena == 0) continue;
+            const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);
+            sprzedaz += GroszeKwoty(ilosc * cena);
+            zakup += GroszeKwoty(ilosc * cenaZakupu);
+        }
+        u.marza += sprzedaz - zakup;
+        u.sprzedaz += sprzedaz;
+    }
+    return u;
+}
+
+KsiegaRoczna Ksiega(const QString& folder, int rok) {
+    const Sciezka plik = PlikKsiegiRocznej(folder, QString::number(rok));
+    try {
+        return CzytajKsiegeRoczna(plik);
+    } catch (const Blad& b) {
+        throw Blad(b.numer(), b.opis(), plik.pelna());
+    }
+}
+
+std::int64_t GroszePola(const Item& p, const Sciezka& plik) { return GroszeKwoty(Liczba(p, plik)); }
+
+}  // namespace
+
+bool PobierzDaneOddzialu(ArkuszWynagrodzen& a, const AppState& stan, Dialogs& dialogs) {
+    const bool oddzialy = a.cmbSciezkaDoOdzialowTekst == u"Oddziały";
+    const QString folder = oddzialy ? KatalogFirmy(stan) : a.cmbSciezkaDoOdzialowTekst;
+    if (a.CmbMagazyny.isEmpty() || a.CmbMagazyny == u"Magazyny ") return false;
+    const auto okres = OkresArkusza(a, dialogs);
+    if (!okres) return false;
+    const int kolumna = oddzialy ? -1 : a.wybranyOddzial;
+    std::optional<std::int64_t> A, B;
+    try {
+        if (a.podstawa == 3) {
+            const KsiegaRoczna k = Ksiega(folder, okres->rok);
+            const Sciezka plik = PlikKsiegiRocznej(folder, QString::number(okres->rok));
+            for (const MiesiacKsiegi& m : k.miesiace) {
+                if (CalkowitaZKropki(m.NrMiesiaca.tekst()) != okres->miesiac) continue;
+                const std::int64_t zakupy = GroszePola(m.Zakupy, plik), koszty = GroszePola(m.Wydatki, plik),
+                                   przychod = GroszePola(m.Przychod, plik);
+                if (zakupy + koszty + przychod == 0) {
+                    dialogs.Komunikat(QStringLiteral("Ksiega za miesiąc ") + a.cmbMiesiac +
+                                          QStringLiteral(" Nie zostala zamknieta - pobierz koszty z poprzedniego miesiaca !"),
+                                      Przyciski::OK, Ikona::Brak, TytulProgramu());
+                    return false;
+                }
+                A = przychod;
+                B = koszty;
+                break;
+            }
+            if (!A) return false;  // no record of that month
+        } else {
+            const Sciezka magazyny = PlikMagazynow(folder);
+            std::vector<Magazyn> lista;
+            try {
+                lista = CzytajMagazyny(magazyny);
+            } catch (const Blad& b) {
+                throw Blad(b.numer(), b.opis(), magazyny.pelna());
+            }
+            std::optional<std::int64_t> poziom;
+            if (!lista.empty()) {
+                const std::int64_t g = GroszePola(lista.front().PoziomKosztowOddzialu, magazyny);
+                if (g != 0) poziom = g;
+            }
+            std::optional<std::int64_t> L = poziom;
+            if (a.podstawa == 2) {
+                const KsiegaRoczna k = Ksiega(folder, okres->rok);
+                const Sciezka plik = PlikKsiegiRocznej(folder, QString::number(okres->rok));
+                SumaKwot suma;
+                int miesiecy = 0;
+                for (const MiesiacKsiegi& m : k.miesiace) {
+                    const std::int64_t g = GroszePola(m.Wydatki, plik);
+                    if (g == 0) continue;
+                    suma.dodajGrosze(g);
+                    ++miesiecy;
+                }
+                if (miesiecy > 0) L = GroszeKwoty(suma.wartosc() / miesiecy);
+            }
+            const Utargi u = UtargiMiesiaca(folder, *okres);
+            if (a.podstawa == 2) {
+                A = u.sprzedaz;
+                B = L;
+            } else {
+                A = u.marza;
+                B = poziom.value_or(0);
+            }
+        }
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral(" Dane oddziału nie zostały pobrane - błąd nr %1 ").arg(b.numer()) + b.opis() +
+                              (b.plik().isEmpty() ? QString() : QStringLiteral(" (") + b.plik() + u')'),
+                          Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
+        return false;
+    }
+    if (kolumna < 0 || kolumna > 2) return false;
+    a.txtZysk[static_cast<std::size_t>(kolumna)] = TekstGroszyArkusza(*A);
+    a.txtKoszty[static_cast<std::size_t>(kolumna)] = B ? TekstGroszyArkusza(*B) : QString();
+    return true;
+}
