@@ -16,6 +16,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,14 +53,35 @@ QString Oczyszczona(QString sciezka) {
     return QDir::cleanPath(sciezka);
 }
 
-// One file copied whole through a temporary file beside its target, flushed and renamed; the copy then
-// must have the source's size.
+// One file copied whole through a temporary file beside its target, which then takes the target's name in
+// one rename; the copy must have the source's size. The copies of a run are flushed to disk together
+// (Utrwal) before anything is deleted, which costs one flush instead of one a file.
 void KopiujPlik(const QString& zrodlo, const QString& cel) {
     const QByteArray bajty = CzytajPlik(Sciezka(zrodlo));
-    const Sciezka docelowy(cel);
-    ZapisPrzezPlikTymczasowy(docelowy, u'~' + docelowy.nazwa() + QStringLiteral(".kopia"), bajty);
+    const QFileInfo docelowy(cel);
+    const QString tymczasowy = docelowy.path() + QStringLiteral("/~") + docelowy.fileName() + QStringLiteral(".kopia");
+    QFile t(tymczasowy);
+    if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate) || t.write(bajty) != bajty.size() || !t.flush()) {
+        t.remove();
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), cel);
+    }
+    t.close();
+    if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0) {
+        QFile::remove(tymczasowy);
+        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), cel);
+    }
     if (QFileInfo(cel).size() != bajty.size())
         throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), cel);
+}
+
+// Everything written under `folder` is put on the disk: the copies of a run stand there before any of their
+// sources is deleted.
+void Utrwal(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), folder);
+    const int wynik = ::syncfs(fd);
+    ::close(fd);
+    if (wynik != 0) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), folder);
 }
 
 void UtworzFolder(const QString& folder) {
@@ -194,6 +218,7 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
         Kopiuj(kopie, licznik, punkt);
         wynik.skopiowane = licznik;
         krok = 5;
+        Utrwal(folderRoku);
         if (!KopieNaMiejscu(kopie))
             throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), folderRoku);
         for (const Kopia& k : kopie) {
@@ -236,6 +261,7 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
             Wywolaj(postep.ustaw, licznik);
         }
         wynik.skopiowane = licznik;
+        Utrwal(folderRoku);
         if (!KopieNaMiejscu(kopie)) throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), folderRoku);
         dialogs.Komunikat(QStringLiteral("Operacja kopiowania zakończona ! "), Przyciski::OKAnuluj, Ikona::Wykrzyknik,
                           QStringLiteral(" Zakończenie "));
@@ -442,6 +468,7 @@ WynikArchiwum ArchiwizacjaCalkowita(const AppState& stan, Dialogs& dialogs, cons
             {instalka.pelna(), dzienny + QStringLiteral("/instalka.dat"), 0},
             {ZnajdzSciezke(program, u"MojaFirma.txt").pelna(), dzienny + QStringLiteral("/MojaFirma.txt"), 0}};
         Kopiuj(pliki, licznik, punkt);
+        Utrwal(dzienny);
         wynik.skopiowane = licznik;
         wynik.wykonano = true;
     } catch (const Blad& b) {
