@@ -46,6 +46,18 @@ QByteArray Zapisz(const std::vector<WpisArchiwum>& wpisy, Format format) {
     return wynik;
 }
 
+QByteArray DaneWpisu(struct archive* a) {
+    QByteArray tresc;
+    char bufor[65536];
+    for (;;) {
+        const la_ssize_t ile = archive_read_data(a, bufor, sizeof bufor);
+        if (ile < 0) BladArchiwum(a);
+        if (ile == 0) break;
+        tresc.append(bufor, static_cast<qsizetype>(ile));
+    }
+    return tresc;
+}
+
 std::vector<WpisArchiwum> Czytaj(const QByteArray& zip, Format format) {
     const std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), &archive_read_free);
     if (format == Format::Zip) archive_read_support_format_zip(a.get());
@@ -65,19 +77,38 @@ std::vector<WpisArchiwum> Czytaj(const QByteArray& zip, Format format) {
             continue;
         }
         WpisArchiwum w{n, {}, archive_entry_mtime_is_set(e) ? static_cast<qint64>(archive_entry_mtime(e)) : 0};
-        char bufor[65536];
-        for (;;) {
-            const la_ssize_t ile = archive_read_data(a.get(), bufor, sizeof bufor);
-            if (ile < 0) BladArchiwum(a.get());
-            if (ile == 0) break;
-            w.tresc.append(bufor, static_cast<qsizetype>(ile));
-        }
+        w.tresc = DaneWpisu(a.get());
         wpisy.push_back(std::move(w));
     }
     return wpisy;
 }
 
 }  // namespace
+
+std::vector<PozycjaArchiwum> LibarchiveArchiver::Przejrzyj7z(const QByteArray& archiwum) {
+    const std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), &archive_read_free);
+    archive_read_support_format_7zip(a.get());
+    if (archive_read_open_memory(a.get(), archiwum.constData(), static_cast<size_t>(archiwum.size())) != ARCHIVE_OK)
+        BladArchiwum(a.get());
+    std::vector<PozycjaArchiwum> pozycje;
+    struct archive_entry* e = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(a.get(), &e);
+        if (r == ARCHIVE_EOF) break;
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) BladArchiwum(a.get());
+        const char* nazwa = archive_entry_pathname_utf8(e);
+        if (!nazwa) nazwa = archive_entry_pathname(e);
+        PozycjaArchiwum p{QString::fromUtf8(nazwa ? nazwa : ""), RodzajWpisuArchiwum::Inny, {}};
+        const bool dowiazanie = archive_entry_hardlink(e) != nullptr || archive_entry_symlink(e) != nullptr;
+        if (!dowiazanie && archive_entry_filetype(e) == AE_IFREG) p.rodzaj = RodzajWpisuArchiwum::Plik;
+        else if (!dowiazanie && archive_entry_filetype(e) == AE_IFDIR) p.rodzaj = RodzajWpisuArchiwum::Folder;
+        // Every entry's data is read, so that a damaged archive fails here and not half way through its use.
+        QByteArray dane = DaneWpisu(a.get());
+        if (p.rodzaj == RodzajWpisuArchiwum::Plik) p.tresc = std::move(dane);
+        pozycje.push_back(std::move(p));
+    }
+    return pozycje;
+}
 
 QByteArray LibarchiveArchiver::Zip(const std::vector<WpisArchiwum>& wpisy) { return Zapisz(wpisy, Format::Zip); }
 std::vector<WpisArchiwum> LibarchiveArchiver::Rozpakuj(const QByteArray& zip) { return Czytaj(zip, Format::Zip); }

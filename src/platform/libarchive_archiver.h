@@ -8,4 +8,5 @@ public:
     std::vector<WpisArchiwum> Rozpakuj(const QByteArray& zip) override;
     QByteArray Archiwum7z(const std::vector<WpisArchiwum>& wpisy) override;
     std::vector<WpisArchiwum> Rozpakuj7z(const QByteArray& archiwum) override;
+    std::vector<PozycjaArchiwum> Przejrzyj7z(const QByteArray& archiwum) override;
 };

@@ -186,6 +186,27 @@ public:
         const QSizeF rozmiar = QSizeF(strona.size()).scaled(pole.size(), Qt::KeepAspectRatio);
         malarz_.drawImage(QRectF(pole.topLeft(), rozmiar), strona);
     }
+    void TekstWPolu(double x, double y, double szerokosc, double wysokosc, const QString& tekst) override {
+        Rozpocznij();
+        malarz_.drawText(Prostokat(x, y, szerokosc, wysokosc), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tekst);
+    }
+    void Ramka(double x, double y, double szerokosc, double wysokosc) override {
+        Rozpocznij();
+        malarz_.save();
+        malarz_.setBrush(Qt::NoBrush);
+        malarz_.drawRect(Prostokat(x, y, szerokosc, wysokosc));
+        malarz_.restore();
+    }
+    void Kreska(double x1, double y1, double x2, double y2) override {
+        Rozpocznij();
+        malarz_.drawLine(QPointF(NaUrzadzenie(x1), NaUrzadzenie(y1)), QPointF(NaUrzadzenie(x2), NaUrzadzenie(y2)));
+    }
+    void Obraz(double x, double y, double szerokosc, double wysokosc, const QString& plik) override {
+        Rozpocznij();
+        QImage obraz;
+        if (!obraz.load(plik)) return;
+        malarz_.drawImage(Prostokat(x, y, szerokosc, wysokosc), obraz);
+    }
     void Koniec() override {
         Razem(false);
         if (!malarz_.isActive()) Rozpocznij();
@@ -265,6 +286,9 @@ private:
         for (qsizetype i = n; i > 0; --i)
             if ((t[i].isSpace() || t[i - 1].isSpace()) && !BezTuszu(QStringView(t).left(i))) return i;
         return n;
+    }
+    QRectF Prostokat(double x, double y, double szerokosc, double wysokosc) const {
+        return QRectF(NaUrzadzenie(x), NaUrzadzenie(y), NaUrzadzenie(szerokosc), NaUrzadzenie(wysokosc));
     }
     QRectF Pole() const { return drukarka_.pageLayout().paintRectPixels(drukarka_.resolution()); }
     double NaUrzadzenie(double twipy) const { return twipy * drukarka_.resolution() / 1440.0; }

@@ -46,6 +46,20 @@ public:
         obrazy << obraz;
         dopisz(QStringLiteral("<obraz>"));
     }
+    // Kept among the lines as "<pole x,y,w,h> text", "<ramka x,y,w,h>", "<kreska x1,y1,x2,y2>" and
+    // "<obraz x,y,w,h> file", the places in whole twips.
+    void TekstWPolu(double x, double y, double szerokosc, double wysokosc, const QString& tekst) override {
+        dopisz(QStringLiteral("<pole %1,%2,%3,%4> ").arg(x).arg(y).arg(szerokosc).arg(wysokosc) + tekst);
+    }
+    void Ramka(double x, double y, double szerokosc, double wysokosc) override {
+        dopisz(QStringLiteral("<ramka %1,%2,%3,%4>").arg(x).arg(y).arg(szerokosc).arg(wysokosc));
+    }
+    void Kreska(double x1, double y1, double x2, double y2) override {
+        dopisz(QStringLiteral("<kreska %1,%2,%3,%4>").arg(x1).arg(y1).arg(x2).arg(y2));
+    }
+    void Obraz(double x, double y, double szerokosc, double wysokosc, const QString& plik) override {
+        dopisz(QStringLiteral("<obraz %1,%2,%3,%4> ").arg(x).arg(y).arg(szerokosc).arg(wysokosc) + plik);
+    }
     void Koniec() override;
     void Anuluj() override {
         blok_.zamknij();
@@ -117,6 +131,10 @@ public:
     void NowaStrona() override { d_.NowaStrona(); }
     void Razem(bool poczatek) override { d_.Razem(poczatek); }
     void ObrazStrony(const QByteArray& o) override { d_.ObrazStrony(o); }
+    void TekstWPolu(double x, double y, double w, double h, const QString& t) override { d_.TekstWPolu(x, y, w, h, t); }
+    void Ramka(double x, double y, double w, double h) override { d_.Ramka(x, y, w, h); }
+    void Kreska(double x1, double y1, double x2, double y2) override { d_.Kreska(x1, y1, x2, y2); }
+    void Obraz(double x, double y, double w, double h, const QString& p) override { d_.Obraz(x, y, w, h, p); }
     void Koniec() override { d_.Koniec(); }
     void Anuluj() override { d_.Anuluj(); }
 

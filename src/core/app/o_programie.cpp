@@ -1,30 +1,18 @@
 #include "core/app/o_programie.h"
 
 #include "core/common/app_state.h"
+#include "core/common/poczta.h"
 #include "core/common/program.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 QString TekstWersjiOProgramie() { return QStringLiteral("Version ") + TekstWersji(); }
-
-bool AdresEmailPoprawny(const QString& adres) {
-    static const QRegularExpression wzor(
-        QStringLiteral(R"(^[A-Za-z0-9!#$'*+/=^_`{|}~-]+(\.[A-Za-z0-9!#$'*+/=^_`{|}~-]+)*)"
-                       R"(@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$)"));
-    return wzor.match(adres).hasMatch();
-}
 
 QString LinkProsbyOPomoc(const QString& adres) {
     const QString temat = QStringLiteral("Prośba o pomoc");
     const QString tresc = QStringLiteral(
         "Proszę o pomoc w sprawie : (proszę opisać w jakim module i kiedy wystepuje błąd ewent nr. i linie błędu)");
-    // The address is encoded too: a "#" or "/" allowed in its local part would otherwise cut the link short
-    // and the message would go to another address.
-    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(adres, "@!$'*+=")) +
-           QStringLiteral("?subject=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(temat)) + QStringLiteral("&body=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(tresc));
+    return LinkPocztowy(adres, temat, tresc);
 }
 
 void WyslijProsbeOPomoc(const AppState& stan, Dialogs& dialogs, Launcher& launcher) {

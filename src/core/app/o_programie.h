@@ -2,15 +2,13 @@
 // The services of the About box: the maker's web page and the help request mailed from the user's
 // own mail program.
 #include "core/ports/dialogs.h"
+#include "core/common/poczta.h"
 #include "core/ports/launcher.h"
 
 struct AppState;
 
 // "Version 1.0.3": the version line of the About box.
 QString TekstWersjiOProgramie();
-
-// True for a plain e-mail address (name@domain.tld, no blanks, nothing that would change the link).
-bool AdresEmailPoprawny(const QString& adres);
 
 // The help-request link: "mailto:" + the address + a subject and body, all percent-encoded.
 QString LinkProsbyOPomoc(const QString& adres);

@@ -19,6 +19,7 @@ void WczytajUstawieniaPulpitu(UstawieniaPulpitu& pulpit, QSettings& ustawienia) 
     pulpit.StronaProducenta = AdresStrony(ustawienia, QStringLiteral("Pulpit/StronaProducenta"));
     pulpit.AdresSchemJpk = AdresStrony(ustawienia, QStringLiteral("Pulpit/AdresSchemJpk"));
     pulpit.ProgramKalkulatora = ustawienia.value(QStringLiteral("Pulpit/Kalkulator")).toString().trimmed();
+    pulpit.KluczAktualizacji = ustawienia.value(QStringLiteral("Pulpit/KluczAktualizacji")).toString().trimmed();
 }
 
 void WczytajUstawieniaPulpitu(UstawieniaPulpitu& pulpit) {

@@ -8,6 +8,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/firm/logo_firmy.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/linia_przelewu.h"
 #include "core/formats/nota_ksiegowa.h"
@@ -192,7 +193,7 @@ NotaKsiegowa NotaZOkna(const NotaKsiegowaNaEkranie& e, const QString& numer, con
 
 NotaKsiegowaNaEkranie OtworzNoteKsiegowa(const AppState& stan, Dialogs& dialogs) {
     NotaKsiegowaNaEkranie e;
-    e.logo = LogoNoty(stan, dialogs);
+    e.logo = LogoFirmy(stan, dialogs);
     Wystawca(e, stan);
     if (!stan.dokument.NumerWybranegoDokumentu.isEmpty()) PokazWybrana(e, stan, dialogs);
     else PokazNowa(e, stan, dialogs);

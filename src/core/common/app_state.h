@@ -100,6 +100,7 @@ struct UstawieniaPulpitu {
     QString StronaProducenta;     // web address of the maker's page (http or https only)
     QString AdresSchemJpk;        // the page that publishes the JPK templates (http or https); empty: the default
     QString ProgramKalkulatora;   // the calculator program; empty: the first desktop calculator found
+    QString KluczAktualizacji;    // base64 of the maker's Ed25519 public key that signs program updates; empty: none
 };
 
 struct Tryby {

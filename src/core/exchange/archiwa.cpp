@@ -5,10 +5,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 #include "core/goods/pliki_towarowe.h"
-#if __has_include("core/exchange/paczka_danych.h")
 #include "core/exchange/paczka_danych.h"
-#define ARCHIWUM_PARAGONOW 1
-#endif
 
 #include <QDate>
 #include <QDir>
@@ -235,7 +232,6 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
     return wynik;
 }
 
-#ifdef ARCHIWUM_PARAGONOW
 // The receipts archive: the files of Paragon changed on or after 1 January of the year are copied into the
 // year folder (files of later years come along), the working date's year is taken back out of it, and the
 // chosen year's receipts leave Paragon, each only when its copy stands in the year folder.
@@ -297,7 +293,6 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
                       Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral(" Gotowe !"));
     return wynik;
 }
-#endif
 
 }  // namespace
 
@@ -381,9 +376,7 @@ WynikArchiwum ArchiwizujRok(const AppState& stan, RodzajArchiwum rodzaj, Dialogs
                             const PostepArchiwum& postep, const PunktKopii& punkt) {
     const std::optional<QString> rok = ZapytajORokArchiwum(stan, rodzaj, dialogs);
     if (!rok) return {};
-#ifdef ARCHIWUM_PARAGONOW
     if (rodzaj == RodzajArchiwum::Paragony) return ArchiwumParagonow(stan, *rok, dialogs, postep, punkt);
-#endif
     return ArchiwumZwykle(stan, rodzaj, *rok, dialogs, postep, punkt);
 }
 

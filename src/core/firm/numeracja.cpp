@@ -231,11 +231,11 @@ void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n, const PunktPrz
 }
 
 bool CofnijNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac,
-                 int numer, int krok) {
+                 int numer, int krok, const PunktPrzepisania& przedZamiana) {
     const MiejsceNumeru m = MiejsceNumeruMiesiaca(stan, rodzaj, rok, miesiac);
     if (!m.tabela.istniejePlik()) return false;
     TabelaNumeracji t = Czytaj(m, zapis.wez(m.tabela, krok));
     if (!CofnijNumer(t, miesiac, numer)) return false;
-    zapis.zapisz(m.tabela, m.nazwaTymczasowa, ZapiszTabeleNumeracji(t));
+    zapis.zapisz(m.tabela, m.nazwaTymczasowa, ZapiszTabeleNumeracji(t), przedZamiana);
     return true;
 }

@@ -128,6 +128,7 @@ PobranyNumer PodniesNumerKoncowy(ZapisWieluPlikow& zapis, const AppState& stan, 
                                  const QString& data = {}, int krok = 0);
 void ZapiszTabele(ZapisWieluPlikow& zapis, const PobranyNumer& n, const PunktPrzepisania& przedZamiana = {});
 // The month's last number given back as a step of a save: true when `numer` was that number and the
-// table's rewrite was listed. A missing table gives nothing back.
+// table's rewrite was listed (`przedZamiana` runs before the table takes its place). A missing table gives
+// nothing back.
 bool CofnijNumer(ZapisWieluPlikow& zapis, const AppState& stan, RodzajNumeru rodzaj, const QString& rok, int miesiac,
-                 int numer, int krok = 0);
+                 int numer, int krok = 0, const PunktPrzepisania& przedZamiana = {});

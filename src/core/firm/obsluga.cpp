@@ -95,8 +95,8 @@ QString WpisSerwera(const SerwerFtp& s) {
 }
 
 int NumerZWpisu(const QString& wpis) {
-    if (wpis.isEmpty() || !wpis[0].isDigit()) return 0;
-    return wpis[0].digitValue();
+    const qsizetype kropka = wpis.indexOf(u'.');
+    return LiczbaZCyfr(QStringView(wpis).left(kropka < 0 ? wpis.size() : kropka), 1, 9).value_or(0);
 }
 
 bool SerwerWUzyciu(const SerwerFtp& s) {

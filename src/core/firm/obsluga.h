@@ -19,7 +19,7 @@ QString HasloSerwera(const QString& sciezkaProgramu, const SerwerFtp& serwer, Se
 
 // "1.ftp.firma.pl || jan || ******": the list never shows the password.
 QString WpisSerwera(const SerwerFtp& serwer);
-// The server number an entry text names: its first character as a digit, 0 when it is not one.
+// The server number an entry text names: the whole number before its first ".", 0 when there is none.
 int NumerZWpisu(const QString& wpis);
 // A record is the server in use when its items 1 and 10 are equal.
 bool SerwerWUzyciu(const SerwerFtp& serwer);

@@ -92,6 +92,8 @@ std::optional<PozycjaUtargu> LiniaOtwarciaDnia(const AppState& stan) {
     }
 }
 
+bool DzienRemanentu(const QDate& dzien) { return dzien.day() == 1 || (dzien.day() == 2 && dzien.dayOfWeek() == Qt::Monday); }
+
 WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
     WynikOtwarciaDnia wynik;
     const QString& dataListy = stan.data.DataListy;
@@ -116,8 +118,7 @@ WynikOtwarciaDnia OtworzDzien(const AppState& stan) {
         wynik.przeniesioneGrosze = 0;
     }
 
-    const bool dzienRemanentu = data.day() == 1 || (data.day() == 2 && data.dayOfWeek() == Qt::Monday);
-    if (!dzienRemanentu) return wynik;
+    if (!DzienRemanentu(data)) return wynik;
     try {
         wynik.zapisanoRemanent = ZapiszRemanentDnia(katalog, dataListy);
     } catch (const Blad&) {

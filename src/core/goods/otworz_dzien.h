@@ -8,6 +8,7 @@
 // the stocktaking leaves no stocktaking file.
 #include "core/formats/pozycja_utargu.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +22,9 @@ struct WynikOtwarciaDnia {
     std::int64_t przeniesioneGrosze = 0;  // the cash carried over
     bool zapisanoRemanent = false;        // the stocktaking file was written by this call
 };
+
+// The days the opening writes the stocktaking file: the first of a month, or the second when it is a Monday.
+bool DzienRemanentu(const QDate& dzien);
 
 // Reads DataListy, SciezkaProgramu and SkrotFirmy of the shared state.
 WynikOtwarciaDnia OtworzDzien(const AppState& stan);

@@ -6,6 +6,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
+#include "core/formats/opakowania.h"
 
 #include <array>
 
@@ -343,11 +344,7 @@ bool PrzekazDoOpakowanKlienta(AppState& stan, Dialogs& dialogs, const Klient* wi
     k.NipKlienta = wiersz->NipKl.tekst();
     k.SkrotKlienta = wiersz->SkrotKl.tekst();
     k.AdresKlienta = AdresKlientaOpakowan(*wiersz);
-    if (k.SkrotKlienta.isEmpty()) {
-        dialogs.Komunikat(QStringLiteral("Brak skrótu partnera - popraw w zbiorze"), Przyciski::OK, Ikona::Krytyczna,
-                          QStringLiteral("Błąd danych"));
-        return false;
-    }
+    if (!SkrotPartneraOpakowan(k.SkrotKlienta, dialogs)) return false;  // it names the ledger file
     stan.tryby.StronaOpakowan = QStringLiteral("S");
     return true;
 }

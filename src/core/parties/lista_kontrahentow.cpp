@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/formats/opakowania.h"
 
 namespace {
 namespace K = KolumnaKontrahenta;
@@ -174,11 +175,7 @@ bool PrzekazDoOpakowan(AppState& stan, Dialogs& dialogs, const std::vector<Kontr
     const Kontrahent* k = Wiersz(wiersze, wybrany);
     if (!k) return false;  // the row is gone: the action ends silently
     WybierzKontrahenta(stan, *k, wybrany);
-    if (stan.kontrahent.SkrotKontrahenta.isEmpty()) {
-        dialogs.Komunikat(QStringLiteral("Brak skrótu partnera - popraw w zbiorze"), Przyciski::OK, Ikona::Krytyczna,
-                          QStringLiteral("Błąd danych"));
-        return false;
-    }
+    if (!SkrotPartneraOpakowan(stan.kontrahent.SkrotKontrahenta, dialogs)) return false;  // it names the ledger file
     stan.tryby.StronaOpakowan = QStringLiteral("Z");
     return true;
 }

@@ -13,6 +13,16 @@ struct WpisArchiwum {
     qint64 czas = 0;  // the modification time in seconds since 1970; 0: a fixed time (the same entries give the same bytes)
 };
 
+// What an entry of an archive is, as it is stored there.
+enum class RodzajWpisuArchiwum { Plik, Folder, Inny };  // Inny: a link (symbolic or hard), a device, a pipe
+
+// An entry as it stands in the archive: its name unchecked, its kind, the bytes of a regular file.
+struct PozycjaArchiwum {
+    QString nazwa;
+    RodzajWpisuArchiwum rodzaj = RodzajWpisuArchiwum::Plik;
+    QByteArray tresc;
+};
+
 class Archiver {
 public:
     virtual ~Archiver() = default;
@@ -26,6 +36,9 @@ public:
     // The same for a 7z archive.
     virtual QByteArray Archiwum7z(const std::vector<WpisArchiwum>& wpisy) = 0;
     virtual std::vector<WpisArchiwum> Rozpakuj7z(const QByteArray& archiwum) = 0;
+    // Every entry of a 7z archive read whole, in its order, names and kinds as stored, for a caller that
+    // decides itself what it takes. An archive that cannot be read to its end fails with error 75.
+    virtual std::vector<PozycjaArchiwum> Przejrzyj7z(const QByteArray& archiwum) = 0;
 };
 
 // A name an entry may carry: not empty, no leading "/", no backslash, drive or control character, and

@@ -68,6 +68,18 @@ public:
     // Prints a whole page from a picture given as the bytes of an encoded image (PNG), scaled to fit the
     // printable area with its proportions kept; for documents printed as the picture of their window.
     virtual void ObrazStrony(const QByteArray& obraz) = 0;
+    // The drawing of a form laid out in twips from the top left of the printable area (a document printed
+    // as its window shows it); none of these moves the position. A text in its box, broken into lines at
+    // the box's width and at each line feed:
+    virtual void TekstWPolu(double x, double y, double /*szerokosc*/, double /*wysokosc*/, const QString& tekst) {
+        Pozycja(x, y);
+        Linia(tekst);
+    }
+    // An empty rectangle, a straight line between two points, and a picture file scaled into its rectangle
+    // (nothing drawn for a file that is no picture).
+    virtual void Ramka(double /*x*/, double /*y*/, double /*szerokosc*/, double /*wysokosc*/) {}
+    virtual void Kreska(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
+    virtual void Obraz(double /*x*/, double /*y*/, double /*szerokosc*/, double /*wysokosc*/, const QString& /*plik*/) {}
     // Ends the document and sends it to the printer.
     virtual void Koniec() = 0;
     // After Koniec: false when the print service did not take the document.

@@ -3,6 +3,7 @@
 #include "core/ports/archiver.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
+#include "core/ports/ftp_client.h"
 #include "core/ports/launcher.h"
 #include "core/ports/printer.h"
 #include "core/ports/sejf_hasel.h"
@@ -27,6 +28,8 @@ struct Uslugi {
     std::function<std::unique_ptr<SerialLine>()> nowaLinia;
     // A new workbook to write (.xlsx); nothing set: no workbook can be written.
     std::function<std::unique_ptr<WorkbookWriter>()> nowySkoroszyt;
+    // A new FTP client for the FTP window; nothing set: every request is refused.
+    std::function<std::unique_ptr<FtpClient>()> nowyKlientFtp;
     // The fixed folder of the wage transfer packages for the home-banking program (C:\Przelewy on the firm's
     // computers); empty: no package can be written.
     QString folderPrzelewow;

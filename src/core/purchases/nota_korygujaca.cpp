@@ -68,13 +68,6 @@ bool NazwaNotyKorygujacej(const QString& plik) {
     return wzor.match(plik).hasMatch();
 }
 
-std::optional<QString> LogoNoty(const AppState& stan, Dialogs& d) {
-    const Sciezka logo = ZnajdzSciezke(stan.firma.SciezkaProgramu, u"Dane\\Logo1.bmp");
-    if (logo.istniejePlik()) return logo.pelna();
-    Komunikat(d, QStringLiteral("Brak pliku logo1.bmp w katalogu dane! "), Ikona::Informacja, QStringLiteral("Brak logo firmy "));
-    return std::nullopt;
-}
-
 QString NotaDoFaktury(const QString& plikFaktury) { return QStringLiteral("Nota") + plikFaktury.mid(2, 9) + QStringLiteral(".dat"); }
 
 NotaNaEkranie OtworzNoteKorygujaca(AppState& stan, const QString& wybranaNota, const QString& plikFaktury,

@@ -43,8 +43,6 @@ bool NazwaNotyKorygujacej(const QString& plik);
 // The note of a purchase invoice file "Fz<yy><mm><nnnnn>.dat": "Nota<yy><mm><nnnnn>.dat".
 QString NotaDoFaktury(const QString& plikFaktury);
 
-// The firm's logo Dane\Logo1.bmp of the program folder; a missing file is said in a message and gives nothing.
-std::optional<QString> LogoNoty(const AppState& stan, Dialogs& dialogs);
 
 // The load. With `wybranaNota` a note's name, the saved note of that name with every stored item in its box;
 // otherwise a new note for the purchase invoice `plikFaktury`: the own firm's data in the buyer and both

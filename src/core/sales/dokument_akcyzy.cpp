@@ -147,7 +147,7 @@ void DrukujDokumentAkcyzy(AppState& stan, const EdytorFaktury& e, const QString&
     const QString E1 = E2 + u' ';
     const QString R2 = QStringLiteral("|----|------------------------------|----------|----|-------|---------------------------|-----------------|");
     const QString B = u'|' + Blanki(53) + u'|';
-    const bool domowe = !Wypelnione(e.txtNip) || e.txtNip.trimmed() == u"0";
+    const bool domowe = NabywcaDomowy(e.txtNip);
     const QString& pesel = stan.klient.PeselKlienta;
     const QString data = e.txtDataSprzedazy;
     const QString wlasciciel = f.NazwiskoWlasciciela + u' ' + f.ImieWlasciciela;
@@ -266,3 +266,5 @@ std::optional<QString> PytanieOAkcyze(AppState& stan, const EdytorFaktury& e, Us
     }
     return numer;
 }
+
+bool NabywcaDomowy(const QString& nip) { return !Wypelnione(nip) || nip.trimmed() == u"0"; }

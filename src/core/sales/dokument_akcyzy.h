@@ -31,3 +31,7 @@ std::optional<QString> ZapiszDokumentAkcyzy(AppState& stan, const EdytorFaktury&
 // One copy of the delivery document of the excise number `numer`; the buyer counts as a household (coal
 // exempt from excise) when the NIP box is empty or "0". Sets MarginesWydruku to three blanks.
 void DrukujDokumentAkcyzy(AppState& stan, const EdytorFaktury& e, const QString& numer, Printer& p);
+
+// The buyer of an excise document is a household (its coal exempt from excise) when its NIP is empty, blanks
+// only, or "0": the delivery document prints it so and the excise register sums it so.
+bool NabywcaDomowy(const QString& nip);

@@ -7,6 +7,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_faktury.h"
 #include "core/ports/dialogs.h"
+#include "core/formats/opakowania.h"
 
 namespace {
 QStringList Lista(std::initializer_list<const char*> teksty) {
@@ -188,11 +189,7 @@ bool PrzekazDoOpakowan(AppState& stan, const KlientDoOpakowan& k, Dialogs& dialo
     p.SkrotKlienta = k.skrot;
     p.AdresKlienta = Lewo(k.kod, 6) + u' ' + Lewo(k.poczta, 15) + u' ' + Lewo(k.miejscowosc, 15) + u' ' +
                      Lewo(k.ulica, 20) + u' ' + k.nrDomu.left(3).rightJustified(3, u' ');
-    if (p.SkrotKlienta.isEmpty()) {
-        dialogs.Komunikat(QStringLiteral("Brak skrótu partnera - popraw w zbiorze"), Przyciski::OK, Ikona::Krytyczna,
-                          QStringLiteral("Błąd danych"));
-        return false;
-    }
+    if (!SkrotPartneraOpakowan(p.SkrotKlienta, dialogs)) return false;  // it names the ledger file
     stan.tryby.StronaOpakowan = QStringLiteral("S");
     return true;
 }

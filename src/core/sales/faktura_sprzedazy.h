@@ -77,7 +77,7 @@ struct KlientDoOpakowan {
     QString nazwisko, imie, nip, skrot, kod, poczta, miejscowosc, ulica, nrDomu;
 };
 // Sets the customer hand-over (NazwiskoKlienta ... AdresKlienta) and StronaOpakowan "S"; false, with the
-// message "Brak skrótu partnera - popraw w zbiorze", when the short name is empty.
+// message "Brak skrótu partnera - popraw w zbiorze", when the short name cannot name a ledger file.
 bool PrzekazDoOpakowan(AppState& stan, const KlientDoOpakowan& k, Dialogs& dialogs);
 
 // The window's caption: "<firm> faktura sprzedaży dla <name> <first name> NIP-<nip>".

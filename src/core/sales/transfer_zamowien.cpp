@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
+#include "core/exchange/paczka_danych.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/sciezka.h"
@@ -33,16 +34,6 @@ std::vector<WpisArchiwum> ZmienioneZamowienia(const QString& katalog, const QDat
     return wpisy;
 }
 
-// The archive's old entries, each replaced where a new one of its name comes, the rest added after them.
-std::vector<WpisArchiwum> Polacz(std::vector<WpisArchiwum> stare, std::vector<WpisArchiwum> nowe) {
-    for (WpisArchiwum& n : nowe) {
-        auto it = std::find_if(stare.begin(), stare.end(), [&](const WpisArchiwum& s) { return s.nazwa == n.nazwa; });
-        if (it != stare.end()) *it = std::move(n);
-        else stare.push_back(std::move(n));
-    }
-    return stare;
-}
-
 }  // namespace
 
 WynikTransferuZamowien TransferZamowien(AppState& stan, Uslugi& uslugi, const QString& etykieta) {
@@ -50,8 +41,7 @@ WynikTransferuZamowien TransferZamowien(AppState& stan, Uslugi& uslugi, const QS
     WynikTransferuZamowien w;
     w.etykieta = etykieta;
     int krok = 10;
-    const QString skrot = stan.firma.SkrotFirmy.toUpper();
-    const QString xx = skrot.left(2);
+    const QString xx = KodPaczkiFirmy(stan);
     if (xx.size() != 2 || !ZnakKodu(xx[0]) || !ZnakKodu(xx[1])) {
         d.Komunikat(QStringLiteral("Skrót firmy \"") + stan.firma.SkrotFirmy +
                         QStringLiteral("\" musi zaczynać się dwiema literami lub cyframi - paczki nie wykonano "),
@@ -75,9 +65,7 @@ WynikTransferuZamowien TransferZamowien(AppState& stan, Uslugi& uslugi, const QS
         krok = 47;
         std::vector<WpisArchiwum> wpisy = ZmienioneZamowienia(katalog, QDateTime(*data, QTime(0, 0)));
         krok = 59;
-        if (archiwum.istniejePlik()) wpisy = Polacz(uslugi.archiwizator->Rozpakuj7z(CzytajPlik(archiwum)), std::move(wpisy));
-        ZapisPrzezPlikTymczasowy(archiwum, NazwaTymczasowaDla(archiwum), uslugi.archiwizator->Archiwum7z(wpisy));
-        w.wpisy = static_cast<int>(wpisy.size());
+        w.wpisy = DopiszDoPaczki7z(*uslugi.archiwizator, archiwum, std::move(wpisy));
         w.spakowano = true;
         d.Komunikat(QStringLiteral("Spakowane dane do paczki ") + QDir::toNativeSeparators(archiwum.pelna()), Przyciski::OKAnuluj,
                     Ikona::Brak, QStringLiteral("Pakowanie"));

@@ -16,6 +16,6 @@ struct WynikTransferuZamowien {
     int wpisy = 0;     // the entries of the archive written
 };
 
-// `etykieta` is Label1's caption as it stands. XX is the first two characters of the active firm's short
-// name in upper case, which must be letters or digits; the entries are named "ZamowieniaS/<file name>".
+// `etykieta` is Label1's caption as it stands. XX is the firm's package code (KodPaczkiFirmy), which must be
+// letters or digits; the entries are named "ZamowieniaS/<file name>".
 WynikTransferuZamowien TransferZamowien(AppState& stan, Uslugi& uslugi, const QString& etykieta);

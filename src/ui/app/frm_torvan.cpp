@@ -1,5 +1,7 @@
 #include "ui/app/frm_torvan.h"
 
+#include "core/exchange/aktualizacja.h"
+
 #include "core/app/narzedzia_menu.h"
 #include "core/app/srodowisko.h"
 #include "core/common/data_listy.h"
@@ -225,6 +227,10 @@ PoleceniaMenu frmTorvan::PoleceniaSrodowiska() {
     p[QStringLiteral("Czas")] = [this] { Czas_Click(); };
     p[QStringLiteral("Sciezka")] = [this] { Sciezka_Click(); };
     p[QStringLiteral("Drukarki")] = [this] { Drukarki_Click(); };
+    p[QStringLiteral("zInternetu")] = [this] {
+        // Without an update package the program ends, as the message says; nothing is saved on the way out.
+        if (RozpakujWersjeZInternetu(stan_, uslugi_) == WynikAktualizacji::BrakPaczki) ZakonczProgram();
+    };
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/app/menu_glowne.h"
 
 #include "core/app/narzedzia_menu.h"
+#include "core/exchange/rozpakowanie_paczki.h"
 #include "ui/app/polecenia_plikow.h"
 #include "ui/app/rejestr_okien.h"
 
@@ -129,6 +130,7 @@ PoleceniaMenu PoleceniaWlasne(const KontekstMenu& k) {
         // The register is a new-deposit reader again once it has been shown.
         if (okna.otworz(QStringLiteral("frmEwidencjaZaliczek"))) stan.zadatek.TrybZadatku = 0;
     };
+    p[QStringLiteral("mnuRozpakowanieKontrolek")] = [&stan, &uslugi] { RozpakujKontrolki(stan, uslugi); };
     p[QStringLiteral("InstalacjaGrup")] = [&okna] {
         // A failure while the goods groups window opens simply ends the entry.
         try {

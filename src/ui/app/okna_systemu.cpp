@@ -36,6 +36,8 @@
 #include "ui/firm/frm_podatki.h"
 #include "ui/exchange/frm_odzysk_bazy.h"
 #include "ui/exchange/frm_przenoszenie_miedzy_bazami.h"
+#include "ui/exchange/frm_ftp_torvan.h"
+#include "ui/exchange/frm_paczka.h"
 #include "ui/goods/frm_bazowe.h"
 #include "ui/office/frm_rtf_edycja.h"
 #include "ui/goods/frm_towary.h"
@@ -54,10 +56,12 @@
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/reports/okna_raportow.h"
 #include "core/purchases/numeracja_zakupu.h"
+#include "core/sales/numeracja_akcyzy.h"
 #include "core/sales/numeracja_mm.h"
 #include "core/sales/numeracja_wz.h"
 #include "core/sales/numeracja_zamowien.h"
 #include "core/books/numeracja_not.h"
+#include "ui/sales/frm_korekta_akcyzy.h"
 #include "ui/sales/frm_ewidencja_zaliczek.h"
 #include "ui/sales/frm_korekta_faktury_sprzedazy.h"
 #include "ui/sales/frm_korekta_pozycji_rachunku.h"
@@ -74,8 +78,15 @@
 #include "ui/goods/frm_remanenty.h"
 #include "ui/goods/frm_zestawienie_mm.h"
 #include "ui/goods/frm_zestawienie_pm.h"
+#include "ui/office/frm_opakowania.h"
+#include "ui/office/frm_reklamacje.h"
+#include "ui/office/frm_terminarz.h"
 #include "ui/office/frm_ubezpieczenia.h"
+#include "ui/office/frm_zawiadomienia.h"
+#include "ui/sales/frm_tax_free.h"
+#include "ui/sales/frm_zestawienie_ac.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
+#include "ui/sales/frm_zestawienie_taxfree.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/sales/frm_zamowienia.h"
 #include "ui/sales/frm_zestawienie_zam.h"
@@ -97,6 +108,13 @@ namespace {
 void OtworzNoteKsiegowa(RejestrOkien& okna) {
     if (QWidget* n = okna.otwarte(QStringLiteral("frmNotaKsiegowa"))) n->close();
     okna.otworz(QStringLiteral("frmNotaKsiegowa"));
+}
+
+// The packaging ledger of the partner just handed over; one already open closes first, so that it opens
+// the new partner's statement.
+void OtworzOpakowaniaPartnera(RejestrOkien& okna) {
+    if (QWidget* o = okna.otwarte(QStringLiteral("frmOpakowania"))) o->close();
+    okna.otworz(QStringLiteral("frmOpakowania"));
 }
 
 // The supplier list and the supplier card. The list hands the card the row it chose as it opens it; the card
@@ -125,6 +143,7 @@ void ZarejestrujOknaKontrahentow(RejestrOkien& okna, AppState& stan, Uslugi& usl
         };
         o.otworzFaktureZakupu = [&okna] { okna.otworz(QStringLiteral("frmFakturaZakupu")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKontrahenci(stan, uslugi, o);
     });
 }
@@ -171,6 +190,7 @@ void ZarejestrujOknaKlientow(RejestrOkien& okna, AppState& stan, Uslugi& uslugi)
         o.otworzWZ = [&okna] { okna.otworz(QStringLiteral("frmWZ")); };
         o.otworzNote = [&okna] { OtworzNoteKsiegowa(okna); };
         o.otworzRozliczenie = [&okna] { okna.otworz(QStringLiteral("frmRozliczenieKlienta")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmKlienci(stan, uslugi, o);
     });
 }
@@ -271,6 +291,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmRaty(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmSplash"), [&] { return new frmSplash(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmOpakowania"), [&] { return new frmOpakowania(stan, uslugi); });
     // The deposit window and its register. A row chosen in the register opens in a deposit window loaded anew.
     okna.dodaj(QStringLiteral("frmZaliczka"), [&] { return new frmZaliczka(stan, uslugi); });
     okna.dodaj(QStringLiteral("frmEwidencjaZaliczek"), [&] {
@@ -284,6 +305,24 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         return new frmEwidencjaZaliczek(stan, uslugi, o);
     });
     okna.dodaj(QStringLiteral("frmUbezpieczenia"), [&] { return new frmUbezpieczenia(stan, uslugi); });
+    okna.dodaj(QStringLiteral("frmReklamacje"), [&] { return new frmReklamacje(stan, uslugi); });
+    // The schedule and its notice window, which reads the schedule window's boxes through the function the
+    // schedule window hands over when it shows it, and closes with it.
+    const auto boksyTerminarza = std::make_shared<std::function<BoksyTerminarza()>>();
+    okna.dodaj(QStringLiteral("frmZawiadomienia"),
+               [&stan, &uslugi, boksyTerminarza] { return new frmZawiadomienia(stan, uslugi, *boksyTerminarza); });
+    okna.dodaj(QStringLiteral("frmTerminarz"), [&stan, &uslugi, &okna, boksyTerminarza] {
+        OknaTerminarza o;
+        o.otworzZawiadomienie = [&okna, boksyTerminarza](std::function<BoksyTerminarza()> boksy) {
+            *boksyTerminarza = std::move(boksy);
+            okna.otworz(QStringLiteral("frmZawiadomienia"));
+        };
+        o.zamknijZawiadomienie = [&okna, boksyTerminarza] {
+            *boksyTerminarza = {};
+            if (QWidget* z = okna.otwarte(QStringLiteral("frmZawiadomienia"))) z->close();
+        };
+        return new frmTerminarz(stan, uslugi, o);
+    });
     okna.dodaj(QStringLiteral("frmTowary"), [&] {
         // After an edit the goods editor hands the list back closed and opened again, loaded afresh.
         auto* towary = new frmTowary(stan, uslugi);
@@ -331,6 +370,16 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         OknaParagonu o;
         o.otworzTowary = [&okna] { okna.otworz(QStringLiteral("frmTowary")); };
         return new frmParagon(stan, uslugi, o);
+    });
+    // The data package and the FTP window it leads to.
+    okna.dodaj(QStringLiteral("frmFTPTorvan"), [&] {
+        OknaFtp o;
+        if (okna.zarejestrowane(QStringLiteral("frmRaportDzienny")))
+            o.otworzRaportDzienny = [&okna] { okna.otworz(QStringLiteral("frmRaportDzienny")); };
+        return new frmFTPTorvan(stan, uslugi, uslugi.nowyKlientFtp ? uslugi.nowyKlientFtp() : nullptr, o);
+    });
+    okna.dodaj(QStringLiteral("frmPaczka"), [&] {
+        return new frmPaczka(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmFTPTorvan")); });
     });
     okna.dodaj(QStringLiteral("frmRaportDzienny"), [&] {
         // The monthly report and the cash-document window, once they are registered; until then the report's
@@ -492,11 +541,44 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     // The purchase table's numbering editor is the shared editor with the purchase table's texts.
     okna.dodaj(QStringLiteral("frmNumeracjaFakturZakupu"),
                [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiFakturZakupu()); });
-    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&] {
+    // The TAX FREE document of the invoice the editor shows, or of a stored document of the register.
+    const auto taxFree = std::make_shared<PrzekazanieTaxFree>();
+    okna.dodaj(QStringLiteral("frmTAXFREE"), [&stan, &uslugi, taxFree] { return new frmTAXFREE(stan, uslugi, *taxFree); });
+    okna.dodaj(QStringLiteral("frmKorektaRachunku"), [&, taxFree] {
         auto* edytor = new frmKorektaRachunku(stan, uslugi);
         edytor->ustawKorektePozycji([&okna] { okna.otworz(QStringLiteral("frmKorektaPozycjiRachunku")); });
+        edytor->ustawOpakowania([&okna] { OtworzOpakowaniaPartnera(okna); });
+        edytor->ustawTaxFree([&okna, taxFree](const QString& plikFaktury) {
+            *taxFree = PrzekazanieTaxFree{plikFaktury};
+            okna.otworz(QStringLiteral("frmTAXFREE"));
+        });
         return edytor;
     });
+    okna.dodaj(QStringLiteral("frmZestawienieTAXFREE"), [&, taxFree] {
+        OknaZestawieniaTaxFree o;
+        o.pokazDokument = [&okna, taxFree](const PrzekazanieTaxFree& p) {
+            *taxFree = p;
+            okna.otworz(QStringLiteral("frmTAXFREE"));
+        };
+        o.pokazNumeracje = [&okna] { okna.otworz(QStringLiteral("frmNumeracjaTAXFREE")); };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieTAXFREE")); };
+        return new frmZestawienieTAXFREE(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaTAXFREE"),
+               [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiTaxFree()); });
+    // The excise register opens the view of a row's document, which it hands over by its path.
+    const auto akcyza = std::make_shared<std::pair<QString, QString>>();
+    okna.dodaj(QStringLiteral("frmKorektaAkcyzy"), [akcyza] { return new frmKorektaAkcyzy(akcyza->first, akcyza->second); });
+    okna.dodaj(QStringLiteral("frmZestawienieAC"), [&, akcyza] {
+        OknaZestawieniaAC o;
+        o.pokazDokument = [&okna, akcyza](const QString& plik, const QString& numer) {
+            *akcyza = {plik, numer};
+            okna.otworz(QStringLiteral("frmKorektaAkcyzy"));
+        };
+        o.otworzPonownie = [&okna] { okna.otworz(QStringLiteral("frmZestawienieAC")); };
+        return new frmZestawienieAC(stan, uslugi, o);
+    });
+    okna.dodaj(QStringLiteral("frmNumeracjaAC"), [&] { return new frmNumeracjaRachunkow(stan, uslugi, OpisNumeracjiAkcyzy()); });
     okna.dodaj(QStringLiteral("frmKorektaPozycjiRachunku"), [&] {
         OknaKorektyPozycji o;
         o.zamknijZestawienie = [&okna] {
@@ -616,6 +698,7 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         OknaFakturySprzedazy o = OknaDokumentuKlienta(okna);
         // The saved invoice goes to the editor of saved invoices, under its form name.
         o.pokazKorekteRachunku = [&okna] { okna.otworz(QStringLiteral("frmKorektaRachunku")); };
+        o.otworzOpakowania = [&okna] { OtworzOpakowaniaPartnera(okna); };
         return new frmFakturaSprzedazy(stan, uslugi, o);
     });
     // The delivery note for the customer the list handed over; the list stays open behind it. The correction

@@ -1,6 +1,7 @@
 #include "ui/purchases/frm_nota_korygujaca.h"
 
 #include "core/common/app_state.h"
+#include "core/firm/logo_firmy.h"
 #include "ui/common/kontrolki.h"
 
 #include <QBuffer>
@@ -162,7 +163,7 @@ frmNotaKorygujaca::frmNotaKorygujaca(AppState& stan, Uslugi& uslugi, QWidget* ro
     connect(cmdKoniec, &QPushButton::clicked, this, &QWidget::close);
 
     // The load: the logo, then the saved note chosen in the picker or a new note for the editor's invoice.
-    if (const std::optional<QString> logo = LogoNoty(stan_, uslugi_.dialogs)) Image2->setPixmap(QPixmap(*logo));
+    if (const std::optional<QString> logo = LogoFirmy(stan_, uslugi_.dialogs)) Image2->setPixmap(QPixmap(*logo));
     n_ = OtworzNoteKorygujaca(stan_, stan_.dokument.WybranaNotaKorygujaca, stan_.dokument.WybranaFakturaZakupu,
                               uslugi_.clock, uslugi_.dialogs);
     pokaz();

@@ -183,9 +183,7 @@ void frmFakturaSprzedazy::zbuduj() {
     przyciski->addWidget(cmbIloscKopii);
     for (QPushButton* b : {cmdPoprawDaneKlienta, cmdOpakowania, cmdSprNIP, CmdKoniec}) przyciski->addWidget(b);
     uklad->addLayout(przyciski);
-
-    // The packaging ledger is not part of the program yet.
-    cmdOpakowania->setEnabled(false);
+    cmdOpakowania->setEnabled(static_cast<bool>(okna_.otworzOpakowania));
 }
 
 void frmFakturaSprzedazy::polacz() {
@@ -526,7 +524,7 @@ void frmFakturaSprzedazy::cmdSprNIP_Click() { SprawdzNip(txtNip->text(), uslugi_
 void frmFakturaSprzedazy::cmdOpakowania_Click() {
     KlientDoOpakowan k{txtNazwisko->text(), txtImie->text(),        txtNip->text(),   txtSkrotK->text(), txtKodK->text(),
                        txtPoczta->text(),   txtMiejscowosc->text(), txtUlica->text(), txtNrDomu->text()};
-    PrzekazDoOpakowan(stan_, k, uslugi_.dialogs);
+    if (PrzekazDoOpakowan(stan_, k, uslugi_.dialogs) && okna_.otworzOpakowania) okna_.otworzOpakowania();
 }
 
 DaneFaktury frmFakturaSprzedazy::dane() const {

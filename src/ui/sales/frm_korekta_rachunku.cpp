@@ -352,7 +352,7 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
     uklad->addLayout(przyciski);
 
-    // The handlers of these come with the packaging ledger and the TAX FREE document.
+    // Both wait for their openers to be handed over (ustawOpakowania, ustawTaxFree).
     for (QWidget* w : std::initializer_list<QWidget*>{cmdOpakowania, cmdTAXFREE}) w->setEnabled(false);
 
     polaczWydruki();

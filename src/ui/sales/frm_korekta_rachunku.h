@@ -53,6 +53,12 @@ public:
     // The window of a line correction of the invoice shown (PlikDokumentu), opened on "Nie" of the
     // correction question.
     void ustawKorektePozycji(std::function<void()> otworz) { otworzKorektePozycji_ = std::move(otworz); }
+    // The packaging ledger of the invoice's customer ("&Opakowania"), enabled once it is handed over.
+    void ustawOpakowania(std::function<void()> otworz);
+    void cmdOpakowania_Click();
+    // "TAX FREE" opens the TAX FREE document of the invoice shown, named by its file.
+    void ustawTaxFree(std::function<void(const QString& plikFaktury)> otworz);
+    void cmdTAXFREE_Click();
 
     void cmdKoniec_Click();
     void CmdZapiszFakture_Click();
@@ -124,6 +130,8 @@ private:
 
     Uslugi& uslugi_;
     std::function<void()> otworzKorektePozycji_;
+    std::function<void()> otworzOpakowania_;
+    std::function<void(const QString&)> otworzTaxFree_;
     EdytorFaktury e_;
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;

@@ -7,6 +7,7 @@
 #include "core/fiscal/paragon_faktury.h"
 #include "core/office/faktura_word.h"
 #include "core/sales/druk_faktury_prostej.h"
+#include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/klient_faktury.h"
 #include "core/sales/korekta_minusowa.h"
 #include "core/sales/zapis_edytora.h"
@@ -115,8 +116,8 @@ void frmKorektaRachunku::cmbWalutaKL_Click() {
 // ---- the changes of the invoice
 
 void frmKorektaRachunku::polaczZmiany() {
-    cmdOpakowania->setToolTip(QStringLiteral("Opakowania zwrotne - w przygotowaniu"));
-    cmdTAXFREE->setToolTip(QStringLiteral("TAX FREE - w przygotowaniu"));
+    connect(cmdOpakowania, &QPushButton::clicked, this, &frmKorektaRachunku::cmdOpakowania_Click);
+    connect(cmdTAXFREE, &QPushButton::clicked, this, &frmKorektaRachunku::cmdTAXFREE_Click);
     MSFlexGrid18->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0, 255, 0); selection-color: black; }"));
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
     connect(MSFlexGrid18->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid18_RowColChange(); });
@@ -189,6 +190,18 @@ void frmKorektaRachunku::cmdPoprawdaneKlienta_Click() {
 
 void frmKorektaRachunku::cmdSprNip_Click() { SprawdzNip(txtNip->text(), uslugi_.dialogs); }
 
+void frmKorektaRachunku::ustawOpakowania(std::function<void()> otworz) {
+    otworzOpakowania_ = std::move(otworz);
+    cmdOpakowania->setEnabled(static_cast<bool>(otworzOpakowania_));
+}
+
+void frmKorektaRachunku::cmdOpakowania_Click() {
+    const KlientDoOpakowan k{txtNazwisko->text(), txtImie->text(),        txtNip->text(),   txtSkrotK->text(),
+                             txtKod->text(),      txtPoczta->text(),      txtMiejscowosc->text(), txtUlica->text(),
+                             txtNrDomu->text()};
+    if (PrzekazDoOpakowan(stan_, k, uslugi_.dialogs) && otworzOpakowania_) otworzOpakowania_();
+}
+
 void frmKorektaRachunku::closeEvent(QCloseEvent* e) {
     // Changes that wait for the save are saved, dropped or kept with the editor open, as the user answers.
     if (!zamykanie_ && !odmowa_) {
@@ -248,4 +261,14 @@ void frmKorektaRachunku::cmdWord_Click() {
     const WynikEksportuWord w = WykonajFaktureWord(stan_, e_, opcjeDruku(), uslugi_, folder.path());
     pokaz();
     pokazAkcyze(w.numerAkcyzy);
+}
+
+void frmKorektaRachunku::ustawTaxFree(std::function<void(const QString& plikFaktury)> otworz) {
+    otworzTaxFree_ = std::move(otworz);
+    cmdTAXFREE->setEnabled(static_cast<bool>(otworzTaxFree_));
+    cmdTAXFREE->setToolTip(QString());
+}
+
+void frmKorektaRachunku::cmdTAXFREE_Click() {
+    if (otworzTaxFree_ && !e_.plikFaktury.pusta()) otworzTaxFree_(e_.plikFaktury.pelna());
 }

@@ -233,7 +233,7 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     for (int i = 0; i < static_cast<int>(std::size(kolejnosc)); ++i)
         przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), 0, i);
     uklad->addLayout(przyciski);
-    // The deposit comes with the deposit window.
+    // The deposit window, once its opener is handed over.
     cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });

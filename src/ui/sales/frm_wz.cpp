@@ -228,7 +228,7 @@ void frmWZ::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The deposit window is not part of the program yet.
+    // The deposit window, once its opener is handed over.
     cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 }
 

@@ -251,7 +251,7 @@ void frmZamowienia::zbuduj() {
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
 
-    // The deposit window comes with its own part of the program; until then its button stands disabled.
+    // The deposit window, once its opener is handed over.
     cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 }
 

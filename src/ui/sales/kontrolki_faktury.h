@@ -23,6 +23,8 @@ struct OknaFaktury {
     std::function<void()> zamknijListeKlientow;
     // Shows the saved invoice (PlikDokumentu) in the invoice editor.
     std::function<void()> pokazKorekteRachunku;
+    // Shows the packaging ledger of the customer just handed over (the goods invoice's "&Opakowania").
+    std::function<void()> otworzOpakowania;
 };
 
 namespace OknoFaktury {

@@ -136,6 +136,27 @@ TEST(frmTorvan, KoniecProgramu) {
     }
 }
 
+TEST(frmTorvan, RozpakujWersjeZInternetu) {
+    {
+        // Neither update package: the message, then the program ends.
+        OknoGlowneTestowe o;
+        ASSERT_TRUE(o.uruchom());
+        o.wpis("zInternetu")->trigger();
+        EXPECT_TRUE(o.dialogi.pokazano(" Brak paczki Rizivuv.zip lub Rizivuv.7z w katalogu "));
+        EXPECT_EQ(o.zakonczenia, 1);
+        EXPECT_TRUE(o.launcher.starty.empty());
+    }
+    // An unsigned package starts nothing and the program goes on.
+    OknoGlowneTestowe o;
+    ASSERT_TRUE(o.uruchom());
+    o.folder.zapisz("Rizivuv.7z", "paczka");
+    o.folder.zapisz("Ulvarix7.exe", "program");
+    o.wpis("zInternetu")->trigger();
+    EXPECT_TRUE(o.dialogi.pokazano("Nie można potwierdzić podpisu producenta"));
+    EXPECT_EQ(o.zakonczenia, 0);
+    EXPECT_TRUE(o.launcher.starty.empty());
+}
+
 TEST(frmTorvan, DrugaKopiaKonczySieOdRazu) {
     OknoGlowneTestowe pierwsza;
     ASSERT_TRUE(pierwsza.uruchom());
@@ -321,6 +342,10 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"NotyKORYGUJACE", "frmNotyKorygujące", {}},
                          {"mnuZestawienieNot", "frmZestawienieNot", {}},
                          {"mnuNumeracjaNot", "frmNumeracjaNOT", {}},
+                         {"mnuZestawienieTAXFREE", "frmZestawienieTAXFREE", {}},
+                         {"mnuNumeracjaTAXFREE", "frmNumeracjaTAXFREE", {}},
+                         {"zestawienieA", "frmZestawienieAC", {}},
+                         {"NumeracjaA", "frmNumeracjaAC", {}},
                          {"mnuBankowe", "frmBankowe", {}},
                          {"mnuPit4", "frmPit4", {}},
                          {"Prowizje", "frmWynagrodzeniaProwizje", {"cmdSumaWynagrodzen"}},
@@ -331,9 +356,12 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"mnuEwidencjaZaliczek", "frmEwidencjaZaliczek", {}},
                          {"mnuWyposazenie", "frmWyposazenie", {}},
                          {"mnuUbezpieczenia", "frmUbezpieczenia", {}},
+                         {"Serwis", "frmReklamacje", {"cmdEdycja"}},
+                         {"mnuTerminarz", "frmTerminarz", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
                          {"Odzysk", "frmOdzyskBazy", {}},
-                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}}};
+                         {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}},
+                         {"mnuPaczka", "frmPaczka", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
     for (const Okno& o : okna) {
         QWidget* w = p.otworz(o.wpis, o.nazwa);
@@ -347,6 +375,29 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
             SprawdzOkno(w, std::string(o.nazwa) + " " + przycisk);
         }
     }
+
+    // The notice window, shown beside the schedule window whose boxes it reads.
+    QWidget* terminarz = p.okno->okna().otwarte(QStringLiteral("frmTerminarz"));
+    ASSERT_NE(terminarz, nullptr);
+    terminarz->findChild<QPushButton*>(QStringLiteral("cmdEdycjaZawiadomienia"))->click();
+    Czekaj();
+    QWidget* zawiadomienie = p.okno->okna().otwarte(QStringLiteral("frmZawiadomienia"));
+    ASSERT_NE(zawiadomienie, nullptr);
+    SprawdzOkno(zawiadomienie, "frmZawiadomienia");
+
+    // The TAX FREE form and the excise document view, as their openers show them, here without a document.
+    for (const char* nazwa : {"frmTAXFREE", "frmKorektaAkcyzy"}) {
+        QWidget* w = p.okno->okna().otworz(QString::fromUtf8(nazwa));
+        ASSERT_NE(w, nullptr) << nazwa;
+        Czekaj();
+        SprawdzOkno(w, nazwa);
+    }
+    // The FTP window, opened from the package window, which closes.
+    p.okno->okna().otwarte(QStringLiteral("frmPaczka"))->findChild<QPushButton*>(QStringLiteral("CmdDowysylki"))->click();
+    Czekaj();
+    QWidget* ftp = p.okno->okna().otwarte(QStringLiteral("frmFTPTorvan"));
+    ASSERT_NE(ftp, nullptr);
+    SprawdzOkno(ftp, "frmFTPTorvan");
 
     // The stock operations, once the goods list has let go of its open-document mode.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -437,6 +488,13 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
         if (w->objectName() == QStringLiteral("frmNotaKsiegowa") && w->isVisible()) nota = w;
     ASSERT_NE(nota, nullptr);
     SprawdzOkno(nota, "frmNotaKsiegowa");
+
+    // The packaging ledger of the same customer.
+    klienci->findChild<QPushButton*>(QStringLiteral("cmdOpakowania"))->click();
+    Czekaj();
+    QWidget* opakowania = p.okno->okna().otwarte(QStringLiteral("frmOpakowania"));
+    ASSERT_NE(opakowania, nullptr);
+    SprawdzOkno(opakowania, "frmOpakowania");
 
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
@@ -626,10 +684,11 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.wpis(w.nazwa)->trigger();
         Czekaj();
         // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
-        // register of a firm with no asset yet asks for the first one.
+        // register of a firm with no asset yet asks for the first one, and so does the complaints register.
         const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
                                   : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
                                   : w.okno == u"frmWyposazenie"  ? QStringLiteral("Brak wpisów - dopisz wyposażenie!")
+                                  : w.okno == u"frmReklamacje"   ? QStringLiteral("Uzupelnij dane i Dopisz pozycje !")
                                                                  : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();
         for (QWidget* okno : QApplication::topLevelWidgets())

@@ -66,7 +66,7 @@ TEST(MenuGlowne, KazdyWpisZPodpisemWeWlasciwymMiejscu) {
         } else {
             ++liscie;
             // Only the commands that need no window work then.
-            const bool czynny = w.nazwa == u"SkalaW" || w.nazwa == u"mnuKalkulator";
+            const bool czynny = w.nazwa == u"SkalaW" || w.nazwa == u"mnuKalkulator" || w.nazwa == u"mnuRozpakowanieKontrolek";
             EXPECT_EQ(a->isEnabled(), czynny) << w.nazwa.toStdString();
         }
     }

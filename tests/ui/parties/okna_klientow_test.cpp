@@ -68,8 +68,7 @@ TEST(frmKlienci, WczytanieIWyborWiersza) {
     EXPECT_EQ(siatka->model()->headerData(6, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     EXPECT_EQ(siatka->model()->index(2, 0).data().toString(), u"3");
     EXPECT_EQ(siatka->model()->index(2, 1).data().toString(), u"Zięba");
-    EXPECT_FALSE(Znajdz<QPushButton>(l, "cmdOpakowania")->isEnabled());
-    for (const char* b : {"cmdNotaksiegowa", "cmdDlugiKlienta", "cmdSprzedaz", "cmdSprzedazPozostala", "cmdWZ", "cmdZamówienie"})
+    for (const char* b : {"cmdOpakowania", "cmdNotaksiegowa", "cmdDlugiKlienta", "cmdSprzedaz", "cmdSprzedazPozostala", "cmdWZ", "cmdZamówienie"})
         EXPECT_TRUE(Znajdz<QPushButton>(l, b)->isEnabled()) << b;
     EXPECT_TRUE(Znajdz<QTableWidget>(l, "MSFlexGrid20")->isHidden());
 

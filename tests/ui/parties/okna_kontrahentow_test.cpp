@@ -64,9 +64,7 @@ TEST(frmKontrahenci, WczytanieBezWyboruWiersza) {
     EXPECT_EQ(postep->windowTitle(), QStringLiteral("Postęp pobierania danych kontrahentów  PROSZĘ CZEKAĆ !!!"));
     EXPECT_EQ(postep->pasek()->maximum(), 7500);
     EXPECT_FALSE(postep->isVisible());
-    // Windows and work of later parts of the program.
-    EXPECT_FALSE(Znajdz<QPushButton>(l, "cmdOpakowania")->isEnabled());
-    for (const char* n : {"cmdNotaksiegowa", "cmdZakup", "cmdZestawienie"}) EXPECT_TRUE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
+    for (const char* n : {"cmdOpakowania", "cmdNotaksiegowa", "cmdZakup", "cmdZestawienie"}) EXPECT_TRUE(Znajdz<QPushButton>(l, n)->isEnabled()) << n;
     EXPECT_TRUE(Znajdz<QPushButton>(l, "cmdUsun")->isEnabled());
 }
 

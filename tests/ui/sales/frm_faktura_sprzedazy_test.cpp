@@ -124,8 +124,8 @@ TEST(frmFakturaSprzedazy, OtwarcieDlaKlientaZListy) {
     auto* pozycje = Znajdz<QTableView>(o, "MSFlexGrid18");
     EXPECT_EQ(pozycje->model()->columnCount(), 20);
     EXPECT_EQ(pozycje->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral(" P K W iU "));
-    for (const char* b : {"CmdZapiszFakture", "CmdDrukFs"}) EXPECT_TRUE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
-    EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
+    for (const char* b : {"CmdZapiszFakture", "CmdDrukFs", "cmdOpakowania"})
+        EXPECT_TRUE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
     o->close();
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }

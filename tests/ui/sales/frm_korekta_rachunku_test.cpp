@@ -4,6 +4,7 @@
 #include "support/ui/teksty_okien.h"
 #include "ui/goods/model_towarow.h"
 #include "ui/sales/frm_korekta_rachunku.h"
+#include "ui/sales/frm_tax_free.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -289,12 +290,27 @@ TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
         EXPECT_EQ(o->isVisible(), p.otwarte);
         EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta") != towary, p.zapisane);
         if (p.otwarte) {
-            // The removal and the payment are offered; packaging and TAX FREE are not yet.
+            // The removal, the payment, packaging and TAX FREE are offered.
             EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdUsunPozycje")->isEnabled());
-            EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
-            EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdTAXFREE")->isEnabled());
+            EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdOpakowania")->isEnabled());
+            EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdTAXFREE")->isEnabled());
         }
     }
+}
+
+TEST(frmKorektaRachunku, TaxFreeDlaPokazanejFaktury) {
+    // Warehouse B's invoice lies in its own folder: the form copies the file the editor read.
+    Edytor s;
+    frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300003.dat"), QStringLiteral("B"));
+    ASSERT_NE(o, nullptr);
+    Znajdz<QPushButton>(o, "cmdTAXFREE")->click();
+    QApplication::processEvents();
+    auto* t = qobject_cast<frmTAXFREE*>(s.okna.otwarte(QStringLiteral("frmTAXFREE")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->dokument().plikFaktury, o->faktura().plikFaktury.pelna());
+    EXPECT_TRUE(t->dokument().plikFaktury.contains(QStringLiteral("MAG2")));
+    EXPECT_FALSE(t->dokument().zapisany);
+    EXPECT_FALSE(Znajdz<QLineEdit>(t, "txtNrFaktury")->text().isEmpty());
 }
 
 TEST(frmKorektaRachunku, WydrukiZPrzyciskow) {

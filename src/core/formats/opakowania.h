@@ -1,0 +1,99 @@
+#pragma once
+// opakowania.h: the returnable packaging of the trading partners. Each partner's ledger
+// (Opakowania\OpS<customer short name>.dta, Opakowania\OpZ<supplier short name>.dta) is a head line naming the
+// partner, then the day reports in the order they were appended: a report header line and as many lines as it
+// counts. The firm's kinds of packaging stand in Opakowania\Slownik.dta, one line a kind. Texts are quoted,
+// quantities and deposits bare numbers with a decimal point.
+#include "core/formats/item.h"
+#include "core/formats/sciezka.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class Dialogs;
+
+struct NaglowekZestawieniaOpakowan {
+    Item Data;          // 1 the working date the ledger was made on
+    Item Nazwa;         // 2 the partner's name (customer's surname)
+    Item NazwaCd;       // 3 its continuation (customer's first name)
+    Item Nip;           // 4
+    Item Kod;           // 5 postal code (a supplier's with its post office)
+    Item Miejscowosc;   // 6
+    Item Ulica;         // 7
+    Item NumerDomu;     // 8
+    Item NumerLokalu;   // 9 always "" for a customer
+    Item Skrot;         // 10 the partner's short name
+    Item Zapas11;       // 11
+    Item BrakOperacji;  // 12 0; 1 or more: the ledger holds no packaging operations
+    Item Zapas13;       // 13
+    Item Zapas14;       // 14
+    TORVAN_POLA(Data, Nazwa, NazwaCd, Nip, Kod, Miejscowosc, Ulica, NumerDomu, NumerLokalu, Skrot, Zapas11,
+                BrakOperacji, Zapas13, Zapas14)
+};
+
+struct NaglowekRaportuOpakowan {
+    Item Numer;   // 1 1 to n in file order
+    Item Data;    // 2 the working date of the append
+    Item Liczba;  // 3 the lines that follow
+    Item Status;  // 4 "NieRozlicz"
+    TORVAN_POLA(Numer, Data, Liczba, Status)
+};
+
+struct PozycjaRaportuOpakowan {
+    Item Lp;              // 1 1 to the header's count
+    Item Nazwa;           // 2 the kind of packaging
+    Item Symbol;          // 3
+    Item Cena;            // 4 the unit price as typed ("2,50")
+    Item IloscPrzyjeta;   // 5 received from the partner
+    Item IloscWydana;     // 6 issued to the partner
+    Item Kaucja;          // 7 the deposit of the line
+    Item JednostkaMiary;  // 8
+    Item Data;            // 9 the day the line was entered
+    Item Status;          // 10 "NieRozliczono" or "Rozliczono"
+    Item Zapas11;         // 11 ""
+    TORVAN_POLA(Lp, Nazwa, Symbol, Cena, IloscPrzyjeta, IloscWydana, Kaucja, JednostkaMiary, Data, Status, Zapas11)
+};
+
+struct RaportOpakowan {
+    NaglowekRaportuOpakowan naglowek;
+    std::vector<PozycjaRaportuOpakowan> pozycje;
+};
+
+struct ZestawienieOpakowan {
+    NaglowekZestawieniaOpakowan naglowek;
+    std::vector<RaportOpakowan> raporty;
+};
+
+// The ledger of a file's bytes; `urwany` when the file ends inside a line or before a report has all the
+// lines its header counts (the cut report is left out).
+struct OdczytZestawieniaOpakowan {
+    ZestawienieOpakowan zestawienie;
+    bool urwany = false;
+};
+OdczytZestawieniaOpakowan CzytajZestawienieOpakowan(QByteArray dane);
+// The ledger's bytes: unchanged records as they were read.
+QByteArray ZapiszZestawienieOpakowan(const ZestawienieOpakowan& z);
+QByteArray ZapiszRaportOpakowan(const RaportOpakowan& r);
+
+struct WpisSlownikaOpakowan {
+    Item Jeden;            // 1 "1"
+    Item Nazwa;            // 2
+    Item Symbol;           // 3
+    Item Cena;             // 4
+    Item JednostkaMiary;   // 5
+    Item KaucjaJednostkowa;  // 6
+    Item Data;             // 7 the working date of the last save
+    TORVAN_POLA(Jeden, Nazwa, Symbol, Cena, JednostkaMiary, KaucjaJednostkowa, Data)
+};
+
+// The side of the ledger: "S" a customer, "Z" a supplier.
+// Opakowania\OpS<skrot>.dta or Opakowania\OpZ<skrot>.dta, and the name of its temporary file.
+Sciezka SciezkaZestawieniaOpakowan(const QString& katalogFirmy, const QString& strona, const QString& skrot);
+QString NazwaTymczasowaZestawieniaOpakowan(const QString& strona, const QString& skrot);
+Sciezka SciezkaSlownikaOpakowan(const QString& katalogFirmy);
+inline constexpr char16_t kSlownikOpakowanTymczasowy[] = u"SlownikT.dta";
+
+// A partner's short name names its ledger: an empty one, or one that is no plain file name (a separator, "..",
+// a drive), gets "Brak skrótu partnera - popraw w zbiorze" and false.
+bool SkrotPartneraOpakowan(const QString& skrot, Dialogs& dialogs);

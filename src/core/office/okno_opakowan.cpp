@@ -1,0 +1,733 @@
+#include "core/office/okno_opakowan.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/slownie.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/opakowania.h"
+#include "core/formats/plik_danych.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/printer.h"
+#include "core/ports/uslugi.h"
+
+#include <QHash>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kNaglowekRaportu = QStringLiteral("Raport przyjęcia i wydania opakowań z dnia :");
+const QString kBrakOperacji = QStringLiteral("Brak wpisu operacji opakowaniami");
+const QString kSeparator = QStringLiteral(" Seperatorem liczb jest przecinek !");
+
+// A number too large for the files is no amount of packaging.
+std::int64_t Grosze(double kwota) {
+    if (!std::isfinite(kwota) || std::fabs(kwota) > NajwiekszaKwota) return 0;
+    return GroszeKwoty(kwota);
+}
+
+double Cena(const QString& cena) { return LiczbaRegionalnaLubZKropkaLubPustaBezBledu(cena).value_or(0); }
+
+// A quantity or deposit box: a number with the decimal comma, nothing for any other text.
+std::optional<double> LiczbaPola(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || !JestLiczbaRegionalna(t)) return std::nullopt;
+    const double v = LiczbaRegionalna(t);
+    if (!std::isfinite(v) || std::fabs(v) > NajwiekszaKwota) return std::nullopt;
+    return v;
+}
+// A quantity, rounded to a whole number (a half to the even one).
+std::optional<long long> Ilosc(const QString& tekst) {
+    const auto v = LiczbaPola(tekst);
+    if (!v) return std::nullopt;
+    return static_cast<long long>(std::nearbyint(*v));
+}
+
+WzorBledu BladOpakowan() {
+    WzorBledu w;
+    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
+    w.ikona = Ikona::Krytyczna;
+    return w;
+}
+
+void KomunikatSeparatora(Dialogs& dialogs) {
+    dialogs.Komunikat(kSeparator, Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Sprawdź w Magazyn>pozycja>edytuj"));
+}
+
+// The figures of a stored line: whole quantities and the deposit in grosze, read off their items.
+long long IloscPozycji(const Item& i) { return std::llround(LiczbaZKropka(i)); }
+std::int64_t KaucjaPozycji(const Item& i) { return Grosze(LiczbaZKropka(i)); }
+
+LiniaRaportuOpakowan LiniaZPliku(const PozycjaRaportuOpakowan& p) {
+    LiniaRaportuOpakowan l;
+    l.nazwa = p.Nazwa.tekst();
+    l.symbol = p.Symbol.tekst();
+    l.cena = p.Cena.tekst();
+    l.iloscP = IloscPozycji(p.IloscPrzyjeta);
+    l.iloscW = IloscPozycji(p.IloscWydana);
+    l.kaucja = KaucjaPozycji(p.Kaucja);
+    l.jednostka = p.JednostkaMiary.tekst();
+    l.data = p.Data.tekst();
+    return l;
+}
+
+Item LiczbaGroszy(std::int64_t grosze) { return Item::Liczba(static_cast<double>(grosze) / 100.0); }
+
+PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, const QString& status) {
+    PozycjaRaportuOpakowan p;
+    p.Lp = Item::Liczba(lp);
+    p.Nazwa = Item::Tekst(l.nazwa);
+    p.Symbol = Item::Tekst(l.symbol);
+    p.Cena = Item::Tekst(l.cena);
+    p.IloscPrzyjeta = Item::Liczba(l.iloscP);
+    p.IloscWydana = Item::Liczba(l.iloscW);
+    p.Kaucja = LiczbaGroszy(l.kaucja);
+    p.JednostkaMiary = Item::Tekst(l.jednostka);
+    p.Data = Item::Tekst(l.data);
+    p.Status = Item::Tekst(status);
+    p.Zapas11 = Item::Tekst(QString());
+    return p;
+}
+
+WierszZestawieniaOpakowan WierszZRaportu(const RaportOpakowan& r) {
+    WierszZestawieniaOpakowan w;
+    w.numer = CalkowitaZKropki(r.naglowek.Numer.tekst());
+    w.data = r.pozycje.empty() ? r.naglowek.Data.tekst() : r.pozycje.back().Data.tekst();
+    w.pozycji = static_cast<int>(r.pozycje.size());
+    // only the figures of the lines, read off their items
+    for (const auto& p : r.pozycje)
+        w.sumy.dodaj(IloscPozycji(p.IloscPrzyjeta), IloscPozycji(p.IloscWydana), Cena(p.Cena.tekst()),
+                     KaucjaPozycji(p.Kaucja));
+    return w;
+}
+
+// The statement of a ledger as read, with the partner's totals.
+void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& dialogs) {
+    s.zestawienie.clear();
+    s.lbIloscPrzyjeta.clear();
+    s.lbIloscWydana.clear();
+    s.lbRoznica.clear();
+    if (CalkowitaZKropki(z.naglowek.BrakOperacji.tekst()) > 0) {
+        dialogs.Komunikat(kBrakOperacji);
+        return;
+    }
+    long long p = 0, w = 0;
+    for (const auto& r : z.raporty) {
+        s.zestawienie.push_back(WierszZRaportu(r));
+        p += s.zestawienie.back().sumy.iloscP;
+        w += s.zestawienie.back().sumy.iloscW;
+    }
+    if (s.zestawienie.empty()) return;
+    s.lbIloscPrzyjeta = QString::number(p);
+    s.lbIloscWydana = QString::number(w);
+    s.lbRoznica = QString::number(p - w);
+}
+
+NaglowekZestawieniaOpakowan NowyNaglowek(const PartnerOpakowan& p, const QString& dataListy) {
+    NaglowekZestawieniaOpakowan n;
+    n.Data = Item::Tekst(dataListy);
+    n.Nazwa = Item::Tekst(p.nazwa);
+    n.NazwaCd = Item::Tekst(p.nazwaCd);
+    n.Nip = Item::Tekst(p.nip);
+    n.Kod = Item::Tekst(p.kod);
+    n.Miejscowosc = Item::Tekst(p.miejscowosc);
+    n.Ulica = Item::Tekst(p.ulica);
+    n.NumerDomu = Item::Tekst(p.numerDomu);
+    n.NumerLokalu = Item::Tekst(p.numerLokalu);
+    n.Skrot = Item::Tekst(p.skrot);
+    n.BrakOperacji = Item::Liczba(0);
+    return n;
+}
+
+// The ledger under its hold, read whole: a file cut inside a report is refused (error 62 naming it).
+ZestawienieOpakowan CaleZestawienie(const BlokadaZapisu& blokada) {
+    OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(blokada.czytaj());
+    if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
+    return std::move(odczyt.zestawienie);
+}
+
+std::vector<WpisSlownikaOpakowan> CzytajSlownik(const QString& katalogFirmy) {
+    return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(SciezkaSlownikaOpakowan(katalogFirmy)),
+                                               RekordUrwany::Odrzuc)
+        .rekordy;
+}
+
+Sciezka PlikZestawienia(const QString& katalogFirmy, const StanOpakowan& s) {
+    return SciezkaZestawieniaOpakowan(katalogFirmy, s.partner.strona, s.partner.skrot);
+}
+QString Tymczasowy(const StanOpakowan& s) {
+    return NazwaTymczasowaZestawieniaOpakowan(s.partner.strona, s.partner.skrot);
+}
+
+}  // namespace
+
+std::int64_t LiniaRaportuOpakowan::wartoscP() const { return Grosze(static_cast<double>(iloscP) * Cena(cena)); }
+std::int64_t LiniaRaportuOpakowan::wartoscW() const { return Grosze(static_cast<double>(iloscW) * Cena(cena)); }
+
+void SumyOpakowan::dodaj(const LiniaRaportuOpakowan& l) { dodaj(l.iloscP, l.iloscW, Cena(l.cena), l.kaucja); }
+
+void SumyOpakowan::dodaj(long long p, long long w, double cena, std::int64_t kaucjaLinii) {
+    iloscP += p;
+    iloscW += w;
+    wartoscP += Grosze(static_cast<double>(p) * cena);
+    wartoscW += Grosze(static_cast<double>(w) * cena);
+    kaucja += kaucjaLinii;
+}
+
+PartnerOpakowan PartnerZPrzekazania(const AppState& stan) {
+    PartnerOpakowan p;
+    p.strona = stan.tryby.StronaOpakowan;
+    if (p.strona == u"S") {
+        const PrzekazanieKlienta& k = stan.klient;
+        p.nazwa = k.NazwiskoKlienta;
+        p.nazwaCd = k.ImieKlienta;
+        p.nip = k.NipKlienta;
+        p.skrot = k.SkrotKlienta;
+        const QString adres = k.AdresKlienta.leftJustified(63, u' ');
+        p.kod = adres.left(6);
+        p.miejscowosc = adres.mid(23, 15);
+        p.ulica = adres.mid(39, 15);
+        p.numerDomu = adres.right(3);
+    } else if (p.strona == u"Z") {
+        const PrzekazanieKontrahenta& k = stan.kontrahent;
+        p.nazwa = k.NazwaKontrahenta;
+        p.nazwaCd = k.NazwaKontrahentaCd;
+        p.nip = k.NipKontrahenta;
+        p.skrot = k.SkrotKontrahenta;
+        p.kod = k.KodPocztaKontrahenta;
+        p.miejscowosc = k.MiejscowoscKontrahenta;
+        p.ulica = k.UlicaKontrahenta;
+        p.numerDomu = k.NumerDomuKontrahenta;
+        p.numerLokalu = k.NumerLokaluKontrahenta;
+    }
+    return p;
+}
+
+QString TekstOpakowan(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+
+QStringList SumyRaportuOpakowan(const StanOpakowan& s) {
+    if (!s.sumyRaportu) return QStringList(6, QString());
+    SumyOpakowan r;
+    for (const auto& l : s.raport) r.dodaj(l);
+    return {QString::number(r.iloscP), TekstOpakowan(r.wartoscP), QString::number(r.iloscW),
+            TekstOpakowan(r.wartoscW), TekstOpakowan(r.wartoscP - r.wartoscW), TekstOpakowan(r.kaucja)};
+}
+
+QStringList KomorkiZestawieniaOpakowan(const WierszZestawieniaOpakowan& w, int wiersz) {
+    return {QString::number(wiersz),           QString::number(w.numer),         w.data,
+            QString::number(w.sumy.iloscP),    TekstOpakowan(w.sumy.wartoscP),   QString::number(w.sumy.iloscW),
+            TekstOpakowan(w.sumy.wartoscW),    TekstOpakowan(w.sumy.wartoscP - w.sumy.wartoscW),
+            TekstOpakowan(w.sumy.kaucja),      QString::number(w.pozycji),
+            w.rozliczono() ? QStringLiteral("Rozliczono") : QStringLiteral("NieRozliczono")};
+}
+
+QStringList KomorkiRaportuOpakowan(const LiniaRaportuOpakowan& l, int wiersz) {
+    return {QString::number(wiersz), l.nazwa,         l.symbol,          l.cena,
+            QString::number(l.iloscP), TekstOpakowan(l.wartoscP()), QString::number(l.iloscW),
+            TekstOpakowan(l.wartoscW()), l.kaucjaTekst.isEmpty() ? TekstOpakowan(l.kaucja) : l.kaucjaTekst,
+            l.jednostka, l.data};
+}
+
+std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const PartnerOpakowan& partner,
+                                             const QString& dataListy, Dialogs& dialogs) {
+    if (partner.strona != u"S" && partner.strona != u"Z") {
+        dialogs.Komunikat(QStringLiteral("Nie wskazano klienta ani dostawcy opakowań"), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral("Błąd danych"));
+        return std::nullopt;
+    }
+    if (!SkrotPartneraOpakowan(partner.skrot, dialogs)) return std::nullopt;
+    StanOpakowan s;
+    s.partner = partner;
+    const QString opis = partner.nazwa + QStringLiteral(", ") + partner.nazwaCd + QStringLiteral(", ") + partner.nip;
+    s.tytul = QStringLiteral("Opakowania - rozliczenie z ") + opis;
+    s.lbZestawienie = QStringLiteral("Zestawienie gospodarki opakowaniami dla firmy :") + opis;
+    s.lbRaport = kNaglowekRaportu;
+    try {
+        BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
+        if (!blokada.istnieje()) {
+            QByteArray naglowek;
+            ZapiszRekord(naglowek, NowyNaglowek(partner, dataListy), Ksztalt::WierszNaRekord);
+            blokada.dopisz(naglowek);
+        } else {
+            const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(blokada.czytaj());
+            UstawZestawienie(s, odczyt.zestawienie, dialogs);
+            if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
+        }
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 4, BladOpakowan());
+    }
+    const Sciezka slownik = SciezkaSlownikaOpakowan(katalogFirmy);
+    if (!slownik.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral("Uzupełnij słownik opakowań"), Przyciski::OK, Ikona::Informacja,
+                          QStringLiteral(" Brak słownka opakowań"));
+        return s;
+    }
+    for (const auto& w : CzytajSlownik(katalogFirmy)) s.slownik << w.Nazwa.tekst();
+    s.txtJednMiary = QStringLiteral("szt");
+    s.lbRaport = kNaglowekRaportu + dataListy;
+    return s;
+}
+
+void KliknietoZestawienieOpakowan(StanOpakowan& s, const QString& katalogFirmy, int wiersz, int kolumna,
+                                  Dialogs& dialogs) {
+    s.wybranyWiersz = wiersz;
+    if (kolumna != 1) return;
+    const int numer = wiersz >= 1 && wiersz <= static_cast<int>(s.zestawienie.size())
+                          ? s.zestawienie[static_cast<std::size_t>(wiersz - 1)].numer
+                          : 0;
+    s.raport.clear();
+    s.numerRaportu.reset();
+    s.sumyRaportu = false;
+    s.lbRaport = kNaglowekRaportu;
+    try {
+        const Sciezka plik = PlikZestawienia(katalogFirmy, s);
+        const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
+        for (const auto& r : odczyt.zestawienie.raporty) {
+            if (CalkowitaZKropki(r.naglowek.Numer.tekst()) != numer || numer == 0) continue;
+            for (const auto& p : r.pozycje) s.raport.push_back(LiniaZPliku(p));
+            if (!s.numerRaportu) s.lbRaport = kNaglowekRaportu + r.naglowek.Data.tekst();
+            s.numerRaportu = numer;
+            s.sumyRaportu = true;
+        }
+        if (odczyt.urwany) BladUrwanegoPliku(plik);
+    } catch (const Blad&) {
+        dialogs.Komunikat(QStringLiteral("Błąd w rekordzie opakowania "), Przyciski::OK, Ikona::Krytyczna);
+    }
+}
+
+void WybranoOpakowanie(StanOpakowan& s, const QString& katalogFirmy) {
+    for (const auto& w : CzytajSlownik(katalogFirmy)) {
+        if (w.Nazwa.tekst() != s.cmbSlownik) continue;
+        s.txtSymbol = w.Symbol.tekst();
+        s.txtCena = w.Cena.tekst();
+        s.txtJednostkowaKaucja = w.KaucjaJednostkowa.tekst();
+        s.txtJednMiary = w.JednostkaMiary.pusty() ? QStringLiteral("szt") : w.JednostkaMiary.tekst();
+    }
+    s.txtIloscPrzyjeta = s.txtIloscW = s.txtKaucja = QStringLiteral("0");
+    PrzeliczLinieOpakowan(s);
+}
+
+void ZapiszSlownikOpakowan(StanOpakowan& s, const QString& katalogFirmy, const QString& dataListy, Dialogs& dialogs) {
+    if (s.cmbSlownik.toUpper() == u" WYBIERZ OPAKOWANIE") {
+        dialogs.Komunikat(QStringLiteral(" Nie wpisana nazwa opakowania "), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Bład wprowadzenia !"));
+        return;
+    }
+    const QString jednostka = s.txtJednMiary.isEmpty() ? QStringLiteral("szt") : s.txtJednMiary;
+    try {
+        BlokadaZapisu blokada(SciezkaSlownikaOpakowan(katalogFirmy));
+        std::vector<WpisSlownikaOpakowan> wpisy;
+        if (blokada.istnieje()) wpisy = CzytajCaleRekordy<WpisSlownikaOpakowan>(blokada);
+        const QString klucz = s.cmbSlownik.toUpper();
+        bool jest = false;
+        for (const auto& w : wpisy) jest = jest || w.Nazwa.tekst().toUpper() == klucz;
+        if (jest) {
+            if (s.txtCena.isEmpty()) s.txtCena = QStringLiteral("1");
+            for (auto& w : wpisy) {
+                if (w.Nazwa.tekst().toUpper() != klucz) continue;
+                w.Symbol = Item::Tekst(s.txtSymbol);
+                w.Cena = Item::Tekst(s.txtCena);
+                w.JednostkaMiary = Item::Tekst(jednostka);
+                w.KaucjaJednostkowa = Item::Tekst(s.txtJednostkowaKaucja);
+                w.Data = Item::Tekst(dataListy);
+            }
+            blokada.przepisz(QString::fromUtf16(kSlownikOpakowanTymczasowy),
+                             ZapiszRekordy(wpisy, Ksztalt::WierszNaRekord));
+            return;
+        }
+        WpisSlownikaOpakowan w{Item::Tekst(QStringLiteral("1")), Item::Tekst(s.cmbSlownik), Item::Tekst(s.txtSymbol),
+                               Item::Tekst(s.txtCena),          Item::Tekst(jednostka),    Item::Tekst(s.txtJednostkowaKaucja),
+                               Item::Tekst(dataListy)};
+        QByteArray wiersz;
+        ZapiszRekord(wiersz, w, Ksztalt::WierszNaRekord);
+        blokada.dopisz(wiersz);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 3, BladOpakowan());
+        return;
+    }
+    s.slownik << s.cmbSlownik;
+    dialogs.Komunikat(QStringLiteral("Wpisane opakowanie "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Słownik"));
+}
+
+void PrzeliczLinieOpakowan(StanOpakowan& s) {
+    if (s.txtCena.isEmpty()) s.txtCena = QStringLiteral("1");
+    LiniaRaportuOpakowan l;
+    l.cena = s.txtCena;
+    l.iloscP = Ilosc(s.txtIloscPrzyjeta).value_or(0);
+    l.iloscW = Ilosc(s.txtIloscW).value_or(0);
+    s.lbRoznicaIlosci = QString::number(l.iloscP - l.iloscW);
+    s.lbRoznicaWartosci = TekstOpakowan(l.wartoscP() - l.wartoscW());
+    const double kaucja = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(s.txtJednostkowaKaucja).value_or(0);
+    s.txtKaucja = TekstOpakowan(Grosze(static_cast<double>(l.iloscP - l.iloscW) * kaucja));
+}
+
+bool DodajLinieOpakowan(StanOpakowan& s, const QString& dataListy, Dialogs& dialogs) {
+    const auto p = Ilosc(s.txtIloscPrzyjeta), w = Ilosc(s.txtIloscW);
+    const auto kaucja = s.txtKaucja.trimmed().isEmpty() ? std::optional<double>(0) : LiczbaPola(s.txtKaucja);
+    if (!p || !w || !kaucja) {
+        KomunikatSeparatora(dialogs);
+        return false;
+    }
+    LiniaRaportuOpakowan l;
+    l.nazwa = s.cmbSlownik;
+    l.symbol = s.txtSymbol;
+    l.cena = s.txtCena;
+    l.iloscP = *p;
+    l.iloscW = *w;
+    l.kaucja = Grosze(*kaucja);
+    l.kaucjaTekst = s.txtKaucja;
+    l.jednostka = s.txtJednMiary;
+    l.data = dataListy;
+    s.lbRoznicaIlosci = QString::number(l.iloscP - l.iloscW);
+    s.lbRoznicaWartosci = TekstOpakowan(l.wartoscP() - l.wartoscW());
+    s.raport.push_back(l);
+    s.sumyRaportu = true;
+    return true;
+}
+
+void ZmienKomorkeRaportuOpakowan(StanOpakowan& s, int wiersz, int kolumna, Dialogs& dialogs) {
+    if ((kolumna != 4 && kolumna != 6 && kolumna != 8) || wiersz < 1 || wiersz > static_cast<int>(s.raport.size())) return;
+    LiniaRaportuOpakowan& l = s.raport[static_cast<std::size_t>(wiersz - 1)];
+    static const struct {
+        int kolumna;
+        const char *prosba, *aktualna, *tytul;
+    } kPytania[] = {
+        {4, "Wpisz ilość przyjętego opakowania !", "Aktualna ilość Przyjętego opakowania = ", "Zmiana ilości przyjętej !"},
+        {6, "Wpisz ilość wydanego opakowania !", "Aktualna ilość wydanego opakowania = ", "Zmiana ilości wydanej !"},
+        {8, "Wpisz wartośc kaucji za opakowania !", "Aktualna wartość kaucji = ", "Zmiana wartości kaucji !"},
+    };
+    const auto& p = *std::find_if(std::begin(kPytania), std::end(kPytania), [&](const auto& q) { return q.kolumna == kolumna; });
+    const QString komorka = KomorkiRaportuOpakowan(l, wiersz).value(kolumna);
+    const auto odpowiedz = dialogs.Zapytaj(QString::fromUtf8(p.prosba) + u'\n' + QString::number(s.wybranyWiersz) +
+                                               QStringLiteral(". ") + l.nazwa + u'\n' + QString::fromUtf8(p.aktualna) + komorka,
+                                           QString::fromUtf8(p.tytul) + QStringLiteral(" pozycja ") + QString::number(wiersz));
+    if (!odpowiedz || odpowiedz->trimmed().isEmpty() || (kolumna == 8 && odpowiedz->trimmed() == u"0")) return;
+    const auto liczba = LiczbaPola(*odpowiedz);
+    if (!liczba) {
+        KomunikatSeparatora(dialogs);
+        return;
+    }
+    if (kolumna == 4) l.iloscP = static_cast<long long>(std::nearbyint(*liczba));
+    else if (kolumna == 6) l.iloscW = static_cast<long long>(std::nearbyint(*liczba));
+    else {
+        l.kaucja = Grosze(*liczba);
+        l.kaucjaTekst = FormatujLiczbe(static_cast<double>(l.kaucja) / 100.0, u"####0.00");
+    }
+    dialogs.Komunikat(QStringLiteral(" Możesz zapisać zmiany !"), Przyciski::OK, Ikona::Wykrzyknik,
+                      QStringLiteral("Zapisz zmiany !"));
+}
+
+void UsunLinieRaportuOpakowan(StanOpakowan& s, int wiersz, Dialogs& dialogs) {
+    if (s.raport.empty()) {
+        dialogs.Komunikat(QStringLiteral("Przeciez nie ma co usuwać!"), Przyciski::OK, Ikona::Krytyczna);
+        return;
+    }
+    if (wiersz < 1 || wiersz > static_cast<int>(s.raport.size())) return;
+    s.raport.erase(s.raport.begin() + (wiersz - 1));
+    dialogs.Komunikat(QStringLiteral(" Rekord usunięty - Zapisz zmiany w Raporcie! "), Przyciski::OK, Ikona::Wykrzyknik,
+                      QStringLiteral("Zapisz zmiany!"));
+}
+
+void NowyRaportOpakowan(StanOpakowan& s) {
+    s.raport.clear();
+    s.numerRaportu.reset();
+}
+
+bool ZapiszZmianyRaportuOpakowan(StanOpakowan& s, const QString& katalogFirmy, Dialogs& dialogs) {
+    if (!s.numerRaportu) {
+        dialogs.Komunikat(QStringLiteral("Nie wczytano raportu z zestawienia - wybierz jego numer w zestawieniu !"),
+                          Przyciski::OK, Ikona::Krytyczna);
+        return false;
+    }
+    try {
+        BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
+        ZestawienieOpakowan z = CaleZestawienie(blokada);
+        auto r = std::find_if(z.raporty.begin(), z.raporty.end(), [&](const RaportOpakowan& x) {
+            return CalkowitaZKropki(x.naglowek.Numer.tekst()) == *s.numerRaportu;
+        });
+        if (r == z.raporty.end()) {
+            dialogs.Komunikat(QStringLiteral("W zestawieniu nie ma już raportu nr %1 - zmiany nie zostały zapisane !")
+                                  .arg(*s.numerRaportu),
+                              Przyciski::OK, Ikona::Krytyczna);
+            return false;
+        }
+        r->naglowek.Liczba = Item::Liczba(static_cast<long long>(s.raport.size()));
+        r->pozycje.clear();
+        int lp = 0;
+        for (const auto& l : s.raport)
+            r->pozycje.push_back(PozycjaZLinii(l, ++lp, l.iloscP == l.iloscW ? QStringLiteral("Rozliczono")
+                                                                             : QStringLiteral("NieRozliczono")));
+        blokada.przepisz(Tymczasowy(s), ZapiszZestawienieOpakowan(z));
+        UstawZestawienie(s, z, dialogs);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 3, BladOpakowan());
+        return false;
+    }
+    s.sumyRaportu = true;
+    dialogs.Komunikat(QStringLiteral("Zmiany wprowadzone "), Przyciski::OK, Ikona::Informacja, QStringLiteral(" Ok"));
+    return true;
+}
+
+bool DopiszRaportOpakowan(StanOpakowan& s, const QString& katalogFirmy, const QString& dataListy, Dialogs& dialogs) {
+    try {
+        BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
+        ZestawienieOpakowan z = CaleZestawienie(blokada);
+        RaportOpakowan r;
+        // numbered under the hold, so that a report another workstation appended meanwhile keeps its number
+        r.naglowek.Numer = Item::Liczba(static_cast<long long>(z.raporty.size()) + 1);
+        r.naglowek.Data = Item::Tekst(dataListy);
+        r.naglowek.Liczba = Item::Liczba(static_cast<long long>(s.raport.size()));
+        r.naglowek.Status = Item::Tekst(QStringLiteral("NieRozlicz"));
+        int lp = 0;
+        for (const auto& l : s.raport) r.pozycje.push_back(PozycjaZLinii(l, ++lp, QStringLiteral("NieRozliczono")));
+        blokada.dopisz(ZapiszRaportOpakowan(r));
+        z.raporty.push_back(std::move(r));
+        UstawZestawienie(s, z, dialogs);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 1, BladOpakowan());
+        return false;
+    }
+    return true;
+}
+
+bool UsunRaportOpakowan(StanOpakowan& s, const QString& katalogFirmy, Dialogs& dialogs) {
+    if (s.wybranyWiersz < 1 || s.wybranyWiersz > static_cast<int>(s.zestawienie.size())) return false;
+    const int numer = s.zestawienie[static_cast<std::size_t>(s.wybranyWiersz - 1)].numer;
+    try {
+        BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
+        ZestawienieOpakowan z = CaleZestawienie(blokada);
+        std::erase_if(z.raporty, [&](const RaportOpakowan& r) { return CalkowitaZKropki(r.naglowek.Numer.tekst()) == numer; });
+        long long k = 0;
+        for (auto& r : z.raporty)
+            if (r.naglowek.Numer.tekst() != QString::number(++k)) r.naglowek.Numer = Item::Liczba(k);
+        blokada.przepisz(Tymczasowy(s), ZapiszZestawienieOpakowan(z));
+        s.wybranyWiersz = 0;
+        UstawZestawienie(s, z, dialogs);
+    } catch (const Blad& b) {
+        PokazBlad(dialogs, b, 2, BladOpakowan());
+        return false;
+    }
+    return true;
+}
+
+// ---- printouts
+
+namespace {
+
+QString Prawo(const QString& t, int szerokosc) { return (QString(szerokosc, u' ') + t).right(szerokosc); }
+QString Lewo(const QString& t, int szerokosc) { return (t + QString(szerokosc, u' ')).left(szerokosc); }
+
+// A cell of a table line: its text right- or left-aligned in its width, a longer text cut to its last or its
+// first characters.
+struct Komorka {
+    QStringView tekst;
+    int szerokosc;
+    bool prawo = true;
+};
+QString Wiersz(std::initializer_list<Komorka> komorki) {
+    QString w;
+    w.reserve(128);
+    for (const Komorka& k : komorki) {
+        w += u'|';
+        const qsizetype brak = k.szerokosc - k.tekst.size();
+        if (brak <= 0) w += k.prawo ? k.tekst.right(k.szerokosc) : k.tekst.left(k.szerokosc);
+        else if (k.prawo) w.resize(w.size() + brak, u' '), w += k.tekst;
+        else w += k.tekst, w.resize(w.size() + brak, u' ');
+    }
+    return w + u'|';
+}
+
+const QString kLiniaA = QStringLiteral("|===|============================|=======|======|======|======|=======|======|========|=======|");
+const QString kGlowkaRaportu = QStringLiteral("|lp.| Nazwa opakowania           |SymbolO|JedMia|cena  |IloscP|WartPrz|IloscW|WartoscW|Kaucja |");
+const QString kLiniaB = QStringLiteral("|---|----------------------------|-------|------|------|------|-------|------|--------|-------|");
+const QString kLiniaC =
+    QStringLiteral("|===|============================|=======|====|======|======|=======|======|========|=======|==========|");
+const QString kGlowkaZestawienia =
+    QStringLiteral("|lp.| Nazwa opakowania           |SymbolO|JedM| cena |IloscP|WartPrz|IloscW|WartoscW|Kaucja |DataOperac|");
+const QString kLiniaD =
+    QStringLiteral("|---|----------------------------|-------|----|------|------|-------|------|--------|-------|----------|");
+
+// The five figures of a total line: received, value received, issued, value issued, deposit.
+QString Sumy(const SumyOpakowan& s) {
+    return u'|' + Prawo(QString::number(s.iloscP), 6) + u'|' + Prawo(TekstOpakowan(s.wartoscP), 7) + u'|' +
+           Prawo(QString::number(s.iloscW), 6) + u'|' + Prawo(TekstOpakowan(s.wartoscW), 8) + u'|' +
+           Prawo(TekstOpakowan(s.kaucja), 7);
+}
+
+// The amount in words with its sign.
+QString Slownie(std::int64_t kaucja, AppState& stan) {
+    stan.wartosci.TekstKwotySlownie = FormatujLiczbe(std::fabs(static_cast<double>(kaucja) / 100.0), u"#########0.00");
+    return QStringLiteral(" słownie : ") + (kaucja < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+           KwotaSlownie(stan.wartosci.TekstKwotySlownie, stan);
+}
+
+// One printout: the lines in order, the empty ones without the margin.
+class Wydruk {
+public:
+    Wydruk(Printer& p, QString margines) : p_(p), m_(std::move(margines)) {}
+    void linia(const QString& t) { p_.Linia(t.isEmpty() ? t : m_ + t); }
+    void czcionka(double rozmiar) { p_.Czcionka(QStringLiteral("Courier New"), rozmiar, false, false); }
+
+private:
+    Printer& p_;
+    QString m_;
+};
+
+void NaglowekWydruku(Wydruk& w, const StanOpakowan& s, const AppState& stan, const QString& tytul) {
+    w.linia(QString());
+    w.czcionka(12);
+    w.linia(stan.wlasna.NazwaFirmy + u' ' + stan.wlasna.NazwiskoWlasciciela + u' ' + stan.wlasna.ImieWlasciciela);
+    w.linia(QStringLiteral("NIP: ") + stan.wlasna.NipFirmy);
+    w.linia(QStringLiteral("               ") + tytul);
+    w.linia(QStringLiteral("  dla firmy ") + s.partner.nazwa + QStringLiteral(", ") + s.partner.nazwaCd +
+            QStringLiteral(", ") + s.partner.nip);
+    w.linia(QString());
+    w.czcionka(9);
+}
+
+// Ends the document; a printer that refuses it is named.
+void Zakoncz(Printer& p, Dialogs& dialogs) {
+    p.Koniec();
+    if (p.Przyjety()) return;
+    dialogs.Komunikat(QStringLiteral(" Błąd nr %1 ").arg(NumerBledu::BladDrukarki) + OpisBledu(NumerBledu::BladDrukarki) +
+                          QStringLiteral("\nWydruk nie został wykonany ! "),
+                      Przyciski::OK, Ikona::Krytyczna);
+}
+
+std::unique_ptr<Printer> NowyWydruk(Uslugi& uslugi) {
+    std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
+    if (!p)
+        uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 ").arg(NumerBledu::BladDrukarkiNiedostepna) +
+                                     OpisBledu(NumerBledu::BladDrukarkiNiedostepna),
+                                 Przyciski::OK, Ikona::Krytyczna);
+    return p;
+}
+
+}  // namespace
+
+void DrukujRaportOpakowan(const StanOpakowan& s, AppState& stan, Uslugi& uslugi) {
+    const QString& data = stan.data.DataListy;
+    if (uslugi.dialogs.Komunikat(QStringLiteral("Wydruk rozliczenia opakowania z dnia :") + data, Przyciski::OKAnuluj,
+                                 Ikona::Brak, QStringLiteral("Wydruk rozliczenia opakowań")) == Odpowiedz::Anuluj)
+        return;
+    std::unique_ptr<Printer> p = NowyWydruk(uslugi);
+    if (!p) return;
+    stan.druk.MarginesWydruku = QStringLiteral("   ");
+    Wydruk w(*p, stan.druk.MarginesWydruku);
+    NaglowekWydruku(w, s, stan,
+                    QStringLiteral("Rozliczenie opakowań z dnia ") + (s.raport.empty() ? data : s.raport.front().data));
+    w.linia(kLiniaA);
+    w.linia(kGlowkaRaportu);
+    w.linia(kLiniaA);
+    SumyOpakowan razem;
+    int lp = 0;
+    for (const auto& l : s.raport) {
+        razem.dodaj(l);
+        const QStringList k = KomorkiRaportuOpakowan(l, ++lp);
+        const bool bezPrzyjecia = l.iloscP == 0;
+        w.linia(Wiersz({{k[0], 3}, {k[1], 28, false}, {k[2], 7}, {k[9], 6}, {k[3], 6},
+                        {bezPrzyjecia ? QStringView() : k[4], 6}, {l.wartoscP() == 0 ? QStringView() : k[5], 7},
+                        {k[6], 6}, {k[7], 8}, {k[8], 7}}));
+        w.linia(kLiniaB);
+    }
+    w.linia(kLiniaA);
+    w.linia(QStringLiteral("| X |") + Lewo(QStringLiteral(" Razem"), 28) + QStringLiteral("|   X   |   x  |   x  ") +
+            Sumy(razem) + u'|');
+    w.linia(kLiniaA);
+    w.linia(QString());
+    w.linia(QStringLiteral(" Różnica wartości opakowania (+/-) = ") + TekstOpakowan(razem.wartoscP - razem.wartoscW) +
+            QStringLiteral(" PLN"));
+    w.linia(QStringLiteral(" Kaucje za wydane opakowania przyjęto w kwocie : ") + TekstOpakowan(razem.kaucja) +
+            QStringLiteral(" PLN"));
+    w.linia(Slownie(razem.kaucja, stan));
+    w.linia(QString());
+    w.linia(QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' + stan.parametry.WystawiajacyNazwisko +
+            QStringLiteral(" ........................      Nabywca odebrał     ........................ "));
+    w.linia(QString());
+    w.linia(QStringLiteral(" Magazynier / podpisy / ........................ Kierowca ..................Nr samochodu................."));
+    w.linia(QStringLiteral(" Data : ") + data + QStringLiteral(" r."));
+    Zakoncz(*p, uslugi.dialogs);
+}
+
+void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, AppState& stan, Uslugi& uslugi) {
+    const QString& data = stan.data.DataListy;
+    if (uslugi.dialogs.Komunikat(QStringLiteral("Wydruk zestawienia rozliczenia opakowań opakowania na dzień :") + data,
+                                 Przyciski::OKAnuluj, Ikona::Brak,
+                                 QStringLiteral("Wydruk zestawienia rozliczenia opakowań")) == Odpowiedz::Anuluj)
+        return;
+    // the unsettled lines of the ledger, read once, by kind: the dictionary's kinds first, in its order
+    OdczytZestawieniaOpakowan odczyt;
+    std::vector<std::pair<QString, std::vector<const PozycjaRaportuOpakowan*>>> rodzaje;
+    QHash<QString, std::size_t> miejsce;
+    const auto rodzaj = [&](const QString& nazwa) -> std::vector<const PozycjaRaportuOpakowan*>& {
+        auto i = miejsce.find(nazwa);
+        if (i == miejsce.end()) {
+            i = miejsce.insert(nazwa, rodzaje.size());
+            rodzaje.emplace_back(nazwa, std::vector<const PozycjaRaportuOpakowan*>{});
+        }
+        return rodzaje[*i].second;
+    };
+    try {
+        for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
+        const Sciezka plik = PlikZestawienia(katalog, s);
+        odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
+        if (odczyt.urwany) BladUrwanegoPliku(plik);
+        for (const auto& r : odczyt.zestawienie.raporty)
+            for (const auto& p : r.pozycje)
+                if (IloscPozycji(p.IloscPrzyjeta) != IloscPozycji(p.IloscWydana)) rodzaj(p.Nazwa.tekst()).push_back(&p);
+    } catch (const Blad& b) {
+        PokazBlad(uslugi.dialogs, b, 6, BladOpakowan());
+        return;
+    }
+    std::unique_ptr<Printer> p = NowyWydruk(uslugi);
+    if (!p) return;
+    stan.druk.MarginesWydruku = QStringLiteral("  ");
+    Wydruk w(*p, stan.druk.MarginesWydruku);
+    NaglowekWydruku(w, s, stan, QStringLiteral("Rozliczenie opakowań na dzień ") + data);
+    w.linia(kLiniaC);
+    w.linia(kGlowkaZestawienia);
+    w.linia(kLiniaC);
+    SumyOpakowan ogolem;
+    for (const auto& [nazwa, pozycje] : rodzaje) {
+        SumyOpakowan sumy;
+        for (const PozycjaRaportuOpakowan* poz : pozycje) {
+            const LiniaRaportuOpakowan l = LiniaZPliku(*poz);
+            sumy.dodaj(l);
+            w.linia(Wiersz({{poz->Lp.tekst(), 3}, {l.nazwa, 28, false}, {l.symbol, 7}, {l.jednostka, 4}, {l.cena, 6},
+                            {QString::number(l.iloscP), 6}, {TekstOpakowan(l.wartoscP()), 7},
+                            {QString::number(l.iloscW), 6}, {TekstOpakowan(l.wartoscW()), 8},
+                            {TekstOpakowan(l.kaucja), 7}, {l.data, 10}}));
+            w.linia(kLiniaD);
+        }
+        if (sumy.iloscP + sumy.iloscW > 0) {
+            w.linia(kLiniaC);
+            w.linia(QStringLiteral("| x |") + Lewo(nazwa, 28) + QStringLiteral("| Razem |  x |  x   ") + Sumy(sumy) +
+                    QStringLiteral("|    x     |"));
+            w.linia(kLiniaC);
+        }
+        ogolem.iloscP += sumy.iloscP;
+        ogolem.iloscW += sumy.iloscW;
+        ogolem.wartoscP += sumy.wartoscP;
+        ogolem.wartoscW += sumy.wartoscW;
+        ogolem.kaucja += sumy.kaucja;
+    }
+    w.linia(kLiniaC);
+    w.linia(QStringLiteral("| x |") + Lewo(QStringLiteral(" Ogółem"), 28) + QStringLiteral("|   x   |  x |   x  ") +
+            Sumy(ogolem) + QStringLiteral("|    x     |"));
+    w.linia(kLiniaC);
+    w.linia(QString());
+    w.linia(QString());
+    w.linia(QStringLiteral(" Różnica wartości opakowania (+/-) = ") + TekstOpakowan(ogolem.wartoscP - ogolem.wartoscW) +
+            QStringLiteral(" PLN"));
+    w.linia(QStringLiteral(" Ogólem roznica kaucji = ") + TekstOpakowan(ogolem.kaucja) + QStringLiteral(" PLN"));
+    w.linia(Slownie(ogolem.kaucja, stan));
+    w.linia(QString());
+    w.linia(QString());
+    w.linia(QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' + stan.parametry.WystawiajacyNazwisko +
+            QStringLiteral(" ........................      odebrał     ........................ "));
+    w.linia(QStringLiteral(" Data : ") + data +
+            QStringLiteral("                                                 nr samochodu ......................."));
+    Zakoncz(*p, uslugi.dialogs);
+}
