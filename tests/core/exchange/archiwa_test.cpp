@@ -4,7 +4,9 @@
 #include "core/common/bledy.h"
 #include "support/srodowisko_testowe.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,38 @@ TEST(ArchiwaRoczne, BladKopiowaniaNieUsuwaNiczego) {
     EXPECT_TRUE(s.dialogi.komunikaty().last().startsWith(QStringLiteral("Błąd 75 w lini 4")))
         << s.dialogi.komunikaty().last().toStdString();
     EXPECT_TRUE(s.dialogi.komunikaty().last().contains(QStringLiteral("Fs2303.dta")));
+}
+
+TEST(ArchiwaRoczne, ParagonyRokuZostawiajaLataPozniejsze) {
+    Archiwum s;
+    const QString paragon = QStringLiteral("FIRMA\\Paragon\\");
+    for (const char* n : {"p01-02-20220001.par", "p31-12-20220002.par", "p05-05-20230001.par", "p01-03-20240001.par",
+                          "PF2201.FAK", "PF2312.RAH", "PF2403.FAK", "p02-01-20220003.par", "inny.txt"})
+        s.folder.zapisz(paragon + QString::fromLatin1(n), QString::fromLatin1(n));
+    // A receipt of the year last changed before its first day does not come with the copy: it stays.
+    QFile stary(s.folder.plik(paragon + QStringLiteral("p02-01-20220003.par")).pelna());
+    ASSERT_TRUE(stary.open(QIODevice::ReadWrite));
+    stary.setFileTime(QDateTime(QDate(2021, 12, 31), QTime(12, 0)), QFileDevice::FileModificationTime);
+    stary.close();
+
+    EXPECT_TRUE(s.archiwizuj(RodzajArchiwum::Paragony, QStringLiteral("2022")).wykonano);
+    const QDir rok(s.folder.sciezka() + QStringLiteral("/FIRMA/Archiwum/Paragony2022"));
+    EXPECT_EQ(rok.entryList(QDir::Files, QDir::Name),
+              (QStringList{"PF2201.FAK", "PF2312.RAH", "inny.txt", "p01-02-20220001.par", "p05-05-20230001.par",
+                           "p31-12-20220002.par"}));
+    const QDir folder(s.folder.sciezka() + QStringLiteral("/FIRMA/Paragon"));
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name),
+              (QStringList{"PF2312.RAH", "PF2403.FAK", "inny.txt", "p01-03-20240001.par", "p02-01-20220003.par",
+                           "p05-05-20230001.par"}));
+    EXPECT_EQ(s.dialogi.komunikaty().last(),
+              QStringLiteral(" Archiwum z paragonów roku 2022 zostało wykonane we wskazanej lokalizacji ! ") +
+                  s.folder.sciezka() + QStringLiteral("/FIRMA\\Archiwum"));
+
+    // The working date's year would leave its receipts in neither place.
+    Archiwum t;
+    t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("2024")).odpowiedz(Odpowiedz::Anuluj);
+    EXPECT_FALSE(ArchiwizujRok(t.stan, RodzajArchiwum::Paragony, t.dialogi).wykonano);
+    EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral("Błędnie podany Rok  ? = 2024")));
 }
 
 // The firm's folders of the backup, one file each, and a sub-folder in Bazy.
