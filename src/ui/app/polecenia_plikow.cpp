@@ -4,7 +4,7 @@
 #include "core/exchange/migracja_zkw.h"
 #include "ui/common/frm_copy.h"
 
-void DodajPoleceniaPlikowFirmy(PoleceniaMenu& p, AppState& stan, Uslugi& uslugi) {
+void DodajPoleceniaPlikowFirmy(std::map<QString, std::function<void()>>& p, AppState& stan, Uslugi& uslugi) {
     const auto archiwum = [&stan, &uslugi](RodzajArchiwum r) {
         return [&stan, &uslugi, r] { ArchiwizujRok(stan, r, uslugi.dialogs, PostepArchiwumOkien()); };
     };

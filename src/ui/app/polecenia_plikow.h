@@ -1,6 +1,13 @@
 #pragma once
 // The menu commands that keep and replace the firm's files: the year archives, the full backup and the
 // imports of customers and suppliers from ZKW files.
-#include "ui/app/menu_glowne.h"
+#include "core/ports/uslugi.h"
 
-void DodajPoleceniaPlikowFirmy(PoleceniaMenu& p, AppState& stan, Uslugi& uslugi);
+#include <QString>
+#include <functional>
+#include <map>
+
+struct AppState;
+
+// `p` is the menu's table of commands by entry name (PoleceniaMenu).
+void DodajPoleceniaPlikowFirmy(std::map<QString, std::function<void()>>& p, AppState& stan, Uslugi& uslugi);

@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 const QString kCourier = QStringLiteral("Courier");
