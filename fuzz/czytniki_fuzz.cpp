@@ -28,6 +28,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,16 @@ template <class Rekord>
 void Czytaj(const QByteArray& dane) {
     const OdczytRekordow<Rekord> odczyt = CzytajRekordy<Rekord>(dane);
     for (const Rekord& r : odczyt.rekordy) Uzyj(r);
+    // The records found by one pass and split on demand are the records read at once.
+    const OdczytZbioru<Rekord> zbior = CzytajZbior<Rekord>(dane, 64);
+    const RekordyNaZadanie<Rekord> naZadanie = CzytajZbiorNaZadanie<Rekord>(dane);
+    if (naZadanie.size() != zbior.rekordy.size() || naZadanie.rekordPrzerwania != zbior.rekordPrzerwania)
+        __builtin_trap();
+    const auto surowe = [](const Rekord& r) {
+        return std::apply([](const auto&... p) { return std::vector<QByteArrayView>{p.surowe()...}; }, r.pola());
+    };
+    for (std::size_t i = naZadanie.size(); i-- > 0;)
+        if (surowe(naZadanie[i]) != surowe(zbior.rekordy[i])) __builtin_trap();
     // What is written back reads again.
     (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::WierszNaRekord));
     (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::PozycjaNaWiersz));

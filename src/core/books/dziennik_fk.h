@@ -56,6 +56,7 @@ struct WierszDziennikaFK {
     // The cells, held in the row (a month of 50 000 rows makes no list of its own per row); a null cell shows
     // its field of the entry as stored.
     std::array<QString, kKolumnyDziennikaFK> komorki;
+    bool pobrany = false;  // appended by a pull: its number cell is marked until the next fill
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

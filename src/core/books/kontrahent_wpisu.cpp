@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
 #include "core/formats/klient.h"
@@ -14,7 +15,16 @@
 #include "core/parties/lista_kontrahentow.h"
 
 namespace {
-QString NazwaWyswietlana(const Item& nazwa, const Item& cd) { return nazwa.tekst() + u' ' + cd.tekst(); }
+QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
+    // One text of its final size, both values decoded straight into it.
+    const QByteArrayView a = nazwa.wartoscBajty(), b = cd.wartoscBajty();
+    QString t(a.size() + 1 + b.size(), Qt::Uninitialized);
+    QChar* w = t.data();
+    ZWindows1250Do(a, w);
+    w[a.size()] = u' ';
+    ZWindows1250Do(b, w + a.size() + 1);
+    return t;
+}
 
 // The records of the file the entry's kind searches; nothing when it is missing or cannot be read.
 template <class Odczyt, class Czytaj>
@@ -60,6 +70,18 @@ void Adres(FormularzWpisu& f, const Rekord& r) {
     f.txtLokal = r.pole(27).tekst();
 }
 
+// The names of the list of firms: items 2 and 3 of each record, the records left unsplit.
+template <class Rekord>
+bool NazwyFirm(FormularzWpisu& f, const RekordyNaZadanie<Rekord>& rekordy) {
+    f.listaFirm.reserve(static_cast<qsizetype>(rekordy.size()));
+    Item pozycje[3];
+    for (std::size_t r = 0; r < rekordy.size(); ++r) {
+        rekordy.pozycje(r, pozycje, 3);
+        f.listaFirm.append(NazwaWyswietlana(pozycje[1], pozycje[2]));
+    }
+    return rekordy.caly();
+}
+
 void KomunikatRejestracji(Dialogs& dialogs, const Blad& b) {
     PokazBlad(dialogs, b, 7, WzorBledu{.dopisek = WzorBledu::Dopisek::OpisIPlik, .ikona = Ikona::Krytyczna,
                                         .tytul = QStringLiteral("Dopisanie do zbioru")});
@@ -72,15 +94,9 @@ bool WczytajListeFirm(FormularzWpisu& f, const AppState& stan, bool klienci, Dia
     const QString katalog = KatalogFirmy(stan);
     try {
         if (klienci) {
-            const auto odczyt = CzytajKlientow(PlikKlientow(katalog));
-            f.listaFirm.reserve(static_cast<qsizetype>(odczyt.rekordy.size()));
-            for (const Klient& k : odczyt.rekordy) f.listaFirm.append(NazwaWyswietlana(k.NazwiskoKl, k.ImieKl));
-            return odczyt.caly();
+            return NazwyFirm(f, CzytajKlientowNaZadanie(PlikKlientow(katalog)));
         }
-        const auto odczyt = CzytajKontrahentow(PlikKontrahentow(katalog));
-        f.listaFirm.reserve(static_cast<qsizetype>(odczyt.rekordy.size()));
-        for (const Kontrahent& k : odczyt.rekordy) f.listaFirm.append(NazwaWyswietlana(k.Nazwa, k.NazwaCd));
-        return odczyt.caly();
+        return NazwyFirm(f, CzytajKontrahentowNaZadanie(PlikKontrahentow(katalog)));
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki)
             dialogs.Komunikat(klienci ? QStringLiteral("Brak założonego zbioru klientów ")

@@ -1,5 +1,7 @@
 #include "core/books/pobieranie_ksiegi.h"
 
+#include "core/books/ramka_pobrania.h"
+
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
@@ -30,146 +32,9 @@
 
 namespace {
 
-const QString kTytulMagazynow = QStringLiteral(" Instalacja>Magazyny");
-const QString kBrakMagazynow =
-    QStringLiteral(" Zbiór magazynow nie został założony lub zła scieżka dostępu do Filli !");
-const QString kTytulPobrania = QStringLiteral("Pobieranie do księgi");
-
-void Komunikat(WynikPobrania& w, const QString& tekst, const QString& tytul, Ikona ikona = Ikona::Krytyczna) {
-    w.komunikaty.push_back({tekst, tytul, ikona});
-}
-
-// A failure that stops the pull: its number, the step and the file it names.
-void Przerwij(WynikPobrania& w, const Blad& b, int krok) {
-    Komunikat(w,
-              QStringLiteral("Błąd ") + QString::number(b.numer()) + QStringLiteral(" w lini ") + QString::number(krok) +
-                  QStringLiteral(" - ") + (b.opis().isEmpty() ? OpisBledu(b.numer()) : b.opis()) +
-                  (b.plik().isEmpty() ? QString() : QStringLiteral(" - ") + b.plik()) +
-                  QStringLiteral(". Nic nie pobrano."),
-              kTytulPobrania);
-    w.przerwano = true;
-}
-
-// An amount, a price or a quantity of a document (error 13 when it is no number).
-
-QString Kwota(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
-QString Kwota(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : Kwota(s.wartosc()); }
-
-// The period the boxes name, checked, and that must be the window's.
-struct Okres {
-    int rok = 0, miesiac = 0;
-    QDate data;  // the 1st of the month
-    QString mm;  // two digits
-    QString yy;  // the year's last two digits
-};
-
-std::optional<Okres> OkresPobrania(const OknoPobrania& okno, const OkresOkna& okresOkna, WynikPobrania& w) {
-    static const QRegularExpression miesiac(QStringLiteral("^[0-9]{1,2}$")), rok(QStringLiteral("^[0-9]{4}$"));
-    const QString mm = okno.txtMM.trimmed(), rrrr = okno.txtRRRR.trimmed();
-    Okres o;
-    if (miesiac.match(mm).hasMatch()) o.miesiac = mm.toInt();
-    if (rok.match(rrrr).hasMatch()) o.rok = rrrr.toInt();
-    if (o.miesiac < 1 || o.miesiac > 12 || o.rok == 0) {
-        Komunikat(w, QStringLiteral(" Wpisz miesiąc księgi liczbą od 1 do 12 i rok czterema cyframi - nic nie pobrano "),
-                  kTytulPobrania);
-        w.przerwano = true;
-        return std::nullopt;
-    }
-    o.data = QDate(o.rok, o.miesiac, 1);
-    o.mm = o.data.toString(QStringLiteral("MM"));
-    o.yy = o.data.toString(QStringLiteral("yy"));
-    const QString okres = QString::number(o.rok) + o.mm;
-    if (okres != okresOkna.kontekst.okres) {
-        Komunikat(w,
-                  QStringLiteral(" Księga jest otwarta na miesiąc %1, a w polach miesiąca i roku jest %2-%3 - nic nie "
-                                 "pobrano. Zamknij księgę i otwórz ją na tym miesiącu. ")
-                      .arg(okresOkna.kontekst.okres.mid(4, 2) + u'-' + okresOkna.kontekst.okres.left(4), o.mm,
-                           QString::number(o.rok)),
-                  kTytulPobrania);
-        w.przerwano = true;
-        return std::nullopt;
-    }
-    return o;
-}
-
-// The folder the documents are read from: the active firm's, or the data folder of the warehouse chosen in the
-// box (the last record of its symbol; a list of one record keeps the firm's folder).
-struct Zrodlo {
-    QString katalog;
-    QString symbol;  // the symbol of the matched record; empty when none matched
-};
-
-std::optional<Zrodlo> ZrodloPobrania(const AppState& stan, const QString& tekstMagazynu, WynikPobrania& w) {
-    Zrodlo z{KatalogFirmy(stan), {}};
-    if (!tekstMagazynu.isEmpty() && tekstMagazynu != u"Magazyny ") {
-        const Sciezka lista = PlikMagazynow(z.katalog);
-        if (!lista.istniejePlik()) {
-            Komunikat(w, kBrakMagazynow, kTytulMagazynow);
-        } else {
-            std::vector<Magazyn> magazyny;
-            try {
-                magazyny = CzytajMagazyny(lista);
-            } catch (const Blad& b) {
-                Przerwij(w, b, 1);
-                return std::nullopt;
-            }
-            const QString symbol = tekstMagazynu.mid(3, 1);
-            QString folder = z.katalog;
-            for (const Magazyn& m : magazyny) {
-                if (m.Symbol.tekst() != symbol) continue;
-                folder = FolderMagazynu(stan, m.SciezkaMagazynu.tekst());
-                z.symbol = symbol;
-            }
-            if (magazyny.size() != 1) z.katalog = folder;
-        }
-    }
-    if (!Sciezka(z.katalog).istniejeFolder() || !ZnajdzSciezke(z.katalog, u"Parametry").istniejeFolder()) {
-        Komunikat(w, kBrakMagazynow + QStringLiteral(" (") + z.katalog + u')', kTytulMagazynow);
-        w.przerwano = true;
-        return std::nullopt;
-    }
-    return z;
-}
-
-// The month's numbers from the source folder's numbering table, through the numbering service's range.
-std::optional<ZakresNumerow> ZakresPobrania(const Zrodlo& z, RodzajNumeru rodzaj, const Okres& o, const QString& brak,
-                                            const QString& tytulBraku, WynikPobrania& w) {
-    const Sciezka plik = TabelaNumeracjiWKatalogu(z.katalog, rodzaj, o.yy);
-    if (!plik.istniejePlik()) {
-        Komunikat(w, brak, tytulBraku);
-        w.przerwano = true;
-        return std::nullopt;
-    }
-    try {
-        const Licznik& l = DaneLicznika(rodzaj);
-        const TabelaNumeracji t = CzytajTabeleNumeracji(CzytajPlik(plik), l.zKodem, plik);
-        w.licznik = QString::number(t.miesiac(o.miesiac).koncowy());
-        return ZakresMiesiaca(t, o.miesiac, l.test);
-    } catch (const Blad& b) {
-        Przerwij(w, b, 2);
-        return std::nullopt;
-    }
-}
-
-// The rows of the grid by day, number and party, for the test that a document is there already.
-class IndeksWierszy {
-public:
-    explicit IndeksWierszy(const ModelKsiegi& model) {
-        klucze_.reserve(static_cast<qsizetype>(model.wiersze.size()));
-        for (const WierszKsiegi& r : model.wiersze) klucze_.insert(Klucz(r.komorka(2), r.komorka(1), r.komorka(4)));
-    }
-    static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
-        return dzien + u'\t' + numer + u'\t' + nazwa;
-    }
-    bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
-    bool jest(const QString& dzien, const QString& numer, const QString& nazwa) const {
-        return klucze_.contains(Klucz(dzien, numer, nazwa));
-    }
-    void dodaj(const QStringList& c) { klucze_.insert(Klucz(c[2], c[1], c[4])); }
-
-private:
-    QSet<QString> klucze_;
-};
+using Okres = MiesiacPobrania;
+using Zrodlo = FolderPobrania;
+using IndeksWierszy = IndeksPobranych;
 
 // What every row builder knows of the pull.
 struct Kontekst {
@@ -195,48 +60,6 @@ void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
     do_.zakupNetto.dodajGrosze(z.zakupNetto.grosze());
     do_.vatZakupu.dodajGrosze(z.vatZakupu.grosze());
     do_.vatZakupuIKosztow.dodajGrosze(z.vatZakupuIKosztow.grosze());
-}
-
-// The document loop of the three numbered pulls: every number of the range whose file exists, read and made
-// into a row by `wiersz` (nothing: the document is skipped); a document already in the grid is left out, an
-// unreadable one is named and left out.
-using BudowaWiersza = std::function<std::optional<Dokument>(const Sciezka& plik, int nrWiersza, WynikPobrania& w)>;
-
-void PetlaDokumentow(const Kontekst& k, const ModelKsiegi& model, IndeksWierszy& indeks, const ZakresNumerow& zakres,
-                     const std::function<QString(int)>& nazwa, const BudowaWiersza& wiersz, WynikPobrania& w) {
-    for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
-        const Sciezka plik = ZnajdzSciezke(k.z.katalog, nazwa(n));
-        std::optional<Dokument> c;
-        try {
-            c = wiersz(plik, static_cast<int>(model.wiersze.size() + w.wiersze.size()) + 1, w);
-        } catch (const Blad& b) {
-            // A number without its file (a deleted or never saved document) is passed over; its reading is
-            // the only test, so the folder is looked at once per document.
-            if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
-                !plik.istniejePlik())
-                continue;
-            Komunikat(w,
-                      QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
-                          QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
-                          QStringLiteral(") - nie został pobrany "),
-                      QStringLiteral(" Popraw dokument i pobierz ponownie"));
-            continue;
-        }
-        if (!c || indeks.jest(c->komorki)) continue;
-        indeks.dodaj(c->komorki);
-        Dodaj(w.zmiana, c->zmiana);
-        w.wiersze.push_back(std::move(c->komorki));
-    }
-}
-
-// The header of a document file's bytes, read before its lines so that a document already in the grid is
-// passed over without reading them.
-template <class Naglowek>
-Naglowek NaglowekDokumentu(const QByteArray& bajty) {
-    CzytnikPozycji czytnik(bajty);
-    Naglowek h;
-    CzytajRekord(czytnik, h);
-    return h;
 }
 
 // ---- the sales row
@@ -265,25 +88,13 @@ struct RodzajFakturyKsiegi {
 };
 
 RodzajFakturyKsiegi RodzajFakturyDoKsiegi(const NaglowekFaktury& h) {
-    const TypSprzedazy t = TypSprzedazyFaktury(h);
     RodzajFakturyKsiegi r;
-    int wiersz = 1;
-    if (t.kod) {
-        switch (*t.kod) {
-        case KodTypuSprzedazy::ktsFp: wiersz = 2; break;
-        case KodTypuSprzedazy::ktsMpp: wiersz = 6; break;
-        case KodTypuSprzedazy::ktsMrT:
-        case KodTypuSprzedazy::ktsMrUz: wiersz = 3; break;
-        default: wiersz = 1;
-        }
-    } else if (t.rodzaj) {
-        if (*t.rodzaj == RodzajFaktury::rfVK) {
-            r.teksty = kKorektaSprzedazy;
-            r.teksty.typ = u"VK";
-            r.korektaVK = true;
-            return r;
-        }
-        wiersz = static_cast<int>(*t.rodzaj);
+    const int wiersz = RodzajSprzedazyKsiegi(h);
+    if (wiersz == 8) {
+        r.teksty = kKorektaSprzedazy;
+        r.teksty.typ = u"VK";
+        r.korektaVK = true;
+        return r;
     }
     r.teksty = kRodzajeSprzedazy[wiersz - 1];
     r.marza = wiersz == 3;
@@ -345,58 +156,27 @@ public:
             return std::nullopt;
         const OdczytFaktury odczyt = CzytajFakture(bajty);
         if (odczyt.urwany) {
-            Komunikat(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
                       QStringLiteral(" Usn fakture i napisz nową"));
             return std::nullopt;
         }
         const PlikFaktury& f = odczyt.faktura;
         const NaglowekFaktury& h = f.naglowek;
         RodzajFakturyKsiegi rodzaj = RodzajFakturyDoKsiegi(h);
-        const QString adnotacja = h.Adnotacja.tekst();
-        const UkladKorekty uklad = UkladKorektyFaktury(f);
-        const bool korekta = uklad.korekta;
-        const bool korektaPozycji = uklad.korektaPozycji;
-        if (!uklad.kompletny) {
-            Komunikat(w,
-                      QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" ma ") +
-                          QString::number(f.pozycje.size()) + QStringLiteral(" pozycji zamiast 2 x ") +
-                          QString::number(LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst())) +
-                          QStringLiteral(" - nie została pobrana "),
-                      QStringLiteral(" Popraw korektę"));
-            return std::nullopt;
-        }
-        double kurs = 1;
-        if (korektaPozycji) {
-            const std::optional<double> k = KursKorygowanej(adnotacja, plik, w);
-            if (!k) return std::nullopt;
-            kurs = *k;
-        } else {
-            kurs = KursFaktury(f);
-        }
-
-        const bool odBrutto = VatOdBruttoFaktury(h);
+        const std::optional<WycenaSprzedazyKsiegi> wycena = WycenSprzedazKsiegi(f, plik, k_.z.katalog, kursy_, w);
+        if (!wycena) return std::nullopt;
+        const bool korekta = wycena->korekta;
+        const bool korektaWykonana = wycena->korektaWykonana;
         GrupaStawek towary, pozostale;
         SumaKwot netto, vat;
-        bool korektaWykonana = false;
-        for (std::size_t i = 0; i < f.pozycje.size(); ++i) {
-            const PozycjaFaktury& p = f.pozycje[i];
-            const QString znacznik = p.ZnacznikPozycji.tekst();
-            WartoscLinii v = WycenLinie(p, odBrutto);
-            if (kurs != 1) {
-                v.netto = ZaokraglijKwote(static_cast<double>(v.netto) * kurs);
-                v.vat = ZaokraglijKwote(static_cast<double>(v.vat) * kurs);
-                v.brutto = ZaokraglijKwote(static_cast<double>(v.brutto) * kurs);
-            }
-            const bool zminusem = uklad.ujemna(i, p);
-            if (zminusem) v = {-v.netto, -v.vat, -v.brutto};
-            korektaWykonana |= korektaPozycji || zminusem;
-            const QString stawka = rodzaj.marza ? QStringLiteral("np") : p.StawkaVat.tekst();
-            if (znacznik == u"FP")
-                DodajDoGrupy(pozostale, stawka, v.netto, k_);
-            else if (znacznik != u"FK")
-                DodajDoGrupy(towary, stawka, v.netto, k_);
-            netto.dodaj(v.netto);
-            vat.dodaj(v.vat);
+        for (const LiniaSprzedazyKsiegi& l : wycena->linie) {
+            const QString stawka = rodzaj.marza ? QStringLiteral("np") : l.stawka;
+            if (l.znacznik == u"FP")
+                DodajDoGrupy(pozostale, stawka, l.v.netto, k_);
+            else if (l.znacznik != u"FK")
+                DodajDoGrupy(towary, stawka, l.v.netto, k_);
+            netto.dodaj(l.v.netto);
+            vat.dodaj(l.v.vat);
         }
         if (korektaWykonana) {
             const RodzajSprzedazy& t = korekta ? kKorektaSprzedazy : kKorektaTaxFree;
@@ -416,25 +196,25 @@ public:
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
         c[5] = u' ' + h.KodPocztowy.tekst() + u' ' + h.Poczta.tekst();
         c[6] = NipWpisu(h.Nip.tekst());
-        c[7] = Kwota(netto);
+        c[7] = KwotaPobrania(netto);
         c[8] = c[9] = QStringLiteral("0");
-        c[10] = Kwota(towary.netto);
-        c[11] = Kwota(pozostale.netto);
+        c[10] = KwotaPobrania(towary.netto);
+        c[11] = KwotaPobrania(pozostale.netto);
         c[17] = h.DataSprzedazy.tekst();
         c[18] = rodzaj.teksty.uwagi.toString();
         if (rodzaj.teksty.opis == u"SprzedFaktNV" && h.MagazynFaktury.tekst() == u"P") c[18] = QStringLiteral("SprzedazObcaHandel");
-        c[19] = Kwota(towary.D);
-        c[20] = Kwota(towary.C);
-        c[21] = Kwota(towary.B);
+        c[19] = KwotaPobrania(towary.D);
+        c[20] = KwotaPobrania(towary.C);
+        c[21] = KwotaPobrania(towary.B);
         c[22] = QStringLiteral("0");
-        c[23] = Kwota(towary.A);
-        c[24] = Kwota(towary.zwnp);
-        c[25] = Kwota(pozostale.D);
-        c[26] = Kwota(pozostale.C);
-        c[27] = Kwota(pozostale.B);
+        c[23] = KwotaPobrania(towary.A);
+        c[24] = KwotaPobrania(towary.zwnp);
+        c[25] = KwotaPobrania(pozostale.D);
+        c[26] = KwotaPobrania(pozostale.C);
+        c[27] = KwotaPobrania(pozostale.B);
         c[28] = QStringLiteral("0");
-        c[29] = Kwota(pozostale.A);
-        c[30] = Kwota(pozostale.zwnp);
+        c[29] = KwotaPobrania(pozostale.A);
+        c[30] = KwotaPobrania(pozostale.zwnp);
         c[31] = rodzaj.teksty.typ.toString();
         c[32] = c[35] = QStringLiteral("0");
         c[38] = rodzaj.teksty.opis.toString();
@@ -452,39 +232,13 @@ public:
     }
 
 private:
-    // The rate of the invoice a line correction corrects; nothing, after a message, when that invoice is
-    // missing or unreadable. A note that names no invoice is of a correction in PLN.
-    std::optional<double> KursKorygowanej(const QString& adnotacja, const Sciezka& plik, WynikPobrania& w) {
-        const std::optional<QString> nazwa = FakturaKorygowana(adnotacja);
-        if (!nazwa) return 1.0;
-        const auto jest = kursy_.find(*nazwa);
-        if (jest != kursy_.end()) return jest->second;
-        const Sciezka korygowana = ZnajdzSciezke(k_.z.katalog, *nazwa);
-        std::optional<double> kurs;
-        if (korygowana.istniejePlik()) {
-            try {
-                kurs = KursFaktury(CzytajFakture(korygowana).faktura);
-            } catch (const Blad&) {
-            }
-        }
-        if (!kurs) {
-            Komunikat(w,
-                      QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" - brak lub błąd korygowanej faktury ") +
-                          korygowana.pelna() + QStringLiteral(" (jej kursu waluty) - korekta nie została pobrana "),
-                      QStringLiteral(" Sprawdź w Zestawieniu "));
-            return std::nullopt;
-        }
-        kursy_[*nazwa] = *kurs;
-        return kurs;
-    }
-
     QString NumerWiersza(const NaglowekFaktury& h) const {
         return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
     }
 
     const Kontekst& k_;
     const IndeksWierszy& indeks_;
-    std::map<QString, double> kursy_;
+    KursyKorygowanych kursy_;
 };
 
 // ---- the purchase row
@@ -562,7 +316,7 @@ public:
             return std::nullopt;
         const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(bajty);
         if (odczyt.urwany) {
-            Komunikat(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
                       QStringLiteral(" Usn fakture i napisz nową"));
             return std::nullopt;
         }
@@ -614,26 +368,26 @@ public:
         c[8] = FormatujLiczbe(ZaokraglijKwote(nettoFaktury), u"#####0.00");
         c[9] = c[10] = c[11] = c[15] = QStringLiteral("0");
         c[12] = FormatujLiczbe(nettoTowarow.wartosc(), u"#####0.00");
-        c[13] = Kwota(nettoUbocznych);
-        c[16] = Kwota(nettoPozostalych);
+        c[13] = KwotaPobrania(nettoUbocznych);
+        c[16] = KwotaPobrania(nettoPozostalych);
         c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
         c[18] = rodzaj.uwagi.toString();
-        c[19] = Kwota(towary.D);
-        c[20] = Kwota(towary.C);
-        c[21] = Kwota(towary.B);
-        c[22] = Kwota(towary.s22);
-        c[23] = Kwota(towary.A);
-        c[24] = Kwota(towary.zw);
-        c[25] = Kwota(koszty.D);
-        c[26] = Kwota(koszty.C);
-        c[27] = Kwota(koszty.B);
-        c[28] = Kwota(koszty.s22);
-        c[29] = Kwota(koszty.A);
-        c[30] = Kwota(koszty.zw);
+        c[19] = KwotaPobrania(towary.D);
+        c[20] = KwotaPobrania(towary.C);
+        c[21] = KwotaPobrania(towary.B);
+        c[22] = KwotaPobrania(towary.s22);
+        c[23] = KwotaPobrania(towary.A);
+        c[24] = KwotaPobrania(towary.zw);
+        c[25] = KwotaPobrania(koszty.D);
+        c[26] = KwotaPobrania(koszty.C);
+        c[27] = KwotaPobrania(koszty.B);
+        c[28] = KwotaPobrania(koszty.s22);
+        c[29] = KwotaPobrania(koszty.A);
+        c[30] = KwotaPobrania(koszty.zw);
         c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
-        c[32] = Kwota(towary.np);
+        c[32] = KwotaPobrania(towary.np);
         c[33] = plik.pelna();
-        c[35] = Kwota(koszty.np);
+        c[35] = KwotaPobrania(koszty.np);
         c[38] = opis;
         c[39] = KluczSortowania(dzien, c[1]);
         c[40] = ZnacznikiZakupu(h);
@@ -680,7 +434,7 @@ public:
         c[5] = u' ' + DoLewej(n.KodOdbiorcy.tekst().trimmed(), 6) + u' ' + DoLewej(n.PocztaOdbiorcy.tekst(), 11) + u' ' +
                DoLewej(n.AdresOdbiorcy.tekst(), 11) + QStringLiteral("    /  ");
         c[6] = n.NipOdbiorcy.tekst();
-        c[7] = c[11] = Kwota(zaokraglona);
+        c[7] = c[11] = KwotaPobrania(zaokraglona);
         for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
         c[17] = data;
         c[18] = QStringLiteral("NotaPrzychodu");
@@ -714,18 +468,23 @@ template <class Wiersze>
 WynikPobrania PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
                                 const ModelKsiegi& model, const RodzajPobrania& r) {
     WynikPobrania w;
-    const std::optional<Okres> o = OkresPobrania(okno, okres, w);
+    const std::optional<Okres> o = MiesiacPobraniaOkna(okno.txtMM, okno.txtRRRR, okres.kontekst.okres, w);
     if (!o) return w;
-    const std::optional<Zrodlo> z = ZrodloPobrania(stan, okno.CmbMagazyny, w);
+    const std::optional<Zrodlo> z = FolderPobraniaOkna(stan, okno.CmbMagazyny, w);
     if (!z) return w;
     const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
     if (!zakres) return w;
     const Kontekst k = KontekstPobrania(stan, okres, *o, *z);
-    IndeksWierszy indeks(model);
+    IndeksWierszy indeks(model.wiersze);
     Wiersze wiersze(k, indeks);
-    PetlaDokumentow(
-        k, model, indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
-        [&](const Sciezka& p, int nr, WynikPobrania& wynik) { return wiersze(p, nr, wynik); }, w);
+    PetlaDokumentow<Dokument>(
+        z->katalog, static_cast<int>(model.wiersze.size()), indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
+        [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); },
+        [&](Dokument&& d) {
+            Dodaj(w.zmiana, d.zmiana);
+            w.wiersze.push_back(std::move(d.komorki));
+        },
+        w);
     return w;
 }
 
@@ -763,7 +522,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
     const QString roboczy = stan.data.DataListyOdwrocona.left(6);
     const QString ksiegi = okres.kontekst.okres;
     if (roboczy != ksiegi) {
-        Komunikat(w,
+        DodajKomunikatPobrania(w,
                   QStringLiteral(" Zwroty są pobierane z miesiąca daty pracy %1, a księga jest otwarta na miesiąc %2 - "
                                  "nic nie pobrano. Otwórz księgę miesiąca %1. ")
                       .arg(roboczy.mid(4, 2) + u'-' + roboczy.left(4), ksiegi.mid(4, 2) + u'-' + ksiegi.left(4)),
@@ -776,12 +535,12 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
     try {
         liczba = LiczbaZwrotowMiesiaca(katalog, roboczy);
     } catch (const Blad& b) {
-        Przerwij(w, b, 1);
+        PrzerwijPobranie(w, b, 1);
         return w;
     }
     w.licznik = QString::number(std::max(liczba, 0));
     if (liczba <= 0) {
-        Komunikat(w, QStringLiteral(" Brak w tym miesiącu zarejestrowanych zwrotów "), QStringLiteral(" Brak zwrotów "));
+        DodajKomunikatPobrania(w, QStringLiteral(" Brak w tym miesiącu zarejestrowanych zwrotów "), QStringLiteral(" Brak zwrotów "));
         return w;
     }
     const auto& st = stan.parametry.StawkiVat;
@@ -806,7 +565,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
                 dzien = p.DzienZwrotu.tekst();
             }
         } catch (const Blad& b) {
-            Komunikat(w,
+            DodajKomunikatPobrania(w,
                       QStringLiteral(" Zwrot ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
                           QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
                           QStringLiteral(") - nie został pobrany "),
@@ -824,17 +583,17 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         c[4] = f.NazwaFirmy + u' ' + f.NazwiskoWlasciciela;
         c[5] = u' ' + DoLewej(f.KodPocztowyFirmy.trimmed(), 6) + u' ' + DoLewej(f.MiejscowoscFirmy, 11);
         c[6] = f.NipFirmy;
-        c[7] = c[10] = Kwota(g.netto);
+        c[7] = c[10] = KwotaPobrania(g.netto);
         c[8] = c[9] = QStringLiteral("0,00");
         for (int i = 11; i <= 16; ++i) c[i] = QStringLiteral("0,00");
         c[17] = data;
         c[18] = QStringLiteral("ZwrotParago");
-        c[19] = Kwota(g.D);
-        c[20] = Kwota(g.C);
-        c[21] = Kwota(g.B);
+        c[19] = KwotaPobrania(g.D);
+        c[20] = KwotaPobrania(g.C);
+        c[21] = KwotaPobrania(g.B);
         c[22] = QStringLiteral("0");
-        c[23] = Kwota(g.A);
-        c[24] = Kwota(g.zwnp);
+        c[23] = KwotaPobrania(g.A);
+        c[24] = KwotaPobrania(g.zwnp);
         for (int i = 25; i <= 30; ++i) c[i] = QStringLiteral("0");
         c[31] = QStringLiteral("WEW");
         c[32] = c[35] = QStringLiteral("0");
@@ -863,7 +622,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         w.zmiana.vatPrzychodu.dodajGrosze(s.vatPrzychodu.grosze());
         w.wiersze.push_back(std::move(c));
     }
-    Komunikat(w, QStringLiteral(" Pobrano ") + QString::number(w.wiersze.size()) + QStringLiteral(" zwrotów "),
+    DodajKomunikatPobrania(w, QStringLiteral(" Pobrano ") + QString::number(w.wiersze.size()) + QStringLiteral(" zwrotów "),
               QStringLiteral(" Pobieranie zwrotów "), Ikona::Informacja);
     return w;
 }

@@ -10,6 +10,7 @@
 // number rounded to grosze, and the sums of a document are added in whole grosze.
 #include "core/books/dopisanie_wpisu.h"
 #include "core/books/miesiac_ksiegi.h"
+#include "core/books/ramka_pobrania.h"
 #include "core/ports/dialogs.h"
 
 #include <QString>
@@ -25,23 +26,14 @@ struct OknoPobrania {
     QString txtMM, txtRRRR;  // the period boxes: they must name the window's month
 };
 
-// A message of a pull, shown by the window in the order the pull met it.
-struct KomunikatPobrania {
-    QString tekst, tytul;
-    Ikona ikona = Ikona::Krytyczna;
-};
-
 // What the month's summary gains from the rows of a pull.
 struct ZmianaPodsumowania {
     SumaKwot przychodNetto, vatPrzychodu, zakupNetto, vatZakupu, vatZakupuIKosztow;
 };
 
-struct WynikPobrania {
+struct WynikPobrania : PrzebiegPobrania {
     std::vector<QStringList> wiersze;  // the rows to append, in document order
     ZmianaPodsumowania zmiana;
-    std::optional<QString> licznik;    // the month's last number, for the pull's counter label
-    std::vector<KomunikatPobrania> komunikaty;
-    bool przerwano = false;            // the pull stopped on a failure: nothing of it is appended
 };
 
 // "1.Pobierz &Sprzedaż": the sales invoices of the month, line corrections included.

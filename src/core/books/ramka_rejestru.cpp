@@ -54,8 +54,11 @@ std::optional<OkresWydruku> OkresZOkna(const OknoWydrukuKsiegi& okno, Dialogs& d
 }
 
 std::vector<WpisKsiegi> CzytajMiesiacWydruku(const AppState& stan, const OkresWydruku& okres) {
-    const PlikiKsiegiMiesiecznej ksiega = KsiegaMiesiecznaDnia(
-        KatalogFirmy(stan), QStringLiteral("01-") + okres.mm + u'-' + okres.rrrr, stan.parametry.OkresZmianyUkladu);
+    return CzytajMiesiacWydruku(KsiegaMiesiecznaDnia(KatalogFirmy(stan), QStringLiteral("01-") + okres.mm + u'-' + okres.rrrr,
+                                                     stan.parametry.OkresZmianyUkladu));
+}
+
+std::vector<WpisKsiegi> CzytajMiesiacWydruku(const PlikiKsiegiMiesiecznej& ksiega) {
     auto odczyt = CzytajKsiegeMiesiecznaCala(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
     if (!odczyt.caly())
         throw Blad(NumerBledu::KoniecPliku,
@@ -119,11 +122,11 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
     std::unique_ptr<Printer> p;
     try {
         // [1] the month read once; the counting pass
-        const std::vector<WpisKsiegi> wpisy = CzytajMiesiacWydruku(stan, okres);
+        const std::vector<WpisKsiegi> wpisy = r.miesiac ? r.miesiac() : CzytajMiesiacWydruku(stan, okres);
         int liczba = 0;
         for (const WpisKsiegi& w : wpisy)
             if (r.drukuje(w)) ++liczba;
-        const int strony = StronyRejestru(liczba);
+        const int strony = r.strony ? r.strony(liczba) : StronyRejestru(liczba);
         // [2] the page choice
         krok = kWybor;
         const QString pytanie = QStringLiteral("Podaj strone do druku,wszystkie=W\n Ilość stron =") + ZeZnakiem(strony);
@@ -150,12 +153,12 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         const auto glowka = [&] {
             p->Czcionka(kurier, 12);
             p->Linia(QString());
-            p->Linia(m + u' ' + f.NazwaFirmy + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
+            p->Linia(m + u' ' + (r.nazwaFirmy ? *r.nazwaFirmy : f.NazwaFirmy) + u' ' + r.nazwisko + u' ' + r.imie + QStringLiteral(" Nip ") + f.NipFirmy);
             p->Linia(m + r.tytul + QStringLiteral(" za miesiąc ") + NazwaMiesiaca(okres.miesiac) + u' ' + okres.rrrr +
                      QStringLiteral("r."));
             p->Linia(QString(55, u' ') + QStringLiteral("Zapisy strona ") + ZeZnakiem(*wynik.NumerStronyRejestru));
             p->Czcionka(kurier, 7);
-            p->Linia(m + QStringLiteral("Wersja ") + TekstWersji());
+            p->Linia(r.wierszWersji ? m + QStringLiteral("Wersja ") + TekstWersji() : QString());
             r.glowka(*p, m);
         };
         try {

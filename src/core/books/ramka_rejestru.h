@@ -39,6 +39,8 @@ std::optional<OkresWydruku> OkresZOkna(const OknoWydrukuKsiegi& okno, Dialogs& d
 // The month file of the period with its layout, read whole; error 53 when missing, 62 naming the file when it
 // does not read whole.
 std::vector<WpisKsiegi> CzytajMiesiacWydruku(const AppState& stan, const OkresWydruku& okres);
+// A month file of the same layouts, read whole the same way.
+std::vector<WpisKsiegi> CzytajMiesiacWydruku(const PlikiKsiegiMiesiecznej& miesiac);
 
 // An amount of the printouts, held exactly in units of 1/20000 zł: grosze, the halved grosze of the car rule
 // and the car rule's 1,115 times a net all add without drift. Rounded only where the printout rounds.
@@ -73,8 +75,10 @@ struct RejestrWydruku {
     QString margines;             // MarginesWydruku of its header
     QString tytul;                // the header title, ending with a blank
     QString pytanie, tytulPytania;  // the ending question
-    // The firm line's owner (the own firm's, or the tax book year file's).
+    // The firm line's owner (the own firm's, or the tax book year file's) and its firm name when not the own
+    // firm's.
     QString nazwisko, imie;
+    std::optional<QString> nazwaFirmy;
     // The register prints the entry (the counting and the printing pass alike).
     std::function<bool(const WpisKsiegi&)> drukuje;
     // The table head after the common lines, each line after the margin.
@@ -88,6 +92,12 @@ struct RejestrWydruku {
     // A printer error raised while the first page header prints shows this message (critical, titled) instead
     // of the general one; empty: the general one.
     QString bladPierwszejGlowki, tytulBleduPierwszejGlowki;
+    // The month the register prints; empty: the tax book's month file of the period.
+    std::function<std::vector<WpisKsiegi>()> miesiac;
+    // The page count of a count of printed entries; empty: StronyRejestru.
+    std::function<int(int)> strony;
+    // The header's 7-point line before the table head: the version line, or an empty line.
+    bool wierszWersji = true;
 };
 
 struct WynikWydrukuRejestru {

@@ -20,6 +20,7 @@ K Z(const Item& i) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(i)); }
 
 FiguryRozliczenia Figury(const KsiegaRoczna& rok, int m) {
     FiguryRozliczenia f;
+    f.nazwa = rok.naglowek.NazwaPodatnika.tekst();
     f.nazwisko = rok.naglowek.NazwiskoPodatnika.tekst();
     f.imie = rok.naglowek.ImiePodatnika.tekst();
     f.dataRemanentuPoczatkowego = rok.naglowek.DataRemanentuPoczatkowego.tekst();
@@ -50,7 +51,7 @@ QString Mies(int m) { return u' ' + QString::number(m) + u' '; }
 QString Nazwa(int m) { return DoLewej(NazwaMiesiaca(m), 11); }
 }  // namespace
 
-bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno, bool firmaRoku) {
     Dialogs& d = uslugi.dialogs;
     const QString tytul = QStringLiteral("Drukowanie podsumowania miesiaca ");
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytul);
@@ -76,7 +77,7 @@ bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const Okn
         p->Czcionka(QStringLiteral("Courier New"), 12);
         p->Linia(QString());
         p->Linia(QString());
-        p->Linia(m + u' ' + w.NazwaFirmy + u' ' + f.nazwisko + u' ' + f.imie + QStringLiteral(" Nip ") + w.NipFirmy);
+        p->Linia(m + u' ' + (firmaRoku ? f.nazwa : w.NazwaFirmy) + u' ' + f.nazwisko + u' ' + f.imie + QStringLiteral(" Nip ") + w.NipFirmy);
         p->Linia(QStringLiteral(" Rozliczenie miesieczne przychodow i rozchodow  za miesiąc ") + NazwaMiesiaca(M) + u' ' +
                  o->rrrr + QStringLiteral("r."));
         p->Linia(QString());

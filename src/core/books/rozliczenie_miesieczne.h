@@ -15,9 +15,11 @@ struct FiguryRozliczenia {
     KwotaWydruku remanentPoczatkowy, remanentKoncowy;
     int miesiacRemanentu = 0;               // the latest month with a closing stock above 0; 0 none
     QString dataRemanentuPoczatkowego;      // header item 6 as stored
-    QString nazwisko, imie;                 // the owner of the year file's header
+    QString nazwa, nazwisko, imie;          // the firm and owner of the year file's header
 };
 
 // Asks for the form and prints; false when nothing was printed (a bad period, a year file missing or not
-// whole, Cancel), each after its message.
-bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+// whole, Cancel), each after its message. The firm line names the own firm, or with `firmaRoku` the firm of
+// the year file's header (the financial ledger's settlement).
+bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno,
+                                 bool firmaRoku = false);

@@ -146,40 +146,6 @@ struct SumyMiesiaca {
     double koszty() const { return KwotaZaokraglona(wydatki.wartosc() + wydatkiSamochodu); }
 };
 
-// Step 1: the stock of every listed warehouse. Nothing after the message of a warehouse that cannot be valued.
-std::optional<long long> WycenMagazyny(const DaneZamkniecia& d, Dialogs& dialogs,
-                                       const std::function<void(int)>& postep) {
-    const std::vector<Magazyn> magazyny = CzytajMagazyny(PlikMagazynow(d.katalogFirmy));
-    __int128 wartosc = 0;
-    for (std::size_t i = 0; i < magazyny.size(); ++i) {
-        QString folder = d.katalogFirmy;
-        if (i > 0) {
-            const QString sciezka = magazyny[i].SciezkaMagazynu.tekst();
-            folder = sciezka.trimmed().isEmpty() ? QString() : FolderMagazynu(d.SciezkaProgramu, sciezka);
-            if (folder.isEmpty() || !Sciezka(folder).istniejeFolder()) {
-                dialogs.Komunikat(QStringLiteral("Do magazynów dodano magazyn,a nie wpisano prawidłowo scieżki dostępu do niego "),
-                                  Przyciski::OK, Ikona::Pytanie,
-                                  QStringLiteral("Popraw w Sprzedaż > Przesuniecia magazynowe> Magazyny"));
-                return std::nullopt;
-            }
-        }
-        const Sciezka towary = ZnajdzSciezke(folder, NazwaPlikuTowarowego(PlikTowarowy::Towary));
-        if (!towary.istniejePlik()) {
-            Odmowa(dialogs, QStringLiteral(" Brak pliku towarów %1 magazynu nr %2 (%3).")
-                                .arg(towary.pelna(), magazyny[i].NrMagazynu.tekst().trimmed(), magazyny[i].Miejsce.tekst()));
-            return std::nullopt;
-        }
-        const auto w = WycenTowary(CzytajPlik(towary), towary.pelna());
-        if (!w) {
-            Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary.pelna()));
-            return std::nullopt;
-        }
-        DodajWartoscTowarow(wartosc, w->wartosc, towary.pelna());
-        if (postep) postep(static_cast<int>(i) + 1);
-    }
-    return ZaokraglijWartoscTowarow(wartosc);
-}
-
 // The period boxes and the working date must show the month the window opened on.
 bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
     const QString okres = d.okres.kontekst.okres;
@@ -219,6 +185,49 @@ std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const Dan
 
 }  // namespace
 
+std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, const QString& sciezkaProgramu,
+                                                 bool bezListyFolderFirmy, Dialogs& dialogs,
+                                                 const std::function<void(int)>& postep) {
+    const Sciezka lista = PlikMagazynow(katalogFirmy);
+    std::vector<Magazyn> magazyny;
+    if (bezListyFolderFirmy && !lista.istniejePlik()) {
+        dialogs.Komunikat(QStringLiteral(" Błąd instalacji magazynów - jezeli jest zainstalowany nastepny magazyn to podaj "
+                                         "w nim dokładną ściezke dostepu"),
+                          Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Ustal scieżke w Sprzedazy > Magazyny"));
+        magazyny.resize(1);
+    } else {
+        magazyny = CzytajMagazyny(lista);
+    }
+    __int128 wartosc = 0;
+    for (std::size_t i = 0; i < magazyny.size(); ++i) {
+        QString folder = katalogFirmy;
+        if (i > 0) {
+            const QString sciezka = magazyny[i].SciezkaMagazynu.tekst();
+            folder = sciezka.trimmed().isEmpty() ? QString() : FolderMagazynu(sciezkaProgramu, sciezka);
+            if (folder.isEmpty() || !Sciezka(folder).istniejeFolder()) {
+                dialogs.Komunikat(QStringLiteral("Do magazynów dodano magazyn,a nie wpisano prawidłowo scieżki dostępu do niego "),
+                                  Przyciski::OK, Ikona::Pytanie,
+                                  QStringLiteral("Popraw w Sprzedaż > Przesuniecia magazynowe> Magazyny"));
+                return std::nullopt;
+            }
+        }
+        const Sciezka towary = ZnajdzSciezke(folder, NazwaPlikuTowarowego(PlikTowarowy::Towary));
+        if (!towary.istniejePlik()) {
+            Odmowa(dialogs, QStringLiteral(" Brak pliku towarów %1 magazynu nr %2 (%3).")
+                                .arg(towary.pelna(), magazyny[i].NrMagazynu.tekst().trimmed(), magazyny[i].Miejsce.tekst()));
+            return std::nullopt;
+        }
+        const auto w = WycenTowary(CzytajPlik(towary), towary.pelna());
+        if (!w) {
+            Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary.pelna()));
+            return std::nullopt;
+        }
+        DodajWartoscTowarow(wartosc, w->wartosc, towary.pelna());
+        if (postep) postep(static_cast<int>(i) + 1);
+    }
+    return ZaokraglijWartoscTowarow(wartosc);
+}
+
 DaneZamkniecia DaneZamknieciaOkna(const AppState& stan, const OkresOkna& okres, const QString& txtMM,
                                   const QString& txtRRRR, const QString& txtWskaznikProporcji) {
     DaneZamkniecia d;
@@ -251,7 +260,8 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
     ZapisWieluPlikow zapis(d.katalogFirmy);
     if (punkt) zapis.ustawPunktKroku(punkt);
     try {
-        const std::optional<long long> remanent = WycenMagazyny(d, dialogs, postep);
+        const std::optional<long long> remanent =
+            WycenMagazynyZamkniecia(d.katalogFirmy, d.SciezkaProgramu, false, dialogs, postep);
         if (!remanent) return wynik;
         wynik.remanent = *remanent;
 

@@ -46,6 +46,14 @@ struct WynikZamkniecia {
     QString UrzadSkarbowyFirmy, PodatnikNazwisko, PodatnikImie, PodatnikNip;  // from the year file's header
 };
 
+// The stock of every warehouse of the firm's list in whole units: the first record is the firm folder's
+// goods, the others their own folder's. Nothing after the message of a warehouse whose folder or goods file
+// cannot be read. A missing list is refused, or with `bezListyFolderFirmy` values the firm folder alone
+// after its message. `postep` hears each warehouse valued.
+std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, const QString& sciezkaProgramu,
+                                                 bool bezListyFolderFirmy, Dialogs& dialogs,
+                                                 const std::function<void(int)>& postep = {});
+
 // The whole closing after the question. `postep` hears each warehouse valued; `punkt` stops the save of the
 // two files where a crash could.
 WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const std::function<void(int)>& postep = {},

@@ -164,7 +164,7 @@ MaskiOkna MaskiSse2(const char* d) {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TORVAN_AVX2 1
-__attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) {
+__attribute__((target("avx2"), always_inline)) inline MaskiOkna MaskiAvx2Wprost(const char* d) {
     const __m256i spacja = _mm256_set1_epi8(' '), tab = _mm256_set1_epi8('\t'), cudzyslow = _mm256_set1_epi8('"'),
                   przecinek = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
     MaskiOkna m;
@@ -182,6 +182,7 @@ __attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) {
     }
     return m;
 }
+__attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) { return MaskiAvx2Wprost(d); }
 #endif
 
 Skanowanie WybraneSkanowanie() {
@@ -211,19 +212,38 @@ Skanowanie UstawSkanowanie(Skanowanie s) {
     return poprzednie;
 }
 
+namespace {
+// The masks of the 64 bytes at `d` the way the reader scans; false when it scans byte by byte.
+inline bool MaskiWOknie(const char* d, MaskiOkna& m) {
+    switch (BiezaceSkanowanie()) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: m = MaskiAvx2(d); return true;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: m = MaskiSse2(d); return true;
+#endif
+    default: return false;
+    }
+}
+
+// For each bit, the parity of the bits set up to it and at it: the bytes from an opening quote up to the
+// next quote.
+inline std::uint64_t ParzystoscOdPoczatku(std::uint64_t x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+}  // namespace
+
 void CzytnikPozycji::otworzOkno(qsizetype od) {
     okno_.start = detail::OknoCzytnika::Brak;
     if (od + 64 > n_) return;
     MaskiOkna m;
-    switch (BiezaceSkanowanie()) {
-#if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: m = MaskiAvx2(d_ + od); break;
-#endif
-#if defined(__SSE2__)
-    case Skanowanie::Sse2: m = MaskiSse2(d_ + od); break;
-#endif
-    default: return;  // byte by byte
-    }
+    if (!MaskiWOknie(d_ + od, m)) return;  // byte by byte
     detail::OknoCzytnika o;
     o.odstepy = m.odstepy;
     o.cudzyslowy = m.cudzyslowy;
@@ -380,6 +400,232 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
     bufor->licznik += wskazuja;
     for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
     return i;
+}
+
+namespace detail {
+// Stepping over many items, 64 bytes after 64 bytes. Read as the plainest rule has it, a quote opens a text
+// that runs to the next quote, and any comma or line end outside a text ends an item. That is the reader's
+// rule too as long as every quote that opens a text is the first byte of an item and no line end stands
+// inside a text; the items are counted up to the first place where that does not hold.
+struct PomijanieOknami {
+    int zostalo;                   // items still to step over in the record
+    int pol = 0;                   // items of each record, when records are indexed
+    std::vector<std::uint32_t>* starty = nullptr;  // where the records start; none: one record only
+    qsizetype granica = 0;         // the bytes before it are in place; the n of the bytes when all are
+    bool calosc = true;            // every byte is in place
+    bool gotowe = false;           // a record ended with nothing but the end after it
+    bool niepewne = false;         // a record ended with nothing but blanks and line ends after it in the bytes
+                                   // in place, and more are to come
+    bool wTekscie = false;         // the window before ended inside a text
+    std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
+    qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
+    bool przecinek = false;        // that separator is a comma
+};
+
+}  // namespace detail
+
+namespace {
+using detail::PomijanieOknami;
+
+inline bool Ignorowany(char c) { return odstep(c) || koniecLinii(c) || c == '\x1a'; }
+
+inline int Bity(std::uint64_t x, bool popcnt) {
+    if (popcnt) return __builtin_popcountll(x);
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after it
+// is an LF. False when stepping over by windows stops here.
+__attribute__((always_inline)) inline bool KrokOknami(const char* d, const MaskiOkna& m, std::uint64_t parzystosc,
+                                                     bool lfPo, qsizetype w, PomijanieOknami& s, bool popcnt) {
+    constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
+    const std::uint64_t tekst = parzystosc ^ (s.wTekscie ? ~std::uint64_t{0} : 0);
+    // The last byte of each separator: a comma, an LF, a CR without an LF after it.
+    const std::uint64_t crPrzedLF = m.lf >> 1 | (lfPo ? Ostatni : 0);
+    const std::uint64_t konce = (m.przecinki | m.lf | (m.cr & ~crPrzedLF)) & ~tekst;
+    const std::uint64_t poczatki = konce << 1 | s.poczatek;
+    const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
+    std::uint64_t reszta = inne ? konce & ((inne & (~inne + 1)) - 1) : konce;
+    int ile = Bity(reszta, popcnt);
+    while (ile >= s.zostalo) {
+        std::uint64_t wybrane = reszta;
+        for (int i = 1; i < s.zostalo; ++i) wybrane &= wybrane - 1;
+        const int e = __builtin_ctzll(wybrane);
+        s.koniec = w + e;
+        s.przecinek = (m.przecinki >> e) & 1;
+        ile -= s.zostalo;
+        s.zostalo = 0;
+        if (!s.starty) return false;
+        // The next record starts where a byte other than a blank, a line end or an end mark follows.
+        qsizetype p = w + e + 1;
+        while (p < s.granica && Ignorowany(d[p])) ++p;
+        if (p == s.granica) {
+            (s.calosc ? s.gotowe : s.niepewne) = true;
+            return false;
+        }
+        s.starty->push_back(static_cast<std::uint32_t>(w + e + 1));
+        s.zostalo = s.pol;
+        reszta = e == 63 ? 0 : reszta & (~std::uint64_t{0} << (e + 1));
+    }
+    if (reszta) {
+        const int e = 63 - __builtin_clzll(reszta);
+        s.koniec = w + e;
+        s.przecinek = (m.przecinki >> e) & 1;
+    }
+    s.zostalo -= ile;
+    if (inne) return false;
+    s.wTekscie = tekst >> 63;
+    s.poczatek = konce >> 63;
+    return true;
+}
+
+// (the state is a copy of its own while the windows are read: a store to it could change the bytes read as far
+// as the compiler knows, and it would stay in memory)
+#if defined(TORVAN_AVX2)
+__attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d, qsizetype w, qsizetype kres,
+                                                                   qsizetype n, PomijanieOknami& wynik) {
+    PomijanieOknami s = wynik;
+    const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
+    for (; w + 64 <= kres; w += 64) {
+        _mm_prefetch(d + w + 1024, _MM_HINT_T0);
+        const MaskiOkna m = MaskiAvx2Wprost(d + w);
+        const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
+            _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
+        if (!KrokOknami(d, m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
+    }
+    wynik = s;
+}
+#endif
+#if defined(__SSE2__)
+void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, PomijanieOknami& wynik) {
+    PomijanieOknami s = wynik;
+    for (; w + 64 <= kres; w += 64) {
+        const MaskiOkna m = MaskiSse2(d + w);
+        if (!KrokOknami(d, m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false))
+            break;
+    }
+    wynik = s;
+}
+#endif
+}  // namespace
+
+bool CzytnikPozycji::oknami(PomijanieOknami& s) {
+    // While bytes are still coming, the byte after the last window must be in place too.
+    const qsizetype kres = s.calosc ? n_ : s.granica - 1;
+    s.wTekscie = false;
+    s.poczatek = 1;
+    s.koniec = -1;
+    switch (BiezaceSkanowanie()) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, kres, n_, s); break;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: PominOknamiSse2(d_, poz_, kres, n_, s); break;
+#endif
+    default: return false;
+    }
+    if (s.koniec < 0) return false;
+    poz_ = s.koniec + 1;
+    poPrzecinku_ = s.przecinek;
+    ostatniaUrwana_ = false;
+    return true;
+}
+
+int CzytnikPozycji::pominOknami(int najwiecej) {
+    PomijanieOknami s{najwiecej};
+    s.granica = n_;
+    return oknami(s) ? najwiecej - s.zostalo : 0;
+}
+
+int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty, const Doczytanie& doczytaj) {
+    PomijanieOknami s{pol};
+    s.pol = pol;
+    s.starty = &starty;
+    s.granica = doczytaj ? doczytaj(false) : n_;
+    s.calosc = s.granica == n_;
+    const auto wszystkie = [&] {
+        if (!s.calosc) s.granica = doczytaj(true);
+        s.calosc = true;
+    };
+    // The first record, unless nothing but blanks, line ends and an end mark follows.
+    for (;;) {
+        qsizetype p = poz_;
+        while (p < s.granica && Ignorowany(d_[p])) ++p;
+        if (p < s.granica) break;
+        if (s.calosc) return 0;
+        s.granica = doczytaj(false);
+        s.calosc = s.granica == n_;
+    }
+    starty.push_back(static_cast<std::uint32_t>(poz_));
+    for (;;) {
+        oknami(s);
+        if (s.gotowe) return 0;
+        if (s.niepewne) {
+            // A record ended before bytes that are blanks so far: whether another follows, the rest tells.
+            s.niepewne = false;
+            wszystkie();
+            if (koniec()) return 0;
+            starty.push_back(static_cast<std::uint32_t>(poz_));
+            s.zostalo = pol;
+            continue;
+        }
+        if (!s.calosc && poz_ + 64 >= s.granica - 1) {
+            // The windows came to the bytes not yet in place: the next piece.
+            s.granica = doczytaj(false);
+            s.calosc = s.granica == n_;
+            continue;
+        }
+        // One item as nastepny() reads it, where the windows stopped.
+        wszystkie();
+        if (wyczerpany()) {
+            const int numer = static_cast<int>(starty.size());
+            starty.pop_back();
+            return numer;
+        }
+        przejdz();
+        if (--s.zostalo == 0) {
+            if (koniec()) return 0;
+            starty.push_back(static_cast<std::uint32_t>(poz_));
+            s.zostalo = pol;
+        }
+    }
+}
+
+int CzytnikPozycji::pominPola(int liczba) {
+    int i = 0;
+    while (i < liczba && !wyczerpany()) {
+        if (const int w = pominOknami(liczba - i)) {
+            i += w;
+            continue;
+        }
+        przejdz();
+        ++i;
+    }
+    return i;
+}
+
+Item CzytnikPozycji::nastepnySam() {
+    Item item;
+    const qsizetype od = przejdzPoBajcie();
+    if (od < 0) return item;
+    item.bufor_ = dane_.bufor_;
+    ++dane_.bufor_->licznik;
+    item.od_ = static_cast<std::uint32_t>(od);
+    item.dl_ = static_cast<std::uint32_t>(dl_);
+    return item;
+}
+
+Item CzytnikPozycji::pozycjaOd(qsizetype pozycja) const { return odPozycji(pozycja).nastepnySam(); }
+
+CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
+    CzytnikPozycji c(*this);
+    c.poz_ = pozycja;
+    c.poPrzecinku_ = false;
+    c.ostatniaUrwana_ = false;
+    return c;
 }
 
 std::size_t LiczbaZnakowLF(QByteArrayView dane) {

@@ -10,7 +10,10 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -18,6 +21,7 @@
 #include <vector>
 
 namespace detail {
+struct PomijanieOknami;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
 // Counted without atomics: the program runs on one thread.
 struct BuforPozycji {
@@ -144,6 +148,23 @@ public:
     // Reads up to `liczba` items into the fields `pola` as nastepny() would one by one while the reader is not
     // wyczerpany(), and empties the fields past that; gives the number of items read.
     int czytajPola(Item* const* pola, int liczba);
+    // Steps over up to `liczba` items as czytajPola() reads them, without making them, and gives the number
+    // stepped over; ostatniaUrwana() then tells of the last one. Where the items are plain (every text opens
+    // at the start of its item and holds no line end) it counts a window of 64 bytes at a time.
+    int pominPola(int liczba);
+    // Steps over records of `pol` items as the loop `while (!koniec()) if (pominPola(pol) < pol) break;` does,
+    // appending where each whole record starts to `starty`; gives the number of the record where the bytes
+    // ended before its last item, 0 when they end after a whole record.
+    // `doczytaj`, when given, brings the bytes in while they are scanned (see Doczytanie).
+    using Doczytanie = std::function<qsizetype(bool wszystkie)>;
+    int indeksRekordow(int pol, std::vector<std::uint32_t>& starty, const Doczytanie& doczytaj = {});
+    // The next item as nastepny() gives it, found by a search of its own bytes: for a reader that takes a few
+    // items here and there, where the masks of a window would cost more.
+    Item nastepnySam();
+    // The item that starts at `pozycja` (a start found by this reader), as nastepny() reads it from there.
+    Item pozycjaOd(qsizetype pozycja) const;
+    // A reader of the same bytes that goes on from `pozycja`, the start of an item found by this one.
+    CzytnikPozycji odPozycji(qsizetype pozycja) const;
     // Every item left, in order.
     std::vector<Item> wszystkie();
     // Where the next item begins in the bytes: a writer that changes a few records of a large file copies
@@ -157,6 +178,10 @@ private:
     // looked at last; false, with nothing done, for any other.
     bool przejdzWOknie();
     void otworzOkno(qsizetype od);
+    // Steps over up to `najwiecej` items a window of 64 bytes at a time, as many as the plain rule counts from
+    // the reader's place on; 0 when it counts none.
+    int pominOknami(int najwiecej);
+    bool oknami(detail::PomijanieOknami& s);
     qsizetype przejdzPoBajcie();
 
     Item dane_;  // holds the file's bytes for every item read from them
@@ -327,6 +352,156 @@ OdczytZbioru<Rekord> CzytajZbior(QByteArray dane, qsizetype bajtowNaRekord) {
     return CzytajZbior<Rekord>(std::move(dane), bajtowNaRekord, [](const Rekord&) { return true; });
 }
 
+// The records of a file as CzytajZbior reads them (without a check of their own), found by one pass over the
+// bytes that keeps only where each record starts; a record is split into its items the first time it is
+// asked for, and kept. A list of many records thus costs little more than its file until its rows are shown.
+// It reads like a vector of records, and a vector of records made elsewhere (tests, records changed in
+// memory) stands in for it as it is: passed where a list is taken it becomes a list of its own for the call,
+// so a function that gives back a record of its argument takes the vector itself (a template) instead.
+template <class Rekord>
+class RekordyNaZadanie {
+public:
+    RekordyNaZadanie() = default;
+    RekordyNaZadanie(std::vector<Rekord> rekordy) : wektor_(std::move(rekordy)) {}  // NOLINT: stands in for it
+    RekordyNaZadanie(const RekordyNaZadanie& inny)
+        : wektor_(inny.wektor_), starty_(inny.starty_), czytnik_(inny.czytnik_), rekordPrzerwania(inny.rekordPrzerwania) {
+        if (!starty_.empty()) gotowe_.resize(starty_.size());
+    }
+    RekordyNaZadanie(RekordyNaZadanie&&) noexcept = default;
+    RekordyNaZadanie& operator=(const RekordyNaZadanie& inny) {
+        if (this != &inny) *this = RekordyNaZadanie(inny);
+        return *this;
+    }
+    RekordyNaZadanie& operator=(RekordyNaZadanie&&) noexcept = default;
+
+    std::size_t size() const { return czytnik_ ? starty_.size() : wektor_.size(); }
+    bool empty() const { return size() == 0; }
+    const Rekord& operator[](std::size_t i) const {
+        if (!czytnik_) return wektor_[i];
+        std::unique_ptr<Rekord>& r = gotowe_[i];
+        if (!r) {
+            r = std::make_unique<Rekord>();
+            CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+            CzytajRekord(c, *r);
+        }
+        return *r;
+    }
+    const Rekord& at(std::size_t i) const {
+        if (i >= size()) throw std::out_of_range("record");
+        return (*this)[i];
+    }
+    // Item `numer` (1 for the first) of record `i`, without splitting the record.
+    Item pozycja(std::size_t i, int numer) const {
+        if (!czytnik_ || gotowe_[i]) return PoleRekordu((*this)[i], numer);
+        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+        for (int k = 1; k < numer; ++k) c.nastepnySam();
+        return c.nastepnySam();
+    }
+    // Items 1 to `ile` of record `i` into `wynik`, without splitting the record.
+    void pozycje(std::size_t i, Item* wynik, int ile) const {
+        if (!czytnik_ || gotowe_[i]) {
+            for (int k = 0; k < ile; ++k) wynik[k] = PoleRekordu((*this)[i], k + 1);
+            return;
+        }
+        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+        for (int k = 0; k < ile; ++k) wynik[k] = c.nastepnySam();
+    }
+    const Rekord& front() const { return (*this)[0]; }
+    const Rekord& back() const { return (*this)[size() - 1]; }
+    // Every record split, in order.
+    std::vector<Rekord> wektor() const {
+        if (!czytnik_) return wektor_;
+        std::vector<Rekord> wynik;
+        wynik.reserve(size());
+        for (std::size_t i = 0; i < size(); ++i) wynik.push_back((*this)[i]);
+        return wynik;
+    }
+    operator std::vector<Rekord>() const { return wektor(); }  // NOLINT: reads like a vector
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Rekord;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Rekord*;
+        using reference = const Rekord&;
+        const_iterator() = default;
+        const_iterator(const RekordyNaZadanie* z, std::size_t i) : z_(z), i_(i) {}
+        reference operator*() const { return (*z_)[i_]; }
+        pointer operator->() const { return &(*z_)[i_]; }
+        reference operator[](difference_type d) const { return (*z_)[i_ + static_cast<std::size_t>(d)]; }
+        const_iterator& operator++() { ++i_; return *this; }
+        const_iterator operator++(int) { const_iterator t = *this; ++i_; return t; }
+        const_iterator& operator--() { --i_; return *this; }
+        const_iterator operator--(int) { const_iterator t = *this; --i_; return t; }
+        const_iterator& operator+=(difference_type d) { i_ += static_cast<std::size_t>(d); return *this; }
+        const_iterator& operator-=(difference_type d) { i_ -= static_cast<std::size_t>(d); return *this; }
+        friend const_iterator operator+(const_iterator a, difference_type d) { return a += d; }
+        friend const_iterator operator+(difference_type d, const_iterator a) { return a += d; }
+        friend const_iterator operator-(const_iterator a, difference_type d) { return a -= d; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend bool operator!=(const const_iterator& a, const const_iterator& b) { return a.i_ != b.i_; }
+        friend bool operator<(const const_iterator& a, const const_iterator& b) { return a.i_ < b.i_; }
+        friend bool operator>(const const_iterator& a, const const_iterator& b) { return a.i_ > b.i_; }
+        friend bool operator<=(const const_iterator& a, const const_iterator& b) { return a.i_ <= b.i_; }
+        friend bool operator>=(const const_iterator& a, const const_iterator& b) { return a.i_ >= b.i_; }
+
+    private:
+        const RekordyNaZadanie* z_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // As in OdczytZbioru: the number of the record where reading stopped, 0 when the file read whole.
+    int rekordPrzerwania = 0;
+    bool caly() const { return rekordPrzerwania == 0; }
+
+private:
+    template <class R, class S>
+    friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane, S poprawnaPierwsza,
+                                                    const CzytnikPozycji::Doczytanie& doczytaj);
+
+    std::vector<Rekord> wektor_;        // records made elsewhere
+    std::vector<std::uint32_t> starty_;  // where each record of the bytes starts
+    std::shared_ptr<const CzytnikPozycji> czytnik_;  // the bytes; none for records made elsewhere
+    mutable std::vector<std::unique_ptr<Rekord>> gotowe_;
+};
+
+// The check of a family that has none.
+struct BezSprawdzenia {
+    bool operator()(const Item&) const { return true; }
+};
+
+// The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
+// checks the first item of each record as the family's check does (a record it refuses stops the reading).
+// `doczytaj`, when given, brings the bytes in while they are scanned.
+template <class Rekord, class Sprawdzenie>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza,
+                                              const CzytnikPozycji::Doczytanie& doczytaj = {}) {
+    RekordyNaZadanie<Rekord> wynik;
+    auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
+    wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_, doczytaj);
+    if constexpr (!std::is_same_v<Sprawdzenie, BezSprawdzenia>) {
+        for (std::size_t r = 0; r < wynik.starty_.size(); ++r) {
+            if (poprawnaPierwsza(czytnik->pozycjaOd(static_cast<qsizetype>(wynik.starty_[r])))) continue;
+            wynik.starty_.resize(r);
+            wynik.rekordPrzerwania = static_cast<int>(r) + 1;
+            break;
+        }
+    }
+    wynik.gotowe_.resize(wynik.starty_.size());
+    wynik.czytnik_ = std::move(czytnik);
+    return wynik;
+}
+template <class Rekord>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane) {
+    return CzytajZbiorNaZadanie<Rekord>(std::move(dane), BezSprawdzenia{});
+}
+
 // How many records a file's bytes hold, read as CzytajZbior reads them but without keeping them, for a
 // writer that only numbers what it appends.
 struct LicznikZbioru {
@@ -339,9 +514,7 @@ LicznikZbioru ZliczZbior(QByteArray dane) {
     LicznikZbioru wynik;
     CzytnikPozycji czytnik(std::move(dane));
     while (!czytnik.koniec()) {
-        int przeczytane = 0;
-        for (; przeczytane < LiczbaPol<Rekord>() && !czytnik.wyczerpany(); ++przeczytane) czytnik.pomin();
-        if (!RekordCaly<Rekord>(przeczytane, czytnik)) {
+        if (!RekordCaly<Rekord>(czytnik.pominPola(LiczbaPol<Rekord>()), czytnik)) {
             wynik.rekordPrzerwania = wynik.rekordy + 1;
             break;
         }

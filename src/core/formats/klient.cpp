@@ -20,6 +20,10 @@ OdczytKlientow CzytajKlientow(QByteArray bajty) { return CzytajZbior<Klient>(std
 
 OdczytKlientow CzytajKlientow(const Sciezka& plik) { return CzytajKlientow(CzytajPlik(plik)); }
 
+RekordyNaZadanie<Klient> CzytajKlientowNaZadanie(const Sciezka& plik) {
+    return CzytajZbiorNaZadanie<Klient>(plik, BezSprawdzenia{});
+}
+
 QByteArray ZapiszKlientow(const std::vector<Klient>& klienci) { return ZapiszRekordy(klienci, Ksztalt::PozycjaNaWiersz); }
 
 void PrzenumerujKlientow(std::vector<Klient>& klienci, bool numerJakoTekst) {

@@ -84,6 +84,8 @@ using OdczytKlientow = OdczytZbioru<Klient>;
 OdczytKlientow CzytajKlientow(QByteArray bajty);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKlientow CzytajKlientow(const Sciezka& plik);
+// The same records, each split when first asked for (the customer list).
+RekordyNaZadanie<Klient> CzytajKlientowNaZadanie(const Sciezka& plik);
 
 // The records, each item on a line of its own ended by CR LF.
 QByteArray ZapiszKlientow(const std::vector<Klient>& klienci);

@@ -64,6 +64,14 @@ OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
 
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
 
+RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty) {
+    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), NumerRekordu);
+}
+
+RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik) {
+    return CzytajZbiorNaZadanie<Kontrahent>(plik, NumerRekordu);
+}
+
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {
     return ZapiszRekordy(kontrahenci, Ksztalt::PozycjaNaWiersz);
 }

@@ -88,6 +88,10 @@ using OdczytKontrahentow = OdczytZbioru<Kontrahent>;
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik);
+// The same records, each split when first asked for (the supplier list).
+RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty);
+// Error 53 (76 without its folder) when the file is missing.
+RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik);
 
 // The records, each item on a line of its own ended by CR LF.
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci);

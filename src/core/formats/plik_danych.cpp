@@ -212,6 +212,44 @@ QByteArray CzytajPlik(const Sciezka& plik) {
     return CzytajOd(fd, 0, st.st_size, plik);
 }
 
+CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
+    const QByteArray nazwa = Nazwa(plik);
+    struct stat st {};
+    if (::stat(nazwa.constData(), &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
+    fd_ = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) BladOtwarcia(plik);
+    try {
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
+        if (st.st_size > NajwiekszyPlik) BladZbyDuzego(plik);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+    dlugosc_ = static_cast<qsizetype>(st.st_size);
+    bufor_.reserve(dlugosc_ + Zapas);
+    bufor_.resize(dlugosc_);
+    std::memset(bufor_.data() + dlugosc_, 0, Zapas);
+    dane_ = bufor_.data();
+}
+
+CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
+
+qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
+    // Pieces of half a megabyte: well inside the cache of one core.
+    constexpr qsizetype Kawalek = qsizetype{1} << 19;
+    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + Kawalek);
+    while (gotowe_ < do_) {
+        const ssize_t r = ::pread(fd_, dane_ + gotowe_, static_cast<size_t>(do_ - gotowe_), static_cast<off_t>(gotowe_));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            BladSystemu(errno, plik_);
+        }
+        if (r == 0) throw Krotszy{};
+        gotowe_ += r;
+    }
+    return gotowe_;
+}
+
 QByteArray CzytajPlikJesliJest(const Sciezka& plik) {
     if (!plik.istniejePlik()) return {};
     return CzytajPlik(plik);
@@ -676,9 +714,10 @@ void ZapisWieluPlikow::dokoncz() {
     if (!zatwierdzony_) {
         Krok* biezacy = nullptr;
         try {
-            for (Krok& k : kroki_) {
-                biezacy = &k;
-                wykonaj(k);
+            for (std::size_t i = 0; i < kroki_.size(); ++i) {
+                biezacy = &kroki_[i];
+                if (punkt_) punkt_(static_cast<int>(i + 1));
+                wykonaj(kroki_[i]);
             }
         } catch (...) {
             if (biezacy) krokBledu_ = biezacy->plik->krok;

@@ -35,6 +35,44 @@ QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
 QByteArray CzytajPlikJesliJest(const Sciezka& plik);
 
+// A file read as CzytajPlik reads it, into one buffer of its exact size, but a piece after another as a
+// scanner asks for them (CzytnikPozycji::Doczytanie), so that each piece is scanned while it is still in the
+// processor's cache.
+class CzytaniePoKawalku {
+public:
+    // Thrown by doczytaj() when the file turns out shorter than it was at the open.
+    struct Krotszy {};
+    explicit CzytaniePoKawalku(const Sciezka& plik);  // fails as CzytajPlik does
+    ~CzytaniePoKawalku();
+    CzytaniePoKawalku(const CzytaniePoKawalku&) = delete;
+    CzytaniePoKawalku& operator=(const CzytaniePoKawalku&) = delete;
+    // The buffer, its bytes read only as far as doczytaj() has said; taken once.
+    QByteArray bufor() { return std::move(bufor_); }
+    qsizetype doczytaj(bool wszystkie);
+
+private:
+    Sciezka plik_;
+    int fd_ = -1;
+    char* dane_ = nullptr;
+    qsizetype dlugosc_ = 0, gotowe_ = 0;
+    QByteArray bufor_;
+};
+
+// The records of a file as CzytajZbiorNaZadanie reads them from its bytes, the file read while it is scanned.
+template <class Rekord, class Sprawdzenie>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(const Sciezka& plik, Sprawdzenie poprawnaPierwsza) {
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            return CzytajZbiorNaZadanie<Rekord>(czytanie.bufor(), poprawnaPierwsza,
+                                                [&czytanie](bool wszystkie) { return czytanie.doczytaj(wszystkie); });
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    return CzytajZbiorNaZadanie<Rekord>(CzytajPlik(plik), poprawnaPierwsza);
+}
+
 // Called after the temporary file is complete and before the rename; tests use it to stop a rewrite
 // at its most dangerous moment.
 using PunktPrzepisania = std::function<void(const Sciezka& tymczasowy)>;
@@ -173,7 +211,8 @@ public:
     bool zatwierdzony() const { return zatwierdzony_; }
 
     // Called before the journal is put in place (0) and before each step of the finish (1, 2 ...) and the
-    // removal of the journal (the number of steps + 1); tests use it to stop a save where a crash could.
+    // removal of the journal (the number of steps + 1); without a journal before each step (1, 2 ...). Tests
+    // use it to stop a save where a crash or a failure could.
     using PunktKroku = std::function<void(int krok)>;
     void ustawPunktKroku(PunktKroku punkt) { punkt_ = std::move(punkt); }
 

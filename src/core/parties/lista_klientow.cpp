@@ -57,7 +57,8 @@ std::optional<std::vector<Klient>> KlienciDoPrzepisania(AppState& stan, Dialogs&
 const WzorBledu kBladPorzadku{.przedrostek = QStringLiteral("Błąd nr= "), .wLinii = QStringLiteral(" w linii = ")};
 constexpr int kKrokOdczytu = 10, kKrokZapisu = 40;
 
-void KrajIWaluta(AppState& stan, const std::vector<Klient>& klienci);
+template <class Klienci>
+void KrajIWaluta(AppState& stan, const Klienci& klienci);
 
 // The customer file for the sort and the duplicate removal: item 1 quoted, through klientTM.dta.
 ZbiorPartnerow<Klient> ZbiorDoPorzadku(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
@@ -82,7 +83,8 @@ ZbiorPartnerow<Klient> ZbiorDoPorzadku(AppState& stan, Dialogs& dialogs, const P
             }};
 }
 
-void KrajIWaluta(AppState& stan, const std::vector<Klient>& klienci) {
+template <class Klienci>
+void KrajIWaluta(AppState& stan, const Klienci& klienci) {
     if (klienci.empty()) return;
     stan.klient.KrajKlienta = klienci.back().KRAJ.tekst();
     stan.klient.Waluta = klienci.back().WalutaKL.tekst();
@@ -144,12 +146,12 @@ WynikOtwarciaKlientow OtworzListeKlientow(AppState& stan, Dialogs& dialogs, cons
     return wynik;
 }
 
-std::vector<Klient> WczytajListeKlientow(AppState& stan, const PostepKlientow& postep) {
+RekordyNaZadanie<Klient> WczytajListeKlientow(AppState& stan, const PostepKlientow& postep) {
     try {
-        OdczytKlientow odczyt = CzytajKlientow(PlikKlientow(stan));
-        KrajIWaluta(stan, odczyt.rekordy);
-        if (postep) postep(static_cast<int>(odczyt.rekordy.size()));
-        return std::move(odczyt.rekordy);
+        RekordyNaZadanie<Klient> klienci = CzytajKlientowNaZadanie(PlikKlientow(stan));
+        KrajIWaluta(stan, klienci);
+        if (postep) postep(static_cast<int>(klienci.size()));
+        return klienci;
     } catch (const Blad&) {
         return {};
     }
@@ -164,7 +166,7 @@ void WybierzKlienta(AppState& stan, const Klient* rekord, int wiersz, bool klikn
     k.NipKlienta = komorka(K::Nip);
 }
 
-WynikSzukaniaKlienta SzukajKlienta(AppState& stan, Dialogs& dialogs, const std::vector<Klient>& wiersze) {
+WynikSzukaniaKlienta SzukajKlienta(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Klient>& wiersze) {
     WynikSzukaniaKlienta wynik;
     const std::optional<QString> odpowiedz = dialogs.Zapytaj(
         QStringLiteral("Podaj dowolny ciąg znaków charakterystycznych dla klienta np.NIP, ulica, miejscowosc )"),

@@ -42,7 +42,7 @@ inline QString KomorkaKlienta(const Klient& k, int wiersz, int kolumna) {
 using PostepKlientow = std::function<void(int)>;
 
 struct WynikOtwarciaKlientow {
-    std::vector<Klient> wiersze;   // the records that read whole, in file order
+    RekordyNaZadanie<Klient> wiersze;  // the records that read whole, in file order
     bool odmowa = false;           // an open document refused the list: it stays empty
     bool brakPliku = false;        // no customer file
     bool dopiszKlienta = false;    // OK to the missing-file question: the card opens for the first customer
@@ -53,7 +53,7 @@ struct WynikOtwarciaKlientow {
 // stopped. The load chooses no row.
 WynikOtwarciaKlientow OtworzListeKlientow(AppState& stan, Dialogs& dialogs, const PostepKlientow& postep = {});
 // The records again after a change of the file, without the question; nothing for a missing file.
-std::vector<Klient> WczytajListeKlientow(AppState& stan, const PostepKlientow& postep = {});
+RekordyNaZadanie<Klient> WczytajListeKlientow(AppState& stan, const PostepKlientow& postep = {});
 
 // The choice of row `wiersz` (0 the header row, whose texts the grid shows there): WybranyWiersz, the name,
 // the first name (trimmed when a click chose it) and the NIP of the row.
@@ -67,7 +67,7 @@ struct WynikSzukaniaKlienta {
     bool dopisz = false;   // no hit and Yes: the card opens for a new customer and the list closes
 };
 // "z&Najdź klienta": asks for a text and finds it, without regard to letter case, in every cell of the list.
-WynikSzukaniaKlienta SzukajKlienta(AppState& stan, Dialogs& dialogs, const std::vector<Klient>& wiersze);
+WynikSzukaniaKlienta SzukajKlienta(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Klient>& wiersze);
 
 // Which customer the card edits, fixed when the list opens it: the chosen row's position and the record's
 // name and first name there. Position 0: no customer.

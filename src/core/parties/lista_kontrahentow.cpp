@@ -12,7 +12,9 @@ namespace K = KolumnaKontrahenta;
 const QString kBladKardynalny = QStringLiteral(" Błąd kardynalny !!");
 
 // The record at row `wiersz`, or nothing when the rows end before it.
-const Kontrahent* Wiersz(const std::vector<Kontrahent>& wiersze, int wiersz) {
+// (a template, so that a vector passed in is not made into a list that goes when the call ends)
+template <class Wiersze>
+const Kontrahent* Wiersz(const Wiersze& wiersze, int wiersz) {
     if (wiersz < 1 || static_cast<std::size_t>(wiersz) > wiersze.size()) return nullptr;
     return &wiersze[static_cast<std::size_t>(wiersz - 1)];
 }
@@ -65,18 +67,20 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
         return wynik;
     }
     try {
-        wynik.wiersze = CzytajKontrahentow(plik).rekordy;
+        wynik.wiersze = CzytajKontrahentowNaZadanie(plik);
     } catch (const Blad&) {
         return wynik;  // the file went away or cannot be read: the headers only
     }
     if (postep)
-        for (const Kontrahent& k : wynik.wiersze) postep(k.Nr.tekst().trimmed().toInt());
+        for (std::size_t r = 0; r < wynik.wiersze.size(); ++r) postep(wynik.wiersze.pozycja(r, 1).tekst().trimmed().toInt());
     return wynik;
 }
 
-std::vector<Kontrahent> WczytajListeKontrahentow(const AppState& stan) {
+RekordyNaZadanie<Kontrahent> WczytajListeKontrahentow(const AppState& stan) {
     try {
-        return CzytajKontrahentow(CzytajPlikJesliJest(PlikKontrahentow(stan))).rekordy;
+        const Sciezka plik = PlikKontrahentow(stan);
+        if (!plik.istniejePlik()) return {};
+        return CzytajKontrahentowNaZadanie(plik);
     } catch (const Blad&) {
         return {};
     }
@@ -97,7 +101,7 @@ void WybierzKontrahenta(AppState& stan, const Kontrahent& k, int wiersz) {
     g.RodzajKontrahenta = k.RodzajPlatnikaVat.tekst();
 }
 
-WynikSzukaniaKontrahenta SzukajKontrahenta(AppState& stan, Dialogs& dialogs, const std::vector<Kontrahent>& wiersze) {
+WynikSzukaniaKontrahenta SzukajKontrahenta(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Kontrahent>& wiersze) {
     WynikSzukaniaKontrahenta wynik;
     const std::optional<QString> odp = dialogs.Zapytaj(
         QStringLiteral("Podaj dowolny ciąg znaków charakterystycznych dla kontrahenta np.NIP, ulica, miejscowosc )"),
@@ -166,7 +170,7 @@ bool RozpocznijZakup(AppState& stan, Dialogs& dialogs, int wybrany) {
     return true;
 }
 
-bool PrzekazDoOpakowan(AppState& stan, Dialogs& dialogs, const std::vector<Kontrahent>& wiersze, int wybrany) {
+bool PrzekazDoOpakowan(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Kontrahent>& wiersze, int wybrany) {
     if (wybrany == 0) {
         dialogs.Komunikat(QStringLiteral("Nie wybrałeś kontrahenta do rozliczenia opakowań "), Przyciski::OK,
                           Ikona::Krytyczna, kBladKardynalny);

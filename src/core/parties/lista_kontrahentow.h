@@ -35,7 +35,7 @@ inline QString KomorkaKontrahenta(const Kontrahent& k, int kolumna) { return k.p
 using PostepKontrahentow = std::function<void(int)>;
 
 struct WynikOtwarciaKontrahentow {
-    std::vector<Kontrahent> wiersze;  // the records that read whole, in file order
+    RekordyNaZadanie<Kontrahent> wiersze;  // the records that read whole, in file order
     QString miesiac;                  // txtMiesiacF: the working month, two digits
     QString rok;                      // txtRokF: the working year
     bool brakPliku = false;           // no supplier file: the grid shows its headers only
@@ -48,7 +48,7 @@ struct WynikOtwarciaKontrahentow {
 WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialogs,
                                                  const PostepKontrahentow& postep = {});
 // The records again after a change of the file, without the question; nothing for a missing file.
-std::vector<Kontrahent> WczytajListeKontrahentow(const AppState& stan);
+RekordyNaZadanie<Kontrahent> WczytajListeKontrahentow(const AppState& stan);
 
 // The selection of row `wiersz`: WybranyWiersz and the members of the hand-over group the grid gives
 // (name, name continued, NIP, postal code alone, town, street, house and flat number, short name, payer kind).
@@ -62,7 +62,7 @@ struct WynikSzukaniaKontrahenta {
     bool dopisz = false;  // no hit and Yes: the card opens for a new supplier and the list closes
 };
 // "z&Najdź": asks for a text and finds it, without regard to letter case, in every cell of the list.
-WynikSzukaniaKontrahenta SzukajKontrahenta(AppState& stan, Dialogs& dialogs, const std::vector<Kontrahent>& wiersze);
+WynikSzukaniaKontrahenta SzukajKontrahenta(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Kontrahent>& wiersze);
 
 // "&Zakup" for the row the list has chosen (0: none): the record at that position of the file, when its
 // name and NIP are still those of the group, gives the codes, account, REGON, short name and the postal code
@@ -71,7 +71,7 @@ bool RozpocznijZakup(AppState& stan, Dialogs& dialogs, int wybrany);
 
 // "&Opakowania" for the chosen row: the group from the row again and the purchase side of the ledger.
 // True when the packaging ledger is to open.
-bool PrzekazDoOpakowan(AppState& stan, Dialogs& dialogs, const std::vector<Kontrahent>& wiersze, int wybrany);
+bool PrzekazDoOpakowan(AppState& stan, Dialogs& dialogs, const RekordyNaZadanie<Kontrahent>& wiersze, int wybrany);
 
 // "&Nota ksiegowa": the note takes its partner from the supplier group. True when it is to open.
 bool PrzekazDoNoty(AppState& stan, Dialogs& dialogs);

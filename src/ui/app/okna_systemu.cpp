@@ -26,6 +26,7 @@
 #include "ui/production/frm_norma.h"
 #include "ui/production/frm_produkcja.h"
 #include "ui/production/frm_rozliczenie_surowcow.h"
+#include "ui/fiscal/frm_kp_kw.h"
 #include "ui/fiscal/frm_paragon.h"
 #include "ui/fiscal/frm_raport_dzienny.h"
 #include "ui/firm/frm_kody_pocztowe.h"
@@ -381,14 +382,25 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmPaczka"), [&] {
         return new frmPaczka(stan, uslugi, [&okna] { okna.otworz(QStringLiteral("frmFTPTorvan")); });
     });
-    okna.dodaj(QStringLiteral("frmRaportDzienny"), [&] {
+    // The cash voucher takes the rows the report had marked when its "Do KP+/KW-" opened it.
+    const auto zaznaczoneKPKW = std::make_shared<std::vector<WierszRaportuDziennego>>();
+    okna.dodaj(QStringLiteral("frmKpKW"), [&stan, &uslugi, zaznaczoneKPKW] {
+        auto* okno = new frmKpKW(stan, uslugi, *zaznaczoneKPKW);
+        zaznaczoneKPKW->clear();
+        return okno;
+    });
+    okna.dodaj(QStringLiteral("frmRaportDzienny"), [&okna, &stan, &uslugi, zaznaczoneKPKW] {
         // The monthly report and the cash-document window, once they are registered; until then the report's
         // button stays disabled and "Do KP+/KW-" only offers the number.
         OknaRaportuDziennego o;
         if (okna.zarejestrowane(QStringLiteral("frmRaportMiesieczny")))
             o.otworzRaportMiesieczny = [&okna] { okna.otworz(QStringLiteral("frmRaportMiesieczny")); };
         if (okna.zarejestrowane(QStringLiteral("frmKpKW")))
-            o.otworzKpKw = [&okna](const ModelRaportuDziennego&) { okna.otworz(QStringLiteral("frmKpKW")); };
+            o.otworzKpKw = [&okna, zaznaczoneKPKW](const ModelRaportuDziennego& model) {
+                // An open voucher is only brought forward: it keeps the rows it was made of.
+                if (!okna.otwarte(QStringLiteral("frmKpKW"))) *zaznaczoneKPKW = model.zaznaczone();
+                okna.otworz(QStringLiteral("frmKpKW"));
+            };
         return new frmRaportDzienny(stan, uslugi, o);
     });
     // The storno listings, opened from the menus of the tax book and the ledger.

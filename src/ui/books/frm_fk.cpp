@@ -1,12 +1,18 @@
 #include "ui/books/frm_fk.h"
 
+#include "core/books/dokument_fk.h"
+#include "core/books/rozliczenie_miesieczne.h"
+#include "core/books/wydruk_dziennika_fk.h"
+#include "core/books/zamkniecie_fk.h"
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,8 +38,22 @@ int ModelSiatkiDziennikaFK::columnCount(const QModelIndex& rodzic) const {
 }
 QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
-    if (rola != Qt::DisplayRole || i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
-    return model_.wiersze[static_cast<std::size_t>(i.row())].komorka(i.column());
+    if (i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
+    const WierszDziennikaFK& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+    // The number cell of a pulled row is marked bold and red until the month is filled again.
+    const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
+    switch (rola) {
+    case Qt::DisplayRole: return w.komorka(i.column());
+    case Qt::ForegroundRole: return pobrany ? QVariant(QColor(255, 0, 0)) : QVariant();
+    case Qt::FontRole:
+        if (!pobrany) return {};
+        {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+    default: return {};
+    }
 }
 QVariant ModelSiatkiDziennikaFK::headerData(int s, Qt::Orientation o, int rola) const {
     if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < kKolumnyDziennikaFK) return naglowki_[s];
@@ -77,11 +97,22 @@ void frmFK::zbuduj() {
     };
     QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
     operacje->setObjectName(QStringLiteral("mnuOperacje"));
-    wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
-    wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
-    wpis(operacje, "mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {});
-    wpis(operacje, "mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {});
-    wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
+    QAction* zamkniecie = operacje->addAction(QStringLiteral("&Zamkniecie miesiąca"));
+    zamkniecie->setObjectName(QStringLiteral("mnuZamkniecie"));
+    connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
+    QAction* drukZakupow = operacje->addAction(QStringLiteral("Druk &zakupów VAT"));
+    drukZakupow->setObjectName(QStringLiteral("mnuDrukZakupow"));
+    connect(drukZakupow, &QAction::triggered, this, &frmFK::mnuDrukZakupow_Click);
+    QAction* drukSprzedazy = operacje->addAction(QStringLiteral("Druk &sprzedaży VAT"));
+    drukSprzedazy->setObjectName(QStringLiteral("mnuDrukSprzedazy"));
+    connect(drukSprzedazy, &QAction::triggered, this, &frmFK::mnuDrukSprzedazy_Click);
+    QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
+    drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
+    connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
+    QAction* rozliczenie = operacje->addAction(QStringLiteral("Druk &rozliczenia miesięcznego"));
+    rozliczenie->setObjectName(QStringLiteral("mnuRozliczenieMiesieczne"));
+    connect(rozliczenie, &QAction::triggered, this,
+            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); });
     wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
     QMenu* plan = menu_->addMenu(QStringLiteral("&Plan kont"));
     plan->setObjectName(QStringLiteral("mnuPlanKont"));
@@ -202,6 +233,23 @@ void frmFK::zbuduj() {
     connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFK::cmdUsunPozycje_Click);
     connect(CmdSortuj, &QPushButton::clicked, this, &frmFK::CmdSortuj_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFK::CmdKoniec_Click);
+
+    // The pulls of the month's documents and the documents behind the rows.
+    auto* pobrania = new QHBoxLayout;
+    cmdPobierzSprzedaz = Kontrolka<QPushButton>(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"));
+    cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
+    cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
+    cmdPokazFakture = Kontrolka<QPushButton>(this, "cmdPokazFakture", QStringLiteral("&Pokaż Fakturę"));
+    cmdPodgladKsiegi = Kontrolka<QPushButton>(this, "cmdPodgladKsiegi", QStringLiteral("&Podgląd wybranych  wpisów"));
+    for (QPushButton* b : {cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty, cmdPokazFakture, cmdPodgladKsiegi})
+        pobrania->addWidget(b);
+    pobrania->addStretch();
+    glowny->insertLayout(glowny->count() - 1, pobrania);
+    connect(cmdPobierzSprzedaz, &QPushButton::clicked, this, &frmFK::cmdPobierzSprzedaz_Click);
+    connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmFK::cmdPobierzZakupy_Click);
+    connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmFK::cmdPobierzNoty_Click);
+    connect(cmdPokazFakture, &QPushButton::clicked, this, &frmFK::cmdPokazFakture_Click);
+    connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmFK::cmdPodgladKsiegi_Click);
 }
 
 void frmFK::Form_Load() {
@@ -686,4 +734,92 @@ bool frmFK::eventFilter(QObject* o, QEvent* e) {
                 break;
             }
     return polkniety || QWidget::eventFilter(o, e);
+}
+
+OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
+
+void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
+    if (licznik && w.licznik) licznik->setText(*w.licznik);
+    for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
+    if (w.przerwano || w.wiersze.empty()) return;
+    DopiszPobraneFK(wynik_.model, w);
+    if (w.Option1) {
+        f_.Option1 = true;
+        Option1->setChecked(true);
+    }
+    pokazDziennik();
+    MSFlexGrid12->scrollToBottom();
+}
+
+void frmFK::cmdPobierzSprzedaz_Click() {
+    pokazPobranie(PobierzSprzedazFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), lbIloscSprzedazy);
+}
+
+void frmFK::cmdPobierzZakupy_Click() {
+    pokazPobranie(PobierzZakupyFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), lbIloscZakupow);
+}
+
+void frmFK::cmdPobierzNoty_Click() {
+    pokazPobranie(PobierzNotyFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), LbIosclNot);
+}
+
+void frmFK::cmdPokazFakture_Click() {
+    const QModelIndex biezaca = MSFlexGrid12->currentIndex();
+    if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
+    const DokumentWpisuFK d = DokumentWpisuFKWiersza(
+        stan_, wynik_.okres, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
+    stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
+    if (!d.komunikat.isEmpty())
+        uslugi_.dialogs.Komunikat(d.komunikat, Przyciski::OK, Ikona::Krytyczna, TytulDokumentuFK.toString());
+    const auto otworz = [this](const QString& okno) {
+        if (okna_.dostepne && okna_.dostepne(okno) && okna_.otworz) okna_.otworz(okno);
+    };
+    switch (d.okno) {
+    case OknoDokumentuFK::FakturaSprzedazy:
+        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
+        otworz(QStringLiteral("frmKorektaRachunku"));
+        break;
+    case OknoDokumentuFK::KorektaFakturySprzedazy:
+        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
+        otworz(QStringLiteral("frmKorektaFakturySprzedazy"));
+        break;
+    case OknoDokumentuFK::RejestrZakupow:
+        stan_.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+        otworz(QStringLiteral("frmZestawienieFaktur"));
+        break;
+    case OknoDokumentuFK::Zadne: break;
+    }
+}
+
+void frmFK::cmdPodgladKsiegi_Click() {
+    stan_.klient.NipKlienta = txtNIP->text();
+    stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
+    if (okna_.dostepne && okna_.dostepne(QStringLiteral("frmPodgladKsiegi")) && okna_.otworz)
+        okna_.otworz(QStringLiteral("frmPodgladKsiegi"));
+}
+
+void frmFK::mnuDrukKsiazki_Click() {
+    const WynikWydrukuRejestru w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukSprzedazy_Click() {
+    const WynikWydrukuRejestru w = DrukujSprzedazFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukZakupow_Click() {
+    const WynikWydrukuRejestru w = DrukujZakupyFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuZamkniecie_Click() {
+    bool zamknieto = false;
+    {
+        PostepOdPierwszego postep(std::max(1, static_cast<int>(wynik_.magazyny.size())), QString());
+        DialogiPoPostepie dialogi(uslugi_.dialogs);
+        zamknieto = mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model,
+                                          txtMM->text(), txtRRRR->text(), dialogi, postep.funkcja());
+    }
+    if (zamknieto) pokazDziennik();
 }

@@ -8,8 +8,10 @@
 // amount boxes, the rate rows Label9 to Label14 with txt22 ... txtZw and txtK22 ... txtKzW, txt50, txtKontoF,
 // Option1, Option2, OpOpodatkowane, OpWspolne, OpZwolnione, lb3, lb7, lb12, lb22, lbVATWartosc,
 // LbRazemVATNetto, lbRazemNettoKoszty, txtRazemNetto, MSFlexGrid1, cmdWyliczVat_0 to _5, cmdWpiszK; the buttons
-// CmdDodajPozycje, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, cmdWeryfikacja, CmdKoniec.
+// CmdDodajPozycje, CmdEdytujPozycje, cmdUsunPozycje, CmdSortuj, CmdZapiszZmiany, cmdWeryfikacja, CmdKoniec; the
+// pulls cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty and cmdPokazFakture, cmdPodgladKsiegi.
 #include "core/books/otwarcie_fk.h"
+#include "core/books/pobieranie_fk.h"
 #include "core/books/ramka_fk.h"
 #include "core/books/wpisy_fk.h"
 #include "core/ports/uslugi.h"
@@ -68,6 +70,15 @@ public:
     void cmdWeryfikacja_Click();
     void cmdUsunPozycje_Click();
     void CmdKoniec_Click();
+    void cmdPobierzSprzedaz_Click();
+    void cmdPobierzZakupy_Click();
+    void cmdPobierzNoty_Click();
+    void cmdPokazFakture_Click();
+    void cmdPodgladKsiegi_Click();
+    void mnuZamkniecie_Click();
+    void mnuDrukKsiazki_Click();
+    void mnuDrukSprzedazy_Click();
+    void mnuDrukZakupow_Click();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -85,8 +96,12 @@ private:
     MiesiacFK miesiac() const;
     // The grid and the month summary after a rewrite of the month.
     void pokazDziennik();
+    // The rows and messages of a pull: the counter label, the rows appended and the labels shown.
+    void pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik);
+    OknoPobrania oknoPobrania() const;
 
     AppState& stan_;
+    int StronaWydruku_ = 0;  // the last page number a register printout reached
     Uslugi& uslugi_;
     OknaFK okna_;
     WynikOtwarciaFK wynik_;
@@ -116,4 +131,5 @@ private:
     QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
     QPushButton *CmdDodajPozycje, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *cmdWeryfikacja,
         *CmdKoniec;
+    QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPokazFakture, *cmdPodgladKsiegi;
 };

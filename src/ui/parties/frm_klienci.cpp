@@ -126,7 +126,7 @@ void frmKlienci::Form_Load() {
         QMetaObject::invokeMethod(this, [this] { okna_.otworzKarte({}); }, Qt::QueuedConnection);
 }
 
-void frmKlienci::pokaz(std::vector<Klient> wiersze) {
+void frmKlienci::pokaz(RekordyNaZadanie<Klient> wiersze) {
     // TrybOtwarcia 1 while the grid is rebuilt: its current-cell handler then does nothing.
     ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze));

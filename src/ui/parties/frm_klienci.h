@@ -65,7 +65,7 @@ protected:
 
 private:
     void Form_Load();
-    void pokaz(std::vector<Klient> wiersze);
+    void pokaz(RekordyNaZadanie<Klient> wiersze);
     const Klient* wybranyKlient() const;
     void sprzedaz(int trybPliku);
     void pokazZadluzenie(const WynikZadluzenia& w);

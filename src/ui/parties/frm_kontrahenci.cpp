@@ -112,7 +112,7 @@ void frmKontrahenci::Form_Load() {
         QMetaObject::invokeMethod(this, [this] { okna_.otworzKarte({}); }, Qt::QueuedConnection);
 }
 
-void frmKontrahenci::pokaz(std::vector<Kontrahent> wiersze, bool poZapisieKarty) {
+void frmKontrahenci::pokaz(RekordyNaZadanie<Kontrahent> wiersze, bool poZapisieKarty) {
     // TrybOtwarcia 1 while the grid is rebuilt: its current-cell handler then does nothing.
     ZmianaNaCzas przebudowa(stan_.tryby.TrybOtwarcia, 1);
     model_->ustaw(std::move(wiersze), poZapisieKarty);

@@ -57,7 +57,7 @@ protected:
 
 private:
     void Form_Load();
-    void pokaz(std::vector<Kontrahent> wiersze, bool poZapisieKarty);
+    void pokaz(RekordyNaZadanie<Kontrahent> wiersze, bool poZapisieKarty);
 
     AppState& stan_;
     Uslugi& uslugi_;

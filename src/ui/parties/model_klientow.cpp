@@ -7,7 +7,7 @@ ModelKlientow::ModelKlientow(QObject* rodzic) : ModelPartnerow(NaglowkiKlientow(
 
 QString ModelKlientow::komorka(int r, int kolumna) const { return KomorkaKlienta(wiersz(r), r + 1, kolumna); }
 
-void ModelKlientow::ustaw(std::vector<Klient> wiersze) {
+void ModelKlientow::ustaw(RekordyNaZadanie<Klient> wiersze) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
     nowePola(static_cast<int>(wiersze_.size()));

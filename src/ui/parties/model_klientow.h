@@ -11,16 +11,16 @@ class ModelKlientow : public ModelPartnerow {
 public:
     explicit ModelKlientow(QObject* rodzic = nullptr);
 
-    const std::vector<Klient>& wiersze() const { return wiersze_; }
+    const RekordyNaZadanie<Klient>& wiersze() const { return wiersze_; }
     // The record of model row `r` (0-based; the list's row r + 1).
     const Klient& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
     // Replaces every row and takes every mark off.
-    void ustaw(std::vector<Klient> wiersze);
+    void ustaw(RekordyNaZadanie<Klient> wiersze);
 
 protected:
     QString komorka(int r, int kolumna) const override;
     int liczbaWierszy() const override { return static_cast<int>(wiersze_.size()); }
 
 private:
-    std::vector<Klient> wiersze_;
+    RekordyNaZadanie<Klient> wiersze_;
 };

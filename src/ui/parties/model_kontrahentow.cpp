@@ -16,7 +16,7 @@ QString ModelKontrahentow::komorka(int r, int k) const {
     return t;
 }
 
-void ModelKontrahentow::ustaw(std::vector<Kontrahent> wiersze, bool kontaBezSpacji) {
+void ModelKontrahentow::ustaw(RekordyNaZadanie<Kontrahent> wiersze, bool kontaBezSpacji) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
     nowePola(static_cast<int>(wiersze_.size()));

@@ -11,13 +11,13 @@ class ModelKontrahentow : public ModelPartnerow {
 public:
     explicit ModelKontrahentow(QObject* rodzic = nullptr);
 
-    const std::vector<Kontrahent>& wiersze() const { return wiersze_; }
+    const RekordyNaZadanie<Kontrahent>& wiersze() const { return wiersze_; }
     // The record of model row `r` (0-based; the list's row r + 1).
     const Kontrahent& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
 
     // Replaces every row and takes every mark off. `kontaBezSpacji` shows a spaced first account of 32
     // characters in digits only, as the list shows the file again after a save of the supplier card.
-    void ustaw(std::vector<Kontrahent> wiersze, bool kontaBezSpacji = false);
+    void ustaw(RekordyNaZadanie<Kontrahent> wiersze, bool kontaBezSpacji = false);
     // The selection's mark: bold on light green from column `od` to the last.
     void oznacz(int r, int od);
 
@@ -26,6 +26,6 @@ protected:
     int liczbaWierszy() const override { return static_cast<int>(wiersze_.size()); }
 
 private:
-    std::vector<Kontrahent> wiersze_;
+    RekordyNaZadanie<Kontrahent> wiersze_;
     bool kontaBezSpacji_ = false;
 };

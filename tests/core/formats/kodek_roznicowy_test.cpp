@@ -212,8 +212,87 @@ void PorownajZapis(const QByteArray& bajty, const std::string& nazwa) {
     }
 }
 
+// Stepping over `k` items at a time lands where the reference lands after reading them one by one.
+void PorownajPomijanie(const QByteArray& bajty, const std::string& nazwa) {
+    for (const int k : {1, 2, 3, 7, 19, 38, 1000}) {
+        SCOPED_TRACE(nazwa + " po " + std::to_string(k));
+        CzytnikPozycji czytnik(bajty);
+        CzytnikWzorcowy wzorzec(bajty);
+        for (int krok = 0; !wzorzec.wyczerpany(); ++krok) {
+            int przeczytane = 0;
+            bool urwana = false;
+            for (; przeczytane < k && !wzorzec.wyczerpany(); ++przeczytane) urwana = wzorzec.nastepny().urwana;
+            ASSERT_EQ(czytnik.pominPola(k), przeczytane) << "krok " << krok;
+            ASSERT_EQ(czytnik.pozycja(), wzorzec.pozycja()) << "krok " << krok;
+            ASSERT_EQ(czytnik.ostatniaUrwana(), urwana) << "krok " << krok;
+            ASSERT_EQ(czytnik.wyczerpany(), wzorzec.wyczerpany()) << "krok " << krok;
+            ASSERT_EQ(czytnik.koniec(), wzorzec.koniec()) << "krok " << krok;
+        }
+        ASSERT_EQ(czytnik.pominPola(k), 0);
+    }
+}
+
+// The records split on demand are the records read at once, asked for from the last to the first, and the
+// count of a writer that numbers its records agrees with the reference.
+template <class Rekord>
+void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
+    SCOPED_TRACE(nazwa);
+    const OdczytZbioru<Rekord> odczyt = CzytajZbior<Rekord>(bajty, 50);
+    const RekordyNaZadanie<Rekord> naZadanie = CzytajZbiorNaZadanie<Rekord>(bajty);
+    ASSERT_EQ(naZadanie.rekordPrzerwania, odczyt.rekordPrzerwania);
+    ASSERT_EQ(naZadanie.size(), odczyt.rekordy.size());
+    const auto pola = [](const Rekord& rekord) {
+        return std::apply([](const auto&... p) { return std::vector<QByteArrayView>{p.surowe()...}; }, rekord.pola());
+    };
+    for (std::size_t r = naZadanie.size(); r-- > 0;)
+        ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
+    // The same when the bytes come in piece after piece while they are scanned, the bytes not yet in place
+    // separators and quotes.
+    for (const qsizetype kawalek : {1, 37, 100}) {
+        for (const char smiec : {'"', ','}) {
+            QByteArray bufor(bajty.size(), smiec);
+            char* d = bufor.data();
+            qsizetype gotowe = 0;
+            const auto doczytaj = [&](bool wszystkie) {
+                const qsizetype do_ = wszystkie ? bajty.size() : std::min(bajty.size(), gotowe + kawalek);
+                std::copy(bajty.constData() + gotowe, bajty.constData() + do_, d + gotowe);
+                return gotowe = do_;
+            };
+            const RekordyNaZadanie<Rekord> poKawalku =
+                CzytajZbiorNaZadanie<Rekord>(std::move(bufor), [](const Item&) { return true; }, doczytaj);
+            ASSERT_EQ(poKawalku.rekordPrzerwania, odczyt.rekordPrzerwania) << "kawalek " << kawalek;
+            ASSERT_EQ(poKawalku.size(), odczyt.rekordy.size()) << "kawalek " << kawalek;
+            for (std::size_t r = 0; r < poKawalku.size(); ++r)
+                ASSERT_EQ(pola(poKawalku[r]), pola(odczyt.rekordy[r])) << "kawalek " << kawalek << " rekord " << r;
+        }
+    }
+    // A family's check of the first item stops both where it refuses a record.
+    const auto bezA = [](const Item& p) { return !p.wartoscBajty().contains('a'); };
+    const OdczytZbioru<Rekord> sprawdzone =
+        CzytajZbior<Rekord>(bajty, 50, [&](const Rekord& r) { return bezA(std::get<0>(r.pola())); });
+    const RekordyNaZadanie<Rekord> sprawdzoneNaZadanie = CzytajZbiorNaZadanie<Rekord>(bajty, bezA);
+    ASSERT_EQ(sprawdzoneNaZadanie.rekordPrzerwania, sprawdzone.rekordPrzerwania);
+    ASSERT_EQ(sprawdzoneNaZadanie.size(), sprawdzone.rekordy.size());
+    for (std::size_t r = 0; r < sprawdzone.rekordy.size(); ++r) {
+        ASSERT_EQ(pola(sprawdzoneNaZadanie[r]), pola(sprawdzone.rekordy[r])) << "rekord " << r;
+        ASSERT_EQ(naZadanie.pozycja(r, LiczbaPol<Rekord>()).surowe(), pola(sprawdzone.rekordy[r]).back());
+        Item pozycje[LiczbaPol<Rekord>()];
+        naZadanie.pozycje(r, pozycje, LiczbaPol<Rekord>());
+        for (int k = 0; k < LiczbaPol<Rekord>(); ++k)
+            ASSERT_EQ(pozycje[k].surowe(), pola(sprawdzone.rekordy[r])[static_cast<std::size_t>(k)]);
+    }
+    const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, LiczbaPol<Rekord>());
+    const LicznikZbioru licznik = ZliczZbior<Rekord>(bajty);
+    EXPECT_EQ(licznik.rekordy + (licznik.caly() ? 0 : 1), static_cast<int>(wzorzec.rekordy.size()));
+    EXPECT_EQ(licznik.caly(), !wzorzec.urwany);
+}
+
 void PorownajWJedenSposob(const QByteArray& bajty, const std::string& nazwa) {
     PorownajCzytanie(bajty, nazwa);
+    PorownajPomijanie(bajty, nazwa);
+    PorownajNaZadanie<Rekord1>(bajty, nazwa);
+    PorownajNaZadanie<Rekord3>(bajty, nazwa);
+    PorownajNaZadanie<Rekord19>(bajty, nazwa);
     EXPECT_EQ(LiczbaZnakowLF(bajty), static_cast<std::size_t>(std::count(bajty.cbegin(), bajty.cend(), '\n'))) << nazwa;
     PorownajRekordy<Rekord1>(bajty, nazwa);
     PorownajRekordy<Rekord3>(bajty, nazwa);
@@ -285,6 +364,26 @@ TEST(KodekRoznicowy, LosoweBajty) {
         for (int i = 0; i < n; ++i)
             b += los() % rzadkosc == 0 ? znaki[los() % 4] : litery[los() % sizeof(litery)];
         Porownaj(b, "rzadki " + std::to_string(proba));
+    }
+}
+
+// Longer runs of record-like bytes, where texts with commas, quotes out of place, blanks before quotes and
+// every line end meet the reader's windows of 64 bytes at every place.
+TEST(KodekRoznicowy, DlugieLosoweRekordy) {
+    const char* kawalki[] = {"\"ab\"", "\"a,b\"", "12.5", "", "\"\"", " \"x\"", "\"x\" y", "a\"b", "\"ab",
+                             "\"a\"\"b\"", "\xb9\xa3", "\x1a", "  ", "\t7"};
+    const char* separatory[] = {",", ",", ",", "\r\n", "\r\n", "\n", "\r"};
+    std::mt19937 los(4404);
+    for (int proba = 0; proba < 400; ++proba) {
+        QByteArray b;
+        const int n = static_cast<int>(los() % 400);
+        const unsigned czyste = 1 + los() % 30;  // most pieces plain in most runs
+        for (int i = 0; i < n; ++i) {
+            b += kawalki[los() % czyste == 0 ? los() % std::size(kawalki) : los() % 5];
+            b += separatory[los() % std::size(separatory)];
+        }
+        if (los() % 2) b.chop(static_cast<int>(los() % 4));
+        Porownaj(b, "dlugi " + std::to_string(proba));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "support/klienci_testowi.h"
+#include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -8,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -98,12 +101,6 @@ TEST(frmFK, MenuOtwieraOkna) {
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
     const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
-    for (const char* wylaczony : {"mnuZamkniecie", "mnuDrukZakupow",
-                                  "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne"}) {
-        QAction* a = WpisWMenu(pasek, QString::fromLatin1(wylaczony));
-        ASSERT_NE(a, nullptr) << wylaczony;
-        EXPECT_FALSE(a->isEnabled()) << wylaczony;
-    }
     const std::pair<const char*, const char*> wpisy[] = {{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
                                                          {"mnuWyborPlanuKont", "frmWyborPlanuKont"},
                                                          {"mnuAnaliza", "frmAnaliza"},
@@ -204,4 +201,93 @@ TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
     EXPECT_EQ(t.dialogi.komunikaty().back(), " Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ");
     EXPECT_EQ(siatka->model()->index(1, 1).data().toString(), "A12");
     EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\Fk2103.dta").contains("2,\"05\",\"A12\""));
+}
+
+// A pull appends its rows marked, the labels grow, and the invoice behind a row opens in its editor.
+TEST(frmFK, PobranieSprzedazyIPokazFakture) {
+    OknoFK t;
+    ZapiszNumeracjeTestowa(t.folder, QStringLiteral("21"), {QStringLiteral("3:1:1")});
+    NaglowekTestowy h;
+    h.data = QStringLiteral("05-03-2021");
+    h.magazyn = QStringLiteral("B");
+    ZapiszFaktureTestowa(t.folder, h, {PozycjaZCen("3,00", "10,00", "23", "12,30")});
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    Znajdz<QComboBox>(okno, "CmbMagazyny")->setEditText(QStringLiteral("Magazyny "));
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid12");
+    for (const char* przycisk : {"cmdPobierzSprzedaz", "cmdPobierzZakupy", "cmdPobierzNoty", "cmdPokazFakture", "cmdPodgladKsiegi"})
+        EXPECT_TRUE(Znajdz<QPushButton>(okno, przycisk)->isEnabled()) << przycisk;
+    t.dialogi.wyczysc();
+    Znajdz<QPushButton>(okno, "cmdPobierzSprzedaz")->click();
+    ASSERT_EQ(siatka->model()->rowCount(), 3) << t.dialogi.komunikaty().join(u'|').toStdString();
+    const QModelIndex numer = siatka->model()->index(2, 1);
+    EXPECT_EQ(numer.data().toString(), "B00001/03");
+    EXPECT_EQ(numer.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(numer.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(siatka->model()->index(0, 1).data(Qt::FontRole).isValid());
+    EXPECT_EQ(Tekst(okno, "lbRazemNettoPrzychod"), "130,00");
+    EXPECT_EQ(Tekst(okno, "lbIloscSprzedazy"), "1");
+    Znajdz<QPushButton>(okno, "cmdPobierzSprzedaz")->click();
+    EXPECT_EQ(siatka->model()->rowCount(), 3);
+    EXPECT_EQ(Tekst(okno, "lbRazemNettoPrzychod"), "130,00");
+
+    siatka->setCurrentIndex(numer);
+    Znajdz<QPushButton>(okno, "cmdPokazFakture")->click();
+    EXPECT_EQ(t.stan.dokument.PlikDokumentu, "Fs210300001.dat");
+    EXPECT_EQ(t.stan.dokument.MagazynDokumentu, "B");
+    EXPECT_NE(t.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
+
+    // The closing asks first; No leaves everything.
+    QAction* zamkniecie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
+    ASSERT_TRUE(zamkniecie && zamkniecie->isEnabled());
+    const auto pliki = t.folder.pliki();
+    t.dialogi.odpowiedz(Odpowiedz::Nie);
+    zamkniecie->trigger();
+    EXPECT_EQ(t.folder.pliki(), pliki);
+    EXPECT_TRUE(t.dialogi.komunikaty().join(u'|').contains("Czy chcesz zamknąć miesiąc"));
+}
+
+TEST(frmFK, DrukKsiazki) {
+    OknoFK t;
+    auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+    ASSERT_NE(okno, nullptr);
+    auto* proporcja = Znajdz<QLineEdit>(okno, "txtWskaznikProporcji");
+    proporcja->setText(QStringLiteral("0,1"));
+    QAction* druk = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukKsiazki"));
+    ASSERT_TRUE(druk && druk->isEnabled());
+    t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    druk->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("Zapisy strona  1")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
+    EXPECT_EQ(proporcja->text(), QStringLiteral("0,1"));
+
+    // The sales register lists the entry with revenue alone, without the printer question.
+    QAction* sprzedaz = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukSprzedazy"));
+    ASSERT_TRUE(sprzedaz && sprzedaz->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    sprzedaz->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA Sprzedaży VAT")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
+    EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).isEmpty());
+
+    QAction* zakupy = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukZakupow"));
+    ASSERT_TRUE(zakupy && zakupy->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
+    zakupy->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA ZAKUPOW VAT")).size(), 1);
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
+    EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).isEmpty());
+
+    // The settlement names the year file's firm.
+    QAction* rozliczenie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuRozliczenieMiesieczne"));
+    ASSERT_TRUE(rozliczenie && rozliczenie->isEnabled());
+    t.wydruk.linie.clear();
+    t.dialogi.wpisz(QStringLiteral("N"));
+    rozliczenie->trigger();
+    EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("  Firma Nowak Anna Nip ")).size(), 1);
+    EXPECT_EQ(t.dialogi.komunikaty().back(), QStringLiteral(" Rozliczenie wykonane"));
 }

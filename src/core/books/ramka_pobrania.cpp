@@ -1,0 +1,212 @@
+#include "core/books/ramka_pobrania.h"
+
+#include "core/common/app_state.h"
+#include "core/common/liczby.h"
+#include "core/formats/magazyn.h"
+#include "core/formats/tabela_numeracji.h"
+#include "core/formats/plik_korekty_pozycji.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/sales/otwarcie_edytora.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QString kTytulMagazynow = QStringLiteral(" Instalacja>Magazyny");
+const QString kBrakMagazynow =
+    QStringLiteral(" Zbiór magazynow nie został założony lub zła scieżka dostępu do Filli !");
+const QString kTytulPobrania = QStringLiteral("Pobieranie do księgi");
+}  // namespace
+
+void DodajKomunikatPobrania(PrzebiegPobrania& w, const QString& tekst, const QString& tytul, Ikona ikona) {
+    w.komunikaty.push_back({tekst, tytul, ikona});
+}
+
+void PrzerwijPobranie(PrzebiegPobrania& w, const Blad& b, int krok) {
+    DodajKomunikatPobrania(w,
+                           QStringLiteral("Błąd ") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
+                               QString::number(krok) + QStringLiteral(" - ") +
+                               (b.opis().isEmpty() ? OpisBledu(b.numer()) : b.opis()) +
+                               (b.plik().isEmpty() ? QString() : QStringLiteral(" - ") + b.plik()) +
+                               QStringLiteral(". Nic nie pobrano."),
+                           kTytulPobrania);
+    w.przerwano = true;
+}
+
+QString KwotaPobrania(double kwota) { return TekstLiczbyPojedynczej(static_cast<float>(kwota)); }
+QString KwotaPobrania(const SumaKwot& s) { return s.grosze() == 0 ? QStringLiteral("0") : KwotaPobrania(s.wartosc()); }
+
+std::optional<MiesiacPobrania> MiesiacPobraniaOkna(const QString& txtMM, const QString& txtRRRR, const QString& okresOkna,
+                                                   PrzebiegPobrania& w) {
+    static const QRegularExpression miesiac(QStringLiteral("^[0-9]{1,2}$")), rok(QStringLiteral("^[0-9]{4}$"));
+    const QString mm = txtMM.trimmed(), rrrr = txtRRRR.trimmed();
+    MiesiacPobrania o;
+    if (miesiac.match(mm).hasMatch()) o.miesiac = mm.toInt();
+    if (rok.match(rrrr).hasMatch()) o.rok = rrrr.toInt();
+    if (o.miesiac < 1 || o.miesiac > 12 || o.rok == 0) {
+        DodajKomunikatPobrania(
+            w, QStringLiteral(" Wpisz miesiąc księgi liczbą od 1 do 12 i rok czterema cyframi - nic nie pobrano "),
+            kTytulPobrania);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    o.data = QDate(o.rok, o.miesiac, 1);
+    o.mm = o.data.toString(QStringLiteral("MM"));
+    o.yy = o.data.toString(QStringLiteral("yy"));
+    if (QString::number(o.rok) + o.mm != okresOkna) {
+        DodajKomunikatPobrania(w,
+                               QStringLiteral(" Księga jest otwarta na miesiąc %1, a w polach miesiąca i roku jest %2-%3 - "
+                                              "nic nie pobrano. Zamknij księgę i otwórz ją na tym miesiącu. ")
+                                   .arg(okresOkna.mid(4, 2) + u'-' + okresOkna.left(4), o.mm,
+                                        QString::number(o.rok)),
+                               kTytulPobrania);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::optional<FolderPobrania> FolderPobraniaOkna(const AppState& stan, const QString& tekstMagazynu, PrzebiegPobrania& w) {
+    FolderPobrania z{KatalogFirmy(stan), {}};
+    if (!tekstMagazynu.isEmpty() && tekstMagazynu != u"Magazyny ") {
+        const Sciezka lista = PlikMagazynow(z.katalog);
+        if (!lista.istniejePlik()) {
+            DodajKomunikatPobrania(w, kBrakMagazynow, kTytulMagazynow);
+        } else {
+            std::vector<Magazyn> magazyny;
+            try {
+                magazyny = CzytajMagazyny(lista);
+            } catch (const Blad& b) {
+                PrzerwijPobranie(w, b, 1);
+                return std::nullopt;
+            }
+            const QString symbol = tekstMagazynu.mid(3, 1);
+            QString folder = z.katalog;
+            for (const Magazyn& m : magazyny) {
+                if (m.Symbol.tekst() != symbol) continue;
+                folder = FolderMagazynu(stan, m.SciezkaMagazynu.tekst());
+                z.symbol = symbol;
+            }
+            if (magazyny.size() != 1) z.katalog = folder;
+        }
+    }
+    if (!Sciezka(z.katalog).istniejeFolder() || !ZnajdzSciezke(z.katalog, u"Parametry").istniejeFolder()) {
+        DodajKomunikatPobrania(w, kBrakMagazynow + QStringLiteral(" (") + z.katalog + u')', kTytulMagazynow);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    return z;
+}
+
+std::optional<ZakresNumerow> ZakresPobrania(const FolderPobrania& z, RodzajNumeru rodzaj, const MiesiacPobrania& o,
+                                            const QString& brak, const QString& tytulBraku, PrzebiegPobrania& w) {
+    const Sciezka plik = TabelaNumeracjiWKatalogu(z.katalog, rodzaj, o.yy);
+    if (!plik.istniejePlik()) {
+        DodajKomunikatPobrania(w, brak, tytulBraku);
+        w.przerwano = true;
+        return std::nullopt;
+    }
+    try {
+        const Licznik& l = DaneLicznika(rodzaj);
+        const TabelaNumeracji t = CzytajTabeleNumeracji(CzytajPlik(plik), l.zKodem, plik);
+        w.licznik = QString::number(t.miesiac(o.miesiac).koncowy());
+        return ZakresMiesiaca(t, o.miesiac, l.test);
+    } catch (const Blad& b) {
+        PrzerwijPobranie(w, b, 2);
+        return std::nullopt;
+    }
+}
+
+void DokumentNieczytelny(PrzebiegPobrania& w, const Sciezka& plik, const Blad& b) {
+    DodajKomunikatPobrania(w,
+                           QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +
+                               QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
+                               QStringLiteral(") - nie został pobrany "),
+                           QStringLiteral(" Popraw dokument i pobierz ponownie"));
+}
+
+int RodzajSprzedazyKsiegi(const NaglowekFaktury& h) {
+    const TypSprzedazy t = TypSprzedazyFaktury(h);
+    if (t.kod) {
+        switch (*t.kod) {
+        case KodTypuSprzedazy::ktsFp: return 2;
+        case KodTypuSprzedazy::ktsMpp: return 6;
+        case KodTypuSprzedazy::ktsMrT:
+        case KodTypuSprzedazy::ktsMrUz: return 3;
+        default: return 1;
+        }
+    }
+    if (t.rodzaj) return *t.rodzaj == RodzajFaktury::rfVK ? 8 : static_cast<int>(*t.rodzaj);
+    return 1;
+}
+
+namespace {
+// The rate of the invoice a line correction corrects; nothing, after a message, when that invoice is missing
+// or unreadable. A note that names no invoice is of a correction in PLN.
+std::optional<double> KursKorygowanej(const QString& adnotacja, const Sciezka& plik, const QString& katalog,
+                                      KursyKorygowanych& kursy, PrzebiegPobrania& w) {
+    const std::optional<QString> nazwa = FakturaKorygowana(adnotacja);
+    if (!nazwa) return 1.0;
+    const auto jest = kursy.find(*nazwa);
+    if (jest != kursy.end()) return jest->second;
+    const Sciezka korygowana = ZnajdzSciezke(katalog, *nazwa);
+    std::optional<double> kurs;
+    if (korygowana.istniejePlik()) {
+        try {
+            kurs = KursFaktury(CzytajFakture(korygowana).faktura);
+        } catch (const Blad&) {
+        }
+    }
+    if (!kurs) {
+        DodajKomunikatPobrania(w,
+                               QStringLiteral(" Korekta ") + plik.pelna() +
+                                   QStringLiteral(" - brak lub błąd korygowanej faktury ") + korygowana.pelna() +
+                                   QStringLiteral(" (jej kursu waluty) - korekta nie została pobrana "),
+                               QStringLiteral(" Sprawdź w Zestawieniu "));
+        return std::nullopt;
+    }
+    kursy[*nazwa] = *kurs;
+    return kurs;
+}
+}  // namespace
+
+std::optional<WycenaSprzedazyKsiegi> WycenSprzedazKsiegi(const PlikFaktury& f, const Sciezka& plik,
+                                                         const QString& katalog, KursyKorygowanych& kursy,
+                                                         PrzebiegPobrania& w) {
+    const NaglowekFaktury& h = f.naglowek;
+    const UkladKorekty uklad = UkladKorektyFaktury(f);
+    if (!uklad.kompletny) {
+        DodajKomunikatPobrania(w,
+                               QStringLiteral(" Korekta ") + plik.pelna() + QStringLiteral(" ma ") +
+                                   QString::number(f.pozycje.size()) + QStringLiteral(" pozycji zamiast 2 x ") +
+                                   QString::number(LiczbaPozycjiKorekty(h.ZnacznikiFaktury.tekst())) +
+                                   QStringLiteral(" - nie została pobrana "),
+                               QStringLiteral(" Popraw korektę"));
+        return std::nullopt;
+    }
+    double kurs = 1;
+    if (uklad.korektaPozycji) {
+        const std::optional<double> k = KursKorygowanej(h.Adnotacja.tekst(), plik, katalog, kursy, w);
+        if (!k) return std::nullopt;
+        kurs = *k;
+    } else {
+        kurs = KursFaktury(f);
+    }
+    const bool odBrutto = VatOdBruttoFaktury(h);
+    WycenaSprzedazyKsiegi wynik;
+    wynik.korekta = uklad.korekta;
+    wynik.linie.reserve(f.pozycje.size());
+    for (std::size_t i = 0; i < f.pozycje.size(); ++i) {
+        const PozycjaFaktury& p = f.pozycje[i];
+        WartoscLinii v = WycenLinie(p, odBrutto);
+        if (kurs != 1) {
+            v.netto = ZaokraglijKwote(static_cast<double>(v.netto) * kurs);
+            v.vat = ZaokraglijKwote(static_cast<double>(v.vat) * kurs);
+            v.brutto = ZaokraglijKwote(static_cast<double>(v.brutto) * kurs);
+        }
+        const bool zminusem = uklad.ujemna(i, p);
+        if (zminusem) v = {-v.netto, -v.vat, -v.brutto};
+        wynik.korektaWykonana |= uklad.korektaPozycji || zminusem;
+        wynik.linie.push_back({v, p.ZnacznikPozycji.tekst(), p.StawkaVat.tekst()});
+    }
+    return wynik;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The frame every pull of a month's documents into a book grid shares: the period the boxes name (it must be
+// the window's), the source folder (the active firm's or the chosen warehouse's), the month's number range
+// from the source's numbering table, the index of the rows already in the grid, and the loop over the
+// numbers of the range that reads each document whose file exists. A pull prepares its rows and messages
+// and writes no file; a number without its file is passed over, an unreadable document is named and left out.
+//
+// The valuation of a sales invoice's lines is shared too, so that every book values a line correction, a
+// margin invoice and an invoice in euro alike.
+#include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/plik_faktury.h"
+#include "core/ports/dialogs.h"
+#include "core/sales/wartosc_pozycji.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+struct AppState;
+
+// A message of a pull, shown by the window in the order the pull met it.
+struct KomunikatPobrania {
+    QString tekst, tytul;
+    Ikona ikona = Ikona::Krytyczna;
+};
+
+// What every pull reports besides its rows.
+struct PrzebiegPobrania {
+    std::optional<QString> licznik;  // the month's last number, for the pull's counter label
+    std::vector<KomunikatPobrania> komunikaty;
+    bool przerwano = false;  // the pull stopped on a failure: nothing of it is appended
+};
+
+void DodajKomunikatPobrania(PrzebiegPobrania& w, const QString& tekst, const QString& tytul,
+                            Ikona ikona = Ikona::Krytyczna);
+// A failure that stops the pull: its number, the step and the file it names.
+void PrzerwijPobranie(PrzebiegPobrania& w, const Blad& b, int krok);
+
+// An amount of a row: the general text of a single-precision number; "0" for nothing.
+QString KwotaPobrania(double kwota);
+QString KwotaPobrania(const SumaKwot& s);
+
+// The period the boxes name, checked.
+struct MiesiacPobrania {
+    int rok = 0, miesiac = 0;
+    QDate data;  // the 1st of the month
+    QString mm;  // two digits
+    QString yy;  // the year's last two digits
+};
+// The boxes' period when it is the window's `okresOkna` ("yyyymm"); nothing after the message otherwise.
+std::optional<MiesiacPobrania> MiesiacPobraniaOkna(const QString& txtMM, const QString& txtRRRR, const QString& okresOkna,
+                                                   PrzebiegPobrania& w);
+
+// The folder the documents are read from: the active firm's, or the data folder of the warehouse chosen in
+// the box (the last record of its symbol; a list of one record keeps the firm's folder). It must exist with
+// its Parametry folder.
+struct FolderPobrania {
+    QString katalog;
+    QString symbol;  // the symbol of the matched record; empty when none matched
+};
+std::optional<FolderPobrania> FolderPobraniaOkna(const AppState& stan, const QString& tekstMagazynu,
+                                                 PrzebiegPobrania& w);
+
+// The month's numbers from the source folder's numbering table, through the numbering service's range.
+std::optional<ZakresNumerow> ZakresPobrania(const FolderPobrania& z, RodzajNumeru rodzaj, const MiesiacPobrania& o,
+                                            const QString& brak, const QString& tytulBraku, PrzebiegPobrania& w);
+
+// The rows of a grid by day, number and party, for the test that a document is there already.
+class IndeksPobranych {
+public:
+    template <class Wiersze>
+    explicit IndeksPobranych(const Wiersze& wiersze) {
+        klucze_.reserve(static_cast<qsizetype>(wiersze.size()));
+        for (const auto& r : wiersze) klucze_.insert(Klucz(r.komorka(2), r.komorka(1), r.komorka(4)));
+    }
+    static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
+        return dzien + u'\t' + numer + u'\t' + nazwa;
+    }
+    bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
+    bool jest(const QString& dzien, const QString& numer, const QString& nazwa) const {
+        return klucze_.contains(Klucz(dzien, numer, nazwa));
+    }
+    void dodaj(const QStringList& c) { klucze_.insert(Klucz(c[2], c[1], c[4])); }
+
+private:
+    QSet<QString> klucze_;
+};
+
+// The header of a document file's bytes, read before its lines so that a document already in the grid is
+// passed over without reading them.
+template <class Naglowek>
+Naglowek NaglowekDokumentu(const QByteArray& bajty) {
+    CzytnikPozycji czytnik(bajty);
+    Naglowek h;
+    CzytajRekord(czytnik, h);
+    return h;
+}
+
+// The message of a document that does not read; the pull goes on without it.
+void DokumentNieczytelny(PrzebiegPobrania& w, const Sciezka& plik, const Blad& b);
+
+// The document loop: every number of the range whose file exists, read and made into a document by
+// `dokument` (nothing: the document is skipped, `nrWiersza` the grid row it would get); a document whose
+// cells are in the index is left out, every other one handed to `przyjmij` and indexed.
+template <class Dokument>
+void PetlaDokumentow(const QString& katalog, int wierszyWSiatce, IndeksPobranych& indeks, const ZakresNumerow& zakres,
+                     const std::function<QString(int)>& nazwa,
+                     const std::function<std::optional<Dokument>(const Sciezka&, int nrWiersza)>& dokument,
+                     const std::function<void(Dokument&&)>& przyjmij, PrzebiegPobrania& w) {
+    int dodane = 0;
+    for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
+        const Sciezka plik = ZnajdzSciezke(katalog, nazwa(n));
+        std::optional<Dokument> d;
+        try {
+            d = dokument(plik, wierszyWSiatce + dodane + 1);
+        } catch (const Blad& b) {
+            // A number without its file (a deleted or never saved document) is passed over; its reading is
+            // the only test, so the folder is looked at once per document.
+            if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
+                !plik.istniejePlik())
+                continue;
+            DokumentNieczytelny(w, plik, b);
+            continue;
+        }
+        if (!d || indeks.jest(d->komorki)) continue;
+        indeks.dodaj(d->komorki);
+        ++dodane;
+        przyjmij(std::move(*d));
+    }
+}
+
+// ---- sales invoices
+
+// The row of the older invoice kinds an invoice falls under: 1 to 7, from the goods invoice's sales type (FP
+// 2, MPP 6, the margin types 3, the others 1) or the service invoice's kind; 8 a service correction (VK).
+int RodzajSprzedazyKsiegi(const NaglowekFaktury& h);
+
+// One line valued for a book: its amounts in PLN, signed as the document counts it.
+struct LiniaSprzedazyKsiegi {
+    WartoscLinii v;
+    QString znacznik;  // item 9: "FS", "FP" or "FK"
+    QString stawka;    // the rate text as stored
+};
+struct WycenaSprzedazyKsiegi {
+    std::vector<LiniaSprzedazyKsiegi> linie;
+    bool korekta = false;          // a line correction of an invoice (not of a TAXFREE document)
+    bool korektaWykonana = false;  // some line was negated or the document is a line correction
+};
+// The rates of the corrected invoices, read once per pull.
+using KursyKorygowanych = std::map<QString, double>;
+// The lines of `f` (the file `plik` of the folder `katalog`) valued: from net or gross as the invoice says, in
+// PLN at the invoice's rate (a line correction at its corrected invoice's), a correction's first half
+// negated. Nothing, after a message, for a correction that cannot be posted.
+std::optional<WycenaSprzedazyKsiegi> WycenSprzedazKsiegi(const PlikFaktury& f, const Sciezka& plik,
+                                                         const QString& katalog, KursyKorygowanych& kursy,
+                                                         PrzebiegPobrania& w);
