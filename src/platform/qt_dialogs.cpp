@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
@@ -98,7 +99,13 @@ std::optional<OpisCzcionki> QtDialogs::WybierzCzcionke(const OpisCzcionki& pocza
     QFont f(poczatkowa.nazwa, static_cast<int>(poczatkowa.rozmiar));
     f.setBold(poczatkowa.pogrubiona);
     f.setItalic(poczatkowa.kursywa);
+    f.setUnderline(poczatkowa.podkreslona);
+    f.setStrikeOut(poczatkowa.przekreslona);
     const QFont wynik = QFontDialog::getFont(&ok, f, rodzic_);
     if (!ok) return std::nullopt;
-    return OpisCzcionki{wynik.family(), wynik.pointSizeF(), wynik.bold(), wynik.italic()};
+    // The colour of the effects, asked after the face; a cancelled colour keeps the one given.
+    const QColor kolor = QColorDialog::getColor(QColor::fromRgb(poczatkowa.kolor), rodzic_, QStringLiteral("Kolor"));
+    return OpisCzcionki{wynik.family(),    wynik.pointSizeF(),  wynik.bold(),
+                        wynik.italic(),    wynik.underline(),   wynik.strikeOut(),
+                        kolor.isValid() ? static_cast<std::uint32_t>(kolor.rgb() & 0xffffff) : poczatkowa.kolor};
 }

@@ -132,6 +132,9 @@ public:
     double PozycjaY() const override { return y_; }
     double SzerokoscStrony() const override { return NaTwipy(Pole().width()); }
     double WysokoscStrony() const override { return NaTwipy(Pole().height()); }
+    double SzerokoscTekstu(const QString& tekst) const override {
+        return NaTwipy(QFontMetricsF(czcionka_, const_cast<QPrinter*>(&drukarka_)).horizontalAdvance(tekst));
+    }
 
     void Linia(const QString& tekst) override {
         if (blok_.zatrzymaj([tekst](Printer& p) { p.Linia(tekst); })) return;

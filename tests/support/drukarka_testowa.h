@@ -34,6 +34,9 @@ public:
     double PozycjaY() const override { return y_; }
     double SzerokoscStrony() const override { return ArkuszWydruku::Szerokosc(poziomo_); }
     double WysokoscStrony() const override { return ArkuszWydruku::Wysokosc(poziomo_); }
+    double SzerokoscTekstu(const QString& tekst) const override {
+        return static_cast<double>(tekst.size()) * szerokoscZnaku();
+    }
     void Linia(const QString& tekst) override;
     void Tekst(const QString& tekst) override;
     void NowaStrona() override;

@@ -225,6 +225,11 @@ bool Operacja(int krok, Dialogs& dialogs, Dzialanie dzialanie) {
 }  // namespace
 
 bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const PunktZapisuBazowego& punkt) {
+    return ZapiszZmianySiatki(stan, s, dialogs, FormyZapisuSiatki{}, punkt);
+}
+
+bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const FormyZapisuSiatki& formy,
+                        const PunktZapisuBazowego& punkt) {
     const bool zapisano = Operacja(2, dialogs, [&] {
         ZapisWieluPlikow zapis;
         if (!MoznaPisac(s, zapis, dialogs)) return false;
@@ -232,7 +237,7 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
         std::vector<Towar> towary;
         towary.reserve(s.wiersze().size());
         std::vector<std::pair<int, QString>> uzupelnione;
-        const bool pozostale = s.widok() != WidokBazowy::Towary;
+        const bool pozostale = formy.vatPozostalychZero && s.widok() != WidokBazowy::Towary;
         long long r = 0;
         for (const WierszBazowy& w : s.wiersze()) {
             Towar t = RekordWiersza(w, ++r);
@@ -246,6 +251,8 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
             }
             if (pozostale) t.StawkaVat = Item::Tekst(QStringLiteral("0"));
             t.CenaBruttoSprzedazy = BruttoWiersza(w);
+            if (formy.grupa)
+                if (std::optional<Item> g = formy.grupa(w)) t.Grupa = std::move(*g);
             towary.push_back(std::move(t));
         }
         for (const auto& [wiersz, netto] : uzupelnione) s.wiersz(wiersz).ustaw(K::NettoZak, netto);

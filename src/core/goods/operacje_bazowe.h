@@ -8,14 +8,27 @@
 #include "core/goods/siatka_bazowa.h"
 #include "core/ports/dialogs.h"
 
+#include <functional>
+#include <optional>
+
 struct AppState;
 
 // Called before each file of a write takes its new content; tests stop a write there.
 using PunktZapisuBazowego = PunktPrzepisania;
 
+// The forms a write of the grid gives the records besides what the rows hold.
+struct FormyZapisuSiatki {
+    // The goods set aside keep the VAT text "0" (the save of the grid).
+    bool vatPozostalychZero = true;
+    // The group field a row's record takes; nothing keeps the row's own.
+    std::function<std::optional<Item>(const WierszBazowy&)> grupa;
+};
 // cmdZapiszZmiany: the grid written into the file of its view, then read back into the grid. True when the
 // file was replaced.
 bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& siatka, Dialogs& dialogs, const PunktZapisuBazowego& punkt = {});
+// The same write with the forms of another operation on the grid (the move between goods groups).
+bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& siatka, Dialogs& dialogs, const FormyZapisuSiatki& formy,
+                        const PunktZapisuBazowego& punkt = {});
 // ZapiszSiatkeTowarow: the grid as it stands written into the file of its view. True when it was replaced.
 bool ZapiszSiatkeTowarow(AppState& stan, SiatkaBazowa& siatka, Dialogs& dialogs, const PunktZapisuBazowego& punkt = {});
 // CmdSortTow, CmdUsunPozycje, CmdUsunZerowe.

@@ -2,6 +2,7 @@
 // The modal questions and messages of the system: message boxes, input boxes and the file, folder and
 // font pickers. Core operations ask through this port; the platform shows real dialogs, tests script them.
 #include <QString>
+#include <cstdint>
 #include <QStringList>
 #include <optional>
 
@@ -14,6 +15,10 @@ struct OpisCzcionki {
     double rozmiar = 10;
     bool pogrubiona = false;
     bool kursywa = false;
+    // The effects of a picker that offers them (the rich-text editor's); others keep them as given.
+    bool podkreslona = false;
+    bool przekreslona = false;
+    std::uint32_t kolor = 0;  // 0xRRGGBB
 };
 
 class Dialogs {

@@ -58,6 +58,8 @@ public:
     // The printable width and height of the page in twips.
     virtual double SzerokoscStrony() const = 0;
     virtual double WysokoscStrony() const = 0;
+    // The width in twips that a text takes in the type in force; 0 when the printer cannot tell.
+    virtual double SzerokoscTekstu(const QString& /*tekst*/) const { return 0; }
     // Prints a line at the current position and moves to the next line.
     virtual void Linia(const QString& tekst) = 0;
     // Prints a text at the current position and stays on the line (the position moves past the text).

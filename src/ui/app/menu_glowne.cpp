@@ -2,6 +2,7 @@
 
 #include "core/app/narzedzia_menu.h"
 #include "core/exchange/rozpakowanie_paczki.h"
+#include "ui/app/polecenia_plikow.h"
 #include "ui/app/rejestr_okien.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ PoleceniaMenu PoleceniaWlasne(const KontekstMenu& k) {
     Uslugi& uslugi = k.uslugi;
     RejestrOkien& okna = k.okna;
     PoleceniaMenu p;
+    DodajPoleceniaPlikowFirmy(p, stan, uslugi);
     p[QStringLiteral("SkalaW")] = [&stan, &uslugi] { ZmienSkaleWykresow(stan, uslugi.dialogs); };
     p[QStringLiteral("mnuKalkulator")] = [&stan, &uslugi] { UruchomKalkulator(stan, uslugi.launcher, uslugi.dialogs); };
     p[QStringLiteral("mnuNowyZadatek")] = [&stan, &uslugi, &okna] {

@@ -35,9 +35,12 @@
 #include "ui/firm/frm_obsluga.h"
 #include "ui/firm/frm_opisy.h"
 #include "ui/firm/frm_podatki.h"
+#include "ui/exchange/frm_odzysk_bazy.h"
+#include "ui/exchange/frm_przenoszenie_miedzy_bazami.h"
 #include "ui/exchange/frm_ftp_torvan.h"
 #include "ui/exchange/frm_paczka.h"
 #include "ui/goods/frm_bazowe.h"
+#include "ui/office/frm_rtf_edycja.h"
 #include "ui/goods/frm_towary.h"
 #include "ui/parties/frm_firma_klienta.h"
 #include "ui/parties/frm_firma_kontrahenta.h"
@@ -95,6 +98,8 @@
 #include "ui/taxes/frm_vat7.h"
 #include "ui/taxes/frm_suma_wynagrodzen.h"
 #include "ui/taxes/frm_wynagrodzenia_prowizje.h"
+
+#include <QLineEdit>
 
 #include <memory>
 
@@ -334,7 +339,33 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
         // After the goods editor saved a record the window is opened anew, its goods file read afresh.
         auto* bazowe = new frmBazowe(stan, uslugi);
         bazowe->ustawPonowneOtwarcie([&okna] { okna.otworz(QStringLiteral("frmBazowe")); });
+        bazowe->ustawPorzadkowanie([&okna] { okna.otworz(QStringLiteral("frmPrzenoszenieMiedzyBazami")); });
         return bazowe;
+    });
+    okna.dodaj(QStringLiteral("frmPrzenoszenieMiedzyBazami"), [&] {
+        // The move works on the grid of the stock window open now.
+        const auto bazowe = [&okna] { return qobject_cast<frmBazowe*>(okna.otwarte(QStringLiteral("frmBazowe"))); };
+        BazaPrzenoszenia b;
+        b.siatka = [bazowe]() -> SiatkaBazowa* {
+            frmBazowe* o = bazowe();
+            return o ? &o->siatka() : nullptr;
+        };
+        b.odswiez = [bazowe] {
+            if (frmBazowe* o = bazowe()) o->pokazSiatke();
+        };
+        return new frmPrzenoszenieMiedzyBazami(stan, uslugi, b);
+    });
+    okna.dodaj(QStringLiteral("frmOdzyskBazy"), [&] { return new frmOdzyskBazy(stan, uslugi); });
+    // No menu or window opens the note editor: it is opened by its name beside the purchase-invoice editor,
+    // whose two invoice numbers it takes over as they stand when it opens.
+    okna.dodaj(QStringLiteral("frmRTFEdycja"), [&] {
+        FakturaDoNoty f;
+        if (QWidget* k = okna.otwarte(QStringLiteral("frmKorektaFakturyZ"))) {
+            if (auto* n = k->findChild<QLineEdit*>(QStringLiteral("txtNumerFakturyZakupu"))) f.txtNumerFakturyZakupu = n->text();
+            if (auto* n = k->findChild<QLineEdit*>(QStringLiteral("txtNumerKolejnyFakturyZakupu")))
+                f.txtNumerKolejnyFakturyZakupu = n->text();
+        }
+        return new frmRTFEdycja(stan, uslugi, f);
     });
     okna.dodaj(QStringLiteral("frmParagon"), [&] {
         OknaParagonu o;

@@ -89,7 +89,7 @@ frmBazowe::frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         zapisy->addWidget(w);
     zapisy->addStretch(1);
     uklad->addLayout(zapisy);
-    // The mover between groups is not part of the program yet.
+    // Enabled once the window is told how to open the mover between groups.
     cmdPorzadkowanieBazy->setEnabled(false);
 
     // Printouts, the stocktaking file, the access and the end.
@@ -150,6 +150,7 @@ frmBazowe::frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                                       {cmdDopisPozycje, &frmBazowe::cmdDopisPozycje_Click},
                                       {CmEdytujPozycje, &frmBazowe::CmEdytujPozycje_Click},
                                       {CmdPrzecena, &frmBazowe::CmdPrzecena_Click},
+                                      {cmdPorzadkowanieBazy, &frmBazowe::cmdPorzadkowanieBazy_Click},
                                       {CmdKoniec, &frmBazowe::CmdKoniec_Click},
                                       {cmdZapiszZmiany, &frmBazowe::cmdZapiszZmiany_Click},
                                       {CmdSortTow, &frmBazowe::CmdSortTow_Click},
@@ -296,6 +297,20 @@ void frmBazowe::CmEdytujPozycje_Click() {
     edycja_->setWindowFlag(Qt::Window, true);
     edycja_->setAttribute(Qt::WA_DeleteOnClose);
     edycja_->show();
+}
+
+void frmBazowe::ustawPorzadkowanie(std::function<void()> porzadkowanie) {
+    porzadkowanie_ = std::move(porzadkowanie);
+    cmdPorzadkowanieBazy->setEnabled(static_cast<bool>(porzadkowanie_));
+}
+
+void frmBazowe::cmdPorzadkowanieBazy_Click() {
+    if (porzadkowanie_) porzadkowanie_();
+}
+
+void frmBazowe::pokazSiatke() {
+    model_->odswiez();
+    pokaz();
 }
 
 void frmBazowe::przeladuj() {

@@ -33,6 +33,11 @@ public:
     // After the goods editor saved a record the window is closed and opened again through `ponowneOtwarcie`, so
     // that its own load runs afresh; without it the view shown is read again.
     void ustawPonowneOtwarcie(std::function<void()> ponowneOtwarcie) { ponowneOtwarcie_ = std::move(ponowneOtwarcie); }
+    // cmdPorządkowanieBazy opens the mover between goods groups through `porzadkowanie`; without it the button
+    // stays disabled.
+    void ustawPorzadkowanie(std::function<void()> porzadkowanie);
+    // The grid shown again after another window wrote it into its file.
+    void pokazSiatke();
 
     void Option3_Click();
     void Option4_Click();
@@ -53,6 +58,7 @@ public:
     void CmdDrukujRemanent_Click();
     void cmdWykonajRemanent_Click();
     void cmdIleStron_Click();
+    void cmdPorzadkowanieBazy_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -75,6 +81,7 @@ private:
     bool odmowa_ = false;
     bool rozmiarPoczatkowy_ = false;
     std::function<void()> ponowneOtwarcie_;
+    std::function<void()> porzadkowanie_;
     QPointer<QWidget> dopisanie_;
     QPointer<QWidget> edycja_;
 

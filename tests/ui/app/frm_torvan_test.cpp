@@ -359,6 +359,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
                          {"Serwis", "frmReklamacje", {"cmdEdycja"}},
                          {"mnuTerminarz", "frmTerminarz", {}},
                          {"mnuprzeplywy", "frmRemanenty", {}},
+                         {"Odzysk", "frmOdzyskBazy", {}},
                          {"mnuProdukcja", "frmProdukcja", {"cmdOsoba"}},
                          {"mnuPaczka", "frmPaczka", {}}};
     SprawdzOkno(p.okno.get(), "frmTorvan");
@@ -405,7 +406,22 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     QWidget* bazowe = p.otworz("OperacjeBazowe", "frmBazowe");
     ASSERT_NE(bazowe, nullptr);
     SprawdzOkno(bazowe, "frmBazowe");
+    auto* porzadkowanie = bazowe->findChild<QPushButton*>(QStringLiteral("cmdPorządkowanieBazy"));
+    ASSERT_TRUE(porzadkowanie && porzadkowanie->isEnabled());
+    porzadkowanie->click();
+    Czekaj();
+    QWidget* przenoszenie = p.okno->okna().otwarte(QStringLiteral("frmPrzenoszenieMiedzyBazami"));
+    ASSERT_NE(przenoszenie, nullptr);
+    SprawdzOkno(przenoszenie, "frmPrzenoszenieMiedzyBazami");
+    przenoszenie->close();
     bazowe->close();
+    Czekaj();
+
+    // The note editor, opened by its name as it stands beside the purchase-invoice editor.
+    QWidget* notaRtf = p.okno->okna().otworz(QStringLiteral("frmRTFEdycja"));
+    ASSERT_NE(notaRtf, nullptr);
+    SprawdzOkno(notaRtf, "frmRTFEdycja");
+    notaRtf->close();
     Czekaj();
 
     // The ledger's chart windows, opened from its menu; the editor with its entry panel shown too.

@@ -66,7 +66,10 @@ TEST(MenuGlowne, KazdyWpisZPodpisemWeWlasciwymMiejscu) {
         } else {
             ++liscie;
             // Only the commands that need no window work then.
-            const bool czynny = w.nazwa == u"SkalaW" || w.nazwa == u"mnuKalkulator" || w.nazwa == u"mnuRozpakowanieKontrolek";
+            static const QStringList kBezOkna = {"SkalaW",    "mnuKalkulator", "mnuRozpakowanieKontrolek", "mnuAPelna",
+                                                 "mnuParagony", "mnuUtargi", "ArChRachunkow", "archFaktur",
+                                                 "mnuMigracjazZKW", "mnuMigracjaKontrahentow"};
+            const bool czynny = kBezOkna.contains(w.nazwa);
             EXPECT_EQ(a->isEnabled(), czynny) << w.nazwa.toStdString();
         }
     }
@@ -91,10 +94,10 @@ TEST(MenuGlowne, ZarejestrowaneOknaIPoleceniaWlaczajaWpisy) {
     for (const char* n : {"Data", "Czas", "Sciezka", "Drukarki"}) otoczenie[QString::fromLatin1(n)] = [&] { ++wywolania; };
     s.zbudujMenu(otoczenie);
     for (const char* n : {"Data", "Czas", "Sciezka", "Drukarki", "mnuNowyZadatek", "mnuEwidencjaZaliczek",
-                          "InstalacjaGrup", "wybór", "Serwis", "mnuProdukcja", "Platnik"})
+                          "InstalacjaGrup", "wybór", "Serwis", "mnuProdukcja", "Platnik", "mnuAPelna", "mnuMigracjazZKW"})
         EXPECT_TRUE(s.wpis(QString::fromUtf8(n))->isEnabled()) << n;
     // Commands of later parts of the system stay disabled until their handlers exist.
-    for (const char* n : {"zInternetu", "mnuAPelna", "mnuMigracjazZKW"}) EXPECT_FALSE(s.wpis(QString::fromUtf8(n))->isEnabled()) << n;
+    for (const char* n : {"zInternetu"}) EXPECT_FALSE(s.wpis(QString::fromUtf8(n))->isEnabled()) << n;
     s.wybierz(QStringLiteral("Czas"));
     EXPECT_EQ(wywolania, 1);
     // With no editor open, every window entry opens its window.
