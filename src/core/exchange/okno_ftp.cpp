@@ -69,6 +69,24 @@ const QString* ZaznaczonyPlik(const StanOknaFtp& s) {
     return &s.lvFTPFiles[s.zaznaczonyPlik];
 }
 
+// The marked server file an operation on one file acts on, its name trimmed; nothing, with the message
+// shown, while a request runs, when no file is marked (`brak`, titled `tytul`) or its name is refused.
+std::optional<QString> PlikOperacji(const StanOknaFtp& s, Dialogs& d, const FtpClient& klient, const QString& brak,
+                                    const QString& tytul) {
+    if (klient.Wykonuje()) {
+        d.Komunikat(kZajety);
+        return std::nullopt;
+    }
+    const QString* n = ZaznaczonyPlik(s);
+    if (!n) {
+        d.Komunikat(brak, Przyciski::OK, Ikona::Brak, tytul);
+        return std::nullopt;
+    }
+    QString nazwa = n->trimmed();
+    if (!NazwaDlaSerwera(d, nazwa, tytul, false)) return std::nullopt;
+    return nazwa;
+}
+
 // The record of the server a number names (the last such), or nothing.
 std::optional<SerwerFtp> SerwerONumerze(const QString& program, int numer) {
     std::optional<SerwerFtp> wynik;
@@ -312,55 +330,29 @@ void WyslijPlikFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
 }
 
 void UsunPlikFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
-    Dialogs& d = uslugi.dialogs;
-    if (klient.Wykonuje()) {
-        d.Komunikat(kZajety);
-        return;
-    }
-    const QString* n = ZaznaczonyPlik(s);
-    if (!n) {
-        d.Komunikat(QStringLiteral("Nie ma pliku do usuniecia"), Przyciski::OK, Ikona::Brak, QStringLiteral("Usuwa plik"));
-        return;
-    }
-    const QString nazwa = n->trimmed();
-    if (!NazwaDlaSerwera(d, nazwa, QStringLiteral("Usuwa plik"), false)) return;
-    Rozpocznij(s, klient, QStringLiteral("DEL"), QStringLiteral("DELETE ") + nazwa,
-               ZadanieFtp{RodzajZadaniaFtp::Usun, s.folderSerwera, nazwa, {}, {}});
+    const auto nazwa = PlikOperacji(s, uslugi.dialogs, klient, QStringLiteral("Nie ma pliku do usuniecia"),
+                                    QStringLiteral("Usuwa plik"));
+    if (!nazwa) return;
+    Rozpocznij(s, klient, QStringLiteral("DEL"), QStringLiteral("DELETE ") + *nazwa,
+               ZadanieFtp{RodzajZadaniaFtp::Usun, s.folderSerwera, *nazwa, {}, {}});
 }
 
 void ZmienNazwePlikuFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
-    Dialogs& d = uslugi.dialogs;
-    if (klient.Wykonuje()) {
-        d.Komunikat(kZajety);
-        return;
-    }
-    const QString* n = ZaznaczonyPlik(s);
-    if (!n) {
-        d.Komunikat(QStringLiteral("Nie zaznaczono pliku do zmiany nazwy"), Przyciski::OK, Ikona::Brak, QStringLiteral("Rename File "));
-        return;
-    }
-    const QString nazwa = n->trimmed(), nowa = s.txtReName.trimmed();
-    if (!NazwaDlaSerwera(d, nazwa, QStringLiteral("Rename File "), false) || !NazwaDlaSerwera(d, nowa, QStringLiteral("Rename File "), true))
-        return;
-    Rozpocznij(s, klient, QStringLiteral("REN"), QStringLiteral("RENAME ") + nazwa + u' ' + nowa,
-               ZadanieFtp{RodzajZadaniaFtp::ZmienNazwe, s.folderSerwera, nazwa, {}, nowa});
+    const QString tytul = QStringLiteral("Rename File ");
+    const auto nazwa = PlikOperacji(s, uslugi.dialogs, klient, QStringLiteral("Nie zaznaczono pliku do zmiany nazwy"), tytul);
+    if (!nazwa) return;
+    const QString nowa = s.txtReName.trimmed();
+    if (!NazwaDlaSerwera(uslugi.dialogs, nowa, tytul, true)) return;
+    Rozpocznij(s, klient, QStringLiteral("REN"), QStringLiteral("RENAME ") + *nazwa + u' ' + nowa,
+               ZadanieFtp{RodzajZadaniaFtp::ZmienNazwe, s.folderSerwera, *nazwa, {}, nowa});
 }
 
 void RozmiarPlikuFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
-    Dialogs& d = uslugi.dialogs;
-    if (klient.Wykonuje()) {
-        d.Komunikat(kZajety);
-        return;
-    }
-    const QString* n = ZaznaczonyPlik(s);
-    if (!n) {
-        d.Komunikat(QStringLiteral("No file to get the size of"), Przyciski::OK, Ikona::Brak, QStringLiteral("Get File Size"));
-        return;
-    }
-    const QString nazwa = n->trimmed();
-    if (!NazwaDlaSerwera(d, nazwa, QStringLiteral("Get File Size"), false)) return;
-    Rozpocznij(s, klient, QStringLiteral("SIZE"), QStringLiteral("SIZE ") + nazwa,
-               ZadanieFtp{RodzajZadaniaFtp::Rozmiar, s.folderSerwera, nazwa, {}, {}});
+    const auto nazwa = PlikOperacji(s, uslugi.dialogs, klient, QStringLiteral("No file to get the size of"),
+                                    QStringLiteral("Get File Size"));
+    if (!nazwa) return;
+    Rozpocznij(s, klient, QStringLiteral("SIZE"), QStringLiteral("SIZE ") + *nazwa,
+               ZadanieFtp{RodzajZadaniaFtp::Rozmiar, s.folderSerwera, *nazwa, {}, {}});
 }
 
 void NowyKatalogFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
