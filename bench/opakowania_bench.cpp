@@ -7,6 +7,7 @@
 #include "core/office/okno_opakowan.h"
 #include "core/ports/uslugi.h"
 #include "pomiar.h"
+#include "wydruk_benchmarku.h"
 #include "support/drukarka_testowa.h"
 #include "support/uruchamianie_testowe.h"
 #include "support/zegar_staly.h"
@@ -104,12 +105,8 @@ void BM_DrukZestawieniaOpakowan(benchmark::State& state) {
     ZawszeTak dialogi;
     UruchamianieTestowe launcher;
     ZegarStaly zegar(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    // each printout into a fresh test printer that outlives its document
-    std::unique_ptr<DrukarkaTestowa> biezaca;
-    Uslugi uslugi{dialogi, launcher, zegar, [&]() -> std::unique_ptr<Printer> {
-                      biezaca = std::make_unique<DrukarkaTestowa>();
-                      return std::make_unique<DrukarkaPrzekazana>(*biezaca);
-                  }};
+    WydrukBenchmarku wydruki;
+    Uslugi uslugi{dialogi, launcher, zegar, wydruki.fabryka()};
     AppState stan;
     stan.data.DataListy = QStringLiteral("15-03-2024");
     const StanOpakowan s = *OtworzOpakowania(f.firma, f.partner, stan.data.DataListy, dialogi);
@@ -118,10 +115,10 @@ void BM_DrukZestawieniaOpakowan(benchmark::State& state) {
     qsizetype linii = 0;
     for (auto _ : state) {
         czas += Sredni(1, [&] { DrukujZestawienieOpakowan(s, f.firma, stan, uslugi); });
-        linii = biezaca ? biezaca->linie.size() : 0;
+        linii = wydruki.linii();
     }
     // the same lines handed to a fresh test printer alone: what the printer takes of the time
-    const QStringList wydrukowane = biezaca ? biezaca->linie : QStringList();
+    const QStringList wydrukowane = wydruki.ostatni ? wydruki.ostatni->linie : QStringList();
     const double drukarka = Sredni(3, [&] {
         DrukarkaTestowa d;
         for (const QString& l : wydrukowane) d.Linia(l);

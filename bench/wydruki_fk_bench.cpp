@@ -7,7 +7,7 @@
 #include "core/ports/uslugi.h"
 #include "miesiac_testowy.h"
 #include "pomiar.h"
-#include "support/drukarka_testowa.h"
+#include "wydruk_benchmarku.h"
 #include "support/uruchamianie_testowe.h"
 #include "support/zegar_staly.h"
 #include "zawsze_tak.h"
@@ -56,18 +56,14 @@ void Zmierz(benchmark::State& state, Wydruk wydruk) {
     WszystkieStrony dialogi;
     UruchamianieTestowe launcher;
     ZegarStaly zegar(QDateTime(QDate(2021, 3, 5), QTime(10, 0)));
-    DrukarkaTestowa* biezaca = nullptr;
-    Uslugi uslugi{dialogi, launcher, zegar, [&]() -> std::unique_ptr<Printer> {
-                      auto d = std::make_unique<DrukarkaTestowa>();
-                      biezaca = d.get();
-                      return d;
-                  }};
+    WydrukBenchmarku wydruki;
+    Uslugi uslugi{dialogi, launcher, zegar, wydruki.fabryka()};
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.dziennik).size()); });
     double suma = 0;
     qsizetype linii = 0;
     for (auto _ : state) {
         suma += Sredni(1, [&] { wydruk(f.stan, uslugi, {QStringLiteral("03"), QStringLiteral("2021")}); });
-        linii = biezaca ? biezaca->linie.size() : 0;
+        linii = wydruki.linii();
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
     state.counters["linii"] = static_cast<double>(linii);
