@@ -6,6 +6,7 @@
 #include "core/debts/rozliczenie_klienta.h"
 #include "core/formats/plik_danych.h"
 #include "dlugi_generowane.h"
+#include "plik_firmy.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 
@@ -15,26 +16,8 @@
 
 namespace {
 
-struct RejestrDlugow {
-    QTemporaryDir katalog;
-    AppState stan;
-    QByteArray dlugi = PlikDlugowFirmy();
-    Sciezka plik;
-    RejestrDlugow() {
-        QDir(katalog.path()).mkpath(QStringLiteral("FIRMA/dlug"));
-        stan.firma.SciezkaProgramu = katalog.path();
-        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        stan.data.DataListy = QStringLiteral("15-03-2024");
-        plik = Sciezka(katalog.path() + QStringLiteral("/FIRMA/dlug/Dlugi.dta"));
-        przywroc();
-    }
-    void przywroc() const { ZapiszPlikTestowy(plik.pelna(), dlugi); }
-    double odczyt() const {
-        return Sredni(10, [this] { benchmark::DoNotOptimize(CzytajPlik(plik).size()); });
-    }
-    double kopia() const {
-        return Sredni(5, [this] { ZapisPrzezPlikTymczasowy(plik, QStringLiteral("DlugiT.dta"), CzytajPlik(plik)); });
-    }
+struct RejestrDlugow : PlikFirmyBenchmarku {
+    RejestrDlugow() : PlikFirmyBenchmarku(QStringLiteral("dlug"), QStringLiteral("Dlugi.dta"), QStringLiteral("DlugiT.dta"), PlikDlugowFirmy()) {}
 };
 
 RejestrDlugow& Rejestr() {

@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/debts/raty_sklepowe.h"
 #include "core/formats/plik_danych.h"
+#include "plik_firmy.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 
@@ -39,26 +40,8 @@ QByteArray PlikRat() {
     return wynik;
 }
 
-struct RejestrRat {
-    QTemporaryDir katalog;
-    AppState stan;
-    QByteArray raty = PlikRat();
-    Sciezka plik;
-    RejestrRat() {
-        QDir(katalog.path()).mkpath(QStringLiteral("FIRMA/raty"));
-        stan.firma.SciezkaProgramu = katalog.path();
-        stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
-        stan.data.DataListy = QStringLiteral("15-03-2024");
-        plik = Sciezka(katalog.path() + QStringLiteral("/FIRMA/raty/Raty.dta"));
-        przywroc();
-    }
-    void przywroc() const { ZapiszPlikTestowy(plik.pelna(), raty); }
-    double odczyt() const {
-        return Sredni(10, [this] { benchmark::DoNotOptimize(CzytajPlik(plik).size()); });
-    }
-    double kopia() const {
-        return Sredni(5, [this] { ZapisPrzezPlikTymczasowy(plik, QStringLiteral("RatyT.dta"), CzytajPlik(plik)); });
-    }
+struct RejestrRat : PlikFirmyBenchmarku {
+    RejestrRat() : PlikFirmyBenchmarku(QStringLiteral("raty"), QStringLiteral("Raty.dta"), QStringLiteral("RatyT.dta"), PlikRat()) {}
 };
 
 RejestrRat& Rejestr() {
