@@ -3,6 +3,8 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
+#include "core/common/formaty.h"
+#include "core/common/teksty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
@@ -93,6 +95,31 @@ KwotaWydruku& KwotaWydruku::operator+=(KwotaWydruku k) {
 }
 
 int StronyRejestru(int wpisy) { return (wpisy + kWpisowNaStronie - 1) / kWpisowNaStronie; }
+
+void DrukujStopkeZakupow(Printer& p, const QString& m, int porzadkowy, int miesiac, const QString& rrrr,
+                         const AppState& stan, const StopkaZakupow& s,
+                         const QString& naglowekZw) {
+    const auto F = [](QString (*f)(double), KwotaWydruku k) { return f(k.zl()) + u'!'; };
+    const auto& st = stan.parametry.StawkiVat;
+    const QString L(18, u' ');
+    const QString kreski = L + QStringLiteral("!----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!");
+    p.Linia(m + L + QStringLiteral("!============================!=============!===========!==========!=========!=========!=========!=========!=========!"));
+    p.Linia(m + L + QStringLiteral("!                            !WarZakupuNett!OpodZakuNet!Netto ") + st[VatA] + QStringLiteral(" %!Netto ") +
+            st[VatB] + QStringLiteral("% !Netto  ") + st[VatC] + QStringLiteral("%!Netto 0% !KosztOpod!KosztyNiO!"));
+    p.Linia(m + L + QStringLiteral("! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  ") + st[VatA] + QStringLiteral("%  !VAT  ") +
+            st[VatB] + QStringLiteral("%  ! Vat   ") + st[VatC] + u'%' + u'!' + naglowekZw + QStringLiteral("!Vat Opod !    -    !"));
+    p.Linia(m + kreski);
+    p.Linia(m + L + QStringLiteral("! RAZEM pozycji zakupu ") + FormatLiczby5(porzadkowy) + QStringLiteral(" !") + F(FormatKwoty13, s.netto) +
+            F(FormatKwoty11, s.opodatkowane) + F(FormatKwoty10, s.nettoA) + F(FormatKwoty9, s.nettoB) + F(FormatKwoty9, s.nettoC) +
+            F(FormatKwoty9, s.netto0) + F(FormatKwoty9, s.kosztOpodatkowany) + F(FormatKwoty9, s.kosztNieopodatkowany));
+    p.Linia(m + L + QStringLiteral("! ") + DoPrawej(NazwaMiesiaca(miesiac), 14) + QStringLiteral("  ") + rrrr +
+            QStringLiteral("r.     !") + F(FormatKwoty13, s.brutto) + F(FormatKwoty11, s.doOdliczenia) + F(FormatKwoty10, s.vatA) +
+            F(FormatKwoty9, s.vatB) + F(FormatKwoty9, s.vatC) + F(FormatKwoty9, s.zwolnione) + F(FormatKwoty9, s.vatKosztow) +
+            QStringLiteral("   -     !"));
+    p.Linia(m + kreski);
+    p.Linia(QString());
+    p.Linia(QString());
+}
 
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska) {
     return k.zero() ? kreska : przedrostek + format(k.zl());

@@ -125,3 +125,13 @@ void PokazBladRejestru(Dialogs& dialogs, const Blad& blad, int krok);
 
 // An amount cell: the prefix and the amount in the format when it is not 0, else the dash text.
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska);
+
+// The month summary that closes a purchase register: its figures, and the ruled block of them under the
+// headings of the firm's rates A, B and C, the exempt column headed `naglowekZw`, then two empty lines.
+struct StopkaZakupow {
+    KwotaWydruku netto, opodatkowane, nettoA, nettoB, nettoC, netto0, kosztOpodatkowany, kosztNieopodatkowany;
+    KwotaWydruku brutto, doOdliczenia, vatA, vatB, vatC, zwolnione, vatKosztow;
+};
+void DrukujStopkeZakupow(Printer& p, const QString& m, int porzadkowy, int miesiac, const QString& rrrr,
+                         const AppState& stan, const StopkaZakupow& s,
+                         const QString& naglowekZw);

@@ -277,26 +277,10 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
     }
     const K vat = z.vA + z.vB + z.vC + z.v22 + z.vatKosztow;
     const K brutto = (z.netto + vat).zaokraglona();
-    const auto F = [](QString (*f)(double), K k) { return f(k.zl()) + u'!'; };
-    const auto& st = stan.parametry.StawkiVat;
-    const QString L(18, u' ');
-    const QString kreski = L + QStringLiteral("!----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!");
-    p.Linia(m + L + QStringLiteral("!============================!=============!===========!==========!=========!=========!=========!=========!=========!"));
-    p.Linia(m + L + QStringLiteral("!                            !WarZakupuNett!OpodZakuNet!Netto ") + st[VatA] + QStringLiteral(" %!Netto ") +
-            st[VatB] + QStringLiteral("% !Netto  ") + st[VatC] + QStringLiteral("%!Netto 0% !KosztOpod!KosztyNiO!"));
-    p.Linia(m + L + QStringLiteral("! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  ") + st[VatA] + QStringLiteral("%  !VAT  ") +
-            st[VatB] + QStringLiteral("%  ! Vat   ") + st[VatC] + QStringLiteral("%!Netto Zw !Vat Opod !    -    !"));
-    p.Linia(m + kreski);
-    p.Linia(m + L + QStringLiteral("! RAZEM pozycji zakupu ") + FormatLiczby5(porzadkowy) + QStringLiteral(" !") + F(FormatKwoty13, z.netto) +
-            F(FormatKwoty11, z.netto - z.kosztNieO) + F(FormatKwoty10, z.nA) + F(FormatKwoty9, z.nB) + F(FormatKwoty9, z.nC) +
-            F(FormatKwoty9, z.n0) + F(FormatKwoty9, z.kosztOpod) + F(FormatKwoty9, z.kosztNieO));
-    p.Linia(m + L + QStringLiteral("! ") + DoPrawej(NazwaMiesiaca(o.miesiac), 14) + QStringLiteral("  ") + txtRRRR +
-            QStringLiteral("r.     !") + F(FormatKwoty13, brutto) + F(FormatKwoty11, vat) + F(FormatKwoty10, z.vA) +
-            F(FormatKwoty9, z.vB) + F(FormatKwoty9, z.vC) + F(FormatKwoty9, z.nZw) + F(FormatKwoty9, z.vatKosztow) +
-            QStringLiteral("   -     !"));
-    p.Linia(m + kreski);
-    p.Linia(QString());
-    p.Linia(QString());
+    DrukujStopkeZakupow(p, m, porzadkowy, o.miesiac, txtRRRR, stan,
+                        {z.netto, z.netto - z.kosztNieO, z.nA, z.nB, z.nC, z.n0, z.kosztOpod, z.kosztNieO, brutto, vat, z.vA,
+                         z.vB, z.vC, z.nZw, z.vatKosztow},
+                        QStringLiteral("Netto Zw "));
 }
 }  // namespace
 

@@ -299,26 +299,11 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
     const K doOdliczenia = sum.vatA + sum.vatB + sum.vat22 + sum.vatC + sum.vatKosztow;
     const K opodatkowane = (sum.netto - sum.kosztNieopodatkowany).zaokraglona();
     const K brutto = (sum.netto + doOdliczenia).zaokraglona();
-    const auto& st = stan.parametry.StawkiVat;
-    const QString L(18, u' ');
-    const QString kreski = L + QStringLiteral("!----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!");
-    p.Linia(m + L + QStringLiteral("!============================!=============!===========!==========!=========!=========!=========!=========!=========!"));
-    p.Linia(m + L + QStringLiteral("!                            !WarZakupuNett!OpodZakuNet!Netto ") + st[VatA] + QStringLiteral(" %!Netto ") +
-            st[VatB] + QStringLiteral("% !Netto  ") + st[VatC] + QStringLiteral("%!Netto 0% !KosztOpod!KosztyNiO!"));
-    p.Linia(m + L + QStringLiteral("! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  ") + st[VatA] + QStringLiteral("%  !VAT  ") +
-            st[VatB] + QStringLiteral("%  ! Vat   ") + st[VatC] + QStringLiteral("%!NettoZwNp!Vat Opod !    -    !"));
-    p.Linia(m + kreski);
-    p.Linia(m + L + QStringLiteral("! RAZEM pozycji zakupu ") + F5(porzadkowy) + QStringLiteral(" !") + FormatKwoty13(sum.netto.zl()) + u'!' +
-            FormatKwoty11(opodatkowane.zl()) + u'!' + FormatKwoty10(sum.nettoA.zl()) + u'!' + FormatKwoty9(sum.nettoB.zl()) + u'!' +
-            FormatKwoty9(sum.nettoC.zl()) + u'!' + FormatKwoty9(sum.netto0.zl()) + u'!' + FormatKwoty9(sum.kosztOpodatkowany.zl()) +
-            u'!' + FormatKwoty9(sum.kosztNieopodatkowany.zl()) + u'!');
-    p.Linia(m + L + QStringLiteral("! ") + DoPrawej(NazwaMiesiaca(o.miesiac), 14) + QStringLiteral("  ") + o.rrrr + QStringLiteral("r.     !") +
-            FormatKwoty13(brutto.zl()) + u'!' + FormatKwoty11(doOdliczenia.zl()) + u'!' + FormatKwoty10(sum.vatA.zl()) + u'!' +
-            FormatKwoty9(sum.vatB.zl()) + u'!' + FormatKwoty9(sum.vatC.zl()) + u'!' +
-            FormatKwoty9((sum.zwolnione + sum.niepodlegajace).zl()) + u'!' + FormatKwoty9(sum.vatKosztow.zl()) + QStringLiteral("!   -     !"));
-    p.Linia(m + kreski);
-    p.Linia(QString());
-    p.Linia(QString());
+    DrukujStopkeZakupow(p, m, porzadkowy, o.miesiac, o.rrrr, stan,
+                        {sum.netto, opodatkowane, sum.nettoA, sum.nettoB, sum.nettoC, sum.netto0, sum.kosztOpodatkowany,
+                         sum.kosztNieopodatkowany, brutto, doOdliczenia, sum.vatA, sum.vatB, sum.vatC,
+                         sum.zwolnione + sum.niepodlegajace, sum.vatKosztow},
+                        QStringLiteral("NettoZwNp"));
     p.Linia(m + QStringLiteral(" Kwota VAT podatku naliczonego do odliczenia =  ") + TekstLiczby(doOdliczenia.zaokraglona().zl()) + u' ');
     const double polowa = podsumowanie.polowaVatSamochodu;
     if (polowa > 0)
