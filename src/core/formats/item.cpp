@@ -368,13 +368,126 @@ Item CzytnikPozycji::nastepny() {
     return item;
 }
 
+namespace {
+// Reading the items of a record by the plainest rule (see PomijanieOknami), 64 bytes after 64 bytes: each item
+// costs one search for the first byte of the separator after it. The items are read up to the first place
+// where that rule may differ from the reader's, or up to the last 64 bytes of the file, and at most Najwiecej
+// at a time.
+struct PolaRekordu {
+    static constexpr int Najwiecej = 32;
+    int liczba;                  // the items wanted, at most Najwiecej
+    int i = 0;                   // the items found
+    qsizetype start = 0;         // where the next item starts
+    bool przecinek = false;      // the separator of the last item found is a comma
+    bool wTekscie = false;       // the window before ended inside a text
+    bool crNaKoncu = false;      // the window before ended with a CR
+    std::uint64_t poczatek = 1;  // bit 0 of the window starts an item
+    std::uint32_t* od;           // where each item found starts, and its length
+    std::uint32_t* dl;
+
+    // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
+    // it is an LF. False when the reading by windows stops here.
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w) {
+        constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
+        const std::uint64_t tekst = parzystosc ^ (wTekscie ? ~std::uint64_t{0} : 0);
+        const std::uint64_t crlf = m.cr & (m.lf >> 1 | (lfPo ? Ostatni : 0));        // a CR with an LF after it
+        const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | (crNaKoncu ? 1 : 0));       // the LF of a CR LF
+        const std::uint64_t pierwsze = (m.przecinki | m.cr | (m.lf & ~lfPoCr)) & ~tekst;  // a separator begins
+        const std::uint64_t ostatnie = (m.przecinki | m.lf | (m.cr & ~crlf)) & ~tekst;     // a separator ends
+        const std::uint64_t poczatki = ostatnie << 1 | poczatek;
+        const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
+        std::uint64_t konce = inne ? pierwsze & ((inne & (~inne + 1)) - 1) : pierwsze;
+        while (konce) {
+            const int e = __builtin_ctzll(konce);
+            konce &= konce - 1;
+            const qsizetype koniec = w + e;
+            od[i] = static_cast<std::uint32_t>(start);
+            dl[i] = static_cast<std::uint32_t>(koniec - start);
+            przecinek = (m.przecinki >> e) & 1;
+            start = koniec + 1 + static_cast<qsizetype>((crlf >> e) & 1);  // CR LF is one line end
+            if (++i == liczba) return false;
+        }
+        if (inne) return false;
+        wTekscie = tekst >> 63;
+        crNaKoncu = m.cr >> 63;
+        poczatek = ostatnie >> 63;
+        return true;
+    }
+};
+}  // namespace
+
+namespace {
+#if defined(TORVAN_AVX2)
+__attribute__((target("avx2,pclmul"))) void PolaOknamiAvx2(const char* d, qsizetype n, PolaRekordu& wynik) {
+    PolaRekordu s = wynik;
+    const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
+    for (qsizetype w = s.start; w + 64 <= n; w += 64) {
+        const MaskiOkna m = MaskiAvx2Wprost(d + w);
+        const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
+            _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
+        if (!s.okno(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w)) break;
+    }
+    wynik = s;
+}
+#endif
+#if defined(__SSE2__)
+void PolaOknamiSse2(const char* d, qsizetype n, PolaRekordu& wynik) {
+    PolaRekordu s = wynik;
+    for (qsizetype w = s.start; w + 64 <= n; w += 64) {
+        const MaskiOkna m = MaskiSse2(d + w);
+        if (!s.okno(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w)) break;
+    }
+    wynik = s;
+}
+#endif
+
+// False, with nothing read, when the reader scans byte by byte.
+inline bool PolaOknami(Skanowanie skanowanie, const char* d, qsizetype n, PolaRekordu& s) {
+    switch (skanowanie) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx2: PolaOknamiAvx2(d, n, s); return true;
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: PolaOknamiSse2(d, n, s); return true;
+#endif
+    default: return false;
+    }
+}
+}  // namespace
+
 int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
-    // The items go straight into the fields, and the buffer is counted once for all of them. The reader's
-    // state stays in registers while the items end inside the window.
+    // The items go straight into the fields, and the buffer is counted once for all of them. The plain items
+    // are read a window after another; from the first other one on, item after item, the reader's state in
+    // registers while the items end inside the window.
     const detail::BuforPozycji* bufor = dane_.bufor_;
+    int i = 0, wskazuja = 0;
+    const Skanowanie skanowanie = BiezaceSkanowanie();
+    while (i < liczba) {
+        std::uint32_t od[PolaRekordu::Najwiecej], dl[PolaRekordu::Najwiecej];
+        PolaRekordu s{std::min(liczba - i, PolaRekordu::Najwiecej)};
+        s.start = poz_;
+        s.od = od;
+        s.dl = dl;
+        if (!PolaOknami(skanowanie, d_, n_, s)) break;
+        for (int j = 0; j < s.i; ++j) {
+            Item& pole = *pola[i + j];
+            pole.zwolnij();
+            pole.bufor_ = bufor;
+            pole.od_ = od[j];
+            pole.dl_ = dl[j];
+        }
+        if (s.i) {
+            i += s.i;
+            wskazuja += s.i;
+            poz_ = s.start;
+            dl_ = dl[s.i - 1];
+            poPrzecinku_ = s.przecinek;
+            ostatniaUrwana_ = false;
+        }
+        if (s.i < s.liczba) break;
+    }
     detail::OknoCzytnika okno = okno_;
     KrokCzytnika k{poz_, dl_, poPrzecinku_, ostatniaUrwana_};
-    int i = 0, wskazuja = 0;
     for (; i < liczba; ++i) {
         if (k.poz >= n_ && !k.poPrzecinku) break;  // wyczerpany()
         Item& pole = *pola[i];
