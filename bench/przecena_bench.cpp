@@ -61,8 +61,8 @@ double CzasPrzepisania() {
     Dane().odnow();
     const Sciezka towary(Dane().katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"));
     return Sredni(5, [&] {
-        auto rekordy = CzytajRekordy<Towar>(CzytajPlik(towary)).rekordy;
-        rekordy[50000].CenaBruttoSprzedazy = Item::Tekst(QStringLiteral("11,00"));
+        auto rekordy = CzytajZbiorNaZadanie<Towar>(CzytajPlik(towary));
+        rekordy.zmien(50000).CenaBruttoSprzedazy = Item::Tekst(QStringLiteral("11,00"));
         ZapisPrzezPlikTymczasowy(towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
     });
 }

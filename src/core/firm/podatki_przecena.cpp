@@ -7,8 +7,16 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,13 +72,57 @@ void WartoscZmiany::dodaj(std::int64_t grosze, double ilosc) {
     suma_ = t;
 }
 
-void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
-    const double stara = LiczbaZPozycji(t.CenaBruttoSprzedazy);
+namespace {
+// The new price item of a stored price and the difference in grosze.
+struct NowaCena {
+    Item cena;
+    std::int64_t roznica = 0;
+};
+NowaCena CenaPoKroku(const Item& cena, double f) {
+    // A stored price of the plain form is read off its bytes: every reader gives it that value.
+    const std::optional<double> prosta = cena.jestTekstem() ? KwotaProstaZBajtow(cena.wartoscBajty()) : std::nullopt;
+    const double stara = prosta ? *prosta : LiczbaZPozycji(cena);
     double nowa = KwotaZaokraglona(stara * f);
     // From 1 zł up the price becomes whole złoty; below it keeps its grosze.
     if (nowa >= 1) ZaokraglijDoZlotych(&nowa);
-    wartosc.dodaj(GroszeKwoty(nowa - stara), LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana.tekst()));
-    t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(nowa, u"######0.00"));
+    const std::int64_t roznica = GroszeKwoty(nowa - stara);
+    return {Item::Tekst(FormatujLiczbe(nowa, u"######0.00")), roznica};
+}
+
+// KrokCeny for the records of a file with one factor: a stored price met before (a file holds many goods of one
+// price) gets the item and the difference worked out for it then.
+class KrokiCeny {
+public:
+    explicit KrokiCeny(double f) : f_(f) {}
+    void operator()(Towar& t, WartoscZmiany& wartosc) {
+        const QByteArrayView s = t.CenaBruttoSprzedazy.surowe();
+        const std::string_view klucz(s.data(), static_cast<std::size_t>(s.size()));
+        auto it = znane_.find(klucz);
+        NowaCena policzona;
+        if (it == znane_.end()) {
+            policzona = CenaPoKroku(t.CenaBruttoSprzedazy, f_);
+            // (bounded, for a file of prices all different)
+            if (znane_.size() < 4096) it = znane_.emplace(std::string(klucz), policzona).first;
+        }
+        const NowaCena& n = it != znane_.end() ? it->second : policzona;
+        wartosc.dodaj(n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana));
+        t.CenaBruttoSprzedazy = n.cena;
+    }
+
+private:
+    struct Skrot {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    double f_;
+    std::unordered_map<std::string, NowaCena, Skrot, std::equal_to<>> znane_;
+};
+}  // namespace
+
+void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
+    const NowaCena n = CenaPoKroku(t.CenaBruttoSprzedazy, f);
+    wartosc.dodaj(n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana));
+    t.CenaBruttoSprzedazy = n.cena;
 }
 
 WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, Dialogs& dialogs,
@@ -87,10 +139,10 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
                                          "1 zł"),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulPytania) != Odpowiedz::Tak)
         return w;
-    const double f = 1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0;
+    KrokiCeny krok(1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0);
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
-        stan, [&](Towar& t) { KrokCeny(t, f, wartosc); }, dialogs, przedZamiana);
+        stan, [&](Towar& t) { krok(t, wartosc); }, dialogs, przedZamiana);
     if (k == Koniec::Blad) return w;
     if (k == Koniec::BrakTymczasowego) {
         dialogs.Komunikat(QStringLiteral("Przecena nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
@@ -119,25 +171,42 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
     std::vector<SlotFormularza> sloty{FormA, FormB, FormD};
     if (!zeZmianaCeny) sloty.push_back(FormE);
 
+    // What becomes of a record with a given rate: its new rate item and the factor of its price, nothing when
+    // it keeps its rate.
+    struct Zmiana {
+        Item stawka;
+        std::shared_ptr<KrokiCeny> krok;
+    };
+    const auto zmianaStawki = [&](const QString& stara) -> std::optional<Zmiana> {
+        if (stara.isEmpty() || stara == u"zw" || stara == u"np") return std::nullopt;
+        for (SlotFormularza s : sloty) {
+            if (aktualne[s] != stara) continue;
+            // The first slot holding the record's rate decides, so no record moves twice.
+            if (nowe[s] == aktualne[s]) return std::nullopt;
+            // The gross price follows the rate so that the net price stays.
+            const double mianownik = 1.0 + LiczbaZKropkaLubPrzecinkiem(stara) / 100.0;
+            const double f = mianownik == 0 ? 1.0 : (1.0 + LiczbaZKropkaLubPrzecinkiem(nowe[s]) / 100.0) / mianownik;
+            return Zmiana{Item::Tekst(nowe[s]), std::make_shared<KrokiCeny>(f)};
+        }
+        return std::nullopt;
+    };
+    // A file holds a few rates: each is worked out once, by the bytes of its item (one text each).
+    std::vector<std::pair<QByteArray, std::optional<Zmiana>>> znane;
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
         stan,
         [&](Towar& t) {
-            const QString stara = t.StawkaVat.tekst();
-            if (stara.isEmpty() || stara == u"zw" || stara == u"np") return;
-            for (SlotFormularza s : sloty) {
-                if (aktualne[s] != stara) continue;
-                // The first slot holding the record's rate decides, so no record moves twice.
-                if (nowe[s] == aktualne[s]) return;
-                t.StawkaVat = Item::Tekst(nowe[s]);
-                if (zeZmianaCeny) {
-                    // The gross price follows the rate so that the net price stays.
-                    const double mianownik = 1.0 + LiczbaZKropkaLubPrzecinkiem(stara) / 100.0;
-                    const double f = mianownik == 0 ? 1.0 : (1.0 + LiczbaZKropkaLubPrzecinkiem(nowe[s]) / 100.0) / mianownik;
-                    KrokCeny(t, f, wartosc);
-                }
-                return;
+            const QByteArrayView bajty = t.StawkaVat.wartoscBajty();
+            auto it = std::find_if(znane.begin(), znane.end(), [&](const auto& z) { return z.first == bajty; });
+            std::optional<Zmiana> policzona;
+            if (it == znane.end()) {
+                policzona = zmianaStawki(t.StawkaVat.tekst());
+                if (znane.size() < 16) it = znane.insert(znane.end(), {bajty.toByteArray(), policzona});
             }
+            const std::optional<Zmiana>& z = it != znane.end() ? it->second : policzona;
+            if (!z) return;
+            t.StawkaVat = z->stawka;
+            if (zeZmianaCeny) (*z->krok)(t, wartosc);
         },
         dialogs, przedZamiana);
     if (k == Koniec::Blad) return w;

@@ -62,7 +62,7 @@ Item Item::ZBajtow(Forma forma, QByteArray tresc) {
     } else {
         b->dane = std::move(tresc);
     }
-    b->licznik = 1;
+    b->licznik[0] = 1;  // the item or the reader at the start of the bytes
     i.bufor_ = b;
     i.dl_ = static_cast<std::uint32_t>(b->dane.size());
     return i;
@@ -95,8 +95,9 @@ QByteArrayView Item::wartoscBajty() const {
 Item Item::Tekst(const QString& tekst) {
     QString t = tekst;
     ZamienCudzyslowy(t);
-    for (QChar& c : t)
-        if (c == u'\r' || c == u'\n') c = u' ';
+    if (t.contains(u'\r') || t.contains(u'\n'))  // (a text without them is not copied)
+        for (QChar& c : t)
+            if (c == u'\r' || c == u'\n') c = u' ';
     return ZBajtow(Forma::Tekst, DoWindows1250(t));
 }
 
@@ -121,7 +122,7 @@ CzytnikPozycji::CzytnikPozycji(QByteArray dane) {
         throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu));
     auto* b = new detail::BuforPozycji;
     b->dane = std::move(dane);
-    b->licznik = 1;
+    b->licznik[0] = 1;  // the item or the reader at the start of the bytes
     b->zPliku = true;
     dane_.bufor_ = b;
     d_ = b->dane.constData();
@@ -362,7 +363,7 @@ Item CzytnikPozycji::nastepny() {
     const qsizetype od = przejdz();
     if (od < 0) return item;  // the empty item after a final comma, or nothing left
     item.bufor_ = dane_.bufor_;
-    ++dane_.bufor_->licznik;
+    ++dane_.bufor_->licznik[detail::BuforPozycji::czesc(static_cast<std::uint32_t>(od))];
     item.od_ = static_cast<std::uint32_t>(od);
     item.dl_ = static_cast<std::uint32_t>(dl_);
     return item;
@@ -460,7 +461,8 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
     // are read a window after another; from the first other one on, item after item, the reader's state in
     // registers while the items end inside the window.
     const detail::BuforPozycji* bufor = dane_.bufor_;
-    int i = 0, wskazuja = 0;
+    int i = 0;
+    std::int64_t wskazuja[4] = {};  // the items read, by the part of the count they go to
     const Skanowanie skanowanie = BiezaceSkanowanie();
     while (i < liczba) {
         std::uint32_t od[PolaRekordu::Najwiecej], dl[PolaRekordu::Najwiecej];
@@ -475,10 +477,10 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
             pole.bufor_ = bufor;
             pole.od_ = od[j];
             pole.dl_ = dl[j];
+            ++wskazuja[detail::BuforPozycji::czesc(od[j])];
         }
         if (s.i) {
             i += s.i;
-            wskazuja += s.i;
             poz_ = s.start;
             dl_ = dl[s.i - 1];
             poPrzecinku_ = s.przecinek;
@@ -504,13 +506,13 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
         pole.bufor_ = bufor;
         pole.od_ = static_cast<std::uint32_t>(start);
         pole.dl_ = static_cast<std::uint32_t>(k.dl);
-        ++wskazuja;
+        ++wskazuja[detail::BuforPozycji::czesc(pole.od_)];
     }
     poz_ = k.poz;
     dl_ = k.dl;
     poPrzecinku_ = k.poPrzecinku;
     ostatniaUrwana_ = k.urwana;
-    bufor->licznik += wskazuja;
+    for (int c = 0; c < 4; ++c) bufor->licznik[c] += wskazuja[c];
     for (int j = i; j < liczba; ++j) pola[j]->zwolnij();
     return i;
 }
@@ -725,7 +727,7 @@ Item CzytnikPozycji::nastepnySam() {
     const qsizetype od = przejdzPoBajcie();
     if (od < 0) return item;
     item.bufor_ = dane_.bufor_;
-    ++dane_.bufor_->licznik;
+    ++dane_.bufor_->licznik[detail::BuforPozycji::czesc(static_cast<std::uint32_t>(od))];
     item.od_ = static_cast<std::uint32_t>(od);
     item.dl_ = static_cast<std::uint32_t>(dl_);
     return item;
@@ -741,24 +743,44 @@ CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
     return c;
 }
 
-std::size_t LiczbaZnakowLF(QByteArrayView dane) {
+namespace {
+// The number of bytes of `dane` that are `a` or `b`.
+std::size_t LiczbaZnakow(QByteArrayView dane, char a, char b) {
     const auto* d = reinterpret_cast<const unsigned char*>(dane.data());
     const qsizetype n = dane.size();
     std::size_t wynik = 0;
     qsizetype p = 0;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    const __m128i za = _mm_set1_epi8(a), zb = _mm_set1_epi8(b), zero = _mm_setzero_si128();
     while (p + 16 <= n) {
-        // Each byte of `suma` counts the LF bytes of its column over at most 255 rounds.
+        // Each byte of `suma` counts the bytes of its column over at most 255 rounds.
         __m128i suma = zero;
-        for (int runda = 0; runda < 255 && p + 16 <= n; ++runda, p += 16)
-            suma = _mm_sub_epi8(suma, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p)), lf));
+        for (int runda = 0; runda < 255 && p + 16 <= n; ++runda, p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
+            suma = _mm_sub_epi8(suma, _mm_or_si128(_mm_cmpeq_epi8(x, za), _mm_cmpeq_epi8(x, zb)));
+        }
         const __m128i s = _mm_sad_epu8(suma, zero);
         wynik += static_cast<std::size_t>(_mm_cvtsi128_si32(s)) + static_cast<std::size_t>(_mm_extract_epi16(s, 4));
     }
 #endif
-    for (; p < n; ++p) wynik += d[p] == '\n';
+    for (; p < n; ++p) wynik += d[p] == static_cast<unsigned char>(a) || d[p] == static_cast<unsigned char>(b);
     return wynik;
+}
+}  // namespace
+
+std::size_t LiczbaZnakowLF(QByteArrayView dane) { return LiczbaZnakow(dane, '\n', '\n'); }
+
+std::size_t LiczbaLiniiNaZapas(QByteArrayView dane) {
+    // A megabyte tells the lines of a file of records of one shape; a little more room is kept than it tells.
+    constexpr qsizetype Probka = qsizetype{1} << 20;
+    if (dane.size() <= 2 * Probka) return LiczbaZnakowLF(dane);
+    const double naBajt = static_cast<double>(LiczbaZnakowLF(dane.first(Probka))) / static_cast<double>(Probka);
+    return static_cast<std::size_t>(naBajt * 1.05 * static_cast<double>(dane.size())) + 64;
+}
+
+bool WierszeWMiejscu(QByteArrayView bajty, std::size_t rekordow) {
+    // Each record has its CR LF: any other line end makes the count larger.
+    return LiczbaZnakow(bajty, '\r', '\n') == 2 * rekordow;
 }
 
 std::vector<Item> CzytnikPozycji::wszystkie() {
@@ -836,6 +858,15 @@ void PisarzRekordow::rekord(const Item* const* pola, std::size_t liczba, Ksztalt
     } else {
         ZapiszPoPozycji(wyjscie_, pola, liczba, wiersz);
     }
+}
+
+void PisarzRekordow::bajty(QByteArrayView bajty) {
+    if (bajty.isEmpty()) return;
+    if (bajty.data() != do_) {
+        zakoncz();
+        od_ = bajty.data();
+    }
+    do_ = bajty.data() + bajty.size();
 }
 
 void PisarzRekordow::zakoncz() {

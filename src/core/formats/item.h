@@ -23,11 +23,16 @@
 namespace detail {
 struct PomijanieOknami;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
-// Counted without atomics: the program runs on one thread.
+// Counted without atomics: the program runs on one thread. The count is kept in four parts, an item counted
+// in the part of the last two bits of its place (which its copies share), so that the items of a record let
+// go one after another without each waiting for the count the one before wrote; the bytes go when every
+// part is down to zero.
 struct BuforPozycji {
     QByteArray dane;
-    mutable std::int64_t licznik = 0;  // a file of 4 GiB may hold more items than an int counts
+    mutable std::int64_t licznik[4] = {};  // a file of 4 GiB may hold more items than an int counts
     bool zPliku = false;
+    static int czesc(std::uint32_t od) { return static_cast<int>(od & 3); }
+    bool nieliczony() const { return (licznik[0] | licznik[1] | licznik[2] | licznik[3]) == 0; }
 };
 
 // A window of 64 bytes of a file being read: where it starts (far below 0 when there is none) and which of its
@@ -48,11 +53,11 @@ public:
 
     Item() = default;  // an empty item: nothing between the commas
     Item(const Item& inny) : bufor_(inny.bufor_), od_(inny.od_), dl_(inny.dl_) {
-        if (bufor_) ++bufor_->licznik;
+        if (bufor_) ++bufor_->licznik[detail::BuforPozycji::czesc(od_)];
     }
     Item(Item&& inny) noexcept : bufor_(inny.bufor_), od_(inny.od_), dl_(inny.dl_) { inny.bufor_ = nullptr; }
     Item& operator=(const Item& inny) {
-        if (inny.bufor_) ++inny.bufor_->licznik;
+        if (inny.bufor_) ++inny.bufor_->licznik[detail::BuforPozycji::czesc(inny.od_)];
         zwolnij();
         bufor_ = inny.bufor_;
         od_ = inny.od_;
@@ -111,7 +116,7 @@ private:
     friend class CzytnikPozycji;
     static Item ZBajtow(Forma forma, QByteArray tresc);
     void zwolnij() {
-        if (bufor_ && --bufor_->licznik == 0) delete bufor_;
+        if (bufor_ && --bufor_->licznik[detail::BuforPozycji::czesc(od_)] == 0 && bufor_->nieliczony()) delete bufor_;
         bufor_ = nullptr;
     }
 
@@ -170,6 +175,8 @@ public:
     // Where the next item begins in the bytes: a writer that changes a few records of a large file copies
     // the bytes between them as they are.
     qsizetype pozycja() const { return poz_; }
+    // The bytes read.
+    QByteArrayView bajty() const { return {d_, n_}; }
 
 private:
     // Steps over the next item and gives where it starts; -1 when nothing is left.
@@ -211,6 +218,8 @@ class PisarzRekordow {
 public:
     explicit PisarzRekordow(QByteArray& wyjscie) : wyjscie_(wyjscie) {}
     void rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
+    // Bytes of a file being rewritten that stand as the writer would write their records (see WierszeWMiejscu).
+    void bajty(QByteArrayView bajty);
     void zakoncz();
 
 private:
@@ -218,6 +227,10 @@ private:
     const char* od_ = nullptr;  // the run of unchanged bytes not yet put in
     const char* do_ = nullptr;
 };
+
+// True when the bytes of `rekordow` records of a file, each known to end with CR LF, hold no other line end:
+// every record is then one line of items joined by commas, as the writer writes it.
+bool WierszeWMiejscu(QByteArrayView bajty, std::size_t rekordow);
 
 // Record families are structs of Item fields that name their fields once, in file order, with
 // TORVAN_POLA(...): pola() ties them for reading into a record, pola() const for writing one out. The
@@ -267,9 +280,13 @@ bool RekordCaly(int przeczytane, const CzytnikPozycji& czytnik) {
 // with a byte of its own), so that a damaged file of line ends reserves no more than its records need.
 // The number of LF bytes in `dane`.
 std::size_t LiczbaZnakowLF(QByteArrayView dane);
+// About as many as the LF bytes of `dane`, or more: counted in the first part of a large file and taken for
+// the whole, so that the room costs no pass over all the bytes (a record past it that does not fit moves the
+// records once).
+std::size_t LiczbaLiniiNaZapas(QByteArrayView dane);
 template <class Rekord>
 std::size_t MiejsceNaRekordy(const QByteArray& dane) {
-    const auto linie = LiczbaZnakowLF(dane) + 1;
+    const auto linie = LiczbaLiniiNaZapas(dane) + 1;
     return std::min(linie, static_cast<std::size_t>(dane.size()) / static_cast<std::size_t>(LiczbaPol<Rekord>()) + 1);
 }
 
@@ -291,6 +308,16 @@ void ZapiszRekord(QByteArray& wyjscie, const Rekord& rekord, Ksztalt ksztalt) {
             ZapiszPozycje(wyjscie, pola, sizeof...(pole), ksztalt);
         },
         rekord.pola());
+}
+
+template <class Rekord>
+QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
+    QByteArray wynik;
+    wynik.reserve(static_cast<qsizetype>(rekordy.size()) * 192);
+    PisarzRekordow pisarz(wynik);
+    for (const auto& r : rekordy) ZapiszRekord(pisarz, r, ksztalt);
+    pisarz.zakoncz();
+    return wynik;
 }
 
 // What becomes of a last record that the end of the file cuts short.
@@ -406,6 +433,44 @@ public:
         CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
         for (int k = 0; k < ile; ++k) wynik[k] = c.nastepnySam();
     }
+    // Record `i` to be changed: split when it was not, and kept; zapisz() writes it as it then stands.
+    Rekord& zmien(std::size_t i) {
+        if (!czytnik_) return wektor_[i];
+        (*this)[i];
+        return *gotowe_[i];
+    }
+    // The records written as ZapiszRekordy writes them split: a run of records never split that stand in the
+    // file as lines of the writer's form goes in as one copy of their bytes.
+    QByteArray zapisz(Ksztalt ksztalt) const {
+        if (!czytnik_) return ZapiszRekordy(wektor_, ksztalt);
+        const QByteArrayView bajty = czytnik_->bajty();
+        QByteArray wynik;
+        wynik.reserve(bajty.size() + 64);
+        PisarzRekordow pisarz(wynik);
+        const std::size_t n = size();
+        for (std::size_t i = 0; i < n;) {
+            std::size_t j = i;
+            if (ksztalt == Ksztalt::WierszNaRekord)
+                while (j + 1 < n && !gotowe_[j] && KonczySieCRLF(bajty, starty_[j + 1])) ++j;
+            if (j > i && WierszeWMiejscu(bajty.sliced(starty_[i], starty_[j] - starty_[i]), j - i)) {
+                pisarz.bajty(bajty.sliced(starty_[i], starty_[j] - starty_[i]));
+                i = j;
+                continue;
+            }
+            for (const std::size_t k = std::max(j, i + 1); i < k; ++i) {
+                if (gotowe_[i]) {
+                    ZapiszRekord(pisarz, *gotowe_[i], ksztalt);
+                } else {
+                    Rekord r;  // split for the write alone, not kept
+                    CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+                    CzytajRekord(c, r);
+                    ZapiszRekord(pisarz, r, ksztalt);
+                }
+            }
+        }
+        pisarz.zakoncz();
+        return wynik;
+    }
     const Rekord& front() const { return (*this)[0]; }
     const Rekord& back() const { return (*this)[size() - 1]; }
     // Every record split, in order.
@@ -461,6 +526,9 @@ public:
     bool caly() const { return rekordPrzerwania == 0; }
 
 private:
+    static bool KonczySieCRLF(QByteArrayView bajty, std::uint32_t koniec) {
+        return koniec >= 2 && bajty[koniec - 2] == '\r' && bajty[koniec - 1] == '\n';
+    }
     template <class R, class S>
     friend RekordyNaZadanie<R> CzytajZbiorNaZadanie(QByteArray dane, S poprawnaPierwsza,
                                                     const CzytnikPozycji::Doczytanie& doczytaj);
@@ -538,13 +606,8 @@ std::vector<Rekord> CzytajRekordyPelne(QByteArray dane) {
 }
 
 template <class Rekord>
-QByteArray ZapiszRekordy(const std::vector<Rekord>& rekordy, Ksztalt ksztalt) {
-    QByteArray wynik;
-    wynik.reserve(static_cast<qsizetype>(rekordy.size()) * 192);
-    PisarzRekordow pisarz(wynik);
-    for (const auto& r : rekordy) ZapiszRekord(pisarz, r, ksztalt);
-    pisarz.zakoncz();
-    return wynik;
+QByteArray ZapiszRekordy(const RekordyNaZadanie<Rekord>& rekordy, Ksztalt ksztalt) {
+    return rekordy.zapisz(ksztalt);
 }
 
 // A document file: one header record, then its line records, a record to a line (the invoice files). `Plik`

@@ -244,6 +244,19 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     const auto pola = [](const Rekord& rekord) {
         return std::apply([](const auto&... p) { return std::vector<QByteArrayView>{p.surowe()...}; }, rekord.pola());
     };
+    // Written back they give the reference's bytes of the records read at once, untouched, with one record
+    // split and with one changed; the records left unsplit by the write stay so.
+    for (const Ksztalt k : {Ksztalt::WierszNaRekord, Ksztalt::PozycjaNaWiersz}) {
+        RekordyNaZadanie<Rekord> doZapisu = CzytajZbiorNaZadanie<Rekord>(bajty);
+        std::vector<Rekord> wzor = odczyt.rekordy;
+        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+        if (wzor.empty()) continue;
+        (void)doZapisu[0];
+        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+        std::get<0>(doZapisu.zmien(wzor.size() / 2).pola()) = Item::Tekst(QStringLiteral("zmiana, ąę"));
+        std::get<0>(wzor[wzor.size() / 2].pola()) = Item::Tekst(QStringLiteral("zmiana, ąę"));
+        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+    }
     for (std::size_t r = naZadanie.size(); r-- > 0;)
         ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
     // The same when the bytes come in piece after piece while they are scanned, the bytes not yet in place
@@ -388,7 +401,7 @@ TEST(KodekRoznicowy, DlugieLosoweRekordy) {
 }
 
 // A goods file of 100 000 records with one price changed is written back as the same bytes with only that
-// record's line replaced.
+// record's line replaced, from the records read at once and from the records split on demand.
 TEST(KodekRoznicowy, PrzepisanieJednegoRekorduDuzegoPliku) {
     QByteArray plik;
     for (int i = 1; i <= 100000; ++i)
@@ -409,6 +422,10 @@ TEST(KodekRoznicowy, PrzepisanieJednegoRekorduDuzegoPliku) {
                        plik.mid(start, koniec - start).replace(",\"\",\"301,99\"", ",\"11,00\",\"301,99\""));
     ASSERT_NE(oczekiwany, plik);
     EXPECT_EQ(zapis, oczekiwany);
+    // The same through the records found by one pass, the changed one alone split.
+    RekordyNaZadanie<Rekord19> naZadanie = CzytajZbiorNaZadanie<Rekord19>(plik);
+    naZadanie.zmien(50000).f[5] = Item::Tekst(QStringLiteral("11,00"));
+    EXPECT_EQ(ZapiszRekordy(naZadanie, Ksztalt::WierszNaRekord), oczekiwany);
 }
 
 }  // namespace
