@@ -237,7 +237,7 @@ QString WierszTowaru::komorka(int kolumna) const {
         return FormatujLiczbe(static_cast<float>(marza), u"######0.00");
     case K::NettoZak: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaNettoZakupu), u"######0.00") : t.CenaNettoZakupu.tekst();
     case K::JMiar: return t.JednostkaMiary.tekst();
-    case K::DataZakup: return dataZakupu.isNull() ? t.DataZakupu.tekst() : dataZakupu;
+    case K::DataZakup: return t.DataZakupu.tekst();
     case K::Grupa: return t.Grupa.tekst();
     case K::NettoSprz: return filtr ? TekstLiczby(cenaNettoSprzedazy) : TekstLiczbyPojedynczej(static_cast<float>(cenaNettoSprzedazy));
     case K::IlSprz: return t.IloscSprzedana.tekst();
@@ -387,7 +387,7 @@ ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QStrin
         w.rekord = std::move(t);
         w.pozycja = pozycja;
         w.rodzaj = RodzajWiersza::Filtr;
-        if (data != w.rekord.DataZakupu.tekst()) w.dataZakupu = data;
+        if (data != w.rekord.DataZakupu.tekst()) w.zmienione.emplace_back(K::DataZakup, data);
         try {
             Wylicz(w);
         } catch (const Bledny& b) {
