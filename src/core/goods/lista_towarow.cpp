@@ -315,19 +315,19 @@ ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, cons
     ListaTowarow lista;
     lista.wiersze.reserve(wybrane.size());
     for (const WierszTowaru* z : wybrane) {
-        const WierszTowaru& r = *z;
-        WierszTowaru w;
-        w.rekord = r.rekord;
-        w.pozycja = r.pozycja;
+        // Each row is made where it stays.
+        WierszTowaru& w = lista.wiersze.emplace_back();
+        w.rekord = z->rekord;
+        w.pozycja = z->pozycja;
         w.rodzaj = RodzajWiersza::Filtr;
         try {
             Wylicz(w);
         } catch (const Bledny& b) {
             lista.blad = ZBledu(b, w);
+            lista.wiersze.pop_back();
             break;
         }
         Dolicz(lista, w);
-        lista.wiersze.push_back(std::move(w));
     }
     return lista;
 }
