@@ -138,7 +138,14 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
     QByteArray tresc;
     tresc.reserve(static_cast<qsizetype>(s.wiersze().size()) * 200);
     long long r = 0;
-    for (WierszBazowy& w : s.wiersze()) {
+    auto& wiersze = s.wiersze();
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        // After a sort the records lie anywhere in the file's bytes: those of a row a few on are brought in now.
+        if (i + 4 < wiersze.size()) {
+            const QByteArrayView dalej = wiersze[i + 4].rekord.Nr.surowe();
+            for (qsizetype k = 0; k < 256 && !dalej.isEmpty(); k += 64) __builtin_prefetch(dalej.data() + k);
+        }
+        WierszBazowy& w = wiersze[i];
         w.nrKol = static_cast<int>(++r);
         const Towar& t = w.rekord;
         std::array<const Item*, LiczbaPol<Towar>() - 1> pola{};  // fields 2 to 19
