@@ -13,17 +13,22 @@ Sciezka SciezkaReklamacji(const QString& katalogFirmy) {
 
 Sciezka SciezkaSerwisow(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"reklamacje\\servis.txt"); }
 
+bool PrzejdzReklamacje(QByteArray dane, const std::function<void(const Reklamacja&)>& wpis) {
+    CzytnikPozycji czytnik(std::move(dane));
+    Reklamacja r;
+    while (!czytnik.koniec()) {
+        if (!RekordCaly<Reklamacja>(CzytajRekord(czytnik, r), czytnik)) return true;
+        wpis(r);
+    }
+    return false;
+}
+
 OdczytReklamacji CzytajReklamacje(QByteArray dane) {
     OdczytRekordow<Reklamacja> odczyt = CzytajRekordy<Reklamacja>(std::move(dane), RekordUrwany::Odrzuc);
     return {std::move(odczyt.rekordy), odczyt.urwany};
 }
 
-namespace {
-int NumerReklamacji(const Reklamacja& r) {
-    const std::optional<int> n = LiczbaZCyfr(QString::fromLatin1(r.NrReklamacji.wartoscBajty()), 1, 9);
-    return n.value_or(0);
-}
-}  // namespace
+int NumerReklamacji(const Reklamacja& r) { return LiczbaZCyfr(r.NrReklamacji.wartoscBajty(), 1, 9).value_or(0); }
 
 int NastepnyNumerReklamacji(const std::vector<Reklamacja>& reklamacje) {
     int najwyzszy = 0;

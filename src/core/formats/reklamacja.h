@@ -64,6 +64,11 @@ struct OdczytReklamacji {
     bool urwany = false;
 };
 OdczytReklamacji CzytajReklamacje(QByteArray dane);
+// The whole complaints of a file's bytes as CzytajReklamacje reads them, handed in order to `wpis` one after
+// another without a list of them all; true when the bytes end inside the last one, which is left out.
+bool PrzejdzReklamacje(QByteArray dane, const std::function<void(const Reklamacja&)>& wpis);
+// The number of a complaint (item 1, up to nine digits); 0 when it holds none.
+int NumerReklamacji(const Reklamacja& r);
 
 // The number a new complaint takes: the highest number in the file + 1 (1 for none).
 int NastepnyNumerReklamacji(const std::vector<Reklamacja>& reklamacje);
