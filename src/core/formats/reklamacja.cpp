@@ -13,16 +13,6 @@ Sciezka SciezkaReklamacji(const QString& katalogFirmy) {
 
 Sciezka SciezkaSerwisow(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"reklamacje\\servis.txt"); }
 
-bool PrzejdzReklamacje(QByteArray dane, const std::function<void(const Reklamacja&)>& wpis) {
-    CzytnikPozycji czytnik(std::move(dane));
-    Reklamacja r;
-    while (!czytnik.koniec()) {
-        if (!RekordCaly<Reklamacja>(CzytajRekord(czytnik, r), czytnik)) return true;
-        wpis(r);
-    }
-    return false;
-}
-
 OdczytReklamacji CzytajReklamacje(QByteArray dane) {
     OdczytRekordow<Reklamacja> odczyt = CzytajRekordy<Reklamacja>(std::move(dane), RekordUrwany::Odrzuc);
     return {std::move(odczyt.rekordy), odczyt.urwany};

@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,9 +63,6 @@ struct OdczytReklamacji {
     bool urwany = false;
 };
 OdczytReklamacji CzytajReklamacje(QByteArray dane);
-// The whole complaints of a file's bytes as CzytajReklamacje reads them, handed in order to `wpis` one after
-// another without a list of them all; true when the bytes end inside the last one, which is left out.
-bool PrzejdzReklamacje(QByteArray dane, const std::function<void(const Reklamacja&)>& wpis);
 // The number of a complaint (item 1, up to nine digits); 0 when it holds none.
 int NumerReklamacji(const Reklamacja& r);
 

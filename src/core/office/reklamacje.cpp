@@ -7,6 +7,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/office/zawiadomienia.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
@@ -88,7 +89,7 @@ WierszeReklamacji WierszeZPliku(StanReklamacji& s, QByteArray dane, const QStrin
     WierszeReklamacji w;
     s.wiersze.clear();
     s.wiersze.reserve(static_cast<std::size_t>(dane.size() / 256) + 1);
-    w.urwany = PrzejdzReklamacje(std::move(dane), [&](const Reklamacja& r) {
+    w.urwany = PrzejdzRekordy<Reklamacja>(std::move(dane), [&](const Reklamacja& r) {
         w.najwyzszyNumer = std::max(w.najwyzszyNumer, NumerReklamacji(r));
         if (status.isNull() || r.StatusNaprawy.tekst() == status) s.wiersze.push_back(WierszReklamacji(r));
     });
