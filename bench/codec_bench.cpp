@@ -1,5 +1,5 @@
 // Reading a goods file of 100 000 records, changing one item of one record and rewriting it through the
-// codec (the records found by one pass, the changed one split, the others copied as their bytes), against a
+// codec (the records found by one pass, the changed one split, the others written from the bytes read), against a
 // plain byte copy of the same file; and the read of every record split.
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
@@ -88,7 +88,7 @@ void BM_PrzepisanieKodekiem(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         auto rekordy = CzytajZbiorNaZadanie<TowarB>(CzytajPlik(p.towary));
         rekordy.zmien(50000).f[5] = Item::Tekst(QStringLiteral("11,00"));
-        ZapisPrzezPlikTymczasowy(p.towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
+        ZapisPrzezPlikTymczasowy(p.towary, QStringLiteral("TowaryT.dta"), rekordy.kawalki(Ksztalt::WierszNaRekord));
         benchmark::DoNotOptimize(rekordy.size());
         suma += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

@@ -63,7 +63,7 @@ double CzasPrzepisania() {
     return Sredni(5, [&] {
         auto rekordy = CzytajZbiorNaZadanie<Towar>(CzytajPlik(towary));
         rekordy.zmien(50000).CenaBruttoSprzedazy = Item::Tekst(QStringLiteral("11,00"));
-        ZapisPrzezPlikTymczasowy(towary, QStringLiteral("TowaryT.dta"), ZapiszRekordy(rekordy, Ksztalt::WierszNaRekord));
+        ZapisPrzezPlikTymczasowy(towary, QStringLiteral("TowaryT.dta"), rekordy.kawalki(Ksztalt::WierszNaRekord));
     });
 }
 

@@ -71,6 +71,11 @@ void Czytaj(const QByteArray& dane) {
     const auto surowe = [](const Rekord& r) {
         return std::apply([](const auto&... p) { return std::vector<QByteArrayView>{p.surowe()...}; }, r.pola());
     };
+    // Written back from the bytes read, they are the records written split.
+    for (const Ksztalt k : {Ksztalt::WierszNaRekord, Ksztalt::PozycjaNaWiersz}) {
+        const QByteArray zapis = ZapiszRekordy(zbior.rekordy, k);
+        if (ZapiszRekordy(naZadanie, k) != zapis || naZadanie.kawalki(k).razem() != zapis) __builtin_trap();
+    }
     for (std::size_t i = naZadanie.size(); i-- > 0;)
         if (surowe(naZadanie[i]) != surowe(zbior.rekordy[i])) __builtin_trap();
     // What is written back reads again.

@@ -814,22 +814,33 @@ QByteArrayView RekordWMiejscu(const Item* const* pola, std::size_t liczba, bool 
     return QByteArrayView(start, p - start);
 }
 
-// Puts the items together one by one, with one resize and plain copies.
+// Puts the items together one by one, with one resize and plain copies; in a line, items that stand one after
+// another where they were read, a comma between them, go in as one copy of those bytes.
 void ZapiszPoPozycji(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, bool wiersz) {
     qsizetype dlugosc = wiersz ? static_cast<qsizetype>(liczba ? liczba - 1 : 0) + 2 : static_cast<qsizetype>(liczba) * 2;
     for (std::size_t i = 0; i < liczba; ++i) dlugosc += pola[i]->surowe().size();
     const qsizetype start = wyjscie.size();
     wyjscie.resize(start + dlugosc);
     char* w = wyjscie.data() + start;
-    for (std::size_t i = 0; i < liczba; ++i) {
+    for (std::size_t i = 0; i < liczba;) {
         if (wiersz && i) *w++ = ',';
         const QByteArrayView s = pola[i]->surowe();
-        if (!s.isEmpty()) std::memcpy(w, s.data(), static_cast<std::size_t>(s.size()));
-        w += s.size();
+        const char* koniec = s.data() + s.size();
+        std::size_t j = i + 1;
+        // A separator read from the file lies inside its bytes; past their end stands the terminating zero.
+        if (wiersz && s.data())
+            for (; j < liczba && *koniec == ','; ++j) {
+                const QByteArrayView t = pola[j]->surowe();
+                if (t.data() != koniec + 1) break;
+                koniec = t.data() + t.size();
+            }
+        if (koniec != s.data()) std::memcpy(w, s.data(), static_cast<std::size_t>(koniec - s.data()));
+        w += koniec - s.data();
         if (!wiersz) {
             *w++ = '\r';
             *w++ = '\n';
         }
+        i = j;
     }
     if (wiersz) {
         *w++ = '\r';
@@ -870,8 +881,32 @@ void PisarzRekordow::bajty(QByteArrayView bajty) {
 }
 
 void PisarzRekordow::zakoncz() {
-    if (od_ != do_) wyjscie_.append(QByteArrayView(od_, do_ - od_));
+    if (od_ != do_) {
+        if (tresc_) tresc_->cudze(QByteArrayView(od_, do_ - od_));
+        else wyjscie_.append(QByteArrayView(od_, do_ - od_));
+    }
     od_ = do_ = nullptr;
+}
+
+void TrescWKawalkach::cudze(QByteArrayView bajty) {
+    if (wlasne_.size() > wKawalkach_) kawalki_.push_back({nullptr, wKawalkach_, wlasne_.size() - wKawalkach_});
+    wKawalkach_ = wlasne_.size();
+    if (!bajty.isEmpty()) kawalki_.push_back({bajty.data(), 0, bajty.size()});
+}
+
+std::vector<QByteArrayView> TrescWKawalkach::kawalki() const {
+    std::vector<QByteArrayView> wynik;
+    wynik.reserve(kawalki_.size() + 1);
+    for (const Kawalek& k : kawalki_)
+        wynik.push_back(k.cudzy ? QByteArrayView(k.cudzy, k.dl) : QByteArrayView(wlasne_).sliced(k.od, k.dl));
+    if (wlasne_.size() > wKawalkach_) wynik.push_back(QByteArrayView(wlasne_).sliced(wKawalkach_));
+    return wynik;
+}
+
+QByteArray TrescWKawalkach::razem() const {
+    QByteArray wynik;
+    for (const QByteArrayView k : kawalki()) wynik.append(k);
+    return wynik;
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt) {

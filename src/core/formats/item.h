@@ -211,12 +211,36 @@ enum class Ksztalt { WierszNaRekord, PozycjaNaWiersz };
 void ZapiszPozycje(QByteArray& wyjscie, const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt);
 
+// A new content of a file as pieces in order: runs of bytes that stand elsewhere (the bytes the file was read
+// from, which must live while the content is written) and bytes of its own. A rewrite of a large file with a
+// few records changed writes the unchanged runs from where they were read, without a copy of them all.
+class TrescWKawalkach {
+public:
+    void cudze(QByteArrayView bajty);
+    // Bytes of its own are appended here; they follow the pieces given before.
+    QByteArray& wlasne() { return wlasne_; }
+    std::vector<QByteArrayView> kawalki() const;
+    // The whole content in one.
+    QByteArray razem() const;
+
+private:
+    struct Kawalek {
+        const char* cudzy;  // none: bytes of its own from `od`
+        qsizetype od, dl;
+    };
+    QByteArray wlasne_;
+    qsizetype wKawalkach_ = 0;  // the bytes of its own before this are in pieces
+    std::vector<Kawalek> kawalki_;
+};
+
 // Writes records one after another as ZapiszPozycje does; a run of records that stand one after another as
-// they were read goes in as one copy of their bytes, so that a rewrite copies the unchanged parts of its file
-// and writes only the records that changed. zakoncz() puts the last run in.
+// they were read goes in as one copy of their bytes (or, into a TrescWKawalkach, as a piece of them), so that
+// a rewrite copies the unchanged parts of its file and writes only the records that changed. zakoncz() puts
+// the last run in.
 class PisarzRekordow {
 public:
     explicit PisarzRekordow(QByteArray& wyjscie) : wyjscie_(wyjscie) {}
+    explicit PisarzRekordow(TrescWKawalkach& tresc) : wyjscie_(tresc.wlasne()), tresc_(&tresc) {}
     void rekord(const Item* const* pola, std::size_t liczba, Ksztalt ksztalt);
     // Bytes of a file being rewritten that stand as the writer would write their records (see WierszeWMiejscu).
     void bajty(QByteArrayView bajty);
@@ -224,6 +248,7 @@ public:
 
 private:
     QByteArray& wyjscie_;
+    TrescWKawalkach* tresc_ = nullptr;
     const char* od_ = nullptr;  // the run of unchanged bytes not yet put in
     const char* do_ = nullptr;
 };
@@ -443,32 +468,23 @@ public:
     // file as lines of the writer's form goes in as one copy of their bytes.
     QByteArray zapisz(Ksztalt ksztalt) const {
         if (!czytnik_) return ZapiszRekordy(wektor_, ksztalt);
-        const QByteArrayView bajty = czytnik_->bajty();
         QByteArray wynik;
-        wynik.reserve(bajty.size() + 64);
+        wynik.reserve(czytnik_->bajty().size() + 64);
         PisarzRekordow pisarz(wynik);
-        const std::size_t n = size();
-        for (std::size_t i = 0; i < n;) {
-            std::size_t j = i;
-            if (ksztalt == Ksztalt::WierszNaRekord)
-                while (j + 1 < n && !gotowe_[j] && KonczySieCRLF(bajty, starty_[j + 1])) ++j;
-            if (j > i && WierszeWMiejscu(bajty.sliced(starty_[i], starty_[j] - starty_[i]), j - i)) {
-                pisarz.bajty(bajty.sliced(starty_[i], starty_[j] - starty_[i]));
-                i = j;
-                continue;
-            }
-            for (const std::size_t k = std::max(j, i + 1); i < k; ++i) {
-                if (gotowe_[i]) {
-                    ZapiszRekord(pisarz, *gotowe_[i], ksztalt);
-                } else {
-                    Rekord r;  // split for the write alone, not kept
-                    CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
-                    CzytajRekord(c, r);
-                    ZapiszRekord(pisarz, r, ksztalt);
-                }
-            }
+        zapiszDo(pisarz, ksztalt);
+        return wynik;
+    }
+    // The same as pieces: the runs of records never split are pieces of the bytes read, which live as long as
+    // these records (or a record or item of them) do.
+    TrescWKawalkach kawalki(Ksztalt ksztalt) const {
+        TrescWKawalkach wynik;
+        PisarzRekordow pisarz(wynik);
+        if (!czytnik_) {
+            for (const Rekord& r : wektor_) ZapiszRekord(pisarz, r, ksztalt);
+            pisarz.zakoncz();
+        } else {
+            zapiszDo(pisarz, ksztalt);
         }
-        pisarz.zakoncz();
         return wynik;
     }
     const Rekord& front() const { return (*this)[0]; }
@@ -526,6 +542,31 @@ public:
     bool caly() const { return rekordPrzerwania == 0; }
 
 private:
+    void zapiszDo(PisarzRekordow& pisarz, Ksztalt ksztalt) const {
+        const QByteArrayView bajty = czytnik_->bajty();
+        const std::size_t n = size();
+        for (std::size_t i = 0; i < n;) {
+            std::size_t j = i;
+            if (ksztalt == Ksztalt::WierszNaRekord)
+                while (j + 1 < n && !gotowe_[j] && KonczySieCRLF(bajty, starty_[j + 1])) ++j;
+            if (j > i && WierszeWMiejscu(bajty.sliced(starty_[i], starty_[j] - starty_[i]), j - i)) {
+                pisarz.bajty(bajty.sliced(starty_[i], starty_[j] - starty_[i]));
+                i = j;
+                continue;
+            }
+            for (const std::size_t k = std::max(j, i + 1); i < k; ++i) {
+                if (gotowe_[i]) {
+                    ZapiszRekord(pisarz, *gotowe_[i], ksztalt);
+                } else {
+                    Rekord r;  // split for the write alone, not kept
+                    CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
+                    CzytajRekord(c, r);
+                    ZapiszRekord(pisarz, r, ksztalt);
+                }
+            }
+        }
+        pisarz.zakoncz();
+    }
     static bool KonczySieCRLF(QByteArrayView bajty, std::uint32_t koniec) {
         return koniec >= 2 && bajty[koniec - 2] == '\r' && bajty[koniec - 1] == '\n';
     }

@@ -311,6 +311,10 @@ QByteArray BlokadaZapisu::czytaj() const {
 }
 
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc) {
+    przygotuj(nazwaTymczasowa, std::vector<QByteArrayView>{QByteArrayView(tresc)});
+}
+
+void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki) {
     SprawdzNazwe(nazwaTymczasowa);
     porzuc();
     const Sciezka tymczasowy = ZnajdzSciezke(plik_.folder(), nazwaTymczasowa);
@@ -328,7 +332,13 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& 
     }
     struct stat st {};
     if (::fstat(fd_, &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
-    if (!ZablokujDoZapisu(fd) || !ZapiszOd(fd, tresc.constData(), tresc.size(), 0) || ::fsync(fd) != 0) {
+    bool zapisane = ZablokujDoZapisu(fd);
+    for (qint64 od = 0; const QByteArrayView k : kawalki) {
+        if (!zapisane) break;
+        zapisane = ZapiszOd(fd, k.data(), k.size(), od);
+        od += k.size();
+    }
+    if (!zapisane || ::fsync(fd) != 0) {
         const int blad = errno;
         ::close(fd);
         ::unlink(nazwa.constData());
@@ -368,7 +378,17 @@ void BlokadaZapisu::porzuc() {
 
 void BlokadaZapisu::przepisz(const QString& nazwaTymczasowa, const QByteArray& tresc,
                              const PunktPrzepisania& przedZamiana) {
-    przygotuj(nazwaTymczasowa, tresc);
+    przepisz(nazwaTymczasowa, std::vector<QByteArrayView>{QByteArrayView(tresc)}, przedZamiana);
+}
+
+void BlokadaZapisu::przepisz(const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
+                             const PunktPrzepisania& przedZamiana) {
+    przepisz(nazwaTymczasowa, tresc.kawalki(), przedZamiana);
+}
+
+void BlokadaZapisu::przepisz(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki,
+                             const PunktPrzepisania& przedZamiana) {
+    przygotuj(nazwaTymczasowa, kawalki);
     try {
         zamien(przedZamiana);
     } catch (...) {
@@ -801,6 +821,11 @@ void DokonczZapisyWieluPlikow(const QString& folder) {
 }
 
 void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                              const PunktPrzepisania& przedZamiana) {
+    BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
+}
+
+void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
                               const PunktPrzepisania& przedZamiana) {
     BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
 }

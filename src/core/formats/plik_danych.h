@@ -116,6 +116,11 @@ public:
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the
     // file's place; the old file is then left as it was. The hold goes on to the new file.
     void przepisz(const QString& nazwaTymczasowa, const QByteArray& tresc, const PunktPrzepisania& przedZamiana = {});
+    // The same with the content given as pieces, written one after another.
+    void przepisz(const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
+                  const PunktPrzepisania& przedZamiana = {});
+    void przepisz(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki,
+                  const PunktPrzepisania& przedZamiana = {});
     // Appends whole records. A last record without its line end first gets one, and empty lines or an
     // end-of-file mark after the last record are dropped, so that the new records never glue onto it. On
     // any failure (a full disk, the file-size limit) the file is cut back to what it held and the error
@@ -125,6 +130,7 @@ public:
     // The two halves of przepisz, for saves of several files: the temporary file written and flushed,
     // then put in place. porzuc() removes a prepared temporary file that is not to be used.
     void przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc);
+    void przygotuj(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki);
     void zamien(const PunktPrzepisania& przedZamiana = {});
     void porzuc();
     // Deletes the held file; the hold goes on over its missing name.
@@ -253,6 +259,8 @@ std::vector<Rekord> CzytajCaleRekordy(const BlokadaZapisu& blokada) {
 
 // Rewrites `plik` with `tresc` under its hold (a writer that does not read the file first).
 void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                              const PunktPrzepisania& przedZamiana = {});
+void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
                               const PunktPrzepisania& przedZamiana = {});
 
 // Appends whole records to `plik` (created when missing) under its hold, as BlokadaZapisu::dopisz.

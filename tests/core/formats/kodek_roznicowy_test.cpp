@@ -249,13 +249,18 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     for (const Ksztalt k : {Ksztalt::WierszNaRekord, Ksztalt::PozycjaNaWiersz}) {
         RekordyNaZadanie<Rekord> doZapisu = CzytajZbiorNaZadanie<Rekord>(bajty);
         std::vector<Rekord> wzor = odczyt.rekordy;
-        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+        const auto porownaj = [&] {
+            const QByteArray oczekiwany = ZapisWzorcowy(wzor, k);
+            ASSERT_EQ(ZapiszRekordy(doZapisu, k), oczekiwany);
+            ASSERT_EQ(doZapisu.kawalki(k).razem(), oczekiwany);
+        };
+        porownaj();
         if (wzor.empty()) continue;
         (void)doZapisu[0];
-        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+        porownaj();
         std::get<0>(doZapisu.zmien(wzor.size() / 2).pola()) = Item::Tekst(QStringLiteral("zmiana, ąę"));
         std::get<0>(wzor[wzor.size() / 2].pola()) = Item::Tekst(QStringLiteral("zmiana, ąę"));
-        ASSERT_EQ(ZapiszRekordy(doZapisu, k), ZapisWzorcowy(wzor, k));
+        porownaj();
     }
     for (std::size_t r = naZadanie.size(); r-- > 0;)
         ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
@@ -426,6 +431,7 @@ TEST(KodekRoznicowy, PrzepisanieJednegoRekorduDuzegoPliku) {
     RekordyNaZadanie<Rekord19> naZadanie = CzytajZbiorNaZadanie<Rekord19>(plik);
     naZadanie.zmien(50000).f[5] = Item::Tekst(QStringLiteral("11,00"));
     EXPECT_EQ(ZapiszRekordy(naZadanie, Ksztalt::WierszNaRekord), oczekiwany);
+    EXPECT_EQ(naZadanie.kawalki(Ksztalt::WierszNaRekord).razem(), oczekiwany);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/common/pliki.h"
+#include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "support/dialogi_skryptowe.h"
 #include "core/common/bledy.h"
@@ -142,6 +143,35 @@ TEST(Przepisanie, ZachowujeUprawnieniaIUsuwaPozostawionyTymczasowy) {
     }
     EXPECT_EQ(f.czytajBajty(QStringLiteral("Parametry\\Dodatki.dta")), QByteArray("2\r\n"));
     EXPECT_FALSE(f.plik(QStringLiteral("Parametry\\DodatkiT.dta")).istniejePlik());
+}
+
+// A content given as pieces (runs of the bytes read and records written anew) is written as those pieces one
+// after another; when the disk stops the write in any piece the old file stays whole and no temporary is left.
+TEST(Przepisanie, ZKawalkowJakCalaTrescAPrzerwaneZostawiaStary) {
+    struct Rekord2 {
+        Item a, b;
+        TORVAN_POLA(a, b)
+    };
+    FolderTestowy f;
+    const QByteArray przed = "1,\"a\"\r\n2,\"b\"\r\n3,\"c\"\r\n4,\"d\"\r\n";
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("bazy\\Towary.dta"), przed);
+    RekordyNaZadanie<Rekord2> rekordy = CzytajZbiorNaZadanie<Rekord2>(CzytajPlik(plik));
+    rekordy.zmien(1).b = Item::Tekst(QStringLiteral("zmiana"));
+    const TrescWKawalkach tresc = rekordy.kawalki(Ksztalt::WierszNaRekord);
+    ASSERT_EQ(tresc.kawalki().size(), 3u);
+    for (const rlim_t granica : {rlim_t{4}, rlim_t{14}, rlim_t{30}}) {
+        const int nr = WProcesie([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{granica, granica};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+            return NumerBleduZ([&] { ZapisPrzezPlikTymczasowy(plik, QStringLiteral("TowaryT.dta"), tresc); });
+        });
+        EXPECT_EQ(nr, NumerBledu::BladDostepu) << granica;
+        EXPECT_EQ(CzytajPlik(plik), przed) << granica;
+        EXPECT_FALSE(f.plik(QStringLiteral("bazy\\TowaryT.dta")).istniejePlik()) << granica;
+    }
+    ZapisPrzezPlikTymczasowy(plik, QStringLiteral("TowaryT.dta"), tresc);
+    EXPECT_EQ(CzytajPlik(plik), QByteArray("1,\"a\"\r\n2,\"zmiana\"\r\n3,\"c\"\r\n4,\"d\"\r\n"));
 }
 
 TEST(Dopisanie, KonczyOstatniRekordIPomijaPustyOgon) {
