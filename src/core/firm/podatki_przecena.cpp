@@ -5,10 +5,12 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,13 +39,32 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
         // Held from the reading to the rename: the sales and entries of other workstations stay.
         BlokadaZapisu blokada(plik);
-        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(blokada);
+        const QByteArray bajty = blokada.czytaj();
+        // One record after another through the rule and into the new content, never all of them held at once.
+        // A file cut inside a record is refused (step 1) before what the rule found in a record before the cut
+        // (step 2), and the rule goes no further than its first error.
+        QByteArray tresc;
+        tresc.reserve(bajty.size() + bajty.size() / 16 + 64);
+        PisarzRekordow pisarz(tresc);
+        std::exception_ptr bladReguly;
+        const bool urwany = PrzejdzRekordy<Towar>(bajty, [&](Towar& t) {
+            if (bladReguly) return;
+            try {
+                regula(t);
+            } catch (const Blad&) {
+                bladReguly = std::current_exception();
+                return;
+            }
+            ZapiszRekord(pisarz, t, Ksztalt::WierszNaRekord);
+        });
+        if (urwany) BladUrwanegoPliku(plik);
         krok = 2;
-        for (Towar& t : towary) regula(t);
+        if (bladReguly) std::rethrow_exception(bladReguly);
+        pisarz.zakoncz();
         krok = 3;
         const QString nazwa = NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja);
         try {
-            blokada.przepisz(nazwa, ZapiszTowary(towary), przedZamiana);
+            blokada.przepisz(nazwa, tresc, przedZamiana);
         } catch (const Blad& b) {
             if (b.numer() == NumerBledu::BrakPliku && b.plik() == ZnajdzSciezke(plik.folder(), nazwa).pelna())
                 return Koniec::BrakTymczasowego;
