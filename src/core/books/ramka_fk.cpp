@@ -12,6 +12,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
+#include "core/parties/nazwy_partnerow.h"
 #include "core/ports/dialogs.h"
 
 #include <optional>
@@ -189,7 +190,7 @@ void KwotaMouseDown(RamkaWpisuFK& f, PoleKwoty& pole) {
 namespace {
 template <class Rekord>
 QString TekstListy(const Rekord& r) {
-    return r.pole(2).tekst() + u' ' + r.pole(3).tekst();
+    return NazwaWyswietlana(r.pole(2), r.pole(3));
 }
 
 // The records of the counterparty file of the entry's kind that read whole; nothing when it is missing or
@@ -228,13 +229,15 @@ void ZapamietajKontrahenta(AppState& stan, const Kontrahent& k) {
     stan.kontrahent.SkrotKontrahenta = k.Skrot.tekst();
 }
 
-// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one.
+// The first record `pasuje` accepts (given the records and a record's place) fills the frame and the shared
+// values; nothing changes without one.
 template <class Pasuje>
 void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
     const QString katalog = KatalogFirmy(stan);
     const auto znaleziony = [&](const auto& rekordy, auto zapamietaj, bool klient) {
-        for (const auto& r : rekordy) {
-            if (!pasuje(r)) continue;
+        for (std::size_t i = 0; i < rekordy.size(); ++i) {
+            if (!pasuje(rekordy, i)) continue;
+            const auto& r = rekordy[i];
             if (nazwaZListy) f.cmbFirma = TekstListy(r);
             Wypelnij(f, r, klient);
             zapamietaj(stan, r);
@@ -242,11 +245,12 @@ void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
         }
     };
     if (RodzajFKZKlientem(f.cmbRodzajTR)) {
-        if (const auto o = Rekordy<OdczytKlientow>(PlikKlientow(katalog), [](const Sciezka& p) { return CzytajKlientow(p); }))
-            znaleziony(o->rekordy, ZapamietajKlienta, true);
-    } else if (const auto o = Rekordy<OdczytKontrahentow>(PlikKontrahentow(katalog),
-                                                          [](const Sciezka& p) { return CzytajKontrahentow(p); })) {
-        znaleziony(o->rekordy, ZapamietajKontrahenta, false);
+        if (const auto o = Rekordy<RekordyNaZadanie<Klient>>(PlikKlientow(katalog),
+                                                            [](const Sciezka& p) { return CzytajKlientowNaZadanie(p); }))
+            znaleziony(*o, ZapamietajKlienta, true);
+    } else if (const auto o = Rekordy<RekordyNaZadanie<Kontrahent>>(
+                   PlikKontrahentow(katalog), [](const Sciezka& p) { return CzytajKontrahentowNaZadanie(p); })) {
+        znaleziony(*o, ZapamietajKontrahenta, false);
     }
 }
 
@@ -255,15 +259,11 @@ void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
 void WczytajListeFK(RamkaWpisuFK& f, const AppState& stan, bool klienci, Dialogs* komunikat) {
     f.listaFirm.clear();
     const QString katalog = KatalogFirmy(stan);
-    const auto dodaj = [&](const auto& rekordy) {
-        f.listaFirm.reserve(static_cast<qsizetype>(rekordy.size()));
-        for (const auto& r : rekordy) f.listaFirm.append(TekstListy(r));
-    };
     try {
         if (klienci)
-            dodaj(CzytajKlientow(PlikKlientow(katalog)).rekordy);
+            f.listaFirm = NazwyWyswietlane(CzytajKlientowNaZadanie(PlikKlientow(katalog)));
         else
-            dodaj(CzytajKontrahentow(PlikKontrahentow(katalog)).rekordy);
+            f.listaFirm = NazwyWyswietlane(CzytajKontrahentowNaZadanie(PlikKontrahentow(katalog)));
     } catch (const Blad& b) {
         if (komunikat && (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki))
             komunikat->Komunikat(klienci ? QStringLiteral("Brak założonego zbioru klientów ")
@@ -299,13 +299,23 @@ void cmbRodzajTR_Click(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs) 
 
 void cmbFirma_Click(RamkaWpisuFK& f, AppState& stan) {
     const QString nazwa = f.cmbFirma;
-    Szukaj(f, stan, [&](const auto& r) { return TekstListy(r) == nazwa; }, false);
+    Item pozycje[3];
+    Szukaj(
+        f, stan,
+        [&](const auto& rekordy, std::size_t i) {
+            rekordy.pozycje(i, pozycje, 3);
+            return NazwaWyswietlana(pozycje[1], pozycje[2]) == nazwa;
+        },
+        false);
 }
 
 void cmbFirma_KeyDown(RamkaWpisuFK& f, AppState& stan, int klawisz) {
     if (klawisz != 13) return;
     const QString skrot = f.cmbFirma.toUpper();
-    Szukaj(f, stan, [&](const auto& r) { return r.pole(16).tekst().toUpper() == skrot; }, true);
+    Szukaj(
+        f, stan,
+        [&](const auto& rekordy, std::size_t i) { return WielkimiRowne(rekordy.pozycja(i, 16).wartoscBajty(), skrot); },
+        true);
 }
 
 bool cmdWpiszK_Click(RamkaWpisuFK& f, AppState& stan, Dialogs& dialogs) {

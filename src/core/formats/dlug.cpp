@@ -1,6 +1,7 @@
 #include "core/formats/dlug.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
@@ -32,6 +33,56 @@ OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& Licz
     return wynik;
 }
 
+PrzegladDlugow::PrzegladDlugow(QByteArray bajty, const std::vector<int>& pozycje)
+    : bajtow_(bajty.size()), czytnik_(std::make_shared<CzytnikPozycji>(std::move(bajty))) {
+    std::array<bool, LiczbaPozycjiDlugu> potrzebne{};
+    potrzebne.fill(pozycje.empty());
+    for (int p : pozycje) potrzebne.at(static_cast<std::size_t>(p - 1)) = true;
+    // A gap of one or two items between the items wanted is read rather than stepped over: stepping costs more
+    // than an item or two.
+    for (std::size_t i = 0; i < potrzebne.size();) {
+        std::size_t j = i;
+        while (j < potrzebne.size() && !potrzebne[j]) ++j;
+        if (i > 0 && j < potrzebne.size() && j - i <= 2)
+            for (std::size_t k = i; k < j; ++k) potrzebne[k] = true;
+        i = j + 1;
+    }
+    std::size_t i = 0;
+    std::apply([&](auto&... pole) { ((pola_[i++] = &pole), ...); }, rekord_.pola());
+    for (std::size_t p = 0; p < potrzebne.size();) {
+        std::size_t q = p;
+        while (q < potrzebne.size() && potrzebne[q] == potrzebne[p]) ++q;
+        odcinki_.push_back({potrzebne[p] ? &pola_[p] : nullptr, static_cast<int>(q - p)});
+        p = q;
+    }
+}
+
+bool PrzegladDlugow::nastepny() {
+    if (rekordPrzerwania_ || czytnik_->koniec()) return false;
+    ++numer_;
+    start_ = czytnik_->pozycja();
+    for (const Odcinek& o : odcinki_) {
+        const int n = o.pola ? czytnik_->czytajPola(o.pola, o.liczba) : czytnik_->pominPola(o.liczba);
+        if (n < o.liczba) {
+            rekordPrzerwania_ = numer_;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t PrzegladDlugow::miejsceNaRekordy() const {
+    // Counting the lines would cost as much as the pass; a record takes some two hundred bytes.
+    return static_cast<std::size_t>(bajtow_ / 200) + 1;
+}
+
+Dlug DlugOd(const CzytnikPozycji& czytnik, qsizetype start) {
+    CzytnikPozycji c = czytnik.odPozycji(start);
+    Dlug d;
+    CzytajRekord(c, d);
+    return d;
+}
+
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi) { return ZapiszRekordy(dlugi, Ksztalt::WierszNaRekord); }
 
 int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy) {
@@ -46,10 +97,17 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
                              przedZamiana);
 }
 
+namespace {
+// A repayment by its form: a text (the stored form) by the regional reader, off its bytes.
+double KwotaSplaty(const Item& kwota, QByteArrayView wartosc) {
+    return kwota.jestTekstem() ? LiczbaRegionalnaZBajtow(wartosc) : LiczbaZPozycji(kwota);
+}
+}  // namespace
+
 std::int64_t GroszeSplat(const Dlug& dlug) {
     SumaKwot suma;
     for (const SplataDlugu& s : dlug.Splaty)
-        if (!s.KwotaSplaty.pusty()) suma.dodaj(LiczbaZPozycji(s.KwotaSplaty));
+        if (const QByteArrayView v = s.KwotaSplaty.wartoscBajty(); !v.isEmpty()) suma.dodaj(KwotaSplaty(s.KwotaSplaty, v));
     return suma.grosze();
 }
 
@@ -88,6 +146,19 @@ QString TekstKwotySplaty(const QString& wpisana) {
 QString KluczTerminu(const QString& data) {
     if (data.isEmpty()) return {};
     return data.right(4) + data.mid(3, 2) + data.left(2);
+}
+
+bool TerminPrzed(const Item& termin, const QString& kluczDnia) {
+    const QByteArrayView t = termin.wartoscBajty();
+    const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+    bool prosty = t.size() == 10 && kluczDnia.size() == 8;
+    for (qsizetype i = 0; prosty && i < 10; ++i) prosty = i == 2 || i == 5 ? t[i] == '-' : cyfra(t[i]);
+    for (qsizetype i = 0; prosty && i < 8; ++i) prosty = kluczDnia[i].unicode() < 0x80;
+    if (!prosty) return KluczTerminu(ZWindows1250(t)) < kluczDnia;
+    const char klucz[8] = {t[6], t[7], t[8], t[9], t[3], t[4], t[0], t[1]};
+    for (qsizetype i = 0; i < 8; ++i)
+        if (klucz[i] != static_cast<char>(kluczDnia[i].unicode())) return klucz[i] < static_cast<char>(kluczDnia[i].unicode());
+    return false;
 }
 
 QString KluczKlienta(const Dlug& dlug) { return dlug.Nazwisko.tekst() + dlug.Imie.tekst() + dlug.Skrot.tekst(); }

@@ -231,8 +231,11 @@ void NaprawKlientaPrzedKarta(Klient& k) {
 namespace {
 // Item 38, the customer's account, follows item 1 in every record of the file.
 void KontoKlientaZNumeru(Klient& k) {
-    const QString konto = KontoWnMaKlienta(k.Nrkl.tekst());
-    if (k.NrKontaWnMa.tekst() != konto) k.NrKontaWnMa = Tekst(konto);
+    // Nearly every record has it already, which its bytes tell without building a text.
+    const QByteArrayView numer = k.Nrkl.wartoscBajty(), konto = k.NrKontaWnMa.wartoscBajty();
+    if (konto.size() == numer.size() + 4 && konto.startsWith("201-") && konto.sliced(4) == numer) return;
+    const QString nowe = KontoWnMaKlienta(k.Nrkl.tekst());
+    if (k.NrKontaWnMa.tekst() != nowe) k.NrKontaWnMa = Tekst(nowe);
 }
 }  // namespace
 
