@@ -53,7 +53,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     for (int p = 11; p <= 31; ++p) potrzebne.push_back(p);  // the amount, the repayments and the due date
     PrzegladDlugow przeglad(CzytajPlik(sciezka), potrzebne);
     lista.wiersze.zBajtow(przeglad.czytnik());
-    lista.wiersze.reserve(przeglad.miejsceNaRekordy());
+    lista.wiersze.reserve(przeglad.miejsceNaRekordy(128));
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
@@ -76,7 +76,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         lista.wiersze.dodaj(przeglad.start(), splata, saldo, przeterminowany);
     }
     if (!lista.rekordPrzerwania) lista.rekordPrzerwania = przeglad.rekordPrzerwania();
-    if (ostatni && ostatniStart >= 0) *ostatni = DlugOd(*przeglad.czytnik(), ostatniStart);
+    if (ostatni && ostatniStart >= 0) *ostatni = RekordOd<Dlug>(*przeglad.czytnik(), ostatniStart);
     lista.razem = razem.grosze();
     if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, plik, lista.rekordPrzerwania);
     return lista;
@@ -340,7 +340,7 @@ const WierszRejestruDlugow& WierszeRejestruDlugow::operator[](std::size_t i) con
     if (!w) {
         const Miejsce& m = miejsca_[i];
         w = std::make_unique<WierszRejestruDlugow>();
-        w->dlug = DlugOd(*czytnik_, m.start);
+        w->dlug = RekordOd<Dlug>(*czytnik_, m.start);
         w->splata = m.splata;
         w->saldo = m.saldo;
         w->przeterminowany = m.przeterminowany;
@@ -715,7 +715,7 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
                 QByteArray przeniesione;
                 PisarzRekordow pisarzSplat(przeniesione);
                 for (qsizetype start : przenoszone) {
-                    Dlug s = DlugOd(**bajty, start);
+                    Dlug s = RekordOd<Dlug>(**bajty, start);
                     s.NrKolejny = Item::Liczba(++numerSplaty);
                     s.DataPrzeniesienia = Item::Tekst(stan.data.DataListy);
                     ZapiszRekord(pisarzSplat, s, Ksztalt::WierszNaRekord);

@@ -33,56 +33,6 @@ OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& Licz
     return wynik;
 }
 
-PrzegladDlugow::PrzegladDlugow(QByteArray bajty, const std::vector<int>& pozycje)
-    : bajtow_(bajty.size()), czytnik_(std::make_shared<CzytnikPozycji>(std::move(bajty))) {
-    std::array<bool, LiczbaPozycjiDlugu> potrzebne{};
-    potrzebne.fill(pozycje.empty());
-    for (int p : pozycje) potrzebne.at(static_cast<std::size_t>(p - 1)) = true;
-    // A gap of one or two items between the items wanted is read rather than stepped over: stepping costs more
-    // than an item or two.
-    for (std::size_t i = 0; i < potrzebne.size();) {
-        std::size_t j = i;
-        while (j < potrzebne.size() && !potrzebne[j]) ++j;
-        if (i > 0 && j < potrzebne.size() && j - i <= 2)
-            for (std::size_t k = i; k < j; ++k) potrzebne[k] = true;
-        i = j + 1;
-    }
-    std::size_t i = 0;
-    std::apply([&](auto&... pole) { ((pola_[i++] = &pole), ...); }, rekord_.pola());
-    for (std::size_t p = 0; p < potrzebne.size();) {
-        std::size_t q = p;
-        while (q < potrzebne.size() && potrzebne[q] == potrzebne[p]) ++q;
-        odcinki_.push_back({potrzebne[p] ? &pola_[p] : nullptr, static_cast<int>(q - p)});
-        p = q;
-    }
-}
-
-bool PrzegladDlugow::nastepny() {
-    if (rekordPrzerwania_ || czytnik_->koniec()) return false;
-    ++numer_;
-    start_ = czytnik_->pozycja();
-    for (const Odcinek& o : odcinki_) {
-        const int n = o.pola ? czytnik_->czytajPola(o.pola, o.liczba) : czytnik_->pominPola(o.liczba);
-        if (n < o.liczba) {
-            rekordPrzerwania_ = numer_;
-            return false;
-        }
-    }
-    return true;
-}
-
-std::size_t PrzegladDlugow::miejsceNaRekordy() const {
-    // Counting the lines would cost as much as the pass; a record takes some two hundred bytes.
-    return static_cast<std::size_t>(bajtow_ / 200) + 1;
-}
-
-Dlug DlugOd(const CzytnikPozycji& czytnik, qsizetype start) {
-    CzytnikPozycji c = czytnik.odPozycji(start);
-    Dlug d;
-    CzytajRekord(c, d);
-    return d;
-}
-
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi) { return ZapiszRekordy(dlugi, Ksztalt::WierszNaRekord); }
 
 int DopiszDlug(const QString& katalogFirmy, PlikDlugow plik, Dlug nowy) {

@@ -7,13 +7,13 @@
 // Here too are the rules by which every reader turns a record back into amounts, dates and keys.
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,42 +77,8 @@ OdczytDlugow CzytajDlugi(QByteArray bajty);
 OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& LicznikRekordow);
 
 // The records of a debts file's bytes one after another, read as CzytajDlugi reads them but without keeping
-// them: a listing of many debts looks at each record once and splits again only the few it shows.
-class PrzegladDlugow {
-public:
-    // `pozycje` the items (1 to 38) the pass gives in rekord(); the others are stepped over and stay empty.
-    // None: every item.
-    explicit PrzegladDlugow(QByteArray bajty, const std::vector<int>& pozycje = {});
-    // The next record into rekord(); false at the end, or at a record that does not read whole (named by
-    // rekordPrzerwania()).
-    bool nastepny();
-    const Dlug& rekord() const { return rekord_; }
-    // Where the record read last starts in the bytes, and its number from 1.
-    qsizetype start() const { return start_; }
-    int numer() const { return numer_; }
-    int rekordPrzerwania() const { return rekordPrzerwania_; }
-    // The bytes, for the records to be read again from their starts (DlugOd).
-    std::shared_ptr<const CzytnikPozycji> czytnik() const { return czytnik_; }
-    // Room for the rows of a listing of the bytes.
-    std::size_t miejsceNaRekordy() const;
-
-private:
-    // A run of items read into the record (`pola`) or stepped over (`pola` empty).
-    struct Odcinek {
-        Item* const* pola = nullptr;
-        int liczba = 0;
-    };
-    qsizetype bajtow_;  // before czytnik_, which takes the bytes
-    std::shared_ptr<CzytnikPozycji> czytnik_;
-    Dlug rekord_;
-    std::array<Item*, LiczbaPozycjiDlugu> pola_{};
-    std::vector<Odcinek> odcinki_;
-    qsizetype start_ = -1;
-    int numer_ = 0;
-    int rekordPrzerwania_ = 0;
-};
-// The record that starts at `start` (a start PrzegladDlugow gave) of the reader's bytes.
-Dlug DlugOd(const CzytnikPozycji& czytnik, qsizetype start);
+// them (a listing of many debts looks at each record once and splits again only the few it shows).
+using PrzegladDlugow = PrzegladRekordow<Dlug>;
 
 // The records, one line each ended by CR LF.
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);

@@ -128,7 +128,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         k.LicznikRekordow = przeglad->numer();
         KluczWielkimi(przeglad->rekord(), klucz);
         if (!skrot.w(klucz) && !nazwisko.w(klucz)) continue;
-        const Dlug d = DlugOd(*przeglad->czytnik(), ostatni);  // the customer's: every item
+        const Dlug d = RekordOd<Dlug>(*przeglad->czytnik(), ostatni);  // the customer's: every item
         std::int64_t splaty = 0;
         try {
             splaty = GroszeSplat(d);
@@ -146,7 +146,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
                                  TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
     }
     if (!wynik.rekordPrzerwania) wynik.rekordPrzerwania = przeglad->rekordPrzerwania();
-    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(DlugOd(*przeglad->czytnik(), ostatni));
+    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(*przeglad->czytnik(), ostatni));
     if (wynik.rekordPrzerwania)
         dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
                                          "Pokazano długi zapisane przed nim.")
