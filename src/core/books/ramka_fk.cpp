@@ -9,6 +9,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/klient.h"
 #include "core/formats/kontrahent.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
@@ -193,17 +194,6 @@ QString TekstListy(const Rekord& r) {
     return NazwaWyswietlana(r.pole(2), r.pole(3));
 }
 
-// The records of the counterparty file of the entry's kind that read whole; nothing when it is missing or
-// cannot be read.
-template <class Odczyt, class Czytaj>
-std::optional<Odczyt> Rekordy(const Sciezka& plik, Czytaj czytaj) {
-    try {
-        return czytaj(plik);
-    } catch (const Blad&) {
-        return std::nullopt;
-    }
-}
-
 // The boxes and the payer option from a matched record.
 template <class Rekord>
 void Wypelnij(RamkaWpisuFK& f, const Rekord& r, bool klient) {
@@ -229,29 +219,36 @@ void ZapamietajKontrahenta(AppState& stan, const Kontrahent& k) {
     stan.kontrahent.SkrotKontrahenta = k.Skrot.tekst();
 }
 
-// The first record `pasuje` accepts (given the records and a record's place) fills the frame and the shared
-// values; nothing changes without one.
+// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one. The
+// records are read in one pass as the file's readers read them, each with the items `pola` only (and item 1,
+// which the supplier file's reader checks); the one found is read whole.
 template <class Pasuje>
-void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
+void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuje, bool nazwaZListy) {
     const QString katalog = KatalogFirmy(stan);
-    const auto znaleziony = [&](const auto& rekordy, auto zapamietaj, bool klient) {
-        for (std::size_t i = 0; i < rekordy.size(); ++i) {
-            if (!pasuje(rekordy, i)) continue;
-            const auto& r = rekordy[i];
+    pola.push_back(1);
+    const auto znaleziony = [&](const Sciezka& plik, auto pusty, auto poprawny, auto zapamietaj, bool klient) {
+        using Rekord = decltype(pusty);
+        QByteArray bajty;
+        try {
+            bajty = CzytajPlik(plik);
+        } catch (const Blad&) {
+            return;
+        }
+        PrzegladRekordow<Rekord> przeglad(std::move(bajty), pola);
+        while (przeglad.nastepny() && poprawny(przeglad.rekord())) {
+            if (!pasuje(przeglad.rekord())) continue;
+            const Rekord r = RekordOd<Rekord>(*przeglad.czytnik(), przeglad.start());
             if (nazwaZListy) f.cmbFirma = TekstListy(r);
             Wypelnij(f, r, klient);
             zapamietaj(stan, r);
             return;
         }
     };
-    if (RodzajFKZKlientem(f.cmbRodzajTR)) {
-        if (const auto o = Rekordy<RekordyNaZadanie<Klient>>(PlikKlientow(katalog),
-                                                            [](const Sciezka& p) { return CzytajKlientowNaZadanie(p); }))
-            znaleziony(*o, ZapamietajKlienta, true);
-    } else if (const auto o = Rekordy<RekordyNaZadanie<Kontrahent>>(
-                   PlikKontrahentow(katalog), [](const Sciezka& p) { return CzytajKontrahentowNaZadanie(p); })) {
-        znaleziony(*o, ZapamietajKontrahenta, false);
-    }
+    if (RodzajFKZKlientem(f.cmbRodzajTR))
+        znaleziony(PlikKlientow(katalog), Klient{}, [](const Klient&) { return true; }, ZapamietajKlienta, true);
+    else
+        znaleziony(PlikKontrahentow(katalog), Kontrahent{},
+                   [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); }, ZapamietajKontrahenta, false);
 }
 
 // The counterparty list from the file of the kind. A missing file gives its message when `komunikat` is set;
@@ -299,23 +296,14 @@ void cmbRodzajTR_Click(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs) 
 
 void cmbFirma_Click(RamkaWpisuFK& f, AppState& stan) {
     const QString nazwa = f.cmbFirma;
-    Item pozycje[3];
     Szukaj(
-        f, stan,
-        [&](const auto& rekordy, std::size_t i) {
-            rekordy.pozycje(i, pozycje, 3);
-            return NazwaWyswietlana(pozycje[1], pozycje[2]) == nazwa;
-        },
-        false);
+        f, stan, {2, 3}, [&](const auto& r) { return NazwaWyswietlana(r.pole(2), r.pole(3)) == nazwa; }, false);
 }
 
 void cmbFirma_KeyDown(RamkaWpisuFK& f, AppState& stan, int klawisz) {
     if (klawisz != 13) return;
     const QString skrot = f.cmbFirma.toUpper();
-    Szukaj(
-        f, stan,
-        [&](const auto& rekordy, std::size_t i) { return WielkimiRowne(rekordy.pozycja(i, 16).wartoscBajty(), skrot); },
-        true);
+    Szukaj(f, stan, {16}, [&](const auto& r) { return WielkimiRowne(r.pole(16).wartoscBajty(), skrot); }, true);
 }
 
 bool cmdWpiszK_Click(RamkaWpisuFK& f, AppState& stan, Dialogs& dialogs) {

@@ -18,7 +18,16 @@
 namespace {
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-int NumerDlugu(const Dlug& d) { return CalkowitaZKropki(d.NrKolejny.tekst()); }
+int NumerDlugu(const Dlug& d) {
+    // Nearly every number is a few plain digits, read off its bytes.
+    const QByteArrayView v = d.NrKolejny.wartoscBajty();
+    int n = 0;
+    for (qsizetype i = 0; i < v.size() && v.size() <= 9; ++i) {
+        if (v[i] < '0' || v[i] > '9') return CalkowitaZKropki(d.NrKolejny.tekst());
+        n = n * 10 + (v[i] - '0');
+    }
+    return v.isEmpty() || v.size() > 9 ? CalkowitaZKropki(d.NrKolejny.tekst()) : n;
+}
 
 void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     const QString tekst = plik == PlikDlugow::Raty
