@@ -62,6 +62,8 @@ public:
     qsizetype start() const { return start_; }
     int numer() const { return numer_; }
     int rekordPrzerwania() const { return rekordPrzerwania_; }
+    // True when the last item of the record read last may be cut short (CzytnikPozycji::ostatniaUrwana).
+    bool ostatniaUrwana() const { return czytnik_->ostatniaUrwana(); }
     // The bytes, which the items read point into, for the records to be read again from their starts.
     std::shared_ptr<const CzytnikPozycji> czytnik() const { return czytnik_; }
     // Room for the records of the bytes at about `bajtowNaRekord` bytes each.
@@ -92,4 +94,17 @@ Rekord RekordOd(const CzytnikPozycji& czytnik, qsizetype start) {
     Rekord r;
     CzytajRekord(c, r);
     return r;
+}
+
+// Every whole record of the bytes in order, as CzytajRekordy reads them, handed to `wpis` one after another.
+// One record is read into again and again: `wpis` copies or moves out what it keeps. True when the bytes end
+// inside the last record, which is left out (RekordUrwany::Odrzuc).
+template <class Rekord, class Wpis>
+bool PrzejdzRekordy(QByteArray dane, Wpis&& wpis) {
+    PrzegladRekordow<Rekord> przeglad(std::move(dane));
+    while (przeglad.nastepny()) {
+        if (przeglad.ostatniaUrwana()) return true;
+        wpis(przeglad.rekord());
+    }
+    return przeglad.rekordPrzerwania() != 0;
 }
