@@ -80,3 +80,8 @@ void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,
                           const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana) {
     ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaKontrahentow(rodzaj), ZapiszKontrahentow(kontrahenci), przedZamiana);
 }
+
+void PrzepiszKontrahentow(BlokadaZapisu& blokada, PrzepisanieKontrahentow rodzaj,
+                          const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana) {
+    blokada.przepisz(NazwaTymczasowaKontrahentow(rodzaj), ZapiszKontrahentow(kontrahenci), przedZamiana);
+}

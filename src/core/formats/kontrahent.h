@@ -109,3 +109,6 @@ int DopiszKontrahenta(const Sciezka& plik, Kontrahent nowy);
 // until the new one takes its name.
 void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,
                           const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana = {});
+// The same for the file held from its read (`blokada`), so that nothing another workstation writes in between is lost.
+void PrzepiszKontrahentow(BlokadaZapisu& blokada, PrzepisanieKontrahentow rodzaj,
+                          const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana = {});

@@ -271,7 +271,9 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         const Sciezka plik = PlikKlientow(stan);
         // Every other record stays as read, but for its account: those before the customer and those after
         // it go in as read, the customer's record is written anew between them.
-        PrzegladRekordow<Klient> przeglad(CzytajPlik(plik));
+        // The file is held from its read to its rewrite: a change another workstation makes meanwhile waits.
+        BlokadaZapisu blokada(plik);
+        PrzegladRekordow<Klient> przeglad(blokada.czytaj());
         QByteArray przed, po;
         PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
         std::optional<Klient> wybrany;
@@ -317,7 +319,7 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         ZapiszRekord(przed, k, Ksztalt::PozycjaNaWiersz);
         przed.append(po);
         po.clear();
-        ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta), przed, przedZamiana);
+        blokada.przepisz(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta), przed, przedZamiana);
     } catch (const Blad& blad) {
         if (blad.numer() == NumerBledu::BrakPliku && blad.plik().endsWith(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta)))
             dialogs.Komunikat(QStringLiteral("Zmiana nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
