@@ -171,8 +171,8 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
         x.element(8, "LpSprzedazy", LiczbaXml(++lp));
         if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
         x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
-        x.element(8, "NazwaKontrahenta", TekstXmlWymagany(r.NazwaKontrahenta, 256));
-        x.element(8, "DowodSprzedazy", TekstXmlWymagany(r.DowodSprzedazy, 256));
+        x.elementTekstu(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
+        x.elementTekstu(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
         x.element(8, "DataWystawienia", DataXml(r.DataWystawienia));
         x.element(8, "DataSprzedazy", DataXml(r.DataSprzedazy));
         if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", B(r.TypDokumentu));
@@ -197,8 +197,8 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
         x.element(8, "LpZakupu", LiczbaXml(++lp));
         if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
         x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
-        x.element(8, "NazwaDostawcy", TekstXmlWymagany(r.NazwaDostawcy, 256));
-        x.element(8, "DowodZakupu", TekstXmlWymagany(r.DowodZakupu, 256));
+        x.elementTekstu(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
+        x.elementTekstu(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
         x.element(8, "DataZakupu", DataXml(r.DataZakupu));
         x.element(8, "DataWplywu", DataXml(r.DataWplywu));
         if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", B(r.DokumentZakupu));
@@ -307,16 +307,28 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         krok = 2;
         if (!ksiega.plik.istniejePlik())
             throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
-        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
-        if (!odczyt.caly())
+        // The registers are built while the month is read, entry by entry; the whole book is read first all
+        // the same: a book cut short is reported as such, before an entry's field that is no number.
+        const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
+                                stan.parametry.UlamekVatD};
+        BudowaEwidencjiV7M budowa(ulamki, okres->rrrr(), okres->mm());
+        std::optional<Blad> bladWpisu;
+        const int przerwanie = PrzejdzKsiegeMiesieczna(CzytajPlik(ksiega.plik), ksiega.liczbaPol, [&](WpisKsiegi& w) {
+            if (bladWpisu) return;
+            try {
+                budowa.dodaj(w);
+            } catch (const Blad& b) {
+                bladWpisu = b;
+            }
+        });
+        if (przerwanie != 0)
             return odmowa(QStringLiteral("Księga %1 jest uszkodzona we wpisie nr %2 - plik JPK_V7M nie został "
                                          "zapisany.")
                               .arg(ksiega.plik.pelna())
-                              .arg(odczyt.rekordPrzerwania));
+                              .arg(przerwanie));
         krok = 3;
-        const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
-                                stan.parametry.UlamekVatD};
-        const EwidencjaV7M ewidencja = ZbudujEwidencjeV7M(odczyt.rekordy, ulamki, okres->rrrr(), okres->mm());
+        if (bladWpisu) throw *bladWpisu;
+        const EwidencjaV7M ewidencja = budowa.zabierz();
 
         krok = 4;
         NaglowekJpkV7M naglowek;

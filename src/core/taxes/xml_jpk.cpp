@@ -1,5 +1,6 @@
 #include "core/taxes/xml_jpk.h"
 
+#include "core/common/kodowanie.h"
 #include "core/common/zaokraglenia.h"
 
 #include <algorithm>
@@ -33,34 +34,41 @@ char* Dopisz(char* w, const char* tekst, int dlugosc) {
     return w;
 }
 
-}  // namespace
+// The characters of a text held in memory: a pair of surrogates is one character.
+struct ZnakiUtf16 {
+    const char16_t* z;
+    qsizetype n;
+    char32_t operator()(qsizetype& i) const {
+        const char16_t c = z[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(z[i + 1])) return QChar::surrogateToUcs4(c, z[++i]);
+        return c;
+    }
+};
+// The characters of a stored text: one for each byte of the code page.
+struct ZnakiWindows1250 {
+    const unsigned char* z;
+    char32_t operator()(qsizetype& i) const { return ZnakWindows1250(z[i]); }
+};
 
-QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
+// The escaping of TekstXml over `n` units of a text, written at `w`; gives the end of what it wrote, at most
+// ten bytes a character for at most `najwiecejZnakow` characters (all of them when below 0).
+template <class Znaki>
+char* Ucieczka(Znaki znak, qsizetype n, int najwiecejZnakow, char* const poczatek) {
     // One pass over the characters straight into the bytes. The ampersand is the letter "i" and every character
     // outside ASCII (the Polish letters among them) its decimal reference, as PolskieZnakiDoXml writes them.
     // Characters are counted as the schema counts them (a reference is one); blanks before the first other
     // character are skipped, and the text ends after its last other character within the element's length.
-    const qsizetype n = tekst.size();
     const qsizetype znakowNajwyzej = najwiecejZnakow < 0 ? n : std::min<qsizetype>(n, najwiecejZnakow);
-    QByteArray wynik;
-    if (znakowNajwyzej <= 0) return wynik;
-    wynik.resize(znakowNajwyzej * 10);  // the longest form of one character: "&#1114111;"
-    char* const poczatek = wynik.data();
     char* w = poczatek;
     char* koniec = poczatek;
-    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
     qsizetype znakow = 0;
     for (qsizetype i = 0; i < n && znakow < znakowNajwyzej; ++i) {
-        char32_t kod = z[i];
+        const char32_t kod = znak(i);
         if (kod > u' ' && kod < 0x7F && kod != u'<' && kod != u'>' && kod != u'"' && kod != u'\'' && kod != u'&') {
             *w++ = static_cast<char>(kod);
             ++znakow;
             koniec = w;
             continue;
-        }
-        if (QChar::isHighSurrogate(z[i]) && i + 1 < n && QChar::isLowSurrogate(z[i + 1])) {
-            kod = QChar::surrogateToUcs4(z[i], z[i + 1]);
-            ++i;
         }
         if (ZnakSterujacy(kod) || kod == u' ') {
             if (znakow == 0) continue;
@@ -79,7 +87,40 @@ QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
         ++znakow;
         koniec = w;
     }
-    wynik.truncate(koniec - poczatek);
+    return koniec;
+}
+
+// The longest escaped form of a text of `n` units: ten bytes a character ("&#1114111;").
+qsizetype NajwiecejBajtow(qsizetype n, int najwiecejZnakow) {
+    return (najwiecejZnakow < 0 ? n : std::min<qsizetype>(n, najwiecejZnakow)) * 10;
+}
+
+template <class Znaki>
+QByteArray TekstXmlZeZnakow(Znaki znak, qsizetype n, int najwiecejZnakow) {
+    QByteArray wynik;
+    const qsizetype miejsce = NajwiecejBajtow(n, najwiecejZnakow);
+    if (miejsce <= 0) return wynik;
+    wynik.resize(miejsce);
+    wynik.truncate(Ucieczka(znak, n, najwiecejZnakow, wynik.data()) - wynik.data());
+    return wynik;
+}
+
+ZnakiWindows1250 Znaki1250(QByteArrayView bajty) { return {reinterpret_cast<const unsigned char*>(bajty.data())}; }
+
+}  // namespace
+
+QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
+    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+    return TekstXmlZeZnakow(ZnakiUtf16{z, tekst.size()}, tekst.size(), najwiecejZnakow);
+}
+
+QByteArray TekstXmlZBajtow(QByteArrayView bajty, int najwiecejZnakow) {
+    return TekstXmlZeZnakow(Znaki1250(bajty), bajty.size(), najwiecejZnakow);
+}
+
+QByteArray TekstXmlWymaganyZBajtow(QByteArrayView bajty, int najwiecejZnakow) {
+    QByteArray wynik = TekstXmlZBajtow(bajty, najwiecejZnakow);
+    if (wynik.isEmpty()) wynik = QByteArrayLiteral("brak");
     return wynik;
 }
 
@@ -193,4 +234,35 @@ void LinieXml::element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc
     *w++ = '>';
     *w++ = '\r';
     *w = '\n';
+}
+
+bool LinieXml::elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow,
+                             bool wymagany) {
+    // The line is put together in place with room for the longest escaped value, then cut to what was written.
+    const qsizetype od = tresc_.size();
+    const qsizetype n = nazwa.size();
+    tresc_.resize(od + wciecie + 1 + n + 1 + std::max<qsizetype>(NajwiecejBajtow(bajty.size(), najwiecejZnakow), 4) + 2 + n + 3);
+    char* w = tresc_.data() + od;
+    std::fill_n(w, wciecie, ' ');
+    w += wciecie;
+    *w++ = '<';
+    w = std::copy_n(nazwa.data(), n, w);
+    *w++ = '>';
+    char* const wartosc = w;
+    w = Ucieczka(Znaki1250(bajty), bajty.size(), najwiecejZnakow, w);
+    if (w == wartosc) {
+        if (!wymagany) {
+            tresc_.truncate(od);
+            return false;
+        }
+        w = Dopisz(w, "brak", 4);
+    }
+    *w++ = '<';
+    *w++ = '/';
+    w = std::copy_n(nazwa.data(), n, w);
+    *w++ = '>';
+    *w++ = '\r';
+    *w++ = '\n';
+    tresc_.truncate(w - tresc_.constData());
+    return true;
 }

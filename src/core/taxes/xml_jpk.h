@@ -19,6 +19,10 @@
 QByteArray TekstXml(const QString& tekst, int najwiecejZnakow);
 // The same for a required element: "brak" when the text comes out empty.
 QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow);
+// The same two for a text as a data file stores it, its Windows-1250 bytes (Item::wartoscBajty): what they give
+// for the text the bytes stand for, without making that text.
+QByteArray TekstXmlZBajtow(QByteArrayView bajty, int najwiecejZnakow);
+QByteArray TekstXmlWymaganyZBajtow(QByteArrayView bajty, int najwiecejZnakow);
 
 // Amounts on whole grosze, with a decimal point, without thousands separator and without trailing zeros after
 // the point, no point when there is no fraction: 12.5, 100, 0, -3.05. The plain form writes no zero before the
@@ -47,6 +51,10 @@ public:
     void rezerwuj(qsizetype bajty) { tresc_.reserve(bajty); }
     void linia(QByteArrayView tekst);
     void element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc);
+    // An element whose value is a stored text's bytes escaped as TekstXmlZBajtow escapes them, straight into the
+    // lines. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
+    // a required one holds "brak" then.
+    bool elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow, bool wymagany);
     // Bytes that are whole lines already, each with its CR LF.
     void dopisz(QByteArrayView linie) { tresc_.append(linie); }
     const QByteArray& tresc() const { return tresc_; }

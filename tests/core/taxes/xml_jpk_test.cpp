@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/taxes/xml_jpk.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,28 @@ TEST(LinieXml, KazdaLiniaKonczySieCrLf) {
     linie.linia("    <tns:SprzedazWiersz>");
     linie.element(8, "tns:K_10", KwotaXmlZZerem(std::int64_t{50}));
     EXPECT_EQ(linie.tresc(), QByteArray("    <tns:SprzedazWiersz>\r\n        <tns:K_10>0.5</tns:K_10>\r\n"));
+}
+
+TEST(TekstXml, ZBajtowJakZTekstu) {
+    // The stored bytes of a data file give what their text gives: every byte of the code page, alone and within
+    // texts cut at every length, and the element written straight into the lines.
+    QByteArray wszystkie;
+    for (int b = 1; b < 256; ++b) wszystkie += static_cast<char>(b);
+    const QByteArray teksty[] = {wszystkie, QByteArray("  \xa3\xf3" "d\x9f <K_19> & \"Syn\" '") + '\x01' + "  ", "", "   ",
+                                 "\x81\x83\x88\x90\x98"};
+    for (const QByteArray& t : teksty) {
+        for (int najwiecej : {-1, 0, 1, 2, 3, 7, 256}) {
+            const QByteArray oczekiwany = TekstXml(ZWindows1250(t), najwiecej);
+            EXPECT_EQ(TekstXmlZBajtow(t, najwiecej), oczekiwany) << t.toHex().constData() << ' ' << najwiecej;
+            EXPECT_EQ(TekstXmlWymaganyZBajtow(t, najwiecej), TekstXmlWymagany(ZWindows1250(t), najwiecej));
+            for (const bool wymagany : {false, true}) {
+                LinieXml l;
+                l.linia("<a>");
+                const bool jest = l.elementTekstu(2, "B", t, najwiecej, wymagany);
+                const QByteArray wartosc = oczekiwany.isEmpty() && wymagany ? QByteArray("brak") : oczekiwany;
+                EXPECT_EQ(jest, !wartosc.isEmpty());
+                EXPECT_EQ(l.tresc(), wartosc.isEmpty() ? QByteArray("<a>\r\n") : "<a>\r\n  <B>" + wartosc + "</B>\r\n");
+            }
+        }
+    }
 }
