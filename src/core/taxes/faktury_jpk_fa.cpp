@@ -91,7 +91,7 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         const std::int64_t znak = uklad.ujemna(i, p) ? -1 : 1;
         WierszJpkFa w;
         w.P_2B = j.P_2A;
-        w.P_7 = p.Nazwa.tekst();
+        w.P_7 = p.Nazwa;
         w.P_8A = p.JednostkaMiary.tekst().trimmed();
         w.P_8B = znak * Grosze(LiczbaPrzecinekLubKropka(p.Ilosc));
         if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));

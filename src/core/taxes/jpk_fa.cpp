@@ -6,6 +6,7 @@
 #include "core/ports/clock.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace {
 
@@ -95,7 +96,7 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
     for (const FakturaJpkFa& f : faktury) {
         l.linia("       <Faktura>");
         l.element(kPole, "KodWaluty", f.KodWaluty.toLatin1());
-        l.element(kPole, "P_1", DataXml(f.P_1));
+        l.elementDaty(kPole, "P_1", f.P_1);
         l.element(kPole, "P_2A", TekstXmlWymagany(f.P_2A, kZnakowy));
         if (const QByteArray t = TekstXml(f.P_3A, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3A", t);
         if (const QByteArray t = TekstXml(f.P_3B, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3B", t);
@@ -103,14 +104,17 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
         l.element(kPole, "P_3D", P_3D);
         if (!P_4B.isEmpty()) l.element(kPole, "P_4B", P_4B);
         l.element(kPole, "P_5B", TekstXmlWymagany(f.P_5B, kNip));
-        if (f.P_6) l.element(kPole, "P_6", DataXml(*f.P_6));
+        if (f.P_6) l.elementDaty(kPole, "P_6", *f.P_6);
+        static const char* const kNetto[] = {"P_13_1", "P_13_2", "P_13_3"};
+        static const char* const kVat[] = {"P_14_1", "P_14_2", "P_14_3"};
+        static const char* const kVatW[] = {"P_14_1W", "P_14_2W", "P_14_3W"};
+        static_assert(std::size(kNetto) == kGrupyStawekJpkFa);
         for (std::size_t g = 0; g < f.P_13.size(); ++g) {
-            const QByteArray n = QByteArray::number(static_cast<int>(g) + 1);
-            l.element(kPole, "P_13_" + n, KwotaXml(f.P_13[g]));
-            l.element(kPole, "P_14_" + n, KwotaXml(f.P_14[g]));
-            if (f.P_14W) l.element(kPole, "P_14_" + n + "W", KwotaXml((*f.P_14W)[g]));
+            l.elementKwoty(kPole, kNetto[g], f.P_13[g], false);
+            l.elementKwoty(kPole, kVat[g], f.P_14[g], false);
+            if (f.P_14W) l.elementKwoty(kPole, kVatW[g], (*f.P_14W)[g], false);
         }
-        l.element(kPole, "P_15", KwotaXml(f.P_15));
+        l.elementKwoty(kPole, "P_15", f.P_15, false);
         l.element(kPole, "P_16", "false");
         l.element(kPole, "P_17", Logiczna(f.P_17));
         l.element(kPole, "P_18", "false");
@@ -129,13 +133,13 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
         for (const WierszJpkFa& w : f.wiersze) {
             l.linia("    <FakturaWiersz>");
             l.element(kPoleWiersza, "P_2B", P_2B);
-            if (const QByteArray t = TekstXml(w.P_7, kZnakowy); !t.isEmpty()) l.element(kPoleWiersza, "P_7", t);
+            l.elementTekstu(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
             if (const QByteArray t = TekstXml(w.P_8A, kZnakowy); !t.isEmpty()) l.element(kPoleWiersza, "P_8A", t);
-            l.element(kPoleWiersza, "P_8B", KwotaXml(w.P_8B));
-            if (w.P_9A) l.element(kPoleWiersza, "P_9A", KwotaXml(*w.P_9A));
-            if (w.P_9B) l.element(kPoleWiersza, "P_9B", KwotaXml(*w.P_9B));
-            l.element(kPoleWiersza, "P_11", KwotaXml(w.P_11));
-            l.element(kPoleWiersza, "P_11A", KwotaXml(w.P_11A));
+            l.elementKwoty(kPoleWiersza, "P_8B", w.P_8B, false);
+            if (w.P_9A) l.elementKwoty(kPoleWiersza, "P_9A", *w.P_9A, false);
+            if (w.P_9B) l.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);
+            l.elementKwoty(kPoleWiersza, "P_11", w.P_11, false);
+            l.elementKwoty(kPoleWiersza, "P_11A", w.P_11A, false);
             if (!w.P_12.isEmpty()) l.element(kPoleWiersza, "P_12", w.P_12.toLatin1());
             l.linia("   </FakturaWiersz>");
         }

@@ -117,6 +117,28 @@ bool SprawdzPodatnika(const AppState& stan, const DeklaracjaVAT7& d, PodatnikJpk
 
 QByteArray B(const QString& t) { return t.toLatin1(); }
 
+// A code of a row (a country, a document type, a procedure's element) as toLatin1 gives it, on the stack.
+class Kod {
+public:
+    explicit Kod(const QString& t) {
+        if (t.size() > qsizetype(sizeof b_)) {
+            dlugi_ = t.toLatin1();
+            return;
+        }
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            b_[i] = c < 0x100 ? static_cast<char>(c) : '?';
+        }
+        n_ = t.size();
+    }
+    operator QByteArrayView() const { return dlugi_.isNull() ? QByteArrayView(b_, n_) : QByteArrayView(dlugi_); }  // NOLINT
+
+private:
+    char b_[32];
+    qsizetype n_ = 0;
+    QByteArray dlugi_;
+};
+
 void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QString& cel) {
     x.linia("<Deklaracja>");
     x.linia("    <Naglowek>");
@@ -155,29 +177,29 @@ void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QStr
 
 // An amount element when it is not zero.
 void Kwota(LinieXml& x, const char* nazwa, std::int64_t grosze) {
-    if (grosze != 0) x.element(8, nazwa, KwotaXmlZZerem(grosze));
+    if (grosze != 0) x.elementKwoty(8, nazwa, grosze, true);
 }
 // A pair of elements written together when either is not zero.
 void Para(LinieXml& x, const char* netto, std::int64_t n, const char* vat, std::int64_t v) {
     if (n == 0 && v == 0) return;
-    x.element(8, netto, KwotaXmlZZerem(n));
-    x.element(8, vat, KwotaXmlZZerem(v));
+    x.elementKwoty(8, netto, n, true);
+    x.elementKwoty(8, vat, v, true);
 }
 
 void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     std::int64_t lp = 0;
     for (const WierszSprzedazyV7M& r : e.sprzedaz) {
         x.linia("    <SprzedazWiersz>");
-        x.element(8, "LpSprzedazy", LiczbaXml(++lp));
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
+        x.elementLiczby(8, "LpSprzedazy", ++lp);
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", Kod(r.KodKrajuNadaniaTIN));
         x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
         x.elementTekstu(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
         x.elementTekstu(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
-        x.element(8, "DataWystawienia", DataXml(r.DataWystawienia));
-        x.element(8, "DataSprzedazy", DataXml(r.DataSprzedazy));
-        if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", B(r.TypDokumentu));
+        x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
+        x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
+        if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", Kod(r.TypDokumentu));
         if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
-        if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
+        if (!r.Procedura.isEmpty()) x.element(8, Kod(r.Procedura), "1");
         if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
         Kwota(x, "K_10", r.K_10);
         Kwota(x, "K_13", r.K_13);
@@ -194,14 +216,14 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     lp = 0;
     for (const WierszZakupuV7M& r : e.zakupy) {
         x.linia("    <ZakupWiersz>");
-        x.element(8, "LpZakupu", LiczbaXml(++lp));
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
+        x.elementLiczby(8, "LpZakupu", ++lp);
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", Kod(r.KodKrajuNadaniaTIN));
         x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
         x.elementTekstu(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
         x.elementTekstu(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
-        x.element(8, "DataZakupu", DataXml(r.DataZakupu));
-        x.element(8, "DataWplywu", DataXml(r.DataWplywu));
-        if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", B(r.DokumentZakupu));
+        x.elementDaty(8, "DataZakupu", r.DataZakupu);
+        x.elementDaty(8, "DataWplywu", r.DataWplywu);
+        if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", Kod(r.DokumentZakupu));
         if (r.IMP) x.element(8, "IMP", "1");
         Para(x, "K_40", r.K_40, "K_41", r.K_41);
         Para(x, "K_42", r.K_42, "K_43", r.K_43);

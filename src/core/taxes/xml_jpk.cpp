@@ -140,16 +140,18 @@ char* CyfryWstecz(char* koniec, std::uint64_t liczba) {
     return koniec;
 }
 
-QByteArray Kwota(std::int64_t grosze, bool zZerem) {
-    if (grosze == 0) return QByteArrayLiteral("0");
+// The amount's form written backwards from `koniec`; gives where it begins.
+char* KwotaWstecz(char* const koniec, std::int64_t grosze, bool zZerem) {
+    char* p = koniec;
+    if (grosze == 0) {
+        *--p = '0';
+        return p;
+    }
     const bool ujemna = grosze < 0;
     const std::uint64_t bezZnaku = ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
     const std::uint64_t zlote = bezZnaku / 100;
     const unsigned ulamek = static_cast<unsigned>(bezZnaku % 100);
     // Put together backwards in place: the fraction, the whole part, the sign.
-    char bufor[32];
-    char* const koniec = bufor + sizeof bufor;
-    char* p = koniec;
     if (ulamek != 0) {
         if (ulamek % 10 != 0) *--p = static_cast<char>('0' + ulamek % 10);
         *--p = static_cast<char>('0' + ulamek / 10);
@@ -157,6 +159,35 @@ QByteArray Kwota(std::int64_t grosze, bool zZerem) {
     }
     if (zlote != 0 || zZerem || ulamek == 0) p = CyfryWstecz(p, zlote);
     if (ujemna) *--p = '-';
+    return p;
+}
+
+char* LiczbaWstecz(char* const koniec, std::int64_t liczba) {
+    const bool ujemna = liczba < 0;
+    char* p = CyfryWstecz(koniec, ujemna ? 0 - static_cast<std::uint64_t>(liczba) : static_cast<std::uint64_t>(liczba));
+    if (ujemna) *--p = '-';
+    return p;
+}
+
+// The date as "yyyy-mm-dd" at `w` (ten bytes).
+void DataW(char* w, const QDate& data) {
+    const int rok = data.year(), miesiac = data.month(), dzien = data.day();
+    w[0] = static_cast<char>('0' + rok / 1000 % 10);
+    w[1] = static_cast<char>('0' + rok / 100 % 10);
+    w[2] = static_cast<char>('0' + rok / 10 % 10);
+    w[3] = static_cast<char>('0' + rok % 10);
+    w[4] = '-';
+    w[5] = static_cast<char>('0' + miesiac / 10);
+    w[6] = static_cast<char>('0' + miesiac % 10);
+    w[7] = '-';
+    w[8] = static_cast<char>('0' + dzien / 10);
+    w[9] = static_cast<char>('0' + dzien % 10);
+}
+
+QByteArray Kwota(std::int64_t grosze, bool zZerem) {
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    const char* p = KwotaWstecz(koniec, grosze, zZerem);
     return QByteArray(p, koniec - p);
 }
 }  // namespace
@@ -169,26 +200,13 @@ QByteArray KwotaXmlZZerem(double kwota) { return Kwota(GroszeKwoty(kwota), true)
 QByteArray LiczbaXml(std::int64_t liczba) {
     char bufor[32];
     char* const koniec = bufor + sizeof bufor;
-    const bool ujemna = liczba < 0;
-    char* p = CyfryWstecz(koniec, ujemna ? 0 - static_cast<std::uint64_t>(liczba) : static_cast<std::uint64_t>(liczba));
-    if (ujemna) *--p = '-';
+    const char* p = LiczbaWstecz(koniec, liczba);
     return QByteArray(p, koniec - p);
 }
 
 QByteArray DataXml(const QDate& data) {
-    char bufor[11];
-    const int rok = data.year(), miesiac = data.month(), dzien = data.day();
-    bufor[0] = static_cast<char>('0' + rok / 1000 % 10);
-    bufor[1] = static_cast<char>('0' + rok / 100 % 10);
-    bufor[2] = static_cast<char>('0' + rok / 10 % 10);
-    bufor[3] = static_cast<char>('0' + rok % 10);
-    bufor[4] = '-';
-    bufor[5] = static_cast<char>('0' + miesiac / 10);
-    bufor[6] = static_cast<char>('0' + miesiac % 10);
-    bufor[7] = '-';
-    bufor[8] = static_cast<char>('0' + dzien / 10);
-    bufor[9] = static_cast<char>('0' + dzien % 10);
-    bufor[10] = 0;
+    char bufor[10];
+    DataW(bufor, data);
     return QByteArray(bufor, 10);
 }
 
@@ -265,4 +283,24 @@ bool LinieXml::elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView b
     *w++ = '\n';
     tresc_.truncate(w - tresc_.constData());
     return true;
+}
+
+void LinieXml::elementKwoty(int wciecie, QByteArrayView nazwa, std::int64_t grosze, bool zZerem) {
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    const char* p = KwotaWstecz(koniec, grosze, zZerem);
+    element(wciecie, nazwa, QByteArrayView(p, koniec - p));
+}
+
+void LinieXml::elementLiczby(int wciecie, QByteArrayView nazwa, std::int64_t liczba) {
+    char bufor[32];
+    char* const koniec = bufor + sizeof bufor;
+    const char* p = LiczbaWstecz(koniec, liczba);
+    element(wciecie, nazwa, QByteArrayView(p, koniec - p));
+}
+
+void LinieXml::elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data) {
+    char bufor[10];
+    DataW(bufor, data);
+    element(wciecie, nazwa, QByteArrayView(bufor, 10));
 }

@@ -51,6 +51,11 @@ public:
     void rezerwuj(qsizetype bajty) { tresc_.reserve(bajty); }
     void linia(QByteArrayView tekst);
     void element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc);
+    // The same with the value in the form of KwotaXml (KwotaXmlZZerem when `zZerem`), LiczbaXml or DataXml,
+    // written without a text of its own.
+    void elementKwoty(int wciecie, QByteArrayView nazwa, std::int64_t grosze, bool zZerem);
+    void elementLiczby(int wciecie, QByteArrayView nazwa, std::int64_t liczba);
+    void elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data);
     // An element whose value is a stored text's bytes escaped as TekstXmlZBajtow escapes them, straight into the
     // lines. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
     // a required one holds "brak" then.
