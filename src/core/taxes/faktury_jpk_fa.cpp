@@ -15,8 +15,8 @@
 
 namespace {
 
-// The rate group of a line's rate text; -1 for the rates outside P_13_1 to P_13_3.
-int GrupaStawki(const QString& stawka) {
+// The rate group of a line's rate text (trimmed); -1 for the rates outside P_13_1 to P_13_3.
+int GrupaStawki(QStringView stawka) {
     if (stawka == u"23" || stawka == u"22") return 0;
     if (stawka == u"8" || stawka == u"7") return 1;
     if (stawka == u"5") return 2;
@@ -103,9 +103,10 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         }
         w.P_11 = znak * GroszeKwoty(v.netto);
         w.P_11A = znak * GroszeKwoty(v.brutto);
-        w.P_12 = StawkaSchematu(p.StawkaVat.tekst());
+        const QString stawka = p.StawkaVat.tekst();
+        w.P_12 = StawkaSchematu(stawka);
         const std::int64_t vat = znak * GroszeKwoty(v.vat);
-        const int g = GrupaStawki(p.StawkaVat.tekst().trimmed());
+        const int g = GrupaStawki(QStringView(stawka).trimmed());
         if (g >= 0) {
             j.P_13[static_cast<std::size_t>(g)] += w.P_11;
             j.P_14[static_cast<std::size_t>(g)] += vat;
@@ -133,8 +134,10 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
 
     MiesiacJpkFa m;
     std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
+    // The invoice folder is found once; each file in it as ZnajdzSciezke finds it.
+    const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
     for (int numer = std::max(zakres.pierwszy, 1); numer <= std::min(zakres.ostatni, kNajwyzszyNumer); ++numer) {
-        const Sciezka plik = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, numer));
+        const Sciezka plik = rachunki.pod(NazwaPlikuFaktury(poczatek, numer));
         if (!plik.istniejePlik()) {
             m.pominiete.push_back(numer);
             continue;

@@ -83,6 +83,12 @@ std::vector<RegulaLinii> RegulyJpkFa(const DaneFirmyJpk& f, const OkresJpk& okre
 }
 
 QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
+    LinieXml l;
+    DopiszTrescJpkFa(l, faktury, firma);
+    return l.zabierz();
+}
+
+void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
     // The seller, the same on every invoice.
     const QByteArray P_3C = TekstXmlWymagany(Polacz({firma.nazwa, firma.nazwisko, firma.imie}), kZnakowy);
     const QByteArray P_3D = TekstXmlWymagany(
@@ -90,14 +96,17 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
         kZnakowy);
     const QByteArray P_4B = TekstXml(firma.nip, kNip);
 
-    LinieXml l;
-    l.rezerwuj(static_cast<qsizetype>(faktury.size()) * 1400 + LiczbaWierszyJpkFa(faktury) * 420 + 512);
+    l.rezerwuj(l.tresc().size() + static_cast<qsizetype>(faktury.size()) * 1400 + LiczbaWierszyJpkFa(faktury) * 420 + 512);
     constexpr int kPole = 11;  // the children of Faktura
+    // Each invoice's number, escaped once for its P_2A and the P_2B of its lines.
+    std::vector<QByteArray> numery;
+    numery.reserve(faktury.size());
     for (const FakturaJpkFa& f : faktury) {
+        numery.push_back(TekstXmlWymagany(f.P_2A, kZnakowy));
         l.linia("       <Faktura>");
-        l.element(kPole, "KodWaluty", f.KodWaluty.toLatin1());
+        l.elementKodu(kPole, "KodWaluty", f.KodWaluty);
         l.elementDaty(kPole, "P_1", f.P_1);
-        l.element(kPole, "P_2A", TekstXmlWymagany(f.P_2A, kZnakowy));
+        l.element(kPole, "P_2A", numery.back());
         if (const QByteArray t = TekstXml(f.P_3A, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3A", t);
         if (const QByteArray t = TekstXml(f.P_3B, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3B", t);
         l.element(kPole, "P_3C", P_3C);
@@ -120,7 +129,7 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
         l.element(kPole, "P_18", "false");
         l.element(kPole, "P_18A", Logiczna(f.P_18A));
         for (const char* e : {"P_19", "P_20", "P_21", "P_22", "P_23", "P_106E_2", "P_106E_3"}) l.element(kPole, e, "false");
-        l.element(kPole, "RodzajFaktury", f.RodzajFaktury.toLatin1());
+        l.elementKodu(kPole, "RodzajFaktury", f.RodzajFaktury);
         l.linia("       </Faktura>");
     }
     l.linia("  <FakturaCtrl>");
@@ -128,8 +137,9 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
     l.element(6, "WartoscFaktur", KwotaXml(WartoscFakturJpkFa(faktury)));
     l.linia("  </FakturaCtrl>");
     constexpr int kPoleWiersza = 8;
-    for (const FakturaJpkFa& f : faktury) {
-        const QByteArray P_2B = TekstXmlWymagany(f.P_2A, kZnakowy);
+    for (std::size_t i = 0; i < faktury.size(); ++i) {
+        const FakturaJpkFa& f = faktury[i];
+        const QByteArray& P_2B = numery[i];
         for (const WierszJpkFa& w : f.wiersze) {
             l.linia("    <FakturaWiersz>");
             l.element(kPoleWiersza, "P_2B", P_2B);
@@ -140,7 +150,7 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
             if (w.P_9B) l.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);
             l.elementKwoty(kPoleWiersza, "P_11", w.P_11, false);
             l.elementKwoty(kPoleWiersza, "P_11A", w.P_11A, false);
-            if (!w.P_12.isEmpty()) l.element(kPoleWiersza, "P_12", w.P_12.toLatin1());
+            if (!w.P_12.isEmpty()) l.elementKodu(kPoleWiersza, "P_12", w.P_12);
             l.linia("   </FakturaWiersz>");
         }
     }
@@ -149,7 +159,6 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
     l.element(6, "WartoscWierszyFaktur", KwotaXml(WartoscWierszyJpkFa(faktury)));
     l.linia("   </FakturaWierszCtrl>");
     l.linia("</JPK>");
-    return l.zabierz();
 }
 
 WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& zegar, Dialogs& d,
@@ -189,7 +198,7 @@ WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& z
         const auto reguly = RegulyJpkFa(firma, *okres, *cel, CzasWytworzenia(stan.data.DataListy, zegar));
         if (!SkopiujGlowe(pisarz, katalog, reguly, AdresSchemJpk(stan), linie, dialogs)) return wynik;
         krok = 6;
-        linie.dopisz(TrescJpkFa(miesiac.faktury, firma));
+        DopiszTrescJpkFa(linie, miesiac.faktury, firma);
         krok = 9;
         wynik.sciezka = ZapiszPlikJpk(pisarz, katalog, linie.tresc(), przedZamiana).pelna();
         wynik.zapisano = true;

@@ -117,28 +117,6 @@ bool SprawdzPodatnika(const AppState& stan, const DeklaracjaVAT7& d, PodatnikJpk
 
 QByteArray B(const QString& t) { return t.toLatin1(); }
 
-// A code of a row (a country, a document type, a procedure's element) as toLatin1 gives it, on the stack.
-class Kod {
-public:
-    explicit Kod(const QString& t) {
-        if (t.size() > qsizetype(sizeof b_)) {
-            dlugi_ = t.toLatin1();
-            return;
-        }
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const char16_t c = t[i].unicode();
-            b_[i] = c < 0x100 ? static_cast<char>(c) : '?';
-        }
-        n_ = t.size();
-    }
-    operator QByteArrayView() const { return dlugi_.isNull() ? QByteArrayView(b_, n_) : QByteArrayView(dlugi_); }  // NOLINT
-
-private:
-    char b_[32];
-    qsizetype n_ = 0;
-    QByteArray dlugi_;
-};
-
 void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QString& cel) {
     x.linia("<Deklaracja>");
     x.linia("    <Naglowek>");
@@ -191,15 +169,15 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     for (const WierszSprzedazyV7M& r : e.sprzedaz) {
         x.linia("    <SprzedazWiersz>");
         x.elementLiczby(8, "LpSprzedazy", ++lp);
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", Kod(r.KodKrajuNadaniaTIN));
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
         x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
         x.elementTekstu(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
         x.elementTekstu(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
         x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
         x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
-        if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", Kod(r.TypDokumentu));
+        if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
         if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
-        if (!r.Procedura.isEmpty()) x.element(8, Kod(r.Procedura), "1");
+        if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
         if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
         Kwota(x, "K_10", r.K_10);
         Kwota(x, "K_13", r.K_13);
@@ -217,13 +195,13 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     for (const WierszZakupuV7M& r : e.zakupy) {
         x.linia("    <ZakupWiersz>");
         x.elementLiczby(8, "LpZakupu", ++lp);
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", Kod(r.KodKrajuNadaniaTIN));
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
         x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
         x.elementTekstu(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
         x.elementTekstu(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
         x.elementDaty(8, "DataZakupu", r.DataZakupu);
         x.elementDaty(8, "DataWplywu", r.DataWplywu);
-        if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", Kod(r.DokumentZakupu));
+        if (!r.DokumentZakupu.isEmpty()) x.elementKodu(8, "DokumentZakupu", r.DokumentZakupu);
         if (r.IMP) x.element(8, "IMP", "1");
         Para(x, "K_40", r.K_40, "K_41", r.K_41);
         Para(x, "K_42", r.K_42, "K_43", r.K_43);

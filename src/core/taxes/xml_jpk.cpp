@@ -304,3 +304,16 @@ void LinieXml::elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data)
     DataW(bufor, data);
     element(wciecie, nazwa, QByteArrayView(bufor, 10));
 }
+
+void LinieXml::elementKodu(int wciecie, QByteArrayView nazwa, const QString& kod) {
+    char bufor[32];
+    if (kod.size() > qsizetype(sizeof bufor)) {
+        element(wciecie, nazwa, kod.toLatin1());
+        return;
+    }
+    for (qsizetype i = 0; i < kod.size(); ++i) {
+        const char16_t c = kod[i].unicode();
+        bufor[i] = c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    element(wciecie, nazwa, QByteArrayView(bufor, kod.size()));
+}

@@ -56,6 +56,9 @@ public:
     void elementKwoty(int wciecie, QByteArrayView nazwa, std::int64_t grosze, bool zZerem);
     void elementLiczby(int wciecie, QByteArrayView nazwa, std::int64_t liczba);
     void elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data);
+    // An element whose value is a code of the schema (a currency, a rate, a document type) given as a text of
+    // ASCII characters, written as its toLatin1 bytes.
+    void elementKodu(int wciecie, QByteArrayView nazwa, const QString& kod);
     // An element whose value is a stored text's bytes escaped as TekstXmlZBajtow escapes them, straight into the
     // lines. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
     // a required one holds "brak" then.
