@@ -47,7 +47,7 @@ struct ZnakiUtf16 {
 // The characters of a stored text: one for each byte of the code page.
 struct ZnakiWindows1250 {
     const unsigned char* z;
-    char32_t operator()(qsizetype& i) const { return ZnakWindows1250(z[i]); }
+    char32_t operator()(qsizetype& i) const { return z[i] < 0x80 ? char32_t{z[i]} : ZnakWindows1250(z[i]); }
 };
 
 // The escaping of TekstXml over `n` units of a text, written at `w`; gives the end of what it wrote, at most
@@ -171,7 +171,8 @@ char* LiczbaWstecz(char* const koniec, std::int64_t liczba) {
 
 // The date as "yyyy-mm-dd" at `w` (ten bytes).
 void DataW(char* w, const QDate& data) {
-    const int rok = data.year(), miesiac = data.month(), dzien = data.day();
+    int rok = 0, miesiac = 0, dzien = 0;
+    data.getDate(&rok, &miesiac, &dzien);  // one conversion of the day number for all three
     w[0] = static_cast<char>('0' + rok / 1000 % 10);
     w[1] = static_cast<char>('0' + rok / 100 % 10);
     w[2] = static_cast<char>('0' + rok / 10 % 10);
