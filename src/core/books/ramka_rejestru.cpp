@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/teksty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
@@ -14,7 +15,9 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -122,7 +125,95 @@ void DrukujStopkeZakupow(Printer& p, const QString& m, int porzadkowy, int miesi
 }
 
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska) {
-    return k.zero() ? kreska : przedrostek + format(k.zl());
+    return LiniaWydruku({}).kwota(przedrostek, format, k, kreska).zabierz();
+}
+
+bool KwotaWydruku::groszeDoDruku(std::int64_t& grosze) const {
+    // Below 10^10 zł an amount of 1/20000 zł has at most fifteen digits: the formats see it exactly.
+    constexpr std::int64_t kGranica = 200'000'000'000'000;
+    if (j_ <= -kGranica || j_ >= kGranica) return false;
+    const std::int64_t g = (std::llabs(j_) + kJednostek / 200) / (kJednostek / 100);
+    grosze = j_ < 0 ? -g : g;
+    return true;
+}
+
+namespace {
+// The width of a column format of amounts; 0 for any other format.
+int SzerokoscKwoty(QString (*format)(double)) {
+    using Format = QString (*)(double);
+    struct Kolumna {
+        Format format;
+        int szerokosc;
+    };
+    static const Kolumna kKolumny[] = {{Format(FormatKwoty7), 7},   {Format(FormatKwoty8), 8},
+                                       {Format(FormatKwoty9), 9},   {Format(FormatKwoty10), 10},
+                                       {Format(FormatKwoty11), 11}, {Format(FormatKwoty13), 13}};
+    for (const Kolumna& k : kKolumny)
+        if (k.format == format) return k.szerokosc;
+    return 0;
+}
+}  // namespace
+
+LiniaWydruku& LiniaWydruku::doLewej(QStringView s, int szerokosc) {
+    const qsizetype od = t_.size();
+    const qsizetype n = std::min<qsizetype>(s.size(), szerokosc);
+    t_.append(s.first(n));
+    if (n < szerokosc) t_.resize(od + szerokosc, u' ');
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::doLewej(const Item& pole, int szerokosc) {
+    // A byte of the code page is one character of the text.
+    const QByteArrayView b = pole.wartoscBajty();
+    const qsizetype n = std::min<qsizetype>(b.size(), szerokosc);
+    const qsizetype od = t_.size();
+    t_.resize(od + szerokosc, u' ');
+    ZWindows1250Do(b.first(n), t_.data() + od);
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::doPrawej(QStringView s, int szerokosc) {
+    if (s.size() >= szerokosc) {
+        t_.append(s.last(szerokosc));
+        return *this;
+    }
+    t_.resize(t_.size() + szerokosc - s.size(), u' ');
+    t_.append(s);
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::kwota(QStringView przedrostek, QString (*format)(double), KwotaWydruku k, QStringView kreska) {
+    if (k.zero()) return *this << kreska;
+    t_.append(przedrostek);
+    return kwota(format, k);
+}
+
+LiniaWydruku& LiniaWydruku::kwota(QString (*format)(double), KwotaWydruku k) {
+    const int szerokosc = SzerokoscKwoty(format);
+    std::int64_t grosze = 0;
+    if (szerokosc == 0 || !k.groszeDoDruku(grosze)) {
+        t_.append(format(k.zl()));
+        return *this;
+    }
+    // "-" before the whole złote (at least one digit), the comma and two digits, blanks in front to the width.
+    char16_t bufor[32];
+    char16_t* const koniec = bufor + std::size(bufor);
+    char16_t* p = koniec;
+    std::uint64_t g = static_cast<std::uint64_t>(grosze < 0 ? -grosze : grosze);
+    *--p = static_cast<char16_t>(u'0' + g % 10);
+    g /= 10;
+    *--p = static_cast<char16_t>(u'0' + g % 10);
+    g /= 10;
+    *--p = u',';
+    do {
+        *--p = static_cast<char16_t>(u'0' + g % 10);
+        g /= 10;
+    } while (g != 0);
+    if (grosze < 0) *--p = u'-';
+    const qsizetype n = koniec - p;
+    if (n < szerokosc) t_.resize(t_.size() + szerokosc - n, u' ');
+    t_.append(QStringView(p, n));
+    return *this;
 }
 
 void LiniaSporzadzil(Printer& p, const AppState& stan, const QString& margines) {

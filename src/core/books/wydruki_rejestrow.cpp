@@ -5,6 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
@@ -13,6 +14,8 @@
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
+
+#include <iterator>
 
 namespace {
 using K = KwotaWydruku;
@@ -99,19 +102,51 @@ void GlowkaKsiazki(Printer& p, const QString& m) {
 
 void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, long long lp, const OkresWydruku& o, double A) {
     const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
-    const QString sprzedaz = k.korektaTaxFree ? QStringLiteral("!        0   ") : KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s7, kKreska13);
-    const QString x = k.korektaTaxFree ? QStringLiteral("!KorektaVAT") : KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s11, kKreska11);
-    p.Linia(m + QStringLiteral("! ") + F5(static_cast<double>(lp)) + u'!' + DoLewej(T(w, 2) + u'.' + o.mm, 5) + u'!' +
-            DoLewej(T(w, 3), 12) + u'!' + DoLewej(T(w, 4), 43) + sprzedaz +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.przychod(), kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.zakup, kKreska14) + x +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s13, kKreska13) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 6), 11) + u'!' + DoLewej(T(w, 17), 13) + u'!' + DoLewej(T(w, 5), 43) +
-            (k.uwagi.isEmpty() ? QStringLiteral("!            ") : u'!' + DoLewej(k.uwagi, 12)) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s8, kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.s10, kKreska14) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s12, kKreska11) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.wydatki(), kKreska13) + u'!');
+    LiniaWydruku l1(m);
+    l1 << u"! " << F5(static_cast<double>(lp)) << u'!';
+    {
+        // The day, "." and the month, cut to five characters together.
+        const QByteArrayView dzien = w.pole(2).wartoscBajty();
+        QChar bufor[16];
+        if (dzien.size() + 1 + o.mm.size() <= qsizetype(std::size(bufor))) {
+            ZWindows1250Do(dzien, bufor);
+            qsizetype n = dzien.size();
+            bufor[n++] = u'.';
+            for (const QChar c : o.mm) bufor[n++] = c;
+            l1.doLewej(QStringView(bufor, n), 5);
+        } else {
+            l1.doLewej(T(w, 2) + u'.' + o.mm, 5);
+        }
+    }
+    l1 << u'!';
+    l1.doLewej(w.pole(3), 12) << u'!';
+    l1.doLewej(w.pole(4), 43);
+    if (k.korektaTaxFree)
+        l1 << u"!        0   ";
+    else
+        l1.kwota(u"! ", FormatKwoty11, k.s7, kKreska13);
+    l1.kwota(u"! ", FormatKwoty11, k.przychod(), kKreska13).kwota(u"!", FormatKwoty13, k.zakup, kKreska14);
+    if (k.korektaTaxFree)
+        l1 << u"!KorektaVAT";
+    else
+        l1.kwota(u"!", FormatKwoty10, k.s11, kKreska11);
+    l1.kwota(u"! ", FormatKwoty11, k.s13, kKreska13) << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(6), 11) << u'!';
+    l2.doLewej(w.pole(17), 13) << u'!';
+    l2.doLewej(w.pole(5), 43);
+    if (k.uwagi.isEmpty())
+        l2 << u"!            ";
+    else
+        (l2 << u'!').doLewej(k.uwagi, 12);
+    l2.kwota(u"! ", FormatKwoty11, k.s8, kKreska13)
+        .kwota(u"!", FormatKwoty13, k.s10, kKreska14)
+        .kwota(u"!", FormatKwoty10, k.s12, kKreska11)
+        .kwota(u"! ", FormatKwoty11, k.wydatki(), kKreska13)
+        << u'!';
+    p.Linia(l2.zabierz());
     p.Linia(m + kLiniaKsiazki);
 }
 
@@ -191,11 +226,30 @@ void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
 void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
                         const StawkiWydruku& s) {
     const KwotySprzedazy k = KwotyWierszaSprzedazy(w, s);
-    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DoLewej(DataWystawienia(w, o), 5) + u'!' + DoLewej(DataOtrzymania(w, o), 5) +
-            u'!' + DoLewej(T(w, 3), 20) + u'!' + DoLewej(T(w, 4), 31) + KS(k.zeroZwNp) + KS(k.brutto) + KS(k.nettoA) +
-            KS(k.nettoB) + KSC(k.nettoC) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
-            KS(k.bruttoRaportu) + KS(k.vatRazem) + KS(k.vatA) + KS(k.vatB) + KSC(k.vatC) + u'!');
+    LiniaWydruku l1(m);
+    (l1 << u'!' << F5(porzadkowy) << u'!').doLewej(DataWystawienia(w, o), 5) << u'!';
+    l1.doLewej(DataOtrzymania(w, o), 5) << u'!';
+    l1.doLewej(w.pole(3), 20) << u'!';
+    l1.doLewej(w.pole(4), 31);
+    l1.kwota(u"!", FormatKwoty10, k.zeroZwNp, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.brutto, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoA, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoB, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoC, kKreskaSC)
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 20) << u'!';
+    l2.doLewej(w.pole(5), 31);
+    l2.kwota(u"!", FormatKwoty10, k.bruttoRaportu, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatRazem, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatA, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatB, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatC, kKreskaSC)
+        << u'!';
+    p.Linia(l2.zabierz());
     p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
 }
 
@@ -268,14 +322,37 @@ void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porz
                      const StawkiWydruku& s) {
     const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
     const QString otrzymano = DataOtrzymania(w, o).left(5);
-    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DataWystawienia(w, o) + u'!' + DoPrawej(otrzymano, 5) + u'!' +
-            DoLewej(T(w, 3), 13) + u'!' + DoLewej(T(w, 4), 29) + K10(z.brutto, "!       -  ") + K10(z.nettoA, "!       -  ") +
-            K9(z.nettoB, "!      -  ") + K9(z.nettoC, "!      -  ") + K9(z.netto0, "!     -   ") +
-            K9(z.kosztOpodatkowany, "!     -   ") + K9(z.kosztNieopodatkowany, "!    -    ") + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 13) + u'!' + DoLewej(T(w, 5), 29) +
-            K10(z.doOdliczenia, "!       -  ") + K10(z.vatA, "!       -  ") + K9(z.vatB, "!      -  ") +
-            K9(z.vatC, "!     -   ") + K9(z.zwolnione + z.niepodlegajace, "!    -    ") + K9(z.vatKosztow, "!     -   ") +
-            (z.uwagi.isEmpty() ? QStringLiteral("!     -   ") : u'!' + DoLewej(z.uwagi, 9)) + u'!');
+    LiniaWydruku l1(m);
+    l1 << u'!' << F5(porzadkowy) << u'!' << DataWystawienia(w, o) << u'!';
+    l1.doPrawej(otrzymano, 5) << u'!';
+    l1.doLewej(w.pole(3), 13) << u'!';
+    l1.doLewej(w.pole(4), 29);
+    l1.kwota(u"!", FormatKwoty10, z.brutto, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, z.nettoA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, z.nettoB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.nettoC, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.netto0, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.kosztOpodatkowany, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.kosztNieopodatkowany, u"!    -    ")
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 13) << u'!';
+    l2.doLewej(w.pole(5), 29);
+    l2.kwota(u"!", FormatKwoty10, z.doOdliczenia, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, z.vatA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, z.vatB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.vatC, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.zwolnione + z.niepodlegajace, u"!    -    ")
+        .kwota(u"!", FormatKwoty9, z.vatKosztow, u"!     -   ");
+    if (z.uwagi.isEmpty())
+        l2 << u"!     -   ";
+    else
+        (l2 << u'!').doLewej(z.uwagi, 9);
+    l2 << u'!';
+    p.Linia(l2.zabierz());
     p.Linia(m + kLiniaZakupow);
 }
 
