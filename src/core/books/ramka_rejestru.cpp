@@ -241,9 +241,11 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
     try {
         // [1] the month read once; the counting pass
         const std::vector<WpisKsiegi> wpisy = r.miesiac ? r.miesiac() : CzytajMiesiacWydruku(stan, okres);
+        // Which entries the register prints, decided once for both passes.
+        std::vector<char> drukowane(wpisy.size());
         int liczba = 0;
-        for (const WpisKsiegi& w : wpisy)
-            if (r.drukuje(w)) ++liczba;
+        for (std::size_t i = 0; i < wpisy.size(); ++i)
+            if ((drukowane[i] = r.drukuje(wpisy[i]))) ++liczba;
         const int strony = r.strony ? r.strony(liczba) : StronyRejestru(liczba);
         // [2] the page choice
         krok = kWybor;
@@ -291,8 +293,9 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         krok = kWpisy;
         const double od = (numer - 1) * kWpisowNaStronie + 1, doKonca = (numer - 1) * kWpisowNaStronie + kWpisowNaStronie;
         int porzadkowy = 0, naStronie = 0;
-        for (const WpisKsiegi& w : wpisy) {
-            if (!r.drukuje(w)) continue;
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            if (!drukowane[i]) continue;
+            const WpisKsiegi& w = wpisy[i];
             ++porzadkowy;
             if (wszystkie) {
                 if (++naStronie == kWpisowNaStronie + 1) {
