@@ -152,7 +152,34 @@ int SzerokoscKwoty(QString (*format)(double)) {
         if (k.format == format) return k.szerokosc;
     return 0;
 }
+
+// The digits of a whole number with its "-", written backwards from `koniec`; gives where they begin.
+char16_t* CyfryZnakiem(char16_t* koniec, std::uint64_t wartosc, bool ujemna) {
+    do {
+        *--koniec = static_cast<char16_t>(u'0' + wartosc % 10);
+        wartosc /= 10;
+    } while (wartosc != 0);
+    if (ujemna) *--koniec = u'-';
+    return koniec;
+}
 }  // namespace
+
+LiniaWydruku& LiniaWydruku::liczba(QString (*format)(double), std::int64_t n) {
+    using Format = QString (*)(double);
+    const int szerokosc = format == Format(FormatLiczby5) ? 5 : format == Format(FormatLiczby3) ? 3 : 0;
+    // Fifteen digits hold the number exactly; zero prints no digit.
+    if (szerokosc == 0 || n <= -1'000'000'000'000'000 || n >= 1'000'000'000'000'000) {
+        t_.append(format(static_cast<double>(n)));
+        return *this;
+    }
+    char16_t bufor[24];
+    char16_t* const koniec = bufor + std::size(bufor);
+    const char16_t* p = n == 0 ? koniec : CyfryZnakiem(koniec, static_cast<std::uint64_t>(n < 0 ? -n : n), n < 0);
+    const qsizetype dl = koniec - p;
+    if (dl < szerokosc) t_.resize(t_.size() + szerokosc - dl, u' ');
+    t_.append(QStringView(p, dl));
+    return *this;
+}
 
 LiniaWydruku& LiniaWydruku::doLewej(QStringView s, int szerokosc) {
     const qsizetype od = t_.size();
@@ -205,11 +232,7 @@ LiniaWydruku& LiniaWydruku::kwota(QString (*format)(double), KwotaWydruku k) {
     *--p = static_cast<char16_t>(u'0' + g % 10);
     g /= 10;
     *--p = u',';
-    do {
-        *--p = static_cast<char16_t>(u'0' + g % 10);
-        g /= 10;
-    } while (g != 0);
-    if (grosze < 0) *--p = u'-';
+    p = CyfryZnakiem(p, g, grosze < 0);
     const qsizetype n = koniec - p;
     if (n < szerokosc) t_.resize(t_.size() + szerokosc - n, u' ');
     t_.append(QStringView(p, n));

@@ -155,6 +155,8 @@ public:
     LiniaWydruku& kwota(QStringView przedrostek, QString (*format)(double), KwotaWydruku k, QStringView kreska);
     // The amount in the format, as format(k.zl()) gives it.
     LiniaWydruku& kwota(QString (*format)(double), KwotaWydruku k);
+    // A whole number in a format of whole numbers (FormatLiczby3, FormatLiczby5), as format(n) gives it.
+    LiniaWydruku& liczba(QString (*format)(double), std::int64_t n);
     QString zabierz() { return std::move(t_); }
 
 private:

@@ -126,12 +126,13 @@ void GlowkaKsiazki(Printer& p, const QString& m) {
     p.Linia(m + kLiniaKsiazki);
 }
 
+// `kreska` the ruling under the entry, with the margin.
 void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, long long lp, const OkresWydruku& o,
-                 double A, Wydrukowane<KwotyKsiazki>& wydrukowane) {
+                 double A, Wydrukowane<KwotyKsiazki>& wydrukowane, const QString& kreska) {
     const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
     wydrukowane.zapamietaj(porzadkowy, k);
     LiniaWydruku l1(m);
-    l1 << u"! " << F5(static_cast<double>(lp)) << u'!';
+    (l1 << u"! ").liczba(FormatLiczby5, lp) << u'!';
     {
         // The day, "." and the month, cut to five characters together.
         const QByteArrayView dzien = w.pole(2).wartoscBajty();
@@ -175,7 +176,7 @@ void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, int porzadko
         .kwota(u"! ", FormatKwoty11, k.wydatki(), kKreska13)
         << u'!';
     p.Linia(l2.zabierz());
-    p.Linia(m + kLiniaKsiazki);
+    p.Linia(kreska);
 }
 
 void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
@@ -262,11 +263,16 @@ void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
     p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
 }
 
+const QString kLiniaSprzedazy = QStringLiteral(
+    "!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!");
+
+// `kreska` the ruling under the entry, with the margin.
 void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                        const StawkiWydruku& s) {
+                        const StawkiWydruku& s, const QString& kreska) {
     const KwotySprzedazy k = KwotyWierszaSprzedazy(w, s);
     LiniaWydruku l1(m);
-    (l1 << u'!' << F5(porzadkowy) << u'!').doLewej(DataWystawienia(w, o), 5) << u'!';
+    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!';
+    l1.doLewej(DataWystawienia(w, o), 5) << u'!';
     l1.doLewej(DataOtrzymania(w, o), 5) << u'!';
     l1.doLewej(w.pole(3), 20) << u'!';
     l1.doLewej(w.pole(4), 31);
@@ -289,7 +295,7 @@ void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int p
         .kwota(u"!", FormatKwoty10, k.vatC, kKreskaSC)
         << u'!';
     p.Linia(l2.zabierz());
-    p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+    p.Linia(kreska);
 }
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
@@ -359,12 +365,12 @@ QString K9(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), F
 
 
 void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                     const StawkiWydruku& s, Wydrukowane<WartosciZakupu>& wydrukowane) {
+                     const StawkiWydruku& s, Wydrukowane<WartosciZakupu>& wydrukowane, const QString& kreska) {
     const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
     wydrukowane.zapamietaj(porzadkowy, z);
     const QString otrzymano = DataOtrzymania(w, o).left(5);
     LiniaWydruku l1(m);
-    l1 << u'!' << F5(porzadkowy) << u'!' << DataWystawienia(w, o) << u'!';
+    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!' << DataWystawienia(w, o) << u'!';
     l1.doPrawej(otrzymano, 5) << u'!';
     l1.doLewej(w.pole(3), 13) << u'!';
     l1.doLewej(w.pole(4), 29);
@@ -394,7 +400,7 @@ void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porz
         (l2 << u'!').doLewej(z.uwagi, 9);
     l2 << u'!';
     p.Linia(l2.zabierz());
-    p.Linia(m + kLiniaZakupow);
+    p.Linia(kreska);
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
@@ -514,8 +520,9 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
     r.drukuje = [](const WpisKsiegi&) { return true; };
     r.glowka = GlowkaKsiazki;
     Wydrukowane<KwotyKsiazki> wydrukowane;
+    const QString kreska = r.margines + kLiniaKsiazki;
     r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
-        WpisKsiazki(p, m, w, n, rok.przedMiesiacem + n, *o, A, wydrukowane);
+        WpisKsiazki(p, m, w, n, rok.przedMiesiacem + n, *o, A, wydrukowane, kreska);
     };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
@@ -538,7 +545,8 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
     r.imie = stan.wlasna.ImieWlasciciela;
     r.drukuje = WpisSprzedazy;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s); };
+    const QString kreska = r.margines + kLiniaSprzedazy;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s, kreska); };
     r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
     };
@@ -562,7 +570,10 @@ WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const
     r.drukuje = WpisZakupu;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
     Wydrukowane<WartosciZakupu> wydrukowane;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupuLinie(p, m, w, n, *o, s, wydrukowane); };
+    const QString kreska = r.margines + kLiniaZakupow;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        WpisZakupuLinie(p, m, w, n, *o, s, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan, wydrukowane);
     };

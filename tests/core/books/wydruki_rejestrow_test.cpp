@@ -634,3 +634,10 @@ TEST(LiniaWydruku, KomorkiJakFormatyIDoLewej) {
         }
     }
 }
+
+TEST(LiniaWydruku, LiczbyJakFormaty) {
+    using Format = QString (*)(double);
+    for (const Format f : {Format(FormatLiczby3), Format(FormatLiczby5), Format(FormatKwoty9)})
+        for (const long long n : {0LL, 7LL, -7LL, 123LL, 12345LL, -12345LL, 1234567LL, 999999999999999LL, 1000000000000000LL})
+            EXPECT_EQ(LiniaWydruku(u"!").liczba(f, n).zabierz(), u'!' + f(static_cast<double>(n))) << n;
+}
