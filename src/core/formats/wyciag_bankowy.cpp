@@ -79,14 +79,14 @@ private:
     bool pelna_ = true;  // every "<" of the line is kept
 };
 
-// The text between the first start tag and the first end tag of the line, as TekstMiedzyZnacznikami takes it.
-QString Wartosc(const LiniaZnacznikow& linia, QByteArrayView poczatek, QByteArrayView koniec) {
+// The bytes between the first start tag and the first end tag of the line, as TekstMiedzyZnacznikami takes them.
+QByteArrayView Wartosc(const LiniaZnacznikow& linia, QByteArrayView poczatek, QByteArrayView koniec) {
     const qsizetype p1 = linia.znajdz(poczatek) + 1;  // 0 when missing
     const qsizetype p2 = linia.znajdz(koniec) + 1;
     const qsizetype od = p1 + poczatek.size();
     const qsizetype ile = p2 - od;
     if (ile < 0 || od < 1) throw BrakZnacznika{QString::fromLatin1(koniec)};
-    return ZWindows1250(linia.linia().sliced(od - 1, ile));
+    return linia.linia().sliced(od - 1, ile);
 }
 }  // namespace
 
@@ -95,8 +95,8 @@ QString NazwaWyciagu(int rok, int numer) {
            QStringLiteral(".txt");
 }
 
-OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto) {
-    OdczytWyciagu wynik;
+QString PrzejdzWyciagBankowy(const QByteArray& bajty, const QString& konto,
+                             const std::function<void(const QString& data, const OperacjaWyciaguBajty&)>& operacja) {
     Linie linie(bajty);
     bool wBloku = false;
     QString data;
@@ -125,17 +125,13 @@ OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto)
             }
             if (b != "<OPERACJA>") continue;
             // The five lines of the operation; the second, fourth and fifth hold its values.
-            const qsizetype operacja = i;
+            const qsizetype linia = i;
             QByteArrayView l[6];
             int mamy = 1;
             for (; mamy < 6 && !linie.koniec(); ++mamy) l[mamy] = linie.nastepna();
-            if (mamy < 6) {
-                wynik.przerwanie = QStringLiteral("plik kończy się wewnątrz operacji w linii ") + QString::number(operacja);
-                return wynik;
-            }
-            OperacjaWyciagu o;
-            o.data = data;
-            i = operacja + 2;
+            if (mamy < 6) return QStringLiteral("plik kończy się wewnątrz operacji w linii ") + QString::number(linia);
+            OperacjaWyciaguBajty o;
+            i = linia + 2;
             const LiniaZnacznikow l2(l[2]);
             o.konto = Wartosc(l2, "<L0>", "</L0>");
             o.nazwa = Wartosc(l2, "<L1>", "</L1>");
@@ -148,12 +144,20 @@ OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto)
             const LiniaZnacznikow l5(l[5]);
             o.opis9 = Wartosc(l5, "<L9>", "</L9>");
             o.kwota = Wartosc(l5, "<KW>", "</KW>");
-            wynik.operacje.push_back(std::move(o));
+            operacja(data, o);
         }
     } catch (const BrakZnacznika& b) {
-        wynik.przerwanie = QStringLiteral("brak znacznika ") + b.znacznik + QStringLiteral(" w linii ") + QString::number(i);
-        return wynik;
+        return QStringLiteral("brak znacznika ") + b.znacznik + QStringLiteral(" w linii ") + QString::number(i);
     }
-    if (wBloku) wynik.przerwanie = QStringLiteral("plik kończy się bez znacznika </KONTO>");
+    if (wBloku) return QStringLiteral("plik kończy się bez znacznika </KONTO>");
+    return {};
+}
+
+OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto) {
+    OdczytWyciagu wynik;
+    wynik.przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& b) {
+        wynik.operacje.push_back({data, ZWindows1250(b.konto), ZWindows1250(b.nazwa), ZWindows1250(b.adres),
+                                  ZWindows1250(b.opis5), ZWindows1250(b.opis6), ZWindows1250(b.opis9), ZWindows1250(b.kwota)});
+    });
     return wynik;
 }
