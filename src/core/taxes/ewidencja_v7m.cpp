@@ -7,6 +7,7 @@
 #include "core/common/zaokraglenia.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -130,8 +131,9 @@ QString NrPodmiotu(const Item& pole) {
 struct KodyZnacznikow {
     TekstNaStosie pole;
     QStringView KodKrajuNip, TypDokumentu, KodGrupyTowarowej, Procedura;
+    // Only the first 44 characters hold the parts used here.
     explicit KodyZnacznikow(const Item& znaczniki)
-        : pole(znaczniki.wartoscBajty()), KodKrajuNip(Czesc(11, 12)), TypDokumentu(Czesc(15, 20)),
+        : pole(znaczniki.wartoscBajty().first(std::min<qsizetype>(znaczniki.wartoscBajty().size(), 44))), KodKrajuNip(Czesc(11, 12)), TypDokumentu(Czesc(15, 20)),
           KodGrupyTowarowej(Czesc(29, 30)), Procedura(Czesc(31, 44)) {}
 
 private:

@@ -4,6 +4,7 @@
 #include "core/common/zaokraglenia.h"
 
 #include <algorithm>
+#include <type_traits>
 
 
 namespace {
@@ -50,6 +51,11 @@ struct ZnakiWindows1250 {
     char32_t operator()(qsizetype& i) const { return z[i] < 0x80 ? char32_t{z[i]} : ZnakWindows1250(z[i]); }
 };
 
+// A character written as it is: printable ASCII other than the five the escaping replaces.
+constexpr bool ZnakZwykly(char32_t kod) {
+    return kod > u' ' && kod < 0x7F && kod != u'<' && kod != u'>' && kod != u'"' && kod != u'\'' && kod != u'&';
+}
+
 // The escaping of TekstXml over `n` units of a text, written at `w`; gives the end of what it wrote, at most
 // ten bytes a character for at most `najwiecejZnakow` characters (all of them when below 0).
 template <class Znaki>
@@ -63,8 +69,21 @@ char* Ucieczka(Znaki znak, qsizetype n, int najwiecejZnakow, char* const poczate
     char* koniec = poczatek;
     qsizetype znakow = 0;
     for (qsizetype i = 0; i < n && znakow < znakowNajwyzej; ++i) {
+        if constexpr (std::is_same_v<Znaki, ZnakiWindows1250>) {
+            // A run of bytes that stand for themselves is copied as it is.
+            if (ZnakZwykly(znak.z[i])) {
+                const qsizetype ile = std::min(n - i, znakowNajwyzej - znakow);
+                qsizetype k = 1;
+                while (k < ile && ZnakZwykly(znak.z[i + k])) ++k;
+                w = std::copy_n(reinterpret_cast<const char*>(znak.z + i), k, w);
+                znakow += k;
+                koniec = w;
+                i += k - 1;
+                continue;
+            }
+        }
         const char32_t kod = znak(i);
-        if (kod > u' ' && kod < 0x7F && kod != u'<' && kod != u'>' && kod != u'"' && kod != u'\'' && kod != u'&') {
+        if (ZnakZwykly(kod)) {
             *w++ = static_cast<char>(kod);
             ++znakow;
             koniec = w;
