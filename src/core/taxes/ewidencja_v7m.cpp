@@ -147,6 +147,7 @@ QString KodKraju(const KodyZnacznikow& z) {
     if (k.size() != 2) return {};
     for (QChar c : k)
         if (c < u'A' || c > u'Z') return {};
+    if (k == u"PL") return QStringLiteral("PL");  // the usual one, without a text of its own
     return k.toString();
 }
 
