@@ -34,10 +34,23 @@ QString StawkaSchematu(const QString& stawka) {
 }
 
 QString Polacz(std::initializer_list<QString> czesci) {
-    QStringList l;
-    for (const QString& c : czesci)
-        if (!c.trimmed().isEmpty()) l << c.trimmed();
-    return l.join(u' ');
+    // The trimmed parts that are not empty, a blank between two, put together in one text.
+    QString wynik;
+    for (const QString& c : czesci) {
+        const QStringView t = QStringView(c).trimmed();
+        if (t.isEmpty()) continue;
+        if (!wynik.isEmpty()) wynik += u' ';
+        wynik += t;
+    }
+    return wynik;
+}
+
+// The item's text is empty once trimmed: every byte stands for a white space character (a blank, a tab or another
+// control of 9 to 13, or the no-break blank of the code page).
+bool PustyPoPrzycieciu(const Item& pole) {
+    for (const char c : pole.wartoscBajty())
+        if (c != ' ' && (c < '\t' || c > '\r') && c != '\xA0') return false;
+    return true;
 }
 
 std::int64_t Grosze(double kwota) { return GroszeKwoty(KwotaZaokraglona(kwota)); }
@@ -94,8 +107,8 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         w.P_7 = p.Nazwa;
         w.P_8A = p.JednostkaMiary.tekst().trimmed();
         w.P_8B = znak * Grosze(LiczbaPrzecinekLubKropka(p.Ilosc));
-        if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
-        if (!p.CenaBrutto.tekst().trimmed().isEmpty()) {
+        if (!PustyPoPrzycieciu(p.CenaNetto)) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
+        if (!PustyPoPrzycieciu(p.CenaBrutto)) {
             w.P_9B = Grosze(LiczbaPrzecinekLubKropka(p.CenaBrutto));
         } else if (w.P_9A) {
             const double netto = LiczbaPrzecinekLubKropka(p.CenaNetto);
