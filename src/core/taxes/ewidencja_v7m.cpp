@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,8 @@ namespace {
 double Kwota(const WpisKsiegi& w, int pole) {
     const QByteArrayView v = w.pole(pole).wartoscBajty().trimmed();
     if (v.isEmpty()) return 0;
+    // An amount of the plain form has its one value for every reader.
+    if (const std::optional<double> prosta = KwotaProstaZBajtow(v)) return *prosta;
     // A short amount is read from a copy on the stack, a longer one from a copy on the heap.
     char naStosie[64];
     QByteArray naStercie;

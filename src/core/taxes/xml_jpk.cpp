@@ -320,9 +320,13 @@ void LinieXml::elementLiczby(int wciecie, QByteArrayView nazwa, std::int64_t lic
 }
 
 void LinieXml::elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data) {
-    char bufor[10];
-    DataW(bufor, data);
-    element(wciecie, nazwa, QByteArrayView(bufor, 10));
+    const qint64 dzien = data.toJulianDay();
+    if (!jestOstatni_ || dzien != ostatniDzien_) {
+        DataW(ostatniaData_, data);
+        ostatniDzien_ = dzien;
+        jestOstatni_ = true;
+    }
+    element(wciecie, nazwa, QByteArrayView(ostatniaData_, 10));
 }
 
 void LinieXml::elementKodu(int wciecie, QByteArrayView nazwa, const QString& kod) {

@@ -70,4 +70,8 @@ public:
 
 private:
     QByteArray tresc_;
+    // The date written last and its form: the rows of a month repeat a few dates.
+    qint64 ostatniDzien_ = 0;
+    bool jestOstatni_ = false;
+    char ostatniaData_[10] = {};
 };
