@@ -98,7 +98,7 @@ QDate DataDokumentu(const Item& pole) {
 class TekstNaStosie {
 public:
     explicit TekstNaStosie(QByteArrayView bajty) {
-        QChar* w = naStosie_;
+        QChar* w = reinterpret_cast<QChar*>(naStosie_);
         if (bajty.size() > qsizetype(std::size(naStosie_))) {
             naStercie_.resize(bajty.size());
             w = naStercie_.data();
@@ -111,7 +111,7 @@ public:
     QStringView widok() const { return widok_; }
 
 private:
-    QChar naStosie_[192];
+    char16_t naStosie_[192];  // left unset: only the characters decoded into it are seen
     QString naStercie_;
     QStringView widok_;
 };
@@ -121,10 +121,10 @@ QString NrPodmiotu(const Item& pole) {
     const TekstNaStosie nip(pole.wartoscBajty());
     const QStringView n = nip.widok();
     if (n.trimmed().isEmpty() || n.trimmed() == u"0") return QStringLiteral("brak");
-    QChar bez[192];
+    char16_t bez[192];
     qsizetype dl = 0;
     for (const QChar c : n)
-        if (c != u' ' && c != u'-' && dl < qsizetype(std::size(bez))) bez[dl++] = c;
+        if (c != u' ' && c != u'-' && dl < qsizetype(std::size(bez))) bez[dl++] = c.unicode();
     const QStringView czysty = QStringView(bez, std::min<qsizetype>(dl, 15)).trimmed();
     return czysty.isEmpty() ? QStringLiteral("brak") : czysty.toString();
 }
