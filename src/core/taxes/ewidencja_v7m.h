@@ -74,6 +74,11 @@ class BudowaEwidencjiV7M {
 public:
     BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm);
     void dodaj(const WpisKsiegi& w);  // error 13 as ZbudujEwidencjeV7M fails
+    // Room for the rows of about `wpisow` entries, so that the registers are not moved as they grow.
+    void rezerwuj(std::size_t wpisow) {
+        e_.sprzedaz.reserve(wpisow);
+        e_.zakupy.reserve(wpisow);
+    }
     EwidencjaV7M zabierz() { return std::move(e_); }
 
 private:

@@ -312,8 +312,11 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
                                 stan.parametry.UlamekVatD};
         BudowaEwidencjiV7M budowa(ulamki, okres->rrrr(), okres->mm());
+        QByteArray bajty = CzytajPlik(ksiega.plik);
+        // An entry takes at least a few bytes an item; the room not used is never touched.
+        budowa.rezerwuj(static_cast<std::size_t>(bajty.size() / (ksiega.liczbaPol * 5)) + 1);
         std::optional<Blad> bladWpisu;
-        const int przerwanie = PrzejdzKsiegeMiesieczna(CzytajPlik(ksiega.plik), ksiega.liczbaPol, [&](WpisKsiegi& w) {
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, [&](WpisKsiegi& w) {
             if (bladWpisu) return;
             try {
                 budowa.dodaj(w);
