@@ -133,16 +133,6 @@ QByteArray TekstXml(const QString& tekst, int najwiecejZnakow) {
     return TekstXmlZeZnakow(ZnakiUtf16{z, tekst.size()}, tekst.size(), najwiecejZnakow);
 }
 
-QByteArray TekstXmlZBajtow(QByteArrayView bajty, int najwiecejZnakow) {
-    return TekstXmlZeZnakow(Znaki1250(bajty), bajty.size(), najwiecejZnakow);
-}
-
-QByteArray TekstXmlWymaganyZBajtow(QByteArrayView bajty, int najwiecejZnakow) {
-    QByteArray wynik = TekstXmlZBajtow(bajty, najwiecejZnakow);
-    if (wynik.isEmpty()) wynik = QByteArrayLiteral("brak");
-    return wynik;
-}
-
 QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow) {
     QByteArray wynik = TekstXml(tekst, najwiecejZnakow);
     if (wynik.isEmpty()) wynik = QByteArrayLiteral("brak");

@@ -19,10 +19,6 @@
 QByteArray TekstXml(const QString& tekst, int najwiecejZnakow);
 // The same for a required element: "brak" when the text comes out empty.
 QByteArray TekstXmlWymagany(const QString& tekst, int najwiecejZnakow);
-// The same two for a text as a data file stores it, its Windows-1250 bytes (Item::wartoscBajty): what they give
-// for the text the bytes stand for, without making that text.
-QByteArray TekstXmlZBajtow(QByteArrayView bajty, int najwiecejZnakow);
-QByteArray TekstXmlWymaganyZBajtow(QByteArrayView bajty, int najwiecejZnakow);
 
 // Amounts on whole grosze, with a decimal point, without thousands separator and without trailing zeros after
 // the point, no point when there is no fraction: 12.5, 100, 0, -3.05. The plain form writes no zero before the
@@ -59,8 +55,8 @@ public:
     // An element whose value is a code of the schema (a currency, a rate, a document type) given as a text of
     // ASCII characters, written as its toLatin1 bytes.
     void elementKodu(int wciecie, QByteArrayView nazwa, const QString& kod);
-    // An element whose value is a stored text's bytes escaped as TekstXmlZBajtow escapes them, straight into the
-    // lines. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
+    // An element whose value is a text as a data file stores it, its Windows-1250 bytes (Item::wartoscBajty),
+    // escaped as TekstXml escapes the text they stand for, straight into the lines and without making that text. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
     // a required one holds "brak" then.
     bool elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow, bool wymagany);
     // Bytes that are whole lines already, each with its CR LF.

@@ -113,8 +113,8 @@ TEST(LinieXml, KazdaLiniaKonczySieCrLf) {
 }
 
 TEST(TekstXml, ZBajtowJakZTekstu) {
-    // The stored bytes of a data file give what their text gives: every byte of the code page, alone and within
-    // texts cut at every length, and the element written straight into the lines.
+    // The stored bytes of a data file give what their text gives, written straight into the lines: every byte of
+    // the code page within texts cut at several lengths, blanks and controls at either end.
     QByteArray wszystkie;
     for (int b = 1; b < 256; ++b) wszystkie += static_cast<char>(b);
     const QByteArray teksty[] = {wszystkie, QByteArray("  \xa3\xf3" "d\x9f <K_19> & \"Syn\" '") + '\x01' + "  ", "", "   ",
@@ -122,15 +122,14 @@ TEST(TekstXml, ZBajtowJakZTekstu) {
     for (const QByteArray& t : teksty) {
         for (int najwiecej : {-1, 0, 1, 2, 3, 7, 256}) {
             const QByteArray oczekiwany = TekstXml(ZWindows1250(t), najwiecej);
-            EXPECT_EQ(TekstXmlZBajtow(t, najwiecej), oczekiwany) << t.toHex().constData() << ' ' << najwiecej;
-            EXPECT_EQ(TekstXmlWymaganyZBajtow(t, najwiecej), TekstXmlWymagany(ZWindows1250(t), najwiecej));
             for (const bool wymagany : {false, true}) {
                 LinieXml l;
                 l.linia("<a>");
                 const bool jest = l.elementTekstu(2, "B", t, najwiecej, wymagany);
                 const QByteArray wartosc = oczekiwany.isEmpty() && wymagany ? QByteArray("brak") : oczekiwany;
                 EXPECT_EQ(jest, !wartosc.isEmpty());
-                EXPECT_EQ(l.tresc(), wartosc.isEmpty() ? QByteArray("<a>\r\n") : "<a>\r\n  <B>" + wartosc + "</B>\r\n");
+                EXPECT_EQ(l.tresc(), wartosc.isEmpty() ? QByteArray("<a>\r\n") : "<a>\r\n  <B>" + wartosc + "</B>\r\n")
+                    << t.toHex().constData() << ' ' << najwiecej;
             }
         }
     }
