@@ -107,12 +107,12 @@ void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, con
         l.elementKodu(kPole, "KodWaluty", f.KodWaluty);
         l.elementDaty(kPole, "P_1", f.P_1);
         l.element(kPole, "P_2A", numery.back());
-        if (const QByteArray t = TekstXml(f.P_3A, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3A", t);
-        if (const QByteArray t = TekstXml(f.P_3B, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3B", t);
+        l.elementTekstu(kPole, "P_3A", f.P_3A, kZnakowy, false);
+        l.elementTekstu(kPole, "P_3B", f.P_3B, kZnakowy, false);
         l.element(kPole, "P_3C", P_3C);
         l.element(kPole, "P_3D", P_3D);
         if (!P_4B.isEmpty()) l.element(kPole, "P_4B", P_4B);
-        l.element(kPole, "P_5B", TekstXmlWymagany(f.P_5B, kNip));
+        l.elementTekstu(kPole, "P_5B", f.P_5B, kNip, true);
         if (f.P_6) l.elementDaty(kPole, "P_6", *f.P_6);
         static const char* const kNetto[] = {"P_13_1", "P_13_2", "P_13_3"};
         static const char* const kVat[] = {"P_14_1", "P_14_2", "P_14_3"};
@@ -143,8 +143,8 @@ void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, con
         for (const WierszJpkFa& w : f.wiersze) {
             l.linia("    <FakturaWiersz>");
             l.element(kPoleWiersza, "P_2B", P_2B);
-            l.elementTekstu(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
-            if (const QByteArray t = TekstXml(w.P_8A, kZnakowy); !t.isEmpty()) l.element(kPoleWiersza, "P_8A", t);
+            l.elementBajtow(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
+            l.elementTekstu(kPoleWiersza, "P_8A", w.P_8A, kZnakowy, false);
             l.elementKwoty(kPoleWiersza, "P_8B", w.P_8B, false);
             if (w.P_9A) l.elementKwoty(kPoleWiersza, "P_9A", *w.P_9A, false);
             if (w.P_9B) l.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);

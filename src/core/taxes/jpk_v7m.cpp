@@ -170,9 +170,9 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
         x.linia("    <SprzedazWiersz>");
         x.elementLiczby(8, "LpSprzedazy", ++lp);
         if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
-        x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
-        x.elementTekstu(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
-        x.elementTekstu(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
+        x.elementTekstu(8, "NrKontrahenta", r.NrKontrahenta, 50, true);
+        x.elementBajtow(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
+        x.elementBajtow(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
         x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
         x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
         if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
@@ -196,9 +196,9 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
         x.linia("    <ZakupWiersz>");
         x.elementLiczby(8, "LpZakupu", ++lp);
         if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
-        x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
-        x.elementTekstu(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
-        x.elementTekstu(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
+        x.elementTekstu(8, "NrDostawcy", r.NrDostawcy, 50, true);
+        x.elementBajtow(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
+        x.elementBajtow(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
         x.elementDaty(8, "DataZakupu", r.DataZakupu);
         x.elementDaty(8, "DataWplywu", r.DataWplywu);
         if (!r.DokumentZakupu.isEmpty()) x.elementKodu(8, "DokumentZakupu", r.DokumentZakupu);

@@ -264,23 +264,26 @@ void LinieXml::element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc
     *w = '\n';
 }
 
-bool LinieXml::elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow,
-                             bool wymagany) {
-    // The line is put together in place with room for the longest escaped value, then cut to what was written.
-    const qsizetype od = tresc_.size();
+namespace {
+// An element of an escaped text put together in place at the end of `tresc`, with room for the longest
+// escaped value, then cut to what was written; see LinieXml::elementBajtow.
+template <class Znaki>
+bool ElementTekstu(QByteArray& tresc, int wciecie, QByteArrayView nazwa, Znaki znaki, qsizetype dlugosc,
+                   int najwiecejZnakow, bool wymagany) {
+    const qsizetype od = tresc.size();
     const qsizetype n = nazwa.size();
-    tresc_.resize(od + wciecie + 1 + n + 1 + std::max<qsizetype>(NajwiecejBajtow(bajty.size(), najwiecejZnakow), 4) + 2 + n + 3);
-    char* w = tresc_.data() + od;
+    tresc.resize(od + wciecie + 1 + n + 1 + std::max<qsizetype>(NajwiecejBajtow(dlugosc, najwiecejZnakow), 4) + 2 + n + 3);
+    char* w = tresc.data() + od;
     std::fill_n(w, wciecie, ' ');
     w += wciecie;
     *w++ = '<';
     w = std::copy_n(nazwa.data(), n, w);
     *w++ = '>';
     char* const wartosc = w;
-    w = Ucieczka(Znaki1250(bajty), bajty.size(), najwiecejZnakow, w);
+    w = Ucieczka(znaki, dlugosc, najwiecejZnakow, w);
     if (w == wartosc) {
         if (!wymagany) {
-            tresc_.truncate(od);
+            tresc.truncate(od);
             return false;
         }
         w = Dopisz(w, "brak", 4);
@@ -291,8 +294,20 @@ bool LinieXml::elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView b
     *w++ = '>';
     *w++ = '\r';
     *w++ = '\n';
-    tresc_.truncate(w - tresc_.constData());
+    tresc.truncate(w - tresc.constData());
     return true;
+}
+}  // namespace
+
+bool LinieXml::elementBajtow(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow,
+                             bool wymagany) {
+    return ElementTekstu(tresc_, wciecie, nazwa, Znaki1250(bajty), bajty.size(), najwiecejZnakow, wymagany);
+}
+
+bool LinieXml::elementTekstu(int wciecie, QByteArrayView nazwa, const QString& tekst, int najwiecejZnakow,
+                             bool wymagany) {
+    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+    return ElementTekstu(tresc_, wciecie, nazwa, ZnakiUtf16{z, tekst.size()}, tekst.size(), najwiecejZnakow, wymagany);
 }
 
 void LinieXml::elementKwoty(int wciecie, QByteArrayView nazwa, std::int64_t grosze, bool zZerem) {

@@ -58,7 +58,9 @@ public:
     // An element whose value is a text as a data file stores it, its Windows-1250 bytes (Item::wartoscBajty),
     // escaped as TekstXml escapes the text they stand for, straight into the lines and without making that text. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
     // a required one holds "brak" then.
-    bool elementTekstu(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow, bool wymagany);
+    bool elementBajtow(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow, bool wymagany);
+    // The same for a text in memory, escaped as TekstXml escapes it (TekstXmlWymagany when `wymagany`).
+    bool elementTekstu(int wciecie, QByteArrayView nazwa, const QString& tekst, int najwiecejZnakow, bool wymagany);
     // Bytes that are whole lines already, each with its CR LF.
     void dopisz(QByteArrayView linie) { tresc_.append(linie); }
     const QByteArray& tresc() const { return tresc_; }

@@ -125,11 +125,15 @@ TEST(TekstXml, ZBajtowJakZTekstu) {
             for (const bool wymagany : {false, true}) {
                 LinieXml l;
                 l.linia("<a>");
-                const bool jest = l.elementTekstu(2, "B", t, najwiecej, wymagany);
+                const bool jest = l.elementBajtow(2, "B", t, najwiecej, wymagany);
                 const QByteArray wartosc = oczekiwany.isEmpty() && wymagany ? QByteArray("brak") : oczekiwany;
                 EXPECT_EQ(jest, !wartosc.isEmpty());
-                EXPECT_EQ(l.tresc(), wartosc.isEmpty() ? QByteArray("<a>\r\n") : "<a>\r\n  <B>" + wartosc + "</B>\r\n")
-                    << t.toHex().constData() << ' ' << najwiecej;
+                const QByteArray linia = wartosc.isEmpty() ? QByteArray() : "  <B>" + wartosc + "</B>\r\n";
+                EXPECT_EQ(l.tresc(), "<a>\r\n" + linia) << t.toHex().constData() << ' ' << najwiecej;
+                // The text in memory the bytes stand for gives the same line.
+                LinieXml zTekstu;
+                EXPECT_EQ(zTekstu.elementTekstu(2, "B", ZWindows1250(t), najwiecej, wymagany), jest);
+                EXPECT_EQ(zTekstu.tresc(), linia) << t.toHex().constData() << ' ' << najwiecej;
             }
         }
     }
