@@ -29,7 +29,38 @@ const QString kTytulUdanej = QStringLiteral(" Przejdź do towarow i dokonaj ew z
 
 enum class Koniec { Zapisano, BrakTymczasowego, Blad };
 
-// Reads the goods file, passes every record through the rule and writes the file once. An error (a
+// Writes a record of the goods file read as `przeglad` last, of which the rule may have changed the rate and
+// the gross price (`stawka` and `cena` are the items it was read with). A record that stands in the file as
+// one line of the writer's form is written as those bytes with the changed items put in; any other is split
+// whole and written by the writer, as a record read whole would be.
+void ZapiszPoRegule(PisarzRekordow& pisarz, QByteArray& tresc, const PrzegladRekordow<Towar>& przeglad,
+                    const Item& stawka, const Item& cena) {
+    const Towar& t = przeglad.rekord();
+    const QByteArrayView bajty = przeglad.czytnik()->bajty();
+    const qsizetype start = przeglad.start(), koniec = przeglad.czytnik()->pozycja();
+    const QByteArrayView rekord = bajty.sliced(start, koniec - start);
+    if (!rekord.endsWith("\r\n") || !WierszeWMiejscu(rekord, 1)) {
+        Towar caly = RekordOd<Towar>(*przeglad.czytnik(), start);
+        caly.StawkaVat = t.StawkaVat;
+        caly.CenaBruttoSprzedazy = t.CenaBruttoSprzedazy;
+        ZapiszRekord(pisarz, caly, Ksztalt::WierszNaRekord);
+        return;
+    }
+    const char* p = rekord.data();
+    for (const auto& [stare, nowe] : {std::pair<const Item&, const Item&>{stawka, t.StawkaVat},
+                                      std::pair<const Item&, const Item&>{cena, t.CenaBruttoSprzedazy}}) {
+        const QByteArrayView s = stare.surowe(), n = nowe.surowe();
+        if (n.data() == s.data() && n.size() == s.size()) continue;
+        pisarz.bajty(QByteArrayView(p, s.data() - p));
+        pisarz.zakoncz();
+        tresc.append(n);
+        p = s.data() + s.size();
+    }
+    pisarz.bajty(QByteArrayView(p, rekord.data() + rekord.size() - p));
+}
+
+// Reads the goods file, passes every record through the rule and writes the file once. The rule reads the
+// rate, the gross price and the quantity sold, and changes the rate and the price alone. An error (a
 // missing file, a file ending inside a record, a price that is not a number, a failed write) is shown as
 // " Bład nr <n> w lini <step>" and leaves the goods file as it was.
 Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula, Dialogs& dialogs,
@@ -47,16 +78,22 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         tresc.reserve(bajty.size() + bajty.size() / 16 + 64);
         PisarzRekordow pisarz(tresc);
         std::exception_ptr bladReguly;
-        const bool urwany = PrzejdzRekordy<Towar>(bajty, [&](Towar& t) {
-            if (bladReguly) return;
+        // (every item: one window pass a record costs less than stepping over the items between)
+        PrzegladRekordow<Towar> przeglad(bajty);
+        bool urwany = false;
+        while (przeglad.nastepny()) {
+            if ((urwany = przeglad.ostatniaUrwana())) break;
+            if (bladReguly) continue;
+            const Item stawka = przeglad.rekord().StawkaVat, cena = przeglad.rekord().CenaBruttoSprzedazy;
             try {
-                regula(t);
+                regula(przeglad.rekord());
             } catch (const Blad&) {
                 bladReguly = std::current_exception();
-                return;
+                continue;
             }
-            ZapiszRekord(pisarz, t, Ksztalt::WierszNaRekord);
-        });
+            ZapiszPoRegule(pisarz, tresc, przeglad, stawka, cena);
+        }
+        urwany = urwany || przeglad.rekordPrzerwania() != 0;
         if (urwany) BladUrwanegoPliku(plik);
         krok = 2;
         if (bladReguly) std::rethrow_exception(bladReguly);

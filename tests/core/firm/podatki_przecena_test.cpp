@@ -4,6 +4,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 // One goods line with the rate, the gross sale price and the quantity sold; the other fields show that
@@ -186,4 +189,39 @@ TEST(ZmianaStawekVat, BezZmianyCenyITeSameStawki) {
               QStringLiteral("Zastanów się co robisz - to nie ma sensu wartości są takie same !!"));
     EXPECT_EQ(t.dialogi.zapis()[1].tytul, QStringLiteral(" Zmień wartości VAT"));
     EXPECT_EQ(t.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")), bajty);
+}
+
+// A goods file whose records stand as the writer writes them (CR LF) is rewritten item by item where the rule
+// changed an item; the bytes are those of the same records read whole from a file of other line ends, whichever
+// change, and so is the value of the change.
+TEST(ZmianaStawekVat, RekordyWierszamiJakCzytaneCale) {
+    const QStringList linie{
+        Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"123,00\""), QStringLiteral("\"1,5\"")),
+        Linia(2, QStringLiteral("\"8\""), QStringLiteral("\"10,80\""), QStringLiteral("\"2\"")),
+        Linia(3, QStringLiteral("\"zw\""), QStringLiteral("\"7,77\"")),
+        Linia(4, QStringLiteral(" \"23\" "), QStringLiteral(" 15.5 ")),
+        Linia(5, QStringLiteral("23"), QStringLiteral("\"0,50\"")),
+    };
+    const std::function<WynikZmianyTowarow(Firma&)> zmiany[] = {
+        [](Firma& f) { return PrzecenaTowarow(f.stan, QStringLiteral("10"), f.dialogi); },
+        [](Firma& f) { return ZmianaStawekVat(f.stan, kAktualne, Stawki("8", "5", "7", "0", "zw", "np"), true, f.dialogi); },
+        [](Firma& f) { return ZmianaStawekVat(f.stan, kAktualne, Stawki("8", "5", "7", "0", "zw", "np"), false, f.dialogi); },
+    };
+    for (std::size_t z = 0; z < std::size(zmiany); ++z) {
+        Firma cale(linie);  // LF: every record read whole
+        Firma wiersze({});
+        // CR LF, but for one record with an LF alone
+        QString tresc;
+        for (qsizetype i = 0; i < linie.size(); ++i) tresc += linie[i] + QString::fromUtf16(i == 2 ? u"\n" : u"\r\n");
+        wiersze.folder.zapisz(QStringLiteral("FIRMA\\bazy\\Towary.dta"), tresc);
+        const WynikZmianyTowarow a = zmiany[z](cale), b = zmiany[z](wiersze);
+        EXPECT_TRUE(a.zapisano && b.zapisano) << z;
+        EXPECT_EQ(a.wartoscZmiany, b.wartoscZmiany) << z;
+        EXPECT_EQ(wiersze.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")),
+                  cale.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")))
+            << z;
+        EXPECT_NE(cale.folder.czytajBajty(QStringLiteral("FIRMA\\bazy\\Towary.dta")),
+                  QStringLiteral("%1\r\n").arg(linie.join(QStringLiteral("\r\n"))).toLatin1())
+            << z;
+    }
 }
