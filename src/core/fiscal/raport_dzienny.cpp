@@ -11,7 +11,7 @@
 #include "core/fiscal/strona_wydruku.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przebieg_rekordow.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

@@ -8,7 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przebieg_rekordow.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/formats/item.h"
 #include "core/ports/dialogs.h"
 

@@ -7,7 +7,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przebieg_rekordow.h"
+#include "core/formats/przejscie_rekordow.h"
 
 bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
     const QString& admin = dostep.HasloAdministratora;

@@ -3,7 +3,7 @@
 // on, their first fields, where each starts and whether the bytes ended inside the last one must agree.
 #include "core/common/kodowanie.h"
 #include "core/formats/pozycja_utargu.h"
-#include "core/formats/przebieg_rekordow.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/formats/towar.h"
 
 #include <QDirIterator>
@@ -64,7 +64,7 @@ void PorownajWszystkimiSposobami(const QByteArray& bajty, const std::string& naz
 
 }  // namespace
 
-TEST(PrzebiegRekordow, PlikiTestoweIKorpus) {
+TEST(PrzejscieCzesciowe, PlikiTestoweIKorpus) {
     for (const QString folder : {QStringLiteral(TORVAN_FIXTURES), QStringLiteral(TORVAN_FIXTURES "/../../fuzz/korpus")}) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -77,7 +77,7 @@ TEST(PrzebiegRekordow, PlikiTestoweIKorpus) {
 
 // Takings lines with quoted commas, Polish letters, a quote inside an item and long texts, with every kind of
 // line end, and every cut of the bytes: inside a line, inside its last item, before and after its line end.
-TEST(PrzebiegRekordow, LinieIIchUciecia) {
+TEST(PrzejscieCzesciowe, LinieIIchUciecia) {
     const QString linia = QStringLiteral(
         "\"12\",\"MĄKA, ŻYTNIA \"\"Lux\"\"\",\"2,50\",\"23\",3,\"3,08\",\"2,10\",\"01-03-2024\",\"FZ 1/2024\","
         "\"HURT\",\"SPOŻYWCZE     01\",0,\"szt\",\"%1\",\"\"");
