@@ -17,22 +17,10 @@
 
 namespace {
 
-// True for the plain amounts of a takings line ("12", "-3,5", "6.50"): read from the bytes, without a text.
-bool ProstaKwota(QByteArrayView b) {
-    qsizetype i = b.startsWith('-') ? 1 : 0;
-    int cyfr = 0, separatorow = 0;
-    for (; i < b.size(); ++i) {
-        if (b[i] >= '0' && b[i] <= '9') ++cyfr;
-        else if ((b[i] == ',' || b[i] == '.') && ++separatorow == 1) continue;
-        else return false;
-    }
-    return cyfr > 0 && cyfr <= 15;
-}
-
 // A number of a takings line or a book month: a decimal comma or point, empty 0; error 13 naming the file else.
+// The plain amounts ("12", "-3,5", "6.50") are read from the bytes, without a text.
 double Liczba(const Item& p, const Sciezka& plik) {
-    const QByteArrayView b = p.wartoscBajty();
-    if (ProstaKwota(b)) return LiczbaZKropkaLubPrzecinkiem(b);
+    if (const auto prosta = KwotaProstaZBajtow(p.wartoscBajty())) return *prosta;
     const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
     if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
     return *v;
