@@ -209,14 +209,15 @@ std::vector<WierszDrugiejListy> Historia(const AppState& stan, bool zeSkrotem, W
 template <class NaFakture>
 void Skanuj(AppState& stan, int rok, int odMiesiaca, int doMiesiaca, NaFakture naFakture) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
-    const QString katalog = KatalogFirmy(stan);
+    // Each file resolved as its whole path under the firm folder would be, the folder that holds them once.
+    const Sciezka faktury = ZnajdzSciezke(KatalogFirmy(stan), u"Faktury");
     for (int m = odMiesiaca; m <= doMiesiaca; ++m) {
         const MiejsceNumeru miejsce = MiejsceNumeruMiesiaca(stan, RodzajNumeru::FakturaZakupu, yy, m);
         const TabelaNumeracji tabela = OtworzTabeleNumeracji(miejsce, stan);
         const int ostatni = tabela.miesiac(m).koncowy();
         for (int n = 1; n <= ostatni; ++n) {
             const QString nazwa = NazwaPlikuFakturyZakupu(QDate(rok, m, 1), n);
-            naFakture(n, nazwa, ZnajdzSciezke(katalog, QStringLiteral("Faktury\\") + nazwa));
+            naFakture(n, nazwa, faktury.pod(nazwa));
         }
     }
 }
