@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,26 @@ bool CzytajNumerILataKarty(CzytnikPozycji& czytnik, NaglowekKartySrodka& h) {
     return n == LiczbaPozycjiNaglowkaKarty && !czytnik.ostatniaUrwana();
 }
 
+bool CzytajNaglowek(CzytnikPozycji& czytnik, NaglowekKartySrodka& h) {
+    return RekordCaly<NaglowekKartySrodka>(CzytajRekord(czytnik, h), czytnik);
+}
+
+// The header of card `numer` read by `czytaj` (whole, or only the items a reading needs) and the number of
+// its year records; nothing when reading stops at it, with where and why in `wynik`.
+std::optional<int> LataNaglowka(CzytnikPozycji& czytnik, NaglowekKartySrodka& h,
+                                bool (*czytaj)(CzytnikPozycji&, NaglowekKartySrodka&), OdczytKartSrodkow& wynik, int numer) {
+    std::optional<int> lata;
+    if (!czytaj(czytnik, h)) wynik.przyczyna = PrzerwanieKart::Urwana;
+    else if (!(lata = LiczbaRokowKarty(h))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
+    if (!lata) wynik.kartaPrzerwania = numer;
+    return lata;
+}
+
+void PrzerwijUrwana(OdczytKartSrodkow& wynik, int numer) {
+    wynik.kartaPrzerwania = numer;
+    wynik.przyczyna = PrzerwanieKart::Urwana;
+}
+
 }  // namespace
 
 OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane) { return CzytajKartySrodkow(std::move(dane), {}, false); }
@@ -62,19 +83,8 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
     while (!czytnik.koniec()) {
         ++numer;
         KartaSrodka karta;
-        auto przerwij = [&](PrzerwanieKart przyczyna) {
-            wynik.kartaPrzerwania = numer;
-            wynik.przyczyna = przyczyna;
-        };
-        if (!RekordCaly<NaglowekKartySrodka>(CzytajRekord(czytnik, karta.naglowek), czytnik)) {
-            przerwij(PrzerwanieKart::Urwana);
-            break;
-        }
-        const auto lata = LiczbaRokowKarty(karta.naglowek);
-        if (!lata) {
-            przerwij(PrzerwanieKart::LiczbaRokow);
-            break;
-        }
+        const auto lata = LataNaglowka(czytnik, karta.naglowek, &CzytajNaglowek, wynik, numer);
+        if (!lata) break;
         bool cala = true;
         const bool brana = !wybrana || wybrana(karta.naglowek);
         if (brana) {
@@ -85,7 +95,7 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
             cala = PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji);
         }
         if (!cala) {
-            przerwij(PrzerwanieKart::Urwana);
+            PrzerwijUrwana(wynik, numer);
             break;
         }
         if (!brana) continue;
@@ -115,19 +125,8 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     Item miesiace;
     while (!czytnik.koniec()) {
         ++numer;
-        auto przerwij = [&](PrzerwanieKart przyczyna) {
-            wynik.kartaPrzerwania = numer;
-            wynik.przyczyna = przyczyna;
-        };
-        if (!RekordCaly<NaglowekKartySrodka>(CzytajRekord(czytnik, s.naglowek), czytnik)) {
-            przerwij(PrzerwanieKart::Urwana);
-            break;
-        }
-        const auto lata = LiczbaRokowKarty(s.naglowek);
-        if (!lata) {
-            przerwij(PrzerwanieKart::LiczbaRokow);
-            break;
-        }
+        const auto lata = LataNaglowka(czytnik, s.naglowek, &CzytajNaglowek, wynik, numer);
+        if (!lata) break;
         s.lat = *lata;
         s.miesiaceRazem = 0;
         s.pierwszy = RokAmortyzacji();
@@ -144,7 +143,7 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
             }
         }
         if (!cala) {
-            przerwij(PrzerwanieKart::Urwana);
+            PrzerwijUrwana(wynik, numer);
             break;
         }
         if (*lata == 1) s.ostatni = s.pierwszy;
@@ -161,19 +160,8 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     while (!czytnik.koniec()) {
         ++ktora;
         const qsizetype start = czytnik.pozycja();
-        auto przerwij = [&](PrzerwanieKart przyczyna) {
-            wynik.kartaPrzerwania = ktora;
-            wynik.przyczyna = przyczyna;
-        };
-        if (!CzytajNumerILataKarty(czytnik, h)) {
-            przerwij(PrzerwanieKart::Urwana);
-            break;
-        }
-        const auto lata = LiczbaRokowKarty(h);
-        if (!lata) {
-            przerwij(PrzerwanieKart::LiczbaRokow);
-            break;
-        }
+        const auto lata = LataNaglowka(czytnik, h, &CzytajNumerILataKarty, wynik, ktora);
+        if (!lata) break;
         if (NumerKartySrodka(h) == numer) {
             // The card read whole from its start, as the reading of every card reads it.
             CzytnikPozycji odKarty = czytnik.odPozycji(start);
@@ -184,14 +172,14 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
             for (int i = 0; i < *lata && cala; ++i)
                 cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
             if (!cala) {
-                przerwij(PrzerwanieKart::Urwana);
+                PrzerwijUrwana(wynik, ktora);
                 break;
             }
             wynik.karty.push_back(std::move(k));
             break;
         }
         if (!PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji)) {
-            przerwij(PrzerwanieKart::Urwana);
+            PrzerwijUrwana(wynik, ktora);
             break;
         }
     }
