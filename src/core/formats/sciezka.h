@@ -35,6 +35,14 @@ Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa);
 // The same for a path that names a folder: every missing folder is made, the last one included.
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa);
 
+// A file named by one component directly in `folder`, resolved as folder.pod(nazwa) resolves it, and whether
+// it is a file: a single look at the disk when the entry exists under the name as given.
+struct PlikWFolderze {
+    Sciezka sciezka;
+    bool jestPlikiem = false;
+};
+PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa);
+
 // A name that comes from outside (a typed short name, a file name in a data package) must be one plain
 // component: not empty, not "." or "..", without separators or a drive.
 bool NazwaBezpieczna(QStringView nazwa);

@@ -67,7 +67,7 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
 class PlikiFaktur {
 public:
     explicit PlikiFaktur(const AppState& stan) : stan_(stan) {}
-    Sciezka plik(int rok, int miesiac, int numer) {
+    PlikWFolderze plik(int rok, int miesiac, int numer) {
         const QString sciezka = SciezkaPlikuFaktury(QDate(rok, miesiac, 1), numer);
         const qsizetype kreska = sciezka.lastIndexOf(u'\\');
         const QStringView folder = QStringView(sciezka).left(std::max<qsizetype>(kreska, 0));
@@ -75,7 +75,7 @@ public:
             folder_ = ZnajdzSciezke(KatalogFirmy(stan_), folder);
             folderSystemowy_ = folder.toString();
         }
-        return folder_->pod(QStringView(sciezka).mid(kreska + 1));
+        return ZnajdzPlikWFolderze(*folder_, QStringView(sciezka).mid(kreska + 1));
     }
 
 private:
@@ -279,8 +279,9 @@ Zestawienie OtworzZestawienieRachunkow(AppState& stan, Dialogs& dialogs) {
     const QString mm = MiesiacTekst(*miesiac);
     PlikiFaktur pliki(stan);
     for (int n = pierwszy; n <= ostatni; ++n) {
-        const Sciezka plik = pliki.plik(*rok, *miesiac, n);
-        if (!plik.istniejePlik()) {
+        const PlikWFolderze faktura = pliki.plik(*rok, *miesiac, n);
+        const Sciezka& plik = faktura.sciezka;
+        if (!faktura.jestPlikiem) {
             z.wiersze.push_back(WierszBraku(n, mm, QStringLiteral("Brak faktury "), nullptr));
             continue;
         }
@@ -327,8 +328,9 @@ bool PokazZmianyZestawienia(AppState& stan, const FiltrZestawienia& filtr, Zesta
             if (*miesiac != 0 && *miesiac != m) continue;
             const QString mm = MiesiacTekst(m);
             for (int n = t.miesiac(m).poczatkowy(); n <= t.miesiac(m).koncowy(); ++n) {
-                plik = pliki.plik(*rok, m, n);
-                if (!plik.istniejePlik()) continue;
+                PlikWFolderze faktura = pliki.plik(*rok, m, n);
+                plik = std::move(faktura.sciezka);
+                if (!faktura.jestPlikiem) continue;
                 std::optional<NaglowekFaktury> h;
                 const PlikFaktury f = CzytajCala(plik, h);
                 stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(f.naglowek.NrRekorduKlienta.tekst()));
