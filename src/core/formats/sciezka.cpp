@@ -80,6 +80,22 @@ Sciezka FolderPlikow::plik(const QString& nazwa) const {
 Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 1); }
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 2); }
 
+PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa) {
+    const bool prosta = !nazwa.isEmpty() && !nazwa.contains(u'/') && !nazwa.contains(u'\\') &&
+                        !(nazwa.size() >= 2 && nazwa[1] == u':') && nazwa != u"." && nazwa != u"..";
+    if (prosta) {
+        // What the resolver looks at first: the entry under the name as given.
+        QString pelna = QDir::cleanPath(folder.pelna());
+        pelna += u'/';
+        pelna += nazwa;
+        const QFileInfo wpis(pelna);
+        if (wpis.exists()) return {Sciezka(pelna), wpis.isFile()};
+    }
+    Sciezka sciezka = folder.pod(nazwa);
+    const bool plik = sciezka.istniejePlik();
+    return {std::move(sciezka), plik};
+}
+
 bool NazwaBezpieczna(QStringView nazwa) {
     const QString n = nazwa.trimmed().toString();
     if (n.isEmpty() || n == u"." || n == u"..") return false;

@@ -49,6 +49,13 @@ private:
     QString folder_;
     mutable std::optional<QStringList> wpisy_;
 };
+// A file named by one component directly in `folder`, resolved as folder.pod(nazwa) resolves it, and whether
+// it is a file: a single look at the disk when the entry exists under the name as given.
+struct PlikWFolderze {
+    Sciezka sciezka;
+    bool jestPlikiem = false;
+};
+PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa);
 
 // A name that comes from outside (a typed short name, a file name in a data package) must be one plain
 // component: not empty, not "." or "..", without separators or a drive.

@@ -58,6 +58,21 @@ TEST(Sciezka, NazwyWychodzaceZFolderuOdrzucone) {
     EXPECT_THROW(SprawdzNazwe(u".."), Blad);
 }
 
+TEST(Sciezka, PlikWFolderzeJakRozwiazanieCalejSciezki) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("Rachunki\\Fs2612000001.dat"), QStringLiteral("1"));
+    f.zapisz(QStringLiteral("Rachunki\\Zapas\\x.dat"), QStringLiteral("1"));
+    const Sciezka folder = ZnajdzSciezke(f.sciezka(), u"rachunki");
+    for (const char16_t* nazwa : {u"Fs2612000001.dat", u"FS2612000001.DAT", u"Fs2612000002.dat", u"Zapas", u"zapas",
+                                  u"Zapas\\x.dat", u"./Fs2612000001.dat", u" Fs2612000001.dat"}) {
+        const PlikWFolderze p = ZnajdzPlikWFolderze(folder, nazwa);
+        const Sciezka oczekiwana = ZnajdzSciezke(f.sciezka(), QStringLiteral("rachunki\\") + QString::fromUtf16(nazwa));
+        EXPECT_EQ(p.sciezka, oczekiwana) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(p.jestPlikiem, oczekiwana.istniejePlik()) << QString::fromUtf16(nazwa).toStdString();
+    }
+    EXPECT_THROW(ZnajdzPlikWFolderze(folder, u".."), Blad) << "a name that leaves the folder is refused as before";
+}
+
 TEST(Przepisanie, NowaTrescZastepujeStaraJednymRuchem) {
     FolderTestowy f;
     const Sciezka plik = f.zapisz(QStringLiteral("bazy\\Towary.dta"), QStringLiteral("1,\"stary\"\n"));
