@@ -41,23 +41,42 @@ struct CenyFiltru {
     double stawka = 0, brutto = 0, nettoS = 0, nettoZ = 0, bruttoZ = 0, marza = 0, ilosc = 0;
 };
 
-// Throws Bledny with the filter's step.
-CenyFiltru WyliczFiltru(const Towar& t) {
+// The stored values a filter's row is worked out from (rate, gross sale price, net purchase price, quantity), read
+// in that order; the rest stays 0. Throws Bledny with the filter's step.
+CenyFiltru OdczytajFiltru(const Towar& t) {
     CenyFiltru c;
     try {
         c.stawka = LiczbaZKropka(t.StawkaVat);
         c.brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy);
-        c.nettoS = ZaokraglijFormatem(c.brutto * 100 / (100 + c.stawka));
         c.nettoZ = LiczbaRegionalna(t.CenaNettoZakupu);
-        if (c.nettoZ != 0) {
-            c.bruttoZ = c.nettoZ + c.nettoZ * c.stawka / 100;
-            c.marza = c.nettoS / c.nettoZ * 100 - 100;
-        }
         c.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc));
     } catch (const Blad& b) {
         throw Bledny{30, b};
     }
     return c;
+}
+
+// Every derived value of a filter's row. Throws Bledny with the filter's step.
+CenyFiltru WyliczFiltru(const Towar& t) {
+    CenyFiltru c = OdczytajFiltru(t);
+    c.nettoS = ZaokraglijFormatem(c.brutto * 100 / (100 + c.stawka));
+    if (c.nettoZ != 0) {
+        c.bruttoZ = c.nettoZ + c.nettoZ * c.stawka / 100;
+        c.marza = c.nettoS / c.nettoZ * 100 - 100;
+    }
+    return c;
+}
+
+// Asks the memory for what a pass reads of a kept row ahead: the items of its numbers and, once those are near,
+// their bytes in the file's buffer.
+void PrzygotujWiersz(const WierszTowaru& w) {
+    __builtin_prefetch(&w.rekord.CenaNettoZakupu);
+    __builtin_prefetch(&w.rekord.CenaBruttoSprzedazy);
+    __builtin_prefetch(&w.rekord.Grupa);
+}
+void PrzygotujBajty(const WierszTowaru& w) {
+    __builtin_prefetch(w.rekord.CenaNettoZakupu.surowe().data());
+    __builtin_prefetch(w.rekord.CenaBruttoSprzedazy.surowe().data());
 }
 
 void Przypisz(WierszTowaru& w, const CenyFiltru& c) {
@@ -342,11 +361,16 @@ ListaTowarow FiltrujGrupeWierszy(std::shared_ptr<const std::vector<WierszTowaru>
     ListaTowarow lista;
     std::vector<std::uint32_t>& indeksy = lista.widok.indeksy;
     indeksy.reserve(wczytane->size());
-    for (std::size_t i = 0; i < wczytane->size(); ++i) {
+    const std::size_t n = wczytane->size();
+    constexpr std::size_t kWiersze = 16, kBajty = 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kWiersze < n) PrzygotujWiersz((*wczytane)[i + kWiersze]);
+        if (i + kBajty < n) PrzygotujBajty((*wczytane)[i + kBajty]);
         const WierszTowaru& r = (*wczytane)[i];
         if (!wybierz(r.rekord)) continue;
         try {
-            const CenyFiltru c = WyliczFiltru(r.rekord);
+            // The totals need the stored values only; the rest is worked out when a row is made.
+            const CenyFiltru c = OdczytajFiltru(r.rekord);
             Dolicz(lista, c.ilosc, c.brutto, c.nettoZ);
         } catch (const Bledny& b) {
             lista.blad = ZBledu(b, r);

@@ -89,11 +89,6 @@ void ModelTowarow::ustawWidok(WidokWierszy widok, bool emfaza) {
     endResetModel();
 }
 
-const WierszTowaru& ModelTowarow::wiersz(int r) const {
-    rozwin();
-    return wiersze_[indeks(r)];
-}
-
 const WierszTowaru& ModelTowarow::wierszWidoku(int r) const {
     if (nrWierszaWidoku_ != r) {
         wierszWidoku_ = widok_.wiersz(static_cast<std::size_t>(r));

@@ -38,7 +38,10 @@ public:
     // The rows for an operation of core that changes cells in place; odswiez then shows the rows it changed.
     std::vector<WierszTowaru>& wiersze();
     void odswiez(const std::vector<int>& wiersze);
-    const WierszTowaru& wiersz(int r) const;
+    const WierszTowaru& wiersz(int r) const {
+        if (widok_.wiersze) rozwin();
+        return wiersze_[indeks(r)];
+    }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
