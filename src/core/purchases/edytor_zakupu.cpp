@@ -83,7 +83,15 @@ struct LiniaTowaru {
     const PozycjaFakturyZakupu* linia;
     int porzadkowa;
 };
-std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary, const std::vector<LiniaTowaru>& linie) {
+// The records come from a vector of them or from a goods file held for a save, whose records are split only
+// where the invoice number matches.
+const Item& NumerFakturyRekordu(const std::vector<Towar>& towary, std::size_t r) { return towary[r].NrFakturyZakupu; }
+const Towar& RekordTowaru(const std::vector<Towar>& towary, std::size_t r) { return towary[r]; }
+const Item& NumerFakturyRekordu(const TowaryWZapisie& towary, std::size_t r) { return towary.pole(r, 16); }
+Towar RekordTowaru(const TowaryWZapisie& towary, std::size_t r) { return towary.rekord(r); }
+
+template <class Towary>
+std::vector<std::optional<std::size_t>> Dopasuj(const Towary& towary, const std::vector<LiniaTowaru>& linie) {
     struct Klucz {
         QString nazwa, numer, dostawca;
         double cena = 0;
@@ -104,9 +112,9 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
         if (std::find(numery.begin(), numery.end(), bajty) == numery.end()) numery.push_back(bajty);
     }
     for (std::size_t r = 0; r < towary.size() && !numery.empty(); ++r) {
-        const Towar& t = towary[r];
-        const QByteArrayView bajty = t.NrFakturyZakupu.wartoscBajty().trimmed();
+        const QByteArrayView bajty = NumerFakturyRekordu(towary, r).wartoscBajty().trimmed();
         if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) continue;
+        const auto& t = RekordTowaru(towary, r);
         const QString numer = t.NrFakturyZakupu.tekst().trimmed();
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
         const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(t.CenaNettoZakupu);
@@ -122,6 +130,16 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
     wynik.reserve(klucze.size());
     for (const Klucz& k : klucze) wynik.push_back(k.wlasny ? k.wlasny : k.pierwszy);
     return wynik;
+}
+
+// Every line with its goods record, each line numbered among the goods lines.
+template <class Towary>
+std::vector<std::optional<std::size_t>> DopasujLinie(const Towary& towary, const std::vector<PozycjaFakturyZakupu>& linie) {
+    std::vector<LiniaTowaru> l;
+    l.reserve(linie.size());
+    int porzadkowa = 0;
+    for (const PozycjaFakturyZakupu& x : linie) l.push_back({&x, Towarowa(x) ? ++porzadkowa : 0});
+    return Dopasuj(towary, l);
 }
 
 }  // namespace
@@ -191,11 +209,11 @@ SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie) {
 
 std::vector<std::optional<std::size_t>> TowaryLinii(const std::vector<Towar>& towary,
                                                     const std::vector<PozycjaFakturyZakupu>& linie) {
-    std::vector<LiniaTowaru> l;
-    l.reserve(linie.size());
-    int porzadkowa = 0;
-    for (const PozycjaFakturyZakupu& x : linie) l.push_back({&x, Towarowa(x) ? ++porzadkowa : 0});
-    return Dopasuj(towary, l);
+    return DopasujLinie(towary, linie);
+}
+std::vector<std::optional<std::size_t>> TowaryLinii(const TowaryWZapisie& towary,
+                                                    const std::vector<PozycjaFakturyZakupu>& linie) {
+    return DopasujLinie(towary, linie);
 }
 
 QString Ilosc(double ilosc) { return FormatujLiczbe(ZaokraglijKwote(ilosc), u"#####0.00"); }
@@ -320,5 +338,8 @@ int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t
 }
 
 std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const PozycjaFakturyZakupu& linia, int porzadkowa) {
+    return Dopasuj(towary, {{&linia, porzadkowa}}).front();
+}
+std::optional<std::size_t> TowarLinii(const TowaryWZapisie& towary, const PozycjaFakturyZakupu& linia, int porzadkowa) {
     return Dopasuj(towary, {{&linia, porzadkowa}}).front();
 }

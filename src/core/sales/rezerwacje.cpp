@@ -7,7 +7,7 @@
 #include "core/formats/towar.h"
 #include "core/ports/dialogs.h"
 
-#include <QByteArrayMatcher>
+#include <cstring>
 #include <map>
 
 namespace ZnacznikRezerwacji {
@@ -48,6 +48,23 @@ struct ZmianaTowarow {
     QString dataSprzedazy;
 };
 
+// Where `wzor` next stands in `bajty` from `od` on, -1 when nowhere: its first byte is looked for a block of
+// bytes at a time, the rest compared where it is found (a tag starts with a letter that few bytes of a goods
+// file are).
+qsizetype Znajdz(const QByteArray& bajty, const QByteArray& wzor, qsizetype od) {
+    if (wzor.isEmpty()) return od <= bajty.size() ? od : -1;
+    const char* d = bajty.constData();
+    const qsizetype n = bajty.size(), m = wzor.size();
+    for (qsizetype p = od; p + m <= n;) {
+        const void* f = std::memchr(d + p, wzor[0], static_cast<std::size_t>(n - m + 1 - p));
+        if (!f) return -1;
+        p = static_cast<const char*>(f) - d;
+        if (std::memcmp(d + p, wzor.constData(), static_cast<std::size_t>(m)) == 0) return p;
+        ++p;
+    }
+    return -1;
+}
+
 // One pass over the records: only the records that hold a tag to go, get a new one or sell are read
 // whole and written anew; the bytes of every other record are copied as they stand.
 QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
@@ -59,15 +76,15 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         for (const auto& [nr, ilosc] : *z.ilosci) sprzedane.emplace(nr, ilosc);
     // Each tag's next place in the file, found by one search over the whole file rather than one per record.
     struct Szukany {
-        QByteArrayMatcher wzor;
+        QByteArray wzor;
         qsizetype nastepny = -1;
         qsizetype dlugosc = 0;
     };
     std::vector<Szukany> szukane;
     for (const QString& p : z.przedrostki) {
         const QByteArray b = p.toLatin1();
-        szukane.push_back({QByteArrayMatcher(b), -1, b.size()});
-        szukane.back().nastepny = szukane.back().wzor.indexIn(bajty, 0);
+        szukane.push_back({b, -1, b.size()});
+        szukane.back().nastepny = Znajdz(bajty, b, 0);
     }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
@@ -79,17 +96,14 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         Towar t;
         t.Nr = czytnik.nastepny();
         const std::optional<double> nr = NumerTowaru(t);
-        for (int i = 1; i < LiczbaPol<Towar>(); ++i) {
-            if (czytnik.wyczerpany()) urwany();
-            czytnik.pomin();
-        }
-        if (czytnik.ostatniaUrwana()) urwany();
+        constexpr int kReszta = LiczbaPol<Towar>() - 1;
+        if (czytnik.pominPola(kReszta) < kReszta || czytnik.ostatniaUrwana()) urwany();
         const auto [poczatek, koniec] = nr ? dodane.equal_range(*nr) : std::make_pair(dodane.end(), dodane.end());
         const auto [odS, doS] = nr ? sprzedane.equal_range(*nr) : std::make_pair(sprzedane.end(), sprzedane.end());
         const qsizetype koniecRekordu = czytnik.pozycja();
         bool zeZnacznikiem = false;
         for (Szukany& s : szukane) {
-            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.wzor.indexIn(bajty, od);
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = Znajdz(bajty, s.wzor, od);
             zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
         }
         if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;

@@ -4,13 +4,15 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/sales/zapis_faktury.h"
 #include "core/sales/zmiany_edytora.h"
 
 long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std::vector<Towar>& towary, int krok) {
     const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     const BlokadaZapisu& b = zapis.wez(plik, krok);
-    const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(b.czytaj(), plik) : 1;
+    const QByteArray bajty = b.istnieje() ? b.czytaj() : QByteArray();
+    const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(bajty, plik) : 1;
     if (towary.empty()) return pierwszy;
     long long nr = pierwszy;
     QByteArray rekordy;
@@ -18,7 +20,7 @@ long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std
         t.Nr = Item::Liczba(nr++);
         ZapiszRekord(rekordy, t, Ksztalt::WierszNaRekord);
     }
-    zapis.dopisz(plik, rekordy);
+    zapis.zapisz(plik, NazwaTymczasowaDla(plik), DopiszDoTresci(bajty, rekordy));
     return pierwszy;
 }
 

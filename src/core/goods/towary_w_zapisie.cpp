@@ -1,0 +1,148 @@
+#include "core/goods/towary_w_zapisie.h"
+
+#include "core/goods/pliki_towarowe.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik, std::initializer_list<int> pola)
+    : bajty_(std::move(bajty)), czytnik_(bajty_) {
+    constexpr int kPol = LiczbaPol<Towar>();
+    numery_.push_back(1);
+    for (int p : pola)
+        if (p > numery_.back() && p <= kPol) numery_.push_back(p);
+    const auto urwany = [&] { BladUrwanegoPliku(plik); };
+    CzytnikPozycji c = czytnik_.odPozycji(0);
+    // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
+    // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
+    while (!c.koniec()) {
+        starty_.push_back(c.pozycja());
+        int nastepny = 1;  // the number of the item the reader stands at
+        for (const int numer : numery_) {
+            if (const int ile = numer - nastepny; ile > 0 && c.pominPola(ile) < ile) urwany();
+            if (c.wyczerpany()) urwany();
+            pola_.push_back(c.nastepny());
+            nastepny = numer + 1;
+        }
+        if (const int ile = kPol + 1 - nastepny; ile > 0 && c.pominPola(ile) < ile) urwany();
+        if (c.ostatniaUrwana()) urwany();
+    }
+    koniec_ = c.pozycja();
+}
+
+TowaryWZapisie TowaryWZapisie::Czytaj(const BlokadaZapisu& blokada, std::initializer_list<int> pola) {
+    return TowaryWZapisie(blokada.czytaj(), blokada.plik(), pola);
+}
+
+TowaryWZapisie TowaryWZapisie::CzytajJesliJest(const BlokadaZapisu& blokada, std::initializer_list<int> pola) {
+    return TowaryWZapisie(blokada.istnieje() ? blokada.czytaj() : QByteArray(), blokada.plik(), pola);
+}
+
+const Item& TowaryWZapisie::pole(std::size_t i, int numer) const {
+    for (std::size_t k = 0; k < numery_.size(); ++k)
+        if (numery_[k] == numer) return pola_[i * numery_.size() + k];
+    throw std::out_of_range("goods item not kept");
+}
+
+Towar TowaryWZapisie::rekord(std::size_t i) const {
+    CzytnikPozycji c = czytnik_.odPozycji(starty_.at(i));
+    Towar t;
+    CzytajRekord(c, t);
+    return t;
+}
+
+std::vector<Towar> TowaryWZapisie::wszystkie() const {
+    std::vector<Towar> wynik;
+    wynik.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) wynik.push_back(rekord(i));
+    return wynik;
+}
+
+const std::vector<double>& TowaryWZapisie::numeryTowarow() const {
+    if (numeryTowarow_.size() == size()) return numeryTowarow_;
+    numeryTowarow_.clear();
+    numeryTowarow_.reserve(size());
+    Towar t;
+    for (std::size_t i = 0; i < size(); ++i) {
+        t.Nr = pole(i, 1);
+        numeryTowarow_.push_back(NumerTowaru(t).value_or(std::numeric_limits<double>::quiet_NaN()));
+    }
+    return numeryTowarow_;
+}
+
+long long TowaryWZapisie::numerNowego() const {
+    long long najwyzszy = static_cast<long long>(size());
+    for (const double n : numeryTowarow())
+        if (!std::isnan(n)) najwyzszy = std::max(najwyzszy, static_cast<long long>(n));
+    return najwyzszy + 1;
+}
+
+std::vector<std::size_t> TowaryWZapisie::oNumerze(double szukany) const {
+    // TowarONumerze: the number read equals the one sought (a record without a number has none).
+    std::vector<std::size_t> wynik;
+    const std::vector<double>& n = numeryTowarow();
+    for (std::size_t i = 0; i < n.size(); ++i)
+        if (n[i] == szukany) wynik.push_back(i);
+    return wynik;
+}
+
+bool TowaryWZapisie::wMiejscu(std::size_t i) const {
+    // An item holds no line end (a line end ends even an unclosed text), so the separators of a record whose
+    // only line end is the CR LF after its last item are commas.
+    const char* d = bajty_.constData();
+    const qsizetype od = starty_[i], doK = koniecRekordu(i);
+    if (doK - od < 2 || d[doK - 2] != '\r' || d[doK - 1] != '\n') return false;
+    const auto n = static_cast<std::size_t>(doK - 2 - od);
+    return !std::memchr(d + od, '\n', n) && !std::memchr(d + od, '\r', n);
+}
+
+QByteArray TowaryWZapisie::zapisz(const Zmiany& zmiany) const {
+    QByteArray wynik;
+    wynik.reserve(bajty_.size() + static_cast<qsizetype>(zmiany.size()) * 256);
+    const char* d = bajty_.constData();
+    qsizetype od = -1, doK = -1;  // the run of unchanged records not yet put in
+    const auto wstaw = [&] {
+        if (od >= 0) wynik.append(d + od, doK - od);
+        od = doK = -1;
+    };
+    auto z = zmiany.begin();
+    for (std::size_t i = 0; i < size(); ++i) {
+        while (z != zmiany.end() && z->first < i) ++z;
+        const bool zmieniony = z != zmiany.end() && z->first == i;
+        if (!zmieniony && wMiejscu(i)) {
+            if (od < 0) od = starty_[i];
+            doK = koniecRekordu(i);
+            continue;
+        }
+        wstaw();
+        if (!zmieniony) ZapiszRekord(wynik, rekord(i), Ksztalt::WierszNaRekord);
+        else if (z->second) ZapiszRekord(wynik, *z->second, Ksztalt::WierszNaRekord);
+    }
+    wstaw();
+    return wynik;
+}
+
+QByteArray TowaryWZapisie::zDopisanymi(const QByteArray& rekordy) const { return DopiszDoTresci(bajty_, rekordy); }
+
+QByteArray DopiszDoTresci(const QByteArray& tresc, const QByteArray& rekordy) {
+    QByteArray kopia;
+    kopia.reserve(tresc.size() + rekordy.size() + 2);
+    kopia.append(tresc);
+    return ZDopisanymi(std::move(kopia), rekordy);
+}
+
+namespace {
+// The five bytes Windows-1250 leaves undefined: each reads as the replacement character.
+bool Nieokreslony(unsigned char b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
+}  // namespace
+
+bool TekstyRowne1250(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    if (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0) return true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y && !(Nieokreslony(x) && Nieokreslony(y))) return false;
+    }
+    return true;
+}

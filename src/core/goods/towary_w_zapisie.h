@@ -1,0 +1,73 @@
+#pragma once
+// The records of a goods file that a save reads under its hold to number, change, delete or append to a few
+// of them. One pass over the bytes keeps where every record starts and the few items the save looks for
+// (item 1, the number, always), and splits no record; a record is split into its items only when it is asked
+// for. The pass takes the records exactly as CzytajCaleRekordy reads them and refuses a file cut inside a
+// record (inside its last item too) with error 62 naming the file, so that no cut record is ever written
+// back. zapisz() gives the bytes ZapiszTowary gives for the records with the changes made, copying the
+// unchanged records as runs of their bytes.
+#include "core/formats/plik_danych.h"
+#include "core/formats/towar.h"
+
+#include <QByteArrayView>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+class TowaryWZapisie {
+public:
+    // The records of a goods file's bytes; `pola` are the item numbers kept for every record besides item 1,
+    // in ascending order.
+    TowaryWZapisie(QByteArray bajty, const Sciezka& plik, std::initializer_list<int> pola = {});
+    // The records of a held file, read as CzytajCaleRekordy reads them (error 53 when the file is missing).
+    static TowaryWZapisie Czytaj(const BlokadaZapisu& blokada, std::initializer_list<int> pola = {});
+    // The same, with no records when the file is missing.
+    static TowaryWZapisie CzytajJesliJest(const BlokadaZapisu& blokada, std::initializer_list<int> pola = {});
+
+    std::size_t size() const { return starty_.size(); }
+    bool empty() const { return starty_.empty(); }
+    // Item `numer` (1 for the first) of record `i`: item 1 or one of the kept ones.
+    const Item& pole(std::size_t i, int numer) const;
+    // Record `i` split into its items, as CzytajCaleRekordy gives it.
+    Towar rekord(std::size_t i) const;
+    // Every record split, in order (for a caller that needs them all).
+    std::vector<Towar> wszystkie() const;
+    // NumerNowegoTowaru of the records: the Nr of a record appended to the file.
+    long long numerNowego() const;
+    // The indexes of the records whose Nr reads as the number `szukany` (TowarONumerze), in file order.
+    std::vector<std::size_t> oNumerze(double szukany) const;
+
+    // What a save does to a record: a record put in its place, or nothing when the record goes.
+    using Zmiany = std::map<std::size_t, std::optional<Towar>>;
+    // The file's new content as ZapiszTowary writes the records after the changes.
+    QByteArray zapisz(const Zmiany& zmiany) const;
+    // The file's new content with `rekordy` appended, as DopiszDoTresci gives it.
+    QByteArray zDopisanymi(const QByteArray& rekordy) const;
+
+private:
+    qsizetype koniecRekordu(std::size_t i) const { return i + 1 < starty_.size() ? starty_[i + 1] : koniec_; }
+    // True when the record's bytes are those ZapiszTowary writes for it: its items joined by commas, CR LF after
+    // the last.
+    bool wMiejscu(std::size_t i) const;
+
+    QByteArray bajty_;  // shared with the reader, never changed
+    CzytnikPozycji czytnik_;
+    std::vector<int> numery_;      // the kept item numbers, 1 first
+    std::vector<qsizetype> starty_;
+    qsizetype koniec_ = 0;         // where the last record ends, its line end included
+    std::vector<Item> pola_;       // numery_.size() items a record
+    // NumerTowaru of every record (NaN for none), read when first asked for.
+    const std::vector<double>& numeryTowarow() const;
+    mutable std::vector<double> numeryTowarow_;
+};
+
+// A file's content with records appended as ZDopisanymi appends them, put together in one buffer of its final
+// size: a save of several files with a journal that appends to a large file hands the save this content
+// (ZapisWieluPlikow::zapisz through the file's NazwaTymczasowaDla) instead of the records, which it would
+// append to a second read of the file.
+QByteArray DopiszDoTresci(const QByteArray& tresc, const QByteArray& rekordy);
+
+// True when two values stored in Windows-1250 read as the same text (Item::tekst): their bytes equal, or
+// differing only where both hold a byte the code page leaves undefined.
+bool TekstyRowne1250(QByteArrayView a, QByteArrayView b);
