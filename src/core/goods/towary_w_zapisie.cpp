@@ -2,47 +2,38 @@
 
 #include "core/goods/pliki_towarowe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik, std::initializer_list<int> pola)
-    : bajty_(std::move(bajty)), czytnik_(bajty_) {
+TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(std::move(bajty)), czytnik_(bajty_) {
     constexpr int kPol = LiczbaPol<Towar>();
-    numery_.push_back(1);
-    for (int p : pola)
-        if (p > numery_.back() && p <= kPol) numery_.push_back(p);
-    const auto urwany = [&] { BladUrwanegoPliku(plik); };
     CzytnikPozycji c = czytnik_.odPozycji(0);
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
     while (!c.koniec()) {
-        starty_.push_back(c.pozycja());
-        int nastepny = 1;  // the number of the item the reader stands at
-        for (const int numer : numery_) {
-            if (const int ile = numer - nastepny; ile > 0 && c.pominPola(ile) < ile) urwany();
-            if (c.wyczerpany()) urwany();
-            pola_.push_back(c.nastepny());
-            nastepny = numer + 1;
-        }
-        if (const int ile = kPol + 1 - nastepny; ile > 0 && c.pominPola(ile) < ile) urwany();
-        if (c.ostatniaUrwana()) urwany();
+        const qsizetype start = c.pozycja();
+        if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) BladUrwanegoPliku(plik);
+        starty_.push_back(start);
+        numery_.push_back(c.pozycjaOd(start));
     }
     koniec_ = c.pozycja();
 }
 
-TowaryWZapisie TowaryWZapisie::Czytaj(const BlokadaZapisu& blokada, std::initializer_list<int> pola) {
-    return TowaryWZapisie(blokada.czytaj(), blokada.plik(), pola);
+TowaryWZapisie TowaryWZapisie::Czytaj(const BlokadaZapisu& blokada) {
+    return TowaryWZapisie(blokada.czytaj(), blokada.plik());
 }
 
-TowaryWZapisie TowaryWZapisie::CzytajJesliJest(const BlokadaZapisu& blokada, std::initializer_list<int> pola) {
-    return TowaryWZapisie(blokada.istnieje() ? blokada.czytaj() : QByteArray(), blokada.plik(), pola);
+TowaryWZapisie TowaryWZapisie::CzytajJesliJest(const BlokadaZapisu& blokada) {
+    return TowaryWZapisie(blokada.istnieje() ? blokada.czytaj() : QByteArray(), blokada.plik());
 }
 
-const Item& TowaryWZapisie::pole(std::size_t i, int numer) const {
-    for (std::size_t k = 0; k < numery_.size(); ++k)
-        if (numery_[k] == numer) return pola_[i * numery_.size() + k];
-    throw std::out_of_range("goods item not kept");
+Item TowaryWZapisie::pole(std::size_t i, int numer) const {
+    if (numer == 1) return numery_.at(i);
+    CzytnikPozycji c = czytnik_.odPozycji(starty_.at(i));
+    for (int k = 1; k < numer; ++k) c.nastepnySam();
+    return c.nastepnySam();
 }
 
 Towar TowaryWZapisie::rekord(std::size_t i) const {
@@ -65,7 +56,7 @@ const std::vector<double>& TowaryWZapisie::numeryTowarow() const {
     numeryTowarow_.reserve(size());
     Towar t;
     for (std::size_t i = 0; i < size(); ++i) {
-        t.Nr = pole(i, 1);
+        t.Nr = numery_[i];
         numeryTowarow_.push_back(NumerTowaru(t).value_or(std::numeric_limits<double>::quiet_NaN()));
     }
     return numeryTowarow_;
@@ -85,6 +76,42 @@ std::vector<std::size_t> TowaryWZapisie::oNumerze(double szukany) const {
     for (std::size_t i = 0; i < n.size(); ++i)
         if (n[i] == szukany) wynik.push_back(i);
     return wynik;
+}
+
+std::vector<std::size_t> TowaryWZapisie::zawierajace(const std::vector<QByteArray>& wzory) const {
+    std::vector<std::size_t> wynik;
+    for (const QByteArray& w : wzory) {
+        if (w.isEmpty()) {
+            wynik.resize(size());
+            for (std::size_t i = 0; i < size(); ++i) wynik[i] = i;
+            return wynik;
+        }
+        for (qsizetype p = ZnajdzBajty(bajty_, w, 0); p >= 0; p = ZnajdzBajty(bajty_, w, p + 1)) {
+            // The record the place lies in; a place past the last record's end lies in none.
+            if (p + w.size() > koniec_) break;
+            const auto r = std::upper_bound(starty_.begin(), starty_.end(), p);
+            if (r == starty_.begin()) continue;
+            wynik.push_back(static_cast<std::size_t>(r - starty_.begin() - 1));
+        }
+    }
+    std::sort(wynik.begin(), wynik.end());
+    wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
+    return wynik;
+}
+
+qsizetype ZnajdzBajty(QByteArrayView bajty, QByteArrayView wzor, qsizetype od) {
+    // The first byte is looked for a block of bytes at a time, the rest compared where it is found.
+    if (wzor.isEmpty()) return od <= bajty.size() ? od : -1;
+    const char* d = bajty.data();
+    const qsizetype n = bajty.size(), m = wzor.size();
+    for (qsizetype p = od; p + m <= n;) {
+        const void* f = std::memchr(d + p, wzor[0], static_cast<std::size_t>(n - m + 1 - p));
+        if (!f) return -1;
+        p = static_cast<const char*>(f) - d;
+        if (std::memcmp(d + p, wzor.data(), static_cast<std::size_t>(m)) == 0) return p;
+        ++p;
+    }
+    return -1;
 }
 
 bool TowaryWZapisie::wMiejscu(std::size_t i) const {
@@ -145,4 +172,8 @@ bool TekstyRowne1250(QByteArrayView a, QByteArrayView b) {
         if (x != y && !(Nieokreslony(x) && Nieokreslony(y))) return false;
     }
     return true;
+}
+
+bool ZNieokreslonymi1250(QByteArrayView bajty) {
+    return std::any_of(bajty.begin(), bajty.end(), [](char c) { return Nieokreslony(static_cast<unsigned char>(c)); });
 }

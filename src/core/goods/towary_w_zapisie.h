@@ -17,18 +17,17 @@
 
 class TowaryWZapisie {
 public:
-    // The records of a goods file's bytes; `pola` are the item numbers kept for every record besides item 1,
-    // in ascending order.
-    TowaryWZapisie(QByteArray bajty, const Sciezka& plik, std::initializer_list<int> pola = {});
+    // The records of a goods file's bytes.
+    TowaryWZapisie(QByteArray bajty, const Sciezka& plik);
     // The records of a held file, read as CzytajCaleRekordy reads them (error 53 when the file is missing).
-    static TowaryWZapisie Czytaj(const BlokadaZapisu& blokada, std::initializer_list<int> pola = {});
+    static TowaryWZapisie Czytaj(const BlokadaZapisu& blokada);
     // The same, with no records when the file is missing.
-    static TowaryWZapisie CzytajJesliJest(const BlokadaZapisu& blokada, std::initializer_list<int> pola = {});
+    static TowaryWZapisie CzytajJesliJest(const BlokadaZapisu& blokada);
 
     std::size_t size() const { return starty_.size(); }
     bool empty() const { return starty_.empty(); }
-    // Item `numer` (1 for the first) of record `i`: item 1 or one of the kept ones.
-    const Item& pole(std::size_t i, int numer) const;
+    // Item `numer` (1 for the first) of record `i`, without splitting the record.
+    Item pole(std::size_t i, int numer) const;
     // Record `i` split into its items, as CzytajCaleRekordy gives it.
     Towar rekord(std::size_t i) const;
     // Every record split, in order (for a caller that needs them all).
@@ -37,6 +36,9 @@ public:
     long long numerNowego() const;
     // The indexes of the records whose Nr reads as the number `szukany` (TowarONumerze), in file order.
     std::vector<std::size_t> oNumerze(double szukany) const;
+    // The indexes of the records whose bytes hold one of `wzory` somewhere, in file order (every record for an
+    // empty one): the only records whose items can hold one of them as their stored value.
+    std::vector<std::size_t> zawierajace(const std::vector<QByteArray>& wzory) const;
 
     // What a save does to a record: a record put in its place, or nothing when the record goes.
     using Zmiany = std::map<std::size_t, std::optional<Towar>>;
@@ -50,17 +52,19 @@ private:
     // True when the record's bytes are those ZapiszTowary writes for it: its items joined by commas, CR LF after
     // the last.
     bool wMiejscu(std::size_t i) const;
+    // NumerTowaru of every record (NaN for none), read when first asked for.
+    const std::vector<double>& numeryTowarow() const;
 
     QByteArray bajty_;  // shared with the reader, never changed
     CzytnikPozycji czytnik_;
-    std::vector<int> numery_;      // the kept item numbers, 1 first
     std::vector<qsizetype> starty_;
-    qsizetype koniec_ = 0;         // where the last record ends, its line end included
-    std::vector<Item> pola_;       // numery_.size() items a record
-    // NumerTowaru of every record (NaN for none), read when first asked for.
-    const std::vector<double>& numeryTowarow() const;
+    qsizetype koniec_ = 0;  // where the last record ends, its line end included
+    std::vector<Item> numery_;  // item 1 of every record
     mutable std::vector<double> numeryTowarow_;
 };
+
+// Where `wzor` next stands in `bajty` from `od` on, -1 when nowhere.
+qsizetype ZnajdzBajty(QByteArrayView bajty, QByteArrayView wzor, qsizetype od);
 
 // A file's content with records appended as ZDopisanymi appends them, put together in one buffer of its final
 // size: a save of several files with a journal that appends to a large file hands the save this content
@@ -71,3 +75,5 @@ QByteArray DopiszDoTresci(const QByteArray& tresc, const QByteArray& rekordy);
 // True when two values stored in Windows-1250 read as the same text (Item::tekst): their bytes equal, or
 // differing only where both hold a byte the code page leaves undefined.
 bool TekstyRowne1250(QByteArrayView a, QByteArrayView b);
+// True when the bytes hold one the code page leaves undefined (two of them read as the same text).
+bool ZNieokreslonymi1250(QByteArrayView bajty);

@@ -164,7 +164,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         if (towarowa && e.PozycjaWEdycji == 1) {
             krok = 12;
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 12), {16});
+            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 12));
             if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
                 const double staraIlosc = LiczbaZPozycjiLubPusta(stara.Ilosc);
                 Towar t = towary.rekord(*i);
@@ -367,7 +367,7 @@ bool UsunPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, Dialogs& d, const 
         krok = 53;
         if (Towarowa(usunieta)) {
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 55), {16});
+            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 55));
             if (const auto i = TowarLinii(towary, usunieta, porzadkowa))
                 zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz({{*i, std::nullopt}}));
         }

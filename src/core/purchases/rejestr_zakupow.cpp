@@ -219,7 +219,7 @@ bool UsunFaktureZakupu(AppState& stan, const WierszRejestruZakupow& w, Dialogs& 
         krok = 4;
         if (std::any_of(linie.begin(), linie.end(), Towarowa)) {
             const BlokadaZapisu& bt = zapis.wez(towaryPlik, 4);
-            const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt, {16});
+            const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
             TowaryWZapisie::Zmiany zmiany;
             for (std::size_t i = 0; i < linie.size(); ++i) {
                 const PozycjaFakturyZakupu& l = linie[i];

@@ -5,9 +5,9 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/towar.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 
-#include <cstring>
 #include <map>
 
 namespace ZnacznikRezerwacji {
@@ -48,23 +48,6 @@ struct ZmianaTowarow {
     QString dataSprzedazy;
 };
 
-// Where `wzor` next stands in `bajty` from `od` on, -1 when nowhere: its first byte is looked for a block of
-// bytes at a time, the rest compared where it is found (a tag starts with a letter that few bytes of a goods
-// file are).
-qsizetype Znajdz(const QByteArray& bajty, const QByteArray& wzor, qsizetype od) {
-    if (wzor.isEmpty()) return od <= bajty.size() ? od : -1;
-    const char* d = bajty.constData();
-    const qsizetype n = bajty.size(), m = wzor.size();
-    for (qsizetype p = od; p + m <= n;) {
-        const void* f = std::memchr(d + p, wzor[0], static_cast<std::size_t>(n - m + 1 - p));
-        if (!f) return -1;
-        p = static_cast<const char*>(f) - d;
-        if (std::memcmp(d + p, wzor.constData(), static_cast<std::size_t>(m)) == 0) return p;
-        ++p;
-    }
-    return -1;
-}
-
 // One pass over the records: only the records that hold a tag to go, get a new one or sell are read
 // whole and written anew; the bytes of every other record are copied as they stand.
 QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
@@ -84,7 +67,7 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
     for (const QString& p : z.przedrostki) {
         const QByteArray b = p.toLatin1();
         szukane.push_back({b, -1, b.size()});
-        szukane.back().nastepny = Znajdz(bajty, b, 0);
+        szukane.back().nastepny = ZnajdzBajty(bajty, b, 0);
     }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
@@ -103,7 +86,7 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         const qsizetype koniecRekordu = czytnik.pozycja();
         bool zeZnacznikiem = false;
         for (Szukany& s : szukane) {
-            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = Znajdz(bajty, s.wzor, od);
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = ZnajdzBajty(bajty, s.wzor, od);
             zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
         }
         if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;

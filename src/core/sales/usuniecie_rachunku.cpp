@@ -32,16 +32,24 @@ PlikTowarowy PlikLinii(const PozycjaFaktury& p) {
 // The record of a line: the goods number the sale lowered, while it still carries the line's name; otherwise
 // the first record of the line's name and net purchase price.
 std::optional<std::size_t> RekordLinii(const TowaryWZapisie& towary, const PozycjaFaktury& p) {
-    const QByteArrayView nazwa = p.Nazwa.wartoscBajty(), cena = p.CenaNettoZakupu.wartoscBajty();
+    const QByteArray nazwa = p.Nazwa.wartoscBajty().toByteArray(), cena = p.CenaNettoZakupu.wartoscBajty().toByteArray();
+    const auto tenSam = [&](std::size_t i) {
+        const Towar t = towary.rekord(i);
+        return TekstyRowne1250(t.Nazwa.wartoscBajty(), nazwa) && TekstyRowne1250(t.CenaNettoZakupu.wartoscBajty(), cena);
+    };
     if (!p.NrTowaru.tekst().trimmed().isEmpty()) {
         const double nr = LiczbaZKropka(p.NrTowaru.tekst().trimmed());
         for (const std::size_t i : towary.oNumerze(nr))
             if (TekstyRowne1250(towary.pole(i, 2).wartoscBajty(), nazwa)) return i;
     }
+    // A name of the same text has the same bytes, unless it holds a byte the code page leaves undefined.
+    if (!ZNieokreslonymi1250(nazwa)) {
+        for (const std::size_t i : towary.zawierajace({nazwa}))
+            if (tenSam(i)) return i;
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < towary.size(); ++i)
-        if (TekstyRowne1250(towary.pole(i, 2).wartoscBajty(), nazwa) &&
-            TekstyRowne1250(towary.pole(i, 4).wartoscBajty(), cena))
-            return i;
+        if (tenSam(i)) return i;
     return std::nullopt;
 }
 
@@ -91,7 +99,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
             if (it == pliki.end()) {
                 PlikZwrotu z;
                 z.sciezka = SciezkaPlikuTowarowego(stan, rodzaj);
-                z.towary = TowaryWZapisie::Czytaj(zapis.wez(z.sciezka, KrokTowarow), {2, 4});
+                z.towary = TowaryWZapisie::Czytaj(zapis.wez(z.sciezka, KrokTowarow));
                 it = pliki.emplace(rodzaj, std::move(z)).first;
             }
             const double ilosc = i < przed ? -LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst()) : LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst());

@@ -77,7 +77,7 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
         std::optional<TowaryWZapisie> nowe;
         int blad = 0;
         try {
-            nowe.emplace(p.bajty, plik, std::initializer_list<int>{2, 16, 19});
+            nowe.emplace(p.bajty, plik);
         } catch (const Blad& b) {
             blad = b.numer();
             EXPECT_EQ(b.plik(), plik.pelna());
@@ -127,4 +127,16 @@ TEST(TowaryWZapisie, TekstyRowneJakTekstyPozycji) {
                      {"\xa5", "\xb9"}};
     for (const auto& p : przypadki)
         EXPECT_EQ(TekstyRowne1250(p.a, p.b), ZWindows1250(p.a) == ZWindows1250(p.b)) << p.a.toHex().constData() << " " << p.b.toHex().constData();
+}
+
+TEST(TowaryWZapisie, RekordyZawierajaceWzory) {
+    const TowaryWZapisie t(Rekord(1) + Rekord(2) + Rekord(12), Sciezka(QStringLiteral("/tmp/Towary.dta")));
+    const struct {
+        std::vector<QByteArray> wzory;
+        std::vector<std::size_t> rekordy;
+    } przypadki[] = {{{"KAWA 1"}, {0, 2}}, {{"KAWA 2", "KAWA 12"}, {1, 2}}, {{"HURTPOL"}, {0, 1, 2}},
+                     {{""}, {0, 1, 2}},     {{"BRAK"}, {}},                {{}, {}}};
+    for (const auto& p : przypadki) EXPECT_EQ(t.zawierajace(p.wzory), p.rekordy) << (p.wzory.empty() ? "" : p.wzory[0].constData());
+    EXPECT_EQ(ZnajdzBajty("abcabd", "abd", 0), 3);
+    EXPECT_EQ(ZnajdzBajty("abcabd", "abd", 4), -1);
 }
