@@ -3,6 +3,7 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,9 @@
 TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(std::move(bajty)), czytnik_(bajty_) {
     constexpr int kPol = LiczbaPol<Towar>();
     CzytnikPozycji c = czytnik_.odPozycji(0);
+    // Room for the records of a goods file's usual size; the lists grow past it as they must.
+    starty_.reserve(static_cast<std::size_t>(bajty_.size() / 128) + 1);
+    numery_.reserve(starty_.capacity());
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
     while (!c.koniec()) {
@@ -86,7 +90,8 @@ std::vector<std::size_t> TowaryWZapisie::zawierajace(const std::vector<QByteArra
             for (std::size_t i = 0; i < size(); ++i) wynik[i] = i;
             return wynik;
         }
-        for (qsizetype p = ZnajdzBajty(bajty_, w, 0); p >= 0; p = ZnajdzBajty(bajty_, w, p + 1)) {
+        const SzukanieBajtow szukanie(bajty_, w);
+        for (qsizetype p = szukanie.nastepne(0); p >= 0; p = szukanie.nastepne(p + 1)) {
             // The record the place lies in; a place past the last record's end lies in none.
             if (p + w.size() > koniec_) break;
             const auto r = std::upper_bound(starty_.begin(), starty_.end(), p);
@@ -99,16 +104,23 @@ std::vector<std::size_t> TowaryWZapisie::zawierajace(const std::vector<QByteArra
     return wynik;
 }
 
-qsizetype ZnajdzBajty(QByteArrayView bajty, QByteArrayView wzor, qsizetype od) {
-    // The first byte is looked for a block of bytes at a time, the rest compared where it is found.
-    if (wzor.isEmpty()) return od <= bajty.size() ? od : -1;
-    const char* d = bajty.data();
-    const qsizetype n = bajty.size(), m = wzor.size();
-    for (qsizetype p = od; p + m <= n;) {
-        const void* f = std::memchr(d + p, wzor[0], static_cast<std::size_t>(n - m + 1 - p));
+SzukanieBajtow::SzukanieBajtow(QByteArrayView bajty, QByteArrayView wzor) : bajty_(bajty), wzor_(wzor) {
+    std::array<int, 256> ile{};
+    for (const char c : bajty.first(std::min<qsizetype>(bajty.size(), 65536))) ++ile[static_cast<unsigned char>(c)];
+    for (qsizetype i = 1; i < wzor.size(); ++i)
+        if (ile[static_cast<unsigned char>(wzor[i])] < ile[static_cast<unsigned char>(wzor[rzadki_])]) rzadki_ = i;
+}
+
+qsizetype SzukanieBajtow::nastepne(qsizetype od) const {
+    if (wzor_.isEmpty()) return od <= bajty_.size() ? od : -1;
+    const char* d = bajty_.data();
+    const qsizetype n = bajty_.size(), m = wzor_.size();
+    const char szukany = wzor_[rzadki_];
+    for (qsizetype p = od + rzadki_; p + m - rzadki_ <= n;) {
+        const void* f = std::memchr(d + p, szukany, static_cast<std::size_t>(n - (m - rzadki_) + 1 - p));
         if (!f) return -1;
         p = static_cast<const char*>(f) - d;
-        if (std::memcmp(d + p, wzor.data(), static_cast<std::size_t>(m)) == 0) return p;
+        if (std::memcmp(d + p - rzadki_, wzor_.data(), static_cast<std::size_t>(m)) == 0) return p - rzadki_;
         ++p;
     }
     return -1;

@@ -63,8 +63,18 @@ private:
     mutable std::vector<double> numeryTowarow_;
 };
 
-// Where `wzor` next stands in `bajty` from `od` on, -1 when nowhere.
-qsizetype ZnajdzBajty(QByteArrayView bajty, QByteArrayView wzor, qsizetype od);
+// A search for one pattern in the bytes of one file: the byte of the pattern that is rarest among the file's
+// first bytes is looked for a block of bytes at a time, and the whole pattern compared where it is found.
+class SzukanieBajtow {
+public:
+    SzukanieBajtow(QByteArrayView bajty, QByteArrayView wzor);
+    // Where the pattern next starts from `od` on, -1 when nowhere (an empty pattern stands at `od`).
+    qsizetype nastepne(qsizetype od) const;
+
+private:
+    QByteArrayView bajty_, wzor_;
+    qsizetype rzadki_ = 0;  // the place in the pattern of the byte looked for
+};
 
 // A file's content with records appended as ZDopisanymi appends them, put together in one buffer of its final
 // size: a save of several files with a journal that appends to a large file hands the save this content

@@ -60,14 +60,17 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
     // Each tag's next place in the file, found by one search over the whole file rather than one per record.
     struct Szukany {
         QByteArray wzor;
+        SzukanieBajtow szukanie;
         qsizetype nastepny = -1;
         qsizetype dlugosc = 0;
     };
     std::vector<Szukany> szukane;
+    szukane.reserve(z.przedrostki.size());
     for (const QString& p : z.przedrostki) {
         const QByteArray b = p.toLatin1();
-        szukane.push_back({b, -1, b.size()});
-        szukane.back().nastepny = ZnajdzBajty(bajty, b, 0);
+        Szukany& s = szukane.emplace_back(Szukany{b, SzukanieBajtow(bajty, {}), -1, b.size()});
+        s.szukanie = SzukanieBajtow(bajty, s.wzor);
+        s.nastepny = s.szukanie.nastepne(0);
     }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
@@ -86,7 +89,7 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         const qsizetype koniecRekordu = czytnik.pozycja();
         bool zeZnacznikiem = false;
         for (Szukany& s : szukane) {
-            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = ZnajdzBajty(bajty, s.wzor, od);
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.szukanie.nastepne(od);
             zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
         }
         if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;

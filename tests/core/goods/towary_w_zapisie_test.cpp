@@ -137,6 +137,12 @@ TEST(TowaryWZapisie, RekordyZawierajaceWzory) {
     } przypadki[] = {{{"KAWA 1"}, {0, 2}}, {{"KAWA 2", "KAWA 12"}, {1, 2}}, {{"HURTPOL"}, {0, 1, 2}},
                      {{""}, {0, 1, 2}},     {{"BRAK"}, {}},                {{}, {}}};
     for (const auto& p : przypadki) EXPECT_EQ(t.zawierajace(p.wzory), p.rekordy) << (p.wzory.empty() ? "" : p.wzory[0].constData());
-    EXPECT_EQ(ZnajdzBajty("abcabd", "abd", 0), 3);
-    EXPECT_EQ(ZnajdzBajty("abcabd", "abd", 4), -1);
+    // The byte looked for is the pattern's rarest, wherever it stands in the pattern.
+    const struct {
+        const char *bajty, *wzor;
+        qsizetype od, gdzie;
+    } szukania[] = {{"abcabd", "abd", 0, 3}, {"abcabd", "abd", 4, -1}, {"aaaaxa", "ax", 0, 3}, {"xaaaaa", "ax", 0, -1},
+                    {"abc", "", 1, 1},       {"ab", "abc", 0, -1},     {"zzabzab", "zab", 2, 4}};
+    for (const auto& s : szukania)
+        EXPECT_EQ(SzukanieBajtow(s.bajty, s.wzor).nastepne(s.od), s.gdzie) << s.bajty << " " << s.wzor;
 }
