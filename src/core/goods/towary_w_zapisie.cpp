@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(std::move(bajty)), czytnik_(bajty_) {
     constexpr int kPol = LiczbaPol<Towar>();

@@ -10,7 +10,6 @@
 #include "core/formats/towar.h"
 
 #include <QByteArrayView>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
