@@ -163,13 +163,10 @@ QByteArray TowaryWZapisie::zapisz(const Zmiany& zmiany) const {
     return wynik;
 }
 
-QByteArray TowaryWZapisie::zDopisanymi(const QByteArray& rekordy) const { return DopiszDoTresci(bajty_, rekordy); }
-
-QByteArray DopiszDoTresci(const QByteArray& tresc, const QByteArray& rekordy) {
-    QByteArray kopia;
-    kopia.reserve(tresc.size() + rekordy.size() + 2);
-    kopia.append(tresc);
-    return ZDopisanymi(std::move(kopia), rekordy);
+QByteArray TowaryWZapisie::zDopisanymi(const QByteArray& rekordy) && {
+    numery_.clear();
+    czytnik_ = CzytnikPozycji(QByteArray());
+    return ZDopisanymi(std::move(bajty_), rekordy);
 }
 
 namespace {

@@ -43,8 +43,11 @@ public:
     using Zmiany = std::map<std::size_t, std::optional<Towar>>;
     // The file's new content as ZapiszTowary writes the records after the changes.
     QByteArray zapisz(const Zmiany& zmiany) const;
-    // The file's new content with `rekordy` appended, as DopiszDoTresci gives it.
-    QByteArray zDopisanymi(const QByteArray& rekordy) const;
+    // The file's new content with `rekordy` appended as ZapisWieluPlikow::dopisz appends them to the file read
+    // again (ZDopisanymi): for a save of several files with a journal, which takes it through the file's
+    // NazwaTymczasowaDla. The records are let go first, so that the bytes read grow in place when nothing else
+    // holds them; nothing of the records is to be used after.
+    QByteArray zDopisanymi(const QByteArray& rekordy) &&;
 
 private:
     qsizetype koniecRekordu(std::size_t i) const { return i + 1 < starty_.size() ? starty_[i + 1] : koniec_; }
@@ -54,7 +57,7 @@ private:
     // NumerTowaru of every record (NaN for none), read when first asked for.
     const std::vector<double>& numeryTowarow() const;
 
-    QByteArray bajty_;  // shared with the reader, never changed
+    QByteArray bajty_;  // shared with the reader, never changed while it lives
     CzytnikPozycji czytnik_;
     std::vector<qsizetype> starty_;
     qsizetype koniec_ = 0;  // where the last record ends, its line end included
@@ -74,12 +77,6 @@ private:
     QByteArrayView bajty_, wzor_;
     qsizetype rzadki_ = 0;  // the place in the pattern of the byte looked for
 };
-
-// A file's content with records appended as ZDopisanymi appends them, put together in one buffer of its final
-// size: a save of several files with a journal that appends to a large file hands the save this content
-// (ZapisWieluPlikow::zapisz through the file's NazwaTymczasowaDla) instead of the records, which it would
-// append to a second read of the file.
-QByteArray DopiszDoTresci(const QByteArray& tresc, const QByteArray& rekordy);
 
 // True when two values stored in Windows-1250 read as the same text (Item::tekst): their bytes equal, or
 // differing only where both hold a byte the code page leaves undefined.

@@ -295,22 +295,23 @@ bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu
         krok = 40;
         const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
         const BlokadaZapisu& bt = zapis.wez(towaryPlik, 51);
-        const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
+        TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
+        const long long nowyTowar = towary.numerNowego();
         krok = 52;
         // The invoice the editor loaded; an addition never makes a file.
         const Sciezka plik = PlikEdytora(stan, e.plik);
         if (!plik.istniejePlik()) CzytajPlik(plik);
         PlikFakturyZakupu f = CzytajWZapisie(zapis, plik, 52);
-        const PozycjaFakturyZakupu l = LiniaDodana(stan, p, n, towary.numerNowego());
+        const PozycjaFakturyZakupu l = LiniaDodana(stan, p, n, nowyTowar);
         f.pozycje.push_back(l);
         QByteArray linia;
         ZapiszRekord(linia, l, Ksztalt::WierszNaRekord);
         zapis.dopisz(plik, linia, QString::fromUtf16(kTymczasowaFaktura));
         const QByteArray towar = NoweTowaryZakupu(f.pozycje, towary, f.pozycje.size() - 1);
-        if (!towar.isEmpty()) zapis.zapisz(towaryPlik, NazwaTymczasowaDla(towaryPlik), towary.zDopisanymi(towar));
+        if (!towar.isEmpty()) zapis.zapisz(towaryPlik, NazwaTymczasowaDla(towaryPlik), std::move(towary).zDopisanymi(towar));
         krok = 61;
         PozycjaZakupuDziennego r = PozycjaRejestruZakupow(l);
-        if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(towary.numerNowego()));
+        if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(nowyTowar));
         const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(*dzien));
         zapis.wez(rejestr, 61);
         QByteArray wiersz;

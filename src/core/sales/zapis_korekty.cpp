@@ -4,14 +4,13 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/goods/towary_w_zapisie.h"
 #include "core/sales/zapis_faktury.h"
 #include "core/sales/zmiany_edytora.h"
 
 long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std::vector<Towar>& towary, int krok) {
     const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     const BlokadaZapisu& b = zapis.wez(plik, krok);
-    const QByteArray bajty = b.istnieje() ? b.czytaj() : QByteArray();
+    QByteArray bajty = b.istnieje() ? b.czytaj() : QByteArray();
     const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(bajty, plik) : 1;
     if (towary.empty()) return pierwszy;
     long long nr = pierwszy;
@@ -20,7 +19,8 @@ long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std
         t.Nr = Item::Liczba(nr++);
         ZapiszRekord(rekordy, t, Ksztalt::WierszNaRekord);
     }
-    zapis.zapisz(plik, NazwaTymczasowaDla(plik), DopiszDoTresci(bajty, rekordy));
+    // With the journal the save takes the file's new content whole: the bytes read, grown by the records.
+    zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZDopisanymi(std::move(bajty), rekordy));
     return pierwszy;
 }
 

@@ -91,6 +91,7 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
         }
         EXPECT_EQ(nowe->numerNowego(), NumerNowegoTowaru(stary.towary));
         EXPECT_EQ(nowe->zapisz({}), ZapiszTowary(stary.towary));
+        EXPECT_EQ(TowaryWZapisie(p.bajty, plik).zDopisanymi(Rekord(99)), ZDopisanymi(p.bajty, Rekord(99)));
         if (stary.towary.empty()) continue;
 
         // One record changed, one gone: the bytes the records give with the same changes.
