@@ -261,13 +261,6 @@ QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
     return PoleZPrzecinkiemWidoku(pole, przeladowanie) ? PoleZPrzecinkiem(w, pole) : t(w, pole);
 }
 
-WierszKsiegi NowyWiersz(WpisKsiegi wpis, WidokWierszaKsiegi widok, const KontekstKsiegi& k) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpis);
-    r.widok = widok;
-    r.bezAdresu = !k.adresWSiatce();
-    return r;
-}
 }  // namespace
 
 QString WierszKsiegi::komorka(int kolumna) const {
@@ -299,24 +292,32 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
 
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) { Otwarcie(wpis, k, sumy); }
 
-WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    const WartosciOtwarcia e = Otwarcie(wpisOtwarcia, k, sumy);
-    WierszKsiegi r = NowyWiersz(std::move(wpisOtwarcia), WidokWierszaKsiegi::Otwarcie, k);
+void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy);
+    r.widok = WidokWierszaKsiegi::Otwarcie;
+    r.bezAdresu = !k.adresWSiatce();
     r.pole13Zmienione = e.pole13Zmienione;
     r.pole13 = e.pole13;
     r.adresSkrocony = k.okresOdwrocony >= k.okresZmianyUkladu;
     r.przychod = e.przychod;
     r.zakupy = e.zakupy;
     r.koszty = e.koszty;
+}
+
+WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    WierszKsiegi r;
+    r.wpis = std::move(wpisOtwarcia);
+    UstawWierszOtwarcia(r, k, sumy);
     return r;
 }
 
-WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
-    WierszKsiegi r = NowyWiersz(std::move(wpisPrzeladowania), WidokWierszaKsiegi::Przeladowanie, k);
+void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
+    r.widok = WidokWierszaKsiegi::Przeladowanie;
+    r.bezAdresu = !k.adresWSiatce();
     const WpisKsiegi& wpis = r.wpis;
     KwotyWpisu kwota(wpis);
     double przychod = 0, zakupy = 0, koszty = 0;
-    if (RodzajPrzychoduPrzeladowania(t(wpis, 6))) przychod = KwotaZaokraglona(kwota(7));
+    if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
     if (kwota(9) != 0) {
         przychod = 0;
@@ -336,6 +337,12 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
     r.przychod = przychod;
     r.zakupy = zakupy;
     r.koszty = koszty;
+}
+
+WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
+    WierszKsiegi r;
+    r.wpis = std::move(wpisPrzeladowania);
+    UstawWierszPrzeladowania(r, k);
     return r;
 }
 
@@ -430,4 +437,38 @@ void ModelKsiegi::przeliczPodsumowanie(const KontekstKsiegi& k) {
 int ModelKsiegi::gornyWiersz() {
     if (ZapamietanyWiersz < 9) ZapamietanyWiersz = 1;
     return std::min(ZapamietanyWiersz, std::max(1, static_cast<int>(wiersze.size())));
+}
+
+void ModelKsiegi::porzucZrodlo() {
+    zrodlo = QByteArray();
+    startyWpisow = {};
+}
+
+std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+    if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
+    const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
+    const char* poczatek = zrodlo.constData();
+    const char* koniec = poczatek + zrodlo.size();
+    std::vector<const WpisKsiegi*> wpisy(startyWpisow.size(), nullptr);
+    for (const WierszKsiegi& r : wiersze) {
+        if (r.pozycjaWPliku < 0) continue;
+        const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+        if (p >= wpisy.size() || wpisy[p]) return std::nullopt;
+        // The row's items must be the ones read from that entry: from its start, one after another with one
+        // separator between, within the bytes; the fields past the layout empty, as a read leaves them.
+        const WpisKsiegi& w = r.wpis;
+        if (!w.NrPozycji.zPliku()) return std::nullopt;
+        const char* nastepny = poczatek + startyWpisow[p];
+        for (int k = 1; k <= n; ++k) {
+            const QByteArrayView b = w.pole(k).surowe();
+            if (b.data() != nastepny || b.data() + b.size() > koniec) return std::nullopt;
+            nastepny = b.data() + b.size() + 1;
+        }
+        for (int k = n + 1; k <= kPolaKsiegiDlugiej; ++k)
+            if (!w.pole(k).surowe().isEmpty()) return std::nullopt;
+        wpisy[p] = &w;
+    }
+    for (const WpisKsiegi* w : wpisy)
+        if (!w) return std::nullopt;
+    return wpisy;
 }

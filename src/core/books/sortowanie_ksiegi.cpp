@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 constexpr int kPolaKwot[] = {7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 34};
@@ -29,29 +30,73 @@ bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
     return true;
 }
 
-void NormalizujKwotyWpisu(WpisKsiegi& w) { NormalizujKwotyWpisu(w, kPolaKwot); }
+namespace {
+bool MaKropke(QByteArrayView b) {
+    for (const char c : b)
+        if (c == '.') return true;
+    return false;
+}
 
-void NormalizujKwotyWpisu(WpisKsiegi& w, std::span<const int> pola) {
-    for (int n : pola) {
-        // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
-        // without a point anywhere in its bytes has none in its value either.
-        if (!w.pole(n).surowe().contains('.') || !w.pole(n).wartoscBajty().contains('.')) continue;
-        QString t = w.pole(n).tekst();
-        w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
-    }
-    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form
+// True when the stored bytes of a purchase are already the text "#######0.00" makes of them: digits without a
+// leading zero before others, a comma and two decimals, few enough for a double to hold them to the grosz.
+bool ZakupWPostaci(QByteArrayView b) {
+    const qsizetype n = b.size();
+    if (n < 4 || n > 15 || b[n - 3] != ',') return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (i != n - 3 && (b[i] < '0' || b[i] > '9')) return false;
+    return b[0] != '0' || n == 4;
+}
+
+// The purchase item a rewrite of the month stores: the text "#######0.00" makes of it (a text that is no number
+// stays as it is).
+Item ZakupPoNormalizacji(const Item& zakup) {
+    if (zakup.jestTekstem() && ZakupWPostaci(zakup.wartoscBajty())) return zakup;
+    // Most entries of a month hold one of few purchase texts ("0" above all): the last one is kept with its form
     // and its item, which the entries share.
     static QString ostatniZakup, ostatniaPostac;
     static Item ostatniaPozycja;
     static bool zapamietany = false;
-    const QString tekst = w.ZakupTowarow.tekst();
+    const QString tekst = zakup.tekst();
     if (!zapamietany || tekst != ostatniZakup) {
         ostatniaPostac = FormatujLiczbe(tekst, u"#######0.00");
         ostatniaPozycja = Item::Tekst(ostatniaPostac);
         ostatniZakup = tekst;
         zapamietany = true;
     }
-    if (ostatniaPostac != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = ostatniaPozycja;
+    return ostatniaPostac != tekst || !zakup.jestTekstem() ? ostatniaPozycja : zakup;
+}
+
+// True when an amount field of `pola` holds a decimal point, which the rewrites store as a comma.
+bool KwotaZKropka(const WpisKsiegi& w, std::span<const int> pola) {
+    // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
+    // without a point anywhere in its bytes has none in its value either.
+    for (int n : pola)
+        if (MaKropke(w.pole(n).surowe()) && w.pole(n).wartoscBajty().contains('.')) return true;
+    return false;
+}
+}  // namespace
+
+void NormalizujKwotyWpisu(WpisKsiegi& w) { NormalizujKwotyWpisu(w, kPolaKwot); }
+
+void NormalizujKwotyWpisu(WpisKsiegi& w, std::span<const int> pola) {
+    for (int n : pola) {
+        if (!MaKropke(w.pole(n).surowe()) || !w.pole(n).wartoscBajty().contains('.')) continue;
+        QString t = w.pole(n).tekst();
+        w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
+    }
+    w.ZakupTowarow = ZakupPoNormalizacji(w.ZakupTowarow);
+}
+
+void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol) {
+    if (KwotaZKropka(wpis, kPolaKwot)) {
+        WpisKsiegi w = wpis;
+        NormalizujKwotyWpisu(w);
+        ZapiszWpisKsiegi(pisarz, w, liczbaPol);
+        return;
+    }
+    // Only the purchase may change: the entry goes out as it stands, that one item put in.
+    const Item zakup = ZakupPoNormalizacji(wpis.ZakupTowarow);
+    ZapiszWpisKsiegi(pisarz, wpis, liczbaPol, &zakup);
 }
 
 WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
@@ -70,6 +115,25 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
         w.PozostalePrzychody = Item::Tekst(QStringLiteral("0"));
     }
     return w;
+}
+
+void ZapiszWpisSortowania(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
+    // The number, the amounts and the purchase are all that change in most entries: the rest is written as it
+    // stands, without a copy of the entry. A return, an entry without a kind and a tax-free correction (its kind
+    // anywhere in the kind's bytes) take the whole rule.
+    const QByteArrayView rodzaj = wpis.RodzajTransakcji.wartoscBajty();
+    if (wpis.NrDokumentu.wartoscBajty().startsWith("ZwrotPar") || rodzaj.isEmpty() || rodzaj.contains("KorTAXFREE") ||
+        KwotaZKropka(wpis, kPolaKwot)) {
+        ZapiszWpisKsiegi(wyjscie, WpisSortowania(wpis, r), liczbaPol);
+        return;
+    }
+    const Item zakup = ZakupPoNormalizacji(wpis.ZakupTowarow);
+    // The number as Item::Liczba writes a whole number.
+    char liczba[24];
+    const auto koniec = std::to_chars(liczba, liczba + sizeof liczba, r).ptr;
+    wyjscie.append(liczba, koniec - liczba);
+    wyjscie.append(',');
+    ZapiszWpisKsiegi(wyjscie, wpis, liczbaPol, &zakup, 2);
 }
 
 namespace {
@@ -147,34 +211,40 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
-        if (!odczyt.caly()) {
-            BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
-                                        .arg(ksiega.plik.nazwa())
-                                        .arg(odczyt.rekordPrzerwania));
-            return false;
-        }
-        // Each row that stands for an entry of the file found again in the file.
-        std::vector<char> wGrid;
-        if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
-            BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
-                                                   "innym stanowisku. Otwórz księgę ponownie.")
-                                        .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
-                                             ksiega.plik.nazwa()));
-            return false;
-        }
-        // The rows' entries, then the entries appended since the grid read the file.
+        // The rows' entries, then the entries appended since the grid read the file. A file that still holds the
+        // bytes the rows were read from has no entry but the rows' and needs no second split.
         std::vector<const WpisKsiegi*> wpisy;
         wpisy.reserve(model.wiersze.size() + 16);
         for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis);
-        for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
-            if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
+        OdczytKsiegiMiesiecznej odczyt;
+        std::size_t wPliku = model.startyWpisow.size();  // the entries the file holds
+        if (!model.wpisyZrodla(bajty, ksiega.liczbaPol)) {
+            odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+            if (!odczyt.caly()) {
+                BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
+                                            .arg(ksiega.plik.nazwa())
+                                            .arg(odczyt.rekordPrzerwania));
+                return false;
+            }
+            // Each row that stands for an entry of the file found again in the file.
+            std::vector<char> wGrid;
+            if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
+                BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
+                                                       "innym stanowisku. Otwórz księgę ponownie.")
+                                            .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                                 ksiega.plik.nazwa()));
+                return false;
+            }
+            for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
+                if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
+            wPliku = odczyt.rekordy.size();
+        }
         // The entries are written in sort order straight from where they stand.
         const std::vector<std::size_t> kolejnosc =
             KolejnoscWpisow(wpisy.size(), [&](std::size_t i) -> const WpisKsiegi& { return *wpisy[i]; });
-        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - odczyt.rekordy.size()) + 64);
+        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
         for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowania(*wpisy[kolejnosc[i]], static_cast<int>(i) + 1), ksiega.liczbaPol);
+            ZapiszWpisSortowania(tresc, *wpisy[kolejnosc[i]], static_cast<int>(i) + 1, ksiega.liczbaPol);
             if (postep) postep(static_cast<int>(i) + 1);
         }
         blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);

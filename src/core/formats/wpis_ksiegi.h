@@ -104,3 +104,8 @@ std::vector<WpisKsiegi> CzytajKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksi
 // One entry as one line of `liczbaPol` items; with 36 the fields 37 to 44 are left out.
 void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
 QByteArray ZapiszWpisyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol);
+// The same from field `od` on (the line end included), with `zakup`, when given, in place of field 9; and
+// through a writer of records, which copies the bytes of a run of entries that stand as they were read.
+class PisarzRekordow;
+void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup, int od = 1);
+void ZapiszWpisKsiegi(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup = nullptr);

@@ -193,7 +193,11 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol,
+        // The split reads the kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification.
+        std::uint64_t pola = PoleWpisu(6) | PoleWpisu(33) | PoleWpisu(36);
+        for (int n = 7; n <= 13; ++n) pola |= PoleWpisu(n);
+        for (int n = 18; n <= 29; ++n) pola |= PoleWpisu(n);
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, pola,
                                                        [&](WpisKsiegi& w) { s.dodaj(PodzielWpisVAT7(w, u)); });
         if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
