@@ -203,7 +203,9 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         // The month's entries: the rows' own while the file still holds the bytes they were read from.
         std::vector<const WpisKsiegi*> wpisy;
         std::optional<std::vector<WpisKsiegi>> rekordy;
-        if (auto zRzedow = model.wpisyZrodla(bajty, ksiega.liczbaPol)) {
+        auto zRzedow = model.wpisyZrodla(bajty, ksiega.liczbaPol);
+        const bool wMiejscu = zRzedow.has_value();
+        if (zRzedow) {
             wpisy = std::move(*zRzedow);
             if (!WpisNaMiejscu(wpisy, [&](std::size_t p) -> const WpisKsiegi& { return *wpisy[p]; }, *wczytany,
                                dialogs, tytul))
@@ -220,7 +222,14 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         // Every entry goes out with its amounts normalised.
         tresc.reserve(bajty.size() + 1024);
         PisarzRekordow pisarz(tresc);
-        for (const WpisKsiegi* w : wpisy) ZapiszWpisNormalizowany(pisarz, *w, ksiega.liczbaPol);
+        for (const WpisKsiegi* w : wpisy) {
+            if (wMiejscu && w != &zmieniony) {
+                ZapiszWpisNormalizowanyWMiejscu(tresc, *w, ksiega.liczbaPol);
+            } else {
+                ZapiszWpisNormalizowany(pisarz, *w, ksiega.liczbaPol);
+                if (wMiejscu) pisarz.zakoncz();  // the next entry goes straight in
+            }
+        }
         pisarz.zakoncz();
         blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
     } catch (const Blad& b) {

@@ -117,9 +117,8 @@ struct WartosciOtwarcia {
     double pole13 = 0;
 };
 
-WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s) {
+WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu& kwota) {
     WartosciOtwarcia e;
-    KwotyWpisu kwota(w);
     const Item& rodzaj = w.RodzajTransakcji;
     const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
     const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
@@ -290,10 +289,14 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
     return (dzien + (nrDokumentu + QStringLiteral("0000000000000000")).left(16)).left(20);
 }
 
-void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) { Otwarcie(wpis, k, sumy); }
+void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    Otwarcie(wpis, k, sumy, kwota);
+}
 
 void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy);
+    KwotyWpisu kwota(r.wpis);
+    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
     r.bezAdresu = !k.adresWSiatce();
     r.pole13Zmienione = e.pole13Zmienione;
@@ -311,11 +314,11 @@ WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, Po
     return r;
 }
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
+namespace {
+void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) {
     r.widok = WidokWierszaKsiegi::Przeladowanie;
     r.bezAdresu = !k.adresWSiatce();
     const WpisKsiegi& wpis = r.wpis;
-    KwotyWpisu kwota(wpis);
     double przychod = 0, zakupy = 0, koszty = 0;
     if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
@@ -337,6 +340,18 @@ void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
     r.przychod = przychod;
     r.zakupy = zakupy;
     r.koszty = koszty;
+}
+}  // namespace
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
+    KwotyWpisu kwota(r.wpis);
+    Przeladowanie(r, k, kwota);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(r.wpis);
+    Otwarcie(r.wpis, k, sumy, kwota);
+    Przeladowanie(r, k, kwota);
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
@@ -444,9 +459,27 @@ void ModelKsiegi::porzucZrodlo() {
     startyWpisow = {};
 }
 
+bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
+    bool wMiejscu = true;
+    int k = 0;
+    const char* nastepny = od;
+    const auto pole = [&](const Item& item) {
+        const QByteArrayView b = item.surowe();
+        if (++k > n) return b.isEmpty();
+        const char* e = b.data() + b.size();
+        if (b.data() != nastepny || !b.data() || e > koniec) return false;
+        if (k == n) return true;
+        if (e == koniec || *e != ',') return false;
+        nastepny = e + 1;
+        return true;
+    };
+    std::apply([&](const auto&... p) { ((wMiejscu = wMiejscu && pole(p)), ...); }, w.pola());
+    return wMiejscu;
+}
+
 std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
     if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
-    const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
     const char* poczatek = zrodlo.constData();
     const char* koniec = poczatek + zrodlo.size();
     std::vector<const WpisKsiegi*> wpisy(startyWpisow.size(), nullptr);
@@ -454,19 +487,10 @@ std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QBy
         if (r.pozycjaWPliku < 0) continue;
         const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
         if (p >= wpisy.size() || wpisy[p]) return std::nullopt;
-        // The row's items must be the ones read from that entry: from its start, one after another with one
-        // separator between, within the bytes; the fields past the layout empty, as a read leaves them.
-        const WpisKsiegi& w = r.wpis;
-        if (!w.NrPozycji.zPliku()) return std::nullopt;
-        const char* nastepny = poczatek + startyWpisow[p];
-        for (int k = 1; k <= n; ++k) {
-            const QByteArrayView b = w.pole(k).surowe();
-            if (b.data() != nastepny || b.data() + b.size() > koniec) return std::nullopt;
-            nastepny = b.data() + b.size() + 1;
-        }
-        for (int k = n + 1; k <= kPolaKsiegiDlugiej; ++k)
-            if (!w.pole(k).surowe().isEmpty()) return std::nullopt;
-        wpisy[p] = &w;
+        // The row's items must be the ones read from that entry.
+        if (!r.wpis.NrPozycji.zPliku() || !WpisWMiejscu(r.wpis, poczatek + startyWpisow[p], koniec, liczbaPol))
+            return std::nullopt;
+        wpisy[p] = &r.wpis;
     }
     for (const WpisKsiegi* w : wpisy)
         if (!w) return std::nullopt;

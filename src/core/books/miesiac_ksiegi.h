@@ -91,6 +91,8 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpis, const KontekstKsiegi& k);
 // The same for a row whose entry is already in place.
 void UstawWierszOtwarcia(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k);
+// The reload's row with its entry's amounts added to `sumy` as PodsumujWpis adds them, each amount read once.
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The opening's summary rules for one entry.
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.
@@ -121,6 +123,10 @@ QString FormatMarzyMiesiaca(double przychodNetto, double zakupNetto);
 // The VAT reduction of shared costs "##,###00": (1 - the proportion text as a number) x the shared VAT.
 QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny);
 
+// True when fields 1 to `liczbaPol` of the entry stand one after another from `od` (before `koniec`) with one
+// comma between them, as one line of the bytes they were read from, and the fields past them are empty.
+bool WpisWMiejscu(const WpisKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
+
 // The month in the window: its rows, its summary, and whether its file read whole.
 struct ModelKsiegi {
     std::vector<WierszKsiegi> wiersze;
@@ -140,8 +146,8 @@ struct ModelKsiegi {
     // The top row after a reload: a remembered row under 9 becomes 1, one past the last row the last row.
     int gornyWiersz();
     // The entries of the month file in file order, taken from the rows, when `bajty` (the file as it stands now)
-    // are the bytes the rows were read from and every entry of them stands in one row as it was read: a writer
-    // then needs no second split of the month. Nothing otherwise.
+    // are the bytes the rows were read from and every entry of them stands in one row as it was read, one comma
+    // between its items (WpisWMiejscu): a writer then needs no second split of the month. Nothing otherwise.
     std::optional<std::vector<const WpisKsiegi*>> wpisyZrodla(const QByteArray& bajty, int liczbaPol) const;
     // Forgets the bytes of the load (the rows no longer stand for them).
     void porzucZrodlo();

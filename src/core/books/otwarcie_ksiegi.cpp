@@ -247,9 +247,8 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
         std::move(bajty), k.liczbaPol, kWszystkiePolaWpisu,
         [&]() -> WpisKsiegi& { return model.wiersze.emplace_back().wpis; },
         [&](WpisKsiegi& wpis) {
-            PodsumujWpis(wpis, k, sumy);
             WierszKsiegi& r = model.wiersze.back();
-            UstawWierszPrzeladowania(r, k);
+            UstawWierszPrzeladowania(r, k, sumy);
             r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
             starty.push_back(static_cast<std::uint32_t>(wpis.NrPozycji.surowe().data() - zrodlo.constData()));
         });

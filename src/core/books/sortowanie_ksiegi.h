@@ -31,6 +31,9 @@ void ZapiszWpisSortowania(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, in
 // The entry as NormalizujKwotyWpisu leaves it, written through `pisarz` without a copy where only the purchase
 // changes (an unchanged entry goes in as the bytes it was read from).
 void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol);
+// The same two for an entry WpisWMiejscu vouches for, written from the bytes it stands in.
+void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol);
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

@@ -319,9 +319,15 @@ QByteArray MiesiacDoPrzepisania(int liczbaPol) {
         WpisTestowy(6, {{2, "09"}, {3, "FV/6"}, {6, "PozostWydatki"}, {9, "012,50"}, {13, "7,77"}}),
         WpisTestowy(7, {{2, "09"}, {3, "FV/7"}, {6, "Zakupy"}, {9, "1234567890123,45"}}),
         WpisTestowy(8, {{2, "28"}, {3, "FV/8"}, {6, "Zakupy"}, {9, "0,00"}, {4, "Spółka \"Łan\""}}),
+        WpisTestowy(9, {{2, "11"}, {3, "FV/9"}, {6, "RODZAJ9"}, {9, "2,00"}}),
+        WpisTestowy(10, {{2, "12"}, {3, "NUMER10"}, {6, "Zakupy"}, {9, " 2,00"}}),
     };
     w[7].ZakupTowarow = Item::LiczbaZTekstu(QStringLiteral("5"));
     QByteArray b = BajtyKsiegi(w, liczbaPol);
+    // Items as no writer of the program puts them: a kind whose text closes at once, a return's number after a
+    // blank.
+    b.replace("\"RODZAJ9\"", "\"\"RODZAJ9");
+    b.replace("\"NUMER10\"", " \"ZwrotPar10\"");
     const qsizetype trzecia = b.indexOf("\r\n", b.indexOf("\r\n", b.indexOf("\r\n") + 2) + 2);
     b.remove(trzecia, 1);
     return b;
@@ -347,6 +353,18 @@ TEST(SortowanieKsiegi, ZapisZWierszyJakZPonownegoOdczytu) {
             WpisKsiegi w = wpisy.rekordy[i];
             NormalizujKwotyWpisu(w);
             ZapiszWpisKsiegi(pelne, w, n);
+            // From the bytes the entry stands in, which vouch for it.
+            const WpisKsiegi& z = wpisy.rekordy[i];
+            const bool wMiejscu =
+                WpisWMiejscu(z, z.NrPozycji.surowe().data(), miesiac.constData() + miesiac.size(), n);
+            EXPECT_TRUE(wMiejscu) << data << " " << i;
+            if (!wMiejscu) continue;
+            QByteArray zMiejsca, normalizowany, wzorNormalizowanego;
+            ZapiszWpisSortowaniaWMiejscu(zMiejsca, z, static_cast<int>(i) + 1, n);
+            EXPECT_EQ(zMiejsca, pelna) << data << " " << i;
+            ZapiszWpisNormalizowanyWMiejscu(normalizowany, z, n);
+            ZapiszWpisKsiegi(wzorNormalizowanego, w, n);
+            EXPECT_EQ(normalizowany, wzorNormalizowanego) << data << " " << i;
         }
         pisarz.zakoncz();
         EXPECT_EQ(normalizowane, pelne) << data;
