@@ -27,6 +27,7 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 double a(const WpisKsiegi& w, int n) {
+    if (KwotaZerowa(w.pole(n))) return 0;
     const QByteArrayView b = w.pole(n).wartoscBajty();
     if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];

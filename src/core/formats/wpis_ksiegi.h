@@ -69,6 +69,13 @@ struct WpisKsiegi {
     const Item& pole(int n) const;
 };
 
+// True for the usual zero of an amount field, the bare 0 or the text "0" or "0,00", told by the bytes as they
+// stand: most amounts of an entry are one, and a reader of a whole month may take it as 0 without reading it.
+inline bool KwotaZerowa(const Item& pole) {
+    const QByteArrayView s = pole.surowe();
+    return s == "\"0\"" || s == "0" || s == "\"0,00\"";
+}
+
 inline constexpr int kPolaKsiegiKrotkiej = 36;  // the layout up to OkresZmianyUkladu
 inline constexpr int kPolaKsiegiDlugiej = 44;   // the layout after it
 

@@ -98,12 +98,16 @@ UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
 UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     std::array<double, 45> f{};
     bool jest = false;
+    const auto kwota = [&](int n) {
+        const Item& pole = w.pole(n);
+        return KwotaZerowa(pole) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(pole);
+    };
     for (int n = 18; n <= 29; ++n) {
-        f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
+        f[static_cast<std::size_t>(n)] = kwota(n);
         jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
     if (!jest) return {};
-    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
+    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = kwota(n);
     return PodzielKwotyVAT7(w, f, u);
 }
 
