@@ -13,6 +13,18 @@ namespace {
 constexpr int kKolumnaPolaFK[45] = {-1, -1, 2,  1,  4,  5,  38, 10, 11, 12, 13, 14, 15, 16, 17, 18, -1, 6,  19, 20, 21, 22, 23,
                                     24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, -1, -1, -1, -1, -1, -1, -1, -1};
 
+// The field shown in each grid column; 0 for the columns the fill works out.
+constexpr std::array<int, kKolumnyDziennikaFK> kPoleKolumnyFK = [] {
+    std::array<int, kKolumnyDziennikaFK> k{};
+    for (int n = 1; n <= 44; ++n)
+        if (kKolumnaPolaFK[n] >= 0) k[static_cast<std::size_t>(kKolumnaPolaFK[n])] = n;
+    return k;
+}();
+
+// The entry kinds of column 3, by the index the fill keeps.
+constexpr QStringView kRodzajeFK[] = {u"", u"Pr", u"Pp", u"PP", u"Zp", u"Kt", u"ZK"};
+QString Rodzaj(std::uint8_t r) { return r ? kRodzajeFK[r].toString() : QString(); }
+
 double a(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty()); }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 
@@ -20,24 +32,32 @@ QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 std::int64_t Termin(double netto, double ulamek) {
     return netto != 0 ? GroszeKwoty(KwotaZaokraglona(netto * ulamek)) : 0;
 }
-// The VAT of the first column of nets (fields 19 to 22) or of the second (25 to 28), in grosze; field 28 under
-// the car rule leaves its rounded term to `polowki` instead.
-std::int64_t VatKolumny(const WpisKsiegi& w, int pierwsze, const KontekstDziennikaFK& k, std::int64_t* polowki = nullptr) {
-    std::int64_t g = Termin(a(w, pierwsze), k.C) + Termin(a(w, pierwsze + 1), k.B) + Termin(a(w, pierwsze + 2), 0.22);
-    const std::int64_t termA = Termin(a(w, pierwsze + 3), k.A);
-    if (polowki) *polowki += termA;
-    else g += termA;
-    return g;
-}
 }  // namespace
 
 QString WierszDziennikaFK::komorka(int kolumna) const {
     if (kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return {};
-    const QString& c = komorki[static_cast<std::size_t>(kolumna)];
-    if (!c.isNull()) return c;
-    for (int n = 2; n <= 36; ++n)
-        if (kKolumnaPolaFK[n] == kolumna) return wpis.pole(n).tekst();
-    return c;
+    if (const QString* c = komorki.wlasna(static_cast<std::size_t>(kolumna))) return *c;
+    const int n = kPoleKolumnyFK[kolumna];
+    if (!wyliczenie.jest) return n > 0 ? t(wpis, n) : QString();
+    const Wyliczenie& w = wyliczenie;
+    switch (kolumna) {
+    case KolumnaDziennikaFK::NrKo: return QString::number(w.numer);
+    case KolumnaDziennikaFK::Dzien: return t(wpis, 2).left(2);
+    case KolumnaDziennikaFK::RT: return Rodzaj(w.rodzaj);
+    case KolumnaDziennikaFK::PrzychodR: return TekstLiczby(w.przychod);
+    case KolumnaDziennikaFK::ZakupyR: return TekstLiczby(w.zakupy);
+    case KolumnaDziennikaFK::KosztyR: return TekstLiczby(w.koszty);
+    case KolumnaDziennikaFK::Kolejka: return KluczKolejki(t(wpis, 2), Rodzaj(w.rodzaj), t(wpis, 3));
+    case 12: return FormatujLiczbe(ZKropkaNaPrzecinek(t(wpis, 9)), u"#######0.00");
+    case KolumnaDziennikaFK::WydPozos:
+        if (w.samochod) return TekstLiczby(w.wydatkiSamochodu);
+        break;
+    default: break;
+    }
+    if (n <= 0) return {};
+    // An amount with a decimal point is shown with the comma.
+    if (w.zKropka >> n & 1) return ZKropkaNaPrzecinek(t(wpis, n));
+    return t(wpis, n);
 }
 
 int KolumnaPolaFK(int pole) { return pole >= 1 && pole <= 44 ? kKolumnaPolaFK[pole] : -1; }
@@ -53,84 +73,109 @@ KontekstDziennikaFK KontekstDziennikaFKStanu(const AppState& stan, const QString
     return k;
 }
 
-QString RodzajWpisuFK(const WpisKsiegi& w) {
-    const bool p7 = a(w, 7) != 0, p8 = a(w, 8) != 0, p9 = a(w, 9) != 0;
-    const bool koszt = a(w, 10) + a(w, 11) + a(w, 12) + a(w, 13) != 0;
-    QString r;
-    if (p7) r = QStringLiteral("Pr");
-    if (p8) r = QStringLiteral("Pp");
-    if (p7 && p8) r = QStringLiteral("PP");
-    if (p9) r = QStringLiteral("Zp");
-    if (koszt) r = QStringLiteral("Kt");
-    if (p9 && koszt) r = QStringLiteral("ZK");
+namespace {
+std::uint8_t IndeksRodzajuFK(double p7, double p8, double p9, bool koszt) {
+    std::uint8_t r = 0;
+    if (p7 != 0) r = 1;
+    if (p8 != 0) r = 2;
+    if (p7 != 0 && p8 != 0) r = 3;
+    if (p9 != 0) r = 4;
+    if (koszt) r = 5;
+    if (p9 != 0 && koszt) r = 6;
     return r;
+}
+}  // namespace
+
+QString RodzajWpisuFK(const WpisKsiegi& w) {
+    const bool koszt = a(w, 10) + a(w, 11) + a(w, 12) + a(w, 13) != 0;
+    const std::uint8_t r = IndeksRodzajuFK(a(w, 7), a(w, 8), a(w, 9), koszt);
+    return Rodzaj(r);
 }
 
 QString KluczKolejki(const QString& dzien, const QString& rodzaj, const QString& nrDokumentu) {
     return dzien.left(20) + rodzaj + (nrDokumentu + QStringLiteral("0000000000000000")).left(16);
 }
 
-WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const KontekstDziennikaFK& k,
-                                         PodsumowanieDziennikaFK& s) {
-    WierszDziennikaFK r;
-    r.wpis = std::move(wpis);
+namespace {
+// The summary's share of the row's entry and what its cells are made from.
+void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s) {
     const WpisKsiegi& w = r.wpis;
-    const double p7 = a(w, 7), p8 = a(w, 8), p9 = a(w, 9);
-    const double koszt = a(w, 10) + a(w, 11) + a(w, 12) + a(w, 13);
+    // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29.
+    std::array<double, 30> kw{};
+    for (int n = 7; n <= 13; ++n) kw[static_cast<std::size_t>(n)] = a(w, n);
+    for (int n = 19; n <= 29; ++n) kw[static_cast<std::size_t>(n)] = a(w, n);
+    const auto A = [&](int n) { return kw[static_cast<std::size_t>(n)]; };
+    const auto vat = [&](int pierwsze, std::int64_t* polowki) {
+        std::int64_t g = Termin(A(pierwsze), k.C) + Termin(A(pierwsze + 1), k.B) + Termin(A(pierwsze + 2), 0.22);
+        const std::int64_t termA = Termin(A(pierwsze + 3), k.A);
+        if (polowki) *polowki += termA;
+        else g += termA;
+        return g;
+    };
+    const double p7 = A(7), p8 = A(8), p9 = A(9);
+    const double koszt = A(10) + A(11) + A(12) + A(13);
     s.przychodNetto.dodaj(p7);
     s.przychodNetto.dodaj(p8);
     s.zakupNetto.dodaj(p9);
-    for (int n = 10; n <= 13; ++n) s.kosztNetto.dodaj(a(w, n));
+    for (int n = 10; n <= 13; ++n) s.kosztNetto.dodaj(A(n));
 
     double kol7 = 0, kol8 = 0, kol9 = 0;
-    QString pole13;  // the car figure shown in column 16; null when the stored field is shown
+    bool samochodowy = false;  // column 16 shows the car figure instead of the stored field
+    double wydatkiSamochodu = 0;
     if (p7 != 0) {
         kol7 = p7;
-        s.vatSprzedazy.dodajGrosze(VatKolumny(w, 19, k));
-        if (a(w, 23) != 0) s.przychodZwolniony.dodaj(a(w, 23));
+        s.vatSprzedazy.dodajGrosze(vat(19, nullptr));
+        if (A(23) != 0) s.przychodZwolniony.dodaj(A(23));
     }
     if (p8 != 0) {
         kol7 = p8;
-        s.vatSprzedazy.dodajGrosze(VatKolumny(w, 25, k));
-        if (a(w, 29) != 0) s.przychodZwolniony.dodaj(a(w, 29));
+        s.vatSprzedazy.dodajGrosze(vat(25, nullptr));
+        if (A(29) != 0) s.przychodZwolniony.dodaj(A(29));
     }
     if (p7 != 0 && p8 != 0) kol7 = p7 + p8;
     if (p9 != 0) {
         kol8 = p9;
-        s.vatZakupu.dodajGrosze(VatKolumny(w, 19, k));
+        s.vatZakupu.dodajGrosze(vat(19, nullptr));
     }
     if (koszt != 0) {
         kol9 = koszt;
-        const double p28 = a(w, 28);
+        const double p28 = A(28);
         const bool samochod = p28 != 0 && t(w, 33) == u"50";
-        s.vatKosztow.dodajGrosze(VatKolumny(w, 25, k, samochod ? &s.polowkiVatSamochodu : nullptr));
-        double p13 = a(w, 13);
+        s.vatKosztow.dodajGrosze(vat(25, samochod ? &s.polowkiVatSamochodu : nullptr));
+        double p13 = A(13);
         if (samochod) {
             const double v = p28 + p28 * 0.23 * a(w, 33) / 100;
             p13 = k.rok >= u"2019" ? KwotaZaokraglona(0.75 * v) : v;
-            pole13 = TekstLiczby(p13);
+            samochodowy = true;
+            wydatkiSamochodu = p13;
         }
         if (t(w, 36) == u"1") {
-            s.vatWspolny += a(w, 25) * k.C + a(w, 26) * k.B + a(w, 27) * 0.22 + p28 * k.A;
+            s.vatWspolny += A(25) * k.C + A(26) * k.B + A(27) * 0.22 + p28 * k.A;
             s.kosztWspolny.dodaj(p13);
-            s.kosztWspolny.dodaj(a(w, 11));
+            s.kosztWspolny.dodaj(A(11));
         }
     }
 
-    auto& c = r.komorki;
-    // The fields shown as stored stay null cells; an amount with a decimal point is shown with the comma.
+    WierszDziennikaFK::Wyliczenie& c = r.wyliczenie;
+    c = {};
+    c.jest = true;
+    c.numer = numer;
+    c.przychod = kol7;
+    c.zakupy = kol8;
+    c.koszty = kol9;
+    c.rodzaj = IndeksRodzajuFK(p7, p8, p9, koszt != 0);
+    c.samochod = samochodowy;
+    c.wydatkiSamochodu = wydatkiSamochodu;
     for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
-        if (w.pole(n).wartoscBajty().contains('.')) c[kKolumnaPolaFK[n]] = ZKropkaNaPrzecinek(t(w, n));
-    c[12] = FormatujLiczbe(ZKropkaNaPrzecinek(t(w, 9)), u"#######0.00");
-    if (!pole13.isNull()) c[KolumnaDziennikaFK::WydPozos] = pole13;
-    const QString rodzaj = RodzajWpisuFK(w);
-    c[KolumnaDziennikaFK::NrKo] = QString::number(numer);
-    c[KolumnaDziennikaFK::Dzien] = t(w, 2).left(2);
-    c[KolumnaDziennikaFK::RT] = rodzaj;
-    c[KolumnaDziennikaFK::PrzychodR] = TekstLiczby(kol7);
-    c[KolumnaDziennikaFK::ZakupyR] = TekstLiczby(kol8);
-    c[KolumnaDziennikaFK::KosztyR] = TekstLiczby(kol9);
-    c[KolumnaDziennikaFK::Kolejka] = KluczKolejki(t(w, 2), rodzaj, t(w, 3));
+        if (w.pole(n).wartoscBajty().contains('.')) c.zKropka |= std::uint64_t{1} << n;
+}
+}  // namespace
+
+WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const KontekstDziennikaFK& k,
+                                         PodsumowanieDziennikaFK& s) {
+    WierszDziennikaFK r;
+    r.wpis = std::move(wpis);
+    WyliczWierszDziennikaFK(r, numer, k, s);
     return r;
 }
 
@@ -187,9 +232,10 @@ void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol,
     model.wiersze.reserve(static_cast<std::size_t>(dane.size() / 200) + 1);
     int pozycja = 0;
     model.rekordPrzerwania = PrzejdzKsiegeMiesieczna(std::move(dane), liczbaPol, [&](WpisKsiegi& w) {
-        WierszDziennikaFK r = WierszDziennikaFKWpisu(std::move(w), pozycja + 1, k, model.sumy);
-        r.pozycjaWPliku = pozycja++;
-        model.wiersze.push_back(std::move(r));
+        WierszDziennikaFK& r = model.wiersze.emplace_back();
+        r.wpis = std::move(w);
+        r.pozycjaWPliku = pozycja;
+        WyliczWierszDziennikaFK(r, ++pozycja, k, model.sumy);
     });
 }
 

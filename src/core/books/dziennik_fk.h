@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct AppState;
@@ -50,13 +51,51 @@ struct PodsumowanieDziennikaFK {
     double RoznicaVat() const { return vatSprzedazy.wartosc() - VatZakupuIKosztow(); }
 };
 
+// The cells a row holds of its own (a row added or pulled in the grid, the running number of a pulled row).
+// A row read from the journal holds none: its 40 cells are made when shown, so a month of 50 000 rows keeps
+// no texts of its own until they are asked for.
+class KomorkiWierszaFK {
+public:
+    KomorkiWierszaFK() = default;
+    KomorkiWierszaFK(const KomorkiWierszaFK& inne)
+        : c_(inne.c_ ? std::make_unique<std::array<QString, kKolumnyDziennikaFK>>(*inne.c_) : nullptr) {}
+    KomorkiWierszaFK(KomorkiWierszaFK&&) noexcept = default;
+    KomorkiWierszaFK& operator=(const KomorkiWierszaFK& inne) {
+        if (this != &inne) *this = KomorkiWierszaFK(inne);
+        return *this;
+    }
+    KomorkiWierszaFK& operator=(KomorkiWierszaFK&&) noexcept = default;
+
+    QString& operator[](std::size_t kolumna) {
+        if (!c_) c_ = std::make_unique<std::array<QString, kKolumnyDziennikaFK>>();
+        return (*c_)[kolumna];
+    }
+    // The row's own cell, or null when the row holds none for the column.
+    const QString* wlasna(std::size_t kolumna) const {
+        return c_ && !(*c_)[kolumna].isNull() ? &(*c_)[kolumna] : nullptr;
+    }
+
+private:
+    std::unique_ptr<std::array<QString, kKolumnyDziennikaFK>> c_;
+};
+
 struct WierszDziennikaFK {
     WpisKsiegi wpis;         // the entry as read, or mapped from the cells of a pulled row
     int pozycjaWPliku = -1;  // 0 the first entry of the journal file; -1 a row not in the file
-    // The cells, held in the row (a month of 50 000 rows makes no list of its own per row); a null cell shows
-    // its field of the entry as stored.
-    std::array<QString, kKolumnyDziennikaFK> komorki;
+    // Cells set on the row; a column without one shows what the entry gives (see komorka).
+    KomorkiWierszaFK komorki;
     bool pobrany = false;  // appended by a pull: its number cell is marked until the next fill
+
+    // What the fill worked out for an entry read from the file, from which its cells are made when shown.
+    struct Wyliczenie {
+        double przychod = 0, zakupy = 0, koszty = 0;  // columns 7, 8 and 9
+        double wydatkiSamochodu = 0;                  // column 16 under the car rule
+        std::uint64_t zKropka = 0;                    // bit n: field n holds a decimal point
+        int numer = 0;                                // column 0
+        std::uint8_t rodzaj = 0;                      // column 3: an index of the kinds
+        bool samochod = false;
+        bool jest = false;
+    } wyliczenie;
 
     // The text a cell shows.
     QString komorka(int kolumna) const;

@@ -290,7 +290,9 @@ bool CmdDodajPozycje_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
 WpisKsiegi WpisSortowaniaFK(WpisKsiegi w, int r) {
     w.pole(1) = Item::Liczba(r);
     NormalizujKwotyWpisu(w, kPolaSortowania);
-    w.pole(16) = Item::Tekst(QString());
+    // One empty text for every entry of the month: its item is shared, not made anew for each.
+    static const Item pusty = Item::Tekst(QString());
+    w.pole(16) = pusty;
     for (int n = 37; n <= kPolaKsiegiDlugiej; ++n) w.pole(n) = Item();
     return w;
 }

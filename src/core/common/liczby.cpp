@@ -218,6 +218,17 @@ std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej) {
     return static_cast<int>(n);
 }
 
+std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej) {
+    if (bajty.size() < najmniej || bajty.size() > najwiecej) return std::nullopt;
+    long long n = 0;
+    for (char c : bajty) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+        if (n > 2147483647) return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
 int CalkowitaZKropki(QStringView tekst) { return CalkowitaLubZero(std::round(LiczbaZKropka(tekst.trimmed()))); }
 
 int CalkowitaZKropkiDoParzystej(QStringView tekst) {

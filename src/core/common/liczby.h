@@ -43,6 +43,8 @@ int CalkowitaZKropkiDoParzystej(QStringView tekst);
 // digit of another script among them. The text is read as it is given: callers cut its blanks first where
 // their box allows them.
 std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
+// The same of stored bytes (digits are the same bytes in every code page the files use).
+std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej);
 double LiczbaRegionalna(QStringView tekst);
 // The regional reader that gives `zamiast` instead of failing.
 double LiczbaRegionalna(QStringView tekst, double zamiast);

@@ -1,5 +1,8 @@
 #include "core/formats/polisa.h"
 
+#include <array>
+#include <utility>
+
 QString WpisWyszukiwaniaPolisy(const Polisa& p) {
     using namespace PozycjaPolisy;
     return p[NazwiskoU].tekst() + u' ' + p[ImieU].tekst() + u' ' + p[PeselU].tekst() + u' ' + p[NumerPolisy].tekst();
@@ -37,28 +40,40 @@ Item PrawdaPolisy(bool prawda) { return Item::LiczbaZTekstu(prawda ? QStringLite
 
 bool CzyPrawdaPolisy(const Item& pozycja) { return pozycja.wartoscBajty() == QByteArrayView("#TRUE#"); }
 
+namespace {
+// The items of a policy its search entry and the window's lists take, in file order.
+constexpr std::array<std::pair<int, Item SkrotPolisy::*>, 8> kPozycjeSkrotu{{
+    {PozycjaPolisy::NrKolejnyPolisy, &SkrotPolisy::NrKolejnyPolisy},
+    {PozycjaPolisy::NazwiskoU, &SkrotPolisy::NazwiskoU},
+    {PozycjaPolisy::ImieU, &SkrotPolisy::ImieU},
+    {PozycjaPolisy::PeselU, &SkrotPolisy::PeselU},
+    {PozycjaPolisy::NumerPolisy, &SkrotPolisy::NumerPolisy},
+    {PozycjaPolisy::ZnacznikPolisy, &SkrotPolisy::ZnacznikPolisy},
+    {PozycjaPolisy::PoleZapasowe112, &SkrotPolisy::PoleZapasowe112},
+    {PozycjaPolisy::PoleZapasowe113, &SkrotPolisy::PoleZapasowe113},
+}};
+}  // namespace
+
 PrzegladPolis PrzegladajPolisy(const QByteArray& dane) {
     PrzegladPolis wynik;
     wynik.polisy.reserve(static_cast<std::size_t>(dane.size() / 1000) + 1);
     CzytnikPozycji czytnik(dane);
-    using namespace PozycjaPolisy;
     while (!czytnik.koniec()) {
         SkrotPolisy& p = wynik.polisy.emplace_back();
         p.od = czytnik.pozycja();
+        // The items a search needs are read; the runs between them are stepped over a window at a time.
         int przeczytane = 0;
-        for (int i = 1; i <= Polisa::kLiczbaPozycji && !czytnik.wyczerpany(); ++i, ++przeczytane) {
-            Item* cel = i == NrKolejnyPolisy ? &p.NrKolejnyPolisy
-                        : i == NazwiskoU     ? &p.NazwiskoU
-                        : i == ImieU         ? &p.ImieU
-                        : i == PeselU        ? &p.PeselU
-                        : i == NumerPolisy   ? &p.NumerPolisy
-                        : i == ZnacznikPolisy ? &p.ZnacznikPolisy
-                        : i == PoleZapasowe112 ? &p.PoleZapasowe112
-                        : i == PoleZapasowe113 ? &p.PoleZapasowe113
-                                               : nullptr;
-            if (cel) *cel = czytnik.nastepny();
-            else czytnik.pomin();
+        const auto przejdz = [&](int doPozycji) {
+            const int luka = doPozycji - przeczytane;
+            if (luka > 0) przeczytane += czytnik.pominPola(luka);
+            return przeczytane == doPozycji;
+        };
+        for (const auto& [pozycja, pole] : kPozycjeSkrotu) {
+            if (!przejdz(pozycja - 1) || czytnik.wyczerpany()) break;
+            p.*pole = czytnik.nastepny();
+            ++przeczytane;
         }
+        if (przeczytane == kPozycjeSkrotu.back().first) przejdz(Polisa::kLiczbaPozycji);
         if (przeczytane < Polisa::kLiczbaPozycji || czytnik.ostatniaUrwana()) {
             wynik.polisy.pop_back();
             wynik.urwany = true;

@@ -18,12 +18,7 @@ OdczytReklamacji CzytajReklamacje(QByteArray dane) {
     return {std::move(odczyt.rekordy), odczyt.urwany};
 }
 
-namespace {
-int NumerReklamacji(const Reklamacja& r) {
-    const std::optional<int> n = LiczbaZCyfr(QString::fromLatin1(r.NrReklamacji.wartoscBajty()), 1, 9);
-    return n.value_or(0);
-}
-}  // namespace
+int NumerReklamacji(const Reklamacja& r) { return LiczbaZCyfr(r.NrReklamacji.wartoscBajty(), 1, 9).value_or(0); }
 
 int NastepnyNumerReklamacji(const std::vector<Reklamacja>& reklamacje) {
     int najwyzszy = 0;

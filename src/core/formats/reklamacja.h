@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +63,8 @@ struct OdczytReklamacji {
     bool urwany = false;
 };
 OdczytReklamacji CzytajReklamacje(QByteArray dane);
+// The number of a complaint (item 1, up to nine digits); 0 when it holds none.
+int NumerReklamacji(const Reklamacja& r);
 
 // The number a new complaint takes: the highest number in the file + 1 (1 for none).
 int NastepnyNumerReklamacji(const std::vector<Reklamacja>& reklamacje);

@@ -7,6 +7,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/office/zawiadomienia.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
@@ -78,11 +79,21 @@ bool JestReklamacja(const std::vector<Reklamacja>& r, const QByteArray& klucz) {
     return false;
 }
 
-void WierszeZPliku(StanReklamacji& s, const std::vector<Reklamacja>& reklamacje, const QString& status = {}) {
+// The grid rows of the complaints of a file's bytes (of one status, or all); gives the highest number and
+// whether the file ended inside a complaint.
+struct WierszeReklamacji {
+    int najwyzszyNumer = 0;
+    bool urwany = false;
+};
+WierszeReklamacji WierszeZPliku(StanReklamacji& s, QByteArray dane, const QString& status = {}) {
+    WierszeReklamacji w;
     s.wiersze.clear();
-    s.wiersze.reserve(reklamacje.size());
-    for (const Reklamacja& r : reklamacje)
+    s.wiersze.reserve(static_cast<std::size_t>(dane.size() / 256) + 1);
+    w.urwany = PrzejdzRekordy<Reklamacja>(std::move(dane), [&](const Reklamacja& r) {
+        w.najwyzszyNumer = std::max(w.najwyzszyNumer, NumerReklamacji(r));
         if (status.isNull() || r.StatusNaprawy.tekst() == status) s.wiersze.push_back(WierszReklamacji(r));
+    });
+    return w;
 }
 
 }  // namespace
@@ -107,9 +118,9 @@ QStringList ListaRodzajowNaprawy() {
             QStringLiteral("Przedsprzedaż")};
 }
 
-QStringList WierszReklamacji(const Reklamacja& r) {
-    return {r.NrReklamacji.tekst(), r.NazwiskoImie.tekst(),  r.NrTelefonu.tekst(),  r.NazwaSprzetu.tekst(),
-            r.DataPrzyjecia.tekst(), r.StatusNaprawy.tekst(), r.DataOdbioru.tekst(), r.Serwis.tekst()};
+WierszSiatkiReklamacji WierszReklamacji(const Reklamacja& r) {
+    return WierszSiatkiReklamacji({r.NrReklamacji, r.NazwiskoImie, r.NrTelefonu, r.NazwaSprzetu, r.DataPrzyjecia,
+                                   r.StatusNaprawy, r.DataOdbioru, r.Serwis});
 }
 
 StanReklamacji OtworzReklamacje(const AppState& stan, Dialogs& dialogs, const QString& katalogFirmy) {
@@ -126,11 +137,10 @@ StanReklamacji OtworzReklamacje(const AppState& stan, Dialogs& dialogs, const QS
         else if (b.numer() == NumerBledu::BrakPliku) dialogs.Komunikat(QStringLiteral("Uzupelnij dane i Dopisz pozycje !"));
         return s;
     }
-    const OdczytReklamacji odczyt = CzytajReklamacje(std::move(dane));
-    WierszeZPliku(s, odczyt.reklamacje);
+    const WierszeReklamacji odczyt = WierszeZPliku(s, std::move(dane));
     if (odczyt.urwany) return s;  // the complete complaints before the damage stay shown
     s.pola[QStringLiteral("cmbStatus")] = QStringLiteral("przyjęto do naprawy");
-    s.lbNrReklamacji = QString::number(NastepnyNumerReklamacji(odczyt.reklamacje));
+    s.lbNrReklamacji = QString::number(odczyt.najwyzszyNumer + 1);
     const Sciezka serwisy = SciezkaSerwisow(katalogFirmy);
     if (!serwisy.istniejePlik()) {
         PokazBrakSerwisow(dialogs);
@@ -148,7 +158,7 @@ void FiltrujReklamacje(StanReklamacji& s, const QString& status, const QString& 
     s.wiersze.clear();
     s.WybranyWiersz = 0;
     try {
-        WierszeZPliku(s, CzytajReklamacje(CzytajPlik(SciezkaReklamacji(katalogFirmy))).reklamacje, status);
+        WierszeZPliku(s, CzytajPlik(SciezkaReklamacji(katalogFirmy)), status);
     } catch (const Blad&) {
         // a missing file leaves only the header row
     }
@@ -239,10 +249,10 @@ bool ZapiszZmianyReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& di
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Zapis zmian"));
         return false;
     }
-    for (QStringList& w : s.wiersze) {
+    for (WierszSiatkiReklamacji& w : s.wiersze) {
         if (w.value(0) != klucz) continue;
-        w[6] = P(s, "txtdataOdbioru");
-        w[5] = P(s, "cmbStatus");
+        w.ustaw(6, P(s, "txtdataOdbioru"));
+        w.ustaw(5, P(s, "cmbStatus"));
     }
     s.CmdZapiszZmianyWidoczny = false;
     PrzygotujPola(s, stan);
@@ -260,7 +270,9 @@ bool UsunPozycjeReklamacji(StanReklamacji& s, Dialogs& dialogs, const QString& k
             katalogFirmy, [&](Reklamacja& r) { return !MaNumer(r, bajty); },
             [&](const std::vector<Reklamacja>& r) { return JestReklamacja(r, bajty); });
         if (!nowe) return false;
-        WierszeZPliku(s, *nowe);
+        s.wiersze.clear();
+        s.wiersze.reserve(nowe->size());
+        for (const Reklamacja& r : *nowe) s.wiersze.push_back(WierszReklamacji(r));
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 2, BladReklamacji());
         return false;

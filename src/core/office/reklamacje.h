@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,8 +32,28 @@ std::span<const int> SzerokosciReklamacji();
 QStringList ListaStatusowNaprawy();
 QStringList ListaRodzajowNaprawy();
 
+// A grid row of a complaint: the eight items it shows, as read, their texts made when asked for; a text the
+// window sets after a save stands in place of its item.
+class WierszSiatkiReklamacji {
+public:
+    static constexpr int kKolumn = 8;
+    WierszSiatkiReklamacji() = default;
+    explicit WierszSiatkiReklamacji(const std::array<Item, kKolumn>& pozycje) : pozycje_(pozycje) {}
+    // The text of column `k` (0 to 7); empty past them.
+    QString value(int k) const {
+        if (k < 0 || k >= kKolumn) return {};
+        const auto i = static_cast<std::size_t>(k);
+        return wlasne_[i].isNull() ? pozycje_[i].tekst() : wlasne_[i];
+    }
+    void ustaw(int k, const QString& tekst) { wlasne_[static_cast<std::size_t>(k)] = tekst.isNull() ? QStringLiteral("") : tekst; }
+
+private:
+    std::array<Item, kKolumn> pozycje_;
+    std::array<QString, kKolumn> wlasne_;
+};
+
 struct StanReklamacji {
-    std::vector<QStringList> wiersze;  // the grid's data rows, 8 texts each; grid row n is wiersze[n - 1]
+    std::vector<WierszSiatkiReklamacji> wiersze;  // the grid's data rows, 8 columns each; grid row n is wiersze[n - 1]
     QString lbNrReklamacji;
     QStringList serwisy;               // the list of cmbSerwis
     QHash<QString, QString> pola;      // every entry field and combo box text by control name
@@ -46,7 +67,7 @@ struct StanReklamacji {
 };
 
 // The grid row of a complaint: items 1, 2, 4, 7, 5, 18, 16 and 19.
-QStringList WierszReklamacji(const Reklamacja& r);
+WierszSiatkiReklamacji WierszReklamacji(const Reklamacja& r);
 
 // The window's load: fields at their opening texts, the grid from the complaint file, the number the next
 // complaint takes and the service list; a missing folder is made, a missing file or service list reported.

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przejscie_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
@@ -23,11 +24,12 @@ void Usunieto(EwidencjaZaliczek& e, Dialogs& dialogs) {
 // The rows of the file's bytes; the message of a cut file. True when the bytes read whole.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    OdczytZadatkow odczyt = CzytajZadatki(std::move(bajty));
-    e.wiersze.reserve(odczyt.rekordy.size());
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
-        e.wiersze.push_back({std::move(odczyt.rekordy[i]), static_cast<int>(i) + 1});
-    if (odczyt.caly()) return true;
+    e.wiersze.reserve(static_cast<std::size_t>(bajty.size() / 256) + 1);
+    int pozycja = 0;
+    const bool urwany = PrzejdzRekordy<Zadatek>(std::move(bajty), [&](Zadatek& z) {
+        e.wiersze.push_back({std::move(z), ++pozycja});
+    });
+    if (!urwany) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
                       Przyciski::OK, Ikona::Krytyczna, kTytulBraku);

@@ -5,6 +5,7 @@
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/wyglad.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -12,12 +13,47 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <QColor>
 #include <QVBoxLayout>
 
 namespace {
 QString N(const char* n) { return QString::fromUtf8(n); }
 }  // namespace
+
+// The grid's rows straight from the window's state: a cell's text is made when the grid shows it.
+class ModelReklamacji : public QAbstractTableModel {
+public:
+    ModelReklamacji(const StanReklamacji& s, QObject* rodzic) : QAbstractTableModel(rodzic), s_(s) {}
+    int rowCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : static_cast<int>(s_.wiersze.size());
+    }
+    int columnCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : WierszSiatkiReklamacji::kKolumn;
+    }
+    QVariant data(const QModelIndex& i, int rola) const override {
+        if (!i.isValid() || rola != Qt::DisplayRole) return {};
+        return s_.wiersze[static_cast<std::size_t>(i.row())].value(i.column());
+    }
+    QVariant headerData(int k, Qt::Orientation o, int rola) const override {
+        if (o != Qt::Horizontal) return QAbstractTableModel::headerData(k, o, rola);
+        switch (rola) {
+        case Qt::DisplayRole: return naglowki_.value(k);
+        case Qt::FontRole: return Pogrubiona();
+        case Qt::ForegroundRole: return QColor(255, 0, 0);
+        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+        default: return {};
+        }
+    }
+    void odswiez() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const StanReklamacji& s_;
+    const QStringList naglowki_ = NaglowkiReklamacji();
+};
 
 frmReklamacje::frmReklamacje(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {
@@ -122,7 +158,7 @@ void frmReklamacje::zbuduj() {
     przyciski->addWidget(cmdKoniec);
     glowny->addLayout(przyciski);
 
-    model_ = new QStandardItemModel(0, 8, this);
+    model_ = new ModelReklamacji(s_, this);
     MSFlexGrid12 = Siatka(this, "MSFlexGrid12", model_, QAbstractItemView::SingleSelection);
     MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid12->setAccessibleName(QStringLiteral("Reklamacje"));
@@ -168,19 +204,7 @@ void frmReklamacje::pokaz() {
     }
     for (auto i = listy_.cbegin(); i != listy_.cend(); ++i) i.value()->setEditText(s_.tekst(i.key()));
 
-    model_->clear();
-    model_->setColumnCount(8);
-    const QStringList naglowki = NaglowkiReklamacji();
-    for (int k = 0; k < 8; ++k) {
-        auto* n = new QStandardItem(naglowki[k]);
-        n->setFont(Pogrubiona());
-        n->setForeground(QColor(255, 0, 0));
-        n->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-        model_->setHorizontalHeaderItem(k, n);
-    }
-    model_->setRowCount(static_cast<int>(s_.wiersze.size()));
-    for (int r = 0; r < static_cast<int>(s_.wiersze.size()); ++r)
-        for (int k = 0; k < 8; ++k) model_->setItem(r, k, new QStandardItem(s_.wiersze[static_cast<std::size_t>(r)].value(k)));
+    model_->odswiez();
     const auto szerokosci = SzerokosciReklamacji();
     for (int k = 0; k < 8; ++k) SzerokoscKolumny(MSFlexGrid12, k, szerokosci[static_cast<std::size_t>(k)]);
     if (s_.WybranyWiersz > 0) MSFlexGrid12->setCurrentIndex(model_->index(s_.WybranyWiersz - 1, 0));

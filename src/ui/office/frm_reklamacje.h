@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStandardItemModel;
 class QTableView;
 
 class frmReklamacje : public QWidget {
@@ -53,7 +52,7 @@ private:
     QHash<QString, QComboBox*> listy_;
     QLabel* lbNrReklamacji = nullptr;
     QTableView* MSFlexGrid12 = nullptr;
-    QStandardItemModel* model_ = nullptr;
+    class ModelReklamacji* model_ = nullptr;
     QGroupBox* Frame1 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *cmdDopiszPozycje = nullptr, *cmdEdycja = nullptr, *CmdZapiszZmiany = nullptr, *cmdUsunPozycje = nullptr,

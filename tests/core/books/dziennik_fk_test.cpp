@@ -194,6 +194,28 @@ TEST(DziennikFK, PrzeladowanieTakieSamo) {
     EXPECT_FALSE(brak.moznaZapisac());
 }
 
+// The cells a read row makes when shown: amounts with a decimal point shown with the comma, the purchase
+// column formatted, the day cut to two characters, the running number and the sort key; a cell set on the row
+// is shown in place of what the entry gives, and a copied row keeps it.
+TEST(DziennikFK, KomorkiWierszaZWpisu) {
+    PodsumowanieDziennikaFK s;
+    auto r = WierszDziennikaFKWpisu(
+        WpisTestowy(1, {{2, "07 lipca"}, {3, "FV/1"}, {7, "12.5"}, {9, "3.5"}, {13, "0.00"}, {22, "12.5"}, {18, "4.5"}}),
+        25, Kontekst(), s);
+    const struct {
+        int kolumna;
+        const char* tekst;
+    } przypadki[] = {
+        {0, "25"}, {1, "FV/1"}, {2, "07"}, {3, "Zp"}, {7, "12,5"}, {8, "3,5"}, {9, "0"}, {10, "12,5"}, {12, "3,50"},
+        {16, "0,00"}, {19, "4.5"}, {23, "12,5"}, {39, "07 lipcaZpFV/1000000000000"}, {40, ""}, {-1, ""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(r.komorka(p.kolumna), p.tekst) << p.kolumna;
+    r.komorki[KolumnaDziennikaFK::NrKo] = QStringLiteral("7");
+    const WierszDziennikaFK kopia = r;
+    EXPECT_EQ(kopia.komorka(KolumnaDziennikaFK::NrKo), "7");
+    EXPECT_EQ(kopia.komorka(KolumnaDziennikaFK::Dzien), "07");
+}
+
 // A pulled row maps its cells to a record by the column of each field.
 TEST(DziennikFK, WierszPobrany) {
     PodsumowanieDziennikaFK s;

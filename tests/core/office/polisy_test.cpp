@@ -71,6 +71,31 @@ TEST(PlikPolis, CzytaIZapisujeBajtWBajt) {
     EXPECT_EQ(CzytajPolisy(dane.left(dane.size() - 12)).polisy.size(), 2u);
 }
 
+// The browse of the search reads the same policies as the whole read, at every length the file may be cut to:
+// the same count, the same cut report, each policy's place and its search items.
+TEST(PlikPolis, PrzegladJakCalyOdczyt) {
+    const QByteArray dane = Polisy::fixture();
+    for (qsizetype dl = dane.size(); dl >= 0; --dl) {
+        const QByteArray czesc = dane.left(dl);
+        const OdczytPolis cale = CzytajPolisy(czesc);
+        const PrzegladPolis przeglad = PrzegladajPolisy(czesc);
+        ASSERT_EQ(przeglad.urwany, cale.urwany) << dl;
+        ASSERT_EQ(przeglad.polisy.size(), cale.polisy.size()) << dl;
+        qsizetype od = 0;
+        for (std::size_t i = 0; i < cale.polisy.size(); ++i) {
+            const SkrotPolisy& sk = przeglad.polisy[i];
+            const Polisa& p = cale.polisy[i];
+            EXPECT_EQ(sk.od, od) << dl;
+            od += sk.dlugosc;
+            EXPECT_EQ(Pozycje(PolisaZBajtow(czesc, sk)), Pozycje(p)) << dl;
+            EXPECT_EQ(WpisWyszukiwaniaPolisy(sk), WpisWyszukiwaniaPolisy(p)) << dl;
+            EXPECT_EQ(sk.ZnacznikPolisy.tekst(), p[PozycjaPolisy::ZnacznikPolisy].tekst()) << dl;
+            EXPECT_EQ(sk.PoleZapasowe113.tekst(), p[PozycjaPolisy::PoleZapasowe113].tekst()) << dl;
+            EXPECT_EQ(sk.NrKolejnyPolisy.tekst(), p[PozycjaPolisy::NrKolejnyPolisy].tekst()) << dl;
+        }
+    }
+}
+
 TEST(ZapisPolisy, WybieraZamianeLubDopisanie) {
     struct Przypadek {
         const char* opis;

@@ -89,6 +89,13 @@ TEST(OknoReklamacji, EdycjaIZapisPrzezKontrolki) {
     okno.show();
     EXPECT_EQ(Znajdz<QLabel>(okno, "lbNrReklamacji")->text(), QStringLiteral("3"));
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "CmdZapiszZmiany")->isVisibleTo(&okno));
+    const QAbstractItemModel* siatka = Znajdz<QTableView>(okno, "MSFlexGrid12")->model();
+    ASSERT_EQ(siatka->rowCount(), 2);
+    EXPECT_EQ(siatka->index(1, 1).data().toString(), QStringLiteral("Klient 2"));
+    EXPECT_EQ(siatka->index(1, 5).data().toString(), QStringLiteral("w naprawie"));
+    EXPECT_EQ(siatka->headerData(0, Qt::Horizontal).toString(), QStringLiteral("NrKol"));
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        okno.grab().save(folder + QStringLiteral("/frmReklamacje.png"));
     okno.MSFlexGrid12_Click(2);
     Znajdz<QPushButton>(okno, "cmdEdycja")->click();
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwa")->text(), QStringLiteral("Klient 2"));
