@@ -197,10 +197,12 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
-        // The split reads the kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification.
-        std::uint64_t pola = PoleWpisu(6) | PoleWpisu(33) | PoleWpisu(36);
-        for (int n = 7; n <= 13; ++n) pola |= PoleWpisu(n);
-        for (int n = 18; n <= 29; ++n) pola |= PoleWpisu(n);
+        // The split makes the kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification, with
+        // the few short fields between them (two runs of items cost less than many), and steps over the date,
+        // remark, markers and NIP, and the address.
+        std::uint64_t pola = 0;
+        for (int n = 1; n <= 13; ++n) pola |= PoleWpisu(n);
+        for (int n = 18; n <= 36; ++n) pola |= PoleWpisu(n);
         const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, pola,
                                                        [&](WpisKsiegi& w) { s.dodaj(PodzielWpisVAT7(w, u)); });
         if (przerwanie != 0) {
