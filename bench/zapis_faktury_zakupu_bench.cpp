@@ -7,6 +7,7 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
 #include "core/purchases/faktura_zakupu.h"
+#include "core/purchases/slownik_towarow_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
@@ -90,7 +91,8 @@ void BM_SlownikTowarowZakupu(benchmark::State& state) {
     const double czasOdczytu = Sredni(3, [&] { benchmark::DoNotOptimize(CzytajPlik(f.towary)); });
     double suma = 0;
     qsizetype wpisy = 0;
-    for (auto _ : state) suma += Sredni(1, [&] { wpisy = SlownikTowarow(CzytajTowary(f.towary)).size(); });
+    // The window's load: the goods file read and its records indexed; the entries are made as the list shows them.
+    for (auto _ : state) suma += Sredni(1, [&] { wpisy = SlownikTowarowZakupu(CzytajPlik(f.towary)).size(); });
     if (wpisy != kTowarow) state.SkipWithError("dictionary incomplete");
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / czasOdczytu;
 }

@@ -13,19 +13,9 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
+#include "core/parties/nazwy_partnerow.h"
 
 namespace {
-QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
-    // One text of its final size, both values decoded straight into it.
-    const QByteArrayView a = nazwa.wartoscBajty(), b = cd.wartoscBajty();
-    QString t(a.size() + 1 + b.size(), Qt::Uninitialized);
-    QChar* w = t.data();
-    ZWindows1250Do(a, w);
-    w[a.size()] = u' ';
-    ZWindows1250Do(b, w + a.size() + 1);
-    return t;
-}
-
 // The records of the file the entry's kind searches; nothing when it is missing or cannot be read.
 template <class Odczyt, class Czytaj>
 std::optional<Odczyt> Czytaj_(const Sciezka& plik, Czytaj czytaj) {
@@ -73,12 +63,7 @@ void Adres(FormularzWpisu& f, const Rekord& r) {
 // The names of the list of firms: items 2 and 3 of each record, the records left unsplit.
 template <class Rekord>
 bool NazwyFirm(FormularzWpisu& f, const RekordyNaZadanie<Rekord>& rekordy) {
-    f.listaFirm.reserve(static_cast<qsizetype>(rekordy.size()));
-    Item pozycje[3];
-    for (std::size_t r = 0; r < rekordy.size(); ++r) {
-        rekordy.pozycje(r, pozycje, 3);
-        f.listaFirm.append(NazwaWyswietlana(pozycje[1], pozycje[2]));
-    }
+    f.listaFirm = NazwyWyswietlane(rekordy);
     return rekordy.caly();
 }
 

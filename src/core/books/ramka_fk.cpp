@@ -9,9 +9,11 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/klient.h"
 #include "core/formats/kontrahent.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
+#include "core/parties/nazwy_partnerow.h"
 #include "core/ports/dialogs.h"
 
 #include <optional>
@@ -189,18 +191,7 @@ void KwotaMouseDown(RamkaWpisuFK& f, PoleKwoty& pole) {
 namespace {
 template <class Rekord>
 QString TekstListy(const Rekord& r) {
-    return r.pole(2).tekst() + u' ' + r.pole(3).tekst();
-}
-
-// The records of the counterparty file of the entry's kind that read whole; nothing when it is missing or
-// cannot be read.
-template <class Odczyt, class Czytaj>
-std::optional<Odczyt> Rekordy(const Sciezka& plik, Czytaj czytaj) {
-    try {
-        return czytaj(plik);
-    } catch (const Blad&) {
-        return std::nullopt;
-    }
+    return NazwaWyswietlana(r.pole(2), r.pole(3));
 }
 
 // The boxes and the payer option from a matched record.
@@ -228,26 +219,36 @@ void ZapamietajKontrahenta(AppState& stan, const Kontrahent& k) {
     stan.kontrahent.SkrotKontrahenta = k.Skrot.tekst();
 }
 
-// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one.
+// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one. The
+// records are read in one pass as the file's readers read them, each with the items `pola` only (and item 1,
+// which the supplier file's reader checks); the one found is read whole.
 template <class Pasuje>
-void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
+void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuje, bool nazwaZListy) {
     const QString katalog = KatalogFirmy(stan);
-    const auto znaleziony = [&](const auto& rekordy, auto zapamietaj, bool klient) {
-        for (const auto& r : rekordy) {
-            if (!pasuje(r)) continue;
+    pola.push_back(1);
+    const auto znaleziony = [&](const Sciezka& plik, auto pusty, auto poprawny, auto zapamietaj, bool klient) {
+        using Rekord = decltype(pusty);
+        QByteArray bajty;
+        try {
+            bajty = CzytajPlik(plik);
+        } catch (const Blad&) {
+            return;
+        }
+        PrzegladRekordow<Rekord> przeglad(std::move(bajty), pola);
+        while (przeglad.nastepny() && poprawny(przeglad.rekord())) {
+            if (!pasuje(przeglad.rekord())) continue;
+            const Rekord r = RekordOd<Rekord>(*przeglad.czytnik(), przeglad.start());
             if (nazwaZListy) f.cmbFirma = TekstListy(r);
             Wypelnij(f, r, klient);
             zapamietaj(stan, r);
             return;
         }
     };
-    if (RodzajFKZKlientem(f.cmbRodzajTR)) {
-        if (const auto o = Rekordy<OdczytKlientow>(PlikKlientow(katalog), [](const Sciezka& p) { return CzytajKlientow(p); }))
-            znaleziony(o->rekordy, ZapamietajKlienta, true);
-    } else if (const auto o = Rekordy<OdczytKontrahentow>(PlikKontrahentow(katalog),
-                                                          [](const Sciezka& p) { return CzytajKontrahentow(p); })) {
-        znaleziony(o->rekordy, ZapamietajKontrahenta, false);
-    }
+    if (RodzajFKZKlientem(f.cmbRodzajTR))
+        znaleziony(PlikKlientow(katalog), Klient{}, [](const Klient&) { return true; }, ZapamietajKlienta, true);
+    else
+        znaleziony(PlikKontrahentow(katalog), Kontrahent{},
+                   [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); }, ZapamietajKontrahenta, false);
 }
 
 // The counterparty list from the file of the kind. A missing file gives its message when `komunikat` is set;
@@ -255,15 +256,11 @@ void Szukaj(RamkaWpisuFK& f, AppState& stan, Pasuje pasuje, bool nazwaZListy) {
 void WczytajListeFK(RamkaWpisuFK& f, const AppState& stan, bool klienci, Dialogs* komunikat) {
     f.listaFirm.clear();
     const QString katalog = KatalogFirmy(stan);
-    const auto dodaj = [&](const auto& rekordy) {
-        f.listaFirm.reserve(static_cast<qsizetype>(rekordy.size()));
-        for (const auto& r : rekordy) f.listaFirm.append(TekstListy(r));
-    };
     try {
         if (klienci)
-            dodaj(CzytajKlientow(PlikKlientow(katalog)).rekordy);
+            f.listaFirm = NazwyWyswietlane(CzytajKlientowNaZadanie(PlikKlientow(katalog)));
         else
-            dodaj(CzytajKontrahentow(PlikKontrahentow(katalog)).rekordy);
+            f.listaFirm = NazwyWyswietlane(CzytajKontrahentowNaZadanie(PlikKontrahentow(katalog)));
     } catch (const Blad& b) {
         if (komunikat && (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki))
             komunikat->Komunikat(klienci ? QStringLiteral("Brak założonego zbioru klientów ")
@@ -299,13 +296,14 @@ void cmbRodzajTR_Click(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs) 
 
 void cmbFirma_Click(RamkaWpisuFK& f, AppState& stan) {
     const QString nazwa = f.cmbFirma;
-    Szukaj(f, stan, [&](const auto& r) { return TekstListy(r) == nazwa; }, false);
+    Szukaj(
+        f, stan, {2, 3}, [&](const auto& r) { return NazwaWyswietlana(r.pole(2), r.pole(3)) == nazwa; }, false);
 }
 
 void cmbFirma_KeyDown(RamkaWpisuFK& f, AppState& stan, int klawisz) {
     if (klawisz != 13) return;
     const QString skrot = f.cmbFirma.toUpper();
-    Szukaj(f, stan, [&](const auto& r) { return r.pole(16).tekst().toUpper() == skrot; }, true);
+    Szukaj(f, stan, {16}, [&](const auto& r) { return WielkimiRowne(r.pole(16).wartoscBajty(), skrot); }, true);
 }
 
 bool cmdWpiszK_Click(RamkaWpisuFK& f, AppState& stan, Dialogs& dialogs) {

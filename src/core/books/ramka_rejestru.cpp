@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/teksty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
@@ -14,7 +15,9 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -122,7 +125,118 @@ void DrukujStopkeZakupow(Printer& p, const QString& m, int porzadkowy, int miesi
 }
 
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska) {
-    return k.zero() ? kreska : przedrostek + format(k.zl());
+    return LiniaWydruku({}).kwota(przedrostek, format, k, kreska).zabierz();
+}
+
+bool KwotaWydruku::groszeDoDruku(std::int64_t& grosze) const {
+    // Below 10^10 zł an amount of 1/20000 zł has at most fifteen digits: the formats see it exactly.
+    constexpr std::int64_t kGranica = 200'000'000'000'000;
+    if (j_ <= -kGranica || j_ >= kGranica) return false;
+    const std::int64_t g = (std::llabs(j_) + kJednostek / 200) / (kJednostek / 100);
+    grosze = j_ < 0 ? -g : g;
+    return true;
+}
+
+namespace {
+// The width of a column format of amounts; 0 for any other format.
+int SzerokoscKwoty(QString (*format)(double)) {
+    using Format = QString (*)(double);
+    struct Kolumna {
+        Format format;
+        int szerokosc;
+    };
+    static const Kolumna kKolumny[] = {{Format(FormatKwoty7), 7},   {Format(FormatKwoty8), 8},
+                                       {Format(FormatKwoty9), 9},   {Format(FormatKwoty10), 10},
+                                       {Format(FormatKwoty11), 11}, {Format(FormatKwoty13), 13}};
+    for (const Kolumna& k : kKolumny)
+        if (k.format == format) return k.szerokosc;
+    return 0;
+}
+
+// The digits of a whole number with its "-", written backwards from `koniec`; gives where they begin.
+char16_t* CyfryZnakiem(char16_t* koniec, std::uint64_t wartosc, bool ujemna) {
+    do {
+        *--koniec = static_cast<char16_t>(u'0' + wartosc % 10);
+        wartosc /= 10;
+    } while (wartosc != 0);
+    if (ujemna) *--koniec = u'-';
+    return koniec;
+}
+}  // namespace
+
+LiniaWydruku& LiniaWydruku::liczba(QString (*format)(double), std::int64_t n) {
+    using Format = QString (*)(double);
+    const int szerokosc = format == Format(FormatLiczby5) ? 5 : format == Format(FormatLiczby3) ? 3 : 0;
+    // Fifteen digits hold the number exactly; zero prints no digit.
+    if (szerokosc == 0 || n <= -1'000'000'000'000'000 || n >= 1'000'000'000'000'000) {
+        t_.append(format(static_cast<double>(n)));
+        return *this;
+    }
+    char16_t bufor[24];
+    char16_t* const koniec = bufor + std::size(bufor);
+    const char16_t* p = n == 0 ? koniec : CyfryZnakiem(koniec, static_cast<std::uint64_t>(n < 0 ? -n : n), n < 0);
+    const qsizetype dl = koniec - p;
+    if (dl < szerokosc) t_.resize(t_.size() + szerokosc - dl, u' ');
+    t_.append(QStringView(p, dl));
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::doLewej(QStringView s, int szerokosc) {
+    const qsizetype od = t_.size();
+    const qsizetype n = std::min<qsizetype>(s.size(), szerokosc);
+    t_.append(s.first(n));
+    if (n < szerokosc) t_.resize(od + szerokosc, u' ');
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::doLewej(const Item& pole, int szerokosc) {
+    // A byte of the code page is one character of the text.
+    const QByteArrayView b = pole.wartoscBajty();
+    const qsizetype n = std::min<qsizetype>(b.size(), szerokosc);
+    const qsizetype od = t_.size();
+    t_.resize(od + szerokosc, u' ');
+    ZWindows1250Do(b.first(n), t_.data() + od);
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::doPrawej(QStringView s, int szerokosc) {
+    if (s.size() >= szerokosc) {
+        t_.append(s.last(szerokosc));
+        return *this;
+    }
+    t_.resize(t_.size() + szerokosc - s.size(), u' ');
+    t_.append(s);
+    return *this;
+}
+
+LiniaWydruku& LiniaWydruku::kwota(QStringView przedrostek, QString (*format)(double), KwotaWydruku k, QStringView kreska) {
+    if (k.zero()) return *this << kreska;
+    t_.append(przedrostek);
+    return kwota(format, k);
+}
+
+LiniaWydruku& LiniaWydruku::kwota(QString (*format)(double), KwotaWydruku k) {
+    const int szerokosc = SzerokoscKwoty(format);
+    std::int64_t grosze = 0;
+    if (szerokosc == 0 || !k.groszeDoDruku(grosze)) {
+        t_.append(format(k.zl()));
+        return *this;
+    }
+    // "-" before the whole złote (at least one digit), the comma and two digits, blanks in front to the width.
+    char16_t bufor[32];
+    char16_t* const koniec = bufor + std::size(bufor);
+    char16_t* p = koniec;
+    std::uint64_t g = static_cast<std::uint64_t>(grosze < 0 ? -grosze : grosze);
+    *--p = static_cast<char16_t>(u'0' + g % 10);
+    g /= 10;
+    *--p = static_cast<char16_t>(u'0' + g % 10);
+    g /= 10;
+    *--p = u',';
+    p = CyfryZnakiem(p, g, grosze < 0);
+    const qsizetype n = koniec - p;
+    if (n < szerokosc) t_.resize(t_.size() + szerokosc - n, u' ');
+    t_.append(QStringView(p, n));
+    return *this;
 }
 
 void LiniaSporzadzil(Printer& p, const AppState& stan, const QString& margines) {
@@ -150,9 +264,11 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
     try {
         // [1] the month read once; the counting pass
         const std::vector<WpisKsiegi> wpisy = r.miesiac ? r.miesiac() : CzytajMiesiacWydruku(stan, okres);
+        // Which entries the register prints, decided once for both passes.
+        std::vector<char> drukowane(wpisy.size());
         int liczba = 0;
-        for (const WpisKsiegi& w : wpisy)
-            if (r.drukuje(w)) ++liczba;
+        for (std::size_t i = 0; i < wpisy.size(); ++i)
+            if ((drukowane[i] = r.drukuje(wpisy[i]))) ++liczba;
         const int strony = r.strony ? r.strony(liczba) : StronyRejestru(liczba);
         // [2] the page choice
         krok = kWybor;
@@ -200,8 +316,9 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         krok = kWpisy;
         const double od = (numer - 1) * kWpisowNaStronie + 1, doKonca = (numer - 1) * kWpisowNaStronie + kWpisowNaStronie;
         int porzadkowy = 0, naStronie = 0;
-        for (const WpisKsiegi& w : wpisy) {
-            if (!r.drukuje(w)) continue;
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            if (!drukowane[i]) continue;
+            const WpisKsiegi& w = wpisy[i];
             ++porzadkowy;
             if (wszystkie) {
                 if (++naStronie == kWpisowNaStronie + 1) {

@@ -51,6 +51,9 @@ public:
     static KwotaWydruku Pola(const WpisKsiegi& w, int pole);  // the stored amount of field `pole`
     static KwotaWydruku Liczby(double zl);                   // a stored or computed number in złoty
     double zl() const { return static_cast<double>(j_) / kJednostek; }
+    // The amount rounded to grosze as the column formats round zl() (halves away from zero), while it is small
+    // enough for their fifteen digits to hold it exactly; false beyond that.
+    bool groszeDoDruku(std::int64_t& grosze) const;
     bool zero() const { return j_ == 0; }
     bool dodatnia() const { return j_ > 0; }
     // ZaokraglijKwote's grosze, in double precision.
@@ -125,6 +128,40 @@ void PokazBladRejestru(Dialogs& dialogs, const Blad& blad, int krok);
 
 // An amount cell: the prefix and the amount in the format when it is not 0, else the dash text.
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska);
+
+// A printed line put together in one text: the pieces appended in place, the book's stored texts decoded straight
+// into it and the amounts of the column formats (FormatKwoty7 to FormatKwoty13) written from their units, so
+// that a line costs one text, not one for every piece.
+class LiniaWydruku {
+public:
+    explicit LiniaWydruku(QStringView margines) {
+        t_.reserve(192);
+        t_.append(margines);
+    }
+    LiniaWydruku& operator<<(QStringView s) {
+        t_.append(s);
+        return *this;
+    }
+    LiniaWydruku& operator<<(QChar c) {
+        t_.append(c);
+        return *this;
+    }
+    // As DoLewej: the text cut or padded with blanks to `szerokosc` characters.
+    LiniaWydruku& doLewej(QStringView s, int szerokosc);
+    LiniaWydruku& doLewej(const Item& pole, int szerokosc);  // the item's text
+    // As DoPrawej: the last `szerokosc` characters of the text padded in front with blanks.
+    LiniaWydruku& doPrawej(QStringView s, int szerokosc);
+    // As KomorkaKwoty.
+    LiniaWydruku& kwota(QStringView przedrostek, QString (*format)(double), KwotaWydruku k, QStringView kreska);
+    // The amount in the format, as format(k.zl()) gives it.
+    LiniaWydruku& kwota(QString (*format)(double), KwotaWydruku k);
+    // A whole number in a format of whole numbers (FormatLiczby3, FormatLiczby5), as format(n) gives it.
+    LiniaWydruku& liczba(QString (*format)(double), std::int64_t n);
+    QString zabierz() { return std::move(t_); }
+
+private:
+    QString t_;
+};
 
 // The month summary that closes a purchase register: its figures, and the ruled block of them under the
 // headings of the firm's rates A, B and C, the exempt column headed `naglowekZw`, then two empty lines.

@@ -5,6 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
@@ -14,11 +15,17 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace {
 using K = KwotaWydruku;
 
 K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
 QString T(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
+// Field n's text equals the ASCII `tekst`: compared on the stored bytes, one for each character.
+bool Rowne(const WpisKsiegi& w, int n, const char* tekst) { return w.pole(n).wartoscBajty() == QByteArrayView(tekst); }
 QString F5(double n) { return FormatLiczby5(n); }
 
 StawkiWydruku Stawki(const AppState& stan, const OkresWydruku& o) {
@@ -32,6 +39,28 @@ QString DataOtrzymania(const WpisKsiegi& w, const OkresWydruku& o) {
     const QString d = T(w, 14);
     return d.isEmpty() || d == u"0" ? DataWystawienia(w, o) : d;
 }
+
+// The values of the printed entries by their ordinal, kept by the printing pass for the month summary, which
+// adds up every entry of the register: an entry printed already is not worked out twice.
+template <class Wartosci>
+class Wydrukowane {
+public:
+    void zapamietaj(int porzadkowy, const Wartosci& w) {
+        if (porzadkowy < 1) return;
+        const auto n = static_cast<std::size_t>(porzadkowy);
+        if (w_.size() < n) w_.resize(n);
+        w_[n - 1] = w;
+    }
+    // The values of the register's entry of ordinal `porzadkowy`, worked out by `wylicz` when it was not printed.
+    template <class Wylicz>
+    Wartosci wartosci(int porzadkowy, Wylicz wylicz) const {
+        const auto n = static_cast<std::size_t>(porzadkowy);
+        return porzadkowy >= 1 && n <= w_.size() && w_[n - 1] ? *w_[n - 1] : wylicz();
+    }
+
+private:
+    std::vector<std::optional<Wartosci>> w_;
+};
 
 // ---- the tax book ----
 
@@ -55,7 +84,7 @@ struct KwotyKsiazki {
 };
 KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok) {
     KwotyKsiazki k;
-    k.korektaTaxFree = T(w, 6) == u"KorTAXFREE";
+    k.korektaTaxFree = Rowne(w, 6, "KorTAXFREE");
     if (!k.korektaTaxFree) {
         k.s7 = P(w, 7);
         k.s8 = P(w, 8);
@@ -66,7 +95,7 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
     k.s12 = P(w, 12);
     k.s13 = P(w, 13);
     k.uwagi = T(w, 15);
-    if (T(w, 33) == u"50") {
+    if (Rowne(w, 33, "50")) {
         const K n22 = P(w, 22), n28 = P(w, 28);
         if (!n22.zero()) {
             k.zakup += n22.vat(A).polowa();
@@ -97,29 +126,65 @@ void GlowkaKsiazki(Printer& p, const QString& m) {
     p.Linia(m + kLiniaKsiazki);
 }
 
-void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, long long lp, const OkresWydruku& o, double A) {
+// `kreska` the ruling under the entry, with the margin.
+void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, long long lp, const OkresWydruku& o,
+                 double A, Wydrukowane<KwotyKsiazki>& wydrukowane, const QString& kreska) {
     const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
-    const QString sprzedaz = k.korektaTaxFree ? QStringLiteral("!        0   ") : KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s7, kKreska13);
-    const QString x = k.korektaTaxFree ? QStringLiteral("!KorektaVAT") : KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s11, kKreska11);
-    p.Linia(m + QStringLiteral("! ") + F5(static_cast<double>(lp)) + u'!' + DoLewej(T(w, 2) + u'.' + o.mm, 5) + u'!' +
-            DoLewej(T(w, 3), 12) + u'!' + DoLewej(T(w, 4), 43) + sprzedaz +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.przychod(), kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.zakup, kKreska14) + x +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s13, kKreska13) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 6), 11) + u'!' + DoLewej(T(w, 17), 13) + u'!' + DoLewej(T(w, 5), 43) +
-            (k.uwagi.isEmpty() ? QStringLiteral("!            ") : u'!' + DoLewej(k.uwagi, 12)) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.s8, kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, k.s10, kKreska14) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k.s12, kKreska11) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, k.wydatki(), kKreska13) + u'!');
-    p.Linia(m + kLiniaKsiazki);
+    wydrukowane.zapamietaj(porzadkowy, k);
+    LiniaWydruku l1(m);
+    (l1 << u"! ").liczba(FormatLiczby5, lp) << u'!';
+    {
+        // The day, "." and the month, cut to five characters together.
+        const QByteArrayView dzien = w.pole(2).wartoscBajty();
+        QChar bufor[16];
+        if (dzien.size() + 1 + o.mm.size() <= qsizetype(std::size(bufor))) {
+            ZWindows1250Do(dzien, bufor);
+            qsizetype n = dzien.size();
+            bufor[n++] = u'.';
+            for (const QChar c : o.mm) bufor[n++] = c;
+            l1.doLewej(QStringView(bufor, n), 5);
+        } else {
+            l1.doLewej(T(w, 2) + u'.' + o.mm, 5);
+        }
+    }
+    l1 << u'!';
+    l1.doLewej(w.pole(3), 12) << u'!';
+    l1.doLewej(w.pole(4), 43);
+    if (k.korektaTaxFree)
+        l1 << u"!        0   ";
+    else
+        l1.kwota(u"! ", FormatKwoty11, k.s7, kKreska13);
+    l1.kwota(u"! ", FormatKwoty11, k.przychod(), kKreska13).kwota(u"!", FormatKwoty13, k.zakup, kKreska14);
+    if (k.korektaTaxFree)
+        l1 << u"!KorektaVAT";
+    else
+        l1.kwota(u"!", FormatKwoty10, k.s11, kKreska11);
+    l1.kwota(u"! ", FormatKwoty11, k.s13, kKreska13) << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(6), 11) << u'!';
+    l2.doLewej(w.pole(17), 13) << u'!';
+    l2.doLewej(w.pole(5), 43);
+    if (k.uwagi.isEmpty())
+        l2 << u"!            ";
+    else
+        (l2 << u'!').doLewej(k.uwagi, 12);
+    l2.kwota(u"! ", FormatKwoty11, k.s8, kKreska13)
+        .kwota(u"!", FormatKwoty13, k.s10, kKreska14)
+        .kwota(u"!", FormatKwoty10, k.s12, kKreska11)
+        .kwota(u"! ", FormatKwoty11, k.wydatki(), kKreska13)
+        << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                        const OkresWydruku& o, double A) {
+                        const OkresWydruku& o, double A, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
     KwotyKsiazki s;
+    int kolejny = 0;  // the book prints every entry
     for (const WpisKsiegi& w : wpisy) {
-        const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
+        const KwotyKsiazki k = wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuKsiazki(w, A, o.rrrr); });
         s.s7 += k.s7;
         s.s8 += k.s8;
         s.zakup += k.zakup;
@@ -151,7 +216,17 @@ void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std:
 struct KwotySprzedazy {
     K nettoRazem, nettoA, nettoB, nettoC, netto22, zeroZwNp, vatA, vatB, vatC, vat22, vatRazem, brutto, bruttoRaportu;
 };
-bool RaportFiskalny(const WpisKsiegi& w) { return T(w, 6).left(11).toUpper() == u"RAPORT FISK"; }
+bool RaportFiskalny(const WpisKsiegi& w) {
+    // The kind's first eleven characters in capitals; a letter of the code page outside ASCII has no ASCII capital.
+    const QByteArrayView b = w.pole(6).wartoscBajty().first(std::min<qsizetype>(w.pole(6).wartoscBajty().size(), 11));
+    constexpr QByteArrayView kRaport("RAPORT FISK");
+    if (b.size() != kRaport.size()) return false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+        if (c != kRaport[i]) return false;
+    }
+    return true;
+}
 
 KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s) {
     KwotySprzedazy k;
@@ -171,7 +246,7 @@ KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s
     return k;
 }
 
-bool WpisSprzedazy(const WpisKsiegi& w) { return T(w, 6) == u"KorTAXFREE" || !P(w, 7).zero() || !P(w, 8).zero(); }
+bool WpisSprzedazy(const WpisKsiegi& w) { return Rowne(w, 6, "KorTAXFREE") || !P(w, 7).zero() || !P(w, 8).zero(); }
 
 const QString kKreskaS = QStringLiteral("!      -   ");
 const QString kKreskaSC = QStringLiteral("!     -    ");
@@ -188,15 +263,39 @@ void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
     p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
 }
 
+const QString kLiniaSprzedazy = QStringLiteral(
+    "!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!");
+
+// `kreska` the ruling under the entry, with the margin.
 void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                        const StawkiWydruku& s) {
+                        const StawkiWydruku& s, const QString& kreska) {
     const KwotySprzedazy k = KwotyWierszaSprzedazy(w, s);
-    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DoLewej(DataWystawienia(w, o), 5) + u'!' + DoLewej(DataOtrzymania(w, o), 5) +
-            u'!' + DoLewej(T(w, 3), 20) + u'!' + DoLewej(T(w, 4), 31) + KS(k.zeroZwNp) + KS(k.brutto) + KS(k.nettoA) +
-            KS(k.nettoB) + KSC(k.nettoC) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
-            KS(k.bruttoRaportu) + KS(k.vatRazem) + KS(k.vatA) + KS(k.vatB) + KSC(k.vatC) + u'!');
-    p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
+    LiniaWydruku l1(m);
+    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!';
+    l1.doLewej(DataWystawienia(w, o), 5) << u'!';
+    l1.doLewej(DataOtrzymania(w, o), 5) << u'!';
+    l1.doLewej(w.pole(3), 20) << u'!';
+    l1.doLewej(w.pole(4), 31);
+    l1.kwota(u"!", FormatKwoty10, k.zeroZwNp, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.brutto, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoA, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoB, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.nettoC, kKreskaSC)
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 20) << u'!';
+    l2.doLewej(w.pole(5), 31);
+    l2.kwota(u"!", FormatKwoty10, k.bruttoRaportu, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatRazem, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatA, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatB, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vatC, kKreskaSC)
+        << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
@@ -264,31 +363,58 @@ void GlowkaZakupow(Printer& p, const QString& m, const AppState& stan) {
 QString K10(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, QString::fromLatin1(kreska)); }
 QString K9(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty9, k, QString::fromLatin1(kreska)); }
 
+
 void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                     const StawkiWydruku& s) {
+                     const StawkiWydruku& s, Wydrukowane<WartosciZakupu>& wydrukowane, const QString& kreska) {
     const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
+    wydrukowane.zapamietaj(porzadkowy, z);
     const QString otrzymano = DataOtrzymania(w, o).left(5);
-    p.Linia(m + u'!' + F5(porzadkowy) + u'!' + DataWystawienia(w, o) + u'!' + DoPrawej(otrzymano, 5) + u'!' +
-            DoLewej(T(w, 3), 13) + u'!' + DoLewej(T(w, 4), 29) + K10(z.brutto, "!       -  ") + K10(z.nettoA, "!       -  ") +
-            K9(z.nettoB, "!      -  ") + K9(z.nettoC, "!      -  ") + K9(z.netto0, "!     -   ") +
-            K9(z.kosztOpodatkowany, "!     -   ") + K9(z.kosztNieopodatkowany, "!    -    ") + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 13) + u'!' + DoLewej(T(w, 5), 29) +
-            K10(z.doOdliczenia, "!       -  ") + K10(z.vatA, "!       -  ") + K9(z.vatB, "!      -  ") +
-            K9(z.vatC, "!     -   ") + K9(z.zwolnione + z.niepodlegajace, "!    -    ") + K9(z.vatKosztow, "!     -   ") +
-            (z.uwagi.isEmpty() ? QStringLiteral("!     -   ") : u'!' + DoLewej(z.uwagi, 9)) + u'!');
-    p.Linia(m + kLiniaZakupow);
+    LiniaWydruku l1(m);
+    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!' << DataWystawienia(w, o) << u'!';
+    l1.doPrawej(otrzymano, 5) << u'!';
+    l1.doLewej(w.pole(3), 13) << u'!';
+    l1.doLewej(w.pole(4), 29);
+    l1.kwota(u"!", FormatKwoty10, z.brutto, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, z.nettoA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, z.nettoB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.nettoC, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.netto0, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.kosztOpodatkowany, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.kosztNieopodatkowany, u"!    -    ")
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 13) << u'!';
+    l2.doLewej(w.pole(5), 29);
+    l2.kwota(u"!", FormatKwoty10, z.doOdliczenia, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, z.vatA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, z.vatB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, z.vatC, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, z.zwolnione + z.niepodlegajace, u"!    -    ")
+        .kwota(u"!", FormatKwoty9, z.vatKosztow, u"!     -   ");
+    if (z.uwagi.isEmpty())
+        l2 << u"!     -   ";
+    else
+        (l2 << u'!').doLewej(z.uwagi, 9);
+    l2 << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                        const OkresWydruku& o, const StawkiWydruku& s, const AppState& stan) {
+                        const OkresWydruku& o, const StawkiWydruku& s, const AppState& stan,
+                        const Wydrukowane<WartosciZakupu>& wydrukowane) {
     WartosciZakupu sum;
     // The deductible half of the rate-A VAT of the month, as the month summary of the book counts it.
     const KontekstKsiegi kontekst = KontekstKsiegiOkresu(stan, o.okres());
     PodsumowanieKsiegi podsumowanie;
+    int kolejny = 0;
     for (const WpisKsiegi& w : wpisy) {
         PodsumujWpis(w, kontekst, podsumowanie);
         if (!WpisZakupu(w)) continue;
-        const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
+        const WartosciZakupu z = wydrukowane.wartosci(++kolejny, [&] { return WartosciWpisuZakupu(w, s, o.rrrr); });
         sum.netto += z.netto;
         sum.nettoA += z.nettoA, sum.nettoB += z.nettoB, sum.nettoC += z.nettoC, sum.netto0 += z.netto0;
         sum.zwolnione += z.zwolnione, sum.niepodlegajace += z.niepodlegajace;
@@ -313,16 +439,16 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
 }  // namespace
 
 bool WpisZakupu(const WpisKsiegi& w) {
-    const QString rodzaj = T(w, 6);
-    return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero() || rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+    return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero() || Rowne(w, 6, "KorZakupVAT") || Rowne(w, 6, "KorPozZakVAT");
 }
 
 WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, const QString& rok) {
     WartosciZakupu z;
     z.uwagi = T(w, 15);
-    const QString rodzaj = T(w, 6);
-    const bool samochod = T(w, 33) == u"50";
-    z.czescTowarowa = !P(w, 9).zero() || rodzaj == u"KorZakupVAT" || rodzaj == u"KorPozZakVAT";
+    const bool samochod = Rowne(w, 33, "50");
+    // The amounts the values are made of, each read once.
+    const K p9 = P(w, 9), p10 = P(w, 10), p11 = P(w, 11);
+    z.czescTowarowa = !p9.zero() || Rowne(w, 6, "KorZakupVAT") || Rowne(w, 6, "KorPozZakVAT");
     if (z.czescTowarowa) {
         z.nettoA = P(w, 22), z.nettoB = P(w, 20), z.nettoC = P(w, 19), z.netto0 = P(w, 18);
         z.zwolnione = P(w, 23), z.niepodlegajace = P(w, 31);
@@ -337,7 +463,7 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
     }
     K pole13 = P(w, 13);
     K vatKosztuA;
-    z.czescKosztowa = !(P(w, 10) + P(w, 11) + pole13).zero();
+    z.czescKosztowa = !(p10 + p11 + pole13).zero();
     if (z.czescKosztowa) {
         const K n28 = P(w, 28);
         if (!n28.zero() && samochod) {
@@ -355,7 +481,7 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
             vatKosztuA = n28.vat(s.A);
         }
         const K vatKosztuB = P(w, 26).vat(s.B), vatKosztu22 = P(w, 27).vat(0.22), vatKosztuC = P(w, 25).vat(s.C);
-        const K koszt = P(w, 10) + P(w, 11) + pole13;
+        const K koszt = p10 + p11 + pole13;
         const K vatKosztu = vatKosztuB + vatKosztuA + vatKosztuC + vatKosztu22;
         if (vatKosztu.zero() && !koszt.zero()) {
             z.kosztNieopodatkowany = koszt;
@@ -365,7 +491,7 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
         }
     }
     z.doOdliczenia = z.vatA + z.vatB + z.vatC + z.vat22 + z.vatKosztow;
-    z.netto = P(w, 9) + P(w, 10) + P(w, 11) + pole13;
+    z.netto = p9 + p10 + p11 + pole13;
     z.brutto = (z.doOdliczenia + z.netto).zaokraglona();
     return z;
 }
@@ -393,9 +519,13 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
     r.imie = rok.imie;
     r.drukuje = [](const WpisKsiegi&) { return true; };
     r.glowka = GlowkaKsiazki;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisKsiazki(p, m, w, rok.przedMiesiacem + n, *o, A); };
+    Wydrukowane<KwotyKsiazki> wydrukowane;
+    const QString kreska = r.margines + kLiniaKsiazki;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        WpisKsiazki(p, m, w, n, rok.przedMiesiacem + n, *o, A, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieKsiazki(p, m, n, wpisy, *o, A);
+        ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }
@@ -415,7 +545,8 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
     r.imie = stan.wlasna.ImieWlasciciela;
     r.drukuje = WpisSprzedazy;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s); };
+    const QString kreska = r.margines + kLiniaSprzedazy;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s, kreska); };
     r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
     };
@@ -438,9 +569,13 @@ WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const
     r.imie = stan.wlasna.ImieWlasciciela;
     r.drukuje = WpisZakupu;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupuLinie(p, m, w, n, *o, s); };
+    Wydrukowane<WartosciZakupu> wydrukowane;
+    const QString kreska = r.margines + kLiniaZakupow;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        WpisZakupuLinie(p, m, w, n, *o, s, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan);
+        ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan, wydrukowane);
     };
     r.bladPierwszejGlowki = QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona");
     r.tytulBleduPierwszejGlowki = QStringLiteral(" Włącz Drukarkę");

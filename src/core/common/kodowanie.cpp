@@ -37,6 +37,8 @@ const Odwrotna& odwrotna() {
 }
 }  // namespace
 
+char16_t ZnakWindows1250(unsigned char b) { return b < 0x80 ? char16_t{b} : kGorna[b - 0x80]; }
+
 void ZWindows1250Do(QByteArrayView bajty, QChar* w) {
     for (qsizetype i = 0; i < bajty.size(); ++i) {
         const auto b = static_cast<unsigned char>(bajty[i]);

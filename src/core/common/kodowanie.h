@@ -8,3 +8,5 @@ QString ZWindows1250(QByteArrayView bajty);
 // The same characters written at `cel`, one for each byte (bajty.size() of them): a text put together in place.
 void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
 QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'
+// The character of one byte of the code page (U+FFFD for the five bytes it leaves undefined).
+char16_t ZnakWindows1250(unsigned char bajt);

@@ -13,11 +13,21 @@
 #include "core/sales/zestawienie_rachunkow.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-int NumerDlugu(const Dlug& d) { return CalkowitaZKropki(d.NrKolejny.tekst()); }
+int NumerDlugu(const Dlug& d) {
+    // Nearly every number is a few plain digits, read off its bytes.
+    const QByteArrayView v = d.NrKolejny.wartoscBajty();
+    int n = 0;
+    for (qsizetype i = 0; i < v.size() && v.size() <= 9; ++i) {
+        if (v[i] < '0' || v[i] > '9') return CalkowitaZKropki(d.NrKolejny.tekst());
+        n = n * 10 + (v[i] - '0');
+    }
+    return v.isEmpty() || v.size() > 9 ? CalkowitaZKropki(d.NrKolejny.tekst()) : n;
+}
 
 void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     const QString tekst = plik == PlikDlugow::Raty
@@ -36,9 +46,11 @@ void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
 }
 
 // The records of a view's file that pass `warunek`, up to the first one that cannot be read; `brak` is the
-// message of a missing file (none: a missing file lists nothing silently).
-ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, const QString& brak,
-                           const std::function<bool(const Dlug&, std::int64_t saldo, bool przeterminowany)>& warunek) {
+// message of a missing file (none: a missing file lists nothing silently). `ostatni`, when given, gets the last
+// record listed before `warunek` chose.
+// `pola` the items `warunek` reads beside the sums and the due date.
+ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, const QString& brak, const WarunekDlugu& warunek,
+                           const std::vector<int>& pola = {}, std::optional<Dlug>* ostatni = nullptr) {
     ListaRejestruDlugow lista;
     const Sciezka sciezka = SciezkaDlugow(KatalogFirmy(stan), plik);
     if (!sciezka.istniejePlik()) {
@@ -46,29 +58,34 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    OdczytDlugow odczyt = CzytajDlugi(CzytajPlik(sciezka));
-    lista.rekordPrzerwania = odczyt.rekordPrzerwania;
+    std::vector<int> potrzebne(pola);
+    for (int p = 11; p <= 31; ++p) potrzebne.push_back(p);  // the amount, the repayments and the due date
+    PrzegladDlugow przeglad(CzytajPlik(sciezka), potrzebne);
+    lista.wiersze.zBajtow(przeglad.czytnik());
+    lista.wiersze.reserve(przeglad.miejsceNaRekordy(128));
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
-    lista.wiersze.reserve(odczyt.rekordy.size());
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        Dlug& d = odczyt.rekordy[i];
+    qsizetype ostatniStart = -1;
+    while (przeglad.nastepny()) {
+        const Dlug& d = przeglad.rekord();
         ++stan.klient.LicznikRekordow;
-        WierszRejestruDlugow w;
+        std::int64_t splata = 0, saldo = 0;
         try {
-            w.splata = GroszeSplat(d, plik);
-            w.saldo = GroszeKwotyDlugu(d) - w.splata;
+            splata = GroszeSplat(d, plik);
+            saldo = GroszeKwotyDlugu(d) - splata;
         } catch (const Blad&) {
-            lista.rekordPrzerwania = static_cast<int>(i) + 1;
+            lista.rekordPrzerwania = przeglad.numer();
             break;
         }
-        w.przeterminowany = DlugPrzeterminowany(w.saldo, d.TerminSplaty, kluczDnia);
-        if (!warunek(d, w.saldo, w.przeterminowany)) continue;
-        razem.dodajGrosze(w.saldo);
-        w.dlug = std::move(d);
-        lista.wiersze.push_back(std::move(w));
+        ostatniStart = przeglad.start();
+        const bool przeterminowany = DlugPrzeterminowany(saldo, d.TerminSplaty, kluczDnia);
+        if (!warunek(d, saldo, przeterminowany)) continue;
+        razem.dodajGrosze(saldo);
+        lista.wiersze.dodaj(przeglad.start(), splata, saldo, przeterminowany);
     }
+    if (!lista.rekordPrzerwania) lista.rekordPrzerwania = przeglad.rekordPrzerwania();
+    if (ostatni && ostatniStart >= 0) *ostatni = RekordOd<Dlug>(*przeglad.czytnik(), ostatniStart);
     lista.razem = razem.grosze();
     if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, plik, lista.rekordPrzerwania);
     return lista;
@@ -118,13 +135,10 @@ void PanelDoRekordu(const PanelDlugu& p, Dlug& d, const QString& kwotaDlugu) {
 }
 
 // The place of the chosen debt in the records: its number, and items 2, 3 and 9 as loaded.
+bool TenWybrany(const Dlug& d, const WybranyDlug& w);
 std::optional<std::size_t> MiejsceWybranego(const std::vector<Dlug>& rekordy, const WybranyDlug& w) {
-    for (std::size_t i = 0; i < rekordy.size(); ++i) {
-        const Dlug& d = rekordy[i];
-        if (NumerDlugu(d) == w.numer && d.Nazwisko.tekst() == w.nazwisko && d.Imie.tekst() == w.imie &&
-            d.NrFaktury.tekst() == w.nrFaktury)
-            return i;
-    }
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (TenWybrany(rekordy[i], w)) return i;
     return std::nullopt;
 }
 
@@ -155,6 +169,39 @@ std::optional<std::vector<Dlug>> CzytajCaly(ZapisWieluPlikow& zapis, const QStri
         }
     }
     return std::move(odczyt.rekordy);
+}
+// The records of a held file one after another as CzytajCaly reads them, each split whole and given to
+// `kazdy` with where it starts, without keeping them. Gives the file's bytes (none for a missing file, which
+// has no records), which the items `kazdy` was given point into; nothing, after the message CzytajCaly gives,
+// when the file does not read whole (what `kazdy` was given is then to be dropped).
+using BajtyDlugow = std::shared_ptr<const CzytnikPozycji>;
+std::optional<BajtyDlugow> PrzejdzCaly(ZapisWieluPlikow& zapis, const QString& katalog, PlikDlugow plik,
+                                       Dialogs& dialogs, int krok,
+                                       const std::function<void(const Dlug&, qsizetype start)>& kazdy) {
+    BlokadaZapisu& b = zapis.wez(SciezkaDlugow(katalog, plik), krok);
+    if (!b.istnieje()) return BajtyDlugow{};
+    PrzegladDlugow przeglad(b.czytaj());
+    int zly = 0;  // the first record whose amounts are no number
+    while (przeglad.nastepny()) {
+        if (zly) continue;  // a record cut short further on is named first
+        try {
+            GroszeSalda(przeglad.rekord(), plik);
+        } catch (const Blad&) {
+            zly = przeglad.numer();
+            continue;
+        }
+        kazdy(przeglad.rekord(), przeglad.start());
+    }
+    const int rekord = przeglad.rekordPrzerwania() ? przeglad.rekordPrzerwania() : zly;
+    if (!rekord) return przeglad.czytnik();
+    PokazNiepelny(dialogs, plik, rekord);
+    return std::nullopt;
+}
+
+// The place of the chosen debt in the records: its number, and items 2, 3 and 9 as loaded.
+bool TenWybrany(const Dlug& d, const WybranyDlug& w) {
+    return NumerDlugu(d) == w.numer && d.Nazwisko.tekst() == w.nazwisko && d.Imie.tekst() == w.imie &&
+           d.NrFaktury.tekst() == w.nrFaktury;
 }
 }  // namespace
 
@@ -279,10 +326,68 @@ QString WierszRejestruDlugow::komorka(int kolumna) const {
     return {};
 }
 
+WierszeRejestruDlugow::WierszeRejestruDlugow(std::vector<WierszRejestruDlugow> wiersze) {
+    reserve(wiersze.size());
+    for (WierszRejestruDlugow& w : wiersze) push_back(std::move(w));
+}
+
+WierszeRejestruDlugow::WierszeRejestruDlugow(const WierszeRejestruDlugow& inne)
+    : miejsca_(inne.miejsca_), czytnik_(inne.czytnik_), gotowe_(inne.gotowe_.size()) {
+    for (std::size_t i = 0; i < miejsca_.size(); ++i)
+        if (miejsca_[i].start < 0) gotowe_[i] = std::make_unique<WierszRejestruDlugow>(*inne.gotowe_[i]);
+}
+
+WierszeRejestruDlugow& WierszeRejestruDlugow::operator=(const WierszeRejestruDlugow& inne) {
+    if (this != &inne) *this = WierszeRejestruDlugow(inne);
+    return *this;
+}
+
+WierszeRejestruDlugow::~WierszeRejestruDlugow() = default;
+
+const WierszRejestruDlugow& WierszeRejestruDlugow::operator[](std::size_t i) const {
+    std::unique_ptr<WierszRejestruDlugow>& w = gotowe_[i];
+    if (!w) {
+        const Miejsce& m = miejsca_[i];
+        w = std::make_unique<WierszRejestruDlugow>();
+        w->dlug = RekordOd<Dlug>(*czytnik_, m.start);
+        w->splata = m.splata;
+        w->saldo = m.saldo;
+        w->przeterminowany = m.przeterminowany;
+    }
+    return *w;
+}
+
+const WierszRejestruDlugow& WierszeRejestruDlugow::at(std::size_t i) const {
+    if (i >= size()) throw std::out_of_range("row");
+    return (*this)[i];
+}
+
+void WierszeRejestruDlugow::reserve(std::size_t n) {
+    miejsca_.reserve(n);
+    gotowe_.reserve(n);
+}
+
+void WierszeRejestruDlugow::push_back(WierszRejestruDlugow wiersz) {
+    miejsca_.push_back({});
+    gotowe_.push_back(std::make_unique<WierszRejestruDlugow>(std::move(wiersz)));
+}
+
+void WierszeRejestruDlugow::dodaj(qsizetype start, std::int64_t splata, std::int64_t saldo, bool przeterminowany) {
+    miejsca_.push_back({start, splata, saldo, przeterminowany});
+    gotowe_.emplace_back();
+}
+
+std::vector<WierszRejestruDlugow> WierszeRejestruDlugow::wektor() const {
+    std::vector<WierszRejestruDlugow> wynik;
+    wynik.reserve(size());
+    for (const WierszRejestruDlugow& w : *this) wynik.push_back(w);
+    return wynik;
+}
+
 QString ListaRejestruDlugow::tekstRazem() const { return TekstGroszy(razem); }
 
 bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia) {
-    return saldo > 0 && KluczTerminu(termin.tekst()) < kluczDnia;
+    return saldo > 0 && TerminPrzed(termin, kluczDnia);
 }
 
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs) {
@@ -310,6 +415,12 @@ ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlug
     return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), Wszystkie);
 }
 
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WarunekDlugu& warunek,
+                                     const std::vector<int>& pola, std::optional<Dlug>& ostatni) {
+    ostatni.reset();
+    return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), warunek, pola, &ostatni);
+}
+
 ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,
                                          const QString& skrot, const QString& nrFaktury) {
     const QString nazwiskoWielkie = nazwisko.toUpper(), skrotWielki = skrot.toUpper();
@@ -322,7 +433,7 @@ ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, Widok
         const bool klient = (d.Nazwisko.tekst() == nazwiskoWielkie && skrot.isEmpty()) ||
                             skrotRekordu.toUpper() == skrotWielki;
         return klient && d.NrFaktury.tekst() == nrFaktury && (!przeterminowane || p);
-    });
+    }, {2, 3, 9, 34});
 }
 
 ListaRejestruDlugow FiltrujDlugi(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nip,
@@ -342,7 +453,7 @@ ListaRejestruDlugow FiltrujDlugi(AppState& stan, Dialogs& dialogs, WidokDlugow w
         case Pole::Brak: return false;
         }
         return false;
-    });
+    }, {2, 34, 35});
 }
 
 WynikWyboruDlugu WybierzDlug(AppState& stan, Dialogs& dialogs, WidokDlugow widok, int numer, const StopaOdsetek& stopa,
@@ -462,20 +573,37 @@ WynikZmianyDlugow ZapiszZmianyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugo
     int krok = 2;
     try {
         const QString kwota = ZKropkaNaPrzecinek(panel.txtKwotaDlugu);
-        if (!PrzepiszDlugiPoZmianie(KatalogFirmy(stan), dialogs, PlikWidoku(widok), krok,
-                                    [&](std::vector<Dlug>& rekordy) {
-                                        const std::optional<std::size_t> i = MiejsceWybranego(rekordy, wybrany);
-                                        if (!i) {
-                                            PokazNieZnaleziony(dialogs);
-                                            return false;
-                                        }
-                                        krok = 6;
-                                        PanelDoRekordu(panel, rekordy[*i], kwota);
-                                        krok = 10;
-                                        return true;
-                                    },
-                                    punkt))
+        const QString katalog = KatalogFirmy(stan);
+        const PlikDlugow plik = PlikWidoku(widok);
+        const Sciezka sciezka = SciezkaDlugow(katalog, plik);
+        ZapisWieluPlikow zapis(katalog);
+        zapis.ustawPunktKroku(punkt);
+        if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
+        // The records before the chosen one and those after it go in as read; the chosen one is written anew
+        // between them.
+        QByteArray przed, po;
+        PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
+        std::optional<Dlug> zmieniany;
+        const std::optional<BajtyDlugow> bajty = PrzejdzCaly(zapis, katalog, plik, dialogs, krok, [&](const Dlug& d, qsizetype) {
+            if (!zmieniany && TenWybrany(d, wybrany)) zmieniany = d;
+            else ZapiszRekord(zmieniany ? pisarzPo : pisarzPrzed, d, Ksztalt::WierszNaRekord);
+        });
+        if (!bajty) return wynik;
+        if (!zmieniany) {
+            PokazNieZnaleziony(dialogs);
             return wynik;
+        }
+        pisarzPrzed.zakoncz();
+        pisarzPo.zakoncz();
+        krok = 6;
+        PanelDoRekordu(panel, *zmieniany, kwota);
+        krok = 10;
+        przed.reserve(przed.size() + po.size() + 512);
+        ZapiszRekord(przed, *zmieniany, Ksztalt::WierszNaRekord);
+        przed.append(po);
+        po.clear();
+        zapis.zapisz(sciezka, NazwaTymczasowaDlugow(plik), std::move(przed));
+        zapis.zatwierdz();
         wynik.panel.txtKwotaDlugu = kwota;
         wynik.zapisano = true;
     } catch (const Blad& b) {
@@ -563,30 +691,49 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
             if (!dlugi.istniejePlik()) CzytajPlik(dlugi);
-            const std::optional<std::vector<Dlug>> rekordy = CzytajCaly(zapis, katalog, PlikDlugow::Dlugi, dialogs, krok);
-            if (!rekordy) return wynik;
+            // The debts that stay go in renumbered as they are read; those that move are taken once the paid
+            // file is counted.
+            QByteArray zostaja;
+            PisarzRekordow pisarz(zostaja);
+            std::vector<qsizetype> przenoszone;
+            int rekordow = 0, zostaje = 0;
+            const std::optional<BajtyDlugow> bajty =
+                PrzejdzCaly(zapis, katalog, PlikDlugow::Dlugi, dialogs, krok, [&](const Dlug& r, qsizetype start) {
+                    ++rekordow;
+                    const std::int64_t saldo = GroszeSalda(r);
+                    if (saldo > -100 && saldo < 100) {
+                        przenoszone.push_back(start);
+                        return;
+                    }
+                    const Item numer = Item::Liczba(++zostaje);
+                    std::apply(
+                        [&](const auto&... pole) {
+                            const Item* pola[] = {&pole...};
+                            pola[0] = &numer;
+                            pisarz.rekord(pola, sizeof...(pole), Ksztalt::WierszNaRekord);
+                        },
+                        r.pola());
+                });
+            if (!bajty) return wynik;
+            pisarz.zakoncz();
             krok = 111;
-            const std::optional<std::vector<Dlug>> wSplatach = CzytajCaly(zapis, katalog, PlikDlugow::Splaty, dialogs, krok);
-            if (!wSplatach) return wynik;
-            int numerSplaty = static_cast<int>(wSplatach->size());
-            std::vector<Dlug> zostaja, przeniesione;
-            for (const Dlug& d : *rekordy) {
-                const std::int64_t saldo = GroszeSalda(d);
-                if (saldo > -100 && saldo < 100) {
-                    Dlug s = d;
+            int numerSplaty = 0;
+            if (!PrzejdzCaly(zapis, katalog, PlikDlugow::Splaty, dialogs, krok, [&](const Dlug&, qsizetype) { ++numerSplaty; }))
+                return wynik;
+            if (rekordow > 0) {
+                QByteArray przeniesione;
+                PisarzRekordow pisarzSplat(przeniesione);
+                for (qsizetype start : przenoszone) {
+                    Dlug s = RekordOd<Dlug>(**bajty, start);
                     s.NrKolejny = Item::Liczba(++numerSplaty);
                     s.DataPrzeniesienia = Item::Tekst(stan.data.DataListy);
-                    przeniesione.push_back(std::move(s));
-                } else {
-                    zostaja.push_back(d);
+                    ZapiszRekord(pisarzSplat, s, Ksztalt::WierszNaRekord);
                 }
-            }
-            if (!rekordy->empty()) {
+                pisarzSplat.zakoncz();
                 krok = 10;
-                Przenumeruj(zostaja);
-                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZapiszDlugi(zostaja));
-                if (!przeniesione.empty())
-                    zapis.dopisz(splaty, ZapiszDlugi(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
+                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), std::move(zostaja));
+                if (!przenoszone.empty())
+                    zapis.dopisz(splaty, std::move(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
                 krok = 20;
                 zapis.zatwierdz();
             }

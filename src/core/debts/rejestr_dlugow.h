@@ -13,6 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct AppState;
@@ -35,8 +38,71 @@ struct WierszRejestruDlugow {
     QString komorka(int kolumna) const;
 };
 
+// The rows of a listing, read like a vector of rows. A row listed from a file keeps where its record starts in
+// the file's bytes and its sums, and its record is split into its items the first time the row is asked for;
+// rows added after the listing are kept as given. A vector of rows stands in for it as it is.
+class WierszeRejestruDlugow {
+public:
+    WierszeRejestruDlugow() = default;
+    WierszeRejestruDlugow(std::vector<WierszRejestruDlugow> wiersze);  // NOLINT: stands in for it
+    WierszeRejestruDlugow(const WierszeRejestruDlugow& inne);
+    WierszeRejestruDlugow& operator=(const WierszeRejestruDlugow& inne);
+    WierszeRejestruDlugow(WierszeRejestruDlugow&&) noexcept = default;
+    WierszeRejestruDlugow& operator=(WierszeRejestruDlugow&&) noexcept = default;
+    ~WierszeRejestruDlugow();
+
+    std::size_t size() const { return miejsca_.size(); }
+    bool empty() const { return miejsca_.empty(); }
+    const WierszRejestruDlugow& operator[](std::size_t i) const;
+    const WierszRejestruDlugow& at(std::size_t i) const;
+    const WierszRejestruDlugow& front() const { return (*this)[0]; }
+    const WierszRejestruDlugow& back() const { return (*this)[size() - 1]; }
+    void reserve(std::size_t n);
+    void push_back(WierszRejestruDlugow wiersz);
+    // The bytes of the listing the rows below come from.
+    void zBajtow(std::shared_ptr<const CzytnikPozycji> czytnik) { czytnik_ = std::move(czytnik); }
+    // A row of the record at `start` of those bytes, with its sums.
+    void dodaj(qsizetype start, std::int64_t splata, std::int64_t saldo, bool przeterminowany);
+    std::vector<WierszRejestruDlugow> wektor() const;
+    operator std::vector<WierszRejestruDlugow>() const { return wektor(); }  // NOLINT: reads like a vector
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = WierszRejestruDlugow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const WierszRejestruDlugow*;
+        using reference = const WierszRejestruDlugow&;
+        const_iterator(const WierszeRejestruDlugow* w, std::size_t i) : w_(w), i_(i) {}
+        reference operator*() const { return (*w_)[i_]; }
+        pointer operator->() const { return &(*w_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator& inny) const { return i_ == inny.i_; }
+        bool operator!=(const const_iterator& inny) const { return i_ != inny.i_; }
+
+    private:
+        const WierszeRejestruDlugow* w_;
+        std::size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Miejsce {
+        qsizetype start = -1;  // -1: a row kept as given
+        std::int64_t splata = 0, saldo = 0;
+        bool przeterminowany = false;
+    };
+    std::vector<Miejsce> miejsca_;
+    std::shared_ptr<const CzytnikPozycji> czytnik_;
+    mutable std::vector<std::unique_ptr<WierszRejestruDlugow>> gotowe_;
+};
+
 struct ListaRejestruDlugow {
-    std::vector<WierszRejestruDlugow> wiersze;
+    WierszeRejestruDlugow wiersze;
     std::int64_t razem = 0;     // the balances of the rows listed, in grosze
     int rekordPrzerwania = 0;   // the record that could not be read (named to the user); 0 when the file read whole
     bool brakPliku = false;
@@ -53,6 +119,13 @@ ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs);
 ListaRejestruDlugow ListujWidokDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok);
 // Every record of the view's file, as the refill after a change lists it.
 ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok);
+// The records of that listing that `warunek` takes (given each record read, its balance and its overdue mark),
+// the total of their balances; `ostatni` gets the last record of the whole listing (nothing when it is empty).
+// The record `warunek` is given holds the items `pola` (1 to 38), the amount, the repayments and the due
+// date; the others are empty there (the rows have them all).
+using WarunekDlugu = std::function<bool(const Dlug&, std::int64_t saldo, bool przeterminowany)>;
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WarunekDlugu& warunek,
+                                     const std::vector<int>& pola, std::optional<Dlug>& ostatni);
 
 // "NrFaktury(np00044)": the customer of the panel's name or short name and the invoice number typed.
 ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,

@@ -1,6 +1,7 @@
 #include "core/debts/rozliczenie_klienta.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
@@ -10,6 +11,8 @@
 #include "core/sales/wydruk_wz.h"
 
 #include <QDate>
+
+#include <array>
 
 namespace {
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
@@ -46,22 +49,54 @@ QString RozliczenieKlienta::LBRazemDlug() const { return TekstGroszy(razem); }
 QString RozliczenieKlienta::lbPrzeterminowane() const { return TekstGroszy(przeterminowane); }
 QString RozliczenieKlienta::lbRazemOdsetki() const { return stopa ? TekstGroszy(odsetki) : QString(); }
 
+namespace {
+// The length of a stored value's text once the white space at its ends is cut as QString::trimmed cuts it,
+// read off its bytes (each byte is one character of the text).
+qsizetype DlugoscBezOdstepow(QByteArrayView v) {
+    static const std::array<bool, 256> odstep = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char znak = static_cast<char>(b);
+            t[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&znak, 1)).at(0).isSpace();
+        }
+        return t;
+    }();
+    const auto jest = [&](qsizetype i) { return odstep[static_cast<unsigned char>(v[i])]; };
+    qsizetype od = 0, dl = v.size();
+    while (od < dl && jest(od)) ++od;
+    while (dl > od && jest(dl - 1)) --dl;
+    return dl - od;
+}
+
+// A value that equals `wzor` (a trimmed text, not empty), blanks around and letter case aside: texts of
+// other lengths are told apart on the bytes.
+bool RownyBezWielkosci(QByteArrayView wartosc, const QString& wzor) {
+    return !wzor.isEmpty() && DlugoscBezOdstepow(wartosc) == wzor.size() &&
+           ZWindows1250(wartosc).trimmed().compare(wzor, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 RozliczenieKlienta RozliczKlienta(AppState& stan, Dialogs& dialogs, const StopaOdsetek& stopa) {
     RozliczenieKlienta r;
     r.stopa = stopa.stopa.has_value();
     const QString skrot = stan.klient.SkrotKlienta.trimmed(), nazwisko = stan.klient.NazwiskoKlienta.trimmed();
     if (skrot.isEmpty() && nazwisko.isEmpty()) return r;
-    const ListaRejestruDlugow lista = ListujPlikDlugow(stan, dialogs, WidokDlugow::Dlugi);
+    std::optional<Dlug> ostatni;
+    const ListaRejestruDlugow lista = ListujPlikDlugow(
+        stan, dialogs, WidokDlugow::Dlugi,
+        [&](const Dlug& d, std::int64_t, bool) {
+            const QByteArrayView n = d.Nazwisko.wartoscBajty(), s = d.Skrot.wartoscBajty();
+            return RownyBezWielkosci(s.isEmpty() ? n : s, skrot) || RownyBezWielkosci(n, nazwisko);
+        },
+        {2, 34}, ostatni);
     r.rekordPrzerwania = lista.rekordPrzerwania;
+    // The key of the last record listed, as the grid's last row leaves it.
+    if (ostatni) stan.klient.KluczKlienta = KluczKlienta(*ostatni);
     SumaKwot razem, przeterminowane, odsetki;
     stan.klient.LicznikRekordow = 0;
     for (const WierszRejestruDlugow& w : lista.wiersze) {
         const Dlug& d = w.dlug;
-        stan.klient.KluczKlienta = KluczKlienta(d);
         const QString skrotRekordu = d.Skrot.tekst().isEmpty() ? d.Nazwisko.tekst() : d.Skrot.tekst();
-        const bool ten = (!skrot.isEmpty() && skrotRekordu.trimmed().compare(skrot, Qt::CaseInsensitive) == 0) ||
-                         (!nazwisko.isEmpty() && d.Nazwisko.tekst().trimmed().compare(nazwisko, Qt::CaseInsensitive) == 0);
-        if (!ten) continue;
         ++stan.klient.LicznikRekordow;
         r.nabywca = {d.Nazwisko.tekst(), d.Imie.tekst(), d.Nip.tekst(),  d.Miejscowosc.tekst(), d.Ulica.tekst(),
                      d.NrDomu.tekst(),   d.Lokal.tekst(), d.Telefon.tekst(), d.Kod.tekst(),     skrotRekordu};

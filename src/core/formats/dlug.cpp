@@ -1,6 +1,7 @@
 #include "core/formats/dlug.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
@@ -46,10 +47,17 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
                              przedZamiana);
 }
 
+namespace {
+// A repayment by its form: a text (the stored form) by the regional reader, off its bytes.
+double KwotaSplaty(const Item& kwota, QByteArrayView wartosc) {
+    return kwota.jestTekstem() ? LiczbaRegionalnaZBajtow(wartosc) : LiczbaZPozycji(kwota);
+}
+}  // namespace
+
 std::int64_t GroszeSplat(const Dlug& dlug) {
     SumaKwot suma;
     for (const SplataDlugu& s : dlug.Splaty)
-        if (!s.KwotaSplaty.pusty()) suma.dodaj(LiczbaZPozycji(s.KwotaSplaty));
+        if (const QByteArrayView v = s.KwotaSplaty.wartoscBajty(); !v.isEmpty()) suma.dodaj(KwotaSplaty(s.KwotaSplaty, v));
     return suma.grosze();
 }
 
@@ -88,6 +96,19 @@ QString TekstKwotySplaty(const QString& wpisana) {
 QString KluczTerminu(const QString& data) {
     if (data.isEmpty()) return {};
     return data.right(4) + data.mid(3, 2) + data.left(2);
+}
+
+bool TerminPrzed(const Item& termin, const QString& kluczDnia) {
+    const QByteArrayView t = termin.wartoscBajty();
+    const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+    bool prosty = t.size() == 10 && kluczDnia.size() == 8;
+    for (qsizetype i = 0; prosty && i < 10; ++i) prosty = i == 2 || i == 5 ? t[i] == '-' : cyfra(t[i]);
+    for (qsizetype i = 0; prosty && i < 8; ++i) prosty = kluczDnia[i].unicode() < 0x80;
+    if (!prosty) return KluczTerminu(ZWindows1250(t)) < kluczDnia;
+    const char klucz[8] = {t[6], t[7], t[8], t[9], t[3], t[4], t[0], t[1]};
+    for (qsizetype i = 0; i < 8; ++i)
+        if (klucz[i] != static_cast<char>(kluczDnia[i].unicode())) return klucz[i] < static_cast<char>(kluczDnia[i].unicode());
+    return false;
 }
 
 QString KluczKlienta(const Dlug& dlug) { return dlug.Nazwisko.tekst() + dlug.Imie.tekst() + dlug.Skrot.tekst(); }

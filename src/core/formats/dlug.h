@@ -7,6 +7,7 @@
 // Here too are the rules by which every reader turns a record back into amounts, dates and keys.
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
@@ -75,6 +76,10 @@ OdczytDlugow CzytajDlugi(QByteArray bajty);
 // its folder) when the file is missing.
 OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& LicznikRekordow);
 
+// The records of a debts file's bytes one after another, read as CzytajDlugi reads them but without keeping
+// them (a listing of many debts looks at each record once and splits again only the few it shows).
+using PrzegladDlugow = PrzegladRekordow<Dlug>;
+
 // The records, one line each ended by CR LF.
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);
 // Appends `nowy` as one line with item 1 the number of records in the file + 1, counted now; the file is
@@ -113,6 +118,9 @@ std::int64_t GroszeSalda(const Dlug& dlug, PlikDlugow plik);
 QString TekstKwotySplaty(const QString& wpisana);
 // The key that orders dates "dd-mm-yyyy": "yyyymmdd"; an empty date gives the empty key, smaller than all.
 QString KluczTerminu(const QString& data);
+// True when the key of the date `termin` holds orders before `kluczDnia` (a key as KluczTerminu gives), as the
+// two texts compare; a date of plain digits and dashes is compared on its bytes.
+bool TerminPrzed(const Item& termin, const QString& kluczDnia);
 // The customer key of a record: surname, first name and short name joined.
 QString KluczKlienta(const Dlug& dlug);
 // The file name of the document of a debt, "Fs" + yy + mm + the five-digit number + ".dat", from a sale date

@@ -48,3 +48,8 @@ void PrzepiszKlientow(const Sciezka& plik, PrzepisanieKlientow rodzaj, const std
                       const PunktPrzepisania& przedZamiana) {
     ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaKlientow(rodzaj), ZapiszKlientow(klienci), przedZamiana);
 }
+
+void PrzepiszKlientow(BlokadaZapisu& blokada, PrzepisanieKlientow rodzaj, const std::vector<Klient>& klienci,
+                      const PunktPrzepisania& przedZamiana) {
+    blokada.przepisz(NazwaTymczasowaKlientow(rodzaj), ZapiszKlientow(klienci), przedZamiana);
+}

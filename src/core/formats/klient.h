@@ -103,3 +103,6 @@ int DopiszKlienta(const Sciezka& plik, Klient nowy);
 // the new one takes its name.
 void PrzepiszKlientow(const Sciezka& plik, PrzepisanieKlientow rodzaj, const std::vector<Klient>& klienci,
                       const PunktPrzepisania& przedZamiana = {});
+// The same for the file held from its read (`blokada`), so that nothing another workstation writes in between is lost.
+void PrzepiszKlientow(BlokadaZapisu& blokada, PrzepisanieKlientow rodzaj, const std::vector<Klient>& klienci,
+                      const PunktPrzepisania& przedZamiana = {});

@@ -2,16 +2,8 @@
 
 #include "core/common/bledy.h"
 
-#include <array>
-
-Item& Kontrahent::pole(int pozycja) {
-    std::array<Item*, LiczbaPozycjiKontrahenta> pola{};
-    std::size_t i = 0;
-    std::apply([&](auto&... p) { ((pola[i++] = &p), ...); }, this->pola());
-    return *pola.at(static_cast<std::size_t>(pozycja - 1));
-}
-
-const Item& Kontrahent::pole(int pozycja) const { return const_cast<Kontrahent*>(this)->pole(pozycja); }
+Item& Kontrahent::pole(int pozycja) { return PoleRekordu(*this, pozycja); }
+const Item& Kontrahent::pole(int pozycja) const { return PoleRekordu(*this, pozycja); }
 
 QString KodyKontrahenta::Spakuj() const {
     return Kraj.leftJustified(12, u' ', true) + KodKrajuNip.leftJustified(2, u' ', true) +
@@ -45,9 +37,7 @@ QString NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow rodzaj) {
     return {};
 }
 
-namespace {
-// Item 1 as the readers take it: a whole number, bare or quoted, with blanks around it allowed.
-bool NumerRekordu(const Item& nr) {
+bool NumerKontrahentaPoprawny(const Item& nr) {
     const QByteArrayView v = nr.wartoscBajty().trimmed();
     qsizetype p = (!v.isEmpty() && (v[0] == '-' || v[0] == '+')) ? 1 : 0;
     if (p == v.size()) return false;
@@ -55,21 +45,20 @@ bool NumerRekordu(const Item& nr) {
         if (v[p] < '0' || v[p] > '9') return false;
     return true;
 }
-}  // namespace
 
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
     // A record of a real file takes a few hundred bytes.
-    return CzytajZbior<Kontrahent>(std::move(bajty), 320, [](const Kontrahent& k) { return NumerRekordu(k.Nr); });
+    return CzytajZbior<Kontrahent>(std::move(bajty), 320, [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); });
 }
 
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty) {
-    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), NumerRekordu);
+    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), NumerKontrahentaPoprawny);
 }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik) {
-    return CzytajZbiorNaZadanie<Kontrahent>(plik, NumerRekordu);
+    return CzytajZbiorNaZadanie<Kontrahent>(plik, NumerKontrahentaPoprawny);
 }
 
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {
@@ -90,4 +79,9 @@ int DopiszKontrahenta(const Sciezka& plik, Kontrahent nowy) {
 void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,
                           const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana) {
     ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaKontrahentow(rodzaj), ZapiszKontrahentow(kontrahenci), przedZamiana);
+}
+
+void PrzepiszKontrahentow(BlokadaZapisu& blokada, PrzepisanieKontrahentow rodzaj,
+                          const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana) {
+    blokada.przepisz(NazwaTymczasowaKontrahentow(rodzaj), ZapiszKontrahentow(kontrahenci), przedZamiana);
 }

@@ -86,6 +86,8 @@ QString NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow rodzaj);
 // of the file, or one whose item 1 is not a whole number (the records after it would be read out of step).
 using OdczytKontrahentow = OdczytZbioru<Kontrahent>;
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty);
+// The check of item 1 by which those readers stop: a whole number, bare or quoted, blanks around it allowed.
+bool NumerKontrahentaPoprawny(const Item& nr);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik);
 // The same records, each split when first asked for (the supplier list).
@@ -106,4 +108,7 @@ int DopiszKontrahenta(const Sciezka& plik, Kontrahent nowy);
 // Writes the file anew from `kontrahenci` through the temporary file of `rodzaj`; the old file stays whole
 // until the new one takes its name.
 void PrzepiszKontrahentow(const Sciezka& plik, PrzepisanieKontrahentow rodzaj,
+                          const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana = {});
+// The same for the file held from its read (`blokada`), so that nothing another workstation writes in between is lost.
+void PrzepiszKontrahentow(BlokadaZapisu& blokada, PrzepisanieKontrahentow rodzaj,
                           const std::vector<Kontrahent>& kontrahenci, const PunktPrzepisania& przedZamiana = {});

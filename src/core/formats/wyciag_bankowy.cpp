@@ -3,54 +3,90 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 
-#include <vector>
+#include <cstring>
 
 namespace {
-// The lines of the file's bytes; the CR of a CR LF end is no part of its line. The bytes stand one for one for
-// the characters of the code page, so the lines, tags and places found in them are those of the text.
-std::vector<QByteArrayView> Linie(QByteArrayView bajty) {
-    std::vector<QByteArrayView> linie;
-    qsizetype od = 0;
-    while (od < bajty.size()) {
-        qsizetype koniec = bajty.indexOf('\n', od);
-        if (koniec < 0) koniec = bajty.size();
-        QByteArrayView l = bajty.sliced(od, koniec - od);
+// The lines of the file's bytes one after another; the CR of a CR LF end is no part of its line. The bytes stand
+// one for one for the characters of the code page, so the lines, tags and places found in them are those of the
+// text.
+class Linie {
+public:
+    explicit Linie(QByteArrayView bajty) : b_(bajty) {}
+    bool koniec() const { return od_ >= b_.size(); }
+    // The next line; call only before the end.
+    QByteArrayView nastepna() {
+        const char* p = b_.data() + od_;
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(b_.size() - od_));
+        const qsizetype koniec = lf ? static_cast<const char*>(lf) - b_.data() : b_.size();
+        QByteArrayView l = b_.sliced(od_, koniec - od_);
         if (l.endsWith('\r')) l.chop(1);
-        linie.push_back(l);
-        od = koniec + 1;
+        od_ = koniec + 1;
+        return l;
     }
-    return linie;
-}
+
+private:
+    QByteArrayView b_;
+    qsizetype od_ = 0;
+};
 
 struct BrakZnacznika {
     QString znacznik;
 };
 
-// Where the tag first stands in the line, letter case ignored; -1 when it is missing. The tags begin with "<",
-// and a letter of the code page outside ASCII never matches an ASCII letter of a tag.
-qsizetype ZnajdzZnacznik(QByteArrayView linia, QByteArrayView znacznik) {
-    const qsizetype m = znacznik.size();
-    for (qsizetype p = linia.indexOf(znacznik[0]); p >= 0 && p + m <= linia.size(); p = linia.indexOf(znacznik[0], p + 1)) {
-        qsizetype i = 1;
-        for (; i < m; ++i) {
-            const auto a = static_cast<unsigned char>(linia[p + i]), b = static_cast<unsigned char>(znacznik[i]);
+// A line of tagged values with the places of its "<" found once, so that every tag is looked for among them.
+class LiniaZnacznikow {
+public:
+    explicit LiniaZnacznikow(QByteArrayView linia) : l_(linia) {
+        for (qsizetype p = 0; p < l_.size(); ++p) {
+            if (l_[p] != '<') continue;
+            if (n_ == kNajwiecej) {
+                pelna_ = false;
+                break;
+            }
+            poz_[n_++] = p;
+        }
+    }
+    QByteArrayView linia() const { return l_; }
+    // Where the tag first stands in the line, letter case ignored; -1 when it is missing. The tags begin with
+    // "<", and a letter of the code page outside ASCII never matches an ASCII letter of a tag.
+    qsizetype znajdz(QByteArrayView znacznik) const {
+        for (int k = 0; k < n_; ++k)
+            if (Zgodny(poz_[k], znacznik)) return poz_[k];
+        if (pelna_) return -1;
+        // A line of more tags than are kept: the rest of it is looked through.
+        for (qsizetype p = poz_[n_ - 1] + 1; p < l_.size(); ++p)
+            if (l_[p] == '<' && Zgodny(p, znacznik)) return p;
+        return -1;
+    }
+
+private:
+    static constexpr int kNajwiecej = 32;
+    bool Zgodny(qsizetype p, QByteArrayView znacznik) const {
+        const qsizetype m = znacznik.size();
+        if (p + m > l_.size()) return false;
+        for (qsizetype i = 1; i < m; ++i) {
+            const auto a = static_cast<unsigned char>(l_[p + i]), b = static_cast<unsigned char>(znacznik[i]);
             if (a == b) continue;
             const unsigned char z = a | 0x20;
-            if (a >= 0x80 || z < 'a' || z > 'z' || z != (b | 0x20)) break;
+            if (a >= 0x80 || z < 'a' || z > 'z' || z != (b | 0x20)) return false;
         }
-        if (i == m) return p;
+        return true;
     }
-    return -1;
-}
 
-// The text between the first start tag and the first end tag of the line, as TekstMiedzyZnacznikami takes it.
-QString Wartosc(QByteArrayView linia, QByteArrayView poczatek, QByteArrayView koniec) {
-    const qsizetype p1 = ZnajdzZnacznik(linia, poczatek) + 1;  // 0 when missing
-    const qsizetype p2 = ZnajdzZnacznik(linia, koniec) + 1;
+    QByteArrayView l_;
+    qsizetype poz_[kNajwiecej];
+    int n_ = 0;
+    bool pelna_ = true;  // every "<" of the line is kept
+};
+
+// The bytes between the first start tag and the first end tag of the line, as TekstMiedzyZnacznikami takes them.
+QByteArrayView Wartosc(const LiniaZnacznikow& linia, QByteArrayView poczatek, QByteArrayView koniec) {
+    const qsizetype p1 = linia.znajdz(poczatek) + 1;  // 0 when missing
+    const qsizetype p2 = linia.znajdz(koniec) + 1;
     const qsizetype od = p1 + poczatek.size();
     const qsizetype ile = p2 - od;
     if (ile < 0 || od < 1) throw BrakZnacznika{QString::fromLatin1(koniec)};
-    return ZWindows1250(linia.sliced(od - 1, ile));
+    return linia.linia().sliced(od - 1, ile);
 }
 }  // namespace
 
@@ -59,16 +95,16 @@ QString NazwaWyciagu(int rok, int numer) {
            QStringLiteral(".txt");
 }
 
-OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto) {
-    OdczytWyciagu wynik;
-    const std::vector<QByteArrayView> linie = Linie(bajty);
-    const qsizetype liczba = static_cast<qsizetype>(linie.size());
+QString PrzejdzWyciagBankowy(const QByteArray& bajty, const QString& konto,
+                             const std::function<void(const QString& data, const OperacjaWyciaguBajty&)>& operacja) {
+    Linie linie(bajty);
     bool wBloku = false;
     QString data;
-    qsizetype i = 0;
+    qsizetype i = 0;  // the lines read: the number of the line read last
     try {
-        for (; i < liczba; ++i) {
-            const QByteArrayView b = linie[static_cast<std::size_t>(i)];
+        while (!linie.koniec()) {
+            const QByteArrayView b = linie.nastepna();
+            ++i;
             if (!wBloku) {
                 // A header line is read as text; the others are compared and searched as bytes.
                 if (!b.startsWith("<SALDO><NRB>") && !b.startsWith("<NRB>")) continue;
@@ -88,31 +124,40 @@ OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto)
                 continue;
             }
             if (b != "<OPERACJA>") continue;
-            if (i + 5 >= liczba) {
-                wynik.przerwanie = QStringLiteral("plik kończy się wewnątrz operacji w linii ") + QString::number(i + 1);
-                return wynik;
-            }
-            OperacjaWyciagu o;
-            o.data = data;
-            const QByteArrayView l2 = linie[static_cast<std::size_t>(i + 2)];
-            const QByteArrayView l4 = linie[static_cast<std::size_t>(i + 4)];
-            const QByteArrayView l5 = linie[static_cast<std::size_t>(i + 5)];
-            i += 2;
+            // The five lines of the operation; the second, fourth and fifth hold its values.
+            const qsizetype linia = i;
+            QByteArrayView l[6];
+            int mamy = 1;
+            for (; mamy < 6 && !linie.koniec(); ++mamy) l[mamy] = linie.nastepna();
+            if (mamy < 6) return QStringLiteral("plik kończy się wewnątrz operacji w linii ") + QString::number(linia);
+            OperacjaWyciaguBajty o;
+            i = linia + 2;
+            const LiniaZnacznikow l2(l[2]);
             o.konto = Wartosc(l2, "<L0>", "</L0>");
             o.nazwa = Wartosc(l2, "<L1>", "</L1>");
             o.adres = Wartosc(l2, "<L2>", "</L2>");
             i += 2;
+            const LiniaZnacznikow l4(l[4]);
             o.opis5 = Wartosc(l4, "<L5>", "</L5>");
             o.opis6 = Wartosc(l4, "<L6>", "</L6>");
             ++i;
+            const LiniaZnacznikow l5(l[5]);
             o.opis9 = Wartosc(l5, "<L9>", "</L9>");
             o.kwota = Wartosc(l5, "<KW>", "</KW>");
-            wynik.operacje.push_back(std::move(o));
+            operacja(data, o);
         }
     } catch (const BrakZnacznika& b) {
-        wynik.przerwanie = QStringLiteral("brak znacznika ") + b.znacznik + QStringLiteral(" w linii ") + QString::number(i + 1);
-        return wynik;
+        return QStringLiteral("brak znacznika ") + b.znacznik + QStringLiteral(" w linii ") + QString::number(i);
     }
-    if (wBloku) wynik.przerwanie = QStringLiteral("plik kończy się bez znacznika </KONTO>");
+    if (wBloku) return QStringLiteral("plik kończy się bez znacznika </KONTO>");
+    return {};
+}
+
+OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto) {
+    OdczytWyciagu wynik;
+    wynik.przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& b) {
+        wynik.operacje.push_back({data, ZWindows1250(b.konto), ZWindows1250(b.nazwa), ZWindows1250(b.adres),
+                                  ZWindows1250(b.opis5), ZWindows1250(b.opis6), ZWindows1250(b.opis9), ZWindows1250(b.kwota)});
+    });
     return wynik;
 }

@@ -5,6 +5,7 @@
 // in CR LF or LF; the text is Windows-1250.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct OperacjaWyciagu {
@@ -26,6 +27,16 @@ struct OdczytWyciagu {
 
 // The operations of the account `konto` (compared with the header's 26 characters as they stand).
 OdczytWyciagu CzytajWyciagBankowy(const QByteArray& bajty, const QString& konto);
+
+// One operation as the statement's bytes hold its values (Windows-1250, each byte one character), for a reader
+// that makes only the texts it shows.
+struct OperacjaWyciaguBajty {
+    QByteArrayView konto, nazwa, adres, opis5, opis6, opis9, kwota;
+};
+// The same reading handing each operation of the account in file order to `operacja`, with the statement date
+// of its header; gives OdczytWyciagu::przerwanie.
+QString PrzejdzWyciagBankowy(const QByteArray& bajty, const QString& konto,
+                             const std::function<void(const QString& data, const OperacjaWyciaguBajty&)>& operacja);
 
 // "M01" + "0" + the last digit of the year + the three-digit statement number + ".txt" (2016, 7: M0106007.txt).
 QString NazwaWyciagu(int rok, int numer);

@@ -237,7 +237,7 @@ QString WierszTowaru::komorka(int kolumna) const {
         return FormatujLiczbe(static_cast<float>(marza), u"######0.00");
     case K::NettoZak: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaNettoZakupu), u"######0.00") : t.CenaNettoZakupu.tekst();
     case K::JMiar: return t.JednostkaMiary.tekst();
-    case K::DataZakup: return dataZakupu.isNull() ? t.DataZakupu.tekst() : dataZakupu;
+    case K::DataZakup: return t.DataZakupu.tekst();
     case K::Grupa: return t.Grupa.tekst();
     case K::NettoSprz: return filtr ? TekstLiczby(cenaNettoSprzedazy) : TekstLiczbyPojedynczej(static_cast<float>(cenaNettoSprzedazy));
     case K::IlSprz: return t.IloscSprzedana.tekst();
@@ -315,19 +315,19 @@ ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, cons
     ListaTowarow lista;
     lista.wiersze.reserve(wybrane.size());
     for (const WierszTowaru* z : wybrane) {
-        const WierszTowaru& r = *z;
-        WierszTowaru w;
-        w.rekord = r.rekord;
-        w.pozycja = r.pozycja;
+        // Each row is made where it stays.
+        WierszTowaru& w = lista.wiersze.emplace_back();
+        w.rekord = z->rekord;
+        w.pozycja = z->pozycja;
         w.rodzaj = RodzajWiersza::Filtr;
         try {
             Wylicz(w);
         } catch (const Bledny& b) {
             lista.blad = ZBledu(b, w);
+            lista.wiersze.pop_back();
             break;
         }
         Dolicz(lista, w);
-        lista.wiersze.push_back(std::move(w));
     }
     return lista;
 }
@@ -387,7 +387,7 @@ ListaTowarow FiltrujDateZakupu(QByteArray bajty, const QString& od, const QStrin
         w.rekord = std::move(t);
         w.pozycja = pozycja;
         w.rodzaj = RodzajWiersza::Filtr;
-        if (data != w.rekord.DataZakupu.tekst()) w.dataZakupu = data;
+        if (data != w.rekord.DataZakupu.tekst()) w.zmienione.emplace_back(K::DataZakup, data);
         try {
             Wylicz(w);
         } catch (const Bledny& b) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,22 +32,51 @@ int SzerokoscKolumnyTowaru(int kolumna);
 
 // How a row was listed: the list's own load, the reload of the file switch, or a filter. They differ in
 // the number column, in the cells shown as stored and in the form of the derived prices.
-enum class RodzajWiersza { Wczytanie, Przelaczenie, Filtr };
+enum class RodzajWiersza : std::uint8_t { Wczytanie, Przelaczenie, Filtr };
+
+// The cells of a row changed in the grid after the load, as (column, text) in the order first changed. Most rows
+// never change: they keep one pointer here, not a list, so that a list of a hundred thousand goods stays small.
+class ZmianyKomorek {
+public:
+    using Zmiana = std::pair<int, QString>;
+    ZmianyKomorek() = default;
+    ZmianyKomorek(const ZmianyKomorek& z) : d_(z.d_ ? std::make_unique<std::vector<Zmiana>>(*z.d_) : nullptr) {}
+    ZmianyKomorek(ZmianyKomorek&&) noexcept = default;
+    ZmianyKomorek& operator=(const ZmianyKomorek& z) {
+        if (this != &z) d_ = z.d_ ? std::make_unique<std::vector<Zmiana>>(*z.d_) : nullptr;
+        return *this;
+    }
+    ZmianyKomorek& operator=(ZmianyKomorek&&) noexcept = default;
+
+    const Zmiana* begin() const { return d_ ? d_->data() : nullptr; }
+    const Zmiana* end() const { return d_ ? d_->data() + d_->size() : nullptr; }
+    Zmiana* begin() { return d_ ? d_->data() : nullptr; }
+    Zmiana* end() { return d_ ? d_->data() + d_->size() : nullptr; }
+    bool empty() const { return !d_ || d_->empty(); }
+    std::size_t size() const { return d_ ? d_->size() : 0; }
+    void emplace_back(int kolumna, const QString& tekst) {
+        if (!d_) d_ = std::make_unique<std::vector<Zmiana>>();
+        d_->emplace_back(kolumna, tekst);
+    }
+
+private:
+    std::unique_ptr<std::vector<Zmiana>> d_;
+};
 
 struct WierszTowaru {
     Towar rekord;
-    int pozycja = 0;          // 1-based position of the record in its file when it was read
-    RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
     // Derived values (single precision in the list's load and switch, double in the filters).
     double stawka = 0, cenaBruttoSprzedazy = 0, cenaNettoSprzedazy = 0, cenaNettoZakupu = 0, cenaBruttoZakupu = 0,
            marza = 0, ilosc = 0;
+    int pozycja = 0;          // 1-based position of the record in its file when it was read
+    RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
     bool zakupPowyzejSprzedazy = false;  // columns 6 and 7 coloured
     bool zamowiony = false;              // remarks begin with "Zam": columns 1 to 17 coloured
-    QString dataZakupu;                  // column 9 when the date filter adjusted it
     // Marks a search leaves on the row until the next search (bits of ZnakSzukania).
     std::uint8_t znakiSzukania = 0;
-    // Cells changed in the grid after the load (the sale lowers column 2, a price change sets 5 and 6).
-    std::vector<std::pair<int, QString>> zmienione;
+    // Cells changed in the grid after the load (the sale lowers column 2, a price change sets 5 and 6); the date
+    // filter puts column 9 here when it adjusted the date.
+    ZmianyKomorek zmienione;
 
     QString komorka(int kolumna) const;
     void zmien(int kolumna, const QString& tekst);

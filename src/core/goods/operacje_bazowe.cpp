@@ -138,7 +138,14 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
     QByteArray tresc;
     tresc.reserve(static_cast<qsizetype>(s.wiersze().size()) * 200);
     long long r = 0;
-    for (WierszBazowy& w : s.wiersze()) {
+    auto& wiersze = s.wiersze();
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        // After a sort the records lie anywhere in the file's bytes: those of a row a few on are brought in now.
+        if (i + 4 < wiersze.size()) {
+            const QByteArrayView dalej = wiersze[i + 4].rekord.Nr.surowe();
+            for (qsizetype k = 0; k < 256 && !dalej.isEmpty(); k += 64) __builtin_prefetch(dalej.data() + k);
+        }
+        WierszBazowy& w = wiersze[i];
         w.nrKol = static_cast<int>(++r);
         const Towar& t = w.rekord;
         std::array<const Item*, LiczbaPol<Towar>() - 1> pola{};  // fields 2 to 19
@@ -195,6 +202,12 @@ bool NazwaPrzed(QByteArrayView x, QByteArrayView y) {
     }
 }
 
+// Asks for the cache lines of a row before it is read.
+void Przynies(const WierszBazowy& w) {
+    const char* p = reinterpret_cast<const char*>(&w);
+    for (std::size_t k = 0; k < sizeof(WierszBazowy); k += 64) __builtin_prefetch(p + k);
+}
+
 // The rows put where an order of their indexes puts them, cycle by cycle, without a second table of rows.
 void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> kolejnosc) {
     for (std::size_t start = 0; start < w.size(); ++start) {
@@ -203,6 +216,8 @@ void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> k
         std::size_t i = start;
         while (kolejnosc[i] != start) {
             const std::size_t z = kolejnosc[i];
+            // The row that moves next is brought in while this one moves.
+            if (const std::size_t dalej = kolejnosc[z]; dalej != start) Przynies(w[dalej]);
             w[i] = std::move(w[z]);
             kolejnosc[i] = static_cast<std::uint32_t>(i);
             i = z;
@@ -290,9 +305,19 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
         for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
         if (wgNazwy) {
             // Names compare by their characters' codes, read off the stored bytes through the code page.
+            // The names side by side, so that the comparisons of the sort stay within a small piece of memory.
+            std::size_t razem = 0;
+            for (const WierszBazowy& r : w) razem += static_cast<std::size_t>(r.rekord.Nazwa.wartoscBajty().size());
+            std::vector<char> obok(razem);
             std::vector<QByteArrayView> nazwy;
             nazwy.reserve(w.size());
-            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.wartoscBajty());
+            char* d = obok.data();
+            for (const WierszBazowy& r : w) {
+                const QByteArrayView n = r.rekord.Nazwa.wartoscBajty();
+                if (!n.isEmpty()) std::memcpy(d, n.data(), static_cast<std::size_t>(n.size()));
+                nazwy.emplace_back(d, n.size());
+                d += n.size();
+            }
             std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                              [&](std::uint32_t a, std::uint32_t b) { return NazwaPrzed(nazwy[a], nazwy[b]); });
         } else {

@@ -46,27 +46,28 @@ bool KodPrzecenyPoprawny(const QString& kod);
 QString KodPrzeceny(int rokOdciecia, const QString& dataListy, int procent);
 
 // How a grid was filled: the window's opening, a view switch, or the reload after a write.
-enum class WariantWczytania { Pierwsze, Widok, PoZapisie };
+enum class WariantWczytania : std::uint8_t { Pierwsze, Widok, PoZapisie };
 
 // One row of the grid: the goods record with the cells the grid shows in its fields, and the derived cells,
 // kept as numbers and put into their patterns when a cell is shown.
+// The fields stand largest first, so that a grid of a hundred thousand rows wastes no room between them.
 struct WierszBazowy {
     Towar rekord;          // columns 1, 2, 4, 5, 7 to 20 as the grid shows them
-    int nrKol = 0;         // column 0
     double nettoSpr = 0;   // column 3, "######0.00"
     double marza = 0;      // column 6, in the pattern of the load
     double brutto = 0;     // column 5 in "######0.00" where the load formats it
     double ilosc = 0, nettoZakupu = 0;  // columns 2 and 7 as numbers (a decimal comma, else a point)
-    WariantWczytania wariant = WariantWczytania::Widok;
-    bool bruttoWzorem = false;       // column 5 shows `brutto` in its pattern, not the record's text
     // Columns 3 and 6 as a grid edit wrote them; most rows are never edited and keep no room for them.
     struct TekstyEdycji {
         std::optional<QString> netto, marza;
     };
     std::unique_ptr<TekstyEdycji> edycja;
-    bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
+    int nrKol = 0;                  // column 0
     std::uint32_t pogrubione = 0;   // bold cells, a bit a column
     std::uint32_t zolte = 0;        // light yellow cells, a bit a column
+    WariantWczytania wariant = WariantWczytania::Widok;
+    bool bruttoWzorem = false;      // column 5 shows `brutto` in its pattern, not the record's text
+    bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
 
     QString komorka(int kolumna) const;
     void ustaw(int kolumna, const QString& tekst);

@@ -7,7 +7,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przejscie_rekordow.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/office/zawiadomienia.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"

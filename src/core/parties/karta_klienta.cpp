@@ -4,8 +4,11 @@
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+
+#include <optional>
 
 namespace {
 
@@ -231,8 +234,11 @@ void NaprawKlientaPrzedKarta(Klient& k) {
 namespace {
 // Item 38, the customer's account, follows item 1 in every record of the file.
 void KontoKlientaZNumeru(Klient& k) {
-    const QString konto = KontoWnMaKlienta(k.Nrkl.tekst());
-    if (k.NrKontaWnMa.tekst() != konto) k.NrKontaWnMa = Tekst(konto);
+    // Nearly every record has it already, which its bytes tell without building a text.
+    const QByteArrayView numer = k.Nrkl.wartoscBajty(), konto = k.NrKontaWnMa.wartoscBajty();
+    if (konto.size() == numer.size() + 4 && konto.startsWith("201-") && konto.sliced(4) == numer) return;
+    const QString nowe = KontoWnMaKlienta(k.Nrkl.tekst());
+    if (k.NrKontaWnMa.tekst() != nowe) k.NrKontaWnMa = Tekst(nowe);
 }
 }  // namespace
 
@@ -263,20 +269,35 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
     int krok = 5;
     try {
         const Sciezka plik = PlikKlientow(stan);
-        OdczytKlientow odczyt = CzytajKlientow(plik);
-        if (!odczyt.caly()) {
-            KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
+        // Every other record stays as read, but for its account: those before the customer and those after
+        // it go in as read, the customer's record is written anew between them.
+        // The file is held from its read to its rewrite: a change another workstation makes meanwhile waits.
+        BlokadaZapisu blokada(plik);
+        PrzegladRekordow<Klient> przeglad(blokada.czytaj());
+        QByteArray przed, po;
+        PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
+        std::optional<Klient> wybrany;
+        while (przeglad.nastepny()) {
+            Klient& inny = przeglad.rekord();
+            if (przeglad.numer() == klucz.pozycja) {
+                wybrany = inny;
+                continue;
+            }
+            KontoKlientaZNumeru(inny);
+            ZapiszRekord(wybrany ? pisarzPo : pisarzPrzed, inny, Ksztalt::PozycjaNaWiersz);
+        }
+        if (przeglad.rekordPrzerwania()) {
+            KomunikatZbioruKlientowNiepelnego(dialogs, przeglad.rekordPrzerwania());
             return wynik;
         }
-        std::vector<Klient>& klienci = odczyt.rekordy;
-        if (klucz.pozycja < 1 || klucz.pozycja > static_cast<int>(klienci.size()) ||
-            !TenSamKlient(klienci[static_cast<std::size_t>(klucz.pozycja - 1)], klucz)) {
+        if (!wybrany || !TenSamKlient(*wybrany, klucz)) {
             KomunikatBrakuKlienta(dialogs);
             return wynik;
         }
-        // Every other record stays as read, but for its account.
-        for (Klient& inny : klienci) KontoKlientaZNumeru(inny);
-        Klient& k = klienci[static_cast<std::size_t>(klucz.pozycja - 1)];
+        pisarzPrzed.zakoncz();
+        pisarzPo.zakoncz();
+        Klient& k = *wybrany;
+        KontoKlientaZNumeru(k);
         NaprawKlientaPrzedKarta(k);
         p.txtSkrotK = ZamienCudzyslowy(p.txtSkrotK).toUpper();
         p.txtNazwiskoK = WielkaLitera(ZamienCudzyslowy(p.txtNazwiskoK));
@@ -294,7 +315,11 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         if (p.txtlokK.isEmpty()) k.NrLokaluKl = Item();  // an empty box stores an empty item
         NaprawKlientaPoKarcie(k);
         krok = 6;
-        PrzepiszKlientow(plik, PrzepisanieKlientow::Karta, klienci, przedZamiana);
+        przed.reserve(przed.size() + po.size() + 1024);
+        ZapiszRekord(przed, k, Ksztalt::PozycjaNaWiersz);
+        przed.append(po);
+        po.clear();
+        blokada.przepisz(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta), przed, przedZamiana);
     } catch (const Blad& blad) {
         if (blad.numer() == NumerBledu::BrakPliku && blad.plik().endsWith(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta)))
             dialogs.Komunikat(QStringLiteral("Zmiana nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,

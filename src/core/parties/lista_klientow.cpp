@@ -9,6 +9,7 @@
 #include "core/formats/opakowania.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 namespace K = KolumnaKlienta;
@@ -44,8 +45,10 @@ const WzorBledu kBladUsuwania{.przedrostek = QStringLiteral("Błąd"),
                               .zakonczenie = QStringLiteral(" otwarcia pliku klienci")};
 
 // The records of the file for a rewrite; nothing, after the message, when the file does not read whole.
-std::optional<std::vector<Klient>> KlienciDoPrzepisania(AppState& stan, Dialogs& dialogs) {
-    OdczytKlientow odczyt = CzytajKlientow(PlikKlientow(stan));
+// They are read under `blokada`, the hold of the customer file, which the rewrite keeps to the end: a change another
+// workstation makes meanwhile waits for the rewrite instead of being lost in it.
+std::optional<std::vector<Klient>> KlienciDoPrzepisania(const BlokadaZapisu& blokada, Dialogs& dialogs) {
+    OdczytKlientow odczyt = CzytajKlientow(blokada.czytaj());
     if (!odczyt.caly()) {
         KomunikatZbioruKlientowNiepelnego(dialogs, odczyt.rekordPrzerwania);
         return std::nullopt;
@@ -62,22 +65,27 @@ void KrajIWaluta(AppState& stan, const Klienci& klienci);
 
 // The customer file for the sort and the duplicate removal: item 1 quoted, through klientTM.dta.
 ZbiorPartnerow<Klient> ZbiorDoPorzadku(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    return {[&stan, &dialogs]() -> std::optional<std::vector<Klient>> {
+    // The hold taken for the read lasts until the rewrite is done.
+    auto blokada = std::make_shared<std::unique_ptr<BlokadaZapisu>>();
+    return {[&stan, &dialogs, blokada]() -> std::optional<std::vector<Klient>> {
                 try {
-                    return KlienciDoPrzepisania(stan, dialogs);
+                    *blokada = std::make_unique<BlokadaZapisu>(PlikKlientow(stan));
+                    return KlienciDoPrzepisania(**blokada, dialogs);
                 } catch (const Blad& b) {
                     PokazBlad(dialogs, b, kKrokOdczytu, kBladPorzadku);
                     return std::nullopt;
                 }
             },
-            [&stan, &dialogs, &przedZamiana](std::vector<Klient> klienci) {
+            [&stan, &dialogs, &przedZamiana, blokada](std::vector<Klient> klienci) {
                 PrzenumerujKlientow(klienci, true);
                 try {
-                    PrzepiszKlientow(PlikKlientow(stan), PrzepisanieKlientow::Porzadek, klienci, przedZamiana);
+                    PrzepiszKlientow(**blokada, PrzepisanieKlientow::Porzadek, klienci, przedZamiana);
                 } catch (const Blad& b) {
+                    blokada->reset();
                     PokazBlad(dialogs, b, kKrokZapisu, kBladPorzadku);
                     return false;
                 }
+                blokada->reset();
                 KrajIWaluta(stan, klienci);
                 return true;
             }};
@@ -226,7 +234,8 @@ bool UsunKlienta(AppState& stan, Dialogs& dialogs, int wybrany, const Klient* wi
         return false;
     int krok = 2;
     try {
-        std::optional<std::vector<Klient>> klienci = KlienciDoPrzepisania(stan, dialogs);
+        BlokadaZapisu blokada(PlikKlientow(stan));
+        std::optional<std::vector<Klient>> klienci = KlienciDoPrzepisania(blokada, dialogs);
         if (!klienci) return false;
         const KluczKartyKlienta klucz{wybrany, wiersz->NazwiskoKl.tekst(), wiersz->ImieKl.tekst()};
         if (wybrany > static_cast<int>(klienci->size()) ||
@@ -237,7 +246,7 @@ bool UsunKlienta(AppState& stan, Dialogs& dialogs, int wybrany, const Klient* wi
         klienci->erase(klienci->begin() + (wybrany - 1));
         PrzenumerujKlientow(*klienci, false);
         krok = 4;
-        PrzepiszKlientow(PlikKlientow(stan), PrzepisanieKlientow::Usuniecie, *klienci, przedZamiana);
+        PrzepiszKlientow(blokada, PrzepisanieKlientow::Usuniecie, *klienci, przedZamiana);
         KrajIWaluta(stan, *klienci);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, kBladUsuwania);

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 // A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
@@ -107,9 +108,9 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     k.SkrotKlienta = SkrotDoSzukaniaDlugow(*wiersz);
     k.LicznikRekordow = 0;
 
-    OdczytDlugow odczyt;
+    std::optional<PrzegladDlugow> przeglad;
     try {
-        odczyt = CzytajDlugi(KatalogFirmy(stan), PlikDlugow::Dlugi, k.LicznikRekordow);
+        przeglad.emplace(CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)), std::vector<int>{2, 3, 34});
     } catch (const Blad& b) {
         if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
         dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
@@ -117,22 +118,23 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         wynik.brakPliku = true;
         return wynik;
     }
-    wynik.rekordPrzerwania = odczyt.rekordPrzerwania;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
     const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
     QByteArray klucz;
-    for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
-        const Dlug& d = odczyt.rekordy[i];
-        KluczWielkimi(d, klucz);
+    qsizetype ostatni = -1;  // the record read last: the one the count ends on
+    while (przeglad->nastepny()) {
+        ostatni = przeglad->start();
+        k.LicznikRekordow = przeglad->numer();
+        KluczWielkimi(przeglad->rekord(), klucz);
         if (!skrot.w(klucz) && !nazwisko.w(klucz)) continue;
+        const Dlug d = RekordOd<Dlug>(*przeglad->czytnik(), ostatni);  // the customer's: every item
         std::int64_t splaty = 0;
         try {
             splaty = GroszeSplat(d);
         } catch (const Blad&) {
             // A repayment that is not a number: the record cannot be read, and the scan stops there.
-            wynik.rekordPrzerwania = static_cast<int>(i) + 1;
-            k.LicznikRekordow = wynik.rekordPrzerwania;
+            wynik.rekordPrzerwania = przeglad->numer();
             break;
         }
         const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
@@ -143,7 +145,8 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
                                  TekstLiczby(static_cast<double>(splaty) / 100.0),
                                  TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
     }
-    if (k.LicznikRekordow > 0) k.KluczKlienta = KluczKlienta(odczyt.rekordy[static_cast<std::size_t>(k.LicznikRekordow - 1)]);
+    if (!wynik.rekordPrzerwania) wynik.rekordPrzerwania = przeglad->rekordPrzerwania();
+    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(*przeglad->czytnik(), ostatni));
     if (wynik.rekordPrzerwania)
         dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
                                          "Pokazano długi zapisane przed nim.")

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/pliki.h"
@@ -32,6 +33,25 @@ void Przerwanie(Dialogs& dialogs, const QString& gdzie) {
                       Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Rozliczenia bankowe"));
 }
 
+// The description of an operation: its two parts one after the other, else its other description, else "wplata
+// wlasna"; a blank before one that begins with a digit from 1 to 9.
+QString OpisOperacji(const OperacjaWyciaguBajty& op) {
+    const qsizetype n = op.opis5.size() + op.opis6.size();
+    if (n == 0 && op.opis9.isEmpty()) return QStringLiteral("wplata wlasna");
+    const QByteArrayView pierwsza = n > 0 ? (op.opis5.isEmpty() ? op.opis6 : op.opis5) : op.opis9;
+    const bool odstep = pierwsza[0] >= '1' && pierwsza[0] <= '9';
+    QString opis(odstep + (n > 0 ? n : op.opis9.size()), Qt::Uninitialized);
+    QChar* w = opis.data();
+    if (odstep) *w++ = u' ';
+    if (n > 0) {
+        ZWindows1250Do(op.opis5, w);
+        ZWindows1250Do(op.opis6, w + op.opis5.size());
+    } else {
+        ZWindows1250Do(op.opis9, w);
+    }
+    return opis;
+}
+
 OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& dialogs) {
     OperacjeBankowe wynik;
     SumaKwot wyslane, otrzymane;
@@ -59,34 +79,31 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
             Przerwanie(dialogs, plik.nazwa() + QStringLiteral(" - ") + b.opis());
             return koniec();
         }
-        const OdczytWyciagu w = CzytajWyciagBankowy(bajty, konto);
-        for (const OperacjaWyciagu& op : w.operacje) {
+        // The row's texts are made straight from the statement's bytes.
+        const QString przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& op) {
             ++numer;
-            const QString kontoOperacji = op.konto.isEmpty() ? kontoFirmy : op.konto;
-            QString opis = op.opis5 + op.opis6;
-            if (opis.isEmpty()) opis = op.opis9;
-            if (opis.isEmpty()) opis = QStringLiteral("wplata wlasna");
-            if (opis[0] >= u'1' && opis[0] <= u'9') opis.prepend(u' ');
-            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != kontoOperacji) continue;
+            const QString kontoOperacji = op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto);
+            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != kontoOperacji) return;
             WierszBankowy r;
-            const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
+            const QString tekstKwoty = ZWindows1250(op.kwota);
+            const double kwota = LiczbaZKropkaLubPrzecinkiem(tekstKwoty);
             if (kwota > 0) {
-                r[B::Otrzymana] = op.kwota;
+                r[B::Otrzymana] = tekstKwoty;
                 otrzymane.dodaj(kwota);
             } else {
-                r[B::Wyslana] = op.kwota;
+                r[B::Wyslana] = tekstKwoty;
                 wyslane.dodaj(kwota);
             }
             r[B::NrKol] = QString::number(numer);
-            r[B::Data] = op.data;
-            r[B::Nazwa] = op.nazwa;
-            r[B::Adres] = op.adres;
+            r[B::Data] = data;
+            r[B::Nazwa] = ZWindows1250(op.nazwa);
+            r[B::Adres] = ZWindows1250(op.adres);
             r[B::Konto] = kontoOperacji;
-            r[B::Opis] = opis;
+            r[B::Opis] = OpisOperacji(op);
             wynik.wiersze.push_back(std::move(r));
-        }
-        if (!w.przerwanie.isEmpty()) {
-            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + w.przerwanie);
+        });
+        if (!przerwanie.isEmpty()) {
+            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + przerwanie);
             return koniec();
         }
     }

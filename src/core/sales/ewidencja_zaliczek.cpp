@@ -3,7 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przejscie_rekordow.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>

@@ -1,13 +1,16 @@
 #include "core/taxes/ewidencja_v7m.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/znaczniki_jpk.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,8 @@ namespace {
 double Kwota(const WpisKsiegi& w, int pole) {
     const QByteArrayView v = w.pole(pole).wartoscBajty().trimmed();
     if (v.isEmpty()) return 0;
+    // An amount of the plain form has its one value for every reader.
+    if (const std::optional<double> prosta = KwotaProstaZBajtow(v)) return *prosta;
     // A short amount is read from a copy on the stack, a longer one from a copy on the heap.
     char naStosie[64];
     QByteArray naStercie;
@@ -88,24 +93,95 @@ QDate DataDokumentu(const Item& pole) {
     return wZakresie(QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt()));
 }
 
-// The party's tax number: "brak" when the book has none, else cleaned of blanks and dashes.
-QString NrPodmiotu(const QString& nip) {
-    QString n = nip;
+// A stored text decoded into a buffer on the stack (one on the heap for a long one), to be looked at through
+// views without making a text of it.
+class TekstNaStosie {
+public:
+    explicit TekstNaStosie(QByteArrayView bajty) {
+        QChar* w = reinterpret_cast<QChar*>(naStosie_);
+        if (bajty.size() > qsizetype(std::size(naStosie_))) {
+            naStercie_.resize(bajty.size());
+            w = naStercie_.data();
+        }
+        ZWindows1250Do(bajty, w);
+        widok_ = QStringView(w, bajty.size());
+    }
+    TekstNaStosie(const TekstNaStosie&) = delete;
+    TekstNaStosie& operator=(const TekstNaStosie&) = delete;
+    QStringView widok() const { return widok_; }
+
+private:
+    char16_t naStosie_[192];  // left unset: only the characters decoded into it are seen
+    QString naStercie_;
+    QStringView widok_;
+};
+
+// The party's tax number: "brak" when the book has none, else cleaned of blanks and dashes as OczyscNip cleans it.
+QString NrPodmiotu(const Item& pole) {
+    const TekstNaStosie nip(pole.wartoscBajty());
+    const QStringView n = nip.widok();
     if (n.trimmed().isEmpty() || n.trimmed() == u"0") return QStringLiteral("brak");
-    OczyscNip(n);
-    return n.isEmpty() ? QStringLiteral("brak") : n;
+    char16_t bez[192];
+    qsizetype dl = 0;
+    for (const QChar c : n)
+        if (c != u' ' && c != u'-' && dl < qsizetype(std::size(bez))) bez[dl++] = c.unicode();
+    const QStringView czysty = QStringView(bez, std::min<qsizetype>(dl, 15)).trimmed();
+    return czysty.isEmpty() ? QStringLiteral("brak") : czysty.toString();
 }
 
+// The parts of the JPK markers the registers use, as ZnacznikiJPK::Rozpakuj cuts them (trimmed), seen in the
+// stored field without making a text of every part.
+struct KodyZnacznikow {
+    TekstNaStosie pole;
+    QStringView KodKrajuNip, TypDokumentu, KodGrupyTowarowej, Procedura;
+    // Only the first 44 characters hold the parts used here.
+    explicit KodyZnacznikow(const Item& znaczniki)
+        : pole(znaczniki.wartoscBajty().first(std::min<qsizetype>(znaczniki.wartoscBajty().size(), 44))), KodKrajuNip(Czesc(11, 12)), TypDokumentu(Czesc(15, 20)),
+          KodGrupyTowarowej(Czesc(29, 30)), Procedura(Czesc(31, 44)) {}
+
+private:
+    // Characters `od` (from 1) to `do_`, trimmed (the blanks that pad a short field are trimmed off anyway).
+    QStringView Czesc(int od, int do_) const { return pole.widok().mid(od - 1, do_ - od + 1).trimmed(); }
+};
+
 // The country code of the party's NIP: two capital letters, or nothing.
-QString KodKraju(const ZnacznikiJPK& z) {
-    const QString k = z.KodKrajuNip.trimmed();
+QString KodKraju(const KodyZnacznikow& z) {
+    const QStringView k = z.KodKrajuNip;
     if (k.size() != 2) return {};
     for (QChar c : k)
         if (c < u'A' || c > u'Z') return {};
-    return k;
+    if (k == u"PL") return QStringLiteral("PL");  // the usual one, without a text of its own
+    return k.toString();
 }
 
-int KodGTU(const QString& kod) {
+// The code in capitals equals `wzor`, a code of ASCII capitals.
+bool WielkimiRowny(QStringView kod, QStringView wzor) {
+    if (kod.size() != wzor.size()) return false;
+    for (qsizetype i = 0; i < kod.size(); ++i)
+        if (kod[i].toUpper() != wzor[i]) return false;
+    return true;
+}
+
+// A code as a text made once: the static texts of the tables are shared, not copied.
+QString Staly(QStringView t) { return QString::fromRawData(t.data(), t.size()); }
+
+QString TypSprzedazy(QStringView kod) {
+    const QStringView k = kod.trimmed();
+    for (QStringView t : {QStringView(u"RO"), QStringView(u"WEW"), QStringView(u"FP")})
+        if (WielkimiRowny(k, t)) return Staly(t);
+    return {};
+}
+
+QString DokumentZakupu(QStringView kod) {
+    const QStringView k = kod.trimmed();
+    for (QStringView t : {QStringView(u"VRR"), QStringView(u"VAT_RR"), QStringView(u"VAT RR")})
+        if (WielkimiRowny(k, t)) return QStringLiteral("VAT_RR");
+    for (QStringView t : {QStringView(u"WEW"), QStringView(u"MK")})
+        if (WielkimiRowny(k, t)) return Staly(t);
+    return {};
+}
+
+int KodGTU(QStringView kod) {
     bool ok = false;
     const int n = kod.trimmed().toInt(&ok);
     return ok && n >= 1 && n <= 13 ? n : 0;
@@ -141,19 +217,32 @@ constexpr Procedura kProcedury[] = {
     {u"MPP", u"MPP"},
 };
 
+QString Element(QStringView kod) {
+    const QStringView k = kod.trimmed();
+    for (const Procedura& p : kProcedury)
+        if (k == p.kod) return Staly(p.element);
+    return {};
+}
+
+bool KorektaPodstawy(QStringView kod) {
+    const QStringView k = kod.trimmed();
+    return k == u"KorektaPodstaw" || k == u"KorektaPodstawy" || k == u"KorektaPodstawyOpodt";
+}
+
 // The head every row shares: the party, the document and its two dates (issue and sale, or purchase and
 // receipt: the document's month with the book's day).
 struct GlowaWiersza {
-    QString kraj, nr, nazwa, dowod;
+    QString kraj, nr;
+    Item nazwa, dowod;
     QDate wystawienia, zdarzenia;
 };
 
-GlowaWiersza Glowa(const WpisKsiegi& w, const ZnacznikiJPK& z, int rok, int miesiac) {
+GlowaWiersza Glowa(const WpisKsiegi& w, const KodyZnacznikow& z, int rok, int miesiac) {
     GlowaWiersza g;
     g.kraj = KodKraju(z);
-    g.nr = NrPodmiotu(w.NipPodmiotu.tekst());
-    g.nazwa = w.NazwaPodmiotu.tekst();
-    g.dowod = w.NrDokumentu.tekst();
+    g.nr = NrPodmiotu(w.NipPodmiotu);
+    g.nazwa = w.NazwaPodmiotu;
+    g.dowod = w.NrDokumentu;
     const int dzien = LiczbaDnia(w.Dzien);
     const QDate wpisu = DzienOkresu(rok, miesiac, dzien);
     const QDate dokumentu = DataDokumentu(w.DataWystawienia);
@@ -163,13 +252,13 @@ GlowaWiersza Glowa(const WpisKsiegi& w, const ZnacznikiJPK& z, int rok, int mies
 }
 
 WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const UdzialWpisuVAT7& u, int rok, int miesiac) {
-    const ZnacznikiJPK z = ZnacznikiJPK::Rozpakuj(w.ZnacznikiJPK.tekst());
+    const KodyZnacznikow z(w.ZnacznikiJPK);
     const GlowaWiersza g = Glowa(w, z, rok, miesiac);
     WierszSprzedazyV7M r{g.kraj, g.nr, g.nazwa, g.dowod, g.wystawienia, g.zdarzenia};
-    r.TypDokumentu = TypDokumentuSprzedazy(z.TypDokumentu);
+    r.TypDokumentu = TypSprzedazy(z.TypDokumentu);
     r.GTU = KodGTU(z.KodGrupyTowarowej);
-    r.Procedura = ElementProcedury(z.Procedura);
-    r.KorektaPodstawyOpodt = KodKorektyPodstawy(z.Procedura);
+    r.Procedura = Element(z.Procedura);
+    r.KorektaPodstawyOpodt = KorektaPodstawy(z.Procedura);
     r.K_10 = u.P10;
     r.K_13 = u.P13;
     r.K_15 = u.P15;
@@ -184,72 +273,59 @@ WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const UdzialWpisuVAT7& u
 
 }  // namespace
 
-QString ElementProcedury(const QString& kod) {
-    const QString k = kod.trimmed();
-    for (const Procedura& p : kProcedury)
-        if (k == p.kod) return p.element.toString();
-    return {};
-}
+QString ElementProcedury(const QString& kod) { return Element(kod); }
+bool KodKorektyPodstawy(const QString& kod) { return KorektaPodstawy(kod); }
+QString TypDokumentuSprzedazy(const QString& kod) { return TypSprzedazy(kod); }
+QString DokumentZakupuV7M(const QString& kod) { return DokumentZakupu(kod); }
 
-bool KodKorektyPodstawy(const QString& kod) {
-    const QString k = kod.trimmed();
-    return k == u"KorektaPodstaw" || k == u"KorektaPodstawy" || k == u"KorektaPodstawyOpodt";
-}
+BudowaEwidencjiV7M::BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm)
+    : ulamki_(ulamki), rok_(rok.toInt()), miesiac_(mm.toInt()) {}
 
-QString TypDokumentuSprzedazy(const QString& kod) {
-    const QString k = kod.trimmed().toUpper();
-    if (k == u"RO" || k == u"WEW" || k == u"FP") return k;
-    return {};
-}
+void BudowaEwidencjiV7M::dodaj(const WpisKsiegi& w) {
+    EwidencjaV7M& e = e_;
+    const int r = rok_, m = miesiac_;
+    const std::array<double, 45> p = CzytajPola(w);
+    // The declaration's own rule decides what every amount of the entry gives.
+    const UdzialWpisuVAT7 u = PodzielKwotyVAT7(w, p, ulamki_);
+    if (u.pominiety) return;
+    // The kinds and the storno mark are ASCII: compared on their stored bytes.
+    const bool taxFree = w.RodzajTransakcji.wartoscBajty() == "KorTAXFREE";
+    if ((taxFree ? p[22] : p[7]) != 0 || p[8] != 0) {
+        // A storno entry cancels a sale in the book; the register leaves both out.
+        if (w.NrDokumentu.wartoscBajty().startsWith("Storno")) return;
+        WierszSprzedazyV7M wiersz = WierszSprzedazy(w, u, r, m);
+        const std::int64_t vat = wiersz.K_16 + wiersz.K_18 + wiersz.K_20;
+        (wiersz.FP() ? e.VatFP : e.PodatekNalezny) += vat;
+        e.NettoSprzedazy += wiersz.K_15 + wiersz.K_17 + wiersz.K_19;
+        e.sprzedaz.push_back(std::move(wiersz));
+        return;
+    }
+    if (taxFree) return;
 
-QString DokumentZakupuV7M(const QString& kod) {
-    const QString k = kod.trimmed().toUpper();
-    if (k == u"VRR" || k == u"VAT_RR" || k == u"VAT RR") return QStringLiteral("VAT_RR");
-    if (k == u"WEW" || k == u"MK") return k;
-    return {};
+    const KodyZnacznikow z(w.ZnacznikiJPK);
+    WierszZakupuV7M wiersz;
+    // The input VAT comes in half grosze (the car rule halves a rounded VAT); each row rounds its own.
+    wiersz.K_40 = u.P40;
+    wiersz.K_41 = GroszeKwoty(static_cast<double>(u.P41Polgrosze) / 200);
+    wiersz.K_42 = u.P42;
+    wiersz.K_43 = GroszeKwoty(static_cast<double>(u.P43Polgrosze) / 200);
+
+    const GlowaWiersza g = Glowa(w, z, r, m);
+    wiersz.KodKrajuNadaniaTIN = g.kraj;
+    wiersz.NrDostawcy = g.nr;
+    wiersz.NazwaDostawcy = g.nazwa;
+    wiersz.DowodZakupu = g.dowod;
+    wiersz.DataZakupu = g.wystawienia;
+    wiersz.DataWplywu = g.zdarzenia;
+    wiersz.DokumentZakupu = DokumentZakupu(z.TypDokumentu);
+    wiersz.IMP = z.TypDokumentu == u"IMP";
+    e.PodatekNaliczony += wiersz.K_41 + wiersz.K_43;
+    e.zakupy.push_back(std::move(wiersz));
 }
 
 EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const UlamkiVAT7& ulamki, const QString& rok,
                                 const QString& mm) {
-    const int r = rok.toInt(), m = mm.toInt();
-    EwidencjaV7M e;
-    for (const WpisKsiegi& w : wpisy) {
-        const std::array<double, 45> p = CzytajPola(w);
-        // The declaration's own rule decides what every amount of the entry gives.
-        const UdzialWpisuVAT7 u = PodzielKwotyVAT7(w, p, ulamki);
-        if (u.pominiety) continue;
-        const bool taxFree = w.RodzajTransakcji.tekst() == u"KorTAXFREE";
-        if ((taxFree ? p[22] : p[7]) != 0 || p[8] != 0) {
-            // A storno entry cancels a sale in the book; the register leaves both out.
-            if (w.NrDokumentu.tekst().startsWith(u"Storno")) continue;
-            WierszSprzedazyV7M wiersz = WierszSprzedazy(w, u, r, m);
-            const std::int64_t vat = wiersz.K_16 + wiersz.K_18 + wiersz.K_20;
-            (wiersz.FP() ? e.VatFP : e.PodatekNalezny) += vat;
-            e.NettoSprzedazy += wiersz.K_15 + wiersz.K_17 + wiersz.K_19;
-            e.sprzedaz.push_back(std::move(wiersz));
-            continue;
-        }
-        if (taxFree) continue;
-
-        const ZnacznikiJPK z = ZnacznikiJPK::Rozpakuj(w.ZnacznikiJPK.tekst());
-        WierszZakupuV7M wiersz;
-        // The input VAT comes in half grosze (the car rule halves a rounded VAT); each row rounds its own.
-        wiersz.K_40 = u.P40;
-        wiersz.K_41 = GroszeKwoty(static_cast<double>(u.P41Polgrosze) / 200);
-        wiersz.K_42 = u.P42;
-        wiersz.K_43 = GroszeKwoty(static_cast<double>(u.P43Polgrosze) / 200);
-
-        const GlowaWiersza g = Glowa(w, z, r, m);
-        wiersz.KodKrajuNadaniaTIN = g.kraj;
-        wiersz.NrDostawcy = g.nr;
-        wiersz.NazwaDostawcy = g.nazwa;
-        wiersz.DowodZakupu = g.dowod;
-        wiersz.DataZakupu = g.wystawienia;
-        wiersz.DataWplywu = g.zdarzenia;
-        wiersz.DokumentZakupu = DokumentZakupuV7M(z.TypDokumentu);
-        wiersz.IMP = z.TypDokumentu.trimmed() == u"IMP";
-        e.PodatekNaliczony += wiersz.K_41 + wiersz.K_43;
-        e.zakupy.push_back(std::move(wiersz));
-    }
-    return e;
+    BudowaEwidencjiV7M budowa(ulamki, rok, mm);
+    for (const WpisKsiegi& w : wpisy) budowa.dodaj(w);
+    return budowa.zabierz();
 }

@@ -21,12 +21,13 @@
 #include <cstdint>
 #include <vector>
 
-// One SprzedazWiersz. Texts are as stored (the writer escapes them); an empty optional text is left out.
+// One SprzedazWiersz. Texts are as stored (the writer escapes them): the party's name and the document's number
+// are the book's own items; an empty optional text is left out.
 struct WierszSprzedazyV7M {
     QString KodKrajuNadaniaTIN;   // two letters, or empty
     QString NrKontrahenta;        // the cleaned NIP, "brak" when the book has none
-    QString NazwaKontrahenta;
-    QString DowodSprzedazy;
+    Item NazwaKontrahenta;
+    Item DowodSprzedazy;
     QDate DataWystawienia;
     QDate DataSprzedazy;
     QString TypDokumentu;         // "RO", "WEW", "FP" or empty
@@ -42,8 +43,8 @@ struct WierszSprzedazyV7M {
 struct WierszZakupuV7M {
     QString KodKrajuNadaniaTIN;
     QString NrDostawcy;
-    QString NazwaDostawcy;
-    QString DowodZakupu;
+    Item NazwaDostawcy;
+    Item DowodZakupu;
     QDate DataZakupu;
     QDate DataWplywu;
     QString DokumentZakupu;       // "VAT_RR", "WEW", "MK" or empty
@@ -67,6 +68,24 @@ struct EwidencjaV7M {
 // that is no number fails with error 13 (the caller reports it and writes nothing).
 EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const UlamkiVAT7& ulamki,
                                 const QString& rok, const QString& mm);
+// The same registers built one entry at a time in the book's order, for a reader that hands over each entry as it
+// reads it (the rows keep the entries' texts, not the entries).
+class BudowaEwidencjiV7M {
+public:
+    BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm);
+    void dodaj(const WpisKsiegi& w);  // error 13 as ZbudujEwidencjeV7M fails
+    // Room for the rows of about `wpisow` entries, so that the registers are not moved as they grow.
+    void rezerwuj(std::size_t wpisow) {
+        e_.sprzedaz.reserve(wpisow);
+        e_.zakupy.reserve(wpisow);
+    }
+    EwidencjaV7M zabierz() { return std::move(e_); }
+
+private:
+    UlamkiVAT7 ulamki_;
+    int rok_ = 0, miesiac_ = 0;
+    EwidencjaV7M e_;
+};
 
 // The element name of a stored procedure code (the code trimmed): "MRT_UZ" and "MRUZ" give "MR_UZ", "TTWNT"
 // "TT_WNT" and so on; empty for "nie dotyczy", an unknown code, and for "KorektaPodstaw", which marks the

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The rate group of a line's rate text; -1 for the rates outside P_13_1 to P_13_3.
-int GrupaStawki(const QString& stawka) {
+// The rate group of a line's rate text (trimmed); -1 for the rates outside P_13_1 to P_13_3.
+int GrupaStawki(QStringView stawka) {
     if (stawka == u"23" || stawka == u"22") return 0;
     if (stawka == u"8" || stawka == u"7") return 1;
     if (stawka == u"5") return 2;
@@ -34,10 +34,23 @@ QString StawkaSchematu(const QString& stawka) {
 }
 
 QString Polacz(std::initializer_list<QString> czesci) {
-    QStringList l;
-    for (const QString& c : czesci)
-        if (!c.trimmed().isEmpty()) l << c.trimmed();
-    return l.join(u' ');
+    // The trimmed parts that are not empty, a blank between two, put together in one text.
+    QString wynik;
+    for (const QString& c : czesci) {
+        const QStringView t = QStringView(c).trimmed();
+        if (t.isEmpty()) continue;
+        if (!wynik.isEmpty()) wynik += u' ';
+        wynik += t;
+    }
+    return wynik;
+}
+
+// The item's text is empty once trimmed: every byte stands for a white space character (a blank, a tab or another
+// control of 9 to 13, or the no-break blank of the code page).
+bool PustyPoPrzycieciu(const Item& pole) {
+    for (const char c : pole.wartoscBajty())
+        if (c != ' ' && (c < '\t' || c > '\r') && c != '\xA0') return false;
+    return true;
 }
 
 std::int64_t Grosze(double kwota) { return GroszeKwoty(KwotaZaokraglona(kwota)); }
@@ -91,11 +104,11 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         const std::int64_t znak = uklad.ujemna(i, p) ? -1 : 1;
         WierszJpkFa w;
         w.P_2B = j.P_2A;
-        w.P_7 = p.Nazwa.tekst();
+        w.P_7 = p.Nazwa;
         w.P_8A = p.JednostkaMiary.tekst().trimmed();
         w.P_8B = znak * Grosze(LiczbaPrzecinekLubKropka(p.Ilosc));
-        if (!p.CenaNetto.tekst().trimmed().isEmpty()) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
-        if (!p.CenaBrutto.tekst().trimmed().isEmpty()) {
+        if (!PustyPoPrzycieciu(p.CenaNetto)) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
+        if (!PustyPoPrzycieciu(p.CenaBrutto)) {
             w.P_9B = Grosze(LiczbaPrzecinekLubKropka(p.CenaBrutto));
         } else if (w.P_9A) {
             const double netto = LiczbaPrzecinekLubKropka(p.CenaNetto);
@@ -103,9 +116,10 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
         }
         w.P_11 = znak * GroszeKwoty(v.netto);
         w.P_11A = znak * GroszeKwoty(v.brutto);
-        w.P_12 = StawkaSchematu(p.StawkaVat.tekst());
+        const QString stawka = p.StawkaVat.tekst();
+        w.P_12 = StawkaSchematu(stawka);
         const std::int64_t vat = znak * GroszeKwoty(v.vat);
-        const int g = GrupaStawki(p.StawkaVat.tekst().trimmed());
+        const int g = GrupaStawki(QStringView(stawka).trimmed());
         if (g >= 0) {
             j.P_13[static_cast<std::size_t>(g)] += w.P_11;
             j.P_14[static_cast<std::size_t>(g)] += vat;
@@ -133,8 +147,10 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
 
     MiesiacJpkFa m;
     std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
+    // The invoice folder is found once; each file in it as ZnajdzSciezke finds it.
+    const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
     for (int numer = std::max(zakres.pierwszy, 1); numer <= std::min(zakres.ostatni, kNajwyzszyNumer); ++numer) {
-        const Sciezka plik = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, numer));
+        const Sciezka plik = rachunki.pod(NazwaPlikuFaktury(poczatek, numer));
         if (!plik.istniejePlik()) {
             m.pominiete.push_back(numer);
             continue;

@@ -20,7 +20,7 @@
 // One FakturaWiersz: a line as written.
 struct WierszJpkFa {
     QString P_2B;                  // the invoice's number, as its P_2A
-    QString P_7;                   // the line's name, as stored
+    Item P_7;                      // the line's name, the invoice's own item
     QString P_8A;                  // the unit, trimmed; empty: left out
     std::int64_t P_8B = 0;         // the quantity in hundredths, negated on a line before the correction
     std::optional<std::int64_t> P_9A, P_9B;  // the net and gross unit price in grosze; none when not given

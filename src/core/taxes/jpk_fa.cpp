@@ -6,6 +6,7 @@
 #include "core/ports/clock.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace {
 
@@ -82,6 +83,12 @@ std::vector<RegulaLinii> RegulyJpkFa(const DaneFirmyJpk& f, const OkresJpk& okre
 }
 
 QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
+    LinieXml l;
+    DopiszTrescJpkFa(l, faktury, firma);
+    return l.zabierz();
+}
+
+void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
     // The seller, the same on every invoice.
     const QByteArray P_3C = TekstXmlWymagany(Polacz({firma.nazwa, firma.nazwisko, firma.imie}), kZnakowy);
     const QByteArray P_3D = TekstXmlWymagany(
@@ -89,34 +96,40 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
         kZnakowy);
     const QByteArray P_4B = TekstXml(firma.nip, kNip);
 
-    LinieXml l;
-    l.rezerwuj(static_cast<qsizetype>(faktury.size()) * 1400 + LiczbaWierszyJpkFa(faktury) * 420 + 512);
+    l.rezerwuj(l.tresc().size() + static_cast<qsizetype>(faktury.size()) * 1400 + LiczbaWierszyJpkFa(faktury) * 420 + 512);
     constexpr int kPole = 11;  // the children of Faktura
+    // Each invoice's number, escaped once for its P_2A and the P_2B of its lines.
+    std::vector<QByteArray> numery;
+    numery.reserve(faktury.size());
     for (const FakturaJpkFa& f : faktury) {
+        numery.push_back(TekstXmlWymagany(f.P_2A, kZnakowy));
         l.linia("       <Faktura>");
-        l.element(kPole, "KodWaluty", f.KodWaluty.toLatin1());
-        l.element(kPole, "P_1", DataXml(f.P_1));
-        l.element(kPole, "P_2A", TekstXmlWymagany(f.P_2A, kZnakowy));
-        if (const QByteArray t = TekstXml(f.P_3A, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3A", t);
-        if (const QByteArray t = TekstXml(f.P_3B, kZnakowy); !t.isEmpty()) l.element(kPole, "P_3B", t);
+        l.elementKodu(kPole, "KodWaluty", f.KodWaluty);
+        l.elementDaty(kPole, "P_1", f.P_1);
+        l.element(kPole, "P_2A", numery.back());
+        l.elementTekstu(kPole, "P_3A", f.P_3A, kZnakowy, false);
+        l.elementTekstu(kPole, "P_3B", f.P_3B, kZnakowy, false);
         l.element(kPole, "P_3C", P_3C);
         l.element(kPole, "P_3D", P_3D);
         if (!P_4B.isEmpty()) l.element(kPole, "P_4B", P_4B);
-        l.element(kPole, "P_5B", TekstXmlWymagany(f.P_5B, kNip));
-        if (f.P_6) l.element(kPole, "P_6", DataXml(*f.P_6));
+        l.elementTekstu(kPole, "P_5B", f.P_5B, kNip, true);
+        if (f.P_6) l.elementDaty(kPole, "P_6", *f.P_6);
+        static const char* const kNetto[] = {"P_13_1", "P_13_2", "P_13_3"};
+        static const char* const kVat[] = {"P_14_1", "P_14_2", "P_14_3"};
+        static const char* const kVatW[] = {"P_14_1W", "P_14_2W", "P_14_3W"};
+        static_assert(std::size(kNetto) == kGrupyStawekJpkFa);
         for (std::size_t g = 0; g < f.P_13.size(); ++g) {
-            const QByteArray n = QByteArray::number(static_cast<int>(g) + 1);
-            l.element(kPole, "P_13_" + n, KwotaXml(f.P_13[g]));
-            l.element(kPole, "P_14_" + n, KwotaXml(f.P_14[g]));
-            if (f.P_14W) l.element(kPole, "P_14_" + n + "W", KwotaXml((*f.P_14W)[g]));
+            l.elementKwoty(kPole, kNetto[g], f.P_13[g], false);
+            l.elementKwoty(kPole, kVat[g], f.P_14[g], false);
+            if (f.P_14W) l.elementKwoty(kPole, kVatW[g], (*f.P_14W)[g], false);
         }
-        l.element(kPole, "P_15", KwotaXml(f.P_15));
+        l.elementKwoty(kPole, "P_15", f.P_15, false);
         l.element(kPole, "P_16", "false");
         l.element(kPole, "P_17", Logiczna(f.P_17));
         l.element(kPole, "P_18", "false");
         l.element(kPole, "P_18A", Logiczna(f.P_18A));
         for (const char* e : {"P_19", "P_20", "P_21", "P_22", "P_23", "P_106E_2", "P_106E_3"}) l.element(kPole, e, "false");
-        l.element(kPole, "RodzajFaktury", f.RodzajFaktury.toLatin1());
+        l.elementKodu(kPole, "RodzajFaktury", f.RodzajFaktury);
         l.linia("       </Faktura>");
     }
     l.linia("  <FakturaCtrl>");
@@ -124,19 +137,20 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
     l.element(6, "WartoscFaktur", KwotaXml(WartoscFakturJpkFa(faktury)));
     l.linia("  </FakturaCtrl>");
     constexpr int kPoleWiersza = 8;
-    for (const FakturaJpkFa& f : faktury) {
-        const QByteArray P_2B = TekstXmlWymagany(f.P_2A, kZnakowy);
+    for (std::size_t i = 0; i < faktury.size(); ++i) {
+        const FakturaJpkFa& f = faktury[i];
+        const QByteArray& P_2B = numery[i];
         for (const WierszJpkFa& w : f.wiersze) {
             l.linia("    <FakturaWiersz>");
             l.element(kPoleWiersza, "P_2B", P_2B);
-            if (const QByteArray t = TekstXml(w.P_7, kZnakowy); !t.isEmpty()) l.element(kPoleWiersza, "P_7", t);
-            if (const QByteArray t = TekstXml(w.P_8A, kZnakowy); !t.isEmpty()) l.element(kPoleWiersza, "P_8A", t);
-            l.element(kPoleWiersza, "P_8B", KwotaXml(w.P_8B));
-            if (w.P_9A) l.element(kPoleWiersza, "P_9A", KwotaXml(*w.P_9A));
-            if (w.P_9B) l.element(kPoleWiersza, "P_9B", KwotaXml(*w.P_9B));
-            l.element(kPoleWiersza, "P_11", KwotaXml(w.P_11));
-            l.element(kPoleWiersza, "P_11A", KwotaXml(w.P_11A));
-            if (!w.P_12.isEmpty()) l.element(kPoleWiersza, "P_12", w.P_12.toLatin1());
+            l.elementBajtow(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
+            l.elementTekstu(kPoleWiersza, "P_8A", w.P_8A, kZnakowy, false);
+            l.elementKwoty(kPoleWiersza, "P_8B", w.P_8B, false);
+            if (w.P_9A) l.elementKwoty(kPoleWiersza, "P_9A", *w.P_9A, false);
+            if (w.P_9B) l.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);
+            l.elementKwoty(kPoleWiersza, "P_11", w.P_11, false);
+            l.elementKwoty(kPoleWiersza, "P_11A", w.P_11A, false);
+            if (!w.P_12.isEmpty()) l.elementKodu(kPoleWiersza, "P_12", w.P_12);
             l.linia("   </FakturaWiersz>");
         }
     }
@@ -145,7 +159,6 @@ QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJ
     l.element(6, "WartoscWierszyFaktur", KwotaXml(WartoscWierszyJpkFa(faktury)));
     l.linia("   </FakturaWierszCtrl>");
     l.linia("</JPK>");
-    return l.zabierz();
 }
 
 WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& zegar, Dialogs& d,
@@ -185,7 +198,7 @@ WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& z
         const auto reguly = RegulyJpkFa(firma, *okres, *cel, CzasWytworzenia(stan.data.DataListy, zegar));
         if (!SkopiujGlowe(pisarz, katalog, reguly, AdresSchemJpk(stan), linie, dialogs)) return wynik;
         krok = 6;
-        linie.dopisz(TrescJpkFa(miesiac.faktury, firma));
+        DopiszTrescJpkFa(linie, miesiac.faktury, firma);
         krok = 9;
         wynik.sciezka = ZapiszPlikJpk(pisarz, katalog, linie.tresc(), przedZamiana).pelna();
         wynik.zapisano = true;

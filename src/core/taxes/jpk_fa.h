@@ -28,6 +28,8 @@ std::vector<RegulaLinii> RegulyJpkFa(const DaneFirmyJpk& firma, const OkresJpk& 
 // The body after the head: one Faktura for each invoice, FakturaCtrl, one FakturaWiersz for each line,
 // FakturaWierszCtrl and the closing tag of the root. Every control is the sum of what is written.
 QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma);
+// The same body written after the lines already in `linie`.
+void DopiszTrescJpkFa(LinieXml& linie, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma);
 
 // What the writer reads of the window: the month and year boxes that choose the invoices and the period.
 struct OknoJpkFa {

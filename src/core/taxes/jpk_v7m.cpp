@@ -155,27 +155,27 @@ void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QStr
 
 // An amount element when it is not zero.
 void Kwota(LinieXml& x, const char* nazwa, std::int64_t grosze) {
-    if (grosze != 0) x.element(8, nazwa, KwotaXmlZZerem(grosze));
+    if (grosze != 0) x.elementKwoty(8, nazwa, grosze, true);
 }
 // A pair of elements written together when either is not zero.
 void Para(LinieXml& x, const char* netto, std::int64_t n, const char* vat, std::int64_t v) {
     if (n == 0 && v == 0) return;
-    x.element(8, netto, KwotaXmlZZerem(n));
-    x.element(8, vat, KwotaXmlZZerem(v));
+    x.elementKwoty(8, netto, n, true);
+    x.elementKwoty(8, vat, v, true);
 }
 
 void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     std::int64_t lp = 0;
     for (const WierszSprzedazyV7M& r : e.sprzedaz) {
         x.linia("    <SprzedazWiersz>");
-        x.element(8, "LpSprzedazy", LiczbaXml(++lp));
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
-        x.element(8, "NrKontrahenta", TekstXmlWymagany(r.NrKontrahenta, 50));
-        x.element(8, "NazwaKontrahenta", TekstXmlWymagany(r.NazwaKontrahenta, 256));
-        x.element(8, "DowodSprzedazy", TekstXmlWymagany(r.DowodSprzedazy, 256));
-        x.element(8, "DataWystawienia", DataXml(r.DataWystawienia));
-        x.element(8, "DataSprzedazy", DataXml(r.DataSprzedazy));
-        if (!r.TypDokumentu.isEmpty()) x.element(8, "TypDokumentu", B(r.TypDokumentu));
+        x.elementLiczby(8, "LpSprzedazy", ++lp);
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
+        x.elementTekstu(8, "NrKontrahenta", r.NrKontrahenta, 50, true);
+        x.elementBajtow(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
+        x.elementBajtow(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
+        x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
+        x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
+        if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
         if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
         if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
         if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
@@ -194,14 +194,14 @@ void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
     lp = 0;
     for (const WierszZakupuV7M& r : e.zakupy) {
         x.linia("    <ZakupWiersz>");
-        x.element(8, "LpZakupu", LiczbaXml(++lp));
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.element(8, "KodKrajuNadaniaTIN", B(r.KodKrajuNadaniaTIN));
-        x.element(8, "NrDostawcy", TekstXmlWymagany(r.NrDostawcy, 50));
-        x.element(8, "NazwaDostawcy", TekstXmlWymagany(r.NazwaDostawcy, 256));
-        x.element(8, "DowodZakupu", TekstXmlWymagany(r.DowodZakupu, 256));
-        x.element(8, "DataZakupu", DataXml(r.DataZakupu));
-        x.element(8, "DataWplywu", DataXml(r.DataWplywu));
-        if (!r.DokumentZakupu.isEmpty()) x.element(8, "DokumentZakupu", B(r.DokumentZakupu));
+        x.elementLiczby(8, "LpZakupu", ++lp);
+        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
+        x.elementTekstu(8, "NrDostawcy", r.NrDostawcy, 50, true);
+        x.elementBajtow(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
+        x.elementBajtow(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
+        x.elementDaty(8, "DataZakupu", r.DataZakupu);
+        x.elementDaty(8, "DataWplywu", r.DataWplywu);
+        if (!r.DokumentZakupu.isEmpty()) x.elementKodu(8, "DokumentZakupu", r.DokumentZakupu);
         if (r.IMP) x.element(8, "IMP", "1");
         Para(x, "K_40", r.K_40, "K_41", r.K_41);
         Para(x, "K_42", r.K_42, "K_43", r.K_43);
@@ -307,16 +307,31 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         krok = 2;
         if (!ksiega.plik.istniejePlik())
             throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
-        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(CzytajPlik(ksiega.plik), ksiega.liczbaPol);
-        if (!odczyt.caly())
+        // The registers are built while the month is read, entry by entry; the whole book is read first all
+        // the same: a book cut short is reported as such, before an entry's field that is no number.
+        const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
+                                stan.parametry.UlamekVatD};
+        BudowaEwidencjiV7M budowa(ulamki, okres->rrrr(), okres->mm());
+        QByteArray bajty = CzytajPlik(ksiega.plik);
+        // An entry takes at least a few bytes an item; the room not used is never touched.
+        budowa.rezerwuj(static_cast<std::size_t>(bajty.size() / (ksiega.liczbaPol * 5)) + 1);
+        std::optional<Blad> bladWpisu;
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, [&](WpisKsiegi& w) {
+            if (bladWpisu) return;
+            try {
+                budowa.dodaj(w);
+            } catch (const Blad& b) {
+                bladWpisu = b;
+            }
+        });
+        if (przerwanie != 0)
             return odmowa(QStringLiteral("Księga %1 jest uszkodzona we wpisie nr %2 - plik JPK_V7M nie został "
                                          "zapisany.")
                               .arg(ksiega.plik.pelna())
-                              .arg(odczyt.rekordPrzerwania));
+                              .arg(przerwanie));
         krok = 3;
-        const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
-                                stan.parametry.UlamekVatD};
-        const EwidencjaV7M ewidencja = ZbudujEwidencjeV7M(odczyt.rekordy, ulamki, okres->rrrr(), okres->mm());
+        if (bladWpisu) throw *bladWpisu;
+        const EwidencjaV7M ewidencja = budowa.zabierz();
 
         krok = 4;
         NaglowekJpkV7M naglowek;

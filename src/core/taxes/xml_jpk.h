@@ -47,6 +47,20 @@ public:
     void rezerwuj(qsizetype bajty) { tresc_.reserve(bajty); }
     void linia(QByteArrayView tekst);
     void element(int wciecie, QByteArrayView nazwa, QByteArrayView wartosc);
+    // The same with the value in the form of KwotaXml (KwotaXmlZZerem when `zZerem`), LiczbaXml or DataXml,
+    // written without a text of its own.
+    void elementKwoty(int wciecie, QByteArrayView nazwa, std::int64_t grosze, bool zZerem);
+    void elementLiczby(int wciecie, QByteArrayView nazwa, std::int64_t liczba);
+    void elementDaty(int wciecie, QByteArrayView nazwa, const QDate& data);
+    // An element whose value is a code of the schema (a currency, a rate, a document type) given as a text of
+    // ASCII characters, written as its toLatin1 bytes.
+    void elementKodu(int wciecie, QByteArrayView nazwa, const QString& kod);
+    // An element whose value is a text as a data file stores it, its Windows-1250 bytes (Item::wartoscBajty),
+    // escaped as TekstXml escapes the text they stand for, straight into the lines and without making that text. An optional element (`wymagany` false) whose value comes out empty is left out, and false given;
+    // a required one holds "brak" then.
+    bool elementBajtow(int wciecie, QByteArrayView nazwa, QByteArrayView bajty, int najwiecejZnakow, bool wymagany);
+    // The same for a text in memory, escaped as TekstXml escapes it (TekstXmlWymagany when `wymagany`).
+    bool elementTekstu(int wciecie, QByteArrayView nazwa, const QString& tekst, int najwiecejZnakow, bool wymagany);
     // Bytes that are whole lines already, each with its CR LF.
     void dopisz(QByteArrayView linie) { tresc_.append(linie); }
     const QByteArray& tresc() const { return tresc_; }
@@ -54,4 +68,8 @@ public:
 
 private:
     QByteArray tresc_;
+    // The date written last and its form: the rows of a month repeat a few dates.
+    qint64 ostatniDzien_ = 0;
+    bool jestOstatni_ = false;
+    char ostatniaData_[10] = {};
 };

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -549,8 +550,10 @@ void frmTowary::filtruj(int rodzaj) {
     if (z.rodzaj == RodzajFiltru::Grupa && !bajtyPelnej_.isNull() && plikPelnej_ == z.plik) {
         if (pelnaWSiatce_) {
             pelna_ = model_->zabierz();
-            std::stable_sort(pelna_.begin(), pelna_.end(),
-                             [](const WierszTowaru& a, const WierszTowaru& b) { return a.pozycja < b.pozycja; });
+            // Rows not sorted since the load are in file order already and stay where they are.
+            const auto wgPozycji = [](const WierszTowaru& a, const WierszTowaru& b) { return a.pozycja < b.pozycja; };
+            if (!std::is_sorted(pelna_.begin(), pelna_.end(), wgPozycji))
+                std::stable_sort(pelna_.begin(), pelna_.end(), wgPozycji);
             pelnaWSiatce_ = false;
         }
         if (!pelna_.empty()) wPamieci = ListaWPamieci{bajtyPelnej_, &pelna_};

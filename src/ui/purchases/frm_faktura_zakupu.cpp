@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/wydruki_zakupu.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,7 +194,7 @@ void frmFakturaZakupu::Form_Load() {
         cmbGrupaTowarowa->setEditText(QStringLiteral("Wybierz"));
         if (!grupy_.empty()) stan_.siatka.NazwaGrupyTowarowej = grupy_.back().nazwa;
         krok = 15;
-        slownikTowarow->setStringList(SlownikTowarow(CzytajTowary(SciezkaPlikuTowarowego(stan_, PlikTowarowy::Towary))));
+        slownikTowarow->ustaw(SlownikTowarowZakupu(CzytajPlik(SciezkaPlikuTowarowego(stan_, PlikTowarowy::Towary))));
         cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
     } catch (const Blad& b) {
         PokazBlad(uslugi_.dialogs, b, krok,

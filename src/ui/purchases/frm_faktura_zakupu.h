@@ -25,7 +25,7 @@ public:
     frmFakturaZakupu(AppState& stan, Uslugi& uslugi, OknaFakturyZakupu okna = {}, QWidget* rodzic = nullptr);
 
     const LiniePozycji& linie() const { return linie_; }
-    QStringListModel* slownik() const { return slownikTowarow; }
+    ModelSlownikaTowarow* slownik() const { return slownikTowarow; }
     TrybCeny trybCeny() const { return tryb_; }
 
     void CmdDodajPozycje_Click();

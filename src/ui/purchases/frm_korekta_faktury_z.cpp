@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -212,7 +211,7 @@ void frmKorektaFakturyZ::pokazEdytor() {
     CmbSposobPlatnosci->setEditText(n.sposob);
     CmdFakturaRR->setVisible(e_.fakturaRR);
     cmdWpisanieDoBazy->setVisible(e_.wpisDoBazy);
-    slownikTowarow->setStringList(e_.slownik);
+    slownikTowarow->ustaw(e_.slownik);
     cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
     if (e_.plik.isEmpty()) {
         txtNumerKolejnyFakturyZakupu->clear();

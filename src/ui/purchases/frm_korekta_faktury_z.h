@@ -47,7 +47,7 @@ public:
     void Option6_MouseDown();
     void txtMarza_Change();
 
-    QStringListModel* slownik() const { return slownikTowarow; }
+    ModelSlownikaTowarow* slownik() const { return slownikTowarow; }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;

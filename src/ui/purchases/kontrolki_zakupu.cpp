@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStringListModel>
 
 #include <span>
 #include <utility>
@@ -153,7 +152,7 @@ QGridLayout* PolaEdycjiZakupu::zbudujEdycje(QWidget* okno, const Opis& o) {
         }
     }
     // The goods dictionary: a list over the model, a goods file of any size one model, not a widget per goods.
-    slownikTowarow = new QStringListModel(okno);
+    slownikTowarow = new ModelSlownikaTowarow(okno);
     cmbNazwaTowaru = Lista(Frame1, "cmbNazwaTowaru", {}, QStringLiteral("Towary"));
     cmbNazwaTowaru->setModel(slownikTowarow);
     cmbNazwaTowaru->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -5,6 +5,7 @@
 #include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 #include "ui/common/klasy_kontrolek.h"
+#include "ui/purchases/model_slownika_towarow.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -97,7 +98,7 @@ struct PolaEdycjiZakupu {
     QPushButton *CmdWprowadzNettoSprzedazy = nullptr, *cmdWprowadzBruttoSprzedazy = nullptr;
     QRadioButton *Option5 = nullptr, *Option6 = nullptr;
     QGroupBox* frmPrzelicz = nullptr;            // the recalculation frame of the two choices
-    QStringListModel* slownikTowarow = nullptr;  // the goods dictionary's model
+    ModelSlownikaTowarow* slownikTowarow = nullptr;  // the goods dictionary's model
 
     // What each window names, lists or words its own way.
     struct Opis {

@@ -387,6 +387,40 @@ void WpiszFirme(RamkaWpisuFK& f, const char* rodzaj) {
 }
 }  // namespace
 
+// The Enter search and the pick read the file in one pass and stop where its reader stops: at a supplier whose
+// number is no number, and before a record the end of the file cuts short.
+TEST(RamkaFK, SzukanieDoRekorduPrzerwania) {
+    Ramka t;
+    QByteArray dostawcy = BajtyKontrahentow({{.nazwa = "Hurt", .skrot = "Straße"}, {.nazwa = "Zly", .skrot = "ZLY"},
+                                              {.nazwa = "Dalej", .skrot = "DALEJ"}});
+    dostawcy.replace("\r\n2\r\n", "\r\nx\r\n");  // the second supplier's number
+    ZbiorKontrahentow(t.folder).zapiszBajty(dostawcy);
+    const QByteArray klienci = BajtyKlientow({{.nazwisko = "Pierwszy", .skrot = "P1"}, {.nazwisko = "Uciety", .skrot = "U2"}});
+    t.folder.zapiszBajty(QStringLiteral("FIRMA\\klienci\\klient.dta"), klienci.left(klienci.size() - 10));
+    const struct {
+        const char* opis;
+        const char* rodzaj;
+        const char* wpisany;
+        bool enter;
+        const char* ulica;  // "": not found
+    } przypadki[] = {
+        {"an upper case of two letters", "Zakupy", "strasse", true, "Pole5 1"},
+        {"past a supplier whose number is no number", "Zakupy", "dalej", true, ""},
+        {"that supplier itself", "Zakupy", "zly", true, ""},
+        {"picked past it", "Zakupy", "Dalej ", false, ""},
+        {"a customer before the cut one", "Przychody", "p1", true, "Pole5 1"},
+        {"the customer cut short", "Przychody", "u2", true, ""},
+    };
+    for (const auto& p : przypadki) {
+        t.f.cmbRodzajTR = QString::fromUtf8(p.rodzaj);
+        t.f.cmbFirma = QString::fromUtf8(p.wpisany);
+        t.f.txtUlica.clear();
+        if (p.enter) cmbFirma_KeyDown(t.f, t.stan, 13);
+        else cmbFirma_Click(t.f, t.stan);
+        EXPECT_EQ(t.f.txtUlica, QString::fromUtf8(p.ulica)) << p.opis;
+    }
+}
+
 TEST(RamkaFK, DopisanieKlienta) {
     Ramka t;
     t.klienci({});

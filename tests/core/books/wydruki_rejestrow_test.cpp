@@ -2,7 +2,10 @@
 #include "core/books/wydruki_rejestrow.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/program.h"
+#include "core/common/teksty.h"
 #include "support/wydruki_ksiegi_testowe.h"
 
 #include <QRegularExpression>
@@ -601,4 +604,40 @@ TEST(RozliczenieMiesieczne, FormyNiR) {
     t.dialogi.anuluj();
     EXPECT_FALSE(DrukujRozliczenieMiesieczne(t.stan, t.uslugi, {QStringLiteral("03"), QStringLiteral("2024")}));
     EXPECT_EQ(t.drukarka, nullptr);
+}
+
+TEST(LiniaWydruku, KomorkiJakFormatyIDoLewej) {
+    // Amounts of every column format written from their units give what the format gives for zl(): halves away
+    // from zero, tiny amounts that round to nothing without a sign, a value wider than its column, and amounts
+    // past the exact range (the format's own digits then).
+    using Format = QString (*)(double);
+    const Format formaty[] = {Format(FormatKwoty7), Format(FormatKwoty9), Format(FormatKwoty10),
+                              Format(FormatKwoty11), Format(FormatKwoty13), Format(FormatLiczby5)};
+    const double kwoty[] = {0.00005, -0.00005, 0.0025, -0.0025, 0.005, -0.005, 0.015, -1.115, 12.345, -12.34,
+                            999999.995, 1234567.89, -99999999.99, 9999999999.99, 123456789012.34};
+    for (const Format f : formaty) {
+        for (const double zl : kwoty) {
+            const KwotaWydruku k = KwotaWydruku::Liczby(zl);
+            EXPECT_EQ(LiniaWydruku(u"!").kwota(f, k).zabierz(), u'!' + f(k.zl())) << zl;
+            EXPECT_EQ(KomorkaKwoty(QStringLiteral("! "), f, k, QStringLiteral("-")), QStringLiteral("! ") + f(k.zl())) << zl;
+        }
+        EXPECT_EQ(KomorkaKwoty(QStringLiteral("! "), f, {}, QStringLiteral("  -  ")), QStringLiteral("  -  "));
+    }
+    // A stored text cut or padded as DoLewej does, Polish letters included; DoPrawej keeps the last characters.
+    for (const char* t : {"", "Łódź", "Hurtownia \xa3\xf3" "dzka sp. z o.o.", "12345"}) {
+        const Item pole = Item::Tekst(ZWindows1250(t));
+        for (int szerokosc : {0, 3, 5, 12})
+            EXPECT_EQ(LiniaWydruku(u">").doLewej(pole, szerokosc).zabierz(), u'>' + DoLewej(pole.tekst(), szerokosc));
+        for (int szerokosc : {0, 3, 5, 12}) {
+            EXPECT_EQ(LiniaWydruku({}).doLewej(pole.tekst(), szerokosc).zabierz(), DoLewej(pole.tekst(), szerokosc));
+            EXPECT_EQ(LiniaWydruku({}).doPrawej(pole.tekst(), szerokosc).zabierz(), DoPrawej(pole.tekst(), szerokosc));
+        }
+    }
+}
+
+TEST(LiniaWydruku, LiczbyJakFormaty) {
+    using Format = QString (*)(double);
+    for (const Format f : {Format(FormatLiczby3), Format(FormatLiczby5), Format(FormatKwoty9)})
+        for (const long long n : {0LL, 7LL, -7LL, 123LL, 12345LL, -12345LL, 1234567LL, 999999999999999LL, 1000000000000000LL})
+            EXPECT_EQ(LiniaWydruku(u"!").liczba(f, n).zabierz(), u'!' + f(static_cast<double>(n))) << n;
 }

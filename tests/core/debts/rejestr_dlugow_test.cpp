@@ -605,3 +605,81 @@ TEST(OtworzFaktureDlugu, NazwaZDatyINumeruPanelu) {
     EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
     EXPECT_EQ(s.dialogi.komunikaty().last(), u" Brak takiej faktury");
 }
+
+// The listing and the two rewrites read the file in one pass and split again only the records they keep; on files
+// of every shape the readers take they give what the records read whole give: the rows and their sums, and the
+// rewritten bytes of the one writer.
+TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
+    const QByteArray kanon = Bajty({{.nazwisko = "Łódź", .kwota = "100,5", .termin = "14-03-2024", .splaty = {"9,99", "0,01"}},
+                                    {.nazwisko = "ŻABA", .kwota = "10", .termin = ""},
+                                    {.nazwisko = "C", .kwota = "10", .termin = "16-03-2024", .splaty = {"9,50"}},
+                                    {.nazwisko = "D", .kwota = "12.5", .termin = "1-1-2024"}});
+    QByteArray lf = kanon, wz = kanon, zly = kanon;
+    lf.replace("\r\n", "\n");
+    // The delivery note's shape: 33 items on the line, the last five on a line each.
+    for (qsizetype linia = 0; linia < wz.size();) {
+        qsizetype p = linia;
+        for (int przecinek = 0; przecinek < 37; ++przecinek) {
+            p = wz.indexOf(',', p) + 1;
+            if (przecinek >= 32) wz.replace(p - 1, 1, "\r\n"), ++p;
+        }
+        linia = wz.indexOf('\n', p) + 1;
+    }
+    zly.replace("\"9,50\"", "\"9x50\"");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {{"one line each", kanon}, {"LF line ends", lf}, {"delivery note shape", wz},
+                     {"cut in the last record", kanon.left(kanon.size() - 20)}, {"a repayment no number", zly}};
+    for (const auto& p : przypadki) {
+        Rejestr s;
+        s.folder.zapiszBajty(kDlugi, p.bajty);
+        const OdczytDlugow odczyt = CzytajDlugi(p.bajty);
+        const ListaRejestruDlugow l = ListujPlikDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi);
+        std::size_t i = 0;
+        for (; i < odczyt.rekordy.size(); ++i) {
+            const Dlug& d = odczyt.rekordy[i];
+            std::int64_t saldo = 0;
+            try {
+                saldo = GroszeSalda(d);
+            } catch (const Blad&) {
+                EXPECT_EQ(l.rekordPrzerwania, static_cast<int>(i) + 1) << p.opis;
+                break;
+            }
+            ASSERT_LT(i, l.wiersze.size()) << p.opis;
+            const WierszRejestruDlugow& w = l.wiersze[i];
+            EXPECT_EQ(ZapiszDlugi({w.dlug}), ZapiszDlugi({d})) << p.opis << " " << i;
+            EXPECT_EQ(w.saldo, saldo) << p.opis;
+            EXPECT_EQ(w.splata, GroszeSplat(d)) << p.opis;
+            EXPECT_EQ(w.przeterminowany, DlugPrzeterminowany(saldo, d.TerminSplaty, QStringLiteral("20240315"))) << p.opis;
+        }
+        EXPECT_EQ(l.wiersze.size(), i) << p.opis;
+        if (i == odczyt.rekordy.size()) EXPECT_EQ(l.rekordPrzerwania, odczyt.rekordPrzerwania) << p.opis;
+        if (!odczyt.caly() || i < odczyt.rekordy.size()) {
+            // Neither rewrite writes a file that does not read whole.
+            WynikWyboruDlugu w = s.wybierz(1);
+            w.panel.txtTelefon = QStringLiteral("600100200");
+            EXPECT_FALSE(ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano) << p.opis;
+            EXPECT_FALSE(PrzeniesSplaconeDlugi(s.stan, s.dialogi).zapisano) << p.opis;
+            EXPECT_EQ(s.folder.czytajBajty(kDlugi), p.bajty) << p.opis;
+            continue;
+        }
+        // The third record changed: every other one as the writer writes it read whole.
+        WynikWyboruDlugu w = s.wybierz(3);
+        w.panel.txtTelefon = QStringLiteral("600100200");
+        ASSERT_TRUE(ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel).zapisano) << p.opis;
+        const QByteArray zapisany = s.folder.czytajBajty(kDlugi);
+        std::vector<Dlug> oczekiwane = odczyt.rekordy;
+        oczekiwane[2] = CzytajDlugi(zapisany).rekordy.at(2);
+        EXPECT_EQ(oczekiwane[2].Telefon.tekst(), u"600100200") << p.opis;
+        EXPECT_EQ(zapisany, ZapiszDlugi(oczekiwane)) << p.opis;
+        // The repaid one out, the others renumbered.
+        ASSERT_TRUE(PrzeniesSplaconeDlugi(s.stan, s.dialogi).zapisano) << p.opis;
+        std::vector<Dlug> zostaja;
+        for (const Dlug& d : oczekiwane)
+            if (std::abs(GroszeSalda(d)) >= 100) zostaja.push_back(d);
+        Przenumeruj(zostaja);
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), ZapiszDlugi(zostaja)) << p.opis;
+        EXPECT_EQ(s.czytaj(kSplaty).size(), oczekiwane.size() - zostaja.size()) << p.opis;
+    }
+}

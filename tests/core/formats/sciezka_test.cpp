@@ -17,6 +17,21 @@ TEST(Sciezka, WielkoscLiterNieMaZnaczenia) {
     EXPECT_EQ(a, c);
 }
 
+// Many names of one folder resolved at once give what ZnajdzSciezke gives for each: the name as it stands, an
+// entry of another letter case, a missing name, in a folder of another case and in a missing folder.
+TEST(Sciezka, FolderPlikowJakZnajdzSciezke) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("Utarg\\UD01-03-2024.dta"), QStringLiteral("x"));
+    f.zapisz(QStringLiteral("Utarg\\ud02-03-2024.DTA"), QStringLiteral("x"));
+    for (const QString folder : {QStringLiteral("utarg"), QStringLiteral("UTARG"), QStringLiteral("zk")}) {
+        const FolderPlikow pliki(f.sciezka(), folder);
+        for (const QString nazwa :
+             {QStringLiteral("UD01-03-2024.dta"), QStringLiteral("UD02-03-2024.dta"), QStringLiteral("UD03-03-2024.dta")})
+            EXPECT_EQ(pliki.plik(nazwa), ZnajdzSciezke(f.sciezka(), folder + u'\\' + nazwa))
+                << folder.toStdString() << ' ' << nazwa.toStdString();
+    }
+}
+
 TEST(Sciezka, BrakujaceFolderyPowstajaZPodanaWielkoscia) {
     FolderTestowy f;
     const Sciezka s = ZnajdzSciezkeTworzac(f.sciezka(), u"RATY\\Raty.dta");

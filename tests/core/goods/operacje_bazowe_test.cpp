@@ -249,6 +249,20 @@ TEST(OperacjeBazowe, EdycjeKomorek) {
               QStringLiteral("Wpisz zmienioną ilość towaru !\n1.KAWA\nAktualna ilość towaru = 2,00"));
 }
 
+// The sort by name orders by the characters' codes (Polish letters by theirs), a name before a longer one that
+// begins with it, an empty name first, and rows of equal names in the order they had.
+TEST(OperacjeBazowe, SortowanieWgNazwyKodamiZnakow) {
+    Bazowe b({Pola{.nazwa = "Żaba", .brutto = "1,00"}, Pola{.nazwa = "AB", .brutto = "2,00"},
+              Pola{.nazwa = "", .brutto = "3,00"}, Pola{.nazwa = "ąa", .brutto = "4,00"},
+              Pola{.nazwa = "A", .brutto = "5,00"}, Pola{.nazwa = "AB", .brutto = "6,00"},
+              Pola{.nazwa = "Za", .brutto = "7,00"}});
+    b.otworz();
+    b.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+    EXPECT_EQ(b.pole(kTowary, 2), QStringList({"", "A", "AB", "AB", "Za", "ąa", "Żaba"}));
+    EXPECT_EQ(b.pole(kTowary, 7), QStringList({"3,00", "5,00", "2,00", "6,00", "7,00", "4,00", "1,00"}));
+}
+
 TEST(OperacjeBazowe, ZapisyISortowanie) {
     const std::vector<Pola> trzy = {Pola{.nazwa = "C", .brutto = "10,00"}, Pola{.nazwa = "A", .brutto = "9,99"},
                                     Pola{.nazwa = "B", .brutto = "100,00"}};

@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/reklamacje.h"
 #include "support/srodowisko_testowe.h"
@@ -74,6 +75,24 @@ TEST(OknoReklamacji, OtwarcieINumerNastepnej) {
         EXPECT_EQ(st.tekst(QStringLiteral("cmbStatus")), QStringLiteral("przyjęto do naprawy"));
         EXPECT_EQ(st.tekst(QStringLiteral("txtDataPrzyjecia")), QStringLiteral("05-06-2024"));
         EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    }
+}
+
+// The window's rows come from the same complaints as the whole read, at every length the file may be cut to;
+// a cut file shows the whole complaints before the cut and offers no next number.
+TEST(OknoReklamacji, WierszeJakCalyOdczytPrzyKazdymUcieciu) {
+    Srodowisko s;
+    const QByteArray dane = DoWindows1250(Rekordy(2));
+    for (qsizetype dl = dane.size(); dl >= 0; dl -= 7) {
+        const QByteArray czesc = dane.left(dl);
+        s.folder.zapiszBajty(Plik, czesc);
+        const OdczytReklamacji cale = CzytajReklamacje(czesc);
+        const StanReklamacji st = s.otworz();
+        ASSERT_EQ(st.wiersze.size(), cale.reklamacje.size()) << dl;
+        for (std::size_t i = 0; i < st.wiersze.size(); ++i)
+            for (int k = 0; k < WierszSiatkiReklamacji::kKolumn; ++k)
+                EXPECT_EQ(st.wiersze[i].value(k), WierszReklamacji(cale.reklamacje[i]).value(k)) << dl;
+        EXPECT_EQ(st.lbNrReklamacji.isEmpty(), cale.urwany) << dl;
     }
 }
 

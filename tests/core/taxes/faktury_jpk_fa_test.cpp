@@ -153,6 +153,13 @@ TEST(FakturyJpkFa, NaglowekIWiersze) {
     EXPECT_EQ(w.P_12, QStringLiteral("23"));
     EXPECT_EQ(j.wiersze[1].P_12, QStringLiteral("zw"));
     EXPECT_EQ(j.wiersze[2].P_12, QString());  // no rate of the schema
+    // A price of white space alone is no price: the net one is left out, the gross one worked out from the net.
+    for (const char* pusta : {" ", "\t "}) {
+        const FakturaJpkFa b = DoJpk({}, {Linia("1,00", pusta, "23", pusta), Linia("2,00", "10,01", "23", pusta)});
+        EXPECT_FALSE(b.wiersze[0].P_9A.has_value()) << pusta;
+        EXPECT_FALSE(b.wiersze[0].P_9B.has_value()) << pusta;
+        EXPECT_EQ(b.wiersze[1].P_9B, 1231) << pusta;
+    }
 
     // The town, or the post office from its 8th character when the town is empty; the sale date in P_6
     // when it is another day than the issue date.

@@ -312,6 +312,16 @@ TEST(JpkV7M, OdmowyNicNieZapisuja) {
          "1", "uszkodzona"},
         {"an amount of the book that is no number",
          [](DeklaracjaVAT7&, Jpk& s) { s.ksiega({Wpis(1, {{7, "100"}, {22, "1O0"}}, ZnacznikiWpisu("FSV"))}); }, "1", "1O0"},
+        // The registers are built as the book is read: a book cut further on is still named as cut.
+        {"a cut book after an amount that is no number",
+         [](DeklaracjaVAT7&, Jpk& s) {
+             std::vector<WpisKsiegi> w = KsiegaPelna();
+             w.front().pole(22) = Item::Tekst(QStringLiteral("1O0"));
+             QByteArray b = BajtyKsiegi(w, kPolaKsiegiDlugiej);
+             b.chop(40);
+             s.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2105.dta"), b);
+         },
+         "1", "uszkodzona"},
     };
     for (const auto& p : przypadki) {
         Jpk s;

@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/taxes/xml_jpk.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,31 @@ TEST(LinieXml, KazdaLiniaKonczySieCrLf) {
     linie.linia("    <tns:SprzedazWiersz>");
     linie.element(8, "tns:K_10", KwotaXmlZZerem(std::int64_t{50}));
     EXPECT_EQ(linie.tresc(), QByteArray("    <tns:SprzedazWiersz>\r\n        <tns:K_10>0.5</tns:K_10>\r\n"));
+}
+
+TEST(TekstXml, ZBajtowJakZTekstu) {
+    // The stored bytes of a data file give what their text gives, written straight into the lines: every byte of
+    // the code page within texts cut at several lengths, blanks and controls at either end.
+    QByteArray wszystkie;
+    for (int b = 1; b < 256; ++b) wszystkie += static_cast<char>(b);
+    const QByteArray teksty[] = {wszystkie, QByteArray("  \xa3\xf3" "d\x9f <K_19> & \"Syn\" '") + '\x01' + "  ", "", "   ",
+                                 "\x81\x83\x88\x90\x98"};
+    for (const QByteArray& t : teksty) {
+        for (int najwiecej : {-1, 0, 1, 2, 3, 7, 256}) {
+            const QByteArray oczekiwany = TekstXml(ZWindows1250(t), najwiecej);
+            for (const bool wymagany : {false, true}) {
+                LinieXml l;
+                l.linia("<a>");
+                const bool jest = l.elementBajtow(2, "B", t, najwiecej, wymagany);
+                const QByteArray wartosc = oczekiwany.isEmpty() && wymagany ? QByteArray("brak") : oczekiwany;
+                EXPECT_EQ(jest, !wartosc.isEmpty());
+                const QByteArray linia = wartosc.isEmpty() ? QByteArray() : "  <B>" + wartosc + "</B>\r\n";
+                EXPECT_EQ(l.tresc(), "<a>\r\n" + linia) << t.toHex().constData() << ' ' << najwiecej;
+                // The text in memory the bytes stand for gives the same line.
+                LinieXml zTekstu;
+                EXPECT_EQ(zTekstu.elementTekstu(2, "B", ZWindows1250(t), najwiecej, wymagany), jest);
+                EXPECT_EQ(zTekstu.tresc(), linia) << t.toHex().constData() << ' ' << najwiecej;
+            }
+        }
+    }
 }

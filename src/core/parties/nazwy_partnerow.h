@@ -1,0 +1,71 @@
+#pragma once
+// The names of the parties (customers, suppliers) as the counterparty lists of the entry forms show them, and
+// the search by short name, on the records of a party file read as a list (each record split only when
+// asked for).
+#include "core/common/kodowanie.h"
+#include "core/formats/item.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The name of a party on a counterparty list: its name (item 2), a blank and its name continued (item 3).
+inline QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
+    // One text of its final size, both values decoded straight into it.
+    const QByteArrayView a = nazwa.wartoscBajty(), b = cd.wartoscBajty();
+    QString t(a.size() + 1 + b.size(), Qt::Uninitialized);
+    QChar* w = t.data();
+    ZWindows1250Do(a, w);
+    w[a.size()] = u' ';
+    ZWindows1250Do(b, w + a.size() + 1);
+    return t;
+}
+
+// The names of every record, in file order, the records left unsplit.
+template <class Rekord>
+QStringList NazwyWyswietlane(const RekordyNaZadanie<Rekord>& rekordy) {
+    QStringList nazwy;
+    nazwy.reserve(static_cast<qsizetype>(rekordy.size()));
+    Item pozycje[3];
+    for (std::size_t r = 0; r < rekordy.size(); ++r) {
+        rekordy.pozycje(r, pozycje, 3);
+        nazwy.append(NazwaWyswietlana(pozycje[1], pozycje[2]));
+    }
+    return nazwy;
+}
+
+// True when the text of `wartosc` in upper case is `wielkimi`. A value whose bytes differ from it as single
+// characters in upper case is told apart on the bytes; one with a character whose upper case is longer goes to
+// the texts.
+inline bool WielkimiRowne(QByteArrayView wartosc, const QString& wielkimi) {
+    struct Wielka {
+        char16_t znak = 0;  // 0: the upper case is not a single character
+    };
+    static const std::array<Wielka, 256> tablica = [] {
+        std::array<Wielka, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char znak = static_cast<char>(b);
+            const QString w = ZWindows1250(QByteArrayView(&znak, 1)).toUpper();
+            if (w.size() == 1) t[static_cast<std::size_t>(b)].znak = w[0].unicode();
+        }
+        return t;
+    }();
+    bool proste = wartosc.size() == wielkimi.size();
+    for (qsizetype i = 0; proste && i < wartosc.size(); ++i) {
+        const char16_t z = tablica[static_cast<unsigned char>(wartosc[i])].znak;
+        if (z == 0) proste = false;
+        else if (z != wielkimi[i].unicode()) return false;
+    }
+    if (proste) return true;
+    return ZWindows1250(wartosc).toUpper() == wielkimi;
+}
+
+// The first record whose short name (item 16) in upper case is `wielkimi`; nothing when none is.
+template <class Rekord>
+std::optional<std::size_t> PierwszyZeSkrotem(const RekordyNaZadanie<Rekord>& rekordy, const QString& wielkimi) {
+    for (std::size_t r = 0; r < rekordy.size(); ++r)
+        if (WielkimiRowne(rekordy.pozycja(r, 16).wartoscBajty(), wielkimi)) return r;
+    return std::nullopt;
+}
