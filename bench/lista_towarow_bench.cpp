@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -117,10 +118,11 @@ void BM_SzukanieWgNazwy(benchmark::State& state) {
 BENCHMARK(BM_SzukanieWgNazwy)->Unit(benchmark::kMillisecond);
 
 // The group filter of the grid over the loaded list: the file read again to see that it is as the list was read,
-// and the rows of the group made from the rows in memory.
+// and the rows of the group listed as a view over the rows kept in memory (as the grid shows them).
 void BM_FiltrGrupy(benchmark::State& state) {
-    const ListaTowarow l = WczytajListeTowarow(CzytajPlik(Dysk().sciezka));
+    ListaTowarow l = WczytajListeTowarow(CzytajPlik(Dysk().sciezka));
     if (CzytajPlik(Dysk().sciezka) != l.bajty) state.SkipWithError("the list's bytes differ from the file");
+    const auto zachowane = std::make_shared<const std::vector<WierszTowaru>>(std::move(l.wiersze));
     const double podzial = CzasPodzialu();
     ListaTowarow f;
     double suma = 0;
@@ -131,9 +133,9 @@ void BM_FiltrGrupy(benchmark::State& state) {
         state.ResumeTiming();
         suma += Sredni(1, [&] {
             const bool bezZmian = CzytajPlik(Dysk().sciezka) == l.bajty;
-            f = bezZmian ? FiltrujGrupeWierszy(l.wiersze, QStringLiteral("Ogolna"))
+            f = bezZmian ? FiltrujGrupeWierszy(zachowane, QStringLiteral("Ogolna"))
                          : FiltrujGrupe(CzytajPlik(Dysk().sciezka), QStringLiteral("Ogolna"));
-            benchmark::DoNotOptimize(f.wiersze.size());
+            benchmark::DoNotOptimize(f.liczbaWierszy());
         });
     }
     state.counters["x_podzialu"] = suma / static_cast<double>(state.iterations()) / podzial;

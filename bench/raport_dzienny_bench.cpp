@@ -6,6 +6,7 @@
 #include "core/fiscal/raport_dzienny.h"
 #include "core/formats/plik_danych.h"
 #include "pomiar.h"
+#include "zawsze_tak.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -92,13 +93,12 @@ void BM_WykazStornoMiesiaca(benchmark::State& state) {
     Firma& f = Dane();
     const Sciezka plik(f.folder + QStringLiteral("/ksiega/ksie2403.dta"));
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(plik).size()); });
+    ZawszeTak dialogi;
     double suma = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto wpisy = CzytajKsiegeMiesieczna(
-            KsiegaMiesiecznaDnia(f.folder, f.stan.data.DataListy, f.stan.parametry.OkresZmianyUkladu));
-        benchmark::DoNotOptimize(SumaPrzychodowWybranych(wpisy, RodzajWykazuStorno::RachunkiUproszczone, false));
-        benchmark::DoNotOptimize(ZbierzWykaz(wpisy, RodzajWykazuStorno::RachunkiUproszczone, f.stan).bruttoGrosze);
+        benchmark::DoNotOptimize(
+            WczytajWykazStorno(f.stan, RodzajWykazuStorno::RachunkiUproszczone, dialogi).wykaz.bruttoGrosze);
         suma += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // How many plain reads of the month file the two passes cost.

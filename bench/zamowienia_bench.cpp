@@ -1,6 +1,6 @@
 // The order register and the order save at a real firm's size: a month of 3 000 order files listed and
 // valued, against reading the same files; a 20-line order saved against a goods file of 100 000 records
-// (one rewrite of it carrying the tags), against a byte copy of that goods file.
+// (one rewrite of it carrying the tags), against a byte copy of that goods file through the same safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_zamowienia.h"
@@ -89,7 +89,11 @@ void BM_ZapisZamowienia20Linii(benchmark::State& state) {
     f.tabela(0);
     const QString towary = f.folder + QStringLiteral("/bazy/Towary.dta");
     ZapiszPlikTestowy(towary, PlikTowarowTestowy(kTowarow));
-    const double kopia = Sredni(5, [&] { ZapiszPlikTestowy(f.folder + QStringLiteral("/bazy/kopia.dta"), CzytajPlik(Sciezka(towary))); });
+    // The yardstick of every save: the goods file read and written again through the same safe rewrite.
+    const Sciezka plik(towary);
+    const auto przepisz = [&] { ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), CzytajPlik(plik)); };
+    przepisz();
+    const double kopia = Sredni(3, przepisz);
     ZawszeTak dialogi;
     int numer = 0;
     double suma = 0;

@@ -48,19 +48,19 @@ struct WierszKarty {
     bool pokazany = true;      // step 8
 };
 
-WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
+WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
     WierszKarty w;
     w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaPrzecinekLubKropka(h.WartoscPoczatkowa) : 0.0;
 
     const double testMiesieczny = LiczbaPrzecinekLubKropka(h.AmortyzacjaMiesieczna);
-    const bool maLata = !karta.lata.empty();
+    const bool maLata = karta.lat > 0;
     const bool plan = h.DataKoncaAmortyzacji.pusty() && maLata && testMiesieczny != 0;
     double v = w.wartoscDoSumy;
     double l = 0;  // the plan's years, as a number
     double lWiodaca = LiczbaZKropka(h.IloscLatAmortyzacji);
     if (plan) {
-        v = LiczbaPrzecinekLubKropka(karta.lata.front().WartoscPoczatkowa);
+        v = LiczbaPrzecinekLubKropka(karta.pierwszy.WartoscPoczatkowa);
         const double a = KwotaZaokraglona(v * LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji) / 100.0);
         if (a > 0) {
             l = std::floor(v / a);
@@ -72,8 +72,7 @@ WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
         l = LiczbaPrzecinekLubKropka(h.IloscLatAmortyzacji);
     }
 
-    const RokAmortyzacji pusty;
-    const RokAmortyzacji& ostatni = maLata ? karta.lata.back() : pusty;
+    const RokAmortyzacji& ostatni = karta.ostatni;
     double k = 0;
     if (testMiesieczny != 0 && maLata) k = LiczbaPrzecinekLubKropka(ostatni.LiczbaMiesiecyRoku);
     if (lWiodaca > 0) k = 12 * l;
@@ -90,8 +89,7 @@ WierszKarty PoliczKarte(const KartaSrodka& karta, WidokSrodkow widok) {
         w.pokazany = !(koniec || bezPlanu);
     }
 
-    double miesiaceRazem = 0;
-    for (const auto& rok : karta.lata) miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
+    const double miesiaceRazem = karta.miesiaceRazem;
 
     const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
     auto& c = w.komorki;
@@ -119,46 +117,83 @@ std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
 }
 
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
-    WierszKarty w = PoliczKarte(karta, widok);
+    WierszKarty w = PoliczKarte(SkrotKarty(karta), widok);
     return {std::move(w.komorki), w.pokazany};
 }
 
-WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok) {
-    WczytanieSrodkow wynik;
-    wynik.Label6 = QStringLiteral(" MM = ") + dataListy.mid(3);
-    std::optional<SumaKwot> wartosc, doUmorzenia;
-    SumaKwot miesieczna, roczna, umorzenia;
-    wynik.wiersze.reserve(odczyt.karty.size());
-    for (std::size_t i = 0; i < odczyt.karty.size(); ++i) {
+namespace {
+
+// The rows and totals of a register load, card after card in file order.
+class ZbieranieSrodkow {
+public:
+    ZbieranieSrodkow(WczytanieSrodkow& wynik, const QString& dataListy, WidokSrodkow widok) : wynik_(wynik), widok_(widok) {
+        wynik_.Label6 = QStringLiteral(" MM = ") + dataListy.mid(3);
+    }
+    // A card that reads as no number stops the rows there, with its message.
+    void karta(const SkrotKartySrodka& karta) {
+        if (wynik_.przerwany) return;
+        ++ktora_;
         WierszKarty w;
         try {
-            w = PoliczKarte(odczyt.karty[i], widok);
+            w = PoliczKarte(karta, widok_);
         } catch (const Blad&) {
-            wynik.przerwany = true;
-            wynik.komunikaty << QStringLiteral("Karta nr ") + odczyt.karty[i].naglowek.NumerKarty.tekst() +
-                                    QStringLiteral(" (karta ") + QString::number(i + 1) +
-                                    QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
-            return wynik;
+            wynik_.przerwany = true;
+            wynik_.komunikaty << QStringLiteral("Karta nr ") + karta.naglowek.NumerKarty.tekst() +
+                                     QStringLiteral(" (karta ") + QString::number(ktora_) +
+                                     QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
+            return;
         }
-        if (!wartosc) wartosc.emplace();
-        wartosc->dodaj(w.wartoscDoSumy);
-        if (!w.pokazany) continue;
-        if (!doUmorzenia) doUmorzenia.emplace();
-        doUmorzenia->dodaj(w.doUmorzenia);
-        miesieczna.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
-        roczna.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
-        umorzenia.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));
-        wynik.wiersze.push_back(std::move(w.komorki));
+        if (!wartosc_) wartosc_.emplace();
+        wartosc_->dodaj(w.wartoscDoSumy);
+        if (!w.pokazany) return;
+        if (!doUmorzenia_) doUmorzenia_.emplace();
+        doUmorzenia_->dodaj(w.doUmorzenia);
+        miesieczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
+        roczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
+        umorzenia_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));
+        wynik_.wiersze.push_back(std::move(w.komorki));
     }
-    if (!odczyt.caly()) {
-        wynik.przerwany = true;
-        return wynik;
+    // The totals, when every card was read and listed.
+    void zakoncz(bool caly) {
+        if (wynik_.przerwany) return;
+        if (!caly) {
+            wynik_.przerwany = true;
+            return;
+        }
+        wynik_.lbRazemMiesieczna = TekstKwotySrodka(miesieczna_.wartosc());
+        wynik_.LbRoczneUmorzenia = TekstKwotySrodka(roczna_.wartosc());
+        wynik_.LbOgolemUmorzenia = TekstKwotySrodka(umorzenia_.wartosc());
+        if (wartosc_) wynik_.lbRazemWartoscP = TekstKwotySrodka(wartosc_->wartosc());
+        if (doUmorzenia_) wynik_.lbDoUmorzenia = TekstKwotySrodka(doUmorzenia_->wartosc());
     }
-    wynik.lbRazemMiesieczna = TekstKwotySrodka(miesieczna.wartosc());
-    wynik.LbRoczneUmorzenia = TekstKwotySrodka(roczna.wartosc());
-    wynik.LbOgolemUmorzenia = TekstKwotySrodka(umorzenia.wartosc());
-    if (wartosc) wynik.lbRazemWartoscP = TekstKwotySrodka(wartosc->wartosc());
-    if (doUmorzenia) wynik.lbDoUmorzenia = TekstKwotySrodka(doUmorzenia->wartosc());
+
+private:
+    WczytanieSrodkow& wynik_;
+    WidokSrodkow widok_;
+    std::size_t ktora_ = 0;
+    std::optional<SumaKwot> wartosc_, doUmorzenia_;
+    SumaKwot miesieczna_, roczna_, umorzenia_;
+};
+
+}  // namespace
+
+WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok) {
+    WczytanieSrodkow wynik;
+    ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
+    wynik.wiersze.reserve(odczyt.karty.size());
+    for (const KartaSrodka& karta : odczyt.karty) zbieranie.karta(SkrotKarty(karta));
+    zbieranie.zakoncz(odczyt.caly());
+    return wynik;
+}
+
+WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy, WidokSrodkow widok,
+                                       OdczytKartSrodkow* odczyt) {
+    WczytanieSrodkow wynik;
+    ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
+    const OdczytKartSrodkow o =
+        PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) { zbieranie.karta(karta); });
+    zbieranie.zakoncz(o.caly());
+    if (odczyt) *odczyt = o;
     return wynik;
 }
 
@@ -170,8 +205,8 @@ WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataL
         wynik.brakPliku = true;
         return wynik;
     }
-    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(CzytajPlik(plik));
-    WczytanieSrodkow wynik = WierszeSrodkow(odczyt, dataListy, widok);
+    OdczytKartSrodkow odczyt;
+    WczytanieSrodkow wynik = WierszeSrodkowZBajtow(CzytajPlik(plik), dataListy, widok, &odczyt);
     if (!odczyt.caly()) wynik.komunikaty.prepend(OpisPrzerwaniaKart(plik, odczyt));
     return wynik;
 }
@@ -221,8 +256,7 @@ LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, in
     const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
     LataSrodka wynik;
     wynik.Label2 = QStringLiteral(" ");
-    const OdczytKartSrodkow odczyt = CzytajKartySrodkow(
-        CzytajPlik(plik), [numerKarty](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == numerKarty; }, true);
+    const OdczytKartSrodkow odczyt = CzytajKarteSrodkaONumerze(CzytajPlik(plik), numerKarty);
     for (const auto& karta : odczyt.karty) {
         try {
             return WierszeLatSrodka(karta);

@@ -48,6 +48,10 @@ struct WczytanieSrodkow : WynikWczytaniaSrodkow {
 WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataListy, WidokSrodkow widok);
 // The same on the cards of a file already read (the bench and the tests).
 WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& dataListy, WidokSrodkow widok);
+// The same read from the file's bytes card by card, without keeping the cards; `odczyt`, when given, takes
+// where reading stopped.
+WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy, WidokSrodkow widok,
+                                       OdczytKartSrodkow* odczyt = nullptr);
 
 // The register row of one card in `widok` and whether the view shows it; Blad when an amount of the card is
 // no number.

@@ -20,27 +20,46 @@ QString DoSzerokosci(const QString& t, int n) { return t.left(n).leftJustified(n
 constexpr int kPolaKwotFormularza[7] = {7, 8, 9, 13, 10, 11, 12};
 }  // namespace
 
+namespace {
+void KomunikatNiepelnegoMiesiaca(Dialogs& dialogs, const PlikiKsiegiMiesiecznej& ksiega, int rekord, const QString& tytul) {
+    dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - nic nie zostanie "
+                                     "zapisane. Popraw plik i otwórz księgę ponownie. ")
+                          .arg(ksiega.plik.nazwa())
+                          .arg(rekord),
+                      Przyciski::OK, Ikona::Krytyczna, tytul);
+}
+
+// True when `wpisy` hold the entry `r` at its place; otherwise false after the message that the month changed.
+template <class Wpisy, class Wpis>
+bool WpisNaMiejscu(const Wpisy& wpisy, Wpis wpis, const WpisWEdycji& r, Dialogs& dialogs, const QString& tytul) {
+    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+    if (p < wpisy.size() && TeSameWpisyKsiegi(wpis(p), r.wpis)) return true;
+    dialogs.Komunikat(QStringLiteral(" Miesiąc zmieniono od wczytania księgi (na innym stanowisku lub przez inny "
+                                     "program) - wpisu nr %1 nie ma już w pliku w tej postaci. Nic nie zapisano. "
+                                     "Otwórz księgę ponownie. ")
+                          .arg(r.wpis.NrPozycji.tekst()),
+                      Przyciski::OK, Ikona::Krytyczna, tytul);
+    return false;
+}
+
+std::optional<std::vector<WpisKsiegi>> RekordyZWpisemZBajtow(const QByteArray& bajty, const PlikiKsiegiMiesiecznej& ksiega,
+                                                              const WpisWEdycji& r, Dialogs& dialogs,
+                                                              const QString& tytul) {
+    auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+    if (!odczyt.caly()) {
+        KomunikatNiepelnegoMiesiaca(dialogs, ksiega, odczyt.rekordPrzerwania, tytul);
+        return std::nullopt;
+    }
+    const auto& w = odczyt.rekordy;
+    if (!WpisNaMiejscu(w, [&](std::size_t p) -> const WpisKsiegi& { return w[p]; }, r, dialogs, tytul))
+        return std::nullopt;
+    return std::move(odczyt.rekordy);
+}
+}  // namespace
+
 std::optional<std::vector<WpisKsiegi>> RekordyZWpisem(const BlokadaZapisu& blokada, const PlikiKsiegiMiesiecznej& ksiega,
                                                       const WpisWEdycji& r, Dialogs& dialogs, const QString& tytul) {
-    auto odczyt = CzytajKsiegeMiesiecznaCala(blokada.czytaj(), ksiega.liczbaPol);
-    if (!odczyt.caly()) {
-        dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - nic nie zostanie "
-                                         "zapisane. Popraw plik i otwórz księgę ponownie. ")
-                              .arg(ksiega.plik.nazwa())
-                              .arg(odczyt.rekordPrzerwania),
-                          Przyciski::OK, Ikona::Krytyczna, tytul);
-        return std::nullopt;
-    }
-    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-    if (p >= odczyt.rekordy.size() || !TeSameWpisyKsiegi(odczyt.rekordy[p], r.wpis)) {
-        dialogs.Komunikat(QStringLiteral(" Miesiąc zmieniono od wczytania księgi (na innym stanowisku lub przez inny "
-                                         "program) - wpisu nr %1 nie ma już w pliku w tej postaci. Nic nie zapisano. "
-                                         "Otwórz księgę ponownie. ")
-                              .arg(r.wpis.NrPozycji.tekst()),
-                          Przyciski::OK, Ikona::Krytyczna, tytul);
-        return std::nullopt;
-    }
-    return std::move(odczyt.rekordy);
+    return RekordyZWpisemZBajtow(blokada.czytaj(), ksiega, r, dialogs, tytul);
 }
 
 QStringList ListaTypowEdycji(const QString& rodzaj) {
@@ -180,12 +199,38 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
     try {
         BlokadaZapisu blokada(ksiega.plik);
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
-        auto rekordy = RekordyZWpisem(blokada, ksiega, *wczytany, dialogs, tytul);
-        if (!rekordy) return false;
-        auto& r = (*rekordy)[static_cast<std::size_t>(wczytany->pozycjaWPliku)];
-        r = WpisZmieniony(f, std::move(r), ksiega.liczbaPol);
-        for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w);
-        tresc = ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol);
+        const QByteArray bajty = blokada.czytaj();
+        // The month's entries: the rows' own while the file still holds the bytes they were read from.
+        std::vector<const WpisKsiegi*> wpisy;
+        std::optional<std::vector<WpisKsiegi>> rekordy;
+        auto zRzedow = model.wpisyZrodla(bajty, ksiega.liczbaPol);
+        const bool wMiejscu = zRzedow.has_value();
+        if (zRzedow) {
+            wpisy = std::move(*zRzedow);
+            if (!WpisNaMiejscu(wpisy, [&](std::size_t p) -> const WpisKsiegi& { return *wpisy[p]; }, *wczytany,
+                               dialogs, tytul))
+                return false;
+        } else {
+            rekordy = RekordyZWpisemZBajtow(bajty, ksiega, *wczytany, dialogs, tytul);
+            if (!rekordy) return false;
+            wpisy.reserve(rekordy->size());
+            for (const WpisKsiegi& w : *rekordy) wpisy.push_back(&w);
+        }
+        const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
+        const WpisKsiegi zmieniony = WpisZmieniony(f, *wpisy[p], ksiega.liczbaPol);
+        wpisy[p] = &zmieniony;
+        // Every entry goes out with its amounts normalised.
+        tresc.reserve(bajty.size() + 1024);
+        PisarzRekordow pisarz(tresc);
+        for (const WpisKsiegi* w : wpisy) {
+            if (wMiejscu && w != &zmieniony) {
+                ZapiszWpisNormalizowanyWMiejscu(tresc, *w, ksiega.liczbaPol);
+            } else {
+                ZapiszWpisNormalizowany(pisarz, *w, ksiega.liczbaPol);
+                if (wMiejscu) pisarz.zakoncz();  // the next entry goes straight in
+            }
+        }
+        pisarz.zakoncz();
         blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd %1 - %2. Zmian nie zapisano, księga jest bez zmian.").arg(b.numer()).arg(b.opis()),

@@ -27,6 +27,7 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 double a(const WpisKsiegi& w, int n) {
+    if (KwotaZerowa(w.pole(n))) return 0;
     const QByteArrayView b = w.pole(n).wartoscBajty();
     if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
@@ -117,9 +118,8 @@ struct WartosciOtwarcia {
     double pole13 = 0;
 };
 
-WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s) {
+WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu& kwota) {
     WartosciOtwarcia e;
-    KwotyWpisu kwota(w);
     const Item& rodzaj = w.RodzajTransakcji;
     const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
     const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
@@ -261,13 +261,6 @@ QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
     return PoleZPrzecinkiemWidoku(pole, przeladowanie) ? PoleZPrzecinkiem(w, pole) : t(w, pole);
 }
 
-WierszKsiegi NowyWiersz(WpisKsiegi wpis, WidokWierszaKsiegi widok, const KontekstKsiegi& k) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpis);
-    r.widok = widok;
-    r.bezAdresu = !k.adresWSiatce();
-    return r;
-}
 }  // namespace
 
 QString WierszKsiegi::komorka(int kolumna) const {
@@ -297,26 +290,38 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
     return (dzien + (nrDokumentu + QStringLiteral("0000000000000000")).left(16)).left(20);
 }
 
-void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) { Otwarcie(wpis, k, sumy); }
+void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    Otwarcie(wpis, k, sumy, kwota);
+}
 
-WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    const WartosciOtwarcia e = Otwarcie(wpisOtwarcia, k, sumy);
-    WierszKsiegi r = NowyWiersz(std::move(wpisOtwarcia), WidokWierszaKsiegi::Otwarcie, k);
+void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(r.wpis);
+    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy, kwota);
+    r.widok = WidokWierszaKsiegi::Otwarcie;
+    r.bezAdresu = !k.adresWSiatce();
     r.pole13Zmienione = e.pole13Zmienione;
     r.pole13 = e.pole13;
     r.adresSkrocony = k.okresOdwrocony >= k.okresZmianyUkladu;
     r.przychod = e.przychod;
     r.zakupy = e.zakupy;
     r.koszty = e.koszty;
+}
+
+WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    WierszKsiegi r;
+    r.wpis = std::move(wpisOtwarcia);
+    UstawWierszOtwarcia(r, k, sumy);
     return r;
 }
 
-WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
-    WierszKsiegi r = NowyWiersz(std::move(wpisPrzeladowania), WidokWierszaKsiegi::Przeladowanie, k);
+namespace {
+void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) {
+    r.widok = WidokWierszaKsiegi::Przeladowanie;
+    r.bezAdresu = !k.adresWSiatce();
     const WpisKsiegi& wpis = r.wpis;
-    KwotyWpisu kwota(wpis);
     double przychod = 0, zakupy = 0, koszty = 0;
-    if (RodzajPrzychoduPrzeladowania(t(wpis, 6))) przychod = KwotaZaokraglona(kwota(7));
+    if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
     if (kwota(9) != 0) {
         przychod = 0;
@@ -336,6 +341,24 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
     r.przychod = przychod;
     r.zakupy = zakupy;
     r.koszty = koszty;
+}
+}  // namespace
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
+    KwotyWpisu kwota(r.wpis);
+    Przeladowanie(r, k, kwota);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(r.wpis);
+    Otwarcie(r.wpis, k, sumy, kwota);
+    Przeladowanie(r, k, kwota);
+}
+
+WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
+    WierszKsiegi r;
+    r.wpis = std::move(wpisPrzeladowania);
+    UstawWierszPrzeladowania(r, k);
     return r;
 }
 
@@ -430,4 +453,47 @@ void ModelKsiegi::przeliczPodsumowanie(const KontekstKsiegi& k) {
 int ModelKsiegi::gornyWiersz() {
     if (ZapamietanyWiersz < 9) ZapamietanyWiersz = 1;
     return std::min(ZapamietanyWiersz, std::max(1, static_cast<int>(wiersze.size())));
+}
+
+void ModelKsiegi::porzucZrodlo() {
+    zrodlo = QByteArray();
+    startyWpisow = {};
+}
+
+bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
+    bool wMiejscu = true;
+    int k = 0;
+    const char* nastepny = od;
+    const auto pole = [&](const Item& item) {
+        const QByteArrayView b = item.surowe();
+        if (++k > n) return b.isEmpty();
+        const char* e = b.data() + b.size();
+        if (b.data() != nastepny || !b.data() || e > koniec) return false;
+        if (k == n) return true;
+        if (e == koniec || *e != ',') return false;
+        nastepny = e + 1;
+        return true;
+    };
+    std::apply([&](const auto&... p) { ((wMiejscu = wMiejscu && pole(p)), ...); }, w.pola());
+    return wMiejscu;
+}
+
+std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+    if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
+    const char* poczatek = zrodlo.constData();
+    const char* koniec = poczatek + zrodlo.size();
+    std::vector<const WpisKsiegi*> wpisy(startyWpisow.size(), nullptr);
+    for (const WierszKsiegi& r : wiersze) {
+        if (r.pozycjaWPliku < 0) continue;
+        const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+        if (p >= wpisy.size() || wpisy[p]) return std::nullopt;
+        // The row's items must be the ones read from that entry.
+        if (!r.wpis.NrPozycji.zPliku() || !WpisWMiejscu(r.wpis, poczatek + startyWpisow[p], koniec, liczbaPol))
+            return std::nullopt;
+        wpisy[p] = &r.wpis;
+    }
+    for (const WpisKsiegi* w : wpisy)
+        if (!w) return std::nullopt;
+    return wpisy;
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct AppState;
@@ -87,6 +88,11 @@ struct WierszKsiegi {
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The reload's row of an entry; the summary of a reload is PodsumujWpis's.
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpis, const KontekstKsiegi& k);
+// The same for a row whose entry is already in place.
+void UstawWierszOtwarcia(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k);
+// The reload's row with its entry's amounts added to `sumy` as PodsumujWpis adds them, each amount read once.
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The opening's summary rules for one entry.
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.
@@ -117,6 +123,10 @@ QString FormatMarzyMiesiaca(double przychodNetto, double zakupNetto);
 // The VAT reduction of shared costs "##,###00": (1 - the proportion text as a number) x the shared VAT.
 QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny);
 
+// True when fields 1 to `liczbaPol` of the entry stand one after another from `od` (before `koniec`) with one
+// comma between them, as one line of the bytes they were read from, and the fields past them are empty.
+bool WpisWMiejscu(const WpisKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
+
 // The month in the window: its rows, its summary, and whether its file read whole.
 struct ModelKsiegi {
     std::vector<WierszKsiegi> wiersze;
@@ -124,6 +134,10 @@ struct ModelKsiegi {
     int rekordPrzerwania = 0;  // where reading the month file stopped; 0 when it read whole
     bool wczytany = false;     // the month file was read (it may be missing)
     int ZapamietanyWiersz = 0;
+    // The bytes the rows were read from and where each of their entries starts, kept by a load that read the
+    // month whole (empty otherwise).
+    QByteArray zrodlo;
+    std::vector<std::uint32_t> startyWpisow;
 
     // Appends a row of 45 cells that exists only in the grid (a pull).
     void dopiszKomorki(const QStringList& komorki);
@@ -131,4 +145,10 @@ struct ModelKsiegi {
     void przeliczPodsumowanie(const KontekstKsiegi& k);
     // The top row after a reload: a remembered row under 9 becomes 1, one past the last row the last row.
     int gornyWiersz();
+    // The entries of the month file in file order, taken from the rows, when `bajty` (the file as it stands now)
+    // are the bytes the rows were read from and every entry of them stands in one row as it was read, one comma
+    // between its items (WpisWMiejscu): a writer then needs no second split of the month. Nothing otherwise.
+    std::optional<std::vector<const WpisKsiegi*>> wpisyZrodla(const QByteArray& bajty, int liczbaPol) const;
+    // Forgets the bytes of the load (the rows no longer stand for them).
+    void porzucZrodlo();
 };

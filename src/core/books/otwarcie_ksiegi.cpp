@@ -131,13 +131,27 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         etykieta = 122;
         w.model.wczytany = true;
         ZarezerwujWiersze(w.model, bajty.size(), w.kontekst.liczbaPol);
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), w.kontekst.liczbaPol, [&](WpisKsiegi& wpis) {
-            const std::size_t i = w.model.wiersze.size();
-            WierszKsiegi& r = w.model.wiersze.emplace_back(WierszOtwarcia(std::move(wpis), w.kontekst, w.model.sumy));
-            r.pozycjaWPliku = static_cast<int>(i);
-            if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
-        });
-        if (przerwanie != 0) {
+        // Each entry is read straight into its row.
+        auto& wiersze = w.model.wiersze;
+        const QByteArray zrodlo = bajty;
+        std::vector<std::uint32_t> starty;
+        starty.reserve(wiersze.capacity());
+        const int przerwanie = CzytajKsiegeMiesiecznaDo(
+            std::move(bajty), w.kontekst.liczbaPol, kWszystkiePolaWpisu,
+            [&]() -> WpisKsiegi& { return wiersze.emplace_back().wpis; },
+            [&](WpisKsiegi& wpis) {
+                const std::size_t i = wiersze.size() - 1;
+                WierszKsiegi& r = wiersze.back();
+                UstawWierszOtwarcia(r, w.kontekst, w.model.sumy);
+                r.pozycjaWPliku = static_cast<int>(i);
+                starty.push_back(static_cast<std::uint32_t>(wpis.NrPozycji.surowe().data() - zrodlo.constData()));
+                if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
+            });
+        if (przerwanie == 0) {
+            w.model.zrodlo = zrodlo;
+            w.model.startyWpisow = std::move(starty);
+        } else {
+            wiersze.pop_back();  // the entry where reading stopped
             w.model.rekordPrzerwania = przerwanie;
             throw Blad(NumerBledu::KoniecPliku,
                        QStringLiteral("%1 - %2, pozycja %3")
@@ -222,15 +236,24 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
 bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
                           QByteArray bajty, Dialogs& dialogs) {
     model.wiersze.clear();
+    model.porzucZrodlo();
     ZarezerwujWiersze(model, bajty.size(), k.liczbaPol);
+    const QByteArray zrodlo = bajty;
+    std::vector<std::uint32_t> starty;
+    starty.reserve(model.wiersze.capacity());
     // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
     PodsumowanieKsiegi sumy;
-    model.rekordPrzerwania = PrzejdzKsiegeMiesieczna(std::move(bajty), k.liczbaPol, [&](WpisKsiegi& wpis) {
-        PodsumujWpis(wpis, k, sumy);
-        const int i = static_cast<int>(model.wiersze.size());
-        model.wiersze.emplace_back(WierszPrzeladowania(std::move(wpis), k)).pozycjaWPliku = i;
-    });
+    model.rekordPrzerwania = CzytajKsiegeMiesiecznaDo(
+        std::move(bajty), k.liczbaPol, kWszystkiePolaWpisu,
+        [&]() -> WpisKsiegi& { return model.wiersze.emplace_back().wpis; },
+        [&](WpisKsiegi& wpis) {
+            WierszKsiegi& r = model.wiersze.back();
+            UstawWierszPrzeladowania(r, k, sumy);
+            r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
+            starty.push_back(static_cast<std::uint32_t>(wpis.NrPozycji.surowe().data() - zrodlo.constData()));
+        });
     if (model.rekordPrzerwania != 0) {
+        model.wiersze.pop_back();  // the entry where reading stopped
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
                               .arg(NumerBledu::KoniecPliku)
                               .arg(ksiega.plik.nazwa())
@@ -238,5 +261,7 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
         return false;
     }
     model.sumy = sumy;
+    model.zrodlo = zrodlo;
+    model.startyWpisow = std::move(starty);
     return true;
 }

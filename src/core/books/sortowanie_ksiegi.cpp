@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 namespace {
 constexpr int kPolaKwot[] = {7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 34};
@@ -29,29 +31,77 @@ bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b) {
     return true;
 }
 
+namespace {
+bool MaKropke(QByteArrayView b) {
+    for (const char c : b)
+        if (c == '.') return true;
+    return false;
+}
+
+// True when the stored bytes of a purchase are already the text "#######0.00" makes of them: digits without a
+// leading zero before others, a comma and two decimals, few enough for a double to hold them to the grosz.
+bool ZakupWPostaci(QByteArrayView b) {
+    const qsizetype n = b.size();
+    if (n < 4 || n > 15 || b[n - 3] != ',') return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (i != n - 3 && (b[i] < '0' || b[i] > '9')) return false;
+    return b[0] != '0' || n == 4;
+}
+
+// The purchase item a rewrite of the month stores: the text "#######0.00" makes of it (a text that is no number
+// stays as it is).
+Item ZakupPoNormalizacji(const Item& zakup) {
+    // A quoted text of the written form, the usual purchase, is told by its bytes as they stand.
+    const QByteArrayView s = zakup.surowe();
+    if (s.size() >= 6 && s.front() == '"' && s.back() == '"' && ZakupWPostaci(s.sliced(1, s.size() - 2))) return zakup;
+    if (zakup.jestTekstem() && ZakupWPostaci(zakup.wartoscBajty())) return zakup;
+    // Most entries of a month hold one of few purchase texts ("0" above all): the last one is kept, by the bytes
+    // it is written as (which give its text and form), with what it becomes.
+    static QByteArray ostatnieBajty;
+    static Item ostatniaPozycja;
+    static bool zapamietany = false, bezZmiany = false;
+    if (!zapamietany || s != ostatnieBajty) {
+        const QString tekst = zakup.tekst();
+        const QString postac = FormatujLiczbe(tekst, u"#######0.00");
+        bezZmiany = postac == tekst && zakup.jestTekstem();
+        ostatniaPozycja = Item::Tekst(postac);
+        ostatnieBajty = s.toByteArray();
+        zapamietany = true;
+    }
+    return bezZmiany ? zakup : ostatniaPozycja;
+}
+
+// True when an amount field of `pola` holds a decimal point, which the rewrites store as a comma.
+bool KwotaZKropka(const WpisKsiegi& w, std::span<const int> pola) {
+    // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
+    // without a point anywhere in its bytes has none in its value either.
+    for (int n : pola)
+        if (MaKropke(w.pole(n).surowe()) && w.pole(n).wartoscBajty().contains('.')) return true;
+    return false;
+}
+}  // namespace
+
 void NormalizujKwotyWpisu(WpisKsiegi& w) { NormalizujKwotyWpisu(w, kPolaKwot); }
 
 void NormalizujKwotyWpisu(WpisKsiegi& w, std::span<const int> pola) {
     for (int n : pola) {
-        // Only the byte of the point stands for a point in the code page: the bytes tell without the text. An item
-        // without a point anywhere in its bytes has none in its value either.
-        if (!w.pole(n).surowe().contains('.') || !w.pole(n).wartoscBajty().contains('.')) continue;
+        if (!MaKropke(w.pole(n).surowe()) || !w.pole(n).wartoscBajty().contains('.')) continue;
         QString t = w.pole(n).tekst();
         w.pole(n) = Item::Tekst(KropkaNaPrzecinek(t));
     }
-    // Most entries of a month hold one of few purchase texts ("0,00" above all): the last one is kept with its form
-    // and its item, which the entries share.
-    static QString ostatniZakup, ostatniaPostac;
-    static Item ostatniaPozycja;
-    static bool zapamietany = false;
-    const QString tekst = w.ZakupTowarow.tekst();
-    if (!zapamietany || tekst != ostatniZakup) {
-        ostatniaPostac = FormatujLiczbe(tekst, u"#######0.00");
-        ostatniaPozycja = Item::Tekst(ostatniaPostac);
-        ostatniZakup = tekst;
-        zapamietany = true;
+    w.ZakupTowarow = ZakupPoNormalizacji(w.ZakupTowarow);
+}
+
+void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol) {
+    if (KwotaZKropka(wpis, kPolaKwot)) {
+        WpisKsiegi w = wpis;
+        NormalizujKwotyWpisu(w);
+        ZapiszWpisKsiegi(pisarz, w, liczbaPol);
+        return;
     }
-    if (ostatniaPostac != tekst || !w.ZakupTowarow.jestTekstem()) w.ZakupTowarow = ostatniaPozycja;
+    // Only the purchase may change: the entry goes out as it stands, that one item put in.
+    const Item zakup = ZakupPoNormalizacji(wpis.ZakupTowarow);
+    ZapiszWpisKsiegi(pisarz, wpis, liczbaPol, &zakup);
 }
 
 WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
@@ -70,6 +120,87 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
         w.PozostalePrzychody = Item::Tekst(QStringLiteral("0"));
     }
     return w;
+}
+
+namespace {
+// The line of an entry WpisWMiejscu vouches for, from the start of field `od` (9 at most), with `zakup` in place
+// of field 9: the bytes as they stand and CR LF, as the codec joins the items of a changed record.
+void DopiszWMiejscu(QByteArray& wyjscie, const WpisKsiegi& w, int liczbaPol, int od, const Item& zakup) {
+    const char* start = w.pole(od).surowe().data();
+    const QByteArrayView ostatni = w.pole(std::clamp(liczbaPol, 9, kPolaKsiegiDlugiej)).surowe();
+    const char* koniec = ostatni.data() + ostatni.size();
+    const QByteArrayView stary = w.ZakupTowarow.surowe(), nowy = zakup.surowe();
+    if (nowy.data() == stary.data() && nowy.size() == stary.size()) {
+        wyjscie.append(start, koniec - start);
+    } else {
+        wyjscie.append(start, stary.data() - start);
+        wyjscie.append(nowy);
+        wyjscie.append(stary.data() + stary.size(), koniec - (stary.data() + stary.size()));
+    }
+    wyjscie.append("\r\n", 2);
+}
+
+// For an entry WpisWMiejscu vouches for: true when no amount field can hold a point, a search of the bytes of
+// fields 7 to 34 at once.
+bool BezKropekWMiejscu(const WpisKsiegi& w) {
+    const auto bezKropki = [](const Item& od, const Item& doPola) {
+        const char* p = od.surowe().data();
+        const QByteArrayView ostatnia = doPola.surowe();
+        return !std::memchr(p, '.', static_cast<std::size_t>(ostatnia.data() + ostatnia.size() - p));
+    };
+    // Fields 7 to 13 and 18 to 34: the date, remark, markers and NIP between them hold no amount.
+    return bezKropki(w.WartoscSprzedazy, w.PozostaleWydatki) && bezKropki(w.NettoVatD, w.PozostaleNettoNp);
+}
+
+// The kinds of entry the sort changes beyond the number, the amounts and the purchase: a return, an entry without
+// a kind and a tax-free correction (its kind anywhere in the kind's bytes).
+bool SortowanieZmieniaWiecej(const WpisKsiegi& w) {
+    // Told by the bytes as they stand where they begin with the opening quote of a text, the usual form.
+    const QByteArrayView nr = w.NrDokumentu.surowe(), rodzaj = w.RodzajTransakcji.surowe();
+    if (nr.startsWith('"') && rodzaj.size() > 2 && rodzaj[0] == '"' && rodzaj[1] != '"')
+        return nr.startsWith("\"ZwrotPar") || rodzaj.contains("KorTAXFREE");
+    const QByteArrayView wartosc = w.RodzajTransakcji.wartoscBajty();
+    return w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar") || wartosc.isEmpty() || wartosc.contains("KorTAXFREE");
+}
+
+void DopiszNumer(QByteArray& wyjscie, int r) {
+    // The number as Item::Liczba writes a whole number.
+    char liczba[24];
+    const auto koniec = std::to_chars(liczba, liczba + sizeof liczba, r).ptr;
+    wyjscie.append(liczba, koniec - liczba);
+    wyjscie.append(',');
+}
+}  // namespace
+
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol) {
+    if (!BezKropekWMiejscu(wpis)) {
+        WpisKsiegi w = wpis;
+        NormalizujKwotyWpisu(w);
+        ZapiszWpisKsiegi(wyjscie, w, liczbaPol);
+        return;
+    }
+    DopiszWMiejscu(wyjscie, wpis, liczbaPol, 1, ZakupPoNormalizacji(wpis.ZakupTowarow));
+}
+
+void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
+    if (SortowanieZmieniaWiecej(wpis) || !BezKropekWMiejscu(wpis)) {
+        ZapiszWpisKsiegi(wyjscie, WpisSortowania(wpis, r), liczbaPol);
+        return;
+    }
+    DopiszNumer(wyjscie, r);
+    DopiszWMiejscu(wyjscie, wpis, liczbaPol, 2, ZakupPoNormalizacji(wpis.ZakupTowarow));
+}
+
+void ZapiszWpisSortowania(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
+    // The number, the amounts and the purchase are all that change in most entries: the rest is written as it
+    // stands, without a copy of the entry; the other kinds take the whole rule.
+    if (SortowanieZmieniaWiecej(wpis) || KwotaZKropka(wpis, kPolaKwot)) {
+        ZapiszWpisKsiegi(wyjscie, WpisSortowania(wpis, r), liczbaPol);
+        return;
+    }
+    const Item zakup = ZakupPoNormalizacji(wpis.ZakupTowarow);
+    DopiszNumer(wyjscie, r);
+    ZapiszWpisKsiegi(wyjscie, wpis, liczbaPol, &zakup, 2);
 }
 
 namespace {
@@ -147,34 +278,46 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
-        if (!odczyt.caly()) {
-            BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
-                                        .arg(ksiega.plik.nazwa())
-                                        .arg(odczyt.rekordPrzerwania));
-            return false;
-        }
-        // Each row that stands for an entry of the file found again in the file.
-        std::vector<char> wGrid;
-        if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
-            BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
-                                                   "innym stanowisku. Otwórz księgę ponownie.")
-                                        .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
-                                             ksiega.plik.nazwa()));
-            return false;
-        }
-        // The rows' entries, then the entries appended since the grid read the file.
+        // The rows' entries, then the entries appended since the grid read the file. A file that still holds the
+        // bytes the rows were read from has no entry but the rows' and needs no second split.
         std::vector<const WpisKsiegi*> wpisy;
         wpisy.reserve(model.wiersze.size() + 16);
         for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis);
-        for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
-            if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
+        OdczytKsiegiMiesiecznej odczyt;
+        std::size_t wPliku = model.startyWpisow.size();  // the entries the file holds
+        const bool zWierszy = model.wpisyZrodla(bajty, ksiega.liczbaPol).has_value();
+        if (!zWierszy) {
+            odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+            if (!odczyt.caly()) {
+                BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
+                                            .arg(ksiega.plik.nazwa())
+                                            .arg(odczyt.rekordPrzerwania));
+                return false;
+            }
+            // Each row that stands for an entry of the file found again in the file.
+            std::vector<char> wGrid;
+            if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
+                BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
+                                                       "innym stanowisku. Otwórz księgę ponownie.")
+                                            .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                                 ksiega.plik.nazwa()));
+                return false;
+            }
+            for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
+                if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
+            wPliku = odczyt.rekordy.size();
+        }
         // The entries are written in sort order straight from where they stand.
         const std::vector<std::size_t> kolejnosc =
             KolejnoscWpisow(wpisy.size(), [&](std::size_t i) -> const WpisKsiegi& { return *wpisy[i]; });
-        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - odczyt.rekordy.size()) + 64);
+        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
         for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowania(*wpisy[kolejnosc[i]], static_cast<int>(i) + 1), ksiega.liczbaPol);
+            // The rows of the file's bytes stand in them as they were read.
+            const std::size_t w = kolejnosc[i];
+            if (zWierszy && w < model.wiersze.size() && model.wiersze[w].pozycjaWPliku >= 0)
+                ZapiszWpisSortowaniaWMiejscu(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
+            else
+                ZapiszWpisSortowania(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
             if (postep) postep(static_cast<int>(i) + 1);
         }
         blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);

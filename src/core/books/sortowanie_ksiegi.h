@@ -25,6 +25,15 @@ void NormalizujKwotyWpisu(WpisKsiegi& wpis, std::span<const int> pola);
 // with a decimal comma, purchases in "#######0.00", the return markers, the kind of an entry without one and
 // the revenue of a tax-free correction as "0". Every other field, 41 to 44 too, as the record holds it.
 WpisKsiegi WpisSortowania(WpisKsiegi wpis, int r);
+// The line of WpisSortowania(wpis, r), written without a copy of the entry where only the number and the
+// purchase change.
+void ZapiszWpisSortowania(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol);
+// The entry as NormalizujKwotyWpisu leaves it, written through `pisarz` without a copy where only the purchase
+// changes (an unchanged entry goes in as the bytes it was read from).
+void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol);
+// The same two for an entry WpisWMiejscu vouches for, written from the bytes it stands in.
+void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol);
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

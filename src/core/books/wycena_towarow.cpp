@@ -55,18 +55,16 @@ bool PozaZakresem(__int128 w) { return w > kNajwiekszaWartosc || w < -kNajwieksz
 std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty, const QString& plik) {
     WartoscTowarow w;
     CzytnikPozycji c(bajty);
+    // Only items 4 and 6 are made; the others are stepped over, many at a time where the reader can.
+    static_assert(LiczbaPol<Towar>() > 6);
+    Item cena, ilosc;
+    Item* const pole4[] = {&cena};
+    Item* const pole6[] = {&ilosc};
     while (!c.koniec()) {
-        Item cena, ilosc;
-        for (int n = 1; n <= LiczbaPol<Towar>(); ++n) {
-            if (c.wyczerpany()) return std::nullopt;
-            if (n == 4)
-                cena = c.nastepny();
-            else if (n == 6)
-                ilosc = c.nastepny();
-            else
-                c.pomin();
-        }
-        if (c.ostatniaUrwana()) return std::nullopt;
+        // A step that falls short of its items met the end of the bytes inside the record.
+        if (c.pominPola(3) < 3 || c.czytajPola(pole4, 1) < 1 || c.pominPola(1) < 1 || c.czytajPola(pole6, 1) < 1 ||
+            c.pominPola(LiczbaPol<Towar>() - 6) < LiczbaPol<Towar>() - 6 || c.ostatniaUrwana())
+            return std::nullopt;
         ++w.rekordy;
         const std::optional<__int128> q = Skalowana(ilosc.wartoscBajty());
         if (!q) Przepelnienie(WRekordzie(w.rekordy), plik);

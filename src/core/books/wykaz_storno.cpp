@@ -8,11 +8,16 @@
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+
+#include <array>
+#include <exception>
 
 namespace {
 
@@ -56,10 +61,6 @@ float CzescVat(float ulamek, const Item& sprzedaz, const Item& zakup) {
     return ZaokraglijKwote(static_cast<double>(ulamek) * static_cast<double>(Kwota(sprzedaz) + Kwota(zakup)));
 }
 
-std::vector<WpisKsiegi> CzytajMiesiac(const AppState& stan) {
-    return CzytajKsiegeMiesieczna(
-        KsiegaMiesiecznaDnia(KatalogFirmy(stan), stan.data.DataListy, stan.parametry.OkresZmianyUkladu));
-}
 
 QString Razem(std::int64_t grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"######0.00"); }
 
@@ -78,14 +79,15 @@ bool JestUrzadzenieFiskalne(const AppState& stan) {
 
 float PrzychodWpisu(const WpisKsiegi& w) { return Kwota(w.WartoscSprzedazy) + Kwota(w.PozostalePrzychody); }
 
-PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan) {
+namespace {
+
+// The items of an entry that the listings read: NrPozycji to TypPlatnikaVat.
+constexpr int kPolWykazu = 30;
+
+PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan, const QString& miesiacRoku, float przychod) {
     const ParametryOgolne& p = stan.parametry;
-    PozycjaWykazuStorno poz;
-    poz.nrFaktury = w.NrDokumentu.tekst();
-    poz.nazwa = w.NazwaPodmiotu.tekst();
-    poz.nip = w.NipPodmiotu.tekst();
-    poz.dataSprzedazy = w.Dzien.tekst() + u'-' + stan.data.DataListy.mid(3, 2) + u'-' + stan.data.DataListy.right(4);
-    poz.przychod = PrzychodWpisu(w);
+    PozycjaWykazuStorno poz{.nrFaktury = w.NrDokumentu, .nazwa = w.NazwaPodmiotu, .nip = w.NipPodmiotu, .dzien = w.Dzien,
+                            .miesiacRoku = miesiacRoku, .przychod = przychod};
     poz.netto = ZaokraglijKwote(static_cast<double>(poz.przychod));
     // The former 22 % rate at the fixed rate the tax book applies to it.
     const float vat = CzescVat(p.UlamekVatA, w.NettoVatA, w.PozostaleNettoVatA) +
@@ -97,34 +99,57 @@ PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan) {
     return poz;
 }
 
-float SumaPrzychodowWybranych(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, bool tylkoDodatnie) {
-    const auto wybrany = OpisWykazu(rodzaj).wybrany;
+// Both passes of a listing over the month file of the working date, in one reading of it: the first the sum of
+// the revenues of the selected entries (of those not 0, or of those above 0), a sum of 0 meaning nothing to
+// deduct; the second the selected entries whose revenue is not 0, in file order, with the totals kept to grosze.
+// A failure of the second pass (an amount past what the files hold) is kept for the caller to report at its
+// step; a failure to read the month file (missing, or cut inside an entry) is thrown.
+struct PrzebiegWykazu {
     float suma = 0;
-    for (const WpisKsiegi& w : wpisy) {
-        if (!wybrany(w)) continue;
+    WykazStorno wykaz;
+    std::exception_ptr bladWykazu;
+};
+
+PrzebiegWykazu PrzejdzMiesiac(const AppState& stan, RodzajWykazuStorno rodzaj, bool tylkoDodatnie) {
+    const PlikiKsiegiMiesiecznej ksiega =
+        KsiegaMiesiecznaDnia(KatalogFirmy(stan), stan.data.DataListy, stan.parametry.OkresZmianyUkladu);
+    // A month without its file, or without the folder ksiega, is a file not found.
+    if (!ksiega.plik.istniejePlik())
+        throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
+    QByteArray dane = CzytajPlik(ksiega.plik);
+    PrzebiegWykazu wynik;
+    // An entry takes some 300 bytes, and a listing holds part of them.
+    wynik.wykaz.pozycje.reserve(static_cast<std::size_t>(dane.size() / 512) + 1);
+    CzytnikPozycji czytnik(std::move(dane));
+    const auto wybrany = OpisWykazu(rodzaj).wybrany;
+    const QString miesiacRoku = u'-' + stan.data.DataListy.mid(3, 2) + u'-' + stan.data.DataListy.right(4);
+    WpisKsiegi w;
+    std::array<Item*, kPolWykazu> pola{};
+    for (int n = 1; n <= kPolWykazu; ++n) pola[static_cast<std::size_t>(n - 1)] = &w.pole(n);
+    SumaKwot netto, vat, brutto;
+    const bool urwany = PrzejdzPozycjeCzesciowo(czytnik, pola.data(), kPolWykazu, ksiega.liczbaPol, RekordUrwany::Odrzuc,
+                                                [&](qsizetype) {
+        if (!wybrany(w)) return;
         const float p = PrzychodWpisu(w);
-        if (tylkoDodatnie ? p > 0 : p != 0) suma += p;
-    }
-    return suma;
+        if (tylkoDodatnie ? p > 0 : p != 0) wynik.suma += p;
+        if (p == 0 || wynik.bladWykazu) return;
+        try {
+            const PozycjaWykazuStorno& poz = wynik.wykaz.pozycje.emplace_back(PozycjaWykazu(w, stan, miesiacRoku, p));
+            netto.dodaj(poz.netto);
+            vat.dodaj(poz.vat);
+            brutto.dodaj(poz.brutto);
+        } catch (const Blad&) {
+            wynik.bladWykazu = std::current_exception();
+        }
+    });
+    if (urwany) BladUrwanegoPliku(ksiega.plik);
+    wynik.wykaz.nettoGrosze = netto.grosze();
+    wynik.wykaz.vatGrosze = vat.grosze();
+    wynik.wykaz.bruttoGrosze = brutto.grosze();
+    return wynik;
 }
 
-WykazStorno ZbierzWykaz(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, const AppState& stan) {
-    const auto wybrany = OpisWykazu(rodzaj).wybrany;
-    WykazStorno wykaz;
-    SumaKwot netto, vat, brutto;
-    for (const WpisKsiegi& w : wpisy) {
-        if (!wybrany(w) || PrzychodWpisu(w) == 0) continue;
-        wykaz.pozycje.push_back(PozycjaWykazu(w, stan));
-        const PozycjaWykazuStorno& p = wykaz.pozycje.back();
-        netto.dodaj(p.netto);
-        vat.dodaj(p.vat);
-        brutto.dodaj(p.brutto);
-    }
-    wykaz.nettoGrosze = netto.grosze();
-    wykaz.vatGrosze = vat.grosze();
-    wykaz.bruttoGrosze = brutto.grosze();
-    return wykaz;
-}
+}  // namespace
 
 const std::array<QString, 8>& NaglowkiWykazuStorno(RodzajWykazuStorno rodzaj) {
     static const auto naglowki = [](const QString& nip) {
@@ -145,7 +170,8 @@ int SzerokoscKolumnyWykazuStorno(int kolumna) {
 
 std::array<QString, 8> WierszWykazuStorno(const PozycjaWykazuStorno& p, int numer) {
     const auto f = [](float v) { return FormatujLiczbe(static_cast<double>(v), u"######0.00"); };
-    return {QString::number(numer), p.nrFaktury, p.nazwa, p.dataSprzedazy, f(p.netto), f(p.vat), f(p.brutto), p.nip};
+    return {QString::number(numer), p.nrFaktury.tekst(), p.nazwa.tekst(), p.dataSprzedazy(), f(p.netto), f(p.vat),
+            f(p.brutto), p.nip.tekst()};
 }
 
 std::array<QString, 8> WierszRazemWykazuStorno(const WykazStorno& w) {
@@ -163,13 +189,14 @@ WczytanieWykazu WczytajWykazStorno(const AppState& stan, RodzajWykazuStorno rodz
     wynik.naglowki = true;
     int krok = kPierwszyPrzebieg;
     try {
-        const std::vector<WpisKsiegi> wpisy = CzytajMiesiac(stan);
-        if (SumaPrzychodowWybranych(wpisy, rodzaj, false) == 0) {
+        PrzebiegWykazu przebieg = PrzejdzMiesiac(stan, rodzaj, false);
+        if (przebieg.suma == 0) {
             dialogs.Komunikat(o.brakPozycji, Przyciski::OK, Ikona::Wykrzyknik, o.tytulBrakuPozycji);
             return wynik;
         }
         krok = kDrugiPrzebieg;
-        wynik.wykaz = ZbierzWykaz(wpisy, rodzaj, stan);
+        if (przebieg.bladWykazu) std::rethrow_exception(przebieg.bladWykazu);
+        wynik.wykaz = std::move(przebieg.wykaz);
         wynik.pozycje = true;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladWykazu());
@@ -187,14 +214,15 @@ bool DrukujWykazStorno(AppState& stan, Uslugi& uslugi, RodzajWykazuStorno rodzaj
     int krok = kPierwszyPrzebieg;
     std::unique_ptr<Printer> p;
     try {
-        const std::vector<WpisKsiegi> wpisy = CzytajMiesiac(stan);
-        if (SumaPrzychodowWybranych(wpisy, rodzaj, true) == 0) {
+        PrzebiegWykazu przebieg = PrzejdzMiesiac(stan, rodzaj, true);
+        if (przebieg.suma == 0) {
             d.Komunikat(o.brakPozycji, Przyciski::OK, Ikona::Wykrzyknik, o.tytulBrakuPozycji);
             return false;
         }
         if (!SprawdzDrukarke(d)) return false;
         krok = kDrugiPrzebieg;
-        const WykazStorno wykaz = ZbierzWykaz(wpisy, rodzaj, stan);
+        if (przebieg.bladWykazu) std::rethrow_exception(przebieg.bladWykazu);
+        const WykazStorno wykaz = std::move(przebieg.wykaz);
         stan.druk.MarginesWydruku = QString();
         p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
         if (!p) return false;
@@ -221,8 +249,9 @@ bool DrukujWykazStorno(AppState& stan, Uslugi& uslugi, RodzajWykazuStorno rodzaj
         p->Linia(QStringLiteral("!Nr.Fakury ! Nazwa klienta              !DataSprzed!War.Netto!   VAT   !War.Brutto!"));
         p->Linia(kRegulaRowna);
         for (const PozycjaWykazuStorno& poz : wykaz.pozycje) {
-            p->Linia(u'!' + (QString(10, u' ') + poz.nrFaktury).right(10) + u'!' + (poz.nazwa + QString(28, u' ')).left(28) +
-                     u'!' + (poz.dataSprzedazy + QString(10, u' ')).left(10) + u'!' + FormatKwoty9(poz.netto) + u'!' +
+            p->Linia(u'!' + (QString(10, u' ') + poz.nrFaktury.tekst()).right(10) + u'!' +
+                     (poz.nazwa.tekst() + QString(28, u' ')).left(28) + u'!' + (poz.dataSprzedazy() + QString(10, u' ')).left(10) +
+                     u'!' + FormatKwoty9(poz.netto) + u'!' +
                      FormatKwoty9(poz.vat) + u'!' + FormatKwoty10(poz.brutto) + u'!');
             p->Linia(QStringLiteral("!----------!----------------------------!----------!---------!---------!----------!"));
         }

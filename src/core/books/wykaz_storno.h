@@ -38,25 +38,25 @@ const OpisWykazuStorno& OpisWykazu(RodzajWykazuStorno rodzaj);
 // setting counts as 0). "4", a fiscal cash register, registers sales too, so it counts here.
 bool JestUrzadzenieFiskalne(const AppState& stan);
 
-// The values of one listed entry, in single precision, rounded to grosze.
+// The values of one listed entry, in single precision, rounded to grosze; its texts are the entry's items,
+// made texts where they are shown.
 struct PozycjaWykazuStorno {
-    QString nrFaktury, nazwa, dataSprzedazy, nip;
-    float przychod = 0;  // items 7 + 8, not rounded
+    Item nrFaktury, nazwa, nip;
+    Item dzien;           // the day of the month of the sale
+    QString miesiacRoku;  // "-mm-yyyy" of the working date
+    float przychod = 0;   // items 7 + 8, not rounded
     float netto = 0, vat = 0, brutto = 0;
+    // "dd-mm-yyyy": the entry's day in the month of the working date.
+    QString dataSprzedazy() const { return dzien.tekst() + miesiacRoku; }
 };
 // An entry's revenue (items 7 + 8), by which the entries are selected.
 float PrzychodWpisu(const WpisKsiegi& w);
-PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan);
 
+// The selected entries whose revenue is not 0, in file order, with the totals kept to grosze.
 struct WykazStorno {
     std::vector<PozycjaWykazuStorno> pozycje;
     std::int64_t nettoGrosze = 0, vatGrosze = 0, bruttoGrosze = 0;
 };
-// The selected entries whose revenue is not 0, in file order, with the totals kept to grosze.
-WykazStorno ZbierzWykaz(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, const AppState& stan);
-// The first pass: the sum of the revenues of the selected entries, of those not 0 at the loading, of those
-// above 0 at the printing; a sum of 0 means nothing to deduct.
-float SumaPrzychodowWybranych(const std::vector<WpisKsiegi>& wpisy, RodzajWykazuStorno rodzaj, bool tylkoDodatnie);
 
 // The grid's 8 headings and widths, and one row of amounts in "######0.00".
 const std::array<QString, 8>& NaglowkiWykazuStorno(RodzajWykazuStorno rodzaj);

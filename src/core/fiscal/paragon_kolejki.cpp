@@ -11,6 +11,7 @@
 #include "core/formats/towar.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
 
@@ -289,17 +290,18 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
     try {
         // The goods file first, so that a goods file that cannot be rewritten keeps the line queued.
         towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 7));
-        bool znaleziono = false;
-        for (Towar& t : towary) {
-            if (!zwracany.k[K::NrTowaru].trimmed().isEmpty() && TowarONumerze(t, numer)) {
-                znaleziono = true;
-                const float stan = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.Ilosc.tekst())) + ilosc;
-                t.Ilosc = Item::Tekst(IloscTowaru(static_cast<double>(stan)));
-                const float sprzedana =
-                    ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.IloscSprzedana.tekst())) - ilosc));
-                t.IloscSprzedana = Item::Tekst(IloscTowaru(static_cast<double>(sprzedana)));
-            }
+        const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 7));
+        TowaryWZapisie::Zmiany zmiany;
+        if (!zwracany.k[K::NrTowaru].trimmed().isEmpty())
+            for (const std::size_t i : towary.oNumerze(numer)) zmiany.emplace(i, towary.rekord(i));
+        const bool znaleziono = !zmiany.empty();
+        for (auto& [i, r] : zmiany) {
+            Towar& t = *r;
+            const float stan = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.Ilosc.tekst())) + ilosc;
+            t.Ilosc = Item::Tekst(IloscTowaru(static_cast<double>(stan)));
+            const float sprzedana =
+                ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.IloscSprzedana.tekst())) - ilosc));
+            t.IloscSprzedana = Item::Tekst(IloscTowaru(static_cast<double>(sprzedana)));
         }
         if (!znaleziono) {
             dialogs.Komunikat(QStringLiteral(" Brak towaru nr ") + zwracany.k[K::NrTowaru] +
@@ -307,7 +309,7 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
                               Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Zwrot do magazynu"));
             return false;
         }
-        zapis.zapisz(towaryPlik, tymczasowy, ZapiszTowary(towary));
+        zapis.zapisz(towaryPlik, tymczasowy, towary.zapisz(zmiany));
         krok = 3;
         const Sciezka kolejka = SciezkaKolejkiParagonu(stan);
         zapis.wez(kolejka, 3);

@@ -11,6 +11,7 @@
 #include "core/fiscal/strona_wydruku.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -83,35 +84,64 @@ KomorkiUtargu::KomorkiUtargu(std::initializer_list<QString> teksty) : teksty_(st
         if (i < teksty_->size()) (*teksty_)[i++] = t;
 }
 
-KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, double brutto, std::int64_t wartoscGrosze,
-                             PostacWartosci postac)
-    : linia_(std::move(linia)), brutto_(brutto), wartoscGrosze_(wartoscGrosze), numer_(numer), postac_(postac) {}
+KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartoscGrosze, PostacWartosci postac)
+    : wlasna_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
+      postac_(postac) {}
+
+KomorkiUtargu::KomorkiUtargu(std::shared_ptr<const LinieDniaUtargu> dzien, std::size_t linia, int numer,
+                             std::int64_t wartoscGrosze, PostacWartosci postac)
+    : dzien_(std::move(dzien)), wartoscGrosze_(wartoscGrosze), indeks_(static_cast<std::uint32_t>(linia)),
+      numer_(numer), postac_(postac) {}
+
+Item LinieDniaUtargu::pozycja(std::size_t linia, int numer) const {
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
+    for (int k = 1; k < numer; ++k) c.pomin();
+    return c.nastepnySam();
+}
+
+PozycjaUtargu LinieDniaUtargu::linia(std::size_t linia) const {
+    PozycjaUtargu l;
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
+    CzytajRekord(c, l);
+    return l;
+}
+
+Item KomorkiUtargu::pole(int numer) const {
+    if (dzien_) return dzien_->pozycja(indeks_, numer);
+    return wlasna_ ? PoleRekordu(*wlasna_, numer) : Item();
+}
+
+PozycjaUtargu KomorkiUtargu::linia() const {
+    if (dzien_) return dzien_->linia(indeks_);
+    return wlasna_ ? *wlasna_ : PozycjaUtargu();
+}
 
 QString KomorkiUtargu::operator[](std::size_t kolumna) const {
     if (teksty_) return teksty_->at(kolumna);
-    const PozycjaUtargu& l = linia_;
+    // The items in file order: NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu,
+    // DataZakupu, NrFakturyZakupu, Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna.
     switch (static_cast<int>(kolumna)) {
     case K::NrKol: return QString::number(numer_);
-    case K::Nazwa: return l.Nazwa.tekst();
-    case K::NettoSpr: return l.CenaNetto.tekst();
-    case K::Vat: return l.StawkaVat.tekst();
-    case K::Brutto: return TekstLiczby(brutto_);
-    case K::Ilosc: return l.Ilosc.tekst();
+    case K::Nazwa: return pole(2).tekst();
+    case K::NettoSpr: return pole(3).tekst();
+    case K::Vat: return pole(4).tekst();
+    case K::Brutto: return TekstLiczby(CenaBruttoRaportu(pole(6)));
+    case K::Ilosc: return pole(5).tekst();
     case K::WartoscBrutto:
         return postac_ == PostacWartosci::DwaMiejsca
                    ? FormatujLiczbe(static_cast<double>(wartoscGrosze_) / 100.0, u"######0.00")
                    : TekstGroszy(wartoscGrosze_);
-    case K::NettoZakupu: return l.CenaNettoZakupu.tekst();
-    case K::DataZakupu: return l.DataZakupu.tekst();
-    case K::NrFaktZakupu: return l.NrFakturyZakupu.tekst();
-    case K::Dostawca: return l.Dostawca.tekst();
-    case K::GrupaT: return l.Grupa.tekst();
+    case K::NettoZakupu: return pole(7).tekst();
+    case K::DataZakupu: return pole(8).tekst();
+    case K::NrFaktZakupu: return pole(9).tekst();
+    case K::Dostawca: return pole(10).tekst();
+    case K::GrupaT: return pole(11).tekst();
     case K::PKWiU: return {};
-    case K::Rabat: return l.Rabat.tekst();
-    case K::JednMiar: return l.JednostkaMiary.tekst();
-    case K::GrRabatowa: return l.CenaBruttoPierwotna.tekst();
-    case K::Rodzaj: return l.NrKatalogowy.tekst();
-    case K::NrTowaWbazie: return l.NrTowaru.tekst();
+    case K::Rabat: return pole(12).tekst();
+    case K::JednMiar: return pole(13).tekst();
+    case K::GrRabatowa: return pole(15).tekst();
+    case K::Rodzaj: return pole(14).tekst();
+    case K::NrTowaWbazie: return pole(1).tekst();
     default: throw std::out_of_range("takings row column");
     }
 }
@@ -128,32 +158,59 @@ QString& KomorkiUtargu::operator[](std::size_t kolumna) {
     return teksty_->at(kolumna);
 }
 
-WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWartosci postac) {
-    WierszRaportuDziennego w;
-    w.wartoscGrosze = WartoscPozycjiWGroszach(l);
-    const double brutto = CenaBruttoRaportu(l.CenaBrutto);
+namespace {
+
+// The numbers of a takings line that the row and the sums take, each read once.
+struct LiczbyLiniiUtargu {
+    std::int64_t wartoscGrosze = 0;
+    double ilosc = 0, netto = 0, zakupu = 0;
+    bool strata = false;
+};
+
+LiczbyLiniiUtargu LiczbyLinii(const PozycjaUtargu& l) {
+    LiczbyLiniiUtargu n;
+    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc);
+    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto);
     if (!l.CenaNetto.pusty()) {
-        const double netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
-        w.strata = netto > 0 && netto < LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
+        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
+        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
+        n.strata = n.netto > 0 && n.netto < n.zakupu;
     }
-    w.k = KomorkiUtargu(std::move(l), numer, brutto, w.wartoscGrosze, postac);
+    return n;
+}
+
+void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, const LiczbyLiniiUtargu& n) {
+    SumaKwot gotowka, utarg;
+    gotowka.dodajGrosze(okno.gotowkaGrosze);
+    gotowka.dodajGrosze(n.wartoscGrosze);
+    okno.gotowkaGrosze = gotowka.grosze();
+    if (l.CenaNetto.pusty()) return;
+    utarg.dodajGrosze(okno.utargGrosze);
+    utarg.dodajGrosze(n.wartoscGrosze);
+    okno.utargGrosze = utarg.grosze();
+    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+    if (l.Nazwa.wartoscBajty() == kasa) return;
+    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
+}
+
+// The items of a line that the row and the sums read at load: NrTowaru to CenaNettoZakupu.
+constexpr int kPolWczytania = 7;
+
+}  // namespace
+
+WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWartosci postac) {
+    const LiczbyLiniiUtargu n = LiczbyLinii(l);
+    WierszRaportuDziennego w;
+    w.wartoscGrosze = n.wartoscGrosze;
+    w.strata = n.strata;
+    w.k = KomorkiUtargu(std::move(l), numer, w.wartoscGrosze, postac);
     return w;
 }
 
 void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t wartosc) {
-    SumaKwot gotowka, utarg;
-    gotowka.dodajGrosze(okno.gotowkaGrosze);
-    gotowka.dodajGrosze(wartosc);
-    okno.gotowkaGrosze = gotowka.grosze();
-    if (l.CenaNetto.pusty()) return;
-    utarg.dodajGrosze(okno.utargGrosze);
-    utarg.dodajGrosze(wartosc);
-    okno.utargGrosze = utarg.grosze();
-    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
-    if (l.Nazwa.wartoscBajty() == kasa) return;
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc);
-    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (ilosc * LiczbaZKropkaLubPrzecinkiem(l.CenaNetto) -
-                                                                     ilosc * LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu)));
+    LiczbyLiniiUtargu n = LiczbyLinii(l);
+    n.wartoscGrosze = wartosc;
+    DodajDoSum(okno, l, n);
 }
 
 StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
@@ -174,19 +231,28 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.utargGrosze = okno.gotowkaGrosze = 0;
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
-    OdczytRekordow<PozycjaUtargu> odczyt = CzytajRekordy<PozycjaUtargu>(std::move(dane), RekordUrwany::Odrzuc);
-    okno.wiersze.reserve(odczyt.rekordy.size());
+    const std::size_t miejsce = MiejsceNaRekordy<PozycjaUtargu>(dane);
+    auto linie = std::make_shared<LinieDniaUtargu>(std::move(dane));
+    linie->rezerwuj(miejsce);
+    okno.wiersze.reserve(miejsce);
+    bool urwany = false;
     try {
-        for (PozycjaUtargu& l : odczyt.rekordy) {
-            WierszRaportuDziennego w = WierszUtarguRaportu(std::move(l), static_cast<int>(okno.wiersze.size()) + 1, postac);
-            DodajDoSum(okno, w.k.linia(), w.wartoscGrosze);
-            okno.wiersze.push_back(std::move(w));
-            if (okno.wiersze.back().strata) okno.biezacyWiersz = static_cast<int>(okno.wiersze.size());
-        }
+        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(
+            linie->czytnik(), kPolWczytania, RekordUrwany::Odrzuc, [&](const PozycjaUtargu& l, qsizetype start) {
+                const LiczbyLiniiUtargu n = LiczbyLinii(l);
+                DodajDoSum(okno, l, n);
+                const std::size_t i = okno.wiersze.size();
+                linie->dodaj(start);
+                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
+                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
+                w.wartoscGrosze = n.wartoscGrosze;
+                w.strata = n.strata;
+                if (w.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+            });
     } catch (const Blad&) {
         return StanDnia::Przerwano;  // an amount past what the files hold: the rows up to it stay
     }
-    return odczyt.urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
+    return urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
 }
 
 void OtworzRaportDzienny(OknoRaportuDziennego& okno, AppState& stan, Dialogs& dialogs) {
@@ -229,10 +295,10 @@ bool PokazUtargDnia(OknoRaportuDziennego& okno, const AppState& stan, Dialogs& d
         return false;
     }
     // A day without a file keeps the sums it had; the grid is emptied.
-    const OknoRaportuDziennego przed = okno;
+    const bool sumy = okno.sumy, poOtwarciu = okno.poOtwarciu;
     if (WczytajDzienRaportu(okno, stan, d, PostacWartosci::Liczba) == StanDnia::BrakPliku) {
-        okno.sumy = przed.sumy;
-        okno.poOtwarciu = przed.poOtwarciu;
+        okno.sumy = sumy;
+        okno.poOtwarciu = poOtwarciu;
         dialogs.Komunikat(QStringLiteral("Brak utargu za dzień ") + d);
     }
     okno.biezacyWiersz = 0;

@@ -3,7 +3,9 @@
 #include "core/common/liczby.h"
 #include "core/formats/odczyt_pola.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -14,6 +16,59 @@ std::optional<int> LiczbaRokowKarty(const NaglowekKartySrodka& n) {
     if (!liczba || !std::isfinite(*liczba) || *liczba < 0 || *liczba > 1000000 || std::floor(*liczba) != *liczba)
         return std::nullopt;
     return static_cast<int>(*liczba);
+}
+
+// Steps over `pozycji` items as a loop of CzytnikPozycji::pomin() would, and tells whether they were all there
+// and the last of them was not cut short.
+bool PominPozycje(CzytnikPozycji& czytnik, long long pozycji) {
+    long long przeczytane = 0;
+    while (przeczytane < pozycji) {
+        const int porcja = static_cast<int>(std::min<long long>(pozycji - przeczytane, 1 << 30));
+        const int n = czytnik.pominPola(porcja);
+        przeczytane += n;
+        if (n < porcja) break;
+    }
+    return przeczytane == pozycji && !(pozycji > 0 && czytnik.ostatniaUrwana());
+}
+
+// A year record of which only item 13 (the months) is made: false when it is not whole.
+bool CzytajMiesiaceRoku(CzytnikPozycji& czytnik, Item& miesiace) {
+    Item* const pole[] = {&miesiace};
+    int n = czytnik.pominPola(12);
+    if (n == 12) n += czytnik.czytajPola(pole, 1);
+    if (n == 13) n += czytnik.pominPola(1);
+    return n == LiczbaPozycjiRokuAmortyzacji && !czytnik.ostatniaUrwana();
+}
+
+// A header of which only items 1 and 11 are made: false when it is not whole.
+bool CzytajNumerILataKarty(CzytnikPozycji& czytnik, NaglowekKartySrodka& h) {
+    Item* const numer[] = {&h.NumerKarty};
+    Item* const lata[] = {&h.LiczbaRokow};
+    int n = czytnik.czytajPola(numer, 1);
+    if (n == 1) n += czytnik.pominPola(9);
+    if (n == 10) n += czytnik.czytajPola(lata, 1);
+    if (n == 11) n += czytnik.pominPola(12);
+    return n == LiczbaPozycjiNaglowkaKarty && !czytnik.ostatniaUrwana();
+}
+
+bool CzytajNaglowek(CzytnikPozycji& czytnik, NaglowekKartySrodka& h) {
+    return RekordCaly<NaglowekKartySrodka>(CzytajRekord(czytnik, h), czytnik);
+}
+
+// The header of card `numer` read by `czytaj` (whole, or only the items a reading needs) and the number of
+// its year records; nothing when reading stops at it, with where and why in `wynik`.
+std::optional<int> LataNaglowka(CzytnikPozycji& czytnik, NaglowekKartySrodka& h,
+                                bool (*czytaj)(CzytnikPozycji&, NaglowekKartySrodka&), OdczytKartSrodkow& wynik, int numer) {
+    std::optional<int> lata;
+    if (!czytaj(czytnik, h)) wynik.przyczyna = PrzerwanieKart::Urwana;
+    else if (!(lata = LiczbaRokowKarty(h))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
+    if (!lata) wynik.kartaPrzerwania = numer;
+    return lata;
+}
+
+void PrzerwijUrwana(OdczytKartSrodkow& wynik, int numer) {
+    wynik.kartaPrzerwania = numer;
+    wynik.przyczyna = PrzerwanieKart::Urwana;
 }
 
 }  // namespace
@@ -28,19 +83,8 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
     while (!czytnik.koniec()) {
         ++numer;
         KartaSrodka karta;
-        auto przerwij = [&](PrzerwanieKart przyczyna) {
-            wynik.kartaPrzerwania = numer;
-            wynik.przyczyna = przyczyna;
-        };
-        if (!RekordCaly<NaglowekKartySrodka>(CzytajRekord(czytnik, karta.naglowek), czytnik)) {
-            przerwij(PrzerwanieKart::Urwana);
-            break;
-        }
-        const auto lata = LiczbaRokowKarty(karta.naglowek);
-        if (!lata) {
-            przerwij(PrzerwanieKart::LiczbaRokow);
-            break;
-        }
+        const auto lata = LataNaglowka(czytnik, karta.naglowek, &CzytajNaglowek, wynik, numer);
+        if (!lata) break;
         bool cala = true;
         const bool brana = !wybrana || wybrana(karta.naglowek);
         if (brana) {
@@ -48,18 +92,96 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
             for (int i = 0; i < *lata && cala; ++i)
                 cala = RekordCaly<RokAmortyzacji>(CzytajRekord(czytnik, karta.lata.emplace_back()), czytnik);
         } else {
-            const long long pozycji = static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji;
-            long long przeczytane = 0;
-            for (; przeczytane < pozycji && !czytnik.wyczerpany(); ++przeczytane) czytnik.pomin();
-            cala = przeczytane == pozycji && !(pozycji > 0 && czytnik.ostatniaUrwana());
+            cala = PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji);
         }
         if (!cala) {
-            przerwij(PrzerwanieKart::Urwana);
+            PrzerwijUrwana(wynik, numer);
             break;
         }
         if (!brana) continue;
         wynik.karty.push_back(std::move(karta));
         if (tylkoPierwsza) break;
+    }
+    return wynik;
+}
+
+SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
+    SkrotKartySrodka s;
+    s.naglowek = karta.naglowek;
+    s.lat = static_cast<int>(karta.lata.size());
+    if (!karta.lata.empty()) {
+        s.pierwszy = karta.lata.front();
+        s.ostatni = karta.lata.back();
+    }
+    for (const auto& rok : karta.lata) s.miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
+    return s;
+}
+
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte) {
+    OdczytKartSrodkow wynik;
+    CzytnikPozycji czytnik(std::move(dane));
+    int numer = 0;
+    SkrotKartySrodka s;
+    Item miesiace;
+    while (!czytnik.koniec()) {
+        ++numer;
+        const auto lata = LataNaglowka(czytnik, s.naglowek, &CzytajNaglowek, wynik, numer);
+        if (!lata) break;
+        s.lat = *lata;
+        s.miesiaceRazem = 0;
+        s.pierwszy = RokAmortyzacji();
+        s.ostatni = RokAmortyzacji();
+        bool cala = true;
+        for (int i = 0; i < *lata && cala; ++i) {
+            if (i == 0 || i == *lata - 1) {
+                RokAmortyzacji& rok = i == 0 ? s.pierwszy : s.ostatni;
+                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(czytnik, rok), czytnik);
+                s.miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
+            } else {
+                cala = CzytajMiesiaceRoku(czytnik, miesiace);
+                s.miesiaceRazem += LiczbaZKropka(miesiace);
+            }
+        }
+        if (!cala) {
+            PrzerwijUrwana(wynik, numer);
+            break;
+        }
+        if (*lata == 1) s.ostatni = s.pierwszy;
+        naKarte(s);
+    }
+    return wynik;
+}
+
+OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
+    OdczytKartSrodkow wynik;
+    CzytnikPozycji czytnik(std::move(dane));
+    int ktora = 0;
+    NaglowekKartySrodka h;
+    while (!czytnik.koniec()) {
+        ++ktora;
+        const qsizetype start = czytnik.pozycja();
+        const auto lata = LataNaglowka(czytnik, h, &CzytajNumerILataKarty, wynik, ktora);
+        if (!lata) break;
+        if (NumerKartySrodka(h) == numer) {
+            // The card read whole from its start, as the reading of every card reads it.
+            CzytnikPozycji odKarty = czytnik.odPozycji(start);
+            KartaSrodka k;
+            CzytajRekord(odKarty, k.naglowek);
+            bool cala = true;
+            k.lata.reserve(static_cast<std::size_t>(std::min(*lata, 1000)));
+            for (int i = 0; i < *lata && cala; ++i)
+                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
+            if (!cala) {
+                PrzerwijUrwana(wynik, ktora);
+                break;
+            }
+            wynik.karty.push_back(std::move(k));
+            break;
+        }
+        if (!PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji)) {
+            PrzerwijUrwana(wynik, ktora);
+            break;
+        }
     }
     return wynik;
 }

@@ -96,6 +96,26 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
 // The number of a card (header item 1) as a whole number; 0 when it is none.
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek);
 
+// What a card's register row is worked out from: its header, its first and last year records (empty items when
+// it has none; the same record when it has one) and the months of all its years (year item 13, each as
+// LiczbaZKropka reads it, added in file order).
+struct SkrotKartySrodka {
+    NaglowekKartySrodka naglowek;
+    int lat = 0;
+    RokAmortyzacji pierwszy, ostatni;
+    double miesiaceRazem = 0;
+};
+SkrotKartySrodka SkrotKarty(const KartaSrodka& karta);
+
+// Reads the cards of `dane` as CzytajKartySrodkow does and gives each whole card to `naKarte` in file order,
+// splitting only its header and its first and last year records (of the years between, item 13 alone is made).
+// The result tells where reading stopped, as CzytajKartySrodkow's does; its cards stay empty.
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte);
+
+// The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
+// before it only items 1 and 11 are made, the rest stepped over (and still checked whole).
+OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer);
+
 // One card, its header and year records a line each, every item as it stands (unedited ones as read).
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta);
 QByteArray ZapiszKartySrodkow(const std::vector<KartaSrodka>& karty);

@@ -4,21 +4,66 @@
 #include <array>
 
 int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis) {
+    return PrzejdzKsiegeMiesieczna(std::move(dane), liczbaPol, kWszystkiePolaWpisu, wpis);
+}
+
+int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, std::uint64_t pola,
+                            const std::function<void(WpisKsiegi&)>& wpis) {
+    WpisKsiegi w;
+    return CzytajKsiegeMiesiecznaDo(
+        std::move(dane), liczbaPol, pola, [&]() -> WpisKsiegi& { return w; }, wpis);
+}
+
+int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
+                             const std::function<WpisKsiegi&()>& miejsce,
+                             const std::function<void(WpisKsiegi&)>& gotowy) {
     const QByteArray bajty = dane;  // shares the bytes: the reader's position is checked against them
     CzytnikPozycji czytnik(std::move(dane));
-    WpisKsiegi w;
     const int liczba = std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej);
-    std::array<Item*, kPolaKsiegiDlugiej> pola{};
-    for (int n = 1; n <= liczba; ++n) pola[static_cast<std::size_t>(n - 1)] = &w.pole(n);
+    pola |= PoleWpisu(1);  // the number tells an entry of this layout
+    // The fields in runs of the ones made and the ones stepped over, in file order, and where each field lies
+    // in an entry.
+    struct Odcinek {
+        int od, ile;
+        bool czytany;
+    };
+    std::array<Odcinek, kPolaKsiegiDlugiej> odcinki{};
+    std::size_t liczbaOdcinkow = 0;
+    std::array<std::ptrdiff_t, kPolaKsiegiDlugiej> polozenia{};
+    {
+        const WpisKsiegi wzor;
+        for (int n = 1; n <= liczba; ++n) {
+            polozenia[static_cast<std::size_t>(n - 1)] =
+                reinterpret_cast<const char*>(&wzor.pole(n)) - reinterpret_cast<const char*>(&wzor);
+            const bool czytany = (pola & PoleWpisu(n)) != 0;
+            if (liczbaOdcinkow > 0 && odcinki[liczbaOdcinkow - 1].czytany == czytany) ++odcinki[liczbaOdcinkow - 1].ile;
+            else odcinki[liczbaOdcinkow++] = {n - 1, 1, czytany};
+        }
+    }
+    std::array<Item*, kPolaKsiegiDlugiej> wskazniki{};
+    WpisKsiegi* poprzedni = nullptr;
     int numer = 0;
     while (!czytnik.koniec()) {
         ++numer;
-        const int przeczytane = czytnik.czytajPola(pola.data(), liczba);
+        WpisKsiegi& w = miejsce();
+        if (&w != poprzedni) {
+            for (int k = 0; k < liczba; ++k)
+                wskazniki[static_cast<std::size_t>(k)] =
+                    reinterpret_cast<Item*>(reinterpret_cast<char*>(&w) + polozenia[static_cast<std::size_t>(k)]);
+            poprzedni = &w;
+        }
+        int przeczytane = 0;
+        for (std::size_t i = 0; i < liczbaOdcinkow; ++i) {
+            const Odcinek& o = odcinki[i];
+            const int ile = o.czytany ? czytnik.czytajPola(wskazniki.data() + o.od, o.ile) : czytnik.pominPola(o.ile);
+            przeczytane += ile;
+            if (ile < o.ile) break;
+        }
         // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
         const qsizetype p = czytnik.pozycja();
         const bool koniecLinii = p >= bajty.size() || bajty[p - 1] == '\n' || bajty[p - 1] == '\r';
         if (przeczytane < liczbaPol || czytnik.ostatniaUrwana() || !koniecLinii || !w.NrPozycji.jestLiczba()) return numer;
-        wpis(w);
+        gotowy(w);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/wpis_ksiegi.h"
 
+#include <cstdint>
 #include <functional>
 
 // The entries that read whole and, when reading stopped, the number of the entry where it did.
@@ -17,6 +18,19 @@ OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPo
 // may be moved from), until the end or the first entry that does not; gives that entry's number, 0 when the
 // file read whole. For operations that only add the month up.
 int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis);
+// The same making only the fields of `pola` (PoleWpisu bits; the number, field 1, always): every other field of
+// the entry handed over stays empty, its item stepped over as the reader finds where it ends. For operations
+// that add up a few fields of every entry.
+constexpr std::uint64_t PoleWpisu(int n) { return std::uint64_t{1} << n; }
+inline constexpr std::uint64_t kWszystkiePolaWpisu = ~std::uint64_t{0};
+int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, std::uint64_t pola,
+                            const std::function<void(WpisKsiegi&)>& wpis);
+// The same reading into entries the caller places: before each record `miejsce` gives the entry it is read
+// into (the fields read are overwritten, the others left as they are), and `gotowy` hears of each entry that
+// read whole. The entry of the record where reading stopped holds what was read of it.
+int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
+                             const std::function<WpisKsiegi&()>& miejsce,
+                             const std::function<void(WpisKsiegi&)>& gotowy);
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
 // not read whole: nothing is written. `sprawdz`, when given, sees the month's entries as they stand under the

@@ -8,6 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/item.h"
 #include "core/ports/dialogs.h"
 
@@ -53,7 +54,11 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
 }
 
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
-    return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(linia.Ilosc) * LiczbaZKropkaLubPrzecinkiem(linia.CenaBrutto));
+    return WartoscPozycjiWGroszach(LiczbaZKropkaLubPrzecinkiem(linia.Ilosc), linia.CenaBrutto);
+}
+
+std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto) {
+    return GroszeKwoty(ilosc * LiczbaZKropkaLubPrzecinkiem(cenaBrutto));
 }
 
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {
@@ -63,6 +68,10 @@ std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {
 }
 
 namespace {
+Sciezka PlikZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
+    return ZnajdzSciezke(katalogFirmy, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta"));
+}
+
 DzienRaportu CzytajDzien(const Sciezka& plik) {
     DzienRaportu d;
     if (!plik.istniejePlik()) return d;
@@ -79,7 +88,39 @@ DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, c
 }
 
 DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
-    return CzytajDzien(ZnajdzSciezke(katalogFirmy, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta")));
+    return CzytajDzien(PlikZakupow(katalogFirmy, dd, mm, rrrr));
+}
+
+void PrzejdzLinieUtargu(QByteArray dane, int pol, bool& urwany, const PracaNaLinii& praca) {
+    CzytnikPozycji czytnik(std::move(dane));
+    const auto kazda = [&](const PozycjaUtargu& l, qsizetype) { praca(l); };
+    try {
+        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(czytnik, pol, RekordUrwany::Odrzuc, kazda);
+    } catch (...) {
+        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(czytnik, 0, RekordUrwany::Odrzuc, [](const PozycjaUtargu&, qsizetype) {});
+        throw;
+    }
+}
+
+bool PrzejdzDzien(const Sciezka& plik, int pol, QStringList& urwane, const PracaNaLinii& praca) {
+    if (!plik.istniejePlik()) return false;
+    bool urwany = false;
+    try {
+        PrzejdzLinieUtargu(CzytajPlik(plik), pol, urwany, praca);
+    } catch (...) {
+        if (urwany) urwane << plik.pelna();
+        throw;
+    }
+    if (urwany) urwane << plik.pelna();
+    return true;
+}
+
+PlikiDni::PlikiDni(const QString& katalogFirmy, Rodzaj rodzaj)
+    : rodzaj_(rodzaj), folder_(katalogFirmy, rodzaj == Rodzaj::Utargi ? QStringLiteral("utarg") : QStringLiteral("zk")) {}
+
+Sciezka PlikiDni::dzien(const QString& dd, const QString& mm, const QString& rrrr) const {
+    return folder_.plik(rodzaj_ == Rodzaj::Utargi ? QStringLiteral("UD") + dd + u'-' + mm + u'-' + rrrr + QStringLiteral(".dta")
+                                                  : QStringLiteral("ZK") + dd + mm + rrrr + QStringLiteral(".dta"));
 }
 
 void PokazUrwaneZbiory(Dialogs& dialogs, const QStringList& urwane) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct PozycjaUtargu {
@@ -48,6 +49,8 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
 
 // The value of a line in grosze: Ilosc x CenaBrutto rounded to grosze; negative on storno lines.
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
+// The same for a quantity already read: `ilosc` x CenaBrutto rounded to grosze.
+std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto);
 // The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie);
 
@@ -61,6 +64,30 @@ struct DzienRaportu {
 DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
 // zk\ZK<dd><mm><yyyy>.dta.
 DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
+
+// For computations that add up a day's lines without keeping them: each whole line of a takings file's bytes
+// goes to `praca` in turn with only its first `pol` items read (the others empty); a last line that the end of
+// the bytes cuts short is not handed on and sets `urwany`. When `praca` throws, the rest of the bytes is gone
+// through first, so that `urwany` tells of a cut file also when the exception goes on.
+using PracaNaLinii = std::function<void(const PozycjaUtargu&)>;
+void PrzejdzLinieUtargu(QByteArray dane, int pol, bool& urwany, const PracaNaLinii& praca);
+// A day's file gone through in that way; false when it does not exist. A file cut inside a line is added to
+// `urwane` by its full path (before an exception from `praca` goes on).
+bool PrzejdzDzien(const Sciezka& plik, int pol, QStringList& urwane, const PracaNaLinii& praca);
+
+// The day files of one folder of a firm, for a computation over many days (FolderPlikow): the takings
+// utarg\UD<dd>-<mm>-<yyyy>.dta or the purchases zk\ZK<dd><mm><yyyy>.dta (texts as given), each the path that
+// SciezkaUtargu and CzytajDzienZakupow find for it.
+class PlikiDni {
+public:
+    enum class Rodzaj { Utargi, Zakupy };
+    PlikiDni(const QString& katalogFirmy, Rodzaj rodzaj);
+    Sciezka dzien(const QString& dd, const QString& mm, const QString& rrrr) const;
+
+private:
+    Rodzaj rodzaj_;
+    FolderPlikow folder_;
+};
 
 class Dialogs;
 // The one notice after a computation that counted the whole lines of files cut inside a line.

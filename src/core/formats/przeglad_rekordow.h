@@ -4,9 +4,11 @@
 // in one scratch record, and splits again only the few it keeps from where they start.
 #include "core/formats/item.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 template <class Rekord>
@@ -62,8 +64,6 @@ public:
     qsizetype start() const { return start_; }
     int numer() const { return numer_; }
     int rekordPrzerwania() const { return rekordPrzerwania_; }
-    // True when the last item of the record read last may be cut short (CzytnikPozycji::ostatniaUrwana).
-    bool ostatniaUrwana() const { return czytnik_->ostatniaUrwana(); }
     // The bytes, which the items read point into, for the records to be read again from their starts.
     std::shared_ptr<const CzytnikPozycji> czytnik() const { return czytnik_; }
     // Room for the records of the bytes at about `bajtowNaRekord` bytes each.
@@ -96,15 +96,51 @@ Rekord RekordOd(const CzytnikPozycji& czytnik, qsizetype start) {
     return r;
 }
 
+// For a computation that needs only the first few items of each record: those are read into the fields, the rest
+// of the record is stepped over without making its items; the records, their boundaries and what counts as cut
+// stay exactly those of CzytajRekordy.
+//
+// Reads records of `wszystkich` items from `czytnik` one after another as CzytajRekordy reads them, the first
+// `czytane` of them into the fields `pola` (the fields past what a cut record reached are emptied), and hands
+// each record to `praca(start)`, `start` being where the record begins in the bytes (CzytnikPozycji::odPozycji
+// reads it again from there). A last record that the end of the bytes cuts short is handed on too when `co`
+// keeps it. Gives true when the bytes ended inside the last record. An exception from `praca` stops the pass.
+template <class Praca>
+bool PrzejdzPozycjeCzesciowo(CzytnikPozycji& czytnik, Item* const* pola, int czytane, int wszystkich, RekordUrwany co,
+                             Praca praca) {
+    czytane = std::min(czytane, wszystkich);
+    const int reszta = wszystkich - czytane;
+    while (!czytnik.koniec()) {
+        const qsizetype start = czytnik.pozycja();
+        int przeczytane = czytnik.czytajPola(pola, czytane);
+        if (przeczytane == czytane && reszta > 0) przeczytane += czytnik.pominPola(reszta);
+        if (przeczytane < wszystkich || czytnik.ostatniaUrwana()) {
+            if (co == RekordUrwany::Zostaw) praca(start);
+            return true;
+        }
+        praca(start);
+    }
+    return false;
+}
+
+// The same for records of a family, read into one record whose first `pol` fields are filled (the others stay
+// empty), handed on as `praca(rekord, start)`.
+template <class Rekord, class Praca>
+bool PrzejdzRekordyCzesciowo(CzytnikPozycji& czytnik, int pol, RekordUrwany co, Praca praca) {
+    Rekord rekord;
+    std::array<Item*, LiczbaPol<Rekord>()> pola{};
+    std::size_t i = 0;
+    std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, rekord.pola());
+    return PrzejdzPozycjeCzesciowo(czytnik, pola.data(), pol, LiczbaPol<Rekord>(), co,
+                                   [&](qsizetype start) { praca(rekord, start); });
+}
+
 // Every whole record of the bytes in order, as CzytajRekordy reads them, handed to `wpis` one after another.
 // One record is read into again and again: `wpis` copies or moves out what it keeps. True when the bytes end
 // inside the last record, which is left out (RekordUrwany::Odrzuc).
 template <class Rekord, class Wpis>
 bool PrzejdzRekordy(QByteArray dane, Wpis&& wpis) {
-    PrzegladRekordow<Rekord> przeglad(std::move(dane));
-    while (przeglad.nastepny()) {
-        if (przeglad.ostatniaUrwana()) return true;
-        wpis(przeglad.rekord());
-    }
-    return przeglad.rekordPrzerwania() != 0;
+    CzytnikPozycji czytnik(std::move(dane));
+    return PrzejdzRekordyCzesciowo<Rekord>(czytnik, LiczbaPol<Rekord>(), RekordUrwany::Odrzuc,
+                                           [&](Rekord& r, qsizetype) { wpis(r); });
 }

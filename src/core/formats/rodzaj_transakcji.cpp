@@ -54,9 +54,21 @@ const OpisRodzaju* OpisRodzajuTransakcji(QStringView rodzaj) {
 
 bool RodzajZUwagaSamochodu(QStringView rodzaj) { return rodzaj == u"PozostWydatki"; }
 
-bool RodzajPrzychoduPrzeladowania(QStringView rodzaj) {
-    return rodzaj.startsWith(u"Storno") || rodzaj.startsWith(u"Przych") || rodzaj.startsWith(u"Sprze") ||
-           rodzaj == u"RaportFiskalny" || rodzaj == u"KorTAXFREE" || rodzaj == u"KorektaPrzycho";
+namespace {
+// The kinds are ASCII: a text and the stored bytes of a kind compare alike.
+template <class Tekst>
+bool PrzychodPrzeladowania(Tekst rodzaj) {
+    using L = QLatin1StringView;
+    return rodzaj.startsWith(L("Storno")) || rodzaj.startsWith(L("Przych")) || rodzaj.startsWith(L("Sprze")) ||
+           rodzaj == L("RaportFiskalny") || rodzaj == L("KorTAXFREE") || rodzaj == L("KorektaPrzycho");
+}
+}  // namespace
+
+bool RodzajPrzychoduPrzeladowania(QStringView rodzaj) { return PrzychodPrzeladowania(rodzaj); }
+
+bool RodzajPrzychoduPrzeladowania(QByteArrayView bajty) {
+    // Every byte outside ASCII stands for a character outside ASCII in both code pages.
+    return PrzychodPrzeladowania(QLatin1StringView(bajty.data(), bajty.size()));
 }
 
 bool RodzajZKlientem(const QString& rodzaj) {

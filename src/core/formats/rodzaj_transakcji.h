@@ -2,6 +2,7 @@
 // The kinds of a book entry (field 6, RodzajTransakcji): for each kind text its three-letter short form for
 // the grid, the description the grid shows in the remarks column, and the side of the book it belongs to.
 #include <QString>
+#include <QByteArrayView>
 #include <QStringView>
 
 enum class StronaKsiegi { Przychod, Rozchod };
@@ -23,6 +24,8 @@ bool RodzajZUwagaSamochodu(QStringView rodzaj);
 // Revenue as the month reload counts it: a kind that begins with "Storno", "Przych" or "Sprze", or is
 // exactly "RaportFiskalny", "KorTAXFREE" or "KorektaPrzycho".
 bool RodzajPrzychoduPrzeladowania(QStringView rodzaj);
+// The same over the stored bytes of the kind (Windows-1250).
+bool RodzajPrzychoduPrzeladowania(QByteArrayView bajty);
 
 // The kinds whose counterparty is a customer: "SprzedFakt" with blanks trimmed, or exactly "Przychody",
 // "PozostPrzycho", "KorektaPrzycho", "Tax FREE", "KorTAXFREE" or "RaportFiskalny". Every other text, the

@@ -25,15 +25,24 @@ QStringList Skladniki(QStringView systemowa) {
     return wynik;
 }
 
-// The entry of `folder` whose name equals `nazwa` without regard to case; `nazwa` itself when none does.
-QString Dopasuj(const QString& folder, const QString& nazwa) {
-    if (QFileInfo::exists(folder + u'/' + nazwa)) return nazwa;
+// The entries of `folder` in the order they are matched; none when it does not exist.
+QStringList Wpisy(const QString& folder) {
     QDir d(folder);
-    if (!d.exists()) return nazwa;
-    const QStringList wpisy = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!d.exists()) return {};
+    return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The first of `wpisy` equal to `nazwa` without regard to case; `nazwa` itself when none is.
+QString PierwszyPasujacy(const QStringList& wpisy, const QString& nazwa) {
     for (const QString& w : wpisy)
         if (w.compare(nazwa, Qt::CaseInsensitive) == 0) return w;
     return nazwa;
+}
+
+// The entry of `folder` whose name equals `nazwa` without regard to case; `nazwa` itself when none does.
+QString Dopasuj(const QString& folder, const QString& nazwa) {
+    if (QFileInfo::exists(folder + u'/' + nazwa)) return nazwa;
+    return PierwszyPasujacy(Wpisy(folder), nazwa);
 }
 
 Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
@@ -60,8 +69,32 @@ bool Sciezka::istniejeFolder() const { return QFileInfo(pelna_).isDir(); }
 Sciezka Sciezka::pod(QStringView systemowa) const { return ZnajdzSciezke(pelna_, systemowa); }
 
 Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 0); }
+
+FolderPlikow::FolderPlikow(const QString& baza, QStringView systemowa) : folder_(ZnajdzSciezke(baza, systemowa).pelna()) {}
+
+Sciezka FolderPlikow::plik(const QString& nazwa) const {
+    if (QFileInfo::exists(folder_ + u'/' + nazwa)) return Sciezka(folder_ + u'/' + nazwa);
+    if (!wpisy_) wpisy_ = Wpisy(folder_);
+    return Sciezka(folder_ + u'/' + PierwszyPasujacy(*wpisy_, nazwa));
+}
 Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 1); }
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 2); }
+
+PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa) {
+    const bool prosta = !nazwa.isEmpty() && !nazwa.contains(u'/') && !nazwa.contains(u'\\') &&
+                        !(nazwa.size() >= 2 && nazwa[1] == u':') && nazwa != u"." && nazwa != u"..";
+    if (prosta) {
+        // What the resolver looks at first: the entry under the name as given.
+        QString pelna = QDir::cleanPath(folder.pelna());
+        pelna += u'/';
+        pelna += nazwa;
+        const QFileInfo wpis(pelna);
+        if (wpis.exists()) return {Sciezka(pelna), wpis.isFile()};
+    }
+    Sciezka sciezka = folder.pod(nazwa);
+    const bool plik = sciezka.istniejePlik();
+    return {std::move(sciezka), plik};
+}
 
 bool NazwaBezpieczna(QStringView nazwa) {
     const QString n = nazwa.trimmed().toString();

@@ -6,6 +6,9 @@
 // matching every component without regard to case; components that do not exist keep the case given.
 // A name that would leave its base folder is refused with error 52.
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Sciezka {
 public:
@@ -34,6 +37,25 @@ Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa);
 Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa);
 // The same for a path that names a folder: every missing folder is made, the last one included.
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa);
+
+// Many files of one folder resolved as ZnajdzSciezke resolves each of them, for a computation over many files:
+// the folder is found once, and its entries are listed once, when the first name does not stand as given.
+class FolderPlikow {
+public:
+    FolderPlikow(const QString& baza, QStringView systemowa);  // the folder, under `baza`
+    Sciezka plik(const QString& nazwa) const;                  // a plain file name in it
+
+private:
+    QString folder_;
+    mutable std::optional<QStringList> wpisy_;
+};
+// A file named by one component directly in `folder`, resolved as folder.pod(nazwa) resolves it, and whether
+// it is a file: a single look at the disk when the entry exists under the name as given.
+struct PlikWFolderze {
+    Sciezka sciezka;
+    bool jestPlikiem = false;
+};
+PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa);
 
 // A name that comes from outside (a typed short name, a file name in a data package) must be one plain
 // component: not empty, not "." or "..", without separators or a drive.

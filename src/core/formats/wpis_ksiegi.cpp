@@ -3,6 +3,8 @@
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 
+#include <algorithm>
+
 namespace {
 
 // The fields of an entry in file order, found once, so that a reader of a large month file takes its items
@@ -108,4 +110,25 @@ QByteArray ZapiszWpisyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol
     for (const auto& w : wpisy) pisarz.rekord(Pola<const WpisKsiegi, const Item>(w).data(), n, Ksztalt::WierszNaRekord);
     pisarz.zakoncz();
     return wynik;
+}
+
+namespace {
+// The fields of an entry from `od` to its layout's last, with `zakup` in place of field 9 when given.
+std::array<const Item*, kPolaKsiegiDlugiej> PolaZapisu(const WpisKsiegi& wpis, const Item* zakup) {
+    auto pola = Pola<const WpisKsiegi, const Item>(wpis);
+    if (zakup) pola[8] = zakup;
+    return pola;
+}
+}  // namespace
+
+void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup, int od) {
+    const auto pola = PolaZapisu(wpis, zakup);
+    const int n = LiczbaPolWUkladzie(liczbaPol);
+    od = std::clamp(od, 1, n);
+    ZapiszPozycje(wyjscie, pola.data() + (od - 1), static_cast<std::size_t>(n - od + 1), Ksztalt::WierszNaRekord);
+}
+
+void ZapiszWpisKsiegi(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup) {
+    pisarz.rekord(PolaZapisu(wpis, zakup).data(), static_cast<std::size_t>(LiczbaPolWUkladzie(liczbaPol)),
+                  Ksztalt::WierszNaRekord);
 }

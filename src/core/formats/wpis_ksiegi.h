@@ -69,6 +69,13 @@ struct WpisKsiegi {
     const Item& pole(int n) const;
 };
 
+// True for the usual zero of an amount field, the bare 0 or the text "0" or "0,00", told by the bytes as they
+// stand: most amounts of an entry are one, and a reader of a whole month may take it as 0 without reading it.
+inline bool KwotaZerowa(const Item& pole) {
+    const QByteArrayView s = pole.surowe();
+    return s == "\"0\"" || s == "0" || s == "\"0,00\"";
+}
+
 inline constexpr int kPolaKsiegiKrotkiej = 36;  // the layout up to OkresZmianyUkladu
 inline constexpr int kPolaKsiegiDlugiej = 44;   // the layout after it
 
@@ -104,3 +111,8 @@ std::vector<WpisKsiegi> CzytajKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksi
 // One entry as one line of `liczbaPol` items; with 36 the fields 37 to 44 are left out.
 void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
 QByteArray ZapiszWpisyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol);
+// The same from field `od` on (the line end included), with `zakup`, when given, in place of field 9; and
+// through a writer of records, which copies the bytes of a run of entries that stand as they were read.
+class PisarzRekordow;
+void ZapiszWpisKsiegi(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup, int od = 1);
+void ZapiszWpisKsiegi(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int liczbaPol, const Item* zakup = nullptr);

@@ -36,24 +36,64 @@ struct Bledny {
     Blad blad;
 };
 
+// The derived values of a filter's row, in double precision from the record as stored.
+struct CenyFiltru {
+    double stawka = 0, brutto = 0, nettoS = 0, nettoZ = 0, bruttoZ = 0, marza = 0, ilosc = 0;
+};
+
+// The stored values a filter's row is worked out from (rate, gross sale price, net purchase price, quantity), read
+// in that order; the rest stays 0. Throws Bledny with the filter's step.
+CenyFiltru OdczytajFiltru(const Towar& t) {
+    CenyFiltru c;
+    try {
+        c.stawka = LiczbaZKropka(t.StawkaVat);
+        c.brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy);
+        c.nettoZ = LiczbaRegionalna(t.CenaNettoZakupu);
+        c.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc));
+    } catch (const Blad& b) {
+        throw Bledny{30, b};
+    }
+    return c;
+}
+
+// Every derived value of a filter's row. Throws Bledny with the filter's step.
+CenyFiltru WyliczFiltru(const Towar& t) {
+    CenyFiltru c = OdczytajFiltru(t);
+    c.nettoS = ZaokraglijFormatem(c.brutto * 100 / (100 + c.stawka));
+    if (c.nettoZ != 0) {
+        c.bruttoZ = c.nettoZ + c.nettoZ * c.stawka / 100;
+        c.marza = c.nettoS / c.nettoZ * 100 - 100;
+    }
+    return c;
+}
+
+// Asks the memory for what a pass reads of a kept row ahead: the items of its numbers and, once those are near,
+// their bytes in the file's buffer.
+void PrzygotujWiersz(const WierszTowaru& w) {
+    __builtin_prefetch(&w.rekord.CenaNettoZakupu);
+    __builtin_prefetch(&w.rekord.CenaBruttoSprzedazy);
+    __builtin_prefetch(&w.rekord.Grupa);
+}
+void PrzygotujBajty(const WierszTowaru& w) {
+    __builtin_prefetch(w.rekord.CenaNettoZakupu.surowe().data());
+    __builtin_prefetch(w.rekord.CenaBruttoSprzedazy.surowe().data());
+}
+
+void Przypisz(WierszTowaru& w, const CenyFiltru& c) {
+    w.stawka = c.stawka;
+    w.cenaBruttoSprzedazy = c.brutto;
+    w.cenaNettoSprzedazy = c.nettoS;
+    w.cenaNettoZakupu = c.nettoZ;
+    w.cenaBruttoZakupu = c.bruttoZ;
+    w.marza = c.marza;
+    w.ilosc = c.ilosc;
+}
+
 // Fills the derived values of one row in the manner of its listing. Throws Bledny with the step.
 void Wylicz(WierszTowaru& w) {
     const Towar& t = w.rekord;
     if (w.rodzaj == RodzajWiersza::Filtr) {
-        int krok = 30;
-        try {
-            w.stawka = LiczbaZKropka(t.StawkaVat);
-            w.cenaBruttoSprzedazy = LiczbaRegionalna(t.CenaBruttoSprzedazy);
-            w.cenaNettoSprzedazy = ZaokraglijFormatem(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
-            w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
-            if (w.cenaNettoZakupu != 0) {
-                w.cenaBruttoZakupu = w.cenaNettoZakupu + w.cenaNettoZakupu * w.stawka / 100;
-                w.marza = w.cenaNettoSprzedazy / w.cenaNettoZakupu * 100 - 100;
-            }
-            w.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc));
-        } catch (const Blad& b) {
-            throw Bledny{krok, b};
-        }
+        Przypisz(w, WyliczFiltru(t));
         return;
     }
     int krok = 3;
@@ -87,9 +127,18 @@ BladListy ZBledu(const Bledny& b, const WierszTowaru& w) {
     return BladListy{b.blad, b.krok, w.rekord.Nr.tekst()};
 }
 
-void Dolicz(ListaTowarow& l, const WierszTowaru& w) {
-    l.sumaBrutto += w.ilosc * w.cenaBruttoSprzedazy;
-    l.sumaNetto += w.ilosc * w.cenaNettoZakupu;
+void Dolicz(ListaTowarow& l, double ilosc, double brutto, double nettoZakupu) {
+    l.sumaBrutto += ilosc * brutto;
+    l.sumaNetto += ilosc * nettoZakupu;
+}
+void Dolicz(ListaTowarow& l, const WierszTowaru& w) { Dolicz(l, w.ilosc, w.cenaBruttoSprzedazy, w.cenaNettoZakupu); }
+
+// A filter's row made where it stays from a row kept in memory whose values the filter has read already.
+void ZrobWierszFiltru(WierszTowaru& w, const WierszTowaru& z) {
+    w.rekord = z.rekord;
+    w.pozycja = z.pozycja;
+    w.rodzaj = RodzajWiersza::Filtr;
+    Przypisz(w, WyliczFiltru(w.rekord));
 }
 
 // The goods list's own rows: the derived values of the listing, a data error ending the list at its step.
@@ -305,31 +354,45 @@ ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy) {
     return Listuj(std::move(bajty), RodzajWiersza::Filtr, WarunekGrupy(tekstGrupy));
 }
 
-ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy) {
-    // As the listing from the bytes goes: the records in file order, each row of the group worked out in the
-    // filter's manner, an error ending the list at that row.
+ListaTowarow FiltrujGrupeWierszy(std::shared_ptr<const std::vector<WierszTowaru>> wczytane, const QString& tekstGrupy) {
+    // As the listing from the bytes goes: the records in file order, each row of the group read in the filter's
+    // manner for the totals, an error ending the list at that row. The rows are made when they are shown.
     const auto wybierz = WarunekGrupy(tekstGrupy);
-    std::vector<const WierszTowaru*> wybrane;
-    for (const WierszTowaru& r : wczytane)
-        if (wybierz(r.rekord)) wybrane.push_back(&r);
     ListaTowarow lista;
-    lista.wiersze.reserve(wybrane.size());
-    for (const WierszTowaru* z : wybrane) {
-        // Each row is made where it stays.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        w.rekord = z->rekord;
-        w.pozycja = z->pozycja;
-        w.rodzaj = RodzajWiersza::Filtr;
+    std::vector<std::uint32_t>& indeksy = lista.widok.indeksy;
+    indeksy.reserve(wczytane->size());
+    const std::size_t n = wczytane->size();
+    constexpr std::size_t kWiersze = 16, kBajty = 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kWiersze < n) PrzygotujWiersz((*wczytane)[i + kWiersze]);
+        if (i + kBajty < n) PrzygotujBajty((*wczytane)[i + kBajty]);
+        const WierszTowaru& r = (*wczytane)[i];
+        if (!wybierz(r.rekord)) continue;
         try {
-            Wylicz(w);
+            // The totals need the stored values only; the rest is worked out when a row is made.
+            const CenyFiltru c = OdczytajFiltru(r.rekord);
+            Dolicz(lista, c.ilosc, c.brutto, c.nettoZ);
         } catch (const Bledny& b) {
-            lista.blad = ZBledu(b, w);
-            lista.wiersze.pop_back();
+            lista.blad = ZBledu(b, r);
             break;
         }
-        Dolicz(lista, w);
+        indeksy.push_back(static_cast<std::uint32_t>(i));
     }
+    lista.widok.wiersze = std::move(wczytane);
     return lista;
+}
+
+WierszTowaru WidokWierszy::wiersz(std::size_t i) const {
+    WierszTowaru w;
+    ZrobWierszFiltru(w, (*wiersze)[indeksy[i]]);
+    return w;
+}
+
+std::vector<WierszTowaru> WidokWierszy::rozwin() const {
+    std::vector<WierszTowaru> w;
+    w.reserve(indeksy.size());
+    for (std::uint32_t i : indeksy) ZrobWierszFiltru(w.emplace_back(), (*wiersze)[i]);
+    return w;
 }
 
 namespace {

@@ -96,13 +96,33 @@ struct BladListy {
     QString nrRekordu;  // field 1 of the record being read
 };
 
+// The rows a filter lists over rows kept in memory, as their places among the kept rows: each row is made from
+// its kept row when it is asked for, as the filter makes it (its record, its position, the filter's derived
+// values), so that a filter of a hundred thousand goods costs one pass and a vector of places.
+struct WidokWierszy {
+    std::shared_ptr<const std::vector<WierszTowaru>> wiersze;  // the kept rows; null: no view
+    std::vector<std::uint32_t> indeksy;                        // the place of each listed row, in list order
+
+    std::size_t size() const { return indeksy.size(); }
+    bool empty() const { return indeksy.empty(); }
+    // Row i of the list, made as the filter makes its rows.
+    WierszTowaru wiersz(std::size_t i) const;
+    // Every row of the list, made so.
+    std::vector<WierszTowaru> rozwin() const;
+};
+
 struct ListaTowarow {
     std::vector<WierszTowaru> wiersze;
+    // The rows of a group filter over rows kept in memory; `wiersze` is then empty.
+    WidokWierszy widok;
     double sumaBrutto = 0;  // quantity x gross sale price
     double sumaNetto = 0;   // quantity x net purchase price
     bool urwany = false;    // the file ended inside a record
     std::optional<BladListy> blad;
     QByteArray bajty;       // the bytes the list was read from
+
+    // The number of rows listed, whether held or in the view.
+    std::size_t liczbaWierszy() const { return widok.wiersze ? widok.size() : wiersze.size(); }
 };
 
 // Progress of a load: called now and then with the number of records read so far.
@@ -130,8 +150,8 @@ QString TekstSumyNetto(const ListaTowarow& lista);
 // "&Tylko Grupa": the records of the group the combo text names (all records when it begins with OGOLNA).
 ListaTowarow FiltrujGrupe(QByteArray bajty, const QString& tekstGrupy);
 // The same over the rows of a list read whole from those bytes (no cut record, no error), in file order: the
-// rows in memory give the filter's rows without the file being read again.
-ListaTowarow FiltrujGrupeWierszy(const std::vector<WierszTowaru>& wczytane, const QString& tekstGrupy);
+// rows in memory give the filter's rows without the file being read again. The list is a view over them.
+ListaTowarow FiltrujGrupeWierszy(std::shared_ptr<const std::vector<WierszTowaru>> wczytane, const QString& tekstGrupy);
 // "Tylko&Faktura" and "Tylko K&od": records whose invoice number or code contains the combo text.
 ListaTowarow FiltrujFakture(QByteArray bajty, const QString& tekst);
 ListaTowarow FiltrujKod(QByteArray bajty, const QString& tekst);

@@ -214,7 +214,7 @@ WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dia
     ListaTowarow& lista = w.lista;
     switch (z.rodzaj) {
     case RodzajFiltru::Grupa:
-        lista = wPamieci.wiersze && bajty == wPamieci.bajty ? FiltrujGrupeWierszy(*wPamieci.wiersze, z.tekst)
+        lista = wPamieci.wiersze && bajty == wPamieci.bajty ? FiltrujGrupeWierszy(wPamieci.wiersze, z.tekst)
                                                              : FiltrujGrupe(std::move(bajty), z.tekst);
         break;
     case RodzajFiltru::Faktura: lista = FiltrujFakture(std::move(bajty), z.tekst); break;
@@ -232,7 +232,7 @@ WynikListy FiltrujListeTowarow(AppState& stan, ZamowienieFiltru& z, Dialogs& dia
     // A file that ends inside a record ends the date filter without a message, keeping the rows before it.
     if (z.rodzaj == RodzajFiltru::DataZakupu && lista.urwany) return w;
     const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
-    if (przeladowanie && !lista.wiersze.empty()) {
+    if (przeladowanie && lista.liczbaWierszy() != 0) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;
     }

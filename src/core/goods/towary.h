@@ -59,7 +59,7 @@ struct ZamowienieFiltru {
 // A list of the file shown held in memory whole: its rows in file order and the bytes they were read from.
 struct ListaWPamieci {
     QByteArray bajty;
-    const std::vector<WierszTowaru>* wiersze = nullptr;
+    std::shared_ptr<const std::vector<WierszTowaru>> wiersze;
 };
 
 // The four filters. The date filter also ends, without a message, at a record cut short by the end of the

@@ -8,6 +8,7 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/towar.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
@@ -47,6 +48,8 @@ std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bo
 SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie);
 // Every line of an invoice with its goods record.
 std::vector<std::optional<std::size_t>> TowaryLinii(const std::vector<Towar>& towary,
+                                                    const std::vector<PozycjaFakturyZakupu>& linie);
+std::vector<std::optional<std::size_t>> TowaryLinii(const TowaryWZapisie& towary,
                                                     const std::vector<PozycjaFakturyZakupu>& linie);
 // A stock quantity as the goods file keeps it: "#####0.00".
 QString Ilosc(double ilosc);

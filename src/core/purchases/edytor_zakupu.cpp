@@ -83,7 +83,21 @@ struct LiniaTowaru {
     const PozycjaFakturyZakupu* linia;
     int porzadkowa;
 };
-std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary, const std::vector<LiniaTowaru>& linie) {
+// The records come from a vector of them, each looked at, or from a goods file held for a save, where only the
+// records whose bytes hold one of the invoice numbers can carry it and are split.
+const Towar& RekordTowaru(const std::vector<Towar>& towary, std::size_t r) { return towary[r]; }
+Towar RekordTowaru(const TowaryWZapisie& towary, std::size_t r) { return towary.rekord(r); }
+template <class Dla>
+void KazdyKandydat(const std::vector<Towar>& towary, const std::vector<QByteArray>&, Dla dla) {
+    for (std::size_t r = 0; r < towary.size(); ++r) dla(r);
+}
+template <class Dla>
+void KazdyKandydat(const TowaryWZapisie& towary, const std::vector<QByteArray>& numery, Dla dla) {
+    for (const std::size_t r : towary.zawierajace(numery)) dla(r);
+}
+
+template <class Towary>
+std::vector<std::optional<std::size_t>> Dopasuj(const Towary& towary, const std::vector<LiniaTowaru>& linie) {
     struct Klucz {
         QString nazwa, numer, dostawca;
         double cena = 0;
@@ -103,25 +117,35 @@ std::vector<std::optional<std::size_t>> Dopasuj(const std::vector<Towar>& towary
         const QByteArray bajty = DoWindows1250(klucze[i].numer);
         if (std::find(numery.begin(), numery.end(), bajty) == numery.end()) numery.push_back(bajty);
     }
-    for (std::size_t r = 0; r < towary.size() && !numery.empty(); ++r) {
-        const Towar& t = towary[r];
+    if (!numery.empty()) KazdyKandydat(towary, numery, [&](std::size_t r) {
+        const auto& t = RekordTowaru(towary, r);
         const QByteArrayView bajty = t.NrFakturyZakupu.wartoscBajty().trimmed();
-        if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) continue;
+        if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) return;
         const QString numer = t.NrFakturyZakupu.tekst().trimmed();
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
         const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(t.CenaNettoZakupu);
-        if (!cena) continue;
+        if (!cena) return;
         const int pozycja = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(t.NrPozycjiFakturyZakupu.tekst()));
         for (Klucz& k : klucze) {
             if (!k.towar || k.numer != numer || k.nazwa != nazwa || k.dostawca != dostawca || k.cena != *cena) continue;
             if (!k.pierwszy) k.pierwszy = r;
             if (!k.wlasny && pozycja == k.porzadkowa) k.wlasny = r;
         }
-    }
+    });
     std::vector<std::optional<std::size_t>> wynik;
     wynik.reserve(klucze.size());
     for (const Klucz& k : klucze) wynik.push_back(k.wlasny ? k.wlasny : k.pierwszy);
     return wynik;
+}
+
+// Every line with its goods record, each line numbered among the goods lines.
+template <class Towary>
+std::vector<std::optional<std::size_t>> DopasujLinie(const Towary& towary, const std::vector<PozycjaFakturyZakupu>& linie) {
+    std::vector<LiniaTowaru> l;
+    l.reserve(linie.size());
+    int porzadkowa = 0;
+    for (const PozycjaFakturyZakupu& x : linie) l.push_back({&x, Towarowa(x) ? ++porzadkowa : 0});
+    return Dopasuj(towary, l);
 }
 
 }  // namespace
@@ -191,11 +215,11 @@ SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie) {
 
 std::vector<std::optional<std::size_t>> TowaryLinii(const std::vector<Towar>& towary,
                                                     const std::vector<PozycjaFakturyZakupu>& linie) {
-    std::vector<LiniaTowaru> l;
-    l.reserve(linie.size());
-    int porzadkowa = 0;
-    for (const PozycjaFakturyZakupu& x : linie) l.push_back({&x, Towarowa(x) ? ++porzadkowa : 0});
-    return Dopasuj(towary, l);
+    return DopasujLinie(towary, linie);
+}
+std::vector<std::optional<std::size_t>> TowaryLinii(const TowaryWZapisie& towary,
+                                                    const std::vector<PozycjaFakturyZakupu>& linie) {
+    return DopasujLinie(towary, linie);
 }
 
 QString Ilosc(double ilosc) { return FormatujLiczbe(ZaokraglijKwote(ilosc), u"#####0.00"); }
@@ -320,5 +344,8 @@ int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t
 }
 
 std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const PozycjaFakturyZakupu& linia, int porzadkowa) {
+    return Dopasuj(towary, {{&linia, porzadkowa}}).front();
+}
+std::optional<std::size_t> TowarLinii(const TowaryWZapisie& towary, const PozycjaFakturyZakupu& linia, int porzadkowa) {
     return Dopasuj(towary, {{&linia, porzadkowa}}).front();
 }

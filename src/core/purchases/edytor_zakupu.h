@@ -12,6 +12,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
@@ -87,6 +88,7 @@ std::optional<QString> OpisTypuZakupuPoWyborze(const QString& typ);
 // lines have goods records. Nothing when no record belongs to the line.
 std::optional<std::size_t> TowarLinii(const std::vector<Towar>& towary, const PozycjaFakturyZakupu& linia,
                                       int porzadkowa);
+std::optional<std::size_t> TowarLinii(const TowaryWZapisie& towary, const PozycjaFakturyZakupu& linia, int porzadkowa);
 // The position of line `indeks` (from 0) among the "Towar" lines of the invoice, 1 for the first.
 int PorzadkowaTowaru(const std::vector<PozycjaFakturyZakupu>& linie, std::size_t indeks);
 

@@ -101,27 +101,26 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
         // The goods go back in one rewrite: each line's record loses the line's quantity.
         krok = 10;
         const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-        std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 10));
+        const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 10));
         const std::vector<std::optional<std::size_t>> dopasowane = TowaryLinii(towary, stara.pozycje);
-        bool zmienione = false;
+        TowaryWZapisie::Zmiany zmiany;
         for (std::size_t i = 0; i < stara.pozycje.size(); ++i) {
             if (!dopasowane[i]) continue;
-            Towar& t = towary[*dopasowane[i]];
-            t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t.Ilosc) - LiczbaZPozycjiLubPusta(stara.pozycje[i].Ilosc)));
-            zmienione = true;
+            std::optional<Towar>& t = zmiany[*dopasowane[i]];
+            if (!t) t = towary.rekord(*dopasowane[i]);
+            t->Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t->Ilosc) - LiczbaZPozycjiLubPusta(stara.pozycje[i].Ilosc)));
         }
 
-        // The dictionary follows the changed records only.
-        const bool ten = e.slownik.size() == static_cast<qsizetype>(towary.size());
-        slownik = ten ? e.slownik : SlownikTowarow(towary);
-        if (ten)
-            for (const std::optional<std::size_t>& i : dopasowane)
-                if (i) slownik[static_cast<qsizetype>(*i)] = WpisSlownikaTowarow(towary[*i]);
         ZapiszTabele(zapis, numer);
         zapis.zapisz(nowy, NazwaTymczasowaDla(nowy), ZapiszFaktureZakupu(korekta));
-        if (zmienione) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
+        if (!zmiany.empty()) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz(zmiany));
         krok = 11;
         zapis.zatwierdz();
+
+        // The dictionary follows the changed records only; the editor's own goes on into the correction's.
+        if (e.slownik.size() == static_cast<qsizetype>(towary.size())) slownik = std::move(e.slownik);
+        else slownik = SlownikTowarow(towary.wszystkie());
+        for (const auto& [i, t] : zmiany) slownik[static_cast<qsizetype>(i)] = WpisSlownikaTowarow(*t);
         stan.siatka.SciezkaPliku = towaryPlik.folder() + u'/' + QString::fromUtf16(kTymczasowyTowar);
     } catch (const Odmowa&) {
         return false;

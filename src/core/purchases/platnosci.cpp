@@ -93,9 +93,11 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
     k.RodzajKontrahenta = n.RodzajKontrahenta;
 
     Faktura f;
+    // The short name passes on from the line being valued: the last line's, or the line a value stopped at.
+    const PozycjaFakturyZakupu* linia = nullptr;
     try {
         for (const PozycjaFakturyZakupu& l : o.faktura.pozycje) {
-            k.SkrotKontrahenta = l.Kontrahent;
+            linia = &l;
             const double netto = LiczbaRegionalna(l.WartoscNetto.tekst());
             f.netto += static_cast<float>(netto);
             // A rate code ("np", "zw") reads as 0.
@@ -105,8 +107,10 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
             f.brutto += static_cast<float>(LiczbaRegionalna(l.WartoscBrutto.tekst()));
         }
     } catch (const Blad& b) {
+        if (linia) k.SkrotKontrahenta = linia->Kontrahent;
         throw Blad(b.numer(), b.opis(), plik.pelna());
     }
+    if (linia) k.SkrotKontrahenta = linia->Kontrahent;
     if (vatRaz) f.vat = ZaokraglijKwote(f.vat);
 
     const QString status = n.StatusZaplaty;
@@ -209,14 +213,15 @@ std::vector<WierszDrugiejListy> Historia(const AppState& stan, bool zeSkrotem, W
 template <class NaFakture>
 void Skanuj(AppState& stan, int rok, int odMiesiaca, int doMiesiaca, NaFakture naFakture) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
-    const QString katalog = KatalogFirmy(stan);
+    // Each file resolved as its whole path under the firm folder would be, the folder that holds them once.
+    const Sciezka faktury = ZnajdzSciezke(KatalogFirmy(stan), u"Faktury");
     for (int m = odMiesiaca; m <= doMiesiaca; ++m) {
         const MiejsceNumeru miejsce = MiejsceNumeruMiesiaca(stan, RodzajNumeru::FakturaZakupu, yy, m);
         const TabelaNumeracji tabela = OtworzTabeleNumeracji(miejsce, stan);
         const int ostatni = tabela.miesiac(m).koncowy();
         for (int n = 1; n <= ostatni; ++n) {
             const QString nazwa = NazwaPlikuFakturyZakupu(QDate(rok, m, 1), n);
-            naFakture(n, nazwa, ZnajdzSciezke(katalog, QStringLiteral("Faktury\\") + nazwa));
+            naFakture(n, nazwa, ZnajdzPlikWFolderze(faktury, nazwa).sciezka);
         }
     }
 }

@@ -164,10 +164,10 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
         if (towarowa && e.PozycjaWEdycji == 1) {
             krok = 12;
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-            std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 12));
+            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 12));
             if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
                 const double staraIlosc = LiczbaZPozycjiLubPusta(stara.Ilosc);
-                Towar& t = towary[*i];
+                Towar t = towary.rekord(*i);
                 t.Nazwa = Item::Tekst(p.nazwa);
                 t.CenaNettoZakupu = Item::Tekst(ZKropkaNaPrzecinek(p.cenaNettoZakupu));
                 t.StawkaVat = Item::Tekst(p.vatSprzedazy);
@@ -181,7 +181,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
                 t.NrFakturyZakupu = Item::Tekst(n.numerFaktury);
                 t.KodTowaru = Item::Tekst(p.kodTowaru);
                 t.Uwagi = Item::Tekst(p.uwagi);
-                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
+                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz({{*i, std::move(t)}}));
             }
         }
         krok = 2;
@@ -295,22 +295,23 @@ bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu
         krok = 40;
         const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
         const BlokadaZapisu& bt = zapis.wez(towaryPlik, 51);
-        const std::vector<Towar> towary = bt.istnieje() ? CzytajCaleRekordy<Towar>(bt) : std::vector<Towar>{};
+        TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
+        const long long nowyTowar = towary.numerNowego();
         krok = 52;
         // The invoice the editor loaded; an addition never makes a file.
         const Sciezka plik = PlikEdytora(stan, e.plik);
         if (!plik.istniejePlik()) CzytajPlik(plik);
         PlikFakturyZakupu f = CzytajWZapisie(zapis, plik, 52);
-        const PozycjaFakturyZakupu l = LiniaDodana(stan, p, n, NumerNowegoTowaru(towary));
+        const PozycjaFakturyZakupu l = LiniaDodana(stan, p, n, nowyTowar);
         f.pozycje.push_back(l);
         QByteArray linia;
         ZapiszRekord(linia, l, Ksztalt::WierszNaRekord);
         zapis.dopisz(plik, linia, QString::fromUtf16(kTymczasowaFaktura));
         const QByteArray towar = NoweTowaryZakupu(f.pozycje, towary, f.pozycje.size() - 1);
-        if (!towar.isEmpty()) zapis.dopisz(towaryPlik, towar);
+        if (!towar.isEmpty()) zapis.zapisz(towaryPlik, NazwaTymczasowaDla(towaryPlik), std::move(towary).zDopisanymi(towar));
         krok = 61;
         PozycjaZakupuDziennego r = PozycjaRejestruZakupow(l);
-        if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(NumerNowegoTowaru(towary)));
+        if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(nowyTowar));
         const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(*dzien));
         zapis.wez(rejestr, 61);
         QByteArray wiersz;
@@ -367,11 +368,9 @@ bool UsunPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, Dialogs& d, const 
         krok = 53;
         if (Towarowa(usunieta)) {
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-            std::vector<Towar> towary = CzytajCaleRekordy<Towar>(zapis.wez(towaryPlik, 55));
-            if (const auto i = TowarLinii(towary, usunieta, porzadkowa)) {
-                towary.erase(towary.begin() + static_cast<std::ptrdiff_t>(*i));
-                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
-            }
+            const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 55));
+            if (const auto i = TowarLinii(towary, usunieta, porzadkowa))
+                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz({{*i, std::nullopt}}));
         }
         krok = 20;
         zapis.zatwierdz();

@@ -219,8 +219,8 @@ bool UsunFaktureZakupu(AppState& stan, const WierszRejestruZakupow& w, Dialogs& 
         krok = 4;
         if (std::any_of(linie.begin(), linie.end(), Towarowa)) {
             const BlokadaZapisu& bt = zapis.wez(towaryPlik, 4);
-            std::vector<Towar> towary = bt.istnieje() ? CzytajCaleRekordy<Towar>(bt) : std::vector<Towar>{};
-            bool zmienione = false;
+            const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
+            TowaryWZapisie::Zmiany zmiany;
             for (std::size_t i = 0; i < linie.size(); ++i) {
                 const PozycjaFakturyZakupu& l = linie[i];
                 if (!Towarowa(l)) continue;
@@ -231,12 +231,12 @@ bool UsunFaktureZakupu(AppState& stan, const WierszRejestruZakupow& w, Dialogs& 
                                 Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Brak odpowiednika w Bazie ! "));
                     continue;
                 }
-                Towar& r = towary[*t];
-                const double ilosc = LiczbaZPozycji(r.Ilosc) - LiczbaZPozycji(l.Ilosc);
-                r.Ilosc = Item::Tekst(FormatujLiczbe(ZaokraglijKwote(ilosc), u"####0.00"));
-                zmienione = true;
+                std::optional<Towar>& r = zmiany[*t];
+                if (!r) r = towary.rekord(*t);
+                const double ilosc = LiczbaZPozycji(r->Ilosc) - LiczbaZPozycji(l.Ilosc);
+                r->Ilosc = Item::Tekst(FormatujLiczbe(ZaokraglijKwote(ilosc), u"####0.00"));
             }
-            if (zmienione) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), ZapiszTowary(towary));
+            if (!zmiany.empty()) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz(zmiany));
         }
         krok = 5;
         zapis.usun(plik);

@@ -30,7 +30,7 @@ bool WpiszTowaryPonownie(AppState& stan, const StanEdytoraZakupu& e, Dialogs& d,
         zapis.ustawPunktKroku(punkt);
         const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
         const BlokadaZapisu& bt = zapis.wez(towaryPlik, 2);
-        const std::vector<Towar> towary = bt.istnieje() ? CzytajCaleRekordy<Towar>(bt) : std::vector<Towar>{};
+        const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(bt);
         krok = 3;
         const PlikFakturyZakupu f = CzytajWZapisie(zapis, PlikEdytora(stan, e.plik), 3);
         krok = 4;
@@ -91,7 +91,7 @@ bool WpiszFaktureDoBazy(AppState& stan, const StanEdytoraZakupu& e, Dialogs& d, 
             krok = 12;
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
             const BlokadaZapisu& b = zapis.wez(towaryPlik, 55);
-            const std::vector<Towar> towary = b.istnieje() ? CzytajCaleRekordy<Towar>(b) : std::vector<Towar>{};
+            const TowaryWZapisie towary = TowaryWZapisie::CzytajJesliJest(b);
             krok = 52;
             const PlikFakturyZakupu f = CzytajWZapisie(zapis, plik, 52);
             PrzekazDostawce(stan, f);

@@ -153,7 +153,7 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
                   Ikona::Krytyczna, QStringLiteral(" Jeżeli jest zły to popraw lub skontaktuj sie z administratorem systemu !"));
 
         krok = KrokZakupu::Towary;
-        const std::vector<Towar> dotychczasowe = CzytajCaleRekordy<Towar>(zapis->wez(towary, KrokZakupu::DopisanieTowarow));
+        TowaryWZapisie dotychczasowe = TowaryWZapisie::Czytaj(zapis->wez(towary, KrokZakupu::DopisanieTowarow));
 
         krok = KrokZakupu::Rejestr;
         const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(dzien));
@@ -172,7 +172,7 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
         // ---- one unit: the invoice, the counter, the goods file and the register, in this order
         zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFaktureZakupu(pf));
         ZapiszTabele(*zapis, pobrany);
-        if (!noweTowary.isEmpty()) zapis->dopisz(towary, noweTowary);
+        if (!noweTowary.isEmpty()) zapis->zapisz(towary, NazwaTymczasowaDla(towary), std::move(dotychczasowe).zDopisanymi(noweTowary));
         zapis->dopisz(rejestr, linieRejestru);
         zapis->zatwierdz();
 
@@ -206,10 +206,11 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
 
 // The goods records of the goods lines, numbered on from the file's highest number. A line's own minimum
 // stock goes into its record; without one the last record's.
-QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary,
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const TowaryWZapisie& towary,
                             std::size_t od) {
-    const Item zapasOstatniego = towary.empty() ? Item::Tekst(QString()) : Item::Tekst(towary.back().ZapasMinimalny);
-    long long nr = NumerNowegoTowaru(towary);
+    const Item zapasOstatniego =
+        towary.empty() ? Item::Tekst(QString()) : Item::Tekst(towary.rekord(towary.size() - 1).ZapasMinimalny);
+    long long nr = towary.numerNowego();
     int pozycja = 0;
     QByteArray wynik;
     for (std::size_t i = 0; i < linie.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 
@@ -44,11 +45,11 @@ constexpr int Sprawdzenie = 1, Zajetosc = 2, Numer = 3, Towary = 12, Faktura = 1
 }
 
 // The goods records of an invoice's "Towar" lines, each a record line of the goods file: numbered on from
-// NumerNowegoTowaru of `towary`, the position " 1", " 2" among the goods lines, the sale rate of the packed
+// the Nr a record appended to `towary` takes, the position " 1", " 2" among the goods lines, the sale rate of the packed
 // codes when they mark it, and the line's own minimum stock (else the last record's).
 // Only the lines from `od` on get records (a line added to a saved invoice); their positions still count
 // every goods line before them.
-QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const std::vector<Towar>& towary,
+QByteArray NoweTowaryZakupu(const std::vector<PozycjaFakturyZakupu>& linie, const TowaryWZapisie& towary,
                             std::size_t od = 0);
 
 // Saves the invoice. On success shows "Faktura zapisana " and leaves the supplier hand-over group as the

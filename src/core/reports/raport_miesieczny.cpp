@@ -5,9 +5,11 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 const QString kSlupek = QStringLiteral("Shape1"), kWartosc = QStringLiteral("LbWartoscUtarguDziennego");
@@ -64,31 +66,38 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
         if (sBoxu < 0) throw Blad(380, QStringLiteral("Nieprawidłowa wartość właściwości"));
         const QString katalog = KatalogFirmy(stan);
         krok = 51;
-        const std::vector<Towar> towary = CzytajTowary(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
+        QByteArray towary = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
         krok = 52;
-        wynik.magazyn = PoliczMagazyn(towary, RegulaMagazynu::Miesieczna);
+        wynik.magazyn = PoliczMagazyn(std::move(towary), RegulaMagazynu::Miesieczna);
 
         SumaKwot zakupy, vatZakupu;
+        const PlikiDni zk(katalog, PlikiDni::Rodzaj::Zakupy), utargi(katalog, PlikiDni::Rodzaj::Utargi);
         for (int d = 1; d <= 31; ++d) {
             krok = 8;
-            const DzienRaportu dzien = CzytajDzienZakupow(katalog, DwieCyfry(d), pola.txtmm, pola.TxtRRRR);
-            if (!dzien.urwany.isEmpty()) wynik.urwane << dzien.urwany;
-            QString nrTowaru;
-            try {
-                for (const PozycjaUtargu& l : dzien.linie) {
-                    nrTowaru = l.NrTowaru.tekst();
+            // A line that fails ends the day's purchases with a message; the lines after it are not counted.
+            Item nrTowaru;
+            std::optional<Blad> blad;
+            PrzejdzDzien(zk.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPolLiniiRaportu, wynik.urwane,
+                         [&](const PozycjaUtargu& l) {
+                if (blad) return;
+                try {
+                    nrTowaru = l.NrTowaru;
                     const double ilosc = LiczbaWymagana(l.Ilosc);
                     const double cena = LiczbaWymagana(l.CenaNettoZakupu);
                     const double stawka = LiczbaZKropka(l.StawkaVat);
                     zakupy.dodaj(ilosc * cena);
                     vatZakupu.dodaj(ilosc * cena * stawka / 100);
+                } catch (const Blad& b) {
+                    blad = b;
                 }
-            } catch (const Blad& b) {
+            });
+            if (blad) {
+                const Blad& b = *blad;
                 dialogs.Komunikat(QStringLiteral("Błąd w zakupach ") +
                                       ZnajdzSciezke(katalog, QStringLiteral("zk\\ZK") + DwieCyfry(d) + pola.txtmm +
                                                                  pola.TxtRRRR + QStringLiteral(".dta")).pelna() +
                                       QStringLiteral(" nr=") + QString::number(b.numer()) + QStringLiteral(" w lini ") +
-                                      QString::number(krok) + QStringLiteral(" nr towaru=") + nrTowaru +
+                                      QString::number(krok) + QStringLiteral(" nr towaru=") + nrTowaru.tekst() +
                                       QStringLiteral(" lub poprzedni "),
                                   Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Błąd wpisu"));
             }
@@ -100,21 +109,15 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
         for (int d = 1; d <= 31; ++d) {
             const int e = d - 1;
             krok = 10;
-            const DzienRaportu dzien = CzytajDzienUtargu(katalog, DwieCyfry(d), pola.txtmm, pola.TxtRRRR);
-            if (!dzien.istnieje) {
-                w.pustySlupek(kSlupek, e, kPodstawa);
-                w.napis(kWartosc, e, QStringLiteral("0"), 7050);
-                continue;
-            }
-            if (!dzien.urwany.isEmpty()) wynik.urwane << dzien.urwany;
             SumaKwot netto, koszt, vat;
-            for (const PozycjaUtargu& l : dzien.linie) {
-                if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) continue;
+            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPolLiniiRaportu,
+                                           wynik.urwane, [&](const PozycjaUtargu& l) {
+                if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) return;
                 krok = 1003;
                 const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 krok = 1004;
                 const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
-                if (cenaNetto == 0) continue;
+                if (cenaNetto == 0) return;
                 krok = 1111;
                 const double ilosc = LiczbaWymagana(l.Ilosc);
                 const std::int64_t linia = GroszeKwoty(ilosc * cenaNetto);
@@ -122,6 +125,11 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
                 koszt.dodaj(ilosc * cenaZakupu);
                 krok = 101;
                 vat.dodaj(Zl(linia) * LiczbaZKropka(l.StawkaVat) / 100);
+            });
+            if (!jest) {
+                w.pustySlupek(kSlupek, e, kPodstawa);
+                w.napis(kWartosc, e, QStringLiteral("0"), 7050);
+                continue;
             }
             krok = 11;
             czytano = true;

@@ -7,6 +7,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/reports/rok_ksiegi_raportu.h"
 
@@ -40,22 +41,17 @@ struct Rok {
 // Steps 6: the takings of the year, month by month.
 void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wykres& w, Rok& rok, QStringList& urwane,
                       int& krok) {
+    const PlikiDni utargi(katalog, PlikiDni::Rodzaj::Utargi);
     for (int m = 1; m <= 12; ++m) {
         std::int64_t zyskMiesiaca = 0;
         for (int d = 1; d <= 31; ++d) {
             krok = 10;
-            const DzienRaportu dzien = CzytajDzienUtargu(katalog, DwieCyfry(d), DwieCyfry(m), rrrr);
-            if (!dzien.istnieje) {
-                OproznijMiesiac(w, m);
-                continue;
-            }
-            if (!dzien.urwany.isEmpty()) urwane << dzien.urwany;
             SumaKwot netto, koszt;
-            krok = 100;
-            for (const PozycjaUtargu& l : dzien.linie) {
-                if (LiniaKasyPoprzedniej(l)) continue;
+            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPolLiniiRaportu, urwane,
+                                           [&](const PozycjaUtargu& l) {
+                if (LiniaKasyPoprzedniej(l)) return;
                 const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
-                if (l.CenaNetto.pusty() || cenaNetto == 0) continue;
+                if (l.CenaNetto.pusty() || cenaNetto == 0) return;
                 krok = 101;
                 const double ilosc = LiczbaWymagana(l.Ilosc);
                 rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
@@ -64,6 +60,10 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
                 krok = 109;
                 netto.dodaj(ilosc * cenaNetto);
                 koszt.dodaj(ilosc * cenaZakupu);
+            });
+            if (!jest) {
+                OproznijMiesiac(w, m);
+                continue;
             }
             krok = 11;
             rok.netto += netto.grosze();
@@ -271,9 +271,9 @@ WynikRaportuRoku PrzeliczRaportRoku(AppState& stan, const PolaRaportuRoku& pola,
         const QString rok = QString::number(*rokLiczba);
         krok = 51;
         const QString katalog = KatalogFirmy(stan);
-        const std::vector<Towar> towary = CzytajTowary(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
+        QByteArray towary = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
         krok = 52;
-        wynik.magazyn = PoliczMagazyn(towary, RegulaMagazynu::Roczna);
+        wynik.magazyn = PoliczMagazyn(std::move(towary), RegulaMagazynu::Roczna);
         krok = 54;
         const double k = SkalaWykresu(pola.txtSkala);
         if (k < 0) UjemnaWysokosc();

@@ -10,22 +10,22 @@ WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu)
     const QString rok = txtROKUtargu.right(4);
     std::array<std::int64_t, 5> sumy{};
     try {
+        const PlikiDni utargi(katalog, PlikiDni::Rodzaj::Utargi);
         for (int m = 1; m <= 12; ++m) {
             std::int64_t wplaty = 0, utarg = 0, odbior = 0;
             for (int d = 1; d <= 31; ++d) {
-                const DzienRaportu dzien = CzytajDzienUtargu(katalog, DwieCyfry(d), DwieCyfry(m), rok);
-                if (!dzien.urwany.isEmpty()) wynik.urwane << dzien.urwany;
-                for (const auto& l : dzien.linie) {
-                    if (LiniaKasyPoprzedniej(l)) continue;
+                PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rok), kPolLiniiRaportu, wynik.urwane,
+                             [&](const PozycjaUtargu& l) {
+                    if (LiniaKasyPoprzedniej(l)) return;
                     const double brutto = LiczbaWymagana(l.CenaBrutto);
                     if (brutto < 0) {
                         odbior += GroszeKwoty(brutto);
-                        continue;
+                        return;
                     }
                     const std::int64_t w = GroszeKwoty(LiczbaWymagana(l.Ilosc) * brutto);
                     utarg += w;
                     if (LiniaWplaty(l)) wplaty += w;
-                }
+                });
             }
             const MiesiacWplat wiersz{m, wplaty, utarg - wplaty, utarg, odbior, utarg + odbior};
             wynik.miesiace.push_back(wiersz);

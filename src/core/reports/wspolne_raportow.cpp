@@ -7,6 +7,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 
 bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
     const QString& admin = dostep.HasloAdministratora;
@@ -30,12 +31,15 @@ double SkalaWykresu(const QString& tekst) {
     return k == 0 ? 1 : k;
 }
 
-WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula) {
+WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
     WartosciMagazynu w;
     SumaKwot nz, bz, ns, bs;
-    for (const Towar& t : towary) {
+    CzytnikPozycji czytnik(std::move(towary));
+    // Nr to CenaBruttoSprzedazy: the items the values take.
+    constexpr int kPolTowaru = 7;
+    PrzejdzRekordyCzesciowo<Towar>(czytnik, kPolTowaru, RekordUrwany::Zostaw, [&](const Towar& t, qsizetype) {
         const double ilosc = LiczbaPrzecinekLubKropka(t.Ilosc);
-        if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) continue;
+        if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) return;
         const double stawka = LiczbaZKropka(t.StawkaVat);
         const double cenaZakupu = LiczbaWymagana(t.CenaNettoZakupu);
         const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);  // no number: its leading one
@@ -48,7 +52,7 @@ WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu 
         const double cenaNettoSprzedazy = KwotaZaokraglona(cenaBrutto * 100 / (100 + stawka));
         ns.dodaj(ilosc * cenaNettoSprzedazy);
         bs.dodaj(ilosc * cenaBrutto);
-    }
+    });
     w.nettoZakupu = nz.grosze();
     w.bruttoZakupu = bz.grosze();
     w.nettoSprzedazy = ns.grosze();

@@ -35,8 +35,9 @@ enum class RegulaMagazynu {
     Roczna,      // a quantity of at least 1; ZK(quantity x price) x (1 + rate / 100) rounded once more to grosze
     Miesieczna,  // a quantity above 0; ZK(quantity x price x (1 + rate / 100))
 };
-// Error 13 (step 52 of the caller) on a counted record whose quantity or purchase price is no number.
-WartosciMagazynu PoliczMagazyn(const std::vector<Towar>& towary, RegulaMagazynu regula);
+// The values of the goods file's bytes, every record counted as it reads (a last one cut short too). Error 13
+// (step 52 of the caller) on a counted record whose quantity or purchase price is no number.
+WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula);
 // A stock value as its label shows it: ZaokraglijFormatemPojedynczo of the sum in single-precision text.
 QString TekstWartosciMagazynu(std::int64_t grosze);
 // The plain decimal text of an amount in grosze, as a single-precision number prints: a decimal comma, no
@@ -51,6 +52,8 @@ QString TekstZwykly(double wartosc);
 bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia);
 // A deposit line: its name, upper-cased the Polish way, begins with "WPŁAT".
 bool LiniaWplaty(const PozycjaUtargu& linia);
+// The items of a takings line the reports read: NrTowaru to CenaNettoZakupu.
+inline constexpr int kPolLiniiRaportu = 7;
 // An amount, price or quantity of a line that must be there: a decimal comma or point; an empty item or any
 // other text fails with error 13.
 double LiczbaWymagana(const Item& pole);

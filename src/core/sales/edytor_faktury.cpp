@@ -133,7 +133,10 @@ QString KomunikatCzesciowegoOdczytu() {
     return QStringLiteral("Faktury nie odczytano w całości - nie można jej zapisać ani zmienić !");
 }
 
-WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry) {
+namespace {
+// The valuation of the rows; `komorki` fills their net, gross and margin cells too.
+template <bool komorki>
+WycenaFaktury Wycen(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry) {
     WycenaFaktury wycena;
     GrupyStawek grupy(parametry);
     SumaKwot netto, brutto;
@@ -152,7 +155,8 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
         const float q = static_cast<float>(*ilosc), z = static_cast<float>(*zakup), n = static_cast<float>(*cenaNetto),
                     b = static_cast<float>(*cenaBrutto);
         const double r = StawkaPozycji(w[K::Vat]);
-        w[K::Marza] = z > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(n) * 100 / z - 100)) : QString();
+        if constexpr (komorki)
+            w[K::Marza] = z > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(n) * 100 / z - 100)) : QString();
         double wartoscNetto, wartoscBrutto;
         if (!odBrutto) {
             wartoscNetto = ZaokraglijKwote(static_cast<double>(n * q));
@@ -168,8 +172,10 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
         }
         netto.dodaj(wartoscNetto);
         brutto.dodaj(wartoscBrutto);
-        w[K::WarNetto] = FormatujLiczbe(wartoscNetto, u"######0.00");
-        w[K::WarBrutto] = FormatujLiczbe(wartoscBrutto, u"######0.00");
+        if constexpr (komorki) {
+            w[K::WarNetto] = FormatujLiczbe(wartoscNetto, u"######0.00");
+            w[K::WarBrutto] = FormatujLiczbe(wartoscBrutto, u"######0.00");
+        }
     }
     wycena.vat = grupy.vat(odBrutto);
     if (odBrutto) {
@@ -180,6 +186,15 @@ WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, c
         wycena.brutto = wycena.netto + wycena.vat;
     }
     return wycena;
+}
+}  // namespace
+
+WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry) {
+    return Wycen<true>(pozycje, odBrutto, parametry);
+}
+
+WycenaFaktury WartoscPozycji(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry) {
+    return Wycen<false>(pozycje, odBrutto, parametry);
 }
 
 void PokazSumy(EdytorFaktury& e, const WycenaFaktury& w, const AppState& stan) {

@@ -141,6 +141,8 @@ struct WycenaFaktury {
 // and 9 (margin, empty without a purchase price above 0) of each row and gives the totals. By the net
 // method a line's gross is its net plus its own VAT; by the gross method its net is taken out of its gross.
 WycenaFaktury WycenPozycje(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry);
+// The same totals without filling any cell: for a list that shows the invoice's sums only.
+WycenaFaktury WartoscPozycji(std::vector<WierszEdytora>& pozycje, bool odBrutto, const ParametryOgolne& parametry);
 
 // The totals into the labels: lbNetto, lbVAT and LbWartoscBrSprz in "######0.00", Label20 the amount in
 // words of the gross total.

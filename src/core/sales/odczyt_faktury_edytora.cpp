@@ -12,9 +12,27 @@ namespace {
 namespace K = KolumnaEdytora;
 
 
+// True when the bytes stand as FormatujLiczbe writes their value in "######0.00": a minus or none, the whole
+// part without a leading zero, the decimal comma and two digits, 15 digits at most (the value's 15 significant
+// digits are then these very digits), and no negative zero. Amounts the program stored are written so.
+bool ZapisWzoruPozycji(QByteArrayView b) {
+    qsizetype i = !b.isEmpty() && b[0] == '-' ? 1 : 0;
+    const qsizetype cale = b.size() - i - 3;
+    if (cale < 1 || cale > 13 || b[b.size() - 3] != ',') return false;
+    if (cale > 1 && b[i] == '0') return false;
+    bool zero = true;
+    for (qsizetype k = i; k < b.size(); ++k) {
+        if (k == b.size() - 3) continue;
+        if (b[k] < '0' || b[k] > '9') return false;
+        if (b[k] != '0') zero = false;
+    }
+    return !(zero && i == 1);
+}
+
 // An amount of a line item in "######0.00": a decimal comma or a point; an empty item stays empty and an
 // item that is no number stays as it is (the valuation stops at it).
 QString WzorPozycji(const Item& pole) {
+    if (ZapisWzoruPozycji(pole.wartoscBajty())) return pole.tekst();
     const QString t = pole.tekst();
     if (t.trimmed().isEmpty()) return {};
     const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t);
@@ -91,15 +109,20 @@ void Naglowek(EdytorFaktury& e, const NaglowekFaktury& h, AppState& stan) {
     e.txtDataSprzedazy = h.DataSprzedazy.tekst();
 }
 
-WierszEdytora Wiersz(const PozycjaFaktury& p) {
-    WierszEdytora w;
-    w[K::Nazwa] = p.Nazwa.tekst();
+// The cells of a line the valuation reads: the prices, the quantity and the rate.
+void CenyWiersza(WierszEdytora& w, const PozycjaFaktury& p) {
     w[K::CenNetSp] = WzorPozycji(p.CenaNetto);
     w[K::Ilosc] = WzorPozycji(p.Ilosc);
     w[K::Vat] = p.StawkaVat.tekst();
-    w[K::JMiary] = p.JednostkaMiary.tekst();
     w[K::CenNetZ] = WzorPozycji(p.CenaNettoZakupu);
     w[K::CenBrSp] = WzorPozycji(p.CenaBrutto);
+}
+
+WierszEdytora Wiersz(const PozycjaFaktury& p) {
+    WierszEdytora w;
+    w[K::Nazwa] = p.Nazwa.tekst();
+    CenyWiersza(w, p);
+    w[K::JMiary] = p.JednostkaMiary.tekst();
     w[K::DataZakupu] = p.DataZakupu.tekst();
     w[K::CenaBZ] = p.CenaBruttoZakupu.pusty() ? QStringLiteral("1") : p.CenaBruttoZakupu.tekst();
     w[K::PKWiU] = p.PKWiU.tekst();
@@ -189,3 +212,9 @@ bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& sta
 }
 
 WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p) { return Wiersz(p); }
+
+WierszEdytora CenyWierszaEdytora(const PozycjaFaktury& p) {
+    WierszEdytora w;
+    CenyWiersza(w, p);
+    return w;
+}

@@ -44,6 +44,9 @@ bool CzytajFaktureDoEdytora(EdytorFaktury& e, const Sciezka& plik, AppState& sta
 
 // A line of an invoice file as a row of the editor's line grid, before the valuation fills its values.
 WierszEdytora WierszEdytoraZPozycji(const PozycjaFaktury& p);
+// Only the cells of that row the valuation reads (the net and gross prices, the quantity, the rate and the net
+// purchase price), the others empty: for a list that values many invoices and shows none of their lines.
+WierszEdytora CenyWierszaEdytora(const PozycjaFaktury& p);
 
 // Step 24: the days from the sale date to the due date into lbIloscDni; an empty due date takes the sale date.
 // Without two dates of ten characters "Brak ustalonej daty! " is shown and the days are empty.

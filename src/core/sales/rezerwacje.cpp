@@ -5,9 +5,9 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/towar.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 
-#include <QByteArrayMatcher>
 #include <map>
 
 namespace ZnacznikRezerwacji {
@@ -59,15 +59,18 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         for (const auto& [nr, ilosc] : *z.ilosci) sprzedane.emplace(nr, ilosc);
     // Each tag's next place in the file, found by one search over the whole file rather than one per record.
     struct Szukany {
-        QByteArrayMatcher wzor;
+        QByteArray wzor;
+        SzukanieBajtow szukanie;
         qsizetype nastepny = -1;
         qsizetype dlugosc = 0;
     };
     std::vector<Szukany> szukane;
+    szukane.reserve(z.przedrostki.size());
     for (const QString& p : z.przedrostki) {
         const QByteArray b = p.toLatin1();
-        szukane.push_back({QByteArrayMatcher(b), -1, b.size()});
-        szukane.back().nastepny = szukane.back().wzor.indexIn(bajty, 0);
+        Szukany& s = szukane.emplace_back(Szukany{b, SzukanieBajtow(bajty, {}), -1, b.size()});
+        s.szukanie = SzukanieBajtow(bajty, s.wzor);
+        s.nastepny = s.szukanie.nastepne(0);
     }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
     QByteArray wynik;
@@ -79,17 +82,14 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         Towar t;
         t.Nr = czytnik.nastepny();
         const std::optional<double> nr = NumerTowaru(t);
-        for (int i = 1; i < LiczbaPol<Towar>(); ++i) {
-            if (czytnik.wyczerpany()) urwany();
-            czytnik.pomin();
-        }
-        if (czytnik.ostatniaUrwana()) urwany();
+        constexpr int kReszta = LiczbaPol<Towar>() - 1;
+        if (czytnik.pominPola(kReszta) < kReszta || czytnik.ostatniaUrwana()) urwany();
         const auto [poczatek, koniec] = nr ? dodane.equal_range(*nr) : std::make_pair(dodane.end(), dodane.end());
         const auto [odS, doS] = nr ? sprzedane.equal_range(*nr) : std::make_pair(sprzedane.end(), sprzedane.end());
         const qsizetype koniecRekordu = czytnik.pozycja();
         bool zeZnacznikiem = false;
         for (Szukany& s : szukane) {
-            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.wzor.indexIn(bajty, od);
+            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.szukanie.nastepne(od);
             zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
         }
         if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;

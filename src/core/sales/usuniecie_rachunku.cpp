@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/zestawienie_rachunkow.h"
 
@@ -18,8 +19,8 @@ constexpr int KrokFaktury = 2, KrokTowarow = 3, KrokUsuniecia = 4, KrokLicznika 
 // A goods file of the deletion, read once under its hold and written once with every line's return.
 struct PlikZwrotu {
     Sciezka sciezka;
-    std::vector<Towar> towary;
-    bool zmieniony = false;
+    std::optional<TowaryWZapisie> towary;  // names and net purchase prices kept
+    TowaryWZapisie::Zmiany zmiany;
 };
 
 // The goods file a line's goods came from, as the sale lowered it: goods set aside for the receipts.
@@ -30,15 +31,26 @@ PlikTowarowy PlikLinii(const PozycjaFaktury& p) {
 
 // The record of a line: the goods number the sale lowered, while it still carries the line's name; otherwise
 // the first record of the line's name and net purchase price.
-Towar* RekordLinii(std::vector<Towar>& towary, const PozycjaFaktury& p) {
+std::optional<std::size_t> RekordLinii(const TowaryWZapisie& towary, const PozycjaFaktury& p) {
+    const QByteArray nazwa = p.Nazwa.wartoscBajty().toByteArray(), cena = p.CenaNettoZakupu.wartoscBajty().toByteArray();
+    const auto tenSam = [&](std::size_t i) {
+        const Towar t = towary.rekord(i);
+        return TekstyRowne1250(t.Nazwa.wartoscBajty(), nazwa) && TekstyRowne1250(t.CenaNettoZakupu.wartoscBajty(), cena);
+    };
     if (!p.NrTowaru.tekst().trimmed().isEmpty()) {
         const double nr = LiczbaZKropka(p.NrTowaru.tekst().trimmed());
-        for (Towar& t : towary)
-            if (TowarONumerze(t, nr) && t.Nazwa.tekst() == p.Nazwa.tekst()) return &t;
+        for (const std::size_t i : towary.oNumerze(nr))
+            if (TekstyRowne1250(towary.pole(i, 2).wartoscBajty(), nazwa)) return i;
     }
-    for (Towar& t : towary)
-        if (t.Nazwa.tekst() == p.Nazwa.tekst() && t.CenaNettoZakupu.tekst() == p.CenaNettoZakupu.tekst()) return &t;
-    return nullptr;
+    // A name of the same text has the same bytes, unless it holds a byte the code page leaves undefined.
+    if (!ZNieokreslonymi1250(nazwa)) {
+        for (const std::size_t i : towary.zawierajace({nazwa}))
+            if (tenSam(i)) return i;
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < towary.size(); ++i)
+        if (tenSam(i)) return i;
+    return std::nullopt;
 }
 
 void Przypomnienie(Dialogs& dialogs, const QString& dataSprzedazy) {
@@ -87,23 +99,24 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
             if (it == pliki.end()) {
                 PlikZwrotu z;
                 z.sciezka = SciezkaPlikuTowarowego(stan, rodzaj);
-                z.towary = CzytajCaleRekordy<Towar>(zapis.wez(z.sciezka, KrokTowarow));
+                z.towary = TowaryWZapisie::Czytaj(zapis.wez(z.sciezka, KrokTowarow));
                 it = pliki.emplace(rodzaj, std::move(z)).first;
             }
             const double ilosc = i < przed ? -LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst()) : LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst());
-            Towar* t = RekordLinii(it->second.towary, p);
-            if (!t) {
+            const std::optional<std::size_t> r = RekordLinii(*it->second.towary, p);
+            if (!r) {
                 dialogs.Komunikat(QStringLiteral("ZWROT TOWARU ") + p.Nazwa.tekst() +
                                       QStringLiteral(" nie zrealizowany musisz zmienić ręcznie !"),
                                   Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Brak odpowiednika w Bazie ! "));
                 continue;
             }
+            std::optional<Towar>& t = it->second.zmiany[*r];
+            if (!t) t = it->second.towary->rekord(*r);
             t->Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalnaLubZKropkaLubPusta(t->Ilosc.tekst()) + ilosc, u"####0.00"));
-            it->second.zmieniony = true;
         }
         for (const auto& [rodzaj, z] : pliki)
-            if (z.zmieniony)
-                zapis.zapisz(z.sciezka, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), ZapiszTowary(z.towary));
+            if (!z.zmiany.empty())
+                zapis.zapisz(z.sciezka, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), z.towary->zapisz(z.zmiany));
         zapis.usun(f->plik);
 
         krok = KrokLicznika;

@@ -504,11 +504,8 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
             const auto nr = NrRekordu(t);
             const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
             if (poczatek == koniec) {
-                for (int i = 1; i < LiczbaPol<Towar>(); ++i) {
-                    if (czytnik.wyczerpany()) urwany();
-                    czytnik.pomin();
-                }
-                if (czytnik.ostatniaUrwana()) urwany();
+                constexpr int kReszta = LiczbaPol<Towar>() - 1;
+                if (czytnik.pominPola(kReszta) < kReszta || czytnik.ostatniaUrwana()) urwany();
                 continue;
             }
             int przeczytane = 1;

@@ -10,7 +10,8 @@
 long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std::vector<Towar>& towary, int krok) {
     const Sciezka plik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
     const BlokadaZapisu& b = zapis.wez(plik, krok);
-    const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(b.czytaj(), plik) : 1;
+    QByteArray bajty = b.istnieje() ? b.czytaj() : QByteArray();
+    const long long pierwszy = b.istnieje() ? NumerNowegoTowaru(bajty, plik) : 1;
     if (towary.empty()) return pierwszy;
     long long nr = pierwszy;
     QByteArray rekordy;
@@ -18,7 +19,8 @@ long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std
         t.Nr = Item::Liczba(nr++);
         ZapiszRekord(rekordy, t, Ksztalt::WierszNaRekord);
     }
-    zapis.dopisz(plik, rekordy);
+    // With the journal the save takes the file's new content whole: the bytes read, grown by the records.
+    zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZDopisanymi(std::move(bajty), rekordy));
     return pierwszy;
 }
 

@@ -14,7 +14,8 @@ struct AppState;
 
 // Appends the records to bazy\Towary.dta, numbered from the file's highest Nr + 1 on (their Nr set here),
 // read under the file's hold; a file cut inside a record is refused with error 62. Gives the first number.
-// The takings lines that name the goods take these numbers.
+// The takings lines that name the goods take these numbers. The save (with its journal) takes the file's new
+// content whole, so the goods file has no other step in the same save.
 long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std::vector<Towar>& towary, int krok);
 
 // The lines for the working day's takings file, opened first (with its carry-over line) when it is missing.

@@ -14,6 +14,9 @@
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/pozycje_faktury.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 namespace K = KolumnaZestawienia;
 namespace E = KolumnaEdytora;
@@ -59,9 +62,27 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
     dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw !"));
 }
 
-Sciezka PlikFakturyMiesiaca(const AppState& stan, int rok, int miesiac, int numer) {
-    return ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(QDate(rok, miesiac, 1), numer));
-}
+// The invoice files of a listing, each resolved as ZnajdzSciezke resolves its whole path under the firm folder,
+// the folder that holds them looked up once (on the first file asked for) instead of for every file.
+class PlikiFaktur {
+public:
+    explicit PlikiFaktur(const AppState& stan) : stan_(stan) {}
+    PlikWFolderze plik(int rok, int miesiac, int numer) {
+        const QString sciezka = SciezkaPlikuFaktury(QDate(rok, miesiac, 1), numer);
+        const qsizetype kreska = sciezka.lastIndexOf(u'\\');
+        const QStringView folder = QStringView(sciezka).left(std::max<qsizetype>(kreska, 0));
+        if (!folder_ || folder != folderSystemowy_) {
+            folder_ = ZnajdzSciezke(KatalogFirmy(stan_), folder);
+            folderSystemowy_ = folder.toString();
+        }
+        return ZnajdzPlikWFolderze(*folder_, QStringView(sciezka).mid(kreska + 1));
+    }
+
+private:
+    const AppState& stan_;
+    std::optional<Sciezka> folder_;
+    QString folderSystemowy_;
+};
 
 // The table of the year, made when missing.
 TabelaNumeracji TabelaRoku(const AppState& stan, int rok, bool utworz) {
@@ -185,7 +206,7 @@ WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& f, const AppState& sta
     std::vector<WierszEdytora> wiersze;
     wiersze.reserve(f.pozycje.size());
     for (const PozycjaFaktury& p : f.pozycje) {
-        WierszEdytora w = WierszEdytoraZPozycji(p);
+        WierszEdytora w = CenyWierszaEdytora(p);
         // A line without its gross price: the net price and its rate, not rounded.
         if (!w[E::CenNetSp].isEmpty() && w[E::CenBrSp].isEmpty()) {
             const QString netto = w[E::CenNetSp].trimmed();
@@ -202,7 +223,7 @@ WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& f, const AppState& sta
     }
     const QString znaczniki = h.ZnacznikiFaktury.tekst();
     const bool odBrutto = znaczniki.size() == 13 ? znaczniki[0] != u'0' : stan.tryby.VatOdBrutto;
-    const WycenaFaktury wycena = WycenPozycje(wiersze, odBrutto, stan.parametry);
+    const WycenaFaktury wycena = WartoscPozycji(wiersze, odBrutto, stan.parametry);
     if (wycena.brakCeny)
         BladWartosci(QStringLiteral("Cena lub ilość nie jest liczbą: ") + f.pozycje[*wycena.brakCeny].Nazwa.tekst());
 
@@ -256,9 +277,11 @@ Zestawienie OtworzZestawienieRachunkow(AppState& stan, Dialogs& dialogs) {
         return z;
     }
     const QString mm = MiesiacTekst(*miesiac);
+    PlikiFaktur pliki(stan);
     for (int n = pierwszy; n <= ostatni; ++n) {
-        const Sciezka plik = PlikFakturyMiesiaca(stan, *rok, *miesiac, n);
-        if (!plik.istniejePlik()) {
+        const PlikWFolderze faktura = pliki.plik(*rok, *miesiac, n);
+        const Sciezka& plik = faktura.sciezka;
+        if (!faktura.jestPlikiem) {
             z.wiersze.push_back(WierszBraku(n, mm, QStringLiteral("Brak faktury "), nullptr));
             continue;
         }
@@ -300,12 +323,14 @@ bool PokazZmianyZestawienia(AppState& stan, const FiltrZestawienia& filtr, Zesta
     Sciezka plik;
     try {
         const TabelaNumeracji t = TabelaRoku(stan, *rok, false);
+        PlikiFaktur pliki(stan);
         for (int m = 1; m <= 12; ++m) {
             if (*miesiac != 0 && *miesiac != m) continue;
             const QString mm = MiesiacTekst(m);
             for (int n = t.miesiac(m).poczatkowy(); n <= t.miesiac(m).koncowy(); ++n) {
-                plik = PlikFakturyMiesiaca(stan, *rok, m, n);
-                if (!plik.istniejePlik()) continue;
+                PlikWFolderze faktura = pliki.plik(*rok, m, n);
+                plik = std::move(faktura.sciezka);
+                if (!faktura.jestPlikiem) continue;
                 std::optional<NaglowekFaktury> h;
                 const PlikFaktury f = CzytajCala(plik, h);
                 stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(f.naglowek.NrRekorduKlienta.tekst()));

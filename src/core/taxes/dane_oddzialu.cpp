@@ -7,6 +7,7 @@
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/magazyn.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -16,26 +17,17 @@
 
 namespace {
 
-// True for the plain amounts of a takings line ("12", "-3,5", "6.50"): read from the bytes, without a text.
-bool ProstaKwota(QByteArrayView b) {
-    qsizetype i = b.startsWith('-') ? 1 : 0;
-    int cyfr = 0, separatorow = 0;
-    for (; i < b.size(); ++i) {
-        if (b[i] >= '0' && b[i] <= '9') ++cyfr;
-        else if ((b[i] == ',' || b[i] == '.') && ++separatorow == 1) continue;
-        else return false;
-    }
-    return cyfr > 0 && cyfr <= 15;
-}
-
 // A number of a takings line or a book month: a decimal comma or point, empty 0; error 13 naming the file else.
+// The plain amounts ("12", "-3,5", "6.50") are read from the bytes, without a text.
 double Liczba(const Item& p, const Sciezka& plik) {
-    const QByteArrayView b = p.wartoscBajty();
-    if (ProstaKwota(b)) return LiczbaZKropkaLubPrzecinkiem(b);
+    if (const auto prosta = KwotaProstaZBajtow(p.wartoscBajty())) return *prosta;
     const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
     if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
     return *v;
 }
+
+// The items of a takings line the fetch reads: NrTowaru to CenaNettoZakupu.
+constexpr int kPolLinii = 7;
 
 struct Utargi {
     std::int64_t sprzedaz = 0, marza = 0;
@@ -44,29 +36,36 @@ struct Utargi {
 // The month's net sales and margin from the days' takings files; a day without a file is passed over.
 Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
     Utargi u;
+    const PlikiDni utargi(folder, PlikiDni::Rodzaj::Utargi);
+    const QString mm = QStringLiteral("%1").arg(okres.miesiac, 2, 10, QChar(u'0'));
+    const QString rrrr = QStringLiteral("%1").arg(okres.rok, 4, 10, QChar(u'0'));
     for (int d = 1; d <= 31; ++d) {  // a day a month lacks has no file
-        const QString dzien = QStringLiteral("%1-%2-%3")
-                                  .arg(d, 2, 10, QChar(u'0'))
-                                  .arg(okres.miesiac, 2, 10, QChar(u'0'))
-                                  .arg(okres.rok, 4, 10, QChar(u'0'));
-        const Sciezka plik = SciezkaUtargu(folder, dzien);
+        const Sciezka plik = utargi.dzien(QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')), mm, rrrr);
         if (!plik.istniejePlik()) continue;
-        std::vector<PozycjaUtargu> linie;
+        QByteArray dane;
         try {
-            linie = CzytajUtarg(plik);
+            dane = CzytajPlik(plik);
         } catch (const Blad& b) {
             throw Blad(b.numer(), b.opis(), plik.pelna());
         }
+        // A file cut inside a line is refused as a whole (error 62), before any error of its lines.
         std::int64_t sprzedaz = 0, zakup = 0;
-        for (const PozycjaUtargu& l : linie) {
-            // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
-            if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) continue;
-            const double cena = Liczba(l.CenaNetto, plik);
-            if (cena == 0) continue;
-            const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);
-            sprzedaz += GroszeKwoty(ilosc * cena);
-            zakup += GroszeKwoty(ilosc * cenaZakupu);
+        bool urwany = false;
+        try {
+            PrzejdzLinieUtargu(std::move(dane), kPolLinii, urwany, [&](const PozycjaUtargu& l) {
+                // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
+                if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) return;
+                const double cena = Liczba(l.CenaNetto, plik);
+                if (cena == 0) return;
+                const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);
+                sprzedaz += GroszeKwoty(ilosc * cena);
+                zakup += GroszeKwoty(ilosc * cenaZakupu);
+            });
+        } catch (const Blad&) {
+            if (urwany) BladUrwanegoPliku(plik);
+            throw;
         }
+        if (urwany) BladUrwanegoPliku(plik);
         u.marza += sprzedaz - zakup;
         u.sprzedaz += sprzedaz;
     }

@@ -98,12 +98,16 @@ UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
 UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
     std::array<double, 45> f{};
     bool jest = false;
+    const auto kwota = [&](int n) {
+        const Item& pole = w.pole(n);
+        return KwotaZerowa(pole) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(pole);
+    };
     for (int n = 18; n <= 29; ++n) {
-        f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
+        f[static_cast<std::size_t>(n)] = kwota(n);
         jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
     if (!jest) return {};
-    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n));
+    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = kwota(n);
     return PodzielKwotyVAT7(w, f, u);
 }
 
@@ -193,7 +197,13 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol,
+        // The split makes the kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification, with
+        // the few short fields between them (two runs of items cost less than many), and steps over the date,
+        // remark, markers and NIP, and the address.
+        std::uint64_t pola = 0;
+        for (int n = 1; n <= 13; ++n) pola |= PoleWpisu(n);
+        for (int n = 18; n <= 36; ++n) pola |= PoleWpisu(n);
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, pola,
                                                        [&](WpisKsiegi& w) { s.dodaj(PodzielWpisVAT7(w, u)); });
         if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "

@@ -261,14 +261,15 @@ ZmianaNaCzas<int> frmTowary::zmianaSiatki() { return {stan_.tryby.TrybOtwarcia, 
 void frmTowary::pokazListe(ListaTowarow lista, bool emfaza) {
     const auto zmiana = zmianaSiatki();
     pelnaWSiatce_ = false;
-    model_->ustaw(std::move(lista.wiersze), emfaza);
+    if (lista.widok.wiersze) model_->ustawWidok(std::move(lista.widok), emfaza);
+    else model_->ustaw(std::move(lista.wiersze), emfaza);
 }
 
 void frmTowary::pokazPelnaListe(ListaTowarow lista, bool emfaza, bool udane) {
     const bool cala = udane && !lista.urwany && !lista.blad;
     bajtyPelnej_ = cala ? lista.bajty : QByteArray();
     plikPelnej_ = plikTowarowy();
-    pelna_.clear();
+    pelna_.reset();
     pokazListe(std::move(lista), emfaza);
     pelnaWSiatce_ = cala;
 }
@@ -549,14 +550,15 @@ void frmTowary::filtruj(int rodzaj) {
     ListaWPamieci wPamieci;
     if (z.rodzaj == RodzajFiltru::Grupa && !bajtyPelnej_.isNull() && plikPelnej_ == z.plik) {
         if (pelnaWSiatce_) {
-            pelna_ = model_->zabierz();
+            auto pelna = std::make_shared<std::vector<WierszTowaru>>(model_->zabierz());
             // Rows not sorted since the load are in file order already and stay where they are.
             const auto wgPozycji = [](const WierszTowaru& a, const WierszTowaru& b) { return a.pozycja < b.pozycja; };
-            if (!std::is_sorted(pelna_.begin(), pelna_.end(), wgPozycji))
-                std::stable_sort(pelna_.begin(), pelna_.end(), wgPozycji);
+            if (!std::is_sorted(pelna->begin(), pelna->end(), wgPozycji))
+                std::stable_sort(pelna->begin(), pelna->end(), wgPozycji);
+            pelna_ = std::move(pelna);
             pelnaWSiatce_ = false;
         }
-        if (!pelna_.empty()) wPamieci = ListaWPamieci{bajtyPelnej_, &pelna_};
+        if (pelna_ && !pelna_->empty()) wPamieci = ListaWPamieci{bajtyPelnej_, pelna_};
     }
     auto [l, pelny] = FiltrujListeTowarow(stan_, z, uslugi_.dialogs, wPamieci);
     if (z.rodzaj == RodzajFiltru::DataZakupu) {
@@ -565,7 +567,7 @@ void frmTowary::filtruj(int rodzaj) {
     }
     const bool przeladowanie = z.rodzaj == RodzajFiltru::Grupa || z.rodzaj == RodzajFiltru::DataZakupu;
     const QString brutto = TekstSumyBruttoFiltru(l), netto = TekstSumyNettoFiltru(l);
-    const bool dane = !l.wiersze.empty();
+    const bool dane = l.liczbaWierszy() != 0;
     pokazListe(std::move(l), przeladowanie && pelny);
     if (przeladowanie) {
         if (pelny && dane) {

@@ -103,11 +103,11 @@ private:
     QPointer<QWidget> edycja_;
     SzybkieSzukanie szybkie_;
     // The last list of the whole file shown, read whole: the bytes it came from, and its rows once a group filter
-    // took them out of the grid (in the grid until then).
+    // took them out of the grid (in the grid until then); a group filter's rows shown are a view over them.
     QByteArray bajtyPelnej_;
     PlikTowarowy plikPelnej_ = PlikTowarowy::Towary;
     bool pelnaWSiatce_ = false;
-    std::vector<WierszTowaru> pelna_;
+    std::shared_ptr<const std::vector<WierszTowaru>> pelna_;
 
     QTableView* MSFlexGrid1;
     QLineEdit* txtSzukaj;

@@ -16,14 +16,15 @@ const UkladSiatkiTowarow& UkladListyTowarow() {
 }
 
 int ModelTowarow::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(wiersze_.size());
+    if (rodzic.isValid()) return 0;
+    return static_cast<int>(widok_.wiersze ? widok_.size() : wiersze_.size());
 }
 
 int ModelTowarow::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : uklad_.kolumny; }
 
 QVariant ModelTowarow::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
-    const WierszTowaru& w = wiersz(indeks.row());
+    const WierszTowaru& w = widok_.wiersze ? wierszWidoku(indeks.row()) : wiersz(indeks.row());
     const int k = indeks.column();
     const bool zamowienieNazwy = k == K::Nazwa && (w.znakiSzukania & ZnakSzukania::NazwaZamowienia);
     const bool zamowienie = (w.zamowiony && k >= 1 && k <= 17) || zamowienieNazwy;
@@ -77,6 +78,33 @@ void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
     ustaw(std::move(wiersze), sa ? std::vector<int>{K::Ilosc, K::BruttoS} : std::vector<int>{});
 }
 
+void ModelTowarow::ustawWidok(WidokWierszy widok, bool emfaza) {
+    const bool sa = emfaza && !widok.empty();
+    beginResetModel();
+    wiersze_.clear();
+    kolejnosc_.clear();
+    widok_ = std::move(widok);
+    nrWierszaWidoku_ = -1;
+    ustawWyroznione(sa ? std::vector<int>{K::Ilosc, K::BruttoS} : std::vector<int>{});
+    endResetModel();
+}
+
+const WierszTowaru& ModelTowarow::wierszWidoku(int r) const {
+    if (nrWierszaWidoku_ != r) {
+        wierszWidoku_ = widok_.wiersz(static_cast<std::size_t>(r));
+        nrWierszaWidoku_ = r;
+    }
+    return wierszWidoku_;
+}
+
+void ModelTowarow::rozwin() const {
+    if (!widok_.wiersze) return;
+    wiersze_ = widok_.rozwin();
+    widok_ = {};
+    nrWierszaWidoku_ = -1;
+    wierszWidoku_ = {};
+}
+
 const std::vector<WierszTowaru>& ModelTowarow::wiersze() const {
     uporzadkuj();
     return wiersze_;
@@ -88,6 +116,7 @@ std::vector<WierszTowaru>& ModelTowarow::wiersze() {
 }
 
 void ModelTowarow::uporzadkuj() const {
+    rozwin();
     if (kolejnosc_.empty()) return;
     UstawKolejnoscWierszy(wiersze_, kolejnosc_);
     kolejnosc_.clear();
@@ -97,13 +126,16 @@ void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<in
     beginResetModel();
     wiersze_ = std::move(wiersze);
     kolejnosc_.clear();
+    widok_ = {};
+    nrWierszaWidoku_ = -1;
+    wierszWidoku_ = {};
     ustawWyroznione(wyroznione);
     endResetModel();
 }
 
 void ModelTowarow::wyroznij(const std::vector<int>& wyroznione) {
     ustawWyroznione(wyroznione);
-    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -115,6 +147,7 @@ void ModelTowarow::ustawWyroznione(const std::vector<int>& wyroznione) {
 }
 
 void ModelTowarow::sortuj(bool wgNazwy) {
+    rozwin();
     beginResetModel();
     if (uklad_.kolejnosc) {
         // The rows as shown are sorted; the new order is made of their places.
@@ -143,12 +176,14 @@ std::vector<WierszTowaru> ModelTowarow::zabierz() {
 
 void ModelTowarow::zdejmijPogrubienie() {
     pogrubienie_ = false;
+    // The rows of a view carry no marks of a search.
     for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
-    if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ModelTowarow::oznacz(int r, std::uint8_t znak) {
+    rozwin();
     wiersze_[indeks(r)].znakiSzukania |= znak;
     emit dataChanged(index(r, 0), index(r, columnCount() - 1));
 }
@@ -158,6 +193,7 @@ void ModelTowarow::odswiez(const std::vector<int>& wiersze) {
 }
 
 void ModelTowarow::zmienKomorke(int r, int kolumna, const QString& tekst) {
+    rozwin();
     wiersze_[indeks(r)].zmien(kolumna, tekst);
     emit dataChanged(index(r, kolumna), index(r, kolumna));
 }

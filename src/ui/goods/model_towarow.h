@@ -38,12 +38,19 @@ public:
     // The rows for an operation of core that changes cells in place; odswiez then shows the rows it changed.
     std::vector<WierszTowaru>& wiersze();
     void odswiez(const std::vector<int>& wiersze);
-    const WierszTowaru& wiersz(int r) const { return wiersze_[indeks(r)]; }
+    const WierszTowaru& wiersz(int r) const {
+        if (widok_.wiersze) rozwin();
+        return wiersze_[indeks(r)];
+    }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
     void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
     // The same with the columns to show in bold red (their header cell too).
     void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
+    // Replaces every row with the rows of a filter's view (as ustaw). The grid shows the rows made from the view
+    // one at a time; the first operation that needs the rows themselves (a sort, a change, a search, the rows
+    // taken or asked for whole) makes them all, the same rows the filter would have listed.
+    void ustawWidok(WidokWierszy widok, bool emfaza);
     // The columns in bold red from now on, over the rows as they are.
     void wyroznij(const std::vector<int>& wyroznione);
     void sortuj(bool wgNazwy);
@@ -66,14 +73,22 @@ private:
     std::size_t indeks(int r) const {
         return kolejnosc_.empty() ? static_cast<std::size_t>(r) : kolejnosc_[static_cast<std::size_t>(r)];
     }
-    // Moves the rows into the order shown, so that wiersze_ is that order again.
+    // Moves the rows into the order shown, so that wiersze_ is that order again (made from the view first).
     void uporzadkuj() const;
+    // Makes the rows of the view into wiersze_, where a view is shown.
+    void rozwin() const;
+    // Row r of the view, made once for the cells of one row asked in turn.
+    const WierszTowaru& wierszWidoku(int r) const;
 
     const UkladSiatkiTowarow& uklad_;
     // The rows, and the order a sort left them in (row r shown is wiersze_[kolejnosc_[r]]; empty: as they
     // stand). The rows are moved into that order only when the whole list is asked for or changed.
     mutable std::vector<WierszTowaru> wiersze_;
     mutable std::vector<std::uint32_t> kolejnosc_;
+    // The rows of a filter's view while they are only shown (wiersze_ is then empty), and the last one made.
+    mutable WidokWierszy widok_;
+    mutable WierszTowaru wierszWidoku_;
+    mutable int nrWierszaWidoku_ = -1;
     std::uint32_t wyroznione_ = 0;  // the columns in red, bold with the header until a search clears it
     bool pogrubienie_ = true;
 };

@@ -2,9 +2,11 @@
 
 #include "core/common/app_state.h"
 #include "core/goods/pliki_towarowe.h"
+#include "support/folder_testowy.h"
 #include "support/karty_srodkow_testowe.h"
 #include "support/srodowisko_testowe.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,4 +153,63 @@ TEST(LataSrodka, KartaWybranaNumerem) {
     EXPECT_EQ(NumerKartyWiersza(w.wiersze, 2), 9);
     EXPECT_EQ(NumerKartyWiersza(w.wiersze, 0), std::nullopt) << "the heading row chooses no card";
     EXPECT_EQ(NumerKartyWiersza(w.wiersze, 3), std::nullopt);
+}
+
+TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
+    QFile wzorcowy(SciezkaFixture(QStringLiteral("srodki/SrodkiT.dta")));
+    ASSERT_TRUE(wzorcowy.open(QIODevice::ReadOnly));
+    const QByteArray zloty = wzorcowy.readAll();
+    const QString trzyLata =
+        KartaTestowa({{1, "4"}}, {RokTestowy({{2, "\"12000\""}, {13, "\"9\""}}), RokTestowy({{13, "\"12\""}}),
+                                  RokTestowy({{1, "\"2026\""}, {13, "12"}, {14, "\"2400\""}})});
+    const QString karty = KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "2"}, {16, "\"4\""}, {7, "\"0\""}}, {}) + trzyLata +
+                          KartaTestowa({{1, "5"}, {13, "\"sprzedano\""}});
+    const QByteArray bajty = BajtyKart(karty);
+    const QByteArray dwie = BajtyKart(KartaTestowa({{1, "1"}}) + trzyLata);
+    const QByteArray przedTrzecim = BajtyKart(KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "4"}}, {RokTestowy(), RokTestowy()}));
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"the sample file", zloty},
+        {"cards of none, one and three years", bajty},
+        {"cut inside a middle year", dwie.left(dwie.size() - 2 * RokTestowy().size() + 30)},
+        {"cut inside the last year", dwie.chopped(20)},
+        {"cut right after the months of a middle year", przedTrzecim.left(przedTrzecim.lastIndexOf(",\"rok 1\"") + 12)},
+        {"cut inside a header", bajty.left(BajtyKart(KartaTestowa({{1, "1"}})).size() + 40)},
+        {"item 11 no whole number", BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}, {11, "\"x\""}}))},
+        {"an amount that is no number", BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}, {6, "\"12a\""}}) + trzyLata)},
+        {"no number among the last year's figures", BajtyKart(KartaTestowa({}, {RokTestowy(), RokTestowy({{4, "\"1x\""}})}))},
+        {"an empty file", {}},
+    };
+    for (const auto& p : przypadki) {
+        for (const WidokSrodkow widok : {WidokSrodkow::Wszystkie, WidokSrodkow::Amortyzowane}) {
+            const OdczytKartSrodkow cale = CzytajKartySrodkow(p.dane);
+            const WczytanieSrodkow oczekiwane = WierszeSrodkow(cale, kData, widok);
+            OdczytKartSrodkow odczyt;
+            const WczytanieSrodkow w = WierszeSrodkowZBajtow(p.dane, kData, widok, &odczyt);
+            EXPECT_EQ(w.wiersze, oczekiwane.wiersze) << p.opis;
+            EXPECT_EQ(w.komunikaty, oczekiwane.komunikaty) << p.opis;
+            EXPECT_EQ(w.przerwany, oczekiwane.przerwany) << p.opis;
+            const QStringList sumy = {w.lbRazemWartoscP, w.lbRazemMiesieczna, w.LbRoczneUmorzenia, w.LbOgolemUmorzenia,
+                                      w.lbDoUmorzenia, w.Label6};
+            const QStringList sumyOczekiwane = {oczekiwane.lbRazemWartoscP, oczekiwane.lbRazemMiesieczna,
+                                                oczekiwane.LbRoczneUmorzenia, oczekiwane.LbOgolemUmorzenia,
+                                                oczekiwane.lbDoUmorzenia, oczekiwane.Label6};
+            EXPECT_EQ(sumy, sumyOczekiwane) << p.opis;
+            EXPECT_EQ(odczyt.kartaPrzerwania, cale.kartaPrzerwania) << p.opis;
+            EXPECT_EQ(odczyt.przyczyna, cale.przyczyna) << p.opis;
+        }
+        // The year view's search of one card by its number, against the reading that splits every header.
+        for (const int numer : {1, 2, 3, 4, 5, 99}) {
+            const OdczytKartSrodkow oczekiwany = CzytajKartySrodkow(
+                p.dane, [numer](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == numer; }, true);
+            const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);
+            EXPECT_EQ(o.kartaPrzerwania, oczekiwany.kartaPrzerwania) << p.opis << " card " << numer;
+            EXPECT_EQ(o.przyczyna, oczekiwany.przyczyna) << p.opis << " card " << numer;
+            ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis << " card " << numer;
+            if (!o.karty.empty())
+                EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis << " card " << numer;
+        }
+    }
 }

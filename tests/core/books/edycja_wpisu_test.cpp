@@ -235,3 +235,25 @@ TEST(EdycjaWpisu, OdmowyZapisuNiczegoNieZmieniaja) {
         }
     }
 }
+
+TEST(EdycjaWpisu, ZapisZWierszyJakZPonownegoOdczytu) {
+    // The save over the rows of the load that read the file writes what a save that splits the file again
+    // writes: amounts with points, purchases in and out of their written form.
+    const auto zapisz = [](bool zeZrodla) {
+        Edycja t;
+        std::vector<WpisKsiegi> w;
+        for (const char* zakup : {"12.5", "0", "0,00", "012,50", "7,10", "-1,00"})
+            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1,
+                                    {{2, "05"}, {3, "FV/1"}, {4, "Łódź"}, {9, zakup}, {22, "3.5"}}));
+        t.folder.zapiszBajty(t.nazwa(), BajtyKsiegi(w, 44));
+        EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+        if (!zeZrodla) t.model.porzucZrodlo();
+        EXPECT_TRUE(t.edytuj(4));
+        t.f.txtNRFaktury = QStringLiteral("FV/44");
+        EXPECT_TRUE(t.zapisz()) << t.dialogi.komunikaty().join(u'|').toStdString();
+        return t.plik();
+    };
+    const QByteArray zWierszy = zapisz(true);
+    EXPECT_EQ(zWierszy, zapisz(false));
+    EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
+}

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <QFile>
 #include <optional>
@@ -302,4 +303,96 @@ TEST(SortowanieKsiegi, KolejnoscJakKluczeBezWielkosciLiter) {
         return QString::compare(klucz(a), klucz(b), Qt::CaseInsensitive) < 0;
     });
     EXPECT_EQ(KolejnoscSortowania(wiersze), wzor);
+}
+
+namespace {
+// A month of entries the sort and the save rewrite in every way: decimal points, purchases in and out of their
+// written form, a return, an entry without a kind, a tax-free correction, Polish letters, and a record that
+// ends with LF alone.
+QByteArray MiesiacDoPrzepisania(int liczbaPol) {
+    std::vector<WpisKsiegi> w = {
+        WpisTestowy(1, {{2, "20"}, {3, "FV/1"}, {6, "Zakupy"}, {9, "12,50"}}),
+        WpisTestowy(2, {{2, "03"}, {3, "FV/2"}, {6, "SprzedFakt"}, {7, "12.5"}, {9, "0"}}),
+        WpisTestowy(3, {{2, "03"}, {3, "ZwrotPar7"}, {6, "KorektaPrzycho"}, {9, "-3,00"}}),
+        WpisTestowy(4, {{2, "15"}, {3, "Łódź/4"}, {6, ""}, {9, "0,50"}}),
+        WpisTestowy(5, {{2, "01"}, {3, "T/5"}, {6, " KorTAXFREE"}, {7, "100,00"}}),
+        WpisTestowy(6, {{2, "09"}, {3, "FV/6"}, {6, "PozostWydatki"}, {9, "012,50"}, {13, "7,77"}}),
+        WpisTestowy(7, {{2, "09"}, {3, "FV/7"}, {6, "Zakupy"}, {9, "1234567890123,45"}}),
+        WpisTestowy(8, {{2, "28"}, {3, "FV/8"}, {6, "Zakupy"}, {9, "0,00"}, {4, "Spółka \"Łan\""}}),
+        WpisTestowy(9, {{2, "11"}, {3, "FV/9"}, {6, "RODZAJ9"}, {9, "2,00"}}),
+        WpisTestowy(10, {{2, "12"}, {3, "NUMER10"}, {6, "Zakupy"}, {9, " 2,00"}}),
+    };
+    w[7].ZakupTowarow = Item::LiczbaZTekstu(QStringLiteral("5"));
+    QByteArray b = BajtyKsiegi(w, liczbaPol);
+    // Items as no writer of the program puts them: a kind whose text closes at once, a return's number after a
+    // blank.
+    b.replace("\"RODZAJ9\"", "\"\"RODZAJ9");
+    b.replace("\"NUMER10\"", " \"ZwrotPar10\"");
+    const qsizetype trzecia = b.indexOf("\r\n", b.indexOf("\r\n", b.indexOf("\r\n") + 2) + 2);
+    b.remove(trzecia, 1);
+    return b;
+}
+}  // namespace
+
+TEST(SortowanieKsiegi, ZapisZWierszyJakZPonownegoOdczytu) {
+    for (const char* data : {"05-02-2020", "05-03-2021"}) {
+        Sortowanie wzor(data);
+        const int n = wzor.okres.ksiega.liczbaPol;
+        const QByteArray miesiac = MiesiacDoPrzepisania(n);
+        // Each entry's line as the whole rule writes it.
+        const auto wpisy = CzytajKsiegeMiesiecznaCala(miesiac, n);
+        ASSERT_TRUE(wpisy.caly()) << data;
+        QByteArray normalizowane, pelne;
+        PisarzRekordow pisarz(normalizowane);
+        for (std::size_t i = 0; i < wpisy.rekordy.size(); ++i) {
+            QByteArray linia, pelna;
+            ZapiszWpisSortowania(linia, wpisy.rekordy[i], static_cast<int>(i) + 1, n);
+            ZapiszWpisKsiegi(pelna, WpisSortowania(wpisy.rekordy[i], static_cast<int>(i) + 1), n);
+            EXPECT_EQ(linia, pelna) << data << " " << i;
+            ZapiszWpisNormalizowany(pisarz, wpisy.rekordy[i], n);
+            WpisKsiegi w = wpisy.rekordy[i];
+            NormalizujKwotyWpisu(w);
+            ZapiszWpisKsiegi(pelne, w, n);
+            // From the bytes the entry stands in, which vouch for it.
+            const WpisKsiegi& z = wpisy.rekordy[i];
+            const bool wMiejscu =
+                WpisWMiejscu(z, z.NrPozycji.surowe().data(), miesiac.constData() + miesiac.size(), n);
+            EXPECT_TRUE(wMiejscu) << data << " " << i;
+            if (!wMiejscu) continue;
+            QByteArray zMiejsca, normalizowany, wzorNormalizowanego;
+            ZapiszWpisSortowaniaWMiejscu(zMiejsca, z, static_cast<int>(i) + 1, n);
+            EXPECT_EQ(zMiejsca, pelna) << data << " " << i;
+            ZapiszWpisNormalizowanyWMiejscu(normalizowany, z, n);
+            ZapiszWpisKsiegi(wzorNormalizowanego, w, n);
+            EXPECT_EQ(normalizowany, wzorNormalizowanego) << data << " " << i;
+        }
+        pisarz.zakoncz();
+        EXPECT_EQ(normalizowane, pelne) << data;
+
+        // The sort of the rows of the load that read those bytes writes what a sort that splits the file again
+        // writes; so does a sort after the rows changed, which must split it again.
+        const auto posortuj = [&](const std::function<void(ModelKsiegi&)>& zmiana) {
+            Sortowanie t(data);
+            t.folder.zapiszBajty(t.nazwa(), miesiac);
+            EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+            zmiana(t.model);
+            const bool posortowano = t.sortuj();
+            return std::pair{posortowano, t.plik()};
+        };
+        const auto zWierszy = posortuj([&](ModelKsiegi& m) { EXPECT_TRUE(m.wpisyZrodla(miesiac, n)) << data; });
+        const auto zPliku = posortuj([](ModelKsiegi& m) { m.porzucZrodlo(); });
+        EXPECT_TRUE(zWierszy.first && zPliku.first) << data;
+        EXPECT_EQ(zWierszy.second, zPliku.second) << data;
+        // A row left out of the grid comes back from the file; a row changed in the grid is no longer the file's.
+        const auto bezWiersza = posortuj([](ModelKsiegi& m) { m.wiersze.erase(m.wiersze.begin()); });
+        EXPECT_EQ(bezWiersza, zWierszy) << data;
+        const auto zmieniony = posortuj([](ModelKsiegi& m) { m.wiersze[2].wpis.Uwagi = Item::Tekst(QStringLiteral("x")); });
+        EXPECT_FALSE(zmieniony.first) << data;
+        EXPECT_EQ(zmieniony.second, miesiac) << data;
+        const auto podwojony = posortuj([](ModelKsiegi& m) { m.wiersze.push_back(m.wiersze[1]); });
+        EXPECT_EQ(podwojony, posortuj([](ModelKsiegi& m) {
+                      m.porzucZrodlo();
+                      m.wiersze.push_back(m.wiersze[1]);
+                  })) << data;
+    }
 }

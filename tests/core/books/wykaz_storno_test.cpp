@@ -82,7 +82,7 @@ TEST(WykazStorno, WartosciWpisu) {
     EXPECT_FLOAT_EQ(drugi.netto, 50);            // 40 + 10.00, a point read as well as a comma
     EXPECT_FLOAT_EQ(drugi.vat, 4 + 2.2f);        // 8 % of 50 and the former 22 % of 10
     EXPECT_FLOAT_EQ(drugi.brutto, 56.2f);
-    EXPECT_EQ(drugi.dataSprzedazy, QStringLiteral("07-03-2024"));
+    EXPECT_EQ(drugi.dataSprzedazy(), QStringLiteral("07-03-2024"));
     EXPECT_EQ(w.nettoGrosze, 15000);
     EXPECT_EQ(w.vatGrosze, 2920);
     EXPECT_EQ(w.bruttoGrosze, 17920);

@@ -1,4 +1,6 @@
 #include "core/common/hasla.h"
+#include "core/common/kodowanie.h"
+#include "core/formats/item.h"
 #include "core/fiscal/raport_dzienny.h"
 #include "support/utarg_testowy.h"
 
@@ -199,4 +201,56 @@ TEST(RaportDzienny, WydrukDnia) {
     s.dialogi.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(DrukujUtargDzienny(s.stan, s.uslugi, okno));
     EXPECT_TRUE(s.wydruk.linie.isEmpty());
+}
+
+// The rows read off the day's bytes as the load makes them, against rows of the same lines read whole first:
+// every cell, the marks, the sums and what the load reports, on the fixture day, days cut inside a line and
+// inside its last item, and lines with quoted commas, Polish letters and a quote inside an item.
+TEST(RaportDzienny, WierszeZBajtowDniaJakZLiniiCalych) {
+    const QString dzien = DzienWzorcowy();
+    const QString nietypowe = LiniaTowaru(31, QStringLiteral("MĄKA, ŻYTNIA \"\"Lux\"\""), QStringLiteral("2,50"),
+                                          QStringLiteral("3"), QStringLiteral("3,08"), QStringLiteral("2,60")) +
+                              LiniaTowaru(32, QStringLiteral("Śledź"), QStringLiteral(""), QStringLiteral("1.5"),
+                                          QStringLiteral("4.20"), QStringLiteral(""));
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"fixture day", DoWindows1250(dzien)},
+        {"CR LF line ends", DoWindows1250(QString(dzien).replace(u'\n', QStringLiteral("\r\n")))},
+        {"cut inside a line", DoWindows1250(dzien.left(dzien.size() - 30))},
+        {"cut inside the last item", DoWindows1250(dzien.left(dzien.size() - 1))},
+        {"unusual lines", DoWindows1250(dzien + nietypowe)},
+    };
+    for (const auto& p : przypadki) {
+        for (const PostacWartosci postac : {PostacWartosci::DwaMiejsca, PostacWartosci::Liczba}) {
+            SrodowiskoUtargu s;
+            s.folder.zapiszBajty(QStringLiteral("F\\utarg\\UD05-03-2024.dta"), p.bajty);
+            OknoRaportuDziennego okno;
+            const StanDnia stan = WczytajDzienRaportu(okno, s.stan, QStringLiteral("05-03-2024"), postac);
+
+            const OdczytRekordow<PozycjaUtargu> linie = CzytajRekordy<PozycjaUtargu>(p.bajty, RekordUrwany::Odrzuc);
+            OknoRaportuDziennego wzor;
+            for (const PozycjaUtargu& l : linie.rekordy) {
+                wzor.wiersze.push_back(WierszUtarguRaportu(l, static_cast<int>(wzor.wiersze.size()) + 1, postac));
+                DodajDoSum(wzor, l, wzor.wiersze.back().wartoscGrosze);
+                if (wzor.wiersze.back().strata) wzor.biezacyWiersz = static_cast<int>(wzor.wiersze.size());
+            }
+            EXPECT_EQ(stan, linie.urwany ? StanDnia::Przerwano : StanDnia::Wczytano) << p.opis;
+            ASSERT_EQ(okno.wiersze.size(), wzor.wiersze.size()) << p.opis;
+            for (std::size_t i = 0; i < wzor.wiersze.size(); ++i) {
+                const WierszRaportuDziennego &w = okno.wiersze[i], &o = wzor.wiersze[i];
+                for (std::size_t k = 0; k < K::Liczba; ++k) EXPECT_EQ(w.k[k], o.k[k]) << p.opis << " row " << i << " col " << k;
+                EXPECT_EQ(w.strata, o.strata) << p.opis << i;
+                EXPECT_EQ(w.wartoscGrosze, o.wartoscGrosze) << p.opis << i;
+                EXPECT_EQ(ZapiszRekordy(std::vector{w.k.linia()}, Ksztalt::WierszNaRekord),
+                          ZapiszRekordy(std::vector{linie.rekordy[i]}, Ksztalt::WierszNaRekord))
+                    << p.opis << i;
+            }
+            EXPECT_EQ(okno.gotowkaGrosze, wzor.gotowkaGrosze) << p.opis;
+            EXPECT_EQ(okno.utargGrosze, wzor.utargGrosze) << p.opis;
+            EXPECT_EQ(okno.zysk, wzor.zysk) << p.opis;
+            EXPECT_EQ(okno.biezacyWiersz, wzor.biezacyWiersz) << p.opis;
+        }
+    }
 }

@@ -183,7 +183,11 @@ TEST(RodzajTransakcji, TabelaRodzajow) {
         EXPECT_EQ(o->opis, QString::fromUtf8(p.opis)) << p.rodzaj;
         EXPECT_EQ(RodzajZKlientem(QString::fromUtf8(p.rodzaj)), p.klient) << p.rodzaj;
         EXPECT_EQ(RodzajPrzychoduPrzeladowania(QString::fromUtf8(p.rodzaj)), p.przychodPrzeladowania) << p.rodzaj;
+        EXPECT_EQ(RodzajPrzychoduPrzeladowania(QByteArrayView(p.rodzaj)), p.przychodPrzeladowania) << p.rodzaj;
     }
+    // The stored bytes of a kind decide as its text does, a letter outside ASCII too.
+    for (const char* b : {"Storno", "Sprzeda\xBF", "RaportFiskalny ", "\xA3Przychody", "KorektaPrzycho", ""})
+        EXPECT_EQ(RodzajPrzychoduPrzeladowania(QByteArrayView(b)), RodzajPrzychoduPrzeladowania(ZWindows1250(b))) << b;
     EXPECT_EQ(OpisRodzajuTransakcji(u"Storno RU"), nullptr);
     EXPECT_TRUE(RodzajPrzychoduPrzeladowania(u"Storno RU"));
     EXPECT_TRUE(RodzajZKlientem(QStringLiteral(" SprzedFakt ")));

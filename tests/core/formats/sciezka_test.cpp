@@ -17,6 +17,21 @@ TEST(Sciezka, WielkoscLiterNieMaZnaczenia) {
     EXPECT_EQ(a, c);
 }
 
+// Many names of one folder resolved at once give what ZnajdzSciezke gives for each: the name as it stands, an
+// entry of another letter case, a missing name, in a folder of another case and in a missing folder.
+TEST(Sciezka, FolderPlikowJakZnajdzSciezke) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("Utarg\\UD01-03-2024.dta"), QStringLiteral("x"));
+    f.zapisz(QStringLiteral("Utarg\\ud02-03-2024.DTA"), QStringLiteral("x"));
+    for (const QString folder : {QStringLiteral("utarg"), QStringLiteral("UTARG"), QStringLiteral("zk")}) {
+        const FolderPlikow pliki(f.sciezka(), folder);
+        for (const QString nazwa :
+             {QStringLiteral("UD01-03-2024.dta"), QStringLiteral("UD02-03-2024.dta"), QStringLiteral("UD03-03-2024.dta")})
+            EXPECT_EQ(pliki.plik(nazwa), ZnajdzSciezke(f.sciezka(), folder + u'\\' + nazwa))
+                << folder.toStdString() << ' ' << nazwa.toStdString();
+    }
+}
+
 TEST(Sciezka, BrakujaceFolderyPowstajaZPodanaWielkoscia) {
     FolderTestowy f;
     const Sciezka s = ZnajdzSciezkeTworzac(f.sciezka(), u"RATY\\Raty.dta");
@@ -41,6 +56,21 @@ TEST(Sciezka, NazwyWychodzaceZFolderuOdrzucone) {
     for (const char16_t* zla : {u"", u".", u"..", u"a/b", u"a\\b", u"c:x"}) EXPECT_FALSE(NazwaBezpieczna(zla));
     EXPECT_TRUE(NazwaBezpieczna(u"SKLEP 1"));
     EXPECT_THROW(SprawdzNazwe(u".."), Blad);
+}
+
+TEST(Sciezka, PlikWFolderzeJakRozwiazanieCalejSciezki) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("Rachunki\\Fs2612000001.dat"), QStringLiteral("1"));
+    f.zapisz(QStringLiteral("Rachunki\\Zapas\\x.dat"), QStringLiteral("1"));
+    const Sciezka folder = ZnajdzSciezke(f.sciezka(), u"rachunki");
+    for (const char16_t* nazwa : {u"Fs2612000001.dat", u"FS2612000001.DAT", u"Fs2612000002.dat", u"Zapas", u"zapas",
+                                  u"Zapas\\x.dat", u"./Fs2612000001.dat", u" Fs2612000001.dat"}) {
+        const PlikWFolderze p = ZnajdzPlikWFolderze(folder, nazwa);
+        const Sciezka oczekiwana = ZnajdzSciezke(f.sciezka(), QStringLiteral("rachunki\\") + QString::fromUtf16(nazwa));
+        EXPECT_EQ(p.sciezka, oczekiwana) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(p.jestPlikiem, oczekiwana.istniejePlik()) << QString::fromUtf16(nazwa).toStdString();
+    }
+    EXPECT_THROW(ZnajdzPlikWFolderze(folder, u".."), Blad) << "a name that leaves the folder is refused as before";
 }
 
 TEST(Przepisanie, NowaTrescZastepujeStaraJednymRuchem) {

@@ -156,17 +156,29 @@ TEST(ListaTowarow, Filtry) {
 }
 
 // The group filter over the rows of a list read whole gives what it gives from the file's bytes: the same rows
-// with every cell, the same totals, and the same error at the same record.
+// with every cell (each row made from the view, and all of them made at once), the same totals, and the same
+// error at the same record; rows changed in the list before the filter do not carry their changes into it.
 TEST(ListaTowarow, FiltrGrupyZWierszyJakZPliku) {
     for (const QByteArray& bajty : {Poprawne(), Bajty(kTowary)}) {
-        const ListaTowarow wczytana = WczytajListeTowarow(bajty);
+        ListaTowarow wczytana = WczytajListeTowarow(bajty);
         ASSERT_FALSE(wczytana.blad);
         EXPECT_EQ(wczytana.bajty, bajty);
+        ASSERT_FALSE(wczytana.wiersze.empty());
+        wczytana.wiersze[0].zmien(K::Nazwa, QStringLiteral("zmieniona"));
+        wczytana.wiersze[0].znakiSzukania = ZnakSzukania::TloTrafienia;
+        const auto zachowane = std::make_shared<const std::vector<WierszTowaru>>(wczytana.wiersze);
         for (const char16_t* grupa : {u"OGOLNA", u"ALKOHOLE     12", u"alkohole", u"SRUBY", u"NAPOJE", u""}) {
             const QString t = QString::fromUtf16(grupa);
-            const ListaTowarow z = FiltrujGrupe(bajty, t), w = FiltrujGrupeWierszy(wczytana.wiersze, t);
-            ASSERT_EQ(w.wiersze.size(), z.wiersze.size()) << t.toStdString();
-            for (std::size_t i = 0; i < z.wiersze.size(); ++i) EXPECT_EQ(Wiersz(w.wiersze[i]), Wiersz(z.wiersze[i]));
+            const ListaTowarow z = FiltrujGrupe(bajty, t), w = FiltrujGrupeWierszy(zachowane, t);
+            ASSERT_TRUE(w.wiersze.empty());
+            ASSERT_EQ(w.liczbaWierszy(), z.wiersze.size()) << t.toStdString();
+            const std::vector<WierszTowaru> rozwiniete = w.widok.rozwin();
+            ASSERT_EQ(rozwiniete.size(), z.wiersze.size());
+            for (std::size_t i = 0; i < z.wiersze.size(); ++i) {
+                EXPECT_EQ(Wiersz(w.widok.wiersz(i)), Wiersz(z.wiersze[i]));
+                EXPECT_EQ(Wiersz(rozwiniete[i]), Wiersz(z.wiersze[i]));
+                EXPECT_EQ(rozwiniete[i].znakiSzukania, 0);
+            }
             EXPECT_EQ(TekstSumyBruttoFiltru(w), TekstSumyBruttoFiltru(z));
             EXPECT_EQ(TekstSumyNettoFiltru(w), TekstSumyNettoFiltru(z));
             ASSERT_EQ(w.blad.has_value(), z.blad.has_value()) << t.toStdString();

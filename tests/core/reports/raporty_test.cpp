@@ -1,6 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/hasla.h"
 #include "core/formats/ksiega_roczna.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/reports/porownanie_lat.h"
 #include "core/reports/raport_miesieczny.h"
@@ -98,7 +99,7 @@ TEST(WspolneRaportow, WartosciMagazynu) {
     // Counted: 2 x 10,00 at "23%" sold at 24,60; 3 x 1,11 "zw" sold at 2,00. Passed over: 0,5, 0 and empty.
     s.towary(Towar4("10,00", "23%", "2", "24,60") + Towar4("1,11", "zw", "3", "2,00") + Towar4("5,00", "23", "0,5", "6") +
              Towar4("5,00", "np", "0", "6") + Towar4("5,00", "0", "", "6"));
-    const std::vector<Towar> towary = CzytajTowary(s.folder.plik(QStringLiteral("F\\bazy\\Towary.dta")));
+    const QByteArray towary = CzytajPlik(s.folder.plik(QStringLiteral("F\\bazy\\Towary.dta")));
     const WartosciMagazynu roczna = PoliczMagazyn(towary, RegulaMagazynu::Roczna);
     EXPECT_EQ(roczna.nettoZakupu, 2000 + 333);
     EXPECT_EQ(roczna.bruttoZakupu, 2460 + 333);
@@ -239,6 +240,18 @@ TEST(RaportRoku, UrwanyZbiorLiczyCaleWiersze) {
     EXPECT_EQ(E(w, "lbWartoscZyskuMiesiaca", 0).tekst, QStringLiteral("6"));
     ASSERT_EQ(r.urwane.size(), 1);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("UD02-01-2024.dta")));
+
+    // A line that stops the computation before the cut of its file: the error at its step, the file still named.
+    s.dialogi.wyczysc();
+    s.zapiszDzien(QStringLiteral("02-01-2023"), LiniaTowaru(1, QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("\"x\""),
+                                                            QStringLiteral("12,30"), QStringLiteral("4")) +
+                                                    QStringLiteral("\"2\",\"B\",\"10\""));
+    Wykres w2023 = ProjektRaportuRoku();
+    const WynikRaportuRoku r2023 = PrzeliczRaportRoku(s.stan, {.txtRRRR = "2023", .txtHaslo = "Tajne"}, w2023, s.dialogi);
+    ASSERT_EQ(r2023.urwane.size(), 1);
+    ASSERT_EQ(s.dialogi.zapis().size(), 2u);
+    EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral("13 w lini 101"));
+    EXPECT_TRUE(s.dialogi.zapis()[1].tekst.contains(QStringLiteral("UD02-01-2023.dta")));
 }
 
 // ---- the monthly report

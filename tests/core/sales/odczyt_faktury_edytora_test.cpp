@@ -1,4 +1,6 @@
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
+#include "core/formats/plik_faktury.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -146,4 +148,26 @@ TEST(OdczytFakturyEdytora, BrakCenyCzytaCzesc) {
     EXPECT_EQ(o.dialogi.komunikaty(), QStringList{"Brak wpisanej ceny towaru  =TOWAR"});
     ASSERT_EQ(o.e.pozycje.size(), 1u);
     EXPECT_EQ(o.e.lbNetto, QString());  // the totals are not set
+}
+
+TEST(OdczytFakturyEdytora, KwotyLiniiWeWzorze) {
+    // Every amount cell of a line in "######0.00", whether the stored text already stands in that form or not.
+    const char* kwoty[] = {"12,50",  "0,50",   "0,00",   "-0,00",  "-0,01", "-12,30",           "0012,50",
+                           "012,50", "12,5",   "12,505", "12.50",  " 12,50", "12,50 ",          "1,2,3",
+                           "abc",    "",       "   ",    "1234567890123,45", "12345678901234,56", "-1234567890123,45",
+                           "9999999999999,99", "1e3", "+12,50", ",50"};
+    for (const char* k : kwoty) {
+        const QString tekst = QString::fromLatin1(k);
+        PozycjaFaktury p;
+        p.CenaNetto = Item::Tekst(tekst);
+        p.Ilosc = Item::Tekst(tekst);
+        p.CenaNettoZakupu = Item::Tekst(tekst);
+        p.CenaBrutto = Item::Tekst(tekst);
+        const QString t = tekst.trimmed();
+        const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(tekst);
+        const QString oczekiwane = t.isEmpty() ? QString() : v ? FormatujLiczbe(*v, u"######0.00") : tekst;
+        for (const WierszEdytora& w : {WierszEdytoraZPozycji(p), CenyWierszaEdytora(p)})
+            for (const int kolumna : {K::CenNetSp, K::Ilosc, K::CenNetZ, K::CenBrSp})
+                EXPECT_EQ(w[static_cast<std::size_t>(kolumna)], oczekiwane) << k << " column " << kolumna;
+    }
 }

@@ -449,6 +449,12 @@ TEST(PobierzDaneOddzialu, PodstawyWyliczenia) {
     EXPECT_FALSE(okc);
     EXPECT_EQ(ac.txtZysk[1], "");
     EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(u"UD03-03-2024.dta"));
+    // Refused as cut also when a line before the cut holds no number.
+    s.folder.zapiszBajty(QStringLiteral("ODDZ2\\utarg\\UD03-03-2024.dta"),
+                         Utarg("Cukier", "x", "1", "1").toLatin1() + "\"1\",\"Cukier\",\"10\"");
+    auto [okb, ab] = pobierz(1);
+    EXPECT_FALSE(okb);
+    EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(u"błąd nr 62 ")) << s.dialogi.komunikaty()[0].toStdString();
     auto [okk, ak] = pobierz(2, "2022");
     EXPECT_FALSE(okk);
     EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(u"ksia2022.dta"));
