@@ -82,7 +82,7 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         PrzegladRekordow<Towar> przeglad(bajty);
         bool urwany = false;
         while (przeglad.nastepny()) {
-            if ((urwany = przeglad.ostatniaUrwana())) break;
+            if ((urwany = przeglad.czytnik()->ostatniaUrwana())) break;  // its last item cut short
             if (bladReguly) continue;
             const Item stawka = przeglad.rekord().StawkaVat, cena = przeglad.rekord().CenaBruttoSprzedazy;
             try {

@@ -113,6 +113,9 @@ TEST(PrzecenaTowarow, BledyZostawiajaPlikTowarow) {
          QStringLiteral(" Bład nr 13 w lini 2")},
         // A cut file is named, so that the user knows which one to mend.
         {QStringLiteral("1,\"KAWA\",\"HURT\",\"10,00\",\"23\"\n"), QStringLiteral(" Bład nr 62 w lini 1 %1/FIRMA/bazy/Towary.dta")},
+        // cut inside the last item of the last record, after a record with a price that is no number
+        {Linia(1, QStringLiteral("\"23\""), QStringLiteral("\"abc\"")) + u'\n' + Linia(2, QStringLiteral("\"23\""), QStringLiteral("\"1,00\"")),
+         QStringLiteral(" Bład nr 62 w lini 1 %1/FIRMA/bazy/Towary.dta")},
     };
     for (const P& p : przypadki) {
         Firma f({});
