@@ -41,10 +41,10 @@ std::optional<double> NumerTowaru(const Towar& t);
 // The number of a record appended to a file of numbered records: the highest number in the file + 1, and never
 // less than the count of its records + 1, so that no number comes back after a deletion. `numer` gives a
 // record's number, nothing for one without.
-template <class Rekord, class Numer>
-long long NumerNowegoRekordu(const std::vector<Rekord>& rekordy, Numer numer) {
+template <class Rekordy, class Numer>
+long long NumerNowegoRekordu(const Rekordy& rekordy, Numer numer) {
     long long najwyzszy = static_cast<long long>(rekordy.size());
-    for (const Rekord& r : rekordy)
+    for (const auto& r : rekordy)
         if (const std::optional<double> n = numer(r)) najwyzszy = std::max(najwyzszy, static_cast<long long>(*n));
     return najwyzszy + 1;
 }

@@ -68,10 +68,8 @@ const std::vector<double>& TowaryWZapisie::numeryTowarow() const {
 }
 
 long long TowaryWZapisie::numerNowego() const {
-    long long najwyzszy = static_cast<long long>(size());
-    for (const double n : numeryTowarow())
-        if (!std::isnan(n)) najwyzszy = std::max(najwyzszy, static_cast<long long>(n));
-    return najwyzszy + 1;
+    return NumerNowegoRekordu(numeryTowarow(),
+                              [](double n) { return std::isnan(n) ? std::nullopt : std::optional<double>(n); });
 }
 
 std::vector<std::size_t> TowaryWZapisie::oNumerze(double szukany) const {
