@@ -286,6 +286,21 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
 
 int StronyDziennikaFK(int wpisy) { return std::max(1, StronyRejestru(wpisy)); }
 
+namespace {
+// The journal file of the printout's month.
+PlikiKsiegiMiesiecznej DziennikWydruku(const AppState& stan, const OkresWydruku& o) {
+    OkresMiesiaca okres;
+    okres.miesiac = o.miesiac;
+    okres.rok = o.rrrr.toInt();
+    return DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+}
+// The register reads its entries and counts its pages from `dziennik`, which outlives the printout.
+void CzytajDziennikWydruku(RejestrWydruku& r, const PlikiKsiegiMiesiecznej& dziennik) {
+    r.miesiac = [&dziennik] { return CzytajMiesiacWydruku(dziennik); };
+    r.strony = StronyDziennikaFK;
+}
+}  // namespace
+
 WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     Dialogs& d = uslugi.dialogs;
     if (!SprawdzDrukarke(d)) return {};
@@ -304,10 +319,7 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
         PokazBladRejestru(d, b, kKrokRoku);
         return {};
     }
-    OkresMiesiaca okres;
-    okres.miesiac = o->miesiac;
-    okres.rok = o->rrrr.toInt();
-    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     RejestrWydruku r;
     r.tytulWyboru = tytulWyboru;
     r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
@@ -316,8 +328,7 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
     r.nazwaFirmy = naglowek.NazwaPodatnika.tekst();
     r.nazwisko = naglowek.NazwiskoPodatnika.tekst();
     r.imie = naglowek.ImiePodatnika.tekst();
-    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
-    r.strony = StronyDziennikaFK;
+    CzytajDziennikWydruku(r, dziennik);
     r.wierszWersji = false;
     r.drukuje = [](const WpisKsiegi&) { return true; };
     r.glowka = Glowka;
@@ -334,10 +345,7 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
     const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
     if (!o) return {};
-    OkresMiesiaca okres;
-    okres.miesiac = o->miesiac;
-    okres.rok = o->rrrr.toInt();
-    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
     RejestrWydruku r;
     r.tytulWyboru = tytulWyboru;
@@ -347,8 +355,7 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
     r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
     r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
     r.imie = stan.wlasna.ImieWlasciciela;
-    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
-    r.strony = StronyDziennikaFK;
+    CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisSprzedazyFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
     r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazy(p, m, w, n, okno.txtMM, s); };
@@ -364,10 +371,7 @@ WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const 
     const QString tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
     if (!o) return {};
-    OkresMiesiaca okres;
-    okres.miesiac = o->miesiac;
-    okres.rok = o->rrrr.toInt();
-    const PlikiKsiegiMiesiecznej dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
+    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
     RejestrWydruku r;
     r.tytulWyboru = tytulWyboru;
@@ -376,8 +380,7 @@ WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const 
     r.tytulPytania = QStringLiteral("Druk Vat zakupy");
     r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
     r.imie = stan.wlasna.ImieWlasciciela;
-    r.miesiac = [&] { return CzytajMiesiacWydruku(dziennik); };
-    r.strony = StronyDziennikaFK;
+    CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisZakupuFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
     r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupu(p, m, w, n, okno.txtMM, s); };
