@@ -6,6 +6,8 @@
 // box's text from the program runs its change handling as typing does (UstawTyp, UstawFirme), picking a row
 // runs only its pick handling, selecting an option button that was not selected runs its click handling
 // (UstawOpcje), and setting a text box or a label runs nothing.
+#include "core/parties/lista_nazw_firm.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,7 @@ struct FormularzWpisu {
     QString txtNRFaktury;
     QString cmbRodzajTR = QStringLiteral("Rodzaj Transakcji");
     QString cmbFirma = QStringLiteral("Wybierz firme , wpisz lub wpisz skrót i Enter");
-    QStringList listaFirm;  // the rows of cmbFirma's list
+    ListaNazwFirm listaFirm;  // the rows of cmbFirma's list
     QString txtKod, txtPoczta, txtUlica, txtNrDomu, txtLokal, txtMiejscowosc;
     QString txtNIP;
     QString txtDataWystawienia;

@@ -62,9 +62,10 @@ void Adres(FormularzWpisu& f, const Rekord& r) {
 
 // The names of the list of firms: items 2 and 3 of each record, the records left unsplit.
 template <class Rekord>
-bool NazwyFirm(FormularzWpisu& f, const RekordyNaZadanie<Rekord>& rekordy) {
-    f.listaFirm = NazwyWyswietlane(rekordy);
-    return rekordy.caly();
+bool NazwyFirm(FormularzWpisu& f, RekordyNaZadanie<Rekord> rekordy) {
+    const bool caly = rekordy.caly();
+    f.listaFirm = NazwyWyswietlane(std::move(rekordy));
+    return caly;
 }
 
 void KomunikatRejestracji(Dialogs& dialogs, const Blad& b) {

@@ -32,7 +32,7 @@ struct RamkaWpisuFK {
     QString txtNrFaktury;
     QString cmbRodzajTR = RodzajFKPoczatkowy.toString();
     QString cmbFirma = PodpowiedzFirmyPoczatkowa.toString();
-    QStringList listaFirm;  // the rows of cmbFirma's list
+    ListaNazwFirm listaFirm;  // the rows of cmbFirma's list
     QString txtKod, txtMiejscowosc, txtUlica, txtNrDomu, txtLokal;
     QString txtNIP, txtUwagi, txtDataOtrzymania;
     bool Option1 = true;  // "Tak"; "Nie" (Option2) when false

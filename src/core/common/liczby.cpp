@@ -242,36 +242,54 @@ bool JestLiczbaRegionalna(QStringView tekst) {
 }
 
 namespace {
-// The common plain form of a stored amount ("12,50", "-3", "7,5", with `kropka` "7.5" too) read straight from
-// its bytes; false for anything else, which then goes to the full reader. The value is the same: both are
-// correctly rounded.
-bool CzytajProsto(QByteArrayView v, double& wynik, bool kropka) {
+// The common plain form of a stored amount ("12,50", "-3", "7,5", with `kropka` "7.5" too) taken apart straight
+// from its bytes: its digits as one whole number, how many of them stand after the decimal sign, and its sign;
+// false for anything else, which then goes to the full reader.
+struct KwotaProsta {
+    long long cyfry = 0;
+    int liczbaCyfr = 0, poPrzecinku = 0;
+    bool minus = false;
+};
+bool RozlozProsto(QByteArrayView v, KwotaProsta& k, bool kropka) {
     qsizetype p = 0;
-    const bool minus = p < v.size() && v[p] == '-';
-    if (minus) ++p;
-    long long calosc = 0;
-    int cyfry = 0, poPrzecinku = 0;
+    k.minus = p < v.size() && v[p] == '-';
+    if (k.minus) ++p;
     bool przecinek = false;
     for (; p < v.size(); ++p) {
         const char c = v[p];
         if (c >= '0' && c <= '9') {
-            if (++cyfry > 15) return false;
-            calosc = calosc * 10 + (c - '0');
-            if (przecinek) ++poPrzecinku;
+            if (++k.liczbaCyfr > 15) return false;
+            k.cyfry = k.cyfry * 10 + (c - '0');
+            if (przecinek) ++k.poPrzecinku;
         } else if ((c == ',' || (kropka && c == '.')) && !przecinek) {
             przecinek = true;
         } else {
             return false;
         }
     }
-    if (cyfry == 0) return false;
+    return k.liczbaCyfr > 0;
+}
+
+// The plain form's value; the same as the full reader's: both are correctly rounded.
+bool CzytajProsto(QByteArrayView v, double& wynik, bool kropka) {
+    KwotaProsta k;
+    if (!RozlozProsto(v, k, kropka)) return false;
     static const double potegi[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    wynik = static_cast<double>(calosc) / potegi[poPrzecinku];
-    if (minus) wynik = -wynik;
+    wynik = static_cast<double>(k.cyfry) / potegi[k.poPrzecinku];
+    if (k.minus) wynik = -wynik;
     return true;
 }
 
 }  // namespace
+
+std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropka) {
+    KwotaProsta k;
+    // Up to 13 whole digits: never beyond the largest amount.
+    if (!RozlozProsto(bajty, k, kropka) || k.poPrzecinku > 2 || k.liczbaCyfr - k.poPrzecinku > 13) return std::nullopt;
+    static constexpr std::int64_t mnozniki[] = {100, 10, 1};
+    const std::int64_t grosze = k.cyfry * mnozniki[k.poPrzecinku];
+    return k.minus ? -grosze : grosze;
+}
 
 std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
     double w;

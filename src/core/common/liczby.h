@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 double LiczbaZKropka(QStringView tekst);
@@ -23,6 +24,9 @@ double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty);
 // ("12,50", "-3", "7.5"), read straight off its bytes; nothing for any other bytes. Every reader gives such an
 // amount this value.
 std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty);
+// The same form with up to 13 whole digits and two decimals, a decimal point taken only where `kropka` allows it,
+// in whole grosze: what GroszeKwoty gives for the value the readers give it. Nothing for any other bytes.
+std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropka);
 // The same on a text: the number at its start with a decimal point or comma (every comma read as the point,
 // as PrzecinekNaKropke and then the point reader read it), blanks skipped, 0 when it begins with none.
 double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);

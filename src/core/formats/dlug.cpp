@@ -48,22 +48,27 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
 }
 
 namespace {
-// A repayment by its form: a text (the stored form) by the regional reader, off its bytes.
-double KwotaSplaty(const Item& kwota, QByteArrayView wartosc) {
-    return kwota.jestTekstem() ? LiczbaRegionalnaZBajtow(wartosc) : LiczbaZPozycji(kwota);
+// A repayment by its form, in grosze: a text (the stored form) by the regional reader, off its bytes.
+std::int64_t GroszeSplaty(const Item& kwota, QByteArrayView wartosc) {
+    if (!kwota.jestTekstem()) return GroszeKwoty(LiczbaZPozycji(kwota));
+    if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(wartosc, false)) return *g;
+    return GroszeKwoty(LiczbaRegionalnaZBajtow(wartosc));
 }
 }  // namespace
 
 std::int64_t GroszeSplat(const Dlug& dlug) {
     SumaKwot suma;
     for (const SplataDlugu& s : dlug.Splaty)
-        if (const QByteArrayView v = s.KwotaSplaty.wartoscBajty(); !v.isEmpty()) suma.dodaj(KwotaSplaty(s.KwotaSplaty, v));
+        if (const QByteArrayView v = s.KwotaSplaty.wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(s.KwotaSplaty, v));
     return suma.grosze();
 }
 
 double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
 
-std::int64_t GroszeWartosciKwoty(const Item& kwota) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota)); }
+std::int64_t GroszeWartosciKwoty(const Item& kwota) {
+    if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(kwota.wartoscBajty(), true)) return *g;
+    return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota));
+}
 
 std::int64_t GroszeKwotyDlugu(const Dlug& dlug) { return GroszeWartosciKwoty(dlug.KwotaDlugu); }
 

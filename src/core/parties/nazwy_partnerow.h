@@ -4,11 +4,13 @@
 // asked for).
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
+#include "core/parties/lista_nazw_firm.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The name of a party on a counterparty list: its name (item 2), a blank and its name continued (item 3).
@@ -23,17 +25,24 @@ inline QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
     return t;
 }
 
-// The names of every record, in file order, the records left unsplit.
+// The names of every record, in file order, each made when its row is asked for, the records left unsplit.
 template <class Rekord>
-QStringList NazwyWyswietlane(const RekordyNaZadanie<Rekord>& rekordy) {
-    QStringList nazwy;
-    nazwy.reserve(static_cast<qsizetype>(rekordy.size()));
-    Item pozycje[3];
-    for (std::size_t r = 0; r < rekordy.size(); ++r) {
-        rekordy.pozycje(r, pozycje, 3);
-        nazwy.append(NazwaWyswietlana(pozycje[1], pozycje[2]));
+class NazwyRekordowPartnerow final : public ListaNazwFirm::Zrodlo {
+public:
+    explicit NazwyRekordowPartnerow(RekordyNaZadanie<Rekord> rekordy) : rekordy_(std::move(rekordy)) {}
+    qsizetype ile() const override { return static_cast<qsizetype>(rekordy_.size()); }
+    QString nazwa(qsizetype i) const override {
+        Item pozycje[3];
+        rekordy_.pozycje(static_cast<std::size_t>(i), pozycje, 3);
+        return NazwaWyswietlana(pozycje[1], pozycje[2]);
     }
-    return nazwy;
+
+private:
+    RekordyNaZadanie<Rekord> rekordy_;
+};
+template <class Rekord>
+ListaNazwFirm NazwyWyswietlane(RekordyNaZadanie<Rekord> rekordy) {
+    return ListaNazwFirm(std::make_shared<const NazwyRekordowPartnerow<Rekord>>(std::move(rekordy)));
 }
 
 // True when the text of `wartosc` in upper case is `wielkimi`. A value whose bytes differ from it as single

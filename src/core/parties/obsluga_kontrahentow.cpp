@@ -2,11 +2,14 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -60,10 +63,100 @@ ZbiorPartnerow<Kontrahent> Zbior(AppState& stan, Dialogs& dialogs, PrzepisanieKo
             }};
 }
 
+// The bytes of items 2 to 29 of a record read from the file when they stand there one after another, each with
+// the CR LF after it, as the writer puts them; empty otherwise.
+QByteArrayView PozycjeOdDrugiejWMiejscu(const Kontrahent& k) {
+    const char* const start = k.Nazwa.surowe().data();
+    if (!start || !k.Nazwa.zPliku()) return {};
+    const char* p = start;
+    bool wMiejscu = true;
+    int i = 0;
+    std::apply(
+        [&](const auto&... pole) {
+            const auto dalej = [&](const Item& item) {
+                if (++i == 1 || !wMiejscu) return;  // item 1 is written anew
+                const QByteArrayView s = item.surowe();
+                // A separator read from the file lies inside its bytes; past their end stands the terminating zero.
+                wMiejscu = s.data() == p && p[s.size()] == '\r' && p[s.size() + 1] == '\n';
+                p += s.size() + 2;
+            };
+            (dalej(pole), ...);
+        },
+        k.pola());
+    return wMiejscu ? QByteArrayView(start, p - start) : QByteArrayView();
+}
+
+// The sort by name of the file held from its read to its rewrite: every record goes in with item 1 its new
+// position and its other items as read; a record whose items 2 to 29 stand as the writer puts them goes in
+// as one copy of their bytes.
+bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
+    std::unique_ptr<BlokadaZapisu> blokada;
+    QByteArray bajty;
+    try {
+        blokada = std::make_unique<BlokadaZapisu>(PlikKontrahentow(stan));
+        bajty = blokada->czytaj();
+    } catch (const Blad& b) {
+        blokada.reset();
+        PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
+        return false;
+    }
+    // The records as CzytajKontrahentow reads them, each looked at once.
+    struct Miejsce {
+        qsizetype start;
+        QByteArrayView odDrugiej;
+    };
+    std::vector<QString> nazwy;
+    std::vector<Miejsce> miejsca;
+    PrzegladRekordow<Kontrahent> przeglad(std::move(bajty));
+    nazwy.reserve(przeglad.miejsceNaRekordy(320));
+    miejsca.reserve(przeglad.miejsceNaRekordy(320));
+    int przerwany = 0;
+    while (przeglad.nastepny()) {
+        const Kontrahent& k = przeglad.rekord();
+        if (!NumerKontrahentaPoprawny(k.Nr)) {
+            przerwany = przeglad.numer();
+            break;
+        }
+        nazwy.push_back(k.Nazwa.tekst());
+        miejsca.push_back({przeglad.start(), PozycjeOdDrugiejWMiejscu(k)});
+    }
+    if (!przerwany) przerwany = przeglad.rekordPrzerwania();
+    if (przerwany) {
+        blokada.reset();
+        KomunikatZbioruNiepelnego(dialogs, przerwany);
+        return false;
+    }
+    QByteArray tresc;
+    tresc.reserve(przeglad.czytnik()->bajty().size() + 64);
+    PisarzRekordow pisarz(tresc);
+    int numer = 0;
+    for (std::size_t i : PorzadekWgNazwy(nazwy)) {
+        const Item nr = Item::Liczba(++numer);
+        if (!miejsca[i].odDrugiej.isEmpty()) {
+            const Item* pierwsza[] = {&nr};
+            pisarz.rekord(pierwsza, 1, Ksztalt::PozycjaNaWiersz);
+            pisarz.bajty(miejsca[i].odDrugiej);
+            continue;
+        }
+        Kontrahent k = RekordOd<Kontrahent>(*przeglad.czytnik(), miejsca[i].start);
+        k.Nr = nr;
+        ZapiszRekord(pisarz, k, Ksztalt::PozycjaNaWiersz);
+    }
+    pisarz.zakoncz();
+    try {
+        blokada->przepisz(NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow::Sortowanie), tresc, przedZamiana);
+    } catch (const Blad& b) {
+        blokada.reset();
+        PokazBlad(dialogs, b, kKrokZapisu, BladKontrahentow());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SortujKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
-    return SortujPartnerow(dialogs, Zbior(stan, dialogs, PrzepisanieKontrahentow::Sortowanie, przedZamiana),
+    return SortujPartnerow(dialogs, [&] { return SortujPlikKontrahentow(stan, dialogs, przedZamiana); },
                            QStringLiteral("Sortowanie wg. Nazwy(Nazwiska) =Tak, Nie=Rezygnacja "));
 }
 

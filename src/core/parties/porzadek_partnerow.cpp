@@ -52,6 +52,14 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     return porzadek;
 }
 
+bool SortujPartnerow(Dialogs& dialogs, const std::function<bool()>& sortuj, const QString& pytanie) {
+    const QString tytul = QStringLiteral("Sortowanie");
+    if (dialogs.Komunikat(pytanie, Przyciski::TakNie, Ikona::Pytanie, tytul) != Odpowiedz::Tak) return false;
+    if (!sortuj()) return false;
+    dialogs.Komunikat(QStringLiteral("Zbior posortowany i zapisany! "), Przyciski::OK, Ikona::Wykrzyknik, tytul);
+    return true;
+}
+
 std::vector<std::size_t> BezPodwojnych(const std::vector<std::optional<QString>>& klucze) {
     std::vector<std::size_t> zostaja;
     zostaja.reserve(klucze.size());

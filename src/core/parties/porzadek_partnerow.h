@@ -77,15 +77,18 @@ std::optional<QString> KluczPodwojnych(const Rekord& r, int kolumna) {
     return r.pole(kolumna + 1).tekst();
 }
 
-// The list's sort: after the question `pytanie` (title "Sortowanie"), the file in name order.
+// The list's sort: after the question `pytanie` (title "Sortowanie"), `sortuj` puts the file in name order
+// (false, having said why, when it did not) and the user is told.
+bool SortujPartnerow(Dialogs& dialogs, const std::function<bool()>& sortuj, const QString& pytanie);
 template <class Rekord>
 bool SortujPartnerow(Dialogs& dialogs, const ZbiorPartnerow<Rekord>& zbior, const QString& pytanie) {
-    const QString tytul = QStringLiteral("Sortowanie");
-    if (dialogs.Komunikat(pytanie, Przyciski::TakNie, Ikona::Pytanie, tytul) != Odpowiedz::Tak) return false;
-    std::optional<std::vector<Rekord>> rekordy = zbior.czytaj();
-    if (!rekordy || !zbior.przepisz(PartnerzyWgNazwy(std::move(*rekordy)))) return false;
-    dialogs.Komunikat(QStringLiteral("Zbior posortowany i zapisany! "), Przyciski::OK, Ikona::Wykrzyknik, tytul);
-    return true;
+    return SortujPartnerow(
+        dialogs,
+        [&zbior] {
+            std::optional<std::vector<Rekord>> rekordy = zbior.czytaj();
+            return rekordy && zbior.przepisz(PartnerzyWgNazwy(std::move(*rekordy)));
+        },
+        pytanie);
 }
 
 // How a list asks for the key column of its duplicate removal.

@@ -60,7 +60,7 @@ private:
 
 // Surname, first name and short name of a debt joined, in upper case.
 void KluczWielkimi(const Dlug& d, QByteArray& klucz) {
-    klucz.clear();
+    klucz.resize(0);  // keeps its room for the next record
     for (const Item* p : {&d.Nazwisko, &d.Imie, &d.Skrot}) klucz.append(p->wartoscBajty());
     const std::array<char, 256>& wielkie = WielkieLitery();
     for (char& c : klucz) c = wielkie[static_cast<unsigned char>(c)];

@@ -5,6 +5,7 @@
 #include "core/books/wydruk_dziennika_fk.h"
 #include "core/books/zamkniecie_fk.h"
 #include "core/common/app_state.h"
+#include "ui/books/model_nazw_firm.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/kontrolki.h"
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringListModel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -432,7 +432,7 @@ QGroupBox* frmFK::zbudujRamke() {
     cmbRodzajTR->setEditText(f_.cmbRodzajTR);
     cmbRodzajTR->setMinimumWidth(170);
     cmbFirma = Combo(Frame1, "cmbFirma", {});
-    firmy_ = new QStringListModel(this);
+    firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
     cmbFirma->setEditText(f_.cmbFirma);
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
@@ -636,9 +636,9 @@ void frmFK::pokaz() {
     Ustaw(cmbDzien, f_.cmbDzien);
     Ustaw(txtNrFaktury, f_.txtNrFaktury);
     Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
-    if (firmy_->stringList() != f_.listaFirm) {
+    if (!firmy_->lista().tenSam(f_.listaFirm)) {
         const QString tekst = cmbFirma->currentText();
-        firmy_->setStringList(f_.listaFirm);
+        firmy_->ustaw(f_.listaFirm);
         cmbFirma->setEditText(tekst);
     }
     Ustaw(cmbFirma, f_.cmbFirma);

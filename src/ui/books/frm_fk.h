@@ -112,7 +112,7 @@ private:
     RamkaWpisuFK f_;
     SiatkaPlanuFK planKont_;
     std::map<PoleKwoty*, QLineEdit*> kwoty_;
-    class QStringListModel* firmy_ = nullptr;
+    class ModelNazwFirm* firmy_ = nullptr;
     bool wPokazie_ = false;
     std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded
 

@@ -12,6 +12,7 @@
 #include "core/taxes/jpk_pkpir.h"
 #include "core/taxes/jpk_vat.h"
 #include "core/taxes/uwagi_jpk.h"
+#include "ui/books/model_nazw_firm.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -421,9 +421,9 @@ void frmKsiegaPR::pokaz() {
     Ustaw(cmbDzien, f_.cmbDzien);
     Ustaw(txtNRFaktury, f_.txtNRFaktury);
     Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
-    if (firmy_->stringList() != f_.listaFirm) {
+    if (!firmy_->lista().tenSam(f_.listaFirm)) {
         const QString tekst = cmbFirma->currentText();
-        firmy_->setStringList(f_.listaFirm);
+        firmy_->ustaw(f_.listaFirm);
         cmbFirma->setEditText(tekst);
     }
     Ustaw(cmbFirma, f_.cmbFirma);

@@ -28,7 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QAction;
-class QStringListModel;
+class ModelNazwFirm;
 
 // The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
 // highlight.
@@ -126,7 +126,7 @@ private:
     OkresOkna okres_;
     FormularzWpisu f_;
     ModelSiatkiKsiegi* siatka_ = nullptr;
-    QStringListModel* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
+    ModelNazwFirm* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
     bool wPokazie_ = false;
     std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded
     int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz

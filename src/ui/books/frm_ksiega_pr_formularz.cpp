@@ -5,6 +5,7 @@
 #include "core/books/formularz_wpisu.h"
 #include "core/books/podzial_vat.h"
 #include "core/formats/rodzaj_transakcji.h"
+#include "ui/books/model_nazw_firm.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,7 +68,7 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
     cmbRodzajTR = Combo(ramka, "cmbRodzajTR", Lista(ListaRodzajowTransakcji, 35), RodzajTransakcjiBrak.toString());
     cmbRodzajTR->setAccessibleName(QStringLiteral("Rodzaj Transakcji"));
     cmbFirma = Combo(ramka, "cmbFirma", {}, PodpowiedzFirmyPoczatkowa.toString());
-    firmy_ = new QStringListModel(this);
+    firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
     cmbFirma->setEditText(PodpowiedzFirmyPoczatkowa.toString());
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));

@@ -103,6 +103,37 @@ TEST(Dlug, SplatyISaldo) {
     EXPECT_THROW(GroszeSplat(zla), Blad);
 }
 
+// The amount and a repayment of the plain form are read to grosze straight off their bytes, every other one
+// the full way: either way the grosze are those of the full readers, and an amount one refuses both refuse.
+TEST(Dlug, GroszeKwotTakJakPelnyOdczyt) {
+    const char* wartosci[] = {"150,50", "150.5", "0,07", "-12,5", "5,", ",5", "-0", "7", "12,345", "1.234,5",
+                              "1.23", "1.234", " 12,5", "12,5 ", "abc", "-", "9999999999999,99", "-9999999999999,99",
+                              "99999999999999", "10000000000000", "123456789012345,6", "1234567890123456", "+3"};
+    const auto grosze = [](auto odczyt) -> std::optional<std::int64_t> {
+        try {
+            return odczyt();
+        } catch (const Blad&) {
+            return std::nullopt;
+        }
+    };
+    for (const char* w : wartosci) {
+        for (const bool tekst : {true, false}) {
+            if (!tekst && QByteArray(w).contains(',')) continue;  // a bare number holds no comma
+            CzytnikPozycji c(tekst ? '"' + QByteArray(w) + "\"\r\n" : QByteArray(w) + "\r\n");
+            Dlug d;
+            d.KwotaDlugu = d.Splaty[0].KwotaSplaty = c.nastepny();
+            const Item& k = d.KwotaDlugu;
+            const std::string opis = std::string(w) + (tekst ? " (text)" : " (bare)");
+            EXPECT_EQ(grosze([&] { return GroszeWartosciKwoty(k); }),
+                      grosze([&] { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(k)); }))
+                << opis;
+            EXPECT_EQ(grosze([&] { return GroszeSplat(d); }), grosze([&] {
+                          return GroszeKwoty(tekst ? LiczbaRegionalnaZBajtow(k.wartoscBajty()) : LiczbaZPozycji(k));
+                      })) << opis;
+        }
+    }
+}
+
 TEST(Dlug, KluczeTerminuKlientaIPlikDokumentu) {
     EXPECT_GT(KluczTerminu("05-01-2024"), KluczTerminu("31-12-2023"));
     EXPECT_LT(KluczTerminu("05-01-2024"), KluczTerminu("06-01-2024"));

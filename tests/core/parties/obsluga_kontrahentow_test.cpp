@@ -63,6 +63,36 @@ TEST(SortujKontrahentow, NumeryOdJedynkiWKolejnosciNazw) {
     EXPECT_EQ(t.bajty(), ZapiszKontrahentow(rekordy));
 }
 
+// Records whose items stand as the writer puts them go over as a copy of their bytes, the others item by item:
+// either way the file is what the records read, put in name order with item 1 numbered anew, write.
+TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
+    const QByteArray zapisane = BajtyKontrahentow({{"Zenon"}, {"Adam"}, {"Łukasz"}, {"Adam"}});
+    QByteArray lf = zapisane;
+    lf.replace("\r\n", "\n");
+    QByteArray mieszane = zapisane;  // the second record's first items on one line, an empty item 3 in the fourth
+    const qsizetype drugi = mieszane.indexOf("\r\n\"Adam\"") + 2;
+    mieszane.replace(mieszane.indexOf("\r\n", drugi), 2, ",");
+    mieszane.replace(mieszane.lastIndexOf("\"Adam\"\r\n") + 8, 2, "");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {{"as written", zapisane}, {"LF", lf}, {"mixed", mieszane}, {"with an end mark", zapisane + "\x1a"}};
+    for (const auto& p : przypadki) {
+        const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
+        ASSERT_TRUE(odczyt.caly()) << p.opis;
+        std::vector<QString> nazwy;
+        for (const Kontrahent& k : odczyt.rekordy) nazwy.push_back(k.Nazwa.tekst());
+        std::vector<Kontrahent> wzor = WedlugPozycji(odczyt.rekordy, PorzadekWgNazwy(nazwy));
+        PrzenumerujKontrahentow(wzor);
+
+        FirmaKontrahentow s;
+        s.zapiszBajty(p.bajty);
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        ASSERT_TRUE(SortujKontrahentow(s.stan, s.dialogi)) << p.opis;
+        EXPECT_EQ(s.bajty(), ZapiszKontrahentow(wzor)) << p.opis;
+    }
+}
+
 TEST(UsunKontrahenta, WierszDrugiZPieciu) {
     FirmaKontrahentow s;
     s.zapisz({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
