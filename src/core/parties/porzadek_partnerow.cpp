@@ -7,8 +7,13 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 // Most names begin with a letter; only a text that begins like a number goes to the number reader.
@@ -21,14 +26,55 @@ bool MozeBycLiczba(const QString& t) {
 }
 }  // namespace
 
+namespace {
+// The place of a character among the first differences the Polish collation looks at (its primary weights):
+// the blank, then the digits, then the letters with the Polish ones after their base letters, a letter of
+// either case at one place. 0 for any other character, which only the collator places.
+const std::array<std::uint8_t, 0x180>& MiejscaZnakow() {
+    static const std::array<std::uint8_t, 0x180> miejsca = [] {
+        std::array<std::uint8_t, 0x180> m{};
+        std::uint8_t n = 1;
+        m[u' '] = n++;
+        for (char16_t c = u'0'; c <= u'9'; ++c) m[c] = n++;
+        const std::u16string_view polskie = u"ąćęłńóśź", wielkie = u"ĄĆĘŁŃÓŚŹ";
+        const std::u16string_view po = u"acelnosz";  // the letter each Polish one follows
+        for (char16_t c = u'a'; c <= u'z'; ++c) {
+            m[c] = m[c - u'a' + u'A'] = n++;
+            for (std::size_t i = 0; i < po.size(); ++i)
+                if (po[i] == c) m[polskie[i]] = m[wielkie[i]] = n++;
+        }
+        m[u'ż'] = m[u'Ż'] = n++;  // after ź
+        return m;
+    }();
+    return miejsca;
+}
+
+// The first differences of a name that holds only the characters above, as bytes that order as the
+// collator orders them; nothing for any other name.
+std::optional<std::string> PierwszeRoznice(const QString& nazwa) {
+    const std::array<std::uint8_t, 0x180>& miejsca = MiejscaZnakow();
+    std::string wynik(static_cast<std::size_t>(nazwa.size()), '\0');
+    for (qsizetype i = 0; i < nazwa.size(); ++i) {
+        const char16_t c = nazwa[i].unicode();
+        const std::uint8_t m = c < miejsca.size() ? miejsca[c] : 0;
+        if (m == 0) return std::nullopt;
+        wynik[static_cast<std::size_t>(i)] = static_cast<char>(m);
+    }
+    return wynik;
+}
+}  // namespace
+
 std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     // Every name gets its sort key once; comparing keys is far cheaper than collating texts again and again.
+    // Two names of the plain characters whose first differences differ stand in the order of those (the
+    // collator looks at nothing else then); any other two go by the collator's keys, made when first needed.
     QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
     collator.setCaseSensitivity(Qt::CaseSensitive);
     struct Klucz {
         bool liczba = false;
         double wartosc = 0;
-        std::optional<QCollatorSortKey> tekst;
+        std::optional<std::string> roznice;
+        mutable std::optional<QCollatorSortKey> tekst;
     };
     std::vector<Klucz> klucze(nazwy.size());
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
@@ -37,9 +83,13 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
             klucze[i].liczba = true;
             klucze[i].wartosc = LiczbaRegionalna(n);
         } else {
-            klucze[i].tekst = collator.sortKey(n);
+            klucze[i].roznice = PierwszeRoznice(n);
         }
     }
+    const auto klucz = [&](std::size_t i) -> const QCollatorSortKey& {
+        if (!klucze[i].tekst) klucze[i].tekst = collator.sortKey(nazwy[i]);
+        return *klucze[i].tekst;
+    };
     std::vector<std::size_t> porzadek(nazwy.size());
     std::iota(porzadek.begin(), porzadek.end(), std::size_t{0});
     std::stable_sort(porzadek.begin(), porzadek.end(), [&](std::size_t a, std::size_t b) {
@@ -47,7 +97,8 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
         const Klucz& y = klucze[b];
         if (x.liczba != y.liczba) return x.liczba;
         if (x.liczba) return x.wartosc < y.wartosc;
-        return x.tekst->compare(*y.tekst) < 0;
+        if (x.roznice && y.roznice && *x.roznice != *y.roznice) return *x.roznice < *y.roznice;
+        return klucz(a).compare(klucz(b)) < 0;
     });
     return porzadek;
 }

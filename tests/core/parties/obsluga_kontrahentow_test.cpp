@@ -1,10 +1,17 @@
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/parties/obsluga_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "support/inne_stanowisko.h"
 #include "support/kontrahenci_testowi.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 namespace {
 QStringList Nazwy(const std::vector<Kontrahent>& rekordy) {
@@ -37,6 +44,30 @@ TEST(PorzadekWgNazwy, PolskiPorzadekLiczbyWgWartosciRowneWKolejnosciPliku) {
     QStringList wynik;
     for (std::size_t i : p) wynik << nazwy[i] + QString::number(i);
     EXPECT_EQ(wynik, (QStringList{"95", "102", "Cebula7", "Ćma4", "Lasek3", "Lasek6", "Łącki1", "Zięba8", "Żabka0"}));
+}
+
+// Names of letters, digits and blanks are ordered by their letters where those tell them apart, every other
+// pair by the collator: the order is the collator's on names of every kind, equal names in file order.
+TEST(PorzadekWgNazwy, JakPorzadekSamegoKolatora) {
+    const QString znaki = QStringLiteral("aAbBcCdlLnoOsSzZ ąĄćĆęĘłŁńŃóÓśŚźŹżŻ0129.-éü");
+    std::mt19937 los(44);
+    std::vector<QString> nazwy;
+    for (int i = 0; i < 3000; ++i) {
+        QString n;
+        for (int d = static_cast<int>(los() % 7); d > 0; --d) n += znaki[static_cast<qsizetype>(los() % znaki.size())];
+        nazwy.push_back(n);
+    }
+    QCollator kolator(QLocale(QLocale::Polish, QLocale::Poland));
+    kolator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<std::size_t> wzor(nazwy.size());
+    std::iota(wzor.begin(), wzor.end(), std::size_t{0});
+    std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
+        const bool la = JestLiczbaRegionalna(nazwy[a]), lb = JestLiczbaRegionalna(nazwy[b]);
+        if (la != lb) return la;
+        if (la) return LiczbaRegionalna(nazwy[a]) < LiczbaRegionalna(nazwy[b]);
+        return kolator.compare(nazwy[a], nazwy[b]) < 0;
+    });
+    EXPECT_EQ(PorzadekWgNazwy(nazwy), wzor);
 }
 
 TEST(SortujKontrahentow, NumeryOdJedynkiWKolejnosciNazw) {
