@@ -1,7 +1,5 @@
 #include "core/formats/item.h"
 
-#include "core/formats/przeglad_rekordow.h"
-
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/teksty.h"

@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <tuple>
@@ -199,7 +200,40 @@ Skanowanie UstawSkanowanie(Skanowanie s);
 // Error 62, input past the end of the file.
 [[noreturn]] void BladKoncaPliku();
 
-struct PartiaWybranychPol;
+// A batch of records of the pass PrzejdzWybranePola, as CzytnikPozycji::czytajWybrane fills it: where each record
+// starts and its chosen items, `ile` a record.
+struct PartiaWybranychPol {
+    static constexpr int Rekordow = 128;
+
+    PartiaWybranychPol(std::span<const int> pozycje, int wszystkich)
+        : ile(static_cast<int>(pozycje.size())), wszystkich(wszystkich),
+          miejsce(static_cast<std::size_t>(std::max(wszystkich, 0)), -1),
+          doPrzystanku(static_cast<std::size_t>(std::max(wszystkich, 0))),
+          pola(static_cast<std::size_t>(Rekordow) * pozycje.size()) {
+        if (wszystkich < 1) throw std::out_of_range("record items");
+        int poprzednia = 0;
+        for (std::size_t k = 0; k < pozycje.size(); ++k) {
+            if (pozycje[k] <= poprzednia || pozycje[k] > wszystkich) throw std::out_of_range("record field");
+            poprzednia = pozycje[k];
+            miejsce[static_cast<std::size_t>(pozycje[k] - 1)] = static_cast<int>(k);
+        }
+        for (int j = wszystkich - 1, przystanek = wszystkich - 1; j >= 0; --j) {
+            if (miejsce[static_cast<std::size_t>(j)] >= 0) przystanek = j;
+            doPrzystanku[static_cast<std::size_t>(j)] = przystanek - j;
+        }
+    }
+
+    const int ile;         // chosen items of a record
+    const int wszystkich;  // items of a record
+    // For each item of a record (from 0): its place among the chosen ones, -1 for one that is not chosen; and how
+    // many items on from it the next one the pass must stop at stands (a chosen one or the last of the record).
+    std::vector<int> miejsce, doPrzystanku;
+    std::vector<WidokPozycji> pola;  // the chosen items of record r from pola[r * ile]
+    qsizetype starty[Rekordow];
+    int rekordow = 0;      // records in the batch
+    bool urwany = false;   // the last of them is cut short by the end of the bytes; no batch follows
+    bool koniec = false;   // no batch follows
+};
 
 // Reads items one after another from the bytes of a data file.
 class CzytnikPozycji {
