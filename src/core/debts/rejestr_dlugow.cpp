@@ -13,7 +13,10 @@
 #include "core/sales/zestawienie_rachunkow.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
@@ -58,34 +61,54 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    std::vector<int> potrzebne(pola);
-    for (int p = 11; p <= 31; ++p) potrzebne.push_back(p);  // the amount, the repayments and the due date
-    PrzegladDlugow przeglad(CzytajPlik(sciezka), potrzebne);
-    lista.wiersze.zBajtow(przeglad.czytnik());
-    lista.wiersze.reserve(przeglad.miejsceNaRekordy(128));
+    // The amount, the repayments and the due date of every record, and the items `warunek` reads.
+    std::vector<int> pozycje(pola);
+    for (int p = 11; p <= 31; ++p) pozycje.push_back(p);
+    std::sort(pozycje.begin(), pozycje.end());
+    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
+    const auto miejsce = [&](int p) {
+        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
+    };
+    const std::size_t kwota = miejsce(11), termin = miejsce(31);
+    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
+    // The record `warunek` is given: the items `pola` of each record in turn.
+    Dlug rekord;
+    std::vector<std::pair<Item*, std::size_t>> doRekordu;
+    for (int p : pola) doRekordu.emplace_back(&PoleRekordu(rekord, p), miejsce(p));
+
+    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlik(sciezka));
+    lista.wiersze.zBajtow(czytnik);
+    lista.wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 128) + 1);
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     qsizetype ostatniStart = -1;
-    while (przeglad.nastepny()) {
-        const Dlug& d = przeglad.rekord();
-        ++stan.klient.LicznikRekordow;
-        std::int64_t splata = 0, saldo = 0;
-        try {
-            splata = GroszeSplat(d, plik);
-            saldo = GroszeKwotyDlugu(d) - splata;
-        } catch (const Blad&) {
-            lista.rekordPrzerwania = przeglad.numer();
-            break;
-        }
-        ostatniStart = przeglad.start();
-        const bool przeterminowany = DlugPrzeterminowany(saldo, d.TerminSplaty, kluczDnia);
-        if (!warunek(d, saldo, przeterminowany)) continue;
-        razem.dodajGrosze(saldo);
-        lista.wiersze.dodaj(przeglad.start(), splata, saldo, przeterminowany);
+    struct Przerwanie {};
+    try {
+        lista.rekordPrzerwania = PrzejdzDlugi(*czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
+            ++stan.klient.LicznikRekordow;
+            std::int64_t splata = 0, saldo = 0;
+            try {
+                std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+                for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
+                splata = GroszeSplat(kwoty, plik);
+                saldo = GroszeWartosciKwoty(w[kwota]) - splata;
+            } catch (const Blad&) {
+                lista.rekordPrzerwania = numer;
+                throw Przerwanie{};
+            }
+            ostatniStart = start;
+            const bool przeterminowany = DlugPrzeterminowany(saldo, w[termin].wartoscBajty(), kluczDnia);
+            for (const auto& [pole, k] : doRekordu) *pole = w[k].item();
+            if (!warunek(rekord, saldo, przeterminowany)) return;
+            razem.dodajGrosze(saldo);
+            lista.wiersze.dodaj(start, splata, saldo, przeterminowany);
+        });
+    } catch (const Przerwanie&) {
+        // the record that stopped the listing is named below
     }
-    if (!lista.rekordPrzerwania) lista.rekordPrzerwania = przeglad.rekordPrzerwania();
-    if (ostatni && ostatniStart >= 0) *ostatni = RekordOd<Dlug>(*przeglad.czytnik(), ostatniStart);
+    if (ostatni && ostatniStart >= 0) *ostatni = RekordOd<Dlug>(*czytnik, ostatniStart);
     lista.razem = razem.grosze();
     if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, plik, lista.rekordPrzerwania);
     return lista;
@@ -387,6 +410,10 @@ std::vector<WierszRejestruDlugow> WierszeRejestruDlugow::wektor() const {
 QString ListaRejestruDlugow::tekstRazem() const { return TekstGroszy(razem); }
 
 bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia) {
+    return DlugPrzeterminowany(saldo, termin.wartoscBajty(), kluczDnia);
+}
+
+bool DlugPrzeterminowany(std::int64_t saldo, QByteArrayView termin, const QString& kluczDnia) {
     return saldo > 0 && TerminPrzed(termin, kluczDnia);
 }
 

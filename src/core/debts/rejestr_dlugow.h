@@ -112,6 +112,7 @@ struct ListaRejestruDlugow {
 // Overdue on the working date of key `kluczDnia` (KluczTerminu of DataListy): a balance above 0 and a due
 // date before it (an empty due date included).
 bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia);
+bool DlugPrzeterminowany(std::int64_t saldo, QByteArrayView termin, const QString& kluczDnia);  // its value's bytes
 
 // Opening of the window: the "Długi" view; a missing debts file is created empty, without a message.
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs);
@@ -121,8 +122,8 @@ ListaRejestruDlugow ListujWidokDlugow(AppState& stan, Dialogs& dialogs, WidokDlu
 ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok);
 // The records of that listing that `warunek` takes (given each record read, its balance and its overdue mark),
 // the total of their balances; `ostatni` gets the last record of the whole listing (nothing when it is empty).
-// The record `warunek` is given holds the items `pola` (1 to 38), the amount, the repayments and the due
-// date; the others are empty there (the rows have them all).
+// The record `warunek` is given holds the items `pola` (1 to 38); the others are empty there (the rows have
+// them all).
 using WarunekDlugu = std::function<bool(const Dlug&, std::int64_t saldo, bool przeterminowany)>;
 ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WarunekDlugu& warunek,
                                      const std::vector<int>& pola, std::optional<Dlug>& ostatni);

@@ -48,38 +48,63 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
 }
 
 namespace {
+// The rules below on an item of a record or of a pass alike (a pass's item is made counted only where a text or
+// an unusual number needs it).
+const Item& JakoItem(const Item& i) { return i; }
+Item JakoItem(const WidokPozycji& w) { return w.item(); }
+
+template <class Pozycja>
+std::int64_t GroszeWartosci(const Pozycja& kwota) {
+    if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(kwota.wartoscBajty(), true)) return *g;
+    return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(JakoItem(kwota)));
+}
+
 // A repayment by its form, in grosze: a text (the stored form) by the regional reader, off its bytes.
-std::int64_t GroszeSplaty(const Item& kwota, QByteArrayView wartosc) {
-    if (!kwota.jestTekstem()) return GroszeKwoty(LiczbaZPozycji(kwota));
+template <class Pozycja>
+std::int64_t GroszeSplaty(const Pozycja& kwota, QByteArrayView wartosc) {
+    if (kwota.forma() != Item::Forma::Tekst) return GroszeKwoty(LiczbaZPozycji(JakoItem(kwota)));
     if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(wartosc, false)) return *g;
     return GroszeKwoty(LiczbaRegionalnaZBajtow(wartosc));
 }
-}  // namespace
 
-std::int64_t GroszeSplat(const Dlug& dlug) {
+// The repaid sum of the nine amounts by the rule of the debts files, or of the instalment file (`raty`).
+template <class Kwoty>
+std::int64_t GroszeSplatKwot(const Kwoty& kwoty, bool raty) {
+    if (raty) {
+        std::int64_t suma = 0;
+        for (const auto* k : kwoty)
+            if (!k->pusty()) suma += GroszeWartosci(*k);
+        return suma;
+    }
     SumaKwot suma;
-    for (const SplataDlugu& s : dlug.Splaty)
-        if (const QByteArrayView v = s.KwotaSplaty.wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(s.KwotaSplaty, v));
+    for (const auto* k : kwoty)
+        if (const QByteArrayView v = k->wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(*k, v));
     return suma.grosze();
 }
 
+std::array<const Item*, LiczbaSplatDlugu> KwotySplat(const Dlug& dlug) {
+    std::array<const Item*, LiczbaSplatDlugu> kwoty{};
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &dlug.Splaty[i].KwotaSplaty;
+    return kwoty;
+}
+}  // namespace
+
+std::int64_t GroszeSplat(const Dlug& dlug) { return GroszeSplatKwot(KwotySplat(dlug), false); }
+
 double SumaSplat(const Dlug& dlug) { return static_cast<double>(GroszeSplat(dlug)) / 100.0; }
 
-std::int64_t GroszeWartosciKwoty(const Item& kwota) {
-    if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(kwota.wartoscBajty(), true)) return *g;
-    return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota));
+std::int64_t GroszeWartosciKwoty(const Item& kwota) { return GroszeWartosci(kwota); }
+std::int64_t GroszeWartosciKwoty(const WidokPozycji& kwota) { return GroszeWartosci(kwota); }
+
+std::int64_t GroszeSplat(const std::array<const WidokPozycji*, LiczbaSplatDlugu>& kwoty, PlikDlugow plik) {
+    return GroszeSplatKwot(kwoty, plik == PlikDlugow::Raty);
 }
 
 std::int64_t GroszeKwotyDlugu(const Dlug& dlug) { return GroszeWartosciKwoty(dlug.KwotaDlugu); }
 
 std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - GroszeSplat(dlug); }
 
-std::int64_t GroszeSplatRaty(const Dlug& dlug) {
-    std::int64_t suma = 0;
-    for (const SplataDlugu& s : dlug.Splaty)
-        if (!s.KwotaSplaty.pusty()) suma += GroszeWartosciKwoty(s.KwotaSplaty);
-    return suma;
-}
+std::int64_t GroszeSplatRaty(const Dlug& dlug) { return GroszeSplatKwot(KwotySplat(dlug), true); }
 
 std::int64_t GroszeSaldaRaty(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - GroszeSplatRaty(dlug); }
 
@@ -103,8 +128,9 @@ QString KluczTerminu(const QString& data) {
     return data.right(4) + data.mid(3, 2) + data.left(2);
 }
 
-bool TerminPrzed(const Item& termin, const QString& kluczDnia) {
-    const QByteArrayView t = termin.wartoscBajty();
+bool TerminPrzed(const Item& termin, const QString& kluczDnia) { return TerminPrzed(termin.wartoscBajty(), kluczDnia); }
+
+bool TerminPrzed(QByteArrayView t, const QString& kluczDnia) {
     const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
     bool prosty = t.size() == 10 && kluczDnia.size() == 8;
     for (qsizetype i = 0; prosty && i < 10; ++i) prosty = i == 2 || i == 5 ? t[i] == '-' : cyfra(t[i]);

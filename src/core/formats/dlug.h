@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct AppState;
@@ -80,6 +81,33 @@ OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& Licz
 // them (a listing of many debts looks at each record once and splits again only the few it shows).
 using PrzegladDlugow = PrzegladRekordow<Dlug>;
 
+// The same records in one pass that reads only the items `pozycje` (1 to 38, ascending) of each, handed on as
+// views of their bytes: `praca(numer, start, pola)`, `numer` the record's number from 1, `start` where it begins,
+// `pola[k]` item `pozycje[k]`. Gives the number of the record the end of the bytes cuts short, which is not
+// handed on (0 when none is). An exception from `praca` stops the pass.
+template <class Praca>
+int PrzejdzDlugi(CzytnikPozycji& czytnik, std::span<const int> pozycje, Praca praca) {
+    // Item 38 is read too: a record whose last item the pass does not give is the last of the bytes, and
+    // whether it is whole is told by reading it as CzytajDlugi does (its last item may end the bytes unended).
+    std::vector<int> wybrane(pozycje.begin(), pozycje.end());
+    if (wybrane.empty() || wybrane.back() != LiczbaPozycjiDlugu) wybrane.push_back(LiczbaPozycjiDlugu);
+    int numer = 0, urwany = 0;
+    PrzejdzWybranePola(czytnik, wybrane, LiczbaPozycjiDlugu, RekordUrwany::Zostaw,
+                       [&](qsizetype start, const WidokPozycji* pola) {
+                           ++numer;
+                           if (!pola[wybrane.size() - 1].surowe().data()) {
+                               CzytnikPozycji c = czytnik.odPozycji(start);
+                               Dlug d;
+                               if (CzytajRekord(c, d) < LiczbaPozycjiDlugu) {
+                                   urwany = numer;
+                                   return;
+                               }
+                           }
+                           praca(numer, start, pola);
+                       });
+    return urwany;
+}
+
 // The records, one line each ended by CR LF.
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);
 // Appends `nowy` as one line with item 1 the number of records in the file + 1, counted now; the file is
@@ -113,6 +141,10 @@ std::int64_t GroszeSaldaRaty(const Dlug& dlug);
 // The repaid sum and the balance by the rule of the file the record comes from.
 std::int64_t GroszeSplat(const Dlug& dlug, PlikDlugow plik);
 std::int64_t GroszeSalda(const Dlug& dlug, PlikDlugow plik);
+// The same rules on the items of a pass: the amount value of field 11, and the repaid sum of the nine repayment
+// amounts (fields 14, 16 ... 30) by the rule of the file.
+std::int64_t GroszeWartosciKwoty(const WidokPozycji& kwota);
+std::int64_t GroszeSplat(const std::array<const WidokPozycji*, LiczbaSplatDlugu>& kwoty, PlikDlugow plik);
 // How a repayment amount is stored: rounded to grosze, the shortest text with a decimal comma ("0" for an
 // empty or zero amount, "50", "12,35"). Error 13 when the text is not a number.
 QString TekstKwotySplaty(const QString& wpisana);
@@ -121,6 +153,7 @@ QString KluczTerminu(const QString& data);
 // True when the key of the date `termin` holds orders before `kluczDnia` (a key as KluczTerminu gives), as the
 // two texts compare; a date of plain digits and dashes is compared on its bytes.
 bool TerminPrzed(const Item& termin, const QString& kluczDnia);
+bool TerminPrzed(QByteArrayView termin, const QString& kluczDnia);  // on the stored value's bytes
 // The customer key of a record: surname, first name and short name joined.
 QString KluczKlienta(const Dlug& dlug);
 // The file name of the document of a debt, "Fs" + yy + mm + the five-digit number + ".dat", from a sale date

@@ -58,10 +58,10 @@ private:
     bool jest_ = false;
 };
 
-// Surname, first name and short name of a debt joined, in upper case.
-void KluczWielkimi(const Dlug& d, QByteArray& klucz) {
+// Surname, first name and short name of a debt (items 2, 3 and 34 of a pass) joined, in upper case.
+void KluczWielkimi(const WidokPozycji* pola, QByteArray& klucz) {
     klucz.resize(0);  // keeps its room for the next record
-    for (const Item* p : {&d.Nazwisko, &d.Imie, &d.Skrot}) klucz.append(p->wartoscBajty());
+    for (int i = 0; i < 3; ++i) klucz.append(pola[i].wartoscBajty());
     const std::array<char, 256>& wielkie = WielkieLitery();
     for (char& c : klucz) c = wielkie[static_cast<unsigned char>(c)];
 }
@@ -108,9 +108,9 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     k.SkrotKlienta = SkrotDoSzukaniaDlugow(*wiersz);
     k.LicznikRekordow = 0;
 
-    std::optional<PrzegladDlugow> przeglad;
+    std::optional<CzytnikPozycji> czytnik;
     try {
-        przeglad.emplace(CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)), std::vector<int>{2, 3, 34});
+        czytnik.emplace(CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)));
     } catch (const Blad& b) {
         if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
         dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
@@ -123,30 +123,35 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
     QByteArray klucz;
     qsizetype ostatni = -1;  // the record read last: the one the count ends on
-    while (przeglad->nastepny()) {
-        ostatni = przeglad->start();
-        k.LicznikRekordow = przeglad->numer();
-        KluczWielkimi(przeglad->rekord(), klucz);
-        if (!skrot.w(klucz) && !nazwisko.w(klucz)) continue;
-        const Dlug d = RekordOd<Dlug>(*przeglad->czytnik(), ostatni);  // the customer's: every item
-        std::int64_t splaty = 0;
-        try {
-            splaty = GroszeSplat(d);
-        } catch (const Blad&) {
-            // A repayment that is not a number: the record cannot be read, and the scan stops there.
-            wynik.rekordPrzerwania = przeglad->numer();
-            break;
-        }
-        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
-        if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) continue;
-        razem.dodajGrosze(saldo);
-        wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
-                                 d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
-                                 TekstLiczby(static_cast<double>(splaty) / 100.0),
-                                 TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
+    struct Przerwanie {};
+    static constexpr int kPozycje[] = {2, 3, 34};
+    try {
+        wynik.rekordPrzerwania = PrzejdzDlugi(*czytnik, kPozycje, [&](int numer, qsizetype start, const WidokPozycji* pola) {
+            ostatni = start;
+            k.LicznikRekordow = numer;
+            KluczWielkimi(pola, klucz);
+            if (!skrot.w(klucz) && !nazwisko.w(klucz)) return;
+            const Dlug d = RekordOd<Dlug>(*czytnik, start);  // the customer's: every item
+            std::int64_t splaty = 0;
+            try {
+                splaty = GroszeSplat(d);
+            } catch (const Blad&) {
+                // A repayment that is not a number: the record cannot be read, and the scan stops there.
+                wynik.rekordPrzerwania = numer;
+                throw Przerwanie{};
+            }
+            const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
+            if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) return;
+            razem.dodajGrosze(saldo);
+            wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
+                                     d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
+                                     TekstLiczby(static_cast<double>(splaty) / 100.0),
+                                     TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
+        });
+    } catch (const Przerwanie&) {
+        // named below
     }
-    if (!wynik.rekordPrzerwania) wynik.rekordPrzerwania = przeglad->rekordPrzerwania();
-    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(*przeglad->czytnik(), ostatni));
+    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(*czytnik, ostatni));
     if (wynik.rekordPrzerwania)
         dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
                                          "Pokazano długi zapisane przed nim.")

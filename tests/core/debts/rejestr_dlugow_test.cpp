@@ -630,7 +630,10 @@ TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
         const char* opis;
         QByteArray bajty;
     } przypadki[] = {{"one line each", kanon}, {"LF line ends", lf}, {"delivery note shape", wz},
-                     {"cut in the last record", kanon.left(kanon.size() - 20)}, {"a repayment no number", zly}};
+                     {"cut in the last record", kanon.left(kanon.size() - 20)}, {"a repayment no number", zly},
+                     // The last item ends the bytes without its line end, inside its text, or after a final comma.
+                     {"no last line end", kanon.chopped(2)}, {"cut in the last item", kanon.chopped(4)},
+                     {"ends after a comma", kanon.chopped(9)}};
     for (const auto& p : przypadki) {
         Rejestr s;
         s.folder.zapiszBajty(kDlugi, p.bajty);
