@@ -10,12 +10,14 @@
 #include "core/formats/klient.h"
 #include "core/formats/kontrahent.h"
 #include "core/formats/przeglad_rekordow.h"
+#include "core/formats/przeglad_wybranych_pol.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/nazwy_partnerow.h"
 #include "core/ports/dialogs.h"
 
+#include <algorithm>
 #include <optional>
 
 std::array<PoleKwoty*, 7> RamkaWpisuFK::kwoty() {
@@ -226,6 +228,8 @@ template <class Pasuje>
 void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuje, bool nazwaZListy) {
     const QString katalog = KatalogFirmy(stan);
     pola.push_back(1);
+    std::sort(pola.begin(), pola.end());
+    pola.erase(std::unique(pola.begin(), pola.end()), pola.end());
     const auto znaleziony = [&](const Sciezka& plik, auto pusty, auto poprawny, auto zapamietaj, bool klient) {
         using Rekord = decltype(pusty);
         QByteArray bajty;
@@ -234,15 +238,26 @@ void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuj
         } catch (const Blad&) {
             return;
         }
-        PrzegladRekordow<Rekord> przeglad(std::move(bajty), pola);
-        while (przeglad.nastepny() && poprawny(przeglad.rekord())) {
-            if (!pasuje(przeglad.rekord())) continue;
-            const Rekord r = RekordOd<Rekord>(*przeglad.czytnik(), przeglad.start());
-            if (nazwaZListy) f.cmbFirma = TekstListy(r);
-            Wypelnij(f, r, klient);
-            zapamietaj(stan, r);
-            return;
+        CzytnikPozycji czytnik(std::move(bajty));
+        Rekord r;  // the items `pola` of each record in turn
+        struct Koniec {};
+        qsizetype start = -1;
+        try {
+            PrzejdzWybranePolaZbioru<Rekord>(czytnik, pola, [&](int, qsizetype od, const WidokPozycji* w) {
+                for (std::size_t k = 0; k < pola.size(); ++k) r.pole(pola[k]) = w[k].item();
+                if (!poprawny(r)) throw Koniec{};
+                if (!pasuje(r)) return;
+                start = od;
+                throw Koniec{};
+            });
+        } catch (const Koniec&) {
+            // the record found, or the first one the file's reader refuses
         }
+        if (start < 0) return;
+        r = RekordOd<Rekord>(czytnik, start);
+        if (nazwaZListy) f.cmbFirma = TekstListy(r);
+        Wypelnij(f, r, klient);
+        zapamietaj(stan, r);
     };
     if (RodzajFKZKlientem(f.cmbRodzajTR))
         znaleziony(PlikKlientow(katalog), Klient{}, [](const Klient&) { return true; }, ZapamietajKlienta, true);

@@ -86,7 +86,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     qsizetype ostatniStart = -1;
     struct Przerwanie {};
     try {
-        lista.rekordPrzerwania = PrzejdzDlugi(*czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
+        lista.rekordPrzerwania = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
             ++stan.klient.LicznikRekordow;
             std::int64_t splata = 0, saldo = 0;
             try {

@@ -8,6 +8,7 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
+#include "core/formats/przeglad_wybranych_pol.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
@@ -15,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 struct AppState;
@@ -80,33 +80,6 @@ OdczytDlugow CzytajDlugi(const QString& katalogFirmy, PlikDlugow plik, int& Licz
 // The records of a debts file's bytes one after another, read as CzytajDlugi reads them but without keeping
 // them (a listing of many debts looks at each record once and splits again only the few it shows).
 using PrzegladDlugow = PrzegladRekordow<Dlug>;
-
-// The same records in one pass that reads only the items `pozycje` (1 to 38, ascending) of each, handed on as
-// views of their bytes: `praca(numer, start, pola)`, `numer` the record's number from 1, `start` where it begins,
-// `pola[k]` item `pozycje[k]`. Gives the number of the record the end of the bytes cuts short, which is not
-// handed on (0 when none is). An exception from `praca` stops the pass.
-template <class Praca>
-int PrzejdzDlugi(CzytnikPozycji& czytnik, std::span<const int> pozycje, Praca praca) {
-    // Item 38 is read too: a record whose last item the pass does not give is the last of the bytes, and
-    // whether it is whole is told by reading it as CzytajDlugi does (its last item may end the bytes unended).
-    std::vector<int> wybrane(pozycje.begin(), pozycje.end());
-    if (wybrane.empty() || wybrane.back() != LiczbaPozycjiDlugu) wybrane.push_back(LiczbaPozycjiDlugu);
-    int numer = 0, urwany = 0;
-    PrzejdzWybranePola(czytnik, wybrane, LiczbaPozycjiDlugu, RekordUrwany::Zostaw,
-                       [&](qsizetype start, const WidokPozycji* pola) {
-                           ++numer;
-                           if (!pola[wybrane.size() - 1].surowe().data()) {
-                               CzytnikPozycji c = czytnik.odPozycji(start);
-                               Dlug d;
-                               if (CzytajRekord(c, d) < LiczbaPozycjiDlugu) {
-                                   urwany = numer;
-                                   return;
-                               }
-                           }
-                           praca(numer, start, pola);
-                       });
-    return urwany;
-}
 
 // The records, one line each ended by CR LF.
 QByteArray ZapiszDlugi(const std::vector<Dlug>& dlugi);

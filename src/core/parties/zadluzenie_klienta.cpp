@@ -126,7 +126,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     struct Przerwanie {};
     static constexpr int kPozycje[] = {2, 3, 34};
     try {
-        wynik.rekordPrzerwania = PrzejdzDlugi(*czytnik, kPozycje, [&](int numer, qsizetype start, const WidokPozycji* pola) {
+        wynik.rekordPrzerwania = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, kPozycje, [&](int numer, qsizetype start, const WidokPozycji* pola) {
             ostatni = start;
             k.LicznikRekordow = numer;
             KluczWielkimi(pola, klucz);
