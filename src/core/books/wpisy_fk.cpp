@@ -177,55 +177,76 @@ const Item& PustyTekst() {
 }
 
 // An entry of the last fill's bytes that stands as one line of its items joined by commas and ended by CR LF,
-// as the writer writes it, with the places of the items the writers change (offsets into the line): the line
-// then goes out as its bytes, with only those items put in.
+// as the writer writes it, and whose amounts need no change but the purchase's: its line then goes out as its
+// bytes, with only the items the writers change put in. The places are offsets into the line.
 struct LiniaWpisuFK {
-    QByteArrayView linia;
-    Item zakup;                // field 9
+    QByteArrayView linia;  // empty: the entry goes out through the rule
+    Item zakup, nowyZakup;     // field 9 as it stands, and as the rewrites store it
     qsizetype p9 = 0, k9 = 0;  // where field 9 starts and ends
-    // For the sort: where fields 2, 7, 14, 16, 17, 18 and 30 start and field 36 ends.
-    qsizetype p2 = 0, p7 = 0, p14 = 0, p16 = 0, p17 = 0, p18 = 0, p30 = 0, k36 = 0;
+    // For the sort: where fields 2, 16 and 17 start and field 36 ends.
+    qsizetype p2 = 0, p16 = 0, p17 = 0, k36 = 0;
 };
-// The bytes of an entry from `start` to `koniec` when they are one line as the writer writes it.
-std::optional<QByteArrayView> LiniaWMiejscu(QByteArrayView bajty, qsizetype start, qsizetype koniec) {
-    const QByteArrayView linia = bajty.sliced(start, koniec - start);
-    if (!linia.endsWith("\r\n") || !WierszeWMiejscu(linia, 1)) return std::nullopt;
-    return linia;
+bool BezKropki(QByteArrayView b) {
+    for (const char c : b)
+        if (c == '.') return false;
+    return true;
 }
-std::optional<LiniaWpisuFK> LiniaWpisu(const CzytnikPozycji& bajty, qsizetype start, qsizetype koniec) {
-    const auto linia = LiniaWMiejscu(bajty.bajty(), start, koniec);
-    if (!linia) return std::nullopt;
-    LiniaWpisuFK l;
-    l.linia = *linia;
-    CzytnikPozycji c = bajty.odPozycji(start);
-    c.pominPola(8);
-    l.p9 = c.pozycja() - start;
-    l.zakup = c.nastepny();
-    l.k9 = l.p9 + l.zakup.surowe().size();
-    return l;
-}
-// The fields a sort takes of each entry of the last fill's bytes: the number, the day and document number of
-// the key, and those whose places the sorted line needs.
+// The fields a writer takes of each entry of the last fill's bytes in its pass over them: the number, the
+// purchase, and for the sort the day and document number of the key and the fields whose places it needs.
+constexpr int kPolaZapisuWMiejscu[] = {1, 9};
 constexpr int kPolaSortowaniaWMiejscu[] = {1, 2, 3, 7, 9, 14, 16, 17, 18, 30, 36};
-// The same from one pass over them (see PrzejdzDziennikFK): `pole` the fields, `linia` the entry's line.
+// The line of the entry from `start` to `koniec` of `bajty`, its fields `pole` as such a pass gives them. For the
+// sort no amount of fields 7 to 13 and 18 to 29 may hold a point, for the save of a change none of those the
+// row's `zKropka` tells and the purchase.
 template <class Pole>
-LiniaWpisuFK LiniaSortowania(QByteArrayView linia, const Pole& pole) {
-    const char* od = linia.data();
-    const auto p = [&](int n) { return pole(n).surowe().data() - od; };
+LiniaWpisuFK LiniaWpisu(QByteArrayView bajty, qsizetype start, qsizetype koniec, const Pole& pole, bool sortowanie,
+                        std::uint64_t zKropka) {
     LiniaWpisuFK l;
-    l.linia = linia;
+    const QByteArrayView linia = bajty.sliced(start, koniec - start);
+    if (!linia.endsWith("\r\n") || !WierszeWMiejscu(linia, 1)) return l;
+    const auto p = [&](int n) { return pole(n).surowe().data() - linia.data(); };
+    const auto miedzy = [&](int od, int przed) { return linia.sliced(p(od), p(przed) - p(od)); };
+    if (sortowanie ? !BezKropki(miedzy(7, 14)) || !BezKropki(miedzy(18, 30))
+                   : zKropka != 0 || !BezKropki(pole(9).surowe()))
+        return l;
     l.zakup = pole(9);
+    l.nowyZakup = ZakupZapisu(l.zakup);
     l.p9 = p(9);
     l.k9 = l.p9 + l.zakup.surowe().size();
-    l.p2 = p(2);
-    l.p7 = p(7);
-    l.p14 = p(14);
-    l.p16 = p(16);
-    l.p17 = p(17);
-    l.p18 = p(18);
-    l.p30 = p(30);
-    l.k36 = p(36) + pole(36).surowe().size();
+    if (sortowanie) {
+        l.p2 = p(2);
+        l.p16 = p(16);
+        l.p17 = p(17);
+        l.k36 = p(36) + pole(36).surowe().size();
+    }
+    l.linia = linia;
     return l;
+}
+
+// The bytes of `l` from `od` to `do_`, the new purchase in place of field 9.
+void DopiszZZakupem(QByteArray& wyjscie, const LiniaWpisuFK& l, qsizetype od, qsizetype do_) {
+    const QByteArrayView z = l.nowyZakup.surowe();
+    if (z.data() == l.zakup.surowe().data() && z.size() == l.k9 - l.p9) {
+        wyjscie.append(l.linia.sliced(od, do_ - od));
+        return;
+    }
+    wyjscie.append(l.linia.sliced(od, l.p9 - od));
+    wyjscie.append(z);
+    wyjscie.append(l.linia.sliced(l.k9, do_ - l.k9));
+}
+
+// The line of WpisSortowaniaFK(entry of `l`, r).
+void DopiszLinieSortowania(QByteArray& wyjscie, const LiniaWpisuFK& l, int r, int liczbaPol) {
+    char liczba[24];
+    const auto koniec = std::to_chars(liczba, liczba + sizeof liczba, r).ptr;  // as Item::Liczba writes it
+    wyjscie.append(liczba, koniec - liczba);
+    wyjscie.append(',');
+    DopiszZZakupem(wyjscie, l, l.p2, l.p16);
+    wyjscie.append(PustyTekst().surowe());
+    wyjscie.append(',');
+    wyjscie.append(l.linia.sliced(l.p17, l.k36 - l.p17));
+    if (liczbaPol == kPolaKsiegiDlugiej) wyjscie.append(",,,,,,,,");  // fields 37 to 44 empty
+    wyjscie.append("\r\n");
 }
 
 // A sort key of the journal: the bytes of its text with the letters A to Z lowered when the text is of ASCII
@@ -282,43 +303,6 @@ KluczSortowaniaFK KluczZBajtow(QByteArrayView dzien, QStringView rodzaj, QByteAr
     return k;
 }
 
-bool BezKropki(QByteArrayView b) { return !std::memchr(b.data(), '.', static_cast<std::size_t>(b.size())); }
-
-// The bytes of `l` from `od` to `do_`, `zakup` in place of field 9 where the range holds it.
-void DopiszZZakupem(QByteArray& wyjscie, const LiniaWpisuFK& l, const Item& zakup, qsizetype od, qsizetype do_) {
-    const QByteArrayView z = zakup.surowe();
-    if (z.data() == l.zakup.surowe().data() && z.size() == l.k9 - l.p9) {
-        wyjscie.append(l.linia.sliced(od, do_ - od));
-        return;
-    }
-    wyjscie.append(l.linia.sliced(od, l.p9 - od));
-    wyjscie.append(z);
-    wyjscie.append(l.linia.sliced(l.k9, do_ - l.k9));
-}
-
-// The line of the entry a save of a change stores for `l` (its amounts as NormalizujKwotyWpisu over
-// kPolaZapisuZmian leaves them), when only its purchase may change: no amount field of the row holds a point.
-bool DopiszLinieZapisu(QByteArray& wyjscie, const LiniaWpisuFK& l, const WierszDziennikaFK& r) {
-    if (r.wyliczenie.zKropka != 0 || !BezKropki(l.linia.sliced(l.p9, l.k9 - l.p9))) return false;
-    DopiszZZakupem(wyjscie, l, ZakupZapisu(l.zakup), 0, l.linia.size());
-    return true;
-}
-
-// The line of WpisSortowaniaFK(entry of `l`, r), when no amount field of the entry holds a point.
-bool DopiszLinieSortowania(QByteArray& wyjscie, const LiniaWpisuFK& l, int r, int liczbaPol) {
-    if (!BezKropki(l.linia.sliced(l.p7, l.p14 - l.p7)) || !BezKropki(l.linia.sliced(l.p18, l.p30 - l.p18))) return false;
-    char liczba[24];
-    const auto koniec = std::to_chars(liczba, liczba + sizeof liczba, r).ptr;  // as Item::Liczba writes it
-    wyjscie.append(liczba, koniec - liczba);
-    wyjscie.append(',');
-    DopiszZZakupem(wyjscie, l, ZakupZapisu(l.zakup), l.p2, l.p16);
-    wyjscie.append(PustyTekst().surowe());
-    wyjscie.append(',');
-    wyjscie.append(l.linia.sliced(l.p17, l.k36 - l.p17));
-    if (liczbaPol == kPolaKsiegiDlugiej) wyjscie.append(",,,,,,,,");  // fields 37 to 44 empty
-    wyjscie.append("\r\n");
-    return true;
-}
 }  // namespace
 
 bool KwotyFKPoprawne(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs, const QString& tytul) {
@@ -532,7 +516,7 @@ bool CmdSortuj_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& model
             PrzejdzDziennikFK(czytnik, d.liczbaPol, kPolaSortowaniaWMiejscu, [&](qsizetype start, const auto& pole) {
                 if (i >= linie.size()) return;
                 const WierszDziennikaFK& r = model.wiersze[i];
-                if (const auto linia = LiniaWMiejscu(b, start, KoniecWpisu(model, i))) linie[i] = LiniaSortowania(*linia, pole);
+                linie[i] = LiniaWpisu(b, start, KoniecWpisu(model, i), pole, true, 0);
                 if (r.komorki.wlasna(KolumnaDziennikaFK::Kolejka))
                     klucze.push_back(KluczZTekstu(r.komorka(KolumnaDziennikaFK::Kolejka), i));
                 else
@@ -552,9 +536,16 @@ bool CmdSortuj_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& model
         for (std::size_t i = 0; i < klucze.size(); ++i) {
             const std::size_t k = klucze[i].wpis;
             const int numer = static_cast<int>(i) + 1;
+            // The lines go out in another order than they stand: the one a few places on is fetched meanwhile.
+            if (i + 8 < klucze.size() && klucze[i + 8].wpis < linie.size()) {
+                const QByteArrayView dalej = linie[klucze[i + 8].wpis].linia;
+                for (qsizetype o = 0; o < dalej.size(); o += 64) __builtin_prefetch(dalej.data() + o);
+            }
             if (k >= wierszy)
                 ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(odczyt.rekordy[k - wierszy], numer), d.liczbaPol);
-            else if (k >= linie.size() || linie[k].linia.isEmpty() || !DopiszLinieSortowania(tresc, linie[k], numer, d.liczbaPol))
+            else if (k < linie.size() && !linie[k].linia.isEmpty())
+                DopiszLinieSortowania(tresc, linie[k], numer, d.liczbaPol);
+            else
                 ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(model.wiersze[k].wpis, numer), d.liczbaPol);
             if (postep) postep(numer);
         }
@@ -680,16 +671,25 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
                 TeSameWpisyKsiegi(model.wiersze[p].wpis, wczytany->wpis)) {
                 // The file holds the rows' entries as read: the month is written from their bytes.
                 tresc.reserve(bajty.size() + 256);
-                for (std::size_t i = 0; i < static_cast<std::size_t>(model.wpisowZrodla); ++i) {
+                CzytnikPozycji czytnik = model.zrodlo->odPozycji(0);
+                const QByteArrayView b = czytnik.bajty();
+                std::size_t i = 0;
+                PrzejdzDziennikFK(czytnik, liczbaPol, kPolaZapisuWMiejscu, [&](qsizetype start, const auto& pole) {
+                    if (i >= static_cast<std::size_t>(model.wpisowZrodla)) return;
                     const WierszDziennikaFK& r = model.wiersze[i];
                     if (i != p) {
-                        const auto l = LiniaWpisu(*model.zrodlo, r.wpis.start(), KoniecWpisu(model, i));
-                        if (l && DopiszLinieZapisu(tresc, *l, r)) continue;
+                        const LiniaWpisuFK l = LiniaWpisu(b, start, KoniecWpisu(model, i), pole, false, r.wyliczenie.zKropka);
+                        if (!l.linia.isEmpty()) {
+                            DopiszZZakupem(tresc, l, 0, l.linia.size());
+                            ++i;
+                            return;
+                        }
                     }
                     WpisKsiegi w = i == p ? WpisZmienionyFK(f, r.wpis) : WpisKsiegi(r.wpis);
                     NormalizujKwotyWpisu(w, kPolaZapisuZmian);
                     ZapiszWpisKsiegi(tresc, w, liczbaPol);
-                }
+                    ++i;
+                });
             } else {
                 auto rekordy = RekordyZWpisem(blokada, m.dziennik, WpisWEdycji{wczytany->wpis, wczytany->pozycjaWPliku},
                                               dialogs, kTytulZmian);
