@@ -209,7 +209,7 @@ LiniaWpisuFK LiniaWpisu(QByteArrayView bajty, qsizetype start, qsizetype koniec,
     if (sortowanie ? !BezKropki(miedzy(7, 14)) || !BezKropki(miedzy(18, 30))
                    : zKropka != 0 || !BezKropki(pole(9).surowe()))
         return l;
-    l.zakup = pole(9);
+    l.zakup = pole(9).item();
     l.nowyZakup = ZakupZapisu(l.zakup);
     l.p9 = p(9);
     l.k9 = l.p9 + l.zakup.surowe().size();

@@ -8,12 +8,14 @@
 // The folder is spelled "Fk" and "FK" by the ledger's writers; the path resolver matches names without regard
 // to case, so both reach one folder.
 #include "core/formats/okres_miesiaca.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/wpis_ksiegi.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The journal of the window's period under the firm folder, with its sort copy Fk\Fk<yy><mm>.tym, the rewrite
 // file FkT.dta of the edit save and the delete, and FkT<yy><mm>.dta of the month closing.
@@ -32,48 +34,51 @@ QString AdresDziennikaFK(const QString& kod, const QString& miejscowosc, const Q
                          const QString& nrLokalu);
 
 // The entries of a journal's bytes as CzytajKsiegeMiesiecznaCala reads them (`liczbaPol` items each), the same
-// entries up to the same one where reading stops, with only the fields `pola` (ascending, field 1 among them)
-// read and the others stepped over: each entry that reads whole goes to `praca(start, pole)`, `start` being
-// where it begins in the bytes and `pole(n)` field n of `pola` (its item as it stands in the bytes, valid in the
-// call). Gives the number of the entry where reading stopped, 0 when the bytes read whole; the reader then
-// stands after the last entry.
+// entries up to the same one where reading stops, with only the fields `pola` (ascending) read and the others
+// counted over, in one scan of the bytes: each entry that reads whole goes to `praca(start, pole)`, `start` being
+// where it begins in the bytes and `pole(n)` field n of `pola` as it stands in the bytes (valid while they live).
+// Gives the number of the entry where reading stopped, 0 when the bytes read whole.
 template <class Praca>
 int PrzejdzDziennikFK(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, Praca&& praca) {
-    const int liczba = std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej);
-    std::array<Item, kPolaKsiegiDlugiej + 1> pozycje;
-    // The fields in runs of the ones read and the ones stepped over, in file order.
-    struct Odcinek {
-        std::array<Item*, kPolaKsiegiDlugiej> pola;
-        int ile;
-        bool czytany;
-    };
-    std::array<Odcinek, kPolaKsiegiDlugiej> odcinki{};
-    int liczbaOdcinkow = 0;
-    for (int n = 1; n <= liczba; ++n) {
-        const bool czytany = std::find(pola.begin(), pola.end(), n) != pola.end();
-        if (liczbaOdcinkow == 0 || odcinki[static_cast<std::size_t>(liczbaOdcinkow - 1)].czytany != czytany)
-            odcinki[static_cast<std::size_t>(liczbaOdcinkow++)] = {{}, 0, czytany};
-        Odcinek& o = odcinki[static_cast<std::size_t>(liczbaOdcinkow - 1)];
-        o.pola[static_cast<std::size_t>(o.ile++)] = &pozycje[static_cast<std::size_t>(n)];
-    }
-    const QByteArrayView b = czytnik.bajty();
-    const auto pole = [&](int n) -> const Item& { return pozycje[static_cast<std::size_t>(n)]; };
-    int numer = 0;
-    while (!czytnik.koniec()) {
-        ++numer;
-        const qsizetype start = czytnik.pozycja();
-        int przeczytane = 0;
-        for (int i = 0; i < liczbaOdcinkow; ++i) {
-            const Odcinek& o = odcinki[static_cast<std::size_t>(i)];
-            const int ile = o.czytany ? czytnik.czytajPola(o.pola.data(), o.ile) : czytnik.pominPola(o.ile);
-            przeczytane += ile;
-            if (ile < o.ile) break;
+    const int liczba = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
+    // The fields read: those asked for, the number (which tells an entry of the month) and the last (after which
+    // its line must end); and the place of each among them.
+    std::array<bool, kPolaKsiegiDlugiej + 1> czytany{};
+    czytany[1] = czytany[static_cast<std::size_t>(liczba)] = true;
+    for (int n : pola)
+        if (n >= 1 && n <= liczba) czytany[static_cast<std::size_t>(n)] = true;
+    std::array<int, kPolaKsiegiDlugiej + 1> miejsce{};
+    miejsce.fill(-1);
+    std::vector<int> czytane;
+    for (int n = 1; n <= liczba; ++n)
+        if (czytany[static_cast<std::size_t>(n)]) {
+            miejsce[static_cast<std::size_t>(n)] = static_cast<int>(czytane.size());
+            czytane.push_back(n);
         }
+    const WidokPozycji brak;
+    const QByteArrayView b = czytnik.bajty();
+    const char* const koniecBajtow = b.data() + b.size();
+    const WidokPozycji* biezace = nullptr;
+    const auto pole = [&](int n) -> const WidokPozycji& {
+        const int k = n >= 1 && n <= liczba ? miejsce[static_cast<std::size_t>(n)] : -1;
+        return k >= 0 ? biezace[k] : brak;
+    };
+    int numer = 0, przerwanie = 0;
+    const bool urwany = PrzejdzWybranePola(czytnik, czytane, liczba, RekordUrwany::Odrzuc,
+                                           [&](qsizetype start, const WidokPozycji* widoki) {
+        if (przerwanie) return;
+        ++numer;
         // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
-        const qsizetype p = czytnik.pozycja();
-        const bool koniecLinii = p >= b.size() || b[p - 1] == '\n' || b[p - 1] == '\r';
-        if (przeczytane < liczbaPol || czytnik.ostatniaUrwana() || !koniecLinii || !pozycje[1].jestLiczba()) return numer;
+        const QByteArrayView ostatnie = widoki[czytane.size() - 1].surowe();
+        const char* const po = ostatnie.data() + ostatnie.size();
+        const bool koniecLinii = ostatnie.data() && (po >= koniecBajtow || *po == '\n' || *po == '\r');
+        if (!koniecLinii || widoki[0].forma() != Item::Forma::Liczba || liczbaPol > liczba) {
+            przerwanie = numer;
+            return;
+        }
+        biezace = widoki;
         praca(start, pole);
-    }
-    return 0;
+    });
+    if (!przerwanie && urwany) przerwanie = numer + 1;
+    return przerwanie;
 }
