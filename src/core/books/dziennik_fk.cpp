@@ -146,8 +146,12 @@ constexpr int kPolaZKropkaFK[] = {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 
 template <class Pole>
 void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s,
                   const Pole& pole) {
+    // Most amounts are the text "0", told by the bytes as they stand.
     std::array<QByteArrayView, 37> wartosci;
-    for (int n : kPolaWyliczeniaFK) wartosci[static_cast<std::size_t>(n)] = pole(n).wartoscBajty();
+    for (int n : kPolaWyliczeniaFK) {
+        const QByteArrayView b = pole(n).surowe();
+        wartosci[static_cast<std::size_t>(n)] = b.size() == 3 && b == "\"0\"" ? b.sliced(1, 1) : pole(n).wartoscBajty();
+    }
     const auto bajty = [&](int n) { return wartosci[static_cast<std::size_t>(n)]; };
     // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29; most are "0".
     std::array<double, 30> kw{};
@@ -167,10 +171,13 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
     };
     const double p7 = A(7), p8 = A(8), p9 = A(9);
     const double koszt = A(10) + A(11) + A(12) + A(13);
-    s.przychodNetto.dodaj(p7);
-    s.przychodNetto.dodaj(p8);
-    s.zakupNetto.dodaj(p9);
-    for (int n = 10; n <= 13; ++n) s.kosztNetto.dodaj(A(n));
+    const auto dodaj = [](SumaKwot& suma, double kwota) {
+        if (kwota != 0) suma.dodaj(kwota);
+    };
+    dodaj(s.przychodNetto, p7);
+    dodaj(s.przychodNetto, p8);
+    dodaj(s.zakupNetto, p9);
+    for (int n = 10; n <= 13; ++n) dodaj(s.kosztNetto, A(n));
 
     double kol7 = 0, kol8 = 0, kol9 = 0;
     bool samochodowy = false;  // column 16 shows the car figure instead of the stored field
