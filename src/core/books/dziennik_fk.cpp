@@ -138,30 +138,41 @@ namespace {
 // The fields the summary and the cells of a read row take: amounts 7 to 13 and 19 to 29, the deduction share 33
 // and the cost qualification 36; and field 1, which tells an entry of the month.
 constexpr int kPolaWyliczeniaFK[] = {1, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
-// The amount fields a decimal point is shown with the comma in.
-constexpr int kPolaZKropkaFK[] = {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28};
+// The amount fields a decimal point is shown with the comma in, a bit a field.
+constexpr std::uint64_t kPolaZKropkiFK = [] {
+    std::uint64_t bity = 0;
+    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28}) bity |= std::uint64_t{1} << n;
+    return bity;
+}();
 
 // The summary's share of an entry and what its cells are made from. `pole(n)` gives field n (its item or a view
 // of it), for the fields of kPolaWyliczeniaFK.
 template <class Pole>
 void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s,
                   const Pole& pole) {
-    // Most amounts are the text "0", told by the bytes as they stand.
-    std::array<QByteArrayView, 37> wartosci;
-    for (int n : kPolaWyliczeniaFK) {
+    // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29. Most are the text
+    // "0", told by the bytes as they stand.
+    const auto wartosc = [&](int n) {
         const QByteArrayView b = pole(n).surowe();
-        wartosci[static_cast<std::size_t>(n)] = b.size() == 3 && b == "\"0\"" ? b.sliced(1, 1) : pole(n).wartoscBajty();
-    }
-    const auto bajty = [&](int n) { return wartosci[static_cast<std::size_t>(n)]; };
-    // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29; most are "0".
-    std::array<double, 30> kw{};
-    const auto kwota = [&](int n) {
-        const QByteArrayView b = bajty(n);
-        return b.size() == 1 && b[0] == '0' ? 0.0 : LiczbaZKropkaLubPrzecinkiem(b);
+        return b.size() == 3 && b[0] == '"' && b[1] == '0' && b[2] == '"' ? b.sliced(1, 1) : pole(n).wartoscBajty();
     };
-    for (int n = 7; n <= 13; ++n) kw[static_cast<std::size_t>(n)] = kwota(n);
-    for (int n = 19; n <= 29; ++n) kw[static_cast<std::size_t>(n)] = kwota(n);
-    const auto A = [&](int n) { return kw[static_cast<std::size_t>(n)]; };
+    double kw[30];
+    std::uint64_t zKropka = 0;
+    for (int n = 7; n <= 29; n = n == 13 ? 19 : n + 1) {
+        const QByteArrayView b = wartosc(n);
+        if (b.size() == 1 && b[0] == '0') {
+            kw[n] = 0;
+            continue;
+        }
+        kw[n] = LiczbaZKropkaLubPrzecinkiem(b);
+        if (kPolaZKropkiFK >> n & 1)
+            for (const char z : b)
+                if (z == '.') {
+                    zKropka |= std::uint64_t{1} << n;
+                    break;
+                }
+    }
+    const auto A = [&](int n) { return kw[n]; };
     const auto vat = [&](int pierwsze, std::int64_t* polowki) {
         std::int64_t g = Termin(A(pierwsze), k.C) + Termin(A(pierwsze + 1), k.B) + Termin(A(pierwsze + 2), 0.22);
         const std::int64_t termA = Termin(A(pierwsze + 3), k.A);
@@ -201,16 +212,16 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
         kol9 = koszt;
         const double p28 = A(28);
         // Texts of digits alone: their stored bytes are their text.
-        const bool samochod = p28 != 0 && bajty(33) == "50";
+        const bool samochod = p28 != 0 && wartosc(33) == "50";
         s.vatKosztow.dodajGrosze(vat(25, samochod ? &s.polowkiVatSamochodu : nullptr));
         double p13 = A(13);
         if (samochod) {
-            const double v = p28 + p28 * 0.23 * LiczbaZKropkaLubPrzecinkiem(bajty(33)) / 100;
+            const double v = p28 + p28 * 0.23 * LiczbaZKropkaLubPrzecinkiem(wartosc(33)) / 100;
             p13 = k.rok >= u"2019" ? KwotaZaokraglona(0.75 * v) : v;
             samochodowy = true;
             wydatkiSamochodu = p13;
         }
-        if (bajty(36) == "1") {
+        if (wartosc(36) == "1") {
             s.vatWspolny += A(25) * k.C + A(26) * k.B + A(27) * 0.22 + p28 * k.A;
             s.kosztWspolny.dodaj(p13);
             s.kosztWspolny.dodaj(A(11));
@@ -226,12 +237,7 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
     c.rodzaj = IndeksRodzajuFK(p7, p8, p9, koszt != 0);
     c.samochod = samochodowy;
     c.wydatkiSamochodu = wydatkiSamochodu;
-    for (int n : kPolaZKropkaFK)
-        for (const char z : bajty(n))
-            if (z == '.') {
-                c.zKropka |= std::uint64_t{1} << n;
-                break;
-            }
+    c.zKropka = zKropka;
 }
 
 void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s) {
@@ -298,7 +304,7 @@ void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol,
     model.wiersze.clear();
     model.sumy = {};
     model.wczytany = true;
-    model.wiersze.reserve(static_cast<std::size_t>(dane.size() / 200) + 1);
+    model.wiersze.reserve(LiczbaLiniiNaZapas(dane) + 1);
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
     const std::shared_ptr<const CzytnikPozycji> bajty = czytnik;
     int pozycja = 0;
