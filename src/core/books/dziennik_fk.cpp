@@ -152,10 +152,7 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
                   const Pole& pole) {
     // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29. Most are the text
     // "0", told by the bytes as they stand.
-    const auto wartosc = [&](int n) {
-        const QByteArrayView b = pole(n).surowe();
-        return b.size() == 3 && b[0] == '"' && b[1] == '0' && b[2] == '"' ? b.sliced(1, 1) : pole(n).wartoscBajty();
-    };
+    const auto wartosc = [&](int n) { return WartoscPolaFK(pole(n)); };
     double kw[30];
     std::uint64_t zKropka = 0;
     for (int n = 7; n <= 29; n = n == 13 ? 19 : n + 1) {

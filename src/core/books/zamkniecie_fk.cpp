@@ -51,7 +51,7 @@ struct SumyStornoFK {
     std::array<SumaKwot, 6> stawki;
     template <class Pole>
     void dodaj(const Pole& pole) {
-        const auto kwota = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(pole(n).wartoscBajty()); };
+        const auto kwota = [&](int n) { return KwotaPolaFK(pole(n)); };
         SumaKwot p;
         p.dodaj(kwota(7));
         p.dodaj(kwota(8));
@@ -87,7 +87,7 @@ struct SumyMiesiacaFK {
     long long wpisy = 0;
     template <class Pole>
     void dodaj(const Pole& pole) {
-        const auto kwota = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(pole(n).wartoscBajty()); };
+        const auto kwota = [&](int n) { return KwotaPolaFK(pole(n)); };
         przychod.dodaj(kwota(7));
         przychod.dodaj(kwota(8));
         zakupy.dodaj(kwota(9));
@@ -169,7 +169,7 @@ WynikZamknieciaFK ZamknijMiesiacFK(const DaneZamknieciaFK& d, Dialogs& dialogs, 
             if (!wMiejscu) return;
             if (kasa) {
                 storno.dodaj(pola);
-                numer = std::max(numer, static_cast<long long>(std::llround(LiczbaZKropkaLubPrzecinkiem(pola(1).wartoscBajty()))));
+                numer = std::max(numer, static_cast<long long>(std::llround(KwotaPolaFK(pola(1)))));
             }
             sumy.dodaj(pola);
         });

@@ -7,6 +7,7 @@
 //
 // The folder is spelled "Fk" and "FK" by the ledger's writers; the path resolver matches names without regard
 // to case, so both reach one folder.
+#include "core/common/liczby.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/wpis_ksiegi.h"
@@ -32,6 +33,19 @@ std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, c
 // longer), "/", the flat number right-aligned in 2 (its last 2 when longer).
 QString AdresDziennikaFK(const QString& kod, const QString& miejscowosc, const QString& ulica, const QString& nrDomu,
                          const QString& nrLokalu);
+
+// The stored value bytes of a field (an Item or a view of one), the usual text "0" told by its bytes as they stand.
+template <class Pole>
+QByteArrayView WartoscPolaFK(const Pole& pole) {
+    const QByteArrayView b = pole.surowe();
+    return b.size() == 3 && b[0] == '"' && b[1] == '0' && b[2] == '"' ? b.sliced(1, 1) : pole.wartoscBajty();
+}
+// The amount of a field as LiczbaZKropkaLubPrzecinkiem reads its value.
+template <class Pole>
+double KwotaPolaFK(const Pole& pole) {
+    const QByteArrayView b = WartoscPolaFK(pole);
+    return b.size() == 1 && b[0] == '0' ? 0.0 : LiczbaZKropkaLubPrzecinkiem(b);
+}
 
 // The entries of a journal's bytes as CzytajKsiegeMiesiecznaCala reads them (`liczbaPol` items each), the same
 // entries up to the same one where reading stops, with only the fields `pola` (ascending) read and the others
