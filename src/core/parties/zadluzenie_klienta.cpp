@@ -10,9 +10,10 @@
 #include "core/ports/dialogs.h"
 
 #include <QDate>
-#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 // A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
@@ -49,8 +50,9 @@ public:
         // A character the file's code page cannot hold is in no key.
         jest_ = ZWindows1250(wzor_) == wielkie;
     }
-    bool w(const QByteArray& klucz) const {
-        return jest_ && std::search(klucz.cbegin(), klucz.cend(), wzor_.cbegin(), wzor_.cend()) != klucz.cend();
+    bool w(std::string_view klucz) const {
+        return jest_ && klucz.find(std::string_view(wzor_.constData(), static_cast<std::size_t>(wzor_.size()))) !=
+                            std::string_view::npos;
     }
 
 private:
@@ -59,11 +61,13 @@ private:
 };
 
 // Surname, first name and short name of a debt (items 2, 3 and 34 of a pass) joined, in upper case.
-void KluczWielkimi(const WidokPozycji* pola, QByteArray& klucz) {
-    klucz.resize(0);  // keeps its room for the next record
-    for (int i = 0; i < 3; ++i) klucz.append(pola[i].wartoscBajty());
+void KluczWielkimi(const WidokPozycji* pola, std::string& klucz) {
+    const QByteArrayView czesci[] = {pola[0].wartoscBajty(), pola[1].wartoscBajty(), pola[2].wartoscBajty()};
+    klucz.resize(static_cast<std::size_t>(czesci[0].size() + czesci[1].size() + czesci[2].size()));
     const std::array<char, 256>& wielkie = WielkieLitery();
-    for (char& c : klucz) c = wielkie[static_cast<unsigned char>(c)];
+    char* w = klucz.data();
+    for (const QByteArrayView c : czesci)
+        for (const char b : c) *w++ = wielkie[static_cast<unsigned char>(b)];
 }
 }  // namespace
 
@@ -121,7 +125,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
     const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
-    QByteArray klucz;
+    std::string klucz;  // keeps its room from record to record
     qsizetype ostatni = -1;  // the record read last: the one the count ends on
     struct Przerwanie {};
     static constexpr int kPozycje[] = {2, 3, 34};
