@@ -17,6 +17,7 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace B = KolumnaBankowa;
 
@@ -108,6 +109,10 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
             Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + przerwanie);
             return koniec();
         }
+        // The statements of a year are much alike: room for as many rows in each statement still to come as
+        // the first one gave, so that the rows are not moved as they grow (room not used is never touched).
+        if (wynik.wiersze.capacity() == wynik.wiersze.size() && !wynik.wiersze.empty())
+            wynik.wiersze.reserve(std::min<std::size_t>(wynik.wiersze.size() * static_cast<std::size_t>(kOstatniWyciag - n + 1), std::size_t{1} << 20));
     }
     return koniec();
 }
