@@ -73,8 +73,7 @@ EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const Ulam
 class BudowaEwidencjiV7M {
 public:
     BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm);
-    // Reads the fields of the short layout (1 to 36) alone; error 13 as ZbudujEwidencjeV7M fails.
-    void dodaj(const WpisKsiegi& w);
+    void dodaj(const WpisKsiegi& w);  // error 13 as ZbudujEwidencjeV7M fails
     // Room for the rows of about `wpisow` entries, so that the registers are not moved as they grow.
     void rezerwuj(std::size_t wpisow) {
         e_.sprzedaz.reserve(wpisow);

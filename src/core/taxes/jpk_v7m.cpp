@@ -316,11 +316,7 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         // An entry takes at least a few bytes an item; the room not used is never touched.
         budowa.rezerwuj(static_cast<std::size_t>(bajty.size() / (ksiega.liczbaPol * 5)) + 1);
         std::optional<Blad> bladWpisu;
-        // The registers read the fields of the short layout (BudowaEwidencjiV7M); the items the long layout
-        // adds after them are stepped over.
-        std::uint64_t pola = 0;
-        for (int n = 1; n <= kPolaKsiegiKrotkiej; ++n) pola |= PoleWpisu(n);
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, pola, [&](WpisKsiegi& w) {
+        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, [&](WpisKsiegi& w) {
             if (bladWpisu) return;
             try {
                 budowa.dodaj(w);
