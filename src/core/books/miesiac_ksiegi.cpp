@@ -220,7 +220,7 @@ bool PoleZPrzecinkiemWidoku(int pole, bool przeladowanie) {
 
 // A cell of a loaded row that no text was given for, as the load that built the row shows it.
 QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
-    const WpisKsiegi& w = r.wpis;
+    const WpisKsiegi& w = r.wpis();
     const bool przeladowanie = r.widok == WidokWierszaKsiegi::Przeladowanie;
     namespace K = KolumnaKsiegi;
     switch (kolumna) {
@@ -268,8 +268,64 @@ QString WierszKsiegi::komorka(int kolumna) const {
     if (kolumna < komorki.size() && !komorki[kolumna].isNull()) return komorki[kolumna];
     if (widok != WidokWierszaKsiegi::Zapisany) return KomorkaWidoku(*this, kolumna);
     const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
-    return pole > 0 ? wpis.pole(pole).tekst() : QString();
+    return pole > 0 ? wpis().pole(pole).tekst() : QString();
 }
+
+ZrodloWierszyKsiegi::ZrodloWierszyKsiegi(QByteArray bajty, int liczbaPol)
+    : bajty_(std::move(bajty)), czytnik_(bajty_), liczbaPol_(std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej)) {}
+
+void ZrodloWierszyKsiegi::czytaj(std::uint32_t start, WpisKsiegi& wpis) const {
+    std::array<Item*, kPolaKsiegiDlugiej> pola{};
+    for (int n = 1; n <= liczbaPol_; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis.pole(n);
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(start));
+    c.czytajPola(pola.data(), liczbaPol_);
+}
+
+Item ZrodloWierszyKsiegi::pole(std::uint32_t start, int n) const {
+    if (n < 1 || n > liczbaPol_) return {};
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(start));
+    for (int k = 1; k < n; ++k) c.nastepnySam();
+    return c.nastepnySam();
+}
+
+WierszKsiegi::WierszKsiegi(WpisKsiegi wpis) : wpis_(std::make_unique<WpisKsiegi>(std::move(wpis))) {}
+
+WierszKsiegi::WierszKsiegi(std::shared_ptr<const ZrodloWierszyKsiegi> zrodlo, std::uint32_t start)
+    : zrodlo_(std::move(zrodlo)), start_(start) {}
+
+WierszKsiegi::WierszKsiegi(const WierszKsiegi& inny)
+    : pozycjaWPliku(inny.pozycjaWPliku), komorki(inny.komorki), pogrubiony(inny.pogrubiony),
+      podswietlony(inny.podswietlony), pobrany(inny.pobrany), widok(inny.widok), pole13Zmienione(inny.pole13Zmienione),
+      adresSkrocony(inny.adresSkrocony), bezAdresu(inny.bezAdresu), przychod(inny.przychod), zakupy(inny.zakupy),
+      koszty(inny.koszty), pole13(inny.pole13),
+      wpis_(inny.wpis_ ? std::make_unique<WpisKsiegi>(*inny.wpis_) : nullptr), zrodlo_(inny.zrodlo_),
+      start_(inny.start_) {}
+
+WierszKsiegi& WierszKsiegi::operator=(const WierszKsiegi& inny) {
+    if (this != &inny) *this = WierszKsiegi(inny);
+    return *this;
+}
+
+const WpisKsiegi& WierszKsiegi::wpis() const {
+    if (!wpis_) {
+        wpis_ = std::make_unique<WpisKsiegi>();
+        if (zrodlo_) zrodlo_->czytaj(start_, *wpis_);
+    }
+    return *wpis_;
+}
+
+WpisKsiegi& WierszKsiegi::zmienWpis() {
+    wpis();
+    return *wpis_;
+}
+
+const WpisKsiegi& WierszKsiegi::wpisDo(WpisKsiegi& miejsce) const {
+    if (!wpisNiepodzielony()) return wpis();
+    zrodlo_->czytaj(start_, miejsce);
+    return miejsce;
+}
+
+Item WierszKsiegi::poleWpisu(int n) const { return wpisNiepodzielony() ? zrodlo_->pole(start_, n) : wpis().pole(n); }
 
 int KolumnaPola(int pole) { return pole >= 1 && pole <= 40 ? kKolumnaPola[pole] : -1; }
 
@@ -295,9 +351,19 @@ void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieK
     Otwarcie(wpis, k, sumy, kwota);
 }
 
-void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(r.wpis);
-    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy, kwota);
+std::uint64_t PolaWidokuWiersza() {
+    // The kind, the amounts 7 to 13 and 19 to 29, the car mark and the cost qualification, with the few short
+    // fields between them (two runs of items cost less than many); the date, remark, markers and NIP and the
+    // address are stepped over.
+    std::uint64_t pola = 0;
+    for (int n = 1; n <= 13; ++n) pola |= std::uint64_t{1} << n;
+    for (int n = 19; n <= 36; ++n) pola |= std::uint64_t{1} << n;
+    return pola;
+}
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    const WartosciOtwarcia e = Otwarcie(wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
     r.bezAdresu = !k.adresWSiatce();
     r.pole13Zmienione = e.pole13Zmienione;
@@ -309,17 +375,15 @@ void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieK
 }
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpisOtwarcia);
-    UstawWierszOtwarcia(r, k, sumy);
+    WierszKsiegi r(std::move(wpisOtwarcia));
+    UstawWierszOtwarcia(r, r.wpis(), k, sumy);
     return r;
 }
 
 namespace {
-void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) {
+void Przeladowanie(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, KwotyWpisu& kwota) {
     r.widok = WidokWierszaKsiegi::Przeladowanie;
     r.bezAdresu = !k.adresWSiatce();
-    const WpisKsiegi& wpis = r.wpis;
     double przychod = 0, zakupy = 0, koszty = 0;
     if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
@@ -344,21 +408,20 @@ void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) 
 }
 }  // namespace
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
-    KwotyWpisu kwota(r.wpis);
-    Przeladowanie(r, k, kwota);
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k) {
+    KwotyWpisu kwota(wpis);
+    Przeladowanie(r, wpis, k, kwota);
 }
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(r.wpis);
-    Otwarcie(r.wpis, k, sumy, kwota);
-    Przeladowanie(r, k, kwota);
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    Otwarcie(wpis, k, sumy, kwota);
+    Przeladowanie(r, wpis, k, kwota);
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpisPrzeladowania);
-    UstawWierszPrzeladowania(r, k);
+    WierszKsiegi r(std::move(wpisPrzeladowania));
+    UstawWierszPrzeladowania(r, r.wpis(), k);
     return r;
 }
 
@@ -436,8 +499,7 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
 }
 
 void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
-    WierszKsiegi r;
-    r.wpis = WpisZKomorek(komorki);
+    WierszKsiegi r(WpisZKomorek(komorki));
     r.komorki = komorki;
     r.komorki.resize(kKolumnyKsiegi);
     for (QString& c : r.komorki)
@@ -447,7 +509,7 @@ void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
 
 void ModelKsiegi::przeliczPodsumowanie(const KontekstKsiegi& k) {
     sumy = {};
-    for (const WierszKsiegi& r : wiersze) PodsumujWpis(r.wpis, k, sumy);
+    for (const WierszKsiegi& r : wiersze) PodsumujWpis(r.wpis(), k, sumy);
 }
 
 int ModelKsiegi::gornyWiersz() {
@@ -479,21 +541,37 @@ bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int l
     return wMiejscu;
 }
 
-std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+std::optional<std::vector<const WierszKsiegi*>> ModelKsiegi::wierszeZrodla(const QByteArray& bajty, int liczbaPol) const {
     if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
-    const char* poczatek = zrodlo.constData();
-    const char* koniec = poczatek + zrodlo.size();
-    std::vector<const WpisKsiegi*> wpisy(startyWpisow.size(), nullptr);
+    std::vector<const WierszKsiegi*> wynik(startyWpisow.size(), nullptr);
     for (const WierszKsiegi& r : wiersze) {
         if (r.pozycjaWPliku < 0) continue;
         const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-        if (p >= wpisy.size() || wpisy[p]) return std::nullopt;
+        if (p >= wynik.size() || wynik[p]) return std::nullopt;
         // The row's items must be the ones read from that entry.
-        if (!r.wpis.NrPozycji.zPliku() || !WpisWMiejscu(r.wpis, poczatek + startyWpisow[p], koniec, liczbaPol))
-            return std::nullopt;
-        wpisy[p] = &r.wpis;
+        if (!r.wpisNiepodzielony() && !wpisWMiejscu(r.wpis(), p, liczbaPol)) return std::nullopt;
+        wynik[p] = &r;
     }
-    for (const WpisKsiegi* w : wpisy)
-        if (!w) return std::nullopt;
+    for (const WierszKsiegi* r : wynik)
+        if (!r) return std::nullopt;
+    return wynik;
+}
+
+bool ModelKsiegi::wpisWMiejscu(const WpisKsiegi& wpis, std::size_t p, int liczbaPol) const {
+    const char* poczatek = zrodlo.constData();
+    return p < startyWpisow.size() && wpis.NrPozycji.zPliku() &&
+           WpisWMiejscu(wpis, poczatek + startyWpisow[p], poczatek + zrodlo.size(), liczbaPol);
+}
+
+std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+    const auto rzedy = wierszeZrodla(bajty, liczbaPol);
+    if (!rzedy) return std::nullopt;
+    std::vector<const WpisKsiegi*> wpisy;
+    wpisy.reserve(rzedy->size());
+    for (std::size_t p = 0; p < rzedy->size(); ++p) {
+        const WpisKsiegi& w = (*rzedy)[p]->wpis();
+        if (!wpisWMiejscu(w, p, liczbaPol)) return std::nullopt;
+        wpisy.push_back(&w);
+    }
     return wpisy;
 }

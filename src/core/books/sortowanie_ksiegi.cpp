@@ -228,25 +228,31 @@ struct KluczWpisu {
     }
 };
 
-KluczWpisu KluczWpisuKsiegi(const WpisKsiegi& w) {
+KluczWpisu KluczWpisuKsiegi(const Item& dzien, const Item& nrDokumentu) {
     const auto& f = ZnakiBezWielkosci();
     KluczWpisu k;
-    for (const char c : w.Dzien.wartoscBajty()) {
+    for (const char c : dzien.wartoscBajty()) {
         if (k.dlugosc == 20) break;
         k.znaki[static_cast<std::size_t>(k.dlugosc++)] = f[static_cast<unsigned char>(c)];
     }
-    const QByteArrayView nr = w.NrDokumentu.wartoscBajty();
+    const QByteArrayView nr = nrDokumentu.wartoscBajty();
     for (qsizetype i = 0; i < 16 && k.dlugosc < 20; ++i)
         k.znaki[static_cast<std::size_t>(k.dlugosc++)] = i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0';
     return k;
 }
 
-// The order of the entries `wpis(0)` to `wpis(n - 1)` by the sort key, equal keys in the order they stand.
-template <class Wpis>
-std::vector<std::size_t> KolejnoscWpisow(std::size_t n, Wpis wpis) {
+// The key of a row, its entry not split for it.
+KluczWpisu KluczWiersza(const WierszKsiegi& r) {
+    if (!r.wpisNiepodzielony()) return KluczWpisuKsiegi(r.wpis().Dzien, r.wpis().NrDokumentu);
+    return KluczWpisuKsiegi(r.poleWpisu(2), r.poleWpisu(3));
+}
+
+// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand.
+template <class Klucz>
+std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
     std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
     klucze.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(KluczWpisuKsiegi(wpis(i)), i);
+    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(klucz(i), i);
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
@@ -256,7 +262,7 @@ std::vector<std::size_t> KolejnoscWpisow(std::size_t n, Wpis wpis) {
 }  // namespace
 
 std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
-    return KolejnoscWpisow(wiersze.size(), [&](std::size_t i) -> const WpisKsiegi& { return wiersze[i].wpis; });
+    return KolejnoscKluczy(wiersze.size(), [&](std::size_t i) { return KluczWiersza(wiersze[i]); });
 }
 
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
@@ -278,16 +284,35 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        // The rows' entries, then the entries appended since the grid read the file. A file that still holds the
-        // bytes the rows were read from has no entry but the rows' and needs no second split.
-        std::vector<const WpisKsiegi*> wpisy;
-        wpisy.reserve(model.wiersze.size() + 16);
-        for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis);
-        OdczytKsiegiMiesiecznej odczyt;
-        std::size_t wPliku = model.startyWpisow.size();  // the entries the file holds
-        const bool zWierszy = model.wpisyZrodla(bajty, ksiega.liczbaPol).has_value();
+        // A file that still holds the bytes the rows were read from has no entry but the rows': they are written in
+        // sort order from where they stand, each row's entry read for its line alone.
+        bool zWierszy = model.wierszeZrodla(bajty, ksiega.liczbaPol).has_value();
+        if (zWierszy) {
+            const std::vector<std::size_t> kolejnosc = KolejnoscSortowania(model.wiersze);
+            tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(model.wiersze.size() - model.startyWpisow.size()) + 64);
+            WpisKsiegi miejsce;
+            for (std::size_t i = 0; i < kolejnosc.size() && zWierszy; ++i) {
+                const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
+                const int numer = static_cast<int>(i) + 1;
+                if (r.pozycjaWPliku < 0) {
+                    ZapiszWpisSortowania(tresc, r.wpis(), numer, ksiega.liczbaPol);
+                } else {
+                    const WpisKsiegi& w = r.wpisDo(miejsce);
+                    // An entry that does not stand in its bytes as one line sends the sort to the split of the file.
+                    zWierszy = !r.wpisNiepodzielony() ||
+                               model.wpisWMiejscu(w, static_cast<std::size_t>(r.pozycjaWPliku), ksiega.liczbaPol);
+                    if (zWierszy) ZapiszWpisSortowaniaWMiejscu(tresc, w, numer, ksiega.liczbaPol);
+                }
+                if (postep && zWierszy) postep(numer);
+            }
+            if (!zWierszy) tresc.clear();
+        }
         if (!zWierszy) {
-            odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+            // The rows' entries, then the entries appended since the grid read the file.
+            std::vector<const WpisKsiegi*> wpisy;
+            wpisy.reserve(model.wiersze.size() + 16);
+            for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis());
+            OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
             if (!odczyt.caly()) {
                 BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
                                             .arg(ksiega.plik.nazwa())
@@ -299,26 +324,21 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
             if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
                 BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
                                                        "innym stanowisku. Otwórz księgę ponownie.")
-                                            .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                            .arg(r->wpis().NrPozycji.tekst(), r->wpis().NrDokumentu.tekst(),
                                                  ksiega.plik.nazwa()));
                 return false;
             }
             for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
                 if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
-            wPliku = odczyt.rekordy.size();
-        }
-        // The entries are written in sort order straight from where they stand.
-        const std::vector<std::size_t> kolejnosc =
-            KolejnoscWpisow(wpisy.size(), [&](std::size_t i) -> const WpisKsiegi& { return *wpisy[i]; });
-        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
-        for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-            // The rows of the file's bytes stand in them as they were read.
-            const std::size_t w = kolejnosc[i];
-            if (zWierszy && w < model.wiersze.size() && model.wiersze[w].pozycjaWPliku >= 0)
-                ZapiszWpisSortowaniaWMiejscu(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
-            else
-                ZapiszWpisSortowania(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
-            if (postep) postep(static_cast<int>(i) + 1);
+            const std::size_t wPliku = odczyt.rekordy.size();
+            const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(wpisy.size(), [&](std::size_t i) {
+                return KluczWpisuKsiegi(wpisy[i]->Dzien, wpisy[i]->NrDokumentu);
+            });
+            tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
+            for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+                ZapiszWpisSortowania(tresc, *wpisy[kolejnosc[i]], static_cast<int>(i) + 1, ksiega.liczbaPol);
+                if (postep) postep(static_cast<int>(i) + 1);
+            }
         }
         blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);
     } catch (const Blad& b) {

@@ -41,6 +41,13 @@ std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wi
 // True when the two entries are equal item for item.
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
 
+// The entry of a grid row, whether the row holds it or splits it when asked.
+template <class Wiersz>
+const WpisKsiegi& WpisWiersza(const Wiersz& r) {
+    if constexpr (requires { r.wpis(); }) return r.wpis();
+    else return r.wpis;
+}
+
 // Each grid row that stands for an entry of the month file (its pozycjaWPliku 0 or more) found again among the
 // file's entries `rekordy` as they stand under the hold: at its own place, or else at the first place not yet
 // taken that holds an equal entry. The places found are marked in `wSiatce`. Gives the first row whose entry
@@ -52,13 +59,13 @@ const Wiersz* WierszBezWpisuWPliku(const std::vector<Wiersz>& wiersze, const std
     for (const Wiersz& r : wiersze) {
         if (r.pozycjaWPliku < 0) continue;
         const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-        if (p < rekordy.size() && !wSiatce[p] && TeSameWpisyKsiegi(rekordy[p], r.wpis)) {
+        if (p < rekordy.size() && !wSiatce[p] && TeSameWpisyKsiegi(rekordy[p], WpisWiersza(r))) {
             wSiatce[p] = 1;
             continue;
         }
         bool jest = false;
         for (std::size_t i = 0; i < rekordy.size() && !jest; ++i)
-            if (!wSiatce[i] && TeSameWpisyKsiegi(rekordy[i], r.wpis)) wSiatce[i] = 1, jest = true;
+            if (!wSiatce[i] && TeSameWpisyKsiegi(rekordy[i], WpisWiersza(r))) wSiatce[i] = 1, jest = true;
         if (!jest) return &r;
     }
     return nullptr;
