@@ -26,9 +26,9 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 }
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
-double a(const WpisKsiegi& w, int n) {
-    if (KwotaZerowa(w.pole(n))) return 0;
-    const QByteArrayView b = w.pole(n).wartoscBajty();
+// The amount of a field from its bytes as they stand and its value's bytes.
+double KwotaPola(QByteArrayView surowe, QByteArrayView b) {
+    if (KwotaZerowa(surowe)) return 0;
     if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
     int d = 0;
@@ -53,6 +53,15 @@ double a(const WpisKsiegi& w, int n) {
     std::from_chars(liczba, liczba + d, wynik);
     return wynik;
 }
+double a(const WpisKsiegi& w, int n) { return KwotaPola(w.pole(n).surowe(), w.pole(n).wartoscBajty()); }
+
+// The fields of an entry as the rules of a load look at them: each field's bytes as the item stands, and its
+// value's bytes.
+struct BajtyWpisu {
+    const WpisKsiegi& w;
+    QByteArrayView surowe(int n) const { return w.pole(n).surowe(); }
+    QByteArrayView wartosc(int n) const { return w.pole(n).wartoscBajty(); }
+};
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 // Field n shown with a decimal comma where the stored text has a point.
@@ -63,11 +72,12 @@ QString PoleZPrzecinkiem(const WpisKsiegi& w, int n) {
 }
 // True when the field's stored bytes are the ASCII text `s`; a text of Windows-1250 decodes those bytes to the
 // same characters, and no other bytes to them.
-bool Jest(const Item& pole, const char* s) { return pole.wartoscBajty() == QByteArrayView(s); }
+bool Jest(QByteArrayView wartosc, const char* s) { return wartosc == QByteArrayView(s); }
+bool Jest(const Item& pole, const char* s) { return Jest(pole.wartoscBajty(), s); }
 // The same with the letters of the field taken in upper case: an ASCII letter compares as its capital, and no
 // other character of Windows-1250 has an ASCII capital.
-bool JestWielkimi(const Item& pole, const char* s) {
-    const QByteArrayView b = pole.wartoscBajty(), w(s);
+bool JestWielkimi(QByteArrayView b, const char* s) {
+    const QByteArrayView w(s);
     if (b.size() != w.size()) return false;
     for (qsizetype i = 0; i < b.size(); ++i) {
         const char c = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
@@ -76,20 +86,21 @@ bool JestWielkimi(const Item& pole, const char* s) {
     return true;
 }
 // The amounts of one entry, each read off its bytes once however often the rules of a load ask for it.
+template <class Pola>
 class KwotyWpisu {
 public:
-    explicit KwotyWpisu(const WpisKsiegi& w) : w_(w) {}
+    explicit KwotyWpisu(const Pola& w) : w_(w) {}
     double operator()(int n) {
         const auto i = static_cast<std::size_t>(n);
         if (!(znane_ >> i & 1u)) {
-            wartosci_[i] = a(w_, n);
+            wartosci_[i] = KwotaPola(w_.surowe(n), w_.wartosc(n));
             znane_ |= std::uint64_t{1} << i;
         }
         return wartosci_[i];
     }
 
 private:
-    const WpisKsiegi& w_;
+    const Pola& w_;
     std::uint64_t znane_ = 0;
     std::array<double, kPolaKsiegiDlugiej + 1> wartosci_{};
 };
@@ -118,9 +129,10 @@ struct WartosciOtwarcia {
     double pole13 = 0;
 };
 
-WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu& kwota) {
+template <class Pola>
+WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu<Pola>& kwota) {
     WartosciOtwarcia e;
-    const Item& rodzaj = w.RodzajTransakcji;
+    const QByteArrayView rodzaj = w.wartosc(6);
     const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
     const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
     if (JestWielkimi(rodzaj, "TAXFREE") || Jest(rodzaj, "Tax FREE") || korTaxFree || a7 != 0) {
@@ -136,7 +148,7 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
         if (kwota(29) != 0) s.przychodZwolniony.dodaj(kwota(29));
     }
     if (a7 != 0 && a8 != 0) e.przychod = a7 + a8;
-    const bool samochod = Jest(w.ProcentOdliczeniaVat, "50");
+    const bool samochod = Jest(w.wartosc(33), "50");
     double polowa = 0;
     if (Jest(rodzaj, "KorPozZakVAT") || Jest(rodzaj, "KorZakupVAT") || kwota(9) != 0) {
         e.zakupy = kwota(9);
@@ -171,7 +183,7 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
             }
         }
         const double czesci[] = {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22)};
-        if (Jest(w.KwalifikacjaKosztu, "1")) {
+        if (Jest(w.wartosc(36), "1")) {
             s.vatWspolny += kwota(25) * k.C + kwota(26) * k.B + kwota(27) * 0.22 + a28 * k.A;
             s.kosztWspolnyNetto += pole13 + kwota(11);
         }
@@ -281,11 +293,9 @@ void ZrodloWierszyKsiegi::czytaj(std::uint32_t start, WpisKsiegi& wpis) const {
     c.czytajPola(pola.data(), liczbaPol_);
 }
 
-Item ZrodloWierszyKsiegi::pole(std::uint32_t start, int n) const {
-    if (n < 1 || n > liczbaPol_) return {};
+void ZrodloWierszyKsiegi::pola(std::uint32_t start, Item* wynik, int ile) const {
     CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(start));
-    for (int k = 1; k < n; ++k) c.nastepnySam();
-    return c.nastepnySam();
+    for (int n = 1; n <= ile; ++n) wynik[n - 1] = n <= liczbaPol_ ? c.nastepnySam() : Item();
 }
 
 WierszKsiegi::WierszKsiegi(WpisKsiegi wpis) : wpis_(std::make_unique<WpisKsiegi>(std::move(wpis))) {}
@@ -325,7 +335,10 @@ const WpisKsiegi& WierszKsiegi::wpisDo(WpisKsiegi& miejsce) const {
     return miejsce;
 }
 
-Item WierszKsiegi::poleWpisu(int n) const { return wpisNiepodzielony() ? zrodlo_->pole(start_, n) : wpis().pole(n); }
+void WierszKsiegi::polaWpisu(Item* wynik, int ile) const {
+    if (wpisNiepodzielony()) return zrodlo_->pola(start_, wynik, ile);
+    for (int n = 1; n <= ile; ++n) wynik[n - 1] = wpis().pole(n);
+}
 
 int KolumnaPola(int pole) { return pole >= 1 && pole <= 40 ? kKolumnaPola[pole] : -1; }
 
@@ -347,8 +360,9 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
 }
 
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(wpis);
-    Otwarcie(wpis, k, sumy, kwota);
+    const BajtyWpisu b{wpis};
+    KwotyWpisu kwota(b);
+    Otwarcie(b, k, sumy, kwota);
 }
 
 std::uint64_t PolaWidokuWiersza() {
@@ -361,7 +375,9 @@ std::uint64_t PolaWidokuWiersza() {
     return pola;
 }
 
-void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+namespace {
+template <class Pola>
+void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     KwotyWpisu kwota(wpis);
     const WartosciOtwarcia e = Otwarcie(wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
@@ -373,6 +389,11 @@ void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const Kontekst
     r.zakupy = e.zakupy;
     r.koszty = e.koszty;
 }
+}  // namespace
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, BajtyWpisu{wpis}, k, sumy);
+}
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     WierszKsiegi r(std::move(wpisOtwarcia));
@@ -381,11 +402,12 @@ WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, Po
 }
 
 namespace {
-void Przeladowanie(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, KwotyWpisu& kwota) {
+template <class Pola>
+void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, KwotyWpisu<Pola>& kwota) {
     r.widok = WidokWierszaKsiegi::Przeladowanie;
     r.bezAdresu = !k.adresWSiatce();
     double przychod = 0, zakupy = 0, koszty = 0;
-    if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
+    if (RodzajPrzychoduPrzeladowania(wpis.wartosc(6))) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
     if (kwota(9) != 0) {
         przychod = 0;
@@ -396,7 +418,7 @@ void Przeladowanie(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi
         przychod = 0;
         koszty = sumaKosztow;
         const double a28 = kwota(28);
-        if (Jest(wpis.ProcentOdliczeniaVat, "50") && a28 != 0) {
+        if (Jest(wpis.wartosc(33), "50") && a28 != 0) {
             const double polowa = KwotaZaokraglona(a28 * k.A) / 2;
             r.pole13 = KwotaZaokraglona((polowa + a28) * 0.75);
             r.pole13Zmienione = true;
@@ -406,17 +428,23 @@ void Przeladowanie(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi
     r.zakupy = zakupy;
     r.koszty = koszty;
 }
-}  // namespace
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k) {
-    KwotyWpisu kwota(wpis);
-    Przeladowanie(r, wpis, k, kwota);
-}
-
-void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+template <class Pola>
+void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     KwotyWpisu kwota(wpis);
     Otwarcie(wpis, k, sumy, kwota);
     Przeladowanie(r, wpis, k, kwota);
+}
+}  // namespace
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k) {
+    const BajtyWpisu b{wpis};
+    KwotyWpisu kwota(b);
+    Przeladowanie(r, b, k, kwota);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Przeladowanie(r, BajtyWpisu{wpis}, k, sumy);
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {

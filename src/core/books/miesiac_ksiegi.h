@@ -71,8 +71,8 @@ public:
     ZrodloWierszyKsiegi(QByteArray bajty, int liczbaPol);
     // The entry whose record starts at `start` (a start the month's reader found in these bytes).
     void czytaj(std::uint32_t start, WpisKsiegi& wpis) const;
-    // Field n of that entry alone.
-    Item pole(std::uint32_t start, int n) const;
+    // Fields 1 to `ile` of that entry alone.
+    void pola(std::uint32_t start, Item* wynik, int ile) const;
     const QByteArray& bajty() const { return bajty_; }
 
 private:
@@ -97,8 +97,8 @@ struct WierszKsiegi {
     WpisKsiegi& zmienWpis();
     // The entry for one look at it: read into `miejsce`, and not kept, when the row has not split it.
     const WpisKsiegi& wpisDo(WpisKsiegi& miejsce) const;
-    // Field n (1 to 44) of the entry, without splitting it.
-    Item poleWpisu(int n) const;
+    // Fields 1 to `ile` of the entry into `wynik`, without splitting it.
+    void polaWpisu(Item* wynik, int ile) const;
     // True while the entry was not yet split out of the load's bytes.
     bool wpisNiepodzielony() const { return !wpis_ && zrodlo_; }
 

@@ -244,7 +244,9 @@ KluczWpisu KluczWpisuKsiegi(const Item& dzien, const Item& nrDokumentu) {
 // The key of a row, its entry not split for it.
 KluczWpisu KluczWiersza(const WierszKsiegi& r) {
     if (!r.wpisNiepodzielony()) return KluczWpisuKsiegi(r.wpis().Dzien, r.wpis().NrDokumentu);
-    return KluczWpisuKsiegi(r.poleWpisu(2), r.poleWpisu(3));
+    std::array<Item, 3> pola;
+    r.polaWpisu(pola.data(), 3);
+    return KluczWpisuKsiegi(pola[1], pola[2]);
 }
 
 // The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand.

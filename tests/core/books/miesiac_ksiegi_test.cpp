@@ -234,7 +234,10 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
             const WpisKsiegi& w = wzor.rekordy[i];
             const WierszKsiegi& r = m.wiersze[i];
             ASSERT_TRUE(r.wpisNiepodzielony()) << p.opis;
-            for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) EXPECT_EQ(r.poleWpisu(n), w.pole(n)) << p.opis << ' ' << n;
+            std::array<Item, kPolaKsiegiDlugiej> pola;
+            r.polaWpisu(pola.data(), kPolaKsiegiDlugiej);
+            for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
+                EXPECT_EQ(pola[static_cast<std::size_t>(n - 1)], w.pole(n)) << p.opis << ' ' << n;
             WpisKsiegi miejsce;
             EXPECT_TRUE(TeSameWpisyKsiegi(r.wpisDo(miejsce), w)) << p.opis << ' ' << i;
             EXPECT_TRUE(r.wpisNiepodzielony()) << p.opis;
