@@ -211,20 +211,33 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                                *wczytany, dialogs, tytul))
                 return false;
             const WpisKsiegi zmieniony = WpisZmieniony(f, (*rzedy)[p]->wpis(), ksiega.liczbaPol);
+            // One pass over the bytes the rows were read from: an entry no row split goes out from its fields there.
+            const char* poczatek = model.zrodlo.constData();
+            const char* koniec = poczatek + model.zrodlo.size();
+            std::size_t q = 0;
             WpisKsiegi miejsce;
-            for (std::size_t q = 0; q < rzedy->size() && wMiejscu; ++q) {
-                if (q == p) {
-                    PisarzRekordow pisarz(tresc);
-                    ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
-                    pisarz.zakoncz();
-                    continue;
-                }
-                const WierszKsiegi& r = *(*rzedy)[q];
-                const WpisKsiegi& w = r.wpisDo(miejsce);
-                // An entry that does not stand in its bytes as one line sends the save to the split of the file.
-                wMiejscu = !r.wpisNiepodzielony() || model.wpisWMiejscu(w, q, ksiega.liczbaPol);
-                if (wMiejscu) ZapiszWpisNormalizowanyWMiejscu(tresc, w, ksiega.liczbaPol);
-            }
+            const int przerwanie = PrzejdzPolaKsiegi(
+                model.zrodlo, ksiega.liczbaPol,
+                WszystkiePolaKsiegi(ksiega.liczbaPol),
+                [&](qsizetype start, const PolaWpisuKsiegi& w) {
+                    if (!wMiejscu || q >= rzedy->size()) return;
+                    const WierszKsiegi& r = *(*rzedy)[q];
+                    if (q == p) {
+                        PisarzRekordow pisarz(tresc);
+                        ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
+                        pisarz.zakoncz();
+                    } else if (!r.wpisNiepodzielony()) {
+                        ZapiszWpisNormalizowanyWMiejscu(tresc, r.wpis(), ksiega.liczbaPol);
+                    } else {
+                        // An entry that does not stand in its bytes as one line sends the save to the split of the file.
+                        wMiejscu = start == model.startyWpisow[q] && WpisWMiejscu(w, poczatek + start, koniec, ksiega.liczbaPol);
+                        if (wMiejscu)
+                            ZapiszWpisNormalizowanyWMiejscu(tresc, w, ksiega.liczbaPol,
+                                                            [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
+                    }
+                    ++q;
+                });
+            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size();
             if (!wMiejscu) tresc.clear();
         }
         if (!wMiejscu) {

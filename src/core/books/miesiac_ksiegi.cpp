@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/rodzaj_transakcji.h"
 
 #include <algorithm>
@@ -26,9 +27,8 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 }
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
-// The amount of a field from its bytes as they stand and its value's bytes.
-double KwotaPola(QByteArrayView surowe, QByteArrayView b) {
-    if (KwotaZerowa(surowe)) return 0;
+// The amount of a field from its value's bytes.
+double KwotaPola(QByteArrayView b) {
     if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
     int d = 0;
@@ -53,15 +53,9 @@ double KwotaPola(QByteArrayView surowe, QByteArrayView b) {
     std::from_chars(liczba, liczba + d, wynik);
     return wynik;
 }
-double a(const WpisKsiegi& w, int n) { return KwotaPola(w.pole(n).surowe(), w.pole(n).wartoscBajty()); }
+double a(const WpisKsiegi& w, int n) { return KwotaZerowa(w.pole(n)) ? 0 : KwotaPola(w.pole(n).wartoscBajty()); }
 
-// The fields of an entry as the rules of a load look at them: each field's bytes as the item stands, and its
-// value's bytes.
-struct BajtyWpisu {
-    const WpisKsiegi& w;
-    QByteArrayView surowe(int n) const { return w.pole(n).surowe(); }
-    QByteArrayView wartosc(int n) const { return w.pole(n).wartoscBajty(); }
-};
+using BajtyWpisu = BajtyWpisuKsiegi;
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 // Field n shown with a decimal comma where the stored text has a point.
@@ -93,7 +87,7 @@ public:
     double operator()(int n) {
         const auto i = static_cast<std::size_t>(n);
         if (!(znane_ >> i & 1u)) {
-            wartosci_[i] = KwotaPola(w_.surowe(n), w_.wartosc(n));
+            wartosci_[i] = KwotaZerowa(w_.surowe(n)) ? 0 : KwotaPola(w_.wartosc(n));
             znane_ |= std::uint64_t{1} << i;
         }
         return wartosci_[i];
@@ -359,19 +353,25 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
     return (dzien + (nrDokumentu + QStringLiteral("0000000000000000")).left(16)).left(20);
 }
 
+namespace {
+template <class Pola>
+void Podsumuj(const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    Otwarcie(wpis, k, sumy, kwota);
+}
+}  // namespace
+
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    const BajtyWpisu b{wpis};
-    KwotyWpisu kwota(b);
-    Otwarcie(b, k, sumy, kwota);
+    Podsumuj(BajtyWpisu{wpis}, k, sumy);
 }
 
-std::uint64_t PolaWidokuWiersza() {
-    // The kind, the amounts 7 to 13 and 19 to 29, the car mark and the cost qualification, with the few short
-    // fields between them (two runs of items cost less than many); the date, remark, markers and NIP and the
-    // address are stepped over.
-    std::uint64_t pola = 0;
-    for (int n = 1; n <= 13; ++n) pola |= std::uint64_t{1} << n;
-    for (int n = 19; n <= 36; ++n) pola |= std::uint64_t{1} << n;
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Podsumuj(wpis, k, sumy);
+}
+
+std::span<const int> PolaWidokuWiersza() {
+    // The kind, the amounts 7 to 13 and 19 to 29, the car mark and the cost qualification.
+    static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 33, 36};
     return pola;
 }
 
@@ -393,6 +393,11 @@ void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, Podsum
 
 void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     Otwarcie(r, BajtyWpisu{wpis}, k, sumy);
+}
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, wpis, k, sumy);
 }
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
@@ -445,6 +450,11 @@ void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const Kon
 
 void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     Przeladowanie(r, BajtyWpisu{wpis}, k, sumy);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieKsiegi& sumy) {
+    Przeladowanie(r, wpis, k, sumy);
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
@@ -550,23 +560,33 @@ void ModelKsiegi::porzucZrodlo() {
     startyWpisow = {};
 }
 
-bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+namespace {
+template <class Pola>
+bool PolaWMiejscu(const Pola& w, const char* od, const char* koniec, int liczbaPol) {
     const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
-    bool wMiejscu = true;
-    int k = 0;
     const char* nastepny = od;
-    const auto pole = [&](const Item& item) {
-        const QByteArrayView b = item.surowe();
-        if (++k > n) return b.isEmpty();
+    for (int k = 1; k <= kPolaKsiegiDlugiej; ++k) {
+        const QByteArrayView b = w.surowe(k);
+        if (k > n) {
+            if (!b.isEmpty()) return false;
+            continue;
+        }
         const char* e = b.data() + b.size();
         if (b.data() != nastepny || !b.data() || e > koniec) return false;
-        if (k == n) return true;
+        if (k == n) continue;
         if (e == koniec || *e != ',') return false;
         nastepny = e + 1;
-        return true;
-    };
-    std::apply([&](const auto&... p) { ((wMiejscu = wMiejscu && pole(p)), ...); }, w.pola());
-    return wMiejscu;
+    }
+    return true;
+}
+}  // namespace
+
+bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    return PolaWMiejscu(BajtyWpisu{w}, od, koniec, liczbaPol);
+}
+
+bool WpisWMiejscu(const PolaWpisuKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    return PolaWMiejscu(w, od, koniec, liczbaPol);
 }
 
 std::optional<std::vector<const WierszKsiegi*>> ModelKsiegi::wierszeZrodla(const QByteArray& bajty, int liczbaPol) const {

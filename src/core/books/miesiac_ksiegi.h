@@ -19,9 +19,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct AppState;
+class PolaWpisuKsiegi;
 
 inline constexpr int kKolumnyKsiegi = 45;
 
@@ -136,10 +138,16 @@ void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const WpisKsiegi& wpis, cons
 // The reload's row with its entry's amounts added to `sumy` as PodsumujWpis adds them, each amount read once.
 void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const WpisKsiegi& wpis, const KontekstKsiegi& k,
                               PodsumowanieKsiegi& sumy);
-// The fields (PoleWpisu bits) the summary and the row amounts of both loads are worked out from.
-std::uint64_t PolaWidokuWiersza();
+// The same from the fields of the entry a pass over the month read (PolaWidokuWiersza at least).
+void UstawWierszOtwarcia(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         PodsumowanieKsiegi& sumy);
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieKsiegi& sumy);
+// The fields the summary and the row amounts of both loads are worked out from, ascending.
+std::span<const int> PolaWidokuWiersza();
 // The opening's summary rules for one entry.
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.
 WpisKsiegi WpisZKomorek(const QStringList& komorki);
 // The sort key: the day, then the document number padded with zeros to 16 and cut there, the whole cut to 20.
@@ -171,6 +179,8 @@ QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny);
 // True when fields 1 to `liczbaPol` of the entry stand one after another from `od` (before `koniec`) with one
 // comma between them, as one line of the bytes they were read from, and the fields past them are empty.
 bool WpisWMiejscu(const WpisKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
+// The same for the fields of an entry a pass over every field of the month read.
+bool WpisWMiejscu(const PolaWpisuKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
 
 // The month in the window: its rows, its summary, and whether its file read whole.
 struct ModelKsiegi {

@@ -76,14 +76,11 @@ template <class Ustaw>
 int WczytajWiersze(ModelKsiegi& model, QByteArray bajty, int liczbaPol, Ustaw ustaw) {
     ZarezerwujWiersze(model, bajty.size(), liczbaPol);
     const auto zrodlo = std::make_shared<const ZrodloWierszyKsiegi>(bajty, liczbaPol);
-    const char* poczatek = bajty.constData();
     std::vector<std::uint32_t> starty;
     starty.reserve(model.wiersze.capacity());
-    WpisKsiegi wpis;  // the fields read of each entry in turn
-    const int przerwanie = CzytajKsiegeMiesiecznaDo(
-        std::move(bajty), liczbaPol, PolaWidokuWiersza(), [&]() -> WpisKsiegi& { return wpis; },
-        [&](WpisKsiegi& w) {
-            const auto start = static_cast<std::uint32_t>(w.NrPozycji.surowe().data() - poczatek);
+    const int przerwanie =
+        PrzejdzPolaKsiegi(std::move(bajty), liczbaPol, PolaWidokuWiersza(), [&](qsizetype od, const PolaWpisuKsiegi& w) {
+            const auto start = static_cast<std::uint32_t>(od);
             WierszKsiegi& r = model.wiersze.emplace_back(zrodlo, start);
             r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
             starty.push_back(start);
@@ -159,7 +156,7 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         etykieta = 122;
         w.model.wczytany = true;
         const int przerwanie = WczytajWiersze(
-            w.model, std::move(bajty), w.kontekst.liczbaPol, [&](WierszKsiegi& r, const WpisKsiegi& wpis) {
+            w.model, std::move(bajty), w.kontekst.liczbaPol, [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
                 UstawWierszOtwarcia(r, wpis, w.kontekst, w.model.sumy);
                 const std::size_t i = w.model.wiersze.size() - 1;
                 if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
@@ -253,7 +250,7 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
     // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
     PodsumowanieKsiegi sumy;
     model.rekordPrzerwania = WczytajWiersze(model, std::move(bajty), k.liczbaPol,
-                                            [&](WierszKsiegi& r, const WpisKsiegi& wpis) {
+                                            [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
                                                 UstawWierszPrzeladowania(r, wpis, k, sumy);
                                             });
     if (model.rekordPrzerwania != 0) {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <span>
 
+class PolaWpisuKsiegi;
+
 // The amounts of an entry as the month's rewrites store them: a decimal comma in fields 7 to 13, 18 to 29, 31
 // and 34, and the purchases in "#######0.00" (a text that is no number stays as it is).
 void NormalizujKwotyWpisu(WpisKsiegi& wpis);
@@ -34,6 +36,10 @@ void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int
 // The same two for an entry WpisWMiejscu vouches for, written from the bytes it stands in.
 void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol);
 void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
+// The second for an entry a pass over every field of the month read, WpisWMiejscu vouching for it; `wpis()` gives
+// the whole entry for one whose amounts hold a point.
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
+                                     const std::function<const WpisKsiegi&()>& wpis);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

@@ -83,6 +83,16 @@ inline bool KwotaZerowa(QByteArrayView surowe) {
 }
 inline bool KwotaZerowa(const Item& pole) { return KwotaZerowa(pole.surowe()); }
 
+// The fields of an entry by their numbers as the rules that read stored bytes look at them: each field's bytes as
+// the item stands, its value's bytes, and the item. A pass over chosen fields of a month hands its entries on in
+// the same shape (PolaWpisuKsiegi), so that one rule serves both.
+struct BajtyWpisuKsiegi {
+    const WpisKsiegi& w;
+    QByteArrayView surowe(int n) const { return w.pole(n).surowe(); }
+    QByteArrayView wartosc(int n) const { return w.pole(n).wartoscBajty(); }
+    const Item& item(int n) const { return w.pole(n); }
+};
+
 inline constexpr int kPolaKsiegiKrotkiej = 36;  // the layout up to OkresZmianyUkladu
 inline constexpr int kPolaKsiegiDlugiej = 44;   // the layout after it
 

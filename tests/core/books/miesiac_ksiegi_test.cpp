@@ -193,7 +193,7 @@ TEST(MiesiacKsiegi, WierszPobranyIGornyWiersz) {
 
 // A load keeps each row's record and splits its entry only when asked: the rows, their cells, their fields read
 // one by one and the summary are those of the entries split at once, for the fixtures, a month of odd items and
-// a month cut inside its last entry.
+// a month cut inside its last entry or stopped by an entry that is none of its layout.
 TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
     const auto plik = [](const char* nazwa) {
         QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
@@ -208,6 +208,10 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
     dziwny.replace("\"RODZAJ4\"", "\"\"RODZAJ4");
     dziwny.remove(dziwny.indexOf("\r\n") + 1, 1);  // a record that ends with CR alone
     const QByteArray pelny = plik("ksie2003.dta");
+    // An entry of the short layout among the long ones, and an entry whose number is a text: reading stops there.
+    const QByteArray krotki = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiKrotkiej);
+    QByteArray tekstowyNumer = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiDlugiej);
+    tekstowyNumer.replace(0, 1, "\"3\"");
     const struct {
         const char* opis;
         const char* okres;
@@ -217,6 +221,8 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
         {"the fixture of the long layout", "202003", pelny},
         {"odd items", "202103", dziwny},
         {"cut inside the last entry", "202003", pelny.left(pelny.size() - 40)},
+        {"an entry of the other layout", "202003", pelny + krotki + pelny},
+        {"an entry numbered by a text", "202003", pelny + tekstowyNumer + pelny},
     };
     for (const auto& p : przypadki) {
         const KontekstKsiegi k = Kontekst(p.okres);
