@@ -253,8 +253,7 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
         return false;
     }
     // [15] the grid's row
-    WierszKsiegi r;
-    r.wpis = *wpis;
+    WierszKsiegi r(*wpis);
     r.pozycjaWPliku = static_cast<int>(std::count_if(model.wiersze.begin(), model.wiersze.end(),
                                                      [](const WierszKsiegi& x) { return x.pozycjaWPliku >= 0; }));
     r.komorki.resize(kKolumnyKsiegi);

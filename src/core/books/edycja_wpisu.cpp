@@ -76,7 +76,7 @@ std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppSt
                                                   int wiersz, Dialogs& dialogs, QString* caption, QStringList* typy) {
     const WierszKsiegi* r = WierszWPliku(model, wiersz, dialogs, QStringLiteral("Edycja wpisu"));
     if (!r) return std::nullopt;
-    const WpisKsiegi& w = r->wpis;
+    const WpisKsiegi& w = r->wpis();
     const auto pole = [&](int n) { return w.pole(n).tekst(); };
     const auto kwota = [&](int n) { return Przecinek(pole(n)); };
     if (caption) *caption = QStringLiteral("Pozycja nr. ") + pole(1);
@@ -200,37 +200,56 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         BlokadaZapisu blokada(ksiega.plik);
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
         const QByteArray bajty = blokada.czytaj();
-        // The month's entries: the rows' own while the file still holds the bytes they were read from.
-        std::vector<const WpisKsiegi*> wpisy;
-        std::optional<std::vector<WpisKsiegi>> rekordy;
-        auto zRzedow = model.wpisyZrodla(bajty, ksiega.liczbaPol);
-        const bool wMiejscu = zRzedow.has_value();
-        if (zRzedow) {
-            wpisy = std::move(*zRzedow);
-            if (!WpisNaMiejscu(wpisy, [&](std::size_t p) -> const WpisKsiegi& { return *wpisy[p]; }, *wczytany,
-                               dialogs, tytul))
-                return false;
-        } else {
-            rekordy = RekordyZWpisemZBajtow(bajty, ksiega, *wczytany, dialogs, tytul);
-            if (!rekordy) return false;
-            wpisy.reserve(rekordy->size());
-            for (const WpisKsiegi& w : *rekordy) wpisy.push_back(&w);
-        }
         const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
-        const WpisKsiegi zmieniony = WpisZmieniony(f, *wpisy[p], ksiega.liczbaPol);
-        wpisy[p] = &zmieniony;
-        // Every entry goes out with its amounts normalised.
         tresc.reserve(bajty.size() + 1024);
-        PisarzRekordow pisarz(tresc);
-        for (const WpisKsiegi* w : wpisy) {
-            if (wMiejscu && w != &zmieniony) {
-                ZapiszWpisNormalizowanyWMiejscu(tresc, *w, ksiega.liczbaPol);
-            } else {
-                ZapiszWpisNormalizowany(pisarz, *w, ksiega.liczbaPol);
-                if (wMiejscu) pisarz.zakoncz();  // the next entry goes straight in
-            }
+        // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
+        // but the changed one written from where it stands with its amounts normalised.
+        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
+        bool wMiejscu = rzedy.has_value();
+        if (wMiejscu) {
+            if (!WpisNaMiejscu(*rzedy, [&](std::size_t q) -> const WpisKsiegi& { return (*rzedy)[q]->wpis(); },
+                               *wczytany, dialogs, tytul))
+                return false;
+            const WpisKsiegi zmieniony = WpisZmieniony(f, (*rzedy)[p]->wpis(), ksiega.liczbaPol);
+            // One pass over the bytes the rows were read from: an entry no row split goes out from its fields there.
+            const char* poczatek = model.zrodlo.constData();
+            const char* koniec = poczatek + model.zrodlo.size();
+            std::size_t q = 0;
+            WpisKsiegi miejsce;
+            const int przerwanie = PrzejdzPolaKsiegi(
+                model.zrodlo, ksiega.liczbaPol,
+                WszystkiePolaKsiegi(ksiega.liczbaPol),
+                [&](qsizetype start, const PolaWpisuKsiegi& w) {
+                    if (!wMiejscu || q >= rzedy->size()) return;
+                    const WierszKsiegi& r = *(*rzedy)[q];
+                    if (q == p) {
+                        PisarzRekordow pisarz(tresc);
+                        ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
+                        pisarz.zakoncz();
+                    } else if (!r.wpisNiepodzielony()) {
+                        ZapiszWpisNormalizowanyWMiejscu(tresc, r.wpis(), ksiega.liczbaPol);
+                    } else {
+                        // An entry that does not stand in its bytes as one line sends the save to the split of the file.
+                        wMiejscu = start == model.startyWpisow[q] && WpisWMiejscu(w, poczatek + start, koniec, ksiega.liczbaPol);
+                        if (wMiejscu)
+                            ZapiszWpisNormalizowanyWMiejscu(tresc, w, ksiega.liczbaPol,
+                                                            [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
+                    }
+                    ++q;
+                });
+            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size();
+            if (!wMiejscu) tresc.clear();
         }
-        pisarz.zakoncz();
+        if (!wMiejscu) {
+            const auto rekordy = RekordyZWpisemZBajtow(bajty, ksiega, *wczytany, dialogs, tytul);
+            if (!rekordy) return false;
+            const WpisKsiegi zmieniony = WpisZmieniony(f, (*rekordy)[p], ksiega.liczbaPol);
+            // Every entry goes out with its amounts normalised.
+            PisarzRekordow pisarz(tresc);
+            for (std::size_t q = 0; q < rekordy->size(); ++q)
+                ZapiszWpisNormalizowany(pisarz, q == p ? zmieniony : (*rekordy)[q], ksiega.liczbaPol);
+            pisarz.zakoncz();
+        }
         blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd %1 - %2. Zmian nie zapisano, księga jest bez zmian.").arg(b.numer()).arg(b.opis()),
@@ -289,14 +308,14 @@ bool cmdUsunPozycje_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& m
     const WierszKsiegi* r = WierszWPliku(model, wiersz, dialogs, kTytulUsuwania);
     if (!r || !MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     if (dialogs.Komunikat(QStringLiteral(" Usunąć z księgi wpis nr %1, dokument %2, %3 ? ")
-                              .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
-                                   r->wpis.NazwaPodmiotu.tekst().trimmed()),
+                              .arg(r->wpis().NrPozycji.tekst(), r->wpis().NrDokumentu.tekst(),
+                                   r->wpis().NazwaPodmiotu.tekst().trimmed()),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulUsuwania) != Odpowiedz::Tak)
         return false;
     QByteArray tresc;  // the month as written, reloaded from here
     try {
         BlokadaZapisu blokada(ksiega.plik);
-        auto rekordy = RekordyZWpisem(blokada, ksiega, WpisWEdycji{r->wpis, r->pozycjaWPliku}, dialogs, kTytulUsuwania);
+        auto rekordy = RekordyZWpisem(blokada, ksiega, WpisWEdycji{r->wpis(), r->pozycjaWPliku}, dialogs, kTytulUsuwania);
         if (!rekordy) return false;
         rekordy->erase(rekordy->begin() + r->pozycjaWPliku);
         tresc = ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol);

@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/rodzaj_transakcji.h"
 
 #include <algorithm>
@@ -26,9 +27,8 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 }
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
-double a(const WpisKsiegi& w, int n) {
-    if (KwotaZerowa(w.pole(n))) return 0;
-    const QByteArrayView b = w.pole(n).wartoscBajty();
+// The amount of a field from its value's bytes.
+double KwotaPola(QByteArrayView b) {
     if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
     char liczba[64];
     int d = 0;
@@ -53,6 +53,9 @@ double a(const WpisKsiegi& w, int n) {
     std::from_chars(liczba, liczba + d, wynik);
     return wynik;
 }
+double a(const WpisKsiegi& w, int n) { return KwotaZerowa(w.pole(n)) ? 0 : KwotaPola(w.pole(n).wartoscBajty()); }
+
+using BajtyWpisu = BajtyWpisuKsiegi;
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 // Field n shown with a decimal comma where the stored text has a point.
@@ -63,11 +66,12 @@ QString PoleZPrzecinkiem(const WpisKsiegi& w, int n) {
 }
 // True when the field's stored bytes are the ASCII text `s`; a text of Windows-1250 decodes those bytes to the
 // same characters, and no other bytes to them.
-bool Jest(const Item& pole, const char* s) { return pole.wartoscBajty() == QByteArrayView(s); }
+bool Jest(QByteArrayView wartosc, const char* s) { return wartosc == QByteArrayView(s); }
+bool Jest(const Item& pole, const char* s) { return Jest(pole.wartoscBajty(), s); }
 // The same with the letters of the field taken in upper case: an ASCII letter compares as its capital, and no
 // other character of Windows-1250 has an ASCII capital.
-bool JestWielkimi(const Item& pole, const char* s) {
-    const QByteArrayView b = pole.wartoscBajty(), w(s);
+bool JestWielkimi(QByteArrayView b, const char* s) {
+    const QByteArrayView w(s);
     if (b.size() != w.size()) return false;
     for (qsizetype i = 0; i < b.size(); ++i) {
         const char c = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
@@ -76,20 +80,21 @@ bool JestWielkimi(const Item& pole, const char* s) {
     return true;
 }
 // The amounts of one entry, each read off its bytes once however often the rules of a load ask for it.
+template <class Pola>
 class KwotyWpisu {
 public:
-    explicit KwotyWpisu(const WpisKsiegi& w) : w_(w) {}
+    explicit KwotyWpisu(const Pola& w) : w_(w) {}
     double operator()(int n) {
         const auto i = static_cast<std::size_t>(n);
         if (!(znane_ >> i & 1u)) {
-            wartosci_[i] = a(w_, n);
+            wartosci_[i] = KwotaZerowa(w_.surowe(n)) ? 0 : KwotaPola(w_.wartosc(n));
             znane_ |= std::uint64_t{1} << i;
         }
         return wartosci_[i];
     }
 
 private:
-    const WpisKsiegi& w_;
+    const Pola& w_;
     std::uint64_t znane_ = 0;
     std::array<double, kPolaKsiegiDlugiej + 1> wartosci_{};
 };
@@ -118,9 +123,10 @@ struct WartosciOtwarcia {
     double pole13 = 0;
 };
 
-WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu& kwota) {
+template <class Pola>
+WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu<Pola>& kwota) {
     WartosciOtwarcia e;
-    const Item& rodzaj = w.RodzajTransakcji;
+    const QByteArrayView rodzaj = w.wartosc(6);
     const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
     const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
     if (JestWielkimi(rodzaj, "TAXFREE") || Jest(rodzaj, "Tax FREE") || korTaxFree || a7 != 0) {
@@ -136,7 +142,7 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
         if (kwota(29) != 0) s.przychodZwolniony.dodaj(kwota(29));
     }
     if (a7 != 0 && a8 != 0) e.przychod = a7 + a8;
-    const bool samochod = Jest(w.ProcentOdliczeniaVat, "50");
+    const bool samochod = Jest(w.wartosc(33), "50");
     double polowa = 0;
     if (Jest(rodzaj, "KorPozZakVAT") || Jest(rodzaj, "KorZakupVAT") || kwota(9) != 0) {
         e.zakupy = kwota(9);
@@ -171,7 +177,7 @@ WartosciOtwarcia Otwarcie(const WpisKsiegi& w, const KontekstKsiegi& k, Podsumow
             }
         }
         const double czesci[] = {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22)};
-        if (Jest(w.KwalifikacjaKosztu, "1")) {
+        if (Jest(w.wartosc(36), "1")) {
             s.vatWspolny += kwota(25) * k.C + kwota(26) * k.B + kwota(27) * 0.22 + a28 * k.A;
             s.kosztWspolnyNetto += pole13 + kwota(11);
         }
@@ -220,7 +226,7 @@ bool PoleZPrzecinkiemWidoku(int pole, bool przeladowanie) {
 
 // A cell of a loaded row that no text was given for, as the load that built the row shows it.
 QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
-    const WpisKsiegi& w = r.wpis;
+    const WpisKsiegi& w = r.wpis();
     const bool przeladowanie = r.widok == WidokWierszaKsiegi::Przeladowanie;
     namespace K = KolumnaKsiegi;
     switch (kolumna) {
@@ -268,7 +274,64 @@ QString WierszKsiegi::komorka(int kolumna) const {
     if (kolumna < komorki.size() && !komorki[kolumna].isNull()) return komorki[kolumna];
     if (widok != WidokWierszaKsiegi::Zapisany) return KomorkaWidoku(*this, kolumna);
     const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
-    return pole > 0 ? wpis.pole(pole).tekst() : QString();
+    return pole > 0 ? wpis().pole(pole).tekst() : QString();
+}
+
+ZrodloWierszyKsiegi::ZrodloWierszyKsiegi(QByteArray bajty, int liczbaPol)
+    : bajty_(std::move(bajty)), czytnik_(bajty_), liczbaPol_(std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej)) {}
+
+void ZrodloWierszyKsiegi::czytaj(std::uint32_t start, WpisKsiegi& wpis) const {
+    std::array<Item*, kPolaKsiegiDlugiej> pola{};
+    for (int n = 1; n <= liczbaPol_; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis.pole(n);
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(start));
+    c.czytajPola(pola.data(), liczbaPol_);
+}
+
+void ZrodloWierszyKsiegi::pola(std::uint32_t start, Item* wynik, int ile) const {
+    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(start));
+    for (int n = 1; n <= ile; ++n) wynik[n - 1] = n <= liczbaPol_ ? c.nastepnySam() : Item();
+}
+
+WierszKsiegi::WierszKsiegi(WpisKsiegi wpis) : wpis_(std::make_unique<WpisKsiegi>(std::move(wpis))) {}
+
+WierszKsiegi::WierszKsiegi(std::shared_ptr<const ZrodloWierszyKsiegi> zrodlo, std::uint32_t start)
+    : zrodlo_(std::move(zrodlo)), start_(start) {}
+
+WierszKsiegi::WierszKsiegi(const WierszKsiegi& inny)
+    : pozycjaWPliku(inny.pozycjaWPliku), komorki(inny.komorki), pogrubiony(inny.pogrubiony),
+      podswietlony(inny.podswietlony), pobrany(inny.pobrany), widok(inny.widok), pole13Zmienione(inny.pole13Zmienione),
+      adresSkrocony(inny.adresSkrocony), bezAdresu(inny.bezAdresu), przychod(inny.przychod), zakupy(inny.zakupy),
+      koszty(inny.koszty), pole13(inny.pole13),
+      wpis_(inny.wpis_ ? std::make_unique<WpisKsiegi>(*inny.wpis_) : nullptr), zrodlo_(inny.zrodlo_),
+      start_(inny.start_) {}
+
+WierszKsiegi& WierszKsiegi::operator=(const WierszKsiegi& inny) {
+    if (this != &inny) *this = WierszKsiegi(inny);
+    return *this;
+}
+
+const WpisKsiegi& WierszKsiegi::wpis() const {
+    if (!wpis_) {
+        wpis_ = std::make_unique<WpisKsiegi>();
+        if (zrodlo_) zrodlo_->czytaj(start_, *wpis_);
+    }
+    return *wpis_;
+}
+
+WpisKsiegi& WierszKsiegi::zmienWpis() {
+    wpis();
+    return *wpis_;
+}
+
+const WpisKsiegi& WierszKsiegi::wpisDo(WpisKsiegi& miejsce) const {
+    if (!wpisNiepodzielony()) return wpis();
+    zrodlo_->czytaj(start_, miejsce);
+    return miejsce;
+}
+
+void WierszKsiegi::polaWpisu(Item* wynik, int ile) const {
+    if (wpisNiepodzielony()) return zrodlo_->pola(start_, wynik, ile);
+    for (int n = 1; n <= ile; ++n) wynik[n - 1] = wpis().pole(n);
 }
 
 int KolumnaPola(int pole) { return pole >= 1 && pole <= 40 ? kKolumnaPola[pole] : -1; }
@@ -290,14 +353,33 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
     return (dzien + (nrDokumentu + QStringLiteral("0000000000000000")).left(16)).left(20);
 }
 
-void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+namespace {
+template <class Pola>
+void Podsumuj(const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
     KwotyWpisu kwota(wpis);
     Otwarcie(wpis, k, sumy, kwota);
 }
+}  // namespace
 
-void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(r.wpis);
-    const WartosciOtwarcia e = Otwarcie(r.wpis, k, sumy, kwota);
+void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Podsumuj(BajtyWpisu{wpis}, k, sumy);
+}
+
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Podsumuj(wpis, k, sumy);
+}
+
+std::span<const int> PolaWidokuWiersza() {
+    // The kind, the amounts 7 to 13 and 19 to 29, the car mark and the cost qualification.
+    static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 33, 36};
+    return pola;
+}
+
+namespace {
+template <class Pola>
+void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    const WartosciOtwarcia e = Otwarcie(wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
     r.bezAdresu = !k.adresWSiatce();
     r.pole13Zmienione = e.pole13Zmienione;
@@ -307,21 +389,30 @@ void UstawWierszOtwarcia(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieK
     r.zakupy = e.zakupy;
     r.koszty = e.koszty;
 }
+}  // namespace
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, BajtyWpisu{wpis}, k, sumy);
+}
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, wpis, k, sumy);
+}
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpisOtwarcia);
-    UstawWierszOtwarcia(r, k, sumy);
+    WierszKsiegi r(std::move(wpisOtwarcia));
+    UstawWierszOtwarcia(r, r.wpis(), k, sumy);
     return r;
 }
 
 namespace {
-void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) {
+template <class Pola>
+void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, KwotyWpisu<Pola>& kwota) {
     r.widok = WidokWierszaKsiegi::Przeladowanie;
     r.bezAdresu = !k.adresWSiatce();
-    const WpisKsiegi& wpis = r.wpis;
     double przychod = 0, zakupy = 0, koszty = 0;
-    if (RodzajPrzychoduPrzeladowania(wpis.RodzajTransakcji.wartoscBajty())) przychod = KwotaZaokraglona(kwota(7));
+    if (RodzajPrzychoduPrzeladowania(wpis.wartosc(6))) przychod = KwotaZaokraglona(kwota(7));
     if (kwota(8) != 0) przychod = KwotaZaokraglona(kwota(8) + kwota(7));
     if (kwota(9) != 0) {
         przychod = 0;
@@ -332,7 +423,7 @@ void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) 
         przychod = 0;
         koszty = sumaKosztow;
         const double a28 = kwota(28);
-        if (Jest(wpis.ProcentOdliczeniaVat, "50") && a28 != 0) {
+        if (Jest(wpis.wartosc(33), "50") && a28 != 0) {
             const double polowa = KwotaZaokraglona(a28 * k.A) / 2;
             r.pole13 = KwotaZaokraglona((polowa + a28) * 0.75);
             r.pole13Zmienione = true;
@@ -342,23 +433,33 @@ void Przeladowanie(WierszKsiegi& r, const KontekstKsiegi& k, KwotyWpisu& kwota) 
     r.zakupy = zakupy;
     r.koszty = koszty;
 }
+
+template <class Pola>
+void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    KwotyWpisu kwota(wpis);
+    Otwarcie(wpis, k, sumy, kwota);
+    Przeladowanie(r, wpis, k, kwota);
+}
 }  // namespace
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k) {
-    KwotyWpisu kwota(r.wpis);
-    Przeladowanie(r, k, kwota);
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k) {
+    const BajtyWpisu b{wpis};
+    KwotyWpisu kwota(b);
+    Przeladowanie(r, b, k, kwota);
 }
 
-void UstawWierszPrzeladowania(WierszKsiegi& r, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(r.wpis);
-    Otwarcie(r.wpis, k, sumy, kwota);
-    Przeladowanie(r, k, kwota);
+void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Przeladowanie(r, BajtyWpisu{wpis}, k, sumy);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieKsiegi& sumy) {
+    Przeladowanie(r, wpis, k, sumy);
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {
-    WierszKsiegi r;
-    r.wpis = std::move(wpisPrzeladowania);
-    UstawWierszPrzeladowania(r, k);
+    WierszKsiegi r(std::move(wpisPrzeladowania));
+    UstawWierszPrzeladowania(r, r.wpis(), k);
     return r;
 }
 
@@ -436,8 +537,7 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
 }
 
 void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
-    WierszKsiegi r;
-    r.wpis = WpisZKomorek(komorki);
+    WierszKsiegi r(WpisZKomorek(komorki));
     r.komorki = komorki;
     r.komorki.resize(kKolumnyKsiegi);
     for (QString& c : r.komorki)
@@ -447,7 +547,7 @@ void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
 
 void ModelKsiegi::przeliczPodsumowanie(const KontekstKsiegi& k) {
     sumy = {};
-    for (const WierszKsiegi& r : wiersze) PodsumujWpis(r.wpis, k, sumy);
+    for (const WierszKsiegi& r : wiersze) PodsumujWpis(r.wpis(), k, sumy);
 }
 
 int ModelKsiegi::gornyWiersz() {
@@ -460,40 +560,66 @@ void ModelKsiegi::porzucZrodlo() {
     startyWpisow = {};
 }
 
-bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+namespace {
+template <class Pola>
+bool PolaWMiejscu(const Pola& w, const char* od, const char* koniec, int liczbaPol) {
     const int n = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
-    bool wMiejscu = true;
-    int k = 0;
     const char* nastepny = od;
-    const auto pole = [&](const Item& item) {
-        const QByteArrayView b = item.surowe();
-        if (++k > n) return b.isEmpty();
+    for (int k = 1; k <= kPolaKsiegiDlugiej; ++k) {
+        const QByteArrayView b = w.surowe(k);
+        if (k > n) {
+            if (!b.isEmpty()) return false;
+            continue;
+        }
         const char* e = b.data() + b.size();
         if (b.data() != nastepny || !b.data() || e > koniec) return false;
-        if (k == n) return true;
+        if (k == n) continue;
         if (e == koniec || *e != ',') return false;
         nastepny = e + 1;
-        return true;
-    };
-    std::apply([&](const auto&... p) { ((wMiejscu = wMiejscu && pole(p)), ...); }, w.pola());
-    return wMiejscu;
+    }
+    return true;
+}
+}  // namespace
+
+bool WpisWMiejscu(const WpisKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    return PolaWMiejscu(BajtyWpisu{w}, od, koniec, liczbaPol);
 }
 
-std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+bool WpisWMiejscu(const PolaWpisuKsiegi& w, const char* od, const char* koniec, int liczbaPol) {
+    return PolaWMiejscu(w, od, koniec, liczbaPol);
+}
+
+std::optional<std::vector<const WierszKsiegi*>> ModelKsiegi::wierszeZrodla(const QByteArray& bajty, int liczbaPol) const {
     if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
-    const char* poczatek = zrodlo.constData();
-    const char* koniec = poczatek + zrodlo.size();
-    std::vector<const WpisKsiegi*> wpisy(startyWpisow.size(), nullptr);
+    std::vector<const WierszKsiegi*> wynik(startyWpisow.size(), nullptr);
     for (const WierszKsiegi& r : wiersze) {
         if (r.pozycjaWPliku < 0) continue;
         const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-        if (p >= wpisy.size() || wpisy[p]) return std::nullopt;
+        if (p >= wynik.size() || wynik[p]) return std::nullopt;
         // The row's items must be the ones read from that entry.
-        if (!r.wpis.NrPozycji.zPliku() || !WpisWMiejscu(r.wpis, poczatek + startyWpisow[p], koniec, liczbaPol))
-            return std::nullopt;
-        wpisy[p] = &r.wpis;
+        if (!r.wpisNiepodzielony() && !wpisWMiejscu(r.wpis(), p, liczbaPol)) return std::nullopt;
+        wynik[p] = &r;
     }
-    for (const WpisKsiegi* w : wpisy)
-        if (!w) return std::nullopt;
+    for (const WierszKsiegi* r : wynik)
+        if (!r) return std::nullopt;
+    return wynik;
+}
+
+bool ModelKsiegi::wpisWMiejscu(const WpisKsiegi& wpis, std::size_t p, int liczbaPol) const {
+    const char* poczatek = zrodlo.constData();
+    return p < startyWpisow.size() && wpis.NrPozycji.zPliku() &&
+           WpisWMiejscu(wpis, poczatek + startyWpisow[p], poczatek + zrodlo.size(), liczbaPol);
+}
+
+std::optional<std::vector<const WpisKsiegi*>> ModelKsiegi::wpisyZrodla(const QByteArray& bajty, int liczbaPol) const {
+    const auto rzedy = wierszeZrodla(bajty, liczbaPol);
+    if (!rzedy) return std::nullopt;
+    std::vector<const WpisKsiegi*> wpisy;
+    wpisy.reserve(rzedy->size());
+    for (std::size_t p = 0; p < rzedy->size(); ++p) {
+        const WpisKsiegi& w = (*rzedy)[p]->wpis();
+        if (!wpisWMiejscu(w, p, liczbaPol)) return std::nullopt;
+        wpisy.push_back(&w);
+    }
     return wpisy;
 }

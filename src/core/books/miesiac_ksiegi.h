@@ -17,10 +17,13 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct AppState;
+class PolaWpisuKsiegi;
 
 inline constexpr int kKolumnyKsiegi = 45;
 
@@ -63,8 +66,44 @@ struct PodsumowanieKsiegi {
 // the reload's load, worked out from the entry and the row's amounts when the cell is shown.
 enum class WidokWierszaKsiegi : std::uint8_t { Zapisany, Otwarcie, Przeladowanie };
 
+// The bytes a load read the rows of a month from, shared by those rows: a row loaded from them splits its entry
+// out of them when the entry is first asked for, with the items the month's reader gives.
+class ZrodloWierszyKsiegi {
+public:
+    ZrodloWierszyKsiegi(QByteArray bajty, int liczbaPol);
+    // The entry whose record starts at `start` (a start the month's reader found in these bytes).
+    void czytaj(std::uint32_t start, WpisKsiegi& wpis) const;
+    // Fields 1 to `ile` of that entry alone.
+    void pola(std::uint32_t start, Item* wynik, int ile) const;
+    const QByteArray& bajty() const { return bajty_; }
+
+private:
+    QByteArray bajty_;
+    CzytnikPozycji czytnik_;
+    int liczbaPol_;
+};
+
 struct WierszKsiegi {
-    WpisKsiegi wpis;         // the entry as read (or mapped from the cells of a pulled row)
+    WierszKsiegi() = default;
+    explicit WierszKsiegi(WpisKsiegi wpis);
+    // A row of the record that starts at `start` of a load's bytes; its entry is split when first asked for.
+    WierszKsiegi(std::shared_ptr<const ZrodloWierszyKsiegi> zrodlo, std::uint32_t start);
+    WierszKsiegi(const WierszKsiegi& inny);
+    WierszKsiegi& operator=(const WierszKsiegi& inny);
+    WierszKsiegi(WierszKsiegi&&) noexcept = default;
+    WierszKsiegi& operator=(WierszKsiegi&&) noexcept = default;
+
+    // The entry as read (or mapped from the cells of a pulled row).
+    const WpisKsiegi& wpis() const;
+    // The same to be changed.
+    WpisKsiegi& zmienWpis();
+    // The entry for one look at it: read into `miejsce`, and not kept, when the row has not split it.
+    const WpisKsiegi& wpisDo(WpisKsiegi& miejsce) const;
+    // Fields 1 to `ile` of the entry into `wynik`, without splitting it.
+    void polaWpisu(Item* wynik, int ile) const;
+    // True while the entry was not yet split out of the load's bytes.
+    bool wpisNiepodzielony() const { return !wpis_ && zrodlo_; }
+
     int pozycjaWPliku = -1;  // 0 the first entry of the month file; -1 a row not in the file
     // Cells given as texts: empty for a row of a load, kKolumnyKsiegi for a row built from cells. A cell not
     // given, or null, shows what the row's display makes of its entry.
@@ -82,19 +121,33 @@ struct WierszKsiegi {
 
     // The text a cell shows.
     QString komorka(int kolumna) const;
+
+private:
+    mutable std::unique_ptr<WpisKsiegi> wpis_;
+    std::shared_ptr<const ZrodloWierszyKsiegi> zrodlo_;
+    std::uint32_t start_ = 0;
 };
 
 // The opening's row of an entry, its amounts added to `sumy` by the opening's rules.
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The reload's row of an entry; the summary of a reload is PodsumujWpis's.
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpis, const KontekstKsiegi& k);
-// The same for a row whose entry is already in place.
-void UstawWierszOtwarcia(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
-void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k);
+// The same for a row of `wpis` (the row's entry, or as much of it as the fields of PolaWidokuWiersza hold).
+void UstawWierszOtwarcia(WierszKsiegi& wiersz, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const WpisKsiegi& wpis, const KontekstKsiegi& k);
 // The reload's row with its entry's amounts added to `sumy` as PodsumujWpis adds them, each amount read once.
-void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const WpisKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieKsiegi& sumy);
+// The same from the fields of the entry a pass over the month read (PolaWidokuWiersza at least).
+void UstawWierszOtwarcia(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         PodsumowanieKsiegi& sumy);
+void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieKsiegi& sumy);
+// The fields the summary and the row amounts of both loads are worked out from, ascending.
+std::span<const int> PolaWidokuWiersza();
 // The opening's summary rules for one entry.
 void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.
 WpisKsiegi WpisZKomorek(const QStringList& komorki);
 // The sort key: the day, then the document number padded with zeros to 16 and cut there, the whole cut to 20.
@@ -126,6 +179,8 @@ QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny);
 // True when fields 1 to `liczbaPol` of the entry stand one after another from `od` (before `koniec`) with one
 // comma between them, as one line of the bytes they were read from, and the fields past them are empty.
 bool WpisWMiejscu(const WpisKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
+// The same for the fields of an entry a pass over every field of the month read.
+bool WpisWMiejscu(const PolaWpisuKsiegi& wpis, const char* od, const char* koniec, int liczbaPol);
 
 // The month in the window: its rows, its summary, and whether its file read whole.
 struct ModelKsiegi {
@@ -149,6 +204,12 @@ struct ModelKsiegi {
     // are the bytes the rows were read from and every entry of them stands in one row as it was read, one comma
     // between its items (WpisWMiejscu): a writer then needs no second split of the month. Nothing otherwise.
     std::optional<std::vector<const WpisKsiegi*>> wpisyZrodla(const QByteArray& bajty, int liczbaPol) const;
+    // The same as the rows that stand for those entries, row p for entry p, where only the rows that split their
+    // entry are looked at: a row that did not is vouched for by wpisWMiejscu as its entry is written.
+    std::optional<std::vector<const WierszKsiegi*>> wierszeZrodla(const QByteArray& bajty, int liczbaPol) const;
+    // True when `wpis`, the entry of the row of the file's entry p, stands in the bytes the rows were read from
+    // as it was read (WpisWMiejscu).
+    bool wpisWMiejscu(const WpisKsiegi& wpis, std::size_t p, int liczbaPol) const;
     // Forgets the bytes of the load (the rows no longer stand for them).
     void porzucZrodlo();
 };

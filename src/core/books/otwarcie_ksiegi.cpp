@@ -68,6 +68,31 @@ void ZarezerwujWiersze(ModelKsiegi& model, qsizetype bajtow, int liczbaPol) {
     model.wiersze.reserve(std::min(najwiecej, static_cast<std::size_t>(bajtow / 256) + 1));
 }
 
+// Reads the rows of the month's bytes into `model`, after the rows it holds, each as a row of the record it
+// stands for: `ustaw` works out its display and amounts from the fields PolaWidokuWiersza names, and the rest of
+// the entry is split only when asked for. A month that reads whole leaves the model its bytes and where each
+// entry starts. Gives the number of the entry where reading stopped (it has no row), 0 when the month read whole.
+template <class Ustaw>
+int WczytajWiersze(ModelKsiegi& model, QByteArray bajty, int liczbaPol, Ustaw ustaw) {
+    ZarezerwujWiersze(model, bajty.size(), liczbaPol);
+    const auto zrodlo = std::make_shared<const ZrodloWierszyKsiegi>(bajty, liczbaPol);
+    std::vector<std::uint32_t> starty;
+    starty.reserve(model.wiersze.capacity());
+    const int przerwanie =
+        PrzejdzPolaKsiegi(std::move(bajty), liczbaPol, PolaWidokuWiersza(), [&](qsizetype od, const PolaWpisuKsiegi& w) {
+            const auto start = static_cast<std::uint32_t>(od);
+            WierszKsiegi& r = model.wiersze.emplace_back(zrodlo, start);
+            r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
+            starty.push_back(start);
+            ustaw(r, w);
+        });
+    if (przerwanie == 0) {
+        model.zrodlo = zrodlo->bajty();
+        model.startyWpisow = std::move(starty);
+    }
+    return przerwanie;
+}
+
 const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {
     for (int i = 0; i < 8; ++i) {
         const RegulaOtwarcia& r = RegulyOtwarcia[i];
@@ -130,28 +155,13 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         QByteArray bajty = CzytajPlik(w.ksiega.plik);
         etykieta = 122;
         w.model.wczytany = true;
-        ZarezerwujWiersze(w.model, bajty.size(), w.kontekst.liczbaPol);
-        // Each entry is read straight into its row.
-        auto& wiersze = w.model.wiersze;
-        const QByteArray zrodlo = bajty;
-        std::vector<std::uint32_t> starty;
-        starty.reserve(wiersze.capacity());
-        const int przerwanie = CzytajKsiegeMiesiecznaDo(
-            std::move(bajty), w.kontekst.liczbaPol, kWszystkiePolaWpisu,
-            [&]() -> WpisKsiegi& { return wiersze.emplace_back().wpis; },
-            [&](WpisKsiegi& wpis) {
-                const std::size_t i = wiersze.size() - 1;
-                WierszKsiegi& r = wiersze.back();
-                UstawWierszOtwarcia(r, w.kontekst, w.model.sumy);
-                r.pozycjaWPliku = static_cast<int>(i);
-                starty.push_back(static_cast<std::uint32_t>(wpis.NrPozycji.surowe().data() - zrodlo.constData()));
+        const int przerwanie = WczytajWiersze(
+            w.model, std::move(bajty), w.kontekst.liczbaPol, [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
+                UstawWierszOtwarcia(r, wpis, w.kontekst, w.model.sumy);
+                const std::size_t i = w.model.wiersze.size() - 1;
                 if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
             });
-        if (przerwanie == 0) {
-            w.model.zrodlo = zrodlo;
-            w.model.startyWpisow = std::move(starty);
-        } else {
-            wiersze.pop_back();  // the entry where reading stopped
+        if (przerwanie != 0) {
             w.model.rekordPrzerwania = przerwanie;
             throw Blad(NumerBledu::KoniecPliku,
                        QStringLiteral("%1 - %2, pozycja %3")
@@ -237,23 +247,13 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
                           QByteArray bajty, Dialogs& dialogs) {
     model.wiersze.clear();
     model.porzucZrodlo();
-    ZarezerwujWiersze(model, bajty.size(), k.liczbaPol);
-    const QByteArray zrodlo = bajty;
-    std::vector<std::uint32_t> starty;
-    starty.reserve(model.wiersze.capacity());
     // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
     PodsumowanieKsiegi sumy;
-    model.rekordPrzerwania = CzytajKsiegeMiesiecznaDo(
-        std::move(bajty), k.liczbaPol, kWszystkiePolaWpisu,
-        [&]() -> WpisKsiegi& { return model.wiersze.emplace_back().wpis; },
-        [&](WpisKsiegi& wpis) {
-            WierszKsiegi& r = model.wiersze.back();
-            UstawWierszPrzeladowania(r, k, sumy);
-            r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
-            starty.push_back(static_cast<std::uint32_t>(wpis.NrPozycji.surowe().data() - zrodlo.constData()));
-        });
+    model.rekordPrzerwania = WczytajWiersze(model, std::move(bajty), k.liczbaPol,
+                                            [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
+                                                UstawWierszPrzeladowania(r, wpis, k, sumy);
+                                            });
     if (model.rekordPrzerwania != 0) {
-        model.wiersze.pop_back();  // the entry where reading stopped
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
                               .arg(NumerBledu::KoniecPliku)
                               .arg(ksiega.plik.nazwa())
@@ -261,7 +261,5 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
         return false;
     }
     model.sumy = sumy;
-    model.zrodlo = zrodlo;
-    model.startyWpisow = std::move(starty);
     return true;
 }

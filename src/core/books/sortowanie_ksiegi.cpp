@@ -123,13 +123,12 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
 }
 
 namespace {
-// The line of an entry WpisWMiejscu vouches for, from the start of field `od` (9 at most), with `zakup` in place
-// of field 9: the bytes as they stand and CR LF, as the codec joins the items of a changed record.
-void DopiszWMiejscu(QByteArray& wyjscie, const WpisKsiegi& w, int liczbaPol, int od, const Item& zakup) {
-    const char* start = w.pole(od).surowe().data();
-    const QByteArrayView ostatni = w.pole(std::clamp(liczbaPol, 9, kPolaKsiegiDlugiej)).surowe();
-    const char* koniec = ostatni.data() + ostatni.size();
-    const QByteArrayView stary = w.ZakupTowarow.surowe(), nowy = zakup.surowe();
+// The line of an entry WpisWMiejscu vouches for (its fields as `w` gives them), from the start of field `od` (9 at
+// most), with `zakup` in place of field 9: the bytes as they stand and CR LF, as the codec joins the items of a
+// changed record.
+// The bytes from `start` to `koniec` with `nowy` in place of the purchase `stary` between them, and CR LF.
+void DopiszBajtyWMiejscu(QByteArray& wyjscie, const char* start, const char* koniec, QByteArrayView stary,
+                         QByteArrayView nowy) {
     if (nowy.data() == stary.data() && nowy.size() == stary.size()) {
         wyjscie.append(start, koniec - start);
     } else {
@@ -140,28 +139,40 @@ void DopiszWMiejscu(QByteArray& wyjscie, const WpisKsiegi& w, int liczbaPol, int
     wyjscie.append("\r\n", 2);
 }
 
+// The last field of an entry's line that the in-place writers copy up to.
+int OstatniePoleLinii(int liczbaPol) { return std::clamp(liczbaPol, 9, kPolaKsiegiDlugiej); }
+
+template <class Pola>
+void DopiszWMiejscu(QByteArray& wyjscie, const Pola& w, int liczbaPol, int od, const Item& zakup) {
+    const QByteArrayView ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
+    DopiszBajtyWMiejscu(wyjscie, w.surowe(od).data(), ostatni.data() + ostatni.size(), w.surowe(9), zakup.surowe());
+}
+
 // For an entry WpisWMiejscu vouches for: true when no amount field can hold a point, a search of the bytes of
 // fields 7 to 34 at once.
-bool BezKropekWMiejscu(const WpisKsiegi& w) {
-    const auto bezKropki = [](const Item& od, const Item& doPola) {
-        const char* p = od.surowe().data();
-        const QByteArrayView ostatnia = doPola.surowe();
+template <class Pola>
+bool BezKropekWMiejscu(const Pola& w) {
+    const auto bezKropki = [&](int od, int doPola) {
+        const char* p = w.surowe(od).data();
+        const QByteArrayView ostatnia = w.surowe(doPola);
         return !std::memchr(p, '.', static_cast<std::size_t>(ostatnia.data() + ostatnia.size() - p));
     };
     // Fields 7 to 13 and 18 to 34: the date, remark, markers and NIP between them hold no amount.
-    return bezKropki(w.WartoscSprzedazy, w.PozostaleWydatki) && bezKropki(w.NettoVatD, w.PozostaleNettoNp);
+    return bezKropki(7, 13) && bezKropki(18, 34);
 }
 
 // The kinds of entry the sort changes beyond the number, the amounts and the purchase: a return, an entry without
 // a kind and a tax-free correction (its kind anywhere in the kind's bytes).
-bool SortowanieZmieniaWiecej(const WpisKsiegi& w) {
+template <class Pola>
+bool SortowanieZmieniaWiecej(const Pola& w) {
     // Told by the bytes as they stand where they begin with the opening quote of a text, the usual form.
-    const QByteArrayView nr = w.NrDokumentu.surowe(), rodzaj = w.RodzajTransakcji.surowe();
+    const QByteArrayView nr = w.surowe(3), rodzaj = w.surowe(6);
     if (nr.startsWith('"') && rodzaj.size() > 2 && rodzaj[0] == '"' && rodzaj[1] != '"')
         return nr.startsWith("\"ZwrotPar") || rodzaj.contains("KorTAXFREE");
-    const QByteArrayView wartosc = w.RodzajTransakcji.wartoscBajty();
-    return w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar") || wartosc.isEmpty() || wartosc.contains("KorTAXFREE");
+    const QByteArrayView wartosc = w.wartosc(6);
+    return w.wartosc(3).startsWith("ZwrotPar") || wartosc.isEmpty() || wartosc.contains("KorTAXFREE");
 }
+bool SortowanieZmieniaWiecej(const WpisKsiegi& w) { return SortowanieZmieniaWiecej(BajtyWpisuKsiegi{w}); }
 
 void DopiszNumer(QByteArray& wyjscie, int r) {
     // The number as Item::Liczba writes a whole number.
@@ -172,23 +183,42 @@ void DopiszNumer(QByteArray& wyjscie, int r) {
 }
 }  // namespace
 
-void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol) {
-    if (!BezKropekWMiejscu(wpis)) {
-        WpisKsiegi w = wpis;
-        NormalizujKwotyWpisu(w);
-        ZapiszWpisKsiegi(wyjscie, w, liczbaPol);
+namespace {
+// The two writers of an entry WpisWMiejscu vouches for, over its fields as `w` gives them; `wpis()` gives the whole
+// entry for the kinds the whole rule takes.
+template <class Pola, class Wpis>
+void NormalizowanyWMiejscu(QByteArray& wyjscie, const Pola& w, int liczbaPol, Wpis wpis) {
+    if (!BezKropekWMiejscu(w)) {
+        WpisKsiegi zmieniony = wpis();
+        NormalizujKwotyWpisu(zmieniony);
+        ZapiszWpisKsiegi(wyjscie, zmieniony, liczbaPol);
         return;
     }
-    DopiszWMiejscu(wyjscie, wpis, liczbaPol, 1, ZakupPoNormalizacji(wpis.ZakupTowarow));
+    DopiszWMiejscu(wyjscie, w, liczbaPol, 1, ZakupPoNormalizacji(w.item(9)));
 }
 
-void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
-    if (SortowanieZmieniaWiecej(wpis) || !BezKropekWMiejscu(wpis)) {
-        ZapiszWpisKsiegi(wyjscie, WpisSortowania(wpis, r), liczbaPol);
+template <class Pola, class Wpis>
+void SortowaniaWMiejscu(QByteArray& wyjscie, const Pola& w, int r, int liczbaPol, Wpis wpis) {
+    if (SortowanieZmieniaWiecej(w) || !BezKropekWMiejscu(w)) {
+        ZapiszWpisKsiegi(wyjscie, WpisSortowania(wpis(), r), liczbaPol);
         return;
     }
     DopiszNumer(wyjscie, r);
-    DopiszWMiejscu(wyjscie, wpis, liczbaPol, 2, ZakupPoNormalizacji(wpis.ZakupTowarow));
+    DopiszWMiejscu(wyjscie, w, liczbaPol, 2, ZakupPoNormalizacji(w.item(9)));
+}
+}  // namespace
+
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol) {
+    NormalizowanyWMiejscu(wyjscie, BajtyWpisuKsiegi{wpis}, liczbaPol, [&]() -> const WpisKsiegi& { return wpis; });
+}
+
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
+                                     const std::function<const WpisKsiegi&()>& wpis) {
+    NormalizowanyWMiejscu(wyjscie, pola, liczbaPol, wpis);
+}
+
+void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
+    SortowaniaWMiejscu(wyjscie, BajtyWpisuKsiegi{wpis}, r, liczbaPol, [&]() -> const WpisKsiegi& { return wpis; });
 }
 
 void ZapiszWpisSortowania(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
@@ -228,25 +258,32 @@ struct KluczWpisu {
     }
 };
 
-KluczWpisu KluczWpisuKsiegi(const WpisKsiegi& w) {
+KluczWpisu KluczWpisuKsiegi(QByteArrayView dzien, QByteArrayView nr) {
     const auto& f = ZnakiBezWielkosci();
     KluczWpisu k;
-    for (const char c : w.Dzien.wartoscBajty()) {
+    for (const char c : dzien) {
         if (k.dlugosc == 20) break;
         k.znaki[static_cast<std::size_t>(k.dlugosc++)] = f[static_cast<unsigned char>(c)];
     }
-    const QByteArrayView nr = w.NrDokumentu.wartoscBajty();
     for (qsizetype i = 0; i < 16 && k.dlugosc < 20; ++i)
         k.znaki[static_cast<std::size_t>(k.dlugosc++)] = i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0';
     return k;
 }
 
-// The order of the entries `wpis(0)` to `wpis(n - 1)` by the sort key, equal keys in the order they stand.
-template <class Wpis>
-std::vector<std::size_t> KolejnoscWpisow(std::size_t n, Wpis wpis) {
+// The key of a row, its entry not split for it.
+KluczWpisu KluczWiersza(const WierszKsiegi& r) {
+    if (!r.wpisNiepodzielony()) return KluczWpisuKsiegi(r.wpis().Dzien.wartoscBajty(), r.wpis().NrDokumentu.wartoscBajty());
+    std::array<Item, 3> pola;
+    r.polaWpisu(pola.data(), 3);
+    return KluczWpisuKsiegi(pola[1].wartoscBajty(), pola[2].wartoscBajty());
+}
+
+// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand.
+template <class Klucz>
+std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
     std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
     klucze.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(KluczWpisuKsiegi(wpis(i)), i);
+    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(klucz(i), i);
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(klucze.size());
@@ -256,7 +293,7 @@ std::vector<std::size_t> KolejnoscWpisow(std::size_t n, Wpis wpis) {
 }  // namespace
 
 std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze) {
-    return KolejnoscWpisow(wiersze.size(), [&](std::size_t i) -> const WpisKsiegi& { return wiersze[i].wpis; });
+    return KolejnoscKluczy(wiersze.size(), [&](std::size_t i) { return KluczWiersza(wiersze[i]); });
 }
 
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
@@ -265,6 +302,56 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
     for (const std::size_t i : KolejnoscSortowania(wiersze)) posortowane.push_back(std::move(wiersze[i]));
     wiersze = std::move(posortowane);
 }
+
+namespace {
+// What the sort writes of an entry of the month file that no row split, found by one pass over the file.
+struct LiniaSortowania {
+    KluczWpisu klucz;
+    // The usual entry, whose line changes only in its number and its purchase: its line goes out as the bytes
+    // from field 2 to the last field, the purchase between `zakupOd` and `zakupDo` replaced by `zakup` when it
+    // changes.
+    bool zwykla = false, zakupZmieniony = false;
+    std::uint32_t od = 0, zakupOd = 0, zakupDo = 0, koniec = 0;
+    Item zakup;
+};
+
+// The lines of the entries of the bytes the rows were read from, entry p at place p; fewer when an entry no row
+// split does not stand in those bytes as one line of its items (the sort then splits the file again).
+std::vector<LiniaSortowania> LinieSortowania(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
+                                             int liczbaPol) {
+    std::vector<LiniaSortowania> linie;
+    linie.reserve(rzedy.size());
+    bool wMiejscu = true;
+    const char* poczatek = model.zrodlo.constData();
+    const char* koniec = poczatek + model.zrodlo.size();
+    const int przerwanie = PrzejdzPolaKsiegi(
+        model.zrodlo, liczbaPol, WszystkiePolaKsiegi(liczbaPol),
+        [&](qsizetype start, const PolaWpisuKsiegi& w) {
+            const std::size_t p = linie.size();
+            if (!wMiejscu || p >= rzedy.size()) return;
+            LiniaSortowania& l = linie.emplace_back();
+            if (!rzedy[p]->wpisNiepodzielony()) return;
+            wMiejscu = start == model.startyWpisow[p] && WpisWMiejscu(w, poczatek + start, koniec, liczbaPol);
+            if (!wMiejscu) return;
+            l.klucz = KluczWpisuKsiegi(w.wartosc(2), w.wartosc(3));
+            l.zwykla = !SortowanieZmieniaWiecej(w) && BezKropekWMiejscu(w);
+            if (!l.zwykla) return;
+            const QByteArrayView zakup = w.surowe(9), ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
+            const auto miejsce = [&](const char* b) { return static_cast<std::uint32_t>(b - poczatek); };
+            l.od = miejsce(w.surowe(2).data());
+            l.zakupOd = miejsce(zakup.data());
+            l.zakupDo = miejsce(zakup.data() + zakup.size());
+            l.koniec = miejsce(ostatni.data() + ostatni.size());
+            Item nowy = ZakupPoNormalizacji(w.item(9));
+            if (nowy.surowe().data() != zakup.data() || nowy.surowe().size() != zakup.size()) {
+                l.zakup = std::move(nowy);
+                l.zakupZmieniony = true;
+            }
+        });
+    if (przerwanie != 0 || !wMiejscu) linie.clear();
+    return linie;
+}
+}  // namespace
 
 bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, Dialogs& dialogs,
                      const std::function<void(int)>& postep, const PunktPrzepisania& przedZamiana,
@@ -278,16 +365,49 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        // The rows' entries, then the entries appended since the grid read the file. A file that still holds the
-        // bytes the rows were read from has no entry but the rows' and needs no second split.
-        std::vector<const WpisKsiegi*> wpisy;
-        wpisy.reserve(model.wiersze.size() + 16);
-        for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis);
-        OdczytKsiegiMiesiecznej odczyt;
-        std::size_t wPliku = model.startyWpisow.size();  // the entries the file holds
-        const bool zWierszy = model.wpisyZrodla(bajty, ksiega.liczbaPol).has_value();
+        // A file that still holds the bytes the rows were read from has no entry but the rows': they are written in
+        // sort order from where they stand, each row's entry read for its line alone.
+        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
+        bool zWierszy = rzedy.has_value();
+        if (zWierszy) {
+            // One pass over those bytes finds, for each entry no row split, its key and whether it stands as one
+            // line of its items, and for the usual entry where its line goes out from.
+            const std::vector<LiniaSortowania> linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol);
+            zWierszy = linie.size() == rzedy->size();
+            const auto klucz = [&](std::size_t i) {
+                const WierszKsiegi& r = model.wiersze[i];
+                return r.wpisNiepodzielony() ? linie[static_cast<std::size_t>(r.pozycjaWPliku)].klucz : KluczWiersza(r);
+            };
+            const std::vector<std::size_t> kolejnosc =
+                zWierszy ? KolejnoscKluczy(model.wiersze.size(), klucz) : std::vector<std::size_t>{};
+            tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(model.wiersze.size() - model.startyWpisow.size()) + 64);
+            const char* zrodlo = model.zrodlo.constData();
+            WpisKsiegi miejsce;
+            for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+                const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
+                const int numer = static_cast<int>(i) + 1;
+                if (r.pozycjaWPliku < 0) {
+                    ZapiszWpisSortowania(tresc, r.wpis(), numer, ksiega.liczbaPol);
+                } else if (!r.wpisNiepodzielony()) {
+                    ZapiszWpisSortowaniaWMiejscu(tresc, r.wpis(), numer, ksiega.liczbaPol);
+                } else if (const LiniaSortowania& l = linie[static_cast<std::size_t>(r.pozycjaWPliku)]; l.zwykla) {
+                    DopiszNumer(tresc, numer);
+                    const QByteArrayView stary(zrodlo + l.zakupOd, l.zakupDo - l.zakupOd);
+                    DopiszBajtyWMiejscu(tresc, zrodlo + l.od, zrodlo + l.koniec, stary,
+                                        l.zakupZmieniony ? l.zakup.surowe() : stary);
+                } else {
+                    ZapiszWpisSortowaniaWMiejscu(tresc, r.wpisDo(miejsce), numer, ksiega.liczbaPol);
+                }
+                if (postep) postep(numer);
+            }
+            if (!zWierszy) tresc.clear();
+        }
         if (!zWierszy) {
-            odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
+            // The rows' entries, then the entries appended since the grid read the file.
+            std::vector<const WpisKsiegi*> wpisy;
+            wpisy.reserve(model.wiersze.size() + 16);
+            for (const WierszKsiegi& r : model.wiersze) wpisy.push_back(&r.wpis());
+            OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
             if (!odczyt.caly()) {
                 BladSortowania(dialogs, QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
                                             .arg(ksiega.plik.nazwa())
@@ -299,26 +419,21 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
             if (const WierszKsiegi* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wGrid)) {
                 BladSortowania(dialogs, QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na "
                                                        "innym stanowisku. Otwórz księgę ponownie.")
-                                            .arg(r->wpis.NrPozycji.tekst(), r->wpis.NrDokumentu.tekst(),
+                                            .arg(r->wpis().NrPozycji.tekst(), r->wpis().NrDokumentu.tekst(),
                                                  ksiega.plik.nazwa()));
                 return false;
             }
             for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
                 if (!wGrid[i]) wpisy.push_back(&odczyt.rekordy[i]);
-            wPliku = odczyt.rekordy.size();
-        }
-        // The entries are written in sort order straight from where they stand.
-        const std::vector<std::size_t> kolejnosc =
-            KolejnoscWpisow(wpisy.size(), [&](std::size_t i) -> const WpisKsiegi& { return *wpisy[i]; });
-        tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
-        for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-            // The rows of the file's bytes stand in them as they were read.
-            const std::size_t w = kolejnosc[i];
-            if (zWierszy && w < model.wiersze.size() && model.wiersze[w].pozycjaWPliku >= 0)
-                ZapiszWpisSortowaniaWMiejscu(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
-            else
-                ZapiszWpisSortowania(tresc, *wpisy[w], static_cast<int>(i) + 1, ksiega.liczbaPol);
-            if (postep) postep(static_cast<int>(i) + 1);
+            const std::size_t wPliku = odczyt.rekordy.size();
+            const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(wpisy.size(), [&](std::size_t i) {
+                return KluczWpisuKsiegi(wpisy[i]->Dzien.wartoscBajty(), wpisy[i]->NrDokumentu.wartoscBajty());
+            });
+            tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(wpisy.size() - std::min(wpisy.size(), wPliku)) + 64);
+            for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+                ZapiszWpisSortowania(tresc, *wpisy[kolejnosc[i]], static_cast<int>(i) + 1, ksiega.liczbaPol);
+                if (postep) postep(static_cast<int>(i) + 1);
+            }
         }
         blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);
     } catch (const Blad& b) {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <span>
 
+class PolaWpisuKsiegi;
+
 // The amounts of an entry as the month's rewrites store them: a decimal comma in fields 7 to 13, 18 to 29, 31
 // and 34, and the purchases in "#######0.00" (a text that is no number stays as it is).
 void NormalizujKwotyWpisu(WpisKsiegi& wpis);
@@ -34,12 +36,23 @@ void ZapiszWpisNormalizowany(PisarzRekordow& pisarz, const WpisKsiegi& wpis, int
 // The same two for an entry WpisWMiejscu vouches for, written from the bytes it stands in.
 void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol);
 void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int liczbaPol);
+// The second for an entry a pass over every field of the month read, WpisWMiejscu vouching for it; `wpis()` gives
+// the whole entry for one whose amounts hold a point.
+void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
+                                     const std::function<const WpisKsiegi&()>& wpis);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].
 std::vector<std::size_t> KolejnoscSortowania(const std::vector<WierszKsiegi>& wiersze);
 // True when the two entries are equal item for item.
 bool TeSameWpisyKsiegi(const WpisKsiegi& a, const WpisKsiegi& b);
+
+// The entry of a grid row, whether the row holds it or splits it when asked.
+template <class Wiersz>
+const WpisKsiegi& WpisWiersza(const Wiersz& r) {
+    if constexpr (requires { r.wpis(); }) return r.wpis();
+    else return r.wpis;
+}
 
 // Each grid row that stands for an entry of the month file (its pozycjaWPliku 0 or more) found again among the
 // file's entries `rekordy` as they stand under the hold: at its own place, or else at the first place not yet
@@ -52,13 +65,13 @@ const Wiersz* WierszBezWpisuWPliku(const std::vector<Wiersz>& wiersze, const std
     for (const Wiersz& r : wiersze) {
         if (r.pozycjaWPliku < 0) continue;
         const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-        if (p < rekordy.size() && !wSiatce[p] && TeSameWpisyKsiegi(rekordy[p], r.wpis)) {
+        if (p < rekordy.size() && !wSiatce[p] && TeSameWpisyKsiegi(rekordy[p], WpisWiersza(r))) {
             wSiatce[p] = 1;
             continue;
         }
         bool jest = false;
         for (std::size_t i = 0; i < rekordy.size() && !jest; ++i)
-            if (!wSiatce[i] && TeSameWpisyKsiegi(rekordy[i], r.wpis)) wSiatce[i] = 1, jest = true;
+            if (!wSiatce[i] && TeSameWpisyKsiegi(rekordy[i], WpisWiersza(r))) wSiatce[i] = 1, jest = true;
         if (!jest) return &r;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/towar.h"
 
 #include <cmath>
@@ -55,26 +56,24 @@ bool PozaZakresem(__int128 w) { return w > kNajwiekszaWartosc || w < -kNajwieksz
 std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty, const QString& plik) {
     WartoscTowarow w;
     CzytnikPozycji c(bajty);
-    // Only items 4 and 6 are made; the others are stepped over, many at a time where the reader can.
+    // Only the price and the quantity, items 4 and 6, are looked at, in one scan of the bytes.
     static_assert(LiczbaPol<Towar>() > 6);
-    Item cena, ilosc;
-    Item* const pole4[] = {&cena};
-    Item* const pole6[] = {&ilosc};
-    while (!c.koniec()) {
-        // A step that falls short of its items met the end of the bytes inside the record.
-        if (c.pominPola(3) < 3 || c.czytajPola(pole4, 1) < 1 || c.pominPola(1) < 1 || c.czytajPola(pole6, 1) < 1 ||
-            c.pominPola(LiczbaPol<Towar>() - 6) < LiczbaPol<Towar>() - 6 || c.ostatniaUrwana())
-            return std::nullopt;
-        ++w.rekordy;
-        const std::optional<__int128> q = Skalowana(ilosc.wartoscBajty());
-        if (!q) Przepelnienie(WRekordzie(w.rekordy), plik);
-        if (*q <= 0) continue;
-        const std::optional<__int128> p = Skalowana(cena.wartoscBajty());
-        __int128 iloczyn = 0;
-        if (!p || __builtin_mul_overflow(*p, *q, &iloczyn) || PozaZakresem(iloczyn)) Przepelnienie(WRekordzie(w.rekordy), plik);
-        w.wartosc += iloczyn;  // both within the range: no overflow
-        if (PozaZakresem(w.wartosc)) Przepelnienie(WRekordzie(w.rekordy), plik);
-    }
+    static constexpr int pola[] = {4, 6};
+    const bool urwany =
+        PrzejdzWybranePola(c, pola, LiczbaPol<Towar>(), RekordUrwany::Odrzuc, [&](qsizetype, const WidokPozycji* p) {
+            ++w.rekordy;
+            const std::optional<__int128> q = Skalowana(p[1].wartoscBajty());
+            if (!q) Przepelnienie(WRekordzie(w.rekordy), plik);
+            if (*q <= 0) return;
+            const std::optional<__int128> cena = Skalowana(p[0].wartoscBajty());
+            __int128 iloczyn = 0;
+            if (!cena || __builtin_mul_overflow(*cena, *q, &iloczyn) || PozaZakresem(iloczyn))
+                Przepelnienie(WRekordzie(w.rekordy), plik);
+            w.wartosc += iloczyn;  // both within the range: no overflow
+            if (PozaZakresem(w.wartosc)) Przepelnienie(WRekordzie(w.rekordy), plik);
+        });
+    // A record the end of the bytes cuts short.
+    if (urwany) return std::nullopt;
     return w;
 }
 

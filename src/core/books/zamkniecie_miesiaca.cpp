@@ -59,11 +59,12 @@ Item Kwota(double kwota) { return Item::Tekst(TekstLiczby(kwota)); }
 Item Kwota(const SumaKwot& s) { return Kwota(static_cast<double>(-s.grosze()) / 100.0); }  // minus each sum
 
 // The entries an earlier closing of the month booked: kept out, so that the new ones replace them.
-bool WpisZamkniecia(const WpisKsiegi& w, const QString& mm) {
+template <class Pola>
+bool WpisZamkniecia(const Pola& w, const QString& mm) {
     // The closing's own entries have numbers of ASCII letters: any other entry is told by its first bytes alone.
-    const QByteArrayView b = w.NrDokumentu.wartoscBajty();
+    const QByteArrayView b = w.wartosc(3);
     if (!b.startsWith("WskaznikProporcji") && !b.startsWith("Storno")) return false;
-    const QString nr = w.NrDokumentu.tekst(), rodzaj = w.RodzajTransakcji.tekst(), uwagi = w.Uwagi.tekst();
+    const QString nr = w.item(3).tekst(), rodzaj = w.item(6).tekst(), uwagi = w.item(15).tekst();
     return (nr == u"WskaznikProporcji" && rodzaj == u"KorZakupVAT" && uwagi == u"KorekVATZak") ||
            (nr == QStringLiteral("Storno/") + mm && rodzaj == u"Storno RU" && uwagi == u"StornoPAR") ||
            (nr == QStringLiteral("StornoP/") + mm && rodzaj == u"Storno FP" && uwagi == u"StornoFAK");
@@ -73,13 +74,15 @@ bool WpisZamkniecia(const WpisKsiegi& w, const QString& mm) {
 struct SumyStorno {
     SumaKwot przychod;
     std::array<SumaKwot, 5> stawki;
-    void dodaj(const WpisKsiegi& w) {
-        przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)));
-        stawki[0].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(19)) + LiczbaZKropkaLubPrzecinkiem(w.pole(25)));
-        stawki[1].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(20)) + LiczbaZKropkaLubPrzecinkiem(w.pole(26)));
-        stawki[2].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(21)) + LiczbaZKropkaLubPrzecinkiem(w.pole(27)));
-        stawki[3].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(22)) + LiczbaZKropkaLubPrzecinkiem(w.pole(28)));
-        stawki[4].dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(18)) + LiczbaZKropkaLubPrzecinkiem(w.pole(24)) + LiczbaZKropkaLubPrzecinkiem(w.pole(23)) + LiczbaZKropkaLubPrzecinkiem(w.pole(29)));
+    void dodaj(const WpisKsiegi& wpis) {
+        const BajtyWpisuKsiegi w{wpis};
+        const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
+        przychod.dodaj(k(7) + k(8));
+        stawki[0].dodaj(k(19) + k(25));
+        stawki[1].dodaj(k(20) + k(26));
+        stawki[2].dodaj(k(21) + k(27));
+        stawki[3].dodaj(k(22) + k(28));
+        stawki[4].dodaj(k(18) + k(24) + k(23) + k(29));
     }
 };
 
@@ -125,23 +128,26 @@ struct SumyMiesiaca {
     double wydatkiSamochodu = 0;       // the car costs of the other group, as the rule computes them
     long long wpisy = 0;
 
-    void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) {
-        przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)));
-        const bool polowa = w.ProcentOdliczeniaVat.wartoscBajty() == "50";
-        zakupyPolgrosze += 2 * GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(w.pole(9)));
-        if (polowa && LiczbaZKropkaLubPrzecinkiem(w.pole(22)) != 0)
-            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(w.pole(22)) * static_cast<double>(d.UlamekVatA)));
-        const double k28 = LiczbaZKropkaLubPrzecinkiem(w.pole(28));
+    template <class Pola>
+    void dodaj(const Pola& w, const DaneZamkniecia& d) {
+        const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
+        przychod.dodaj(k(7) + k(8));
+        const bool polowa = w.wartosc(33) == "50";
+        zakupyPolgrosze += 2 * GroszeKwoty(k(9));
+        if (polowa && k(22) != 0)
+            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(k(22) * static_cast<double>(d.UlamekVatA)));
+        const double k28 = k(28);
         if (polowa && k28 != 0) {
             double g = k28 + k28 * 0.23 * 50 / 100;
             if (d.DataListy.right(4) >= u"2019") g = KwotaZaokraglona(g * 0.75);
-            wydatki.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(10)) + LiczbaZKropkaLubPrzecinkiem(w.pole(11)) + LiczbaZKropkaLubPrzecinkiem(w.pole(12)));
+            wydatki.dodaj(k(10) + k(11) + k(12));
             wydatkiSamochodu += g;
         } else {
-            wydatki.dodaj(LiczbaZKropkaLubPrzecinkiem(w.pole(10)) + LiczbaZKropkaLubPrzecinkiem(w.pole(11)) + LiczbaZKropkaLubPrzecinkiem(w.pole(12)) + LiczbaZKropkaLubPrzecinkiem(w.pole(13)));
+            wydatki.dodaj(k(10) + k(11) + k(12) + k(13));
         }
         ++wpisy;
     }
+    void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) { dodaj(BajtyWpisuKsiegi{w}, d); }
     double zakupy() const { return KwotaZaokraglona(static_cast<double>(zakupyPolgrosze) / 200.0); }
     double koszty() const { return KwotaZaokraglona(wydatki.wartosc() + wydatkiSamochodu); }
 };
@@ -169,18 +175,29 @@ bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
     return true;
 }
 
-// The VAT correction of the month's shared costs, from the summary of its entries; nothing when it has none.
-std::optional<double> KorektaVat(const std::vector<WpisKsiegi>& wpisy, const DaneZamkniecia& d) {
+// Whether an entry adds to the summary the VAT correction of shared costs is worked out from.
+template <class Pola>
+bool KosztWspolny(const Pola& w) {
+    return w.wartosc(36) == "1";
+}
+
+// The VAT correction of the month's shared costs, from the summary of its entries qualified as shared costs
+// (KosztWspolny); nothing when it has none.
+std::optional<double> KorektaVat(const PodsumowanieKsiegi& s, const DaneZamkniecia& d) {
     const double p = LiczbaZKropkaLubPrzecinkiem(d.txtWskaznikProporcji);
     if (!(p > 0)) return std::nullopt;
-    // Only the entries qualified as shared costs add to the shared cost and its VAT.
-    PodsumowanieKsiegi s;
-    for (const WpisKsiegi& w : wpisy)
-        if (w.KwalifikacjaKosztu.wartoscBajty() == "1") PodsumujWpis(w, d.okres.kontekst, s);
     if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0)) return std::nullopt;
     // The reduction in whole units, as the summary label shows it.
     const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);
     return KwotaZaokraglona(-r * 100 / 23);
+}
+
+// True when the entry a pass over every field read stands in the month's bytes as its line, the items one after
+// another with a comma between them and CR LF after the last, as the codec writes an unchanged record.
+bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const char* koniec, int liczbaPol) {
+    const QByteArrayView ostatni = w.surowe(liczbaPol);
+    const char* p = ostatni.data() + ostatni.size();
+    return WpisWMiejscu(w, w.surowe(1).data(), koniec, liczbaPol) && p + 1 < koniec && p[0] == '\r' && p[1] == '\n';
 }
 
 }  // namespace
@@ -268,20 +285,65 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         krok = KrokKsiegi;
         BlokadaZapisu& miesiac = zapis.wez(ksiega.plik, KrokKsiegi);
         const QByteArray bajty = miesiac.istnieje() ? miesiac.czytaj() : QByteArray();
-        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, ksiega.liczbaPol);
-        if (!odczyt.caly()) {
+        const int pol = ksiega.liczbaPol;
+        const bool zKasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
+        // One pass over the month: the entries an earlier closing booked are left out, every other entry adds to
+        // the sums and goes out as the bytes it stands in, or split and written anew where it stands otherwise.
+        QByteArray nowy;
+        nowy.reserve(bajty.size() + 2048);
+        PisarzRekordow pisarz(nowy);
+        const CzytnikPozycji czytnik(bajty);
+        const char* koniec = bajty.constData() + bajty.size();
+        PodsumowanieKsiegi wspolne;
+        SumyMiesiaca sumy;
+        SumyStorno rachunki, fakturyP;
+        long long zostalo = 0;
+        qsizetype ostatni = -1;  // where the last entry kept starts
+        WpisKsiegi caly;
+        std::array<Item*, kPolaKsiegiDlugiej> pola{};
+        for (int i = 1; i <= kPolaKsiegiDlugiej; ++i) pola[static_cast<std::size_t>(i - 1)] = &caly.pole(i);
+        const int przerwanie =
+            PrzejdzPolaKsiegi(bajty, pol, WszystkiePolaKsiegi(pol), [&](qsizetype start, const PolaWpisuKsiegi& w) {
+                if (WpisZamkniecia(w, mm)) return;
+                ++zostalo;
+                ostatni = start;
+                if (KosztWspolny(w)) PodsumujWpis(w, d.okres.kontekst, wspolne);
+                sumy.dodaj(w, d);
+                const bool wMiejscu = LiniaWMiejscu(w, koniec, pol);
+                const bool storno =
+                    zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
+                if (!wMiejscu || storno) {
+                    CzytnikPozycji c = czytnik.odPozycji(start);
+                    c.czytajPola(pola.data(), pol);
+                }
+                if (storno) {
+                    const QString nr = caly.NrDokumentu.tekst();
+                    if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(caly) && !nr.startsWith(u"PO"))
+                        rachunki.dodaj(caly);
+                    if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(caly)) fakturyP.dodaj(caly);
+                }
+                if (wMiejscu) {
+                    const char* od = w.surowe(1).data();
+                    const QByteArrayView ostatniePole = w.surowe(pol);
+                    pisarz.bajty(QByteArrayView(od, ostatniePole.data() + ostatniePole.size() + 2 - od));
+                } else {
+                    ZapiszWpisKsiegi(pisarz, caly, pol);
+                }
+            });
+        if (przerwanie != 0) {
             Odmowa(dialogs, QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2.")
                                 .arg(ksiega.plik.nazwa())
-                                .arg(odczyt.rekordPrzerwania));
+                                .arg(przerwanie));
             return wynik;
         }
-        std::vector<WpisKsiegi> wpisy;
-        wpisy.reserve(odczyt.rekordy.size() + 3);
-        for (WpisKsiegi& w : odczyt.rekordy)
-            if (!WpisZamkniecia(w, mm)) wpisy.push_back(std::move(w));
-
-        if (const auto c = KorektaVat(wpisy, d)) {
-            WpisKsiegi k = NowyWpis(d, static_cast<long long>(wpisy.size()) + 1);
+        // The entries the closing books, after the month's own.
+        long long numer = ostatni < 0 ? 0 : std::llround(LiczbaZKropkaLubPrzecinkiem(czytnik.pozycjaOd(ostatni)));
+        const auto dopisz = [&](const WpisKsiegi& w) {
+            ZapiszWpisKsiegi(pisarz, w, pol);
+            sumy.dodaj(w, d);
+        };
+        if (const auto c = KorektaVat(wspolne, d)) {
+            WpisKsiegi k = NowyWpis(d, zostalo + 1);
             k.NrDokumentu = Item::Tekst(QStringLiteral("WskaznikProporcji"));
             k.NazwaPodmiotu = Item::Tekst(d.firma.NazwaFirmy + u' ' + d.firma.NazwiskoWlasciciela);
             k.AdresPodmiotu = Item::Tekst(AdresFirmy(d, true));
@@ -290,32 +352,21 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
             k.Uwagi = Item::Tekst(QStringLiteral("KorekVATZak"));
             k.NettoVatA = Kwota(*c);
             k.TypPlatnikaVat = Item::Tekst(QStringLiteral("FZV"));
-            wpisy.push_back(std::move(k));
+            numer = zostalo + 1;
+            dopisz(k);
         }
 
         wynik.NipFirmy = d.firma.NipFirmy;
-        if (LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0) {
-            SumyStorno rachunki, fakturyP;
-            for (const WpisKsiegi& w : wpisy) {
-                if (LiczbaZKropkaLubPrzecinkiem(w.pole(7)) + LiczbaZKropkaLubPrzecinkiem(w.pole(8)) == 0) continue;
-                const QString nr = w.NrDokumentu.tekst();
-                if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(w) && !nr.startsWith(u"PO"))
-                    rachunki.dodaj(w);
-                if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(w)) fakturyP.dodaj(w);
-            }
-            long long numer = wpisy.empty() ? 0 : static_cast<long long>(std::llround(LiczbaZKropkaLubPrzecinkiem(wpisy.back().pole(1))));
+        if (zKasa) {
             if (rachunki.przychod.grosze() != 0) {
                 if (wynik.NipFirmy.size() > 10) NipBezKresek(wynik.NipFirmy);
-                wpisy.push_back(WpisStorno(d, ++numer, rachunki, true, wynik.NipFirmy));
+                dopisz(WpisStorno(d, ++numer, rachunki, true, wynik.NipFirmy));
             }
-            if (fakturyP.przychod.grosze() != 0) wpisy.push_back(WpisStorno(d, ++numer, fakturyP, false, wynik.NipFirmy));
+            if (fakturyP.przychod.grosze() != 0) dopisz(WpisStorno(d, ++numer, fakturyP, false, wynik.NipFirmy));
             wynik.przeladuj = true;
         }
-        const QByteArray nowy = ZapiszWpisyKsiegi(wpisy, ksiega.liczbaPol);
+        pisarz.zakoncz();
         if (nowy != bajty) zapis.zapisz(ksiega.plik, ksiega.tymczasowyZamkniecia, nowy);
-
-        SumyMiesiaca sumy;
-        for (const WpisKsiegi& w : wpisy) sumy.dodaj(w, d);
 
         krok = KrokRoczny;
         const Sciezka plikRoczny = PlikKsiegiRocznej(d.katalogFirmy, d.DataListy.right(4));

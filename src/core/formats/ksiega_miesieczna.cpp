@@ -68,6 +68,36 @@ int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
     return 0;
 }
 
+std::span<const int> WszystkiePolaKsiegi(int liczbaPol) {
+    static constexpr auto wszystkie = [] {
+        std::array<int, kPolaKsiegiDlugiej> p{};
+        for (int n = 1; n <= kPolaKsiegiDlugiej; ++n) p[static_cast<std::size_t>(n - 1)] = n;
+        return p;
+    }();
+    return std::span<const int>(wszystkie.data(), static_cast<std::size_t>(std::clamp(liczbaPol, 0, kPolaKsiegiDlugiej)));
+}
+
+namespace detail {
+WybranePolaKsiegi::WybranePolaKsiegi(std::span<const int> pola, int liczbaPol) {
+    indeks.fill(-1);
+    const int liczba = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
+    for (int n = 1; n <= liczba; ++n)
+        if (n == 1 || n == liczba || std::find(pola.begin(), pola.end(), n) != pola.end()) {
+            indeks[static_cast<std::size_t>(n)] = static_cast<std::int8_t>(lista.size());
+            lista.push_back(n);
+        }
+}
+
+bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol) {
+    // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
+    const QByteArrayView ostatni = pola.surowe(std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej));
+    if (!ostatni.data()) return false;
+    const qsizetype koniec = ostatni.data() + ostatni.size() - bajty.data();
+    const bool koniecLinii = koniec >= bajty.size() || bajty[koniec] == '\n' || bajty[koniec] == '\r';
+    return koniecLinii && pola.pole(1).forma() == Item::Forma::Liczba;
+}
+}  // namespace detail
+
 OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol) {
     OdczytKsiegiMiesiecznej wynik;
     wynik.rekordy.reserve(static_cast<std::size_t>(dane.size() / (liczbaPol * 5)) + 1);

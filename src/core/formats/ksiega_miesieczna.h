@@ -6,10 +6,14 @@
 // number (field 1) is no bare number, is a record of the other layout or damage: reading stops there and
 // the record is named, so that no writer writes a shifted month back.
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/wpis_ksiegi.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 // The entries that read whole and, when reading stopped, the number of the entry where it did.
 using OdczytKsiegiMiesiecznej = OdczytZbioru<WpisKsiegi>;
@@ -31,6 +35,69 @@ int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, std::uint64_t pola,
 int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
                              const std::function<WpisKsiegi&()>& miejsce,
                              const std::function<void(WpisKsiegi&)>& gotowy);
+
+// The fields of an entry a pass over chosen fields reads, as views of the bytes they stand in, by their numbers in
+// the entry: a field not chosen is an empty view. Valid while the pass hands the entry on.
+class PolaWpisuKsiegi {
+public:
+    const WidokPozycji& pole(int n) const {
+        const int k = n >= 0 && n <= kPolaKsiegiDlugiej ? indeks_[static_cast<std::size_t>(n)] : -1;
+        return k < 0 ? brak_ : pola_[k];
+    }
+    QByteArrayView surowe(int n) const { return pole(n).surowe(); }
+    QByteArrayView wartosc(int n) const { return pole(n).wartoscBajty(); }
+    Item item(int n) const { return pole(n).item(); }
+
+private:
+    template <class Praca>
+    friend int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca);
+    PolaWpisuKsiegi(const WidokPozycji* pola, const std::array<std::int8_t, kPolaKsiegiDlugiej + 1>& indeks)
+        : pola_(pola), indeks_(indeks) {}
+    static inline const WidokPozycji brak_{};
+    const WidokPozycji* pola_;
+    const std::array<std::int8_t, kPolaKsiegiDlugiej + 1>& indeks_;
+};
+
+namespace detail {
+// The fields a pass over chosen fields reads: the ones asked for, and the number and the last field of the
+// layout, which tell an entry of this layout.
+struct WybranePolaKsiegi {
+    WybranePolaKsiegi(std::span<const int> pola, int liczbaPol);
+    std::vector<int> lista;                                    // ascending, from 1
+    std::array<std::int8_t, kPolaKsiegiDlugiej + 1> indeks{};  // field n at lista[indeks[n]], -1 not read
+};
+struct KsiegaPrzerwana {};
+// True when the entry whose fields `pola` a pass read is one of this layout: its number a bare number and its last
+// field at the end of its line (or of the bytes).
+bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol);
+}  // namespace detail
+
+// Fields 1 to `liczbaPol` (every field of the layout), for a pass over chosen fields that needs them all.
+std::span<const int> WszystkiePolaKsiegi(int liczbaPol);
+
+// The same reading as CzytajKsiegeMiesiecznaDo that makes no items: the fields `pola` (numbers from 1, ascending)
+// of each entry are found by one scan of the bytes and handed to `praca(start, wpis)` as views of their bytes,
+// `start` being where the entry starts (CzytnikPozycji::odPozycji reads it again from there). The entries read,
+// where reading stops and the number it gives are those of CzytajKsiegeMiesiecznaDo.
+template <class Praca>
+int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca) {
+    const detail::WybranePolaKsiegi wybrane(pola, liczbaPol);
+    const QByteArray bajty = dane;  // shares the bytes: the line ends are looked up in them
+    CzytnikPozycji czytnik(std::move(dane));
+    int numer = 0;
+    try {
+        const bool urwany = PrzejdzWybranePola(
+            czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc, [&](qsizetype start, const WidokPozycji* p) {
+                ++numer;
+                const PolaWpisuKsiegi wpis(p, wybrane.indeks);
+                if (!detail::WpisUkladu(wpis, bajty, liczbaPol)) throw detail::KsiegaPrzerwana{};
+                praca(start, wpis);
+            });
+        return urwany ? numer + 1 : 0;
+    } catch (const detail::KsiegaPrzerwana&) {
+        return numer;
+    }
+}
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
 // not read whole: nothing is written. `sprawdz`, when given, sees the month's entries as they stand under the

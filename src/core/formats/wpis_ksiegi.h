@@ -71,10 +71,27 @@ struct WpisKsiegi {
 
 // True for the usual zero of an amount field, the bare 0 or the text "0" or "0,00", told by the bytes as they
 // stand: most amounts of an entry are one, and a reader of a whole month may take it as 0 without reading it.
-inline bool KwotaZerowa(const Item& pole) {
-    const QByteArrayView s = pole.surowe();
-    return s == "\"0\"" || s == "0" || s == "\"0,00\"";
+inline bool KwotaZerowa(QByteArrayView surowe) {
+    // Told by the length first: a reader of a whole month asks this of most fields of every entry.
+    const char* b = surowe.data();
+    switch (surowe.size()) {
+    case 1: return b[0] == '0';
+    case 3: return b[0] == '"' && b[1] == '0' && b[2] == '"';
+    case 6: return b[0] == '"' && b[1] == '0' && b[2] == ',' && b[3] == '0' && b[4] == '0' && b[5] == '"';
+    default: return false;
+    }
 }
+inline bool KwotaZerowa(const Item& pole) { return KwotaZerowa(pole.surowe()); }
+
+// The fields of an entry by their numbers as the rules that read stored bytes look at them: each field's bytes as
+// the item stands, its value's bytes, and the item. A pass over chosen fields of a month hands its entries on in
+// the same shape (PolaWpisuKsiegi), so that one rule serves both.
+struct BajtyWpisuKsiegi {
+    const WpisKsiegi& w;
+    QByteArrayView surowe(int n) const { return w.pole(n).surowe(); }
+    QByteArrayView wartosc(int n) const { return w.pole(n).wartoscBajty(); }
+    const Item& item(int n) const { return w.pole(n); }
+};
 
 inline constexpr int kPolaKsiegiKrotkiej = 36;  // the layout up to OkresZmianyUkladu
 inline constexpr int kPolaKsiegiDlugiej = 44;   // the layout after it

@@ -95,23 +95,34 @@ UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
     return {p.UlamekVatA, p.UlamekVatB, p.UlamekVatC, p.UlamekVatD};
 }
 
-UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
+namespace {
+template <class Pola>
+UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u);
+
+template <class Pola>
+UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiVAT7& u) {
     std::array<double, 45> f{};
     bool jest = false;
-    const auto kwota = [&](int n) {
-        const Item& pole = w.pole(n);
-        return KwotaZerowa(pole) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(pole);
-    };
+    const auto kwota = [&](int n) { return KwotaZerowa(w.surowe(n)) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
     for (int n = 18; n <= 29; ++n) {
         f[static_cast<std::size_t>(n)] = kwota(n);
         jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
     if (!jest) return {};
     for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = kwota(n);
-    return PodzielKwotyVAT7(w, f, u);
+    return PodzielPolaVAT7(w, f, u);
 }
+}  // namespace
+
+UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) { return PodzielWpisuVAT7(BajtyWpisuKsiegi{w}, u); }
 
 UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
+    return PodzielPolaVAT7(BajtyWpisuKsiegi{w}, kwoty, u);
+}
+
+namespace {
+template <class Pola>
+UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
     UdzialWpisuVAT7 wynik;
     auto f = [&](int n) { return kwoty[static_cast<std::size_t>(n)]; };
     bool jest = false;
@@ -119,8 +130,8 @@ UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 4
     if (!jest) return wynik;
     wynik.pominiety = false;
     // The kinds and marks are plain ASCII: compared on their stored bytes, without building texts.
-    const QByteArrayView rodzaj = w.RodzajTransakcji.wartoscBajty();
-    const bool polowa = w.ProcentOdliczeniaVat.wartoscBajty().trimmed() == "50";
+    const QByteArrayView rodzaj = w.wartosc(6);
+    const bool polowa = w.wartosc(33).trimmed() == "50";
     const double A = UlamekDziesietny(u.A), B = UlamekDziesietny(u.B), C = UlamekDziesietny(u.C);
     auto grosze = [](double kwota) { return GroszeKwoty(kwota); };
 
@@ -165,11 +176,12 @@ UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 4
         } else {
             wynik.P43Polgrosze += t;
         }
-        if (w.KwalifikacjaKosztu.wartoscBajty().trimmed() == "1") wynik.wspolnyPolgrosze += t;
+        if (w.wartosc(36).trimmed() == "1") wynik.wspolnyPolgrosze += t;
     }
     wynik.P42 = netto + grosze(f(10)) + grosze(f(13));
     return wynik;
 }
+}  // namespace
 
 WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dialogs& dialogs) {
     WynikVAT7 wynik{d, false};
@@ -197,14 +209,10 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
-        // The split makes the kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification, with
-        // the few short fields between them (two runs of items cost less than many), and steps over the date,
-        // remark, markers and NIP, and the address.
-        std::uint64_t pola = 0;
-        for (int n = 1; n <= 13; ++n) pola |= PoleWpisu(n);
-        for (int n = 18; n <= 36; ++n) pola |= PoleWpisu(n);
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, pola,
-                                                       [&](WpisKsiegi& w) { s.dodaj(PodzielWpisVAT7(w, u)); });
+        // The kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification of each entry.
+        static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
+        const int przerwanie = PrzejdzPolaKsiegi(std::move(bajty), ksiega.liczbaPol, pola,
+                                                 [&](qsizetype, const PolaWpisuKsiegi& w) { s.dodaj(PodzielWpisuVAT7(w, u)); });
         if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
                                              "zostanie pobrana. Popraw plik i pobierz ponownie. ")

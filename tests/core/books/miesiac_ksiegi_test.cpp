@@ -1,7 +1,14 @@
 #include "core/books/miesiac_ksiegi.h"
+#include "core/books/otwarcie_ksiegi.h"
+#include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
+#include "core/formats/ksiega_miesieczna.h"
+#include "support/dialogi_skryptowe.h"
+#include "support/folder_testowy.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -150,7 +157,7 @@ TEST(MiesiacKsiegi, WierszeObuWczytan) {
         EXPECT_EQ(WierszOtwarcia(p.wpis, k, s).komorka(p.kolumna), QString::fromUtf8(p.otwarcie)) << p.opis;
         const WierszKsiegi r = WierszPrzeladowania(p.wpis, k);
         EXPECT_EQ(r.komorka(p.kolumna), QString::fromUtf8(p.przeladowanie)) << p.opis;
-        EXPECT_EQ(r.wpis.pole(p.kolumna == 6 ? 17 : 5), p.wpis.pole(p.kolumna == 6 ? 17 : 5)) << p.opis;  // stored apart
+        EXPECT_EQ(r.wpis().pole(p.kolumna == 6 ? 17 : 5), p.wpis.pole(p.kolumna == 6 ? 17 : 5)) << p.opis;  // stored apart
     }
     EXPECT_LT(KluczSortowania(QStringLiteral("01"), QStringLiteral("Z")), KluczSortowania(QStringLiteral("10"), QStringLiteral("A")));
     // Columns 41 to 44 stay empty before the change of layout.
@@ -170,10 +177,10 @@ TEST(MiesiacKsiegi, WierszPobranyIGornyWiersz) {
     m.dopiszKomorki(komorki);
     ASSERT_EQ(m.wiersze.size(), 1u);
     EXPECT_EQ(m.wiersze[0].pozycjaWPliku, -1);
-    EXPECT_EQ(m.wiersze[0].wpis.NrDokumentu.tekst(), QStringLiteral("FZ/1"));
-    EXPECT_EQ(m.wiersze[0].wpis.ZakupTowarow.tekst(), QStringLiteral("200,00"));
-    EXPECT_EQ(m.wiersze[0].wpis.KopiaNrDokumentu.tekst(), QStringLiteral("C:\\dane\\Fz210300001.dat"));
-    EXPECT_TRUE(m.wiersze[0].wpis.NrPozycji.jestLiczba());
+    EXPECT_EQ(m.wiersze[0].wpis().NrDokumentu.tekst(), QStringLiteral("FZ/1"));
+    EXPECT_EQ(m.wiersze[0].wpis().ZakupTowarow.tekst(), QStringLiteral("200,00"));
+    EXPECT_EQ(m.wiersze[0].wpis().KopiaNrDokumentu.tekst(), QStringLiteral("C:\\dane\\Fz210300001.dat"));
+    EXPECT_TRUE(m.wiersze[0].wpis().NrPozycji.jestLiczba());
     for (int i = 0; i < 11; ++i) m.dopiszKomorki(komorki);
     const struct {
         int zapamietany, gorny;
@@ -181,5 +188,79 @@ TEST(MiesiacKsiegi, WierszPobranyIGornyWiersz) {
     for (const auto& p : przypadki) {
         m.ZapamietanyWiersz = p.zapamietany;
         EXPECT_EQ(m.gornyWiersz(), p.gorny) << p.zapamietany;
+    }
+}
+
+// A load keeps each row's record and splits its entry only when asked: the rows, their cells, their fields read
+// one by one and the summary are those of the entries split at once, for the fixtures, a month of odd items and
+// a month cut inside its last entry or stopped by an entry that is none of its layout.
+TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
+    const auto plik = [](const char* nazwa) {
+        QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
+        return f.readAll();
+    };
+    QByteArray dziwny = BajtyKsiegi({WpisTestowy(1, {{2, "20"}, {6, "Zakupy"}, {9, "12.50"}, {22, "12.5"}, {33, "50"}}),
+                                     WpisTestowy(2, {{6, "SprzedFakt"}, {7, "1,5"}, {8, "2"}, {19, "1"}, {36, "1"}}),
+                                     WpisTestowy(3, {{4, "Spółka \"Łan\""}, {13, "7,77"}, {28, "7,77"}, {33, "50"}}),
+                                     WpisTestowy(4, {{6, "RODZAJ4"}, {11, "100"}, {25, "100"}})},
+                                    kPolaKsiegiDlugiej);
+    dziwny.replace("\"RODZAJ4\"", "\"\"RODZAJ4");
+    dziwny.remove(dziwny.indexOf("\r\n") + 1, 1);  // a record that ends with CR alone
+    const QByteArray pelny = plik("ksie2003.dta");
+    // An entry of the short layout among the long ones, and an entry whose number is a text: reading stops there.
+    const QByteArray krotki = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiKrotkiej);
+    QByteArray tekstowyNumer = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiDlugiej);
+    tekstowyNumer.replace(0, 1, "\"3\"");
+    const struct {
+        const char* opis;
+        const char* okres;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"the fixture of the short layout", "202002", plik("ksie2002.dta")},
+        {"the fixture of the long layout", "202003", pelny},
+        {"odd items", "202103", dziwny},
+        {"cut inside the last entry", "202003", pelny.left(pelny.size() - 40)},
+        {"an entry of the other layout", "202003", pelny + krotki + pelny},
+        {"an entry numbered by a text", "202003", pelny + tekstowyNumer + pelny},
+    };
+    for (const auto& p : przypadki) {
+        const KontekstKsiegi k = Kontekst(p.okres);
+        const OdczytKsiegiMiesiecznej wzor = CzytajKsiegeMiesiecznaCala(p.bajty, k.liczbaPol);
+        ASSERT_FALSE(wzor.rekordy.empty()) << p.opis;
+        ModelKsiegi m;
+        DialogiSkryptowe dialogi;
+        PlikiKsiegiMiesiecznej ksiega;
+        ksiega.liczbaPol = k.liczbaPol;
+        EXPECT_EQ(OdswiezKsiegeZBajtow(m, k, ksiega, p.bajty, dialogi), wzor.caly()) << p.opis;
+        EXPECT_EQ(m.rekordPrzerwania, wzor.rekordPrzerwania) << p.opis;
+        ASSERT_EQ(m.wiersze.size(), wzor.rekordy.size()) << p.opis;
+        PodsumowanieKsiegi sumy;
+        for (std::size_t i = 0; i < wzor.rekordy.size(); ++i) {
+            const WpisKsiegi& w = wzor.rekordy[i];
+            const WierszKsiegi& r = m.wiersze[i];
+            ASSERT_TRUE(r.wpisNiepodzielony()) << p.opis;
+            std::array<Item, kPolaKsiegiDlugiej> pola;
+            r.polaWpisu(pola.data(), kPolaKsiegiDlugiej);
+            for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
+                EXPECT_EQ(pola[static_cast<std::size_t>(n - 1)], w.pole(n)) << p.opis << ' ' << n;
+            WpisKsiegi miejsce;
+            EXPECT_TRUE(TeSameWpisyKsiegi(r.wpisDo(miejsce), w)) << p.opis << ' ' << i;
+            EXPECT_TRUE(r.wpisNiepodzielony()) << p.opis;
+            EXPECT_EQ(r.pozycjaWPliku, static_cast<int>(i)) << p.opis;
+            const WierszKsiegi eager = WierszPrzeladowania(w, k);
+            for (int c = 0; c < kKolumnyKsiegi; ++c)
+                EXPECT_EQ(r.komorka(c), eager.komorka(c)) << p.opis << ' ' << i << ' ' << c;
+            EXPECT_TRUE(TeSameWpisyKsiegi(r.wpis(), w)) << p.opis << ' ' << i;
+            PodsumujWpis(w, k, sumy);
+        }
+        if (!wzor.caly()) continue;
+        const auto etykiety = [&](const PodsumowanieKsiegi& s) {
+            AppState stan;
+            const EtykietyPodsumowania e = Etykiety(s, stan, k, QString(), QStringLiteral("0,9"));
+            return QStringList{e.lbRazemNettoPrzychod, e.lbRazemVatSprzedazy, e.LbVatZakupowIkosztow, e.lbRazemKosztyNetto,
+                               e.lb50, e.txt43, e.txt44, e.lbKosztWspolny, e.lbVatWspolny, e.lbPrzychodZwolniony};
+        };
+        EXPECT_EQ(etykiety(m.sumy), etykiety(sumy)) << p.opis;
     }
 }

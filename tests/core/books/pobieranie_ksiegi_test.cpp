@@ -171,7 +171,7 @@ TEST(PobieranieSprzedazy, SumyDrugiePobranieLukaIUklad) {
     ASSERT_EQ(s.model.wiersze.size(), 2u);
     EXPECT_TRUE(s.model.wiersze[0].pobrany);
     EXPECT_EQ(s.model.sumy.przychodNetto.grosze(), 12000);
-    EXPECT_EQ(s.model.wiersze[1].wpis.pole(3).tekst(), QStringLiteral("A00003/03"));
+    EXPECT_EQ(s.model.wiersze[1].wpis().pole(3).tekst(), QStringLiteral("A00003/03"));
 
     w = s.sprzedaz();
     EXPECT_TRUE(w.wiersze.empty());
@@ -565,7 +565,7 @@ TEST(DokumentWpisu, CoOtwieraKomorka) {
         return r;
     };
     WierszKsiegi zapisany;
-    zapisany.wpis = WpisTestowy(1, {{3, "XFV 9"}, {6, "Zakup"}, {32, "/dane/FIRMA/Faktury/Fz240300009.dat"}});
+    zapisany.zmienWpis() = WpisTestowy(1, {{3, "XFV 9"}, {6, "Zakup"}, {32, "/dane/FIRMA/Faktury/Fz240300009.dat"}});
     zapisany.komorki = QStringList(kKolumnyKsiegi);
     const struct {
         const char* opis;

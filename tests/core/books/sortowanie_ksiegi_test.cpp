@@ -192,7 +192,7 @@ TEST(SortowanieKsiegi, BladZapisuNiczegoNieZmienia) {
     EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral("Dysk jest pełny")));
     ASSERT_EQ(t.model.wiersze.size(), 3u);
     EXPECT_EQ(t.model.wiersze[2].pozycjaWPliku, -1);
-    EXPECT_EQ(t.model.wiersze[2].wpis.NrDokumentu.tekst(), QStringLiteral("P/1"));
+    EXPECT_EQ(t.model.wiersze[2].wpis().NrDokumentu.tekst(), QStringLiteral("P/1"));
     EXPECT_FALSE(t.okres.ksiega.kopiaSortowania.istniejePlik());
 }
 
@@ -291,13 +291,13 @@ TEST(SortowanieKsiegi, KolejnoscJakKluczeBezWielkosciLiter) {
     };
     std::vector<WierszKsiegi> wiersze(600);
     for (WierszKsiegi& r : wiersze) {
-        r.wpis.Dzien = Item::Tekst(nastepny(4) == 0 ? tekst(22) : tekst(2));
-        r.wpis.NrDokumentu = Item::Tekst(tekst(nastepny(3) == 0 ? 20 : 3));
+        r.zmienWpis().Dzien = Item::Tekst(nastepny(4) == 0 ? tekst(22) : tekst(2));
+        r.zmienWpis().NrDokumentu = Item::Tekst(tekst(nastepny(3) == 0 ? 20 : 3));
     }
     std::vector<std::size_t> wzor(wiersze.size());
     for (std::size_t i = 0; i < wzor.size(); ++i) wzor[i] = i;
     const auto klucz = [&](std::size_t i) {
-        return KluczSortowania(wiersze[i].wpis.Dzien.tekst(), wiersze[i].wpis.NrDokumentu.tekst());
+        return KluczSortowania(wiersze[i].wpis().Dzien.tekst(), wiersze[i].wpis().NrDokumentu.tekst());
     };
     std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
         return QString::compare(klucz(a), klucz(b), Qt::CaseInsensitive) < 0;
@@ -386,7 +386,7 @@ TEST(SortowanieKsiegi, ZapisZWierszyJakZPonownegoOdczytu) {
         // A row left out of the grid comes back from the file; a row changed in the grid is no longer the file's.
         const auto bezWiersza = posortuj([](ModelKsiegi& m) { m.wiersze.erase(m.wiersze.begin()); });
         EXPECT_EQ(bezWiersza, zWierszy) << data;
-        const auto zmieniony = posortuj([](ModelKsiegi& m) { m.wiersze[2].wpis.Uwagi = Item::Tekst(QStringLiteral("x")); });
+        const auto zmieniony = posortuj([](ModelKsiegi& m) { m.wiersze[2].zmienWpis().Uwagi = Item::Tekst(QStringLiteral("x")); });
         EXPECT_FALSE(zmieniony.first) << data;
         EXPECT_EQ(zmieniony.second, miesiac) << data;
         const auto podwojony = posortuj([](ModelKsiegi& m) { m.wiersze.push_back(m.wiersze[1]); });

@@ -311,6 +311,33 @@ TEST(ZamkniecieMiesiaca, KorektaVatZKosztowWspolnych) {
     EXPECT_EQ(bez.wpisy().size(), 1u);
 }
 
+// The entries the closing keeps go out as a rewrite of the month read whole writes them: those that stand as lines
+// of the file as their bytes, the others (a line ended by LF alone, a text with bytes after its closing quote, a
+// record over two lines) written anew.
+TEST(ZamkniecieMiesiaca, ZachowaneWpisyJakPrzepisanieMiesiaca) {
+    for (const char* port : {"", "1"}) {
+        Zamkniecie s;
+        s.stan.wlasna.PortKasyFiskalnej = QString::fromLatin1(port);
+        const int n = s.okres.ksiega.liczbaPol;
+        QByteArray b = BajtyKsiegi({WpisTestowy(1, {{6, "Zakupy"}, {9, "12.5"}}), WpisTestowy(2, {{6, "RODZAJ2"}, {7, "5"}}),
+                                    WpisTestowy(3, {{6, "SprzedFakt"}, {7, "1,5"}, {30, "U"}}),
+                                    WpisTestowy(4, {{3, "LINIE"}, {6, "Zakupy"}, {9, "2"}})},
+                                   n);
+        b.replace("\"RODZAJ2\"", "\"\"RODZAJ2");
+        b.replace("\"LINIE\",", "\"LINIE\"\r\n");
+        b.remove(b.indexOf("\r\n"), 1);
+        s.folder.zapiszBajty(s.nazwa(), b);
+        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(b, n);
+        ASSERT_TRUE(odczyt.caly()) << port;
+        ASSERT_EQ(odczyt.rekordy.size(), 4u) << port;
+        ASSERT_TRUE(s.zamknij().zamknieto) << port;
+        const QByteArray zapisany = s.folder.czytajBajty(s.nazwa());
+        const QByteArray wlasne = ZapiszWpisyKsiegi(odczyt.rekordy, n);
+        EXPECT_TRUE(zapisany.startsWith(wlasne)) << port;
+        EXPECT_EQ(zapisany.size() > wlasne.size(), *port != 0) << port;  // the storno of the fiscal device's sales
+    }
+}
+
 TEST(ZamkniecieMiesiaca, DrugieZamkniecieRownePierwszemu) {
     Zamkniecie s;
     s.stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
