@@ -167,19 +167,22 @@ struct LiczbyLiniiUtargu {
     bool strata = false;
 };
 
-LiczbyLiniiUtargu LiczbyLinii(const PozycjaUtargu& l) {
+// `Linia` a takings line read into its items or as a pass over the file hands it on.
+template <class Linia>
+LiczbyLiniiUtargu LiczbyLinii(const Linia& l) {
     LiczbyLiniiUtargu n;
-    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc);
-    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto);
+    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc.wartoscBajty());
+    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto.wartoscBajty());
     if (!l.CenaNetto.pusty()) {
-        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
-        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
+        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.wartoscBajty());
+        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu.wartoscBajty());
         n.strata = n.netto > 0 && n.netto < n.zakupu;
     }
     return n;
 }
 
-void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, const LiczbyLiniiUtargu& n) {
+template <class Linia>
+void DodajDoSum(OknoRaportuDziennego& okno, const Linia& l, const LiczbyLiniiUtargu& n) {
     SumaKwot gotowka, utarg;
     gotowka.dodajGrosze(okno.gotowkaGrosze);
     gotowka.dodajGrosze(n.wartoscGrosze);
@@ -193,8 +196,9 @@ void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, const Liczby
     okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
 }
 
-// The items of a line that the row and the sums read at load: NrTowaru to CenaNettoZakupu.
-constexpr int kPolWczytania = 7;
+// The items of a line that the row and the sums read at load: Nazwa, CenaNetto, Ilosc, CenaBrutto and
+// CenaNettoZakupu.
+constexpr int kPozycjeWczytania[] = {2, 3, 5, 6, 7};
 
 }  // namespace
 
@@ -237,17 +241,16 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.wiersze.reserve(miejsce);
     bool urwany = false;
     try {
-        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(
-            linie->czytnik(), kPolWczytania, RekordUrwany::Odrzuc, [&](const PozycjaUtargu& l, qsizetype start) {
+        urwany = PrzejdzLinieCzytnika(
+            linie->czytnik(), kPozycjeWczytania, [&](const WidokLiniiUtargu& l, qsizetype start) {
                 const LiczbyLiniiUtargu n = LiczbyLinii(l);
                 DodajDoSum(okno, l, n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
-                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
-                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
-                w.wartoscGrosze = n.wartoscGrosze;
-                w.strata = n.strata;
-                if (w.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+                okno.wiersze.push_back({.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
+                                        .strata = n.strata,
+                                        .wartoscGrosze = n.wartoscGrosze});
+                if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {
         return StanDnia::Przerwano;  // an amount past what the files hold: the rows up to it stay
