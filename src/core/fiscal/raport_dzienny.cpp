@@ -196,6 +196,16 @@ void DodajDoSum(OknoRaportuDziennego& okno, const Linia& l, const LiczbyLiniiUta
     okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
 }
 
+// Room for the rows of a day's bytes: the lines of its first 64 KiB taken for the whole (the lines of a day are
+// of one shape), a little more, and never more than the bytes can hold. A day of more lines moves its rows once.
+std::size_t MiejsceNaWiersze(QByteArrayView dane) {
+    constexpr qsizetype kProbka = qsizetype{1} << 16;
+    const std::size_t najwiecej = static_cast<std::size_t>(dane.size()) / LiczbaPol<PozycjaUtargu>() + 1;
+    if (dane.size() <= kProbka) return std::min(LiczbaZnakowLF(dane) + 1, najwiecej);
+    const double naBajt = static_cast<double>(LiczbaZnakowLF(dane.first(kProbka))) / static_cast<double>(kProbka);
+    return std::min(static_cast<std::size_t>(naBajt * 1.05 * static_cast<double>(dane.size())) + 64, najwiecej);
+}
+
 // The items of a line that the row and the sums read at load: Nazwa, CenaNetto, Ilosc, CenaBrutto and
 // CenaNettoZakupu.
 constexpr int kPozycjeWczytania[] = {2, 3, 5, 6, 7};
@@ -235,7 +245,7 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.utargGrosze = okno.gotowkaGrosze = 0;
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
-    const std::size_t miejsce = MiejsceNaRekordy<PozycjaUtargu>(dane);
+    const std::size_t miejsce = MiejsceNaWiersze(dane);
     auto linie = std::make_shared<LinieDniaUtargu>(std::move(dane));
     linie->rezerwuj(miejsce);
     okno.wiersze.reserve(miejsce);
