@@ -16,6 +16,7 @@
 #include "core/ports/dialogs.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

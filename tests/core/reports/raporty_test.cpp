@@ -16,6 +16,8 @@
 
 #include <QFile>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
