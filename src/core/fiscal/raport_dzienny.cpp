@@ -182,20 +182,30 @@ LiczbyLiniiUtargu LiczbyLinii(const Linia& l) {
     return n;
 }
 
-template <class Linia>
-void DodajDoSum(OknoRaportuDziennego& okno, const Linia& l, const LiczbyLiniiUtargu& n) {
+// The day's sums as the lines add to them, by the one totals rule.
+struct SumyDnia {
     SumaKwot gotowka, utarg;
-    gotowka.dodajGrosze(okno.gotowkaGrosze);
-    gotowka.dodajGrosze(n.wartoscGrosze);
-    okno.gotowkaGrosze = gotowka.grosze();
-    if (l.CenaNetto.pusty()) return;
-    utarg.dodajGrosze(okno.utargGrosze);
-    utarg.dodajGrosze(n.wartoscGrosze);
-    okno.utargGrosze = utarg.grosze();
-    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
-    if (l.Nazwa.wartoscBajty() == kasa) return;
-    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
-}
+    float zysk = 0;
+
+    explicit SumyDnia(const OknoRaportuDziennego& okno) : zysk(okno.zysk) {
+        gotowka.dodajGrosze(okno.gotowkaGrosze);
+        utarg.dodajGrosze(okno.utargGrosze);
+    }
+    template <class Linia>
+    void dodaj(const Linia& l, const LiczbyLiniiUtargu& n) {
+        gotowka.dodajGrosze(n.wartoscGrosze);
+        if (l.CenaNetto.pusty()) return;
+        utarg.dodajGrosze(n.wartoscGrosze);
+        static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+        if (l.Nazwa.wartoscBajty() == kasa) return;
+        zysk = static_cast<float>(static_cast<double>(zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
+    }
+    void doOkna(OknoRaportuDziennego& okno) const {
+        okno.gotowkaGrosze = gotowka.grosze();
+        okno.utargGrosze = utarg.grosze();
+        okno.zysk = zysk;
+    }
+};
 
 // Room for the rows of a day's bytes: the lines of its first 64 KiB taken for the whole (the lines of a day are
 // of one shape), a little more, and never more than the bytes can hold. A day of more lines moves its rows once.
@@ -225,7 +235,9 @@ WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWar
 void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t wartosc) {
     LiczbyLiniiUtargu n = LiczbyLinii(l);
     n.wartoscGrosze = wartosc;
-    DodajDoSum(okno, l, n);
+    SumyDnia sumy(okno);
+    sumy.dodaj(l, n);
+    sumy.doOkna(okno);
 }
 
 StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
@@ -250,12 +262,13 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     auto linie = std::make_shared<LinieDniaUtargu>(std::move(dane));
     linie->rezerwuj(miejsce);
     okno.wiersze.reserve(miejsce);
+    SumyDnia sumy(okno);
     bool urwany = false;
     try {
         urwany = PrzejdzLinieCzytnika(
             linie->czytnik(), kPozycjeWczytania, [&](const WidokLiniiUtargu& l, qsizetype start) {
                 const LiczbyLiniiUtargu n = LiczbyLinii(l);
-                DodajDoSum(okno, l, n);
+                sumy.dodaj(l, n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
                 okno.wiersze.push_back({.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
@@ -264,8 +277,10 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
                 if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {
-        return StanDnia::Przerwano;  // an amount past what the files hold: the rows up to it stay
+        sumy.doOkna(okno);
+        return StanDnia::Przerwano;  // an amount past what the files hold: the rows and sums up to it stay
     }
+    sumy.doOkna(okno);
     return urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
 }
 
