@@ -18,6 +18,7 @@
 
 #include <array>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -26,11 +27,10 @@ constexpr int kPierwszyPrzebieg = 12, kDrugiPrzebieg = 22;
 
 // The marks are plain ASCII, and every byte of the code page stands for one character (ASCII for ASCII): they are
 // compared on the stored bytes, without building texts.
-bool RachunekUproszczony(const WpisKsiegi& w) {
-    const QByteArrayView typ = w.TypPlatnikaVat.wartoscBajty();
-    return typ == "U" || typ == "FP    ";
-}
-bool FakturaP(const WpisKsiegi& w) { return w.NrDokumentu.wartoscBajty().startsWith("P0"); }
+bool TypRachunkuUproszczonego(QByteArrayView typ) { return typ == "U" || typ == "FP    "; }
+bool NumerFakturyP(QByteArrayView nrDokumentu) { return nrDokumentu.startsWith("P0"); }
+bool RachunekUproszczony(const WpisKsiegi& w) { return TypRachunkuUproszczonego(w.TypPlatnikaVat.wartoscBajty()); }
+bool FakturaP(const WpisKsiegi& w) { return NumerFakturyP(w.NrDokumentu.wartoscBajty()); }
 
 const OpisWykazuStorno kOpisy[] = {
     {QStringLiteral("frmPodgladStorno"), QStringLiteral("Podgląd strono "), QStringLiteral("cmdDrukStornoRU"),
@@ -54,13 +54,22 @@ WzorBledu BladWykazu() {
                      .dopisek = WzorBledu::Dopisek::OpisNumeru};
 }
 
-float Kwota(const Item& pole) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole)); }
+// An amount of an entry, read into its item or as a pass over the month hands it on.
+template <class Pole>
+float Kwota(const Pole& pole) {
+    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()));
+}
 
 // The VAT part of a pair of net amounts at one rate.
-float CzescVat(float ulamek, const Item& sprzedaz, const Item& zakup) {
+float CzescVat(float ulamek, const WidokPozycji& sprzedaz, const WidokPozycji& zakup) {
     return ZaokraglijKwote(static_cast<double>(ulamek) * static_cast<double>(Kwota(sprzedaz) + Kwota(zakup)));
 }
 
+// An entry's revenue, items 7 + 8.
+template <class Pole>
+float Przychod(const Pole& wartoscSprzedazy, const Pole& pozostalePrzychody) {
+    return Kwota(wartoscSprzedazy) + Kwota(pozostalePrzychody);
+}
 
 QString Razem(std::int64_t grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"######0.00"); }
 
@@ -77,23 +86,34 @@ bool JestUrzadzenieFiskalne(const AppState& stan) {
     return LiczbaZKropka(stan.wlasna.PortKasyFiskalnej.trimmed()) != 0;
 }
 
-float PrzychodWpisu(const WpisKsiegi& w) { return Kwota(w.WartoscSprzedazy) + Kwota(w.PozostalePrzychody); }
+float PrzychodWpisu(const WpisKsiegi& w) { return Przychod(w.WartoscSprzedazy, w.PozostalePrzychody); }
 
 namespace {
 
-// The items of an entry that the listings read: NrPozycji to TypPlatnikaVat.
-constexpr int kPolWykazu = 30;
+// The items of an entry that the listings read, as a pass over the month hands them on: pola[k] is item
+// kPozycjeWykazu[k] of the entry.
+constexpr int kPozycjeWykazu[] = {2, 3, 4, 7, 8, 17, 19, 20, 21, 22, 25, 26, 27, 28, 30};
+namespace pw {
+enum : int {
+    Dzien, NrDokumentu, NazwaPodmiotu, WartoscSprzedazy, PozostalePrzychody, NipPodmiotu, NettoVatC, NettoVatB,
+    NettoVat22, NettoVatA, PozostaleNettoVatC, PozostaleNettoVatB, PozostaleNettoVat22, PozostaleNettoVatA,
+    TypPlatnikaVat, Liczba
+};
+}  // namespace pw
+static_assert(pw::Liczba == std::size(kPozycjeWykazu));
 
-PozycjaWykazuStorno PozycjaWykazu(const WpisKsiegi& w, const AppState& stan, const QString& miesiacRoku, float przychod) {
+PozycjaWykazuStorno PozycjaWykazu(const WidokPozycji* w, const AppState& stan, const QString& miesiacRoku,
+                                  float przychod) {
     const ParametryOgolne& p = stan.parametry;
-    PozycjaWykazuStorno poz{.nrFaktury = w.NrDokumentu, .nazwa = w.NazwaPodmiotu, .nip = w.NipPodmiotu, .dzien = w.Dzien,
-                            .miesiacRoku = miesiacRoku, .przychod = przychod};
+    PozycjaWykazuStorno poz{.nrFaktury = w[pw::NrDokumentu].item(), .nazwa = w[pw::NazwaPodmiotu].item(),
+                            .nip = w[pw::NipPodmiotu].item(), .dzien = w[pw::Dzien].item(), .miesiacRoku = miesiacRoku,
+                            .przychod = przychod};
     poz.netto = ZaokraglijKwote(static_cast<double>(poz.przychod));
     // The former 22 % rate at the fixed rate the tax book applies to it.
-    const float vat = CzescVat(p.UlamekVatA, w.NettoVatA, w.PozostaleNettoVatA) +
-                      CzescVat(p.UlamekVatB, w.NettoVatB, w.PozostaleNettoVatB) +
-                      CzescVat(p.UlamekVatC, w.NettoVatC, w.PozostaleNettoVatC) +
-                      CzescVat(0.22f, w.NettoVat22, w.PozostaleNettoVat22);
+    const float vat = CzescVat(p.UlamekVatA, w[pw::NettoVatA], w[pw::PozostaleNettoVatA]) +
+                      CzescVat(p.UlamekVatB, w[pw::NettoVatB], w[pw::PozostaleNettoVatB]) +
+                      CzescVat(p.UlamekVatC, w[pw::NettoVatC], w[pw::PozostaleNettoVatC]) +
+                      CzescVat(0.22f, w[pw::NettoVat22], w[pw::PozostaleNettoVat22]);
     poz.vat = ZaokraglijKwote(static_cast<double>(vat));
     poz.brutto = ZaokraglijKwote(static_cast<double>(poz.netto + poz.vat));
     return poz;
@@ -121,16 +141,15 @@ PrzebiegWykazu PrzejdzMiesiac(const AppState& stan, RodzajWykazuStorno rodzaj, b
     // An entry takes some 300 bytes, and a listing holds part of them.
     wynik.wykaz.pozycje.reserve(static_cast<std::size_t>(dane.size() / 512) + 1);
     CzytnikPozycji czytnik(std::move(dane));
-    const auto wybrany = OpisWykazu(rodzaj).wybrany;
+    const bool uproszczone = rodzaj == RodzajWykazuStorno::RachunkiUproszczone;
     const QString miesiacRoku = u'-' + stan.data.DataListy.mid(3, 2) + u'-' + stan.data.DataListy.right(4);
-    WpisKsiegi w;
-    std::array<Item*, kPolWykazu> pola{};
-    for (int n = 1; n <= kPolWykazu; ++n) pola[static_cast<std::size_t>(n - 1)] = &w.pole(n);
     SumaKwot netto, vat, brutto;
-    const bool urwany = PrzejdzPozycjeCzesciowo(czytnik, pola.data(), kPolWykazu, ksiega.liczbaPol, RekordUrwany::Odrzuc,
-                                                [&](qsizetype) {
-        if (!wybrany(w)) return;
-        const float p = PrzychodWpisu(w);
+    const bool urwany = PrzejdzWybranePola(czytnik, kPozycjeWykazu, ksiega.liczbaPol, RekordUrwany::Odrzuc,
+                                           [&](qsizetype, const WidokPozycji* w) {
+        if (!(uproszczone ? TypRachunkuUproszczonego(w[pw::TypPlatnikaVat].wartoscBajty())
+                          : NumerFakturyP(w[pw::NrDokumentu].wartoscBajty())))
+            return;
+        const float p = Przychod(w[pw::WartoscSprzedazy], w[pw::PozostalePrzychody]);
         if (tylkoDodatnie ? p > 0 : p != 0) wynik.suma += p;
         if (p == 0 || wynik.bladWykazu) return;
         try {

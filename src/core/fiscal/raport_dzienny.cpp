@@ -16,6 +16,7 @@
 #include "core/ports/dialogs.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -167,34 +168,58 @@ struct LiczbyLiniiUtargu {
     bool strata = false;
 };
 
-LiczbyLiniiUtargu LiczbyLinii(const PozycjaUtargu& l) {
+// `Linia` a takings line read into its items or as a pass over the file hands it on.
+template <class Linia>
+LiczbyLiniiUtargu LiczbyLinii(const Linia& l) {
     LiczbyLiniiUtargu n;
-    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc);
-    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto);
+    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc.wartoscBajty());
+    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto.wartoscBajty());
     if (!l.CenaNetto.pusty()) {
-        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto);
-        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
+        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.wartoscBajty());
+        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu.wartoscBajty());
         n.strata = n.netto > 0 && n.netto < n.zakupu;
     }
     return n;
 }
 
-void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, const LiczbyLiniiUtargu& n) {
+// The day's sums as the lines add to them, by the one totals rule.
+struct SumyDnia {
     SumaKwot gotowka, utarg;
-    gotowka.dodajGrosze(okno.gotowkaGrosze);
-    gotowka.dodajGrosze(n.wartoscGrosze);
-    okno.gotowkaGrosze = gotowka.grosze();
-    if (l.CenaNetto.pusty()) return;
-    utarg.dodajGrosze(okno.utargGrosze);
-    utarg.dodajGrosze(n.wartoscGrosze);
-    okno.utargGrosze = utarg.grosze();
-    static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
-    if (l.Nazwa.wartoscBajty() == kasa) return;
-    okno.zysk = static_cast<float>(static_cast<double>(okno.zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
+    float zysk = 0;
+
+    explicit SumyDnia(const OknoRaportuDziennego& okno) : zysk(okno.zysk) {
+        gotowka.dodajGrosze(okno.gotowkaGrosze);
+        utarg.dodajGrosze(okno.utargGrosze);
+    }
+    template <class Linia>
+    void dodaj(const Linia& l, const LiczbyLiniiUtargu& n) {
+        gotowka.dodajGrosze(n.wartoscGrosze);
+        if (l.CenaNetto.pusty()) return;
+        utarg.dodajGrosze(n.wartoscGrosze);
+        static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+        if (l.Nazwa.wartoscBajty() == kasa) return;
+        zysk = static_cast<float>(static_cast<double>(zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
+    }
+    void doOkna(OknoRaportuDziennego& okno) const {
+        okno.gotowkaGrosze = gotowka.grosze();
+        okno.utargGrosze = utarg.grosze();
+        okno.zysk = zysk;
+    }
+};
+
+// Room for the rows of a day's bytes: the lines of its first 64 KiB taken for the whole (the lines of a day are
+// of one shape), a little more, and never more than the bytes can hold. A day of more lines moves its rows once.
+std::size_t MiejsceNaWiersze(QByteArrayView dane) {
+    constexpr qsizetype kProbka = qsizetype{1} << 16;
+    const std::size_t najwiecej = static_cast<std::size_t>(dane.size()) / LiczbaPol<PozycjaUtargu>() + 1;
+    if (dane.size() <= kProbka) return std::min(LiczbaZnakowLF(dane) + 1, najwiecej);
+    const double naBajt = static_cast<double>(LiczbaZnakowLF(dane.first(kProbka))) / static_cast<double>(kProbka);
+    return std::min(static_cast<std::size_t>(naBajt * 1.05 * static_cast<double>(dane.size())) + 64, najwiecej);
 }
 
-// The items of a line that the row and the sums read at load: NrTowaru to CenaNettoZakupu.
-constexpr int kPolWczytania = 7;
+// The items of a line that the row and the sums read at load: Nazwa, CenaNetto, Ilosc, CenaBrutto and
+// CenaNettoZakupu.
+constexpr int kPozycjeWczytania[] = {2, 3, 5, 6, 7};
 
 }  // namespace
 
@@ -210,7 +235,9 @@ WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWar
 void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t wartosc) {
     LiczbyLiniiUtargu n = LiczbyLinii(l);
     n.wartoscGrosze = wartosc;
-    DodajDoSum(okno, l, n);
+    SumyDnia sumy(okno);
+    sumy.dodaj(l, n);
+    sumy.doOkna(okno);
 }
 
 StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
@@ -231,27 +258,29 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.utargGrosze = okno.gotowkaGrosze = 0;
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
-    const std::size_t miejsce = MiejsceNaRekordy<PozycjaUtargu>(dane);
+    const std::size_t miejsce = MiejsceNaWiersze(dane);
     auto linie = std::make_shared<LinieDniaUtargu>(std::move(dane));
     linie->rezerwuj(miejsce);
     okno.wiersze.reserve(miejsce);
+    SumyDnia sumy(okno);
     bool urwany = false;
     try {
-        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(
-            linie->czytnik(), kPolWczytania, RekordUrwany::Odrzuc, [&](const PozycjaUtargu& l, qsizetype start) {
+        urwany = PrzejdzLinieCzytnika(
+            linie->czytnik(), kPozycjeWczytania, [&](const WidokLiniiUtargu& l, qsizetype start) {
                 const LiczbyLiniiUtargu n = LiczbyLinii(l);
-                DodajDoSum(okno, l, n);
+                sumy.dodaj(l, n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
-                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
-                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
-                w.wartoscGrosze = n.wartoscGrosze;
-                w.strata = n.strata;
-                if (w.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+                okno.wiersze.push_back({.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
+                                        .strata = n.strata,
+                                        .wartoscGrosze = n.wartoscGrosze});
+                if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {
-        return StanDnia::Przerwano;  // an amount past what the files hold: the rows up to it stay
+        sumy.doOkna(okno);
+        return StanDnia::Przerwano;  // an amount past what the files hold: the rows and sums up to it stay
     }
+    sumy.doOkna(okno);
     return urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
 }
 

@@ -58,6 +58,10 @@ std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
 }
 
 std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto) {
+    return WartoscPozycjiWGroszach(ilosc, cenaBrutto.wartoscBajty());
+}
+
+std::int64_t WartoscPozycjiWGroszach(double ilosc, QByteArrayView cenaBrutto) {
     return GroszeKwoty(ilosc * LiczbaZKropkaLubPrzecinkiem(cenaBrutto));
 }
 
@@ -89,30 +93,6 @@ DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, c
 
 DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr) {
     return CzytajDzien(PlikZakupow(katalogFirmy, dd, mm, rrrr));
-}
-
-void PrzejdzLinieUtargu(QByteArray dane, int pol, bool& urwany, const PracaNaLinii& praca) {
-    CzytnikPozycji czytnik(std::move(dane));
-    const auto kazda = [&](const PozycjaUtargu& l, qsizetype) { praca(l); };
-    try {
-        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(czytnik, pol, RekordUrwany::Odrzuc, kazda);
-    } catch (...) {
-        urwany = PrzejdzRekordyCzesciowo<PozycjaUtargu>(czytnik, 0, RekordUrwany::Odrzuc, [](const PozycjaUtargu&, qsizetype) {});
-        throw;
-    }
-}
-
-bool PrzejdzDzien(const Sciezka& plik, int pol, QStringList& urwane, const PracaNaLinii& praca) {
-    if (!plik.istniejePlik()) return false;
-    bool urwany = false;
-    try {
-        PrzejdzLinieUtargu(CzytajPlik(plik), pol, urwany, praca);
-    } catch (...) {
-        if (urwany) urwane << plik.pelna();
-        throw;
-    }
-    if (urwany) urwane << plik.pelna();
-    return true;
 }
 
 PlikiDni::PlikiDni(const QString& katalogFirmy, Rodzaj rodzaj)

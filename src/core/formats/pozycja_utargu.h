@@ -7,12 +7,16 @@
 // Field 1 holds the goods number, or the kind letter of another line: "U" the carry-over of the previous
 // day's cash, "K" the card-payment storno, "W" a manual entry, "F" the storno of an invoice not paid in cash.
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/sciezka.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <vector>
 
 struct PozycjaUtargu {
@@ -51,6 +55,8 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
 // The same for a quantity already read: `ilosc` x CenaBrutto rounded to grosze.
 std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto);
+// The same of CenaBrutto's stored bytes.
+std::int64_t WartoscPozycjiWGroszach(double ilosc, QByteArrayView cenaBrutto);
 // The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie);
 
@@ -65,15 +71,64 @@ DzienRaportu CzytajDzienUtargu(const QString& katalogFirmy, const QString& dd, c
 // zk\ZK<dd><mm><yyyy>.dta.
 DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, const QString& mm, const QString& rrrr);
 
+// The items of a takings line as a pass over a takings file hands them on: views of the file's bytes, valid
+// during the call; the items the pass was not asked for are empty.
+struct WidokLiniiUtargu {
+    WidokPozycji NrTowaru, Nazwa, CenaNetto, StawkaVat, Ilosc, CenaBrutto, CenaNettoZakupu, DataZakupu, NrFakturyZakupu,
+        Dostawca, Grupa, Rabat, JednostkaMiary, NrKatalogowy, CenaBruttoPierwotna;
+};
+
+// The whole lines of the reader's bytes one after another, each handed to `praca(linia, start)` with only the
+// items `pozycje` (1 for the first, ascending) read, `start` being where the line begins in the bytes; a last line
+// that the end of the bytes cuts short is not handed on. Gives true when the bytes ended inside the last line.
+template <class Praca>
+bool PrzejdzLinieCzytnika(CzytnikPozycji& czytnik, std::span<const int> pozycje, Praca&& praca) {
+    constexpr int kPol = LiczbaPol<PozycjaUtargu>();
+    WidokLiniiUtargu l;
+    WidokPozycji* const wszystkie[kPol] = {&l.NrTowaru, &l.Nazwa, &l.CenaNetto, &l.StawkaVat, &l.Ilosc,
+                                           &l.CenaBrutto, &l.CenaNettoZakupu, &l.DataZakupu, &l.NrFakturyZakupu,
+                                           &l.Dostawca, &l.Grupa, &l.Rabat, &l.JednostkaMiary, &l.NrKatalogowy,
+                                           &l.CenaBruttoPierwotna};
+    std::array<WidokPozycji*, kPol> cele{};
+    const std::size_t ile = std::min(pozycje.size(), cele.size());
+    for (std::size_t k = 0; k < ile; ++k) cele[k] = wszystkie[static_cast<std::size_t>(pozycje[k] - 1)];
+    return PrzejdzWybranePola(czytnik, pozycje, kPol, RekordUrwany::Odrzuc, [&](qsizetype start, const WidokPozycji* pola) {
+        for (std::size_t k = 0; k < ile; ++k) *cele[k] = pola[k];
+        praca(static_cast<const WidokLiniiUtargu&>(l), start);
+    });
+}
+
 // For computations that add up a day's lines without keeping them: each whole line of a takings file's bytes
-// goes to `praca` in turn with only its first `pol` items read (the others empty); a last line that the end of
-// the bytes cuts short is not handed on and sets `urwany`. When `praca` throws, the rest of the bytes is gone
-// through first, so that `urwany` tells of a cut file also when the exception goes on.
-using PracaNaLinii = std::function<void(const PozycjaUtargu&)>;
-void PrzejdzLinieUtargu(QByteArray dane, int pol, bool& urwany, const PracaNaLinii& praca);
+// goes to `praca` in turn with only the items `pozycje` (1 for the first, ascending) read; a last line that the
+// end of the bytes cuts short is not handed on and sets `urwany`. When `praca` throws, `urwany` still tells of a
+// cut file before the exception goes on.
+template <class Praca>
+void PrzejdzLinieUtargu(QByteArray dane, std::span<const int> pozycje, bool& urwany, Praca&& praca) {
+    CzytnikPozycji czytnik(std::move(dane));
+    try {
+        urwany = PrzejdzLinieCzytnika(czytnik, pozycje, [&](const WidokLiniiUtargu& l, qsizetype) { praca(l); });
+    } catch (...) {
+        CzytnikPozycji odPoczatku = czytnik.odPozycji(0);
+        urwany = PrzejdzPozycjeCzesciowo(odPoczatku, nullptr, 0, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc,
+                                         [](qsizetype) {});
+        throw;
+    }
+}
 // A day's file gone through in that way; false when it does not exist. A file cut inside a line is added to
 // `urwane` by its full path (before an exception from `praca` goes on).
-bool PrzejdzDzien(const Sciezka& plik, int pol, QStringList& urwane, const PracaNaLinii& praca);
+template <class Praca>
+bool PrzejdzDzien(const Sciezka& plik, std::span<const int> pozycje, QStringList& urwane, Praca&& praca) {
+    if (!plik.istniejePlik()) return false;
+    bool urwany = false;
+    try {
+        PrzejdzLinieUtargu(CzytajPlik(plik), pozycje, urwany, praca);
+    } catch (...) {
+        if (urwany) urwane << plik.pelna();
+        throw;
+    }
+    if (urwany) urwane << plik.pelna();
+    return true;
+}
 
 // The day files of one folder of a firm, for a computation over many days (FolderPlikow): the takings
 // utarg\UD<dd>-<mm>-<yyyy>.dta or the purchases zk\ZK<dd><mm><yyyy>.dta (texts as given), each the path that

@@ -27,6 +27,11 @@ long long SkalaCalkowita(double s) {
 }
 
 QString Calkowita(double v) { return TekstLiczby(v); }
+
+// NrTowaru, StawkaVat, Ilosc and CenaNettoZakupu: the items of a purchase line the report reads.
+constexpr int kPozycjeZakupu[] = {1, 4, 5, 7};
+// Nazwa, CenaNetto, StawkaVat, Ilosc and CenaNettoZakupu: the items of a takings line the report reads.
+constexpr int kPozycjeUtargu[] = {2, 3, 4, 5, 7};
 }  // namespace
 
 long long KosztDzienny(double poziomKosztow) { return static_cast<long long>(std::nearbyint(poziomKosztow)) / 26; }
@@ -77,17 +82,17 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             // A line that fails ends the day's purchases with a message; the lines after it are not counted.
             Item nrTowaru;
             std::optional<Blad> blad;
-            PrzejdzDzien(zk.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPolLiniiRaportu, wynik.urwane,
-                         [&](const PozycjaUtargu& l) {
+            PrzejdzDzien(zk.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeZakupu, wynik.urwane,
+                         [&](const WidokLiniiUtargu& l) {
                 if (blad) return;
                 try {
-                    nrTowaru = l.NrTowaru;
                     const double ilosc = LiczbaWymagana(l.Ilosc);
                     const double cena = LiczbaWymagana(l.CenaNettoZakupu);
-                    const double stawka = LiczbaZKropka(l.StawkaVat);
+                    const double stawka = LiczbaZKropka(l.StawkaVat.item());
                     zakupy.dodaj(ilosc * cena);
                     vatZakupu.dodaj(ilosc * cena * stawka / 100);
                 } catch (const Blad& b) {
+                    nrTowaru = l.NrTowaru.item();
                     blad = b;
                 }
             });
@@ -110,11 +115,11 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             const int e = d - 1;
             krok = 10;
             SumaKwot netto, koszt, vat;
-            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPolLiniiRaportu,
-                                           wynik.urwane, [&](const PozycjaUtargu& l) {
+            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeUtargu,
+                                           wynik.urwane, [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) return;
                 krok = 1003;
-                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
+                const double cenaNetto = LiczbaNaPoczatkuPola(l.CenaNetto);
                 krok = 1004;
                 const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 if (cenaNetto == 0) return;
@@ -124,7 +129,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
                 netto.dodajGrosze(linia);
                 koszt.dodaj(ilosc * cenaZakupu);
                 krok = 101;
-                vat.dodaj(Zl(linia) * LiczbaZKropka(l.StawkaVat) / 100);
+                vat.dodaj(Zl(linia) * LiczbaZKropka(l.StawkaVat.item()) / 100);
             });
             if (!jest) {
                 w.pustySlupek(kSlupek, e, kPodstawa);

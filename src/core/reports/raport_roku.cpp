@@ -38,6 +38,9 @@ struct Rok {
     int bezZysku = 0;
 };
 
+// Nazwa, CenaNetto, Ilosc, CenaBrutto and CenaNettoZakupu: the items of a takings line the report reads.
+constexpr int kPozycjeLinii[] = {2, 3, 5, 6, 7};
+
 // Steps 6: the takings of the year, month by month.
 void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wykres& w, Rok& rok, QStringList& urwane,
                       int& krok) {
@@ -47,14 +50,14 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
         for (int d = 1; d <= 31; ++d) {
             krok = 10;
             SumaKwot netto, koszt;
-            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPolLiniiRaportu, urwane,
-                                           [&](const PozycjaUtargu& l) {
+            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPozycjeLinii, urwane,
+                                           [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l)) return;
-                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
+                const double cenaNetto = LiczbaNaPoczatkuPola(l.CenaNetto);
                 if (l.CenaNetto.pusty() || cenaNetto == 0) return;
                 krok = 101;
                 const double ilosc = LiczbaWymagana(l.Ilosc);
-                rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
+                rok.brutto += ilosc * LiczbaNaPoczatkuPola(l.CenaBrutto);
                 krok = 108;
                 const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 krok = 109;

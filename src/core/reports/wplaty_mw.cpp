@@ -5,6 +5,11 @@
 #include "core/common/zaokraglenia.h"
 #include "core/reports/wspolne_raportow.h"
 
+namespace {
+// Nazwa, Ilosc and CenaBrutto: the items of a takings line the computation reads.
+constexpr int kPozycjeLinii[] = {2, 5, 6};
+}  // namespace
+
 WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu) {
     WynikWplatMW wynik;
     const QString rok = txtROKUtargu.right(4);
@@ -14,8 +19,8 @@ WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu)
         for (int m = 1; m <= 12; ++m) {
             std::int64_t wplaty = 0, utarg = 0, odbior = 0;
             for (int d = 1; d <= 31; ++d) {
-                PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rok), kPolLiniiRaportu, wynik.urwane,
-                             [&](const PozycjaUtargu& l) {
+                PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rok), kPozycjeLinii, wynik.urwane,
+                             [&](const WidokLiniiUtargu& l) {
                     if (LiniaKasyPoprzedniej(l)) return;
                     const double brutto = LiczbaWymagana(l.CenaBrutto);
                     if (brutto < 0) {

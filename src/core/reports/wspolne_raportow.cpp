@@ -35,14 +35,16 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
     WartosciMagazynu w;
     SumaKwot nz, bz, ns, bs;
     CzytnikPozycji czytnik(std::move(towary));
-    // Nr to CenaBruttoSprzedazy: the items the values take.
-    constexpr int kPolTowaru = 7;
-    PrzejdzRekordyCzesciowo<Towar>(czytnik, kPolTowaru, RekordUrwany::Zostaw, [&](const Towar& t, qsizetype) {
-        const double ilosc = LiczbaPrzecinekLubKropka(t.Ilosc);
+    // CenaNettoZakupu, StawkaVat, Ilosc and CenaBruttoSprzedazy: the items the values take.
+    static constexpr int kPozycje[] = {4, 5, 6, 7};
+    PrzejdzWybranePola(czytnik, kPozycje, LiczbaPol<Towar>(), RekordUrwany::Zostaw, [&](qsizetype, const WidokPozycji* t) {
+        const WidokPozycji &cenaZakupuPole = t[0], &stawkaPole = t[1], &iloscPole = t[2], &cenaBruttoPole = t[3];
+        const auto prosta = KwotaProstaZBajtow(iloscPole.wartoscBajty());
+        const double ilosc = prosta ? *prosta : LiczbaPrzecinekLubKropka(iloscPole.item());
         if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) return;
-        const double stawka = LiczbaZKropka(t.StawkaVat);
-        const double cenaZakupu = LiczbaWymagana(t.CenaNettoZakupu);
-        const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);  // no number: its leading one
+        const double stawka = LiczbaZKropka(stawkaPole.item());
+        const double cenaZakupu = LiczbaWymagana(cenaZakupuPole);
+        const double cenaBrutto = LiczbaNaPoczatkuPola(cenaBruttoPole);  // no number: its leading one
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
         if (regula == RegulaMagazynu::Roczna)
@@ -70,12 +72,18 @@ QString TekstGroszyDziesietny(std::int64_t grosze) { return TekstLiczby(static_c
 
 QString TekstZwykly(double wartosc) { return TekstLiczbyPojedynczej(static_cast<float>(wartosc)); }
 
-bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia) {
+namespace {
+bool NazwaKasyPoprzedniej(QByteArrayView nazwa) {
     static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
-    return linia.Nazwa.wartoscBajty() == kasa;
+    return nazwa == kasa;
 }
+}  // namespace
 
-bool LiniaWplaty(const PozycjaUtargu& linia) {
+bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia) { return NazwaKasyPoprzedniej(linia.Nazwa.wartoscBajty()); }
+
+bool LiniaKasyPoprzedniej(const WidokLiniiUtargu& linia) { return NazwaKasyPoprzedniej(linia.Nazwa.wartoscBajty()); }
+
+bool LiniaWplaty(const WidokLiniiUtargu& linia) {
     const QByteArrayView b = linia.Nazwa.wartoscBajty();
     if (b.isEmpty() || (b[0] != 'W' && b[0] != 'w')) return false;  // the text is built only for a likely one
     return linia.Nazwa.tekst().toUpper().startsWith(QStringLiteral("WPŁAT"));
@@ -86,5 +94,14 @@ double LiczbaWymagana(const Item& pole) {
     return LiczbaPrzecinekLubKropka(pole);
 }
 
-QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+double LiczbaWymagana(const WidokPozycji& pole) {
+    if (const auto prosta = KwotaProstaZBajtow(pole.wartoscBajty())) return *prosta;
+    return LiczbaWymagana(pole.item());
+}
 
+double LiczbaNaPoczatkuPola(const WidokPozycji& pole) {
+    if (const auto prosta = KwotaProstaZBajtow(pole.wartoscBajty())) return *prosta;
+    return LiczbaRegionalnaLubZKropkaNaPoczatku(pole.item());
+}
+
+QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

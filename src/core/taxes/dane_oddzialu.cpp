@@ -19,15 +19,16 @@ namespace {
 
 // A number of a takings line or a book month: a decimal comma or point, empty 0; error 13 naming the file else.
 // The plain amounts ("12", "-3,5", "6.50") are read from the bytes, without a text.
-double Liczba(const Item& p, const Sciezka& plik) {
+template <class Pole>
+double Liczba(const Pole& p, const Sciezka& plik) {
     if (const auto prosta = KwotaProstaZBajtow(p.wartoscBajty())) return *prosta;
     const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
     if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
     return *v;
 }
 
-// The items of a takings line the fetch reads: NrTowaru to CenaNettoZakupu.
-constexpr int kPolLinii = 7;
+// The items of a takings line the fetch reads: Nazwa, CenaNetto, Ilosc and CenaNettoZakupu.
+constexpr int kPozycjeLinii[] = {2, 3, 5, 7};
 
 struct Utargi {
     std::int64_t sprzedaz = 0, marza = 0;
@@ -52,7 +53,7 @@ Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
         std::int64_t sprzedaz = 0, zakup = 0;
         bool urwany = false;
         try {
-            PrzejdzLinieUtargu(std::move(dane), kPolLinii, urwany, [&](const PozycjaUtargu& l) {
+            PrzejdzLinieUtargu(std::move(dane), kPozycjeLinii, urwany, [&](const WidokLiniiUtargu& l) {
                 // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
                 if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) return;
                 const double cena = Liczba(l.CenaNetto, plik);

@@ -1,3 +1,4 @@
+#include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
@@ -221,6 +222,11 @@ TEST(RaportDzienny, WierszeZBajtowDniaJakZLiniiCalych) {
         {"cut inside a line", DoWindows1250(dzien.left(dzien.size() - 30))},
         {"cut inside the last item", DoWindows1250(dzien.left(dzien.size() - 1))},
         {"unusual lines", DoWindows1250(dzien + nietypowe)},
+        // A line whose value lies past what the files hold stops the load: the rows and sums before it stay.
+        {"an amount past the largest",
+         DoWindows1250(dzien + LiniaTowaru(33, QStringLiteral("Sztaba"), QStringLiteral("1,00"), QStringLiteral("1000"),
+                                           QStringLiteral("99999999999999"), QStringLiteral("1,00")) +
+                       nietypowe)},
     };
     for (const auto& p : przypadki) {
         for (const PostacWartosci postac : {PostacWartosci::DwaMiejsca, PostacWartosci::Liczba}) {
@@ -231,12 +237,19 @@ TEST(RaportDzienny, WierszeZBajtowDniaJakZLiniiCalych) {
 
             const OdczytRekordow<PozycjaUtargu> linie = CzytajRekordy<PozycjaUtargu>(p.bajty, RekordUrwany::Odrzuc);
             OknoRaportuDziennego wzor;
+            bool przerwany = linie.urwany;
             for (const PozycjaUtargu& l : linie.rekordy) {
-                wzor.wiersze.push_back(WierszUtarguRaportu(l, static_cast<int>(wzor.wiersze.size()) + 1, postac));
-                DodajDoSum(wzor, l, wzor.wiersze.back().wartoscGrosze);
+                try {
+                    WierszRaportuDziennego w = WierszUtarguRaportu(l, static_cast<int>(wzor.wiersze.size()) + 1, postac);
+                    DodajDoSum(wzor, l, w.wartoscGrosze);
+                    wzor.wiersze.push_back(w);
+                } catch (const Blad&) {
+                    przerwany = true;
+                    break;
+                }
                 if (wzor.wiersze.back().strata) wzor.biezacyWiersz = static_cast<int>(wzor.wiersze.size());
             }
-            EXPECT_EQ(stan, linie.urwany ? StanDnia::Przerwano : StanDnia::Wczytano) << p.opis;
+            EXPECT_EQ(stan, przerwany ? StanDnia::Przerwano : StanDnia::Wczytano) << p.opis;
             ASSERT_EQ(okno.wiersze.size(), wzor.wiersze.size()) << p.opis;
             for (std::size_t i = 0; i < wzor.wiersze.size(); ++i) {
                 const WierszRaportuDziennego &w = okno.wiersze[i], &o = wzor.wiersze[i];

@@ -1,7 +1,10 @@
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/formats/ksiega_roczna.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/reports/porownanie_lat.h"
 #include "core/reports/raport_miesieczny.h"
@@ -13,6 +16,8 @@
 
 #include <QFile>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +114,48 @@ TEST(WspolneRaportow, WartosciMagazynu) {
     const WartosciMagazynu miesieczna = PoliczMagazyn(towary, RegulaMagazynu::Miesieczna);
     EXPECT_EQ(miesieczna.nettoZakupu, 2000 + 333 + 250);
     EXPECT_EQ(TekstGroszy(miesieczna.nettoZakupu), QStringLiteral("25,83"));
+}
+
+// The readers of an item as a pass hands it on give what the readers of the item give, errors too: each value
+// as a quoted text and as a bare item, read both ways from one file.
+TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {
+    const char* wartosci[] = {"12,50", "7.5",  "-3",   "",     "abc", "1.234,5", " 12",  "12 ", "12,",  ",5",
+                              "0012",  "1e5",  "-0",   "+5",   "-",   "12,5,5",  "1 234,50", "2.500", "23%",
+                              "123456789012345,5", "9999999999999999", "0,001"};
+    QByteArray bajty;
+    for (const char* w : wartosci) bajty += '"' + QByteArray(w) + "\",";
+    for (const char* w : wartosci)
+        if (!QByteArray(w).contains(',') && !QByteArray(w).contains(' ')) bajty += QByteArray(w) + ',';
+    bajty += "\r\n";
+    CzytnikPozycji doPozycji(bajty);
+    std::vector<Item> pozycje;
+    while (!doPozycji.wyczerpany()) pozycje.push_back(doPozycji.nastepny());
+    const int wszystkich = static_cast<int>(pozycje.size());
+    std::vector<int> numery(pozycje.size());
+    for (std::size_t i = 0; i < numery.size(); ++i) numery[i] = static_cast<int>(i) + 1;
+    // What a reader gives: the value, or the number of its error.
+    const auto wynik = [](auto czytaj) -> std::pair<double, int> {
+        try {
+            return {czytaj(), 0};
+        } catch (const Blad& b) {
+            return {0, b.numer()};
+        }
+    };
+    CzytnikPozycji doWidokow(bajty);
+    int rekordow = 0;
+    PrzejdzWybranePola(doWidokow, numery, wszystkich, RekordUrwany::Zostaw, [&](qsizetype, const WidokPozycji* pola) {
+        ++rekordow;
+        for (std::size_t i = 0; i < pozycje.size(); ++i) {
+            const Item& p = pozycje[i];
+            const WidokPozycji& w = pola[i];
+            ASSERT_EQ(w.surowe(), p.surowe()) << i;
+            EXPECT_EQ(wynik([&] { return LiczbaWymagana(w); }), wynik([&] { return LiczbaWymagana(p); })) << p.surowe().toByteArray().constData();
+            EXPECT_EQ(wynik([&] { return LiczbaNaPoczatkuPola(w); }),
+                      wynik([&] { return LiczbaRegionalnaLubZKropkaNaPoczatku(p); }))
+                << p.surowe().toByteArray().constData();
+        }
+    });
+    EXPECT_EQ(rekordow, 1);
 }
 
 // ---- the annual report
