@@ -143,7 +143,8 @@ void ZrobWierszFiltru(WierszTowaru& w, const WierszTowaru& z) {
 
 // The goods list's own rows: the derived values of the listing, a data error ending the list at its step.
 template <class Warunek>
-ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
+ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {},
+                    std::uint32_t pola = kWszystkiePolaTowaru) {
     // The record cut off by the end of the file is not listed. The list's own load goes on without it; the
     // reload of the file switch and the filters stop there with input past the end, at their reading step.
     const int krokUrwania = rodzaj == RodzajWiersza::Wczytanie ? 0 : rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2;
@@ -155,7 +156,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
                                 throw ZBledu(b, w);
                             }
                         },
-                        krokUrwania, postep);
+                        krokUrwania, pola, postep);
 }
 
 QString Duze(const Item& item) { return item.tekst().toUpper(); }
@@ -207,44 +208,294 @@ std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
 
 }  // namespace
 
+namespace {
+// A run of the fields of a goods record, from field `od` (0 for Nr) on: read into the record or stepped over.
+struct OdcinekPol {
+    bool czytaj;
+    int od, ile;
+};
+
+std::vector<OdcinekPol> OdcinkiPol(std::uint32_t pola) {
+    std::vector<OdcinekPol> odcinki;
+    for (int k = 0; k < LiczbaPol<Towar>(); ++k) {
+        const bool czytaj = (pola >> k) & 1u;
+        if (!odcinki.empty() && odcinki.back().czytaj == czytaj) ++odcinki.back().ile;
+        else odcinki.push_back({czytaj, k, 1});
+    }
+    return odcinki;
+}
+
+// Reads the fields of the runs to be read and steps over the others, as CzytajRekord reads the record; gives the
+// number of items the file had for it. Fields of the runs past the end of the bytes are emptied.
+int CzytajWybranePola(CzytnikPozycji& czytnik, Item* const* pola, const std::vector<OdcinekPol>& odcinki) {
+    int n = 0;
+    for (std::size_t i = 0; i < odcinki.size(); ++i) {
+        const OdcinekPol& o = odcinki[i];
+        const int k = o.czytaj ? czytnik.czytajPola(pola + o.od, o.ile) : czytnik.pominPola(o.ile);
+        n += k;
+        if (k == o.ile) continue;
+        for (std::size_t j = i + 1; j < odcinki.size(); ++j)
+            if (odcinki[j].czytaj)
+                for (int p = 0; p < odcinki[j].ile; ++p) *pola[odcinki[j].od + p] = Item();
+        break;
+    }
+    return n;
+}
+}  // namespace
+
 ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
                           const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
                           const PostepWczytania& postep) {
+    return ListujTowary(std::move(bajty), rodzaj, wybierz, wylicz, krokUrwania, kWszystkiePolaTowaru, postep);
+}
+
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania, std::uint32_t pola,
+                          const PostepWczytania& postep) {
     ListaTowarow lista;
-    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    std::vector<SzkicWierszaTowaru> szkice;
+    szkice.reserve(MiejsceNaRekordy<Towar>(bajty));
     lista.bajty = bajty;
-    CzytnikPozycji czytnik(std::move(bajty));
+    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    CzytnikPozycji czytnik = zrodlo->odPozycji(0);
+    const char* poczatek = czytnik.bajty().data();
+    // The number and the name are read always: the first names the record in an error, the second is kept for
+    // the sorts by price.
+    const std::vector<OdcinekPol> odcinki = OdcinkiPol(pola | PoleTowaru(1) | PoleTowaru(2));
+    // Each record is read into one row that the listing works on; a listed row keeps its values as a sketch.
+    WierszTowaru w;
+    Item* pole[19];
+    {
+        int k = 0;
+        std::apply([&](auto&... p) { ((pole[k++] = &p), ...); }, w.rekord.pola());
+    }
     int pozycja = 0;
     while (!czytnik.koniec()) {
-        // Each record is read straight into the row that will hold it.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
+        const auto start = static_cast<std::uint32_t>(czytnik.pozycja());
+        if (!RekordCaly<Towar>(CzytajWybranePola(czytnik, pole, odcinki), czytnik)) {
             if (krokUrwania)
                 lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
                                        w.rekord.Nr.tekst()};
-            lista.wiersze.pop_back();
             lista.urwany = true;
             break;
         }
         ++pozycja;
-        if (!wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
+        if (!wybierz(w.rekord)) continue;
+        w.stawka = w.cenaBruttoSprzedazy = w.cenaNettoSprzedazy = w.cenaNettoZakupu = w.cenaBruttoZakupu = w.marza = w.ilosc = 0;
+        w.zakupPowyzejSprzedazy = w.zamowiony = false;
         w.pozycja = pozycja;
         w.rodzaj = rodzaj;
         try {
             wylicz(w);
         } catch (const BladListy& b) {
             lista.blad = b;
-            lista.wiersze.pop_back();
             break;
         }
         Dolicz(lista, w);
+        const QByteArrayView nazwa = w.rekord.Nazwa.wartoscBajty();
+        szkice.push_back({w.stawka, w.cenaBruttoSprzedazy, w.cenaNettoSprzedazy, w.cenaNettoZakupu, w.cenaBruttoZakupu,
+                          w.marza, w.ilosc, start,
+                          nazwa.isEmpty() ? 0u : static_cast<std::uint32_t>(nazwa.data() - poczatek),
+                          static_cast<std::uint32_t>(nazwa.size()), pozycja, rodzaj, w.zakupPowyzejSprzedazy,
+                          w.zamowiony});
         if (postep && (pozycja & 1023) == 0) postep(pozycja);
     }
     if (postep) postep(pozycja);
+    lista.wiersze = WierszeTowarow::ZeSzkicow(std::move(zrodlo), std::move(szkice));
     return lista;
+}
+
+ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep) {
+    ListaTowarow lista;
+    lista.bajty = bajty;
+    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    std::vector<std::uint32_t> starty;
+    starty.reserve(MiejsceNaRekordy<Towar>(lista.bajty));
+    CzytnikPozycji czytnik = zrodlo->odPozycji(0);
+    bool urwany = czytnik.indeksRekordow(LiczbaPol<Towar>(), starty) != 0;
+    // The pass counts a last record whose last item the bytes cut short as whole: the record read tells.
+    if (!urwany && !starty.empty()) {
+        CzytnikPozycji ostatni = zrodlo->odPozycji(static_cast<qsizetype>(starty.back()));
+        if (!RekordCaly<Towar>(ostatni.pominPola(LiczbaPol<Towar>()), ostatni)) {
+            starty.pop_back();
+            urwany = true;
+        }
+    }
+    if (urwany) {
+        lista.urwany = true;
+        if (krokUrwania) {
+            // The record cut short follows the last whole one; its first item names it.
+            CzytnikPozycji c = zrodlo->odPozycji(0);
+            if (!starty.empty()) {
+                c = zrodlo->odPozycji(static_cast<qsizetype>(starty.back()));
+                c.pominPola(LiczbaPol<Towar>());
+            }
+            lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
+                                   c.nastepny().tekst()};
+        }
+    }
+    if (postep) postep(static_cast<int>(starty.size()));
+    lista.wiersze = WierszeTowarow::ZeStartow(std::move(zrodlo), std::move(starty), rodzaj, wylicz);
+    return lista;
+}
+
+// ---- the rows
+
+WierszeTowarow::WierszeTowarow(const WierszeTowarow& inne)
+    : wektor_(inne.wektor_), zrodlo_(inne.zrodlo_), miejsca_(inne.miejsca_) {
+    if (!zrodlo_) return;
+    gotowe_.resize(inne.gotowe_.size());
+    for (std::size_t i = 0; i < gotowe_.size(); ++i)
+        if (inne.gotowe_[i]) gotowe_[i] = std::make_unique<WierszTowaru>(*inne.gotowe_[i]);
+}
+
+WierszeTowarow& WierszeTowarow::operator=(const WierszeTowarow& inne) {
+    if (this != &inne) *this = WierszeTowarow(inne);
+    return *this;
+}
+
+WierszeTowarow WierszeTowarow::ZeSzkicow(std::shared_ptr<const CzytnikPozycji> czytnik,
+                                         std::vector<SzkicWierszaTowaru> szkice) {
+    WierszeTowarow w;
+    const std::size_t n = szkice.size();
+    w.miejsca_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) w.miejsca_[i] = static_cast<std::uint32_t>(i);
+    w.gotowe_.resize(n);
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), std::move(szkice)});
+    return w;
+}
+
+WierszeTowarow WierszeTowarow::ZeStartow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty,
+                                         RodzajWiersza rodzaj, Wyliczenie wylicz) {
+    WierszeTowarow w;
+    const std::size_t n = starty.size();
+    w.miejsca_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) w.miejsca_[i] = static_cast<std::uint32_t>(i);
+    w.gotowe_.resize(n);
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), {}, std::move(starty), rodzaj, wylicz});
+    return w;
+}
+
+namespace {
+// A row made whole from its sketch: its record split from where it starts.
+void ZrobZeSzkicu(WierszTowaru& w, const SzkicWierszaTowaru& s, const CzytnikPozycji& czytnik) {
+    CzytnikPozycji c = czytnik.odPozycji(static_cast<qsizetype>(s.start));
+    CzytajRekord(c, w.rekord);
+    w.stawka = s.stawka;
+    w.cenaBruttoSprzedazy = s.cenaBruttoSprzedazy;
+    w.cenaNettoSprzedazy = s.cenaNettoSprzedazy;
+    w.cenaNettoZakupu = s.cenaNettoZakupu;
+    w.cenaBruttoZakupu = s.cenaBruttoZakupu;
+    w.marza = s.marza;
+    w.ilosc = s.ilosc;
+    w.pozycja = s.pozycja;
+    w.rodzaj = s.rodzaj;
+    w.zakupPowyzejSprzedazy = s.zakupPowyzejSprzedazy;
+    w.zamowiony = s.zamowiony;
+}
+}  // namespace
+
+WierszTowaru& WierszeTowarow::zrob(std::size_t i) const {
+    std::unique_ptr<WierszTowaru>& g = gotowe_[i];
+    if (!g) {
+        auto w = std::make_unique<WierszTowaru>();
+        zrobZeZrodla(*w, miejsca_[i]);
+        g = std::move(w);
+    }
+    return *g;
+}
+
+void WierszeTowarow::push_back(WierszTowaru w) {
+    if (!zrodlo_) {
+        wektor_.push_back(std::move(w));
+        return;
+    }
+    miejsca_.push_back(kBezSzkicu);
+    gotowe_.push_back(std::make_unique<WierszTowaru>(std::move(w)));
+}
+
+WierszeTowarow::iterator WierszeTowarow::erase(const_iterator gdzie) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        miejsca_.erase(miejsca_.begin() + d);
+        gotowe_.erase(gotowe_.begin() + d);
+    } else {
+        wektor_.erase(wektor_.begin() + d);
+    }
+    return {this, i};
+}
+
+WierszeTowarow::iterator WierszeTowarow::insert(const_iterator gdzie, WierszTowaru w) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        miejsca_.insert(miejsca_.begin() + d, kBezSzkicu);
+        gotowe_.insert(gotowe_.begin() + d, std::make_unique<WierszTowaru>(std::move(w)));
+    } else {
+        wektor_.insert(wektor_.begin() + d, std::move(w));
+    }
+    return {this, i};
+}
+
+void WierszeTowarow::zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const {
+    const Zrodlo& z = *zrodlo_;
+    if (!z.szkice.empty()) {
+        ZrobZeSzkicu(w, z.szkice[miejsce], *z.czytnik);
+        return;
+    }
+    CzytnikPozycji c = z.czytnik->odPozycji(static_cast<qsizetype>(z.starty[miejsce]));
+    CzytajRekord(c, w.rekord);
+    w.pozycja = static_cast<int>(miejsce) + 1;
+    w.rodzaj = z.rodzaj;
+    z.wylicz(w);
+}
+
+const SzkicWierszaTowaru* WierszeTowarow::szkic(std::size_t i) const {
+    if (!zrodlo_ || gotowe_[i] || zrodlo_->szkice.empty()) return nullptr;
+    return &zrodlo_->szkice[miejsca_[i]];
+}
+
+QByteArrayView WierszeTowarow::nazwaBajty(std::size_t i) const {
+    if (const SzkicWierszaTowaru* s = szkic(i))
+        return QByteArrayView(zrodlo_->czytnik->bajty().data() + s->nazwaOd, s->nazwaDlugosc);
+    return (*this)[i].rekord.Nazwa.wartoscBajty();
+}
+
+void WierszeTowarow::uporzadkuj(const std::vector<std::uint32_t>& kolejnosc) {
+    if (!zrodlo_) {
+        UstawKolejnoscWierszy(wektor_, kolejnosc);
+        return;
+    }
+    std::vector<std::uint32_t> miejsca(miejsca_.size());
+    std::vector<std::unique_ptr<WierszTowaru>> gotowe(gotowe_.size());
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+        miejsca[i] = miejsca_[kolejnosc[i]];
+        gotowe[i] = std::move(gotowe_[kolejnosc[i]]);
+    }
+    miejsca_ = std::move(miejsca);
+    gotowe_ = std::move(gotowe);
+}
+
+const std::vector<WierszTowaru>& WierszeTowarow::wektor() const {
+    if (!zrodlo_) return wektor_;
+    std::vector<WierszTowaru> w;
+    w.reserve(miejsca_.size());
+    for (std::size_t i = 0; i < miejsca_.size(); ++i) {
+        if (gotowe_[i]) w.push_back(std::move(*gotowe_[i]));
+        else zrobZeZrodla(w.emplace_back(), miejsca_[i]);
+    }
+    wektor_ = std::move(w);
+    zrodlo_.reset();
+    miejsca_.clear();
+    gotowe_.clear();
+    return wektor_;
+}
+
+std::vector<WierszTowaru>& WierszeTowarow::wektor() {
+    static_cast<const WierszeTowarow*>(this)->wektor();
+    return wektor_;
 }
 
 const QStringList& NaglowkiTowarow() {
@@ -313,11 +564,11 @@ void WierszTowaru::zmien(int kolumna, const QString& tekst) {
 }
 
 ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep, kPolaCenTowaru);
 }
 
 ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
-    return Listuj(std::move(bajty), RodzajWiersza::Przelaczenie, [](const Towar&) { return true; });
+    return Listuj(std::move(bajty), RodzajWiersza::Przelaczenie, [](const Towar&) { return true; }, {}, kPolaCenTowaru);
 }
 
 namespace {
@@ -551,20 +802,21 @@ const std::array<std::uint8_t, 256>& RangiZnakow() {
     return r;
 }
 
-std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(const std::vector<const WierszTowaru*>& wiersze) {
-    if (wiersze.size() >= kNajwiecejWierszyKlucza) return std::nullopt;
-    std::vector<KluczCeny> klucze(wiersze.size());
+// `cena(i, brutto, nazwa)` gives row i's gross sale price and name bytes, false when its cell 21 was changed.
+template <class Cena>
+std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(std::size_t n, Cena cena) {
+    if (n >= kNajwiecejWierszyKlucza) return std::nullopt;
+    std::vector<KluczCeny> klucze(n);
     const std::array<std::uint8_t, 256>& rangi = RangiZnakow();
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        const WierszTowaru& w = *wiersze[i];
-        for (const auto& z : w.zmienione)
-            if (z.first == K::SortowanieWg) return std::nullopt;
-        const std::int64_t grosze = GroszeKlucza(w.cenaBruttoSprzedazy);
+    for (std::size_t i = 0; i < n; ++i) {
+        double brutto = 0;
+        QByteArrayView nazwa;
+        if (!cena(i, brutto, nazwa)) return std::nullopt;
+        const std::int64_t grosze = GroszeKlucza(brutto);
         if (grosze < 0) return std::nullopt;
-        const QByteArrayView n = w.rekord.Nazwa.wartoscBajty();
         std::uint64_t r[10] = {};
-        const qsizetype dlugosc = std::min<qsizetype>(n.size(), 10);
-        for (qsizetype j = 0; j < dlugosc; ++j) r[j] = rangi[static_cast<unsigned char>(n[j])];
+        const qsizetype dlugosc = std::min<qsizetype>(nazwa.size(), 10);
+        for (qsizetype j = 0; j < dlugosc; ++j) r[j] = rangi[static_cast<unsigned char>(nazwa[j])];
         KluczCeny& k = klucze[i];
         k.wyzej = static_cast<std::uint64_t>(grosze) << 40 | r[0] << 32 | r[1] << 24 | r[2] << 16 | r[3] << 8 | r[4];
         k.nizej = r[5] << 56 | r[6] << 48 | r[7] << 40 | r[8] << 32 | r[9] << 24 | static_cast<std::uint64_t>(i);
@@ -574,6 +826,14 @@ std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(const std::vec
     kolejnosc.reserve(klucze.size());
     for (const KluczCeny& k : klucze) kolejnosc.push_back(static_cast<std::uint32_t>(k.nizej & (kNajwiecejWierszyKlucza - 1)));
     return kolejnosc;
+}
+
+bool CenaWiersza(const WierszTowaru& w, double& brutto, QByteArrayView& nazwa) {
+    for (const auto& z : w.zmienione)
+        if (z.first == K::SortowanieWg) return false;
+    brutto = w.cenaBruttoSprzedazy;
+    nazwa = w.rekord.Nazwa.wartoscBajty();
+    return true;
 }
 
 std::vector<std::uint32_t> KolejnoscWgKlucza(const std::vector<const WierszTowaru*>& wiersze,
@@ -620,9 +880,30 @@ void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector
 
 std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) {
     if (!wgNazwy)
-        if (auto k = KolejnoscWgCenyLiczbowo(wiersze)) return std::move(*k);
+        if (auto k = KolejnoscWgCenyLiczbowo(wiersze.size(), [&](std::size_t i, double& brutto, QByteArrayView& nazwa) {
+                return CenaWiersza(*wiersze[i], brutto, nazwa);
+            }))
+            return std::move(*k);
     const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
     return KolejnoscWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
+}
+
+std::vector<std::uint32_t> KolejnoscWierszy(const WierszeTowarow& wiersze, const std::vector<std::uint32_t>& miejsca,
+                                            bool wgNazwy) {
+    if (!wgNazwy)
+        if (auto k = KolejnoscWgCenyLiczbowo(miejsca.size(), [&](std::size_t i, double& brutto, QByteArrayView& nazwa) {
+                const std::size_t m = miejsca[i];
+                const SzkicWierszaTowaru* s = wiersze.szkic(m);
+                if (!s) return CenaWiersza(wiersze[m], brutto, nazwa);
+                brutto = s->cenaBruttoSprzedazy;
+                nazwa = wiersze.nazwaBajty(m);
+                return true;
+            }))
+            return std::move(*k);
+    std::vector<const WierszTowaru*> w;
+    w.reserve(miejsca.size());
+    for (std::uint32_t m : miejsca) w.push_back(&wiersze[m]);
+    return KolejnoscWierszy(w, wgNazwy);
 }
 
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {

@@ -155,8 +155,9 @@ QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
 
 ListaTowarow WypelnijSiatkeTowarow(QByteArray bajty, RodzajWiersza styl, const WyborTowaru& wybierz,
                                    const PostepWczytania& postep) {
-    const WyborTowaru kazdy = [](const Towar&) { return true; };
-    return ListujTowary(std::move(bajty), styl, wybierz ? wybierz : kazdy, &Wylicz, kKrokCzytania, postep);
+    // Every record listed: the rows are made when they are asked for (the prices never fail to work out).
+    if (!wybierz) return ListujTowaryNaZadanie(std::move(bajty), styl, &Wylicz, kKrokCzytania, postep);
+    return ListujTowary(std::move(bajty), styl, wybierz, &Wylicz, kKrokCzytania, postep);
 }
 
 WyborTowaru TowaryGrupy(const QString& tekstGrupy) {

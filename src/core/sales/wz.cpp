@@ -218,7 +218,8 @@ QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
 }
 
 ListaTowarow WczytajListeWz(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+    // Every record listed: the rows are made when they are asked for (the prices never fail to work out).
+    return ListujTowaryNaZadanie(std::move(bajty), RodzajWiersza::Wczytanie, &WyliczWiersz, 4, postep);
 }
 
 ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy) {
