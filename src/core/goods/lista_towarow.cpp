@@ -7,6 +7,7 @@
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/remanent.h"
 
 #include <algorithm>
@@ -305,15 +306,18 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
     return lista;
 }
 
-ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
-                                   int krokUrwania, const PostepWczytania& postep) {
+namespace {
+// `doczytaj`, when given, brings the bytes in while they are scanned.
+ListaTowarow ListujNaZadanie(QByteArray bajty, const CzytnikPozycji::Doczytanie& doczytaj, RodzajWiersza rodzaj,
+                             WierszeTowarow::Wyliczenie wylicz, int krokUrwania, const PostepWczytania& postep) {
     ListaTowarow lista;
     lista.bajty = bajty;
-    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
     std::vector<std::uint32_t> starty;
-    starty.reserve(MiejsceNaRekordy<Towar>(lista.bajty));
+    // Room for records of 64 bytes and more where the bytes are not in yet to be counted.
+    starty.reserve(doczytaj ? static_cast<std::size_t>(bajty.size()) / 64 + 1 : MiejsceNaRekordy<Towar>(bajty));
+    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
     CzytnikPozycji czytnik = zrodlo->odPozycji(0);
-    bool urwany = czytnik.indeksRekordow(LiczbaPol<Towar>(), starty) != 0;
+    bool urwany = czytnik.indeksRekordow(LiczbaPol<Towar>(), starty, doczytaj) != 0;
     // The pass counts a last record whose last item the bytes cut short as whole: the record read tells.
     if (!urwany && !starty.empty()) {
         CzytnikPozycji ostatni = zrodlo->odPozycji(static_cast<qsizetype>(starty.back()));
@@ -339,12 +343,31 @@ ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, Wiers
     lista.wiersze = WierszeTowarow::ZeStartow(std::move(zrodlo), std::move(starty), rodzaj, wylicz);
     return lista;
 }
+}  // namespace
+
+ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep) {
+    return ListujNaZadanie(std::move(bajty), {}, rodzaj, wylicz, krokUrwania, postep);
+}
+
+ListaTowarow ListujTowaryNaZadanie(const Sciezka& plik, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep) {
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            return ListujNaZadanie(czytanie.bufor(), [&czytanie](bool wszystkie) { return czytanie.doczytaj(wszystkie); },
+                                   rodzaj, wylicz, krokUrwania, postep);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    return ListujTowaryNaZadanie(CzytajPlik(plik), rodzaj, wylicz, krokUrwania, postep);
+}
 
 // ---- the rows
 
 WierszeTowarow::WierszeTowarow(const WierszeTowarow& inne)
-    : wektor_(inne.wektor_), zrodlo_(inne.zrodlo_), miejsca_(inne.miejsca_) {
-    if (!zrodlo_) return;
+    : wektor_(inne.wektor_), zrodlo_(inne.zrodlo_), miejsca_(inne.miejsca_), wPorzadku_(inne.wPorzadku_) {
     gotowe_.resize(inne.gotowe_.size());
     for (std::size_t i = 0; i < gotowe_.size(); ++i)
         if (inne.gotowe_[i]) gotowe_[i] = std::make_unique<WierszTowaru>(*inne.gotowe_[i]);
@@ -359,10 +382,7 @@ WierszeTowarow WierszeTowarow::ZeSzkicow(std::shared_ptr<const CzytnikPozycji> c
                                          std::vector<SzkicWierszaTowaru> szkice) {
     WierszeTowarow w;
     const std::size_t n = szkice.size();
-    w.miejsca_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) w.miejsca_[i] = static_cast<std::uint32_t>(i);
-    w.gotowe_.resize(n);
-    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), std::move(szkice)});
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), std::move(szkice), {}, {}, nullptr, n});
     return w;
 }
 
@@ -370,10 +390,7 @@ WierszeTowarow WierszeTowarow::ZeStartow(std::shared_ptr<const CzytnikPozycji> c
                                          RodzajWiersza rodzaj, Wyliczenie wylicz) {
     WierszeTowarow w;
     const std::size_t n = starty.size();
-    w.miejsca_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) w.miejsca_[i] = static_cast<std::uint32_t>(i);
-    w.gotowe_.resize(n);
-    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), {}, std::move(starty), rodzaj, wylicz});
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), {}, std::move(starty), rodzaj, wylicz, n});
     return w;
 }
 
@@ -396,49 +413,6 @@ void ZrobZeSzkicu(WierszTowaru& w, const SzkicWierszaTowaru& s, const CzytnikPoz
 }
 }  // namespace
 
-WierszTowaru& WierszeTowarow::zrob(std::size_t i) const {
-    std::unique_ptr<WierszTowaru>& g = gotowe_[i];
-    if (!g) {
-        auto w = std::make_unique<WierszTowaru>();
-        zrobZeZrodla(*w, miejsca_[i]);
-        g = std::move(w);
-    }
-    return *g;
-}
-
-void WierszeTowarow::push_back(WierszTowaru w) {
-    if (!zrodlo_) {
-        wektor_.push_back(std::move(w));
-        return;
-    }
-    miejsca_.push_back(kBezSzkicu);
-    gotowe_.push_back(std::make_unique<WierszTowaru>(std::move(w)));
-}
-
-WierszeTowarow::iterator WierszeTowarow::erase(const_iterator gdzie) {
-    const std::size_t i = gdzie.indeks();
-    const auto d = static_cast<std::ptrdiff_t>(i);
-    if (zrodlo_) {
-        miejsca_.erase(miejsca_.begin() + d);
-        gotowe_.erase(gotowe_.begin() + d);
-    } else {
-        wektor_.erase(wektor_.begin() + d);
-    }
-    return {this, i};
-}
-
-WierszeTowarow::iterator WierszeTowarow::insert(const_iterator gdzie, WierszTowaru w) {
-    const std::size_t i = gdzie.indeks();
-    const auto d = static_cast<std::ptrdiff_t>(i);
-    if (zrodlo_) {
-        miejsca_.insert(miejsca_.begin() + d, kBezSzkicu);
-        gotowe_.insert(gotowe_.begin() + d, std::make_unique<WierszTowaru>(std::move(w)));
-    } else {
-        wektor_.insert(wektor_.begin() + d, std::move(w));
-    }
-    return {this, i};
-}
-
 void WierszeTowarow::zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const {
     const Zrodlo& z = *zrodlo_;
     if (!z.szkice.empty()) {
@@ -452,9 +426,65 @@ void WierszeTowarow::zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const 
     z.wylicz(w);
 }
 
+WierszTowaru& WierszeTowarow::zrob(std::size_t i) const {
+    if (gotowe_.empty()) gotowe_.resize(size());
+    std::unique_ptr<WierszTowaru>& g = gotowe_[i];
+    if (!g) {
+        auto w = std::make_unique<WierszTowaru>();
+        zrobZeZrodla(*w, miejsce(i));
+        g = std::move(w);
+    }
+    return *g;
+}
+
+void WierszeTowarow::rozpisz() {
+    if (wPorzadku_) {
+        miejsca_.resize(size());
+        for (std::size_t i = 0; i < miejsca_.size(); ++i) miejsca_[i] = static_cast<std::uint32_t>(i);
+        wPorzadku_ = false;
+    }
+    if (gotowe_.empty()) gotowe_.resize(miejsca_.size());
+}
+
+void WierszeTowarow::push_back(WierszTowaru w) {
+    if (!zrodlo_) {
+        wektor_.push_back(std::move(w));
+        return;
+    }
+    rozpisz();
+    miejsca_.push_back(kBezSzkicu);
+    gotowe_.push_back(std::make_unique<WierszTowaru>(std::move(w)));
+}
+
+WierszeTowarow::iterator WierszeTowarow::erase(const_iterator gdzie) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        rozpisz();
+        miejsca_.erase(miejsca_.begin() + d);
+        gotowe_.erase(gotowe_.begin() + d);
+    } else {
+        wektor_.erase(wektor_.begin() + d);
+    }
+    return {this, i};
+}
+
+WierszeTowarow::iterator WierszeTowarow::insert(const_iterator gdzie, WierszTowaru w) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        rozpisz();
+        miejsca_.insert(miejsca_.begin() + d, kBezSzkicu);
+        gotowe_.insert(gotowe_.begin() + d, std::make_unique<WierszTowaru>(std::move(w)));
+    } else {
+        wektor_.insert(wektor_.begin() + d, std::move(w));
+    }
+    return {this, i};
+}
+
 const SzkicWierszaTowaru* WierszeTowarow::szkic(std::size_t i) const {
-    if (!zrodlo_ || gotowe_[i] || zrodlo_->szkice.empty()) return nullptr;
-    return &zrodlo_->szkice[miejsca_[i]];
+    if (!zrodlo_ || zrodlo_->szkice.empty() || gotowy(i)) return nullptr;
+    return &zrodlo_->szkice[miejsce(i)];
 }
 
 QByteArrayView WierszeTowarow::nazwaBajty(std::size_t i) const {
@@ -468,27 +498,30 @@ void WierszeTowarow::uporzadkuj(const std::vector<std::uint32_t>& kolejnosc) {
         UstawKolejnoscWierszy(wektor_, kolejnosc);
         return;
     }
-    std::vector<std::uint32_t> miejsca(miejsca_.size());
-    std::vector<std::unique_ptr<WierszTowaru>> gotowe(gotowe_.size());
-    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-        miejsca[i] = miejsca_[kolejnosc[i]];
-        gotowe[i] = std::move(gotowe_[kolejnosc[i]]);
+    std::vector<std::uint32_t> miejsca(kolejnosc.size());
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) miejsca[i] = miejsce(kolejnosc[i]);
+    if (!gotowe_.empty()) {
+        std::vector<std::unique_ptr<WierszTowaru>> gotowe(gotowe_.size());
+        for (std::size_t i = 0; i < kolejnosc.size(); ++i) gotowe[i] = std::move(gotowe_[kolejnosc[i]]);
+        gotowe_ = std::move(gotowe);
     }
     miejsca_ = std::move(miejsca);
-    gotowe_ = std::move(gotowe);
+    wPorzadku_ = false;
 }
 
 const std::vector<WierszTowaru>& WierszeTowarow::wektor() const {
     if (!zrodlo_) return wektor_;
     std::vector<WierszTowaru> w;
-    w.reserve(miejsca_.size());
-    for (std::size_t i = 0; i < miejsca_.size(); ++i) {
-        if (gotowe_[i]) w.push_back(std::move(*gotowe_[i]));
-        else zrobZeZrodla(w.emplace_back(), miejsca_[i]);
+    const std::size_t n = size();
+    w.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (WierszTowaru* g = gotowy(i)) w.push_back(std::move(*g));
+        else zrobZeZrodla(w.emplace_back(), miejsce(i));
     }
     wektor_ = std::move(w);
     zrodlo_.reset();
     miejsca_.clear();
+    wPorzadku_ = true;
     gotowe_.clear();
     return wektor_;
 }
@@ -563,8 +596,8 @@ void WierszTowaru::zmien(int kolumna, const QString& tekst) {
     zmienione.emplace_back(kolumna, tekst);
 }
 
-ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep, kPolaCenTowaru);
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep, std::uint32_t pola) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep, pola);
 }
 
 ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {

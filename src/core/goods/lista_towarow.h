@@ -123,7 +123,7 @@ public:
     static WierszeTowarow ZeStartow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty,
                                     RodzajWiersza rodzaj, Wyliczenie wylicz);
 
-    std::size_t size() const { return zrodlo_ ? miejsca_.size() : wektor_.size(); }
+    std::size_t size() const { return zrodlo_ ? (wPorzadku_ ? zrodlo_->liczba : miejsca_.size()) : wektor_.size(); }
     bool empty() const { return size() == 0; }
     WierszTowaru& operator[](std::size_t i) { return zrodlo_ ? zrob(i) : wektor_[i]; }
     const WierszTowaru& operator[](std::size_t i) const { return zrodlo_ ? zrob(i) : wektor_[i]; }
@@ -222,15 +222,22 @@ private:
         std::vector<std::uint32_t> starty;
         RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
         Wyliczenie wylicz = nullptr;
+        std::size_t liczba = 0;  // of the sketches or the starts
     };
     static constexpr std::uint32_t kBezSzkicu = UINT32_MAX;  // a row put in, made from the start
     WierszTowaru& zrob(std::size_t i) const;
     void zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const;
+    std::uint32_t miejsce(std::size_t i) const { return wPorzadku_ ? static_cast<std::uint32_t>(i) : miejsca_[i]; }
+    WierszTowaru* gotowy(std::size_t i) const { return gotowe_.empty() ? nullptr : gotowe_[i].get(); }
+    // The places and the made rows written out, for a change of the rows themselves.
+    void rozpisz();
 
     mutable std::vector<WierszTowaru> wektor_;  // the rows, once they are all made (or given so)
     mutable std::shared_ptr<const Zrodlo> zrodlo_;
-    mutable std::vector<std::uint32_t> miejsca_;  // row i is the sketch miejsca_[i]
-    mutable std::vector<std::unique_ptr<WierszTowaru>> gotowe_;  // row i once made
+    // Row i is the source's row miejsca_[i]; while wPorzadku_, row i is the source's row i and miejsca_ is empty.
+    mutable std::vector<std::uint32_t> miejsca_;
+    mutable bool wPorzadku_ = true;
+    mutable std::vector<std::unique_ptr<WierszTowaru>> gotowe_;  // row i once made; empty while none is
 };
 
 // Marks of the searches: the name cell bold, the number cell bold on (255, 255, 128) for the first hit,
@@ -304,9 +311,13 @@ constexpr std::uint32_t kPolaCenTowaru = PoleTowaru(1) | PoleTowaru(2) | PoleTow
 // and `postep` hears of the records at the end.
 ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
                                    int krokUrwania, const PostepWczytania& postep = {});
+// The same of a goods file, read while it is scanned (it fails as CzytajPlik does).
+ListaTowarow ListujTowaryNaZadanie(const Sciezka& plik, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep = {});
 
-// The list's own load of a goods file's bytes (the window's opening).
-ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {});
+// The list's own load of a goods file's bytes (the window's opening). It reads the fields `pola` of each record
+// (kWszystkiePolaTowaru: each whole), those its rows' values come from by default.
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {}, std::uint32_t pola = kPolaCenTowaru);
 // The reload after a choice between the two goods files.
 ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty);
 

@@ -117,9 +117,8 @@ QStringList KomorkiListyFaktury(const WierszTowaru& w) {
     return k;
 }
 
-ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, false, [](const Towar&) { return true; }, postep,
-                  kPolaCenTowaru);
+ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep, std::uint32_t pola) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, false, [](const Towar&) { return true; }, postep, pola);
 }
 
 ListaTowarow FiltrujGrupeFaktury(QByteArray bajty, const QString& tekstGrupy) {

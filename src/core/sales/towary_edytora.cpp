@@ -185,8 +185,8 @@ void SortujTowaryEdytora(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
 
 SiatkaTowarowEdytora SiatkaTowarowOtwarcia(AppState& stan, const PostepWczytania& postep) {
     SiatkaTowarowEdytora s;
-    s.lista = WypelnijSiatkeTowarow(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)),
-                                    RodzajWiersza::Wczytanie, {}, postep);
+    s.lista = ListujTowaryNaZadanie(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), RodzajWiersza::Wczytanie, &Wylicz,
+                                    kKrokCzytania, postep);
     if (s.lista.blad) throw s.lista.blad->blad;
     stan.wartosci.WartoscDlaKorekty = static_cast<float>(s.lista.wiersze.size());
     s.wyroznione = {K::Ilosc, K::BruttoS};

@@ -222,6 +222,10 @@ ListaTowarow WczytajListeWz(QByteArray bajty, const PostepWczytania& postep) {
     return ListujTowaryNaZadanie(std::move(bajty), RodzajWiersza::Wczytanie, &WyliczWiersz, 4, postep);
 }
 
+ListaTowarow WczytajListeWz(const Sciezka& plik, const PostepWczytania& postep) {
+    return ListujTowaryNaZadanie(plik, RodzajWiersza::Wczytanie, &WyliczWiersz, 4, postep);
+}
+
 ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy) {
     if (GrupaOgolna(tekstGrupy)) return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; });
     const QString szukana = tekstGrupy.toUpper().trimmed();
@@ -251,7 +255,7 @@ ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QSt
 ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
     ListyOtwarciaWz l;
     try {
-        l.towary = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+        l.towary = WczytajListeWz(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), postep);
     } catch (const Blad&) {
     }
     try {
