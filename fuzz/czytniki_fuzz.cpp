@@ -17,6 +17,7 @@
 #include "core/formats/plik_korekty_pozycji.h"
 #include "core/formats/plik_noty_korygujacej.h"
 #include "core/formats/pozycja_utargu.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/remanent.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/towar.h"
@@ -26,8 +27,11 @@
 #include "core/formats/wpis_ksiegi.h"
 #include "core/goods/lista_towarow.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace {
@@ -83,6 +87,37 @@ void Czytaj(const QByteArray& dane) {
     (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::PozycjaNaWiersz));
 }
 
+// Where each record of `pol` items starts and the bytes of its items `pozycje` (none marked apart), read by the pass
+// over chosen items, or (`kazde`) by the pass that reads every item.
+QByteArray SladWybranych(const QByteArray& bajty, std::span<const int> pozycje, int pol, bool kazde) {
+    QByteArray slad;
+    const auto dopisz = [&](qsizetype start, auto&& pole) {
+        slad += QByteArray::number(start);
+        for (const int p : pozycje) {
+            const Item item = pole(p - 1);
+            slad += item.zPliku() ? "+" : "-";
+            slad += item.surowe();
+            slad += '\0';
+        }
+    };
+    CzytnikPozycji c(bajty);
+    bool urwany = false;
+    if (kazde) {
+        std::array<Item, 19> pola;
+        std::array<Item*, 19> wskazniki{};
+        for (std::size_t i = 0; i < pola.size(); ++i) wskazniki[i] = &pola[i];
+        urwany = PrzejdzPozycjeCzesciowo(c, wskazniki.data(), pol, pol, RekordUrwany::Zostaw,
+                                         [&](qsizetype start) { dopisz(start, [&](int i) { return pola[static_cast<std::size_t>(i)]; }); });
+    } else {
+        urwany = PrzejdzWybranePola(c, pozycje, pol, RekordUrwany::Zostaw, [&](qsizetype start, const WidokPozycji* pola) {
+            std::size_t k = 0;
+            dopisz(start, [&](int) { return pola[k++].item(); });
+        });
+    }
+    slad += urwany ? "U" : "-";
+    return slad;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
@@ -116,13 +151,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             slad += ZapiszRekordy(r.rekordy, Ksztalt::PozycjaNaWiersz);
             return slad;
         };
-        const Skanowanie wybrane = UstawSkanowanie(Skanowanie::Avx2);
-        const QByteArray wzor = odczyt();
+        // The pass over chosen items finds the records and items of the pass that reads every item.
+        const auto wybrane = [&] {
+            static constexpr int kWybory[][4] = {{2, 5, 19, 0}, {19, 0}, {1, 0}, {0}};
+            QByteArray slad;
+            for (const auto& w : kWybory) {
+                const std::span<const int> pozycje(w, static_cast<std::size_t>(std::find(w, w + 4, 0) - w));
+                const QByteArray tak = SladWybranych(bajty, pozycje, 19, false);
+                if (tak != SladWybranych(bajty, pozycje, 19, true)) __builtin_trap();
+                slad += tak;
+            }
+            const int trzy[] = {1, 3};
+            slad += SladWybranych(bajty, trzy, 3, false);
+            if (SladWybranych(bajty, trzy, 3, false) != SladWybranych(bajty, trzy, 3, true)) __builtin_trap();
+            return slad;
+        };
+        const Skanowanie bylo = UstawSkanowanie(Skanowanie::Avx2);
+        const QByteArray wzor = odczyt(), wzorWybranych = wybrane();
         for (const Skanowanie s : {Skanowanie::Sse2, Skanowanie::PoBajcie}) {
             UstawSkanowanie(s);
-            if (odczyt() != wzor) __builtin_trap();
+            if (odczyt() != wzor || wybrane() != wzorWybranych) __builtin_trap();
         }
-        UstawSkanowanie(wybrane);
+        UstawSkanowanie(bylo);
     }
 
     Czytaj<Towar>(bajty);

@@ -68,30 +68,6 @@ Item Item::ZBajtow(Forma forma, QByteArray tresc) {
     return i;
 }
 
-Item::Forma Item::forma() const {
-    const QByteArrayView s = surowe();
-    qsizetype p = 0;
-    while (p < s.size() && odstep(s[p])) ++p;
-    if (p == s.size()) return Forma::Pusty;
-    return s[p] == '"' ? Forma::Tekst : Forma::Liczba;
-}
-
-QByteArrayView Item::wartoscBajty() const {
-    const QByteArrayView s = surowe();
-    qsizetype p = 0;
-    while (p < s.size() && odstep(s[p])) ++p;
-    if (p < s.size() && s[p] == '"') {
-        // A quoted text runs to its closing quote; anything after it up to the separator is ignored.
-        const qsizetype start = p + 1;
-        const void* zamkniecie = std::memchr(s.data() + start, '"', static_cast<std::size_t>(s.size() - start));
-        const qsizetype q = zamkniecie ? static_cast<const char*>(zamkniecie) - s.data() : s.size();
-        return s.sliced(start, q - start);
-    }
-    qsizetype e = s.size();
-    while (e > p && odstep(s[e - 1])) --e;
-    return s.sliced(p, e - p);
-}
-
 Item Item::Tekst(const QString& tekst) {
     QString t = tekst;
     ZamienCudzyslowy(t);
@@ -114,7 +90,9 @@ Item Item::LiczbaZTekstu(const QString& tekst) {
     return t.isEmpty() ? Item() : ZBajtow(Forma::Liczba, DoWindows1250(t));
 }
 
-QString Item::tekst() const { return ZWindows1250(wartoscBajty()); }
+QString WidokPozycji::tekst() const { return ZWindows1250(wartoscBajty()); }
+
+QString Item::tekst() const { return widok().tekst(); }
 
 CzytnikPozycji::CzytnikPozycji(QByteArray dane) {
     // Items address their bytes with 32 bits: a larger file is no data file of this program.
@@ -374,82 +352,104 @@ namespace {
 // costs one search for the first byte of the separator after it. The items are read up to the first place
 // where that rule may differ from the reader's, or up to the last 64 bytes of the file, and at most Najwiecej
 // at a time.
+// Where a window of 64 bytes read by the plain rule (see PolaRekordu) goes on from the window before it.
+struct StanOkien {
+    bool wTekscie = false;       // the window before ended inside a text
+    bool crNaKoncu = false;      // the window before ended with a CR
+    std::uint64_t poczatek = 1;  // bit 0 of the window starts an item
+};
+
+// The separators of the items of one window read by the plain rule, up to the first place where that rule may
+// differ from the reader's: `parzystosc` is ParzystoscOdPoczatku of the window's quotes, `lfPo` tells that the
+// byte after it is an LF; `stan` goes on to the next window.
+struct SeparatoryOkna {
+    std::uint64_t konce;  // the first byte of each separator
+    std::uint64_t crlf;   // a CR with an LF after it
+    bool calosc;          // the rule holds to the end of the window
+};
+__attribute__((always_inline)) inline SeparatoryOkna Separatory(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo,
+                                                                StanOkien& stan) {
+    constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
+    const std::uint64_t tekst = parzystosc ^ (stan.wTekscie ? ~std::uint64_t{0} : 0);
+    const std::uint64_t crlf = m.cr & (m.lf >> 1 | (lfPo ? Ostatni : 0));
+    const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | (stan.crNaKoncu ? 1 : 0));       // the LF of a CR LF
+    const std::uint64_t pierwsze = (m.przecinki | m.cr | (m.lf & ~lfPoCr)) & ~tekst;  // a separator begins
+    const std::uint64_t ostatnie = (m.przecinki | m.lf | (m.cr & ~crlf)) & ~tekst;     // a separator ends
+    const std::uint64_t poczatki = ostatnie << 1 | stan.poczatek;
+    const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
+    stan.wTekscie = tekst >> 63;
+    stan.crNaKoncu = m.cr >> 63;
+    stan.poczatek = ostatnie >> 63;
+    return {inne ? pierwsze & ((inne & (~inne + 1)) - 1) : pierwsze, crlf, inne == 0};
+}
+
 struct PolaRekordu {
     static constexpr int Najwiecej = 32;
     int liczba;                  // the items wanted, at most Najwiecej
     int i = 0;                   // the items found
     qsizetype start = 0;         // where the next item starts
     bool przecinek = false;      // the separator of the last item found is a comma
-    bool wTekscie = false;       // the window before ended inside a text
-    bool crNaKoncu = false;      // the window before ended with a CR
-    std::uint64_t poczatek = 1;  // bit 0 of the window starts an item
+    StanOkien stan;
     std::uint32_t* od;           // where each item found starts, and its length
     std::uint32_t* dl;
 
     // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
     // it is an LF. False when the reading by windows stops here.
-    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w) {
-        constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
-        const std::uint64_t tekst = parzystosc ^ (wTekscie ? ~std::uint64_t{0} : 0);
-        const std::uint64_t crlf = m.cr & (m.lf >> 1 | (lfPo ? Ostatni : 0));        // a CR with an LF after it
-        const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | (crNaKoncu ? 1 : 0));       // the LF of a CR LF
-        const std::uint64_t pierwsze = (m.przecinki | m.cr | (m.lf & ~lfPoCr)) & ~tekst;  // a separator begins
-        const std::uint64_t ostatnie = (m.przecinki | m.lf | (m.cr & ~crlf)) & ~tekst;     // a separator ends
-        const std::uint64_t poczatki = ostatnie << 1 | poczatek;
-        const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
-        std::uint64_t konce = inne ? pierwsze & ((inne & (~inne + 1)) - 1) : pierwsze;
-        while (konce) {
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w,
+                                             bool) {
+        const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
+        for (std::uint64_t konce = sep.konce; konce; konce &= konce - 1) {
             const int e = __builtin_ctzll(konce);
-            konce &= konce - 1;
             const qsizetype koniec = w + e;
             od[i] = static_cast<std::uint32_t>(start);
             dl[i] = static_cast<std::uint32_t>(koniec - start);
             przecinek = (m.przecinki >> e) & 1;
-            start = koniec + 1 + static_cast<qsizetype>((crlf >> e) & 1);  // CR LF is one line end
+            start = koniec + 1 + static_cast<qsizetype>((sep.crlf >> e) & 1);  // CR LF is one line end
             if (++i == liczba) return false;
         }
-        if (inne) return false;
-        wTekscie = tekst >> 63;
-        crNaKoncu = m.cr >> 63;
-        poczatek = ostatnie >> 63;
-        return true;
+        return sep.calosc;
     }
 };
 }  // namespace
 
 namespace {
+// Reads windows of 64 bytes from `s.start` on while `s.okno()` goes on, the state in registers.
 #if defined(TORVAN_AVX2)
-__attribute__((target("avx2,pclmul"))) void PolaOknamiAvx2(const char* d, qsizetype n, PolaRekordu& wynik) {
-    PolaRekordu s = wynik;
+template <class Czytanie>
+__attribute__((target("avx2,popcnt,pclmul"))) void OknamiAvx2(const char* d, qsizetype n, Czytanie& wynik) {
+    Czytanie s = wynik;
     const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
     for (qsizetype w = s.start; w + 64 <= n; w += 64) {
         const MaskiOkna m = MaskiAvx2Wprost(d + w);
         const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
             _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
-        if (!s.okno(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w)) break;
+        if (!s.okno(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, true)) break;
     }
     wynik = s;
 }
 #endif
 #if defined(__SSE2__)
-void PolaOknamiSse2(const char* d, qsizetype n, PolaRekordu& wynik) {
-    PolaRekordu s = wynik;
+template <class Czytanie>
+void OknamiSse2(const char* d, qsizetype n, Czytanie& wynik) {
+    Czytanie s = wynik;
     for (qsizetype w = s.start; w + 64 <= n; w += 64) {
         const MaskiOkna m = MaskiSse2(d + w);
-        if (!s.okno(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w)) break;
+        if (!s.okno(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, false)) break;
     }
     wynik = s;
 }
 #endif
 
 // False, with nothing read, when the reader scans byte by byte.
-inline bool PolaOknami(Skanowanie skanowanie, const char* d, qsizetype n, PolaRekordu& s) {
+template <class Czytanie>
+inline bool Oknami(Skanowanie skanowanie, const char* d, qsizetype n, Czytanie& s) {
+    s.stan = StanOkien{};
     switch (skanowanie) {
 #if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: PolaOknamiAvx2(d, n, s); return true;
+    case Skanowanie::Avx2: OknamiAvx2(d, n, s); return true;
 #endif
 #if defined(__SSE2__)
-    case Skanowanie::Sse2: PolaOknamiSse2(d, n, s); return true;
+    case Skanowanie::Sse2: OknamiSse2(d, n, s); return true;
 #endif
     default: return false;
     }
@@ -470,7 +470,7 @@ int CzytnikPozycji::czytajPola(Item* const* pola, int liczba) {
         s.start = poz_;
         s.od = od;
         s.dl = dl;
-        if (!PolaOknami(skanowanie, d_, n_, s)) break;
+        if (!Oknami(skanowanie, d_, n_, s)) break;
         for (int j = 0; j < s.i; ++j) {
             Item& pole = *pola[i + j];
             pole.zwolnij();
@@ -626,6 +626,150 @@ void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, Po
 }
 #endif
 }  // namespace
+
+namespace detail {
+// A view of the bytes of a reader's item.
+struct NowyWidok {
+    static WidokPozycji Z(const BuforPozycji* bufor, qsizetype od, qsizetype dl) {
+        return WidokPozycji(bufor, static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(dl));
+    }
+};
+}  // namespace detail
+
+namespace {
+// The pass of PrzejdzWybranePola, 64 bytes after 64 bytes by the plain rule of PolaRekordu: the separators of a
+// window are found at once, those of the items not chosen counted over, the chosen items and the ends of the
+// records taken from them, up to the first place where that rule may differ from the reader's.
+struct WybieranieOknami {
+    const char* d;
+    qsizetype n;
+    const detail::BuforPozycji* bufor;
+    const int* miejsce;       // as in PartiaWybranychPol
+    const int* doPrzystanku;
+    WidokPozycji* pola;
+    qsizetype* starty;
+    int ile, wszystkich, pojemnosc;
+    int j = 0;                // the next item's place in its record, from 0
+    int rekordow = 0;         // records of the batch read whole
+    qsizetype start = 0;      // where the next item starts
+    qsizetype startRekordu = 0;
+    bool przecinek = false;   // the separator of the last item passed is a comma
+    bool koniec = false;      // no record follows
+    StanOkien stan;
+
+    // Item j of its record is [od, od + dl) (od < 0: none, the empty item after a final comma).
+    void pozycja(qsizetype od, qsizetype dl) {
+        const int m = miejsce[j];
+        if (m < 0) return;
+        pola[rekordow * ile + m] = od < 0 ? WidokPozycji() : detail::NowyWidok::Z(bufor, od, dl);
+    }
+    // The items after item j of its record start at `nastepny`; false when the batch is full or no record follows.
+    bool dalej(qsizetype nastepny) {
+        start = nastepny;
+        if (++j < wszystkich) return true;
+        starty[rekordow++] = startRekordu;
+        j = 0;
+        // The next record, unless nothing but blanks, line ends and an end mark follows.
+        qsizetype q = start;
+        while (q < n && Ignorowany(d[q])) ++q;
+        if (q == n) {
+            koniec = true;
+            return false;
+        }
+        startRekordu = start;
+        return rekordow < pojemnosc;
+    }
+    // The record being read ends where the bytes do, after its first `j` items.
+    void urwany() {
+        for (int k = j; k < wszystkich; ++k)
+            if (miejsce[k] >= 0) pola[rekordow * ile + miejsce[k]] = WidokPozycji();
+        starty[rekordow++] = startRekordu;
+        koniec = true;
+    }
+
+    // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
+    // it is an LF. False when the reading by windows stops here.
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w,
+                                             bool popcnt) {
+        const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
+        const std::uint64_t crlf = sep.crlf;
+        std::uint64_t konce = sep.konce;
+        while (konce) {
+            int krok = doPrzystanku[j];
+            const int wOknie = Bity(konce, popcnt);
+            if (wOknie <= krok) {
+                // No item to stop at ends here: the window's items are counted over.
+                const int e = 63 - __builtin_clzll(konce);
+                j += wOknie;
+                start = w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1);
+                przecinek = (m.przecinki >> e) & 1;
+                break;
+            }
+            if (krok) {
+                j += krok;
+                int e = 0;
+                do {
+                    e = __builtin_ctzll(konce);
+                    konce &= konce - 1;
+                } while (--krok);
+                start = w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1);
+            }
+            const int e = __builtin_ctzll(konce);
+            konce &= konce - 1;
+            przecinek = (m.przecinki >> e) & 1;
+            pozycja(start, w + e - start);
+            if (!dalej(w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1))) return false;  // CR LF is one line end
+        }
+        return sep.calosc;
+    }
+};
+}  // namespace
+
+bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
+    partia.rekordow = 0;
+    if (partia.koniec || koniec()) {
+        partia.koniec = true;
+        return false;
+    }
+    WybieranieOknami s{d_, n_, dane_.bufor_, partia.miejsce.data(), partia.doPrzystanku.data(), partia.pola.data(),
+                       partia.starty, partia.ile, partia.wszystkich, PartiaWybranychPol::Rekordow};
+    s.start = s.startRekordu = poz_;
+    s.przecinek = poPrzecinku_;
+    const Skanowanie skanowanie = BiezaceSkanowanie();
+    bool urwana = ostatniaUrwana_;
+    for (;;) {
+        const qsizetype przed = s.start;
+        Oknami(skanowanie, d_, n_, s);
+        if (s.start != przed) urwana = false;
+        if (s.koniec || s.rekordow == s.pojemnosc) break;
+        // One item as nastepny() reads it, where the windows stopped.
+        poz_ = s.start;
+        poPrzecinku_ = s.przecinek;
+        if (wyczerpany()) {
+            s.urwany();
+            partia.urwany = true;
+            break;
+        }
+        const qsizetype od = przejdz();
+        s.przecinek = poPrzecinku_;
+        urwana = ostatniaUrwana_;
+        s.pozycja(od, dl_);
+        if (s.j + 1 == s.wszystkich && urwana) {
+            ++s.j;
+            s.urwany();
+            partia.urwany = true;
+            s.start = poz_;
+            break;
+        }
+        if (!s.dalej(poz_)) break;
+    }
+    poz_ = s.start;
+    poPrzecinku_ = s.przecinek;
+    ostatniaUrwana_ = urwana;
+    partia.rekordow = s.rekordow;
+    partia.koniec = s.koniec;
+    return s.rekordow > 0;
+}
 
 bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     // While bytes are still coming, the byte after the last window must be in place too.

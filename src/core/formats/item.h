@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <tuple>
@@ -22,6 +24,7 @@
 
 namespace detail {
 struct PomijanieOknami;
+struct NowyWidok;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
 // Counted without atomics: the program runs on one thread. The count is kept in four parts, an item counted
 // in the part of the last two bits of its place (which its copies share), so that the items of a record let
@@ -44,6 +47,8 @@ struct OknoCzytnika {
     std::uint64_t odstepy = 0, cudzyslowy = 0, przecinki = 0, zamkniecia = 0, separatory = 0, crlf = 0;
 };
 }  // namespace detail
+
+class WidokPozycji;
 
 // An item is a view of the bytes it is written as; its form and value are read off those bytes, so
 // that a file of a hundred thousand records costs little more memory than its own size.
@@ -104,9 +109,9 @@ public:
     // number. Searches and number readers over large files work on these without building a text.
     QByteArrayView wartoscBajty() const;
     // The bytes the item is written as (without any separator).
-    QByteArrayView surowe() const {
-        return bufor_ ? QByteArrayView(bufor_->dane.constData() + od_, dl_) : QByteArrayView();
-    }
+    QByteArrayView surowe() const;
+    // The item as a view of its bytes, valid while this item (or another of the same bytes) lives.
+    WidokPozycji widok() const;
     // Appends the item to a line being written (without any separator).
     void dopisz(QByteArray& wyjscie) const { wyjscie.append(surowe()); }
 
@@ -114,6 +119,7 @@ public:
 
 private:
     friend class CzytnikPozycji;
+    friend class WidokPozycji;
     static Item ZBajtow(Forma forma, QByteArray tresc);
     void zwolnij() {
         if (bufor_ && --bufor_->licznik[detail::BuforPozycji::czesc(od_)] == 0 && bufor_->nieliczony()) delete bufor_;
@@ -124,6 +130,67 @@ private:
     std::uint32_t od_ = 0, dl_ = 0;  // the item as it stands between its separators
 };
 
+// An item as it stands in the bytes it was read from, with no count of its own: a pass over a large file hands
+// its items on as these, and a row keeps item() of those it needs. Valid while the bytes live (while their
+// reader or an Item of them does). Item reads its form and value through it.
+class WidokPozycji {
+public:
+    WidokPozycji() = default;  // no item: as the empty Item()
+
+    Item::Forma forma() const {
+        const QByteArrayView s = surowe();
+        qsizetype p = 0;
+        while (p < s.size() && Odstep(s[p])) ++p;
+        if (p == s.size()) return Item::Forma::Pusty;
+        return s[p] == '"' ? Item::Forma::Tekst : Item::Forma::Liczba;
+    }
+    bool pusty() const { return wartoscBajty().isEmpty(); }
+    QByteArrayView surowe() const {
+        return bufor_ ? QByteArrayView(bufor_->dane.constData() + od_, dl_) : QByteArrayView();
+    }
+    // As Item::wartoscBajty().
+    QByteArrayView wartoscBajty() const {
+        const QByteArrayView s = surowe();
+        qsizetype p = 0;
+        while (p < s.size() && Odstep(s[p])) ++p;
+        if (p < s.size() && s[p] == '"') {
+            // A quoted text runs to its closing quote; anything after it up to the separator is ignored.
+            const QByteArrayView t = s.sliced(p + 1);
+            const void* zamkniecie = std::memchr(t.data(), '"', static_cast<std::size_t>(t.size()));
+            return zamkniecie ? t.first(static_cast<const char*>(zamkniecie) - t.data()) : t;
+        }
+        qsizetype e = s.size();
+        while (e > p && Odstep(s[e - 1])) --e;
+        return s.sliced(p, e - p);
+    }
+    QString tekst() const;
+    // A counted item of the same bytes, as the reader's nastepny() would have given it.
+    Item item() const {
+        Item i;
+        if (bufor_) {
+            ++bufor_->licznik[detail::BuforPozycji::czesc(od_)];
+            i.bufor_ = bufor_;
+            i.od_ = od_;
+            i.dl_ = dl_;
+        }
+        return i;
+    }
+
+private:
+    friend class Item;
+    friend struct detail::NowyWidok;
+    WidokPozycji(const detail::BuforPozycji* bufor, std::uint32_t od, std::uint32_t dl) : bufor_(bufor), od_(od), dl_(dl) {}
+    static bool Odstep(char c) { return c == ' ' || c == '\t'; }
+
+    const detail::BuforPozycji* bufor_ = nullptr;
+    std::uint32_t od_ = 0, dl_ = 0;
+};
+
+inline WidokPozycji Item::widok() const { return WidokPozycji(bufor_, od_, dl_); }
+inline QByteArrayView Item::surowe() const { return widok().surowe(); }
+inline Item::Forma Item::forma() const { return widok().forma(); }
+inline QByteArrayView Item::wartoscBajty() const { return widok().wartoscBajty(); }
+
 // How the reader looks for the ends of items: 64 bytes at a time with AVX2 or SSE2 (the widest the processor
 // has, chosen at the start), or one byte after another. All give the same items; tests set each in turn.
 enum class Skanowanie { Avx2, Sse2, PoBajcie };
@@ -132,6 +199,41 @@ Skanowanie UstawSkanowanie(Skanowanie s);
 
 // Error 62, input past the end of the file.
 [[noreturn]] void BladKoncaPliku();
+
+// A batch of records of the pass PrzejdzWybranePola, as CzytnikPozycji::czytajWybrane fills it: where each record
+// starts and its chosen items, `ile` a record.
+struct PartiaWybranychPol {
+    static constexpr int Rekordow = 128;
+
+    PartiaWybranychPol(std::span<const int> pozycje, int wszystkich)
+        : ile(static_cast<int>(pozycje.size())), wszystkich(wszystkich),
+          miejsce(static_cast<std::size_t>(std::max(wszystkich, 0)), -1),
+          doPrzystanku(static_cast<std::size_t>(std::max(wszystkich, 0))),
+          pola(static_cast<std::size_t>(Rekordow) * pozycje.size()) {
+        if (wszystkich < 1) throw std::out_of_range("record items");
+        int poprzednia = 0;
+        for (std::size_t k = 0; k < pozycje.size(); ++k) {
+            if (pozycje[k] <= poprzednia || pozycje[k] > wszystkich) throw std::out_of_range("record field");
+            poprzednia = pozycje[k];
+            miejsce[static_cast<std::size_t>(pozycje[k] - 1)] = static_cast<int>(k);
+        }
+        for (int j = wszystkich - 1, przystanek = wszystkich - 1; j >= 0; --j) {
+            if (miejsce[static_cast<std::size_t>(j)] >= 0) przystanek = j;
+            doPrzystanku[static_cast<std::size_t>(j)] = przystanek - j;
+        }
+    }
+
+    const int ile;         // chosen items of a record
+    const int wszystkich;  // items of a record
+    // For each item of a record (from 0): its place among the chosen ones, -1 for one that is not chosen; and how
+    // many items on from it the next one the pass must stop at stands (a chosen one or the last of the record).
+    std::vector<int> miejsce, doPrzystanku;
+    std::vector<WidokPozycji> pola;  // the chosen items of record r from pola[r * ile]
+    qsizetype starty[Rekordow];
+    int rekordow = 0;      // records in the batch
+    bool urwany = false;   // the last of them is cut short by the end of the bytes; no batch follows
+    bool koniec = false;   // no batch follows
+};
 
 // Reads items one after another from the bytes of a data file.
 class CzytnikPozycji {
@@ -170,6 +272,9 @@ public:
     Item pozycjaOd(qsizetype pozycja) const;
     // A reader of the same bytes that goes on from `pozycja`, the start of an item found by this one.
     CzytnikPozycji odPozycji(qsizetype pozycja) const;
+    // The next records from the reader's place on into `partia`, a batch of the pass PrzejdzWybranePola
+    // (przeglad_rekordow.h); false when no record is left.
+    bool czytajWybrane(PartiaWybranychPol& partia);
     // Every item left, in order.
     std::vector<Item> wszystkie();
     // Where the next item begins in the bytes: a writer that changes a few records of a large file copies

@@ -3,31 +3,34 @@
 #include "core/common/liczby.h"
 #include "core/ports/dialogs.h"
 
+bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek,
+                                const std::function<void(const RaportOpakowan&)>& raport) {
+    CzytnikPozycji czytnik(std::move(dane));
+    if (czytnik.koniec()) return false;
+    if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
+    RaportOpakowan r;
+    while (!czytnik.koniec()) {
+        if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) return true;
+        const int liczba = CalkowitaZKropki(r.naglowek.Liczba.tekst());
+        // The lines are read over those of the report before (their items let go as the new ones come); the
+        // vector grows with the lines found, never by the count alone, which a damaged file may make huge.
+        std::size_t n = 0;
+        for (int i = 0; i < liczba; ++i) {
+            if (n == r.pozycje.size()) r.pozycje.emplace_back();
+            if (czytnik.koniec() || !RekordCaly<PozycjaRaportuOpakowan>(CzytajRekord(czytnik, r.pozycje[n++]), czytnik))
+                return true;
+        }
+        r.pozycje.resize(n);
+        raport(r);
+    }
+    return false;
+}
+
 OdczytZestawieniaOpakowan CzytajZestawienieOpakowan(QByteArray dane) {
     OdczytZestawieniaOpakowan wynik;
     ZestawienieOpakowan& z = wynik.zestawienie;
-    CzytnikPozycji czytnik(std::move(dane));
-    if (czytnik.koniec()) return wynik;
-    if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, z.naglowek), czytnik)) {
-        wynik.urwany = true;
-        return wynik;
-    }
-    while (!czytnik.koniec()) {
-        RaportOpakowan r;
-        if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) {
-            wynik.urwany = true;
-            return wynik;
-        }
-        const int liczba = CalkowitaZKropki(r.naglowek.Liczba.tekst());
-        for (int i = 0; i < liczba; ++i) {
-            if (czytnik.koniec() ||
-                !RekordCaly<PozycjaRaportuOpakowan>(CzytajRekord(czytnik, r.pozycje.emplace_back()), czytnik)) {
-                wynik.urwany = true;
-                return wynik;
-            }
-        }
-        z.raporty.push_back(std::move(r));
-    }
+    wynik.urwany = PrzejdzZestawienieOpakowan(std::move(dane), z.naglowek,
+                                              [&z](const RaportOpakowan& r) { z.raporty.push_back(r); });
     return wynik;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Dialogs;
@@ -72,6 +73,12 @@ struct OdczytZestawieniaOpakowan {
     bool urwany = false;
 };
 OdczytZestawieniaOpakowan CzytajZestawienieOpakowan(QByteArray dane);
+// The same ledger gone through one report at a time, for a computation that keeps only figures of them: the
+// ledger's head into `naglowek`, then each whole report, read into one report used again and again, handed to
+// `raport`. Gives true when the file is cut as CzytajZestawienieOpakowan tells it (`urwany`); no report is handed
+// on after the head is cut.
+bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek,
+                                const std::function<void(const RaportOpakowan&)>& raport);
 // The ledger's bytes: unchanged records as they were read.
 QByteArray ZapiszZestawienieOpakowan(const ZestawienieOpakowan& z);
 QByteArray ZapiszRaportOpakowan(const RaportOpakowan& r);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -143,4 +144,23 @@ bool PrzejdzRekordy(QByteArray dane, Wpis&& wpis) {
     CzytnikPozycji czytnik(std::move(dane));
     return PrzejdzRekordyCzesciowo<Rekord>(czytnik, LiczbaPol<Rekord>(), RekordUrwany::Odrzuc,
                                            [&](Rekord& r, qsizetype) { wpis(r); });
+}
+
+// One pass over the records of `wszystkich` items of `czytnik`'s bytes that reads only the items `pozycje` (1 for the
+// first, ascending) of each: the records, their boundaries and what counts as cut are exactly those of
+// PrzejdzPozycjeCzesciowo, but the items are found by one scan of the bytes running on from record to record, the
+// items between the chosen ones counted over, and handed on as views with no count of their own. Each record goes
+// to `praca(start, pola)`, `pola[k]` being item `pozycje[k]` of the record that starts at `start` (no item past
+// where a cut record ends). A last record the end of the bytes cuts short is handed on too when `co` keeps it.
+// Gives true when the bytes ended inside the last record. An exception from `praca` stops the pass.
+template <class Praca>
+bool PrzejdzWybranePola(CzytnikPozycji& czytnik, std::span<const int> pozycje, int wszystkich, RekordUrwany co,
+                        Praca praca) {
+    PartiaWybranychPol partia(pozycje, wszystkich);
+    while (czytnik.czytajWybrane(partia)) {
+        const int rekordow = partia.rekordow - (partia.urwany && co == RekordUrwany::Odrzuc ? 1 : 0);
+        const WidokPozycji* pola = partia.pola.data();
+        for (int r = 0; r < rekordow; ++r, pola += partia.ile) praca(partia.starty[r], static_cast<const WidokPozycji*>(pola));
+    }
+    return partia.urwany;
 }

@@ -96,33 +96,67 @@ WierszZestawieniaOpakowan WierszZRaportu(const RaportOpakowan& r) {
     w.numer = CalkowitaZKropki(r.naglowek.Numer.tekst());
     w.data = r.pozycje.empty() ? r.naglowek.Data.tekst() : r.pozycje.back().Data.tekst();
     w.pozycji = static_cast<int>(r.pozycje.size());
-    // only the figures of the lines, read off their items
-    for (const auto& p : r.pozycje)
-        w.sumy.dodaj(IloscPozycji(p.IloscPrzyjeta), IloscPozycji(p.IloscWydana), Cena(p.Cena.tekst()),
-                     KaucjaPozycji(p.Kaucja));
+    // only the figures of the lines, read off their items; a price stored as the line before stores it is not
+    // read again (a report holds few kinds of packaging)
+    QByteArrayView cenaPoprzednia;
+    double cena = 0;
+    for (const auto& p : r.pozycje) {
+        const QByteArrayView bajty = p.Cena.wartoscBajty();
+        if (bajty != cenaPoprzednia) {  // (an empty price is 0, as cena starts)
+            cena = Cena(p.Cena.tekst());
+            cenaPoprzednia = bajty;
+        }
+        w.sumy.dodaj(IloscPozycji(p.IloscPrzyjeta), IloscPozycji(p.IloscWydana), cena, KaucjaPozycji(p.Kaucja));
+    }
     return w;
 }
 
-// The statement of a ledger as read, with the partner's totals.
-void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& dialogs) {
+// The statement's rows and totals emptied; false, after its message, when the ledger's head says the ledger
+// holds no operations (the statement then stays empty).
+bool ZacznijZestawienie(StanOpakowan& s, const NaglowekZestawieniaOpakowan& n, Dialogs& dialogs) {
     s.zestawienie.clear();
     s.lbIloscPrzyjeta.clear();
     s.lbIloscWydana.clear();
     s.lbRoznica.clear();
-    if (CalkowitaZKropki(z.naglowek.BrakOperacji.tekst()) > 0) {
+    if (CalkowitaZKropki(n.BrakOperacji.tekst()) > 0) {
         dialogs.Komunikat(kBrakOperacji);
-        return;
+        return false;
     }
-    long long p = 0, w = 0;
-    for (const auto& r : z.raporty) {
-        s.zestawienie.push_back(WierszZRaportu(r));
-        p += s.zestawienie.back().sumy.iloscP;
-        w += s.zestawienie.back().sumy.iloscW;
-    }
+    return true;
+}
+
+// The partner's totals of the statement's rows.
+void SumyZestawienia(StanOpakowan& s) {
     if (s.zestawienie.empty()) return;
+    long long p = 0, w = 0;
+    for (const WierszZestawieniaOpakowan& r : s.zestawienie) {
+        p += r.sumy.iloscP;
+        w += r.sumy.iloscW;
+    }
     s.lbIloscPrzyjeta = QString::number(p);
     s.lbIloscWydana = QString::number(w);
     s.lbRoznica = QString::number(p - w);
+}
+
+// The statement of a ledger as read, with the partner's totals.
+void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& dialogs) {
+    if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
+    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(r));
+    SumyZestawienia(s);
+}
+
+// The same straight from the ledger's bytes, each report gone through once and not kept; true when the file is
+// cut (the whole reports before the cut make the statement).
+bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
+    NaglowekZestawieniaOpakowan naglowek;
+    std::vector<WierszZestawieniaOpakowan> wiersze;
+    const bool urwany = PrzejdzZestawienieOpakowan(std::move(dane), naglowek,
+                                                   [&wiersze](const RaportOpakowan& r) { wiersze.push_back(WierszZRaportu(r)); });
+    if (ZacznijZestawienie(s, naglowek, dialogs)) {
+        s.zestawienie = std::move(wiersze);
+        SumyZestawienia(s);
+    }
+    return urwany;
 }
 
 NaglowekZestawieniaOpakowan NowyNaglowek(const PartnerOpakowan& p, const QString& dataListy) {
@@ -251,9 +285,8 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
             ZapiszRekord(naglowek, NowyNaglowek(partner, dataListy), Ksztalt::WierszNaRekord);
             blokada.dopisz(naglowek);
         } else {
-            const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(blokada.czytaj());
-            UstawZestawienie(s, odczyt.zestawienie, dialogs);
-            if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
+            const bool urwany = UstawZestawienie(s, blokada.czytaj(), dialogs);
+            if (urwany) BladUrwanegoPliku(blokada.plik());
         }
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 4, BladOpakowan());

@@ -5,6 +5,7 @@
 // and on every record written back, whichever way the reader scans (AVX2, SSE2, byte by byte).
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
+#include "core/formats/przeglad_rekordow.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -145,12 +146,14 @@ struct Rekord1 {
 // and its last item was not cut short; reading stops after the first record that is not.
 struct OdczytWzorcowy {
     std::vector<std::vector<PozycjaWzorca>> rekordy;
+    std::vector<qsizetype> starty;  // where each record starts
     bool urwany = false;
 };
 OdczytWzorcowy CzytajWzorcowo(const QByteArray& bajty, int pol) {
     OdczytWzorcowy wynik;
     CzytnikWzorcowy wzorzec(bajty);
     while (!wzorzec.koniec()) {
+        wynik.starty.push_back(wzorzec.pozycja());
         auto& rekord = wynik.rekordy.emplace_back();
         bool urwana = false;
         while (static_cast<int>(rekord.size()) < pol && !wzorzec.wyczerpany()) {
@@ -305,7 +308,56 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     EXPECT_EQ(licznik.caly(), !wzorzec.urwany);
 }
 
+// The pass over chosen items of each record gives the reference's records: their starts, and for each chosen
+// item its bytes, form, value and text, and the counted item made of it (none past where a cut record ends or
+// for the empty item after a final comma); a cut last record is handed on or left out as asked.
+void PorownajWybrane(const QByteArray& bajty, const std::string& nazwa) {
+    std::mt19937 los(static_cast<unsigned>(bajty.size()));
+    for (const int pol : {1, 3, 19}) {
+        const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, pol);
+        std::vector<std::vector<int>> wybory = {{}, {pol}};
+        for (int k = 0; k < 3; ++k) {
+            std::vector<int>& w = wybory.emplace_back();
+            const unsigned gestosc = 1 + los() % 4;
+            for (int p = 1; p <= pol; ++p)
+                if (los() % gestosc == 0) w.push_back(p);
+        }
+        for (const std::vector<int>& wybor : wybory)
+            for (const RekordUrwany co : {RekordUrwany::Zostaw, RekordUrwany::Odrzuc}) {
+                std::string opis = nazwa + " pol " + std::to_string(pol) + " wybrane";
+                for (const int p : wybor) opis += " " + std::to_string(p);
+                SCOPED_TRACE(opis + (co == RekordUrwany::Zostaw ? " zostaw" : " odrzuc"));
+                CzytnikPozycji czytnik(bajty);
+                std::size_t r = 0;
+                const bool urwany = PrzejdzWybranePola(czytnik, wybor, pol, co, [&](qsizetype start, const WidokPozycji* pola) {
+                    ASSERT_LT(r, wzorzec.rekordy.size());
+                    EXPECT_EQ(start, wzorzec.starty[r]) << "rekord " << r;
+                    const auto& rekord = wzorzec.rekordy[r];
+                    for (std::size_t k = 0; k < wybor.size(); ++k) {
+                        const auto i = static_cast<std::size_t>(wybor[k] - 1);
+                        const bool jest = i < rekord.size() && rekord[i].od >= 0;
+                        const QByteArrayView surowe = jest ? QByteArrayView(bajty).sliced(rekord[i].od, rekord[i].dl)
+                                                           : QByteArrayView();
+                        const WidokPozycji& pole = pola[k];
+                        const Item item = pole.item();
+                        ASSERT_EQ(pole.surowe(), surowe) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(pole.forma(), FormaWzorca(surowe)) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(pole.wartoscBajty(), WartoscWzorca(surowe)) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(pole.pusty(), WartoscWzorca(surowe).isEmpty()) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(pole.tekst(), ZWindows1250(WartoscWzorca(surowe))) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(item.surowe(), surowe) << "rekord " << r << " pole " << i;
+                        ASSERT_EQ(item.zPliku(), jest) << "rekord " << r << " pole " << i;
+                    }
+                    ++r;
+                });
+                EXPECT_EQ(urwany, wzorzec.urwany);
+                EXPECT_EQ(r, wzorzec.rekordy.size() - (wzorzec.urwany && co == RekordUrwany::Odrzuc ? 1 : 0));
+            }
+    }
+}
+
 void PorownajWJedenSposob(const QByteArray& bajty, const std::string& nazwa) {
+    PorownajWybrane(bajty, nazwa);
     PorownajCzytanie(bajty, nazwa);
     PorownajPomijanie(bajty, nazwa);
     PorownajNaZadanie<Rekord1>(bajty, nazwa);

@@ -165,6 +165,24 @@ TEST(OtwarcieOpakowan, ZnacznikBrakuOperacjiINazwyOdrzucone) {
     }
 }
 
+TEST(OtwarcieOpakowan, LedgerUcietyPokazujeRaportyPrzedUcieciem) {
+    // prices that change inside a report and between reports
+    const QString zestawienie = kGlowa + Raport(1, {Linia(1, "A", "1,10", 3, 0), Linia(2, "B", "2", 1, 0), Linia(3, "A", "1,10", 0, 1)}) +
+                                Raport(2, {Linia(1, "B", "2", 4, 4)}) + Raport(3, {Linia(1, "A", "0,5", 2, 7)});
+    const QStringList cale = Teksty(Opakowania(zestawienie).otworz());
+    ASSERT_EQ(cale, QStringList({"4;5,3;1;1,1;4,2;0;3;NieRozliczono", "4;8;4;8;0;0;1;Rozliczono",
+                                 "2;1;7;3,5;-2,5;0;1;NieRozliczono"}));
+    const QByteArray bajty = Opakowania(zestawienie).folder.czytajBajty(kPlik);
+    for (qsizetype n = 0; n <= bajty.size(); ++n) {
+        Opakowania o(zestawienie);
+        o.folder.zapiszBajty(kPlik, bajty.left(n));
+        const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(bajty.left(n));
+        const StanOpakowan s = o.otworz();
+        EXPECT_EQ(Teksty(s), cale.mid(0, static_cast<qsizetype>(odczyt.zestawienie.raporty.size()))) << n;
+        EXPECT_EQ(o.dialogi.komunikaty().join(u'|').contains(u"OpSKOW.dta"), odczyt.urwany) << n;
+    }
+}
+
 // ---- the statement and the report grid
 
 TEST(ZestawienieOpakowan, WierszeISumy) {

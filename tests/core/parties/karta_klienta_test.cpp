@@ -1,6 +1,7 @@
 #include "core/parties/karta_klienta.h"
 
 #include "core/common/app_state.h"
+#include "support/inne_stanowisko.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
@@ -401,4 +402,24 @@ TEST(KartaKlienta, PrzekazaniaDoFakturyZamowieniaIListy) {
     KartaDoKlientow(s.stan);
     EXPECT_EQ(s.stan.tryby.TrybWyboru, 2);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
+}
+
+TEST(ZapiszZmianyKlienta, ZmianaInnegoStanowiskaWTrakcieNieGinie) {
+    // A customer another workstation adds while the card is saved stays in the file beside the saved change.
+    FirmaKlientow s;
+    s.zapiszBajty(SzescKlientow());
+    KartaEdycji k = Edytuj(s, 3);
+    ASSERT_TRUE(k.zaladowanie.znaleziono);
+    PolaKartyKlienta pola = k.zaladowanie.pola;
+    pola.txtRodzajPlatnikaK = QStringLiteral("r");
+    const QByteArray dopisany = ZapiszKlientow({RekordKlienta(7, {.nazwisko = QStringLiteral("Baran")})});
+    bool zapisano = false;
+    ZmianaInnegoStanowiskaWTrakcie(s.plik(), dopisany, [&] {
+        zapisano = ZapiszZmianyKlienta(s.stan, s.dialogi, pola, k.zaladowanie.przyciski, k.klucz).zapisano;
+    });
+    ASSERT_TRUE(zapisano);
+    const std::vector<Klient> po = s.rekordy();
+    ASSERT_EQ(po.size(), 7u);
+    EXPECT_EQ(po[2].VatKl.tekst(), u"R");
+    EXPECT_EQ(po[6].NazwiskoKl.tekst(), u"Baran");
 }

@@ -1,6 +1,7 @@
 #include "core/parties/lista_klientow.h"
 
 #include "core/common/app_state.h"
+#include "support/inne_stanowisko.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
@@ -301,5 +302,34 @@ TEST(UsunPodwojneKlientow, PrzypadkiUsuwania) {
         EXPECT_EQ(s.dialogi.pokazano(QStringLiteral(" Nie wybrałeś ciągu znaków do wyszukania !?")),
                   QByteArray(odpowiedz) == "0");
         EXPECT_EQ(s.bajty(), przed);
+    }
+}
+
+TEST(ListaKlientow, ZmianaInnegoStanowiskaWTrakcieNieGinie) {
+    // A customer another workstation adds while the sort or a deletion runs is in the file afterwards.
+    const QByteArray dopisany = ZapiszKlientow({RekordKlienta(6, {.nazwisko = QStringLiteral("Baran")})});
+    const auto nazwiska = [](const std::vector<Klient>& k) {
+        QStringList n;
+        for (const Klient& r : k) n << r.NazwiskoKl.tekst();
+        return n;
+    };
+    {
+        FirmaKlientow s;
+        s.zapiszBajty(ZapiszKlientow({RekordKlienta(1, {.nazwisko = "Żak"}), RekordKlienta(2, {.nazwisko = "Adamski"})}));
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        bool posortowano = false;
+        ZmianaInnegoStanowiskaWTrakcie(s.plik(), dopisany, [&] { posortowano = SortujKlientow(s.stan, s.dialogi); });
+        ASSERT_TRUE(posortowano);
+        EXPECT_EQ(nazwiska(s.rekordy()), (QStringList{"Adamski", "Baran", "Żak"}));
+    }
+    {
+        FirmaKlientow s;
+        s.zapisz(Piecu());
+        const std::vector<Klient> przed = s.rekordy();
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        bool usunieto = false;
+        ZmianaInnegoStanowiskaWTrakcie(s.plik(), dopisany, [&] { usunieto = UsunKlienta(s.stan, s.dialogi, 2, &przed[1]); });
+        ASSERT_TRUE(usunieto);
+        EXPECT_EQ(nazwiska(s.rekordy()), (QStringList{"Klient1", "Klient3", "Klient4", "Klient5", "Baran"}));
     }
 }

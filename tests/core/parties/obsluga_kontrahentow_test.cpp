@@ -1,6 +1,7 @@
 #include "core/common/bledy.h"
 #include "core/parties/obsluga_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
+#include "support/inne_stanowisko.h"
 #include "support/kontrahenci_testowi.h"
 
 #include <gtest/gtest.h>
@@ -197,5 +198,30 @@ TEST(ObslugaKontrahentow, PlikNiepelnyAlboPrzerwanyZapisZostawiaZbiorCaly) {
         EXPECT_FALSE(o.operacja(t, przerwij)) << o.opis;
         EXPECT_EQ(t.bajty(), caly) << o.opis;
         EXPECT_TRUE(t.dialogi.komunikaty().back().startsWith(QStringLiteral("Bład nr 75"))) << o.opis;
+    }
+}
+
+TEST(ObslugaKontrahentow, ZmianaInnegoStanowiskaWTrakcieNieGinie) {
+    // A supplier another workstation adds while the sort or a deletion runs is in the file afterwards.
+    const QByteArray dopisany = ZapiszKontrahentow({RekordKontrahenta(4, {QStringLiteral("Nowak")})});
+    {
+        FirmaKontrahentow s;
+        s.zapisz({{"Zenon"}, {"Adam"}, {"Łukasz"}});
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        bool posortowano = false;
+        ZmianaInnegoStanowiskaWTrakcie(s.plik(), dopisany, [&] { posortowano = SortujKontrahentow(s.stan, s.dialogi); });
+        ASSERT_TRUE(posortowano);
+        EXPECT_EQ(Nazwy(s.rekordy()), (QStringList{"Adam/", "Łukasz/", "Nowak/", "Zenon/"}));
+    }
+    {
+        FirmaKontrahentow s;
+        s.zapisz({{"A"}, {"B"}, {"C"}});
+        const std::vector<Kontrahent> przed = s.rekordy();
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        bool usunieto = false;
+        ZmianaInnegoStanowiskaWTrakcie(s.plik(), dopisany, [&] { usunieto = UsunKontrahenta(s.stan, s.dialogi, 2, przed[1]); });
+        ASSERT_TRUE(usunieto);
+        EXPECT_EQ(Nazwy(s.rekordy()), (QStringList{"A/", "C/", "Nowak/"}));
+        EXPECT_EQ(Numery(s.rekordy()), (QStringList{"1", "2", "3"}));
     }
 }
