@@ -8,11 +8,13 @@
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/remanent.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -210,37 +212,15 @@ std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
 }  // namespace
 
 namespace {
-// A run of the fields of a goods record, from field `od` (0 for Nr) on: read into the record or stepped over.
-struct OdcinekPol {
-    bool czytaj;
-    int od, ile;
-};
-
-std::vector<OdcinekPol> OdcinkiPol(std::uint32_t pola) {
-    std::vector<OdcinekPol> odcinki;
-    for (int k = 0; k < LiczbaPol<Towar>(); ++k) {
-        const bool czytaj = (pola >> k) & 1u;
-        if (!odcinki.empty() && odcinki.back().czytaj == czytaj) ++odcinki.back().ile;
-        else odcinki.push_back({czytaj, k, 1});
+// The error of a goods file whose bytes end inside a record: the record cut short follows the whole one that
+// starts at `ostatniCaly` (-1: none), and its first item names it.
+BladListy BladUrwania(const CzytnikPozycji& bajty, qsizetype ostatniCaly, int krok) {
+    CzytnikPozycji c = bajty.odPozycji(0);
+    if (ostatniCaly >= 0) {
+        c = bajty.odPozycji(ostatniCaly);
+        c.pominPola(LiczbaPol<Towar>());
     }
-    return odcinki;
-}
-
-// Reads the fields of the runs to be read and steps over the others, as CzytajRekord reads the record; gives the
-// number of items the file had for it. Fields of the runs past the end of the bytes are emptied.
-int CzytajWybranePola(CzytnikPozycji& czytnik, Item* const* pola, const std::vector<OdcinekPol>& odcinki) {
-    int n = 0;
-    for (std::size_t i = 0; i < odcinki.size(); ++i) {
-        const OdcinekPol& o = odcinki[i];
-        const int k = o.czytaj ? czytnik.czytajPola(pola + o.od, o.ile) : czytnik.pominPola(o.ile);
-        n += k;
-        if (k == o.ile) continue;
-        for (std::size_t j = i + 1; j < odcinki.size(); ++j)
-            if (odcinki[j].czytaj)
-                for (int p = 0; p < odcinki[j].ile; ++p) *pola[odcinki[j].od + p] = Item();
-        break;
-    }
-    return n;
+    return BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krok, c.nastepny().tekst()};
 }
 }  // namespace
 
@@ -262,7 +242,9 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
     const char* poczatek = czytnik.bajty().data();
     // The number and the name are read always: the first names the record in an error, the second is kept for
     // the sorts by price.
-    const std::vector<OdcinekPol> odcinki = OdcinkiPol(pola | PoleTowaru(1) | PoleTowaru(2));
+    std::vector<int> pozycje;
+    for (int k = 0; k < LiczbaPol<Towar>(); ++k)
+        if (((pola | PoleTowaru(1) | PoleTowaru(2)) >> k) & 1u) pozycje.push_back(k + 1);
     // Each record is read into one row that the listing works on; a listed row keeps its values as a sketch.
     WierszTowaru w;
     Item* pole[19];
@@ -271,36 +253,33 @@ ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::fun
         std::apply([&](auto&... p) { ((pole[k++] = &p), ...); }, w.rekord.pola());
     }
     int pozycja = 0;
-    while (!czytnik.koniec()) {
-        const auto start = static_cast<std::uint32_t>(czytnik.pozycja());
-        if (!RekordCaly<Towar>(CzytajWybranePola(czytnik, pole, odcinki), czytnik)) {
-            if (krokUrwania)
-                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
-                                       w.rekord.Nr.tekst()};
-            lista.urwany = true;
-            break;
-        }
-        ++pozycja;
-        if (!wybierz(w.rekord)) continue;
-        w.stawka = w.cenaBruttoSprzedazy = w.cenaNettoSprzedazy = w.cenaNettoZakupu = w.cenaBruttoZakupu = w.marza = w.ilosc = 0;
-        w.zakupPowyzejSprzedazy = w.zamowiony = false;
-        w.pozycja = pozycja;
-        w.rodzaj = rodzaj;
-        try {
+    qsizetype ostatni = -1;
+    try {
+        lista.urwany = PrzejdzWybranePola(czytnik, pozycje, LiczbaPol<Towar>(), RekordUrwany::Odrzuc,
+                                          [&](qsizetype start, const WidokPozycji* widoki) {
+            ostatni = start;
+            for (std::size_t k = 0; k < pozycje.size(); ++k) *pole[pozycje[k] - 1] = widoki[k].item();
+            ++pozycja;
+            if (!wybierz(w.rekord)) return;
+            w.stawka = w.cenaBruttoSprzedazy = w.cenaNettoSprzedazy = w.cenaNettoZakupu = w.cenaBruttoZakupu = w.marza =
+                w.ilosc = 0;
+            w.zakupPowyzejSprzedazy = w.zamowiony = false;
+            w.pozycja = pozycja;
+            w.rodzaj = rodzaj;
             wylicz(w);
-        } catch (const BladListy& b) {
-            lista.blad = b;
-            break;
-        }
-        Dolicz(lista, w);
-        const QByteArrayView nazwa = w.rekord.Nazwa.wartoscBajty();
-        szkice.push_back({w.stawka, w.cenaBruttoSprzedazy, w.cenaNettoSprzedazy, w.cenaNettoZakupu, w.cenaBruttoZakupu,
-                          w.marza, w.ilosc, start,
-                          nazwa.isEmpty() ? 0u : static_cast<std::uint32_t>(nazwa.data() - poczatek),
-                          static_cast<std::uint32_t>(nazwa.size()), pozycja, rodzaj, w.zakupPowyzejSprzedazy,
-                          w.zamowiony});
-        if (postep && (pozycja & 1023) == 0) postep(pozycja);
+            Dolicz(lista, w);
+            const QByteArrayView nazwa = w.rekord.Nazwa.wartoscBajty();
+            szkice.push_back({w.stawka, w.cenaBruttoSprzedazy, w.cenaNettoSprzedazy, w.cenaNettoZakupu,
+                              w.cenaBruttoZakupu, w.marza, w.ilosc, static_cast<std::uint32_t>(start),
+                              nazwa.isEmpty() ? 0u : static_cast<std::uint32_t>(nazwa.data() - poczatek),
+                              static_cast<std::uint32_t>(nazwa.size()), pozycja, rodzaj, w.zakupPowyzejSprzedazy,
+                              w.zamowiony});
+            if (postep && (pozycja & 1023) == 0) postep(pozycja);
+        });
+    } catch (const BladListy& b) {
+        lista.blad = b;
     }
+    if (lista.urwany && krokUrwania) lista.blad = BladUrwania(*zrodlo, ostatni, krokUrwania);
     if (postep) postep(pozycja);
     lista.wiersze = WierszeTowarow::ZeSzkicow(std::move(zrodlo), std::move(szkice));
     return lista;
@@ -328,16 +307,8 @@ ListaTowarow ListujNaZadanie(QByteArray bajty, const CzytnikPozycji::Doczytanie&
     }
     if (urwany) {
         lista.urwany = true;
-        if (krokUrwania) {
-            // The record cut short follows the last whole one; its first item names it.
-            CzytnikPozycji c = zrodlo->odPozycji(0);
-            if (!starty.empty()) {
-                c = zrodlo->odPozycji(static_cast<qsizetype>(starty.back()));
-                c.pominPola(LiczbaPol<Towar>());
-            }
-            lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
-                                   c.nastepny().tekst()};
-        }
+        if (krokUrwania)
+            lista.blad = BladUrwania(*zrodlo, starty.empty() ? -1 : static_cast<qsizetype>(starty.back()), krokUrwania);
     }
     if (postep) postep(static_cast<int>(starty.size()));
     lista.wiersze = WierszeTowarow::ZeStartow(std::move(zrodlo), std::move(starty), rodzaj, wylicz);

@@ -2,6 +2,7 @@
 // that keep a sketch of each row, the loads that keep only where the records start, and the changes of the rows.
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/formats/towar.h"
 #include "core/goods/lista_towarow.h"
 #include "core/sales/lista_faktury.h"
 #include "core/sales/towary_edytora.h"
@@ -10,6 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,10 +116,17 @@ TEST(WierszeTowarow, NaZadanieJakZCalychRekordow) {
         // reads each record as it goes; the file read while it is scanned as well.
         for (RodzajWiersza r : {RodzajWiersza::Wczytanie, RodzajWiersza::Przelaczenie, RodzajWiersza::Filtr})
             PorownajListy(WypelnijSiatkeTowarow(p.bajty, r), WypelnijSiatkeTowarow(p.bajty, r, kazdy), false);
-        // The price sort of rows not made is that of the rows made.
+        // The records of the rows are those the file's records read whole one after another.
         const ListaTowarow l = WczytajListeTowarow(p.bajty);
+        const std::vector<Towar> rekordy = CzytajTowary(p.bajty).rekordy;
+        for (std::size_t i = 0; i < l.wiersze.size(); ++i) {
+            WierszTowaru r = l.wiersze[i];
+            r.rekord = rekordy.at(static_cast<std::size_t>(l.wiersze[i].pozycja - 1));
+            EXPECT_EQ(Roznica(l.wiersze[i], r), "") << "row " << i;
+        }
+        // The price sort of rows not made is that of the rows made.
         for (bool wgNazwy : {false, true})
-            EXPECT_EQ(Kolejnosc(l, wgNazwy, true), Kolejnosc(WczytajListeTowarow(p.bajty), wgNazwy, false));
+            EXPECT_EQ(Kolejnosc(WczytajListeTowarow(p.bajty), wgNazwy, true), Kolejnosc(l, wgNazwy, false));
     }
 }
 
