@@ -5,6 +5,7 @@
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/formats/dziennik_fk.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/plik_danych.h"
 
@@ -27,12 +28,47 @@ QString Rodzaj(std::uint8_t r) { return r ? kRodzajeFK[r].toString() : QString()
 
 double a(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty()); }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
+QString t(const WpisWierszaFK& w, int n) { return w.pozycja(n).tekst(); }
 
 // The rounded VAT term of a net, in grosze; none for a zero net.
 std::int64_t Termin(double netto, double ulamek) {
     return netto != 0 ? GroszeKwoty(KwotaZaokraglona(netto * ulamek)) : 0;
 }
 }  // namespace
+
+WpisWierszaFK::WpisWierszaFK(WpisKsiegi wpis) : wpis_(std::make_unique<WpisKsiegi>(std::move(wpis))) {}
+
+WpisWierszaFK::WpisWierszaFK(const WpisWierszaFK& inny)
+    : bajty_(inny.bajty_), start_(inny.start_), liczbaPol_(inny.liczbaPol_),
+      wpis_(inny.wpis_ && !inny.bajty_ ? std::make_unique<WpisKsiegi>(*inny.wpis_) : nullptr) {}
+
+WpisWierszaFK& WpisWierszaFK::operator=(const WpisWierszaFK& inny) {
+    if (this != &inny) *this = WpisWierszaFK(inny);
+    return *this;
+}
+
+WpisWierszaFK::~WpisWierszaFK() = default;
+
+const WpisKsiegi& WpisWierszaFK::wpis() const {
+    if (!wpis_) {
+        wpis_ = std::make_unique<WpisKsiegi>();
+        if (bajty_) {
+            CzytnikPozycji c = bajty_->odPozycji(static_cast<qsizetype>(start_));
+            std::array<Item*, kPolaKsiegiDlugiej> pola{};
+            for (int n = 1; n <= liczbaPol_; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis_->pole(n);
+            c.czytajPola(pola.data(), liczbaPol_);
+        }
+    }
+    return *wpis_;
+}
+
+Item WpisWierszaFK::pozycja(int n) const {
+    if (wpis_ || !bajty_) return wpis().pole(n);
+    if (n < 1 || n > liczbaPol_) return {};
+    CzytnikPozycji c = bajty_->odPozycji(static_cast<qsizetype>(start_));
+    if (n > 1) c.pominPola(n - 1);
+    return c.nastepnySam();
+}
 
 QString WierszDziennikaFK::komorka(int kolumna) const {
     if (kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return {};
@@ -59,6 +95,8 @@ QString WierszDziennikaFK::komorka(int kolumna) const {
     if (w.zKropka >> n & 1) return ZKropkaNaPrzecinek(t(wpis, n));
     return t(wpis, n);
 }
+
+QStringView WierszDziennikaFK::rodzaj() const { return kRodzajeFK[wyliczenie.rodzaj]; }
 
 int KolumnaPolaFK(int pole) { return pole >= 1 && pole <= 44 ? kKolumnaPolaFK[pole] : -1; }
 
@@ -97,14 +135,41 @@ QString KluczKolejki(const QString& dzien, const QString& rodzaj, const QString&
 }
 
 namespace {
-// The summary's share of the row's entry and what its cells are made from.
-void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s) {
-    const WpisKsiegi& w = r.wpis;
-    // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29.
-    std::array<double, 30> kw{};
-    for (int n = 7; n <= 13; ++n) kw[static_cast<std::size_t>(n)] = a(w, n);
-    for (int n = 19; n <= 29; ++n) kw[static_cast<std::size_t>(n)] = a(w, n);
-    const auto A = [&](int n) { return kw[static_cast<std::size_t>(n)]; };
+// The fields the summary and the cells of a read row take: amounts 7 to 13 and 19 to 29, the deduction share 33
+// and the cost qualification 36; and field 1, which tells an entry of the month.
+constexpr int kPolaWyliczeniaFK[] = {1, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
+// The amount fields a decimal point is shown with the comma in, a bit a field.
+constexpr std::uint64_t kPolaZKropkiFK = [] {
+    std::uint64_t bity = 0;
+    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28}) bity |= std::uint64_t{1} << n;
+    return bity;
+}();
+
+// The summary's share of an entry and what its cells are made from. `pole(n)` gives field n (its item or a view
+// of it), for the fields of kPolaWyliczeniaFK.
+template <class Pole>
+void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s,
+                  const Pole& pole) {
+    // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29. Most are the text
+    // "0", told by the bytes as they stand.
+    const auto wartosc = [&](int n) { return WartoscPolaFK(pole(n)); };
+    double kw[30];
+    std::uint64_t zKropka = 0;
+    for (int n = 7; n <= 29; n = n == 13 ? 19 : n + 1) {
+        const QByteArrayView b = wartosc(n);
+        if (b.size() == 1 && b[0] == '0') {
+            kw[n] = 0;
+            continue;
+        }
+        kw[n] = LiczbaZKropkaLubPrzecinkiem(b);
+        if (kPolaZKropkiFK >> n & 1)
+            for (const char z : b)
+                if (z == '.') {
+                    zKropka |= std::uint64_t{1} << n;
+                    break;
+                }
+    }
+    const auto A = [&](int n) { return kw[n]; };
     const auto vat = [&](int pierwsze, std::int64_t* polowki) {
         std::int64_t g = Termin(A(pierwsze), k.C) + Termin(A(pierwsze + 1), k.B) + Termin(A(pierwsze + 2), 0.22);
         const std::int64_t termA = Termin(A(pierwsze + 3), k.A);
@@ -114,10 +179,13 @@ void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDzie
     };
     const double p7 = A(7), p8 = A(8), p9 = A(9);
     const double koszt = A(10) + A(11) + A(12) + A(13);
-    s.przychodNetto.dodaj(p7);
-    s.przychodNetto.dodaj(p8);
-    s.zakupNetto.dodaj(p9);
-    for (int n = 10; n <= 13; ++n) s.kosztNetto.dodaj(A(n));
+    const auto dodaj = [](SumaKwot& suma, double kwota) {
+        if (kwota != 0) suma.dodaj(kwota);
+    };
+    dodaj(s.przychodNetto, p7);
+    dodaj(s.przychodNetto, p8);
+    dodaj(s.zakupNetto, p9);
+    for (int n = 10; n <= 13; ++n) dodaj(s.kosztNetto, A(n));
 
     double kol7 = 0, kol8 = 0, kol9 = 0;
     bool samochodowy = false;  // column 16 shows the car figure instead of the stored field
@@ -140,23 +208,23 @@ void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDzie
     if (koszt != 0) {
         kol9 = koszt;
         const double p28 = A(28);
-        const bool samochod = p28 != 0 && t(w, 33) == u"50";
+        // Texts of digits alone: their stored bytes are their text.
+        const bool samochod = p28 != 0 && wartosc(33) == "50";
         s.vatKosztow.dodajGrosze(vat(25, samochod ? &s.polowkiVatSamochodu : nullptr));
         double p13 = A(13);
         if (samochod) {
-            const double v = p28 + p28 * 0.23 * a(w, 33) / 100;
+            const double v = p28 + p28 * 0.23 * LiczbaZKropkaLubPrzecinkiem(wartosc(33)) / 100;
             p13 = k.rok >= u"2019" ? KwotaZaokraglona(0.75 * v) : v;
             samochodowy = true;
             wydatkiSamochodu = p13;
         }
-        if (t(w, 36) == u"1") {
+        if (wartosc(36) == "1") {
             s.vatWspolny += A(25) * k.C + A(26) * k.B + A(27) * 0.22 + p28 * k.A;
             s.kosztWspolny.dodaj(p13);
             s.kosztWspolny.dodaj(A(11));
         }
     }
 
-    WierszDziennikaFK::Wyliczenie& c = r.wyliczenie;
     c = {};
     c.jest = true;
     c.numer = numer;
@@ -166,8 +234,12 @@ void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDzie
     c.rodzaj = IndeksRodzajuFK(p7, p8, p9, koszt != 0);
     c.samochod = samochodowy;
     c.wydatkiSamochodu = wydatkiSamochodu;
-    for (int n : {7, 8, 10, 11, 12, 13, 19, 20, 21, 22, 25, 26, 27, 28})
-        if (w.pole(n).wartoscBajty().contains('.')) c.zKropka |= std::uint64_t{1} << n;
+    c.zKropka = zKropka;
+}
+
+void WyliczWierszDziennikaFK(WierszDziennikaFK& r, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s) {
+    const WpisKsiegi& w = r.wpis;
+    WyliczWpisFK(r.wyliczenie, numer, k, s, [&](int n) -> const Item& { return w.pole(n); });
 }
 }  // namespace
 
@@ -229,14 +301,20 @@ void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol,
     model.wiersze.clear();
     model.sumy = {};
     model.wczytany = true;
-    model.wiersze.reserve(static_cast<std::size_t>(dane.size() / 200) + 1);
+    model.wiersze.reserve(LiczbaLiniiNaZapas(dane) + 1);
+    auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
+    const std::shared_ptr<const CzytnikPozycji> bajty = czytnik;
     int pozycja = 0;
-    model.rekordPrzerwania = PrzejdzKsiegeMiesieczna(std::move(dane), liczbaPol, [&](WpisKsiegi& w) {
+    model.rekordPrzerwania = PrzejdzDziennikFK(*czytnik, liczbaPol, kPolaWyliczeniaFK, [&](qsizetype start, const auto& pola) {
         WierszDziennikaFK& r = model.wiersze.emplace_back();
-        r.wpis = std::move(w);
+        r.wpis = WpisWierszaFK(bajty, static_cast<std::uint32_t>(start), liczbaPol);
         r.pozycjaWPliku = pozycja;
-        WyliczWierszDziennikaFK(r, ++pozycja, k, model.sumy);
+        WyliczWpisFK(r.wyliczenie, ++pozycja, k, model.sumy, pola);
     });
+    const bool caly = model.rekordPrzerwania == 0;
+    model.zrodlo = caly ? bajty : nullptr;
+    model.wpisowZrodla = caly ? pozycja : 0;
+    model.koniecZrodla = caly ? czytnik->pozycja() : 0;
 }
 
 bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dziennik, const KontekstDziennikaFK& k) {
@@ -245,6 +323,9 @@ bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dz
         model.sumy = {};
         model.rekordPrzerwania = 0;
         model.wczytany = false;
+        model.zrodlo = nullptr;
+        model.wpisowZrodla = 0;
+        model.koniecZrodla = 0;
         return false;
     }
     WypelnijDziennikFK(model, CzytajPlik(dziennik.plik), dziennik.liczbaPol, k);

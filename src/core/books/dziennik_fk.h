@@ -79,8 +79,41 @@ private:
     std::unique_ptr<std::array<QString, kKolumnyDziennikaFK>> c_;
 };
 
+// The entry of a row: one made in memory, or one of the journal's bytes as the fill read them, split from where
+// it starts the first time it is asked for whole (and then kept), so that a fill keeps no items of its own for
+// the rows no one looks at. It reads as the WpisKsiegi it stands for.
+class WpisWierszaFK {
+public:
+    WpisWierszaFK() = default;
+    WpisWierszaFK(WpisKsiegi wpis);  // NOLINT: stands in for the entry
+    // The entry of `liczbaPol` items that starts at `start` of the bytes of `bajty`.
+    WpisWierszaFK(std::shared_ptr<const CzytnikPozycji> bajty, std::uint32_t start, int liczbaPol)
+        : bajty_(std::move(bajty)), start_(start), liczbaPol_(static_cast<std::uint8_t>(liczbaPol)) {}
+    WpisWierszaFK(const WpisWierszaFK& inny);
+    WpisWierszaFK(WpisWierszaFK&&) noexcept = default;
+    WpisWierszaFK& operator=(const WpisWierszaFK& inny);
+    WpisWierszaFK& operator=(WpisWierszaFK&&) noexcept = default;
+    ~WpisWierszaFK();
+
+    const WpisKsiegi& wpis() const;
+    operator const WpisKsiegi&() const { return wpis(); }  // NOLINT: reads as the entry
+    const Item& pole(int n) const { return wpis().pole(n); }
+    // Field n (1 to 44) as pole(n) gives it, read off the bytes without splitting the entry.
+    Item pozycja(int n) const;
+    // The bytes the entry was read from and where it starts in them, while it stands as read; null for an
+    // entry made in memory.
+    const CzytnikPozycji* bajty() const { return bajty_.get(); }
+    std::uint32_t start() const { return start_; }
+
+private:
+    std::shared_ptr<const CzytnikPozycji> bajty_;
+    std::uint32_t start_ = 0;
+    std::uint8_t liczbaPol_ = 0;
+    mutable std::unique_ptr<WpisKsiegi> wpis_;
+};
+
 struct WierszDziennikaFK {
-    WpisKsiegi wpis;         // the entry as read, or mapped from the cells of a pulled row
+    WpisWierszaFK wpis;      // the entry as read, or mapped from the cells of a pulled row
     int pozycjaWPliku = -1;  // 0 the first entry of the journal file; -1 a row not in the file
     // Cells set on the row; a column without one shows what the entry gives (see komorka).
     KomorkiWierszaFK komorki;
@@ -99,6 +132,8 @@ struct WierszDziennikaFK {
 
     // The text a cell shows.
     QString komorka(int kolumna) const;
+    // The entry kind of column 3 that the fill worked out; empty before it.
+    QStringView rodzaj() const;
 };
 
 // The row of an entry, its amounts added to `sumy`. `numer` is the running number of column 0.
@@ -128,6 +163,11 @@ struct ModelDziennikaFK {
     int rekordPrzerwania = 0;  // where reading the journal stopped; 0 when it read whole
     bool wczytany = false;     // the journal file was there and read
     int WybranyWiersz = 0;     // the clicked row, 1 for the first entry; 0 none
+    // The journal bytes of the last fill that read whole, which the entries of its rows stand in, with the
+    // number of those entries (the first rows) and where the last ends; none otherwise.
+    std::shared_ptr<const CzytnikPozycji> zrodlo;
+    int wpisowZrodla = 0;
+    qsizetype koniecZrodla = 0;
 
     // Writers of the month refuse while the journal did not read whole.
     bool moznaZapisac() const { return wczytany && rekordPrzerwania == 0; }

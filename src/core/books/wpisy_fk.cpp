@@ -4,6 +4,7 @@
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/formats/dziennik_fk.h"
@@ -12,7 +13,10 @@
 #include "core/ports/dialogs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 const QString kTytulWpisu = QStringLiteral("Wpis pozycji do ksiegi !");
@@ -134,6 +138,171 @@ void KomunikatZmianyMiesiaca(Dialogs& dialogs, const WpisKsiegi& w, const QStrin
                           .arg(w.pole(1).tekst()),
                       Przyciski::OK, Ikona::Krytyczna, tytul);
 }
+
+// True when the rows stand for the journal `bajty` as the file holds it now: the bytes of the last fill, their
+// entries as read in the first rows in file order, the pulled rows after them. A writer then takes the month from the rows and those bytes
+// without reading it again.
+bool WierszeZBajtow(const ModelDziennikaFK& model, const QByteArray& bajty) {
+    if (!model.zrodlo || model.zrodlo->bajty() != QByteArrayView(bajty)) return false;
+    const auto n = static_cast<std::size_t>(model.wpisowZrodla);
+    if (model.wiersze.size() < n) return false;
+    for (std::size_t i = 0; i < model.wiersze.size(); ++i) {
+        const WierszDziennikaFK& r = model.wiersze[i];
+        if (i < n ? r.pozycjaWPliku != static_cast<int>(i) || r.wpis.bajty() != model.zrodlo.get() : r.pozycjaWPliku >= 0)
+            return false;
+    }
+    return true;
+}
+
+// Where entry `i` of the last fill's bytes ends (its line end included).
+qsizetype KoniecWpisu(const ModelDziennikaFK& model, std::size_t i) {
+    return i + 1 < static_cast<std::size_t>(model.wpisowZrodla) ? static_cast<qsizetype>(model.wiersze[i + 1].wpis.start())
+                                                                : model.koniecZrodla;
+}
+
+// The purchase item that the rewrites of the month store for `zakup` (see NormalizujKwotyWpisu).
+Item ZakupZapisu(const Item& zakup) {
+    static WpisKsiegi w;
+    w.ZakupTowarow = zakup;
+    NormalizujKwotyWpisu(w, {});
+    Item wynik = std::move(w.ZakupTowarow);
+    w.ZakupTowarow = Item();
+    return wynik;
+}
+
+// One empty text for field 16 of every entry of a sorted month: its item is shared, not made anew for each.
+const Item& PustyTekst() {
+    static const Item pusty = Item::Tekst(QString());
+    return pusty;
+}
+
+// An entry of the last fill's bytes that stands as one line of its items joined by commas and ended by CR LF,
+// as the writer writes it, and whose amounts need no change but the purchase's: its line then goes out as its
+// bytes, with only the items the writers change put in. The places are offsets into the line.
+struct LiniaWpisuFK {
+    QByteArrayView linia;  // empty: the entry goes out through the rule
+    Item zakup, nowyZakup;     // field 9 as it stands, and as the rewrites store it
+    qsizetype p9 = 0, k9 = 0;  // where field 9 starts and ends
+    // For the sort: where fields 2, 16 and 17 start and field 36 ends.
+    qsizetype p2 = 0, p16 = 0, p17 = 0, k36 = 0;
+};
+bool BezKropki(QByteArrayView b) {
+    for (const char c : b)
+        if (c == '.') return false;
+    return true;
+}
+// The fields a writer takes of each entry of the last fill's bytes in its pass over them: the number, the
+// purchase, and for the sort the day and document number of the key and the fields whose places it needs.
+constexpr int kPolaZapisuWMiejscu[] = {1, 9};
+constexpr int kPolaSortowaniaWMiejscu[] = {1, 2, 3, 7, 9, 14, 16, 17, 18, 30, 36};
+// The line of the entry from `start` to `koniec` of `bajty`, its fields `pole` as such a pass gives them. For the
+// sort no amount of fields 7 to 13 and 18 to 29 may hold a point, for the save of a change none of those the
+// row's `zKropka` tells and the purchase.
+template <class Pole>
+LiniaWpisuFK LiniaWpisu(QByteArrayView bajty, qsizetype start, qsizetype koniec, const Pole& pole, bool sortowanie,
+                        std::uint64_t zKropka) {
+    LiniaWpisuFK l;
+    const QByteArrayView linia = bajty.sliced(start, koniec - start);
+    if (!linia.endsWith("\r\n") || !WierszeWMiejscu(linia, 1)) return l;
+    const auto p = [&](int n) { return pole(n).surowe().data() - linia.data(); };
+    const auto miedzy = [&](int od, int przed) { return linia.sliced(p(od), p(przed) - p(od)); };
+    if (sortowanie ? !BezKropki(miedzy(7, 14)) || !BezKropki(miedzy(18, 30))
+                   : zKropka != 0 || !BezKropki(pole(9).surowe()))
+        return l;
+    l.zakup = pole(9).item();
+    l.nowyZakup = ZakupZapisu(l.zakup);
+    l.p9 = p(9);
+    l.k9 = l.p9 + l.zakup.surowe().size();
+    if (sortowanie) {
+        l.p2 = p(2);
+        l.p16 = p(16);
+        l.p17 = p(17);
+        l.k36 = p(36) + pole(36).surowe().size();
+    }
+    l.linia = linia;
+    return l;
+}
+
+// The bytes of `l` from `od` to `do_`, the new purchase in place of field 9.
+void DopiszZZakupem(QByteArray& wyjscie, const LiniaWpisuFK& l, qsizetype od, qsizetype do_) {
+    const QByteArrayView z = l.nowyZakup.surowe();
+    if (z.data() == l.zakup.surowe().data() && z.size() == l.k9 - l.p9) {
+        wyjscie.append(l.linia.sliced(od, do_ - od));
+        return;
+    }
+    wyjscie.append(l.linia.sliced(od, l.p9 - od));
+    wyjscie.append(z);
+    wyjscie.append(l.linia.sliced(l.k9, do_ - l.k9));
+}
+
+// The line of WpisSortowaniaFK(entry of `l`, r).
+void DopiszLinieSortowania(QByteArray& wyjscie, const LiniaWpisuFK& l, int r, int liczbaPol) {
+    char liczba[24];
+    const auto koniec = std::to_chars(liczba, liczba + sizeof liczba, r).ptr;  // as Item::Liczba writes it
+    wyjscie.append(liczba, koniec - liczba);
+    wyjscie.append(',');
+    DopiszZZakupem(wyjscie, l, l.p2, l.p16);
+    wyjscie.append(PustyTekst().surowe());
+    wyjscie.append(',');
+    wyjscie.append(l.linia.sliced(l.p17, l.k36 - l.p17));
+    if (liczbaPol == kPolaKsiegiDlugiej) wyjscie.append(",,,,,,,,");  // fields 37 to 44 empty
+    wyjscie.append("\r\n");
+}
+
+// A sort key of the journal: the bytes of its text with the letters A to Z lowered when the text is of ASCII
+// alone (they then order as the texts do compared without regard to case), else the text.
+struct KluczSortowaniaFK {
+    std::array<char, 40> ascii{};
+    std::uint8_t dl = 0;
+    QString tekst;  // null for a key of ASCII alone
+    std::size_t wpis = 0;  // the row, or the number of rows and more for an entry of the file only
+
+    void dopisz(QByteArrayView b, qsizetype najwiecej) {
+        for (qsizetype i = 0; i < std::min(b.size(), najwiecej); ++i) {
+            const char c = b[i];
+            ascii[dl++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        }
+    }
+    QString napis() const { return tekst.isNull() ? QString::fromLatin1(ascii.data(), dl) : tekst; }
+    bool operator<(const KluczSortowaniaFK& inny) const {
+        if (!tekst.isNull() || !inny.tekst.isNull())
+            return QString::compare(napis(), inny.napis(), Qt::CaseInsensitive) < 0;
+        const int c = std::memcmp(ascii.data(), inny.ascii.data(), std::min(dl, inny.dl));
+        return c != 0 ? c < 0 : dl < inny.dl;
+    }
+};
+bool TylkoAscii(QByteArrayView b) {
+    for (const char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+// The key of KluczKolejki made of these texts.
+KluczSortowaniaFK KluczZTekstu(QString tekst, std::size_t wpis) {
+    KluczSortowaniaFK k;
+    k.wpis = wpis;
+    if (tekst.size() <= static_cast<qsizetype>(k.ascii.size()) &&
+        std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray b = tekst.toLatin1();
+        k.dopisz(b, b.size());
+    } else {
+        k.tekst = std::move(tekst);
+    }
+    return k;
+}
+// The same of the stored bytes of the day and the document number: KluczKolejki of their texts.
+KluczSortowaniaFK KluczZBajtow(QByteArrayView dzien, QStringView rodzaj, QByteArrayView nr, std::size_t wpis) {
+    if (!TylkoAscii(dzien) || !TylkoAscii(nr))
+        return KluczZTekstu(KluczKolejki(ZWindows1250(dzien), rodzaj.toString(), ZWindows1250(nr)), wpis);
+    KluczSortowaniaFK k;
+    k.wpis = wpis;
+    k.dopisz(dzien, 20);
+    for (const QChar c : rodzaj) k.ascii[k.dl++] = static_cast<char>(c.toLower().unicode());  // letters of ASCII
+    const int przed = k.dl;
+    k.dopisz(nr, 16);
+    while (k.dl - przed < 16) k.ascii[k.dl++] = '0';
+    return k;
+}
+
 }  // namespace
 
 bool KwotyFKPoprawne(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs, const QString& tytul) {
@@ -290,9 +459,7 @@ bool CmdDodajPozycje_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
 WpisKsiegi WpisSortowaniaFK(WpisKsiegi w, int r) {
     w.pole(1) = Item::Liczba(r);
     NormalizujKwotyWpisu(w, kPolaSortowania);
-    // One empty text for every entry of the month: its item is shared, not made anew for each.
-    static const Item pusty = Item::Tekst(QString());
-    w.pole(16) = pusty;
+    w.pole(16) = PustyTekst();
     for (int n = 37; n <= kPolaKsiegiDlugiej; ++n) w.pole(n) = Item();
     return w;
 }
@@ -315,41 +482,72 @@ bool CmdSortuj_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& model
     try {
         BlokadaZapisu blokada(d.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, d.liczbaPol);
-        if (!odczyt.caly()) {
-            blad(QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
-                     .arg(d.plik.nazwa())
-                     .arg(odczyt.rekordPrzerwania));
-            return false;
-        }
+        // While the file holds just the rows' entries (none appended since, none gone), the rows are the month.
+        const bool zeZrodla = WierszeZBajtow(model, bajty);
+        OdczytKsiegiMiesiecznej odczyt;
         std::vector<char> wSiatce;
-        if (const WierszDziennikaFK* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wSiatce)) {
-            blad(QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na innym stanowisku. "
-                                "Otwórz księgę ponownie.")
-                     .arg(r->wpis.pole(1).tekst(), r->wpis.pole(3).tekst(), d.plik.nazwa()));
-            return false;
+        if (!zeZrodla) {
+            odczyt = CzytajKsiegeMiesiecznaCala(bajty, d.liczbaPol);
+            if (!odczyt.caly()) {
+                blad(QStringLiteral("plik %1 nie czyta się w całości od pozycji %2.")
+                         .arg(d.plik.nazwa())
+                         .arg(odczyt.rekordPrzerwania));
+                return false;
+            }
+            if (const WierszDziennikaFK* r = WierszBezWpisuWPliku(model.wiersze, odczyt.rekordy, wSiatce)) {
+                blad(QStringLiteral("wpisu %1 (%2) nie ma już w pliku %3 - miesiąc zmieniono na innym stanowisku. "
+                                    "Otwórz księgę ponownie.")
+                         .arg(r->wpis.pole(1).tekst(), r->wpis.pole(3).tekst(), d.plik.nazwa()));
+                return false;
+            }
         }
-        // The rows' entries and their keys, then the entries appended since the grid read the file.
-        std::vector<const WpisKsiegi*> wpisy;
-        std::vector<std::pair<QString, std::size_t>> klucze;
-        wpisy.reserve(model.wiersze.size() + odczyt.rekordy.size());
-        for (const WierszDziennikaFK& r : model.wiersze) {
-            klucze.emplace_back(r.komorka(KolumnaDziennikaFK::Kolejka), wpisy.size());
-            wpisy.push_back(&r.wpis);
+        // The rows' keys, then those of the entries appended since the grid read the file: the index of a row, or
+        // the number of rows and more for the entry of the file. The rows that stand for the file as read take
+        // their keys and the places of their items in one pass over its bytes.
+        const std::size_t wierszy = model.wiersze.size();
+        std::vector<KluczSortowaniaFK> klucze;
+        klucze.reserve(wierszy + odczyt.rekordy.size());
+        std::vector<LiniaWpisuFK> linie;
+        if (zeZrodla) {
+            linie.resize(static_cast<std::size_t>(model.wpisowZrodla));
+            CzytnikPozycji czytnik = model.zrodlo->odPozycji(0);
+            const QByteArrayView b = czytnik.bajty();
+            std::size_t i = 0;
+            PrzejdzDziennikFK(czytnik, d.liczbaPol, kPolaSortowaniaWMiejscu, [&](qsizetype start, const auto& pole) {
+                if (i >= linie.size()) return;
+                const WierszDziennikaFK& r = model.wiersze[i];
+                linie[i] = LiniaWpisu(b, start, KoniecWpisu(model, i), pole, true, 0);
+                if (r.komorki.wlasna(KolumnaDziennikaFK::Kolejka))
+                    klucze.push_back(KluczZTekstu(r.komorka(KolumnaDziennikaFK::Kolejka), i));
+                else
+                    klucze.push_back(KluczZBajtow(pole(2).wartoscBajty(), r.rodzaj(), pole(3).wartoscBajty(), i));
+                ++i;
+            });
         }
+        for (std::size_t i = klucze.size(); i < wierszy; ++i)
+            klucze.push_back(KluczZTekstu(model.wiersze[i].komorka(KolumnaDziennikaFK::Kolejka), i));
         for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
             if (wSiatce[i]) continue;
             const WpisKsiegi& w = odczyt.rekordy[i];
-            klucze.emplace_back(KluczKolejki(w.pole(2).tekst(), RodzajWpisuFK(w), w.pole(3).tekst()), wpisy.size());
-            wpisy.push_back(&w);
+            klucze.push_back(KluczZTekstu(KluczKolejki(w.pole(2).tekst(), RodzajWpisuFK(w), w.pole(3).tekst()), wierszy + i));
         }
-        std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) {
-            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(klucze.begin(), klucze.end());
         tresc.reserve(bajty.size() + 64);
         for (std::size_t i = 0; i < klucze.size(); ++i) {
-            ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(*wpisy[klucze[i].second], static_cast<int>(i) + 1), d.liczbaPol);
-            if (postep) postep(static_cast<int>(i) + 1);
+            const std::size_t k = klucze[i].wpis;
+            const int numer = static_cast<int>(i) + 1;
+            // The lines go out in another order than they stand: the one a few places on is fetched meanwhile.
+            if (i + 8 < klucze.size() && klucze[i + 8].wpis < linie.size()) {
+                const QByteArrayView dalej = linie[klucze[i + 8].wpis].linia;
+                for (qsizetype o = 0; o < dalej.size(); o += 64) __builtin_prefetch(dalej.data() + o);
+            }
+            if (k >= wierszy)
+                ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(odczyt.rekordy[k - wierszy], numer), d.liczbaPol);
+            else if (k < linie.size() && !linie[k].linia.isEmpty())
+                DopiszLinieSortowania(tresc, linie[k], numer, d.liczbaPol);
+            else
+                ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(model.wiersze[k].wpis, numer), d.liczbaPol);
+            if (postep) postep(numer);
         }
         blokada.przepisz(d.kopiaSortowania.nazwa(), tresc, przedZamiana);
     } catch (const Blad& b) {
@@ -466,13 +664,41 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
         try {
             BlokadaZapisu blokada(m.dziennik.plik);
             if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + m.dziennik.plik.nazwa());
-            auto rekordy = RekordyZWpisem(blokada, m.dziennik, WpisWEdycji{wczytany->wpis, wczytany->pozycjaWPliku},
-                                          dialogs, kTytulZmian);
-            if (!rekordy) return false;
-            auto& r = (*rekordy)[static_cast<std::size_t>(wczytany->pozycjaWPliku)];
-            r = WpisZmienionyFK(f, std::move(r));
-            for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w, kPolaZapisuZmian);
-            tresc = ZapiszWpisyKsiegi(*rekordy, m.dziennik.liczbaPol);
+            const QByteArray bajty = blokada.czytaj();
+            const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
+            const int liczbaPol = m.dziennik.liczbaPol;
+            if (WierszeZBajtow(model, bajty) && p < static_cast<std::size_t>(model.wpisowZrodla) &&
+                TeSameWpisyKsiegi(model.wiersze[p].wpis, wczytany->wpis)) {
+                // The file holds the rows' entries as read: the month is written from their bytes.
+                tresc.reserve(bajty.size() + 256);
+                CzytnikPozycji czytnik = model.zrodlo->odPozycji(0);
+                const QByteArrayView b = czytnik.bajty();
+                std::size_t i = 0;
+                PrzejdzDziennikFK(czytnik, liczbaPol, kPolaZapisuWMiejscu, [&](qsizetype start, const auto& pole) {
+                    if (i >= static_cast<std::size_t>(model.wpisowZrodla)) return;
+                    const WierszDziennikaFK& r = model.wiersze[i];
+                    if (i != p) {
+                        const LiniaWpisuFK l = LiniaWpisu(b, start, KoniecWpisu(model, i), pole, false, r.wyliczenie.zKropka);
+                        if (!l.linia.isEmpty()) {
+                            DopiszZZakupem(tresc, l, 0, l.linia.size());
+                            ++i;
+                            return;
+                        }
+                    }
+                    WpisKsiegi w = i == p ? WpisZmienionyFK(f, r.wpis) : WpisKsiegi(r.wpis);
+                    NormalizujKwotyWpisu(w, kPolaZapisuZmian);
+                    ZapiszWpisKsiegi(tresc, w, liczbaPol);
+                    ++i;
+                });
+            } else {
+                auto rekordy = RekordyZWpisem(blokada, m.dziennik, WpisWEdycji{wczytany->wpis, wczytany->pozycjaWPliku},
+                                              dialogs, kTytulZmian);
+                if (!rekordy) return false;
+                auto& r = (*rekordy)[p];
+                r = WpisZmienionyFK(f, std::move(r));
+                for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w, kPolaZapisuZmian);
+                tresc = ZapiszWpisyKsiegi(*rekordy, liczbaPol);
+            }
             blokada.przepisz(m.dziennik.tymczasowy, tresc, przedZamiana);
         } catch (const Blad& b) {
             const QString tekst = b.numer() == NumerBledu::PlikOtwarty

@@ -5,6 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/formats/dziennik_fk.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
@@ -16,6 +17,9 @@
 namespace {
 
 const QString kTytul = QStringLiteral("Zamykanie miesiąca");
+// The fields the closing reads of each journal entry: the number, those that tell a storno, the amounts and
+// the VAT payer type.
+constexpr int kPolaZamknieciaFK[] = {1, 3, 6, 7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 void Odmowa(Dialogs& dialogs, const QString& tekst) {
     dialogs.Komunikat(tekst + QStringLiteral(" Zamknięcia nie wykonano, dziennik i plik roczny są bez zmian. "),
@@ -24,9 +28,16 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
 
 double Kwota(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n)); }
 
-// The storno an earlier closing of the month wrote.
-bool WpisStornoFK(const WpisKsiegi& w, const QString& mm) {
-    return w.pole(3).tekst() == QStringLiteral("Storno/") + mm && w.pole(6).tekst() == u"Storno RU";
+// The fields of an entry as a pass over the journal gives them.
+auto PolaWpisu(const WpisKsiegi& w) {
+    return [&w](int n) -> const Item& { return w.pole(n); };
+}
+
+// The storno an earlier closing of the month wrote, told by the value bytes of fields 3 and 6 (its texts are
+// of letters without diacritics and digits, which the bytes are).
+template <class Pole>
+bool WpisStornoFK(const Pole& pole, const QByteArray& nrStorna) {
+    return pole(3).wartoscBajty() == nrStorna && pole(6).wartoscBajty() == "Storno RU";
 }
 
 // An amount of the storno: the sum negated, exact, with a decimal comma.
@@ -38,15 +49,17 @@ Item KwotaStorno(const SumaKwot& s) {
 struct SumyStornoFK {
     SumaKwot przychod;
     std::array<SumaKwot, 6> stawki;
-    void dodaj(const WpisKsiegi& w) {
+    template <class Pole>
+    void dodaj(const Pole& pole) {
+        const auto kwota = [&](int n) { return KwotaPolaFK(pole(n)); };
         SumaKwot p;
-        p.dodaj(Kwota(w, 7));
-        p.dodaj(Kwota(w, 8));
-        if (p.grosze() == 0 || w.pole(30).tekst() != u"U") return;
+        p.dodaj(kwota(7));
+        p.dodaj(kwota(8));
+        if (p.grosze() == 0 || pole(30).wartoscBajty() != "U") return;
         przychod.dodajGrosze(p.grosze());
         for (int k = 18; k <= 23; ++k) {
-            stawki[static_cast<std::size_t>(k - 18)].dodaj(Kwota(w, k));
-            stawki[static_cast<std::size_t>(k - 18)].dodaj(Kwota(w, k + 6));
+            stawki[static_cast<std::size_t>(k - 18)].dodaj(kwota(k));
+            stawki[static_cast<std::size_t>(k - 18)].dodaj(kwota(k + 6));
         }
     }
 };
@@ -72,11 +85,13 @@ WpisKsiegi WpisStorno(const DaneZamknieciaFK& d, long long numer, const SumyStor
 struct SumyMiesiacaFK {
     SumaKwot przychod, zakupy, koszty;
     long long wpisy = 0;
-    void dodaj(const WpisKsiegi& w) {
-        przychod.dodaj(Kwota(w, 7));
-        przychod.dodaj(Kwota(w, 8));
-        zakupy.dodaj(Kwota(w, 9));
-        for (int n = 10; n <= 13; ++n) koszty.dodaj(Kwota(w, n));
+    template <class Pole>
+    void dodaj(const Pole& pole) {
+        const auto kwota = [&](int n) { return KwotaPolaFK(pole(n)); };
+        przychod.dodaj(kwota(7));
+        przychod.dodaj(kwota(8));
+        zakupy.dodaj(kwota(9));
+        for (int n = 10; n <= 13; ++n) koszty.dodaj(kwota(n));
         ++wpisy;
     }
 };
@@ -137,34 +152,67 @@ WynikZamknieciaFK ZamknijMiesiacFK(const DaneZamknieciaFK& d, Dialogs& dialogs, 
             return wynik;
         }
         const QByteArray bajty = dziennik.czytaj();
-        auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, d.dziennik.liczbaPol);
-        if (!odczyt.caly()) {
+        const QByteArray nrStorna = "Storno/" + d.okres.mm().toLatin1();
+        const bool kasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
+        const int liczbaPol = d.dziennik.liczbaPol;
+        // One pass over the fields the closing adds up. While the month holds no storno of an earlier closing and
+        // stands in its bytes as the writer writes it (every entry one line ended by CR LF, nothing after the
+        // last), the month it writes back is those bytes with the new storno after them.
+        SumyStornoFK storno;
+        SumyMiesiacaFK sumy;
+        long long numer = 0;
+        bool wMiejscu = true;
+        CzytnikPozycji czytnik(bajty);
+        const int przerwanie = PrzejdzDziennikFK(czytnik, liczbaPol, kPolaZamknieciaFK, [&](qsizetype start, const auto& pola) {
+            if (start > 0 && (start < 2 || bajty[start - 2] != '\r' || bajty[start - 1] != '\n')) wMiejscu = false;
+            if (WpisStornoFK(pola, nrStorna)) wMiejscu = false;
+            if (!wMiejscu) return;
+            if (kasa) {
+                storno.dodaj(pola);
+                numer = std::max(numer, static_cast<long long>(std::llround(KwotaPolaFK(pola(1)))));
+            }
+            sumy.dodaj(pola);
+        });
+        if (przerwanie != 0) {
             Odmowa(dialogs, QStringLiteral(" Dziennik %1 nie czyta się w całości od pozycji %2.")
                                 .arg(d.dziennik.plik.nazwa())
-                                .arg(odczyt.rekordPrzerwania));
+                                .arg(przerwanie));
             return wynik;
         }
-        const QString mm = d.okres.mm();
-        std::vector<WpisKsiegi> wpisy;
-        wpisy.reserve(odczyt.rekordy.size() + 1);
-        for (WpisKsiegi& w : odczyt.rekordy)
-            if (!WpisStornoFK(w, mm)) wpisy.push_back(std::move(w));
-        if (LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0) {
-            SumyStornoFK s;
-            long long numer = 0;
-            for (const WpisKsiegi& w : wpisy) {
-                s.dodaj(w);
-                numer = std::max(numer, static_cast<long long>(std::llround(Kwota(w, 1))));
+        wMiejscu = wMiejscu && czytnik.pozycja() == bajty.size() && bajty.endsWith("\r\n") &&
+                   WierszeWMiejscu(bajty, static_cast<std::size_t>(sumy.wpisy));
+        if (wMiejscu) {
+            if (storno.przychod.grosze() != 0) {
+                const WpisKsiegi w = WpisStorno(d, numer + 1, storno);
+                sumy.dodaj(PolaWpisu(w));
+                QByteArray nowy = bajty;
+                ZapiszWpisKsiegi(nowy, w, liczbaPol);
+                zapis.zapisz(d.dziennik.plik, d.dziennik.tymczasowyZamkniecia, std::move(nowy));
+                wynik.przeladuj = true;
             }
-            if (s.przychod.grosze() != 0) wpisy.push_back(WpisStorno(d, numer + 1, s));
+        } else {
+            auto odczyt = CzytajKsiegeMiesiecznaCala(bajty, liczbaPol);
+            std::vector<WpisKsiegi> wpisy;
+            wpisy.reserve(odczyt.rekordy.size() + 1);
+            for (WpisKsiegi& w : odczyt.rekordy)
+                if (!WpisStornoFK(PolaWpisu(w), nrStorna)) wpisy.push_back(std::move(w));
+            if (kasa) {
+                SumyStornoFK s;
+                long long n = 0;
+                for (const WpisKsiegi& w : wpisy) {
+                    s.dodaj(PolaWpisu(w));
+                    n = std::max(n, static_cast<long long>(std::llround(Kwota(w, 1))));
+                }
+                if (s.przychod.grosze() != 0) wpisy.push_back(WpisStorno(d, n + 1, s));
+            }
+            const QByteArray nowy = ZapiszWpisyKsiegi(wpisy, liczbaPol);
+            if (nowy != bajty) {
+                zapis.zapisz(d.dziennik.plik, d.dziennik.tymczasowyZamkniecia, nowy);
+                wynik.przeladuj = true;
+            }
+            sumy = {};
+            for (const WpisKsiegi& w : wpisy) sumy.dodaj(PolaWpisu(w));
         }
-        const QByteArray nowy = ZapiszWpisyKsiegi(wpisy, d.dziennik.liczbaPol);
-        if (nowy != bajty) {
-            zapis.zapisz(d.dziennik.plik, d.dziennik.tymczasowyZamkniecia, nowy);
-            wynik.przeladuj = true;
-        }
-        SumyMiesiacaFK sumy;
-        for (const WpisKsiegi& w : wpisy) sumy.dodaj(w);
 
         krok = KrokRoczny;
         const Sciezka plikRoczny = PlikKsiegiRocznej(d.katalogFirmy, d.okres.rrrr());

@@ -194,6 +194,41 @@ TEST(DziennikFK, PrzeladowanieTakieSamo) {
     EXPECT_FALSE(brak.moznaZapisac());
 }
 
+// A fill keeps each row's entry in the journal's bytes: its cells, its entry and the summary are those of rows
+// made of the entries read whole, in both layouts, for lines the writer would not write and a cut month too.
+TEST(DziennikFK, WierszeZBajtowJakZWpisow) {
+    const std::vector<WpisKsiegi> wpisy = {
+        WpisTestowy(1, {{2, "05"}, {3, "FV/1"}, {4, "Łódź \"Lux\", sp."}, {7, "12.5"}, {22, "12.5"}, {19, "1,5"}}),
+        WpisTestowy(2, {{2, "07 lipca"}, {3, "Z"}, {9, "3.5"}, {13, "0.00"}, {18, "4.5"}, {23, "2"}}),
+        WpisTestowy(3, {{2, "01"}, {3, "K"}, {13, "50,00"}, {28, "100,00"}, {33, "50"}}),
+        WpisTestowy(4, {{2, "02"}, {3, "W"}, {11, "50"}, {13, "30"}, {25, "10"}, {28, "100"}, {36, "1"}}),
+        WpisTestowy(5, {{2, "03"}, {3, "P"}, {8, "20"}, {28, "20"}, {29, "5"}, {12, "-7,25"}}),
+    };
+    const auto k = Kontekst();
+    for (int pola : {36, 44}) {
+        const QByteArray crlf = BajtyKsiegi(wpisy, pola);
+        QByteArray lf = crlf;
+        lf.replace("\r\n", "\n");
+        for (const QByteArray& dane : {crlf, lf, crlf.left(crlf.size() - 30), crlf + "\x1a"}) {
+            ModelDziennikaFK m;
+            WypelnijDziennikFK(m, dane, pola, k);
+            const auto odczyt = CzytajKsiegeMiesiecznaCala(dane, pola);
+            EXPECT_EQ(m.rekordPrzerwania, odczyt.rekordPrzerwania) << pola;
+            ASSERT_EQ(m.wiersze.size(), odczyt.rekordy.size()) << pola;
+            PodsumowanieDziennikaFK s;
+            for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
+                const auto r = WierszDziennikaFKWpisu(odczyt.rekordy[i], static_cast<int>(i) + 1, k, s);
+                for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
+                    EXPECT_EQ(m.wiersze[i].komorka(kol), r.komorka(kol)) << pola << " " << i << " " << kol;
+                for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
+                    EXPECT_EQ(m.wiersze[i].wpis.pole(n).surowe(), odczyt.rekordy[i].pole(n).surowe()) << pola << " " << n;
+            }
+            EXPECT_EQ(EtykietyDziennikaFKSum(m.sumy, k.proporcja), EtykietyDziennikaFKSum(s, k.proporcja)) << pola;
+            EXPECT_EQ(m.sumy.polowkiVatSamochodu, s.polowkiVatSamochodu) << pola;
+        }
+    }
+}
+
 // The cells a read row makes when shown: amounts with a decimal point shown with the comma, the purchase
 // column formatted, the day cut to two characters, the running number and the sort key; a cell set on the row
 // is shown in place of what the entry gives, and a copied row keeps it.

@@ -304,6 +304,47 @@ TEST(SortujFK, KolejnoscNumeryIKwoty) {
     EXPECT_FALSE(t.m.dziennik.kopiaSortowania.istniejePlik());
 }
 
+// The sort and the save of a change write the month from the bytes its rows stand in: the file they write is the
+// one the rule writes over the entries read again, for amounts with points, purchases of every form, a line ended
+// by LF alone, texts with quotes and commas, keys alike but for the case of their letters, Polish ones too, and
+// both layouts.
+TEST(SortujFK, ZBajtowWierszyJakZWpisowPonownieCzytanych) {
+    const std::vector<WpisKsiegi> wpisy = {
+        WpisTestowy(1, {{2, "05"}, {3, "fv/1"}, {7, "12.5"}, {22, "12.5"}, {16, "znaczniki"}}),
+        WpisTestowy(2, {{2, "05"}, {3, "FV/1"}, {9, "7,5"}, {22, "7,5"}}),
+        WpisTestowy(3, {{2, "04"}, {3, "Łąka/1"}, {9, "12,50"}, {18, "3.25"}, {15, "a, \"b\""}}),
+        WpisTestowy(4, {{2, "04"}, {3, "łĄka/1"}, {9, "abc"}, {13, "1,00"}, {28, "1,00"}, {33, "50"}}),
+        WpisTestowy(5, {{2, "05"}, {3, "FV/10"}, {9, "0"}, {7, "100"}, {22, "100"}}),
+        WpisTestowy(6, {{2, "01"}, {3, "Z"}, {10, "1.5"}, {36, "1"}, {9, "1234567,891"}}),
+        WpisTestowy(7, {{2, "1"}, {3, "Z"}, {29, "0.5"}, {24, "2.5"}, {9, "00,50"}}),
+    };
+    for (const char* data : {"05-03-2021", "05-02-2020"}) {  // the layouts of 44 and of 36 items
+        for (const bool sortowanie : {true, false}) {
+            QByteArray wyniki[2];
+            for (const bool ponownie : {false, true}) {
+                MiesiacTestowy t(data);
+                const QString plik = QStringLiteral("FIRMA\\Fk\\") + t.m.dziennik.plik.nazwa();
+                QByteArray b = BajtyKsiegi(wpisy, t.m.dziennik.liczbaPol);
+                b.remove(b.indexOf("\r\n"), 1);
+                t.folder.zapiszBajty(plik, b);
+                t.wczytaj();
+                ASSERT_EQ(t.model.wiersze.size(), wpisy.size()) << data;
+                if (ponownie) t.model.zrodlo.reset();  // the rows no longer vouch for the file
+                if (sortowanie) {
+                    ASSERT_TRUE(CmdSortuj_Click(t.stan, t.m, t.model, t.dialogi)) << data;
+                } else {
+                    auto wczytany = CmdEdytujPozycje_Click(t.f, t.model, 3, t.m.kontekst, t.dialogi);
+                    ASSERT_TRUE(wczytany) << data;
+                    t.f.txtUwagi = "zmieniona";
+                    ASSERT_TRUE(CmdZapiszZmiany_Click(t.f, t.stan, t.m, t.model, wczytany, t.dialogi)) << data;
+                }
+                wyniki[ponownie] = t.folder.czytajBajty(plik);
+            }
+            EXPECT_EQ(wyniki[0], wyniki[1]) << data << " " << sortowanie;
+        }
+    }
+}
+
 TEST(SortujFK, PustyIBrakujacyPlikOrazBlad) {
     {
         MiesiacTestowy t;  // no file, no rows: an empty month file
