@@ -7,11 +7,14 @@
 #include "core/formats/grupa_towarowa.h"
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/remanent.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -143,7 +146,8 @@ void ZrobWierszFiltru(WierszTowaru& w, const WierszTowaru& z) {
 
 // The goods list's own rows: the derived values of the listing, a data error ending the list at its step.
 template <class Warunek>
-ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {}) {
+ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, const PostepWczytania& postep = {},
+                    std::uint32_t pola = kWszystkiePolaTowaru) {
     // The record cut off by the end of the file is not listed. The list's own load goes on without it; the
     // reload of the file switch and the filters stop there with input past the end, at their reading step.
     const int krokUrwania = rodzaj == RodzajWiersza::Wczytanie ? 0 : rodzaj == RodzajWiersza::Przelaczenie ? 102 : 2;
@@ -155,7 +159,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, Warunek wybierz, con
                                 throw ZBledu(b, w);
                             }
                         },
-                        krokUrwania, postep);
+                        krokUrwania, pola, postep);
 }
 
 QString Duze(const Item& item) { return item.tekst().toUpper(); }
@@ -207,44 +211,295 @@ std::optional<QByteArray> SzukanyWBajtach(const QString& tekst) {
 
 }  // namespace
 
+namespace {
+// The error of a goods file whose bytes end inside a record: the record cut short follows the whole one that
+// starts at `ostatniCaly` (-1: none), and its first item names it.
+BladListy BladUrwania(const CzytnikPozycji& bajty, qsizetype ostatniCaly, int krok) {
+    CzytnikPozycji c = bajty.odPozycji(0);
+    if (ostatniCaly >= 0) {
+        c = bajty.odPozycji(ostatniCaly);
+        c.pominPola(LiczbaPol<Towar>());
+    }
+    return BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krok, c.nastepny().tekst()};
+}
+}  // namespace
+
 ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
                           const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
                           const PostepWczytania& postep) {
+    return ListujTowary(std::move(bajty), rodzaj, wybierz, wylicz, krokUrwania, kWszystkiePolaTowaru, postep);
+}
+
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania, std::uint32_t pola,
+                          const PostepWczytania& postep) {
     ListaTowarow lista;
-    lista.wiersze.reserve(MiejsceNaRekordy<Towar>(bajty));
+    std::vector<SzkicWierszaTowaru> szkice;
+    szkice.reserve(MiejsceNaRekordy<Towar>(bajty));
     lista.bajty = bajty;
-    CzytnikPozycji czytnik(std::move(bajty));
-    int pozycja = 0;
-    while (!czytnik.koniec()) {
-        // Each record is read straight into the row that will hold it.
-        WierszTowaru& w = lista.wiersze.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
-            if (krokUrwania)
-                lista.blad = BladListy{Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)), krokUrwania,
-                                       w.rekord.Nr.tekst()};
-            lista.wiersze.pop_back();
-            lista.urwany = true;
-            break;
-        }
-        ++pozycja;
-        if (!wybierz(w.rekord)) {
-            lista.wiersze.pop_back();
-            continue;
-        }
-        w.pozycja = pozycja;
-        w.rodzaj = rodzaj;
-        try {
-            wylicz(w);
-        } catch (const BladListy& b) {
-            lista.blad = b;
-            lista.wiersze.pop_back();
-            break;
-        }
-        Dolicz(lista, w);
-        if (postep && (pozycja & 1023) == 0) postep(pozycja);
+    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    CzytnikPozycji czytnik = zrodlo->odPozycji(0);
+    const char* poczatek = czytnik.bajty().data();
+    // The number and the name are read always: the first names the record in an error, the second is kept for
+    // the sorts by price.
+    std::vector<int> pozycje;
+    for (int k = 0; k < LiczbaPol<Towar>(); ++k)
+        if (((pola | PoleTowaru(1) | PoleTowaru(2)) >> k) & 1u) pozycje.push_back(k + 1);
+    // Each record is read into one row that the listing works on; a listed row keeps its values as a sketch.
+    WierszTowaru w;
+    Item* pole[19];
+    {
+        int k = 0;
+        std::apply([&](auto&... p) { ((pole[k++] = &p), ...); }, w.rekord.pola());
     }
+    int pozycja = 0;
+    qsizetype ostatni = -1;
+    try {
+        lista.urwany = PrzejdzWybranePola(czytnik, pozycje, LiczbaPol<Towar>(), RekordUrwany::Odrzuc,
+                                          [&](qsizetype start, const WidokPozycji* widoki) {
+            ostatni = start;
+            for (std::size_t k = 0; k < pozycje.size(); ++k) *pole[pozycje[k] - 1] = widoki[k].item();
+            ++pozycja;
+            if (!wybierz(w.rekord)) return;
+            w.stawka = w.cenaBruttoSprzedazy = w.cenaNettoSprzedazy = w.cenaNettoZakupu = w.cenaBruttoZakupu = w.marza =
+                w.ilosc = 0;
+            w.zakupPowyzejSprzedazy = w.zamowiony = false;
+            w.pozycja = pozycja;
+            w.rodzaj = rodzaj;
+            wylicz(w);
+            Dolicz(lista, w);
+            const QByteArrayView nazwa = w.rekord.Nazwa.wartoscBajty();
+            szkice.push_back({w.stawka, w.cenaBruttoSprzedazy, w.cenaNettoSprzedazy, w.cenaNettoZakupu,
+                              w.cenaBruttoZakupu, w.marza, w.ilosc, static_cast<std::uint32_t>(start),
+                              nazwa.isEmpty() ? 0u : static_cast<std::uint32_t>(nazwa.data() - poczatek),
+                              static_cast<std::uint32_t>(nazwa.size()), pozycja, rodzaj, w.zakupPowyzejSprzedazy,
+                              w.zamowiony});
+            if (postep && (pozycja & 1023) == 0) postep(pozycja);
+        });
+    } catch (const BladListy& b) {
+        lista.blad = b;
+    }
+    if (lista.urwany && krokUrwania) lista.blad = BladUrwania(*zrodlo, ostatni, krokUrwania);
     if (postep) postep(pozycja);
+    lista.wiersze = WierszeTowarow::ZeSzkicow(std::move(zrodlo), std::move(szkice));
     return lista;
+}
+
+namespace {
+// `doczytaj`, when given, brings the bytes in while they are scanned.
+ListaTowarow ListujNaZadanie(QByteArray bajty, const CzytnikPozycji::Doczytanie& doczytaj, RodzajWiersza rodzaj,
+                             WierszeTowarow::Wyliczenie wylicz, int krokUrwania, const PostepWczytania& postep) {
+    ListaTowarow lista;
+    lista.bajty = bajty;
+    std::vector<std::uint32_t> starty;
+    // Room for records of 64 bytes and more where the bytes are not in yet to be counted.
+    starty.reserve(doczytaj ? static_cast<std::size_t>(bajty.size()) / 64 + 1 : MiejsceNaRekordy<Towar>(bajty));
+    auto zrodlo = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    CzytnikPozycji czytnik = zrodlo->odPozycji(0);
+    bool urwany = czytnik.indeksRekordow(LiczbaPol<Towar>(), starty, doczytaj) != 0;
+    // The pass counts a last record whose last item the bytes cut short as whole: the record read tells.
+    if (!urwany && !starty.empty()) {
+        CzytnikPozycji ostatni = zrodlo->odPozycji(static_cast<qsizetype>(starty.back()));
+        if (!RekordCaly<Towar>(ostatni.pominPola(LiczbaPol<Towar>()), ostatni)) {
+            starty.pop_back();
+            urwany = true;
+        }
+    }
+    if (urwany) {
+        lista.urwany = true;
+        if (krokUrwania)
+            lista.blad = BladUrwania(*zrodlo, starty.empty() ? -1 : static_cast<qsizetype>(starty.back()), krokUrwania);
+    }
+    if (postep) postep(static_cast<int>(starty.size()));
+    lista.wiersze = WierszeTowarow::ZeStartow(std::move(zrodlo), std::move(starty), rodzaj, wylicz);
+    return lista;
+}
+}  // namespace
+
+ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep) {
+    return ListujNaZadanie(std::move(bajty), {}, rodzaj, wylicz, krokUrwania, postep);
+}
+
+ListaTowarow ListujTowaryNaZadanie(const Sciezka& plik, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep) {
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            return ListujNaZadanie(czytanie.bufor(), [&czytanie](bool wszystkie) { return czytanie.doczytaj(wszystkie); },
+                                   rodzaj, wylicz, krokUrwania, postep);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    return ListujTowaryNaZadanie(CzytajPlik(plik), rodzaj, wylicz, krokUrwania, postep);
+}
+
+// ---- the rows
+
+WierszeTowarow::WierszeTowarow(const WierszeTowarow& inne)
+    : wektor_(inne.wektor_), zrodlo_(inne.zrodlo_), miejsca_(inne.miejsca_), wPorzadku_(inne.wPorzadku_) {
+    gotowe_.resize(inne.gotowe_.size());
+    for (std::size_t i = 0; i < gotowe_.size(); ++i)
+        if (inne.gotowe_[i]) gotowe_[i] = std::make_unique<WierszTowaru>(*inne.gotowe_[i]);
+}
+
+WierszeTowarow& WierszeTowarow::operator=(const WierszeTowarow& inne) {
+    if (this != &inne) *this = WierszeTowarow(inne);
+    return *this;
+}
+
+WierszeTowarow WierszeTowarow::ZeSzkicow(std::shared_ptr<const CzytnikPozycji> czytnik,
+                                         std::vector<SzkicWierszaTowaru> szkice) {
+    WierszeTowarow w;
+    const std::size_t n = szkice.size();
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), std::move(szkice), {}, {}, nullptr, n});
+    return w;
+}
+
+WierszeTowarow WierszeTowarow::ZeStartow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty,
+                                         RodzajWiersza rodzaj, Wyliczenie wylicz) {
+    WierszeTowarow w;
+    const std::size_t n = starty.size();
+    w.zrodlo_ = std::make_shared<const Zrodlo>(Zrodlo{std::move(czytnik), {}, std::move(starty), rodzaj, wylicz, n});
+    return w;
+}
+
+namespace {
+// A row made whole from its sketch: its record split from where it starts.
+void ZrobZeSzkicu(WierszTowaru& w, const SzkicWierszaTowaru& s, const CzytnikPozycji& czytnik) {
+    CzytnikPozycji c = czytnik.odPozycji(static_cast<qsizetype>(s.start));
+    CzytajRekord(c, w.rekord);
+    w.stawka = s.stawka;
+    w.cenaBruttoSprzedazy = s.cenaBruttoSprzedazy;
+    w.cenaNettoSprzedazy = s.cenaNettoSprzedazy;
+    w.cenaNettoZakupu = s.cenaNettoZakupu;
+    w.cenaBruttoZakupu = s.cenaBruttoZakupu;
+    w.marza = s.marza;
+    w.ilosc = s.ilosc;
+    w.pozycja = s.pozycja;
+    w.rodzaj = s.rodzaj;
+    w.zakupPowyzejSprzedazy = s.zakupPowyzejSprzedazy;
+    w.zamowiony = s.zamowiony;
+}
+}  // namespace
+
+void WierszeTowarow::zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const {
+    const Zrodlo& z = *zrodlo_;
+    if (!z.szkice.empty()) {
+        ZrobZeSzkicu(w, z.szkice[miejsce], *z.czytnik);
+        return;
+    }
+    CzytnikPozycji c = z.czytnik->odPozycji(static_cast<qsizetype>(z.starty[miejsce]));
+    CzytajRekord(c, w.rekord);
+    w.pozycja = static_cast<int>(miejsce) + 1;
+    w.rodzaj = z.rodzaj;
+    z.wylicz(w);
+}
+
+WierszTowaru& WierszeTowarow::zrob(std::size_t i) const {
+    if (gotowe_.empty()) gotowe_.resize(size());
+    std::unique_ptr<WierszTowaru>& g = gotowe_[i];
+    if (!g) {
+        auto w = std::make_unique<WierszTowaru>();
+        zrobZeZrodla(*w, miejsce(i));
+        g = std::move(w);
+    }
+    return *g;
+}
+
+void WierszeTowarow::rozpisz() {
+    if (wPorzadku_) {
+        miejsca_.resize(size());
+        for (std::size_t i = 0; i < miejsca_.size(); ++i) miejsca_[i] = static_cast<std::uint32_t>(i);
+        wPorzadku_ = false;
+    }
+    if (gotowe_.empty()) gotowe_.resize(miejsca_.size());
+}
+
+void WierszeTowarow::push_back(WierszTowaru w) {
+    if (!zrodlo_) {
+        wektor_.push_back(std::move(w));
+        return;
+    }
+    rozpisz();
+    miejsca_.push_back(kBezSzkicu);
+    gotowe_.push_back(std::make_unique<WierszTowaru>(std::move(w)));
+}
+
+WierszeTowarow::iterator WierszeTowarow::erase(const_iterator gdzie) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        rozpisz();
+        miejsca_.erase(miejsca_.begin() + d);
+        gotowe_.erase(gotowe_.begin() + d);
+    } else {
+        wektor_.erase(wektor_.begin() + d);
+    }
+    return {this, i};
+}
+
+WierszeTowarow::iterator WierszeTowarow::insert(const_iterator gdzie, WierszTowaru w) {
+    const std::size_t i = gdzie.indeks();
+    const auto d = static_cast<std::ptrdiff_t>(i);
+    if (zrodlo_) {
+        rozpisz();
+        miejsca_.insert(miejsca_.begin() + d, kBezSzkicu);
+        gotowe_.insert(gotowe_.begin() + d, std::make_unique<WierszTowaru>(std::move(w)));
+    } else {
+        wektor_.insert(wektor_.begin() + d, std::move(w));
+    }
+    return {this, i};
+}
+
+const SzkicWierszaTowaru* WierszeTowarow::szkic(std::size_t i) const {
+    if (!zrodlo_ || zrodlo_->szkice.empty() || gotowy(i)) return nullptr;
+    return &zrodlo_->szkice[miejsce(i)];
+}
+
+QByteArrayView WierszeTowarow::nazwaBajty(std::size_t i) const {
+    if (const SzkicWierszaTowaru* s = szkic(i))
+        return QByteArrayView(zrodlo_->czytnik->bajty().data() + s->nazwaOd, s->nazwaDlugosc);
+    return (*this)[i].rekord.Nazwa.wartoscBajty();
+}
+
+void WierszeTowarow::uporzadkuj(const std::vector<std::uint32_t>& kolejnosc) {
+    if (!zrodlo_) {
+        UstawKolejnoscWierszy(wektor_, kolejnosc);
+        return;
+    }
+    std::vector<std::uint32_t> miejsca(kolejnosc.size());
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) miejsca[i] = miejsce(kolejnosc[i]);
+    if (!gotowe_.empty()) {
+        std::vector<std::unique_ptr<WierszTowaru>> gotowe(gotowe_.size());
+        for (std::size_t i = 0; i < kolejnosc.size(); ++i) gotowe[i] = std::move(gotowe_[kolejnosc[i]]);
+        gotowe_ = std::move(gotowe);
+    }
+    miejsca_ = std::move(miejsca);
+    wPorzadku_ = false;
+}
+
+const std::vector<WierszTowaru>& WierszeTowarow::wektor() const {
+    if (!zrodlo_) return wektor_;
+    std::vector<WierszTowaru> w;
+    const std::size_t n = size();
+    w.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (WierszTowaru* g = gotowy(i)) w.push_back(std::move(*g));
+        else zrobZeZrodla(w.emplace_back(), miejsce(i));
+    }
+    wektor_ = std::move(w);
+    zrodlo_.reset();
+    miejsca_.clear();
+    wPorzadku_ = true;
+    gotowe_.clear();
+    return wektor_;
+}
+
+std::vector<WierszTowaru>& WierszeTowarow::wektor() {
+    static_cast<const WierszeTowarow*>(this)->wektor();
+    return wektor_;
 }
 
 const QStringList& NaglowkiTowarow() {
@@ -312,12 +567,12 @@ void WierszTowaru::zmien(int kolumna, const QString& tekst) {
     zmienione.emplace_back(kolumna, tekst);
 }
 
-ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep, std::uint32_t pola) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep, pola);
 }
 
 ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
-    return Listuj(std::move(bajty), RodzajWiersza::Przelaczenie, [](const Towar&) { return true; });
+    return Listuj(std::move(bajty), RodzajWiersza::Przelaczenie, [](const Towar&) { return true; }, {}, kPolaCenTowaru);
 }
 
 namespace {
@@ -551,20 +806,21 @@ const std::array<std::uint8_t, 256>& RangiZnakow() {
     return r;
 }
 
-std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(const std::vector<const WierszTowaru*>& wiersze) {
-    if (wiersze.size() >= kNajwiecejWierszyKlucza) return std::nullopt;
-    std::vector<KluczCeny> klucze(wiersze.size());
+// `cena(i, brutto, nazwa)` gives row i's gross sale price and name bytes, false when its cell 21 was changed.
+template <class Cena>
+std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(std::size_t n, Cena cena) {
+    if (n >= kNajwiecejWierszyKlucza) return std::nullopt;
+    std::vector<KluczCeny> klucze(n);
     const std::array<std::uint8_t, 256>& rangi = RangiZnakow();
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        const WierszTowaru& w = *wiersze[i];
-        for (const auto& z : w.zmienione)
-            if (z.first == K::SortowanieWg) return std::nullopt;
-        const std::int64_t grosze = GroszeKlucza(w.cenaBruttoSprzedazy);
+    for (std::size_t i = 0; i < n; ++i) {
+        double brutto = 0;
+        QByteArrayView nazwa;
+        if (!cena(i, brutto, nazwa)) return std::nullopt;
+        const std::int64_t grosze = GroszeKlucza(brutto);
         if (grosze < 0) return std::nullopt;
-        const QByteArrayView n = w.rekord.Nazwa.wartoscBajty();
         std::uint64_t r[10] = {};
-        const qsizetype dlugosc = std::min<qsizetype>(n.size(), 10);
-        for (qsizetype j = 0; j < dlugosc; ++j) r[j] = rangi[static_cast<unsigned char>(n[j])];
+        const qsizetype dlugosc = std::min<qsizetype>(nazwa.size(), 10);
+        for (qsizetype j = 0; j < dlugosc; ++j) r[j] = rangi[static_cast<unsigned char>(nazwa[j])];
         KluczCeny& k = klucze[i];
         k.wyzej = static_cast<std::uint64_t>(grosze) << 40 | r[0] << 32 | r[1] << 24 | r[2] << 16 | r[3] << 8 | r[4];
         k.nizej = r[5] << 56 | r[6] << 48 | r[7] << 40 | r[8] << 32 | r[9] << 24 | static_cast<std::uint64_t>(i);
@@ -574,6 +830,14 @@ std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(const std::vec
     kolejnosc.reserve(klucze.size());
     for (const KluczCeny& k : klucze) kolejnosc.push_back(static_cast<std::uint32_t>(k.nizej & (kNajwiecejWierszyKlucza - 1)));
     return kolejnosc;
+}
+
+bool CenaWiersza(const WierszTowaru& w, double& brutto, QByteArrayView& nazwa) {
+    for (const auto& z : w.zmienione)
+        if (z.first == K::SortowanieWg) return false;
+    brutto = w.cenaBruttoSprzedazy;
+    nazwa = w.rekord.Nazwa.wartoscBajty();
+    return true;
 }
 
 std::vector<std::uint32_t> KolejnoscWgKlucza(const std::vector<const WierszTowaru*>& wiersze,
@@ -620,9 +884,30 @@ void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector
 
 std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) {
     if (!wgNazwy)
-        if (auto k = KolejnoscWgCenyLiczbowo(wiersze)) return std::move(*k);
+        if (auto k = KolejnoscWgCenyLiczbowo(wiersze.size(), [&](std::size_t i, double& brutto, QByteArrayView& nazwa) {
+                return CenaWiersza(*wiersze[i], brutto, nazwa);
+            }))
+            return std::move(*k);
     const int kolumna = wgNazwy ? K::Nazwa : K::SortowanieWg;
     return KolejnoscWgKlucza(wiersze, [kolumna](const WierszTowaru& w) { return w.komorka(kolumna); });
+}
+
+std::vector<std::uint32_t> KolejnoscWierszy(const WierszeTowarow& wiersze, const std::vector<std::uint32_t>& miejsca,
+                                            bool wgNazwy) {
+    if (!wgNazwy)
+        if (auto k = KolejnoscWgCenyLiczbowo(miejsca.size(), [&](std::size_t i, double& brutto, QByteArrayView& nazwa) {
+                const std::size_t m = miejsca[i];
+                const SzkicWierszaTowaru* s = wiersze.szkic(m);
+                if (!s) return CenaWiersza(wiersze[m], brutto, nazwa);
+                brutto = s->cenaBruttoSprzedazy;
+                nazwa = wiersze.nazwaBajty(m);
+                return true;
+            }))
+            return std::move(*k);
+    std::vector<const WierszTowaru*> w;
+    w.reserve(miejsca.size());
+    for (std::uint32_t m : miejsca) w.push_back(&wiersze[m]);
+    return KolejnoscWierszy(w, wgNazwy);
 }
 
 void SortujWiersze(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {

@@ -7,12 +7,18 @@
 #include "core/formats/towar.h"
 
 #include <QDate>
+#include <QByteArrayView>
+#include <compare>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 // Columns of the goods grid (0 to 21).
@@ -82,6 +88,158 @@ struct WierszTowaru {
     void zmien(int kolumna, const QString& tekst);
 };
 
+// What a list of many goods keeps of a listed row until the row is asked for: the derived values and marks
+// its listing worked out, its position, and where its record and its name stand in the file's bytes.
+struct SzkicWierszaTowaru {
+    double stawka = 0, cenaBruttoSprzedazy = 0, cenaNettoSprzedazy = 0, cenaNettoZakupu = 0, cenaBruttoZakupu = 0,
+           marza = 0, ilosc = 0;
+    std::uint32_t start = 0;                      // where the record starts in the bytes
+    std::uint32_t nazwaOd = 0, nazwaDlugosc = 0;  // the name's value bytes (Item::wartoscBajty)
+    int pozycja = 0;
+    RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
+    bool zakupPowyzejSprzedazy = false, zamowiony = false;
+};
+
+// The rows of a goods list. It reads like a vector of rows; the rows a listing of a file gives are kept as
+// sketches over the file's bytes, and a row is made (its record split) the first time it is asked for, and
+// kept, so that a list of a hundred thousand goods costs little more than its file until its rows are shown.
+// Rows put in, taken out or put in another order stay so too. Passed where a vector of rows is taken, it
+// makes every row first and is that vector from then on.
+class WierszeTowarow {
+public:
+    WierszeTowarow() = default;
+    WierszeTowarow(std::vector<WierszTowaru> wiersze) : wektor_(std::move(wiersze)) {}  // NOLINT: stands in for it
+    WierszeTowarow(std::initializer_list<WierszTowaru> wiersze) : wektor_(wiersze) {}
+    WierszeTowarow(const WierszeTowarow& inne);
+    WierszeTowarow(WierszeTowarow&&) noexcept = default;
+    WierszeTowarow& operator=(const WierszeTowarow& inne);
+    WierszeTowarow& operator=(WierszeTowarow&&) noexcept = default;
+
+    // The rows of the sketches, in their order, over the bytes the reader holds.
+    static WierszeTowarow ZeSzkicow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<SzkicWierszaTowaru> szkice);
+    // A row of each record starting at `starty`, in file order, of the listing `rodzaj`: its position its place
+    // in the file, its values worked out by `wylicz` when the row is made.
+    using Wyliczenie = void (*)(WierszTowaru&);
+    static WierszeTowarow ZeStartow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty,
+                                    RodzajWiersza rodzaj, Wyliczenie wylicz);
+
+    std::size_t size() const { return zrodlo_ ? (wPorzadku_ ? zrodlo_->liczba : miejsca_.size()) : wektor_.size(); }
+    bool empty() const { return size() == 0; }
+    WierszTowaru& operator[](std::size_t i) { return zrodlo_ ? zrob(i) : wektor_[i]; }
+    const WierszTowaru& operator[](std::size_t i) const { return zrodlo_ ? zrob(i) : wektor_[i]; }
+    WierszTowaru& at(std::size_t i) {
+        if (i >= size()) throw std::out_of_range("row");
+        return (*this)[i];
+    }
+    const WierszTowaru& at(std::size_t i) const {
+        if (i >= size()) throw std::out_of_range("row");
+        return (*this)[i];
+    }
+    WierszTowaru& front() { return (*this)[0]; }
+    const WierszTowaru& front() const { return (*this)[0]; }
+    WierszTowaru& back() { return (*this)[size() - 1]; }
+    const WierszTowaru& back() const { return (*this)[size() - 1]; }
+
+    template <class Lista, class Wiersz>
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = WierszTowaru;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Wiersz*;
+        using reference = Wiersz&;
+        Iterator() = default;
+        Iterator(Lista* l, std::size_t i) : l_(l), i_(i) {}
+        operator Iterator<const WierszeTowarow, const WierszTowaru>() const  // NOLINT: as a vector's do
+            requires(!std::is_const_v<Lista>)
+        {
+            return {l_, i_};
+        }
+        reference operator*() const { return (*l_)[i_]; }
+        pointer operator->() const { return &(*l_)[i_]; }
+        reference operator[](difference_type d) const { return (*l_)[i_ + static_cast<std::size_t>(d)]; }
+        Iterator& operator++() { ++i_; return *this; }
+        Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
+        Iterator& operator--() { --i_; return *this; }
+        Iterator operator--(int) { Iterator t = *this; --i_; return t; }
+        Iterator& operator+=(difference_type d) { i_ += static_cast<std::size_t>(d); return *this; }
+        Iterator& operator-=(difference_type d) { i_ -= static_cast<std::size_t>(d); return *this; }
+        friend Iterator operator+(Iterator a, difference_type d) { return a += d; }
+        friend Iterator operator+(difference_type d, Iterator a) { return a += d; }
+        friend Iterator operator-(Iterator a, difference_type d) { return a -= d; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+        std::size_t indeks() const { return i_; }
+
+    private:
+        Lista* l_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using iterator = Iterator<WierszeTowarow, WierszTowaru>;
+    using const_iterator = Iterator<const WierszeTowarow, const WierszTowaru>;
+    using value_type = WierszTowaru;
+    using size_type = std::size_t;
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    void push_back(WierszTowaru w);
+    WierszTowaru& emplace_back() {
+        push_back(WierszTowaru{});
+        return back();
+    }
+    void pop_back() { erase(begin() + static_cast<std::ptrdiff_t>(size() - 1)); }
+    iterator erase(const_iterator gdzie);
+    iterator insert(const_iterator gdzie, WierszTowaru w);
+    void clear() { *this = WierszeTowarow(); }
+    void reserve(std::size_t n) {
+        if (!zrodlo_) wektor_.reserve(n);
+    }
+
+    // The sketch of row i while the row has not been made, else null: its values without a split record.
+    const SzkicWierszaTowaru* szkic(std::size_t i) const;
+    // The value bytes of row i's name, as its Nazwa gives them, made or not.
+    QByteArrayView nazwaBajty(std::size_t i) const;
+    // Puts the rows in an order of places (position i takes row kolejnosc[i]) without making them.
+    void uporzadkuj(const std::vector<std::uint32_t>& kolejnosc);
+
+    // Every row made, as a vector of rows; the list is that vector from then on.
+    std::vector<WierszTowaru>& wektor();
+    const std::vector<WierszTowaru>& wektor() const;
+    operator std::vector<WierszTowaru>&() & { return wektor(); }                     // NOLINT: reads like one
+    operator const std::vector<WierszTowaru>&() const& { return wektor(); }         // NOLINT
+
+private:
+    struct Zrodlo {
+        std::shared_ptr<const CzytnikPozycji> czytnik;
+        std::vector<SzkicWierszaTowaru> szkice;  // the sketches; none where the rows stand on record starts
+        std::vector<std::uint32_t> starty;
+        RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
+        Wyliczenie wylicz = nullptr;
+        std::size_t liczba = 0;  // of the sketches or the starts
+    };
+    static constexpr std::uint32_t kBezSzkicu = UINT32_MAX;  // a row put in, made from the start
+    WierszTowaru& zrob(std::size_t i) const;
+    void zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const;
+    std::uint32_t miejsce(std::size_t i) const { return wPorzadku_ ? static_cast<std::uint32_t>(i) : miejsca_[i]; }
+    WierszTowaru* gotowy(std::size_t i) const { return gotowe_.empty() ? nullptr : gotowe_[i].get(); }
+    // The places and the made rows written out, for a change of the rows themselves.
+    void rozpisz();
+
+    mutable std::vector<WierszTowaru> wektor_;  // the rows, once they are all made (or given so)
+    mutable std::shared_ptr<const Zrodlo> zrodlo_;
+    // Row i is the source's row miejsca_[i]; while wPorzadku_, row i is the source's row i and miejsca_ is empty.
+    mutable std::vector<std::uint32_t> miejsca_;
+    mutable bool wPorzadku_ = true;
+    mutable std::vector<std::unique_ptr<WierszTowaru>> gotowe_;  // row i once made; empty while none is
+};
+
 // Marks of the searches: the name cell bold, the number cell bold on (255, 255, 128) for the first hit,
 // the name cell of reserved goods in the order colours.
 namespace ZnakSzukania {
@@ -112,7 +270,7 @@ struct WidokWierszy {
 };
 
 struct ListaTowarow {
-    std::vector<WierszTowaru> wiersze;
+    WierszeTowarow wiersze;
     // The rows of a group filter over rows kept in memory; `wiersze` is then empty.
     WidokWierszy widok;
     double sumaBrutto = 0;  // quantity x gross sale price
@@ -132,12 +290,34 @@ using PostepWczytania = std::function<void(int)>;
 // records listed, `wylicz` works out a listed row's derived values and throws BladListy when it cannot
 // (the list then ends before that row). A record cut short by the end of the file is not listed and ends
 // the list, with the error of input past the end at `krokUrwania` unless that is 0.
+// `pola` names the fields `wybierz` and `wylicz` read (bit k for field k + 1); the others are not read and stay
+// empty in the record they are given, while the rows listed hold their records whole.
 ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
                           const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania,
                           const PostepWczytania& postep = {});
+constexpr std::uint32_t kWszystkiePolaTowaru = (1u << 19) - 1;
+ListaTowarow ListujTowary(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
+                          const std::function<void(WierszTowaru&)>& wylicz, int krokUrwania, std::uint32_t pola,
+                          const PostepWczytania& postep = {});
+// The bit of a field of Towar in `pola`, by its number (1 for Nr).
+constexpr std::uint32_t PoleTowaru(int numer) { return 1u << (numer - 1); }
+// The fields the listings work a row's prices and marks out of: the number, the name, the net purchase price, the
+// rate, the quantity, the gross sale price and the remarks.
+constexpr std::uint32_t kPolaCenTowaru = PoleTowaru(1) | PoleTowaru(2) | PoleTowaru(4) | PoleTowaru(5) | PoleTowaru(6) |
+                                         PoleTowaru(7) | PoleTowaru(18);
 
-// The list's own load of a goods file's bytes (the window's opening).
-ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {});
+// The same for a listing of every record whose `wylicz` never fails: one pass finds where the records start, and
+// each row is made and worked out when it is asked for. No totals are summed (the lists it serves show none),
+// and `postep` hears of the records at the end.
+ListaTowarow ListujTowaryNaZadanie(QByteArray bajty, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep = {});
+// The same of a goods file, read while it is scanned (it fails as CzytajPlik does).
+ListaTowarow ListujTowaryNaZadanie(const Sciezka& plik, RodzajWiersza rodzaj, WierszeTowarow::Wyliczenie wylicz,
+                                   int krokUrwania, const PostepWczytania& postep = {});
+
+// The list's own load of a goods file's bytes (the window's opening). It reads the fields `pola` of each record
+// (kWszystkiePolaTowaru: each whole), those its rows' values come from by default.
+ListaTowarow WczytajListeTowarow(QByteArray bajty, const PostepWczytania& postep = {}, std::uint32_t pola = kPolaCenTowaru);
 // The reload after a choice between the two goods files.
 ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty);
 
@@ -190,6 +370,9 @@ void SortujWgKlucza(std::vector<WierszTowaru>& wiersze, const std::function<QStr
 // The order SortujWiersze gives the rows, as indexes into them (position i of the sorted list holds row
 // kolejnosc[i]); the rows themselves stay where they are.
 std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy);
+// The same for the rows of a list at the places `miejsca` (in that order), without making rows that are not made.
+std::vector<std::uint32_t> KolejnoscWierszy(const WierszeTowarow& wiersze, const std::vector<std::uint32_t>& miejsca,
+                                            bool wgNazwy);
 // The rows put in an order of indexes where they stand.
 void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc);
 

@@ -69,7 +69,7 @@ KorektaMM OtworzKorekteMM(AppState& stan, Dialogs& d) {
     try {
         ListaTowarow lista = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)));
         if (lista.blad) return stop(QStringLiteral("Baza towarowa nie odczytana: ") + Opis(lista.blad->blad));
-        k.towary = std::move(lista.wiersze);
+        k.towary = std::move(lista.wiersze.wektor());
     } catch (const Blad& b) {
         return stop(QStringLiteral("Baza towarowa nie odczytana: ") + Opis(b));
     }

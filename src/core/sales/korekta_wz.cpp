@@ -232,7 +232,7 @@ std::optional<KorektaWz> OtworzKorekteWz(AppState& stan, Dialogs& d, const Poste
     try {
         ListaTowarow lista = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
         if (lista.blad) PokazBlad(d, lista.blad->blad, lista.blad->krok, BladTowarow());
-        k.towary = std::move(lista.wiersze);
+        k.towary = std::move(lista.wiersze.wektor());
     } catch (const Blad& b) {
         PokazBlad(d, b, 4, BladTowarow());
     }
@@ -366,7 +366,7 @@ void TylkoGrupaKorektyWz(AppState& stan, KorektaWz& k, Dialogs& d) {
                                   ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - r.ilosc)));
         }
     }
-    k.towary = std::move(lista.wiersze);
+    k.towary = std::move(lista.wiersze.wektor());
     if (!k.towary.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;

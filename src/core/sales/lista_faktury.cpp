@@ -47,7 +47,7 @@ void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
 // working-out step.
 template <class Warunek>
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, bool zaokraglonaNetto, Warunek wybierz,
-                    const PostepWczytania& postep = {}) {
+                    const PostepWczytania& postep = {}, std::uint32_t pola = kWszystkiePolaTowaru) {
     return ListujTowary(std::move(bajty), rodzaj, wybierz,
                         [zaokraglonaNetto](WierszTowaru& w) {
                             try {
@@ -56,7 +56,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, bool zaokraglonaNett
                                 throw BladListy{b, kKrokWyliczenia, w.rekord.Nr.tekst()};
                             }
                         },
-                        kKrokCzytania, postep);
+                        kKrokCzytania, pola, postep);
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ QStringList KomorkiListyFaktury(const WierszTowaru& w) {
     return k;
 }
 
-ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, false, [](const Towar&) { return true; }, postep);
+ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep, std::uint32_t pola) {
+    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, false, [](const Towar&) { return true; }, postep, pola);
 }
 
 ListaTowarow FiltrujGrupeFaktury(QByteArray bajty, const QString& tekstGrupy) {

@@ -33,7 +33,9 @@ QStringList KomorkiListyFaktury(const WierszTowaru& wiersz);
 
 // The full load of a goods file's bytes. A record cut short by the end of the file, or one whose net
 // purchase price is not a number, ends the load with the rows read before it and the error in `blad`.
-ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep = {});
+// It reads the fields `pola` of each record (kWszystkiePolaTowaru: each whole), those its rows' values come from
+// by default.
+ListaTowarow WczytajListeFaktury(QByteArray bajty, const PostepWczytania& postep = {}, std::uint32_t pola = kPolaCenTowaru);
 // "Tylko &Grupa": the records of the group the combo text names; every record when the text is the
 // general group (GrupaOgolna).
 ListaTowarow FiltrujGrupeFaktury(QByteArray bajty, const QString& tekstGrupy);

@@ -155,8 +155,9 @@ QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
 
 ListaTowarow WypelnijSiatkeTowarow(QByteArray bajty, RodzajWiersza styl, const WyborTowaru& wybierz,
                                    const PostepWczytania& postep) {
-    const WyborTowaru kazdy = [](const Towar&) { return true; };
-    return ListujTowary(std::move(bajty), styl, wybierz ? wybierz : kazdy, &Wylicz, kKrokCzytania, postep);
+    // Every record listed: the rows are made when they are asked for (the prices never fail to work out).
+    if (!wybierz) return ListujTowaryNaZadanie(std::move(bajty), styl, &Wylicz, kKrokCzytania, postep);
+    return ListujTowary(std::move(bajty), styl, wybierz, &Wylicz, kKrokCzytania, postep);
 }
 
 WyborTowaru TowaryGrupy(const QString& tekstGrupy) {
@@ -184,8 +185,8 @@ void SortujTowaryEdytora(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
 
 SiatkaTowarowEdytora SiatkaTowarowOtwarcia(AppState& stan, const PostepWczytania& postep) {
     SiatkaTowarowEdytora s;
-    s.lista = WypelnijSiatkeTowarow(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)),
-                                    RodzajWiersza::Wczytanie, {}, postep);
+    s.lista = ListujTowaryNaZadanie(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), RodzajWiersza::Wczytanie, &Wylicz,
+                                    kKrokCzytania, postep);
     if (s.lista.blad) throw s.lista.blad->blad;
     stan.wartosci.WartoscDlaKorekty = static_cast<float>(s.lista.wiersze.size());
     s.wyroznione = {K::Ilosc, K::BruttoS};

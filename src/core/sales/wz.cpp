@@ -218,7 +218,12 @@ QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
 }
 
 ListaTowarow WczytajListeWz(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, postep);
+    // Every record listed: the rows are made when they are asked for (the prices never fail to work out).
+    return ListujTowaryNaZadanie(std::move(bajty), RodzajWiersza::Wczytanie, &WyliczWiersz, 4, postep);
+}
+
+ListaTowarow WczytajListeWz(const Sciezka& plik, const PostepWczytania& postep) {
+    return ListujTowaryNaZadanie(plik, RodzajWiersza::Wczytanie, &WyliczWiersz, 4, postep);
 }
 
 ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy) {
@@ -250,7 +255,7 @@ ListaTowarow FiltrujTowaryWz(const AppState& stan, FiltrListyWz filtr, const QSt
 ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
     ListyOtwarciaWz l;
     try {
-        l.towary = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+        l.towary = WczytajListeWz(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), postep);
     } catch (const Blad&) {
     }
     try {

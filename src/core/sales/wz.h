@@ -43,6 +43,8 @@ QString KomorkaListyWz(const WierszTowaru& wiersz, int kolumna);
 // The opening's load of a goods file's bytes: every record, in file order; a record whose remarks begin with
 // "Zam" (letter case counting) is marked as taken by an order. A record cut short ends the list.
 ListaTowarow WczytajListeWz(QByteArray bajty, const PostepWczytania& postep = {});
+// The same of the goods file, read while it is listed.
+ListaTowarow WczytajListeWz(const Sciezka& plik, const PostepWczytania& postep = {});
 // "Tylko Grupa": every record when the combo text is the general group (GrupaOgolna), otherwise the records
 // whose group, trimmed, equals the trimmed combo text, letter case aside.
 ListaTowarow FiltrujGrupeWz(QByteArray bajty, const QString& tekstGrupy);

@@ -11,7 +11,9 @@ QString KomorkaListy(const WierszTowaru& w, int kolumna) { return w.komorka(kolu
 }  // namespace
 
 const UkladSiatkiTowarow& UkladListyTowarow() {
-    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze, K::Liczba, &KolejnoscWierszy};
+    static const UkladSiatkiTowarow u{&NaglowkiTowarow, &KomorkaListy, &SortujWiersze, K::Liczba,
+                                      static_cast<std::vector<std::uint32_t> (*)(const std::vector<const WierszTowaru*>&, bool)>(&KolejnoscWierszy),
+                                      static_cast<std::vector<std::uint32_t> (*)(const WierszeTowarow&, const std::vector<std::uint32_t>&, bool)>(&KolejnoscWierszy)};
     return u;
 }
 
@@ -73,7 +75,7 @@ QVariant ModelTowarow::headerData(int sekcja, Qt::Orientation orientacja, int ro
     }
 }
 
-void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
+void ModelTowarow::ustaw(WierszeTowarow wiersze, bool emfaza) {
     const bool sa = emfaza && !wiersze.empty();
     ustaw(std::move(wiersze), sa ? std::vector<int>{K::Ilosc, K::BruttoS} : std::vector<int>{});
 }
@@ -107,22 +109,22 @@ void ModelTowarow::rozwin() const {
 
 const std::vector<WierszTowaru>& ModelTowarow::wiersze() const {
     uporzadkuj();
-    return wiersze_;
+    return wiersze_.wektor();
 }
 
 std::vector<WierszTowaru>& ModelTowarow::wiersze() {
     uporzadkuj();
-    return wiersze_;
+    return wiersze_.wektor();
 }
 
 void ModelTowarow::uporzadkuj() const {
     rozwin();
     if (kolejnosc_.empty()) return;
-    UstawKolejnoscWierszy(wiersze_, kolejnosc_);
+    wiersze_.uporzadkuj(kolejnosc_);
     kolejnosc_.clear();
 }
 
-void ModelTowarow::ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione) {
+void ModelTowarow::ustaw(WierszeTowarow wiersze, const std::vector<int>& wyroznione) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
     kolejnosc_.clear();
@@ -149,7 +151,14 @@ void ModelTowarow::ustawWyroznione(const std::vector<int>& wyroznione) {
 void ModelTowarow::sortuj(bool wgNazwy) {
     rozwin();
     beginResetModel();
-    if (uklad_.kolejnosc) {
+    if (uklad_.kolejnoscMiejsc) {
+        // The rows as shown are sorted by their places, made or not; the new order is made of those places.
+        std::vector<std::uint32_t> miejsca(static_cast<std::size_t>(rowCount()));
+        for (std::size_t r = 0; r < miejsca.size(); ++r) miejsca[r] = static_cast<std::uint32_t>(indeks(static_cast<int>(r)));
+        std::vector<std::uint32_t> nowa = uklad_.kolejnoscMiejsc(wiersze_, miejsca, wgNazwy);
+        for (std::uint32_t& i : nowa) i = miejsca[i];
+        kolejnosc_ = std::move(nowa);
+    } else if (uklad_.kolejnosc) {
         // The rows as shown are sorted; the new order is made of their places.
         std::vector<const WierszTowaru*> pokazane;
         pokazane.reserve(wiersze_.size());
@@ -168,7 +177,7 @@ void ModelTowarow::sortuj(bool wgNazwy) {
 std::vector<WierszTowaru> ModelTowarow::zabierz() {
     beginResetModel();
     uporzadkuj();
-    std::vector<WierszTowaru> w = std::move(wiersze_);
+    std::vector<WierszTowaru> w = std::move(wiersze_.wektor());
     wiersze_.clear();
     endResetModel();
     return w;
@@ -177,7 +186,8 @@ std::vector<WierszTowaru> ModelTowarow::zabierz() {
 void ModelTowarow::zdejmijPogrubienie() {
     pogrubienie_ = false;
     // The rows of a view carry no marks of a search.
-    for (WierszTowaru& w : wiersze_) w.znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
+    for (std::size_t i = 0; i < wiersze_.size(); ++i)
+        if (!wiersze_.szkic(i)) wiersze_[i].znakiSzukania &= static_cast<std::uint8_t>(~(ZnakSzukania::NazwaPogrubiona | ZnakSzukania::LicznikPogrubiony));
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
@@ -209,7 +219,7 @@ void ModelTowarow::usunPrzeniesiony(int r) {
     uporzadkuj();
     const int pozycja = wiersz(r).pozycja;
     usun(r);
-    for (WierszTowaru& w : wiersze_) {
+    for (WierszTowaru& w : wiersze_.wektor()) {
         if (w.pozycja <= pozycja) continue;
         if (w.rekord.Nr.jestLiczba() && w.rekord.Nr.tekst().trimmed() == QString::number(w.pozycja))
             w.rekord.Nr = Item::Liczba(w.pozycja - 1);

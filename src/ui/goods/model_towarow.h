@@ -18,6 +18,9 @@ struct UkladSiatkiTowarow {
     int kolumny = KolumnaTowaru::Liczba;
     // The same sorts as an order of the rows, where a grid has it: the model then sorts indexes, not rows.
     std::vector<std::uint32_t> (*kolejnosc)(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) = nullptr;
+    // The same over the rows of a list at places, where a grid has it: rows not yet made are sorted unmade.
+    std::vector<std::uint32_t> (*kolejnoscMiejsc)(const WierszeTowarow& wiersze, const std::vector<std::uint32_t>& miejsca,
+                                                  bool wgNazwy) = nullptr;
 };
 // The goods list's own columns (frmTowary).
 const UkladSiatkiTowarow& UkladListyTowarow();
@@ -44,9 +47,9 @@ public:
     }
     // Replaces every row (a load, a reload, a filter); the emphasis of the quantity and price columns
     // goes with a list that is not empty.
-    void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
+    void ustaw(WierszeTowarow wiersze, bool emfaza);
     // The same with the columns to show in bold red (their header cell too).
-    void ustaw(std::vector<WierszTowaru> wiersze, const std::vector<int>& wyroznione);
+    void ustaw(WierszeTowarow wiersze, const std::vector<int>& wyroznione);
     // Replaces every row with the rows of a filter's view (as ustaw). The grid shows the rows made from the view
     // one at a time; the first operation that needs the rows themselves (a sort, a change, a search, the rows
     // taken or asked for whole) makes them all, the same rows the filter would have listed.
@@ -83,7 +86,7 @@ private:
     const UkladSiatkiTowarow& uklad_;
     // The rows, and the order a sort left them in (row r shown is wiersze_[kolejnosc_[r]]; empty: as they
     // stand). The rows are moved into that order only when the whole list is asked for or changed.
-    mutable std::vector<WierszTowaru> wiersze_;
+    mutable WierszeTowarow wiersze_;
     mutable std::vector<std::uint32_t> kolejnosc_;
     // The rows of a filter's view while they are only shown (wiersze_ is then empty), and the last one made.
     mutable WidokWierszy widok_;

@@ -55,7 +55,7 @@ QVariant ModelListyFaktury::headerData(int sekcja, Qt::Orientation orientacja, i
     }
 }
 
-void ModelListyFaktury::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
+void ModelListyFaktury::ustaw(WierszeTowarow wiersze, bool emfaza) {
     beginResetModel();
     wiersze_ = std::move(wiersze);
     emfaza_ = emfaza && !wiersze_.empty();
@@ -64,12 +64,14 @@ void ModelListyFaktury::ustaw(std::vector<WierszTowaru> wiersze, bool emfaza) {
 
 void ModelListyFaktury::sortuj(bool wgNazwy) {
     beginResetModel();
-    SortujListeFaktury(wiersze_, wgNazwy);
+    SortujListeFaktury(wiersze_.wektor(), wgNazwy);
     endResetModel();
 }
 
 void ModelListyFaktury::zdejmijZnaki() {
-    for (WierszTowaru& w : wiersze_) w.znakiSzukania = 0;
+    // Rows not made carry no marks.
+    for (std::size_t i = 0; i < wiersze_.size(); ++i)
+        if (!wiersze_.szkic(i)) wiersze_[i].znakiSzukania = 0;
     if (!wiersze_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, L::Liczba - 1));
 }
 

@@ -19,11 +19,11 @@ public:
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
 
-    std::vector<WierszTowaru>& wiersze() { return wiersze_; }
+    std::vector<WierszTowaru>& wiersze() { return wiersze_.wektor(); }
     const WierszTowaru& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r)]; }
     // Replaces every row (a load or a filter); the quantity and price columns are emphasised when `emfaza`
     // and the list is not empty.
-    void ustaw(std::vector<WierszTowaru> wiersze, bool emfaza);
+    void ustaw(WierszeTowarow wiersze, bool emfaza);
     void sortuj(bool wgNazwy);
     // Takes every search mark off.
     void zdejmijZnaki();
@@ -33,7 +33,7 @@ public:
     void odswiez(const std::vector<int>& wiersze);
 
 private:
-    std::vector<WierszTowaru> wiersze_;
+    WierszeTowarow wiersze_;  // a row is made when it is first shown or asked for
     bool emfaza_ = false;
 };
 
