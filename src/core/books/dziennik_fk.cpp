@@ -152,15 +152,15 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
                   const Pole& pole) {
     // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29. Most are the text
     // "0", told by the bytes as they stand.
-    const auto wartosc = [&](int n) { return WartoscPolaFK(pole(n)); };
+    const auto wartosc = [&](int n) { return pole(n).wartoscBajty(); };
     double kw[30];
     std::uint64_t zKropka = 0;
     for (int n = 7; n <= 29; n = n == 13 ? 19 : n + 1) {
-        const QByteArrayView b = wartosc(n);
-        if (b.size() == 1 && b[0] == '0') {
+        if (KwotaZerowa(pole(n).surowe())) {
             kw[n] = 0;
             continue;
         }
+        const QByteArrayView b = wartosc(n);
         kw[n] = LiczbaZKropkaLubPrzecinkiem(b);
         if (kPolaZKropkiFK >> n & 1)
             for (const char z : b)

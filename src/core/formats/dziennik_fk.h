@@ -8,6 +8,7 @@
 // The folder is spelled "Fk" and "FK" by the ledger's writers; the path resolver matches names without regard
 // to case, so both reach one folder.
 #include "core/common/liczby.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/wpis_ksiegi.h"
@@ -34,65 +35,21 @@ std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, c
 QString AdresDziennikaFK(const QString& kod, const QString& miejscowosc, const QString& ulica, const QString& nrDomu,
                          const QString& nrLokalu);
 
-// The stored value bytes of a field (an Item or a view of one), the usual text "0" told by its bytes as they stand.
-template <class Pole>
-QByteArrayView WartoscPolaFK(const Pole& pole) {
-    const QByteArrayView b = pole.surowe();
-    return b.size() == 3 && b[0] == '"' && b[1] == '0' && b[2] == '"' ? b.sliced(1, 1) : pole.wartoscBajty();
-}
-// The amount of a field as LiczbaZKropkaLubPrzecinkiem reads its value.
+// The amount of a field (an Item or a view of one) as LiczbaZKropkaLubPrzecinkiem reads its value, the usual zero
+// told by its bytes as they stand.
 template <class Pole>
 double KwotaPolaFK(const Pole& pole) {
-    const QByteArrayView b = WartoscPolaFK(pole);
-    return b.size() == 1 && b[0] == '0' ? 0.0 : LiczbaZKropkaLubPrzecinkiem(b);
+    return KwotaZerowa(pole.surowe()) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
 }
 
-// The entries of a journal's bytes as CzytajKsiegeMiesiecznaCala reads them (`liczbaPol` items each), the same
-// entries up to the same one where reading stops, with only the fields `pola` (ascending) read and the others
-// counted over, in one scan of the bytes: each entry that reads whole goes to `praca(start, pole)`, `start` being
-// where it begins in the bytes and `pole(n)` field n of `pola` as it stands in the bytes (valid while they live).
-// Gives the number of the entry where reading stopped, 0 when the bytes read whole.
+// The entries of a journal's bytes as CzytajKsiegeMiesiecznaCala reads them (`liczbaPol` items each), with only
+// the fields `pola` read (the tax book's pass over chosen fields, PrzejdzPolaKsiegi): each entry that reads whole
+// goes to `praca(start, pole)`, `start` being where it begins in the bytes and `pole(n)` field n of `pola` as it
+// stands in the bytes (valid while they live). Gives the number of the entry where reading stopped, 0 when the
+// bytes read whole.
 template <class Praca>
 int PrzejdzDziennikFK(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, Praca&& praca) {
-    const int liczba = std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej);
-    // The fields read: those asked for, the number (which tells an entry of the month) and the last (after which
-    // its line must end); and the place of each among them.
-    std::array<bool, kPolaKsiegiDlugiej + 1> czytany{};
-    czytany[1] = czytany[static_cast<std::size_t>(liczba)] = true;
-    for (int n : pola)
-        if (n >= 1 && n <= liczba) czytany[static_cast<std::size_t>(n)] = true;
-    std::array<int, kPolaKsiegiDlugiej + 1> miejsce{};
-    miejsce.fill(-1);
-    std::vector<int> czytane;
-    for (int n = 1; n <= liczba; ++n)
-        if (czytany[static_cast<std::size_t>(n)]) {
-            miejsce[static_cast<std::size_t>(n)] = static_cast<int>(czytane.size());
-            czytane.push_back(n);
-        }
-    const WidokPozycji brak;
-    const QByteArrayView b = czytnik.bajty();
-    const char* const koniecBajtow = b.data() + b.size();
-    const WidokPozycji* biezace = nullptr;
-    const auto pole = [&](int n) -> const WidokPozycji& {
-        const int k = n >= 1 && n <= liczba ? miejsce[static_cast<std::size_t>(n)] : -1;
-        return k >= 0 ? biezace[k] : brak;
-    };
-    int numer = 0, przerwanie = 0;
-    const bool urwany = PrzejdzWybranePola(czytnik, czytane, liczba, RekordUrwany::Odrzuc,
-                                           [&](qsizetype start, const WidokPozycji* widoki) {
-        if (przerwanie) return;
-        ++numer;
-        // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
-        const QByteArrayView ostatnie = widoki[czytane.size() - 1].surowe();
-        const char* const po = ostatnie.data() + ostatnie.size();
-        const bool koniecLinii = ostatnie.data() && (po >= koniecBajtow || *po == '\n' || *po == '\r');
-        if (!koniecLinii || widoki[0].forma() != Item::Forma::Liczba || liczbaPol > liczba) {
-            przerwanie = numer;
-            return;
-        }
-        biezace = widoki;
-        praca(start, pole);
+    return PrzejdzPolaKsiegi(czytnik, liczbaPol, pola, [&praca](qsizetype start, const PolaWpisuKsiegi& wpis) {
+        praca(start, [&wpis](int n) -> const WidokPozycji& { return wpis.pole(n); });
     });
-    if (!przerwanie && urwany) przerwanie = numer + 1;
-    return przerwanie;
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     template <class Praca>
-    friend int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca);
+    friend int PrzejdzPolaKsiegi(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, Praca praca);
     PolaWpisuKsiegi(const WidokPozycji* pola, const std::array<std::int8_t, kPolaKsiegiDlugiej + 1>& indeks)
         : pola_(pola), indeks_(indeks) {}
     static inline const WidokPozycji brak_{};
@@ -80,10 +80,9 @@ std::span<const int> WszystkiePolaKsiegi(int liczbaPol);
 // `start` being where the entry starts (CzytnikPozycji::odPozycji reads it again from there). The entries read,
 // where reading stops and the number it gives are those of CzytajKsiegeMiesiecznaDo.
 template <class Praca>
-int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca) {
+int PrzejdzPolaKsiegi(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, Praca praca) {
     const detail::WybranePolaKsiegi wybrane(pola, liczbaPol);
-    const QByteArray bajty = dane;  // shares the bytes: the line ends are looked up in them
-    CzytnikPozycji czytnik(std::move(dane));
+    const QByteArrayView bajty = czytnik.bajty();  // the line ends are looked up in them
     int numer = 0;
     try {
         const bool urwany = PrzejdzWybranePola(
@@ -97,6 +96,12 @@ int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola,
     } catch (const detail::KsiegaPrzerwana&) {
         return numer;
     }
+}
+// The same over bytes of its own.
+template <class Praca>
+int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca) {
+    CzytnikPozycji czytnik(std::move(dane));
+    return PrzejdzPolaKsiegi(czytnik, liczbaPol, pola, std::move(praca));
 }
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
