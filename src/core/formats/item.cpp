@@ -607,6 +607,7 @@ struct PomijanieOknami {
     std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
     qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
     bool przecinek = false;        // that separator is a comma
+    bool doGranicy = false;        // the windows went on up to the bytes not yet in place
 };
 
 }  // namespace detail
@@ -683,6 +684,7 @@ __attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d
             _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
         if (!KrokOknami(d, m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
     }
+    s.doGranicy = w + 64 > kres;
     wynik = s;
 }
 #endif
@@ -694,6 +696,7 @@ void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, Po
         if (!KrokOknami(d, m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false))
             break;
     }
+    s.doGranicy = w + 64 > kres;
     wynik = s;
 }
 #endif
@@ -856,6 +859,7 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     s.wTekscie = false;
     s.poczatek = 1;
     s.koniec = -1;
+    s.doGranicy = false;
     switch (BiezaceSkanowanie()) {
 #if defined(TORVAN_AVX2)
     case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, kres, n_, s); break;
@@ -910,7 +914,7 @@ int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty, 
             s.zostalo = pol;
             continue;
         }
-        if (!s.calosc && poz_ + 64 >= s.granica - 1) {
+        if (!s.calosc && s.doGranicy) {
             // The windows came to the bytes not yet in place: the next piece.
             s.granica = doczytaj(false);
             s.calosc = s.granica == n_;
