@@ -66,6 +66,8 @@ void Zmierz(benchmark::State& state, Wydruk wydruk) {
     for (auto _ : state) {
         suma += Sredni(1, [&] { wydruk(f.stan, uslugi, {QStringLiteral("03"), QStringLiteral("2021")}); });
         linii = wydruki.linii();
+        // What the test printer kept of the document is let go outside the measured printout.
+        wydruki.ostatni.reset();
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
     state.counters["x_wczytania"] = suma / static_cast<double>(state.iterations()) / wpisy;

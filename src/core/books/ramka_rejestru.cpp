@@ -74,7 +74,11 @@ std::vector<WpisKsiegi> CzytajMiesiacWydruku(const PlikiKsiegiMiesiecznej& ksieg
     return std::move(odczyt.rekordy);
 }
 
-KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) { return Liczby(LiczbaZKropkaLubPrzecinkiem(w.pole(pole))); }
+KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) {
+    // Most amounts of an entry are the usual zero, told by their bytes as they stand.
+    if (KwotaZerowa(w.pole(pole))) return {};
+    return Liczby(LiczbaZKropkaLubPrzecinkiem(w.pole(pole)));
+}
 KwotaWydruku KwotaWydruku::Liczby(double zl) {
     if (!std::isfinite(zl) || std::fabs(zl) > 10 * NajwiekszaKwota)
         throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));

@@ -3,6 +3,9 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -33,34 +36,64 @@ struct BrakZnacznika {
     QString znacznik;
 };
 
-// A line of tagged values with the places of its "<" found once, so that every tag is looked for among them.
+// A line of tagged values with the places of its "<" found as the tags are looked for, each once, so that every
+// tag is looked for among the places found before the line is looked through further.
 class LiniaZnacznikow {
 public:
-    explicit LiniaZnacznikow(QByteArrayView linia) : l_(linia) {
-        for (qsizetype p = 0; p < l_.size(); ++p) {
-            if (l_[p] != '<') continue;
-            if (n_ == kNajwiecej) {
-                pelna_ = false;
-                break;
-            }
-            poz_[n_++] = p;
-        }
-    }
+    explicit LiniaZnacznikow(QByteArrayView linia) : l_(linia) {}
     QByteArrayView linia() const { return l_; }
     // Where the tag first stands in the line, letter case ignored; -1 when it is missing. The tags begin with
     // "<", and a letter of the code page outside ASCII never matches an ASCII letter of a tag.
-    qsizetype znajdz(QByteArrayView znacznik) const {
+    qsizetype znajdz(QByteArrayView znacznik) {
+        // A short tag is compared as one number: the up to four bytes after its "<", ASCII letters in capitals.
+        const qsizetype m = znacznik.size();
+        const bool krotki = m >= 1 && m <= 5;
+        const std::uint32_t szukany = krotki ? Klucz(znacznik, 0) : 0;
+        const std::uint32_t maska = m >= 5 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * std::max<qsizetype>(m - 1, 0))) - 1;
+        const auto zgodny = [&](int k) { return krotki ? (klucz_[k] & maska) == szukany : Zgodny(poz_[k], znacznik); };
         for (int k = 0; k < n_; ++k)
-            if (Zgodny(poz_[k], znacznik)) return poz_[k];
-        if (pelna_) return -1;
-        // A line of more tags than are kept: the rest of it is looked through.
-        for (qsizetype p = poz_[n_ - 1] + 1; p < l_.size(); ++p)
-            if (l_[p] == '<' && Zgodny(p, znacznik)) return p;
+            if (zgodny(k)) return poz_[k];
+        // Every "<" before `dalej_` is kept; past the room kept, the rest of the line is looked through each time.
+        for (qsizetype p = dalej_; p < l_.size(); ++p) {
+            const void* z = std::memchr(l_.data() + p, '<', static_cast<std::size_t>(l_.size() - p));
+            if (!z) break;
+            p = static_cast<const char*>(z) - l_.data();
+            if (n_ < kNajwiecej) {
+                poz_[n_] = p;
+                klucz_[n_] = Klucz(l_, p);
+                dalej_ = p + 1;
+                if (zgodny(n_++)) return p;
+            } else if (Zgodny(p, znacznik)) {
+                return p;
+            }
+        }
+        if (n_ < kNajwiecej) dalej_ = l_.size();
         return -1;
     }
 
 private:
     static constexpr int kNajwiecej = 32;
+    // The byte with an ASCII letter in capitals: two bytes match as Zgodny matches them when these are equal.
+    static std::uint32_t Wielka(unsigned char a) {
+        const unsigned char z = a | 0x20;
+        return a < 0x80 && z >= 'a' && z <= 'z' ? static_cast<unsigned char>(a & ~0x20) : a;
+    }
+    // The four bytes after the "<" at `p` so, the first lowest; 0 for the bytes past the end (no tag holds one).
+    static std::uint32_t Klucz(QByteArrayView l, qsizetype p) {
+        if (p + 5 > l.size()) {
+            std::uint32_t k = 0;
+            for (int i = 0; i < 4 && p + 1 + i < l.size(); ++i) k |= Wielka(static_cast<unsigned char>(l[p + 1 + i])) << (8 * i);
+            return k;
+        }
+        std::uint32_t v;
+        std::memcpy(&v, l.data() + p + 1, 4);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+        // Wielka on the four bytes at once: the bytes below 0x80 whose value with 0x20 lies from 'a' to 'z'.
+        const std::uint32_t siedem = (v | 0x20202020u) & 0x7F7F7F7Fu;
+        const std::uint32_t odA = siedem + 0x1F1F1F1Fu, zaZ = siedem + 0x05050505u;
+        const std::uint32_t litery = odA & ~zaZ & ~v & 0x80808080u;
+        return v & ~(litery >> 2);
+    }
     bool Zgodny(qsizetype p, QByteArrayView znacznik) const {
         const qsizetype m = znacznik.size();
         if (p + m > l_.size()) return false;
@@ -75,12 +108,13 @@ private:
 
     QByteArrayView l_;
     qsizetype poz_[kNajwiecej];
+    std::uint32_t klucz_[kNajwiecej];
     int n_ = 0;
-    bool pelna_ = true;  // every "<" of the line is kept
+    qsizetype dalej_ = 0;  // where the line is looked through next
 };
 
 // The bytes between the first start tag and the first end tag of the line, as TekstMiedzyZnacznikami takes them.
-QByteArrayView Wartosc(const LiniaZnacznikow& linia, QByteArrayView poczatek, QByteArrayView koniec) {
+QByteArrayView Wartosc(LiniaZnacznikow& linia, QByteArrayView poczatek, QByteArrayView koniec) {
     const qsizetype p1 = linia.znajdz(poczatek) + 1;  // 0 when missing
     const qsizetype p2 = linia.znajdz(koniec) + 1;
     const qsizetype od = p1 + poczatek.size();
@@ -132,16 +166,16 @@ QString PrzejdzWyciagBankowy(const QByteArray& bajty, const QString& konto,
             if (mamy < 6) return QStringLiteral("plik kończy się wewnątrz operacji w linii ") + QString::number(linia);
             OperacjaWyciaguBajty o;
             i = linia + 2;
-            const LiniaZnacznikow l2(l[2]);
+            LiniaZnacznikow l2(l[2]);
             o.konto = Wartosc(l2, "<L0>", "</L0>");
             o.nazwa = Wartosc(l2, "<L1>", "</L1>");
             o.adres = Wartosc(l2, "<L2>", "</L2>");
             i += 2;
-            const LiniaZnacznikow l4(l[4]);
+            LiniaZnacznikow l4(l[4]);
             o.opis5 = Wartosc(l4, "<L5>", "</L5>");
             o.opis6 = Wartosc(l4, "<L6>", "</L6>");
             ++i;
-            const LiniaZnacznikow l5(l[5]);
+            LiniaZnacznikow l5(l[5]);
             o.opis9 = Wartosc(l5, "<L9>", "</L9>");
             o.kwota = Wartosc(l5, "<KW>", "</KW>");
             operacja(data, o);

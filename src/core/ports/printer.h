@@ -100,10 +100,12 @@ public:
     using Krok = std::function<void(Printer&)>;
     bool otwarty() const { return otwarty_; }
     void otworz() { otwarty_ = true; }
-    // Holds back a call while the block is open; false when it is to be made at once.
-    bool zatrzymaj(Krok k) {
+    // Holds back a call while the block is open; false when it is to be made at once (the call is then not
+    // kept at all).
+    template <class Wywolanie>
+    bool zatrzymaj(Wywolanie&& k) {
         if (!otwarty_) return false;
-        kroki_.push_back(std::move(k));
+        kroki_.emplace_back(std::forward<Wywolanie>(k));
         return true;
     }
     // Closes the block and hands over its calls.

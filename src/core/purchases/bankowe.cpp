@@ -17,6 +17,7 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace B = KolumnaBankowa;
 
@@ -35,19 +36,19 @@ void Przerwanie(Dialogs& dialogs, const QString& gdzie) {
 
 // The description of an operation: its two parts one after the other, else its other description, else "wplata
 // wlasna"; a blank before one that begins with a digit from 1 to 9.
-QString OpisOperacji(const OperacjaWyciaguBajty& op) {
-    const qsizetype n = op.opis5.size() + op.opis6.size();
-    if (n == 0 && op.opis9.isEmpty()) return QStringLiteral("wplata wlasna");
-    const QByteArrayView pierwsza = n > 0 ? (op.opis5.isEmpty() ? op.opis6 : op.opis5) : op.opis9;
+QString OpisOperacji(QByteArrayView opis5, QByteArrayView opis6, QByteArrayView opis9) {
+    const qsizetype n = opis5.size() + opis6.size();
+    if (n == 0 && opis9.isEmpty()) return QStringLiteral("wplata wlasna");
+    const QByteArrayView pierwsza = n > 0 ? (opis5.isEmpty() ? opis6 : opis5) : opis9;
     const bool odstep = pierwsza[0] >= '1' && pierwsza[0] <= '9';
-    QString opis(odstep + (n > 0 ? n : op.opis9.size()), Qt::Uninitialized);
+    QString opis(odstep + (n > 0 ? n : opis9.size()), Qt::Uninitialized);
     QChar* w = opis.data();
     if (odstep) *w++ = u' ';
     if (n > 0) {
-        ZWindows1250Do(op.opis5, w);
-        ZWindows1250Do(op.opis6, w + op.opis5.size());
+        ZWindows1250Do(opis5, w);
+        ZWindows1250Do(opis6, w + opis5.size());
     } else {
-        ZWindows1250Do(op.opis9, w);
+        ZWindows1250Do(opis9, w);
     }
     return opis;
 }
@@ -69,9 +70,11 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
     const QString& kontoFirmy = stan.wlasna.KontoFirmy1;
     const QString konto = KontoBezSpacji(kontoFirmy);
     int numer = 0;
+    const Sciezka folder(o.sciezkaH);
     for (int n = 1; n <= kOstatniWyciag; ++n) {
-        const Sciezka plik = ZnajdzSciezke(o.sciezkaH, NazwaWyciagu(rok, n));
-        if (!plik.istniejePlik()) continue;
+        const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(folder, NazwaWyciagu(rok, n));
+        if (!znaleziony.jestPlikiem) continue;
+        const Sciezka& plik = znaleziony.sciezka;
         QByteArray bajty;
         try {
             bajty = CzytajPlik(plik);
@@ -79,33 +82,37 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
             Przerwanie(dialogs, plik.nazwa() + QStringLiteral(" - ") + b.opis());
             return koniec();
         }
-        // The row's texts are made straight from the statement's bytes.
+        // A row keeps the statement's bytes and where its values stand; its texts are made when shown.
+        const auto miejsce = [&](QByteArrayView v) {
+            return WierszBankowy::Miejsce{static_cast<std::int32_t>(v.data() - bajty.constData()), static_cast<std::int32_t>(v.size())};
+        };
+        std::shared_ptr<const WierszBankowy::BlokWyciagu> blok;
         const QString przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& op) {
             ++numer;
-            const QString kontoOperacji = op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto);
-            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != kontoOperacji) return;
-            WierszBankowy r;
-            const QString tekstKwoty = ZWindows1250(op.kwota);
-            const double kwota = LiczbaZKropkaLubPrzecinkiem(tekstKwoty);
-            if (kwota > 0) {
-                r[B::Otrzymana] = tekstKwoty;
-                otrzymane.dodaj(kwota);
-            } else {
-                r[B::Wyslana] = tekstKwoty;
-                wyslane.dodaj(kwota);
-            }
-            r[B::NrKol] = QString::number(numer);
-            r[B::Data] = data;
-            r[B::Nazwa] = ZWindows1250(op.nazwa);
-            r[B::Adres] = ZWindows1250(op.adres);
-            r[B::Konto] = kontoOperacji;
-            r[B::Opis] = OpisOperacji(op);
-            wynik.wiersze.push_back(std::move(r));
+            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != (op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto))) return;
+            if (!blok || blok->data != data) blok = std::make_shared<const WierszBankowy::BlokWyciagu>(WierszBankowy::BlokWyciagu{bajty, data, kontoFirmy});
+            const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
+            WierszBankowy::ZWyciagu r;
+            r.numer = numer;
+            r.wyslana = !(kwota > 0);
+            (r.wyslana ? wyslane : otrzymane).dodaj(kwota);
+            r.kwota = miejsce(op.kwota);
+            r.nazwa = miejsce(op.nazwa);
+            r.adres = miejsce(op.adres);
+            r.konto = miejsce(op.konto);
+            r.opis5 = miejsce(op.opis5);
+            r.opis6 = miejsce(op.opis6);
+            r.opis9 = miejsce(op.opis9);
+            wynik.wiersze.emplace_back(blok, r);
         });
         if (!przerwanie.isEmpty()) {
             Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + przerwanie);
             return koniec();
         }
+        // The statements of a year are much alike: room for as many rows in each statement still to come as
+        // the first one gave, so that the rows are not moved as they grow (room not used is never touched).
+        if (wynik.wiersze.capacity() == wynik.wiersze.size() && !wynik.wiersze.empty())
+            wynik.wiersze.reserve(std::min<std::size_t>(wynik.wiersze.size() * static_cast<std::size_t>(kOstatniWyciag - n + 1), std::size_t{1} << 20));
     }
     return koniec();
 }
@@ -158,6 +165,57 @@ std::optional<QString> NazwaSkoroszytu(const QString& dataOd, const QString& dat
 
 OperacjeBankowe PokazBankowe(const AppState& stan, const OpcjeBankowe& opcje, Archiver* archiwizator, Dialogs& dialogs) {
     return opcje.tekstowe ? Wyciagi(stan, opcje, dialogs) : Skoroszyt(stan, opcje, archiwizator, dialogs);
+}
+
+// ---- the rows
+
+WierszBankowy::WierszBankowy(std::initializer_list<QString> teksty)
+    : teksty_(std::make_shared<std::array<QString, B::Liczba>>()) {
+    std::size_t k = 0;
+    for (const QString& t : teksty)
+        if (k < teksty_->size()) (*teksty_)[k++] = t;
+}
+
+QString WierszBankowy::bajty(Miejsce m) const { return ZWindows1250(QByteArrayView(blok_->bajty.constData() + m.od, m.dl)); }
+
+QString WierszBankowy::tekstWyciagu(int kolumna) const {
+    if (!blok_) return {};
+    const auto widok = [&](Miejsce m) { return QByteArrayView(blok_->bajty.constData() + m.od, m.dl); };
+    switch (kolumna) {
+    case B::NrKol: return QString::number(w_.numer);
+    case B::Data: return blok_->data;
+    case B::Wyslana: return w_.wyslana ? bajty(w_.kwota) : QString();
+    case B::Otrzymana: return w_.wyslana ? QString() : bajty(w_.kwota);
+    case B::Nazwa: return bajty(w_.nazwa);
+    case B::Adres: return bajty(w_.adres);
+    case B::Konto: return w_.konto.dl == 0 ? blok_->kontoZamiast : bajty(w_.konto);
+    case B::Opis: return OpisOperacji(widok(w_.opis5), widok(w_.opis6), widok(w_.opis9));
+    default: return {};
+    }
+}
+
+QString WierszBankowy::operator[](int kolumna) const {
+    if (teksty_) return kolumna >= 0 && kolumna < B::Liczba ? (*teksty_)[static_cast<std::size_t>(kolumna)] : QString();
+    return tekstWyciagu(kolumna);
+}
+
+void WierszBankowy::ustaw(int kolumna, const QString& tekst) {
+    if (kolumna < 0 || kolumna >= B::Liczba) return;
+    if (!teksty_) {
+        auto t = std::make_shared<std::array<QString, B::Liczba>>();
+        for (int k = 0; k < B::Liczba; ++k) (*t)[static_cast<std::size_t>(k)] = tekstWyciagu(k);
+        teksty_ = std::move(t);
+        blok_.reset();
+    } else if (teksty_.use_count() > 1) {
+        teksty_ = std::make_shared<std::array<QString, B::Liczba>>(*teksty_);
+    }
+    (*teksty_)[static_cast<std::size_t>(kolumna)] = tekst;
+}
+
+bool WierszBankowy::operator==(const WierszBankowy& inny) const {
+    for (int k = 0; k < B::Liczba; ++k)
+        if ((*this)[k] != inny[k]) return false;
+    return true;
 }
 
 // ---- the settings
@@ -233,8 +291,8 @@ std::optional<OperacjeBankowe> TylkoZeSlowem(const AppState& stan, const std::ve
         }
         if (!PasujeDoSlowa(w, *s)) continue;
         WierszBankowy r = w;
-        r[B::NrKol] = QString::number(wynik.wiersze.size() + 1);
-        r[B::OpisDodatkowy].clear();
+        r.ustaw(B::NrKol, QString::number(wynik.wiersze.size() + 1));
+        r.ustaw(B::OpisDodatkowy, QString());
         wyslane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Wyslana]));
         otrzymane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Otrzymana]));
         wynik.wiersze.push_back(std::move(r));

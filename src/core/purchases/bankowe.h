@@ -5,8 +5,12 @@
 // settings of the firm's Dodatki.dta.
 #include "core/ports/uslugi.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,7 +21,49 @@ enum : int { NrKol, Data, Wyslana, Otrzymana, Nazwa, Adres, Konto, Opis, OpisDod
 }
 // Rows of the text statements: date, sent, received, counterparty name, address, account, description.
 // Rows of a workbook: columns A, R (sent), R (received), T, J, K, E and N.
-using WierszBankowy = std::array<QString, KolumnaBankowa::Liczba>;
+//
+// A row of the text statements keeps the statement's bytes (shared by every row of the file) and where its
+// values stand in them; the texts of its columns are made when they are asked for. A row of texts (a workbook's,
+// or one given its own texts) keeps them.
+class WierszBankowy {
+public:
+    WierszBankowy() = default;
+    // The texts of the columns in order; the columns not given are empty.
+    WierszBankowy(std::initializer_list<QString> teksty);
+    // The text of a column (KolumnaBankowa).
+    QString operator[](int kolumna) const;
+    // The column takes the text; the row keeps the texts of all its columns from then on.
+    void ustaw(int kolumna, const QString& tekst);
+    // The same texts in every column.
+    bool operator==(const WierszBankowy& inny) const;
+
+    // A value of the statement: where it stands in the statement's bytes.
+    struct Miejsce {
+        std::int32_t od = 0, dl = 0;
+    };
+    // What the rows of one account block of a statement share: the statement's bytes, the block's statement
+    // date and the account shown when an operation names none.
+    struct BlokWyciagu {
+        QByteArray bajty;
+        QString data, kontoZamiast;
+    };
+    // A row of the text statements: its ordinal and the places of its values (the amount's among the sent or
+    // the received) in its block's bytes.
+    struct ZWyciagu {
+        int numer = 0;
+        bool wyslana = false;
+        Miejsce kwota, nazwa, adres, konto, opis5, opis6, opis9;
+    };
+    WierszBankowy(std::shared_ptr<const BlokWyciagu> blok, const ZWyciagu& wartosci) : blok_(std::move(blok)), w_(wartosci) {}
+
+private:
+    QString tekstWyciagu(int kolumna) const;
+    QString bajty(Miejsce m) const;
+
+    std::shared_ptr<const BlokWyciagu> blok_;
+    ZWyciagu w_;
+    std::shared_ptr<std::array<QString, KolumnaBankowa::Liczba>> teksty_;  // a row of texts
+};
 
 struct OpcjeBankowe {
     bool tekstowe = true;   // Option1 "Do12-2016": the text statements; otherwise the workbook

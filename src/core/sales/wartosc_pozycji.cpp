@@ -16,8 +16,9 @@ double StawkaLinii(const PozycjaFaktury& p) {
     return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaPrzecinekLubKropka(Item::Tekst(s));
 }
 
-WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) {
-    const double stawka = StawkaLinii(p);
+WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) { return WycenLinie(p, odBrutto, StawkaLinii(p)); }
+
+WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto, double stawka) {
     WartoscLinii v;
     if (odBrutto) {
         v.brutto = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaBrutto));

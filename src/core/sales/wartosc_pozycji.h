@@ -22,6 +22,8 @@ struct WartoscLinii {
 // From net (price x quantity, its VAT at the line's rate) or from gross (quantity x gross price, the net
 // taken out of it). The rates "0", "np", "zw" and an empty one are 0 %.
 WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto);
+// The same at the rate `stawka`, the line's StawkaLinii read already.
+WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto, double stawka);
 // The invoice's own VAT method: its 13-character header item 16 beginning with anything but "0" means VAT
 // from gross values; any other item, from net.
 bool VatOdBruttoFaktury(const NaglowekFaktury& naglowek);

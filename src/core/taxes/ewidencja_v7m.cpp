@@ -17,6 +17,8 @@ namespace {
 // An amount field of the book as a number: blank is 0, a decimal point is read as the comma. A field that is
 // no number fails with error 13 naming the entry and the field.
 double Kwota(const WpisKsiegi& w, int pole) {
+    // Most amounts of an entry are the usual zero, told by their bytes as they stand.
+    if (KwotaZerowa(w.pole(pole))) return 0;
     const QByteArrayView v = w.pole(pole).wartoscBajty().trimmed();
     if (v.isEmpty()) return 0;
     // An amount of the plain form has its one value for every reader.
@@ -49,12 +51,14 @@ std::array<double, 45> CzytajPola(const WpisKsiegi& w) {
     return p;
 }
 
-// A day of the period as a date; a day that the month does not have falls on the month's last day.
+// A day of the period as a date; a day that the month does not have falls on the month's last day. The days of
+// the month are counted from the month and year, not from a date made first.
 QDate DzienOkresu(int rok, int miesiac, int dzien) {
-    const QDate pierwszy(rok, miesiac, 1);
-    if (!pierwszy.isValid()) return {};
-    if (dzien < 1) return pierwszy;
-    return QDate(rok, miesiac, std::min(dzien, pierwszy.daysInMonth()));
+    if (!QDate::isValid(rok, miesiac, 1)) return {};
+    if (dzien < 1) return QDate(rok, miesiac, 1);
+    static constexpr int kDni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int dni = miesiac == 2 && QDate::isLeapYear(rok) ? 29 : kDni[miesiac - 1];
+    return QDate(rok, miesiac, std::min(dzien, dni));
 }
 
 // The digits of bytes that are ASCII digits only, as a number; -1 for any other bytes.
@@ -77,20 +81,27 @@ int LiczbaDnia(const Item& pole) {
     return ok ? d : 0;
 }
 
-// The document date of field 14 ("dd-mm-yyyy"); null when it is no real date or lies outside the dates the
-// register's schema takes (2006-01-01 to 2030-01-01).
-QDate DataDokumentu(const Item& pole) {
+// The document date of field 14 ("dd-mm-yyyy"), with its year and month; null when it is no real date or lies
+// outside the dates the register's schema takes (2006-01-01 to 2030-01-01).
+struct DzienDokumentu {
+    QDate data;
+    int rok = 0, miesiac = 0;
+};
+DzienDokumentu DataDokumentu(const Item& pole) {
     static const QDate najwczesniej(2006, 1, 1), najpozniej(2030, 1, 1);
-    const auto wZakresie = [](const QDate& d) { return d.isValid() && d >= najwczesniej && d <= najpozniej ? d : QDate(); };
+    const auto wZakresie = [](int rok, int miesiac, int dzien) {
+        const QDate d(rok, miesiac, dzien);
+        return d.isValid() && d >= najwczesniej && d <= najpozniej ? DzienDokumentu{d, rok, miesiac} : DzienDokumentu{};
+    };
     // The usual date of ASCII digits is read off its bytes.
     const QByteArrayView b = pole.wartoscBajty();
     if (b.size() == 10 && b[2] == '-' && b[5] == '-') {
         const int dzien = Cyfry(b.first(2)), miesiac = Cyfry(b.sliced(3, 2)), rok = Cyfry(b.sliced(6, 4));
-        if (dzien >= 0 && miesiac >= 0 && rok >= 0) return wZakresie(QDate(rok, miesiac, dzien));
+        if (dzien >= 0 && miesiac >= 0 && rok >= 0) return wZakresie(rok, miesiac, dzien);
     }
     const QString t = pole.tekst().trimmed();
     if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};
-    return wZakresie(QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt()));
+    return wZakresie(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
 }
 
 // A stored text decoded into a buffer on the stack (one on the heap for a long one), to be looked at through
@@ -245,9 +256,9 @@ GlowaWiersza Glowa(const WpisKsiegi& w, const KodyZnacznikow& z, int rok, int mi
     g.dowod = w.NrDokumentu;
     const int dzien = LiczbaDnia(w.Dzien);
     const QDate wpisu = DzienOkresu(rok, miesiac, dzien);
-    const QDate dokumentu = DataDokumentu(w.DataWystawienia);
-    g.wystawienia = dokumentu.isValid() ? dokumentu : wpisu;
-    g.zdarzenia = dokumentu.isValid() ? DzienOkresu(dokumentu.year(), dokumentu.month(), dzien) : wpisu;
+    const DzienDokumentu dokumentu = DataDokumentu(w.DataWystawienia);
+    g.wystawienia = dokumentu.data.isValid() ? dokumentu.data : wpisu;
+    g.zdarzenia = dokumentu.data.isValid() ? DzienOkresu(dokumentu.rok, dokumentu.miesiac, dzien) : wpisu;
     return g;
 }
 

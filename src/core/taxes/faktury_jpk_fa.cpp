@@ -9,6 +9,7 @@
 #include "core/formats/tabela_numeracji.h"
 #include "core/sales/wartosc_pozycji.h"
 
+#include <QDir>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -24,13 +25,44 @@ int GrupaStawki(QStringView stawka) {
 }
 
 // The rate texts the schema's P_12 takes.
-QString StawkaSchematu(const QString& stawka) {
+const QStringList& StawkiSchematu() {
     static const QStringList kStawki = {QStringLiteral("23"), QStringLiteral("22"), QStringLiteral("8"),
                                         QStringLiteral("7"),  QStringLiteral("5"),  QStringLiteral("4"),
                                         QStringLiteral("3"),  QStringLiteral("0"),  QStringLiteral("zw"),
                                         QStringLiteral("oo"), QStringLiteral("np")};
+    return kStawki;
+}
+QString StawkaSchematu(const QString& stawka) {
     const QString s = stawka.trimmed().toLower();
-    return kStawki.contains(s) ? s : QString();
+    return StawkiSchematu().contains(s) ? s : QString();
+}
+
+// What a line's rate gives: its value in per cent (StawkaLinii), its P_12 text and its rate group.
+struct StawkaWiersza {
+    double procent = 0;
+    QString schematu;
+    int grupa = -1;
+};
+StawkaWiersza StawkaPozycji(const PozycjaFaktury& p) {
+    // The usual rate of one to three ASCII digits is its whole number; its P_12 text one of the schema's own.
+    const QByteArrayView b = p.StawkaVat.wartoscBajty();
+    if (!b.isEmpty() && b.size() <= 3 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int n = 0;
+        char16_t znaki[3];
+        for (qsizetype i = 0; i < b.size(); ++i) {
+            n = n * 10 + (b[i] - '0');
+            znaki[i] = static_cast<char16_t>(b[i]);
+        }
+        const QStringView tekst(znaki, b.size());
+        StawkaWiersza s;
+        s.procent = n;
+        for (const QString& t : StawkiSchematu())
+            if (t == tekst) s.schematu = t;
+        s.grupa = GrupaStawki(tekst);
+        return s;
+    }
+    const QString stawka = p.StawkaVat.tekst();
+    return {StawkaLinii(p), StawkaSchematu(stawka), GrupaStawki(QStringView(stawka).trimmed())};
 }
 
 QString Polacz(std::initializer_list<QString> czesci) {
@@ -66,10 +98,11 @@ WalutaJpkFa WalutaFaktury(const PlikFaktury& f) {
     return w;
 }
 
-FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QString& nipFirmy,
-                            const WalutaJpkFa& waluta, const QString& plik) {
+namespace {
+// FakturaDoJpkFa with the invoice's correction layout read already.
+FakturaJpkFa FakturaWUkladzie(const PlikFaktury& f, const UkladKorekty& uklad, const QString& mm, const QString& nipFirmy,
+                              const WalutaJpkFa& waluta, const QString& plik) {
     const NaglowekFaktury& h = f.naglowek;
-    const UkladKorekty uklad = UkladKorektyFaktury(f);
     if (!uklad.kompletny)
         throw Blad(NumerBledu::KoniecPliku,
                    QStringLiteral("Korekta ma %1 pozycji zamiast 2 x %2")
@@ -100,7 +133,8 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
     j.wiersze.reserve(f.pozycje.size());
     for (std::size_t i = 0; i < f.pozycje.size(); ++i) {
         const PozycjaFaktury& p = f.pozycje[i];
-        const WartoscLinii v = WycenLinie(p, odBrutto);
+        const StawkaWiersza stawka = StawkaPozycji(p);
+        const WartoscLinii v = WycenLinie(p, odBrutto, stawka.procent);
         const std::int64_t znak = uklad.ujemna(i, p) ? -1 : 1;
         WierszJpkFa w;
         w.P_2B = j.P_2A;
@@ -112,14 +146,13 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
             w.P_9B = Grosze(LiczbaPrzecinekLubKropka(p.CenaBrutto));
         } else if (w.P_9A) {
             const double netto = LiczbaPrzecinekLubKropka(p.CenaNetto);
-            w.P_9B = Grosze(netto + netto * StawkaLinii(p) / 100);
+            w.P_9B = Grosze(netto + netto * stawka.procent / 100);
         }
         w.P_11 = znak * GroszeKwoty(v.netto);
         w.P_11A = znak * GroszeKwoty(v.brutto);
-        const QString stawka = p.StawkaVat.tekst();
-        w.P_12 = StawkaSchematu(stawka);
+        w.P_12 = stawka.schematu;
         const std::int64_t vat = znak * GroszeKwoty(v.vat);
-        const int g = GrupaStawki(QStringView(stawka).trimmed());
+        const int g = stawka.grupa;
         if (g >= 0) {
             j.P_13[static_cast<std::size_t>(g)] += w.P_11;
             j.P_14[static_cast<std::size_t>(g)] += vat;
@@ -136,6 +169,13 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
     return j;
 }
 
+}  // namespace
+
+FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QString& nipFirmy,
+                            const WalutaJpkFa& waluta, const QString& plik) {
+    return FakturaWUkladzie(f, UkladKorektyFaktury(f), mm, nipFirmy, waluta, plik);
+}
+
 MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
     const Sciezka tabela = TabelaNumeracjiWKatalogu(katalogFirmy, RodzajNumeru::FakturaSprzedazy, yy);
@@ -149,19 +189,31 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
     std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
     // The invoice folder is found once; each file in it as ZnajdzSciezke finds it.
     const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
+    const QString folderRachunkow = QDir::cleanPath(rachunki.pelna()) + u'/';
     for (int numer = std::max(zakres.pierwszy, 1); numer <= std::min(zakres.ostatni, kNajwyzszyNumer); ++numer) {
-        const Sciezka plik = rachunki.pod(NazwaPlikuFaktury(poczatek, numer));
-        if (!plik.istniejePlik()) {
-            m.pominiete.push_back(numer);
-            continue;
+        const QString nazwa = NazwaPlikuFaktury(poczatek, numer);
+        // The file under its name as given is read at once; only when that fails is it looked for as the
+        // resolver finds it (another letter case), which also tells a number without a file.
+        Sciezka plik(folderRachunkow + nazwa);
+        std::optional<OdczytFaktury> przeczytana;
+        try {
+            przeczytana = CzytajFakture(CzytajPlik(plik));
+        } catch (const Blad&) {
+            const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(rachunki, nazwa);
+            if (!znaleziony.jestPlikiem) {
+                m.pominiete.push_back(numer);
+                continue;
+            }
+            plik = znaleziony.sciezka;
+            przeczytana = CzytajFakture(plik);
         }
-        const OdczytFaktury odczyt = CzytajFakture(plik);
+        const OdczytFaktury& odczyt = *przeczytana;
         if (odczyt.urwany)
             throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Faktura zapisana tylko w części"), plik.pelna());
         const PlikFaktury& f = odczyt.faktura;
         WalutaJpkFa waluta;
-        const std::optional<QString> korygowana =
-            UkladKorektyFaktury(f).korektaPozycji ? FakturaKorygowana(f.naglowek.Adnotacja.tekst()) : std::nullopt;
+        const UkladKorekty uklad = UkladKorektyFaktury(f);
+        const std::optional<QString> korygowana = uklad.korektaPozycji ? FakturaKorygowana(f.naglowek.Adnotacja.tekst()) : std::nullopt;
         if (korygowana) {
             auto jest = korygowane.find(*korygowana);
             if (jest == korygowane.end()) {
@@ -174,7 +226,7 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
         } else {
             waluta = WalutaFaktury(f);
         }
-        FakturaJpkFa j = FakturaDoJpkFa(f, mm, nipFirmy, waluta, plik.pelna());
+        FakturaJpkFa j = FakturaWUkladzie(f, uklad, mm, nipFirmy, waluta, plik.pelna());
         if (!j.P_1.isValid()) j.P_1 = poczatek;  // neither date of the invoice is a date
         m.faktury.push_back(std::move(j));
     }

@@ -52,7 +52,7 @@ frmBankowe::frmBankowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidge
     model_ = new ModelWierszy({"Nr.kol", "DataOper", "KwotaWysl", "KwotaOtrz", "Saldo    ", "Nazwa firmy          ",
                                "Adres Firmy          ", "Nr konta             ", "Opis przelewu "},
                               [this] { return static_cast<int>(wiersze_.size()); },
-                              [this](int w, int k) { return wiersze_[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }, this);
+                              [this](int w, int k) { return wiersze_[static_cast<std::size_t>(w)][k]; }, this);
     model_->ustawWyglad([this](int w, int k, int rola) -> QVariant {
         if (rola == Qt::FontRole) {
             const bool gruba = (k == B::Nazwa && w < static_cast<int>(pogrubione_.size()) && pogrubione_[static_cast<std::size_t>(w)]) ||

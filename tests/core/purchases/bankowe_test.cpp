@@ -59,6 +59,12 @@ TEST(PokazBankowe, WyciagiTekstowe) {
     EXPECT_EQ(o.wyslane, "-143,45");
     EXPECT_EQ(o.otrzymane, "500,5");
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
+    // A row read from a statement gives the same texts once the search has renumbered a copy of it.
+    const auto z = TylkoZeSlowem(s.stan, o.wiersze, "KLIENT", "01-01-2016", "31-12-2016", s.dialogi);
+    ASSERT_TRUE(z && z->wiersze.size() == 1u);
+    EXPECT_EQ(z->wiersze[0], (WierszBankowy{"1", "2016.02.15", "", "500,50", "KLIENT", "RADOM", s.stan.wlasna.KontoFirmy1,
+                                            "wplata wlasna", ""}));
+    EXPECT_EQ(o.wiersze[1][B::NrKol], "2");
 
     // The account filter: the numbers skip the operations left out, the totals count the listed ones.
     s.opcje.wybraneKonto = "99887766";
@@ -122,6 +128,23 @@ TEST(PokazBankowe, LiniePoCrLfIWindows1250) {
     EXPECT_EQ(m.operacje[0].opis5, "ą");
     EXPECT_EQ(m.operacje[0].kwota, "-1");
     EXPECT_TRUE(m.przerwanie.isEmpty());
+    // The tags of the last line: one cut at the end of the line, a sign that only looks like a letter with 0x20,
+    // a "<" as the last byte.
+    const struct {
+        QByteArray linia, kwota, przerwanie;
+    } ostatnie[] = {
+        {"<L9></L9><KW>1</K", "", "brak znacznika </KW> w linii 7"},
+        {"<L9></L9><{W>1<KW>2</KW>", "2", ""},
+        {"<L9>[</L9><kW>2</kw><", "2", ""},
+        {"<L9>\xc5</L9><KW>3</KW><K", "3", ""},
+    };
+    for (const auto& p : ostatnie) {
+        const QByteArray b = "<NRB>11222233334444555566667777<DATAW>2016.02.15</DATAW>\n<OPERACJA>\n\n<L0></L0><L1></L1><L2></L2>\n\n"
+                             "<L5></L5><L6></L6>\n" + p.linia + "\n</KONTO>\n";
+        const OdczytWyciagu o = CzytajWyciagBankowy(b, "11222233334444555566667777");
+        EXPECT_EQ(o.operacje.empty() ? QString() : o.operacje[0].kwota, QString::fromLatin1(p.kwota)) << p.linia.toStdString();
+        EXPECT_EQ(o.przerwanie, QString::fromLatin1(p.przerwanie)) << p.linia.toStdString();
+    }
     EXPECT_EQ(NazwaWyciagu(2016, 1), "M0106001.txt");
     EXPECT_EQ(NazwaWyciagu(2016, 390), "M0106390.txt");
 }

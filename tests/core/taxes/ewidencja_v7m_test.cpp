@@ -132,6 +132,8 @@ TEST(EwidencjaV7M, DatyINumerKontrahenta) {
         {"\"0\" as date and NIP", "07", "0", "0", QDate(2021, 5, 7), QDate(2021, 5, 7), "brak"},
         {"no real date", "12", "31-02-2021", " ", QDate(2021, 5, 12), QDate(2021, 5, 12), "brak"},
         {"a day the document's month lacks", "31", "10-04-2021", "123", QDate(2021, 4, 10), QDate(2021, 4, 30), "123"},
+        {"the 31st in a February of a leap year", "31", "10-02-2024", "123", QDate(2024, 2, 10), QDate(2024, 2, 29), "123"},
+        {"the 30th in a February of another year", "30", "03-02-2023", "123", QDate(2023, 2, 3), QDate(2023, 2, 28), "123"},
     };
     for (const auto& p : przypadki) {
         WpisKsiegi w = Wpis({{2, p.dzien}, {14, p.data}, {17, p.nip}, {7, "100"}, {22, "100"}});

@@ -202,6 +202,20 @@ TEST(FakturyJpkFa, MiesiacZZakresuNumeracji) {
         EXPECT_EQ(WartoscFakturJpkFa(m.faktury), 18450 * p.numery.size()) << p.opis;
         EXPECT_EQ(WartoscWierszyJpkFa(m.faktury), 15000 * p.numery.size()) << p.opis;
     }
+    // An invoice file named in other letters is found as the resolver finds it; a folder under an invoice's
+    // name is no invoice.
+    FolderTestowy f;
+    ZapiszNumeracjeTestowa(f, QStringLiteral("24"), {QStringLiteral("3:1:2")});
+    NaglowekTestowy h;
+    h.numer = QStringLiteral("00001");
+    ZapiszFaktureTestowa(f, h, dwie);
+    QDir rachunki(KatalogFirmy(f) + QStringLiteral("/Rachunki"));
+    ASSERT_TRUE(rachunki.rename(QStringLiteral("Fs240300001.dat"), QStringLiteral("FS240300001.DAT")));
+    ASSERT_TRUE(rachunki.mkdir(QStringLiteral("Fs240300002.dat")));
+    const MiesiacJpkFa m = FakturyMiesiacaJpkFa(KatalogFirmy(f), 2024, 3, kNipFirmy);
+    ASSERT_EQ(m.faktury.size(), 1u);
+    EXPECT_EQ(m.faktury[0].P_2A, QStringLiteral("00001/03"));
+    EXPECT_EQ(m.pominiete, std::vector<int>{2});
 }
 
 TEST(FakturyJpkFa, BledyOdczytu) {
@@ -238,4 +252,27 @@ TEST(FakturyJpkFa, KorektaWalutyKorygowanej) {
     EXPECT_EQ(k.KodWaluty, QStringLiteral("EUR"));
     EXPECT_EQ(k.P_14, (KwotyStawekJpkFa{-460, 0, 0}));
     EXPECT_EQ(k.P_14W, (KwotyStawekJpkFa{-1840, 0, 0}));
+}
+
+TEST(FakturyJpkFa, StawkiLinii) {
+    // A rate as the line stores it: its value in the prices, its P_12 text and its rate group.
+    const struct {
+        const char* stawka;
+        std::int64_t P_9B, P_11A;
+        const char* P_12;
+        int grupa;
+    } przypadki[] = {
+        {"23", 12300, 12300, "23", 0}, {" 23", 12300, 12300, "23", 0}, {"023", 12300, 12300, "", -1},
+        {"08", 10800, 10800, "", -1},  {"7", 10700, 10700, "7", 1},     {"5", 10500, 10500, "5", 2},
+        {"22,0", 12200, 12200, "", -1}, {"ZW", 10000, 10000, "zw", -1},  {"0", 10000, 10000, "0", -1},
+    };
+    for (const auto& p : przypadki) {
+        const FakturaJpkFa j = DoJpk({}, {Linia("1,00", "100,00", p.stawka)});
+        ASSERT_EQ(j.wiersze.size(), 1u) << p.stawka;
+        EXPECT_EQ(j.wiersze[0].P_9B, p.P_9B) << p.stawka;
+        EXPECT_EQ(j.wiersze[0].P_11A, p.P_11A) << p.stawka;
+        EXPECT_EQ(j.wiersze[0].P_12, QString::fromLatin1(p.P_12)) << p.stawka;
+        for (int g = 0; g < kGrupyStawekJpkFa; ++g)
+            EXPECT_EQ(j.P_13[static_cast<std::size_t>(g)], g == p.grupa ? 10000 : 0) << p.stawka << " group " << g;
+    }
 }
