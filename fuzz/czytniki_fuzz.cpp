@@ -82,6 +82,13 @@ void Czytaj(const QByteArray& dane) {
     }
     for (std::size_t i = naZadanie.size(); i-- > 0;)
         if (surowe(naZadanie[i]) != surowe(zbior.rekordy[i])) __builtin_trap();
+    // So are the records of the pass one record at a time.
+    PrzegladRekordow<Rekord> przeglad(dane);
+    std::size_t przejrzane = 0;
+    for (; przeglad.nastepny(); ++przejrzane)
+        if (przejrzane >= zbior.rekordy.size() || surowe(przeglad.rekord()) != surowe(zbior.rekordy[przejrzane]))
+            __builtin_trap();
+    if (przejrzane != zbior.rekordy.size() || przeglad.rekordPrzerwania() != zbior.rekordPrzerwania) __builtin_trap();
     // What is written back reads again.
     (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::WierszNaRekord));
     (void)CzytajRekordy<Rekord>(ZapiszRekordy(odczyt.rekordy, Ksztalt::PozycjaNaWiersz));

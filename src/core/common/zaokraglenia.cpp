@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -23,6 +24,17 @@ struct Rozklad {
 };
 
 Rozklad RozlozKwote(double kwota) {
+    // Below 10^15 zł the whole part is a whole number of 64 bits and n of the rule lies within -100..113:
+    // the same parts in integer steps, without the calls of trunc, floor and fmod.
+    if (std::fabs(kwota) < 1e15) {
+        const double w = static_cast<double>(static_cast<std::int64_t>(kwota));
+        const double x = (kwota + 0.0001 - w) * 100.0;
+        auto n = static_cast<std::int64_t>(x);
+        if (static_cast<double>(n) > x) --n;  // the floor of x
+        const double reszta = x - static_cast<double>(n);
+        if (reszta > 0.5 || (reszta == 0.5 && (n & 1))) ++n;
+        return {w, static_cast<double>(n)};
+    }
     const double w = std::trunc(kwota);
     return {w, DoParzystej((kwota + 0.0001 - w) * 100.0)};
 }
@@ -89,6 +101,34 @@ std::int64_t GroszeKwoty(double kwota) {
     if (!(std::fabs(kwota) <= NajwiekszaKwota)) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     const Rozklad r = RozlozKwote(kwota);
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
+}
+
+std::optional<std::int64_t> GroszeKwotyZBajtow(QByteArrayView bajty) {
+    // The plain form as KwotaProstaZBajtow reads it: an optional minus, up to 15 digits, one comma or point.
+    qsizetype p = bajty.startsWith('-') ? 1 : 0;
+    const bool minus = p == 1;
+    std::int64_t cyfry = 0;
+    int ileCyfr = 0, poPrzecinku = 0;
+    bool przecinek = false;
+    for (; p < bajty.size(); ++p) {
+        const char c = bajty[p];
+        if (c >= '0' && c <= '9') {
+            if (++ileCyfr > 15) return std::nullopt;
+            cyfry = cyfry * 10 + (c - '0');
+            poPrzecinku += przecinek;
+        } else if ((c == ',' || c == '.') && !przecinek) {
+            przecinek = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ileCyfr == 0) return std::nullopt;
+    if (poPrzecinku > 2) return GroszeKwoty(*KwotaProstaZBajtow(bajty));
+    // Whole grosze: the double of such an amount up to NajwiekszaKwota lies far nearer to them than the rule's
+    // bias and half could move it.
+    const std::int64_t grosze = cyfry * (poPrzecinku == 0 ? 100 : poPrzecinku == 1 ? 10 : 1);
+    if (grosze > NajwiecejGroszy) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return minus ? -grosze : grosze;
 }
 
 void SumaKwot::dodajGrosze(std::int64_t grosze) {

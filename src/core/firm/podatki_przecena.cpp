@@ -37,7 +37,7 @@ void ZapiszPoRegule(PisarzRekordow& pisarz, QByteArray& tresc, const PrzegladRek
                     const Item& stawka, const Item& cena) {
     const Towar& t = przeglad.rekord();
     const QByteArrayView bajty = przeglad.czytnik()->bajty();
-    const qsizetype start = przeglad.start(), koniec = przeglad.czytnik()->pozycja();
+    const qsizetype start = przeglad.start(), koniec = przeglad.koniec();
     const QByteArrayView rekord = bajty.sliced(start, koniec - start);
     if (!rekord.endsWith("\r\n") || !WierszeWMiejscu(rekord, 1)) {
         Towar caly = RekordOd<Towar>(*przeglad.czytnik(), start);
@@ -78,11 +78,11 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         tresc.reserve(bajty.size() + bajty.size() / 16 + 64);
         PisarzRekordow pisarz(tresc);
         std::exception_ptr bladReguly;
-        // (every item: one window pass a record costs less than stepping over the items between)
-        PrzegladRekordow<Towar> przeglad(bajty);
+        // Only the items the rules read: the rate, the gross price and the quantity sold.
+        PrzegladRekordow<Towar> przeglad(bajty, {5, 7, 12});
         bool urwany = false;
         while (przeglad.nastepny()) {
-            if ((urwany = przeglad.czytnik()->ostatniaUrwana())) break;  // its last item cut short
+            if ((urwany = przeglad.ostatniaUrwana())) break;  // its last item cut short
             if (bladReguly) continue;
             const Item stawka = przeglad.rekord().StawkaVat, cena = przeglad.rekord().CenaBruttoSprzedazy;
             try {

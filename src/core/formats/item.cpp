@@ -11,6 +11,15 @@
 #include <immintrin.h>
 #endif
 
+namespace detail {
+// A view of the bytes of a reader's item.
+struct NowyWidok {
+    static WidokPozycji Z(const BuforPozycji* bufor, qsizetype od, qsizetype dl) {
+        return WidokPozycji(bufor, static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(dl));
+    }
+};
+}  // namespace detail
+
 namespace {
 inline bool odstep(char c) { return c == ' ' || c == '\t'; }
 inline bool koniecLinii(char c) { return c == '\r' || c == '\n'; }
@@ -122,6 +131,27 @@ struct MaskiOkna {
 };
 
 #if defined(__SSE2__)
+// The bytes of 64 equal to `z`, a bit a byte.
+inline std::uint64_t BitySse2(const __m128i* x, __m128i z) {
+    const auto bity = [&](int k) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x[k], z)))) << (16 * k);
+    };
+    return bity(0) | bity(1) | bity(2) | bity(3);
+}
+// The masks of the passes a window after another, which look at no blanks (odstepy stays empty).
+inline MaskiOkna SeparatorySse2(const char* d) {
+    const __m128i x[4] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 32)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 48))};
+    MaskiOkna m;
+    m.cudzyslowy = BitySse2(x, _mm_set1_epi8('"'));
+    m.przecinki = BitySse2(x, _mm_set1_epi8(','));
+    m.cr = BitySse2(x, _mm_set1_epi8('\r'));
+    m.lf = BitySse2(x, _mm_set1_epi8('\n'));
+    return m;
+}
+
 MaskiOkna MaskiSse2(const char* d) {
     const __m128i spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cudzyslow = _mm_set1_epi8('"'),
                   przecinek = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
@@ -162,6 +192,23 @@ __attribute__((target("avx2"), always_inline)) inline MaskiOkna MaskiAvx2Wprost(
     return m;
 }
 __attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) { return MaskiAvx2Wprost(d); }
+
+// The bytes of 64 equal to `z`, a bit a byte.
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t BityAvx2(__m256i a, __m256i b, __m256i z) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, z))) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, z)))) << 32;
+}
+// The masks of the passes a window after another, which look at no blanks (odstepy stays empty).
+__attribute__((target("avx2"), always_inline)) inline MaskiOkna SeparatoryAvx2(const char* d) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + 32));
+    MaskiOkna m;
+    m.cudzyslowy = BityAvx2(a, b, _mm256_set1_epi8('"'));
+    m.przecinki = BityAvx2(a, b, _mm256_set1_epi8(','));
+    m.cr = BityAvx2(a, b, _mm256_set1_epi8('\r'));
+    m.lf = BityAvx2(a, b, _mm256_set1_epi8('\n'));
+    return m;
+}
 #endif
 
 Skanowanie WybraneSkanowanie() {
@@ -301,15 +348,19 @@ qsizetype CzytnikPozycji::przejdz() {
     return przejdzPoBajcie();
 }
 
-qsizetype CzytnikPozycji::przejdzPoBajcie() {
-    const bool wektorowo = BiezaceSkanowanie() != Skanowanie::PoBajcie;
-    const auto* d = reinterpret_cast<const unsigned char*>(d_);
-    const qsizetype n = n_;
-    poPrzecinku_ = false;
-    ostatniaUrwana_ = true;  // until a separator ends the item
-    if (poz_ >= n) return -1;
-    const qsizetype od = poz_;
-    qsizetype q = poz_;
+namespace {
+// One item read byte by byte from `od` on, as przejdzPoBajcie() reads it; od < 0 when nothing is left.
+struct KrokBajtowy {
+    qsizetype od = -1, dl = 0, dalej = 0;  // where the item starts, its length, where the next one starts
+    bool poPrzecinku = false;
+    bool urwana = true;  // until a separator ends the item
+};
+inline KrokBajtowy KrokPoBajcie(const char* bajty, qsizetype n, qsizetype od, bool wektorowo) {
+    KrokBajtowy k;
+    if (od >= n) return k;
+    const auto* d = reinterpret_cast<const unsigned char*>(bajty);
+    k.od = od;
+    qsizetype q = od;
     bool otwartyCudzyslow = false;
     while (q < n && (kKlasy[d[q]] & Odstep)) ++q;
     if (q < n && d[q] == '"') {
@@ -319,21 +370,42 @@ qsizetype CzytnikPozycji::przejdzPoBajcie() {
         else otwartyCudzyslow = true;
     }
     q = DoZnakuLubKoncaLinii(d, q, n, ',', wektorowo);
-    dl_ = q - od;
+    k.dl = q - od;
     // Step over the separator: a comma, or one line end (CR LF, CR or LF).
     const bool separator = q < n;
     if (q < n && d[q] == ',') {
         ++q;
-        poPrzecinku_ = true;
+        k.poPrzecinku = true;
     } else if (q < n && d[q] == '\r') {
         ++q;
         if (q < n && d[q] == '\n') ++q;
     } else if (q < n && d[q] == '\n') {
         ++q;
     }
-    poz_ = q;
-    ostatniaUrwana_ = !separator || otwartyCudzyslow;
-    return od;
+    k.dalej = q;
+    k.urwana = !separator || otwartyCudzyslow;
+    return k;
+}
+}  // namespace
+
+qsizetype CzytnikPozycji::przejdzPoBajcie() {
+    const KrokBajtowy k = KrokPoBajcie(d_, n_, poz_, BiezaceSkanowanie() != Skanowanie::PoBajcie);
+    poPrzecinku_ = k.poPrzecinku;
+    ostatniaUrwana_ = k.urwana;
+    if (k.od < 0) return -1;
+    dl_ = k.dl;
+    poz_ = k.dalej;
+    return k.od;
+}
+
+qsizetype CzytnikPozycji::widokiOd(qsizetype pozycja, int pomin, WidokPozycji* widoki, int ile) const {
+    const bool wektorowo = BiezaceSkanowanie() != Skanowanie::PoBajcie;
+    for (int k = 0; k < pomin + ile; ++k) {
+        const KrokBajtowy krok = KrokPoBajcie(d_, n_, pozycja, wektorowo);
+        if (k >= pomin) widoki[k - pomin] = krok.od < 0 ? WidokPozycji() : detail::NowyWidok::Z(dane_.bufor_, krok.od, krok.dl);
+        if (krok.od >= 0) pozycja = krok.dalej;
+    }
+    return pozycja;
 }
 
 Item CzytnikPozycji::nastepny() {
@@ -420,7 +492,7 @@ __attribute__((target("avx2,popcnt,pclmul"))) void OknamiAvx2(const char* d, qsi
     Czytanie s = wynik;
     const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
     for (qsizetype w = s.start; w + 64 <= n; w += 64) {
-        const MaskiOkna m = MaskiAvx2Wprost(d + w);
+        const MaskiOkna m = SeparatoryAvx2(d + w);
         const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
             _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
         if (!s.okno(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, true)) break;
@@ -433,7 +505,7 @@ template <class Czytanie>
 void OknamiSse2(const char* d, qsizetype n, Czytanie& wynik) {
     Czytanie s = wynik;
     for (qsizetype w = s.start; w + 64 <= n; w += 64) {
-        const MaskiOkna m = MaskiSse2(d + w);
+        const MaskiOkna m = SeparatorySse2(d + w);
         if (!s.okno(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, false)) break;
     }
     wynik = s;
@@ -535,6 +607,7 @@ struct PomijanieOknami {
     std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
     qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
     bool przecinek = false;        // that separator is a comma
+    bool doGranicy = false;        // the windows went on up to the bytes not yet in place
 };
 
 }  // namespace detail
@@ -606,11 +679,12 @@ __attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d
     const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
     for (; w + 64 <= kres; w += 64) {
         _mm_prefetch(d + w + 1024, _MM_HINT_T0);
-        const MaskiOkna m = MaskiAvx2Wprost(d + w);
+        const MaskiOkna m = SeparatoryAvx2(d + w);
         const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
             _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
         if (!KrokOknami(d, m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
     }
+    s.doGranicy = w + 64 > kres;
     wynik = s;
 }
 #endif
@@ -618,23 +692,15 @@ __attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d
 void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, PomijanieOknami& wynik) {
     PomijanieOknami s = wynik;
     for (; w + 64 <= kres; w += 64) {
-        const MaskiOkna m = MaskiSse2(d + w);
+        const MaskiOkna m = SeparatorySse2(d + w);
         if (!KrokOknami(d, m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false))
             break;
     }
+    s.doGranicy = w + 64 > kres;
     wynik = s;
 }
 #endif
 }  // namespace
-
-namespace detail {
-// A view of the bytes of a reader's item.
-struct NowyWidok {
-    static WidokPozycji Z(const BuforPozycji* bufor, qsizetype od, qsizetype dl) {
-        return WidokPozycji(bufor, static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(dl));
-    }
-};
-}  // namespace detail
 
 namespace {
 // The pass of PrzejdzWybranePola, 64 bytes after 64 bytes by the plain rule of PolaRekordu: the separators of a
@@ -648,6 +714,7 @@ struct WybieranieOknami {
     const int* doPrzystanku;
     WidokPozycji* pola;
     qsizetype* starty;
+    bool* urwanaOstatnia;
     int ile, wszystkich, pojemnosc;
     int j = 0;                // the next item's place in its record, from 0
     int rekordow = 0;         // records of the batch read whole
@@ -655,6 +722,7 @@ struct WybieranieOknami {
     qsizetype startRekordu = 0;
     bool przecinek = false;   // the separator of the last item passed is a comma
     bool koniec = false;      // no record follows
+    bool urwana = false;      // the item passed last was cut short (never one read by windows)
     StanOkien stan;
 
     // Item j of its record is [od, od + dl) (od < 0: none, the empty item after a final comma).
@@ -667,6 +735,7 @@ struct WybieranieOknami {
     bool dalej(qsizetype nastepny) {
         start = nastepny;
         if (++j < wszystkich) return true;
+        urwanaOstatnia[rekordow] = urwana;
         starty[rekordow++] = startRekordu;
         j = 0;
         // The next record, unless nothing but blanks, line ends and an end mark follows.
@@ -683,6 +752,7 @@ struct WybieranieOknami {
     void urwany() {
         for (int k = j; k < wszystkich; ++k)
             if (miejsce[k] >= 0) pola[rekordow * ile + miejsce[k]] = WidokPozycji();
+        urwanaOstatnia[rekordow] = urwana;
         starty[rekordow++] = startRekordu;
         koniec = true;
     }
@@ -731,8 +801,17 @@ bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
         partia.koniec = true;
         return false;
     }
-    WybieranieOknami s{d_, n_, dane_.bufor_, partia.miejsce.data(), partia.doPrzystanku.data(), partia.pola.data(),
-                       partia.starty, partia.ile, partia.wszystkich, PartiaWybranychPol::Rekordow};
+    WybieranieOknami s{d_,
+                       n_,
+                       dane_.bufor_,
+                       partia.miejsce.data(),
+                       partia.doPrzystanku.data(),
+                       partia.pola.data(),
+                       partia.starty,
+                       partia.urwanaOstatnia,
+                       partia.ile,
+                       partia.wszystkich,
+                       PartiaWybranychPol::Rekordow};
     s.start = s.startRekordu = poz_;
     s.przecinek = poPrzecinku_;
     const Skanowanie skanowanie = BiezaceSkanowanie();
@@ -752,21 +831,24 @@ bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
         }
         const qsizetype od = przejdz();
         s.przecinek = poPrzecinku_;
-        urwana = ostatniaUrwana_;
+        urwana = s.urwana = ostatniaUrwana_;
         s.pozycja(od, dl_);
-        if (s.j + 1 == s.wszystkich && urwana) {
+        if (s.j + 1 == s.wszystkich && urwana && partia.urwanaOstatniaTnie) {
             ++s.j;
             s.urwany();
             partia.urwany = true;
             s.start = poz_;
             break;
         }
-        if (!s.dalej(poz_)) break;
+        const bool dalej = s.dalej(poz_);
+        s.urwana = false;
+        if (!dalej) break;
     }
     poz_ = s.start;
     poPrzecinku_ = s.przecinek;
     ostatniaUrwana_ = urwana;
     partia.rekordow = s.rekordow;
+    partia.dalej = poz_;
     partia.koniec = s.koniec;
     return s.rekordow > 0;
 }
@@ -777,6 +859,7 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     s.wTekscie = false;
     s.poczatek = 1;
     s.koniec = -1;
+    s.doGranicy = false;
     switch (BiezaceSkanowanie()) {
 #if defined(TORVAN_AVX2)
     case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, kres, n_, s); break;
@@ -831,7 +914,7 @@ int CzytnikPozycji::indeksRekordow(int pol, std::vector<std::uint32_t>& starty, 
             s.zostalo = pol;
             continue;
         }
-        if (!s.calosc && poz_ + 64 >= s.granica - 1) {
+        if (!s.calosc && s.doGranicy) {
             // The windows came to the bytes not yet in place: the next piece.
             s.granica = doczytaj(false);
             s.calosc = s.granica == n_;
@@ -877,7 +960,11 @@ Item CzytnikPozycji::nastepnySam() {
     return item;
 }
 
-Item CzytnikPozycji::pozycjaOd(qsizetype pozycja) const { return odPozycji(pozycja).nastepnySam(); }
+Item CzytnikPozycji::pozycjaOd(qsizetype pozycja) const {
+    WidokPozycji w;
+    widokiOd(pozycja, 0, &w, 1);
+    return w.item();
+}
 
 CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
     CzytnikPozycji c(*this);

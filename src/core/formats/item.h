@@ -164,6 +164,9 @@ public:
         return s.sliced(p, e - p);
     }
     QString tekst() const;
+    // Sets each field `pola[k]` to widoki[k].item(), the bytes counted once for them all (the views of one
+    // reader's bytes).
+    static void Przypisz(Item* const* pola, const WidokPozycji* widoki, int liczba);
     // A counted item of the same bytes, as the reader's nastepny() would have given it.
     Item item() const {
         Item i;
@@ -185,6 +188,26 @@ private:
     const detail::BuforPozycji* bufor_ = nullptr;
     std::uint32_t od_ = 0, dl_ = 0;
 };
+
+inline void WidokPozycji::Przypisz(Item* const* pola, const WidokPozycji* widoki, int liczba) {
+    // Counted first, so that no field let go below takes the bytes' count to zero.
+    std::int64_t wskazuja[4] = {};
+    const detail::BuforPozycji* bufor = nullptr;
+    for (int k = 0; k < liczba; ++k)
+        if (widoki[k].bufor_) {
+            bufor = widoki[k].bufor_;
+            ++wskazuja[detail::BuforPozycji::czesc(widoki[k].od_)];
+        }
+    if (bufor)
+        for (int c = 0; c < 4; ++c) bufor->licznik[c] += wskazuja[c];
+    for (int k = 0; k < liczba; ++k) {
+        Item& pole = *pola[k];
+        pole.zwolnij();
+        pole.bufor_ = widoki[k].bufor_;
+        pole.od_ = widoki[k].od_;
+        pole.dl_ = widoki[k].dl_;
+    }
+}
 
 inline WidokPozycji Item::widok() const { return WidokPozycji(bufor_, od_, dl_); }
 inline QByteArrayView Item::surowe() const { return widok().surowe(); }
@@ -228,9 +251,14 @@ struct PartiaWybranychPol {
     // For each item of a record (from 0): its place among the chosen ones, -1 for one that is not chosen; and how
     // many items on from it the next one the pass must stop at stands (a chosen one or the last of the record).
     std::vector<int> miejsce, doPrzystanku;
+    // True (the rule of CzytajRekordy) when a record whose last item is cut short (CzytnikPozycji::ostatniaUrwana)
+    // is cut; false (the rule of CzytajZbior) when only a record the bytes end before its last item is.
+    bool urwanaOstatniaTnie = true;
     std::vector<WidokPozycji> pola;  // the chosen items of record r from pola[r * ile]
     qsizetype starty[Rekordow];
+    bool urwanaOstatnia[Rekordow];  // the last item of the record was cut short
     int rekordow = 0;      // records in the batch
+    qsizetype dalej = 0;   // where the reader stands after them
     bool urwany = false;   // the last of them is cut short by the end of the bytes; no batch follows
     bool koniec = false;   // no batch follows
 };
@@ -270,6 +298,9 @@ public:
     Item nastepnySam();
     // The item that starts at `pozycja` (a start found by this reader), as nastepny() reads it from there.
     Item pozycjaOd(qsizetype pozycja) const;
+    // The items a reader from `pozycja` (a start found by this one) would give by nastepnySam() after the first
+    // `pomin`, `ile` of them into `widoki`, without a copy of the reader; gives where the item after them starts.
+    qsizetype widokiOd(qsizetype pozycja, int pomin, WidokPozycji* widoki, int ile) const;
     // A reader of the same bytes that goes on from `pozycja`, the start of an item found by this one.
     CzytnikPozycji odPozycji(qsizetype pozycja) const;
     // The next records from the reader's place on into `partia`, a batch of the pass PrzejdzWybranePola
@@ -550,9 +581,9 @@ public:
     // Item `numer` (1 for the first) of record `i`, without splitting the record.
     Item pozycja(std::size_t i, int numer) const {
         if (!czytnik_ || gotowe_[i]) return PoleRekordu((*this)[i], numer);
-        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
-        for (int k = 1; k < numer; ++k) c.nastepnySam();
-        return c.nastepnySam();
+        WidokPozycji w;
+        czytnik_->widokiOd(static_cast<qsizetype>(starty_[i]), numer - 1, &w, 1);
+        return w.item();
     }
     // Items 1 to `ile` of record `i` into `wynik`, without splitting the record.
     void pozycje(std::size_t i, Item* wynik, int ile) const {
@@ -560,8 +591,14 @@ public:
             for (int k = 0; k < ile; ++k) wynik[k] = PoleRekordu((*this)[i], k + 1);
             return;
         }
-        CzytnikPozycji c = czytnik_->odPozycji(static_cast<qsizetype>(starty_[i]));
-        for (int k = 0; k < ile; ++k) wynik[k] = c.nastepnySam();
+        constexpr int Naraz = 16;
+        WidokPozycji widoki[Naraz];
+        qsizetype od = static_cast<qsizetype>(starty_[i]);
+        for (int k = 0; k < ile; k += Naraz) {
+            const int n = std::min(Naraz, ile - k);
+            od = czytnik_->widokiOd(od, 0, widoki, n);
+            for (int j = 0; j < n; ++j) wynik[k + j] = widoki[j].item();
+        }
     }
     // Record `i` to be changed: split when it was not, and kept; zapisz() writes it as it then stands.
     Rekord& zmien(std::size_t i) {
@@ -698,13 +735,31 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
                                               const CzytnikPozycji::Doczytanie& doczytaj = {}) {
     RekordyNaZadanie<Rekord> wynik;
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
-    wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_, doczytaj);
-    if constexpr (!std::is_same_v<Sprawdzenie, BezSprawdzenia>) {
-        for (std::size_t r = 0; r < wynik.starty_.size(); ++r) {
-            if (poprawnaPierwsza(czytnik->pozycjaOd(static_cast<qsizetype>(wynik.starty_[r])))) continue;
-            wynik.starty_.resize(r);
-            wynik.rekordPrzerwania = static_cast<int>(r) + 1;
-            break;
+    if constexpr (std::is_same_v<Sprawdzenie, BezSprawdzenia>) {
+        wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), wynik.starty_, doczytaj);
+    } else {
+        // The first item of each record is checked while its bytes are still in the cache: each time the scan
+        // asks for the next piece of the bytes, for the records it has found whole (bytes given whole are
+        // scanned in pieces all the same). The first record refused stops the reading.
+        std::vector<std::uint32_t>& starty = wynik.starty_;
+        std::size_t sprawdzone = 0, odmowa = SIZE_MAX;
+        const auto sprawdz = [&](std::size_t do_) {
+            for (; sprawdzone < do_ && odmowa == SIZE_MAX; ++sprawdzone)
+                if (!poprawnaPierwsza(czytnik->pozycjaOd(static_cast<qsizetype>(starty[sprawdzone])))) odmowa = sprawdzone;
+        };
+        constexpr qsizetype Kawalek = qsizetype{1} << 19;
+        const qsizetype n = czytnik->bajty().size();
+        qsizetype gotowe = 0;
+        const CzytnikPozycji::Doczytanie poKawalku = [&](bool wszystkie) {
+            if (!starty.empty()) sprawdz(starty.size() - 1);  // the last one may not be whole yet
+            if (doczytaj) return doczytaj(wszystkie);
+            return gotowe = wszystkie ? n : std::min(n, gotowe + Kawalek);
+        };
+        wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), starty, poKawalku);
+        sprawdz(starty.size());
+        if (odmowa != SIZE_MAX) {
+            starty.resize(odmowa);
+            wynik.rekordPrzerwania = static_cast<int>(odmowa) + 1;
         }
     }
     wynik.gotowe_.resize(wynik.starty_.size());

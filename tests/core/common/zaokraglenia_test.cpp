@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -214,4 +219,91 @@ TEST(GroszeKwoty, KwotaPozaPlikamiToBlad13ISumaSieNieZawija) {
     EXPECT_EQ(suma.grosze(), NajwiecejGroszy);  // the sum keeps its value, it never wraps negative
     EXPECT_THROW(suma.dodajGrosze(std::numeric_limits<std::int64_t>::max()), Blad);
     EXPECT_EQ(suma.grosze(), NajwiecejGroszy);
+}
+
+namespace {
+// The grosz rule as it was first written, in floating steps (trunc, floor, fmod), which the integer steps of the
+// usual amounts must give bit for bit.
+double DoParzystejWzorcowo(double x) {
+    const double dol = std::floor(x);
+    const double reszta = x - dol;
+    if (reszta > 0.5) return dol + 1;
+    if (reszta < 0.5) return dol;
+    return std::fmod(dol, 2.0) == 0 ? dol : dol + 1;
+}
+std::int64_t GroszeWzorcowo(double kwota) {
+    if (kwota == 0) return 0;
+    const double w = std::trunc(kwota);
+    return static_cast<std::int64_t>(w) * 100 + static_cast<std::int64_t>(DoParzystejWzorcowo((kwota + 0.0001 - w) * 100.0));
+}
+double KwotaWzorcowo(double kwota) {
+    if (kwota == 0 || !std::isfinite(kwota)) return 0.0;
+    const double w = std::trunc(kwota);
+    const double k = w + DoParzystejWzorcowo((kwota + 0.0001 - w) * 100.0) / 100.0;
+    return k == 0 ? 0.0 : k;
+}
+}  // namespace
+
+// Halves of a grosz and their neighbours at every size, the bounds of the files and of the integer steps, and a
+// dense sweep of amounts of two, three and more decimals: the grosze and the rounded double are today's.
+TEST(GroszeKwoty, TakieSameJakRegulaWzorcowa) {
+    std::vector<double> kwoty = {0.005,  0.015,  0.0049, 0.00499999, 0.0051, -0.005, -0.015, 2.345, 1.005, 99.995,
+                                 -1.235, 0.125,  1e-300, 5e-324,     0.9999, -0.9999, 1e13 - 0.005, NajwiekszaKwota,
+                                 -NajwiekszaKwota, 4503599627370495.5, 1e15, -1e15, 9007199254740993.0, 1e20, -1e300};
+    for (double skala = 1; skala < 1e16; skala *= 10)
+        for (const double u : {0.005, 0.015, 0.125, 0.995, 0.4999, 0.5})
+            for (const double znak : {1.0, -1.0}) {
+                const double k = znak * (skala + u);
+                kwoty.insert(kwoty.end(), {k, std::nextafter(k, 0.0), std::nextafter(k, 1e300 * znak)});
+            }
+    std::mt19937_64 los(44);
+    for (int i = 0; i < 300000; ++i) {
+        const double skala = std::pow(10.0, static_cast<double>(los() % 14));
+        const double k = static_cast<double>(static_cast<std::int64_t>(los() % 2000001) - 1000000) * skala / 1000.0;
+        kwoty.insert(kwoty.end(), {k, std::nextafter(k, 0.0), std::nextafter(k, 1e300), k + 0.0049, k - 0.0051});
+    }
+    for (const double k : kwoty) {
+        const double wzor = KwotaWzorcowo(k);
+        const double wynik = KwotaZaokraglona(k);
+        ASSERT_EQ(std::memcmp(&wynik, &wzor, sizeof wzor), 0) << std::setprecision(17) << k;
+        if (std::fabs(k) <= NajwiekszaKwota) ASSERT_EQ(GroszeKwoty(k), GroszeWzorcowo(k)) << std::setprecision(17) << k;
+    }
+}
+
+// Stored amounts of every plain form, signs, decimals and length, and bytes of no plain form: the grosze read off
+// the digits are those of GroszeKwoty on the amount KwotaProstaZBajtow reads, the same error 13 beyond the files'
+// bound, and nothing where it reads nothing.
+TEST(GroszeKwoty, ZBajtowJakZLiczby) {
+    std::vector<QByteArray> wartosci = {"0",  "-0",    "12,50", "-3",   "7.5",  "12,",  ",5", "-,05", "0,005", "1,005",
+                                        "",   "-",     ",",     "1,2,3", "1 2", "+5",   "a",  "12.345", "-2,345",
+                                        "9999999999999,99", "-9999999999999,99", "10000000000000", "99999999999999,9",
+                                        "999999999999999", "1234567890123456", "0000000000000012,5"};
+    std::mt19937_64 los(4404);
+    for (int i = 0; i < 200000; ++i) {
+        QByteArray w = los() % 4 == 0 ? "-" : "";
+        const int cyfr = 1 + static_cast<int>(los() % 15), poPrzecinku = static_cast<int>(los() % 5);
+        for (int c = 0; c < cyfr; ++c) {
+            if (c == cyfr - poPrzecinku) w += los() % 2 ? ',' : '.';
+            w += static_cast<char>('0' + los() % 10);
+        }
+        wartosci.push_back(w);
+    }
+    for (const QByteArray& w : wartosci) {
+        const std::optional<double> kwota = KwotaProstaZBajtow(w);
+        std::optional<std::int64_t> wzor, wynik;
+        bool bladWzoru = false, blad = false;
+        try {
+            if (kwota) wzor = GroszeKwoty(*kwota);
+        } catch (const Blad&) {
+            bladWzoru = true;
+        }
+        try {
+            wynik = GroszeKwotyZBajtow(w);
+        } catch (const Blad& b) {
+            blad = true;
+            EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
+        }
+        ASSERT_EQ(blad, bladWzoru) << w.constData();
+        ASSERT_EQ(wynik, wzor) << w.constData();
+    }
 }

@@ -146,10 +146,12 @@ struct Rekord1 {
 // and its last item was not cut short; reading stops after the first record that is not.
 struct OdczytWzorcowy {
     std::vector<std::vector<PozycjaWzorca>> rekordy;
-    std::vector<qsizetype> starty;  // where each record starts
+    std::vector<qsizetype> starty, konce;  // where each record starts, and where the reader stands after it
     bool urwany = false;
 };
-OdczytWzorcowy CzytajWzorcowo(const QByteArray& bajty, int pol) {
+// `urwanaTnie` false: the rule of CzytajZbior, where a record with every item is whole even when its last item
+// is cut short.
+OdczytWzorcowy CzytajWzorcowo(const QByteArray& bajty, int pol, bool urwanaTnie = true) {
     OdczytWzorcowy wynik;
     CzytnikWzorcowy wzorzec(bajty);
     while (!wzorzec.koniec()) {
@@ -160,7 +162,8 @@ OdczytWzorcowy CzytajWzorcowo(const QByteArray& bajty, int pol) {
             rekord.push_back(wzorzec.nastepny());
             urwana = rekord.back().urwana;
         }
-        if (static_cast<int>(rekord.size()) < pol || urwana) {
+        wynik.konce.push_back(wzorzec.pozycja());
+        if (static_cast<int>(rekord.size()) < pol || (urwana && urwanaTnie)) {
             wynik.urwany = true;
             break;
         }
@@ -191,6 +194,32 @@ void PorownajRekordy(const QByteArray& bajty, const std::string& nazwa) {
                 (porownaj(pole), ...);
             },
             odczyt.rekordy[r].pola());
+    // The pass over the records one at a time gives the records CzytajZbior reads, each with its start, its end
+    // and whether its last item was cut short, and names the record where it stopped.
+    const OdczytWzorcowy zbior = CzytajWzorcowo(bajty, LiczbaPol<Rekord>(), false);
+    PrzegladRekordow<Rekord> przeglad(bajty);
+    std::size_t r = 0;
+    for (; przeglad.nastepny(); ++r) {
+        ASSERT_LT(r, zbior.rekordy.size());
+        EXPECT_EQ(przeglad.start(), zbior.starty[r]) << "rekord " << r;
+        EXPECT_EQ(przeglad.koniec(), zbior.konce[r]) << "rekord " << r;
+        EXPECT_EQ(przeglad.ostatniaUrwana(), zbior.rekordy[r].back().urwana) << "rekord " << r;
+        EXPECT_EQ(przeglad.numer(), static_cast<int>(r) + 1);
+        std::apply(
+            [&](const auto&... pole) {
+                std::size_t i = 0;
+                const auto& w = zbior.rekordy[r];
+                const auto porownaj = [&](const Item& item) {
+                    EXPECT_EQ(item.surowe(), w[i].od < 0 ? QByteArrayView() : QByteArrayView(bajty).sliced(w[i].od, w[i].dl))
+                        << "rekord " << r << " pole " << i;
+                    ++i;
+                };
+                (porownaj(pole), ...);
+            },
+            przeglad.rekord().pola());
+    }
+    EXPECT_EQ(r, zbior.rekordy.size() - (zbior.urwany ? 1 : 0));
+    EXPECT_EQ(przeglad.rekordPrzerwania(), zbior.urwany ? static_cast<int>(zbior.rekordy.size()) : 0);
 }
 
 template <class Rekord>
@@ -267,30 +296,33 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
     }
     for (std::size_t r = naZadanie.size(); r-- > 0;)
         ASSERT_EQ(pola(naZadanie[r]), pola(odczyt.rekordy[r])) << "rekord " << r;
-    // The same when the bytes come in piece after piece while they are scanned, the bytes not yet in place
-    // separators and quotes.
-    for (const qsizetype kawalek : {1, 37, 100}) {
-        for (const char smiec : {'"', ','}) {
-            QByteArray bufor(bajty.size(), smiec);
-            char* d = bufor.data();
-            qsizetype gotowe = 0;
-            const auto doczytaj = [&](bool wszystkie) {
-                const qsizetype do_ = wszystkie ? bajty.size() : std::min(bajty.size(), gotowe + kawalek);
-                std::copy(bajty.constData() + gotowe, bajty.constData() + do_, d + gotowe);
-                return gotowe = do_;
-            };
-            const RekordyNaZadanie<Rekord> poKawalku =
-                CzytajZbiorNaZadanie<Rekord>(std::move(bufor), [](const Item&) { return true; }, doczytaj);
-            ASSERT_EQ(poKawalku.rekordPrzerwania, odczyt.rekordPrzerwania) << "kawalek " << kawalek;
-            ASSERT_EQ(poKawalku.size(), odczyt.rekordy.size()) << "kawalek " << kawalek;
-            for (std::size_t r = 0; r < poKawalku.size(); ++r)
-                ASSERT_EQ(pola(poKawalku[r]), pola(odczyt.rekordy[r])) << "kawalek " << kawalek << " rekord " << r;
-        }
-    }
     // A family's check of the first item stops both where it refuses a record.
     const auto bezA = [](const Item& p) { return !p.wartoscBajty().contains('a'); };
     const OdczytZbioru<Rekord> sprawdzone =
         CzytajZbior<Rekord>(bajty, 50, [&](const Rekord& r) { return bezA(std::get<0>(r.pola())); });
+    // The same when the bytes come in piece after piece while they are scanned, the bytes not yet in place
+    // separators and quotes, with a check that takes every record and with one that refuses some on the way.
+    for (const qsizetype kawalek : {1, 37, 100}) {
+        for (const char smiec : {'"', ','}) {
+            for (const bool zOdmowa : {false, true}) {
+                QByteArray bufor(bajty.size(), smiec);
+                char* d = bufor.data();
+                qsizetype gotowe = 0;
+                const auto doczytaj = [&](bool wszystkie) {
+                    const qsizetype do_ = wszystkie ? bajty.size() : std::min(bajty.size(), gotowe + kawalek);
+                    std::copy(bajty.constData() + gotowe, bajty.constData() + do_, d + gotowe);
+                    return gotowe = do_;
+                };
+                const RekordyNaZadanie<Rekord> poKawalku = CzytajZbiorNaZadanie<Rekord>(
+                    std::move(bufor), [&](const Item& p) { return !zOdmowa || bezA(p); }, doczytaj);
+                const OdczytZbioru<Rekord>& wzor = zOdmowa ? sprawdzone : odczyt;
+                ASSERT_EQ(poKawalku.rekordPrzerwania, wzor.rekordPrzerwania) << "kawalek " << kawalek;
+                ASSERT_EQ(poKawalku.size(), wzor.rekordy.size()) << "kawalek " << kawalek;
+                for (std::size_t r = 0; r < poKawalku.size(); ++r)
+                    ASSERT_EQ(pola(poKawalku[r]), pola(wzor.rekordy[r])) << "kawalek " << kawalek << " rekord " << r;
+            }
+        }
+    }
     const RekordyNaZadanie<Rekord> sprawdzoneNaZadanie = CzytajZbiorNaZadanie<Rekord>(bajty, bezA);
     ASSERT_EQ(sprawdzoneNaZadanie.rekordPrzerwania, sprawdzone.rekordPrzerwania);
     ASSERT_EQ(sprawdzoneNaZadanie.size(), sprawdzone.rekordy.size());
