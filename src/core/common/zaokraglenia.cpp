@@ -103,34 +103,6 @@ std::int64_t GroszeKwoty(double kwota) {
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
 }
 
-std::optional<std::int64_t> GroszeKwotyZBajtow(QByteArrayView bajty) {
-    // The plain form as KwotaProstaZBajtow reads it: an optional minus, up to 15 digits, one comma or point.
-    qsizetype p = bajty.startsWith('-') ? 1 : 0;
-    const bool minus = p == 1;
-    std::int64_t cyfry = 0;
-    int ileCyfr = 0, poPrzecinku = 0;
-    bool przecinek = false;
-    for (; p < bajty.size(); ++p) {
-        const char c = bajty[p];
-        if (c >= '0' && c <= '9') {
-            if (++ileCyfr > 15) return std::nullopt;
-            cyfry = cyfry * 10 + (c - '0');
-            poPrzecinku += przecinek;
-        } else if ((c == ',' || c == '.') && !przecinek) {
-            przecinek = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (ileCyfr == 0) return std::nullopt;
-    if (poPrzecinku > 2) return GroszeKwoty(*KwotaProstaZBajtow(bajty));
-    // Whole grosze: the double of such an amount up to NajwiekszaKwota lies far nearer to them than the rule's
-    // bias and half could move it.
-    const std::int64_t grosze = cyfry * (poPrzecinku == 0 ? 100 : poPrzecinku == 1 ? 10 : 1);
-    if (grosze > NajwiecejGroszy) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    return minus ? -grosze : grosze;
-}
-
 void SumaKwot::dodajGrosze(std::int64_t grosze) {
     // Both sides are checked first, so that neither the bound nor the sum can overflow.
     if (grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy || grosze_ + grosze > NajwiecejGroszy ||

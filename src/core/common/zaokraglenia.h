@@ -37,10 +37,6 @@ inline constexpr std::int64_t NajwiecejGroszy = 999999999999999;
 // The same amount as a whole number of grosze (1234567,891 gives 123456789). An amount beyond
 // NajwiekszaKwota, or no number at all, fails with error 13 as an unreadable number does.
 std::int64_t GroszeKwoty(double kwota);
-// The grosze GroszeKwoty gives for the amount KwotaProstaZBajtow reads off a stored value's bytes ("12,50",
-// "-3", "7.5"), counted from the digits when it has at most two decimals; nothing where KwotaProstaZBajtow
-// gives nothing. An amount beyond NajwiekszaKwota fails with error 13 as there.
-std::optional<std::int64_t> GroszeKwotyZBajtow(QByteArrayView bajty);
 
 // Rounds to whole units: a fraction of 0.5 or more goes away from zero, so that a negative amount rounds as
 // its positive counterpart (-12,70 gives -13, -12,49 gives -12, -0,5 gives -1).

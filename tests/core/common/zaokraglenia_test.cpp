@@ -270,9 +270,9 @@ TEST(GroszeKwoty, TakieSameJakRegulaWzorcowa) {
     }
 }
 
-// Stored amounts of every plain form, signs, decimals and length, and bytes of no plain form: the grosze read off
-// the digits are those of GroszeKwoty on the amount KwotaProstaZBajtow reads, the same error 13 beyond the files'
-// bound, and nothing where it reads nothing.
+// Stored amounts of every plain form, signs, decimals and length, and bytes of no plain form: where the grosze are
+// read off the digits, they are those of GroszeKwoty on the amount KwotaProstaZBajtow reads; every plain amount of at
+// most two decimals and 13 whole digits is read so, and nothing else.
 TEST(GroszeKwoty, ZBajtowJakZLiczby) {
     std::vector<QByteArray> wartosci = {"0",  "-0",    "12,50", "-3",   "7.5",  "12,",  ",5", "-,05", "0,005", "1,005",
                                         "",   "-",     ",",     "1,2,3", "1 2", "+5",   "a",  "12.345", "-2,345",
@@ -290,20 +290,12 @@ TEST(GroszeKwoty, ZBajtowJakZLiczby) {
     }
     for (const QByteArray& w : wartosci) {
         const std::optional<double> kwota = KwotaProstaZBajtow(w);
-        std::optional<std::int64_t> wzor, wynik;
-        bool bladWzoru = false, blad = false;
-        try {
-            if (kwota) wzor = GroszeKwoty(*kwota);
-        } catch (const Blad&) {
-            bladWzoru = true;
-        }
-        try {
-            wynik = GroszeKwotyZBajtow(w);
-        } catch (const Blad& b) {
-            blad = true;
-            EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
-        }
-        ASSERT_EQ(blad, bladWzoru) << w.constData();
-        ASSERT_EQ(wynik, wzor) << w.constData();
+        const std::optional<std::int64_t> wynik = GroszeProsteZBajtow(w, true);
+        const qsizetype znak = w.startsWith('-') ? 1 : 0;
+        const qsizetype przecinek = std::max(w.indexOf(','), w.indexOf('.'));
+        const qsizetype calych = (przecinek < 0 ? w.size() : przecinek) - znak;
+        const bool proste = kwota && calych <= 13 && (przecinek < 0 || w.size() - przecinek - 1 <= 2);
+        ASSERT_EQ(wynik.has_value(), proste) << w.constData();
+        if (wynik) ASSERT_EQ(*wynik, GroszeKwoty(*kwota)) << w.constData();
     }
 }
