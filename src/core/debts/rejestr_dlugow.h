@@ -3,6 +3,7 @@
 // number and the filter, the entry panel of one debt with its days and interest, the manual entry, the save
 // of an edited debt, the moves of repaid debts to the paid file and the booking of a repayment into the
 // day's takings. Every operation reads its file whole; none writes a file that does not read whole.
+#include "core/common/iterator_indeksu.h"
 #include "core/debts/odsetki.h"
 #include "core/formats/dlug.h"
 #include "core/formats/plik_danych.h"
@@ -66,27 +67,7 @@ public:
     std::vector<WierszRejestruDlugow> wektor() const;
     operator std::vector<WierszRejestruDlugow>() const { return wektor(); }  // NOLINT: reads like a vector
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = WierszRejestruDlugow;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const WierszRejestruDlugow*;
-        using reference = const WierszRejestruDlugow&;
-        const_iterator(const WierszeRejestruDlugow* w, std::size_t i) : w_(w), i_(i) {}
-        reference operator*() const { return (*w_)[i_]; }
-        pointer operator->() const { return &(*w_)[i_]; }
-        const_iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator==(const const_iterator& inny) const { return i_ == inny.i_; }
-        bool operator!=(const const_iterator& inny) const { return i_ != inny.i_; }
-
-    private:
-        const WierszeRejestruDlugow* w_;
-        std::size_t i_;
-    };
+    using const_iterator = IteratorIndeksu<const WierszeRejestruDlugow, const WierszRejestruDlugow>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 

@@ -7,6 +7,8 @@
 //
 // An item read from a file keeps the exact bytes it was read from; written back unedited it reproduces
 // them byte for byte. An item built in memory is written in its canonical form.
+#include "core/common/iterator_indeksu.h"
+
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
@@ -641,41 +643,7 @@ public:
     }
     operator std::vector<Rekord>() const { return wektor(); }  // NOLINT: reads like a vector
 
-    class const_iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = Rekord;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const Rekord*;
-        using reference = const Rekord&;
-        const_iterator() = default;
-        const_iterator(const RekordyNaZadanie* z, std::size_t i) : z_(z), i_(i) {}
-        reference operator*() const { return (*z_)[i_]; }
-        pointer operator->() const { return &(*z_)[i_]; }
-        reference operator[](difference_type d) const { return (*z_)[i_ + static_cast<std::size_t>(d)]; }
-        const_iterator& operator++() { ++i_; return *this; }
-        const_iterator operator++(int) { const_iterator t = *this; ++i_; return t; }
-        const_iterator& operator--() { --i_; return *this; }
-        const_iterator operator--(int) { const_iterator t = *this; --i_; return t; }
-        const_iterator& operator+=(difference_type d) { i_ += static_cast<std::size_t>(d); return *this; }
-        const_iterator& operator-=(difference_type d) { i_ -= static_cast<std::size_t>(d); return *this; }
-        friend const_iterator operator+(const_iterator a, difference_type d) { return a += d; }
-        friend const_iterator operator+(difference_type d, const_iterator a) { return a += d; }
-        friend const_iterator operator-(const_iterator a, difference_type d) { return a -= d; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
-        friend bool operator!=(const const_iterator& a, const const_iterator& b) { return a.i_ != b.i_; }
-        friend bool operator<(const const_iterator& a, const const_iterator& b) { return a.i_ < b.i_; }
-        friend bool operator>(const const_iterator& a, const const_iterator& b) { return a.i_ > b.i_; }
-        friend bool operator<=(const const_iterator& a, const const_iterator& b) { return a.i_ <= b.i_; }
-        friend bool operator>=(const const_iterator& a, const const_iterator& b) { return a.i_ >= b.i_; }
-
-    private:
-        const RekordyNaZadanie* z_ = nullptr;
-        std::size_t i_ = 0;
-    };
+    using const_iterator = IteratorIndeksu<const RekordyNaZadanie, const Rekord>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 

@@ -3,6 +3,7 @@
 // the prices derived from the stored ones, the colour marks and the stock totals; the searches, the sorts
 // and the filters of the list. Nothing here shows a window; the grid model shows these rows.
 #include "core/common/bledy.h"
+#include "core/common/iterator_indeksu.h"
 #include "core/formats/remanent.h"
 #include "core/formats/towar.h"
 
@@ -140,46 +141,8 @@ public:
     WierszTowaru& back() { return (*this)[size() - 1]; }
     const WierszTowaru& back() const { return (*this)[size() - 1]; }
 
-    template <class Lista, class Wiersz>
-    class Iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = WierszTowaru;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Wiersz*;
-        using reference = Wiersz&;
-        Iterator() = default;
-        Iterator(Lista* l, std::size_t i) : l_(l), i_(i) {}
-        operator Iterator<const WierszeTowarow, const WierszTowaru>() const  // NOLINT: as a vector's do
-            requires(!std::is_const_v<Lista>)
-        {
-            return {l_, i_};
-        }
-        reference operator*() const { return (*l_)[i_]; }
-        pointer operator->() const { return &(*l_)[i_]; }
-        reference operator[](difference_type d) const { return (*l_)[i_ + static_cast<std::size_t>(d)]; }
-        Iterator& operator++() { ++i_; return *this; }
-        Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
-        Iterator& operator--() { --i_; return *this; }
-        Iterator operator--(int) { Iterator t = *this; --i_; return t; }
-        Iterator& operator+=(difference_type d) { i_ += static_cast<std::size_t>(d); return *this; }
-        Iterator& operator-=(difference_type d) { i_ -= static_cast<std::size_t>(d); return *this; }
-        friend Iterator operator+(Iterator a, difference_type d) { return a += d; }
-        friend Iterator operator+(difference_type d, Iterator a) { return a += d; }
-        friend Iterator operator-(Iterator a, difference_type d) { return a -= d; }
-        friend difference_type operator-(const Iterator& a, const Iterator& b) {
-            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
-        }
-        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
-        std::size_t indeks() const { return i_; }
-
-    private:
-        Lista* l_ = nullptr;
-        std::size_t i_ = 0;
-    };
-    using iterator = Iterator<WierszeTowarow, WierszTowaru>;
-    using const_iterator = Iterator<const WierszeTowarow, const WierszTowaru>;
+    using iterator = IteratorIndeksu<WierszeTowarow, WierszTowaru>;
+    using const_iterator = IteratorIndeksu<const WierszeTowarow, const WierszTowaru>;
     using value_type = WierszTowaru;
     using size_type = std::size_t;
     iterator begin() { return {this, 0}; }
