@@ -89,11 +89,6 @@ KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartos
     : wlasna_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
       postac_(postac) {}
 
-KomorkiUtargu::KomorkiUtargu(std::shared_ptr<const LinieDniaUtargu> dzien, std::size_t linia, int numer,
-                             std::int64_t wartoscGrosze, PostacWartosci postac)
-    : dzien_(std::move(dzien)), wartoscGrosze_(wartoscGrosze), indeks_(static_cast<std::uint32_t>(linia)),
-      numer_(numer), postac_(postac) {}
-
 Item LinieDniaUtargu::pozycja(std::size_t linia, int numer) const {
     CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
     for (int k = 1; k < numer; ++k) c.pomin();
@@ -291,9 +286,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
                 sumy.dodaj(n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
-                okno.wiersze.push_back({.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
-                                        .strata = n.strata,
-                                        .wartoscGrosze = n.wartoscGrosze});
+                okno.wiersze.emplace_back(KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
+                                          false, n.strata, n.wartoscGrosze);
                 if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {
