@@ -8,11 +8,13 @@ struct CzesciKwotyProstej {
     long long cyfry = 0;
     int liczbaCyfr = 0, poPrzecinku = 0;
     bool minus = false;
-    // The value, as every reader gives it: the digits divided by the power of ten, correctly rounded.
+    // The value, as every reader gives it: the digits divided by the power of ten, correctly rounded (a whole number
+    // is its digits, with no division).
     double wartosc() const {
         static constexpr double potegi[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double w = static_cast<double>(cyfry) / potegi[poPrzecinku];
+        const double cale = static_cast<double>(cyfry);
+        const double w = poPrzecinku == 0 ? cale : cale / potegi[poPrzecinku];
         return minus ? -w : w;
     }
 };

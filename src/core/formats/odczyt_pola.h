@@ -39,7 +39,8 @@ inline bool WartoscPolaRowna(const WidokPozycji& pole, QByteArrayView tekst) {
     if (!s.startsWith('"')) return pole.wartoscBajty() == tekst;
     // The text is `tekst` when `tekst` follows the opening quote and the closing quote (or the end) follows it.
     const qsizetype n = tekst.size();
-    return s.size() > n && s.sliced(1, n) == tekst && (s.size() == n + 1 || s[n + 1] == '"');
+    return s.size() > n && (n == 0 || s[1] == tekst[0]) && s.sliced(1, n) == tekst &&
+           (s.size() == n + 1 || s[n + 1] == '"');
 }
 
 // The plain amount of an item as a pass over a file hands it on ("12,50", "-3", "7.5", quoted or bare), taken apart
