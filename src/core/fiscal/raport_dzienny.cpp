@@ -170,22 +170,21 @@ struct LiczbyLiniiUtargu {
 LiczbyLiniiUtargu LiczbyLinii(const WidokPozycji& nazwa, const WidokPozycji& cenaNetto, const WidokPozycji& ilosc,
                               const WidokPozycji& cenaBrutto, const WidokPozycji& cenaNettoZakupu) {
     LiczbyLiniiUtargu n;
+    const auto liczba = [](const WidokPozycji& pole, const CzesciKwotyProstej& k, bool prosta) {
+        return prosta ? k.wartosc() : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+    };
     CzesciKwotyProstej il, cena;
     const bool iloscProsta = KwotaProstaPola(ilosc, il);
-    n.ilosc = iloscProsta ? il.wartosc() : LiczbaZKropkaLubPrzecinkiem(ilosc.wartoscBajty());
+    n.ilosc = liczba(ilosc, il, iloscProsta);
     const std::optional<std::int64_t> prosta =
         iloscProsta && KwotaProstaPola(cenaBrutto, cena) ? WartoscProstejPozycjiWGroszach(il, cena) : std::nullopt;
     n.wartoscGrosze = prosta ? *prosta : WartoscPozycjiWGroszach(n.ilosc, cenaBrutto.wartoscBajty());
-    CzesciKwotyProstej netto;
-    if (KwotaProstaPola(cenaNetto, netto)) {
-        n.zNetto = true;
-        n.netto = netto.wartosc();
-    } else if (!cenaNetto.pusty()) {
-        n.zNetto = true;
-        n.netto = LiczbaZKropkaLubPrzecinkiem(cenaNetto.wartoscBajty());
-    }
+    CzesciKwotyProstej netto, zakupu;
+    const bool nettoProsta = KwotaProstaPola(cenaNetto, netto);
+    n.zNetto = nettoProsta || !cenaNetto.pusty();
     if (n.zNetto) {
-        n.zakupu = LiczbaZKropkaLubPrzecinkiem(cenaNettoZakupu);
+        n.netto = liczba(cenaNetto, netto, nettoProsta);
+        n.zakupu = liczba(cenaNettoZakupu, zakupu, KwotaProstaPola(cenaNettoZakupu, zakupu));
         n.strata = n.netto > 0 && n.netto < n.zakupu;
         static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
         n.kasa = WartoscPolaRowna(nazwa, kasa);
