@@ -285,8 +285,11 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
                 sumy.dodaj(n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
-                okno.wiersze.emplace_back(KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
-                                          false, n.strata, n.wartoscGrosze);
+                // Made in place: a row put together first and then moved costs a clearing of its bytes as well.
+                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
+                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
+                w.strata = n.strata;
+                w.wartoscGrosze = n.wartoscGrosze;
                 if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {
