@@ -11,7 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 namespace {
 // The grid column of fields 1 to 40.
@@ -93,7 +94,8 @@ public:
     static constexpr int kPola[] = {7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29};
 
     explicit KwotyWpisu(const Pola& w, bool zCyfr = true) {
-        for (const int n : kPola) wczytaj(w, n, zCyfr);
+        if (zCyfr) Wczytaj<true>(w, std::make_index_sequence<std::size(kPola)>());
+        else Wczytaj<false>(w, std::make_index_sequence<std::size(kPola)>());
     }
     double operator()(int n) const { return wartosci_[static_cast<std::size_t>(n)]; }
     // Field n in whole grosze, what GroszeKwoty gives for its number, when its stored form is the plain one with
@@ -103,24 +105,38 @@ public:
         g = grosze_[static_cast<std::size_t>(n)];
         return true;
     }
+    // The same adding the grosze to `suma`.
+    bool dodajGrosze(int n, std::int64_t& suma) const {
+        if (!(wGroszach_ >> n & 1u)) return false;
+        suma += grosze_[static_cast<std::size_t>(n)];
+        return true;
+    }
 
 private:
-    void wczytaj(const Pola& w, int n, bool zCyfr) {
+    template <bool zCyfr, std::size_t... I>
+    void Wczytaj(const Pola& w, std::index_sequence<I...>) {
+        (wczytaj<zCyfr>(w, kPola[I]), ...);
+    }
+    // Most amounts are the usual zero: that test stays in the loop over the fields, the reading of a number does not.
+    template <bool zCyfr>
+    [[gnu::always_inline]] void wczytaj(const Pola& w, int n) {
         const auto i = static_cast<std::size_t>(n);
-        const std::uint64_t bit = std::uint64_t{1} << i;
         wartosci_[i] = 0;
         grosze_[i] = 0;
         if (KwotaZerowa(w.surowe(n))) {
-            if (zCyfr) wGroszach_ |= bit;
+            if (zCyfr) wGroszach_ |= std::uint64_t{1} << i;
             return;
         }
-        const QByteArrayView b = w.wartosc(n);
+        czytajLiczbe<zCyfr>(w.wartosc(n), i);
+    }
+    template <bool zCyfr>
+    [[gnu::noinline]] void czytajLiczbe(QByteArrayView b, std::size_t i) {
         const std::optional<std::int64_t> g = zCyfr ? GroszeProsteZBajtow(b, true) : std::nullopt;
         if (g && *g != 0 && *g <= kGroszeZCyfr && *g >= -kGroszeZCyfr) {
             // The nearest double to the amount, as the reader's digits over their power of ten give it.
             wartosci_[i] = static_cast<double>(*g) / 100.0;
             grosze_[i] = *g;
-            wGroszach_ |= bit;
+            wGroszach_ |= std::uint64_t{1} << i;
         } else {
             wartosci_[i] = KwotaPola(b);
         }
@@ -131,27 +147,17 @@ private:
     std::array<std::int64_t, kPolaKsiegiDlugiej + 1> grosze_;
 };
 
-// Adds the sum of fields `pola` (their numbers in order, added left to right) as SumaKwot::dodaj adds that double
-// sum: as the sum of their grosze when each has them, which rounds to the same grosze.
-template <class Pola>
-void DodajPola(SumaKwot& s, KwotyWpisu<Pola>& kwota, std::initializer_list<int> pola) {
+// Adds the sum of fields `Pola...` (added left to right) as SumaKwot::dodaj adds that double sum: as the sum of their
+// grosze when each has them, which rounds to the same grosze.
+template <int... Numery, class Pola>
+void DodajPola(SumaKwot& s, const KwotyWpisu<Pola>& kwota) {
     std::int64_t g = 0;
-    bool wGroszach = true;
-    for (const int n : pola) {
-        std::int64_t x = 0;
-        if (kwota.grosze(n, x)) g += x;
-        else wGroszach = false;
-    }
-    if (wGroszach) {
+    if ((kwota.dodajGrosze(Numery, g) && ...)) {
         if (g != 0) s.dodajGrosze(g);
         return;
     }
-    double suma = 0;
-    bool pierwsza = true;
-    for (const int n : pola) {
-        suma = pierwsza ? kwota(n) : suma + kwota(n);
-        pierwsza = false;
-    }
+    double suma = 0;  // 0 + a + b ... is a + b ...: only a zero's sign can differ, and a zero adds nothing
+    ((suma += kwota(Numery)), ...);
     if (suma != 0) s.dodaj(suma);
 }
 // A rounded amount added to one sum or to two; a zero adds nothing.
@@ -201,13 +207,13 @@ WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKs
         e.przychod = a7;
         for (double v : {VatNetto(kwota(19), k.C), VatNetto(kwota(20), k.B), VatNetto(kwota(21), 0.22), VatNetto(kwota(22), k.A)})
             Dodaj(s.vatPrzychodu, v);
-        DodajPola(s.przychodZwolniony, kwota, {23});
+        DodajPola<23>(s.przychodZwolniony, kwota);
     }
     if (a8 != 0) {
         e.przychod = a8;
         for (double v : {VatNetto(kwota(25), k.C), VatNetto(kwota(26), k.B), VatNetto(kwota(27), 0.22), VatNetto(kwota(28), k.A)})
             Dodaj(s.vatPrzychodu, v);
-        DodajPola(s.przychodZwolniony, kwota, {29});
+        DodajPola<29>(s.przychodZwolniony, kwota);
     }
     if (a7 != 0 && a8 != 0) e.przychod = a7 + a8;
     const bool samochod = Jest(w.wartosc(33), "50");
@@ -254,10 +260,10 @@ WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKs
             s.srodkiTrwaleVat += vat28;
         }
     }
-    if (!korTaxFree) DodajPola(s.przychodNetto, kwota, {7, 8});
-    DodajPola(s.zakupNetto, kwota, {9});
+    if (!korTaxFree) DodajPola<7, 8>(s.przychodNetto, kwota);
+    DodajPola<9>(s.zakupNetto, kwota);
     if (pole13Polowy) Dodaj(s.kosztNetto, kwota(10) + kwota(11) + kwota(12) + pole13);
-    else DodajPola(s.kosztNetto, kwota, {10, 11, 12, 13});
+    else DodajPola<10, 11, 12, 13>(s.kosztNetto, kwota);
     s.polowaVatSamochodu += polowa;
     return e;
 }

@@ -251,23 +251,31 @@ struct KwotaProsta {
     bool minus = false;
 };
 bool RozlozProsto(QByteArrayView v, KwotaProsta& k, bool kropka) {
+    // Worked in locals and stored once: the loop then keeps them in registers.
+    const char* b = v.data();
+    const qsizetype n = v.size();
     qsizetype p = 0;
-    k.minus = p < v.size() && v[p] == '-';
-    if (k.minus) ++p;
-    bool przecinek = false;
-    for (; p < v.size(); ++p) {
-        const char c = v[p];
-        if (c >= '0' && c <= '9') {
-            if (++k.liczbaCyfr > 15) return false;
-            k.cyfry = k.cyfry * 10 + (c - '0');
-            if (przecinek) ++k.poPrzecinku;
-        } else if ((c == ',' || (kropka && c == '.')) && !przecinek) {
-            przecinek = true;
+    const bool minus = n > 0 && b[0] == '-';
+    if (minus) ++p;
+    unsigned long long cyfry = 0;  // wraps harmlessly past 15 digits, which are refused below
+    qsizetype przecinek = -1;      // where the decimal sign stands
+    for (; p < n; ++p) {
+        const auto cyfra = static_cast<unsigned char>(b[p] - '0');
+        if (cyfra <= 9) {
+            cyfry = cyfry * 10 + cyfra;
+        } else if ((b[p] == ',' || (kropka && b[p] == '.')) && przecinek < 0) {
+            przecinek = p;
         } else {
             return false;
         }
     }
-    return k.liczbaCyfr > 0;
+    const qsizetype liczbaCyfr = n - (minus ? 1 : 0) - (przecinek < 0 ? 0 : 1);
+    if (liczbaCyfr > 15 || liczbaCyfr < 1) return false;
+    k.minus = minus;
+    k.cyfry = static_cast<long long>(cyfry);
+    k.liczbaCyfr = static_cast<int>(liczbaCyfr);
+    k.poPrzecinku = przecinek < 0 ? 0 : static_cast<int>(n - przecinek - 1);
+    return true;
 }
 
 // The plain form's value; the same as the full reader's: both are correctly rounded.

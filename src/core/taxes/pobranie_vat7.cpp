@@ -124,10 +124,9 @@ template <class Pola>
 UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiPodzialuVAT7& u) {
     std::array<double, 45> f;
     std::array<std::int64_t, 45> g;
-    std::uint64_t wGroszach = 0;
+    std::uint64_t bezGroszy = 0;  // the fields whose grosze are not known
     const auto kwota = [&](int n) {
         const auto i = static_cast<std::size_t>(n);
-        wGroszach |= std::uint64_t{1} << n;
         g[i] = 0;
         f[i] = 0;
         if (KwotaZerowa(w.surowe(n))) return;
@@ -137,7 +136,7 @@ UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiPodzialuVAT7& u) {
             // The nearest double to the amount, as the reader's digits over their power of ten give it.
             f[i] = static_cast<double>(*gr) / 100.0;
         } else {
-            wGroszach &= ~(std::uint64_t{1} << n);
+            bezGroszy |= std::uint64_t{1} << n;
             f[i] = LiczbaZKropkaLubPrzecinkiem(b);
         }
     };
@@ -148,7 +147,8 @@ UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiPodzialuVAT7& u) {
     }
     if (!jest) return {};
     for (int n : {7, 8, 9, 10, 11, 13}) kwota(n);
-    return PodzielPolaVAT7(w, KwotyPodzialuVAT7{f, &g, wGroszach}, u);
+    constexpr std::uint64_t czytane = 0x3FFC0000 | 0x2F80;  // fields 18 to 29, and 7 to 11 and 13
+    return PodzielPolaVAT7(w, KwotyPodzialuVAT7{f, &g, czytane & ~bezGroszy}, u);
 }
 }  // namespace
 

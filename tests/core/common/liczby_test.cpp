@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 TEST(LiczbaZKropka, CzytaPoczatekTekstu) {
     const struct {
@@ -272,4 +273,21 @@ TEST(FormatujLiczbe, Wzory) {
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("1234,5"), u"#####0.00"), QStringLiteral("1234,50"));
     EXPECT_EQ(FormatujLiczbe(QString(), u"0.00"), QString());
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("brak"), u"0.00"), QStringLiteral("brak"));
+}
+
+// The plain form of a stored amount: an optional minus, up to 15 digits and one decimal comma or point; anything
+// else, however long, is no plain amount.
+TEST(Liczby, KwotaProstaZBajtow) {
+    const struct {
+        const char* bajty;
+        std::optional<double> kwota;
+    } przypadki[] = {
+        {"12,50", 12.5},   {"-3", -3.0},         {"7.5", 7.5},          {"12,", 12.0},       {",5", 0.5},
+        {"-,05", -0.05},   {"-", std::nullopt},  {",", std::nullopt},    {"", std::nullopt},  {"1,2,3", std::nullopt},
+        {"+5", std::nullopt}, {"1 2", std::nullopt}, {"--5", std::nullopt}, {"5-", std::nullopt}, {"1,5a", std::nullopt},
+        {"\xC3\xB3", std::nullopt}, {"123456789012345", 123456789012345.0}, {"12345678901234,5", 12345678901234.5},
+        {"1234567890123456", std::nullopt}, {"1234567890123,456", std::nullopt},
+        {"12345678901234567890123", std::nullopt}, {"99999999999999999999,99", std::nullopt},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(KwotaProstaZBajtow(QByteArrayView(p.bajty)), p.kwota) << p.bajty;
 }
