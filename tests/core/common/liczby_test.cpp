@@ -291,3 +291,19 @@ TEST(Liczby, KwotaProstaZBajtow) {
     };
     for (const auto& p : przypadki) EXPECT_EQ(KwotaProstaZBajtow(QByteArrayView(p.bajty)), p.kwota) << p.bajty;
 }
+
+// The plain form in units of a power of ten: as many decimals as the units hold at most, and 18 digits in all.
+TEST(Liczby, JednostkiProsteZBajtow) {
+    const struct {
+        const char* bajty;
+        int miejsca;
+        std::optional<std::int64_t> jednostki;
+    } przypadki[] = {
+        {"12,5", 3, 12500},  {"12.5", 3, 12500},   {"-0,001", 3, -1},           {"12,5", 0, std::nullopt},
+        {"7", 0, 7},         {"1 2", 3, std::nullopt}, {"999999999,5", 9, 999999999500000000LL},
+        {"1000000000", 9, std::nullopt}, {"0,123456789", 9, 123456789}, {"0,1234567891", 9, std::nullopt},
+        {"5", 10, std::nullopt},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(JednostkiProsteZBajtow(QByteArrayView(p.bajty), p.miejsca), p.jednostki) << p.bajty << ' ' << p.miejsca;
+}
