@@ -10,6 +10,9 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,12 @@ KontekstKsiegi Kontekst(const char* okres) {
     k.okresOdwrocony = k.okres;
     k.liczbaPol = LiczbaPolKsiegi(k.okres, k.okresZmianyUkladu);
     return k;
+}
+// A month file of the fixtures.
+QByteArray MiesiacFixture(const char* nazwa) {
+    QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
+    return f.readAll();
 }
 }  // namespace
 
@@ -196,11 +205,6 @@ TEST(MiesiacKsiegi, WierszPobranyIGornyWiersz) {
 // one by one and the summary are those of the entries split at once, for the fixtures, a month of odd items and
 // a month cut inside its last entry or stopped by an entry that is none of its layout.
 TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
-    const auto plik = [](const char* nazwa) {
-        QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
-        return f.readAll();
-    };
     QByteArray dziwny = BajtyKsiegi({WpisTestowy(1, {{2, "20"}, {6, "Zakupy"}, {9, "12.50"}, {22, "12.5"}, {33, "50"}}),
                                      WpisTestowy(2, {{6, "SprzedFakt"}, {7, "1,5"}, {8, "2"}, {19, "1"}, {36, "1"}}),
                                      WpisTestowy(3, {{4, "Spółka \"Łan\""}, {13, "7,77"}, {28, "7,77"}, {33, "50"}}),
@@ -208,7 +212,7 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
                                     kPolaKsiegiDlugiej);
     dziwny.replace("\"RODZAJ4\"", "\"\"RODZAJ4");
     dziwny.remove(dziwny.indexOf("\r\n") + 1, 1);  // a record that ends with CR alone
-    const QByteArray pelny = plik("ksie2003.dta");
+    const QByteArray pelny = MiesiacFixture("ksie2003.dta");
     // An entry of the short layout among the long ones, and an entry whose number is a text: reading stops there.
     const QByteArray krotki = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiKrotkiej);
     QByteArray tekstowyNumer = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiDlugiej);
@@ -218,7 +222,7 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
         const char* okres;
         QByteArray bajty;
     } przypadki[] = {
-        {"the fixture of the short layout", "202002", plik("ksie2002.dta")},
+        {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
         {"the fixture of the long layout", "202003", pelny},
         {"odd items", "202103", dziwny},
         {"cut inside the last entry", "202003", pelny.left(pelny.size() - 40)},
@@ -270,11 +274,6 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
 // same rules with every amount taken as its number: on the fixtures, and on generated months of odd amounts
 // (negative, three decimals, a decimal point, the largest amounts, blanks, exponents, sums that cancel out).
 TEST(MiesiacKsiegi, PodsumowanieZGroszyJakZLiczb) {
-    const auto plik = [](const char* nazwa) {
-        QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
-        return f.readAll();
-    };
     const char* kwoty[] = {"0",      "0,00",        "12,50",          "-12,50",          "0,1",          "0,2",
                            "-0,3",   "7.5",         "1234567,89",     "-5,01",           "5",            "0,005",
                            "1,234",  " 12,50",      "12,50 ",         "1e3",             "-0",           "0,0",
@@ -303,8 +302,8 @@ TEST(MiesiacKsiegi, PodsumowanieZGroszyJakZLiczb) {
         const char* okres;
         QByteArray bajty;
     } przypadki[] = {
-        {"the fixture of the short layout", "202002", plik("ksie2002.dta")},
-        {"the fixture of the long layout", "202003", plik("ksie2003.dta")},
+        {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
+        {"the fixture of the long layout", "202003", MiesiacFixture("ksie2003.dta")},
         {"odd amounts", "202103", BajtyKsiegi(generowane, kPolaKsiegiDlugiej)},
         {"odd amounts before 2019", "201803", BajtyKsiegi(generowane, kPolaKsiegiKrotkiej)},
     };

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
