@@ -32,6 +32,12 @@ QByteArray MiesiacFixture(const char* nazwa) {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
     return f.readAll();
 }
+// A case of the tests over whole months: the bytes of a month file of a period.
+struct MiesiacPrzypadku {
+    const char* opis;
+    const char* okres;
+    QByteArray bajty;
+};
 }  // namespace
 
 // The month summary by the opening's rules; the reload gives the same labels (one summary).
@@ -217,11 +223,7 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
     const QByteArray krotki = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiKrotkiej);
     QByteArray tekstowyNumer = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiDlugiej);
     tekstowyNumer.replace(0, 1, "\"3\"");
-    const struct {
-        const char* opis;
-        const char* okres;
-        QByteArray bajty;
-    } przypadki[] = {
+    const MiesiacPrzypadku przypadki[] = {
         {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
         {"the fixture of the long layout", "202003", pelny},
         {"odd items", "202103", dziwny},
@@ -297,11 +299,7 @@ TEST(MiesiacKsiegi, PodsumowanieZGroszyJakZLiczb) {
         if (nastepny(4) == 0) w.pole(36) = Item::Tekst(QStringLiteral("1"));
         generowane.push_back(std::move(w));
     }
-    const struct {
-        const char* opis;
-        const char* okres;
-        QByteArray bajty;
-    } przypadki[] = {
+    const MiesiacPrzypadku przypadki[] = {
         {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
         {"the fixture of the long layout", "202003", MiesiacFixture("ksie2003.dta")},
         {"odd amounts", "202103", BajtyKsiegi(generowane, kPolaKsiegiDlugiej)},
