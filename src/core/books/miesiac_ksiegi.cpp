@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 
 namespace {
 // The grid column of fields 1 to 40.
@@ -79,25 +81,97 @@ bool JestWielkimi(QByteArrayView b, const char* s) {
     }
     return true;
 }
-// The amounts of one entry, each read off its bytes once however often the rules of a load ask for it.
+// An amount of an entry up to this many grosze is taken as whole grosze off its digits: a double sum of four such
+// amounts lies so near its exact decimal value that rounding it to grosze gives the sum of their grosze.
+constexpr std::int64_t kGroszeZCyfr = 1'000'000'000'000;  // 10 000 000 000 zł
+
+// The amounts of one entry, each read off its bytes once, before the rules of a load ask for them: as the number the
+// readers give, and as whole grosze where its digits give them (`zCyfr`).
 template <class Pola>
 class KwotyWpisu {
 public:
-    explicit KwotyWpisu(const Pola& w) : w_(w) {}
-    double operator()(int n) {
-        const auto i = static_cast<std::size_t>(n);
-        if (!(znane_ >> i & 1u)) {
-            wartosci_[i] = KwotaZerowa(w_.surowe(n)) ? 0 : KwotaPola(w_.wartosc(n));
-            znane_ |= std::uint64_t{1} << i;
-        }
-        return wartosci_[i];
+    // The amount fields the rules of both loads look at: 7 to 13, 19 to 23 and 25 to 29.
+    static constexpr int kPola[] = {7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29};
+
+    explicit KwotyWpisu(const Pola& w, bool zCyfr = true) {
+        if (zCyfr) Wczytaj<true>(w, std::make_index_sequence<std::size(kPola)>());
+        else Wczytaj<false>(w, std::make_index_sequence<std::size(kPola)>());
+    }
+    double operator()(int n) const { return wartosci_[static_cast<std::size_t>(n)]; }
+    // Field n in whole grosze, what GroszeKwoty gives for its number, when its stored form is the plain one with
+    // two decimals at most and it lies within kGroszeZCyfr; false otherwise.
+    bool grosze(int n, std::int64_t& g) const {
+        if (!(wGroszach_ >> n & 1u)) return false;
+        g = grosze_[static_cast<std::size_t>(n)];
+        return true;
+    }
+    // The same adding the grosze to `suma`.
+    bool dodajGrosze(int n, std::int64_t& suma) const {
+        if (!(wGroszach_ >> n & 1u)) return false;
+        suma += grosze_[static_cast<std::size_t>(n)];
+        return true;
     }
 
 private:
-    const Pola& w_;
-    std::uint64_t znane_ = 0;
-    std::array<double, kPolaKsiegiDlugiej + 1> wartosci_{};
+    template <bool zCyfr, std::size_t... I>
+    void Wczytaj(const Pola& w, std::index_sequence<I...>) {
+        (wczytaj<zCyfr>(w, kPola[I]), ...);
+    }
+    // Most amounts are the usual zero: that test stays in the loop over the fields, the reading of a number does not.
+    template <bool zCyfr>
+    [[gnu::always_inline]] void wczytaj(const Pola& w, int n) {
+        const auto i = static_cast<std::size_t>(n);
+        wartosci_[i] = 0;
+        grosze_[i] = 0;
+        if (KwotaZerowa(w.surowe(n))) {
+            if (zCyfr) wGroszach_ |= std::uint64_t{1} << i;
+            return;
+        }
+        czytajLiczbe<zCyfr>(w.wartosc(n), i);
+    }
+    template <bool zCyfr>
+    [[gnu::noinline]] void czytajLiczbe(QByteArrayView b, std::size_t i) {
+        const std::optional<std::int64_t> g = zCyfr ? GroszeProsteZBajtow(b, true) : std::nullopt;
+        if (g && *g != 0 && *g <= kGroszeZCyfr && *g >= -kGroszeZCyfr) {
+            // The nearest double to the amount, as the reader's digits over their power of ten give it.
+            wartosci_[i] = static_cast<double>(*g) / 100.0;
+            grosze_[i] = *g;
+            wGroszach_ |= std::uint64_t{1} << i;
+        } else {
+            wartosci_[i] = KwotaPola(b);
+        }
+    }
+
+    std::uint64_t wGroszach_ = 0;
+    std::array<double, kPolaKsiegiDlugiej + 1> wartosci_;
+    std::array<std::int64_t, kPolaKsiegiDlugiej + 1> grosze_;
 };
+
+// Adds the sum of fields `Pola...` (added left to right) as SumaKwot::dodaj adds that double sum: as the sum of their
+// grosze when each has them, which rounds to the same grosze.
+template <int... Numery, class Pola>
+void DodajPola(SumaKwot& s, const KwotyWpisu<Pola>& kwota) {
+    std::int64_t g = 0;
+    if ((kwota.dodajGrosze(Numery, g) && ...)) {
+        if (g != 0) s.dodajGrosze(g);
+        return;
+    }
+    double suma = 0;  // 0 + a + b ... is a + b ...: only a zero's sign can differ, and a zero adds nothing
+    ((suma += kwota(Numery)), ...);
+    if (suma != 0) s.dodaj(suma);
+}
+// A rounded amount added to one sum or to two; a zero adds nothing.
+void Dodaj(SumaKwot& s, double v) {
+    if (v != 0) s.dodaj(v);
+}
+void Dodaj(SumaKwot& a, SumaKwot& b, double v) {
+    if (v == 0) return;
+    const std::int64_t g = GroszeKwoty(v);
+    a.dodajGrosze(g);
+    b.dodajGrosze(g);
+}
+// The VAT of a net at a rate rounded to grosze; 0 for no net.
+double VatNetto(double netto, double ulamek) { return netto == 0 ? 0.0 : KwotaZaokraglona(netto * ulamek); }
 QString Kwota(double x) {
     // Most rows show 0 in two of their three amounts: one shared text serves them.
     static const QString zero = FormatujLiczbe(0.0, u"#######0.00");
@@ -131,35 +205,30 @@ WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKs
     const double a7 = korTaxFree ? 0 : kwota(7), a8 = korTaxFree ? 0 : kwota(8);
     if (JestWielkimi(rodzaj, "TAXFREE") || Jest(rodzaj, "Tax FREE") || korTaxFree || a7 != 0) {
         e.przychod = a7;
-        for (double v : {KwotaZaokraglona(kwota(19) * k.C), KwotaZaokraglona(kwota(20) * k.B), KwotaZaokraglona(kwota(21) * 0.22), KwotaZaokraglona(kwota(22) * k.A)})
-            s.vatPrzychodu.dodaj(v);
-        if (kwota(23) != 0) s.przychodZwolniony.dodaj(kwota(23));
+        for (double v : {VatNetto(kwota(19), k.C), VatNetto(kwota(20), k.B), VatNetto(kwota(21), 0.22), VatNetto(kwota(22), k.A)})
+            Dodaj(s.vatPrzychodu, v);
+        DodajPola<23>(s.przychodZwolniony, kwota);
     }
     if (a8 != 0) {
         e.przychod = a8;
-        for (double v : {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22), KwotaZaokraglona(kwota(28) * k.A)})
-            s.vatPrzychodu.dodaj(v);
-        if (kwota(29) != 0) s.przychodZwolniony.dodaj(kwota(29));
+        for (double v : {VatNetto(kwota(25), k.C), VatNetto(kwota(26), k.B), VatNetto(kwota(27), 0.22), VatNetto(kwota(28), k.A)})
+            Dodaj(s.vatPrzychodu, v);
+        DodajPola<29>(s.przychodZwolniony, kwota);
     }
     if (a7 != 0 && a8 != 0) e.przychod = a7 + a8;
     const bool samochod = Jest(w.wartosc(33), "50");
     double polowa = 0;
     if (Jest(rodzaj, "KorPozZakVAT") || Jest(rodzaj, "KorZakupVAT") || kwota(9) != 0) {
         e.zakupy = kwota(9);
-        double vat22 = KwotaZaokraglona(kwota(22) * k.A);
+        double vat22 = VatNetto(kwota(22), k.A);
         if (samochod) polowa = vat22 = vat22 / 2;
-        for (double v : {KwotaZaokraglona(kwota(19) * k.C), KwotaZaokraglona(kwota(20) * k.B), KwotaZaokraglona(kwota(21) * 0.22)}) {
-            s.vatZakupu.dodaj(v);
-            s.vatZakupuIKosztow.dodaj(v);
-        }
-        if (samochod) {
-            s.polowkiZakupu += vat22;  // a halved grosz keeps its third decimal
-        } else {
-            s.vatZakupu.dodaj(vat22);
-            s.vatZakupuIKosztow.dodaj(vat22);
-        }
+        for (double v : {VatNetto(kwota(19), k.C), VatNetto(kwota(20), k.B), VatNetto(kwota(21), 0.22)})
+            Dodaj(s.vatZakupu, s.vatZakupuIKosztow, v);
+        if (samochod) s.polowkiZakupu += vat22;  // a halved grosz keeps its third decimal
+        else Dodaj(s.vatZakupu, s.vatZakupuIKosztow, vat22);
     }
     double pole13 = kwota(13);
+    bool pole13Polowy = false;  // field 13 worked out by the car rule
     const double koszty = kwota(10) + kwota(11) + kwota(12) + pole13;
     if (koszty != 0) {
         e.koszty = koszty;
@@ -170,36 +239,31 @@ WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKs
                 vat28 = KwotaZaokraglona(a28 * k.A) / 2;
                 const double podstawa = a28 + a28 * 0.23 * 50 / 100;
                 pole13 = k.rok < u"2019" ? podstawa : KwotaZaokraglona(0.75 * podstawa);
+                pole13Polowy = true;
                 e.pole13Zmienione = true;
                 e.pole13 = pole13;
             } else {
                 vat28 = KwotaZaokraglona(a28 * k.A);
             }
         }
-        const double czesci[] = {KwotaZaokraglona(kwota(25) * k.C), KwotaZaokraglona(kwota(26) * k.B), KwotaZaokraglona(kwota(27) * 0.22)};
+        const double czesci[] = {VatNetto(kwota(25), k.C), VatNetto(kwota(26), k.B), VatNetto(kwota(27), 0.22)};
         if (Jest(w.wartosc(36), "1")) {
             s.vatWspolny += kwota(25) * k.C + kwota(26) * k.B + kwota(27) * 0.22 + a28 * k.A;
             s.kosztWspolnyNetto += pole13 + kwota(11);
         }
-        for (double v : czesci) {
-            s.vatKosztow.dodaj(v);
-            s.vatZakupuIKosztow.dodaj(v);
-        }
-        if (samochod) {
-            s.polowkiKosztow += vat28;
-        } else {
-            s.vatKosztow.dodaj(vat28);
-            s.vatZakupuIKosztow.dodaj(vat28);
-        }
+        for (double v : czesci) Dodaj(s.vatKosztow, s.vatZakupuIKosztow, v);
+        if (samochod) s.polowkiKosztow += vat28;
+        else Dodaj(s.vatKosztow, s.vatZakupuIKosztow, vat28);
         if (kwota(11) > 0) {
             s.srodkiTrwaleNetto += kwota(11);
             for (double v : czesci) s.srodkiTrwaleVat += v;
             s.srodkiTrwaleVat += vat28;
         }
     }
-    s.przychodNetto.dodaj(a7 + a8);
-    s.zakupNetto.dodaj(kwota(9));
-    s.kosztNetto.dodaj(kwota(10) + kwota(11) + kwota(12) + pole13);
+    if (!korTaxFree) DodajPola<7, 8>(s.przychodNetto, kwota);
+    DodajPola<9>(s.zakupNetto, kwota);
+    if (pole13Polowy) Dodaj(s.kosztNetto, kwota(10) + kwota(11) + kwota(12) + pole13);
+    else DodajPola<10, 11, 12, 13>(s.kosztNetto, kwota);
     s.polowaVatSamochodu += polowa;
     return e;
 }
@@ -377,27 +441,41 @@ std::span<const int> PolaWidokuWiersza() {
 
 namespace {
 template <class Pola>
-void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    KwotyWpisu kwota(wpis);
+void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, const UkladWierszyKsiegi& uklad,
+              PodsumowanieKsiegi& sumy, bool zCyfr = true) {
+    KwotyWpisu kwota(wpis, zCyfr);
     const WartosciOtwarcia e = Otwarcie(wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
-    r.bezAdresu = !k.adresWSiatce();
+    r.bezAdresu = uklad.bezAdresu;
     r.pole13Zmienione = e.pole13Zmienione;
     r.pole13 = e.pole13;
-    r.adresSkrocony = k.okresOdwrocony >= k.okresZmianyUkladu;
+    r.adresSkrocony = uklad.adresSkrocony;
     r.przychod = e.przychod;
     r.zakupy = e.zakupy;
     r.koszty = e.koszty;
 }
 }  // namespace
 
+UkladWierszyKsiegi::UkladWierszyKsiegi(const KontekstKsiegi& k)
+    : bezAdresu(!k.adresWSiatce()), adresSkrocony(k.okresOdwrocony >= k.okresZmianyUkladu) {}
+
 void UstawWierszOtwarcia(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
-    Otwarcie(r, BajtyWpisu{wpis}, k, sumy);
+    Otwarcie(r, BajtyWpisu{wpis}, k, UkladWierszyKsiegi(k), sumy);
 }
 
 void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
                          PodsumowanieKsiegi& sumy) {
-    Otwarcie(r, wpis, k, sumy);
+    Otwarcie(r, wpis, k, UkladWierszyKsiegi(k), sumy);
+}
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         const UkladWierszyKsiegi& uklad, PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, wpis, k, uklad, sumy);
+}
+
+void UstawWierszOtwarciaZLiczb(WierszKsiegi& r, const WpisKsiegi& wpis, const KontekstKsiegi& k,
+                               PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, BajtyWpisu{wpis}, k, UkladWierszyKsiegi(k), sumy, false);
 }
 
 WierszKsiegi WierszOtwarcia(WpisKsiegi wpisOtwarcia, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {

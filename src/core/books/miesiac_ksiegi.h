@@ -143,6 +143,20 @@ void UstawWierszOtwarcia(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, cons
                          PodsumowanieKsiegi& sumy);
 void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
                               PodsumowanieKsiegi& sumy);
+// What every row of one load of a period shows alike, worked out once for the load.
+struct UkladWierszyKsiegi {
+    explicit UkladWierszyKsiegi(const KontekstKsiegi& k);
+    bool bezAdresu;      // columns 41 to 44 empty
+    bool adresSkrocony;  // the opening cuts the address to 19 characters
+};
+// The opening's row for a load that works `uklad` out once.
+void UstawWierszOtwarcia(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         const UkladWierszyKsiegi& uklad, PodsumowanieKsiegi& sumy);
+// The opening's row and summary with every amount taken as the number the readers give (each sum rounding it to
+// grosze), the way amounts of any stored form go; the rows above take plain amounts as whole grosze off their
+// digits and must come to the same.
+void UstawWierszOtwarciaZLiczb(WierszKsiegi& wiersz, const WpisKsiegi& wpis, const KontekstKsiegi& k,
+                               PodsumowanieKsiegi& sumy);
 // The fields the summary and the row amounts of both loads are worked out from, ascending.
 std::span<const int> PolaWidokuWiersza();
 // The opening's summary rules for one entry.

@@ -155,9 +155,10 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         QByteArray bajty = CzytajPlik(w.ksiega.plik);
         etykieta = 122;
         w.model.wczytany = true;
+        const UkladWierszyKsiegi uklad(w.kontekst);
         const int przerwanie = WczytajWiersze(
             w.model, std::move(bajty), w.kontekst.liczbaPol, [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
-                UstawWierszOtwarcia(r, wpis, w.kontekst, w.model.sumy);
+                UstawWierszOtwarcia(r, wpis, w.kontekst, uklad, w.model.sumy);
                 const std::size_t i = w.model.wiersze.size() - 1;
                 if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
             });

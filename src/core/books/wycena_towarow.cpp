@@ -26,6 +26,8 @@ QString WRekordzie(long long rekord) { return QStringLiteral(" w rekordzie %1").
 // A stored number in billionths: its leading number with a comma or point, decimals past the ninth left off.
 // Nothing for a number past kNajwiekszyCzynnik units.
 std::optional<__int128> Skalowana(QByteArrayView b) {
+    // The plain form of most prices and quantities, nine decimals at most, from its digits.
+    if (const std::optional<std::int64_t> prosta = JednostkiProsteZBajtow(b, 9)) return *prosta;
     qsizetype i = 0;
     while (i < b.size() && b[i] == ' ') ++i;
     bool minus = false;

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -192,12 +193,27 @@ std::optional<double> KorektaVat(const PodsumowanieKsiegi& s, const DaneZamkniec
     return KwotaZaokraglona(-r * 100 / 23);
 }
 
-// True when the entry a pass over every field read stands in the month's bytes as its line, the items one after
-// another with a comma between them and CR LF after the last, as the codec writes an unchanged record.
-bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const char* koniec, int liczbaPol) {
+// The fields the closing looks at: the number, kind and remark of its own entries, the fields of the summary
+// (PolaWidokuWiersza) and the amounts of the year's record.
+constexpr int kPolaZamkniecia[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 33, 36};
+
+// True when the entry a pass read stands in the month's bytes as its line, its items one after another with a comma
+// between them and CR LF after the last, as the codec writes an unchanged record. Between items the reader sees a
+// comma or a line end, so bytes from the first item to the end of the last that hold no line end are such a line;
+// where they hold one (inside a quoted text, or an entry over two lines) the entry is split into `caly` through
+// `pola` and every field looked at.
+bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const CzytnikPozycji& czytnik, qsizetype start, const char* koniec,
+                   int liczbaPol, const WpisKsiegi& caly, Item* const* pola, bool& podzielony) {
+    const char* od = w.surowe(1).data();
     const QByteArrayView ostatni = w.surowe(liczbaPol);
     const char* p = ostatni.data() + ostatni.size();
-    return WpisWMiejscu(w, w.surowe(1).data(), koniec, liczbaPol) && p + 1 < koniec && p[0] == '\r' && p[1] == '\n';
+    if (!od || !(p + 1 < koniec && p[0] == '\r' && p[1] == '\n')) return false;
+    const auto dlugosc = static_cast<std::size_t>(p - od);
+    if (!std::memchr(od, '\n', dlugosc) && !std::memchr(od, '\r', dlugosc)) return true;
+    CzytnikPozycji c = czytnik.odPozycji(start);
+    c.czytajPola(pola, liczbaPol);
+    podzielony = true;
+    return WpisWMiejscu(caly, od, koniec, liczbaPol);
 }
 
 }  // namespace
@@ -303,16 +319,17 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         std::array<Item*, kPolaKsiegiDlugiej> pola{};
         for (int i = 1; i <= kPolaKsiegiDlugiej; ++i) pola[static_cast<std::size_t>(i - 1)] = &caly.pole(i);
         const int przerwanie =
-            PrzejdzPolaKsiegi(bajty, pol, WszystkiePolaKsiegi(pol), [&](qsizetype start, const PolaWpisuKsiegi& w) {
+            PrzejdzPolaKsiegi(bajty, pol, kPolaZamkniecia, [&](qsizetype start, const PolaWpisuKsiegi& w) {
                 if (WpisZamkniecia(w, mm)) return;
                 ++zostalo;
                 ostatni = start;
                 if (KosztWspolny(w)) PodsumujWpis(w, d.okres.kontekst, wspolne);
                 sumy.dodaj(w, d);
-                const bool wMiejscu = LiniaWMiejscu(w, koniec, pol);
+                bool podzielony = false;
+                const bool wMiejscu = LiniaWMiejscu(w, czytnik, start, koniec, pol, caly, pola.data(), podzielony);
                 const bool storno =
                     zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
-                if (!wMiejscu || storno) {
+                if (!podzielony && (!wMiejscu || storno)) {
                     CzytnikPozycji c = czytnik.odPozycji(start);
                     c.czytajPola(pola.data(), pol);
                 }

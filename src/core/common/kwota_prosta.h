@@ -22,20 +22,28 @@ struct CzesciKwotyProstej {
 // `kropka` allows it, point), up to `koniec` or the first byte that cannot go on with it. Gives where it stopped, or
 // nullptr past 15 digits; the caller tells whether what stands there may end the amount, and that there were digits.
 inline const char* RozlozKwoteProstaOd(const char* p, const char* koniec, CzesciKwotyProstej& k, bool kropka) {
-    k.minus = p < koniec && *p == '-';
-    p += k.minus ? 1 : 0;
+    // Worked in locals and stored once: a store through `k` inside the loop could change the bytes read as far
+    // as the compiler knows, and the loop would keep them in memory.
+    const bool minus = p < koniec && *p == '-';
+    p += minus ? 1 : 0;
+    long long cyfry = 0;
+    int liczbaCyfr = 0, poPrzecinku = 0;
     bool przecinek = false;
     for (; p < koniec; ++p) {
         const unsigned cyfra = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
         if (cyfra <= 9) {
-            if (++k.liczbaCyfr > 15) return nullptr;
-            k.cyfry = k.cyfry * 10 + cyfra;
-            k.poPrzecinku += przecinek ? 1 : 0;
+            if (++liczbaCyfr > 15) return nullptr;
+            cyfry = cyfry * 10 + cyfra;
+            poPrzecinku += przecinek ? 1 : 0;
         } else if (!przecinek && (*p == ',' || (kropka && *p == '.'))) {
             przecinek = true;
         } else {
             break;
         }
     }
+    k.minus = minus;
+    k.cyfry = cyfry;
+    k.liczbaCyfr = liczbaCyfr;
+    k.poPrzecinku = poPrzecinku;
     return p;
 }

@@ -269,6 +269,18 @@ std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropk
     return k.minus ? -grosze : grosze;
 }
 
+std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int miejsca) {
+    static constexpr std::int64_t potegi[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+    CzesciKwotyProstej k;
+    // Up to 18 digits in the units: within 64 bits.
+    if (miejsca < 0 || miejsca > 9 || !RozlozProsto(bajty, k, true) || k.poPrzecinku > miejsca ||
+        k.liczbaCyfr - k.poPrzecinku + miejsca > 18)
+        return std::nullopt;
+    const std::int64_t jednostki = k.cyfry * potegi[miejsca - k.poPrzecinku];
+    return k.minus ? -jednostki : jednostki;
+}
+
 std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
     double w;
     if (CzytajProsto(bajty, w, true)) return w;

@@ -27,6 +27,10 @@ std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty);
 // The same form with up to 13 whole digits and two decimals, a decimal point taken only where `kropka` allows it,
 // in whole grosze: what GroszeKwoty gives for the value the readers give it. Nothing for any other bytes.
 std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropka);
+// The same form with a decimal comma or point and at most `miejsca` decimals (0 to 9) as a whole number of units of
+// 10^-miejsca, straight from its digits (12,5 in thousandths is 12500), while that number has at most 18 digits.
+// Nothing for any other bytes.
+std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int miejsca);
 // The same on a text: the number at its start with a decimal point or comma (every comma read as the point,
 // as PrzecinekNaKropke and then the point reader read it), blanks skipped, 0 when it begins with none.
 double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);

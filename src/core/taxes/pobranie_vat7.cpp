@@ -96,35 +96,74 @@ UlamkiVAT7 UlamkiVAT7Stanu(const AppState& stan) {
 }
 
 namespace {
-template <class Pola>
-UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u);
+// The fractions of slots A to C as every VAT of the split computes with them, worked out once for many entries.
+struct UlamkiPodzialuVAT7 {
+    explicit UlamkiPodzialuVAT7(const UlamkiVAT7& u)
+        : A(UlamekDziesietny(u.A)), B(UlamekDziesietny(u.B)), C(UlamekDziesietny(u.C)) {}
+    double A, B, C;
+};
+
+// The amount fields of an entry as the split takes them: each field's number, and its whole grosze where they are
+// known already (the bit of the field in `wGroszach`), otherwise what GroszeKwoty gives for the number.
+struct KwotyPodzialuVAT7 {
+    const std::array<double, 45>& f;
+    const std::array<std::int64_t, 45>* g = nullptr;
+    std::uint64_t wGroszach = 0;
+    double operator()(int n) const { return f[static_cast<std::size_t>(n)]; }
+    std::int64_t grosze(int n) const {
+        return wGroszach >> n & 1u ? (*g)[static_cast<std::size_t>(n)] : GroszeKwoty(f[static_cast<std::size_t>(n)]);
+    }
+};
 
 template <class Pola>
-UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiVAT7& u) {
-    std::array<double, 45> f{};
+UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const KwotyPodzialuVAT7& f, const UlamkiPodzialuVAT7& u);
+
+// The amount fields 7 to 11, 13 and 18 to 29 read off the entry's bytes; a plain amount (up to 13 whole digits and
+// two decimals) gives its grosze straight from its digits, and its number as the readers give it.
+template <class Pola>
+UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiPodzialuVAT7& u) {
+    std::array<double, 45> f;
+    std::array<std::int64_t, 45> g;
+    std::uint64_t bezGroszy = 0;  // the fields whose grosze are not known
+    const auto kwota = [&](int n) {
+        const auto i = static_cast<std::size_t>(n);
+        g[i] = 0;
+        f[i] = 0;
+        if (KwotaZerowa(w.surowe(n))) return;
+        const QByteArrayView b = w.wartosc(n);
+        if (const std::optional<std::int64_t> gr = GroszeProsteZBajtow(b, true)) {
+            g[i] = *gr;
+            // The nearest double to the amount, as the reader's digits over their power of ten give it.
+            f[i] = static_cast<double>(*gr) / 100.0;
+        } else {
+            bezGroszy |= std::uint64_t{1} << n;
+            f[i] = LiczbaZKropkaLubPrzecinkiem(b);
+        }
+    };
     bool jest = false;
-    const auto kwota = [&](int n) { return KwotaZerowa(w.surowe(n)) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
     for (int n = 18; n <= 29; ++n) {
-        f[static_cast<std::size_t>(n)] = kwota(n);
+        kwota(n);
         jest = jest || f[static_cast<std::size_t>(n)] != 0;
     }
     if (!jest) return {};
-    for (int n : {7, 8, 9, 10, 11, 13}) f[static_cast<std::size_t>(n)] = kwota(n);
-    return PodzielPolaVAT7(w, f, u);
+    for (int n : {7, 8, 9, 10, 11, 13}) kwota(n);
+    constexpr std::uint64_t czytane = 0x3FFC0000 | 0x2F80;  // fields 18 to 29, and 7 to 11 and 13
+    return PodzielPolaVAT7(w, KwotyPodzialuVAT7{f, &g, czytane & ~bezGroszy}, u);
 }
 }  // namespace
 
-UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) { return PodzielWpisuVAT7(BajtyWpisuKsiegi{w}, u); }
+UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& w, const UlamkiVAT7& u) {
+    return PodzielWpisuVAT7(BajtyWpisuKsiegi{w}, UlamkiPodzialuVAT7(u));
+}
 
 UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
-    return PodzielPolaVAT7(BajtyWpisuKsiegi{w}, kwoty, u);
+    return PodzielPolaVAT7(BajtyWpisuKsiegi{w}, KwotyPodzialuVAT7{kwoty}, UlamkiPodzialuVAT7(u));
 }
 
 namespace {
 template <class Pola>
-UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
+UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const KwotyPodzialuVAT7& f, const UlamkiPodzialuVAT7& u) {
     UdzialWpisuVAT7 wynik;
-    auto f = [&](int n) { return kwoty[static_cast<std::size_t>(n)]; };
     bool jest = false;
     for (int n = 18; n <= 29; ++n) jest = jest || f(n) != 0;
     if (!jest) return wynik;
@@ -132,23 +171,23 @@ UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwo
     // The kinds and marks are plain ASCII: compared on their stored bytes, without building texts.
     const QByteArrayView rodzaj = w.wartosc(6);
     const bool polowa = w.wartosc(33).trimmed() == "50";
-    const double A = UlamekDziesietny(u.A), B = UlamekDziesietny(u.B), C = UlamekDziesietny(u.C);
-    auto grosze = [](double kwota) { return GroszeKwoty(kwota); };
+    const double A = u.A, B = u.B, C = u.C;
+    auto grosze = [&](int n) { return f.grosze(n); };
 
     // Sales.
     if (rodzaj == "SprzedFaktWDT" && (f(7) != 0 || f(8) != 0)) {
-        wynik.P21 = grosze(f(18)) + grosze(f(24));
+        wynik.P21 = grosze(18) + grosze(24);
     } else {
         // Both revenue groups split alike: fields 18 to 23 for revenue from sales, 24 to 29 for other revenue.
         auto sprzedaz = [&](int od) {
-            wynik.P13 += grosze(f(od));
-            wynik.P15 += grosze(f(od + 1));
+            wynik.P13 += grosze(od);
+            wynik.P15 += grosze(od + 1);
             wynik.P16 += Vat(f(od + 1), C);
-            wynik.P17 += grosze(f(od + 2));
+            wynik.P17 += grosze(od + 2);
             wynik.P18 += Vat(f(od + 2), B);
-            wynik.P19 += grosze(f(od + 3)) + grosze(f(od + 4));
+            wynik.P19 += grosze(od + 3) + grosze(od + 4);
             wynik.P20 += Vat(f(od + 3), kStawka22) + Vat(f(od + 4), A);
-            wynik.P10 += grosze(f(od + 5));
+            wynik.P10 += grosze(od + 5);
         };
         if (rodzaj == "KorTAXFREE" || f(7) != 0) sprzedaz(18);
         if (f(8) != 0) sprzedaz(24);
@@ -163,7 +202,7 @@ UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwo
     // Purchase of goods.
     const bool korekta = rodzaj == "KorZakupVAT" || rodzaj == "KorPozZakVAT";
     if (f(9) != 0 || korekta) {
-        netto += grosze(korekta ? f(22) : f(9));
+        netto += grosze(korekta ? 22 : 9);
         wynik.P43Polgrosze += 2 * (Vat(f(19), C) + Vat(f(20), B) + Vat(f(21), kStawka22)) + vatA(f(22));
     }
     // Costs: side costs, fixed assets and other expenses.
@@ -171,14 +210,14 @@ UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const std::array<double, 45>& kwo
         const std::int64_t t = 2 * (Vat(f(25), C) + Vat(f(26), B) + Vat(f(27), kStawka22)) + vatA(f(28));
         // A fixed asset, or a correction of one: its net and VAT stay together in P_40 and P_41.
         if (f(11) != 0) {
-            wynik.P40 += grosze(f(11));
+            wynik.P40 += grosze(11);
             wynik.P41Polgrosze += t;
         } else {
             wynik.P43Polgrosze += t;
         }
         if (w.wartosc(36).trimmed() == "1") wynik.wspolnyPolgrosze += t;
     }
-    wynik.P42 = netto + grosze(f(10)) + grosze(f(13));
+    wynik.P42 = netto + grosze(10) + grosze(13);
     return wynik;
 }
 }  // namespace
@@ -209,10 +248,11 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
+        const UlamkiPodzialuVAT7 ulamki(u);
         // The kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification of each entry.
         static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
         const int przerwanie = PrzejdzPolaKsiegi(std::move(bajty), ksiega.liczbaPol, pola,
-                                                 [&](qsizetype, const PolaWpisuKsiegi& w) { s.dodaj(PodzielWpisuVAT7(w, u)); });
+                                                 [&](qsizetype, const PolaWpisuKsiegi& w) { s.dodaj(PodzielWpisuVAT7(w, ulamki)); });
         if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
                                              "zostanie pobrana. Popraw plik i pobierz ponownie. ")

@@ -2,6 +2,7 @@
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
@@ -9,6 +10,9 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,18 @@ KontekstKsiegi Kontekst(const char* okres) {
     k.liczbaPol = LiczbaPolKsiegi(k.okres, k.okresZmianyUkladu);
     return k;
 }
+// A month file of the fixtures.
+QByteArray MiesiacFixture(const char* nazwa) {
+    QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
+    return f.readAll();
+}
+// A case of the tests over whole months: the bytes of a month file of a period.
+struct MiesiacPrzypadku {
+    const char* opis;
+    const char* okres;
+    QByteArray bajty;
+};
 }  // namespace
 
 // The month summary by the opening's rules; the reload gives the same labels (one summary).
@@ -195,11 +211,6 @@ TEST(MiesiacKsiegi, WierszPobranyIGornyWiersz) {
 // one by one and the summary are those of the entries split at once, for the fixtures, a month of odd items and
 // a month cut inside its last entry or stopped by an entry that is none of its layout.
 TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
-    const auto plik = [](const char* nazwa) {
-        QFile f(SciezkaFixture(QStringLiteral("ksiega/") + QString::fromLatin1(nazwa)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
-        return f.readAll();
-    };
     QByteArray dziwny = BajtyKsiegi({WpisTestowy(1, {{2, "20"}, {6, "Zakupy"}, {9, "12.50"}, {22, "12.5"}, {33, "50"}}),
                                      WpisTestowy(2, {{6, "SprzedFakt"}, {7, "1,5"}, {8, "2"}, {19, "1"}, {36, "1"}}),
                                      WpisTestowy(3, {{4, "Spółka \"Łan\""}, {13, "7,77"}, {28, "7,77"}, {33, "50"}}),
@@ -207,17 +218,13 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
                                     kPolaKsiegiDlugiej);
     dziwny.replace("\"RODZAJ4\"", "\"\"RODZAJ4");
     dziwny.remove(dziwny.indexOf("\r\n") + 1, 1);  // a record that ends with CR alone
-    const QByteArray pelny = plik("ksie2003.dta");
+    const QByteArray pelny = MiesiacFixture("ksie2003.dta");
     // An entry of the short layout among the long ones, and an entry whose number is a text: reading stops there.
     const QByteArray krotki = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiKrotkiej);
     QByteArray tekstowyNumer = BajtyKsiegi({WpisTestowy(3, {{6, "Zakupy"}, {9, "5"}})}, kPolaKsiegiDlugiej);
     tekstowyNumer.replace(0, 1, "\"3\"");
-    const struct {
-        const char* opis;
-        const char* okres;
-        QByteArray bajty;
-    } przypadki[] = {
-        {"the fixture of the short layout", "202002", plik("ksie2002.dta")},
+    const MiesiacPrzypadku przypadki[] = {
+        {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
         {"the fixture of the long layout", "202003", pelny},
         {"odd items", "202103", dziwny},
         {"cut inside the last entry", "202003", pelny.left(pelny.size() - 40)},
@@ -262,5 +269,83 @@ TEST(MiesiacKsiegi, WierszeWczytaniaJakWpisyPodzieloneOdRazu) {
                                e.lb50, e.txt43, e.txt44, e.lbKosztWspolny, e.lbVatWspolny, e.lbPrzychodZwolniony};
         };
         EXPECT_EQ(etykiety(m.sumy), etykiety(sumy)) << p.opis;
+    }
+}
+
+// The opening's summary and row amounts with plain amounts taken as whole grosze off their digits are those of the
+// same rules with every amount taken as its number: on the fixtures, and on generated months of odd amounts
+// (negative, three decimals, a decimal point, the largest amounts, blanks, exponents, sums that cancel out).
+TEST(MiesiacKsiegi, PodsumowanieZGroszyJakZLiczb) {
+    const char* kwoty[] = {"0",      "0,00",        "12,50",          "-12,50",          "0,1",          "0,2",
+                           "-0,3",   "7.5",         "1234567,89",     "-5,01",           "5",            "0,005",
+                           "1,234",  " 12,50",      "12,50 ",         "1e3",             "-0",           "0,0",
+                           "99,99",  "9999999999,99", "10000000000,00", "-10000000000,01", "123456789012,34",
+                           "0,01",   "-0,01",       "33,33",          "66,67",           "abc",          ""};
+    const char* rodzaje[] = {"SprzedFakt", "Zakupy", "KorTAXFREE", "TaxFree", "KorZakupVAT", "KorPozZakVAT",
+                             "PozostWydatki", "Tax FREE"};
+    const int polaKwot[] = {7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29};
+    std::uint32_t los = 12345;
+    const auto nastepny = [&](std::uint32_t n) {
+        los = los * 1103515245u + 12345u;
+        return (los >> 8) % n;
+    };
+    std::vector<WpisKsiegi> generowane;
+    for (int i = 0; i < 4000; ++i) {
+        WpisKsiegi w = WpisTestowy(i + 1, {});
+        w.pole(6) = Item::Tekst(QString::fromLatin1(rodzaje[nastepny(std::size(rodzaje))]));
+        for (const int n : polaKwot)
+            w.pole(n) = Item::Tekst(QString::fromLatin1(nastepny(3) == 0 ? kwoty[nastepny(std::size(kwoty))] : "0"));
+        if (nastepny(4) == 0) w.pole(33) = Item::Tekst(QStringLiteral("50"));
+        if (nastepny(4) == 0) w.pole(36) = Item::Tekst(QStringLiteral("1"));
+        generowane.push_back(std::move(w));
+    }
+    const MiesiacPrzypadku przypadki[] = {
+        {"the fixture of the short layout", "202002", MiesiacFixture("ksie2002.dta")},
+        {"the fixture of the long layout", "202003", MiesiacFixture("ksie2003.dta")},
+        {"odd amounts", "202103", BajtyKsiegi(generowane, kPolaKsiegiDlugiej)},
+        {"odd amounts before 2019", "201803", BajtyKsiegi(generowane, kPolaKsiegiKrotkiej)},
+    };
+    for (const auto& p : przypadki) {
+        KontekstKsiegi k = Kontekst(p.okres);
+        k.A = 0.23, k.B = 0.08, k.C = 0.05;
+        const OdczytKsiegiMiesiecznej odczyt = CzytajKsiegeMiesiecznaCala(p.bajty, k.liczbaPol);
+        ASSERT_TRUE(odczyt.caly()) << p.opis;
+        PodsumowanieKsiegi zGroszy, zLiczb;
+        for (const WpisKsiegi& w : odczyt.rekordy) {
+            WierszKsiegi a, b;
+            PodsumowanieKsiegi przed = zGroszy;
+            bool bladA = false, bladB = false;
+            try {
+                UstawWierszOtwarcia(a, w, k, zGroszy);
+            } catch (const Blad&) {
+                bladA = true;
+                zGroszy = przed;
+            }
+            przed = zLiczb;
+            try {
+                UstawWierszOtwarciaZLiczb(b, w, k, zLiczb);
+            } catch (const Blad&) {
+                bladB = true;
+                zLiczb = przed;
+            }
+            const QString nr = w.NrPozycji.tekst();
+            ASSERT_EQ(bladA, bladB) << p.opis << ' ' << nr.toStdString();
+            EXPECT_EQ(a.przychod, b.przychod) << p.opis << ' ' << nr.toStdString();
+            EXPECT_EQ(a.zakupy, b.zakupy) << p.opis << ' ' << nr.toStdString();
+            EXPECT_EQ(a.koszty, b.koszty) << p.opis << ' ' << nr.toStdString();
+            EXPECT_EQ(a.pole13, b.pole13) << p.opis << ' ' << nr.toStdString();
+        }
+        const auto grosze = [](const PodsumowanieKsiegi& s) {
+            return std::vector<std::int64_t>{s.przychodNetto.grosze(), s.zakupNetto.grosze(), s.kosztNetto.grosze(),
+                                             s.vatPrzychodu.grosze(),  s.vatZakupu.grosze(),  s.vatKosztow.grosze(),
+                                             s.vatZakupuIKosztow.grosze(), s.przychodZwolniony.grosze()};
+        };
+        const auto liczby = [](const PodsumowanieKsiegi& s) {
+            return std::vector<double>{s.kosztWspolnyNetto, s.vatWspolny,    s.srodkiTrwaleNetto, s.srodkiTrwaleVat,
+                                       s.polowaVatSamochodu, s.polowkiZakupu, s.polowkiKosztow};
+        };
+        EXPECT_EQ(grosze(zGroszy), grosze(zLiczb)) << p.opis;
+        EXPECT_EQ(liczby(zGroszy), liczby(zLiczb)) << p.opis;
+        EXPECT_NE(zLiczb.przychodNetto.grosze(), 0) << p.opis;
     }
 }

@@ -112,6 +112,10 @@ TEST(ZamkniecieMiesiaca, WartoscTowarowTabela) {
         {"no quantity or less counts nothing", LiniaTowaru(1, "10", "0") + LiniaTowaru(2, "10", "-1") + LiniaTowaru(3, "10", ""), 0},
         {"past 32-bit totals", LiniaTowaru(1, "12345678,90", "1000"), 12345678900LL},
         {"every decimal of the product", LiniaTowaru(1, "0,333", "3") + LiniaTowaru(2, "0,001", "1"), 1},
+        {"decimals past the ninth left off", LiniaTowaru(1, "1,4999999999", "1"), 1},
+        {"nine decimals", LiniaTowaru(1, "123456,123456789", "2") + LiniaTowaru(2, "-0,5", "1"), 246912},
+        {"ten whole digits", LiniaTowaru(1, "1234567890,5", "2"), 2469135781LL},
+        {"a sign, a blank and an exponent", LiniaTowaru(1, "+2", " 3") + LiniaTowaru(2, "1e2", "1"), 106},
     };
     for (const auto& p : przypadki) {
         const auto w = WycenTowary(p.towary.toUtf8());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 TEST(LiczbaZKropka, CzytaPoczatekTekstu) {
     const struct {
@@ -272,4 +273,37 @@ TEST(FormatujLiczbe, Wzory) {
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("1234,5"), u"#####0.00"), QStringLiteral("1234,50"));
     EXPECT_EQ(FormatujLiczbe(QString(), u"0.00"), QString());
     EXPECT_EQ(FormatujLiczbe(QStringLiteral("brak"), u"0.00"), QStringLiteral("brak"));
+}
+
+// The plain form of a stored amount: an optional minus, up to 15 digits and one decimal comma or point; anything
+// else, however long, is no plain amount.
+TEST(Liczby, KwotaProstaZBajtow) {
+    const struct {
+        const char* bajty;
+        std::optional<double> kwota;
+    } przypadki[] = {
+        {"12,50", 12.5},   {"-3", -3.0},         {"7.5", 7.5},          {"12,", 12.0},       {",5", 0.5},
+        {"-,05", -0.05},   {"-", std::nullopt},  {",", std::nullopt},    {"", std::nullopt},  {"1,2,3", std::nullopt},
+        {"+5", std::nullopt}, {"1 2", std::nullopt}, {"--5", std::nullopt}, {"5-", std::nullopt}, {"1,5a", std::nullopt},
+        {"\xC3\xB3", std::nullopt}, {"123456789012345", 123456789012345.0}, {"12345678901234,5", 12345678901234.5},
+        {"1234567890123456", std::nullopt}, {"1234567890123,456", std::nullopt},
+        {"12345678901234567890123", std::nullopt}, {"99999999999999999999,99", std::nullopt},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(KwotaProstaZBajtow(QByteArrayView(p.bajty)), p.kwota) << p.bajty;
+}
+
+// The plain form in units of a power of ten: as many decimals as the units hold at most, and 18 digits in all.
+TEST(Liczby, JednostkiProsteZBajtow) {
+    const struct {
+        const char* bajty;
+        int miejsca;
+        std::optional<std::int64_t> jednostki;
+    } przypadki[] = {
+        {"12,5", 3, 12500},  {"12.5", 3, 12500},   {"-0,001", 3, -1},           {"12,5", 0, std::nullopt},
+        {"7", 0, 7},         {"1 2", 3, std::nullopt}, {"999999999,5", 9, 999999999500000000LL},
+        {"1000000000", 9, std::nullopt}, {"0,123456789", 9, 123456789}, {"0,1234567891", 9, std::nullopt},
+        {"5", 10, std::nullopt},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(JednostkiProsteZBajtow(QByteArrayView(p.bajty), p.miejsca), p.jednostki) << p.bajty << ' ' << p.miejsca;
 }

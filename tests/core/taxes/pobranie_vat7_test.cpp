@@ -1,11 +1,18 @@
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/taxes/pobranie_vat7.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -182,5 +189,51 @@ TEST(PobierzDaneZKsiazki, OdmowyZostawiajaPola) {
         EXPECT_EQ(w.deklaracja.pole(19), QStringLiteral("5")) << p.opis;
         ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
         EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(p.komunikat)) << p.opis;
+    }
+}
+
+// An entry's share of the boxes with plain amounts taken as whole grosze off their digits is the share of its amounts
+// taken as the numbers the readers give: on entries of odd amounts (negative, three decimals, a decimal point, the
+// largest amounts and past them, blanks, exponents).
+TEST(PobierzDaneZKsiazki, UdzialZGroszyJakZLiczb) {
+    const char* kwoty[] = {"0",         "0,00",          "12,50",          "-12,50",           "0,1",
+                           "7.5",       "1234567,89",    "-5,01",          "5",                "0,005",
+                           "1,234",     " 12,50",        "12,50 ",         "1e3",              "-0",
+                           "99,99",     "9999999999999,99", "99999999999999,99", "-9999999999999,99", "abc",
+                           "",          "0,01",          "333,33"};
+    const char* rodzaje[] = {"SprzedFakt", "SprzedFaktWDT", "KorTAXFREE", "KorZakupVAT", "KorPozZakVAT", "Zakupy"};
+    const int polaKwot[] = {7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    std::uint32_t los = 777;
+    const auto nastepny = [&](std::uint32_t n) {
+        los = los * 1103515245u + 12345u;
+        return (los >> 8) % n;
+    };
+    const UlamkiVAT7 ulamki;
+    for (int i = 0; i < 4000; ++i) {
+        WpisKsiegi w = WpisTestowy(i + 1, {});
+        w.pole(6) = Item::Tekst(QString::fromLatin1(rodzaje[nastepny(std::size(rodzaje))]));
+        std::array<double, 45> liczby{};
+        for (const int n : polaKwot) {
+            w.pole(n) = Item::Tekst(QString::fromLatin1(nastepny(3) == 0 ? kwoty[nastepny(std::size(kwoty))] : "0"));
+            liczby[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty());
+        }
+        if (nastepny(4) == 0) w.pole(33) = Item::Tekst(QStringLiteral("50"));
+        if (nastepny(4) == 0) w.pole(36) = Item::Tekst(QStringLiteral("1"));
+        std::optional<UdzialWpisuVAT7> zGroszy, zLiczb;
+        try {
+            zGroszy = PodzielWpisVAT7(w, ulamki);
+        } catch (const Blad&) {
+        }
+        try {
+            zLiczb = PodzielKwotyVAT7(w, liczby, ulamki);
+        } catch (const Blad&) {
+        }
+        ASSERT_EQ(zGroszy.has_value(), zLiczb.has_value()) << i;
+        if (!zGroszy) continue;
+        const auto pola = [](const UdzialWpisuVAT7& u) {
+            return std::vector<std::int64_t>{u.pominiety, u.P10, u.P13, u.P15, u.P17, u.P19, u.P21, u.P20, u.P16,
+                                             u.P18, u.P40, u.P42, u.P41Polgrosze, u.P43Polgrosze, u.wspolnyPolgrosze};
+        };
+        EXPECT_EQ(pola(*zGroszy), pola(*zLiczb)) << i;
     }
 }
