@@ -11,8 +11,9 @@ void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(s
     if (ile == 0) return;
     najmniej = std::max<std::size_t>(najmniej, 1);
     const std::size_t rdzenie = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    // A few runs a thread, so that a thread whose runs go faster takes more of them.
-    const std::size_t biegow = std::clamp<std::size_t>(ile / najmniej, 1, rdzenie * 4);
+    // Many runs a thread, so that a thread whose runs go faster (one not held up by other work on the machine)
+    // takes more of them.
+    const std::size_t biegow = std::clamp<std::size_t>(ile / najmniej, 1, rdzenie * 16);
     const std::size_t watkow = std::min(rdzenie, biegow);
     if (watkow == 1) {
         praca(0, ile);

@@ -133,8 +133,8 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
         for (std::size_t i = pierwszy; i < ostatni; ++i)
             pliki[i] = CzytajPlikWyciagu(folder, NazwaWyciagu(rok, static_cast<int>(i) + 1), konto, kontoFirmy, o.wybraneKonto);
     });
-    // The files taken up: those up to the first that stops the reading. Each file's rows go to their places in
-    // the list on the threads again, numbered on after the operations of the files before.
+    // The files taken up: those up to the first that stops the reading, each file's rows numbered on after the
+    // operations of the files before.
     std::vector<std::size_t> odWiersza(pliki.size() + 1, 0);
     std::vector<int> odNumeru(pliki.size() + 1, 0);
     std::size_t wziete = 0;
@@ -148,17 +148,12 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
         przerwanie = p.przerwanie;
         ++wziete;
     }
-    wynik.wiersze.resize(odWiersza[wziete]);
-    NaWatkach(wziete, 8, [&](std::size_t pierwszy, std::size_t ostatni) {
-        for (std::size_t i = pierwszy; i < ostatni; ++i) {
-            WierszBankowy* w = wynik.wiersze.data() + odWiersza[i];
-            for (auto& [blok, r] : pliki[i].wiersze) {
-                r.numer += odNumeru[i];
-                *w++ = WierszBankowy(std::move(blok), r);
-            }
-            pliki[i] = {};
+    wynik.wiersze.reserve(odWiersza[wziete]);
+    for (std::size_t i = 0; i < wziete; ++i)
+        for (auto& [blok, r] : pliki[i].wiersze) {
+            r.numer += odNumeru[i];
+            wynik.wiersze.emplace_back(std::move(blok), r);
         }
-    });
     if (!przerwanie.isEmpty()) Przerwanie(dialogs, przerwanie);
     return koniec();
 }
