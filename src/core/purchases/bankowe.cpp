@@ -11,6 +11,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/skoroszyt.h"
 #include "core/formats/ustawienia_firmy.h"
@@ -70,17 +71,15 @@ struct OdczytPlikuWyciagu {
 OdczytPlikuWyciagu CzytajPlikWyciagu(const Sciezka& folder, const QString& nazwa, const QString& konto,
                                      const QString& kontoFirmy, const QString& wybraneKonto) {
     OdczytPlikuWyciagu w;
-    const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(folder, nazwa);
-    if (!znaleziony.jestPlikiem) return w;
+    const OdczytPlikuWFolderze odczyt = CzytajPlikWFolderze(folder, nazwa);
+    if (!odczyt.plik.jestPlikiem) return w;
     w.jest = true;
-    const Sciezka& plik = znaleziony.sciezka;
-    QByteArray bajty;
-    try {
-        bajty = CzytajPlik(plik);
-    } catch (const Blad& b) {
-        w.przerwanie = plik.nazwa() + QStringLiteral(" - ") + b.opis();
+    const Sciezka& plik = odczyt.plik.sciezka;
+    if (odczyt.blad) {
+        w.przerwanie = plik.nazwa() + QStringLiteral(" - ") + odczyt.blad->opis();
         return w;
     }
+    const QByteArray& bajty = odczyt.bajty;
     // A row keeps the statement's bytes and where its values stand; its texts are made when shown.
     const auto miejsce = [&](QByteArrayView v) {
         return WierszBankowy::Miejsce{static_cast<std::int32_t>(v.data() - bajty.constData()), static_cast<std::int32_t>(v.size())};

@@ -6,11 +6,11 @@
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/sales/wartosc_pozycji.h"
 
-#include <QDir>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -201,7 +201,6 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
 
     // The invoice folder is found once; each file in it as ZnajdzSciezke finds it.
     const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
-    const QString folderRachunkow = QDir::cleanPath(rachunki.pelna()) + u'/';
     const int pierwszy = std::max(zakres.pierwszy, 1), ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
     std::vector<NumerMiesiaca> numery(static_cast<std::size_t>(std::max(ostatni - pierwszy + 1, 0)));
     // The files are read and made into their JPK form on a few threads, each number on its own; what a number
@@ -213,18 +212,11 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
             NumerMiesiaca& n = numery[i];
             const QString nazwa = NazwaPlikuFaktury(poczatek, pierwszy + static_cast<int>(i));
             try {
-                // The file under its name as given is read at once; only when that fails is it looked for as
-                // the resolver finds it (another letter case), which also tells a number without a file.
-                n.plik = Sciezka(folderRachunkow + nazwa);
-                std::optional<OdczytFaktury> przeczytana;
-                try {
-                    przeczytana = CzytajFakture(CzytajPlik(n.plik));
-                } catch (const Blad&) {
-                    const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(rachunki, nazwa);
-                    if (!znaleziony.jestPlikiem) continue;
-                    n.plik = znaleziony.sciezka;
-                    przeczytana = CzytajFakture(n.plik);
-                }
+                OdczytPlikuWFolderze plik = CzytajPlikWFolderze(rachunki, nazwa);
+                if (!plik.plik.jestPlikiem) continue;
+                n.plik = std::move(plik.plik.sciezka);
+                if (plik.blad) throw *plik.blad;
+                std::optional<OdczytFaktury> przeczytana = CzytajFakture(std::move(plik.bajty));
                 if (przeczytana->urwany)
                     throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Faktura zapisana tylko w części"), n.plik.pelna());
                 const PlikFaktury& f = przeczytana->faktura;
