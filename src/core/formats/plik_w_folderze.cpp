@@ -3,6 +3,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <QDir>
+#include <utility>
 
 OdczytPlikuWFolderze CzytajPlikWFolderze(const Sciezka& folder, QStringView nazwa) {
     OdczytPlikuWFolderze o;

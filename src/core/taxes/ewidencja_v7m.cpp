@@ -13,6 +13,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 

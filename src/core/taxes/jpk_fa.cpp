@@ -7,7 +7,10 @@
 #include "core/ports/clock.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace {
 

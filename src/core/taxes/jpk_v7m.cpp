@@ -16,9 +16,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
-#include <iterator>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
