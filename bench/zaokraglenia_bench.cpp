@@ -7,11 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 
 namespace {
-std::atomic<long long> g_alokacje{0};
+// Counted on each thread apart: these benchmarks count the allocations of the thread they run on, and the work
+// of the program's other benchmarks that is shared among threads does not wait on one counter of them all.
+thread_local long long g_alokacje = 0;
 }
 
 extern "C" {
@@ -20,15 +21,15 @@ void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 
 void* malloc(std::size_t rozmiar) {
-    g_alokacje.fetch_add(1, std::memory_order_relaxed);
+    ++g_alokacje;
     return __libc_malloc(rozmiar);
 }
 void* calloc(std::size_t ile, std::size_t rozmiar) {
-    g_alokacje.fetch_add(1, std::memory_order_relaxed);
+    ++g_alokacje;
     return __libc_calloc(ile, rozmiar);
 }
 void* realloc(void* p, std::size_t rozmiar) {
-    g_alokacje.fetch_add(1, std::memory_order_relaxed);
+    ++g_alokacje;
     return __libc_realloc(p, rozmiar);
 }
 }
@@ -40,14 +41,14 @@ void BM_ZaokraglijKwote(benchmark::State& state) {
     double kwoty[1024];
     for (int i = 0; i < 1024; ++i) kwoty[i] = (i % 7 == 0 ? -1 : 1) * (i * 12.345 + 0.005 * (i % 3));
     long long iteracje = 0;
-    const long long przed = g_alokacje.load();
+    const long long przed = g_alokacje;
     for (auto _ : state) {
         double kwota = kwoty[iteracje++ & 1023];
         float wynik = ZaokraglijKwote(&kwota);
         benchmark::DoNotOptimize(wynik);
         benchmark::DoNotOptimize(kwota);
     }
-    const long long alokacje = g_alokacje.load() - przed;
+    const long long alokacje = g_alokacje - przed;
     state.counters["alokacje"] = static_cast<double>(alokacje) / static_cast<double>(iteracje ? iteracje : 1);
     if (alokacje != 0) state.SkipWithError("ZaokraglijKwote allocated memory");
 }
@@ -56,14 +57,14 @@ BENCHMARK(BM_ZaokraglijKwote);
 void BM_ZaokraglijKwoteTekstu(benchmark::State& state) {
     // The text form builds the general text of the result: its allocations show that the counter counts.
     long long iteracje = 0;
-    const long long przed = g_alokacje.load();
+    const long long przed = g_alokacje;
     for (auto _ : state) {
         QString kwota = QStringLiteral("1234,565");
         benchmark::DoNotOptimize(ZaokraglijKwote(&kwota));
         ++iteracje;
     }
     state.counters["alokacje"] =
-        static_cast<double>(g_alokacje.load() - przed) / static_cast<double>(iteracje ? iteracje : 1);
+        static_cast<double>(g_alokacje - przed) / static_cast<double>(iteracje ? iteracje : 1);
 }
 BENCHMARK(BM_ZaokraglijKwoteTekstu);
 
@@ -73,18 +74,18 @@ void BM_ZaokraglijFormatem(benchmark::State& state) {
     double kwoty[1024];
     for (int i = 0; i < 1024; ++i) kwoty[i] = (i * 1.37 + 0.99) / (i % 3 == 0 ? 1.23 : 1.08) * (1 + (i % 40) / 100.0);
     long long iteracje = 0;
-    const long long przed = g_alokacje.load();
+    const long long przed = g_alokacje;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ZaokraglijFormatem(kwoty[iteracje++ & 1023]));
     }
     state.counters["alokacje"] =
-        static_cast<double>(g_alokacje.load() - przed) / static_cast<double>(iteracje ? iteracje : 1);
+        static_cast<double>(g_alokacje - przed) / static_cast<double>(iteracje ? iteracje : 1);
 }
 BENCHMARK(BM_ZaokraglijFormatem);
 
 void BM_SumaKwot(benchmark::State& state) {
     // A sum of 10 000 line values in grosze, as the daily takings and the registers add them.
-    const long long przed = g_alokacje.load();
+    const long long przed = g_alokacje;
     long long sumy = 0;
     for (auto _ : state) {
         SumaKwot suma;
@@ -92,7 +93,7 @@ void BM_SumaKwot(benchmark::State& state) {
         benchmark::DoNotOptimize(suma.grosze());
         ++sumy;
     }
-    state.counters["alokacje"] = static_cast<double>(g_alokacje.load() - przed) / static_cast<double>(sumy ? sumy : 1);
+    state.counters["alokacje"] = static_cast<double>(g_alokacje - przed) / static_cast<double>(sumy ? sumy : 1);
 }
 BENCHMARK(BM_SumaKwot);
 

@@ -12,13 +12,14 @@
 double UlamekDziesietny(float ulamek) {
     // The fraction written with seven significant digits and read back, as its text would be: the single 0.23
     // is 0.2300000041723251 but stands for 0.23. The few fractions of a firm are asked for once an entry, so
-    // the last ones are kept and each is written and read once.
+    // the last ones are kept and each is written and read once: on each thread apart, as a month's entries may be
+    // split on several threads.
     struct Zapamietany {
         std::uint32_t bity;
         double wartosc;
     };
-    static Zapamietany ostatnie[4] = {};
-    static int ile = 0, nastepny = 0;
+    static thread_local Zapamietany ostatnie[4] = {};
+    static thread_local int ile = 0, nastepny = 0;
     const std::uint32_t bity = std::bit_cast<std::uint32_t>(ulamek);
     for (int i = 0; i < ile; ++i)
         if (ostatnie[i].bity == bity) return ostatnie[i].wartosc;

@@ -5,6 +5,8 @@
 #include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
 
+#include <algorithm>
+
 namespace {
 
 // A fixed-width part: left-aligned, padded with blanks and cut to its width.
@@ -40,6 +42,8 @@ const OpisKodu& Opis(KodTypuSprzedazy kod) { return kKody[static_cast<int>(kod) 
 
 OdczytFaktury CzytajFakture(QByteArray bajty) {
     OdczytFaktury wynik;
+    // A record a line, as the invoice windows write them: room for the lines at once, not grown one by one.
+    wynik.faktura.pozycje.reserve(static_cast<std::size_t>(std::min<qsizetype>(bajty.count('\n'), 4096)));
     wynik.urwany = !CzytajDokument(std::move(bajty), wynik.faktura);
     return wynik;
 }

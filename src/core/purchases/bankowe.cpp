@@ -7,9 +7,11 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/skoroszyt.h"
 #include "core/formats/ustawienia_firmy.h"
@@ -18,6 +20,9 @@
 
 #include <QDate>
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace B = KolumnaBankowa;
 
@@ -53,13 +58,63 @@ QString OpisOperacji(QByteArrayView opis5, QByteArrayView opis6, QByteArrayView 
     return opis;
 }
 
+// What one statement file of the year gave: its operations (numbered within the file), their totals, and why
+// the reading stopped in it, if it did.
+struct OdczytPlikuWyciagu {
+    bool jest = false;
+    std::vector<std::pair<std::shared_ptr<const WierszBankowy::BlokWyciagu>, WierszBankowy::ZWyciagu>> wiersze;
+    int operacji = 0;  // every operation of the account, the ones of another chosen account too
+    SumaKwot wyslane, otrzymane;
+    QString przerwanie;  // the message's place, "<file>, ..." or "<file> - ..."; empty: read to its end
+};
+
+OdczytPlikuWyciagu CzytajPlikWyciagu(const Sciezka& folder, const QString& nazwa, const QString& konto,
+                                     const QString& kontoFirmy, const QString& wybraneKonto) {
+    OdczytPlikuWyciagu w;
+    const OdczytPlikuWFolderze odczyt = CzytajPlikWFolderze(folder, nazwa);
+    if (!odczyt.plik.jestPlikiem) return w;
+    w.jest = true;
+    const Sciezka& plik = odczyt.plik.sciezka;
+    if (odczyt.blad) {
+        w.przerwanie = plik.nazwa() + QStringLiteral(" - ") + odczyt.blad->opis();
+        return w;
+    }
+    const QByteArray& bajty = odczyt.bajty;
+    // A row keeps the statement's bytes and where its values stand; its texts are made when shown.
+    const auto miejsce = [&](QByteArrayView v) {
+        return WierszBankowy::Miejsce{static_cast<std::int32_t>(v.data() - bajty.constData()), static_cast<std::int32_t>(v.size())};
+    };
+    std::shared_ptr<const WierszBankowy::BlokWyciagu> blok;
+    const QString przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& op) {
+        ++w.operacji;
+        if (!wybraneKonto.isEmpty() && wybraneKonto != (op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto))) return;
+        if (!blok || blok->data != data) blok = std::make_shared<const WierszBankowy::BlokWyciagu>(WierszBankowy::BlokWyciagu{bajty, data, kontoFirmy});
+        const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
+        WierszBankowy::ZWyciagu r;
+        r.numer = w.operacji;
+        r.wyslana = !(kwota > 0);
+        (r.wyslana ? w.wyslane : w.otrzymane).dodaj(kwota);
+        r.kwota = miejsce(op.kwota);
+        r.nazwa = miejsce(op.nazwa);
+        r.adres = miejsce(op.adres);
+        r.konto = miejsce(op.konto);
+        r.opis5 = miejsce(op.opis5);
+        r.opis6 = miejsce(op.opis6);
+        r.opis9 = miejsce(op.opis9);
+        w.wiersze.emplace_back(blok, r);
+    });
+    if (!przerwanie.isEmpty()) w.przerwanie = plik.nazwa() + QStringLiteral(", ") + przerwanie;
+    return w;
+}
+
 OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& dialogs) {
     OperacjeBankowe wynik;
     SumaKwot wyslane, otrzymane;
+    // The rows go to the caller as they are, not copied: nothing is read after.
     const auto koniec = [&] {
         wynik.wyslane = Suma(wyslane);
         wynik.otrzymane = Suma(otrzymane);
-        return wynik;
+        return std::move(wynik);
     };
     const QDate od = Data(o.dataOd);
     const int rok = od.isValid() ? od.year() : o.dataOd.right(4).toInt();
@@ -69,51 +124,36 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
     }
     const QString& kontoFirmy = stan.wlasna.KontoFirmy1;
     const QString konto = KontoBezSpacji(kontoFirmy);
-    int numer = 0;
     const Sciezka folder(o.sciezkaH);
-    for (int n = 1; n <= kOstatniWyciag; ++n) {
-        const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(folder, NazwaWyciagu(rok, n));
-        if (!znaleziony.jestPlikiem) continue;
-        const Sciezka& plik = znaleziony.sciezka;
-        QByteArray bajty;
-        try {
-            bajty = CzytajPlik(plik);
-        } catch (const Blad& b) {
-            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(" - ") + b.opis());
-            return koniec();
-        }
-        // A row keeps the statement's bytes and where its values stand; its texts are made when shown.
-        const auto miejsce = [&](QByteArrayView v) {
-            return WierszBankowy::Miejsce{static_cast<std::int32_t>(v.data() - bajty.constData()), static_cast<std::int32_t>(v.size())};
-        };
-        std::shared_ptr<const WierszBankowy::BlokWyciagu> blok;
-        const QString przerwanie = PrzejdzWyciagBankowy(bajty, konto, [&](const QString& data, const OperacjaWyciaguBajty& op) {
-            ++numer;
-            if (!o.wybraneKonto.isEmpty() && o.wybraneKonto != (op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto))) return;
-            if (!blok || blok->data != data) blok = std::make_shared<const WierszBankowy::BlokWyciagu>(WierszBankowy::BlokWyciagu{bajty, data, kontoFirmy});
-            const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
-            WierszBankowy::ZWyciagu r;
-            r.numer = numer;
-            r.wyslana = !(kwota > 0);
-            (r.wyslana ? wyslane : otrzymane).dodaj(kwota);
-            r.kwota = miejsce(op.kwota);
-            r.nazwa = miejsce(op.nazwa);
-            r.adres = miejsce(op.adres);
-            r.konto = miejsce(op.konto);
-            r.opis5 = miejsce(op.opis5);
-            r.opis6 = miejsce(op.opis6);
-            r.opis9 = miejsce(op.opis9);
-            wynik.wiersze.emplace_back(blok, r);
-        });
-        if (!przerwanie.isEmpty()) {
-            Przerwanie(dialogs, plik.nazwa() + QStringLiteral(", ") + przerwanie);
-            return koniec();
-        }
-        // The statements of a year are much alike: room for as many rows in each statement still to come as
-        // the first one gave, so that the rows are not moved as they grow (room not used is never touched).
-        if (wynik.wiersze.capacity() == wynik.wiersze.size() && !wynik.wiersze.empty())
-            wynik.wiersze.reserve(std::min<std::size_t>(wynik.wiersze.size() * static_cast<std::size_t>(kOstatniWyciag - n + 1), std::size_t{1} << 20));
+    // The statements are read on a few threads, each file on its own (a row shares only its own file's bytes);
+    // they are taken up in the order of their numbers, up to the first that stops the reading.
+    std::vector<OdczytPlikuWyciagu> pliki(kOstatniWyciag);
+    NaWatkach(pliki.size(), 8, [&](std::size_t pierwszy, std::size_t ostatni) {
+        for (std::size_t i = pierwszy; i < ostatni; ++i)
+            pliki[i] = CzytajPlikWyciagu(folder, NazwaWyciagu(rok, static_cast<int>(i) + 1), konto, kontoFirmy, o.wybraneKonto);
+    });
+    // The files taken up: those up to the first that stops the reading, each file's rows numbered on after the
+    // operations of the files before.
+    std::vector<std::size_t> odWiersza(pliki.size() + 1, 0);
+    std::vector<int> odNumeru(pliki.size() + 1, 0);
+    std::size_t wziete = 0;
+    QString przerwanie;
+    while (wziete < pliki.size() && przerwanie.isEmpty()) {
+        const OdczytPlikuWyciagu& p = pliki[wziete];
+        odWiersza[wziete + 1] = odWiersza[wziete] + p.wiersze.size();
+        odNumeru[wziete + 1] = odNumeru[wziete] + p.operacji;
+        wyslane.dodajGrosze(p.wyslane.grosze());
+        otrzymane.dodajGrosze(p.otrzymane.grosze());
+        przerwanie = p.przerwanie;
+        ++wziete;
     }
+    wynik.wiersze.reserve(odWiersza[wziete]);
+    for (std::size_t i = 0; i < wziete; ++i)
+        for (auto& [blok, r] : pliki[i].wiersze) {
+            r.numer += odNumeru[i];
+            wynik.wiersze.emplace_back(std::move(blok), r);
+        }
+    if (!przerwanie.isEmpty()) Przerwanie(dialogs, przerwanie);
     return koniec();
 }
 

@@ -4,13 +4,16 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/ksiega_miesieczna.h"
 
 #include <QByteArray>
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -339,4 +342,96 @@ EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const Ulam
     BudowaEwidencjiV7M budowa(ulamki, rok, mm);
     for (const WpisKsiegi& w : wpisy) budowa.dodaj(w);
     return budowa.zabierz();
+}
+
+namespace {
+// One run of entries of the month and what it gave.
+struct BiegEwidencjiV7M {
+    EwidencjaV7M ewidencja;
+    int przerwanie = 0;
+    std::optional<Blad> blad;
+};
+
+// The entries of `bajty` handed to a builder, the first field error kept and every entry after it passed over
+// (reading goes on, so that a cut book is still told).
+BiegEwidencjiV7M CzytajBieg(QByteArray bajty, int liczbaPol, const UlamkiVAT7& ulamki, const QString& rok,
+                            const QString& mm, std::size_t wpisow) {
+    BiegEwidencjiV7M b;
+    BudowaEwidencjiV7M budowa(ulamki, rok, mm);
+    budowa.rezerwuj(wpisow);
+    b.przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), liczbaPol, [&](WpisKsiegi& w) {
+        if (b.blad) return;
+        try {
+            budowa.dodaj(w);
+        } catch (const Blad& x) {
+            b.blad = x;
+        }
+    });
+    b.ewidencja = budowa.zabierz();
+    return b;
+}
+}  // namespace
+
+OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const UlamkiVAT7& ulamki, const QString& rok,
+                                      const QString& mm) {
+    // Where each entry starts, found by one scan; a month whose entries each begin a line of their own and
+    // that reads to its end is read in runs of entries, each run from bytes of its own (their items are
+    // counted on that run's thread alone). Any other month is read from its start, one entry after another.
+    constexpr std::size_t kWpisowBiegu = 2048;
+    std::vector<std::uint32_t> starty;
+    bool wBiegach = liczbaPol >= 1 && liczbaPol <= kPolaKsiegiDlugiej && bajty.size() > 0;
+    if (wBiegach) wBiegach = CzytnikPozycji(bajty).indeksRekordow(liczbaPol, starty) == 0 && starty.size() > kWpisowBiegu;
+    for (std::size_t i = 1; wBiegach && i < starty.size(); ++i) {
+        const char przed = bajty[static_cast<qsizetype>(starty[i]) - 1];
+        wBiegach = przed == '\n' || przed == '\r';
+    }
+    OdczytEwidencjiV7M wynik;
+    if (!wBiegach) {
+        // An entry takes at least a few bytes an item; the room not used is never touched.
+        const auto wpisow = static_cast<std::size_t>(bajty.size() / (std::max(liczbaPol, 1) * 5)) + 1;
+        BiegEwidencjiV7M b = CzytajBieg(std::move(bajty), liczbaPol, ulamki, rok, mm, wpisow);
+        wynik.ewidencja = std::move(b.ewidencja);
+        wynik.przerwanie = b.przerwanie;
+        wynik.blad = std::move(b.blad);
+        return wynik;
+    }
+    const std::size_t biegow = (starty.size() + kWpisowBiegu - 1) / kWpisowBiegu;
+    std::vector<BiegEwidencjiV7M> biegi(biegow);
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            const std::size_t pierwszy = r * kWpisowBiegu, ostatni = std::min(starty.size(), pierwszy + kWpisowBiegu);
+            const qsizetype poczatek = starty[pierwszy];
+            const qsizetype koniec = ostatni < starty.size() ? static_cast<qsizetype>(starty[ostatni]) : bajty.size();
+            biegi[r] = CzytajBieg(QByteArray(bajty.constData() + poczatek, koniec - poczatek), liczbaPol, ulamki, rok,
+                                  mm, ostatni - pierwszy);
+        }
+    });
+    // The runs in the month's order, up to the first one that stopped; a field error counts only when no
+    // run stopped before its end.
+    std::size_t sprzedazy = 0, zakupow = 0;
+    for (const BiegEwidencjiV7M& b : biegi) {
+        sprzedazy += b.ewidencja.sprzedaz.size();
+        zakupow += b.ewidencja.zakupy.size();
+    }
+    EwidencjaV7M& e = wynik.ewidencja;
+    e.sprzedaz.reserve(sprzedazy);
+    e.zakupy.reserve(zakupow);
+    for (std::size_t r = 0; r < biegow; ++r) {
+        BiegEwidencjiV7M& b = biegi[r];
+        if (b.przerwanie != 0) wynik.przerwanie = static_cast<int>(r * kWpisowBiegu) + b.przerwanie;
+        // After the first field error no entry is built; the runs after it only tell where reading stops.
+        if (wynik.blad) {
+            if (wynik.przerwanie != 0) break;
+            continue;
+        }
+        wynik.blad = std::move(b.blad);
+        std::move(b.ewidencja.sprzedaz.begin(), b.ewidencja.sprzedaz.end(), std::back_inserter(e.sprzedaz));
+        std::move(b.ewidencja.zakupy.begin(), b.ewidencja.zakupy.end(), std::back_inserter(e.zakupy));
+        e.PodatekNalezny += b.ewidencja.PodatekNalezny;
+        e.PodatekNaliczony += b.ewidencja.PodatekNaliczony;
+        e.VatFP += b.ewidencja.VatFP;
+        e.NettoSprzedazy += b.ewidencja.NettoSprzedazy;
+        if (wynik.przerwanie != 0) break;
+    }
+    return wynik;
 }

@@ -13,12 +13,14 @@
 //     is halved after rounding.
 // A line correction enters as the book holds it: its nets are already after minus before, so a negative
 // amount is written as such. The controls are the schema's sums over the elements written.
+#include "core/common/bledy.h"
 #include "core/formats/wpis_ksiegi.h"
 #include "core/taxes/pobranie_vat7.h"
 
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One SprzedazWiersz. Texts are as stored (the writer escapes them): the party's name and the document's number
@@ -86,6 +88,18 @@ private:
     int rok_ = 0, miesiac_ = 0;
     EwidencjaV7M e_;
 };
+
+// The registers of a month file's bytes, read as PrzejdzKsiegeMiesieczna reads the month and built as
+// BudowaEwidencjiV7M builds them: `przerwanie` the number of the entry where reading stopped (0 when the file
+// read whole), which the caller reports before `blad`, the first field that is no number (error 13); the
+// registers hold what was read before either. A long month is read in runs of entries on a few threads.
+struct OdczytEwidencjiV7M {
+    EwidencjaV7M ewidencja;
+    int przerwanie = 0;
+    std::optional<Blad> blad;
+};
+OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const UlamkiVAT7& ulamki, const QString& rok,
+                                      const QString& mm);
 
 // The element name of a stored procedure code (the code trimmed): "MRT_UZ" and "MRUZ" give "MR_UZ", "TTWNT"
 // "TT_WNT" and so on; empty for "nie dotyczy", an unknown code, and for "KorektaPodstaw", which marks the

@@ -1,15 +1,16 @@
 #include "core/taxes/faktury_jpk_fa.h"
 
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/sales/wartosc_pozycji.h"
 
-#include <QDir>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -176,6 +177,19 @@ FakturaJpkFa FakturaDoJpkFa(const PlikFaktury& f, const QString& mm, const QStri
     return FakturaWUkladzie(f, UkladKorektyFaktury(f), mm, nipFirmy, waluta, plik);
 }
 
+namespace {
+// What one number of the month's range gave when its file was read.
+struct NumerMiesiaca {
+    enum class Stan { BrakPliku, Gotowa, KorektaPozycji, Blad };
+    Stan stan = Stan::BrakPliku;
+    Sciezka plik;
+    FakturaJpkFa faktura;                 // Gotowa
+    std::optional<OdczytFaktury> odczyt;  // KorektaPozycji: finished in the numbers' order
+    UkladKorekty uklad;
+    std::optional<Blad> blad;             // Blad: what the reading of this number threw
+};
+}  // namespace
+
 MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
     const Sciezka tabela = TabelaNumeracjiWKatalogu(katalogFirmy, RodzajNumeru::FakturaSprzedazy, yy);
@@ -185,36 +199,57 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
     const QDate poczatek(rok, miesiac, 1);
     const QString mm = poczatek.toString(QStringLiteral("MM"));
 
-    MiesiacJpkFa m;
-    std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
     // The invoice folder is found once; each file in it as ZnajdzSciezke finds it.
     const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
-    const QString folderRachunkow = QDir::cleanPath(rachunki.pelna()) + u'/';
-    for (int numer = std::max(zakres.pierwszy, 1); numer <= std::min(zakres.ostatni, kNajwyzszyNumer); ++numer) {
-        const QString nazwa = NazwaPlikuFaktury(poczatek, numer);
-        // The file under its name as given is read at once; only when that fails is it looked for as the
-        // resolver finds it (another letter case), which also tells a number without a file.
-        Sciezka plik(folderRachunkow + nazwa);
-        std::optional<OdczytFaktury> przeczytana;
-        try {
-            przeczytana = CzytajFakture(CzytajPlik(plik));
-        } catch (const Blad&) {
-            const PlikWFolderze znaleziony = ZnajdzPlikWFolderze(rachunki, nazwa);
-            if (!znaleziony.jestPlikiem) {
-                m.pominiete.push_back(numer);
-                continue;
+    const int pierwszy = std::max(zakres.pierwszy, 1), ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
+    std::vector<NumerMiesiaca> numery(static_cast<std::size_t>(std::max(ostatni - pierwszy + 1, 0)));
+    // The files are read and made into their JPK form on a few threads, each number on its own; what a number
+    // gave is taken up below in the numbers' order, so that the first failure stops the month as it would one
+    // number after another. A line correction looks up the invoice it corrects, which several may share: it is
+    // finished there.
+    NaWatkach(numery.size(), 16, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            NumerMiesiaca& n = numery[i];
+            const QString nazwa = NazwaPlikuFaktury(poczatek, pierwszy + static_cast<int>(i));
+            try {
+                OdczytPlikuWFolderze plik = CzytajPlikWFolderze(rachunki, nazwa);
+                if (!plik.plik.jestPlikiem) continue;
+                n.plik = std::move(plik.plik.sciezka);
+                if (plik.blad) throw *plik.blad;
+                std::optional<OdczytFaktury> przeczytana = CzytajFakture(std::move(plik.bajty));
+                if (przeczytana->urwany)
+                    throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Faktura zapisana tylko w części"), n.plik.pelna());
+                const PlikFaktury& f = przeczytana->faktura;
+                n.uklad = UkladKorektyFaktury(f);
+                if (n.uklad.korektaPozycji) {
+                    n.odczyt = std::move(przeczytana);
+                    n.stan = NumerMiesiaca::Stan::KorektaPozycji;
+                    continue;
+                }
+                n.faktura = FakturaWUkladzie(f, n.uklad, mm, nipFirmy, WalutaFaktury(f), n.plik.pelna());
+                if (!n.faktura.P_1.isValid()) n.faktura.P_1 = poczatek;  // neither date of the invoice is a date
+                n.stan = NumerMiesiaca::Stan::Gotowa;
+            } catch (const Blad& b) {
+                n.blad = b;
+                n.stan = NumerMiesiaca::Stan::Blad;
             }
-            plik = znaleziony.sciezka;
-            przeczytana = CzytajFakture(plik);
         }
-        const OdczytFaktury& odczyt = *przeczytana;
-        if (odczyt.urwany)
-            throw Blad(NumerBledu::KoniecPliku, QStringLiteral("Faktura zapisana tylko w części"), plik.pelna());
-        const PlikFaktury& f = odczyt.faktura;
+    });
+
+    MiesiacJpkFa m;
+    m.faktury.reserve(numery.size());
+    std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
+    for (std::size_t i = 0; i < numery.size(); ++i) {
+        NumerMiesiaca& n = numery[i];
+        switch (n.stan) {
+        case NumerMiesiaca::Stan::BrakPliku: m.pominiete.push_back(pierwszy + static_cast<int>(i)); continue;
+        case NumerMiesiaca::Stan::Blad: throw *n.blad;
+        case NumerMiesiaca::Stan::Gotowa: m.faktury.push_back(std::move(n.faktura)); continue;
+        case NumerMiesiaca::Stan::KorektaPozycji: break;
+        }
+        const PlikFaktury& f = n.odczyt->faktura;
         WalutaJpkFa waluta;
-        const UkladKorekty uklad = UkladKorektyFaktury(f);
-        const std::optional<QString> korygowana = uklad.korektaPozycji ? FakturaKorygowana(f.naglowek.Adnotacja.tekst()) : std::nullopt;
-        if (korygowana) {
+        if (const std::optional<QString> korygowana = FakturaKorygowana(f.naglowek.Adnotacja.tekst())) {
             auto jest = korygowane.find(*korygowana);
             if (jest == korygowane.end()) {
                 const Sciezka k = ZnajdzSciezke(katalogFirmy, *korygowana);
@@ -226,9 +261,10 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
         } else {
             waluta = WalutaFaktury(f);
         }
-        FakturaJpkFa j = FakturaWUkladzie(f, uklad, mm, nipFirmy, waluta, plik.pelna());
+        FakturaJpkFa j = FakturaWUkladzie(f, n.uklad, mm, nipFirmy, waluta, n.plik.pelna());
         if (!j.P_1.isValid()) j.P_1 = poczatek;  // neither date of the invoice is a date
         m.faktury.push_back(std::move(j));
+        n.odczyt.reset();
     }
     return m;
 }

@@ -2,11 +2,15 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/clock.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -82,36 +86,41 @@ std::vector<RegulaLinii> RegulyJpkFa(const DaneFirmyJpk& f, const OkresJpk& okre
     };
 }
 
-QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
-    LinieXml l;
-    DopiszTrescJpkFa(l, faktury, firma);
-    return l.zabierz();
-}
+namespace {
+// The seller, the same on every invoice.
+struct SprzedawcaJpkFa {
+    QByteArray P_3C, P_3D, P_4B;
+    explicit SprzedawcaJpkFa(const DaneFirmyJpk& firma)
+        : P_3C(TekstXmlWymagany(Polacz({firma.nazwa, firma.nazwisko, firma.imie}), kZnakowy)),
+          P_3D(TekstXmlWymagany(
+              Polacz({firma.kodPocztowy, firma.poczta, firma.miejscowosc, firma.ulica, firma.nrDomu, firma.nrLokalu}),
+              kZnakowy)),
+          P_4B(TekstXml(firma.nip, kNip)) {}
+};
 
-void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
-    // The seller, the same on every invoice.
-    const QByteArray P_3C = TekstXmlWymagany(Polacz({firma.nazwa, firma.nazwisko, firma.imie}), kZnakowy);
-    const QByteArray P_3D = TekstXmlWymagany(
-        Polacz({firma.kodPocztowy, firma.poczta, firma.miejscowosc, firma.ulica, firma.nrDomu, firma.nrLokalu}),
-        kZnakowy);
-    const QByteArray P_4B = TekstXml(firma.nip, kNip);
-
-    l.rezerwuj(l.tresc().size() + static_cast<qsizetype>(faktury.size()) * 1400 + LiczbaWierszyJpkFa(faktury) * 420 + 512);
+// The Faktura elements of the invoices [od, do_) in `faktury`, and their FakturaWiersz elements in `wiersze`.
+void CzescTresciJpkFa(LinieXml& faktury, LinieXml& wiersze, const std::vector<FakturaJpkFa>& wszystkie,
+                      std::size_t od, std::size_t do_, const SprzedawcaJpkFa& s) {
+    std::int64_t linii = 0;
+    for (std::size_t i = od; i < do_; ++i) linii += static_cast<std::int64_t>(wszystkie[i].wiersze.size());
+    faktury.rezerwuj(static_cast<qsizetype>(do_ - od) * 1400 + 256);
+    wiersze.rezerwuj(linii * 420 + 256);
     constexpr int kPole = 11;  // the children of Faktura
-    // Each invoice's number, escaped once for its P_2A and the P_2B of its lines.
-    std::vector<QByteArray> numery;
-    numery.reserve(faktury.size());
-    for (const FakturaJpkFa& f : faktury) {
-        numery.push_back(TekstXmlWymagany(f.P_2A, kZnakowy));
+    constexpr int kPoleWiersza = 8;
+    for (std::size_t i = od; i < do_; ++i) {
+        const FakturaJpkFa& f = wszystkie[i];
+        // The invoice's number, escaped once for its P_2A and the P_2B of its lines.
+        const QByteArray numer = TekstXmlWymagany(f.P_2A, kZnakowy);
+        LinieXml& l = faktury;
         l.linia("       <Faktura>");
         l.elementKodu(kPole, "KodWaluty", f.KodWaluty);
         l.elementDaty(kPole, "P_1", f.P_1);
-        l.element(kPole, "P_2A", numery.back());
+        l.element(kPole, "P_2A", numer);
         l.elementTekstu(kPole, "P_3A", f.P_3A, kZnakowy, false);
         l.elementTekstu(kPole, "P_3B", f.P_3B, kZnakowy, false);
-        l.element(kPole, "P_3C", P_3C);
-        l.element(kPole, "P_3D", P_3D);
-        if (!P_4B.isEmpty()) l.element(kPole, "P_4B", P_4B);
+        l.element(kPole, "P_3C", s.P_3C);
+        l.element(kPole, "P_3D", s.P_3D);
+        if (!s.P_4B.isEmpty()) l.element(kPole, "P_4B", s.P_4B);
         l.elementTekstu(kPole, "P_5B", f.P_5B, kNip, true);
         if (f.P_6) l.elementDaty(kPole, "P_6", *f.P_6);
         static const char* const kNetto[] = {"P_13_1", "P_13_2", "P_13_3"};
@@ -131,34 +140,68 @@ void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, con
         for (const char* e : {"P_19", "P_20", "P_21", "P_22", "P_23", "P_106E_2", "P_106E_3"}) l.element(kPole, e, "false");
         l.elementKodu(kPole, "RodzajFaktury", f.RodzajFaktury);
         l.linia("       </Faktura>");
-    }
-    l.linia("  <FakturaCtrl>");
-    l.element(6, "LiczbaFaktur", LiczbaXml(static_cast<std::int64_t>(faktury.size())));
-    l.element(6, "WartoscFaktur", KwotaXml(WartoscFakturJpkFa(faktury)));
-    l.linia("  </FakturaCtrl>");
-    constexpr int kPoleWiersza = 8;
-    for (std::size_t i = 0; i < faktury.size(); ++i) {
-        const FakturaJpkFa& f = faktury[i];
-        const QByteArray& P_2B = numery[i];
+
         for (const WierszJpkFa& w : f.wiersze) {
-            l.linia("    <FakturaWiersz>");
-            l.element(kPoleWiersza, "P_2B", P_2B);
-            l.elementBajtow(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
-            l.elementTekstu(kPoleWiersza, "P_8A", w.P_8A, kZnakowy, false);
-            l.elementKwoty(kPoleWiersza, "P_8B", w.P_8B, false);
-            if (w.P_9A) l.elementKwoty(kPoleWiersza, "P_9A", *w.P_9A, false);
-            if (w.P_9B) l.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);
-            l.elementKwoty(kPoleWiersza, "P_11", w.P_11, false);
-            l.elementKwoty(kPoleWiersza, "P_11A", w.P_11A, false);
-            if (!w.P_12.isEmpty()) l.elementKodu(kPoleWiersza, "P_12", w.P_12);
-            l.linia("   </FakturaWiersz>");
+            wiersze.linia("    <FakturaWiersz>");
+            wiersze.element(kPoleWiersza, "P_2B", numer);
+            wiersze.elementBajtow(kPoleWiersza, "P_7", w.P_7.wartoscBajty(), kZnakowy, false);
+            wiersze.elementTekstu(kPoleWiersza, "P_8A", w.P_8A, kZnakowy, false);
+            wiersze.elementKwoty(kPoleWiersza, "P_8B", w.P_8B, false);
+            if (w.P_9A) wiersze.elementKwoty(kPoleWiersza, "P_9A", *w.P_9A, false);
+            if (w.P_9B) wiersze.elementKwoty(kPoleWiersza, "P_9B", *w.P_9B, false);
+            wiersze.elementKwoty(kPoleWiersza, "P_11", w.P_11, false);
+            wiersze.elementKwoty(kPoleWiersza, "P_11A", w.P_11A, false);
+            if (!w.P_12.isEmpty()) wiersze.elementKodu(kPoleWiersza, "P_12", w.P_12);
+            wiersze.linia("   </FakturaWiersz>");
         }
     }
-    l.linia("  <FakturaWierszCtrl>");
-    l.element(6, "LiczbaWierszyFaktur", LiczbaXml(LiczbaWierszyJpkFa(faktury)));
-    l.element(6, "WartoscWierszyFaktur", KwotaXml(WartoscWierszyJpkFa(faktury)));
-    l.linia("   </FakturaWierszCtrl>");
-    l.linia("</JPK>");
+}
+}  // namespace
+
+QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
+    LinieXml l;
+    DopiszTrescJpkFa(l, faktury, firma);
+    return l.zabierz();
+}
+
+void DopiszTrescJpkFa(LinieXml& l, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
+    const std::vector<QByteArray> czesci = CzesciTresciJpkFa(faktury, firma);
+    qsizetype bajtow = 0;
+    for (const QByteArray& c : czesci) bajtow += c.size();
+    l.rezerwuj(l.tresc().size() + bajtow);
+    for (const QByteArray& c : czesci) l.dopisz(c);
+}
+
+std::vector<QByteArray> CzesciTresciJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma) {
+    const SprzedawcaJpkFa sprzedawca(firma);
+    // Runs of invoices written on a few threads, each into lines of its own; the runs' Faktura elements come
+    // first, in order, then their FakturaWiersz elements.
+    constexpr std::size_t kFakturBiegu = 64;
+    const std::size_t biegow = (faktury.size() + kFakturBiegu - 1) / kFakturBiegu;
+    std::vector<LinieXml> czesciFaktur(biegow), czesciWierszy(biegow);
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t b = od; b < do_; ++b)
+            CzescTresciJpkFa(czesciFaktur[b], czesciWierszy[b], faktury, b * kFakturBiegu,
+                             std::min(faktury.size(), (b + 1) * kFakturBiegu), sprzedawca);
+    });
+    std::vector<QByteArray> czesci;
+    czesci.reserve(biegow * 2 + 2);
+    for (LinieXml& c : czesciFaktur) czesci.push_back(c.zabierz());
+    LinieXml kontrola;
+    kontrola.linia("  <FakturaCtrl>");
+    kontrola.element(6, "LiczbaFaktur", LiczbaXml(static_cast<std::int64_t>(faktury.size())));
+    kontrola.element(6, "WartoscFaktur", KwotaXml(WartoscFakturJpkFa(faktury)));
+    kontrola.linia("  </FakturaCtrl>");
+    czesci.push_back(kontrola.zabierz());
+    for (LinieXml& c : czesciWierszy) czesci.push_back(c.zabierz());
+    LinieXml koniec;
+    koniec.linia("  <FakturaWierszCtrl>");
+    koniec.element(6, "LiczbaWierszyFaktur", LiczbaXml(LiczbaWierszyJpkFa(faktury)));
+    koniec.element(6, "WartoscWierszyFaktur", KwotaXml(WartoscWierszyJpkFa(faktury)));
+    koniec.linia("   </FakturaWierszCtrl>");
+    koniec.linia("</JPK>");
+    czesci.push_back(koniec.zabierz());
+    return czesci;
 }
 
 WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& zegar, Dialogs& d,
@@ -184,6 +227,15 @@ WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& z
 
     const QString katalog = KatalogFirmy(stan);
     MiesiacJpkFa miesiac;
+    // The month's invoices are let go on a few threads as well: each invoice's texts and items are its own.
+    struct Zwolnienie {
+        std::vector<FakturaJpkFa>& faktury;
+        ~Zwolnienie() {
+            NaWatkach(faktury.size(), 256, [this](std::size_t od, std::size_t do_) {
+                for (std::size_t i = od; i < do_; ++i) faktury[i] = FakturaJpkFa();
+            });
+        }
+    } zwolnienie{miesiac.faktury};
     int krok = 2;
     try {
         miesiac = FakturyMiesiacaJpkFa(katalog, okres->pierwszyDzien.year(), okres->pierwszyDzien.month(), firma.nip);
@@ -198,9 +250,11 @@ WynikJpk ZapiszJpkFa(const AppState& stan, const OknoJpkFa& okno, const Clock& z
         const auto reguly = RegulyJpkFa(firma, *okres, *cel, CzasWytworzenia(stan.data.DataListy, zegar));
         if (!SkopiujGlowe(pisarz, katalog, reguly, AdresSchemJpk(stan), linie, dialogs)) return wynik;
         krok = 6;
-        DopiszTrescJpkFa(linie, miesiac.faktury, firma);
+        const std::vector<QByteArray> tresc = CzesciTresciJpkFa(miesiac.faktury, firma);
         krok = 9;
-        wynik.sciezka = ZapiszPlikJpk(pisarz, katalog, linie.tresc(), przedZamiana).pelna();
+        std::vector<QByteArrayView> kawalki{QByteArrayView(linie.tresc())};
+        for (const QByteArray& c : tresc) kawalki.emplace_back(c);
+        wynik.sciezka = ZapiszPlikJpk(pisarz, katalog, kawalki, przedZamiana).pelna();
         wynik.zapisano = true;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, WzorBleduJpk());

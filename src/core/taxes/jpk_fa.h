@@ -30,6 +30,8 @@ std::vector<RegulaLinii> RegulyJpkFa(const DaneFirmyJpk& firma, const OkresJpk& 
 QByteArray TrescJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma);
 // The same body written after the lines already in `linie`.
 void DopiszTrescJpkFa(LinieXml& linie, const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma);
+// The same body as pieces to be written one after another (made on a few threads for a long month).
+std::vector<QByteArray> CzesciTresciJpkFa(const std::vector<FakturaJpkFa>& faktury, const DaneFirmyJpk& firma);
 
 // What the writer reads of the window: the month and year boxes that choose the invoices and the period.
 struct OknoJpkFa {

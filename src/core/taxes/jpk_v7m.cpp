@@ -5,6 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/program.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/plik_danych.h"
@@ -15,8 +16,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -164,53 +168,74 @@ void Para(LinieXml& x, const char* netto, std::int64_t n, const char* vat, std::
     x.elementKwoty(8, vat, v, true);
 }
 
-void Rejestry(LinieXml& x, const EwidencjaV7M& e) {
-    std::int64_t lp = 0;
-    for (const WierszSprzedazyV7M& r : e.sprzedaz) {
-        x.linia("    <SprzedazWiersz>");
-        x.elementLiczby(8, "LpSprzedazy", ++lp);
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
-        x.elementTekstu(8, "NrKontrahenta", r.NrKontrahenta, 50, true);
-        x.elementBajtow(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
-        x.elementBajtow(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
-        x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
-        x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
-        if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
-        if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
-        if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
-        if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
-        Kwota(x, "K_10", r.K_10);
-        Kwota(x, "K_13", r.K_13);
-        Para(x, "K_15", r.K_15, "K_16", r.K_16);
-        Para(x, "K_17", r.K_17, "K_18", r.K_18);
-        Para(x, "K_19", r.K_19, "K_20", r.K_20);
-        Kwota(x, "K_21", r.K_21);
-        x.linia("    </SprzedazWiersz>");
-    }
-    x.linia("    <SprzedazCtrl>");
-    x.element(8, "LiczbaWierszySprzedazy", LiczbaXml(static_cast<std::int64_t>(e.sprzedaz.size())));
-    x.element(8, "PodatekNalezny", KwotaXmlZZerem(e.PodatekNalezny));
-    x.linia("    </SprzedazCtrl>");
-    lp = 0;
-    for (const WierszZakupuV7M& r : e.zakupy) {
-        x.linia("    <ZakupWiersz>");
-        x.elementLiczby(8, "LpZakupu", ++lp);
-        if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
-        x.elementTekstu(8, "NrDostawcy", r.NrDostawcy, 50, true);
-        x.elementBajtow(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
-        x.elementBajtow(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
-        x.elementDaty(8, "DataZakupu", r.DataZakupu);
-        x.elementDaty(8, "DataWplywu", r.DataWplywu);
-        if (!r.DokumentZakupu.isEmpty()) x.elementKodu(8, "DokumentZakupu", r.DokumentZakupu);
-        if (r.IMP) x.element(8, "IMP", "1");
-        Para(x, "K_40", r.K_40, "K_41", r.K_41);
-        Para(x, "K_42", r.K_42, "K_43", r.K_43);
-        x.linia("    </ZakupWiersz>");
-    }
-    x.linia("    <ZakupCtrl>");
-    x.element(8, "LiczbaWierszyZakupow", LiczbaXml(static_cast<std::int64_t>(e.zakupy.size())));
-    x.element(8, "PodatekNaliczony", KwotaXmlZZerem(e.PodatekNaliczony));
-    x.linia("    </ZakupCtrl>");
+void WierszSprzedazy(LinieXml& x, const WierszSprzedazyV7M& r, std::int64_t lp) {
+    x.linia("    <SprzedazWiersz>");
+    x.elementLiczby(8, "LpSprzedazy", lp);
+    if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
+    x.elementTekstu(8, "NrKontrahenta", r.NrKontrahenta, 50, true);
+    x.elementBajtow(8, "NazwaKontrahenta", r.NazwaKontrahenta.wartoscBajty(), 256, true);
+    x.elementBajtow(8, "DowodSprzedazy", r.DowodSprzedazy.wartoscBajty(), 256, true);
+    x.elementDaty(8, "DataWystawienia", r.DataWystawienia);
+    x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
+    if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
+    if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
+    if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
+    if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
+    Kwota(x, "K_10", r.K_10);
+    Kwota(x, "K_13", r.K_13);
+    Para(x, "K_15", r.K_15, "K_16", r.K_16);
+    Para(x, "K_17", r.K_17, "K_18", r.K_18);
+    Para(x, "K_19", r.K_19, "K_20", r.K_20);
+    Kwota(x, "K_21", r.K_21);
+    x.linia("    </SprzedazWiersz>");
+}
+
+void WierszZakupu(LinieXml& x, const WierszZakupuV7M& r, std::int64_t lp) {
+    x.linia("    <ZakupWiersz>");
+    x.elementLiczby(8, "LpZakupu", lp);
+    if (!r.KodKrajuNadaniaTIN.isEmpty()) x.elementKodu(8, "KodKrajuNadaniaTIN", r.KodKrajuNadaniaTIN);
+    x.elementTekstu(8, "NrDostawcy", r.NrDostawcy, 50, true);
+    x.elementBajtow(8, "NazwaDostawcy", r.NazwaDostawcy.wartoscBajty(), 256, true);
+    x.elementBajtow(8, "DowodZakupu", r.DowodZakupu.wartoscBajty(), 256, true);
+    x.elementDaty(8, "DataZakupu", r.DataZakupu);
+    x.elementDaty(8, "DataWplywu", r.DataWplywu);
+    if (!r.DokumentZakupu.isEmpty()) x.elementKodu(8, "DokumentZakupu", r.DokumentZakupu);
+    if (r.IMP) x.element(8, "IMP", "1");
+    Para(x, "K_40", r.K_40, "K_41", r.K_41);
+    Para(x, "K_42", r.K_42, "K_43", r.K_43);
+    x.linia("    </ZakupWiersz>");
+}
+
+// The rows of both registers written in runs on a few threads, each run into lines of its own, in the
+// registers' order: the sales runs, then the purchase runs. The rows are only read there: their items' bytes
+// and their texts.
+struct WierszeXmlV7M {
+    std::vector<QByteArray> sprzedaz, zakupy;
+};
+WierszeXmlV7M WierszeRejestrow(const EwidencjaV7M& e) {
+    constexpr std::size_t kWierszyBiegu = 1024;
+    const std::size_t sprzedazy = (e.sprzedaz.size() + kWierszyBiegu - 1) / kWierszyBiegu;
+    const std::size_t zakupow = (e.zakupy.size() + kWierszyBiegu - 1) / kWierszyBiegu;
+    std::vector<QByteArray> czesci(sprzedazy + zakupow);
+    NaWatkach(czesci.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t c = od; c < do_; ++c) {
+            const bool sprzedaz = c < sprzedazy;
+            const std::size_t pierwszy = (sprzedaz ? c : c - sprzedazy) * kWierszyBiegu;
+            const std::size_t ile = std::min(kWierszyBiegu, (sprzedaz ? e.sprzedaz.size() : e.zakupy.size()) - pierwszy);
+            LinieXml x;
+            x.rezerwuj(static_cast<qsizetype>(ile) * 700);
+            for (std::size_t i = pierwszy; i < pierwszy + ile; ++i) {
+                const auto lp = static_cast<std::int64_t>(i + 1);
+                if (sprzedaz) WierszSprzedazy(x, e.sprzedaz[i], lp);
+                else WierszZakupu(x, e.zakupy[i], lp);
+            }
+            czesci[c] = x.zabierz();
+        }
+    });
+    WierszeXmlV7M w;
+    w.sprzedaz.assign(std::make_move_iterator(czesci.begin()), std::make_move_iterator(czesci.begin() + sprzedazy));
+    w.zakupy.assign(std::make_move_iterator(czesci.begin() + sprzedazy), std::make_move_iterator(czesci.end()));
+    return w;
 }
 
 QString TekstGroszy(std::int64_t grosze) { return QString::fromLatin1(KwotaXmlZZerem(grosze)); }
@@ -221,10 +246,21 @@ QString NazwaSystemuJpkV7M() { return TytulProgramu() + u' ' + TekstWersji(); }
 
 QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
                        const EwidencjaV7M& e) {
+    const std::vector<QByteArray> czesci = CzesciJpkV7M(n, p, d, e);
+    qsizetype bajtow = 0;
+    for (const QByteArray& c : czesci) bajtow += c.size();
+    QByteArray tresc;
+    tresc.reserve(bajtow);
+    for (const QByteArray& c : czesci) tresc.append(c);
+    return tresc;
+}
+
+std::vector<QByteArray> CzesciJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
+                                     const EwidencjaV7M& e) {
     Kwoty k;
     for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pole(nr)).value_or(0));
     LinieXml x;
-    x.rezerwuj(4096 + static_cast<qsizetype>(e.sprzedaz.size() + e.zakupy.size()) * 600);
+    x.rezerwuj(8192);
     x.linia("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     x.linia("<JPK xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/\" "
             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -260,10 +296,27 @@ QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const D
     x.linia(" </Podmiot1>");
     Deklaracja(x, d, k, n.cel);
     x.linia("    <Ewidencja>");
-    Rejestry(x, e);
-    x.linia(" </Ewidencja>");
-    x.linia(" </JPK>");
-    return x.zabierz();
+    WierszeXmlV7M wiersze = WierszeRejestrow(e);
+    std::vector<QByteArray> czesci;
+    czesci.reserve(wiersze.sprzedaz.size() + wiersze.zakupy.size() + 3);
+    czesci.push_back(x.zabierz());
+    for (QByteArray& c : wiersze.sprzedaz) czesci.push_back(std::move(c));
+    LinieXml s;
+    s.linia("    <SprzedazCtrl>");
+    s.element(8, "LiczbaWierszySprzedazy", LiczbaXml(static_cast<std::int64_t>(e.sprzedaz.size())));
+    s.element(8, "PodatekNalezny", KwotaXmlZZerem(e.PodatekNalezny));
+    s.linia("    </SprzedazCtrl>");
+    czesci.push_back(s.zabierz());
+    for (QByteArray& c : wiersze.zakupy) czesci.push_back(std::move(c));
+    LinieXml z;
+    z.linia("    <ZakupCtrl>");
+    z.element(8, "LiczbaWierszyZakupow", LiczbaXml(static_cast<std::int64_t>(e.zakupy.size())));
+    z.element(8, "PodatekNaliczony", KwotaXmlZZerem(e.PodatekNaliczony));
+    z.linia("    </ZakupCtrl>");
+    z.linia(" </Ewidencja>");
+    z.linia(" </JPK>");
+    czesci.push_back(z.zabierz());
+    return czesci;
 }
 
 WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs& dialogs, const Clock& zegar,
@@ -307,31 +360,20 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         krok = 2;
         if (!ksiega.plik.istniejePlik())
             throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), ksiega.plik.pelna());
-        // The registers are built while the month is read, entry by entry; the whole book is read first all
-        // the same: a book cut short is reported as such, before an entry's field that is no number.
+        // The registers are built while the month is read; the whole book is read first all the same: a book
+        // cut short is reported as such, before an entry's field that is no number.
         const UlamkiVAT7 ulamki{stan.parametry.UlamekVatA, stan.parametry.UlamekVatB, stan.parametry.UlamekVatC,
                                 stan.parametry.UlamekVatD};
-        BudowaEwidencjiV7M budowa(ulamki, okres->rrrr(), okres->mm());
-        QByteArray bajty = CzytajPlik(ksiega.plik);
-        // An entry takes at least a few bytes an item; the room not used is never touched.
-        budowa.rezerwuj(static_cast<std::size_t>(bajty.size() / (ksiega.liczbaPol * 5)) + 1);
-        std::optional<Blad> bladWpisu;
-        const int przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), ksiega.liczbaPol, [&](WpisKsiegi& w) {
-            if (bladWpisu) return;
-            try {
-                budowa.dodaj(w);
-            } catch (const Blad& b) {
-                bladWpisu = b;
-            }
-        });
-        if (przerwanie != 0)
+        OdczytEwidencjiV7M odczyt =
+            CzytajEwidencjeV7M(CzytajPlik(ksiega.plik), ksiega.liczbaPol, ulamki, okres->rrrr(), okres->mm());
+        if (odczyt.przerwanie != 0)
             return odmowa(QStringLiteral("Księga %1 jest uszkodzona we wpisie nr %2 - plik JPK_V7M nie został "
                                          "zapisany.")
                               .arg(ksiega.plik.pelna())
-                              .arg(przerwanie));
+                              .arg(odczyt.przerwanie));
         krok = 3;
-        if (bladWpisu) throw *bladWpisu;
-        const EwidencjaV7M ewidencja = budowa.zabierz();
+        if (odczyt.blad) throw *odczyt.blad;
+        const EwidencjaV7M ewidencja = std::move(odczyt.ewidencja);
 
         krok = 4;
         NaglowekJpkV7M naglowek;
@@ -341,10 +383,11 @@ WynikJpkV7M WykonajJpkV7M(const AppState& stan, const DeklaracjaVAT7& d, Dialogs
         naglowek.kodUrzedu = kodUrzedu;
         naglowek.dataWytworzenia = QString::fromLatin1(CzasWytworzenia(stan.data.DataListy, zegar));
         naglowek.nazwaSystemu = ustawienia.NazwaSystemu;
-        const QByteArray tresc = TrescJpkV7M(naglowek, podatnik, d, ewidencja);
+        const std::vector<QByteArray> tresc = CzesciJpkV7M(naglowek, podatnik, d, ewidencja);
 
         krok = 5;
-        const Sciezka plik = ZapiszPlikJpk(pisarz, katalog, tresc, ustawienia.przedZamiana);
+        const std::vector<QByteArrayView> kawalki(tresc.begin(), tresc.end());
+        const Sciezka plik = ZapiszPlikJpk(pisarz, katalog, kawalki, ustawienia.przedZamiana);
         wynik.zapisano = true;
         wynik.plik = plik.pelna();
         EtykietyJpkV7M etykiety;

@@ -68,3 +68,6 @@ struct PodatnikJpkV7M {
 };
 QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
                        const EwidencjaV7M& e);
+// The same bytes as pieces to be written one after another (the registers' rows made on a few threads).
+std::vector<QByteArray> CzesciJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
+                                     const EwidencjaV7M& e);

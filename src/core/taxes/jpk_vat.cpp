@@ -5,6 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/clock.h"
@@ -12,8 +13,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -231,35 +236,114 @@ StawkiJpkVat StawkiJpkVatFirmy(const AppState& stan) {
 }
 
 void CialoJpkVat(const std::vector<WpisKsiegi>& wpisy, const OkresJpk& okres, const StawkiJpkVat& stawki, LinieXml& linie) {
-    std::int64_t lp = 0;
-    SumaKwot nalezny;
-    for (const WpisKsiegi& w : wpisy) {
-        const std::optional<KwotySprzedazy> k = Sprzedaz(w, stawki);
-        if (!k) continue;
-        WierszSprzedazy(linie, w, *k, ++lp, okres);
-        nalezny.dodajGrosze(k->K16 + k->K18 + k->K20);
+    const std::vector<QByteArray> czesci = CzesciCialaJpkVat(wpisy, okres, stawki);
+    qsizetype bajtow = 0;
+    for (const QByteArray& c : czesci) bajtow += c.size();
+    linie.rezerwuj(linie.tresc().size() + bajtow);
+    for (const QByteArray& c : czesci) linie.dopisz(c);
+}
+
+namespace {
+// What one run of entries gives: the amounts of each entry's sales and purchase row (none when it has no such
+// row), the first error of each register, and then the run's rows as lines.
+struct BiegJpkVat {
+    std::vector<std::optional<KwotySprzedazy>> sprzedaz;
+    std::vector<std::optional<KwotyZakupu>> zakupy;
+    std::optional<Blad> bladSprzedazy, bladZakupu;
+    std::int64_t wierszySprzedazy = 0, wierszyZakupu = 0;
+    QByteArray linieSprzedazy, linieZakupu;
+};
+}  // namespace
+
+std::vector<QByteArray> CzesciCialaJpkVat(const std::vector<WpisKsiegi>& wpisy, const OkresJpk& okres,
+                                          const StawkiJpkVat& stawki) {
+    // The entries in runs on a few threads, which only read them: first each row's amounts, then, numbered on
+    // from the runs before, the rows' lines.
+    constexpr std::size_t kWpisowBiegu = 1024;
+    const std::size_t biegow = (wpisy.size() + kWpisowBiegu - 1) / kWpisowBiegu;
+    std::vector<BiegJpkVat> biegi(biegow);
+    const auto wpisyBiegu = [&](std::size_t r) {
+        return std::pair(r * kWpisowBiegu, std::min(wpisy.size(), (r + 1) * kWpisowBiegu));
+    };
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            BiegJpkVat& b = biegi[r];
+            const auto [pierwszy, ostatni] = wpisyBiegu(r);
+            b.sprzedaz.resize(ostatni - pierwszy);
+            b.zakupy.resize(ostatni - pierwszy);
+            try {
+                for (std::size_t i = pierwszy; i < ostatni; ++i) {
+                    b.sprzedaz[i - pierwszy] = Sprzedaz(wpisy[i], stawki);
+                    b.wierszySprzedazy += b.sprzedaz[i - pierwszy].has_value();
+                }
+            } catch (const Blad& x) {
+                b.bladSprzedazy = x;
+            }
+            try {
+                for (std::size_t i = pierwszy; i < ostatni; ++i) {
+                    b.zakupy[i - pierwszy] = Zakup(wpisy[i], stawki);
+                    b.wierszyZakupu += b.zakupy[i - pierwszy].has_value();
+                }
+            } catch (const Blad& x) {
+                b.bladZakupu = x;
+            }
+        }
+    });
+    // The sales register is made before the purchase one: its first error is the one told.
+    for (const BiegJpkVat& b : biegi)
+        if (b.bladSprzedazy) throw *b.bladSprzedazy;
+    for (const BiegJpkVat& b : biegi)
+        if (b.bladZakupu) throw *b.bladZakupu;
+    std::vector<std::int64_t> lpSprzedazy(biegow + 1, 0), lpZakupu(biegow + 1, 0);
+    SumaKwot nalezny, naliczony;
+    for (std::size_t r = 0; r < biegow; ++r) {
+        lpSprzedazy[r + 1] = lpSprzedazy[r] + biegi[r].wierszySprzedazy;
+        lpZakupu[r + 1] = lpZakupu[r] + biegi[r].wierszyZakupu;
+        for (const std::optional<KwotySprzedazy>& k : biegi[r].sprzedaz)
+            if (k) nalezny.dodajGrosze(k->K16 + k->K18 + k->K20);
     }
-    if (lp > 0) {
-        linie.linia("    <tns:SprzedazCtrl>");
-        linie.element(8, "tns:LiczbaWierszySprzedazy", LiczbaXml(lp));
-        linie.element(8, "tns:PodatekNalezny", KwotaXml(nalezny.grosze()));
-        linie.linia("    </tns:SprzedazCtrl>");
+    for (const BiegJpkVat& b : biegi)
+        for (const std::optional<KwotyZakupu>& k : b.zakupy)
+            if (k) naliczony.dodajGrosze(k->K44 + k->K46);
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            BiegJpkVat& b = biegi[r];
+            const auto [pierwszy, ostatni] = wpisyBiegu(r);
+            LinieXml s, z;
+            s.rezerwuj(b.wierszySprzedazy * 1400);
+            z.rezerwuj(b.wierszyZakupu * 900);
+            std::int64_t lpS = lpSprzedazy[r], lpZ = lpZakupu[r];
+            for (std::size_t i = pierwszy; i < ostatni; ++i)
+                if (const auto& k = b.sprzedaz[i - pierwszy]) WierszSprzedazy(s, wpisy[i], *k, ++lpS, okres);
+            for (std::size_t i = pierwszy; i < ostatni; ++i)
+                if (const auto& k = b.zakupy[i - pierwszy]) WierszZakupu(z, wpisy[i], *k, ++lpZ, okres);
+            b.linieSprzedazy = s.zabierz();
+            b.linieZakupu = z.zabierz();
+        }
+    });
+
+    std::vector<QByteArray> czesci;
+    czesci.reserve(biegow * 2 + 3);
+    for (BiegJpkVat& b : biegi) czesci.push_back(std::move(b.linieSprzedazy));
+    if (lpSprzedazy[biegow] > 0) {
+        LinieXml l;
+        l.linia("    <tns:SprzedazCtrl>");
+        l.element(8, "tns:LiczbaWierszySprzedazy", LiczbaXml(lpSprzedazy[biegow]));
+        l.element(8, "tns:PodatekNalezny", KwotaXml(nalezny.grosze()));
+        l.linia("    </tns:SprzedazCtrl>");
+        czesci.push_back(l.zabierz());
     }
-    lp = 0;
-    SumaKwot naliczony;
-    for (const WpisKsiegi& w : wpisy) {
-        const std::optional<KwotyZakupu> k = Zakup(w, stawki);
-        if (!k) continue;
-        WierszZakupu(linie, w, *k, ++lp, okres);
-        naliczony.dodajGrosze(k->K44 + k->K46);
+    for (BiegJpkVat& b : biegi) czesci.push_back(std::move(b.linieZakupu));
+    LinieXml l;
+    if (lpZakupu[biegow] > 0) {
+        l.linia("    <tns:ZakupCtrl>");
+        l.element(8, "tns:LiczbaWierszyZakupow", LiczbaXml(lpZakupu[biegow]));
+        l.element(8, "tns:PodatekNaliczony", KwotaXml(naliczony.grosze()));
+        l.linia("    </tns:ZakupCtrl>");
     }
-    if (lp > 0) {
-        linie.linia("    <tns:ZakupCtrl>");
-        linie.element(8, "tns:LiczbaWierszyZakupow", LiczbaXml(lp));
-        linie.element(8, "tns:PodatekNaliczony", KwotaXml(naliczony.grosze()));
-        linie.linia("    </tns:ZakupCtrl>");
-    }
-    linie.linia("    </tns:JPK>");
+    l.linia("    </tns:JPK>");
+    czesci.push_back(l.zabierz());
+    return czesci;
 }
 
 WynikJpk WykonajJpkVat(const AppState& stan, const ZadanieJpkVat& zadanie, Dialogs& program, const Clock& zegar,
@@ -305,11 +389,12 @@ WynikJpk WykonajJpkVat(const AppState& stan, const ZadanieJpkVat& zadanie, Dialo
         const std::vector<WpisKsiegi> wpisy = CzytajKsiegeMiesieczna(ksiega);
 
         krok = Krok::Cialo;
-        linie.rezerwuj(linie.tresc().size() + static_cast<qsizetype>(wpisy.size()) * 1400);
-        CialoJpkVat(wpisy, *okres, StawkiJpkVatFirmy(stan), linie);
+        const std::vector<QByteArray> cialo = CzesciCialaJpkVat(wpisy, *okres, StawkiJpkVatFirmy(stan));
 
         krok = Krok::Zapis;
-        const Sciezka plik = ZapiszPlikJpk(pisarz, katalog, linie.tresc(), przedZamiana);
+        std::vector<QByteArrayView> kawalki{QByteArrayView(linie.tresc())};
+        for (const QByteArray& c : cialo) kawalki.emplace_back(c);
+        const Sciezka plik = ZapiszPlikJpk(pisarz, katalog, kawalki, przedZamiana);
         wynik.zapisano = true;
         wynik.sciezka = plik.pelna();
     } catch (const Blad& b) {

@@ -33,6 +33,9 @@ StawkiJpkVat StawkiJpkVatFirmy(const AppState& stan);
 // rows and theirs when it has a purchase row, then the closing line. The control sums are the sums of the rows
 // written: PodatekNalezny of K_16, K_18 and K_20, PodatekNaliczony of K_44 and K_46.
 void CialoJpkVat(const std::vector<WpisKsiegi>& wpisy, const OkresJpk& okres, const StawkiJpkVat& stawki, LinieXml& linie);
+// The same body as pieces to be written one after another (made on a few threads for a long month).
+std::vector<QByteArray> CzesciCialaJpkVat(const std::vector<WpisKsiegi>& wpisy, const OkresJpk& okres,
+                                          const StawkiJpkVat& stawki);
 
 // The whole run of the button: the purpose prompt, the firm data check, the template's head, the saved month book
 // of the period read once, the body, the file put in place, and the two closing boxes. Nothing of the shared state

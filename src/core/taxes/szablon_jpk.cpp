@@ -213,11 +213,16 @@ bool SkopiujGlowe(const PisarzJpk& pisarz, const QString& katalogFirmy, const st
 
 Sciezka ZapiszPlikJpk(const PisarzJpk& pisarz, const QString& katalogFirmy, const QByteArray& tresc,
                       const PunktPrzepisania& przedZamiana) {
+    return ZapiszPlikJpk(pisarz, katalogFirmy, std::vector<QByteArrayView>{QByteArrayView(tresc)}, przedZamiana);
+}
+
+Sciezka ZapiszPlikJpk(const PisarzJpk& pisarz, const QString& katalogFirmy, const std::vector<QByteArrayView>& kawalki,
+                      const PunktPrzepisania& przedZamiana) {
     SprawdzNazwe(pisarz.plikKoncowy);
     SprawdzNazwe(pisarz.plikTymczasowy);
     const Sciezka folder = ZnajdzFolderTworzac(katalogFirmy, pisarz.folderWyjscia);
     const Sciezka koncowy = folder.pod(pisarz.plikKoncowy);
-    ZapisPrzezPlikTymczasowy(koncowy, pisarz.plikTymczasowy, tresc, przedZamiana);
+    BlokadaZapisu(koncowy).przepisz(pisarz.plikTymczasowy, kawalki, przedZamiana);
     return koncowy;
 }
 

@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <vector>
+#include <vector>
 
 struct AppState;
 class Clock;
@@ -126,6 +127,9 @@ bool SkopiujGloweZ(const QByteArray& szablon, const QString& nazwaSzablonu, int 
 // On any failure the old final file stays whole and no temporary file is left; the error (Blad) goes to the
 // caller. Returns the final file's path. `przedZamiana` lets tests stop a run at its most dangerous moment.
 Sciezka ZapiszPlikJpk(const PisarzJpk& pisarz, const QString& katalogFirmy, const QByteArray& tresc,
+                      const PunktPrzepisania& przedZamiana = {});
+// The same with the content given as pieces, written one after another.
+Sciezka ZapiszPlikJpk(const PisarzJpk& pisarz, const QString& katalogFirmy, const std::vector<QByteArrayView>& kawalki,
                       const PunktPrzepisania& przedZamiana = {});
 
 // The dialogs of a run: every question and box passes on to the program's dialogs, and the text of every box

@@ -1,5 +1,6 @@
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/sciezka.h"
 #include "support/folder_testowy.h"
 #include "support/krotkie_oczekiwanie.h"
@@ -69,8 +70,15 @@ TEST(Sciezka, PlikWFolderzeJakRozwiazanieCalejSciezki) {
         const Sciezka oczekiwana = ZnajdzSciezke(f.sciezka(), QStringLiteral("rachunki\\") + QString::fromUtf16(nazwa));
         EXPECT_EQ(p.sciezka, oczekiwana) << QString::fromUtf16(nazwa).toStdString();
         EXPECT_EQ(p.jestPlikiem, oczekiwana.istniejePlik()) << QString::fromUtf16(nazwa).toStdString();
+        // Read at once, the same file is found and its bytes given.
+        const OdczytPlikuWFolderze o = CzytajPlikWFolderze(folder, nazwa);
+        EXPECT_EQ(o.plik.sciezka, oczekiwana) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(o.plik.jestPlikiem, p.jestPlikiem) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(o.bajty, p.jestPlikiem ? CzytajPlik(oczekiwana) : QByteArray()) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_FALSE(o.blad.has_value()) << QString::fromUtf16(nazwa).toStdString();
     }
     EXPECT_THROW(ZnajdzPlikWFolderze(folder, u".."), Blad) << "a name that leaves the folder is refused as before";
+    EXPECT_THROW(CzytajPlikWFolderze(folder, u".."), Blad);
 }
 
 TEST(Przepisanie, NowaTrescZastepujeStaraJednymRuchem) {

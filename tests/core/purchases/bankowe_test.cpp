@@ -233,3 +233,37 @@ TEST(DrukujHistorieBanku, Wydruk) {
     EXPECT_EQ(s.stan.druk.MarginesWydruku, "  ");
     EXPECT_EQ(s.wydruk.czcionki, QStringList({"Courier New 9"}));
 }
+
+// A year of many statements is read on a few threads: the rows of the files in the order of their numbers,
+// numbered on from file to file, up to the first file that stops the reading (of two, the one with the lower
+// number is named), with the totals of the rows shown.
+TEST(PokazBankowe, WieleWyciagowWKolejnosciNumerow) {
+    for (const bool zPrzerwaniem : {false, true}) {
+        Bank s;
+        QStringList kwoty;  // the rows expected, in order
+        for (int n = 1; n <= 120; ++n) {
+            if (n % 7 == 0) continue;  // no statement under this number
+            QList<Operacja> operacje;
+            for (int k = 0; k < 3; ++k) operacje << Operacja{.kw = QStringLiteral("-%1.%2").arg(n).arg(k + 10)};
+            QString tekst = Blok(kKonto, "2016.02.15", operacje);
+            if (zPrzerwaniem && (n == 61 || n == 90)) {
+                tekst.replace(tekst.lastIndexOf("</KW>"), 5, QString());  // the third operation without its end tag
+                if (n == 61) kwoty << operacje[0].kw << operacje[1].kw;
+            } else if (!zPrzerwaniem || n < 61) {
+                for (const Operacja& o : operacje) kwoty << o.kw;
+            }
+            s.wyciag(n, tekst);
+        }
+        const OperacjeBankowe o = s.czytaj();
+        ASSERT_EQ(o.wiersze.size(), static_cast<std::size_t>(kwoty.size()));
+        double suma = 0;
+        for (qsizetype i = 0; i < kwoty.size(); ++i) {
+            EXPECT_EQ(o.wiersze[static_cast<std::size_t>(i)][B::NrKol], QString::number(i + 1)) << i;
+            EXPECT_EQ(o.wiersze[static_cast<std::size_t>(i)][B::Wyslana], kwoty[i]) << i;
+            suma += kwoty[i].toDouble();
+        }
+        EXPECT_EQ(o.wyslane, QString::number(suma, 'f', 2).replace(u'.', u',')) << zPrzerwaniem;
+        EXPECT_EQ(s.dialogi.pokazano("M0106061.txt"), zPrzerwaniem);
+        EXPECT_FALSE(s.dialogi.pokazano("M0106090.txt"));
+    }
+}

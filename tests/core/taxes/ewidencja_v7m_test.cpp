@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/znaczniki_jpk.h"
 #include "core/taxes/ewidencja_v7m.h"
 #include "core/taxes/pobranie_vat7.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -270,4 +272,111 @@ TEST(EwidencjaV7M, SumyRejestrowRownePolomDeklaracji) {
     EXPECT_EQ(K42, P42);
     EXPECT_NE(K19, 0);  // the fixture reaches every box it compares
     EXPECT_NE(K42, 0);
+}
+
+namespace {
+// A long month of the long layout: sales at every rate, purchases, costs and storno entries, a party per entry.
+std::vector<WpisKsiegi> DlugiMiesiac(int wpisow) {
+    std::vector<WpisKsiegi> w;
+    w.reserve(static_cast<std::size_t>(wpisow));
+    const char* typy[] = {"FSV", "FZV", "FZV", "RO", "VRR"};
+    for (int i = 0; i < wpisow; ++i) {
+        const std::string kwota = std::to_string(i % 900 + 1) + "," + std::to_string(10 + i % 90);
+        const std::string nazwa = "Hurtownia \"Łąka\" " + std::to_string(i);
+        const std::string dzien = std::to_string(10 + i % 19);
+        const int r = i % 5;
+        WpisKsiegi e = Wpis({{4, nazwa.c_str()}, {2, dzien.c_str()}}, Znaczniki(typy[r], i % 7 == 0 ? "05" : "00"));
+        if (r == 0 || r == 3) e.pole(7) = e.pole(22 - i % 3) = Item::Tekst(QString::fromStdString(kwota));
+        else if (r == 1) e.pole(9) = e.pole(28) = Item::Tekst(QString::fromStdString(kwota));
+        else e.pole(13) = e.pole(27) = Item::Tekst(QString::fromStdString(kwota));
+        if (i % 97 == 0) e.NrDokumentu = Item::Tekst(QStringLiteral("Storno FV/%1").arg(i));
+        e.NrPozycji = Item::Liczba(i + 1);
+        w.push_back(std::move(e));
+    }
+    return w;
+}
+
+OdczytEwidencjiV7M CzytajMiesiac(const QByteArray& bajty) {
+    return CzytajEwidencjeV7M(bajty, kPolaKsiegiDlugiej, UlamkiVAT7{}, QStringLiteral("2021"), QStringLiteral("05"));
+}
+}  // namespace
+
+// A long month read in runs of entries gives the registers, the entry where reading stopped and the first field
+// error of reading it from its start one entry after another.
+TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
+    const std::vector<WpisKsiegi> wzor = DlugiMiesiac(7000);
+    const QByteArray cala = BajtyKsiegi(wzor, kPolaKsiegiDlugiej);
+    // The bytes of the month with the entries `nr` (from 1) replaced by the record `rekord`.
+    const auto zmieniona = [&](std::initializer_list<std::pair<int, QByteArray>> zmiany) {
+        const auto wpisy = [&](int od, int do_) {
+            return BajtyKsiegi(std::vector<WpisKsiegi>(wzor.begin() + od, wzor.begin() + do_), kPolaKsiegiDlugiej);
+        };
+        QByteArray b;
+        int od = 0;
+        for (const auto& [nr, rekord] : zmiany) {
+            b += wpisy(od, nr - 1) + rekord;
+            od = nr;
+        }
+        return b + wpisy(od, static_cast<int>(wzor.size()));
+    };
+    QByteArray zlaKwota = BajtyKsiegi({wzor[4000]}, kPolaKsiegiDlugiej);
+    zlaKwota.replace(",\"" + wzor[4000].pole(7).wartoscBajty().toByteArray() + "\",", ",\"12x\",");
+    QByteArray zlaKwota2 = BajtyKsiegi({wzor[5500]}, kPolaKsiegiDlugiej);
+    zlaKwota2.replace(",\"" + wzor[5500].pole(9).wartoscBajty().toByteArray() + "\",", ",\"abc\",");
+    QByteArray innyNumer = BajtyKsiegi({wzor[6100]}, kPolaKsiegiDlugiej);
+    innyNumer.replace(0, innyNumer.indexOf(','), "\"6101\"");
+    QByteArray krotki = BajtyKsiegi({wzor[3000]}, kPolaKsiegiDlugiej);
+    krotki.replace("\r\n", ",");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"a whole month", cala},
+        {"two fields that are no numbers", zmieniona({{4001, zlaKwota}, {5501, zlaKwota2}})},
+        {"an entry whose number is a text, after a field error", zmieniona({{4001, zlaKwota}, {6101, innyNumer}})},
+        {"an entry that ends inside its line", zmieniona({{3001, krotki}})},
+        {"the last entry cut", cala.left(cala.size() - 40)},
+        {"an end mark and empty lines after the last entry", cala + "\r\n\r\n\x1a"},
+    };
+    for (const auto& p : przypadki) {
+        // As the month read from its start, one entry after another.
+        EwidencjaV7M wzorcowa;
+        std::optional<Blad> bladWzorca;
+        BudowaEwidencjiV7M budowa(UlamkiVAT7{}, QStringLiteral("2021"), QStringLiteral("05"));
+        const int przerwanie = PrzejdzKsiegeMiesieczna(p.bajty, kPolaKsiegiDlugiej, [&](WpisKsiegi& w) {
+            if (bladWzorca) return;
+            try {
+                budowa.dodaj(w);
+            } catch (const Blad& b) {
+                bladWzorca = b;
+            }
+        });
+        wzorcowa = budowa.zabierz();
+
+        const OdczytEwidencjiV7M o = CzytajMiesiac(p.bajty);
+        EXPECT_EQ(o.przerwanie, przerwanie) << p.opis;
+        ASSERT_EQ(o.blad.has_value(), bladWzorca.has_value()) << p.opis;
+        if (o.blad) EXPECT_EQ(o.blad->opis(), bladWzorca->opis()) << p.opis;
+        const EwidencjaV7M& e = o.ewidencja;
+        ASSERT_EQ(e.sprzedaz.size(), wzorcowa.sprzedaz.size()) << p.opis;
+        ASSERT_EQ(e.zakupy.size(), wzorcowa.zakupy.size()) << p.opis;
+        EXPECT_EQ(e.PodatekNalezny, wzorcowa.PodatekNalezny) << p.opis;
+        EXPECT_EQ(e.PodatekNaliczony, wzorcowa.PodatekNaliczony) << p.opis;
+        EXPECT_EQ(e.VatFP, wzorcowa.VatFP) << p.opis;
+        EXPECT_EQ(e.NettoSprzedazy, wzorcowa.NettoSprzedazy) << p.opis;
+        for (std::size_t i = 0; i < e.sprzedaz.size(); ++i) {
+            const WierszSprzedazyV7M &a = e.sprzedaz[i], &b = wzorcowa.sprzedaz[i];
+            ASSERT_TRUE(a.NazwaKontrahenta.wartoscBajty() == b.NazwaKontrahenta.wartoscBajty() && a.K_19 == b.K_19 &&
+                        a.K_20 == b.K_20 && a.K_17 == b.K_17 && a.K_15 == b.K_15 && a.DataSprzedazy == b.DataSprzedazy &&
+                        a.TypDokumentu == b.TypDokumentu && a.GTU == b.GTU)
+                << p.opis << ": sales row " << i;
+        }
+        for (std::size_t i = 0; i < e.zakupy.size(); ++i) {
+            const WierszZakupuV7M &a = e.zakupy[i], &b = wzorcowa.zakupy[i];
+            ASSERT_TRUE(a.NazwaDostawcy.wartoscBajty() == b.NazwaDostawcy.wartoscBajty() && a.K_40 == b.K_40 &&
+                        a.K_41 == b.K_41 && a.K_42 == b.K_42 && a.K_43 == b.K_43 && a.DataWplywu == b.DataWplywu &&
+                        a.DokumentZakupu == b.DokumentZakupu)
+                << p.opis << ": purchase row " << i;
+        }
+    }
 }

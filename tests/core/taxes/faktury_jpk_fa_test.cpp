@@ -276,3 +276,60 @@ TEST(FakturyJpkFa, StawkiLinii) {
             EXPECT_EQ(j.P_13[static_cast<std::size_t>(g)], g == p.grupa ? 10000 : 0) << p.stawka << " group " << g;
     }
 }
+
+// A long month is read on a few threads: each invoice as it reads alone, in the numbers' order, the numbers without
+// a file listed, and of two damaged files the first in that order named.
+TEST(FakturyJpkFa, DlugiMiesiacJakKazdaFakturaOsobno) {
+    constexpr int kNumerow = 300;
+    FolderTestowy f;
+    ZapiszNumeracjeTestowa(f, QStringLiteral("24"), {QStringLiteral("3:1:%1").arg(kNumerow)});
+    std::vector<int> pominiete;
+    for (int n = 1; n <= kNumerow; ++n) {
+        if (n % 37 == 0) {
+            pominiete.push_back(n);
+            continue;
+        }
+        NaglowekTestowy h = n % 120 == 0 ? NaglowekKorektyPozycji(QString(), 1) : NaglowekTestowy{};
+        h.numer = QString::number(n).rightJustified(5, u'0');
+        QList<PozycjaTestowa> linie;
+        const int ile = n % 120 == 0 ? 2 : n % 4 + 1;
+        for (int l = 0; l < ile; ++l) {
+            const QByteArray cena = QByteArray::number(n + l) + ",50";
+            linie << Linia("2,00", cena.constData(), l % 2 ? "8" : "23", "", n % 120 == 0 ? "FK01" : "FS");
+            if (n == 1 || n % 50 == 0) linie.back().blok = QStringLiteral("EUR05-03-20244,500002");
+        }
+        ZapiszFaktureTestowa(f, h, linie);
+    }
+    const QString rachunki = KatalogFirmy(f) + QStringLiteral("/Rachunki/");
+    const MiesiacJpkFa m = FakturyMiesiacaJpkFa(KatalogFirmy(f), 2024, 3, kNipFirmy);
+    EXPECT_EQ(m.pominiete, pominiete);
+    const WalutaJpkFa euro = WalutaFaktury(CzytajFakture(Sciezka(rachunki + QStringLiteral("Fs240300001.dat"))).faktura);
+    ASSERT_EQ(euro.kod, QStringLiteral("EUR"));
+    std::size_t k = 0;
+    for (int n = 1; n <= kNumerow; ++n) {
+        if (n % 37 == 0) continue;
+        ASSERT_LT(k, m.faktury.size());
+        const PlikFaktury plik = CzytajFakture(Sciezka(rachunki + NazwaPlikuFaktury(QDate(2024, 3, 1), n))).faktura;
+        const FakturaJpkFa sama = FakturaDoJpkFa(plik, QStringLiteral("03"), kNipFirmy, n % 120 == 0 ? euro : WalutaFaktury(plik));
+        const FakturaJpkFa& j = m.faktury[k++];
+        EXPECT_EQ(j.P_2A, sama.P_2A) << n;
+        EXPECT_EQ(j.KodWaluty, sama.KodWaluty) << n;
+        EXPECT_EQ(j.P_13, sama.P_13) << n;
+        EXPECT_EQ(j.P_14, sama.P_14) << n;
+        EXPECT_EQ(j.P_14W, sama.P_14W) << n;
+        EXPECT_EQ(j.P_15, sama.P_15) << n;
+        ASSERT_EQ(j.wiersze.size(), sama.wiersze.size()) << n;
+        for (std::size_t l = 0; l < j.wiersze.size(); ++l) EXPECT_EQ(j.wiersze[l].P_11A, sama.wiersze[l].P_11A) << n;
+    }
+    EXPECT_EQ(k, m.faktury.size());
+
+    for (const char* uszkodzony : {"Fs240300260.dat", "Fs240300150.dat"})
+        f.zapisz(QStringLiteral("FIRMA\\Rachunki\\") + QString::fromLatin1(uszkodzony), QStringLiteral("4,\"KOWALSKI\",\"JAN"));
+    try {
+        FakturyMiesiacaJpkFa(KatalogFirmy(f), 2024, 3, kNipFirmy);
+        ADD_FAILURE() << "a cut invoice file was read";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku);
+        EXPECT_TRUE(b.plik().endsWith(QStringLiteral("Fs240300150.dat"))) << b.plik().toStdString();
+    }
+}

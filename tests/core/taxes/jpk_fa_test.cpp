@@ -203,3 +203,50 @@ TEST(ZapisJpkFa, BezPliku) {
         else EXPECT_TRUE(w.komunikaty.isEmpty()) << p.opis;
     }
 }
+
+// The body of a long month, written in runs of invoices on a few threads, holds each invoice's Faktura and
+// FakturaWiersz elements as the body of that invoice alone holds them, in the invoices' order.
+TEST(ZapisJpkFa, DlugiMiesiacJakKazdaFakturaOsobno) {
+    DaneFirmyJpk firma;
+    firma.nazwa = QStringLiteral("Hurtownia <Łąka>");
+    firma.nip = QStringLiteral("5260250995");
+    std::vector<FakturaJpkFa> faktury;
+    for (int n = 1; n <= 333; ++n) {
+        FakturaJpkFa f;
+        f.KodWaluty = QStringLiteral("PLN");
+        f.P_1 = QDate(2024, 3, 1 + n % 28);
+        f.P_2A = QStringLiteral("%1/03").arg(n, 5, 10, QChar(u'0'));
+        f.P_3A = QStringLiteral("Odbiorca \"%1\"").arg(n);
+        f.P_15 = n * 123;
+        f.RodzajFaktury = QStringLiteral("VAT");
+        for (int l = 0; l < n % 5; ++l) {
+            WierszJpkFa w;
+            w.P_7 = Item::Tekst(QStringLiteral("Towar %1 & %2").arg(n).arg(l));
+            w.P_11 = n * 100 + l;
+            f.wiersze.push_back(w);
+        }
+        faktury.push_back(f);
+    }
+    // The elements between the lines `od` and `do_` of a body, the lines of the two included.
+    const auto bloki = [](const QByteArray& tresc, QByteArrayView od, QByteArrayView do_) {
+        QByteArray wynik;
+        for (qsizetype p = tresc.indexOf(od); p >= 0; p = tresc.indexOf(od, p + 1)) {
+            const qsizetype k = tresc.indexOf(do_, p) + do_.size();
+            wynik += tresc.mid(p, k - p);
+        }
+        return wynik;
+    };
+    QByteArray faktur, wierszy;
+    for (const FakturaJpkFa& f : faktury) {
+        const QByteArray sama = TrescJpkFa({f}, firma);
+        faktur += bloki(sama, "<Faktura>", "</Faktura>\r\n");
+        wierszy += bloki(sama, "<FakturaWiersz>", "</FakturaWiersz>\r\n");
+    }
+    const QByteArray tresc = TrescJpkFa(faktury, firma);
+    EXPECT_EQ(bloki(tresc, "<Faktura>", "</Faktura>\r\n"), faktur);
+    EXPECT_EQ(bloki(tresc, "<FakturaWiersz>", "</FakturaWiersz>\r\n"), wierszy);
+    EXPECT_TRUE(tresc.contains("<LiczbaFaktur>333</LiczbaFaktur>"));
+    EXPECT_LT(tresc.lastIndexOf("</Faktura>"), tresc.indexOf("<FakturaCtrl>"));
+    EXPECT_LT(tresc.indexOf("</FakturaCtrl>"), tresc.indexOf("<FakturaWiersz>"));
+    EXPECT_TRUE(tresc.endsWith("</FakturaWierszCtrl>\r\n</JPK>\r\n"));
+}

@@ -368,3 +368,64 @@ TEST(JpkV7M, BrakujacyFolderPowstajeIStaryPlikZastapiony) {
     EXPECT_TRUE(s.plik("JPK_V7M052021.xml").contains("<P_51>93</P_51>"));
     EXPECT_EQ(s.wJpkVat(), QStringList{QStringLiteral("JPK_V7M052021.xml")});
 }
+
+// Long registers, written in runs of rows on a few threads, hold each row as a register of that row alone holds
+// it, numbered on in the registers' order.
+TEST(JpkV7M, DlugieRejestryJakKazdyWierszOsobno) {
+    NaglowekJpkV7M n{QStringLiteral("1"), QStringLiteral("05"), QStringLiteral("2021"), QStringLiteral("1435"),
+                     QStringLiteral("2021-06-15T09:05:03"), QStringLiteral("Program")};
+    PodatnikJpkV7M p;
+    p.nip = QStringLiteral("7251002030");
+    p.pelnaNazwa = QStringLiteral("Hurt");
+    p.email = QStringLiteral("a@b.pl");
+    const DeklaracjaVAT7 d = Deklaracja();
+    EwidencjaV7M e;
+    for (int i = 0; i < 2500; ++i) {
+        WierszSprzedazyV7M r;
+        r.NrKontrahenta = QStringLiteral("brak");
+        r.NazwaKontrahenta = Item::Tekst(QStringLiteral("Nabywca <%1> Łódź").arg(i));
+        r.DowodSprzedazy = Item::Tekst(QStringLiteral("FV/%1").arg(i));
+        r.DataWystawienia = r.DataSprzedazy = QDate(2021, 5, 1 + i % 31);
+        r.K_19 = i * 100;
+        r.K_20 = i * 23;
+        e.sprzedaz.push_back(r);
+    }
+    for (int i = 0; i < 1100; ++i) {
+        WierszZakupuV7M r;
+        r.NrDostawcy = QStringLiteral("brak");
+        r.NazwaDostawcy = Item::Tekst(QStringLiteral("Dostawca %1 & syn").arg(i));
+        r.DowodZakupu = Item::Tekst(QStringLiteral("FZ/%1").arg(i));
+        r.DataZakupu = r.DataWplywu = QDate(2021, 5, 1 + i % 31);
+        r.K_42 = i * 50;
+        r.K_43 = i;
+        e.zakupy.push_back(r);
+    }
+    // The rows between the lines `od` and `do_` of a file, the lines of the two included.
+    const auto wiersze = [](const QByteArray& plik, QByteArrayView od, QByteArrayView do_) {
+        QByteArray wynik;
+        for (qsizetype a = plik.indexOf(od); a >= 0; a = plik.indexOf(od, a + 1))
+            wynik += plik.mid(a, plik.indexOf(do_, a) + do_.size() - a);
+        return wynik;
+    };
+    // Each row of a register as the file of that row alone holds it, numbered on.
+    const auto osobno = [&](bool sprzedaz, QByteArrayView od, QByteArrayView do_, const QByteArray& lp) {
+        QByteArray wynik;
+        for (std::size_t i = 0; i < (sprzedaz ? e.sprzedaz.size() : e.zakupy.size()); ++i) {
+            EwidencjaV7M jeden;
+            if (sprzedaz) jeden.sprzedaz = {e.sprzedaz[i]};
+            else jeden.zakupy = {e.zakupy[i]};
+            wynik += wiersze(TrescJpkV7M(n, p, d, jeden), od, do_).replace(lp + "1<", lp + QByteArray::number(qulonglong(i + 1)) + '<');
+        }
+        return wynik;
+    };
+    const QByteArray sprzedaz = osobno(true, "<SprzedazWiersz>", "</SprzedazWiersz>\r\n", "<LpSprzedazy>");
+    const QByteArray zakupy = osobno(false, "<ZakupWiersz>", "</ZakupWiersz>\r\n", "<LpZakupu>");
+    const QByteArray plik = TrescJpkV7M(n, p, d, e);
+    EXPECT_EQ(wiersze(plik, "<SprzedazWiersz>", "</SprzedazWiersz>\r\n"), sprzedaz);
+    EXPECT_EQ(wiersze(plik, "<ZakupWiersz>", "</ZakupWiersz>\r\n"), zakupy);
+    EXPECT_LT(plik.lastIndexOf("</SprzedazWiersz>"), plik.indexOf("<SprzedazCtrl>"));
+    EXPECT_LT(plik.indexOf("</SprzedazCtrl>"), plik.indexOf("<ZakupWiersz>"));
+    EXPECT_LT(plik.lastIndexOf("</ZakupWiersz>"), plik.indexOf("<ZakupCtrl>"));
+    EXPECT_TRUE(plik.contains("<LiczbaWierszySprzedazy>2500</LiczbaWierszySprzedazy>"));
+    EXPECT_TRUE(plik.endsWith(" </Ewidencja>\r\n </JPK>\r\n"));
+}

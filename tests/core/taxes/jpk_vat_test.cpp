@@ -251,3 +251,47 @@ TEST(JpkVat, AwariaPrzedZamianaZostawiaStaryPlik) {
     EXPECT_EQ(w.komunikaty, QStringList({QStringLiteral(" Błąd nr 75 w linii 9")}));
     EXPECT_EQ(f.dialogi.zapis().back().tytul, QStringLiteral(" Blad"));
 }
+
+// The body of a long month, written in runs of entries on a few threads, holds each row as the body of that entry
+// alone holds it, numbered on in the book's order, with the control sums of all the rows.
+TEST(JpkVat, DlugiMiesiacJakKazdyWpisOsobno) {
+    const OkresJpk okres = *OkresJpk::ZRokuIMiesiaca(QStringLiteral("2024"), QStringLiteral("03"));
+    std::vector<WpisKsiegi> wpisy;
+    for (int i = 0; i < 3500; ++i) {
+        const QByteArray kwota = QByteArray::number(i % 700 + 1) + "," + QByteArray::number(10 + i % 90);
+        const QByteArray dzien = QByteArray::number(1 + i % 28);
+        const QByteArray nazwa = "Kontrahent \"" + QByteArray::number(i) + "\" & syn";
+        switch (i % 4) {
+        case 0: wpisy.push_back(WpisTestowy(i + 1, {{2, dzien}, {4, nazwa}, {6, "SprzedFakt"}, {7, kwota}, {22, kwota}})); break;
+        case 1: wpisy.push_back(WpisTestowy(i + 1, {{2, dzien}, {4, nazwa}, {6, "Zakupy"}, {9, kwota}, {20, kwota}})); break;
+        case 2: wpisy.push_back(WpisTestowy(i + 1, {{2, dzien}, {4, nazwa}, {6, "Zakupy"}, {11, kwota}, {28, kwota}})); break;
+        default: wpisy.push_back(WpisTestowy(i + 1, {{2, dzien}, {4, nazwa}, {6, "Zakupy"}, {9, kwota}})); break;  // no row
+        }
+    }
+    // The rows between the lines `od` and `do_` of a body, the lines of the two included.
+    const auto wiersze = [](const QByteArray& tresc, QByteArrayView od, QByteArrayView do_) {
+        QByteArray wynik;
+        for (qsizetype a = tresc.indexOf(od); a >= 0; a = tresc.indexOf(od, a + 1))
+            wynik += tresc.mid(a, tresc.indexOf(do_, a) + do_.size() - a);
+        return wynik;
+    };
+    QByteArray sprzedaz, zakupy;
+    std::int64_t lpS = 0, lpZ = 0;
+    for (const WpisKsiegi& w : wpisy) {
+        LinieXml l;
+        CialoJpkVat({w}, okres, StawkiJpkVat{}, l);
+        const QByteArray s = wiersze(l.tresc(), "<tns:SprzedazWiersz>", "</tns:SprzedazWiersz>\r\n");
+        const QByteArray z = wiersze(l.tresc(), "<tns:ZakupWiersz>", "</tns:ZakupWiersz>\r\n");
+        if (!s.isEmpty()) sprzedaz += QByteArray(s).replace("<tns:LpSprzedazy>1<", "<tns:LpSprzedazy>" + QByteArray::number(++lpS) + '<');
+        if (!z.isEmpty()) zakupy += QByteArray(z).replace("<tns:LpZakupu>1<", "<tns:LpZakupu>" + QByteArray::number(++lpZ) + '<');
+    }
+    LinieXml l;
+    CialoJpkVat(wpisy, okres, StawkiJpkVat{}, l);
+    const QByteArray tresc = l.tresc();
+    EXPECT_EQ(wiersze(tresc, "<tns:SprzedazWiersz>", "</tns:SprzedazWiersz>\r\n"), sprzedaz);
+    EXPECT_EQ(wiersze(tresc, "<tns:ZakupWiersz>", "</tns:ZakupWiersz>\r\n"), zakupy);
+    EXPECT_EQ(Wartosci(tresc, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QString::number(lpS)});
+    EXPECT_EQ(Wartosci(tresc, QStringLiteral("LiczbaWierszyZakupow")), QStringList{QString::number(lpZ)});
+    EXPECT_LT(tresc.indexOf("</tns:SprzedazCtrl>"), tresc.indexOf("<tns:ZakupWiersz>"));
+    EXPECT_TRUE(tresc.endsWith("</tns:ZakupCtrl>\r\n    </tns:JPK>\r\n"));
+}

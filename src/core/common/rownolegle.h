@@ -1,0 +1,13 @@
+#pragma once
+// Work over many independent pieces (the invoice files of a month, the statements of a year, the rows of a
+// register) shared among a few threads. The program's data are counted without atomics, so a piece may make and
+// keep only what is its own: the items of a file read on a thread point into that file's own bytes, which no
+// other thread counts, and the caller looks at what the pieces made only after every thread has finished.
+#include <cstddef>
+#include <functional>
+
+// Calls `praca(od, do_)` for runs [od, do_) that together cover [0, ile) once, each run of at least `najmniej`
+// pieces when there are that many, on up to as many threads as the machine has cores (at most eight);
+// on the calling thread alone when one run covers it all. Returns when every run is done; an exception thrown by
+// a run is passed on then, that of the run with the lowest start when several threw.
+void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca);
