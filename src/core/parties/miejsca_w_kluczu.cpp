@@ -1,0 +1,289 @@
+#include "core/parties/miejsca_w_kluczu.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace {
+bool Odstep(char c) { return c == ' ' || c == '\t'; }
+bool Separator(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// True when a value may end right before `p`: the closing quote of a text stands there, or the line end that
+// ends a text left open, or the separator after a bare value, or the blanks after one up to its separator, or
+// the end of the bytes.
+bool KoniecWartosci(QByteArrayView bajty, qsizetype p) {
+    const qsizetype n = bajty.size();
+    if (p < n && bajty[p] == '"') return true;
+    while (p < n && Odstep(bajty[p])) ++p;
+    return p == n || Separator(bajty[p]);
+}
+
+// The places in [od, do_) each found by looking at its bytes alone.
+void SzukajPoBajcie(const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty, qsizetype od, qsizetype do_,
+                    std::vector<qsizetype>& miejsca) {
+    for (qsizetype p = od; p < do_; ++p)
+        for (int k = 0; k < ile; ++k)
+            if (wzory[k]->miejsceOd(bajty, p)) {
+                miejsca.push_back(p);
+                break;
+            }
+}
+
+// The windows a vector loop marked in one run (where each starts, and its bits: bit b the place od + b), looked
+// at whole after the run, so that the loop keeps its vectors in registers: the loops only pass over the bytes
+// where no place can start.
+struct Znaki {
+    static constexpr int Ile = 64;
+    qsizetype od[Ile];
+    std::uint64_t bity[Ile];
+    int n = 0;
+    void sprawdz(const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty, std::vector<qsizetype>& miejsca) {
+        for (int z = 0; z < n; ++z)
+            for (std::uint64_t b = bity[z]; b; b &= b - 1) {
+                const qsizetype p = od[z] + __builtin_ctzll(b);
+                for (int k = 0; k < ile; ++k)
+                    if (wzory[k]->miejsceOd(bajty, p)) {
+                        miejsca.push_back(p);
+                        break;
+                    }
+            }
+        n = 0;
+    }
+};
+
+bool& Avx512() {
+    static bool tak = true;
+    return tak;
+}
+
+// A text as the vector loops look for it: its first three bytes, and which of them it has.
+struct WzorWektorowy {
+    std::array<MiejscaWKluczu::Kotwica, 3> kotwice;
+    bool jedenBajt, dwaBajty;
+};
+
+// The loops mark a place where the first byte of a text stands, and after it a byte that may end a value, or
+// its second byte and after that a byte that may end a value or its third byte. A byte that may end a value is
+// taken to be any byte up to ',' (quotes, blanks, line ends and commas among them), and with 32 or 16 bytes at
+// a time every byte from 0x80 on as well.
+#if defined(__SSE2__)
+#define TORVAN_MIEJSCA_WEKTOROWO 1
+template <int N>
+qsizetype SzukajSse2(const WzorWektorowy* w, const MiejscaWKluczu* const* wzory, QByteArrayView bajty, qsizetype od,
+                     qsizetype do_, std::vector<qsizetype>& miejsca) {
+    const char* d = bajty.data();
+    const qsizetype kres = std::min(do_, bajty.size() - 2);  // the two bytes after each are looked at too
+    const __m128i granica = _mm_set1_epi8(',' + 1);
+    __m128i lub[N][3], rowny[N][3], jeden[N], dwa[N];
+#pragma GCC unroll 2
+    for (int k = 0; k < N; ++k) {
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j) {
+            lub[k][j] = _mm_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
+            rowny[k][j] = _mm_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
+        }
+        jeden[k] = w[k].jedenBajt ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+        dwa[k] = w[k].dwaBajty ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+    }
+    qsizetype i = od;
+    Znaki z;
+    for (; i + 16 <= kres; i += 16) {
+        if (z.n == Znaki::Ile) z.sprawdz(wzory, N, bajty, miejsca);
+        const __m128i x[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 2))};
+        // (signed: the bytes from 0x80 on are taken too)
+        const __m128i koniec1 = _mm_cmpgt_epi8(granica, x[1]);
+        const __m128i koniec2 = _mm_cmpgt_epi8(granica, x[2]);
+        __m128i znak = _mm_setzero_si128();
+#pragma GCC unroll 2
+        for (int k = 0; k < N; ++k) {
+            __m128i m[3];
+#pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j) m[j] = _mm_cmpeq_epi8(_mm_or_si128(x[j], lub[k][j]), rowny[k][j]);
+            const __m128i dalej2 = _mm_or_si128(_mm_or_si128(koniec2, dwa[k]), m[2]);
+            const __m128i dalej1 = _mm_or_si128(_mm_or_si128(koniec1, jeden[k]), _mm_and_si128(m[1], dalej2));
+            znak = _mm_or_si128(znak, _mm_and_si128(m[0], dalej1));
+        }
+        z.od[z.n] = i;
+        z.bity[z.n] = static_cast<unsigned>(_mm_movemask_epi8(znak));
+        z.n += z.bity[z.n] != 0;
+    }
+    z.sprawdz(wzory, N, bajty, miejsca);
+    return i;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TORVAN_MIEJSCA_AVX2 1
+template <int N>
+__attribute__((target("avx2"))) qsizetype SzukajAvx2(const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
+                                                     QByteArrayView bajty, qsizetype od, qsizetype do_,
+                                                     std::vector<qsizetype>& miejsca) {
+    const char* d = bajty.data();
+    const qsizetype kres = std::min(do_, bajty.size() - 2);
+    const __m256i granica = _mm256_set1_epi8(',' + 1);
+    __m256i lub[N][3], rowny[N][3], jeden[N], dwa[N];
+#pragma GCC unroll 2
+    for (int k = 0; k < N; ++k) {
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j) {
+            lub[k][j] = _mm256_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
+            rowny[k][j] = _mm256_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
+        }
+        jeden[k] = w[k].jedenBajt ? _mm256_set1_epi8(-1) : _mm256_setzero_si256();
+        dwa[k] = w[k].dwaBajty ? _mm256_set1_epi8(-1) : _mm256_setzero_si256();
+    }
+    qsizetype i = od;
+    Znaki z;
+    for (; i + 32 <= kres; i += 32) {
+        if (z.n == Znaki::Ile) z.sprawdz(wzory, N, bajty, miejsca);
+        _mm_prefetch(d + i + 2048, _MM_HINT_T0);
+        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 1));
+        const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 2));
+        // (signed: the bytes from 0x80 on are taken too)
+        const __m256i koniec1 = _mm256_cmpgt_epi8(granica, x1);
+        const __m256i koniec2 = _mm256_cmpgt_epi8(granica, x2);
+        __m256i znak = _mm256_setzero_si256();
+#pragma GCC unroll 2
+        for (int k = 0; k < N; ++k) {
+            const __m256i m0 = _mm256_cmpeq_epi8(_mm256_or_si256(x0, lub[k][0]), rowny[k][0]);
+            const __m256i m1 = _mm256_cmpeq_epi8(_mm256_or_si256(x1, lub[k][1]), rowny[k][1]);
+            const __m256i m2 = _mm256_cmpeq_epi8(_mm256_or_si256(x2, lub[k][2]), rowny[k][2]);
+            const __m256i dalej2 = _mm256_or_si256(_mm256_or_si256(koniec2, dwa[k]), m2);
+            const __m256i dalej1 = _mm256_or_si256(_mm256_or_si256(koniec1, jeden[k]), _mm256_and_si256(m1, dalej2));
+            znak = _mm256_or_si256(znak, _mm256_and_si256(m0, dalej1));
+        }
+        z.od[z.n] = i;
+        z.bity[z.n] = static_cast<unsigned>(_mm256_movemask_epi8(znak));
+        z.n += z.bity[z.n] != 0;
+    }
+    z.sprawdz(wzory, N, bajty, miejsca);
+    return i;
+}
+#endif
+
+// 64 bytes at a time, where the processor has the byte instructions of AVX-512.
+template <int N>
+__attribute__((target("avx512f,avx512bw,bmi"))) qsizetype SzukajAvx512(const WzorWektorowy* w,
+                                                                       const MiejscaWKluczu* const* wzory,
+                                                                       QByteArrayView bajty, qsizetype od, qsizetype do_,
+                                                                       std::vector<qsizetype>& miejsca) {
+    const char* d = bajty.data();
+    const qsizetype kres = std::min(do_, bajty.size() - 2);
+    const __m512i granica = _mm512_set1_epi8(',');
+    __m512i lub[N][3], rowny[N][3];
+    std::uint64_t jeden[N], dwa[N];
+#pragma GCC unroll 2
+    for (int k = 0; k < N; ++k) {
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j) {
+            lub[k][j] = _mm512_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
+            rowny[k][j] = _mm512_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
+        }
+        jeden[k] = w[k].jedenBajt ? ~std::uint64_t{0} : 0;
+        dwa[k] = w[k].dwaBajty ? ~std::uint64_t{0} : 0;
+    }
+    qsizetype i = od;
+    Znaki z;
+    for (; i + 64 <= kres; i += 64) {
+        if (z.n == Znaki::Ile) z.sprawdz(wzory, N, bajty, miejsca);
+        // (the bytes may stand in pages apart, past which the processor does not read ahead by itself)
+        _mm_prefetch(d + i + 2048, _MM_HINT_T0);
+        const __m512i x0 = _mm512_loadu_si512(d + i);
+        const __m512i x1 = _mm512_loadu_si512(d + i + 1);
+        const __m512i x2 = _mm512_loadu_si512(d + i + 2);
+        const std::uint64_t koniec1 = _mm512_cmple_epu8_mask(x1, granica);
+        const std::uint64_t koniec2 = _mm512_cmple_epu8_mask(x2, granica);
+        std::uint64_t znak = 0;
+#pragma GCC unroll 2
+        for (int k = 0; k < N; ++k) {
+            const std::uint64_t m0 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x0, lub[k][0]), rowny[k][0]);
+            const std::uint64_t m1 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x1, lub[k][1]), rowny[k][1]);
+            const std::uint64_t m2 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x2, lub[k][2]), rowny[k][2]);
+            znak |= m0 & (koniec1 | jeden[k] | (m1 & (koniec2 | dwa[k] | m2)));
+        }
+        z.od[z.n] = i;
+        z.bity[z.n] = znak;
+        z.n += znak != 0;
+    }
+    z.sprawdz(wzory, N, bajty, miejsca);
+    return i;
+}
+
+template <int N>
+void SzukajWektorowo(Skanowanie skanowanie, const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
+                     QByteArrayView bajty, qsizetype od, qsizetype do_, std::vector<qsizetype>& miejsca) {
+    qsizetype i = od;
+#if defined(TORVAN_MIEJSCA_AVX2)
+    if (skanowanie == Skanowanie::Avx2 && Avx512() && __builtin_cpu_supports("avx512bw"))
+        i = SzukajAvx512<N>(w, wzory, bajty, i, do_, miejsca);
+    if (skanowanie == Skanowanie::Avx2 && __builtin_cpu_supports("avx2")) i = SzukajAvx2<N>(w, wzory, bajty, i, do_, miejsca);
+#endif
+#if defined(TORVAN_MIEJSCA_WEKTOROWO)
+    i = SzukajSse2<N>(w, wzory, bajty, i, do_, miejsca);
+#endif
+    SzukajPoBajcie(wzory, N, bajty, i, do_, miejsca);
+}
+}  // namespace
+
+MiejscaWKluczu::MiejscaWKluczu(QByteArrayView wzor, const std::array<char, 256>& wielkie)
+    : wzor_(wzor.toByteArray()), wielkie_(wielkie) {
+    if (wzor_.isEmpty()) return;
+    mozliwy_ = true;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(wzor_.size()); ++j) {
+        // The bytes x whose upper case is this byte differ from the first of them in the bits of `lub` only.
+        const char u = wzor_[static_cast<qsizetype>(j)];
+        int pierwszy = -1;
+        std::uint8_t lub = 0;
+        for (int b = 0; b < 256; ++b) {
+            if (wielkie[static_cast<std::size_t>(b)] != u) continue;
+            if (pierwszy < 0) pierwszy = b;
+            lub |= static_cast<std::uint8_t>(b ^ pierwszy);
+        }
+        if (pierwszy < 0) {
+            mozliwy_ = false;
+            return;
+        }
+        if (j < kotwice_.size()) kotwice_[j] = {lub, static_cast<std::uint8_t>(pierwszy | lub)};
+    }
+}
+
+bool MiejscaWKluczu::miejsceOd(QByteArrayView bajty, qsizetype p) const {
+    const qsizetype n = bajty.size(), m = wzor_.size();
+    if (!mozliwy_) return false;
+    for (qsizetype t = 0; t < m; ++t) {
+        if (t > 0 && KoniecWartosci(bajty, p + t)) return true;
+        if (p + t >= n || wielkie_[static_cast<unsigned char>(bajty[p + t])] != wzor_[t]) return false;
+    }
+    return true;
+}
+
+bool MiejscaWKluczu::UzyjAvx512(bool tak) {
+    const bool bylo = Avx512();
+    Avx512() = tak;
+    return bylo;
+}
+
+void MiejscaWKluczu::Szukaj(const MiejscaWKluczu* wzory, int ile, QByteArrayView bajty, qsizetype od, qsizetype do_,
+                            Skanowanie skanowanie, std::vector<qsizetype>& miejsca) {
+    // The texts that can stand nowhere are left out.
+    std::vector<const MiejscaWKluczu*> szukane;
+    std::vector<WzorWektorowy> w;
+    for (int k = 0; k < ile; ++k) {
+        const MiejscaWKluczu& wzor = wzory[k];
+        if (!wzor.mozliwy_) continue;
+        szukane.push_back(&wzor);
+        w.push_back({wzor.kotwice_, wzor.wzor_.size() == 1, wzor.wzor_.size() == 2});
+    }
+    do_ = std::min(do_, bajty.size());
+    if (skanowanie == Skanowanie::PoBajcie || szukane.size() > 2) {
+        SzukajPoBajcie(szukane.data(), static_cast<int>(szukane.size()), bajty, od, do_, miejsca);
+        return;
+    }
+    if (szukane.size() == 1) SzukajWektorowo<1>(skanowanie, w.data(), szukane.data(), bajty, od, do_, miejsca);
+    if (szukane.size() == 2) SzukajWektorowo<2>(skanowanie, w.data(), szukane.data(), bajty, od, do_, miejsca);
+}
