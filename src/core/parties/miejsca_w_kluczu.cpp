@@ -20,35 +20,37 @@ bool KoniecWartosci(QByteArrayView bajty, qsizetype p) {
     return p == n || Separator(bajty[p]);
 }
 
+// `p` appended to the places when one of the texts has a place there.
+void Dopisz(qsizetype p, const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty, std::vector<qsizetype>& miejsca) {
+    for (int k = 0; k < ile; ++k)
+        if (wzory[k]->miejsceOd(bajty, p)) {
+            miejsca.push_back(p);
+            return;
+        }
+}
+
 // The places in [od, do_) each found by looking at its bytes alone.
 void SzukajPoBajcie(const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty, qsizetype od, qsizetype do_,
                     std::vector<qsizetype>& miejsca) {
-    for (qsizetype p = od; p < do_; ++p)
-        for (int k = 0; k < ile; ++k)
-            if (wzory[k]->miejsceOd(bajty, p)) {
-                miejsca.push_back(p);
-                break;
-            }
+    for (qsizetype p = od; p < do_; ++p) Dopisz(p, wzory, ile, bajty, miejsca);
 }
 
-// The windows a vector loop marked in one run (where each starts, and its bits: bit b the place od + b), looked
-// at whole after the run, so that the loop keeps its vectors in registers: the loops only pass over the bytes
-// where no place can start.
+// The places a vector loop marked in a window (bit b: the place od + b), each looked at whole: the loops only pass
+// over the bytes where no place can start.
+void Sprawdz(std::uint64_t bity, qsizetype od, const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty,
+             std::vector<qsizetype>& miejsca) {
+    for (; bity; bity &= bity - 1) Dopisz(od + __builtin_ctzll(bity), wzory, ile, bajty, miejsca);
+}
+
+// The windows a vector loop marked in one run, looked at after the run, so that the loop keeps its vectors in
+// registers.
 struct Znaki {
     static constexpr int Ile = 64;
     qsizetype od[Ile];
     std::uint64_t bity[Ile];
     int n = 0;
     void sprawdz(const MiejscaWKluczu* const* wzory, int ile, QByteArrayView bajty, std::vector<qsizetype>& miejsca) {
-        for (int z = 0; z < n; ++z)
-            for (std::uint64_t b = bity[z]; b; b &= b - 1) {
-                const qsizetype p = od[z] + __builtin_ctzll(b);
-                for (int k = 0; k < ile; ++k)
-                    if (wzory[k]->miejsceOd(bajty, p)) {
-                        miejsca.push_back(p);
-                        break;
-                    }
-            }
+        for (int z = 0; z < n; ++z) Sprawdz(bity[z], od[z], wzory, ile, bajty, miejsca);
         n = 0;
     }
 };
@@ -58,10 +60,10 @@ bool& Avx512() {
     return tak;
 }
 
-// A text as the vector loops look for it: its first three bytes, and which of them it has.
+// A text as the vector loops look for it: its first four bytes, and its length.
 struct WzorWektorowy {
-    std::array<MiejscaWKluczu::Kotwica, 3> kotwice;
-    bool jedenBajt, dwaBajty;
+    std::array<MiejscaWKluczu::Kotwica, 4> kotwice;
+    int bajtow;  // of the text
 };
 
 // The loops mark a place where the first byte of a text stands, and after it a byte that may end a value, or
@@ -84,8 +86,8 @@ qsizetype SzukajSse2(const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
             lub[k][j] = _mm_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
             rowny[k][j] = _mm_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
         }
-        jeden[k] = w[k].jedenBajt ? _mm_set1_epi8(-1) : _mm_setzero_si128();
-        dwa[k] = w[k].dwaBajty ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+        jeden[k] = w[k].bajtow == 1 ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+        dwa[k] = w[k].bajtow == 2 ? _mm_set1_epi8(-1) : _mm_setzero_si128();
     }
     qsizetype i = od;
     Znaki z;
@@ -118,44 +120,47 @@ qsizetype SzukajSse2(const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TORVAN_MIEJSCA_AVX2 1
+// With 32 and 64 bytes at a time the loops look at the first four bytes of a text.
 template <int N>
 __attribute__((target("avx2"))) qsizetype SzukajAvx2(const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
                                                      QByteArrayView bajty, qsizetype od, qsizetype do_,
                                                      std::vector<qsizetype>& miejsca) {
     const char* d = bajty.data();
-    const qsizetype kres = std::min(do_, bajty.size() - 2);
+    const qsizetype kres = std::min(do_, bajty.size() - 3);  // the three bytes after each are looked at too
     const __m256i granica = _mm256_set1_epi8(',' + 1);
-    __m256i lub[N][3], rowny[N][3], jeden[N], dwa[N];
+    __m256i lub[N][4], rowny[N][4], krotszy[N][3];
 #pragma GCC unroll 2
     for (int k = 0; k < N; ++k) {
-#pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j) {
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
             lub[k][j] = _mm256_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
             rowny[k][j] = _mm256_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
         }
-        jeden[k] = w[k].jedenBajt ? _mm256_set1_epi8(-1) : _mm256_setzero_si256();
-        dwa[k] = w[k].dwaBajty ? _mm256_set1_epi8(-1) : _mm256_setzero_si256();
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j) krotszy[k][j] = w[k].bajtow == j + 1 ? _mm256_set1_epi8(-1) : _mm256_setzero_si256();
     }
     qsizetype i = od;
     Znaki z;
     for (; i + 32 <= kres; i += 32) {
         if (z.n == Znaki::Ile) z.sprawdz(wzory, N, bajty, miejsca);
         _mm_prefetch(d + i + 2048, _MM_HINT_T0);
-        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 1));
-        const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 2));
-        // (signed: the bytes from 0x80 on are taken too)
-        const __m256i koniec1 = _mm256_cmpgt_epi8(granica, x1);
-        const __m256i koniec2 = _mm256_cmpgt_epi8(granica, x2);
+        __m256i x[4], koniec[4];
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
+            x[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + j));
+            // (signed: the bytes from 0x80 on are taken too)
+            koniec[j] = _mm256_cmpgt_epi8(granica, x[j]);
+        }
         __m256i znak = _mm256_setzero_si256();
 #pragma GCC unroll 2
         for (int k = 0; k < N; ++k) {
-            const __m256i m0 = _mm256_cmpeq_epi8(_mm256_or_si256(x0, lub[k][0]), rowny[k][0]);
-            const __m256i m1 = _mm256_cmpeq_epi8(_mm256_or_si256(x1, lub[k][1]), rowny[k][1]);
-            const __m256i m2 = _mm256_cmpeq_epi8(_mm256_or_si256(x2, lub[k][2]), rowny[k][2]);
-            const __m256i dalej2 = _mm256_or_si256(_mm256_or_si256(koniec2, dwa[k]), m2);
-            const __m256i dalej1 = _mm256_or_si256(_mm256_or_si256(koniec1, jeden[k]), _mm256_and_si256(m1, dalej2));
-            znak = _mm256_or_si256(znak, _mm256_and_si256(m0, dalej1));
+            __m256i m[4];
+#pragma GCC unroll 4
+            for (int j = 0; j < 4; ++j) m[j] = _mm256_cmpeq_epi8(_mm256_or_si256(x[j], lub[k][j]), rowny[k][j]);
+            const __m256i d3 = _mm256_or_si256(_mm256_or_si256(koniec[3], krotszy[k][2]), m[3]);
+            const __m256i d2 = _mm256_or_si256(_mm256_or_si256(koniec[2], krotszy[k][1]), _mm256_and_si256(m[2], d3));
+            const __m256i dalej = _mm256_or_si256(_mm256_or_si256(koniec[1], krotszy[k][0]), _mm256_and_si256(m[1], d2));
+            znak = _mm256_or_si256(znak, _mm256_and_si256(m[0], dalej));
         }
         z.od[z.n] = i;
         z.bity[z.n] = static_cast<unsigned>(_mm256_movemask_epi8(znak));
@@ -166,6 +171,29 @@ __attribute__((target("avx2"))) qsizetype SzukajAvx2(const WzorWektorowy* w, con
 }
 #endif
 
+// One window of 64 bytes from `w`: the bits of the places that may start in it.
+template <int N>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline std::uint64_t Okno512(
+    const char* w, __m512i granica, const __m512i (&lub)[N][4], const __m512i (&rowny)[N][4],
+    const std::uint64_t (&krotszy)[N][3]) {
+    __m512i x[4];
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) x[j] = _mm512_loadu_si512(w + j);
+    std::uint64_t koniec[4];
+#pragma GCC unroll 3
+    for (int j = 1; j < 4; ++j) koniec[j] = _mm512_cmple_epu8_mask(x[j], granica);
+    std::uint64_t znak = 0;
+#pragma GCC unroll 2
+    for (int k = 0; k < N; ++k) {
+        std::uint64_t m[4];
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) m[j] = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x[j], lub[k][j]), rowny[k][j]);
+        znak |= m[0] & (koniec[1] | krotszy[k][0] |
+                        (m[1] & (koniec[2] | krotszy[k][1] | (m[2] & (koniec[3] | krotszy[k][2] | m[3])))));
+    }
+    return znak;
+}
+
 // 64 bytes at a time, where the processor has the byte instructions of AVX-512.
 template <int N>
 __attribute__((target("avx512f,avx512bw,bmi"))) qsizetype SzukajAvx512(const WzorWektorowy* w,
@@ -173,44 +201,35 @@ __attribute__((target("avx512f,avx512bw,bmi"))) qsizetype SzukajAvx512(const Wzo
                                                                        QByteArrayView bajty, qsizetype od, qsizetype do_,
                                                                        std::vector<qsizetype>& miejsca) {
     const char* d = bajty.data();
-    const qsizetype kres = std::min(do_, bajty.size() - 2);
+    const qsizetype kres = std::min(do_, bajty.size() - 3);
     const __m512i granica = _mm512_set1_epi8(',');
-    __m512i lub[N][3], rowny[N][3];
-    std::uint64_t jeden[N], dwa[N];
+    __m512i lub[N][4], rowny[N][4];
+    std::uint64_t krotszy[N][3];
 #pragma GCC unroll 2
     for (int k = 0; k < N; ++k) {
-#pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j) {
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
             lub[k][j] = _mm512_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].lub));
             rowny[k][j] = _mm512_set1_epi8(static_cast<char>(w[k].kotwice[static_cast<std::size_t>(j)].rowny));
         }
-        jeden[k] = w[k].jedenBajt ? ~std::uint64_t{0} : 0;
-        dwa[k] = w[k].dwaBajty ? ~std::uint64_t{0} : 0;
+        for (int j = 0; j < 3; ++j) krotszy[k][j] = w[k].bajtow == j + 1 ? ~std::uint64_t{0} : 0;
     }
+    // Sixteen windows at a time, their marks looked at after them.
+    constexpr int Okien = 16;
     qsizetype i = od;
-    Znaki z;
-    for (; i + 64 <= kres; i += 64) {
-        if (z.n == Znaki::Ile) z.sprawdz(wzory, N, bajty, miejsca);
+    for (; i + 64 * Okien <= kres; i += 64 * Okien) {
         // (the bytes may stand in pages apart, past which the processor does not read ahead by itself)
-        _mm_prefetch(d + i + 2048, _MM_HINT_T0);
-        const __m512i x0 = _mm512_loadu_si512(d + i);
-        const __m512i x1 = _mm512_loadu_si512(d + i + 1);
-        const __m512i x2 = _mm512_loadu_si512(d + i + 2);
-        const std::uint64_t koniec1 = _mm512_cmple_epu8_mask(x1, granica);
-        const std::uint64_t koniec2 = _mm512_cmple_epu8_mask(x2, granica);
-        std::uint64_t znak = 0;
-#pragma GCC unroll 2
-        for (int k = 0; k < N; ++k) {
-            const std::uint64_t m0 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x0, lub[k][0]), rowny[k][0]);
-            const std::uint64_t m1 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x1, lub[k][1]), rowny[k][1]);
-            const std::uint64_t m2 = _mm512_cmpeq_epi8_mask(_mm512_or_si512(x2, lub[k][2]), rowny[k][2]);
-            znak |= m0 & (koniec1 | jeden[k] | (m1 & (koniec2 | dwa[k] | m2)));
+        std::uint64_t bity[Okien];
+#pragma GCC unroll 16
+        for (int j = 0; j < Okien; ++j) {
+            _mm_prefetch(d + i + 64 * j + 4096, _MM_HINT_T0);
+            bity[j] = Okno512<N>(d + i + 64 * j, granica, lub, rowny, krotszy);
         }
-        z.od[z.n] = i;
-        z.bity[z.n] = znak;
-        z.n += znak != 0;
+        for (int j = 0; j < Okien; ++j)
+            if (bity[j]) Sprawdz(bity[j], i + 64 * j, wzory, N, bajty, miejsca);
     }
-    z.sprawdz(wzory, N, bajty, miejsca);
+    for (; i + 64 <= kres; i += 64)
+        if (const std::uint64_t b = Okno512<N>(d + i, granica, lub, rowny, krotszy)) Sprawdz(b, i, wzory, N, bajty, miejsca);
     return i;
 }
 
@@ -249,17 +268,27 @@ MiejscaWKluczu::MiejscaWKluczu(QByteArrayView wzor, const std::array<char, 256>&
             return;
         }
         if (j < kotwice_.size()) kotwice_[j] = {lub, static_cast<std::uint8_t>(pierwszy | lub)};
+        bool koniec = false;
+        for (const char e : {'"', ' ', '\t', ',', '\r', '\n'}) koniec = koniec || wielkie[static_cast<unsigned char>(e)] == u;
+        if (j > 0 && koniec) konce_.push_back(static_cast<qsizetype>(j));
     }
 }
 
 bool MiejscaWKluczu::miejsceOd(QByteArrayView bajty, qsizetype p) const {
     const qsizetype n = bajty.size(), m = wzor_.size();
     if (!mozliwy_) return false;
-    for (qsizetype t = 0; t < m; ++t) {
-        if (t > 0 && KoniecWartosci(bajty, p + t)) return true;
-        if (p + t >= n || wielkie_[static_cast<unsigned char>(bajty[p + t])] != wzor_[t]) return false;
+    // How far the bytes hold the text: the whole text, or a beginning of it a value may end after. Inside that
+    // beginning a value may end only where the text holds the upper case of a quote, a blank or a separator.
+    const qsizetype zgodne = std::min(m, n - p);
+    qsizetype t = 0;
+    while (t < zgodne && wielkie_[static_cast<unsigned char>(bajty[p + t])] == wzor_[t]) ++t;
+    if (t == m) return true;
+    if (t > 0 && KoniecWartosci(bajty, p + t)) return true;
+    for (const qsizetype k : konce_) {
+        if (k >= t) break;
+        if (KoniecWartosci(bajty, p + k)) return true;
     }
-    return true;
+    return false;
 }
 
 bool MiejscaWKluczu::UzyjAvx512(bool tak) {
@@ -277,7 +306,7 @@ void MiejscaWKluczu::Szukaj(const MiejscaWKluczu* wzory, int ile, QByteArrayView
         const MiejscaWKluczu& wzor = wzory[k];
         if (!wzor.mozliwy_) continue;
         szukane.push_back(&wzor);
-        w.push_back({wzor.kotwice_, wzor.wzor_.size() == 1, wzor.wzor_.size() == 2});
+        w.push_back({wzor.kotwice_, static_cast<int>(wzor.wzor_.size())});
     }
     do_ = std::min(do_, bajty.size());
     if (skanowanie == Skanowanie::PoBajcie || szukane.size() > 2) {

@@ -45,6 +45,7 @@ public:
 private:
     QByteArray wzor_;
     std::array<char, 256> wielkie_{};
-    std::array<Kotwica, 3> kotwice_{};  // for the first three bytes of the text
+    std::array<Kotwica, 4> kotwice_{};  // for the first four bytes of the text
+    std::vector<qsizetype> konce_;       // where the text holds a quote, a blank or a separator, past its first byte
     bool mozliwy_ = false;
 };

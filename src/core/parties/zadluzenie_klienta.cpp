@@ -163,9 +163,9 @@ struct PrzebiegDlugow {
 };
 
 // The customer's records found record after record: the key of every record built and searched.
-template <class Dlug_>
+template <class Praca>
 PrzebiegDlugow KolejnoRekordy(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko,
-                              Dlug_ dlug) {
+                              Praca dlug) {
     PrzebiegDlugow p;
     std::string klucz;  // keeps its room from record to record
     static constexpr int kPozycje[] = {2, 3, 34};
@@ -180,8 +180,8 @@ PrzebiegDlugow KolejnoRekordy(CzytnikPozycji& czytnik, const SzukanyKlient& skro
 
 // The same found by the places of the texts in the bytes: the records are indexed, the bytes searched for the
 // texts a piece at a time as the index reaches it, and only the records around the places have their keys read.
-template <class Dlug_>
-PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko, Dlug_ dlug) {
+template <class Praca>
+PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko, Praca dlug) {
     const QByteArrayView bajty = czytnik.bajty();
     const MiejscaWKluczu wzory[] = {MiejscaWKluczu(skrot.wzor(), WielkieLitery()),
                                     MiejscaWKluczu(nazwisko.wzor(), WielkieLitery())};
