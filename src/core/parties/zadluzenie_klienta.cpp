@@ -18,6 +18,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <array>
 #include <optional>
 #include <string>
@@ -178,27 +181,42 @@ PrzebiegDlugow KolejnoRekordy(CzytnikPozycji& czytnik, const SzukanyKlient& skro
     return p;
 }
 
-// The same found by the places of the texts in the bytes: the records are indexed, the bytes searched for the
-// texts a piece at a time as the index reaches it, and only the records around the places have their keys read.
+// The same found by the places of the texts in the bytes: the records are indexed and the bytes searched for the
+// texts, and only the records around the places have their keys read. A large file is searched a piece after
+// another by a thread of its own while this one indexes it, and by both once the index is done: the search reads
+// the bytes alone, and makes no item of them.
 template <class Praca>
 PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko, Praca dlug) {
     const QByteArrayView bajty = czytnik.bajty();
     const MiejscaWKluczu wzory[] = {MiejscaWKluczu(skrot.wzor(), WielkieLitery()),
                                     MiejscaWKluczu(nazwisko.wzor(), WielkieLitery())};
     const Skanowanie skanowanie = SkanowanieKodeka();
-    std::vector<qsizetype> miejsca;
+    constexpr qsizetype Kawalek = qsizetype{1} << 18;
+    const std::size_t kawalkow = static_cast<std::size_t>((bajty.size() + Kawalek - 1) / Kawalek);
+    std::vector<std::vector<qsizetype>> wKawalkach(kawalkow);
+    std::atomic<std::size_t> nastepny{0};
+    const auto szukaj = [&] {
+        for (std::size_t k; (k = nastepny.fetch_add(1)) < kawalkow;) {
+            const qsizetype od = static_cast<qsizetype>(k) * Kawalek;
+            MiejscaWKluczu::Szukaj(wzory, 2, bajty, od, std::min(bajty.size(), od + Kawalek), skanowanie, wKawalkach[k]);
+        }
+    };
+    std::jthread obok;
+    if (kawalkow > 4) {
+        try {
+            obok = std::jthread(szukaj);
+        } catch (const std::system_error&) {
+            // no thread to be had: all searched here after the index
+        }
+    }
     std::vector<std::uint32_t> starty;
     starty.reserve(static_cast<std::size_t>(bajty.size() / 160) + 1);
-    constexpr qsizetype Kawalek = qsizetype{1} << 18;
-    qsizetype gotowe = 0;
-    const CzytnikPozycji::Doczytanie poKawalku = [&](bool wszystkie) {
-        const qsizetype do_ = wszystkie ? bajty.size() : std::min(bajty.size(), gotowe + Kawalek);
-        MiejscaWKluczu::Szukaj(wzory, 2, bajty, gotowe, do_, skanowanie, miejsca);
-        return gotowe = do_;
-    };
     PrzebiegDlugow p;
-    p.urwany = czytnik.indeksRekordow(LiczbaPozycjiDlugu, starty, poKawalku);
-    MiejscaWKluczu::Szukaj(wzory, 2, bajty, gotowe, bajty.size(), skanowanie, miejsca);
+    p.urwany = czytnik.indeksRekordow(LiczbaPozycjiDlugu, starty);
+    szukaj();
+    if (obok.joinable()) obok.join();
+    std::vector<qsizetype> miejsca;
+    for (const std::vector<qsizetype>& m : wKawalkach) miejsca.insert(miejsca.end(), m.begin(), m.end());
     std::string klucz;
     WidokPozycji pola[3];  // items 2, 3 and 34
     std::size_t r = 0;

@@ -201,7 +201,7 @@ std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
     while (doStrony.size() % 4096) doStrony += doStrony.size() % 4096 == 4095 ? "\n" : "\r\n";
     QByteArray zrodlo;
     const char* nazwy[] = {"Kowalski", "Nowak", "Wiśniewska", "Łódzka Spółdzielnia", "Żabka", "Ćwik"};
-    for (int i = 1; i <= 3000; ++i) {
+    for (int i = 1; i <= 8000; ++i) {
         const int k = i % 700 + 1;
         const QByteArray nazwisko = QByteArray(nazwy[k % 6]) + ' ' + QByteArray::number(k);
         zrodlo += RekordDlugu(i, {{2, Q(nazwisko.constData())}, {3, Q("Jan")}, {11, Q(i % 9 ? "12,50" : "0")},
@@ -218,7 +218,7 @@ std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
         {"a size of whole pages", doStrony},
         {"empty", {}},
         {"blanks only", " \r\n\r\n"},
-        {"generated", zrodlo},
+        {"generated, large enough to be searched beside its index", zrodlo + mieszany},
     };
 }
 
