@@ -169,7 +169,6 @@ __attribute__((target("avx2"))) qsizetype SzukajAvx2(const WzorWektorowy* w, con
     z.sprawdz(wzory, N, bajty, miejsca);
     return i;
 }
-#endif
 
 // One window of 64 bytes from `w`: the bits of the places that may start in it.
 template <int N>
@@ -232,6 +231,8 @@ __attribute__((target("avx512f,avx512bw,bmi"))) qsizetype SzukajAvx512(const Wzo
         if (const std::uint64_t b = Okno512<N>(d + i, granica, lub, rowny, krotszy)) Sprawdz(b, i, wzory, N, bajty, miejsca);
     return i;
 }
+
+#endif
 
 template <int N>
 void SzukajWektorowo(Skanowanie skanowanie, const WzorWektorowy* w, const MiejscaWKluczu* const* wzory,
