@@ -202,10 +202,17 @@ PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, con
             MiejscaWKluczu::Szukaj(wzory, 2, bajty, od, std::min(bajty.size(), od + Kawalek), skanowanie, wKawalkach[k]);
         }
     };
+    std::atomic<bool> bladObok{false};  // the second thread could not finish (out of memory): searched here anew
     std::jthread obok;
     if (kawalkow > 4) {
         try {
-            obok = std::jthread(szukaj);
+            obok = std::jthread([&] {
+                try {
+                    szukaj();
+                } catch (...) {
+                    bladObok = true;
+                }
+            });
         } catch (const std::system_error&) {
             // no thread to be had: all searched here after the index
         }
@@ -216,6 +223,11 @@ PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, con
     p.urwany = czytnik.indeksRekordow(LiczbaPozycjiDlugu, starty);
     szukaj();
     if (obok.joinable()) obok.join();
+    if (bladObok) {
+        for (std::vector<qsizetype>& m : wKawalkach) m.clear();
+        nastepny = 0;
+        szukaj();
+    }
     std::vector<qsizetype> miejsca;
     for (const std::vector<qsizetype>& m : wKawalkach) miejsca.insert(miejsca.end(), m.begin(), m.end());
     std::string klucz;
