@@ -55,11 +55,6 @@ struct Znaki {
     }
 };
 
-bool& Avx512() {
-    static bool tak = true;
-    return tak;
-}
-
 // A text as the vector loops look for it: its first four bytes, and its length.
 struct WzorWektorowy {
     std::array<MiejscaWKluczu::Kotwica, 4> kotwice;
@@ -193,7 +188,7 @@ __attribute__((target("avx512f,avx512bw"), always_inline)) inline std::uint64_t 
     return znak;
 }
 
-// 64 bytes at a time, where the processor has the byte instructions of AVX-512.
+// 64 bytes at a time, with the byte instructions of AVX-512.
 template <int N>
 __attribute__((target("avx512f,avx512bw,bmi"))) qsizetype SzukajAvx512(const WzorWektorowy* w,
                                                                        const MiejscaWKluczu* const* wzory,
@@ -239,7 +234,7 @@ void SzukajWektorowo(Skanowanie skanowanie, const WzorWektorowy* w, const Miejsc
                      QByteArrayView bajty, qsizetype od, qsizetype do_, std::vector<qsizetype>& miejsca) {
     qsizetype i = od;
 #if defined(TORVAN_MIEJSCA_AVX2)
-    if (skanowanie == Skanowanie::Avx2 && Avx512() && __builtin_cpu_supports("avx512bw"))
+    if (skanowanie == Skanowanie::Avx512 && __builtin_cpu_supports("avx512bw"))
         i = SzukajAvx512<N>(w, wzory, bajty, i, do_, miejsca);
     if (skanowanie == Skanowanie::Avx2 && __builtin_cpu_supports("avx2")) i = SzukajAvx2<N>(w, wzory, bajty, i, do_, miejsca);
 #endif
@@ -290,12 +285,6 @@ bool MiejscaWKluczu::miejsceOd(QByteArrayView bajty, qsizetype p) const {
         if (KoniecWartosci(bajty, p + k)) return true;
     }
     return false;
-}
-
-bool MiejscaWKluczu::UzyjAvx512(bool tak) {
-    const bool bylo = Avx512();
-    Avx512() = tak;
-    return bylo;
 }
 
 void MiejscaWKluczu::Szukaj(const MiejscaWKluczu* wzory, int ile, QByteArrayView bajty, qsizetype od, qsizetype do_,

@@ -24,14 +24,10 @@ public:
     // beginning of it that is not the whole text where a value may end after it (before a quote, a separator,
     // blanks up to a separator, or the end of the bytes), appended in order: a key that holds the text has one of
     // its values holding it whole or ending with such a beginning of it, a place in its record. The bytes are
-    // looked at 32 or 16 at a time, or one after another, as `skanowanie` says the codec reads; all give the same
-    // places. Several texts are searched at once, their places merged (each once).
+    // looked at 64, 32 or 16 at a time, or one after another, as `skanowanie` says the codec reads; all give the
+    // same places. Several texts are searched at once, their places merged (each once).
     static void Szukaj(const MiejscaWKluczu* wzory, int ile, QByteArrayView bajty, qsizetype od, qsizetype do_,
                        Skanowanie skanowanie, std::vector<qsizetype>& miejsca);
-
-    // Whether the search takes 64 bytes at a time where the processor can (for Skanowanie::Avx2; the usual way),
-    // or 32: gives what was set before (tests look at each way).
-    static bool UzyjAvx512(bool tak);
 
     // True when a place of the text starts at `p`.
     bool miejsceOd(QByteArrayView bajty, qsizetype p) const;

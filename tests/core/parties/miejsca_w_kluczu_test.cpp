@@ -49,7 +49,7 @@ TEST(MiejscaWKluczu, CalyTekstLubPoczatekNaKoncuWartosci) {
         if (bajty.isEmpty()) bajty = DoWindows1250(QStringLiteral("\"ąłó\",ĄŁ,x"));
         std::vector<qsizetype> oczekiwane = p.miejsca;
         if (p.bajty.isEmpty()) oczekiwane = {1, 6};
-        for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie})
+        for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie})
             EXPECT_EQ(Miejsca({MiejscaWKluczu(wzor, w)}, bajty, 0, bajty.size(), s), oczekiwane) << p.opis;
     }
 }
@@ -62,7 +62,6 @@ TEST(MiejscaWKluczu, KazdySposobDajeTeSameMiejsca) {
     std::mt19937 los(7);
     const std::vector<std::vector<QByteArray>> wzory = {
         {"KL1"}, {"K"}, {"KL"}, {"KL12", DoWindows1250(QStringLiteral("ŁÓĄ"))}, {"L 1", "1K", "KK"}};
-    const bool avx512 = MiejscaWKluczu::UzyjAvx512(true);
     for (int n : {0, 1, 2, 3, 31, 64, 65, 130, 1000, 5000}) {
         QByteArray bajty(n, ' ');
         for (char& c : bajty) c = alfabet[static_cast<qsizetype>(los() % static_cast<unsigned>(alfabet.size()))];
@@ -73,14 +72,10 @@ TEST(MiejscaWKluczu, KazdySposobDajeTeSameMiejsca) {
                 for (const qsizetype do_ : {static_cast<qsizetype>(n), static_cast<qsizetype>(n) - 5}) {
                     if (do_ < od) continue;
                     const std::vector<qsizetype> kolejno = Miejsca(m, bajty, od, do_, Skanowanie::PoBajcie);
-                    for (const bool szersze : {true, false}) {
-                        MiejscaWKluczu::UzyjAvx512(szersze);
-                        for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2})
-                            ASSERT_EQ(Miejsca(m, bajty, od, do_, s), kolejno)
-                                << n << ' ' << teksty.size() << ' ' << od << ' ' << do_ << ' ' << szersze;
-                    }
+                    for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2})
+                        ASSERT_EQ(Miejsca(m, bajty, od, do_, s), kolejno)
+                            << n << ' ' << teksty.size() << ' ' << od << ' ' << do_ << ' ' << static_cast<int>(s);
                 }
         }
     }
-    MiejscaWKluczu::UzyjAvx512(avx512);
 }

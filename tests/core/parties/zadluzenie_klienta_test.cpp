@@ -244,7 +244,6 @@ TEST(SprawdzZadluzenieKlienta, WgMiejscTakJakKolejnoRekordy) {
         {.nazwisko = "Łódzka Spółdzielnia", .skrot = "KL12"}, {.nazwisko = "Kowalski", .skrot = "KL1"},
         {.nazwisko = "Wak", .skrot = "ak"}, {.nazwisko = "Abc"}, {.nazwisko = "Nowak 12", .skrot = "KL123"},
         {.nazwisko = "Nowak ✓", .skrot = "✓"}, {}};
-    const bool avx512 = MiejscaWKluczu::UzyjAvx512(true);
     for (const auto& [opis, bajty] : PlikiDlugow()) {
         for (const KlientTestowy& kt : klienci) {
             const Klient k = RekordKlienta(1, kt);
@@ -253,18 +252,16 @@ TEST(SprawdzZadluzenieKlienta, WgMiejscTakJakKolejnoRekordy) {
             wzor.stan.klient.KluczKlienta = QStringLiteral("przed");
             const QStringList oczekiwany =
                 Wynik(SprawdzZadluzenieKlienta(wzor.stan, wzor.dialogi, &k, PrzegladDlugowKlienta::KolejnoRekordy), wzor);
-            for (const auto& [skanowanie, szersze] : {std::pair{Skanowanie::Avx2, true}, {Skanowanie::Avx2, false},
-                                                      {Skanowanie::Sse2, true}, {Skanowanie::PoBajcie, true}}) {
+            for (const Skanowanie skanowanie :
+                 {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
                 const Skanowanie przed = UstawSkanowanie(skanowanie);
-                MiejscaWKluczu::UzyjAvx512(szersze);
                 FirmaKlientow s;
                 s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), bajty);
                 s.stan.klient.KluczKlienta = QStringLiteral("przed");
                 EXPECT_EQ(Wynik(SprawdzZadluzenieKlienta(s.stan, s.dialogi, &k), s), oczekiwany)
-                    << opis << " / " << kt.nazwisko.toStdString() << " / " << static_cast<int>(skanowanie) << szersze;
+                    << opis << " / " << kt.nazwisko.toStdString() << " / " << static_cast<int>(skanowanie);
                 UstawSkanowanie(przed);
             }
         }
     }
-    MiejscaWKluczu::UzyjAvx512(avx512);
 }
