@@ -7,9 +7,21 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/parties/miejsca_w_kluczu.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <system_error>
+#include <thread>
 #include <array>
 #include <optional>
 #include <string>
@@ -50,6 +62,8 @@ public:
         // A character the file's code page cannot hold is in no key.
         jest_ = ZWindows1250(wzor_) == wielkie;
     }
+    // The text as the keys hold it; empty when no key holds it.
+    QByteArrayView wzor() const { return jest_ ? QByteArrayView(wzor_) : QByteArrayView(); }
     bool w(std::string_view klucz) const {
         return jest_ && klucz.find(std::string_view(wzor_.constData(), static_cast<std::size_t>(wzor_.size()))) !=
                             std::string_view::npos;
@@ -97,7 +111,155 @@ QString SkrotDoSzukaniaDlugow(const Klient& k) {
     return (k.NazwiskoKl.tekst() + QString(8, u' ')).left(8);
 }
 
-WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const Klient* wiersz) {
+namespace {
+// The bytes of a file for a pass that keeps nothing made of them after it: mapped read-only where the file allows
+// (its bytes are not copied), read whole where it does not. A file is mapped only when its last page leaves
+// room for the zero bytes past its end that a scanner may look at.
+class BajtyPrzegladu {
+public:
+    explicit BajtyPrzegladu(const Sciezka& plik) {
+        const QByteArray nazwa = QFile::encodeName(plik.pelna());
+        if (const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            struct stat st {};
+            const long strona = ::sysconf(_SC_PAGESIZE);
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= UINT32_MAX &&
+                strona > 0 && strona - st.st_size % strona >= 64) {
+                void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                if (p != MAP_FAILED) {
+                    mapa_ = p;
+                    dlugosc_ = static_cast<qsizetype>(st.st_size);
+                }
+            }
+            ::close(fd);
+        }
+        if (!mapa_) bufor_ = CzytajPlik(plik);  // and its errors
+    }
+    ~BajtyPrzegladu() {
+        if (mapa_) ::munmap(mapa_, static_cast<std::size_t>(dlugosc_));
+    }
+    BajtyPrzegladu(const BajtyPrzegladu&) = delete;
+    BajtyPrzegladu& operator=(const BajtyPrzegladu&) = delete;
+    // The bytes; mapped, they are not owned by what is given: every item made of them goes before this does.
+    QByteArray bajty() const {
+        return mapa_ ? QByteArray::fromRawData(static_cast<const char*>(mapa_), dlugosc_) : bufor_;
+    }
+
+private:
+    void* mapa_ = nullptr;
+    qsizetype dlugosc_ = 0;
+    QByteArray bufor_;
+};
+
+// How the codec reads now (it is set for all its readers at once).
+Skanowanie SkanowanieKodeka() {
+    const Skanowanie s = UstawSkanowanie(Skanowanie::PoBajcie);
+    UstawSkanowanie(s);
+    return s;
+}
+
+// A pass over the debts file for the customer: each record whose key holds one of the customer's texts is given to
+// `dlug(numer, start)` in file order (an exception from it stops the pass). It gives the records read, where the
+// last of them starts (-1: none) and the number of the record the end of the bytes cut short (0: none).
+struct PrzebiegDlugow {
+    int rekordow = 0;
+    qsizetype ostatni = -1;
+    int urwany = 0;
+};
+
+// The customer's records found record after record: the key of every record built and searched.
+template <class Praca>
+PrzebiegDlugow KolejnoRekordy(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko,
+                              Praca dlug) {
+    PrzebiegDlugow p;
+    std::string klucz;  // keeps its room from record to record
+    static constexpr int kPozycje[] = {2, 3, 34};
+    p.urwany = PrzejdzWybranePolaZbioru<Dlug>(czytnik, kPozycje, [&](int numer, qsizetype start, const WidokPozycji* pola) {
+        p.ostatni = start;
+        p.rekordow = numer;
+        KluczWielkimi(pola, klucz);
+        if (skrot.w(klucz) || nazwisko.w(klucz)) dlug(numer, start);
+    });
+    return p;
+}
+
+// The same found by the places of the texts in the bytes: the records are indexed and the bytes searched for the
+// texts, and only the records around the places have their keys read. A large file is searched a piece after
+// another by a thread of its own while this one indexes it, and by both once the index is done: the search reads
+// the bytes alone, and makes no item of them.
+template <class Praca>
+PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko, Praca dlug) {
+    const QByteArrayView bajty = czytnik.bajty();
+    const MiejscaWKluczu wzory[] = {MiejscaWKluczu(skrot.wzor(), WielkieLitery()),
+                                    MiejscaWKluczu(nazwisko.wzor(), WielkieLitery())};
+    const Skanowanie skanowanie = SkanowanieKodeka();
+    constexpr qsizetype Kawalek = qsizetype{1} << 18;
+    const std::size_t kawalkow = static_cast<std::size_t>((bajty.size() + Kawalek - 1) / Kawalek);
+    std::vector<std::vector<qsizetype>> wKawalkach(kawalkow);
+    std::atomic<std::size_t> nastepny{0};
+    const auto szukaj = [&] {
+        for (std::size_t k; (k = nastepny.fetch_add(1)) < kawalkow;) {
+            const qsizetype od = static_cast<qsizetype>(k) * Kawalek;
+            MiejscaWKluczu::Szukaj(wzory, 2, bajty, od, std::min(bajty.size(), od + Kawalek), skanowanie, wKawalkach[k]);
+        }
+    };
+    std::atomic<bool> bladObok{false};  // the second thread could not finish (out of memory): searched here anew
+    std::jthread obok;
+    if (kawalkow > 4) {
+        try {
+            obok = std::jthread([&] {
+                try {
+                    szukaj();
+                } catch (...) {
+                    bladObok = true;
+                }
+            });
+        } catch (const std::system_error&) {
+            // no thread to be had: all searched here after the index
+        }
+    }
+    std::vector<std::uint32_t> starty;
+    starty.reserve(static_cast<std::size_t>(bajty.size() / 160) + 1);
+    PrzebiegDlugow p;
+    p.urwany = czytnik.indeksRekordow(LiczbaPozycjiDlugu, starty);
+    szukaj();
+    if (obok.joinable()) obok.join();
+    if (bladObok) {
+        for (std::vector<qsizetype>& m : wKawalkach) m.clear();
+        nastepny = 0;
+        szukaj();
+    }
+    std::vector<qsizetype> miejsca;
+    for (const std::vector<qsizetype>& m : wKawalkach) miejsca.insert(miejsca.end(), m.begin(), m.end());
+    std::string klucz;
+    WidokPozycji pola[3];  // items 2, 3 and 34
+    std::size_t r = 0;
+    const std::size_t n = starty.size();
+    for (std::size_t m = 0; m < miejsca.size() && n > 0;) {
+        // The record the place stands in (one before the first record stands in none).
+        const qsizetype miejsce = miejsca[m];
+        if (miejsce < static_cast<qsizetype>(starty[0])) {
+            ++m;
+            continue;
+        }
+        while (r + 1 < n && static_cast<qsizetype>(starty[r + 1]) <= miejsce) ++r;
+        const qsizetype start = starty[r];
+        CzytnikPozycji dalej = czytnik.odPozycji(czytnik.widokiOd(start, 1, pola, 2));
+        dalej.pominPola(30);
+        czytnik.widokiOd(dalej.pozycja(), 0, &pola[2], 1);
+        KluczWielkimi(pola, klucz);
+        if (skrot.w(klucz) || nazwisko.w(klucz)) dlug(static_cast<int>(r) + 1, start);
+        // The other places of the same record.
+        const qsizetype koniec = r + 1 < n ? static_cast<qsizetype>(starty[r + 1]) : bajty.size();
+        while (m < miejsca.size() && miejsca[m] < koniec) ++m;
+    }
+    p.rekordow = static_cast<int>(n);
+    p.ostatni = n ? static_cast<qsizetype>(starty.back()) : -1;
+    return p;
+}
+}  // namespace
+
+WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const Klient* wiersz,
+                                         PrzegladDlugowKlienta przeglad) {
     WynikZadluzenia wynik;
     if (!wiersz) {
         dialogs.Komunikat(QStringLiteral("Nie wybrałeś klienta do faktury"), Przyciski::OK, Ikona::Krytyczna,
@@ -112,9 +274,10 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     k.SkrotKlienta = SkrotDoSzukaniaDlugow(*wiersz);
     k.LicznikRekordow = 0;
 
-    std::optional<CzytnikPozycji> czytnik;
+    // (before the reader: the items read point into these bytes)
+    std::optional<BajtyPrzegladu> bajty;
     try {
-        czytnik.emplace(CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi)));
+        bajty.emplace(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi));
     } catch (const Blad& b) {
         if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
         dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
@@ -122,40 +285,41 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         wynik.brakPliku = true;
         return wynik;
     }
+    CzytnikPozycji czytnik(bajty->bajty());
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
     const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
-    std::string klucz;  // keeps its room from record to record
-    qsizetype ostatni = -1;  // the record read last: the one the count ends on
-    struct Przerwanie {};
-    static constexpr int kPozycje[] = {2, 3, 34};
+    struct Przerwanie {
+        int numer;
+        qsizetype start;
+    };
+    const auto dlug = [&](int numer, qsizetype start) {
+        const Dlug d = RekordOd<Dlug>(czytnik, start);  // the customer's: every item
+        std::int64_t splaty = 0;
+        try {
+            splaty = GroszeSplat(d);
+        } catch (const Blad&) {
+            // A repayment that is not a number: the record cannot be read, and the scan stops there.
+            throw Przerwanie{numer, start};
+        }
+        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
+        if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) return;
+        razem.dodajGrosze(saldo);
+        wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
+                                 d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
+                                 TekstLiczby(static_cast<double>(splaty) / 100.0),
+                                 TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
+    };
+    PrzebiegDlugow p;
     try {
-        wynik.rekordPrzerwania = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, kPozycje, [&](int numer, qsizetype start, const WidokPozycji* pola) {
-            ostatni = start;
-            k.LicznikRekordow = numer;
-            KluczWielkimi(pola, klucz);
-            if (!skrot.w(klucz) && !nazwisko.w(klucz)) return;
-            const Dlug d = RekordOd<Dlug>(*czytnik, start);  // the customer's: every item
-            std::int64_t splaty = 0;
-            try {
-                splaty = GroszeSplat(d);
-            } catch (const Blad&) {
-                // A repayment that is not a number: the record cannot be read, and the scan stops there.
-                wynik.rekordPrzerwania = numer;
-                throw Przerwanie{};
-            }
-            const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
-            if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) return;
-            razem.dodajGrosze(saldo);
-            wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
-                                     d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
-                                     TekstLiczby(static_cast<double>(splaty) / 100.0),
-                                     TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
-        });
-    } catch (const Przerwanie&) {
-        // named below
+        p = przeglad == PrzegladDlugowKlienta::WgMiejsc ? WgMiejsc(czytnik, skrot, nazwisko, dlug) : KolejnoRekordy(czytnik, skrot, nazwisko, dlug);
+        wynik.rekordPrzerwania = p.urwany;
+    } catch (const Przerwanie& przerwanie) {
+        wynik.rekordPrzerwania = p.rekordow = przerwanie.numer;
+        p.ostatni = przerwanie.start;
     }
-    if (ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(*czytnik, ostatni));
+    k.LicznikRekordow = p.rekordow;
+    if (p.ostatni >= 0) k.KluczKlienta = KluczKlienta(RekordOd<Dlug>(czytnik, p.ostatni));
     if (wynik.rekordPrzerwania)
         dialogs.Komunikat(QStringLiteral("Zbiór długów jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
                                          "Pokazano długi zapisane przed nim.")

@@ -35,9 +35,15 @@ struct WynikZadluzenia {
 // The short name the debts are searched by: item 16, or the first 8 characters of the name padded to 8.
 QString SkrotDoSzukaniaDlugow(const Klient& k);
 
+// How the debts file is gone through for the customer: by the places in its bytes where the customer's texts
+// may stand, only the records around them read (the usual way), or record after record, every key read.
+// Both find the same debts.
+enum class PrzegladDlugowKlienta { WgMiejsc, KolejnoRekordy };
+
 // "Dłu&Gi klienta" and the first step of a sale, for the chosen row's record (none: no customer chosen). Sets
 // the customer's names, NIP and short name, KluczKlienta and LicznikRekordow (the debts read).
-WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const Klient* wiersz);
+WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const Klient* wiersz,
+                                         PrzegladDlugowKlienta przeglad = PrzegladDlugowKlienta::WgMiejsc);
 
 struct WynikSprzedazy {
     WynikZadluzenia zadluzenie;

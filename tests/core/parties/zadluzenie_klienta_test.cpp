@@ -1,9 +1,14 @@
 #include "core/parties/zadluzenie_klienta.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
+#include "core/parties/miejsca_w_kluczu.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
 
 namespace {
 // The working date is 15-03-2024.
@@ -144,4 +149,119 @@ TEST(SprzedazKlientowi, PytaTylkoGdyJestDlug) {
     }
     FirmaKlientow s;
     EXPECT_FALSE(SprzedazKlientowi(s.stan, s.dialogi, nullptr, 1).otworzFakture);
+}
+
+namespace {
+// A debt record of 38 items as it stands in a file: item 1 the number bare, the items given as their bytes,
+// every other one "" (the repayment dates empty bare items, as the sales write them), joined by `miedzy`.
+QByteArray RekordDlugu(int nr, const std::map<int, QByteArray>& pozycje, const QByteArray& miedzy = ",") {
+    QByteArrayList p;
+    for (int i = 1; i <= 38; ++i) {
+        if (const auto j = pozycje.find(i); j != pozycje.end()) p << j->second;
+        else if (i == 1) p << QByteArray::number(nr);
+        else if (i >= 13 && i <= 29 && i % 2 == 1) p << QByteArray();
+        else p << "\"\"";
+    }
+    return p.join(miedzy) + "\r\n";
+}
+QByteArray Q(const char* tekst) { return '"' + DoWindows1250(QString::fromUtf8(tekst)) + '"'; }
+
+// An overdue debt of 10 (or `kwota`) of the given key: surname, first name, short name.
+QByteArray Dlug_(int nr, const char* nazwisko, const char* imie = "", const char* skrot = "", const char* kwota = "10,00",
+                 const QByteArray& miedzy = ",") {
+    return RekordDlugu(nr, {{2, Q(nazwisko)}, {3, Q(imie)}, {34, Q(skrot)}, {11, Q(kwota)}, {31, Q("01-03-2024")}},
+                       miedzy);
+}
+
+// The debts files the two passes are held to: keys in every case and across their items, the texts in other
+// items, quoted line ends and commas, bare items with blanks, a record of an item a line, a bad repayment, cut
+// files, marks and blank lines, and a generated register.
+std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
+    QByteArray mieszany;
+    int nr = 0;
+    for (const auto& [n, i, s] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"NOWAK", "Jan", "NOWAK"}, {"nowak", "", ""}, {"Nowakowska", "Ewa", "NOWAKOWSKA"},
+             {"No", "wak", ""}, {"X", "NO", "WAK"}, {"NOW", "", "AK"}, {"N", "OWA", "K"}, {"Kowalski", "", "KL1"},
+             {"Łódzka Spółdzielnia", "", "KL12"}, {"łódzka spółdzielnia", "x", "KL123"}, {"ŁÓDZKA", " SPÓŁDZIELNIA", ""},
+             {"Nowak, Jan", "", ""}, {"Wiśniewska", "Nowak", "KL12"}, {"KL", "12", ""}, {"Abc", "", ""}, {"ab", "c", ""}}) {
+        mieszany += Dlug_(++nr, n, i, s);
+    }
+    mieszany += RekordDlugu(++nr, {{2, Q("Z")}, {4, Q("Nowak")}, {32, Q("NOWAK KL12")}, {11, Q("5")}, {31, Q("")}});
+    mieszany += RekordDlugu(++nr, {{2, "  Nowak  "}, {3, " Jan "}, {11, "7.5"}, {31, Q("01-01-2024")}});
+    mieszany += RekordDlugu(++nr, {{2, "\"Nowa\"k"}, {3, "\"K\" x"}, {11, Q("3")}, {31, Q("01-01-2024")}});
+    mieszany += Dlug_(++nr, "Nowak", "", "", "10,00", "\r\n");
+    mieszany += RekordDlugu(++nr, {{2, "\"Nowak"}, {3, "\"Jan"}, {11, Q("4")}, {31, Q("01-01-2024")}}, "\r\n");
+    mieszany += Dlug_(++nr, "NOWAK", "Jan", "NOWAK", "9,99");
+
+    QByteArray zly = mieszany + RekordDlugu(++nr, {{2, Q("Z")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     RekordDlugu(++nr, {{2, Q("NOWAK")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     RekordDlugu(nr + 1, {{2, Q("Kowalski")}, {16, Q("zzz")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     Dlug_(nr + 2, "Nowak") + Dlug_(nr + 3, "Kowalski");
+    QByteArray doStrony = mieszany;
+    while (doStrony.size() % 4096) doStrony += doStrony.size() % 4096 == 4095 ? "\n" : "\r\n";
+    QByteArray zrodlo;
+    const char* nazwy[] = {"Kowalski", "Nowak", "Wiśniewska", "Łódzka Spółdzielnia", "Żabka", "Ćwik"};
+    for (int i = 1; i <= 8000; ++i) {
+        const int k = i % 700 + 1;
+        const QByteArray nazwisko = QByteArray(nazwy[k % 6]) + ' ' + QByteArray::number(k);
+        zrodlo += RekordDlugu(i, {{2, Q(nazwisko.constData())}, {3, Q("Jan")}, {11, Q(i % 9 ? "12,50" : "0")},
+                                  {14, i % 7 ? Q("") : Q("10")}, {31, Q(i % 3 ? "01-03-2024" : "20-03-2024")},
+                                  {34, Q(("KL" + QByteArray::number(k)).constData())}});
+    }
+    return {
+        {"mixed", mieszany},
+        {"a bad repayment in a record of the customer", zly},
+        {"cut in the last record", mieszany.left(mieszany.size() - 40)},
+        {"cut inside the last item", mieszany.left(mieszany.size() - 6)},
+        {"no line end after the last record", mieszany.left(mieszany.size() - 2)},
+        {"blank lines, blanks and an end mark", "\r\n  \r\n" + mieszany + "\r\n \x1a"},
+        {"a size of whole pages", doStrony},
+        {"empty", {}},
+        {"blanks only", " \r\n\r\n"},
+        {"generated, large enough to be searched beside its index", zrodlo + mieszany},
+    };
+}
+
+// Everything the check shows and leaves behind, as text.
+QStringList Wynik(const WynikZadluzenia& w, const FirmaKlientow& s) {
+    QStringList t;
+    for (const WierszZadluzenia& r : w.wiersze) {
+        QStringList komorki;
+        for (int c = 0; c < 9; ++c) komorki << r.komorka(c);
+        t << komorki.join(u'|');
+    }
+    t << w.razem << QString::number(w.rekordPrzerwania) << QString::number(w.pokazDrukuj) << QString::number(w.pokazPanel)
+      << QString::number(s.stan.klient.LicznikRekordow) << s.stan.klient.KluczKlienta << s.dialogi.komunikaty();
+    return t;
+}
+}  // namespace
+
+// The debts found by the places of the customer's texts are those a look at every record finds: the same rows,
+// total, record named and state left, for every customer, file and way of reading.
+TEST(SprawdzZadluzenieKlienta, WgMiejscTakJakKolejnoRekordy) {
+    const std::vector<KlientTestowy> klienci = {
+        {.nazwisko = "Nowak", .skrot = "NOWAK"}, {.nazwisko = "nowak"}, {.nazwisko = "N"},
+        {.nazwisko = "Łódzka Spółdzielnia", .skrot = "KL12"}, {.nazwisko = "Kowalski", .skrot = "KL1"},
+        {.nazwisko = "Wak", .skrot = "ak"}, {.nazwisko = "Abc"}, {.nazwisko = "Nowak 12", .skrot = "KL123"},
+        {.nazwisko = "Nowak ✓", .skrot = "✓"}, {}};
+    for (const auto& [opis, bajty] : PlikiDlugow()) {
+        for (const KlientTestowy& kt : klienci) {
+            const Klient k = RekordKlienta(1, kt);
+            FirmaKlientow wzor;
+            wzor.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), bajty);
+            wzor.stan.klient.KluczKlienta = QStringLiteral("przed");
+            const QStringList oczekiwany =
+                Wynik(SprawdzZadluzenieKlienta(wzor.stan, wzor.dialogi, &k, PrzegladDlugowKlienta::KolejnoRekordy), wzor);
+            for (const Skanowanie skanowanie :
+                 {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+                const Skanowanie przed = UstawSkanowanie(skanowanie);
+                FirmaKlientow s;
+                s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), bajty);
+                s.stan.klient.KluczKlienta = QStringLiteral("przed");
+                EXPECT_EQ(Wynik(SprawdzZadluzenieKlienta(s.stan, s.dialogi, &k), s), oczekiwany)
+                    << opis << " / " << kt.nazwisko.toStdString() << " / " << static_cast<int>(skanowanie);
+                UstawSkanowanie(przed);
+            }
+        }
+    }
 }
