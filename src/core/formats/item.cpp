@@ -546,9 +546,12 @@ __attribute__((always_inline)) inline std::uint64_t LfPoOknie(const char* d, qsi
         for (; w + 64 <= kres; w += 64) {                                                                      \
             if constexpr (Naprzod) {                                                                           \
                 _mm_prefetch(d + w + 1024, _MM_HINT_T0);                                                       \
-                const MaskiOkna nastepne = MASKI(d + (w + 128 <= kres ? w + 64 : w));                          \
+                const bool jestNastepne = w + 128 <= kres;                                                     \
+                const MaskiOkna nastepne = MASKI(d + (jestNastepne ? w + 64 : w));                             \
                 const std::uint64_t parzystoscNastepnego = PARZYSTOSC(nastepne.cudzyslowy);                    \
-                if (!s.okno(m, parzystosc, LfPoOknie(d, w, n), w, POPCNT, BMI2)) break;                        \
+                /* (the LF after the window is the first byte of the next one) */                             \
+                const std::uint64_t lfPo = jestNastepne ? nastepne.lf & 1 : LfPoOknie(d, w, n);                \
+                if (!s.okno(m, parzystosc, lfPo, w, POPCNT, BMI2)) break;                                      \
                 m = nastepne;                                                                                  \
                 parzystosc = parzystoscNastepnego;                                                             \
             } else {                                                                                           \
