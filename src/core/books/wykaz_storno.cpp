@@ -27,9 +27,11 @@ constexpr int kPierwszyPrzebieg = 12, kDrugiPrzebieg = 22;
 
 // The marks are plain ASCII, and every byte of the code page stands for one character (ASCII for ASCII): they are
 // compared on the stored bytes, without building texts.
-bool TypRachunkuUproszczonego(QByteArrayView typ) { return typ == "U" || typ == "FP    "; }
+bool TypRachunkuUproszczonego(const WidokPozycji& typ) {
+    return WartoscPolaRowna(typ, "U") || WartoscPolaRowna(typ, "FP    ");
+}
 bool NumerFakturyP(QByteArrayView nrDokumentu) { return nrDokumentu.startsWith("P0"); }
-bool RachunekUproszczony(const WpisKsiegi& w) { return TypRachunkuUproszczonego(w.TypPlatnikaVat.wartoscBajty()); }
+bool RachunekUproszczony(const WpisKsiegi& w) { return TypRachunkuUproszczonego(w.TypPlatnikaVat.widok()); }
 bool FakturaP(const WpisKsiegi& w) { return NumerFakturyP(w.NrDokumentu.wartoscBajty()); }
 
 const OpisWykazuStorno kOpisy[] = {
@@ -54,20 +56,17 @@ WzorBledu BladWykazu() {
                      .dopisek = WzorBledu::Dopisek::OpisNumeru};
 }
 
-// An amount of an entry, read into its item or as a pass over the month hands it on.
-template <class Pole>
-float Kwota(const Pole& pole) {
-    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()));
-}
+// An amount of an entry, as a pass over the month hands it on.
+float Kwota(const WidokPozycji& pole) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole)); }
 
-// The VAT part of a pair of net amounts at one rate.
+// The VAT part of a pair of net amounts at one rate; most pairs are none, whose part is 0 at any rate.
 float CzescVat(float ulamek, const WidokPozycji& sprzedaz, const WidokPozycji& zakup) {
-    return ZaokraglijKwote(static_cast<double>(ulamek) * static_cast<double>(Kwota(sprzedaz) + Kwota(zakup)));
+    const float netto = Kwota(sprzedaz) + Kwota(zakup);
+    return netto == 0 ? 0.0f : ZaokraglijKwote(static_cast<double>(ulamek) * static_cast<double>(netto));
 }
 
 // An entry's revenue, items 7 + 8.
-template <class Pole>
-float Przychod(const Pole& wartoscSprzedazy, const Pole& pozostalePrzychody) {
+float Przychod(const WidokPozycji& wartoscSprzedazy, const WidokPozycji& pozostalePrzychody) {
     return Kwota(wartoscSprzedazy) + Kwota(pozostalePrzychody);
 }
 
@@ -86,7 +85,7 @@ bool JestUrzadzenieFiskalne(const AppState& stan) {
     return LiczbaZKropka(stan.wlasna.PortKasyFiskalnej.trimmed()) != 0;
 }
 
-float PrzychodWpisu(const WpisKsiegi& w) { return Przychod(w.WartoscSprzedazy, w.PozostalePrzychody); }
+float PrzychodWpisu(const WpisKsiegi& w) { return Przychod(w.WartoscSprzedazy.widok(), w.PozostalePrzychody.widok()); }
 
 namespace {
 
@@ -146,7 +145,7 @@ PrzebiegWykazu PrzejdzMiesiac(const AppState& stan, RodzajWykazuStorno rodzaj, b
     SumaKwot netto, vat, brutto;
     const bool urwany = PrzejdzWybranePola(czytnik, kPozycjeWykazu, ksiega.liczbaPol, RekordUrwany::Odrzuc,
                                            [&](qsizetype, const WidokPozycji* w) {
-        if (!(uproszczone ? TypRachunkuUproszczonego(w[pw::TypPlatnikaVat].wartoscBajty())
+        if (!(uproszczone ? TypRachunkuUproszczonego(w[pw::TypPlatnikaVat])
                           : NumerFakturyP(w[pw::NrDokumentu].wartoscBajty())))
             return;
         const float p = Przychod(w[pw::WartoscSprzedazy], w[pw::PozostalePrzychody]);

@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/common/kwota_prosta.h"
 
 #include <QRegularExpression>
 
@@ -243,47 +244,24 @@ bool JestLiczbaRegionalna(QStringView tekst) {
 
 namespace {
 // The common plain form of a stored amount ("12,50", "-3", "7,5", with `kropka` "7.5" too) taken apart straight
-// from its bytes: its digits as one whole number, how many of them stand after the decimal sign, and its sign;
-// false for anything else, which then goes to the full reader.
-struct KwotaProsta {
-    long long cyfry = 0;
-    int liczbaCyfr = 0, poPrzecinku = 0;
-    bool minus = false;
-};
-bool RozlozProsto(QByteArrayView v, KwotaProsta& k, bool kropka) {
-    qsizetype p = 0;
-    k.minus = p < v.size() && v[p] == '-';
-    if (k.minus) ++p;
-    bool przecinek = false;
-    for (; p < v.size(); ++p) {
-        const char c = v[p];
-        if (c >= '0' && c <= '9') {
-            if (++k.liczbaCyfr > 15) return false;
-            k.cyfry = k.cyfry * 10 + (c - '0');
-            if (przecinek) ++k.poPrzecinku;
-        } else if ((c == ',' || (kropka && c == '.')) && !przecinek) {
-            przecinek = true;
-        } else {
-            return false;
-        }
-    }
-    return k.liczbaCyfr > 0;
+// from its bytes; false for anything else, which then goes to the full reader.
+bool RozlozProsto(QByteArrayView v, CzesciKwotyProstej& k, bool kropka) {
+    const char* koniec = v.data() + v.size();
+    return RozlozKwoteProstaOd(v.data(), koniec, k, kropka) == koniec && k.liczbaCyfr > 0;
 }
 
 // The plain form's value; the same as the full reader's: both are correctly rounded.
 bool CzytajProsto(QByteArrayView v, double& wynik, bool kropka) {
-    KwotaProsta k;
+    CzesciKwotyProstej k;
     if (!RozlozProsto(v, k, kropka)) return false;
-    static const double potegi[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    wynik = static_cast<double>(k.cyfry) / potegi[k.poPrzecinku];
-    if (k.minus) wynik = -wynik;
+    wynik = k.wartosc();
     return true;
 }
 
 }  // namespace
 
 std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropka) {
-    KwotaProsta k;
+    CzesciKwotyProstej k;
     // Up to 13 whole digits: never beyond the largest amount.
     if (!RozlozProsto(bajty, k, kropka) || k.poPrzecinku > 2 || k.liczbaCyfr - k.poPrzecinku > 13) return std::nullopt;
     static constexpr std::int64_t mnozniki[] = {100, 10, 1};

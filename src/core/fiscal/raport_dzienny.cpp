@@ -89,11 +89,6 @@ KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartos
     : wlasna_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
       postac_(postac) {}
 
-KomorkiUtargu::KomorkiUtargu(std::shared_ptr<const LinieDniaUtargu> dzien, std::size_t linia, int numer,
-                             std::int64_t wartoscGrosze, PostacWartosci postac)
-    : dzien_(std::move(dzien)), wartoscGrosze_(wartoscGrosze), indeks_(static_cast<std::uint32_t>(linia)),
-      numer_(numer), postac_(postac) {}
-
 Item LinieDniaUtargu::pozycja(std::size_t linia, int numer) const {
     CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
     for (int k = 1; k < numer; ++k) c.pomin();
@@ -165,21 +160,41 @@ namespace {
 struct LiczbyLiniiUtargu {
     std::int64_t wartoscGrosze = 0;
     double ilosc = 0, netto = 0, zakupu = 0;
+    bool zNetto = false;  // CenaNetto is not empty
+    bool kasa = false;    // the carry-over line of the previous day
     bool strata = false;
 };
 
-// `Linia` a takings line read into its items or as a pass over the file hands it on.
-template <class Linia>
-LiczbyLiniiUtargu LiczbyLinii(const Linia& l) {
+// The numbers of the line of these items. The usual plain amounts are read straight off their bytes, and the value
+// of a whole quantity at a price to the grosz is worked out in whole grosze; every other form goes to the readers.
+LiczbyLiniiUtargu LiczbyLinii(const WidokPozycji& nazwa, const WidokPozycji& cenaNetto, const WidokPozycji& ilosc,
+                              const WidokPozycji& cenaBrutto, const WidokPozycji& cenaNettoZakupu) {
     LiczbyLiniiUtargu n;
-    n.ilosc = LiczbaZKropkaLubPrzecinkiem(l.Ilosc.wartoscBajty());
-    n.wartoscGrosze = WartoscPozycjiWGroszach(n.ilosc, l.CenaBrutto.wartoscBajty());
-    if (!l.CenaNetto.pusty()) {
-        n.netto = LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.wartoscBajty());
-        n.zakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu.wartoscBajty());
+    const auto liczba = [](const WidokPozycji& pole, const CzesciKwotyProstej& k, bool prosta) {
+        return prosta ? k.wartosc() : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+    };
+    CzesciKwotyProstej il, cena;
+    const bool iloscProsta = KwotaProstaPola(ilosc, il);
+    n.ilosc = liczba(ilosc, il, iloscProsta);
+    const std::optional<std::int64_t> prosta =
+        iloscProsta && KwotaProstaPola(cenaBrutto, cena) ? WartoscProstejPozycjiWGroszach(il, cena) : std::nullopt;
+    n.wartoscGrosze = prosta ? *prosta : WartoscPozycjiWGroszach(n.ilosc, cenaBrutto.wartoscBajty());
+    CzesciKwotyProstej netto, zakupu;
+    const bool nettoProsta = KwotaProstaPola(cenaNetto, netto);
+    n.zNetto = nettoProsta || !cenaNetto.pusty();
+    if (n.zNetto) {
+        n.netto = liczba(cenaNetto, netto, nettoProsta);
+        n.zakupu = liczba(cenaNettoZakupu, zakupu, KwotaProstaPola(cenaNettoZakupu, zakupu));
         n.strata = n.netto > 0 && n.netto < n.zakupu;
+        static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
+        n.kasa = WartoscPolaRowna(nazwa, kasa);
     }
     return n;
+}
+
+LiczbyLiniiUtargu LiczbyLinii(const PozycjaUtargu& l) {
+    return LiczbyLinii(l.Nazwa.widok(), l.CenaNetto.widok(), l.Ilosc.widok(), l.CenaBrutto.widok(),
+                       l.CenaNettoZakupu.widok());
 }
 
 // The day's sums as the lines add to them, by the one totals rule.
@@ -191,13 +206,11 @@ struct SumyDnia {
         gotowka.dodajGrosze(okno.gotowkaGrosze);
         utarg.dodajGrosze(okno.utargGrosze);
     }
-    template <class Linia>
-    void dodaj(const Linia& l, const LiczbyLiniiUtargu& n) {
+    void dodaj(const LiczbyLiniiUtargu& n) {
         gotowka.dodajGrosze(n.wartoscGrosze);
-        if (l.CenaNetto.pusty()) return;
+        if (!n.zNetto) return;
         utarg.dodajGrosze(n.wartoscGrosze);
-        static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
-        if (l.Nazwa.wartoscBajty() == kasa) return;
+        if (n.kasa) return;
         zysk = static_cast<float>(static_cast<double>(zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
     }
     void doOkna(OknoRaportuDziennego& okno) const {
@@ -217,8 +230,8 @@ std::size_t MiejsceNaWiersze(QByteArrayView dane) {
     return std::min(static_cast<std::size_t>(naBajt * 1.05 * static_cast<double>(dane.size())) + 64, najwiecej);
 }
 
-// The items of a line that the row and the sums read at load: Nazwa, CenaNetto, Ilosc, CenaBrutto and
-// CenaNettoZakupu.
+// The items of a line that the row and the sums read at load, in the order LiczbyLinii takes them: Nazwa,
+// CenaNetto, Ilosc, CenaBrutto and CenaNettoZakupu.
 constexpr int kPozycjeWczytania[] = {2, 3, 5, 6, 7};
 
 }  // namespace
@@ -236,7 +249,7 @@ void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t
     LiczbyLiniiUtargu n = LiczbyLinii(l);
     n.wartoscGrosze = wartosc;
     SumyDnia sumy(okno);
-    sumy.dodaj(l, n);
+    sumy.dodaj(n);
     sumy.doOkna(okno);
 }
 
@@ -265,15 +278,18 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     SumyDnia sumy(okno);
     bool urwany = false;
     try {
-        urwany = PrzejdzLinieCzytnika(
-            linie->czytnik(), kPozycjeWczytania, [&](const WidokLiniiUtargu& l, qsizetype start) {
-                const LiczbyLiniiUtargu n = LiczbyLinii(l);
-                sumy.dodaj(l, n);
+        urwany = PrzejdzWybranePola(
+            linie->czytnik(), kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc,
+            [&](qsizetype start, const WidokPozycji* p) {
+                const LiczbyLiniiUtargu n = LiczbyLinii(p[0], p[1], p[2], p[3], p[4]);
+                sumy.dodaj(n);
                 const std::size_t i = okno.wiersze.size();
                 linie->dodaj(start);
-                okno.wiersze.push_back({.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac),
-                                        .strata = n.strata,
-                                        .wartoscGrosze = n.wartoscGrosze});
+                // Made in place: a row put together first and then moved costs a clearing of its bytes as well.
+                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
+                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
+                w.strata = n.strata;
+                w.wartoscGrosze = n.wartoscGrosze;
                 if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
             });
     } catch (const Blad&) {

@@ -65,7 +65,9 @@ public:
     KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartoscGrosze, PostacWartosci postac);
     // The cells of line `linia` of a day read from its file.
     KomorkiUtargu(std::shared_ptr<const LinieDniaUtargu> dzien, std::size_t linia, int numer,
-                  std::int64_t wartoscGrosze, PostacWartosci postac);
+                  std::int64_t wartoscGrosze, PostacWartosci postac)
+        : dzien_(std::move(dzien)), wartoscGrosze_(wartoscGrosze), indeks_(static_cast<std::uint32_t>(linia)),
+          numer_(numer), postac_(postac) {}
 
     QString operator[](std::size_t kolumna) const;
     QString& operator[](std::size_t kolumna);

@@ -34,6 +34,37 @@ double LiczbaZKropka(const Item& pole) {
 
 double LiczbaZKropkaLubPrzecinkiem(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
 
+double LiczbaZKropkaLubPrzecinkiem(const WidokPozycji& pole) {
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(pole, k)) return k.wartosc();
+    return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+}
+
+namespace {
+// The plain amount of an item as a pass hands it on, read off its bytes as every reader reads it; nothing for any
+// other value.
+std::optional<double> KwotaProstaWidoku(const WidokPozycji& pole) {
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(pole, k)) return k.wartosc();
+    return KwotaProstaZBajtow(pole.wartoscBajty());
+}
+}  // namespace
+
+double LiczbaRegionalnaLubZKropkaNaPoczatku(const WidokPozycji& pole) {
+    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
+    return LiczbaRegionalnaLubZKropkaNaPoczatku(pole.item());
+}
+
+double LiczbaWymagana(const Item& pole) {
+    if (pole.pusty()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return LiczbaPrzecinekLubKropka(pole);
+}
+
+double LiczbaWymagana(const WidokPozycji& pole) {
+    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
+    return LiczbaWymagana(pole.item());
+}
+
 double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole) {
     try {
         return LiczbaRegionalna(pole);

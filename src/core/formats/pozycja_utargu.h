@@ -6,6 +6,7 @@
 // 15 items, one line per record; readers take the items one after another and do not rely on line ends.
 // Field 1 holds the goods number, or the kind letter of another line: "U" the carry-over of the previous
 // day's cash, "K" the card-payment storno, "W" a manual entry, "F" the storno of an invoice not paid in cash.
+#include "core/common/kwota_prosta.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,6 +59,21 @@ std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia);
 std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto);
 // The same of CenaBrutto's stored bytes.
 std::int64_t WartoscPozycjiWGroszach(double ilosc, QByteArrayView cenaBrutto);
+// The same of a quantity and a gross price of the plain form, taken apart (KwotaProstaPola), in whole numbers where
+// they give the rounding's result exactly: a whole quantity, a price to the grosz and a value under 10 000 000 000 zł,
+// whose product lies so near its whole grosze that the rounding of the product of the two numbers gives them.
+// Nothing for any other pair, whose value the readers above work out.
+inline std::optional<std::int64_t> WartoscProstejPozycjiWGroszach(const CzesciKwotyProstej& ilosc,
+                                                                   const CzesciKwotyProstej& cenaBrutto) {
+    if (ilosc.poPrzecinku != 0 || cenaBrutto.poPrzecinku > 2) return std::nullopt;
+    static constexpr long long mnozniki[] = {100, 10, 1};
+    long long grosze = 0;
+    // The digits of either are at most 15: the product checked before it is trusted.
+    if (__builtin_mul_overflow(ilosc.cyfry, cenaBrutto.cyfry * mnozniki[cenaBrutto.poPrzecinku], &grosze) ||
+        grosze >= 1'000'000'000'000LL)
+        return std::nullopt;
+    return ilosc.minus != cenaBrutto.minus ? -grosze : grosze;
+}
 // The cash of a day: the sum of the values of all its lines, carry-over, storno and manual lines included.
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie);
 

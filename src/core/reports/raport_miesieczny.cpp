@@ -119,7 +119,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
                                            wynik.urwane, [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) return;
                 krok = 1003;
-                const double cenaNetto = LiczbaNaPoczatkuPola(l.CenaNetto);
+                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 krok = 1004;
                 const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 if (cenaNetto == 0) return;

@@ -53,11 +53,11 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
             const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPozycjeLinii, urwane,
                                            [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l)) return;
-                const double cenaNetto = LiczbaNaPoczatkuPola(l.CenaNetto);
+                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
                 if (l.CenaNetto.pusty() || cenaNetto == 0) return;
                 krok = 101;
                 const double ilosc = LiczbaWymagana(l.Ilosc);
-                rok.brutto += ilosc * LiczbaNaPoczatkuPola(l.CenaBrutto);
+                rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
                 krok = 108;
                 const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
                 krok = 109;

@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/reports/wspolne_raportow.h"

@@ -3,6 +3,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/reports/wspolne_raportow.h"
 
 namespace {

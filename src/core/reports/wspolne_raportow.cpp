@@ -44,7 +44,7 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
         if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) return;
         const double stawka = LiczbaZKropka(stawkaPole.item());
         const double cenaZakupu = LiczbaWymagana(cenaZakupuPole);
-        const double cenaBrutto = LiczbaNaPoczatkuPola(cenaBruttoPole);  // no number: its leading one
+        const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(cenaBruttoPole);  // no number: its leading one
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
         if (regula == RegulaMagazynu::Roczna)
@@ -87,21 +87,6 @@ bool LiniaWplaty(const WidokLiniiUtargu& linia) {
     const QByteArrayView b = linia.Nazwa.wartoscBajty();
     if (b.isEmpty() || (b[0] != 'W' && b[0] != 'w')) return false;  // the text is built only for a likely one
     return linia.Nazwa.tekst().toUpper().startsWith(QStringLiteral("WPŁAT"));
-}
-
-double LiczbaWymagana(const Item& pole) {
-    if (pole.pusty()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    return LiczbaPrzecinekLubKropka(pole);
-}
-
-double LiczbaWymagana(const WidokPozycji& pole) {
-    if (const auto prosta = KwotaProstaZBajtow(pole.wartoscBajty())) return *prosta;
-    return LiczbaWymagana(pole.item());
-}
-
-double LiczbaNaPoczatkuPola(const WidokPozycji& pole) {
-    if (const auto prosta = KwotaProstaZBajtow(pole.wartoscBajty())) return *prosta;
-    return LiczbaRegionalnaLubZKropkaNaPoczatku(pole.item());
 }
 
 QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

@@ -53,16 +53,6 @@ bool LiniaKasyPoprzedniej(const PozycjaUtargu& linia);
 bool LiniaKasyPoprzedniej(const WidokLiniiUtargu& linia);
 // A deposit line: its name, upper-cased the Polish way, begins with "WPŁAT".
 bool LiniaWplaty(const WidokLiniiUtargu& linia);
-// An amount, price or quantity of a line that must be there: a decimal comma or point; an empty item or any
-// other text fails with error 13.
-double LiczbaWymagana(const Item& pole);
-
-// The readers of the reports on an item as a pass over a file hands it on: a plain amount ("12,50", "-3", "7.5")
-// is read off its bytes, as every reader reads it; any other value by the reader of the item.
-double LiczbaWymagana(const WidokPozycji& pole);
-// As LiczbaRegionalnaLubZKropkaNaPoczatku.
-double LiczbaNaPoczatkuPola(const WidokPozycji& pole);
-
 // "01" to "31".
 QString DwieCyfry(int n);
 

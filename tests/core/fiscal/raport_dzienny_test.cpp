@@ -1,11 +1,17 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
+#include "core/formats/pozycja_utargu.h"
 #include "core/fiscal/raport_dzienny.h"
 #include "support/utarg_testowy.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 namespace {
 namespace K = KolumnaUtargu;
@@ -265,5 +271,69 @@ TEST(RaportDzienny, WierszeZBajtowDniaJakZLiniiCalych) {
             EXPECT_EQ(okno.zysk, wzor.zysk) << p.opis;
             EXPECT_EQ(okno.biezacyWiersz, wzor.biezacyWiersz) << p.opis;
         }
+    }
+}
+
+// The numbers of a day's load against the rule worked out on the numbers of the items, as the readers give them:
+// the value of a line the rounding of quantity x gross price, the takings, the cash, the profit summed in single
+// precision and the loss rows, on generated days of whole and fractional quantities, prices with none to three
+// decimals and either decimal sign, storno lines, blanks around the items, lines without a net price and amounts
+// near what a day holds.
+TEST(RaportDzienny, LiczbyDniaJakRegulaNaLiczbachPozycji) {
+    std::mt19937 los(1812);
+    const auto wybierz = [&](std::initializer_list<const char*> z) {
+        return QString::fromLatin1(z.begin()[los() % z.size()]);
+    };
+    const auto kwota = [&](int calych, int miejsc, QChar znak) {
+        QString t = QString::number(los() % static_cast<unsigned>(std::pow(10, calych)));
+        if (miejsc > 0) t += znak + QString::number(los() % static_cast<unsigned>(std::pow(10, miejsc))).rightJustified(miejsc, u'0');
+        return t;
+    };
+    for (int dzien = 0; dzien < 20; ++dzien) {
+        QString linie;
+        for (int i = 0; i < 300; ++i) {
+            const QChar znak = los() % 3 ? u',' : u'.';
+            const QString ilosc = los() % 4 ? QString::number(static_cast<int>(los() % 20) - 2)
+                                            : wybierz({"\"0,5\"", "1.25", "\"3\"", " 2 ", "\"-1\"", "\"2,333\"", "1e1", "-0"});
+            const QString brutto = los() % 10 ? kwota(1 + static_cast<int>(los() % 4), static_cast<int>(los() % 4), znak)
+                                              : wybierz({"-7", "99999999,99", "0,005", "12 ", "abc", "", "-0,01"});
+            const QString netto = los() % 5 ? kwota(1 + static_cast<int>(los() % 3), 2, znak)
+                                            : wybierz({"", "0", "-1,5", "12,5x", " 3"});
+            const QString zakupu = los() % 5 ? kwota(1 + static_cast<int>(los() % 3), 2, znak) : wybierz({"", "0", "7.25"});
+            linie += LiniaTowaru(i, los() % 50 ? QStringLiteral("Towar") : QString::fromUtf16(kKasaDniaPoprzedniego), netto,
+                                 ilosc, brutto, zakupu);
+        }
+        SrodowiskoUtargu s;
+        s.zapiszDzien(QStringLiteral("05-03-2024"), linie);
+        OknoRaportuDziennego okno;
+        ASSERT_EQ(WczytajDzienRaportu(okno, s.stan, QStringLiteral("05-03-2024"), PostacWartosci::Liczba), StanDnia::Wczytano);
+
+        const std::vector<PozycjaUtargu> pozycje = CzytajPozycjeUtargu(DoWindows1250(linie));
+        ASSERT_EQ(okno.wiersze.size(), pozycje.size()) << dzien;
+        std::int64_t gotowka = 0, utarg = 0;
+        float zysk = 0;
+        int strata = 0;
+        const auto liczba = [](const Item& p) { return LiczbaZKropkaLubPrzecinkiem(p.wartoscBajty()); };
+        for (std::size_t i = 0; i < pozycje.size(); ++i) {
+            const PozycjaUtargu& l = pozycje[i];
+            const double ilosc = liczba(l.Ilosc);
+            const std::int64_t wartosc = GroszeKwoty(ilosc * liczba(l.CenaBrutto));
+            EXPECT_EQ(okno.wiersze[i].wartoscGrosze, wartosc) << dzien << " row " << i;
+            gotowka += wartosc;
+            bool strataLinii = false;
+            if (!l.CenaNetto.pusty()) {
+                utarg += wartosc;
+                const double netto = liczba(l.CenaNetto), zakupu = liczba(l.CenaNettoZakupu);
+                strataLinii = netto > 0 && netto < zakupu;
+                if (l.Nazwa.tekst() != QString::fromUtf16(kKasaDniaPoprzedniego))
+                    zysk = static_cast<float>(static_cast<double>(zysk) + (ilosc * netto - ilosc * zakupu));
+            }
+            EXPECT_EQ(okno.wiersze[i].strata, strataLinii) << dzien << " row " << i;
+            if (strataLinii) strata = static_cast<int>(i) + 1;
+        }
+        EXPECT_EQ(okno.gotowkaGrosze, gotowka) << dzien;
+        EXPECT_EQ(okno.utargGrosze, utarg) << dzien;
+        EXPECT_EQ(okno.zysk, zysk) << dzien;
+        EXPECT_EQ(okno.biezacyWiersz, strata) << dzien;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <random>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -109,4 +111,45 @@ TEST(Remanent, ZapisRazNigdyNieNadpisujeNawetGdyPiszaDwaNaRaz) {
     EXPECT_EQ(f.czytajBajty(QStringLiteral("FIRMA\\Remanenty\\Re01-03-2024.REM")), tresc);
     EXPECT_EQ(ZapiszRemanentRaz(SciezkaRemanentu(f.sciezka(), QStringLiteral("01-03-2024")), linie(1)),
               ZapisRemanentu::Niemozliwy);  // no Remanenty folder
+}
+
+// The value of a line in whole grosze off the digits of its quantity and price, against the rounding of the product
+// of their numbers, on quantities and prices of every length, sign and number of decimals, the largest values the
+// whole numbers take among them; where it gives nothing, the pair lies outside what it takes.
+TEST(PozycjaUtargu, WartoscProstaJakZaokraglenieIloczynu) {
+    std::mt19937_64 los(20241218);
+    const auto czesci = [](QByteArray tekst) {
+        CzesciKwotyProstej k;
+        const char* koniec = tekst.constData() + tekst.size();
+        EXPECT_EQ(RozlozKwoteProstaOd(tekst.constData(), koniec, k, true), koniec) << tekst.constData();
+        return k;
+    };
+    const auto liczba = [&](int calych, int miejsc) {
+        QByteArray t = los() % 4 == 0 ? "-" : "";
+        for (int i = 0; i < calych; ++i) t += static_cast<char>('0' + los() % 10);
+        if (miejsc >= 0) t += los() % 2 ? ',' : '.';
+        for (int i = 0; i < miejsc; ++i) t += static_cast<char>('0' + los() % 10);
+        return t;
+    };
+    int prostych = 0;
+    const auto sprawdz = [&](const QByteArray& ilosc, const QByteArray& cena) {
+        const std::optional<std::int64_t> prosta = WartoscProstejPozycjiWGroszach(czesci(ilosc), czesci(cena));
+        if (!prosta) return;
+        ++prostych;
+        EXPECT_EQ(*prosta, GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(QByteArrayView(ilosc)) * LiczbaZKropkaLubPrzecinkiem(QByteArrayView(cena))))
+            << ilosc.constData() << " x " << cena.constData();
+    };
+    for (int i = 0; i < 200000; ++i)
+        sprawdz(liczba(1 + static_cast<int>(los() % 6), los() % 5 == 0 ? 0 : -1),
+                liczba(1 + static_cast<int>(los() % 12), static_cast<int>(los() % 4) - 1));
+    // At the edge of what the whole numbers take, and past it.
+    const char* brzegowe[][2] = {{"100", "99999999,99"}, {"1", "9999999999,99"}, {"-1", "9999999999,99"},
+                                 {"3", "3333333333,33"}, {"7", "1428571428,57"}, {"1000", "999999999"},
+                                 {"999999", "99999,99"},  {"0", "123,45"},        {"-0", "5"},
+                                 {"1", "10000000000"},    {"2", "5000000000,00"}, {"123456789012345", "1"}};
+    for (const auto& p : brzegowe) sprawdz(p[0], p[1]);
+    EXPECT_FALSE(WartoscProstejPozycjiWGroszach(czesci("1"), czesci("10000000000")));
+    EXPECT_FALSE(WartoscProstejPozycjiWGroszach(czesci("1,5"), czesci("2")));
+    EXPECT_FALSE(WartoscProstejPozycjiWGroszach(czesci("2"), czesci("0,125")));
+    EXPECT_GT(prostych, 100000);
 }

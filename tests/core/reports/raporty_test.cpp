@@ -126,7 +126,9 @@ TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {
     for (const char* w : wartosci) bajty += '"' + QByteArray(w) + "\",";
     for (const char* w : wartosci)
         if (!QByteArray(w).contains(',') && !QByteArray(w).contains(' ')) bajty += QByteArray(w) + ',';
-    bajty += "\r\n";
+    // Items written with blanks around them or bytes after the closing quote, and at the end one whose closing quote
+    // the end of the bytes cuts off.
+    bajty += " \"7,5\",\"7,5\"x,\"7,5\"  , 12 ,\t-3,\"Kasa\"\"\",\"12,50";
     CzytnikPozycji doPozycji(bajty);
     std::vector<Item> pozycje;
     while (!doPozycji.wyczerpany()) pozycje.push_back(doPozycji.nastepny());
@@ -150,9 +152,14 @@ TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {
             const WidokPozycji& w = pola[i];
             ASSERT_EQ(w.surowe(), p.surowe()) << i;
             EXPECT_EQ(wynik([&] { return LiczbaWymagana(w); }), wynik([&] { return LiczbaWymagana(p); })) << p.surowe().toByteArray().constData();
-            EXPECT_EQ(wynik([&] { return LiczbaNaPoczatkuPola(w); }),
+            EXPECT_EQ(wynik([&] { return LiczbaRegionalnaLubZKropkaNaPoczatku(w); }),
                       wynik([&] { return LiczbaRegionalnaLubZKropkaNaPoczatku(p); }))
                 << p.surowe().toByteArray().constData();
+            EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(w), LiczbaZKropkaLubPrzecinkiem(p.wartoscBajty()))
+                << p.surowe().toByteArray().constData();
+            for (const char* tekst : {"7,5", "12,50", "Kasa", "", "-3"})
+                EXPECT_EQ(WartoscPolaRowna(w, tekst), p.wartoscBajty() == tekst)
+                    << p.surowe().toByteArray().constData() << " / " << tekst;
         }
     });
     EXPECT_EQ(rekordow, 1);
