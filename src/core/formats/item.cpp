@@ -533,22 +533,34 @@ __attribute__((always_inline)) inline std::uint64_t LfPoOknie(const char* d, qsi
 //
 // Okna<WAY>(d, w, kres, n, s): the windows from `w` on that end by `kres`, while `s.okno()` goes on, the state a
 // copy in registers (a store to it could change the bytes read as far as the compiler knows, and it would stay
-// in memory); gives the window it stopped at. The masks of the next window are made before the step of one
-// goes on, so that they stay when a branch of the step was foreseen wrong.
+// in memory); gives the window it stopped at. With `Naprzod` the masks of the next window are made before the
+// step of one goes on, so that they stay when a branch of the step was foreseen wrong: a long pass gains by
+// it, one that stops after a window or two (the items of one record) loses.
 #define TORVAN_OKNA(SPOSOB, CEL, MASKI, PARZYSTOSC, POPCNT, BMI2)                                              \
-    template <class Krok>                                                                                      \
+    template <bool Naprzod, class Krok>                                                                        \
     CEL qsizetype Okna##SPOSOB(const char* d, qsizetype w, qsizetype kres, qsizetype n, Krok& wynik) {          \
         if (w + 64 > kres) return w;                                                                           \
         Krok s = wynik;                                                                                        \
         MaskiOkna m = MASKI(d + w);                                                                            \
         std::uint64_t parzystosc = PARZYSTOSC(m.cudzyslowy);                                                   \
         for (; w + 64 <= kres; w += 64) {                                                                      \
-            _mm_prefetch(d + w + 1024, _MM_HINT_T0);                                                           \
-            const MaskiOkna nastepne = MASKI(d + (w + 128 <= kres ? w + 64 : w));                              \
-            const std::uint64_t parzystoscNastepnego = PARZYSTOSC(nastepne.cudzyslowy);                        \
-            if (!s.okno(m, parzystosc, LfPoOknie(d, w, n), w, POPCNT, BMI2)) break;                            \
-            m = nastepne;                                                                                      \
-            parzystosc = parzystoscNastepnego;                                                                 \
+            if constexpr (Naprzod) {                                                                           \
+                _mm_prefetch(d + w + 1024, _MM_HINT_T0);                                                       \
+                const bool jestNastepne = w + 128 <= kres;                                                     \
+                const MaskiOkna nastepne = MASKI(d + (jestNastepne ? w + 64 : w));                             \
+                const std::uint64_t parzystoscNastepnego = PARZYSTOSC(nastepne.cudzyslowy);                    \
+                /* (the LF after the window is the first byte of the next one) */                             \
+                const std::uint64_t lfPo = jestNastepne ? nastepne.lf & 1 : LfPoOknie(d, w, n);                \
+                if (!s.okno(m, parzystosc, lfPo, w, POPCNT, BMI2)) break;                                      \
+                m = nastepne;                                                                                  \
+                parzystosc = parzystoscNastepnego;                                                             \
+            } else {                                                                                           \
+                if (!s.okno(m, parzystosc, LfPoOknie(d, w, n), w, POPCNT, BMI2)) break;                        \
+                if (w + 128 <= kres) {                                                                         \
+                    m = MASKI(d + w + 64);                                                                     \
+                    parzystosc = PARZYSTOSC(m.cudzyslowy);                                                     \
+                }                                                                                              \
+            }                                                                                                  \
         }                                                                                                      \
         wynik = s;                                                                                             \
         return w;                                                                                              \
@@ -563,15 +575,15 @@ TORVAN_OKNA(Sse2, , SeparatorySse2, ParzystoscOdPoczatku, false, false)
 #endif
 
 // Okna<WAY> of the reader's way of scanning; -1 when it scans byte by byte.
-template <class Krok>
+template <bool Naprzod, class Krok>
 inline qsizetype OknaWybrane(Skanowanie skanowanie, const char* d, qsizetype w, qsizetype kres, qsizetype n, Krok& s) {
     switch (skanowanie) {
 #if defined(TORVAN_AVX2)
-    case Skanowanie::Avx512: return OknaAvx512(d, w, kres, n, s);
-    case Skanowanie::Avx2: return OknaAvx2(d, w, kres, n, s);
+    case Skanowanie::Avx512: return OknaAvx512<Naprzod>(d, w, kres, n, s);
+    case Skanowanie::Avx2: return OknaAvx2<Naprzod>(d, w, kres, n, s);
 #endif
 #if defined(__SSE2__)
-    case Skanowanie::Sse2: return OknaSse2(d, w, kres, n, s);
+    case Skanowanie::Sse2: return OknaSse2<Naprzod>(d, w, kres, n, s);
 #endif
     default: return -1;
     }
@@ -581,7 +593,7 @@ inline qsizetype OknaWybrane(Skanowanie skanowanie, const char* d, qsizetype w, 
 template <class Czytanie>
 inline bool Oknami(Skanowanie skanowanie, const char* d, qsizetype n, Czytanie& s) {
     s.stan = StanOkien{};
-    return OknaWybrane(skanowanie, d, s.start, n, n, s) >= 0;
+    return OknaWybrane<false>(skanowanie, d, s.start, n, n, s) >= 0;
 }
 }  // namespace
 
@@ -914,7 +926,7 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     s.koniec = -1;
     s.doGranicy = false;
     KrokiPomijania kroki{d_, s};
-    const qsizetype w = OknaWybrane(BiezaceSkanowanie(), d_, poz_, kres, n_, kroki);
+    const qsizetype w = OknaWybrane<true>(BiezaceSkanowanie(), d_, poz_, kres, n_, kroki);
     if (w < 0) return false;
     s = kroki.s;
     s.doGranicy = w + 64 > kres;
