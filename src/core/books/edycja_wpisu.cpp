@@ -201,7 +201,8 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
         const QByteArray bajty = blokada.czytaj();
         const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
-        tresc.reserve(bajty.size() + 1024);
+        // Room for the purchases the normalising writes longer.
+        tresc.reserve(bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
         // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
         // but the changed one written from where it stands with its amounts normalised.
         const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
@@ -216,6 +217,7 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
             const char* koniec = poczatek + model.zrodlo.size();
             std::size_t q = 0;
             WpisKsiegi miejsce;
+            PisarzWpisowWMiejscu wMiejscuPliku(tresc, koniec);
             const int przerwanie = PrzejdzPolaKsiegi(
                 model.zrodlo, ksiega.liczbaPol,
                 WszystkiePolaKsiegi(ksiega.liczbaPol),
@@ -223,20 +225,22 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                     if (!wMiejscu || q >= rzedy->size()) return;
                     const WierszKsiegi& r = *(*rzedy)[q];
                     if (q == p) {
+                        wMiejscuPliku.zakoncz();
                         PisarzRekordow pisarz(tresc);
                         ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
                         pisarz.zakoncz();
                     } else if (!r.wpisNiepodzielony()) {
+                        wMiejscuPliku.zakoncz();
                         ZapiszWpisNormalizowanyWMiejscu(tresc, r.wpis(), ksiega.liczbaPol);
                     } else {
                         // An entry that does not stand in its bytes as one line sends the save to the split of the file.
                         wMiejscu = start == model.startyWpisow[q] && WpisWMiejscu(w, poczatek + start, koniec, ksiega.liczbaPol);
                         if (wMiejscu)
-                            ZapiszWpisNormalizowanyWMiejscu(tresc, w, ksiega.liczbaPol,
-                                                            [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
+                            wMiejscuPliku.wpis(w, ksiega.liczbaPol, [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
                     }
                     ++q;
                 });
+            wMiejscuPliku.zakoncz();
             wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size();
             if (!wMiejscu) tresc.clear();
         }

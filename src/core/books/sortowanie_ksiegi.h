@@ -40,6 +40,28 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis
 // the whole entry for one whose amounts hold a point.
 void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
                                      const std::function<const WpisKsiegi&()>& wpis);
+// The normalised lines of the month one after another into `wyjscie`, each entry of a pass over every field of
+// the month that WpisWMiejscu vouches for written from the bytes it stands in (as ZapiszWpisNormalizowanyWMiejscu
+// writes it), the bytes that stay as they are, up to the next purchase that changes, going out as one copy.
+class PisarzWpisowWMiejscu {
+public:
+    // `koniec` the end of the bytes the entries stand in.
+    PisarzWpisowWMiejscu(QByteArray& wyjscie, const char* koniec) : wyjscie_(wyjscie), koniec_(koniec) {}
+    ~PisarzWpisowWMiejscu() { zakoncz(); }
+    PisarzWpisowWMiejscu(const PisarzWpisowWMiejscu&) = delete;
+    PisarzWpisowWMiejscu& operator=(const PisarzWpisowWMiejscu&) = delete;
+    void wpis(const PolaWpisuKsiegi& pola, int liczbaPol, const std::function<const WpisKsiegi&()>& wpis);
+    // The bytes taken so far put out: `wyjscie` then takes lines written by others.
+    void zakoncz();
+
+private:
+    void kopiuj(const char* od, const char* doBajtu);
+    void dopisz(QByteArrayView bajty);
+    QByteArray& wyjscie_;
+    const char* koniec_;
+    const char* od_ = nullptr;  // the bytes still to go out as one copy
+    const char* do_ = nullptr;
+};
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

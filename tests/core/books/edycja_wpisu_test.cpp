@@ -238,22 +238,30 @@ TEST(EdycjaWpisu, OdmowyZapisuNiczegoNieZmieniaja) {
 
 TEST(EdycjaWpisu, ZapisZWierszyJakZPonownegoOdczytu) {
     // The save over the rows of the load that read the file writes what a save that splits the file again
-    // writes: amounts with points, purchases in and out of their written form.
-    const auto zapisz = [](bool zeZrodla) {
-        Edycja t;
+    // writes: amounts with points, purchases in and out of their written form, lines copied from where they stand
+    // between them, a line that ends with LF alone.
+    const auto miesiac = [](const char* kwota22) {
         std::vector<WpisKsiegi> w;
-        for (const char* zakup : {"12.5", "0", "0,00", "012,50", "7,10", "-1,00"})
+        for (const char* zakup : {"12.5", "0", "0,00", "012,50", "7,10", "-1,00", "0", " 2,00", "3,00"})
             w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1,
-                                    {{2, "05"}, {3, "FV/1"}, {4, "Łódź"}, {9, zakup}, {22, "3.5"}}));
-        t.folder.zapiszBajty(t.nazwa(), BajtyKsiegi(w, 44));
-        EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
-        if (!zeZrodla) t.model.porzucZrodlo();
-        EXPECT_TRUE(t.edytuj(4));
-        t.f.txtNRFaktury = QStringLiteral("FV/44");
-        EXPECT_TRUE(t.zapisz()) << t.dialogi.komunikaty().join(u'|').toStdString();
-        return t.plik();
+                                    {{2, "05"}, {3, "FV/1"}, {4, "Łódź"}, {9, zakup}, {22, kwota22}}));
+        return BajtyKsiegi(w, 44);
     };
-    const QByteArray zWierszy = zapisz(true);
-    EXPECT_EQ(zWierszy, zapisz(false));
-    EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
+    QByteArray bezKropek = miesiac("3,5");
+    bezKropek.remove(bezKropek.indexOf("\r\n", bezKropek.indexOf("\r\n") + 2), 1);
+    for (const QByteArray& bajty : {miesiac("3.5"), bezKropek}) {
+        const auto zapisz = [&](bool zeZrodla) {
+            Edycja t;
+            t.folder.zapiszBajty(t.nazwa(), bajty);
+            EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+            if (!zeZrodla) t.model.porzucZrodlo();
+            EXPECT_TRUE(t.edytuj(4));
+            t.f.txtNRFaktury = QStringLiteral("FV/44");
+            EXPECT_TRUE(t.zapisz()) << t.dialogi.komunikaty().join(u'|').toStdString();
+            return t.plik();
+        };
+        const QByteArray zWierszy = zapisz(true);
+        EXPECT_EQ(zWierszy, zapisz(false));
+        EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
+    }
 }

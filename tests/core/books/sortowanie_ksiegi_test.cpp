@@ -383,6 +383,8 @@ TEST(SortowanieKsiegi, ZapisZWierszyJakZPonownegoOdczytu) {
         const auto zPliku = posortuj([](ModelKsiegi& m) { m.porzucZrodlo(); });
         EXPECT_TRUE(zWierszy.first && zPliku.first) << data;
         EXPECT_EQ(zWierszy.second, zPliku.second) << data;
+        // So does the sort of rows that split no entry, whose lines go out from the bytes they stand in.
+        EXPECT_EQ(posortuj([](ModelKsiegi&) {}), zPliku) << data;
         // A row left out of the grid comes back from the file; a row changed in the grid is no longer the file's.
         const auto bezWiersza = posortuj([](ModelKsiegi& m) { m.wiersze.erase(m.wiersze.begin()); });
         EXPECT_EQ(bezWiersza, zWierszy) << data;
