@@ -205,12 +205,11 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         tresc.reserve(bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
         // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
         // but the changed one written from where it stands with its amounts normalised.
-        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
-        bool wMiejscu = rzedy.has_value();
+        // The file's bytes are compared with the load's entry by entry as the pass below reaches them.
+        PorownanieZrodla porownanie(model, bajty);
+        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
+        bool wMiejscu = rzedy.has_value() && p < rzedy->size();
         if (wMiejscu) {
-            if (!WpisNaMiejscu(*rzedy, [&](std::size_t q) -> const WpisKsiegi& { return (*rzedy)[q]->wpis(); },
-                               *wczytany, dialogs, tytul))
-                return false;
             const WpisKsiegi zmieniony = WpisZmieniony(f, (*rzedy)[p]->wpis(), ksiega.liczbaPol);
             // One pass over the bytes the rows were read from: an entry no row split goes out from its fields there.
             const char* poczatek = model.zrodlo.constData();
@@ -222,7 +221,10 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                 model.zrodlo, ksiega.liczbaPol,
                 WszystkiePolaKsiegi(ksiega.liczbaPol),
                 [&](qsizetype start, const PolaWpisuKsiegi& w) {
-                    if (!wMiejscu || q >= rzedy->size()) return;
+                    if (!wMiejscu || q >= rzedy->size() || !porownanie.wpis(q)) {
+                        wMiejscu = false;
+                        return;
+                    }
                     const WierszKsiegi& r = *(*rzedy)[q];
                     if (q == p) {
                         wMiejscuPliku.zakoncz();
@@ -241,7 +243,11 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                     ++q;
                 });
             wMiejscuPliku.zakoncz();
-            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size();
+            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size() && porownanie.rowne();
+            // The file as the load read it: the entry must still be the one the form was loaded from.
+            if (wMiejscu && !WpisNaMiejscu(*rzedy, [&](std::size_t k) -> const WpisKsiegi& { return (*rzedy)[k]->wpis(); },
+                                           *wczytany, dialogs, tytul))
+                return false;
             if (!wMiejscu) tresc.clear();
         }
         if (!wMiejscu) {

@@ -229,6 +229,26 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi&
     NormalizowanyWMiejscu(wyjscie, pola, liczbaPol, wpis);
 }
 
+PorownanieZrodla::PorownanieZrodla(const ModelKsiegi& model, const QByteArray& bajty)
+    : model_(model), bajty_(bajty), rowne_(!model.zrodlo.isNull() && bajty.size() == model.zrodlo.size()) {}
+
+bool PorownanieZrodla::wpis(std::size_t p) {
+    const auto& starty = model_.startyWpisow;
+    if (!rowne_ || p != nastepny_ || p >= starty.size()) return rowne_ = false;
+    // From the end of the entry before (the start of the bytes for the first) to the start of the next.
+    const qsizetype doBajtu = p + 1 < starty.size() ? static_cast<qsizetype>(starty[p + 1]) : bajty_.size();
+    rowne_ = doBajtu >= porownane_ && std::memcmp(bajty_.constData() + porownane_, model_.zrodlo.constData() + porownane_,
+                                                  static_cast<std::size_t>(doBajtu - porownane_)) == 0;
+    porownane_ = doBajtu;
+    ++nastepny_;
+    return rowne_;
+}
+
+bool PorownanieZrodla::rowne() const {
+    if (model_.startyWpisow.empty()) return rowne_ && bajty_ == model_.zrodlo;
+    return rowne_ && nastepny_ == model_.startyWpisow.size() && porownane_ == bajty_.size();
+}
+
 void PisarzWpisowWMiejscu::kopiuj(const char* od, const char* doBajtu) {
     if (od == do_) {
         do_ = doBajtu;
@@ -383,7 +403,7 @@ struct LinieSortowaniaMiesiaca {
 };
 
 LinieSortowaniaMiesiaca LinieSortowania(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
-                                        int liczbaPol) {
+                                        int liczbaPol, PorownanieZrodla& porownanie) {
     LinieSortowaniaMiesiaca m;
     m.linie.reserve(rzedy.size());
     m.klucze.reserve(rzedy.size());
@@ -394,7 +414,10 @@ LinieSortowaniaMiesiaca LinieSortowania(const ModelKsiegi& model, const std::vec
         model.zrodlo, liczbaPol, WszystkiePolaKsiegi(liczbaPol),
         [&](qsizetype start, const PolaWpisuKsiegi& w) {
             const std::size_t p = m.linie.size();
-            if (!m.wMiejscu || p >= rzedy.size()) return;
+            if (!m.wMiejscu || p >= rzedy.size() || !porownanie.wpis(p)) {
+                m.wMiejscu = false;
+                return;
+            }
             LiniaSortowania& l = m.linie.emplace_back();
             KluczWpisu& klucz = m.klucze.emplace_back();
             if (!rzedy[p]->wpisNiepodzielony()) return;
@@ -414,7 +437,7 @@ LinieSortowaniaMiesiaca LinieSortowania(const ModelKsiegi& model, const std::vec
                 l.zakup = static_cast<std::int32_t>(m.zakupy.size()) - 1;
             }
         });
-    m.wMiejscu = m.wMiejscu && przerwanie == 0 && m.linie.size() == rzedy.size();
+    m.wMiejscu = m.wMiejscu && przerwanie == 0 && m.linie.size() == rzedy.size() && porownanie.rowne();
     return m;
 }
 
@@ -488,12 +511,14 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
         // A file that still holds the bytes the rows were read from has no entry but the rows': they are written in
         // sort order from where they stand, each row's entry read for its line alone.
-        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
+        PorownanieZrodla porownanie(model, bajty);
+        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
         bool zWierszy = rzedy.has_value();
         if (zWierszy) {
             // One pass over those bytes finds, for each entry no row split, its key and whether it stands as one
-            // line of its items, and for the usual entry where its line goes out from.
-            const LinieSortowaniaMiesiaca linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol);
+            // line of its items, and for the usual entry where its line goes out from; it also finds the file's
+            // bytes still the same, entry by entry.
+            const LinieSortowaniaMiesiaca linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol, porownanie);
             zWierszy = linie.wMiejscu;
             if (zWierszy) {
                 std::vector<std::int32_t> linia(model.wiersze.size(), -1);

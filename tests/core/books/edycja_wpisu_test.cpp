@@ -265,3 +265,38 @@ TEST(EdycjaWpisu, ZapisZWierszyJakZPonownegoOdczytu) {
         EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
     }
 }
+
+TEST(EdycjaWpisu, PlikZmienionyBezZmianyDlugosci) {
+    // Since the load another workstation changed a letter of the month, its length kept: an entry other than the
+    // one edited keeps that change, the one edited refuses the save.
+    struct Przypadek {
+        const char *opis, *stary, *nowy;
+        bool zapisano;
+    };
+    const Przypadek przypadki[] = {
+        {"the first entry", "FV/1", "FW/1", true},
+        {"the entry edited", "FV/2", "FW/2", false},
+        {"the last entry", "FV/3", "FW/3", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        Edycja t;
+        std::vector<WpisKsiegi> w;
+        for (const char* nr : {"FV/1", "FV/2", "FV/3"})
+            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1, {{2, "05"}, {3, nr}, {9, "0,00"}}));
+        t.folder.zapiszBajty(t.nazwa(), BajtyKsiegi(w, 44));
+        ASSERT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+        QByteArray zmieniony = t.plik();
+        zmieniony.replace(p.stary, p.nowy);
+        t.folder.zapiszBajty(t.nazwa(), zmieniony);
+        ASSERT_TRUE(t.edytuj(2)) << p.opis;
+        t.f.txtNRFaktury = QStringLiteral("FV/22");
+        EXPECT_EQ(t.zapisz(), p.zapisano) << p.opis;
+        if (p.zapisano) {
+            EXPECT_TRUE(t.plik().contains(p.nowy)) << p.opis;
+            EXPECT_TRUE(t.plik().contains("FV/22")) << p.opis;
+        } else {
+            EXPECT_EQ(t.plik(), zmieniony) << p.opis;
+            EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral(" Miesiąc zmieniono od wczytania"))) << p.opis;
+        }
+    }
+}
