@@ -356,16 +356,30 @@ KluczWpisu KluczWiersza(const WierszKsiegi& r) {
     return KluczWpisuKsiegi(pola[1].wartoscBajty(), pola[2].wartoscBajty());
 }
 
-// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand.
+// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand. The sort moves the first
+// eight characters of each key with its place and looks at the whole key only where those are the same.
 template <class Klucz>
 std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
-    std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
+    struct Miejsce {
+        std::uint64_t slowo0, slowo1;
+        std::uint32_t indeks;
+    };
+    std::vector<KluczWpisu> klucze;
+    std::vector<Miejsce> miejsca;
     klucze.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(klucz(i), i);
-    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    miejsca.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const KluczWpisu& k = klucze.emplace_back(klucz(i));
+        miejsca.push_back({k.slowa[0], k.slowa[1], static_cast<std::uint32_t>(i)});
+    }
+    std::stable_sort(miejsca.begin(), miejsca.end(), [&](const Miejsce& a, const Miejsce& b) {
+        if (a.slowo0 != b.slowo0) return a.slowo0 < b.slowo0;
+        if (a.slowo1 != b.slowo1) return a.slowo1 < b.slowo1;
+        return klucze[a.indeks] < klucze[b.indeks];
+    });
     std::vector<std::size_t> kolejnosc;
-    kolejnosc.reserve(klucze.size());
-    for (const auto& k : klucze) kolejnosc.push_back(k.second);
+    kolejnosc.reserve(n);
+    for (const Miejsce& m : miejsca) kolejnosc.push_back(m.indeks);
     return kolejnosc;
 }
 }  // namespace
