@@ -4,6 +4,7 @@
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
+#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/formats/znaczniki_jpk.h"
 #include "core/common/bledy.h"
@@ -202,7 +203,7 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         const QByteArray bajty = blokada.czytaj();
         const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
         // Room for the purchases the normalising writes longer.
-        tresc.reserve(bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
+        ZarezerwujDuzyBufor(tresc, bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
         // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
         // but the changed one written from where it stands with its amounts normalised.
         // The file's bytes are compared with the load's entry by entry as the pass below reaches them.

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 
@@ -547,7 +548,8 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 });
                 // Room for the longer numbers and purchases of the lines, and for the rows not in the file.
                 const auto wierszy = static_cast<qsizetype>(model.wiersze.size());
-                tresc.reserve(bajty.size() + 24 * wierszy + 512 * (wierszy - static_cast<qsizetype>(model.startyWpisow.size())) + 64);
+                ZarezerwujDuzyBufor(tresc, bajty.size() + 24 * wierszy +
+                                               512 * (wierszy - static_cast<qsizetype>(model.startyWpisow.size())) + 64);
                 ZapiszPosortowane(tresc, model, kolejnosc, linia, linie, ksiega.liczbaPol, postep);
             }
         }
