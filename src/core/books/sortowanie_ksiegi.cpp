@@ -357,8 +357,9 @@ KluczWpisu KluczWiersza(const WierszKsiegi& r) {
     return KluczWpisuKsiegi(pola[1].wartoscBajty(), pola[2].wartoscBajty());
 }
 
-// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand. The sort moves the first
-// eight characters of each key with its place and looks at the whole key only where those are the same.
+// The order of `n` entries by their keys `klucz(i)` (asked once for each entry, in turn), equal keys in the order
+// they stand. The sort moves the first eight characters of each key with its place and looks at the whole key only
+// where those are the same.
 template <class Klucz>
 std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
     struct Miejsce {
@@ -536,15 +537,14 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
             const LinieSortowaniaMiesiaca linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol, porownanie);
             zWierszy = linie.wMiejscu;
             if (zWierszy) {
+                // Each row's key, and the line of the row of a usual entry no row split (-1 for the others).
                 std::vector<std::int32_t> linia(model.wiersze.size(), -1);
-                for (std::size_t i = 0; i < model.wiersze.size(); ++i) {
-                    const WierszKsiegi& r = model.wiersze[i];
-                    if (r.wpisNiepodzielony() && linie.linie[static_cast<std::size_t>(r.pozycjaWPliku)].zwykla)
-                        linia[i] = r.pozycjaWPliku;
-                }
                 const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(model.wiersze.size(), [&](std::size_t i) {
                     const WierszKsiegi& r = model.wiersze[i];
-                    return r.wpisNiepodzielony() ? linie.klucze[static_cast<std::size_t>(r.pozycjaWPliku)] : KluczWiersza(r);
+                    if (!r.wpisNiepodzielony()) return KluczWiersza(r);
+                    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+                    if (linie.linie[p].zwykla) linia[i] = r.pozycjaWPliku;
+                    return linie.klucze[p];
                 });
                 // Room for the longer numbers and purchases of the lines, and for the rows not in the file.
                 const auto wierszy = static_cast<qsizetype>(model.wiersze.size());
