@@ -173,9 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             if (SladWybranych(bajty, trzy, 3, false) != SladWybranych(bajty, trzy, 3, true)) __builtin_trap();
             return slad;
         };
-        const Skanowanie bylo = UstawSkanowanie(Skanowanie::Avx2);
+        const Skanowanie bylo = UstawSkanowanie(Skanowanie::Avx512);
         const QByteArray wzor = odczyt(), wzorWybranych = wybrane();
-        for (const Skanowanie s : {Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+        for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
             UstawSkanowanie(s);
             if (odczyt() != wzor || wybrane() != wzorWybranych) __builtin_trap();
         }

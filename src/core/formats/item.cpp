@@ -193,6 +193,23 @@ __attribute__((target("avx2"), always_inline)) inline MaskiOkna MaskiAvx2Wprost(
 }
 __attribute__((target("avx2"))) MaskiOkna MaskiAvx2(const char* d) { return MaskiAvx2Wprost(d); }
 
+// With AVX-512 each mask of a window is one compare of one load.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline MaskiOkna SeparatoryAvx512(const char* d) {
+    const __m512i x = _mm512_loadu_si512(d);
+    MaskiOkna m;
+    m.cudzyslowy = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('"'));
+    m.przecinki = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(','));
+    m.cr = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\r'));
+    m.lf = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\n'));
+    return m;
+}
+__attribute__((target("avx512f,avx512bw"))) MaskiOkna MaskiAvx512(const char* d) {
+    const __m512i x = _mm512_loadu_si512(d);
+    MaskiOkna m = SeparatoryAvx512(d);
+    m.odstepy = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(' ')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\t'));
+    return m;
+}
+
 // The bytes of 64 equal to `z`, a bit a byte.
 __attribute__((target("avx2"), always_inline)) inline std::uint64_t BityAvx2(__m256i a, __m256i b, __m256i z) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, z))) |
@@ -213,6 +230,7 @@ __attribute__((target("avx2"), always_inline)) inline MaskiOkna SeparatoryAvx2(c
 
 Skanowanie WybraneSkanowanie() {
 #if defined(TORVAN_AVX2)
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2")) return Skanowanie::Avx512;
     if (__builtin_cpu_supports("avx2")) return Skanowanie::Avx2;
 #endif
 #if defined(__SSE2__)
@@ -230,7 +248,16 @@ Skanowanie& BiezaceSkanowanie() {
 
 Skanowanie UstawSkanowanie(Skanowanie s) {
     const Skanowanie poprzednie = BiezaceSkanowanie();
-    if (s == Skanowanie::Avx2 && WybraneSkanowanie() != Skanowanie::Avx2) s = WybraneSkanowanie();
+    const auto szerokosc = [](Skanowanie w) {
+        switch (w) {
+        case Skanowanie::Avx512: return 3;
+        case Skanowanie::Avx2: return 2;
+        case Skanowanie::Sse2: return 1;
+        case Skanowanie::PoBajcie: break;
+        }
+        return 0;
+    };
+    if (szerokosc(s) > szerokosc(WybraneSkanowanie())) s = WybraneSkanowanie();
 #if !defined(__SSE2__)
     s = Skanowanie::PoBajcie;
 #endif
@@ -243,6 +270,7 @@ namespace {
 inline bool MaskiWOknie(const char* d, MaskiOkna& m) {
     switch (BiezaceSkanowanie()) {
 #if defined(TORVAN_AVX2)
+    case Skanowanie::Avx512: m = MaskiAvx512(d); return true;
     case Skanowanie::Avx2: m = MaskiAvx2(d); return true;
 #endif
 #if defined(__SSE2__)
@@ -426,30 +454,30 @@ namespace {
 // at a time.
 // Where a window of 64 bytes read by the plain rule (see PolaRekordu) goes on from the window before it.
 struct StanOkien {
-    bool wTekscie = false;       // the window before ended inside a text
-    bool crNaKoncu = false;      // the window before ended with a CR
+    // (masks, not flags: a flag would be tested with a branch that the bytes make hard to foresee)
+    std::uint64_t wTekscie = 0;   // all ones: the window before ended inside a text
+    std::uint64_t crNaKoncu = 0;  // 1: the window before ended with a CR
     std::uint64_t poczatek = 1;  // bit 0 of the window starts an item
 };
 
 // The separators of the items of one window read by the plain rule, up to the first place where that rule may
-// differ from the reader's: `parzystosc` is ParzystoscOdPoczatku of the window's quotes, `lfPo` tells that the
+// differ from the reader's: `parzystosc` is ParzystoscOdPoczatku of the window's quotes, `lfPo` is 1 when the
 // byte after it is an LF; `stan` goes on to the next window.
 struct SeparatoryOkna {
     std::uint64_t konce;  // the first byte of each separator
     std::uint64_t crlf;   // a CR with an LF after it
     bool calosc;          // the rule holds to the end of the window
 };
-__attribute__((always_inline)) inline SeparatoryOkna Separatory(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo,
+__attribute__((always_inline)) inline SeparatoryOkna Separatory(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo,
                                                                 StanOkien& stan) {
-    constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
-    const std::uint64_t tekst = parzystosc ^ (stan.wTekscie ? ~std::uint64_t{0} : 0);
-    const std::uint64_t crlf = m.cr & (m.lf >> 1 | (lfPo ? Ostatni : 0));
-    const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | (stan.crNaKoncu ? 1 : 0));       // the LF of a CR LF
+    const std::uint64_t tekst = parzystosc ^ stan.wTekscie;
+    const std::uint64_t crlf = m.cr & (m.lf >> 1 | lfPo << 63);
+    const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | stan.crNaKoncu);                 // the LF of a CR LF
     const std::uint64_t pierwsze = (m.przecinki | m.cr | (m.lf & ~lfPoCr)) & ~tekst;  // a separator begins
     const std::uint64_t ostatnie = (m.przecinki | m.lf | (m.cr & ~crlf)) & ~tekst;     // a separator ends
     const std::uint64_t poczatki = ostatnie << 1 | stan.poczatek;
     const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
-    stan.wTekscie = tekst >> 63;
+    stan.wTekscie = 0 - (tekst >> 63);
     stan.crNaKoncu = m.cr >> 63;
     stan.poczatek = ostatnie >> 63;
     return {inne ? pierwsze & ((inne & (~inne + 1)) - 1) : pierwsze, crlf, inne == 0};
@@ -467,8 +495,8 @@ struct PolaRekordu {
 
     // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
     // it is an LF. False when the reading by windows stops here.
-    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w,
-                                             bool) {
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo, qsizetype w,
+                                             bool, bool) {
         const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
         for (std::uint64_t konce = sep.konce; konce; konce &= konce - 1) {
             const int e = __builtin_ctzll(konce);
@@ -485,46 +513,75 @@ struct PolaRekordu {
 }  // namespace
 
 namespace {
-// Reads windows of 64 bytes from `s.start` on while `s.okno()` goes on, the state in registers.
 #if defined(TORVAN_AVX2)
-template <class Czytanie>
-__attribute__((target("avx2,popcnt,pclmul"))) void OknamiAvx2(const char* d, qsizetype n, Czytanie& wynik) {
-    Czytanie s = wynik;
-    const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
-    for (qsizetype w = s.start; w + 64 <= n; w += 64) {
-        const MaskiOkna m = SeparatoryAvx2(d + w);
-        const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
-            _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
-        if (!s.okno(m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, true)) break;
-    }
-    wynik = s;
+// ParzystoscOdPoczatku in one carry-less multiply.
+__attribute__((target("pclmul"), always_inline)) inline std::uint64_t ParzystoscClmul(std::uint64_t x) {
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(
+        _mm_set_epi64x(0, static_cast<long long>(x)), _mm_set1_epi8(static_cast<char>(0xFF)), 0)));
 }
+#endif
+
+// 1 when the byte after the window at `w` stands in the bytes and is an LF, else 0 (without a branch).
+__attribute__((always_inline)) inline std::uint64_t LfPoOknie(const char* d, qsizetype w, qsizetype n) {
+    const bool jest = w + 64 < n;
+    return static_cast<std::uint64_t>(jest & (d[jest ? w + 64 : w] == '\n'));
+}
+
+// The pass over windows of one way of scanning, built for the target CEL: MASKI gives the masks of a window,
+// PARZYSTOSC the parity of its quotes, POPCNT and BMI2 tell the step that it may use those instructions.
+// (one body for every target: a function takes the instructions of its own target only)
+//
+// Okna<WAY>(d, w, kres, n, s): the windows from `w` on that end by `kres`, while `s.okno()` goes on, the state a
+// copy in registers (a store to it could change the bytes read as far as the compiler knows, and it would stay
+// in memory); gives the window it stopped at. The masks of the next window are made before the step of one
+// goes on, so that they stay when a branch of the step was foreseen wrong.
+#define TORVAN_OKNA(SPOSOB, CEL, MASKI, PARZYSTOSC, POPCNT, BMI2)                                              \
+    template <class Krok>                                                                                      \
+    CEL qsizetype Okna##SPOSOB(const char* d, qsizetype w, qsizetype kres, qsizetype n, Krok& wynik) {          \
+        if (w + 64 > kres) return w;                                                                           \
+        Krok s = wynik;                                                                                        \
+        MaskiOkna m = MASKI(d + w);                                                                            \
+        std::uint64_t parzystosc = PARZYSTOSC(m.cudzyslowy);                                                   \
+        for (; w + 64 <= kres; w += 64) {                                                                      \
+            _mm_prefetch(d + w + 1024, _MM_HINT_T0);                                                           \
+            const MaskiOkna nastepne = MASKI(d + (w + 128 <= kres ? w + 64 : w));                              \
+            const std::uint64_t parzystoscNastepnego = PARZYSTOSC(nastepne.cudzyslowy);                        \
+            if (!s.okno(m, parzystosc, LfPoOknie(d, w, n), w, POPCNT, BMI2)) break;                            \
+            m = nastepne;                                                                                      \
+            parzystosc = parzystoscNastepnego;                                                                 \
+        }                                                                                                      \
+        wynik = s;                                                                                             \
+        return w;                                                                                              \
+    }
+#if defined(TORVAN_AVX2)
+TORVAN_OKNA(Avx512, __attribute__((target("avx512f,avx512bw,avx2,popcnt,pclmul"))), SeparatoryAvx512,
+            ParzystoscClmul, true, true)
+TORVAN_OKNA(Avx2, __attribute__((target("avx2,popcnt,pclmul"))), SeparatoryAvx2, ParzystoscClmul, true, false)
 #endif
 #if defined(__SSE2__)
-template <class Czytanie>
-void OknamiSse2(const char* d, qsizetype n, Czytanie& wynik) {
-    Czytanie s = wynik;
-    for (qsizetype w = s.start; w + 64 <= n; w += 64) {
-        const MaskiOkna m = SeparatorySse2(d + w);
-        if (!s.okno(m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, false)) break;
-    }
-    wynik = s;
-}
+TORVAN_OKNA(Sse2, , SeparatorySse2, ParzystoscOdPoczatku, false, false)
 #endif
+
+// Okna<WAY> of the reader's way of scanning; -1 when it scans byte by byte.
+template <class Krok>
+inline qsizetype OknaWybrane(Skanowanie skanowanie, const char* d, qsizetype w, qsizetype kres, qsizetype n, Krok& s) {
+    switch (skanowanie) {
+#if defined(TORVAN_AVX2)
+    case Skanowanie::Avx512: return OknaAvx512(d, w, kres, n, s);
+    case Skanowanie::Avx2: return OknaAvx2(d, w, kres, n, s);
+#endif
+#if defined(__SSE2__)
+    case Skanowanie::Sse2: return OknaSse2(d, w, kres, n, s);
+#endif
+    default: return -1;
+    }
+}
 
 // False, with nothing read, when the reader scans byte by byte.
 template <class Czytanie>
 inline bool Oknami(Skanowanie skanowanie, const char* d, qsizetype n, Czytanie& s) {
     s.stan = StanOkien{};
-    switch (skanowanie) {
-#if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: OknamiAvx2(d, n, s); return true;
-#endif
-#if defined(__SSE2__)
-    case Skanowanie::Sse2: OknamiSse2(d, n, s); return true;
-#endif
-    default: return false;
-    }
+    return OknaWybrane(skanowanie, d, s.start, n, n, s) >= 0;
 }
 }  // namespace
 
@@ -603,7 +660,7 @@ struct PomijanieOknami {
     bool gotowe = false;           // a record ended with nothing but the end after it
     bool niepewne = false;         // a record ended with nothing but blanks and line ends after it in the bytes
                                    // in place, and more are to come
-    bool wTekscie = false;         // the window before ended inside a text
+    std::uint64_t wTekscie = 0;    // all ones: the window before ended inside a text (as in StanOkien)
     std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
     qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
     bool przecinek = false;        // that separator is a comma
@@ -625,23 +682,42 @@ inline int Bity(std::uint64_t x, bool popcnt) {
     return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 }
 
-// One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after it
+#if defined(TORVAN_AVX2)
+// The bits of `zrodlo` from the lowest on put in the places of the bits set of `maska` (BMI2 pdep).
+// (written out: the intrinsic would need a target of BMI2 in every pass that shares the steps using it)
+inline std::uint64_t Rozloz(std::uint64_t zrodlo, std::uint64_t maska) {
+    std::uint64_t wynik;
+    asm("pdep %2, %1, %0" : "=r"(wynik) : "r"(zrodlo), "rm"(maska));
+    return wynik;
+}
+#endif
+
+// The place of the k-th bit set of `x` (k from 1; x has at least k): one deposit with BMI2, else a loop.
+inline int KtyBit(std::uint64_t x, int k, bool bmi2) {
+#if defined(TORVAN_AVX2)
+    if (bmi2) return __builtin_ctzll(Rozloz(std::uint64_t{1} << (k - 1), x));
+#else
+    (void)bmi2;
+#endif
+    for (int i = 1; i < k; ++i) x &= x - 1;
+    return __builtin_ctzll(x);
+}
+
+// One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` is 1 when the byte after it
 // is an LF. False when stepping over by windows stops here.
 __attribute__((always_inline)) inline bool KrokOknami(const char* d, const MaskiOkna& m, std::uint64_t parzystosc,
-                                                     bool lfPo, qsizetype w, PomijanieOknami& s, bool popcnt) {
-    constexpr std::uint64_t Ostatni = std::uint64_t{1} << 63;
-    const std::uint64_t tekst = parzystosc ^ (s.wTekscie ? ~std::uint64_t{0} : 0);
+                                                     std::uint64_t lfPo, qsizetype w, PomijanieOknami& s, bool popcnt,
+                                                     bool bmi2) {
+    const std::uint64_t tekst = parzystosc ^ s.wTekscie;
     // The last byte of each separator: a comma, an LF, a CR without an LF after it.
-    const std::uint64_t crPrzedLF = m.lf >> 1 | (lfPo ? Ostatni : 0);
+    const std::uint64_t crPrzedLF = m.lf >> 1 | lfPo << 63;
     const std::uint64_t konce = (m.przecinki | m.lf | (m.cr & ~crPrzedLF)) & ~tekst;
     const std::uint64_t poczatki = konce << 1 | s.poczatek;
     const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
-    std::uint64_t reszta = inne ? konce & ((inne & (~inne + 1)) - 1) : konce;
+    std::uint64_t reszta = konce & ((inne & (~inne + 1)) - 1);  // (all of konce when inne is 0)
     int ile = Bity(reszta, popcnt);
     while (ile >= s.zostalo) {
-        std::uint64_t wybrane = reszta;
-        for (int i = 1; i < s.zostalo; ++i) wybrane &= wybrane - 1;
-        const int e = __builtin_ctzll(wybrane);
+        const int e = KtyBit(reszta, s.zostalo, bmi2);
         s.koniec = w + e;
         s.przecinek = (m.przecinki >> e) & 1;
         ile -= s.zostalo;
@@ -665,41 +741,21 @@ __attribute__((always_inline)) inline bool KrokOknami(const char* d, const Maski
     }
     s.zostalo -= ile;
     if (inne) return false;
-    s.wTekscie = tekst >> 63;
+    s.wTekscie = 0 - (tekst >> 63);
     s.poczatek = konce >> 63;
     return true;
 }
 
-// (the state is a copy of its own while the windows are read: a store to it could change the bytes read as far
-// as the compiler knows, and it would stay in memory)
-#if defined(TORVAN_AVX2)
-__attribute__((target("avx2,popcnt,pclmul"))) void PominOknamiAvx2(const char* d, qsizetype w, qsizetype kres,
-                                                                   qsizetype n, PomijanieOknami& wynik) {
-    PomijanieOknami s = wynik;
-    const __m128i jedynki = _mm_set1_epi8(static_cast<char>(0xFF));
-    for (; w + 64 <= kres; w += 64) {
-        _mm_prefetch(d + w + 1024, _MM_HINT_T0);
-        const MaskiOkna m = SeparatoryAvx2(d + w);
-        const std::uint64_t parzystosc = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
-            _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(m.cudzyslowy)), jedynki, 0)));
-        if (!KrokOknami(d, m, parzystosc, w + 64 < n && d[w + 64] == '\n', w, s, true)) break;
+// KrokOknami as the pass over windows takes its steps.
+struct KrokiPomijania {
+    const char* d;
+    PomijanieOknami s;
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo,
+                                             qsizetype w, bool popcnt, bool bmi2) {
+        return KrokOknami(d, m, parzystosc, lfPo, w, s, popcnt, bmi2);
     }
-    s.doGranicy = w + 64 > kres;
-    wynik = s;
-}
-#endif
-#if defined(__SSE2__)
-void PominOknamiSse2(const char* d, qsizetype w, qsizetype kres, qsizetype n, PomijanieOknami& wynik) {
-    PomijanieOknami s = wynik;
-    for (; w + 64 <= kres; w += 64) {
-        const MaskiOkna m = SeparatorySse2(d + w);
-        if (!KrokOknami(d, m, ParzystoscOdPoczatku(m.cudzyslowy), w + 64 < n && d[w + 64] == '\n', w, s, false))
-            break;
-    }
-    s.doGranicy = w + 64 > kres;
-    wynik = s;
-}
-#endif
+};
+
 }  // namespace
 
 namespace {
@@ -759,8 +815,8 @@ struct WybieranieOknami {
 
     // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
     // it is an LF. False when the reading by windows stops here.
-    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, bool lfPo, qsizetype w,
-                                             bool popcnt) {
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo, qsizetype w,
+                                             bool popcnt, bool bmi2) {
         const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
         const std::uint64_t crlf = sep.crlf;
         std::uint64_t konce = sep.konce;
@@ -777,11 +833,8 @@ struct WybieranieOknami {
             }
             if (krok) {
                 j += krok;
-                int e = 0;
-                do {
-                    e = __builtin_ctzll(konce);
-                    konce &= konce - 1;
-                } while (--krok);
+                const int e = KtyBit(konce, krok, bmi2);
+                konce &= e == 63 ? 0 : ~std::uint64_t{0} << (e + 1);
                 start = w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1);
             }
             const int e = __builtin_ctzll(konce);
@@ -856,19 +909,15 @@ bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
 bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     // While bytes are still coming, the byte after the last window must be in place too.
     const qsizetype kres = s.calosc ? n_ : s.granica - 1;
-    s.wTekscie = false;
+    s.wTekscie = 0;
     s.poczatek = 1;
     s.koniec = -1;
     s.doGranicy = false;
-    switch (BiezaceSkanowanie()) {
-#if defined(TORVAN_AVX2)
-    case Skanowanie::Avx2: PominOknamiAvx2(d_, poz_, kres, n_, s); break;
-#endif
-#if defined(__SSE2__)
-    case Skanowanie::Sse2: PominOknamiSse2(d_, poz_, kres, n_, s); break;
-#endif
-    default: return false;
-    }
+    KrokiPomijania kroki{d_, s};
+    const qsizetype w = OknaWybrane(BiezaceSkanowanie(), d_, poz_, kres, n_, kroki);
+    if (w < 0) return false;
+    s = kroki.s;
+    s.doGranicy = w + 64 > kres;
     if (s.koniec < 0) return false;
     poz_ = s.koniec + 1;
     poPrzecinku_ = s.przecinek;

@@ -216,9 +216,10 @@ inline QByteArrayView Item::surowe() const { return widok().surowe(); }
 inline Item::Forma Item::forma() const { return widok().forma(); }
 inline QByteArrayView Item::wartoscBajty() const { return widok().wartoscBajty(); }
 
-// How the reader looks for the ends of items: 64 bytes at a time with AVX2 or SSE2 (the widest the processor
-// has, chosen at the start), or one byte after another. All give the same items; tests set each in turn.
-enum class Skanowanie { Avx2, Sse2, PoBajcie };
+// How the reader looks for the ends of items: 64 bytes at a time with AVX-512 (with BMI2), AVX2 or SSE2 (the
+// widest the processor has, chosen at the start), or one byte after another. All give the same items; tests
+// set each in turn.
+enum class Skanowanie { Avx2, Sse2, PoBajcie, Avx512 };
 // Sets the way (a wider one than the processor has gives the widest it has) and gives the one before.
 Skanowanie UstawSkanowanie(Skanowanie s);
 
@@ -696,7 +697,8 @@ struct BezSprawdzenia {
 };
 
 // The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
-// checks the first item of each record as the family's check does (a record it refuses stops the reading).
+// checks the first item of each record as the family's check does (a record it refuses stops the reading),
+// given as an Item or, where it takes one, as a WidokPozycji of it (no count for each record).
 // `doczytaj`, when given, brings the bytes in while they are scanned.
 template <class Rekord, class Sprawdzenie>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza,
@@ -712,8 +714,21 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
         std::vector<std::uint32_t>& starty = wynik.starty_;
         std::size_t sprawdzone = 0, odmowa = SIZE_MAX;
         const auto sprawdz = [&](std::size_t do_) {
-            for (; sprawdzone < do_ && odmowa == SIZE_MAX; ++sprawdzone)
-                if (!poprawnaPierwsza(czytnik->pozycjaOd(static_cast<qsizetype>(starty[sprawdzone])))) odmowa = sprawdzone;
+            const char* bajty = czytnik->bajty().data();
+            for (; sprawdzone < do_ && odmowa == SIZE_MAX; ++sprawdzone) {
+                // (the records a few on are asked for from the cache while this one is checked)
+                if (sprawdzone + 8 < do_) __builtin_prefetch(bajty + starty[sprawdzone + 8]);
+                const auto od = static_cast<qsizetype>(starty[sprawdzone]);
+                bool dobra = false;
+                if constexpr (std::is_invocable_r_v<bool, const Sprawdzenie&, WidokPozycji>) {
+                    WidokPozycji pierwsza;
+                    czytnik->widokiOd(od, 0, &pierwsza, 1);
+                    dobra = poprawnaPierwsza(pierwsza);
+                } else {
+                    dobra = poprawnaPierwsza(czytnik->pozycjaOd(od));
+                }
+                if (!dobra) odmowa = sprawdzone;
+            }
         };
         constexpr qsizetype Kawalek = qsizetype{1} << 19;
         const qsizetype n = czytnik->bajty().size();

@@ -37,11 +37,18 @@ QString NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow rodzaj) {
     return {};
 }
 
-bool NumerKontrahentaPoprawny(const Item& nr) {
-    const QByteArrayView v = nr.wartoscBajty().trimmed();
-    qsizetype p = (!v.isEmpty() && (v[0] == '-' || v[0] == '+')) ? 1 : 0;
-    if (p == v.size()) return false;
-    for (; p < v.size(); ++p)
+bool NumerKontrahentaPoprawny(const Item& nr) { return NumerKontrahentaPoprawny(nr.widok()); }
+
+bool NumerKontrahentaPoprawny(WidokPozycji nr) {
+    // (the white space of QByteArrayView::trimmed, without its call for every record of the list)
+    const auto bialy = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const QByteArrayView v = nr.wartoscBajty();
+    qsizetype p = 0, e = v.size();
+    while (p < e && bialy(v[p])) ++p;
+    while (e > p && bialy(v[e - 1])) --e;
+    if (p < e && (v[p] == '-' || v[p] == '+')) ++p;
+    if (p == e) return false;
+    for (; p < e; ++p)
         if (v[p] < '0' || v[p] > '9') return false;
     return true;
 }
@@ -54,11 +61,11 @@ OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty) {
-    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), NumerKontrahentaPoprawny);
+    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), [](WidokPozycji nr) { return NumerKontrahentaPoprawny(nr); });
 }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik) {
-    return CzytajZbiorNaZadanie<Kontrahent>(plik, NumerKontrahentaPoprawny);
+    return CzytajZbiorNaZadanie<Kontrahent>(plik, [](WidokPozycji nr) { return NumerKontrahentaPoprawny(nr); });
 }
 
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {

@@ -88,6 +88,7 @@ using OdczytKontrahentow = OdczytZbioru<Kontrahent>;
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty);
 // The check of item 1 by which those readers stop: a whole number, bare or quoted, blanks around it allowed.
 bool NumerKontrahentaPoprawny(const Item& nr);
+bool NumerKontrahentaPoprawny(WidokPozycji nr);
 // Error 53 (76 without its folder) when the file is missing.
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik);
 // The same records, each split when first asked for (the supplier list).

@@ -323,9 +323,14 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
             }
         }
     }
+    // The check given the first item as an Item, and as a view of it.
     const RekordyNaZadanie<Rekord> sprawdzoneNaZadanie = CzytajZbiorNaZadanie<Rekord>(bajty, bezA);
+    const RekordyNaZadanie<Rekord> sprawdzoneWidokiem =
+        CzytajZbiorNaZadanie<Rekord>(bajty, [&](WidokPozycji p) { return bezA(p.item()); });
     ASSERT_EQ(sprawdzoneNaZadanie.rekordPrzerwania, sprawdzone.rekordPrzerwania);
     ASSERT_EQ(sprawdzoneNaZadanie.size(), sprawdzone.rekordy.size());
+    ASSERT_EQ(sprawdzoneWidokiem.rekordPrzerwania, sprawdzone.rekordPrzerwania);
+    ASSERT_EQ(sprawdzoneWidokiem.size(), sprawdzone.rekordy.size());
     for (std::size_t r = 0; r < sprawdzone.rekordy.size(); ++r) {
         ASSERT_EQ(pola(sprawdzoneNaZadanie[r]), pola(sprawdzone.rekordy[r])) << "rekord " << r;
         ASSERT_EQ(naZadanie.pozycja(r, LiczbaPol<Rekord>()).surowe(), pola(sprawdzone.rekordy[r]).back());
@@ -404,13 +409,13 @@ void PorownajWJedenSposob(const QByteArray& bajty, const std::string& nazwa) {
     PorownajZapis<Rekord19>(bajty, nazwa);
 }
 
-// Every way of scanning the reader has: AVX2, SSE2 and byte by byte.
+// Every way of scanning the reader has: AVX-512, AVX2, SSE2 and byte by byte.
 void Porownaj(const QByteArray& bajty, const std::string& nazwa) {
     struct Przywroc {
         Skanowanie s;
         ~Przywroc() { UstawSkanowanie(s); }
     };
-    for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+    for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
         const Przywroc przywroc{UstawSkanowanie(s)};
         PorownajWJedenSposob(bajty, nazwa + " skanowanie " + std::to_string(static_cast<int>(s)));
     }

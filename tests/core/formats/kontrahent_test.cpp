@@ -46,6 +46,27 @@ TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
         const OdczytKontrahentow o = CzytajKontrahentow(p.bajty);
         EXPECT_EQ(o.rekordy.size(), p.przeczytane) << p.opis;
         EXPECT_EQ(o.rekordPrzerwania, p.przerwany) << p.opis;
+        // The list, which splits its records when shown, stops at the same record.
+        const RekordyNaZadanie<Kontrahent> lista = CzytajKontrahentowNaZadanie(p.bajty);
+        EXPECT_EQ(lista.size(), p.przeczytane) << p.opis;
+        EXPECT_EQ(lista.rekordPrzerwania, p.przerwany) << p.opis;
+    }
+}
+
+TEST(Kontrahent, NumerWPozycji1) {
+    const struct {
+        const char* bajty;
+        bool poprawny;
+    } przypadki[] = {
+        {"12", true},      {"\" 12 \"", true}, {"-3", true},      {"+4", true},      {"\"\v5\f\"", true},
+        {"+", false},      {"\"\"", false},    {"", false},       {"1a", false},     {"1 2", false},
+        {"\"x\"", false}, {"\" - \"", false},
+    };
+    for (const auto& p : przypadki) {
+        CzytnikPozycji czytnik{QByteArray(p.bajty) + "\r\n"};
+        const Item nr = czytnik.nastepny();
+        EXPECT_EQ(NumerKontrahentaPoprawny(nr), p.poprawny) << p.bajty;
+        EXPECT_EQ(NumerKontrahentaPoprawny(nr.widok()), p.poprawny) << p.bajty;
     }
 }
 

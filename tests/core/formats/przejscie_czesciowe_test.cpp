@@ -54,7 +54,7 @@ void PorownajWszystkimiSposobami(const QByteArray& bajty, const std::string& naz
         Skanowanie s;
         ~Przywroc() { UstawSkanowanie(s); }
     };
-    for (const Skanowanie s : {Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+    for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
         const Przywroc przywroc{UstawSkanowanie(s)};
         const std::string opis = nazwa + " skanowanie " + std::to_string(static_cast<int>(s));
         Porownaj<PozycjaUtargu>(bajty, opis);
