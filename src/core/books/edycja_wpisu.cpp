@@ -4,6 +4,7 @@
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
+#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/formats/znaczniki_jpk.h"
 #include "core/common/bledy.h"
@@ -201,43 +202,53 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
         const QByteArray bajty = blokada.czytaj();
         const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
-        tresc.reserve(bajty.size() + 1024);
+        // Room for the purchases the normalising writes longer.
+        ZarezerwujDuzyBufor(tresc, bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
         // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
         // but the changed one written from where it stands with its amounts normalised.
-        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
-        bool wMiejscu = rzedy.has_value();
+        // The file's bytes are compared with the load's entry by entry as the pass below reaches them.
+        PorownanieZrodla porownanie(model, bajty);
+        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
+        bool wMiejscu = rzedy.has_value() && p < rzedy->size();
         if (wMiejscu) {
-            if (!WpisNaMiejscu(*rzedy, [&](std::size_t q) -> const WpisKsiegi& { return (*rzedy)[q]->wpis(); },
-                               *wczytany, dialogs, tytul))
-                return false;
             const WpisKsiegi zmieniony = WpisZmieniony(f, (*rzedy)[p]->wpis(), ksiega.liczbaPol);
             // One pass over the bytes the rows were read from: an entry no row split goes out from its fields there.
             const char* poczatek = model.zrodlo.constData();
             const char* koniec = poczatek + model.zrodlo.size();
             std::size_t q = 0;
             WpisKsiegi miejsce;
+            PisarzWpisowWMiejscu wMiejscuPliku(tresc, koniec);
             const int przerwanie = PrzejdzPolaKsiegi(
                 model.zrodlo, ksiega.liczbaPol,
                 WszystkiePolaKsiegi(ksiega.liczbaPol),
                 [&](qsizetype start, const PolaWpisuKsiegi& w) {
-                    if (!wMiejscu || q >= rzedy->size()) return;
+                    if (!wMiejscu || q >= rzedy->size() || !porownanie.wpis(q)) {
+                        wMiejscu = false;
+                        return;
+                    }
                     const WierszKsiegi& r = *(*rzedy)[q];
                     if (q == p) {
+                        wMiejscuPliku.zakoncz();
                         PisarzRekordow pisarz(tresc);
                         ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
                         pisarz.zakoncz();
                     } else if (!r.wpisNiepodzielony()) {
+                        wMiejscuPliku.zakoncz();
                         ZapiszWpisNormalizowanyWMiejscu(tresc, r.wpis(), ksiega.liczbaPol);
                     } else {
                         // An entry that does not stand in its bytes as one line sends the save to the split of the file.
                         wMiejscu = start == model.startyWpisow[q] && WpisWMiejscu(w, poczatek + start, koniec, ksiega.liczbaPol);
                         if (wMiejscu)
-                            ZapiszWpisNormalizowanyWMiejscu(tresc, w, ksiega.liczbaPol,
-                                                            [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
+                            wMiejscuPliku.wpis(w, ksiega.liczbaPol, [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
                     }
                     ++q;
                 });
-            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size();
+            wMiejscuPliku.zakoncz();
+            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size() && porownanie.rowne();
+            // The file as the load read it: the entry must still be the one the form was loaded from.
+            if (wMiejscu && !WpisNaMiejscu(*rzedy, [&](std::size_t k) -> const WpisKsiegi& { return (*rzedy)[k]->wpis(); },
+                                           *wczytany, dialogs, tytul))
+                return false;
             if (!wMiejscu) tresc.clear();
         }
         if (!wMiejscu) {

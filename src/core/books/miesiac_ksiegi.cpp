@@ -669,6 +669,11 @@ bool WpisWMiejscu(const PolaWpisuKsiegi& w, const char* od, const char* koniec, 
 
 std::optional<std::vector<const WierszKsiegi*>> ModelKsiegi::wierszeZrodla(const QByteArray& bajty, int liczbaPol) const {
     if (zrodlo.isNull() || bajty != zrodlo) return std::nullopt;
+    return wierszeZrodla(liczbaPol);
+}
+
+std::optional<std::vector<const WierszKsiegi*>> ModelKsiegi::wierszeZrodla(int liczbaPol) const {
+    if (zrodlo.isNull()) return std::nullopt;
     std::vector<const WierszKsiegi*> wynik(startyWpisow.size(), nullptr);
     for (const WierszKsiegi& r : wiersze) {
         if (r.pozycjaWPliku < 0) continue;

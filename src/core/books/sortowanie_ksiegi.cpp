@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 
@@ -48,27 +49,39 @@ bool ZakupWPostaci(QByteArrayView b) {
     return b[0] != '0' || n == 4;
 }
 
-// The purchase item a rewrite of the month stores: the text "#######0.00" makes of it (a text that is no number
-// stays as it is).
-Item ZakupPoNormalizacji(const Item& zakup) {
+// The purchase a rewrite of the month stores in place of `zakup` (its bytes as they stand `surowe`, a text when
+// `tekstem`, its value's bytes `wartosc`, its text `tekst()`): the text "#######0.00" makes of it (a text that is
+// no number stays as it is). Null when the item stays as it is; otherwise valid until the next call.
+template <class Tekst>
+const Item* ZmienionyZakup(QByteArrayView s, bool tekstem, QByteArrayView wartosc, Tekst tekst) {
     // A quoted text of the written form, the usual purchase, is told by its bytes as they stand.
-    const QByteArrayView s = zakup.surowe();
-    if (s.size() >= 6 && s.front() == '"' && s.back() == '"' && ZakupWPostaci(s.sliced(1, s.size() - 2))) return zakup;
-    if (zakup.jestTekstem() && ZakupWPostaci(zakup.wartoscBajty())) return zakup;
+    if (s.size() >= 6 && s.front() == '"' && s.back() == '"' && ZakupWPostaci(s.sliced(1, s.size() - 2))) return nullptr;
+    if (tekstem && ZakupWPostaci(wartosc)) return nullptr;
     // Most entries of a month hold one of few purchase texts ("0" above all): the last one is kept, by the bytes
     // it is written as (which give its text and form), with what it becomes.
     static QByteArray ostatnieBajty;
     static Item ostatniaPozycja;
     static bool zapamietany = false, bezZmiany = false;
     if (!zapamietany || s != ostatnieBajty) {
-        const QString tekst = zakup.tekst();
-        const QString postac = FormatujLiczbe(tekst, u"#######0.00");
-        bezZmiany = postac == tekst && zakup.jestTekstem();
+        const QString t = tekst();
+        const QString postac = FormatujLiczbe(t, u"#######0.00");
+        bezZmiany = postac == t && tekstem;
         ostatniaPozycja = Item::Tekst(postac);
         ostatnieBajty = s.toByteArray();
         zapamietany = true;
     }
-    return bezZmiany ? zakup : ostatniaPozycja;
+    return bezZmiany ? nullptr : &ostatniaPozycja;
+}
+
+// The purchase item a rewrite of the month stores.
+Item ZakupPoNormalizacji(const Item& zakup) {
+    const Item* nowy = ZmienionyZakup(zakup.surowe(), zakup.jestTekstem(), zakup.wartoscBajty(), [&] { return zakup.tekst(); });
+    return nowy ? *nowy : zakup;
+}
+// The same for an item a pass over the month hands on: null when it stays as it is.
+const Item* ZmienionyZakup(const WidokPozycji& zakup) {
+    return ZmienionyZakup(zakup.surowe(), zakup.forma() == Item::Forma::Tekst, zakup.wartoscBajty(),
+                          [&] { return zakup.tekst(); });
 }
 
 // True when an amount field of `pola` holds a decimal point, which the rewrites store as a comma.
@@ -217,6 +230,63 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi&
     NormalizowanyWMiejscu(wyjscie, pola, liczbaPol, wpis);
 }
 
+PorownanieZrodla::PorownanieZrodla(const ModelKsiegi& model, const QByteArray& bajty)
+    : model_(model), bajty_(bajty), rowne_(!model.zrodlo.isNull() && bajty.size() == model.zrodlo.size()) {}
+
+bool PorownanieZrodla::wpis(std::size_t p) {
+    const auto& starty = model_.startyWpisow;
+    if (!rowne_ || p != nastepny_ || p >= starty.size()) return rowne_ = false;
+    // From the end of the entry before (the start of the bytes for the first) to the start of the next.
+    const qsizetype doBajtu = p + 1 < starty.size() ? static_cast<qsizetype>(starty[p + 1]) : bajty_.size();
+    rowne_ = doBajtu >= porownane_ && std::memcmp(bajty_.constData() + porownane_, model_.zrodlo.constData() + porownane_,
+                                                  static_cast<std::size_t>(doBajtu - porownane_)) == 0;
+    porownane_ = doBajtu;
+    ++nastepny_;
+    return rowne_;
+}
+
+bool PorownanieZrodla::rowne() const {
+    if (model_.startyWpisow.empty()) return rowne_ && bajty_ == model_.zrodlo;
+    return rowne_ && nastepny_ == model_.startyWpisow.size() && porownane_ == bajty_.size();
+}
+
+void PisarzWpisowWMiejscu::kopiuj(const char* od, const char* doBajtu) {
+    if (od == do_) {
+        do_ = doBajtu;
+        return;
+    }
+    zakoncz();
+    od_ = od;
+    do_ = doBajtu;
+}
+
+void PisarzWpisowWMiejscu::dopisz(QByteArrayView bajty) {
+    zakoncz();
+    wyjscie_.append(bajty);
+}
+
+void PisarzWpisowWMiejscu::zakoncz() {
+    if (od_ != do_) wyjscie_.append(od_, do_ - od_);
+    od_ = do_ = nullptr;
+}
+
+void PisarzWpisowWMiejscu::wpis(const PolaWpisuKsiegi& w, int liczbaPol, const std::function<const WpisKsiegi&()>& wpis) {
+    if (!BezKropekWMiejscu(w)) {
+        zakoncz();
+        NormalizowanyWMiejscu(wyjscie_, w, liczbaPol, wpis);
+        return;
+    }
+    // The line as DopiszWMiejscu writes it: the bytes from field 1 to the last field, the purchase put in, CR LF.
+    const QByteArrayView zakup = w.surowe(9), ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
+    const char* koniecLinii = ostatni.data() + ostatni.size();
+    kopiuj(w.surowe(1).data(), zakup.data());
+    if (const Item* nowy = ZmienionyZakup(w.pole(9))) dopisz(nowy->surowe());
+    else kopiuj(zakup.data(), zakup.data() + zakup.size());
+    kopiuj(zakup.data() + zakup.size(), koniecLinii);
+    if (koniec_ - koniecLinii >= 2 && koniecLinii[0] == '\r' && koniecLinii[1] == '\n') kopiuj(koniecLinii, koniecLinii + 2);
+    else dopisz("\r\n");
+}
+
 void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
     SortowaniaWMiejscu(wyjscie, BajtyWpisuKsiegi{wpis}, r, liczbaPol, [&]() -> const WpisKsiegi& { return wpis; });
 }
@@ -248,13 +318,22 @@ const std::array<char16_t, 256>& ZnakiBezWielkosci() {
 }
 
 // The sort key of KluczSortowania put together from the entry's bytes, its characters folded: compared
-// character by character and then the shorter first, it orders as the key's texts compare without case.
+// character by character and then the shorter first, it orders as the key's texts compare without case. The
+// characters stand as 16-bit units, the first highest, four to a word and zero past the key's end, so that the
+// words compare as the characters do (a key that runs on past the end of another, even with zero characters,
+// has equal or greater words and is the longer).
 struct KluczWpisu {
-    std::array<char16_t, 20> znaki{};
+    static constexpr int kZnakow = 20;
+    std::array<std::uint64_t, kZnakow / 4> slowa{};
     int dlugosc = 0;
     bool operator<(const KluczWpisu& inny) const {
-        return std::lexicographical_compare(znaki.begin(), znaki.begin() + dlugosc, inny.znaki.begin(),
-                                            inny.znaki.begin() + inny.dlugosc);
+        for (std::size_t k = 0; k < slowa.size(); ++k)
+            if (slowa[k] != inny.slowa[k]) return slowa[k] < inny.slowa[k];
+        return dlugosc < inny.dlugosc;
+    }
+    void dopisz(char16_t znak) {
+        slowa[static_cast<std::size_t>(dlugosc / 4)] |= std::uint64_t{znak} << (48 - 16 * (dlugosc % 4));
+        ++dlugosc;
     }
 };
 
@@ -262,11 +341,11 @@ KluczWpisu KluczWpisuKsiegi(QByteArrayView dzien, QByteArrayView nr) {
     const auto& f = ZnakiBezWielkosci();
     KluczWpisu k;
     for (const char c : dzien) {
-        if (k.dlugosc == 20) break;
-        k.znaki[static_cast<std::size_t>(k.dlugosc++)] = f[static_cast<unsigned char>(c)];
+        if (k.dlugosc == KluczWpisu::kZnakow) break;
+        k.dopisz(f[static_cast<unsigned char>(c)]);
     }
-    for (qsizetype i = 0; i < 16 && k.dlugosc < 20; ++i)
-        k.znaki[static_cast<std::size_t>(k.dlugosc++)] = i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0';
+    for (qsizetype i = 0; i < 16 && k.dlugosc < KluczWpisu::kZnakow; ++i)
+        k.dopisz(i < nr.size() ? f[static_cast<unsigned char>(nr[i])] : u'0');
     return k;
 }
 
@@ -278,16 +357,31 @@ KluczWpisu KluczWiersza(const WierszKsiegi& r) {
     return KluczWpisuKsiegi(pola[1].wartoscBajty(), pola[2].wartoscBajty());
 }
 
-// The order of `n` entries by their keys `klucz(i)`, equal keys in the order they stand.
+// The order of `n` entries by their keys `klucz(i)` (asked once for each entry, in turn), equal keys in the order
+// they stand. The sort moves the first eight characters of each key with its place and looks at the whole key only
+// where those are the same.
 template <class Klucz>
 std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
-    std::vector<std::pair<KluczWpisu, std::size_t>> klucze;
+    struct Miejsce {
+        std::uint64_t slowo0, slowo1;
+        std::uint32_t indeks;
+    };
+    std::vector<KluczWpisu> klucze;
+    std::vector<Miejsce> miejsca;
     klucze.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) klucze.emplace_back(klucz(i), i);
-    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    miejsca.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const KluczWpisu& k = klucze.emplace_back(klucz(i));
+        miejsca.push_back({k.slowa[0], k.slowa[1], static_cast<std::uint32_t>(i)});
+    }
+    std::stable_sort(miejsca.begin(), miejsca.end(), [&](const Miejsce& a, const Miejsce& b) {
+        if (a.slowo0 != b.slowo0) return a.slowo0 < b.slowo0;
+        if (a.slowo1 != b.slowo1) return a.slowo1 < b.slowo1;
+        return klucze[a.indeks] < klucze[b.indeks];
+    });
     std::vector<std::size_t> kolejnosc;
-    kolejnosc.reserve(klucze.size());
-    for (const auto& k : klucze) kolejnosc.push_back(k.second);
+    kolejnosc.reserve(n);
+    for (const Miejsce& m : miejsca) kolejnosc.push_back(m.indeks);
     return kolejnosc;
 }
 }  // namespace
@@ -304,52 +398,118 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
 }
 
 namespace {
-// What the sort writes of an entry of the month file that no row split, found by one pass over the file.
+// What the sort writes of the usual entry of the month file that no row split, whose line changes only in its
+// number and its purchase: its line goes out as the bytes from field 2 to the last field, the purchase between
+// `zakupOd` and `zakupDo` replaced by the item `zakup` of LinieSortowania::zakupy when it changes (-1 when not).
 struct LiniaSortowania {
-    KluczWpisu klucz;
-    // The usual entry, whose line changes only in its number and its purchase: its line goes out as the bytes
-    // from field 2 to the last field, the purchase between `zakupOd` and `zakupDo` replaced by `zakup` when it
-    // changes.
-    bool zwykla = false, zakupZmieniony = false;
     std::uint32_t od = 0, zakupOd = 0, zakupDo = 0, koniec = 0;
-    Item zakup;
+    std::int32_t zakup = -1;
+    bool zwykla = false;
 };
 
-// The lines of the entries of the bytes the rows were read from, entry p at place p; fewer when an entry no row
-// split does not stand in those bytes as one line of its items (the sort then splits the file again).
-std::vector<LiniaSortowania> LinieSortowania(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
-                                             int liczbaPol) {
+// The entries of the bytes the rows were read from, found by one pass over them: entry p at place p of `linie`
+// and `klucze` (its key).
+struct LinieSortowaniaMiesiaca {
     std::vector<LiniaSortowania> linie;
-    linie.reserve(rzedy.size());
+    std::vector<KluczWpisu> klucze;
+    std::vector<Item> zakupy;  // the purchases the usual entries' lines take
+    // False when an entry no row split does not stand in those bytes as one line of its items (the sort then
+    // splits the file again).
     bool wMiejscu = true;
+};
+
+LinieSortowaniaMiesiaca LinieSortowania(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
+                                        int liczbaPol, PorownanieZrodla& porownanie) {
+    LinieSortowaniaMiesiaca m;
+    m.linie.reserve(rzedy.size());
+    m.klucze.reserve(rzedy.size());
     const char* poczatek = model.zrodlo.constData();
     const char* koniec = poczatek + model.zrodlo.size();
+    const auto miejsce = [&](const char* b) { return static_cast<std::uint32_t>(b - poczatek); };
     const int przerwanie = PrzejdzPolaKsiegi(
         model.zrodlo, liczbaPol, WszystkiePolaKsiegi(liczbaPol),
         [&](qsizetype start, const PolaWpisuKsiegi& w) {
-            const std::size_t p = linie.size();
-            if (!wMiejscu || p >= rzedy.size()) return;
-            LiniaSortowania& l = linie.emplace_back();
+            const std::size_t p = m.linie.size();
+            if (!m.wMiejscu || p >= rzedy.size() || !porownanie.wpis(p)) {
+                m.wMiejscu = false;
+                return;
+            }
+            LiniaSortowania& l = m.linie.emplace_back();
+            KluczWpisu& klucz = m.klucze.emplace_back();
             if (!rzedy[p]->wpisNiepodzielony()) return;
-            wMiejscu = start == model.startyWpisow[p] && WpisWMiejscu(w, poczatek + start, koniec, liczbaPol);
-            if (!wMiejscu) return;
-            l.klucz = KluczWpisuKsiegi(w.wartosc(2), w.wartosc(3));
+            m.wMiejscu = start == model.startyWpisow[p] && WpisWMiejscu(w, poczatek + start, koniec, liczbaPol);
+            if (!m.wMiejscu) return;
+            klucz = KluczWpisuKsiegi(w.wartosc(2), w.wartosc(3));
             l.zwykla = !SortowanieZmieniaWiecej(w) && BezKropekWMiejscu(w);
             if (!l.zwykla) return;
             const QByteArrayView zakup = w.surowe(9), ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
-            const auto miejsce = [&](const char* b) { return static_cast<std::uint32_t>(b - poczatek); };
             l.od = miejsce(w.surowe(2).data());
             l.zakupOd = miejsce(zakup.data());
             l.zakupDo = miejsce(zakup.data() + zakup.size());
             l.koniec = miejsce(ostatni.data() + ostatni.size());
-            Item nowy = ZakupPoNormalizacji(w.item(9));
-            if (nowy.surowe().data() != zakup.data() || nowy.surowe().size() != zakup.size()) {
-                l.zakup = std::move(nowy);
-                l.zakupZmieniony = true;
+            if (const Item* nowy = ZmienionyZakup(w.pole(9))) {
+                // Entries in a row mostly take the same purchase: it is kept once for them.
+                if (m.zakupy.empty() || m.zakupy.back().surowe() != nowy->surowe()) m.zakupy.push_back(*nowy);
+                l.zakup = static_cast<std::int32_t>(m.zakupy.size()) - 1;
             }
         });
-    if (przerwanie != 0 || !wMiejscu) linie.clear();
-    return linie;
+    m.wMiejscu = m.wMiejscu && przerwanie == 0 && m.linie.size() == rzedy.size() && porownanie.rowne();
+    return m;
+}
+
+// The number of the sorted entry as Item::Liczba writes a whole number, and its comma.
+char* NumerWMiejscu(char* w, int r) {
+    w = std::to_chars(w, w + 16, r).ptr;
+    *w = ',';
+    return w + 1;
+}
+
+// The sorted month from the rows `model.wiersze` in the order `kolejnosc`, each row of a usual entry no row split
+// (`linia[i]` its line in `m`, -1 for the others) copied from the bytes it stands in.
+void ZapiszPosortowane(QByteArray& tresc, const ModelKsiegi& model, const std::vector<std::size_t>& kolejnosc,
+                       const std::vector<std::int32_t>& linia, const LinieSortowaniaMiesiaca& m, int liczbaPol,
+                       const std::function<void(int)>& postep) {
+    const char* zrodlo = model.zrodlo.constData();
+    // The lines are copied in sort order from all over the bytes: the line a few places ahead is asked of the
+    // memory while this one is copied, so that the copying does not wait on each line in turn.
+    constexpr std::size_t kNaprzod = 8;
+    const auto zapowiedz = [&](std::size_t i) {
+        if (i >= kolejnosc.size()) return;
+        const std::int32_t q = linia[kolejnosc[i]];
+        if (q < 0) return;
+        const LiniaSortowania& l = m.linie[static_cast<std::size_t>(q)];
+        for (std::uint32_t b = l.od; b < l.koniec; b += 64) __builtin_prefetch(zrodlo + b);
+        __builtin_prefetch(zrodlo + l.koniec - 1);
+    };
+    for (std::size_t i = 0; i < kNaprzod; ++i) zapowiedz(i);
+    WpisKsiegi miejsce;
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+        zapowiedz(i + kNaprzod);
+        const int numer = static_cast<int>(i) + 1;
+        if (const std::int32_t q = linia[kolejnosc[i]]; q >= 0) {
+            const LiniaSortowania& l = m.linie[static_cast<std::size_t>(q)];
+            const QByteArrayView zakup = l.zakup < 0 ? QByteArrayView(zrodlo + l.zakupOd, l.zakupDo - l.zakupOd)
+                                                     : m.zakupy[static_cast<std::size_t>(l.zakup)].surowe();
+            const qsizetype przed = l.zakupOd - l.od, po = l.koniec - l.zakupDo;
+            const qsizetype n = tresc.size();
+            tresc.resize(n + 17 + przed + zakup.size() + po);
+            char* w = NumerWMiejscu(tresc.data() + n, numer);
+            std::memcpy(w, zrodlo + l.od, static_cast<std::size_t>(przed));
+            w += przed;
+            std::memcpy(w, zakup.data(), static_cast<std::size_t>(zakup.size()));
+            w += zakup.size();
+            std::memcpy(w, zrodlo + l.zakupDo, static_cast<std::size_t>(po));
+            w += po;
+            *w++ = '\r';
+            *w++ = '\n';
+            tresc.resize(w - tresc.constData());
+        } else if (const WierszKsiegi& r = model.wiersze[kolejnosc[i]]; r.pozycjaWPliku < 0) {
+            ZapiszWpisSortowania(tresc, r.wpis(), numer, liczbaPol);
+        } else {
+            ZapiszWpisSortowaniaWMiejscu(tresc, r.wpisDo(miejsce), numer, liczbaPol);
+        }
+        if (postep) postep(numer);
+    }
 }
 }  // namespace
 
@@ -367,40 +527,31 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
         // A file that still holds the bytes the rows were read from has no entry but the rows': they are written in
         // sort order from where they stand, each row's entry read for its line alone.
-        const auto rzedy = model.wierszeZrodla(bajty, ksiega.liczbaPol);
+        PorownanieZrodla porownanie(model, bajty);
+        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
         bool zWierszy = rzedy.has_value();
         if (zWierszy) {
             // One pass over those bytes finds, for each entry no row split, its key and whether it stands as one
-            // line of its items, and for the usual entry where its line goes out from.
-            const std::vector<LiniaSortowania> linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol);
-            zWierszy = linie.size() == rzedy->size();
-            const auto klucz = [&](std::size_t i) {
-                const WierszKsiegi& r = model.wiersze[i];
-                return r.wpisNiepodzielony() ? linie[static_cast<std::size_t>(r.pozycjaWPliku)].klucz : KluczWiersza(r);
-            };
-            const std::vector<std::size_t> kolejnosc =
-                zWierszy ? KolejnoscKluczy(model.wiersze.size(), klucz) : std::vector<std::size_t>{};
-            tresc.reserve(bajty.size() + 512 * static_cast<qsizetype>(model.wiersze.size() - model.startyWpisow.size()) + 64);
-            const char* zrodlo = model.zrodlo.constData();
-            WpisKsiegi miejsce;
-            for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-                const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
-                const int numer = static_cast<int>(i) + 1;
-                if (r.pozycjaWPliku < 0) {
-                    ZapiszWpisSortowania(tresc, r.wpis(), numer, ksiega.liczbaPol);
-                } else if (!r.wpisNiepodzielony()) {
-                    ZapiszWpisSortowaniaWMiejscu(tresc, r.wpis(), numer, ksiega.liczbaPol);
-                } else if (const LiniaSortowania& l = linie[static_cast<std::size_t>(r.pozycjaWPliku)]; l.zwykla) {
-                    DopiszNumer(tresc, numer);
-                    const QByteArrayView stary(zrodlo + l.zakupOd, l.zakupDo - l.zakupOd);
-                    DopiszBajtyWMiejscu(tresc, zrodlo + l.od, zrodlo + l.koniec, stary,
-                                        l.zakupZmieniony ? l.zakup.surowe() : stary);
-                } else {
-                    ZapiszWpisSortowaniaWMiejscu(tresc, r.wpisDo(miejsce), numer, ksiega.liczbaPol);
-                }
-                if (postep) postep(numer);
+            // line of its items, and for the usual entry where its line goes out from; it also finds the file's
+            // bytes still the same, entry by entry.
+            const LinieSortowaniaMiesiaca linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol, porownanie);
+            zWierszy = linie.wMiejscu;
+            if (zWierszy) {
+                // Each row's key, and the line of the row of a usual entry no row split (-1 for the others).
+                std::vector<std::int32_t> linia(model.wiersze.size(), -1);
+                const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(model.wiersze.size(), [&](std::size_t i) {
+                    const WierszKsiegi& r = model.wiersze[i];
+                    if (!r.wpisNiepodzielony()) return KluczWiersza(r);
+                    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+                    if (linie.linie[p].zwykla) linia[i] = r.pozycjaWPliku;
+                    return linie.klucze[p];
+                });
+                // Room for the longer numbers and purchases of the lines, and for the rows not in the file.
+                const auto wierszy = static_cast<qsizetype>(model.wiersze.size());
+                ZarezerwujDuzyBufor(tresc, bajty.size() + 24 * wierszy +
+                                               512 * (wierszy - static_cast<qsizetype>(model.startyWpisow.size())) + 64);
+                ZapiszPosortowane(tresc, model, kolejnosc, linia, linie, ksiega.liczbaPol, postep);
             }
-            if (!zWierszy) tresc.clear();
         }
         if (!zWierszy) {
             // The rows' entries, then the entries appended since the grid read the file.

@@ -40,6 +40,49 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis
 // the whole entry for one whose amounts hold a point.
 void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
                                      const std::function<const WpisKsiegi&()>& wpis);
+// The month file's bytes as they stand under the hold compared with the bytes the rows were read from, entry by
+// entry as a pass over the latter reaches them, while they are at hand, rather than in a pass of its own.
+class PorownanieZrodla {
+public:
+    PorownanieZrodla(const ModelKsiegi& model, const QByteArray& bajty);
+    // False when the load kept no bytes or the file's differ in length: nothing to compare.
+    bool mozliwe() const { return rowne_; }
+    // Compares the bytes of entry p of the load's (to the next entry's start), the entries taken in turn from 0.
+    // False once any differ.
+    bool wpis(std::size_t p);
+    // True when every byte was compared and all are the same.
+    bool rowne() const;
+
+private:
+    const ModelKsiegi& model_;
+    const QByteArray& bajty_;
+    std::size_t nastepny_ = 0;  // the entry to compare next
+    qsizetype porownane_ = 0;   // the bytes compared so far
+    bool rowne_;
+};
+
+// The normalised lines of the month one after another into `wyjscie`, each entry of a pass over every field of
+// the month that WpisWMiejscu vouches for written from the bytes it stands in (as ZapiszWpisNormalizowanyWMiejscu
+// writes it), the bytes that stay as they are, up to the next purchase that changes, going out as one copy.
+class PisarzWpisowWMiejscu {
+public:
+    // `koniec` the end of the bytes the entries stand in.
+    PisarzWpisowWMiejscu(QByteArray& wyjscie, const char* koniec) : wyjscie_(wyjscie), koniec_(koniec) {}
+    ~PisarzWpisowWMiejscu() { zakoncz(); }
+    PisarzWpisowWMiejscu(const PisarzWpisowWMiejscu&) = delete;
+    PisarzWpisowWMiejscu& operator=(const PisarzWpisowWMiejscu&) = delete;
+    void wpis(const PolaWpisuKsiegi& pola, int liczbaPol, const std::function<const WpisKsiegi&()>& wpis);
+    // The bytes taken so far put out: `wyjscie` then takes lines written by others.
+    void zakoncz();
+
+private:
+    void kopiuj(const char* od, const char* doBajtu);
+    void dopisz(QByteArrayView bajty);
+    QByteArray& wyjscie_;
+    const char* koniec_;
+    const char* od_ = nullptr;  // the bytes still to go out as one copy
+    const char* do_ = nullptr;
+};
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

@@ -5,6 +5,7 @@
 #include "core/common/formaty.h"
 #include "core/common/kasa_fiskalna.h"
 #include "core/common/liczby.h"
+#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
@@ -493,7 +494,8 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
         const QByteArray bajty = blokada.czytaj();
         // One pass over the records: only the records of goods sold are read whole and written anew, with
         // every move's quantity; the bytes between them are copied as they stand.
-        pt.tresc.reserve(bajty.size() + 64);
+        // Room for the records written anew, which may grow.
+        ZarezerwujDuzyBufor(pt.tresc, bajty.size() + 64 + 512 * static_cast<qsizetype>(ilosci.size()));
         CzytnikPozycji czytnik(bajty);
         qsizetype skopiowane = 0;
         const auto urwany = [&] { BladUrwanegoPliku(pt.sciezka); };

@@ -238,22 +238,65 @@ TEST(EdycjaWpisu, OdmowyZapisuNiczegoNieZmieniaja) {
 
 TEST(EdycjaWpisu, ZapisZWierszyJakZPonownegoOdczytu) {
     // The save over the rows of the load that read the file writes what a save that splits the file again
-    // writes: amounts with points, purchases in and out of their written form.
-    const auto zapisz = [](bool zeZrodla) {
+    // writes: amounts with points, purchases in and out of their written form, lines copied from where they stand
+    // between them, a line that ends with LF alone.
+    const auto miesiac = [](const char* kwota22) {
+        std::vector<WpisKsiegi> w;
+        for (const char* zakup : {"12.5", "0", "0,00", "012,50", "7,10", "-1,00", "0", " 2,00", "3,00"})
+            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1,
+                                    {{2, "05"}, {3, "FV/1"}, {4, "Łódź"}, {9, zakup}, {22, kwota22}}));
+        return BajtyKsiegi(w, 44);
+    };
+    QByteArray bezKropek = miesiac("3,5");
+    bezKropek.remove(bezKropek.indexOf("\r\n", bezKropek.indexOf("\r\n") + 2), 1);
+    for (const QByteArray& bajty : {miesiac("3.5"), bezKropek}) {
+        const auto zapisz = [&](bool zeZrodla) {
+            Edycja t;
+            t.folder.zapiszBajty(t.nazwa(), bajty);
+            EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+            if (!zeZrodla) t.model.porzucZrodlo();
+            EXPECT_TRUE(t.edytuj(4));
+            t.f.txtNRFaktury = QStringLiteral("FV/44");
+            EXPECT_TRUE(t.zapisz()) << t.dialogi.komunikaty().join(u'|').toStdString();
+            return t.plik();
+        };
+        const QByteArray zWierszy = zapisz(true);
+        EXPECT_EQ(zWierszy, zapisz(false));
+        EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
+    }
+}
+
+TEST(EdycjaWpisu, PlikZmienionyBezZmianyDlugosci) {
+    // Since the load another workstation changed a letter of the month, its length kept: an entry other than the
+    // one edited keeps that change, the one edited refuses the save.
+    struct Przypadek {
+        const char *opis, *stary, *nowy;
+        bool zapisano;
+    };
+    const Przypadek przypadki[] = {
+        {"the first entry", "FV/1", "FW/1", true},
+        {"the entry edited", "FV/2", "FW/2", false},
+        {"the last entry", "FV/3", "FW/3", true},
+    };
+    for (const Przypadek& p : przypadki) {
         Edycja t;
         std::vector<WpisKsiegi> w;
-        for (const char* zakup : {"12.5", "0", "0,00", "012,50", "7,10", "-1,00"})
-            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1,
-                                    {{2, "05"}, {3, "FV/1"}, {4, "Łódź"}, {9, zakup}, {22, "3.5"}}));
+        for (const char* nr : {"FV/1", "FV/2", "FV/3"})
+            w.push_back(WpisTestowy(static_cast<int>(w.size()) + 1, {{2, "05"}, {3, nr}, {9, "0,00"}}));
         t.folder.zapiszBajty(t.nazwa(), BajtyKsiegi(w, 44));
-        EXPECT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
-        if (!zeZrodla) t.model.porzucZrodlo();
-        EXPECT_TRUE(t.edytuj(4));
-        t.f.txtNRFaktury = QStringLiteral("FV/44");
-        EXPECT_TRUE(t.zapisz()) << t.dialogi.komunikaty().join(u'|').toStdString();
-        return t.plik();
-    };
-    const QByteArray zWierszy = zapisz(true);
-    EXPECT_EQ(zWierszy, zapisz(false));
-    EXPECT_TRUE(zWierszy.contains("\"FV/44\""));
+        ASSERT_TRUE(OdswiezKsiege(t.model, t.okres.kontekst, t.okres.ksiega, t.dialogi));
+        QByteArray zmieniony = t.plik();
+        zmieniony.replace(p.stary, p.nowy);
+        t.folder.zapiszBajty(t.nazwa(), zmieniony);
+        ASSERT_TRUE(t.edytuj(2)) << p.opis;
+        t.f.txtNRFaktury = QStringLiteral("FV/22");
+        EXPECT_EQ(t.zapisz(), p.zapisano) << p.opis;
+        if (p.zapisano) {
+            EXPECT_TRUE(t.plik().contains(p.nowy)) << p.opis;
+            EXPECT_TRUE(t.plik().contains("FV/22")) << p.opis;
+        } else {
+            EXPECT_EQ(t.plik(), zmieniony) << p.opis;
+            EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral(" Miesiąc zmieniono od wczytania"))) << p.opis;
+        }
+    }
 }

@@ -181,6 +181,21 @@ TEST(SortowanieKsiegi, DopisaneOdWczytaniaIZmienionyPlik) {
     EXPECT_EQ(inny.model.wiersze.size(), 3u);
 }
 
+TEST(SortowanieKsiegi, PlikZmienionyBezZmianyDlugosci) {
+    // Another workstation changed a letter of an entry the grid holds, the file's length kept: the sort refuses.
+    for (const char* stary : {"FV/1", "FV/2", "FV/3"}) {
+        Sortowanie t;
+        t.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}, {9, "0,00"}}), WpisTestowy(2, {{2, "02"}, {3, "FV/2"}, {9, "0,00"}}),
+                   WpisTestowy(3, {{2, "11"}, {3, "FV/3"}, {9, "0,00"}})});
+        QByteArray zmieniony = t.plik();
+        zmieniony.replace(stary, QByteArray(stary).replace('V', 'W'));
+        t.folder.zapiszBajty(t.nazwa(), zmieniony);
+        EXPECT_FALSE(t.sortuj()) << stary;
+        EXPECT_EQ(t.plik(), zmieniony) << stary;
+        EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral("nie ma już w pliku"))) << stary;
+    }
+}
+
 TEST(SortowanieKsiegi, BladZapisuNiczegoNieZmienia) {
     Sortowanie t;
     t.miesiac({WpisTestowy(1, {{2, "20"}, {3, "FV/1"}}), WpisTestowy(2, {{2, "02"}, {3, "FV/2"}})});
@@ -383,6 +398,8 @@ TEST(SortowanieKsiegi, ZapisZWierszyJakZPonownegoOdczytu) {
         const auto zPliku = posortuj([](ModelKsiegi& m) { m.porzucZrodlo(); });
         EXPECT_TRUE(zWierszy.first && zPliku.first) << data;
         EXPECT_EQ(zWierszy.second, zPliku.second) << data;
+        // So does the sort of rows that split no entry, whose lines go out from the bytes they stand in.
+        EXPECT_EQ(posortuj([](ModelKsiegi&) {}), zPliku) << data;
         // A row left out of the grid comes back from the file; a row changed in the grid is no longer the file's.
         const auto bezWiersza = posortuj([](ModelKsiegi& m) { m.wiersze.erase(m.wiersze.begin()); });
         EXPECT_EQ(bezWiersza, zWierszy) << data;
