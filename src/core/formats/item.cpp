@@ -246,6 +246,8 @@ Skanowanie& BiezaceSkanowanie() {
 }
 }  // namespace
 
+Skanowanie SkanowanieCzytnika() { return BiezaceSkanowanie(); }
+
 Skanowanie UstawSkanowanie(Skanowanie s) {
     const Skanowanie poprzednie = BiezaceSkanowanie();
     const auto szerokosc = [](Skanowanie w) {

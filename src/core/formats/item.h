@@ -28,7 +28,7 @@ namespace detail {
 struct PomijanieOknami;
 struct NowyWidok;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
-// Counted without atomics: the program runs on one thread. The count is kept in four parts, an item counted
+// Counted without atomics: the items of one buffer are made, copied and let go on one thread only. The count is kept in four parts, an item counted
 // in the part of the last two bits of its place (which its copies share), so that the items of a record let
 // go one after another without each waiting for the count the one before wrote; the bytes go when every
 // part is down to zero.
@@ -222,6 +222,8 @@ inline QByteArrayView Item::wartoscBajty() const { return widok().wartoscBajty()
 enum class Skanowanie { Avx2, Sse2, PoBajcie, Avx512 };
 // Sets the way (a wider one than the processor has gives the widest it has) and gives the one before.
 Skanowanie UstawSkanowanie(Skanowanie s);
+// The way the reader scans now.
+Skanowanie SkanowanieCzytnika();
 
 // Error 62, input past the end of the file.
 [[noreturn]] void BladKoncaPliku();

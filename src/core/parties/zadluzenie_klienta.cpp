@@ -6,16 +6,12 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/miejsca_w_kluczu.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>
-#include <QFile>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -112,51 +108,6 @@ QString SkrotDoSzukaniaDlugow(const Klient& k) {
 }
 
 namespace {
-// The bytes of a file for a pass that keeps nothing made of them after it: mapped read-only where the file allows
-// (its bytes are not copied), read whole where it does not. A file is mapped only when its last page leaves
-// room for the zero bytes past its end that a scanner may look at.
-class BajtyPrzegladu {
-public:
-    explicit BajtyPrzegladu(const Sciezka& plik) {
-        const QByteArray nazwa = QFile::encodeName(plik.pelna());
-        if (const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-            struct stat st {};
-            const long strona = ::sysconf(_SC_PAGESIZE);
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= UINT32_MAX &&
-                strona > 0 && strona - st.st_size % strona >= 64) {
-                void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-                if (p != MAP_FAILED) {
-                    mapa_ = p;
-                    dlugosc_ = static_cast<qsizetype>(st.st_size);
-                }
-            }
-            ::close(fd);
-        }
-        if (!mapa_) bufor_ = CzytajPlik(plik);  // and its errors
-    }
-    ~BajtyPrzegladu() {
-        if (mapa_) ::munmap(mapa_, static_cast<std::size_t>(dlugosc_));
-    }
-    BajtyPrzegladu(const BajtyPrzegladu&) = delete;
-    BajtyPrzegladu& operator=(const BajtyPrzegladu&) = delete;
-    // The bytes; mapped, they are not owned by what is given: every item made of them goes before this does.
-    QByteArray bajty() const {
-        return mapa_ ? QByteArray::fromRawData(static_cast<const char*>(mapa_), dlugosc_) : bufor_;
-    }
-
-private:
-    void* mapa_ = nullptr;
-    qsizetype dlugosc_ = 0;
-    QByteArray bufor_;
-};
-
-// How the codec reads now (it is set for all its readers at once).
-Skanowanie SkanowanieKodeka() {
-    const Skanowanie s = UstawSkanowanie(Skanowanie::PoBajcie);
-    UstawSkanowanie(s);
-    return s;
-}
-
 // A pass over the debts file for the customer: each record whose key holds one of the customer's texts is given to
 // `dlug(numer, start)` in file order (an exception from it stops the pass). It gives the records read, where the
 // last of them starts (-1: none) and the number of the record the end of the bytes cut short (0: none).
@@ -191,7 +142,7 @@ PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, con
     const QByteArrayView bajty = czytnik.bajty();
     const MiejscaWKluczu wzory[] = {MiejscaWKluczu(skrot.wzor(), WielkieLitery()),
                                     MiejscaWKluczu(nazwisko.wzor(), WielkieLitery())};
-    const Skanowanie skanowanie = SkanowanieKodeka();
+    const Skanowanie skanowanie = SkanowanieCzytnika();
     constexpr qsizetype Kawalek = qsizetype{1} << 18;
     const std::size_t kawalkow = static_cast<std::size_t>((bajty.size() + Kawalek - 1) / Kawalek);
     std::vector<std::vector<qsizetype>> wKawalkach(kawalkow);
@@ -275,9 +226,9 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     k.LicznikRekordow = 0;
 
     // (before the reader: the items read point into these bytes)
-    std::optional<BajtyPrzegladu> bajty;
+    QByteArray bajty;
     try {
-        bajty.emplace(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi));
+        bajty = CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi));
     } catch (const Blad& b) {
         if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
         dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
@@ -285,7 +236,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         wynik.brakPliku = true;
         return wynik;
     }
-    CzytnikPozycji czytnik(bajty->bajty());
+    CzytnikPozycji czytnik(bajty);
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     SumaKwot razem;
     const SzukanyKlient skrot(k.SkrotKlienta), nazwisko(k.NazwiskoKlienta);
