@@ -19,7 +19,6 @@
 #include <system_error>
 #include <thread>
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
