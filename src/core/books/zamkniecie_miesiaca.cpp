@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/magazyn.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -231,32 +233,57 @@ std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, co
     } else {
         magazyny = CzytajMagazyny(lista);
     }
-    __int128 wartosc = 0;
-    for (std::size_t i = 0; i < magazyny.size(); ++i) {
+    // The goods file of each warehouse in the list's order, as far as the first whose folder or file is missing:
+    // its message comes after the ones before it are valued.
+    std::vector<Sciezka> towary;
+    std::function<void()> brak;
+    for (std::size_t i = 0; i < magazyny.size() && !brak; ++i) {
         QString folder = katalogFirmy;
         if (i > 0) {
             const QString sciezka = magazyny[i].SciezkaMagazynu.tekst();
             folder = sciezka.trimmed().isEmpty() ? QString() : FolderMagazynu(sciezkaProgramu, sciezka);
             if (folder.isEmpty() || !Sciezka(folder).istniejeFolder()) {
-                dialogs.Komunikat(QStringLiteral("Do magazynów dodano magazyn,a nie wpisano prawidłowo scieżki dostępu do niego "),
-                                  Przyciski::OK, Ikona::Pytanie,
-                                  QStringLiteral("Popraw w Sprzedaż > Przesuniecia magazynowe> Magazyny"));
-                return std::nullopt;
+                brak = [&dialogs] {
+                    dialogs.Komunikat(
+                        QStringLiteral("Do magazynów dodano magazyn,a nie wpisano prawidłowo scieżki dostępu do niego "),
+                        Przyciski::OK, Ikona::Pytanie, QStringLiteral("Popraw w Sprzedaż > Przesuniecia magazynowe> Magazyny"));
+                };
+                break;
             }
         }
-        const Sciezka towary = ZnajdzSciezke(folder, NazwaPlikuTowarowego(PlikTowarowy::Towary));
-        if (!towary.istniejePlik()) {
-            Odmowa(dialogs, QStringLiteral(" Brak pliku towarów %1 magazynu nr %2 (%3).")
-                                .arg(towary.pelna(), magazyny[i].NrMagazynu.tekst().trimmed(), magazyny[i].Miejsce.tekst()));
+        const Sciezka plik = ZnajdzSciezke(folder, NazwaPlikuTowarowego(PlikTowarowy::Towary));
+        if (!plik.istniejePlik())
+            brak = [&dialogs, plik, nr = magazyny[i].NrMagazynu.tekst().trimmed(), miejsce = magazyny[i].Miejsce.tekst()] {
+                Odmowa(dialogs, QStringLiteral(" Brak pliku towarów %1 magazynu nr %2 (%3).").arg(plik.pelna(), nr, miejsce));
+            };
+        else towary.push_back(plik);
+    }
+    // The warehouses are valued each on a thread of its own (each file its own bytes), and taken up in the list's
+    // order: the first failure, message and progress are those of valuing them one after another.
+    std::vector<std::optional<WartoscTowarow>> wyceny(towary.size());
+    std::vector<std::exception_ptr> bledy(towary.size());
+    NaWatkach(towary.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            try {
+                wyceny[i] = WycenTowary(CzytajPlik(towary[i]), towary[i].pelna());
+            } catch (...) {
+                bledy[i] = std::current_exception();
+            }
+        }
+    });
+    __int128 wartosc = 0;
+    for (std::size_t i = 0; i < towary.size(); ++i) {
+        if (bledy[i]) std::rethrow_exception(bledy[i]);
+        if (!wyceny[i]) {
+            Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary[i].pelna()));
             return std::nullopt;
         }
-        const auto w = WycenTowary(CzytajPlik(towary), towary.pelna());
-        if (!w) {
-            Odmowa(dialogs, QStringLiteral(" Plik towarów %1 nie czyta się w całości.").arg(towary.pelna()));
-            return std::nullopt;
-        }
-        DodajWartoscTowarow(wartosc, w->wartosc, towary.pelna());
+        DodajWartoscTowarow(wartosc, wyceny[i]->wartosc, towary[i].pelna());
         if (postep) postep(static_cast<int>(i) + 1);
+    }
+    if (brak) {
+        brak();
+        return std::nullopt;
     }
     return ZaokraglijWartoscTowarow(wartosc);
 }
@@ -305,9 +332,18 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         const bool zKasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
         // One pass over the month: the entries an earlier closing booked are left out, every other entry adds to
         // the sums and goes out as the bytes it stands in, or split and written anew where it stands otherwise.
+        // While every entry kept goes out as the bytes it stands in, right after the one kept before it, the new
+        // month begins with the old one's first `zgodne` bytes: only what follows them is written anew.
         QByteArray nowy;
-        nowy.reserve(bajty.size() + 2048);
         PisarzRekordow pisarz(nowy);
+        qsizetype zgodne = 0;
+        bool zgodny = true;
+        const auto rozbiezny = [&] {
+            if (!zgodny) return;
+            zgodny = false;
+            nowy.reserve(bajty.size() + 2048);
+            if (zgodne > 0) pisarz.bajty(QByteArrayView(bajty.constData(), zgodne));
+        };
         const CzytnikPozycji czytnik(bajty);
         const char* koniec = bajty.constData() + bajty.size();
         PodsumowanieKsiegi wspolne;
@@ -342,8 +378,15 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
                 if (wMiejscu) {
                     const char* od = w.surowe(1).data();
                     const QByteArrayView ostatniePole = w.surowe(pol);
-                    pisarz.bajty(QByteArrayView(od, ostatniePole.data() + ostatniePole.size() + 2 - od));
+                    const QByteArrayView linia(od, ostatniePole.data() + ostatniePole.size() + 2 - od);
+                    if (zgodny && od == bajty.constData() + zgodne) {
+                        zgodne += linia.size();
+                    } else {
+                        rozbiezny();
+                        pisarz.bajty(linia);
+                    }
                 } else {
+                    rozbiezny();
                     ZapiszWpisKsiegi(pisarz, caly, pol);
                 }
             });
@@ -383,7 +426,11 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
             wynik.przeladuj = true;
         }
         pisarz.zakoncz();
-        if (nowy != bajty) zapis.zapisz(ksiega.plik, ksiega.tymczasowyZamkniecia, nowy);
+        if (!zgodny) {
+            if (nowy != bajty) zapis.zapisz(ksiega.plik, ksiega.tymczasowyZamkniecia, nowy);
+        } else if (QByteArrayView(bajty).sliced(zgodne) != nowy) {
+            zapis.zapiszOd(ksiega.plik, zgodne, nowy, ksiega.tymczasowyZamkniecia);
+        }
 
         krok = KrokRoczny;
         const Sciezka plikRoczny = PlikKsiegiRocznej(d.katalogFirmy, d.DataListy.right(4));

@@ -124,3 +124,18 @@ void PrzepiszKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksiega, const QStrin
                               const std::vector<WpisKsiegi>& wpisy, const PunktPrzepisania& przedZamiana) {
     ZapisPrzezPlikTymczasowy(ksiega.plik, nazwaTymczasowa, ZapiszWpisyKsiegi(wpisy, ksiega.liczbaPol), przedZamiana);
 }
+
+std::vector<qsizetype> BiegiKsiegiMiesiecznej(const QByteArray& bajty, int liczbaPol, std::size_t wpisowBiegu) {
+    std::vector<std::uint32_t> starty;
+    if (liczbaPol < 1 || liczbaPol > kPolaKsiegiDlugiej || bajty.isEmpty() ||
+        CzytnikPozycji(bajty).indeksRekordow(liczbaPol, starty) != 0 || starty.size() <= wpisowBiegu)
+        return {};
+    for (std::size_t i = 1; i < starty.size(); ++i) {
+        const char przed = bajty[static_cast<qsizetype>(starty[i]) - 1];
+        if (przed != '\n' && przed != '\r') return {};
+    }
+    std::vector<qsizetype> biegi;
+    for (std::size_t i = 0; i < starty.size(); i += wpisowBiegu) biegi.push_back(starty[i]);
+    biegi.push_back(bajty.size());
+    return biegi;
+}

@@ -104,6 +104,12 @@ int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola,
     return PrzejdzPolaKsiegi(czytnik, liczbaPol, pola, std::move(praca));
 }
 
+// A long month cut into runs of `wpisowBiegu` entries, for passes that read each run on a thread of its own, from a
+// copy of its bytes: where each run starts, and the end of the bytes last. Nothing for a month to be read from its
+// start in one go: one run or less, entries that do not read to the end of the bytes, or one that does not begin a
+// line of its own (a run must start where the reader of the whole month would start that entry).
+std::vector<qsizetype> BiegiKsiegiMiesiecznej(const QByteArray& bajty, int liczbaPol, std::size_t wpisowBiegu);
+
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
 // not read whole: nothing is written. `sprawdz`, when given, sees the month's entries as they stand under the
 // hold, just before the append, so that a test such as "this document is already entered" also catches an

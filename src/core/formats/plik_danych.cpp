@@ -408,13 +408,18 @@ void BlokadaZapisu::dopisz(const QByteArray& rekordy) {
     nowe += rekordy;
     dlugoscPrzed_ = dlugosc;
     ogonPrzed_ = ogon.mid(m.zachowane);
-    const qint64 nowyKoniec = od + nowe.size();
-    if (!ZapiszOd(fd_, nowe.constData(), nowe.size(), od) ||
-        (nowyKoniec < dlugosc && ::ftruncate(fd_, static_cast<off_t>(nowyKoniec)) != 0) || ::fsync(fd_) != 0) {
-        const int blad = errno;
+    try {
+        wpiszOd(od, nowe);
+    } catch (...) {
         cofnijDopisanie();
-        BladSystemu(blad, plik_);
+        throw;
     }
+}
+
+void BlokadaZapisu::wpiszOd(qint64 od, QByteArrayView bajty) {
+    if (!ZapiszOd(fd_, bajty.data(), bajty.size(), od) || ::ftruncate(fd_, static_cast<off_t>(od + bajty.size())) != 0 ||
+        ::fsync(fd_) != 0)
+        BladSystemu(errno, plik_);
     zapisany_ = true;
 }
 
@@ -453,7 +458,8 @@ constexpr char16_t kDziennik[] = u"DziennikZapisu.dta";
 constexpr char16_t kDziennikTymczasowy[] = u"DziennikZapisuT.dta";
 
 // One line of a journal: "Z" a file replaced (its path, its temporary file's name and length, 1 when the
-// file was missing), "N" a file given a new name (the path and the new path), "U" a file deleted, and last
+// file was missing), "D" a file's bytes from a place on written anew (as "Z", then the place: the temporary
+// file holds those bytes), "N" a file given a new name (the path and the new path), "U" a file deleted, and last
 // "K" with the number of steps, without which the journal was never put in place.
 struct WpisDziennika {
     Item Rodzaj, A, B, C, D;
@@ -526,13 +532,15 @@ struct DziennikZapisu {
         for (const WpisDziennika& w : wpisy) {
             const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
             const QString rodzaj = w.Rodzaj.tekst();
-            if (rodzaj == u"Z") {
+            if (rodzaj == u"Z" || rodzaj == u"D") {
                 SprawdzNazwe(w.B.tekst());
                 const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
                 BlokadaZapisu cel(plik);
                 // A temporary file of another length is another writer's: this step was done.
-                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == w.C.tekst().toLongLong())
-                    Zamien(tymczasowy, cel);
+                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == w.C.tekst().toLongLong()) {
+                    if (rodzaj == u"Z") Zamien(tymczasowy, cel);
+                    else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
+                }
             } else if (rodzaj == u"N") {
                 BlokadaZapisu z(plik);
                 if (!z.istnieje()) continue;
@@ -549,13 +557,15 @@ struct DziennikZapisu {
     // held the names of its new files.
     static void Posprzataj(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
         for (const WpisDziennika& w : wpisy) {
-            if (w.Rodzaj.tekst() != u"Z") continue;
+            if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
             const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
             if (!NazwaBezpieczna(w.B.tekst()) || !QFileInfo(plik.folder()).isDir()) continue;
             BlokadaZapisu cel(plik);
             const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
             if (QFileInfo(tymczasowy.pelna()).isFile()) ::unlink(Nazwa(tymczasowy).constData());
-            if (w.D.tekst() == u"1" && cel.istnieje() && !cel.brakowalo_ && Dlugosc(cel.fd_, plik) == 0) cel.usun();
+            if (w.Rodzaj.tekst() == u"Z" && w.D.tekst() == u"1" && cel.istnieje() && !cel.brakowalo_ &&
+                Dlugosc(cel.fd_, plik) == 0)
+                cel.usun();
         }
     }
 };
@@ -568,11 +578,12 @@ struct ZapisWieluPlikow::Plik {
     QString tymczasowa;
     PunktPrzepisania przedZamiana;
     QByteArray dopisek;
+    qint64 zostaje = 0;               // a write from a place on: the bytes before it stay
     std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
 };
 
 struct ZapisWieluPlikow::Krok {
-    enum Rodzaj { Zamiana, Dopisanie, NowaNazwa, Usuniecie } rodzaj;
+    enum Rodzaj { Zamiana, Dopisanie, NowaNazwa, Usuniecie, ZapisOd } rodzaj;
     Plik* plik;
     Plik* cel = nullptr;  // the new name
     bool zrobiony = false;
@@ -611,7 +622,8 @@ ZapisWieluPlikow::Plik& ZapisWieluPlikow::znajdz(const Sciezka& plik) {
 
 ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
     for (Krok& k : kroki_)
-        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie)) return k;
+        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie || k.rodzaj == Krok::ZapisOd))
+            return k;
     return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
 }
 
@@ -622,6 +634,13 @@ void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasow
     p.nowa = std::move(tresc);
     p.tymczasowa = nazwaTymczasowa;
     p.przedZamiana = przedZamiana;
+}
+
+void ZapisWieluPlikow::zapiszOd(const Sciezka& plik, qint64 zostaje, QByteArray dalej, const QString& nazwaTymczasowa) {
+    zapisz(plik, nazwaTymczasowa, std::move(dalej));
+    Plik& p = znajdz(plik);
+    krok(p).rodzaj = Krok::ZapisOd;
+    p.zostaje = zostaje;
 }
 
 void ZapisWieluPlikow::dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa) {
@@ -659,6 +678,12 @@ void ZapisWieluPlikow::przygotuj() {
                 p.nowa = p.blokada->istnieje() ? p.blokada->czytaj() : QByteArray();
                 k.rodzaj = Krok::Zamiana;
             }
+            // The new bytes written in place only where the room for them is had before the commit point.
+            if (k.rodzaj == Krok::ZapisOd && (!zDziennikiem || p.brakowalo || !p.dopisek.isEmpty() ||
+                                              !p.blokada->zarezerwuj(p.zostaje, p.nowa->size()))) {
+                p.nowa->prepend(p.blokada->czytaj().left(static_cast<qsizetype>(p.zostaje)));
+                k.rodzaj = Krok::Zamiana;
+            }
             if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
                 p.nowa = ZDopisanymi(std::move(*p.nowa), p.dopisek);
                 p.dopisek.clear();
@@ -668,10 +693,11 @@ void ZapisWieluPlikow::przygotuj() {
             w.A = Item::Tekst(SciezkaWDzienniku(folderDziennika_, p.blokada->plik()));
             switch (k.rodzaj) {
             case Krok::Zamiana:
-                w.Rodzaj = Item::Tekst(QStringLiteral("Z"));
+            case Krok::ZapisOd:
+                w.Rodzaj = Item::Tekst(k.rodzaj == Krok::Zamiana ? QStringLiteral("Z") : QStringLiteral("D"));
                 w.B = Item::Tekst(p.tymczasowa);
                 w.C = Item::Liczba(static_cast<long long>(p.nowa->size()));
-                w.D = Item::Liczba(p.brakowalo ? 1 : 0);
+                w.D = Item::Liczba(k.rodzaj == Krok::Zamiana ? (p.brakowalo ? 1 : 0) : p.zostaje);
                 break;
             case Krok::NowaNazwa:
                 w.Rodzaj = Item::Tekst(QStringLiteral("N"));
@@ -699,7 +725,7 @@ void ZapisWieluPlikow::przygotuj() {
         for (Krok& k : kroki_) {
             Plik& p = *k.plik;
             biezacy = &p;
-            if (k.rodzaj != Krok::Zamiana) continue;
+            if (k.rodzaj != Krok::Zamiana && k.rodzaj != Krok::ZapisOd) continue;
             if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
             p.blokada->przygotuj(p.tymczasowa, *p.nowa);
         }
@@ -725,6 +751,10 @@ void ZapisWieluPlikow::wykonaj(Krok& k) {
     case Krok::Dopisanie: p.blokada->dopisz(p.dopisek); break;
     case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
     case Krok::Usuniecie: p.blokada->usun(); break;
+    case Krok::ZapisOd:
+        p.blokada->wpiszOd(p.zostaje, *p.nowa);
+        p.blokada->porzuc();  // the temporary file of its bytes
+        break;
     }
     k.zrobiony = true;
 }

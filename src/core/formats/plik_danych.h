@@ -140,6 +140,13 @@ private:
     friend class ZapisWieluPlikow;
     friend struct DziennikZapisu;
     void cofnijDopisanie();  // the file back to what it held before the last append
+    // The bytes at `od`, the file ending after them, flushed (no way back: the caller has its journal).
+    void wpiszOd(qint64 od, QByteArrayView bajty);
+    // Room on the disk for `ile` bytes at `od`, taken before the file changes, so that writing them there
+    // cannot fail on a full disk or the file-size limit; false when it cannot be had (miejsce_w_pliku.cpp).
+    bool zarezerwuj(qint64 od, qint64 ile);
+    // A write from `od` on that a crash stopped, done again from its temporary file, which then goes.
+    void dokonczZapisOd(const Sciezka& tymczasowy, qint64 od);
     void usunUtworzony();    // a file the holder wrote where none stood goes again
     void zostawTymczasowy(); // the prepared temporary file stays on the disk when the hold goes
 
@@ -197,6 +204,10 @@ public:
     // The new content of a held file, through its temporary file.
     void zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
                 const PunktPrzepisania& przedZamiana = {});
+    // The held file keeps its first `zostaje` bytes and `dalej` follows them. With a journal only `dalej` is
+    // written, to `nazwaTymczasowa` before the commit point and in place after it (the room for it taken on
+    // the disk first); without one, or where that room cannot be had, the file is replaced as zapisz() does.
+    void zapiszOd(const Sciezka& plik, qint64 zostaje, QByteArray dalej, const QString& nazwaTymczasowa);
     // Records to append to a held file; with a journal the file is replaced by a copy with the records
     // appended, through `nazwaTymczasowa` (the file's name with "T" before its extension when empty).
     void dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa = {});

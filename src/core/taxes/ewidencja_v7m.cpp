@@ -378,15 +378,9 @@ OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const Ula
     // that reads to its end is read in runs of entries, each run from bytes of its own (their items are
     // counted on that run's thread alone). Any other month is read from its start, one entry after another.
     constexpr std::size_t kWpisowBiegu = 2048;
-    std::vector<std::uint32_t> starty;
-    bool wBiegach = liczbaPol >= 1 && liczbaPol <= kPolaKsiegiDlugiej && bajty.size() > 0;
-    if (wBiegach) wBiegach = CzytnikPozycji(bajty).indeksRekordow(liczbaPol, starty) == 0 && starty.size() > kWpisowBiegu;
-    for (std::size_t i = 1; wBiegach && i < starty.size(); ++i) {
-        const char przed = bajty[static_cast<qsizetype>(starty[i]) - 1];
-        wBiegach = przed == '\n' || przed == '\r';
-    }
+    const std::vector<qsizetype> granice = BiegiKsiegiMiesiecznej(bajty, liczbaPol, kWpisowBiegu);
     OdczytEwidencjiV7M wynik;
-    if (!wBiegach) {
+    if (granice.empty()) {
         // An entry takes at least a few bytes an item; the room not used is never touched.
         const auto wpisow = static_cast<std::size_t>(bajty.size() / (std::max(liczbaPol, 1) * 5)) + 1;
         BiegEwidencjiV7M b = CzytajBieg(std::move(bajty), liczbaPol, ulamki, rok, mm, wpisow);
@@ -395,16 +389,12 @@ OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const Ula
         wynik.blad = std::move(b.blad);
         return wynik;
     }
-    const std::size_t biegow = (starty.size() + kWpisowBiegu - 1) / kWpisowBiegu;
+    const std::size_t biegow = granice.size() - 1;
     std::vector<BiegEwidencjiV7M> biegi(biegow);
     NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t r = od; r < do_; ++r) {
-            const std::size_t pierwszy = r * kWpisowBiegu, ostatni = std::min(starty.size(), pierwszy + kWpisowBiegu);
-            const qsizetype poczatek = starty[pierwszy];
-            const qsizetype koniec = ostatni < starty.size() ? static_cast<qsizetype>(starty[ostatni]) : bajty.size();
-            biegi[r] = CzytajBieg(QByteArray(bajty.constData() + poczatek, koniec - poczatek), liczbaPol, ulamki, rok,
-                                  mm, ostatni - pierwszy);
-        }
+        for (std::size_t r = od; r < do_; ++r)
+            biegi[r] = CzytajBieg(QByteArray(bajty.constData() + granice[r], granice[r + 1] - granice[r]), liczbaPol,
+                                  ulamki, rok, mm, kWpisowBiegu);
     });
     // The runs in the month's order, up to the first one that stopped; a field error counts only when no
     // run stopped before its end.

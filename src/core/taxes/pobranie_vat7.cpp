@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/books/podzial_vat.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dane_ogolne.h"
@@ -14,6 +15,9 @@
 #include "core/formats/wpis_ksiegi.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -54,18 +58,14 @@ struct SumyVAT7 {
     std::int64_t P41 = 0, P43 = 0, wspolny = 0;  // half grosze
 
     void dodaj(const UdzialWpisuVAT7& u) {
-        P10 += u.P10;
-        P13 += u.P13;
-        P15 += u.P15;
-        P17 += u.P17;
-        P19 += u.P19;
-        P20 += u.P20;
-        P21 += u.P21;
-        P40 += u.P40;
-        P42 += u.P42;
-        P41 += u.P41Polgrosze;
-        P43 += u.P43Polgrosze;
-        wspolny += u.wspolnyPolgrosze;
+        dodaj(SumyVAT7{u.P10, u.P13, u.P15, u.P17, u.P19, u.P20, u.P21, u.P40, u.P42, u.P41Polgrosze, u.P43Polgrosze,
+                       u.wspolnyPolgrosze});
+    }
+    void dodaj(const SumyVAT7& b) {
+        for (std::int64_t SumyVAT7::*p : {&SumyVAT7::P10, &SumyVAT7::P13, &SumyVAT7::P15, &SumyVAT7::P17, &SumyVAT7::P19,
+                                          &SumyVAT7::P20, &SumyVAT7::P21, &SumyVAT7::P40, &SumyVAT7::P42, &SumyVAT7::P41,
+                                          &SumyVAT7::P43, &SumyVAT7::wspolny})
+            this->*p += b.*p;
     }
 };
 
@@ -222,6 +222,46 @@ UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const KwotyPodzialuVAT7& f, const
 }
 }  // namespace
 
+namespace {
+// The month's sums and the number of the entry where reading stopped (0 when it read whole); an entry's field
+// error is thrown as the pass meets it. The sums are whole numbers, so a long month is added up in runs of entries
+// on a few threads (each from bytes of its own) and the runs taken up in order: up to the first that stopped
+// or threw, as one pass from the start would.
+int SumujKsiegeVAT7(QByteArray bajty, int liczbaPol, const UlamkiPodzialuVAT7& ulamki, SumyVAT7& s) {
+    // The kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification of each entry.
+    static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
+    const auto bieg = [&](QByteArray b, SumyVAT7& sumy) {
+        return PrzejdzPolaKsiegi(std::move(b), liczbaPol, pola,
+                                 [&](qsizetype, const PolaWpisuKsiegi& w) { sumy.dodaj(PodzielWpisuVAT7(w, ulamki)); });
+    };
+    constexpr std::size_t kWpisowBiegu = 2048;
+    const std::vector<qsizetype> granice = BiegiKsiegiMiesiecznej(bajty, liczbaPol, kWpisowBiegu);
+    if (granice.empty()) return bieg(std::move(bajty), s);
+    struct Bieg {
+        SumyVAT7 sumy;
+        int przerwanie = 0;
+        std::exception_ptr blad;
+    };
+    std::vector<Bieg> biegi(granice.size() - 1);
+    NaWatkach(biegi.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            try {
+                biegi[r].przerwanie = bieg(QByteArray(bajty.constData() + granice[r], granice[r + 1] - granice[r]),
+                                           biegi[r].sumy);
+            } catch (...) {
+                biegi[r].blad = std::current_exception();
+            }
+        }
+    });
+    for (std::size_t r = 0; r < biegi.size(); ++r) {
+        if (biegi[r].blad) std::rethrow_exception(biegi[r].blad);
+        s.dodaj(biegi[r].sumy);
+        if (biegi[r].przerwanie != 0) return static_cast<int>(r * kWpisowBiegu) + biegi[r].przerwanie;
+    }
+    return 0;
+}
+}  // namespace
+
 WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dialogs& dialogs) {
     WynikVAT7 wynik{d, false};
     const auto okres = OkresVAT7ZPol(d.txtMM, d.txtRRRR);
@@ -248,11 +288,7 @@ WynikVAT7 PobierzDaneZKsiazki(const DeklaracjaVAT7& d, const AppState& stan, Dia
         }
         krok = Krok::Wpisy;
         SumyVAT7 s;
-        const UlamkiPodzialuVAT7 ulamki(u);
-        // The kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification of each entry.
-        static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
-        const int przerwanie = PrzejdzPolaKsiegi(std::move(bajty), ksiega.liczbaPol, pola,
-                                                 [&](qsizetype, const PolaWpisuKsiegi& w) { s.dodaj(PodzielWpisuVAT7(w, ulamki)); });
+        const int przerwanie = SumujKsiegeVAT7(std::move(bajty), ksiega.liczbaPol, UlamkiPodzialuVAT7(u), s);
         if (przerwanie != 0) {
             dialogs.Komunikat(QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2 - deklaracja nie "
                                              "zostanie pobrana. Popraw plik i pobierz ponownie. ")

@@ -5,9 +5,12 @@
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/ksiega_roczna.h"
 #include "support/ksiega_testowa.h"
+#include "support/proces_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDir>
+#include <functional>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,6 +356,70 @@ TEST(ZamkniecieMiesiaca, DrugieZamkniecieRownePierwszemu) {
     EXPECT_EQ(s.wpisy().size(), 9u);
     ASSERT_TRUE(s.zamknij("0,8").zamknieto);
     EXPECT_EQ(s.folder.pliki(), pliki);
+}
+
+TEST(ZamkniecieMiesiaca, MiesiacZapisanyOdMiejscaJakPrzepisany) {
+    // Months in odd forms closed with a VAT correction: the month after the closing holds every entry kept as the
+    // codec writes it and the correction after them, whether only the bytes after the kept ones were written
+    // ("D" in the journal) or the month was written whole ("Z").
+    const WpisKsiegi wspolny = WpisTestowy(2, {{6, "PozostWydatki"}, {13, "1000"}, {28, "1000"}, {36, "1"}});
+    const WpisKsiegi korekta = WpisTestowy(3, {{3, "WskaznikProporcji"}, {6, "KorZakupVAT"}, {15, "KorekVATZak"}});
+    const WpisKsiegi zwykly = WpisTestowy(4, {{3, "FV/1"}, {7, "10,5"}});
+    struct Przypadek {
+        const char* opis;
+        std::vector<WpisKsiegi> wpisy;
+        std::function<void(QByteArray&)> zmiana;
+        const char* rodzaj;
+        std::size_t zostaje;  // entries kept
+    };
+    const auto bez = [](QByteArray&) {};
+    const Przypadek przypadki[] = {
+        {"lines as the codec writes them", {zwykly, wspolny}, bez, "\"D\"", 2},
+        {"empty lines after the last entry", {zwykly, wspolny}, [](QByteArray& b) { b += "\r\n\r\n"; }, "\"D\"", 2},
+        {"an end-of-file mark", {zwykly, wspolny}, [](QByteArray& b) { b += "\x1a"; }, "\"D\"", 2},
+        {"an earlier correction at the end", {zwykly, wspolny, korekta}, bez, "\"D\"", 2},
+        {"an earlier correction in the middle", {zwykly, korekta, wspolny}, bez, "\"Z\"", 2},
+        {"CR line ends", {zwykly, wspolny}, [](QByteArray& b) { b.replace("\r\n", "\r"); }, "\"Z\"", 2},
+        {"Unix line ends", {zwykly, wspolny}, [](QByteArray& b) { b.replace("\r\n", "\n"); }, "\"Z\"", 2},
+        {"an entry over two lines", {zwykly, wspolny},
+         [](QByteArray& b) { b.replace("\"FV/1\",", "\"FV/1\"\r\n"); }, "\"Z\"", 2},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (const bool przerwany : {false, true}) {
+            Zamkniecie s;
+            s.rok("0");
+            QByteArray b = BajtyKsiegi(p.wpisy, s.okres.ksiega.liczbaPol);
+            p.zmiana(b);
+            s.folder.zapiszBajty(s.nazwa(), b);
+            std::vector<WpisKsiegi> kept = CzytajKsiegeMiesiecznaCala(b, s.okres.ksiega.liczbaPol).rekordy;
+            std::erase_if(kept, [](const WpisKsiegi& w) { return w.NrDokumentu.tekst() == u"WskaznikProporcji"; });
+            ASSERT_EQ(kept.size(), p.zostaje) << p.opis;
+            if (przerwany) {
+                // Stopped before its journal stands: the journal's list tells the month's step.
+                ASSERT_EQ(WProcesie([&] {
+                              s.zamknij("0,8", [](int k) {
+                                  if (k == 0) _exit(7);
+                              });
+                              return 0;
+                          }),
+                          7)
+                    << p.opis;
+                EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\DziennikZapisuT.dta")).left(3), p.rodzaj) << p.opis;
+                DokonczZapisyWieluPlikow(s.folder.sciezka() + QStringLiteral("/FIRMA"));
+                EXPECT_EQ(s.folder.czytajBajty(s.nazwa()), b) << p.opis;
+            }
+            ASSERT_TRUE(s.zamknij("0,8").zamknieto) << p.opis;
+            const QByteArray po = s.folder.czytajBajty(s.nazwa());
+            const std::vector<WpisKsiegi> wpisy = s.wpisy();
+            ASSERT_EQ(wpisy.size(), p.zostaje + 1) << p.opis;
+            EXPECT_EQ(wpisy.back().NrDokumentu.tekst(), QStringLiteral("WskaznikProporcji")) << p.opis;
+            EXPECT_EQ(po, ZapiszWpisyKsiegi(wpisy, s.okres.ksiega.liczbaPol)) << p.opis;
+            EXPECT_TRUE(po.startsWith(ZapiszWpisyKsiegi(kept, s.okres.ksiega.liczbaPol))) << p.opis;
+            const auto pliki = s.folder.pliki();
+            ASSERT_TRUE(s.zamknij("0,8").zamknieto) << p.opis;
+            EXPECT_EQ(s.folder.pliki(), pliki) << p.opis;  // a second closing changes nothing
+        }
+    }
 }
 
 TEST(ZamkniecieMiesiaca, OdmowaINieudanyZapisNicNieZmieniaja) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -235,5 +236,74 @@ TEST(PobierzDaneZKsiazki, UdzialZGroszyJakZLiczb) {
                                              u.P18, u.P40, u.P42, u.P41Polgrosze, u.P43Polgrosze, u.wspolnyPolgrosze};
         };
         EXPECT_EQ(pola(*zGroszy), pola(*zLiczb)) << i;
+    }
+}
+
+// A long month is added up in runs of entries on a few threads: its boxes are those of its entries' sums, and the
+// entry where reading stops or the first bad amount is the one a pass from the start meets first, in whichever
+// run it lies.
+TEST(PobierzDaneZKsiazki, DlugiMiesiacWBiegach) {
+    const std::vector<WpisKsiegi> wzor = MiesiacWzorcowy();
+    constexpr int kKopii = 460;  // 5 060 entries: runs of 2 048 and a shorter last one
+    std::vector<WpisKsiegi> wpisy;
+    for (int k = 0; k < kKopii; ++k)
+        for (WpisKsiegi w : wzor) {
+            w.NrPozycji = Item::Liczba(static_cast<long long>(wpisy.size()) + 1);
+            wpisy.push_back(w);
+        }
+    const int n = static_cast<int>(wpisy.size());
+    const auto zLinii = [](const QList<QByteArray>& l) { return l.join('\n'); };
+    {
+        Srodowisko krotki, dlugi;
+        krotki.ksiega("2403", wzor);
+        dlugi.ksiega("2403", wpisy);
+        const WynikVAT7 a = PobierzDaneZKsiazki(Okres("03", "2024"), krotki.stan, krotki.dialogi);
+        const WynikVAT7 b = PobierzDaneZKsiazki(Okres("03", "2024"), dlugi.stan, dlugi.dialogi);
+        ASSERT_TRUE(a.wykonano && b.wykonano);
+        // The boxes of whole grosze: the short month's sums taken 460 times.
+        for (const int pole : {10, 13, 15, 17, 19, 21, 40, 42}) {
+            const std::int64_t g = std::llround(LiczbaZKropkaLubPrzecinkiem(a.deklaracja.pole(pole)) * 100);
+            EXPECT_EQ(b.deklaracja.pole(pole), TekstLiczby(static_cast<double>(g * kKopii) / 100.0)) << pole;
+        }
+    }
+    struct Przypadek {
+        const char* opis;
+        int nieUkladu;  // an entry whose number is quoted: reading stops there (0: none)
+        int zlaKwota;   // an entry with an amount past what the files hold (0: none)
+        const char* komunikat;
+        int pozycja;    // the entry the stop message names
+    };
+    const Przypadek przypadki[] = {
+        {"stop in the first entry", 1, 0, "nie czyta się w całości od pozycji", 1},
+        {"stop at the end of the first run", 2048, 0, "nie czyta się w całości od pozycji", 2048},
+        {"stop at the start of the second run", 2049, 0, "nie czyta się w całości od pozycji", 2049},
+        {"stop in the last entry", n, 0, "nie czyta się w całości od pozycji", n},
+        {"a bad amount in the last run", 0, 4500, "Błąd nr. ", 0},
+        {"a bad amount before a stop in a later run", 4097, 3000, "Błąd nr. ", 0},
+        {"a stop before a bad amount in a later run", 1000, 3000, "nie czyta się w całości od pozycji", 1000},
+        {"a stop and a bad amount in one run", 3000, 3001, "nie czyta się w całości od pozycji", 3000},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::vector<WpisKsiegi> zmienione = wpisy;
+        if (p.zlaKwota) {
+            WpisKsiegi& w = zmienione[static_cast<std::size_t>(p.zlaKwota - 1)];
+            w.pole(7) = Item::Tekst(QStringLiteral("10"));
+            w.pole(22) = Item::Tekst(QStringLiteral("99999999999999,99"));
+        }
+        QList<QByteArray> l = BajtyKsiegi(zmienione, kPolaKsiegiDlugiej).split('\n');
+        if (p.nieUkladu) {
+            QByteArray& linia = l[p.nieUkladu - 1];
+            const qsizetype przecinek = linia.indexOf(',');
+            linia = '"' + linia.left(przecinek) + '"' + linia.mid(przecinek);
+        }
+        Srodowisko s;
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2403.dta"), zLinii(l));
+        const WynikVAT7 w = PobierzDaneZKsiazki(Okres("03", "2024"), s.stan, s.dialogi);
+        EXPECT_FALSE(w.wykonano) << p.opis;
+        ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
+        const QString k = s.dialogi.komunikaty()[0];
+        EXPECT_TRUE(k.contains(QString::fromUtf8(p.komunikat))) << p.opis << " " << k.toStdString();
+        if (p.pozycja)
+            EXPECT_TRUE(k.contains(QStringLiteral("od pozycji %1 ").arg(p.pozycja))) << p.opis << " " << k.toStdString();
     }
 }
