@@ -1059,12 +1059,31 @@ CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
 }
 
 namespace {
-// The number of bytes of `dane` that are `a` or `b`.
+#if defined(TORVAN_AVX2)
+// The bytes of d[0, n) that are `a` or `b` up to the last whole 64 of them, counted 64 at a time; `p` is left
+// after them.
+__attribute__((target("avx512f,avx512bw,popcnt"))) std::size_t LiczbaZnakowAvx512(const unsigned char* d, qsizetype n,
+                                                                                  char a, char b, qsizetype& p) {
+    const __m512i za = _mm512_set1_epi8(a), zb = _mm512_set1_epi8(b);
+    std::size_t wynik = 0;
+    for (; p + 64 <= n; p += 64) {
+        const __m512i x = _mm512_loadu_si512(d + p);
+        wynik += static_cast<std::size_t>(
+            __builtin_popcountll(_mm512_cmpeq_epi8_mask(x, za) | _mm512_cmpeq_epi8_mask(x, zb)));
+    }
+    return wynik;
+}
+#endif
+
+// The number of bytes of `dane` that are `a` or `b`, counted the widest way the reader scans.
 std::size_t LiczbaZnakow(QByteArrayView dane, char a, char b) {
     const auto* d = reinterpret_cast<const unsigned char*>(dane.data());
     const qsizetype n = dane.size();
     std::size_t wynik = 0;
     qsizetype p = 0;
+#if defined(TORVAN_AVX2)
+    if (BiezaceSkanowanie() == Skanowanie::Avx512) wynik = LiczbaZnakowAvx512(d, n, a, b, p);
+#endif
 #if defined(__SSE2__)
     const __m128i za = _mm_set1_epi8(a), zb = _mm_set1_epi8(b), zero = _mm_setzero_si128();
     while (p + 16 <= n) {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/pamiec.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
@@ -116,7 +117,7 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         return false;
     }
     QByteArray tresc;
-    tresc.reserve(przeglad.czytnik()->bajty().size() + static_cast<qsizetype>(miejsca.size()) * 12 + 64);
+    ZarezerwujDuzyBufor(tresc, przeglad.czytnik()->bajty().size() + static_cast<qsizetype>(miejsca.size()) * 12 + 64);
     int numer = 0;
     for (std::size_t i : PorzadekWgNazwy(nazwy)) {
         ++numer;

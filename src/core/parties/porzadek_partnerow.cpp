@@ -108,10 +108,11 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     std::vector<Klucz> klucze(nazwy.size());
     std::vector<std::uint64_t> slowa;
     slowa.reserve(nazwy.size() * 3);
-    // What the sort moves: the place of a name with its first word of differences, so that two names whose
-    // first words differ are told apart without a look at their keys.
+    // What the sort moves: the place of a name with its first two words of differences and where the others
+    // stand, so that two plain names are told apart without a look at their keys.
     struct Miejsce {
-        std::uint64_t pierwsze;  // the first word of differences; 0 without them
+        std::uint64_t slowo[2];  // the first two words of differences (0 past the last)
+        std::uint32_t od, slow;  // the words after them in `slowa`, and how many
         std::uint32_t i;
         bool roznice;
     };
@@ -119,7 +120,6 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
         const QString& n = nazwy[i];
         Klucz& k = klucze[i];
-        porzadek[i] = {0, static_cast<std::uint32_t>(i), false};
         if (MozeBycLiczba(n) && JestLiczbaRegionalna(n)) {
             k.liczba = true;
             k.wartosc = LiczbaRegionalna(n);
@@ -127,25 +127,33 @@ std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
             k.od = static_cast<std::uint32_t>(slowa.size());
             k.roznice = PierwszeRoznice(n, slowa);
             k.slow = static_cast<std::uint32_t>(slowa.size() - k.od);
-            porzadek[i].roznice = k.roznice;
         }
     }
-    for (Miejsce& m : porzadek) {
-        const Klucz& k = klucze[m.i];
-        if (k.roznice && k.slow) m.pierwsze = slowa[k.od];
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        const Klucz& k = klucze[i];
+        Miejsce& m = porzadek[i];
+        m = {{0, 0}, 0, 0, static_cast<std::uint32_t>(i), k.roznice};
+        if (!k.roznice) continue;
+        const std::uint32_t naPoczatku = std::min<std::uint32_t>(k.slow, 2);
+        for (std::uint32_t w = 0; w < naPoczatku; ++w) m.slowo[w] = slowa[k.od + w];
+        m.od = k.od + naPoczatku;
+        m.slow = k.slow - naPoczatku;
     }
     const auto klucz = [&](std::size_t i) -> const QCollatorSortKey& {
         if (!klucze[i].tekst) klucze[i].tekst = collator.sortKey(nazwy[i]);
         return *klucze[i].tekst;
     };
     std::stable_sort(porzadek.begin(), porzadek.end(), [&](const Miejsce& a, const Miejsce& b) {
-        if (a.roznice && b.roznice && a.pierwsze != b.pierwsze) return a.pierwsze < b.pierwsze;
+        if (a.roznice && b.roznice) {
+            if (a.slowo[0] != b.slowo[0]) return a.slowo[0] < b.slowo[0];
+            if (a.slowo[1] != b.slowo[1]) return a.slowo[1] < b.slowo[1];
+            if (const int r = PorownajRoznice(slowa.data() + a.od, a.slow, slowa.data() + b.od, b.slow)) return r < 0;
+            return klucz(a.i).compare(klucz(b.i)) < 0;
+        }
         const Klucz& x = klucze[a.i];
         const Klucz& y = klucze[b.i];
         if (x.liczba != y.liczba) return x.liczba;
         if (x.liczba) return x.wartosc < y.wartosc;
-        if (x.roznice && y.roznice)
-            if (const int r = PorownajRoznice(slowa.data() + x.od, x.slow, slowa.data() + y.od, y.slow)) return r < 0;
         return klucz(a.i).compare(klucz(b.i)) < 0;
     });
     std::vector<std::size_t> wynik;
