@@ -118,8 +118,16 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
     }
     QByteArray tresc;
     ZarezerwujDuzyBufor(tresc, przeglad.czytnik()->bajty().size() + static_cast<qsizetype>(miejsca.size()) * 12 + 64);
+    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
     int numer = 0;
-    for (std::size_t i : PorzadekWgNazwy(nazwy)) {
+    for (std::size_t p = 0; p < porzadek.size(); ++p) {
+        // (the bytes of the record a few places on are asked for while this one is copied: in name order the
+        // records come from all over the file)
+        if (p + 8 < porzadek.size()) {
+            const QByteArrayView dalej = miejsca[porzadek[p + 8]].odDrugiej;
+            for (qsizetype b = 0; b < dalej.size(); b += 64) __builtin_prefetch(dalej.data() + b);
+        }
+        const std::size_t i = porzadek[p];
         ++numer;
         if (!miejsca[i].odDrugiej.isEmpty()) {
             // (item 1 in the form Item::Liczba writes a whole number, without an item made for it)
