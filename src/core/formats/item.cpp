@@ -676,7 +676,12 @@ struct PomijanieOknami {
                                    // in place, and more are to come
     std::uint64_t wTekscie = 0;    // all ones: the window before ended inside a text (as in StanOkien)
     std::uint64_t poczatek = 1;    // bit 0 of the window starts an item
-    qsizetype koniec = -1;         // the last byte of the separator of the last item stepped over
+    std::uint64_t crNaKoncu = 0;   // 1: the window before ended with a CR outside a text
+    // The separator of the last item stepped over, kept as the window it begins in and that bit alone among the
+    // separators counted there (the highest of them): where it ends is read off the bytes once the windows stop.
+    qsizetype oknoOstatniego = -1;
+    std::uint64_t ostatnie = 0;
+    qsizetype koniec = -1;         // the last byte of that separator
     bool przecinek = false;        // that separator is a comma
     bool doGranicy = false;        // the windows went on up to the bytes not yet in place
 };
@@ -717,46 +722,57 @@ inline int KtyBit(std::uint64_t x, int k, bool bmi2) {
     return __builtin_ctzll(x);
 }
 
-// One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` is 1 when the byte after it
-// is an LF. False when stepping over by windows stops here.
+// The place after the separator that begins at `e` of the bytes `d`: CR LF is one line end. (The byte after
+// the last one is the terminating zero of the bytes, or one in place when they come in pieces.)
+__attribute__((always_inline)) inline qsizetype PoSeparatorze(const char* d, qsizetype e) {
+    return e + 1 + static_cast<qsizetype>(d[e] == '\r' && d[e + 1] == '\n');
+}
+
+// One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes. False when stepping over by windows
+// stops here. Each separator is counted at its first byte (a comma, a CR, an LF without a CR before it), so
+// that a window needs nothing of the one after it; the separators of the window before tell the first byte.
 __attribute__((always_inline)) inline bool KrokOknami(const char* d, const MaskiOkna& m, std::uint64_t parzystosc,
-                                                     std::uint64_t lfPo, qsizetype w, PomijanieOknami& s, bool popcnt,
+                                                     std::uint64_t, qsizetype w, PomijanieOknami& s, bool popcnt,
                                                      bool bmi2) {
     const std::uint64_t tekst = parzystosc ^ s.wTekscie;
-    // The last byte of each separator: a comma, an LF, a CR without an LF after it.
-    const std::uint64_t crPrzedLF = m.lf >> 1 | lfPo << 63;
-    const std::uint64_t konce = (m.przecinki | m.lf | (m.cr & ~crPrzedLF)) & ~tekst;
-    const std::uint64_t poczatki = konce << 1 | s.poczatek;
-    const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | ((m.cr | m.lf) & tekst);
-    std::uint64_t reszta = konce & ((inne & (~inne + 1)) - 1);  // (all of konce when inne is 0)
+    const std::uint64_t konceLinii = m.cr | m.lf;
+    const std::uint64_t separatory = (m.przecinki | konceLinii) & ~tekst;  // the bytes of separators
+    const std::uint64_t lfPoCr = m.lf & (m.cr << 1 | s.crNaKoncu);           // the LF of a CR LF
+    const std::uint64_t pierwsze = separatory & ~lfPoCr;
+    // An item starts after a byte of a separator: a quote that opens a text anywhere else, and a line end
+    // inside a text, are read otherwise by the reader.
+    const std::uint64_t poczatki = separatory << 1 | s.poczatek;
+    const std::uint64_t inne = (m.cudzyslowy & tekst & ~poczatki) | (konceLinii & tekst);
+    std::uint64_t reszta = pierwsze & ((inne & (~inne + 1)) - 1);  // (all of them when inne is 0)
     int ile = Bity(reszta, popcnt);
-    while (ile >= s.zostalo) {
+    while (ile >= s.zostalo) [[unlikely]] {
         const int e = KtyBit(reszta, s.zostalo, bmi2);
-        s.koniec = w + e;
-        s.przecinek = (m.przecinki >> e) & 1;
+        s.oknoOstatniego = w;
+        s.ostatnie = std::uint64_t{1} << e;
         ile -= s.zostalo;
         s.zostalo = 0;
         if (!s.starty) return false;
         // The next record starts where a byte other than a blank, a line end or an end mark follows.
-        qsizetype p = w + e + 1;
+        const qsizetype start = PoSeparatorze(d, w + e);
+        qsizetype p = start;
         while (p < s.granica && Ignorowany(d[p])) ++p;
         if (p == s.granica) {
             (s.calosc ? s.gotowe : s.niepewne) = true;
             return false;
         }
-        s.starty->push_back(static_cast<std::uint32_t>(w + e + 1));
+        s.starty->push_back(static_cast<std::uint32_t>(start));
         s.zostalo = s.pol;
         reszta = e == 63 ? 0 : reszta & (~std::uint64_t{0} << (e + 1));
     }
     if (reszta) {
-        const int e = 63 - __builtin_clzll(reszta);
-        s.koniec = w + e;
-        s.przecinek = (m.przecinki >> e) & 1;
+        s.oknoOstatniego = w;
+        s.ostatnie = reszta;
     }
     s.zostalo -= ile;
     if (inne) return false;
     s.wTekscie = 0 - (tekst >> 63);
-    s.poczatek = konce >> 63;
+    s.poczatek = separatory >> 63;
+    s.crNaKoncu = (m.cr & separatory) >> 63;
     return true;
 }
 
@@ -925,6 +941,8 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     const qsizetype kres = s.calosc ? n_ : s.granica - 1;
     s.wTekscie = 0;
     s.poczatek = 1;
+    s.crNaKoncu = 0;
+    s.oknoOstatniego = -1;
     s.koniec = -1;
     s.doGranicy = false;
     KrokiPomijania kroki{d_, s};
@@ -932,7 +950,10 @@ bool CzytnikPozycji::oknami(PomijanieOknami& s) {
     if (w < 0) return false;
     s = kroki.s;
     s.doGranicy = w + 64 > kres;
-    if (s.koniec < 0) return false;
+    if (s.oknoOstatniego < 0) return false;
+    const qsizetype e = s.oknoOstatniego + 63 - __builtin_clzll(s.ostatnie);
+    s.koniec = PoSeparatorze(d_, e) - 1;
+    s.przecinek = d_[e] == ',';
     poz_ = s.koniec + 1;
     poPrzecinku_ = s.przecinek;
     ostatniaUrwana_ = false;
@@ -1038,12 +1059,31 @@ CzytnikPozycji CzytnikPozycji::odPozycji(qsizetype pozycja) const {
 }
 
 namespace {
-// The number of bytes of `dane` that are `a` or `b`.
+#if defined(TORVAN_AVX2)
+// The bytes of d[0, n) that are `a` or `b` up to the last whole 64 of them, counted 64 at a time; `p` is left
+// after them.
+__attribute__((target("avx512f,avx512bw,popcnt"))) std::size_t LiczbaZnakowAvx512(const unsigned char* d, qsizetype n,
+                                                                                  char a, char b, qsizetype& p) {
+    const __m512i za = _mm512_set1_epi8(a), zb = _mm512_set1_epi8(b);
+    std::size_t wynik = 0;
+    for (; p + 64 <= n; p += 64) {
+        const __m512i x = _mm512_loadu_si512(d + p);
+        wynik += static_cast<std::size_t>(
+            __builtin_popcountll(_mm512_cmpeq_epi8_mask(x, za) | _mm512_cmpeq_epi8_mask(x, zb)));
+    }
+    return wynik;
+}
+#endif
+
+// The number of bytes of `dane` that are `a` or `b`, counted the widest way the reader scans.
 std::size_t LiczbaZnakow(QByteArrayView dane, char a, char b) {
     const auto* d = reinterpret_cast<const unsigned char*>(dane.data());
     const qsizetype n = dane.size();
     std::size_t wynik = 0;
     qsizetype p = 0;
+#if defined(TORVAN_AVX2)
+    if (BiezaceSkanowanie() == Skanowanie::Avx512) wynik = LiczbaZnakowAvx512(d, n, a, b, p);
+#endif
 #if defined(__SSE2__)
     const __m128i za = _mm_set1_epi8(a), zb = _mm_set1_epi8(b), zero = _mm_setzero_si128();
     while (p + 16 <= n) {

@@ -2,13 +2,14 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/pamiec.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
 
+#include <charconv>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -63,32 +64,20 @@ ZbiorPartnerow<Kontrahent> Zbior(AppState& stan, Dialogs& dialogs, PrzepisanieKo
             }};
 }
 
-// The bytes of items 2 to 29 of a record read from the file when they stand there one after another, each with
-// the CR LF after it, as the writer puts them; empty otherwise.
-QByteArrayView PozycjeOdDrugiejWMiejscu(const Kontrahent& k) {
+// The bytes of items 2 to 29 of a record that runs from `od` to `koniec` (the place after its last separator),
+// when each of them has CR LF after it, as the writer puts them; empty otherwise. Every CR and LF of a record
+// belongs to the separator of an item, so the 28 separators from item 2 on are all CR LF exactly when these
+// bytes, ending with CR LF, are 28 lines of the writer's form (WierszeWMiejscu).
+QByteArrayView PozycjeOdDrugiejWMiejscu(const Kontrahent& k, const char* koniec) {
     const char* const start = k.Nazwa.surowe().data();
-    if (!start || !k.Nazwa.zPliku()) return {};
-    const char* p = start;
-    bool wMiejscu = true;
-    int i = 0;
-    std::apply(
-        [&](const auto&... pole) {
-            const auto dalej = [&](const Item& item) {
-                if (++i == 1 || !wMiejscu) return;  // item 1 is written anew
-                const QByteArrayView s = item.surowe();
-                // A separator read from the file lies inside its bytes; past their end stands the terminating zero.
-                wMiejscu = s.data() == p && p[s.size()] == '\r' && p[s.size() + 1] == '\n';
-                p += s.size() + 2;
-            };
-            (dalej(pole), ...);
-        },
-        k.pola());
-    return wMiejscu ? QByteArrayView(start, p - start) : QByteArrayView();
+    if (!start || !k.Nazwa.zPliku() || koniec < start + 2 || koniec[-2] != '\r' || koniec[-1] != '\n') return {};
+    const QByteArrayView bajty(start, koniec - start);
+    return WierszeWMiejscu(bajty, LiczbaPozycjiKontrahenta - 1) ? bajty : QByteArrayView();
 }
 
 // The sort by name of the file held from its read to its rewrite: every record goes in with item 1 its new
 // position and its other items as read; a record whose items 2 to 29 stand as the writer puts them goes in
-// as one copy of their bytes.
+// as one copy of their bytes. The pass reads items 1 and 2 alone: the others are taken over as bytes.
 bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepisania& przedZamiana) {
     std::unique_ptr<BlokadaZapisu> blokada;
     QByteArray bajty;
@@ -107,9 +96,10 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
     };
     std::vector<QString> nazwy;
     std::vector<Miejsce> miejsca;
-    PrzegladRekordow<Kontrahent> przeglad(std::move(bajty));
+    PrzegladRekordow<Kontrahent> przeglad(std::move(bajty), {1, 2});
     nazwy.reserve(przeglad.miejsceNaRekordy(320));
     miejsca.reserve(przeglad.miejsceNaRekordy(320));
+    const char* const poczatek = przeglad.czytnik()->bajty().data();
     int przerwany = 0;
     while (przeglad.nastepny()) {
         const Kontrahent& k = przeglad.rekord();
@@ -118,7 +108,7 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
             break;
         }
         nazwy.push_back(k.Nazwa.tekst());
-        miejsca.push_back({przeglad.start(), PozycjeOdDrugiejWMiejscu(k)});
+        miejsca.push_back({przeglad.start(), PozycjeOdDrugiejWMiejscu(k, poczatek + przeglad.koniec())});
     }
     if (!przerwany) przerwany = przeglad.rekordPrzerwania();
     if (przerwany) {
@@ -127,22 +117,31 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         return false;
     }
     QByteArray tresc;
-    tresc.reserve(przeglad.czytnik()->bajty().size() + 64);
-    PisarzRekordow pisarz(tresc);
+    ZarezerwujDuzyBufor(tresc, przeglad.czytnik()->bajty().size() + static_cast<qsizetype>(miejsca.size()) * 12 + 64);
+    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
     int numer = 0;
-    for (std::size_t i : PorzadekWgNazwy(nazwy)) {
-        const Item nr = Item::Liczba(++numer);
+    for (std::size_t p = 0; p < porzadek.size(); ++p) {
+        // (the bytes of the record a few places on are asked for while this one is copied: in name order the
+        // records come from all over the file)
+        if (p + 8 < porzadek.size()) {
+            const QByteArrayView dalej = miejsca[porzadek[p + 8]].odDrugiej;
+            for (qsizetype b = 0; b < dalej.size(); b += 64) __builtin_prefetch(dalej.data() + b);
+        }
+        const std::size_t i = porzadek[p];
+        ++numer;
         if (!miejsca[i].odDrugiej.isEmpty()) {
-            const Item* pierwsza[] = {&nr};
-            pisarz.rekord(pierwsza, 1, Ksztalt::PozycjaNaWiersz);
-            pisarz.bajty(miejsca[i].odDrugiej);
+            // (item 1 in the form Item::Liczba writes a whole number, without an item made for it)
+            char cyfry[16];
+            const char* koniecCyfr = std::to_chars(cyfry, cyfry + sizeof cyfry, numer).ptr;
+            tresc.append(cyfry, koniecCyfr - cyfry);
+            tresc.append("\r\n", 2);
+            tresc.append(miejsca[i].odDrugiej);
             continue;
         }
         Kontrahent k = RekordOd<Kontrahent>(*przeglad.czytnik(), miejsca[i].start);
-        k.Nr = nr;
-        ZapiszRekord(pisarz, k, Ksztalt::PozycjaNaWiersz);
+        k.Nr = Item::Liczba(numer);
+        ZapiszRekord(tresc, k, Ksztalt::PozycjaNaWiersz);
     }
-    pisarz.zakoncz();
     try {
         blokada->przepisz(NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow::Sortowanie), tresc, przedZamiana);
     } catch (const Blad& b) {

@@ -34,6 +34,20 @@ QByteArray BezNumeru(const Kontrahent& k) {
     ZapiszRekord(b, bez, Ksztalt::PozycjaNaWiersz);
     return b;
 }
+// The order of the rule itself: numbers first by value, then the Polish collator, equal names in file order.
+std::vector<std::size_t> PorzadekKolatora(const std::vector<QString>& nazwy) {
+    QCollator kolator(QLocale(QLocale::Polish, QLocale::Poland));
+    kolator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<std::size_t> wzor(nazwy.size());
+    std::iota(wzor.begin(), wzor.end(), std::size_t{0});
+    std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
+        const bool la = JestLiczbaRegionalna(nazwy[a]), lb = JestLiczbaRegionalna(nazwy[b]);
+        if (la != lb) return la;
+        if (la) return LiczbaRegionalna(nazwy[a]) < LiczbaRegionalna(nazwy[b]);
+        return kolator.compare(nazwy[a], nazwy[b]) < 0;
+    });
+    return wzor;
+}
 }  // namespace
 
 TEST(PorzadekWgNazwy, PolskiPorzadekLiczbyWgWartosciRowneWKolejnosciPliku) {
@@ -57,17 +71,25 @@ TEST(PorzadekWgNazwy, JakPorzadekSamegoKolatora) {
         for (int d = static_cast<int>(los() % 7); d > 0; --d) n += znaki[static_cast<qsizetype>(los() % znaki.size())];
         nazwy.push_back(n);
     }
-    QCollator kolator(QLocale(QLocale::Polish, QLocale::Poland));
-    kolator.setCaseSensitivity(Qt::CaseSensitive);
-    std::vector<std::size_t> wzor(nazwy.size());
-    std::iota(wzor.begin(), wzor.end(), std::size_t{0});
-    std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
-        const bool la = JestLiczbaRegionalna(nazwy[a]), lb = JestLiczbaRegionalna(nazwy[b]);
-        if (la != lb) return la;
-        if (la) return LiczbaRegionalna(nazwy[a]) < LiczbaRegionalna(nazwy[b]);
-        return kolator.compare(nazwy[a], nazwy[b]) < 0;
-    });
-    EXPECT_EQ(PorzadekWgNazwy(nazwy), wzor);
+    EXPECT_EQ(PorzadekWgNazwy(nazwy), PorzadekKolatora(nazwy));
+}
+
+// Long names that share long beginnings and differ in one place, before, at and after every tenth character,
+// or in their length alone: the order is still the collator's.
+TEST(PorzadekWgNazwy, DlugieNazwyJakKolator) {
+    const QString poczatki[] = {QStringLiteral("Hurtownia Spożywcza "), QStringLiteral("Hurtownia Spożywcza"),
+                                QStringLiteral("Przedsiębiorstwo Handlowe Łódź "), QStringLiteral("Przedsiębiorstwo"),
+                                QStringLiteral("ABCDEFGHIJ"), QStringLiteral("abcdefghij"), QString()};
+    const QString znaki = QStringLiteral("aAzZ ąĄżŻ09é.");
+    std::mt19937 los(4404);
+    std::vector<QString> nazwy;
+    for (int i = 0; i < 4000; ++i) {
+        QString n = poczatki[los() % std::size(poczatki)];
+        for (int d = static_cast<int>(los() % 13); d > 0; --d) n += znaki[static_cast<qsizetype>(los() % znaki.size())];
+        if (los() % 3 == 0 && !n.isEmpty()) n[static_cast<qsizetype>(los() % n.size())] = znaki[static_cast<qsizetype>(los() % 9)];
+        nazwy.push_back(n);
+    }
+    EXPECT_EQ(PorzadekWgNazwy(nazwy), PorzadekKolatora(nazwy));
 }
 
 TEST(SortujKontrahentow, NumeryOdJedynkiWKolejnosciNazw) {
@@ -104,10 +126,27 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
     const qsizetype drugi = mieszane.indexOf("\r\n\"Adam\"") + 2;
     mieszane.replace(mieszane.indexOf("\r\n", drugi), 2, ",");
     mieszane.replace(mieszane.lastIndexOf("\"Adam\"\r\n") + 8, 2, "");
+    QByteArray cr = zapisane;
+    cr.replace("\r\n", "\r");
+    QByteArray razem = zapisane;  // the third record's number and name on one line, a text of the first with a comma
+    const qsizetype trzeci = razem.indexOf("\r\n3\r\n") + 2;
+    razem.replace(trzeci + 1, 2, ",");
+    razem.replace("\"Zenon\"", "\"Zenon, syn\"");
+    QByteArray otwarty = zapisane;  // an item of the second record without its closing quote
+    otwarty.replace("\"Adam\"\r\n", "\"Adam\r\n");
     const struct {
         const char* opis;
         QByteArray bajty;
-    } przypadki[] = {{"as written", zapisane}, {"LF", lf}, {"mixed", mieszane}, {"with an end mark", zapisane + "\x1a"}};
+    } przypadki[] = {{"as written", zapisane},
+                     {"LF", lf},
+                     {"CR", cr},
+                     {"mixed", mieszane},
+                     {"with an end mark", zapisane + "\x1a"},
+                     {"number and name on one line", razem},
+                     {"an unclosed quote", otwarty},
+                     {"the last line end missing", zapisane.chopped(2)},
+                     {"the last item after a comma at the end", zapisane.chopped(2) + ","},
+                     {"blank lines at the end", zapisane + "\r\n \r\n"}};
     for (const auto& p : przypadki) {
         const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
         ASSERT_TRUE(odczyt.caly()) << p.opis;
