@@ -378,8 +378,9 @@ LinieWpisowKsiegi LinieWpisow(const ModelKsiegi& model, const std::vector<const 
         return m;
     }
     m.linie.resize(n);
-    // Runs of entries each of which begins a line of its own are read apart, each from bytes of its own (their
-    // views and the purchases made of them stay on the run's thread); otherwise the month is one run.
+    // Runs of entries each of which begins a line of its own are read apart, each by a reader of its own over its
+    // part of the bytes (a reader looks at none past its end; the views and purchases it makes stay on the run's
+    // thread); otherwise the month is one run.
     constexpr std::size_t kWpisowBiegu = 2048;
     std::size_t biegow = (n + kWpisowBiegu - 1) / kWpisowBiegu;
     for (std::size_t r = 1; r < biegow; ++r) {
@@ -398,7 +399,8 @@ LinieWpisowKsiegi LinieWpisow(const ModelKsiegi& model, const std::vector<const 
             if (std::memcmp(bajty.constData() + poczatek, zrodlo.constData() + poczatek,
                             static_cast<std::size_t>(koniec - poczatek)) != 0)
                 continue;
-            const QByteArray kopia = biegow == 1 ? zrodlo : QByteArray(zrodlo.constData() + poczatek, koniec - poczatek);
+            const QByteArray kopia =
+                biegow == 1 ? zrodlo : QByteArray::fromRawData(zrodlo.constData() + poczatek, koniec - poczatek);
             const char* baza = kopia.constData();
             const auto miejsce = [&](const char* c) { return static_cast<std::uint32_t>(c - baza + poczatek); };
             std::vector<QByteArray>& zakupyBiegu = zakupy[b];
