@@ -319,11 +319,24 @@ std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
         const KluczWpisu& k = klucze.emplace_back(klucz(i));
         miejsca.push_back({k.slowa[0], k.slowa[1], static_cast<std::uint32_t>(i)});
     }
-    std::stable_sort(miejsca.begin(), miejsca.end(), [&](const Miejsce& a, const Miejsce& b) {
+    const auto przed = [&](const Miejsce& a, const Miejsce& b) {
         if (a.slowo0 != b.slowo0) return a.slowo0 < b.slowo0;
         if (a.slowo1 != b.slowo1) return a.slowo1 < b.slowo1;
         return klucze[a.indeks] < klucze[b.indeks];
+    };
+    // Runs of places sorted on threads, then merged two by two in the order they stand: a merge puts the places
+    // of the run before first where keys are equal, so equal keys keep their order.
+    constexpr std::size_t kBieg = 8192;
+    NaWatkach((n + kBieg - 1) / kBieg, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t b = od; b < do_; ++b)
+            std::stable_sort(miejsca.begin() + static_cast<std::ptrdiff_t>(b * kBieg),
+                             miejsca.begin() + static_cast<std::ptrdiff_t>(std::min(n, (b + 1) * kBieg)), przed);
     });
+    for (std::size_t szerokosc = kBieg; szerokosc < n; szerokosc *= 2)
+        for (std::size_t od = 0; od + szerokosc < n; od += 2 * szerokosc)
+            std::inplace_merge(miejsca.begin() + static_cast<std::ptrdiff_t>(od),
+                               miejsca.begin() + static_cast<std::ptrdiff_t>(od + szerokosc),
+                               miejsca.begin() + static_cast<std::ptrdiff_t>(std::min(n, od + 2 * szerokosc)), przed);
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(n);
     for (const Miejsce& m : miejsca) kolejnosc.push_back(m.indeks);
@@ -526,25 +539,27 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 });
             zWierszy = linie.wMiejscu;
             if (zWierszy) {
+                // Each row's key, and the entry of the row of a usual entry no row split (-1 for the others).
+                std::vector<std::int32_t> linia(model.wiersze.size(), -1);
                 const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(model.wiersze.size(), [&](std::size_t i) {
                     const WierszKsiegi& r = model.wiersze[i];
-                    return r.wpisNiepodzielony() ? klucze[static_cast<std::size_t>(r.pozycjaWPliku)] : KluczWiersza(r);
+                    if (!r.wpisNiepodzielony()) return KluczWiersza(r);
+                    const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
+                    if (linie.linie[p].bezKropek && !linie.linie[p].zmieniaWiecej) linia[i] = r.pozycjaWPliku;
+                    return klucze[p];
                 });
                 // The line of a usual entry no row split goes out from its bytes; the others are written here first.
                 std::vector<LiniaWyjscia> wyjscie(kolejnosc.size());
                 QByteArray inne;
                 WpisKsiegi miejsce;
                 for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-                    const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
                     LiniaWyjscia& o = wyjscie[i];
                     o.numer = static_cast<int>(i) + 1;
-                    if (r.wpisNiepodzielony()) {
-                        const LiniaWpisuKsiegi& l = linie.linie[static_cast<std::size_t>(r.pozycjaWPliku)];
-                        if (l.bezKropek && !l.zmieniaWiecej) {
-                            o.wpis = r.pozycjaWPliku;
-                            continue;
-                        }
+                    if (const std::int32_t q = linia[kolejnosc[i]]; q >= 0) {
+                        o.wpis = q;
+                        continue;
                     }
+                    const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
                     o.od = inne.size();
                     if (r.pozycjaWPliku < 0) ZapiszWpisSortowania(inne, r.wpis(), o.numer, ksiega.liczbaPol);
                     else ZapiszWpisSortowaniaWMiejscu(inne, r.wpisDo(miejsce), o.numer, ksiega.liczbaPol);
