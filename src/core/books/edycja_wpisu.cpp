@@ -197,78 +197,69 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
     if (!KwotyPoprawne(f, stan, dialogs) || !MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
     QByteArray tresc;  // the month as written, reloaded from here
+    ModelKsiegi przeladowana;
     try {
         BlokadaZapisu blokada(ksiega.plik);
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + ksiega.plik.nazwa());
         const QByteArray bajty = blokada.czytaj();
         const auto p = static_cast<std::size_t>(wczytany->pozycjaWPliku);
-        // Room for the purchases the normalising writes longer.
-        ZarezerwujDuzyBufor(tresc, bajty.size() + 8 * static_cast<qsizetype>(model.startyWpisow.size()) + 1024);
         // The month's entries: the rows' own while the file still holds the bytes they were read from, each entry
         // but the changed one written from where it stands with its amounts normalised.
-        // The file's bytes are compared with the load's entry by entry as the pass below reaches them.
-        PorownanieZrodla porownanie(model, bajty);
-        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
+        const bool tenSamRozmiar = !model.zrodlo.isNull() && bajty.size() == model.zrodlo.size();
+        const auto rzedy = tenSamRozmiar ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
         bool wMiejscu = rzedy.has_value() && p < rzedy->size();
         if (wMiejscu) {
-            const WpisKsiegi zmieniony = WpisZmieniony(f, (*rzedy)[p]->wpis(), ksiega.liczbaPol);
-            // One pass over the bytes the rows were read from: an entry no row split goes out from its fields there.
-            const char* poczatek = model.zrodlo.constData();
-            const char* koniec = poczatek + model.zrodlo.size();
-            std::size_t q = 0;
-            WpisKsiegi miejsce;
-            PisarzWpisowWMiejscu wMiejscuPliku(tresc, koniec);
-            const int przerwanie = PrzejdzPolaKsiegi(
-                model.zrodlo, ksiega.liczbaPol,
-                WszystkiePolaKsiegi(ksiega.liczbaPol),
-                [&](qsizetype start, const PolaWpisuKsiegi& w) {
-                    if (!wMiejscu || q >= rzedy->size() || !porownanie.wpis(q)) {
-                        wMiejscu = false;
-                        return;
-                    }
-                    const WierszKsiegi& r = *(*rzedy)[q];
-                    if (q == p) {
-                        wMiejscuPliku.zakoncz();
-                        PisarzRekordow pisarz(tresc);
-                        ZapiszWpisNormalizowany(pisarz, zmieniony, ksiega.liczbaPol);
-                        pisarz.zakoncz();
-                    } else if (!r.wpisNiepodzielony()) {
-                        wMiejscuPliku.zakoncz();
-                        ZapiszWpisNormalizowanyWMiejscu(tresc, r.wpis(), ksiega.liczbaPol);
-                    } else {
-                        // An entry that does not stand in its bytes as one line sends the save to the split of the file.
-                        wMiejscu = start == model.startyWpisow[q] && WpisWMiejscu(w, poczatek + start, koniec, ksiega.liczbaPol);
-                        if (wMiejscu)
-                            wMiejscuPliku.wpis(w, ksiega.liczbaPol, [&]() -> const WpisKsiegi& { return r.wpisDo(miejsce); });
-                    }
-                    ++q;
-                });
-            wMiejscuPliku.zakoncz();
-            wMiejscu = wMiejscu && przerwanie == 0 && q == rzedy->size() && porownanie.rowne();
+            // One pass over the bytes the rows were read from, which also finds the file's bytes still the same:
+            // the usual entry no row split goes out from its fields there, the others are written here first.
+            const LinieWpisowKsiegi linie = LinieWpisow(model, *rzedy, bajty, ksiega.liczbaPol, p);
+            wMiejscu = linie.wMiejscu;
             // The file as the load read it: the entry must still be the one the form was loaded from.
             if (wMiejscu && !WpisNaMiejscu(*rzedy, [&](std::size_t k) -> const WpisKsiegi& { return (*rzedy)[k]->wpis(); },
                                            *wczytany, dialogs, tytul))
                 return false;
-            if (!wMiejscu) tresc.clear();
+            if (wMiejscu) {
+                std::vector<LiniaWyjscia> wyjscie(rzedy->size());
+                QByteArray inne;
+                for (std::size_t q = 0; q < rzedy->size(); ++q) {
+                    const WierszKsiegi& r = *(*rzedy)[q];
+                    LiniaWyjscia& o = wyjscie[q];
+                    if (q != p && r.wpisNiepodzielony() && linie.linie[q].bezKropek) {
+                        o.wpis = static_cast<std::int32_t>(q);
+                        continue;
+                    }
+                    o.od = inne.size();
+                    if (q == p) {
+                        PisarzRekordow pisarz(inne);
+                        ZapiszWpisNormalizowany(pisarz, WpisZmieniony(f, r.wpis(), ksiega.liczbaPol), ksiega.liczbaPol);
+                        pisarz.zakoncz();
+                    } else {
+                        WpisKsiegi miejsce;
+                        ZapiszWpisNormalizowanyWMiejscu(inne, r.wpisDo(miejsce), ksiega.liczbaPol);
+                    }
+                    o.dlugosc = inne.size() - o.od;
+                }
+                ZlozLinie(tresc, model.zrodlo, linie, wyjscie, inne);
+            }
         }
         if (!wMiejscu) {
             const auto rekordy = RekordyZWpisemZBajtow(bajty, ksiega, *wczytany, dialogs, tytul);
             if (!rekordy) return false;
             const WpisKsiegi zmieniony = WpisZmieniony(f, (*rekordy)[p], ksiega.liczbaPol);
-            // Every entry goes out with its amounts normalised.
+            // Every entry goes out with its amounts normalised, with room for the purchases it writes longer.
+            ZarezerwujDuzyBufor(tresc, bajty.size() + 8 * static_cast<qsizetype>(rekordy->size()) + 1024);
             PisarzRekordow pisarz(tresc);
             for (std::size_t q = 0; q < rekordy->size(); ++q)
                 ZapiszWpisNormalizowany(pisarz, q == p ? zmieniony : (*rekordy)[q], ksiega.liczbaPol);
             pisarz.zakoncz();
         }
-        blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
+        przeladowana = PrzepiszIPrzeladuj(blokada, ksiega.tymczasowy, tresc, okres.kontekst, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd %1 - %2. Zmian nie zapisano, księga jest bez zmian.").arg(b.numer()).arg(b.opis()),
                           Przyciski::OK, Ikona::Krytyczna, tytul);
         return false;
     }
     wczytany.reset();
-    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
+    PrzyjmijPrzeladowanie(model, std::move(przeladowana), ksiega, dialogs);
     // the form for the next entry
     f.txtNRFaktury.clear();
     f.cmbFirma = QStringLiteral("Wybierz firme, wpisz lub wpisz skrót i Enter");
@@ -323,20 +314,20 @@ bool cmdUsunPozycje_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& m
                                    r->wpis().NazwaPodmiotu.tekst().trimmed()),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulUsuwania) != Odpowiedz::Tak)
         return false;
-    QByteArray tresc;  // the month as written, reloaded from here
+    ModelKsiegi przeladowana;  // the month as written
     try {
         BlokadaZapisu blokada(ksiega.plik);
         auto rekordy = RekordyZWpisem(blokada, ksiega, WpisWEdycji{r->wpis(), r->pozycjaWPliku}, dialogs, kTytulUsuwania);
         if (!rekordy) return false;
         rekordy->erase(rekordy->begin() + r->pozycjaWPliku);
-        tresc = ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol);
-        blokada.przepisz(ksiega.tymczasowy, tresc, przedZamiana);
+        przeladowana = PrzepiszIPrzeladuj(blokada, ksiega.tymczasowy, ZapiszWpisyKsiegi(*rekordy, ksiega.liczbaPol),
+                                          okres.kontekst, przedZamiana);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("Błąd - %1. Wpisu nie usunięto, księga jest bez zmian.").arg(b.opis()),
                           Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("%1 w linii 4").arg(b.numer()));
         return false;
     }
-    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
+    PrzyjmijPrzeladowanie(model, std::move(przeladowana), ksiega, dialogs);
     dialogs.Komunikat(QStringLiteral("Wpis usunięto"), Przyciski::OK, Ikona::Informacja, kTytulUsuwania);
     return true;
 }

@@ -222,7 +222,7 @@ struct ModelKsiegi {
     // entry are looked at: a row that did not is vouched for by wpisWMiejscu as its entry is written.
     std::optional<std::vector<const WierszKsiegi*>> wierszeZrodla(const QByteArray& bajty, int liczbaPol) const;
     // The same without the comparison of the file's bytes with the load's, for a writer that compares them itself
-    // (PorownanieZrodla) as its pass over the load's bytes reaches each entry.
+    // (LinieWpisow) as its pass over the load's bytes reaches each entry.
     std::optional<std::vector<const WierszKsiegi*>> wierszeZrodla(int liczbaPol) const;
     // True when `wpis`, the entry of the row of the file's entry p, stands in the bytes the rows were read from
     // as it was read (WpisWMiejscu).

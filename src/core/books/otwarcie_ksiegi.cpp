@@ -4,6 +4,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/dokument_zwrotu.h"
 #include "core/formats/ksiega_miesieczna.h"
 #include "core/formats/ksiega_roczna.h"
@@ -246,14 +247,24 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
 
 bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
                           QByteArray bajty, Dialogs& dialogs) {
-    model.wiersze.clear();
-    model.porzucZrodlo();
-    // The summary is added up as the rows are made; it replaces the old one only when the month read whole.
-    PodsumowanieKsiegi sumy;
-    model.rekordPrzerwania = WczytajWiersze(model, std::move(bajty), k.liczbaPol,
-                                            [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
-                                                UstawWierszPrzeladowania(r, wpis, k, sumy);
-                                            });
+    return PrzyjmijPrzeladowanie(model, PrzeladowanaKsiega(k, std::move(bajty)), ksiega, dialogs);
+}
+
+ModelKsiegi PrzeladowanaKsiega(const KontekstKsiegi& k, QByteArray bajty) {
+    // The summary is added up as the rows are made; the window takes it only when the month read whole.
+    ModelKsiegi nowy;
+    nowy.rekordPrzerwania = WczytajWiersze(nowy, std::move(bajty), k.liczbaPol,
+                                           [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
+                                               UstawWierszPrzeladowania(r, wpis, k, nowy.sumy);
+                                           });
+    return nowy;
+}
+
+bool PrzyjmijPrzeladowanie(ModelKsiegi& model, ModelKsiegi nowy, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs) {
+    model.wiersze = std::move(nowy.wiersze);
+    model.zrodlo = std::move(nowy.zrodlo);
+    model.startyWpisow = std::move(nowy.startyWpisow);
+    model.rekordPrzerwania = nowy.rekordPrzerwania;
     if (model.rekordPrzerwania != 0) {
         dialogs.Komunikat(QStringLiteral(" Błąd %1 w linii 14 - %2, pozycja %3")
                               .arg(NumerBledu::KoniecPliku)
@@ -261,6 +272,26 @@ bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const Pli
                               .arg(model.rekordPrzerwania));
         return false;
     }
-    model.sumy = sumy;
+    model.sumy = nowy.sumy;
     return true;
+}
+
+ModelKsiegi PrzepiszIPrzeladuj(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                               const KontekstKsiegi& k, const PunktPrzepisania& przedZamiana) {
+    // The two pieces share nothing but the bytes, which neither changes: the write on one thread, the rows on
+    // another, the write's failure the one passed on when both fail.
+    ModelKsiegi nowy;
+    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            if (i == 0) blokada.przygotuj(nazwaTymczasowa, tresc);
+            else nowy = PrzeladowanaKsiega(k, tresc);
+        }
+    });
+    try {
+        blokada.zamien(przedZamiana);
+    } catch (...) {
+        blokada.porzuc();
+        throw;
+    }
+    return nowy;
 }

@@ -4,6 +4,7 @@
 // warehouse list and the number of returns, in that order; each missing file reported as the rule table below
 // says, with the steps that still run after it.
 #include "core/books/miesiac_ksiegi.h"
+#include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 
 #include <QStringList>
@@ -64,3 +65,15 @@ bool OdswiezKsiege(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsieg
 // back.
 bool OdswiezKsiegeZBajtow(ModelKsiegi& model, const KontekstKsiegi& k, const PlikiKsiegiMiesiecznej& ksiega,
                           QByteArray bajty, Dialogs& dialogs);
+// That reload in its two halves. The first makes the rows and the summary of the bytes in a model of their own (its
+// rows, sums, bytes, entry starts and rekordPrzerwania), touching nothing else and saying nothing, so that it may run
+// on another thread; the second puts them into the window's model as OdswiezKsiegeZBajtow does, with its message.
+ModelKsiegi PrzeladowanaKsiega(const KontekstKsiegi& k, QByteArray bajty);
+bool PrzyjmijPrzeladowanie(ModelKsiegi& model, ModelKsiegi nowy, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs);
+
+// A writer's last step: the held month file rewritten with `tresc` through `nazwaTymczasowa` as
+// BlokadaZapisu::przepisz rewrites it, the first half of the reload of those bytes worked out while they are written
+// and flushed. The model is the caller's to take in (PrzyjmijPrzeladowanie) once the new file stands in place; a
+// failed write throws as przepisz does and leaves the old file whole.
+ModelKsiegi PrzepiszIPrzeladuj(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                               const KontekstKsiegi& k, const PunktPrzepisania& przedZamiana);

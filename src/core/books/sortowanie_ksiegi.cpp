@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pamiec.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/formats/ksiega_miesieczna.h"
 
@@ -59,9 +60,10 @@ const Item* ZmienionyZakup(QByteArrayView s, bool tekstem, QByteArrayView wartos
     if (tekstem && ZakupWPostaci(wartosc)) return nullptr;
     // Most entries of a month hold one of few purchase texts ("0" above all): the last one is kept, by the bytes
     // it is written as (which give its text and form), with what it becomes.
-    static QByteArray ostatnieBajty;
-    static Item ostatniaPozycja;
-    static bool zapamietany = false, bezZmiany = false;
+    // Kept for each thread: the passes over a month's entries run in runs on several.
+    thread_local QByteArray ostatnieBajty;
+    thread_local Item ostatniaPozycja;
+    thread_local bool zapamietany = false, bezZmiany = false;
     if (!zapamietany || s != ostatnieBajty) {
         const QString t = tekst();
         const QString postac = FormatujLiczbe(t, u"#######0.00");
@@ -230,63 +232,6 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi&
     NormalizowanyWMiejscu(wyjscie, pola, liczbaPol, wpis);
 }
 
-PorownanieZrodla::PorownanieZrodla(const ModelKsiegi& model, const QByteArray& bajty)
-    : model_(model), bajty_(bajty), rowne_(!model.zrodlo.isNull() && bajty.size() == model.zrodlo.size()) {}
-
-bool PorownanieZrodla::wpis(std::size_t p) {
-    const auto& starty = model_.startyWpisow;
-    if (!rowne_ || p != nastepny_ || p >= starty.size()) return rowne_ = false;
-    // From the end of the entry before (the start of the bytes for the first) to the start of the next.
-    const qsizetype doBajtu = p + 1 < starty.size() ? static_cast<qsizetype>(starty[p + 1]) : bajty_.size();
-    rowne_ = doBajtu >= porownane_ && std::memcmp(bajty_.constData() + porownane_, model_.zrodlo.constData() + porownane_,
-                                                  static_cast<std::size_t>(doBajtu - porownane_)) == 0;
-    porownane_ = doBajtu;
-    ++nastepny_;
-    return rowne_;
-}
-
-bool PorownanieZrodla::rowne() const {
-    if (model_.startyWpisow.empty()) return rowne_ && bajty_ == model_.zrodlo;
-    return rowne_ && nastepny_ == model_.startyWpisow.size() && porownane_ == bajty_.size();
-}
-
-void PisarzWpisowWMiejscu::kopiuj(const char* od, const char* doBajtu) {
-    if (od == do_) {
-        do_ = doBajtu;
-        return;
-    }
-    zakoncz();
-    od_ = od;
-    do_ = doBajtu;
-}
-
-void PisarzWpisowWMiejscu::dopisz(QByteArrayView bajty) {
-    zakoncz();
-    wyjscie_.append(bajty);
-}
-
-void PisarzWpisowWMiejscu::zakoncz() {
-    if (od_ != do_) wyjscie_.append(od_, do_ - od_);
-    od_ = do_ = nullptr;
-}
-
-void PisarzWpisowWMiejscu::wpis(const PolaWpisuKsiegi& w, int liczbaPol, const std::function<const WpisKsiegi&()>& wpis) {
-    if (!BezKropekWMiejscu(w)) {
-        zakoncz();
-        NormalizowanyWMiejscu(wyjscie_, w, liczbaPol, wpis);
-        return;
-    }
-    // The line as DopiszWMiejscu writes it: the bytes from field 1 to the last field, the purchase put in, CR LF.
-    const QByteArrayView zakup = w.surowe(9), ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
-    const char* koniecLinii = ostatni.data() + ostatni.size();
-    kopiuj(w.surowe(1).data(), zakup.data());
-    if (const Item* nowy = ZmienionyZakup(w.pole(9))) dopisz(nowy->surowe());
-    else kopiuj(zakup.data(), zakup.data() + zakup.size());
-    kopiuj(zakup.data() + zakup.size(), koniecLinii);
-    if (koniec_ - koniecLinii >= 2 && koniecLinii[0] == '\r' && koniecLinii[1] == '\n') kopiuj(koniecLinii, koniecLinii + 2);
-    else dopisz("\r\n");
-}
-
 void ZapiszWpisSortowaniaWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis, int r, int liczbaPol) {
     SortowaniaWMiejscu(wyjscie, BajtyWpisuKsiegi{wpis}, r, liczbaPol, [&]() -> const WpisKsiegi& { return wpis; });
 }
@@ -374,11 +319,24 @@ std::vector<std::size_t> KolejnoscKluczy(std::size_t n, Klucz klucz) {
         const KluczWpisu& k = klucze.emplace_back(klucz(i));
         miejsca.push_back({k.slowa[0], k.slowa[1], static_cast<std::uint32_t>(i)});
     }
-    std::stable_sort(miejsca.begin(), miejsca.end(), [&](const Miejsce& a, const Miejsce& b) {
+    const auto przed = [&](const Miejsce& a, const Miejsce& b) {
         if (a.slowo0 != b.slowo0) return a.slowo0 < b.slowo0;
         if (a.slowo1 != b.slowo1) return a.slowo1 < b.slowo1;
         return klucze[a.indeks] < klucze[b.indeks];
+    };
+    // Runs of places sorted on threads, then merged two by two in the order they stand: a merge puts the places
+    // of the run before first where keys are equal, so equal keys keep their order.
+    constexpr std::size_t kBieg = 8192;
+    NaWatkach((n + kBieg - 1) / kBieg, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t b = od; b < do_; ++b)
+            std::stable_sort(miejsca.begin() + static_cast<std::ptrdiff_t>(b * kBieg),
+                             miejsca.begin() + static_cast<std::ptrdiff_t>(std::min(n, (b + 1) * kBieg)), przed);
     });
+    for (std::size_t szerokosc = kBieg; szerokosc < n; szerokosc *= 2)
+        for (std::size_t od = 0; od + szerokosc < n; od += 2 * szerokosc)
+            std::inplace_merge(miejsca.begin() + static_cast<std::ptrdiff_t>(od),
+                               miejsca.begin() + static_cast<std::ptrdiff_t>(od + szerokosc),
+                               miejsca.begin() + static_cast<std::ptrdiff_t>(std::min(n, od + 2 * szerokosc)), przed);
     std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(n);
     for (const Miejsce& m : miejsca) kolejnosc.push_back(m.indeks);
@@ -398,63 +356,18 @@ void SortujWiersze(std::vector<WierszKsiegi>& wiersze) {
 }
 
 namespace {
-// What the sort writes of the usual entry of the month file that no row split, whose line changes only in its
-// number and its purchase: its line goes out as the bytes from field 2 to the last field, the purchase between
-// `zakupOd` and `zakupDo` replaced by the item `zakup` of LinieSortowania::zakupy when it changes (-1 when not).
-struct LiniaSortowania {
-    std::uint32_t od = 0, zakupOd = 0, zakupDo = 0, koniec = 0;
-    std::int32_t zakup = -1;
-    bool zwykla = false;
-};
-
-// The entries of the bytes the rows were read from, found by one pass over them: entry p at place p of `linie`
-// and `klucze` (its key).
-struct LinieSortowaniaMiesiaca {
-    std::vector<LiniaSortowania> linie;
-    std::vector<KluczWpisu> klucze;
-    std::vector<Item> zakupy;  // the purchases the usual entries' lines take
-    // False when an entry no row split does not stand in those bytes as one line of its items (the sort then
-    // splits the file again).
-    bool wMiejscu = true;
-};
-
-LinieSortowaniaMiesiaca LinieSortowania(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
-                                        int liczbaPol, PorownanieZrodla& porownanie) {
-    LinieSortowaniaMiesiaca m;
-    m.linie.reserve(rzedy.size());
-    m.klucze.reserve(rzedy.size());
-    const char* poczatek = model.zrodlo.constData();
-    const char* koniec = poczatek + model.zrodlo.size();
-    const auto miejsce = [&](const char* b) { return static_cast<std::uint32_t>(b - poczatek); };
-    const int przerwanie = PrzejdzPolaKsiegi(
-        model.zrodlo, liczbaPol, WszystkiePolaKsiegi(liczbaPol),
-        [&](qsizetype start, const PolaWpisuKsiegi& w) {
-            const std::size_t p = m.linie.size();
-            if (!m.wMiejscu || p >= rzedy.size() || !porownanie.wpis(p)) {
-                m.wMiejscu = false;
-                return;
-            }
-            LiniaSortowania& l = m.linie.emplace_back();
-            KluczWpisu& klucz = m.klucze.emplace_back();
-            if (!rzedy[p]->wpisNiepodzielony()) return;
-            m.wMiejscu = start == model.startyWpisow[p] && WpisWMiejscu(w, poczatek + start, koniec, liczbaPol);
-            if (!m.wMiejscu) return;
-            klucz = KluczWpisuKsiegi(w.wartosc(2), w.wartosc(3));
-            l.zwykla = !SortowanieZmieniaWiecej(w) && BezKropekWMiejscu(w);
-            if (!l.zwykla) return;
-            const QByteArrayView zakup = w.surowe(9), ostatni = w.surowe(OstatniePoleLinii(liczbaPol));
-            l.od = miejsce(w.surowe(2).data());
-            l.zakupOd = miejsce(zakup.data());
-            l.zakupDo = miejsce(zakup.data() + zakup.size());
-            l.koniec = miejsce(ostatni.data() + ostatni.size());
-            if (const Item* nowy = ZmienionyZakup(w.pole(9))) {
-                // Entries in a row mostly take the same purchase: it is kept once for them.
-                if (m.zakupy.empty() || m.zakupy.back().surowe() != nowy->surowe()) m.zakupy.push_back(*nowy);
-                l.zakup = static_cast<std::int32_t>(m.zakupy.size()) - 1;
-            }
-        });
-    m.wMiejscu = m.wMiejscu && przerwanie == 0 && m.linie.size() == rzedy.size() && porownanie.rowne();
-    return m;
+// The bytes of the line of entry `l` as the rewrites write it, from `od` (its field 1 or 2): up to the purchase, the
+// purchase (`zakup`), the rest of the line and CR LF, at `w`. Gives the end.
+char* KopiujLinie(char* w, const char* zrodlo, std::uint32_t od, const LiniaWpisuKsiegi& l, QByteArrayView zakup) {
+    std::memcpy(w, zrodlo + od, l.zakupOd - od);
+    w += l.zakupOd - od;
+    std::memcpy(w, zakup.data(), static_cast<std::size_t>(zakup.size()));
+    w += zakup.size();
+    std::memcpy(w, zrodlo + l.zakupDo, l.koniec - l.zakupDo);
+    w += l.koniec - l.zakupDo;
+    *w++ = '\r';
+    *w++ = '\n';
+    return w;
 }
 
 // The number of the sorted entry as Item::Liczba writes a whole number, and its comma.
@@ -463,55 +376,139 @@ char* NumerWMiejscu(char* w, int r) {
     *w = ',';
     return w + 1;
 }
-
-// The sorted month from the rows `model.wiersze` in the order `kolejnosc`, each row of a usual entry no row split
-// (`linia[i]` its line in `m`, -1 for the others) copied from the bytes it stands in.
-void ZapiszPosortowane(QByteArray& tresc, const ModelKsiegi& model, const std::vector<std::size_t>& kolejnosc,
-                       const std::vector<std::int32_t>& linia, const LinieSortowaniaMiesiaca& m, int liczbaPol,
-                       const std::function<void(int)>& postep) {
-    const char* zrodlo = model.zrodlo.constData();
-    // The lines are copied in sort order from all over the bytes: the line a few places ahead is asked of the
-    // memory while this one is copied, so that the copying does not wait on each line in turn.
-    constexpr std::size_t kNaprzod = 8;
-    const auto zapowiedz = [&](std::size_t i) {
-        if (i >= kolejnosc.size()) return;
-        const std::int32_t q = linia[kolejnosc[i]];
-        if (q < 0) return;
-        const LiniaSortowania& l = m.linie[static_cast<std::size_t>(q)];
-        for (std::uint32_t b = l.od; b < l.koniec; b += 64) __builtin_prefetch(zrodlo + b);
-        __builtin_prefetch(zrodlo + l.koniec - 1);
-    };
-    for (std::size_t i = 0; i < kNaprzod; ++i) zapowiedz(i);
-    WpisKsiegi miejsce;
-    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-        zapowiedz(i + kNaprzod);
-        const int numer = static_cast<int>(i) + 1;
-        if (const std::int32_t q = linia[kolejnosc[i]]; q >= 0) {
-            const LiniaSortowania& l = m.linie[static_cast<std::size_t>(q)];
-            const QByteArrayView zakup = l.zakup < 0 ? QByteArrayView(zrodlo + l.zakupOd, l.zakupDo - l.zakupOd)
-                                                     : m.zakupy[static_cast<std::size_t>(l.zakup)].surowe();
-            const qsizetype przed = l.zakupOd - l.od, po = l.koniec - l.zakupDo;
-            const qsizetype n = tresc.size();
-            tresc.resize(n + 17 + przed + zakup.size() + po);
-            char* w = NumerWMiejscu(tresc.data() + n, numer);
-            std::memcpy(w, zrodlo + l.od, static_cast<std::size_t>(przed));
-            w += przed;
-            std::memcpy(w, zakup.data(), static_cast<std::size_t>(zakup.size()));
-            w += zakup.size();
-            std::memcpy(w, zrodlo + l.zakupDo, static_cast<std::size_t>(po));
-            w += po;
-            *w++ = '\r';
-            *w++ = '\n';
-            tresc.resize(w - tresc.constData());
-        } else if (const WierszKsiegi& r = model.wiersze[kolejnosc[i]]; r.pozycjaWPliku < 0) {
-            ZapiszWpisSortowania(tresc, r.wpis(), numer, liczbaPol);
-        } else {
-            ZapiszWpisSortowaniaWMiejscu(tresc, r.wpisDo(miejsce), numer, liczbaPol);
-        }
-        if (postep) postep(numer);
-    }
-}
 }  // namespace
+
+LinieWpisowKsiegi LinieWpisow(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
+                              const QByteArray& bajty, int liczbaPol, std::size_t pominiety,
+                              const std::function<void(std::size_t, const PolaWpisuKsiegi&)>& kazdy) {
+    LinieWpisowKsiegi m;
+    const QByteArray& zrodlo = model.zrodlo;
+    const std::vector<std::uint32_t>& starty = model.startyWpisow;
+    const std::size_t n = starty.size();
+    if (zrodlo.isNull() || bajty.size() != zrodlo.size() || rzedy.size() != n) return m;
+    if (n == 0) {
+        m.wMiejscu = bajty == zrodlo;
+        return m;
+    }
+    m.linie.resize(n);
+    // Runs of entries each of which begins a line of its own are read apart, each by a reader of its own over its
+    // part of the bytes (a reader looks at none past its end; the views and purchases it makes stay on the run's
+    // thread); otherwise the month is one run.
+    constexpr std::size_t kWpisowBiegu = 2048;
+    std::size_t biegow = (n + kWpisowBiegu - 1) / kWpisowBiegu;
+    for (std::size_t r = 1; r < biegow; ++r) {
+        const char przed = zrodlo[static_cast<qsizetype>(starty[r * kWpisowBiegu]) - 1];
+        if (przed != '\n' && przed != '\r') biegow = 1;
+    }
+    const std::size_t naBieg = biegow == 1 ? n : kWpisowBiegu;
+    std::vector<std::vector<QByteArray>> zakupy(biegow);
+    std::vector<char> dobre(biegow, 0);
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t b = od; b < do_; ++b) {
+            const std::size_t pierwszy = b * naBieg, ostatni = std::min(n, pierwszy + naBieg);
+            const qsizetype poczatek = b == 0 ? 0 : starty[pierwszy];
+            const qsizetype koniec = ostatni < n ? static_cast<qsizetype>(starty[ostatni]) : zrodlo.size();
+            // The file as it stands under the hold must still hold the bytes the rows were read from.
+            if (std::memcmp(bajty.constData() + poczatek, zrodlo.constData() + poczatek,
+                            static_cast<std::size_t>(koniec - poczatek)) != 0)
+                continue;
+            const QByteArray kopia =
+                biegow == 1 ? zrodlo : QByteArray::fromRawData(zrodlo.constData() + poczatek, koniec - poczatek);
+            const char* baza = kopia.constData();
+            const auto miejsce = [&](const char* c) { return static_cast<std::uint32_t>(c - baza + poczatek); };
+            std::vector<QByteArray>& zakupyBiegu = zakupy[b];
+            std::size_t p = pierwszy;
+            bool dobrze = true;
+            const int przerwanie = PrzejdzPolaKsiegi(
+                kopia, liczbaPol, WszystkiePolaKsiegi(liczbaPol), [&](qsizetype start, const PolaWpisuKsiegi& w) {
+                    if (!dobrze || p >= ostatni) {
+                        dobrze = false;
+                        return;
+                    }
+                    const std::size_t q = p++;
+                    if (q == pominiety || !rzedy[q]->wpisNiepodzielony()) return;
+                    dobrze = start + poczatek == starty[q] && WpisWMiejscu(w, baza + start, baza + kopia.size(), liczbaPol);
+                    if (!dobrze) return;
+                    LiniaWpisuKsiegi& l = m.linie[q];
+                    const QByteArrayView zakup = w.surowe(9), ostatnie = w.surowe(OstatniePoleLinii(liczbaPol));
+                    l.start = miejsce(baza + start);
+                    l.od = miejsce(w.surowe(2).data());
+                    l.zakupOd = miejsce(zakup.data());
+                    l.zakupDo = miejsce(zakup.data() + zakup.size());
+                    l.koniec = miejsce(ostatnie.data() + ostatnie.size());
+                    l.znaleziona = true;
+                    l.bezKropek = BezKropekWMiejscu(w);
+                    l.zmieniaWiecej = SortowanieZmieniaWiecej(w);
+                    if (const Item* nowy = ZmienionyZakup(w.pole(9))) {
+                        // Entries in a row mostly take the same purchase: it is kept once for them.
+                        if (zakupyBiegu.empty() || zakupyBiegu.back() != nowy->surowe())
+                            zakupyBiegu.push_back(nowy->surowe().toByteArray());
+                        l.zakup = static_cast<std::int32_t>(zakupyBiegu.size()) - 1;
+                    }
+                    if (kazdy) kazdy(q, w);
+                });
+            dobre[b] = dobrze && przerwanie == 0 && p == ostatni;
+        }
+    });
+    m.wMiejscu = std::all_of(dobre.begin(), dobre.end(), [](char d) { return d != 0; });
+    // The purchases of the runs one after another, each line's number of its purchase moved with them.
+    for (std::size_t b = 0, przed = 0; b < biegow; ++b) {
+        for (std::size_t q = b * naBieg; przed > 0 && q < std::min(n, (b + 1) * naBieg); ++q)
+            if (m.linie[q].zakup >= 0) m.linie[q].zakup += static_cast<std::int32_t>(przed);
+        przed += zakupy[b].size();
+        for (QByteArray& z : zakupy[b]) m.zakupy.push_back(std::move(z));
+    }
+    return m;
+}
+
+void ZlozLinie(QByteArray& tresc, const QByteArray& zrodlo, const LinieWpisowKsiegi& m,
+               const std::vector<LiniaWyjscia>& wyjscie, const QByteArray& inne) {
+    // Where each line goes, then the lines copied on threads, each to its own place: they are copied in their new
+    // order from all over the bytes, so the line a few places ahead is asked of the memory while one is copied.
+    const auto zakupLinii = [&](const LiniaWpisuKsiegi& l) {
+        return l.zakup < 0 ? QByteArrayView(zrodlo.constData() + l.zakupOd, l.zakupDo - l.zakupOd)
+                           : QByteArrayView(m.zakupy[static_cast<std::size_t>(l.zakup)]);
+    };
+    std::vector<qsizetype> miejsca(wyjscie.size() + 1, 0);
+    for (std::size_t i = 0; i < wyjscie.size(); ++i) {
+        const LiniaWyjscia& o = wyjscie[i];
+        qsizetype dl = o.dlugosc;
+        if (o.wpis >= 0) {
+            const LiniaWpisuKsiegi& l = m.linie[static_cast<std::size_t>(o.wpis)];
+            char numer[16];
+            const std::uint32_t od = o.numer > 0 ? l.od : l.start;
+            dl = (o.numer > 0 ? NumerWMiejscu(numer, o.numer) - numer : 0) + (l.zakupOd - od) + zakupLinii(l).size() +
+                 (l.koniec - l.zakupDo) + 2;
+        }
+        miejsca[i + 1] = miejsca[i] + dl;
+    }
+    ZarezerwujDuzyBufor(tresc, miejsca.back());
+    tresc.resize(miejsca.back());
+    char* cel = tresc.data();
+    const char* z = zrodlo.constData();
+    NaWatkach(wyjscie.size(), 4096, [&](std::size_t od, std::size_t do_) {
+        constexpr std::size_t kNaprzod = 8;
+        const auto zapowiedz = [&](std::size_t i) {
+            if (i >= do_ || wyjscie[i].wpis < 0) return;
+            const LiniaWpisuKsiegi& l = m.linie[static_cast<std::size_t>(wyjscie[i].wpis)];
+            for (std::uint32_t b = l.start; b < l.koniec; b += 64) __builtin_prefetch(z + b);
+            __builtin_prefetch(z + l.koniec - 1);
+        };
+        for (std::size_t i = od; i < od + kNaprzod; ++i) zapowiedz(i);
+        for (std::size_t i = od; i < do_; ++i) {
+            zapowiedz(i + kNaprzod);
+            const LiniaWyjscia& o = wyjscie[i];
+            char* w = cel + miejsca[i];
+            if (o.wpis < 0) {
+                std::memcpy(w, inne.constData() + o.od, static_cast<std::size_t>(o.dlugosc));
+                continue;
+            }
+            const LiniaWpisuKsiegi& l = m.linie[static_cast<std::size_t>(o.wpis)];
+            if (o.numer > 0) w = NumerWMiejscu(w, o.numer);
+            KopiujLinie(w, z, o.numer > 0 ? l.od : l.start, l, zakupLinii(l));
+        }
+    });
+}
 
 bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model, Dialogs& dialogs,
                      const std::function<void(int)>& postep, const PunktPrzepisania& przedZamiana,
@@ -522,35 +519,55 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
     if (!MoznaPisacMiesiac(stan, okres, model, dialogs)) return false;
     const PlikiKsiegiMiesiecznej& ksiega = okres.ksiega;
     QByteArray tresc;  // the sorted month as written, reloaded from here
+    ModelKsiegi przeladowana;
     try {
         BlokadaZapisu blokada(ksiega.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
         // A file that still holds the bytes the rows were read from has no entry but the rows': they are written in
         // sort order from where they stand, each row's entry read for its line alone.
-        PorownanieZrodla porownanie(model, bajty);
-        const auto rzedy = porownanie.mozliwe() ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
+        const bool tenSamRozmiar = !model.zrodlo.isNull() && bajty.size() == model.zrodlo.size();
+        const auto rzedy = tenSamRozmiar ? model.wierszeZrodla(ksiega.liczbaPol) : std::nullopt;
         bool zWierszy = rzedy.has_value();
         if (zWierszy) {
             // One pass over those bytes finds, for each entry no row split, its key and whether it stands as one
             // line of its items, and for the usual entry where its line goes out from; it also finds the file's
-            // bytes still the same, entry by entry.
-            const LinieSortowaniaMiesiaca linie = LinieSortowania(model, *rzedy, ksiega.liczbaPol, porownanie);
+            // bytes still the same.
+            std::vector<KluczWpisu> klucze(rzedy->size());
+            const LinieWpisowKsiegi linie =
+                LinieWpisow(model, *rzedy, bajty, ksiega.liczbaPol, kZadenWpis, [&](std::size_t p, const PolaWpisuKsiegi& w) {
+                    klucze[p] = KluczWpisuKsiegi(w.wartosc(2), w.wartosc(3));
+                });
             zWierszy = linie.wMiejscu;
             if (zWierszy) {
-                // Each row's key, and the line of the row of a usual entry no row split (-1 for the others).
+                // Each row's key, and the entry of the row of a usual entry no row split (-1 for the others).
                 std::vector<std::int32_t> linia(model.wiersze.size(), -1);
                 const std::vector<std::size_t> kolejnosc = KolejnoscKluczy(model.wiersze.size(), [&](std::size_t i) {
                     const WierszKsiegi& r = model.wiersze[i];
                     if (!r.wpisNiepodzielony()) return KluczWiersza(r);
                     const auto p = static_cast<std::size_t>(r.pozycjaWPliku);
-                    if (linie.linie[p].zwykla) linia[i] = r.pozycjaWPliku;
-                    return linie.klucze[p];
+                    if (linie.linie[p].bezKropek && !linie.linie[p].zmieniaWiecej) linia[i] = r.pozycjaWPliku;
+                    return klucze[p];
                 });
-                // Room for the longer numbers and purchases of the lines, and for the rows not in the file.
-                const auto wierszy = static_cast<qsizetype>(model.wiersze.size());
-                ZarezerwujDuzyBufor(tresc, bajty.size() + 24 * wierszy +
-                                               512 * (wierszy - static_cast<qsizetype>(model.startyWpisow.size())) + 64);
-                ZapiszPosortowane(tresc, model, kolejnosc, linia, linie, ksiega.liczbaPol, postep);
+                // The line of a usual entry no row split goes out from its bytes; the others are written here first.
+                std::vector<LiniaWyjscia> wyjscie(kolejnosc.size());
+                QByteArray inne;
+                WpisKsiegi miejsce;
+                for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+                    LiniaWyjscia& o = wyjscie[i];
+                    o.numer = static_cast<int>(i) + 1;
+                    if (const std::int32_t q = linia[kolejnosc[i]]; q >= 0) {
+                        o.wpis = q;
+                        continue;
+                    }
+                    const WierszKsiegi& r = model.wiersze[kolejnosc[i]];
+                    o.od = inne.size();
+                    if (r.pozycjaWPliku < 0) ZapiszWpisSortowania(inne, r.wpis(), o.numer, ksiega.liczbaPol);
+                    else ZapiszWpisSortowaniaWMiejscu(inne, r.wpisDo(miejsce), o.numer, ksiega.liczbaPol);
+                    o.dlugosc = inne.size() - o.od;
+                }
+                ZlozLinie(tresc, model.zrodlo, linie, wyjscie, inne);
+                if (postep)
+                    for (std::size_t i = 0; i < wyjscie.size(); ++i) postep(static_cast<int>(i) + 1);
             }
         }
         if (!zWierszy) {
@@ -586,13 +603,13 @@ bool CmdSortuj_Click(AppState& stan, const OkresOkna& okres, ModelKsiegi& model,
                 if (postep) postep(static_cast<int>(i) + 1);
             }
         }
-        blokada.przepisz(ksiega.kopiaSortowania.nazwa(), tresc, przedZamiana);
+        przeladowana = PrzepiszIPrzeladuj(blokada, ksiega.kopiaSortowania.nazwa(), tresc, okres.kontekst, przedZamiana);
     } catch (const Blad& b) {
         BladSortowania(dialogs, QStringLiteral("błąd %1 %2.").arg(b.numer()).arg(b.opis()));
         return false;
     }
     model.ZapamietanyWiersz = 1;
-    OdswiezKsiegeZBajtow(model, okres.kontekst, ksiega, std::move(tresc), dialogs);
+    PrzyjmijPrzeladowanie(model, std::move(przeladowana), ksiega, dialogs);
     if (koniec) koniec();
     dialogs.Komunikat(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana "), Przyciski::OK,
                       Ikona::Wykrzyknik, QStringLiteral("Zapis do Księgi"));

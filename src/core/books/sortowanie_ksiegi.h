@@ -12,8 +12,10 @@
 #include "core/books/dopisanie_wpisu.h"
 #include "core/formats/plik_danych.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 class PolaWpisuKsiegi;
 
@@ -40,49 +42,44 @@ void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const WpisKsiegi& wpis
 // the whole entry for one whose amounts hold a point.
 void ZapiszWpisNormalizowanyWMiejscu(QByteArray& wyjscie, const PolaWpisuKsiegi& pola, int liczbaPol,
                                      const std::function<const WpisKsiegi&()>& wpis);
-// The month file's bytes as they stand under the hold compared with the bytes the rows were read from, entry by
-// entry as a pass over the latter reaches them, while they are at hand, rather than in a pass of its own.
-class PorownanieZrodla {
-public:
-    PorownanieZrodla(const ModelKsiegi& model, const QByteArray& bajty);
-    // False when the load kept no bytes or the file's differ in length: nothing to compare.
-    bool mozliwe() const { return rowne_; }
-    // Compares the bytes of entry p of the load's (to the next entry's start), the entries taken in turn from 0.
-    // False once any differ.
-    bool wpis(std::size_t p);
-    // True when every byte was compared and all are the same.
-    bool rowne() const;
-
-private:
-    const ModelKsiegi& model_;
-    const QByteArray& bajty_;
-    std::size_t nastepny_ = 0;  // the entry to compare next
-    qsizetype porownane_ = 0;   // the bytes compared so far
-    bool rowne_;
+// Where an entry of the bytes a load read the rows from stands as one line of its items, for the writers that copy
+// the month's lines from those bytes (offsets in them).
+struct LiniaWpisuKsiegi {
+    std::uint32_t start = 0, od = 0;         // field 1, field 2
+    std::uint32_t zakupOd = 0, zakupDo = 0;  // the purchase, field 9
+    std::uint32_t koniec = 0;                // the end of the line's last field
+    std::int32_t zakup = -1;                 // the purchase the rewrites store instead, in LinieWpisowKsiegi::zakupy
+    bool znaleziona = false;                 // false for an entry whose row split it (or the one passed over)
+    bool bezKropek = false;                  // no amount field can hold a point
+    bool zmieniaWiecej = false;              // the sort changes more of it than the number, amounts and purchase
 };
-
-// The normalised lines of the month one after another into `wyjscie`, each entry of a pass over every field of
-// the month that WpisWMiejscu vouches for written from the bytes it stands in (as ZapiszWpisNormalizowanyWMiejscu
-// writes it), the bytes that stay as they are, up to the next purchase that changes, going out as one copy.
-class PisarzWpisowWMiejscu {
-public:
-    // `koniec` the end of the bytes the entries stand in.
-    PisarzWpisowWMiejscu(QByteArray& wyjscie, const char* koniec) : wyjscie_(wyjscie), koniec_(koniec) {}
-    ~PisarzWpisowWMiejscu() { zakoncz(); }
-    PisarzWpisowWMiejscu(const PisarzWpisowWMiejscu&) = delete;
-    PisarzWpisowWMiejscu& operator=(const PisarzWpisowWMiejscu&) = delete;
-    void wpis(const PolaWpisuKsiegi& pola, int liczbaPol, const std::function<const WpisKsiegi&()>& wpis);
-    // The bytes taken so far put out: `wyjscie` then takes lines written by others.
-    void zakoncz();
-
-private:
-    void kopiuj(const char* od, const char* doBajtu);
-    void dopisz(QByteArrayView bajty);
-    QByteArray& wyjscie_;
-    const char* koniec_;
-    const char* od_ = nullptr;  // the bytes still to go out as one copy
-    const char* do_ = nullptr;
+struct LinieWpisowKsiegi {
+    std::vector<LiniaWpisuKsiegi> linie;  // entry p at p
+    std::vector<QByteArray> zakupy;       // the purchases the lines take
+    // True when the file's bytes `bajty` are the load's and every entry no row split stands in them as one line
+    // of its items (WpisWMiejscu) where the load found it; the writers otherwise split the file again.
+    bool wMiejscu = false;
 };
+// The lines of the entries of `model.zrodlo`, `rzedy` the rows that stand for them (ModelKsiegi::wierszeZrodla),
+// found by one pass over every field, in runs of entries shared among threads, each run's bytes compared with
+// `bajty` (the file under the hold) as it goes. The entry `pominiety` is not looked at; `kazdy(p, pola)` hears each
+// entry found, on the thread of its run.
+inline constexpr std::size_t kZadenWpis = static_cast<std::size_t>(-1);
+LinieWpisowKsiegi LinieWpisow(const ModelKsiegi& model, const std::vector<const WierszKsiegi*>& rzedy,
+                              const QByteArray& bajty, int liczbaPol, std::size_t pominiety,
+                              const std::function<void(std::size_t, const PolaWpisuKsiegi&)>& kazdy = {});
+// One line of a rewritten month: the line of entry `wpis` of LinieWpisowKsiegi, from field 1 as it stands or, with
+// a `numer` above 0, that number and the line from field 2; or, for `wpis` -1, `dlugosc` bytes from `od` of the
+// lines the writer wrote itself.
+struct LiniaWyjscia {
+    std::int32_t wpis = -1;
+    int numer = 0;
+    qsizetype od = 0, dlugosc = 0;
+};
+// The lines `wyjscie` one after another as `tresc` (empty before), copied on threads, each line's purchase as `m`
+// gives it and CR LF after it.
+void ZlozLinie(QByteArray& tresc, const QByteArray& zrodlo, const LinieWpisowKsiegi& m,
+               const std::vector<LiniaWyjscia>& wyjscie, const QByteArray& inne);
 // The rows in sort order: by the key of each row's fields 2 and 3, letter case ignored, equal keys in order.
 void SortujWiersze(std::vector<WierszKsiegi>& wiersze);
 // That order as indexes: place i of the sorted rows holds row kolejnosc[i].

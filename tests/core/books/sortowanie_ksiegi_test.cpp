@@ -291,33 +291,37 @@ TEST(SzukanieWpisu, Tabela) {
 
 // The month's order against the sort key's texts compared without case, on generated days and numbers with
 // letters of both cases, Polish letters, digits, blanks and numbers shorter and longer than the key: the same
-// order, equal keys in the order they stood.
+// order, equal keys in the order they stood; in a month of a few hundred rows and in one long enough to be sorted
+// in runs that are merged.
 TEST(SortowanieKsiegi, KolejnoscJakKluczeBezWielkosciLiter) {
-    const QString znaki = QStringLiteral("aAbBzZąĄłŁśŚżŻóÓ0129/ -.");
-    std::uint32_t los = 12345;
-    const auto nastepny = [&los](std::uint32_t zakres) {
-        los = los * 1103515245u + 12345u;
-        return (los >> 8) % zakres;
-    };
-    const auto tekst = [&](std::uint32_t najwiecej) {
-        QString t;
-        for (std::uint32_t i = nastepny(najwiecej + 1); i > 0; --i) t += znaki[static_cast<qsizetype>(nastepny(static_cast<std::uint32_t>(znaki.size())))];
-        return t;
-    };
-    std::vector<WierszKsiegi> wiersze(600);
-    for (WierszKsiegi& r : wiersze) {
-        r.zmienWpis().Dzien = Item::Tekst(nastepny(4) == 0 ? tekst(22) : tekst(2));
-        r.zmienWpis().NrDokumentu = Item::Tekst(tekst(nastepny(3) == 0 ? 20 : 3));
+    for (const std::size_t wierszy : {std::size_t{600}, std::size_t{30000}}) {
+        const QString znaki = QStringLiteral("aAbBzZąĄłŁśŚżŻóÓ0129/ -.");
+        std::uint32_t los = 12345;
+        const auto nastepny = [&los](std::uint32_t zakres) {
+            los = los * 1103515245u + 12345u;
+            return (los >> 8) % zakres;
+        };
+        const auto tekst = [&](std::uint32_t najwiecej) {
+            QString t;
+            for (std::uint32_t i = nastepny(najwiecej + 1); i > 0; --i)
+                t += znaki[static_cast<qsizetype>(nastepny(static_cast<std::uint32_t>(znaki.size())))];
+            return t;
+        };
+        std::vector<WierszKsiegi> wiersze(wierszy);
+        for (WierszKsiegi& r : wiersze) {
+            r.zmienWpis().Dzien = Item::Tekst(nastepny(4) == 0 ? tekst(22) : tekst(2));
+            r.zmienWpis().NrDokumentu = Item::Tekst(tekst(nastepny(3) == 0 ? 20 : 3));
+        }
+        std::vector<std::size_t> wzor(wiersze.size());
+        for (std::size_t i = 0; i < wzor.size(); ++i) wzor[i] = i;
+        const auto klucz = [&](std::size_t i) {
+            return KluczSortowania(wiersze[i].wpis().Dzien.tekst(), wiersze[i].wpis().NrDokumentu.tekst());
+        };
+        std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
+            return QString::compare(klucz(a), klucz(b), Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(KolejnoscSortowania(wiersze), wzor) << wierszy;
     }
-    std::vector<std::size_t> wzor(wiersze.size());
-    for (std::size_t i = 0; i < wzor.size(); ++i) wzor[i] = i;
-    const auto klucz = [&](std::size_t i) {
-        return KluczSortowania(wiersze[i].wpis().Dzien.tekst(), wiersze[i].wpis().NrDokumentu.tekst());
-    };
-    std::stable_sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
-        return QString::compare(klucz(a), klucz(b), Qt::CaseInsensitive) < 0;
-    });
-    EXPECT_EQ(KolejnoscSortowania(wiersze), wzor);
 }
 
 namespace {
