@@ -69,9 +69,6 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     const auto miejsce = [&](int p) {
         return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
     };
-    const std::size_t kwota = miejsce(11), termin = miejsce(31);
-    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
     // The record `warunek` is given: the items `pola` of each record in turn.
     Dlug rekord;
     std::vector<std::pair<Item*, std::size_t>> doRekordu;
@@ -84,30 +81,29 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     SumaKwot razem;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     qsizetype ostatniStart = -1;
-    struct Przerwanie {};
-    try {
-        lista.rekordPrzerwania = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
-            ++stan.klient.LicznikRekordow;
-            std::int64_t splata = 0, saldo = 0;
-            try {
-                std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
-                for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
-                splata = GroszeSplat(kwoty, plik);
-                saldo = GroszeWartosciKwoty(w[kwota]) - splata;
-            } catch (const Blad&) {
-                lista.rekordPrzerwania = numer;
-                throw Przerwanie{};
-            }
-            ostatniStart = start;
-            const bool przeterminowany = DlugPrzeterminowany(saldo, w[termin].wartoscBajty(), kluczDnia);
+    const auto wiersz = [&](const SumyDlugu& s) {
+        ++stan.klient.LicznikRekordow;
+        ostatniStart = s.start;
+        if (!warunek(rekord, s.saldo, s.przeterminowany)) return;
+        razem.dodajGrosze(s.saldo);
+        lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
+    };
+    KoniecSum koniec;
+    if (doRekordu.empty()) {
+        // Only the sums of each record are looked at: they are read a run of records at a time on a few threads.
+        const SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia);
+        for (const std::vector<SumyDlugu>& bieg : sumy.wBiegach)
+            for (const SumyDlugu& s : bieg) wiersz(s);
+        koniec = sumy.koniec;
+    } else {
+        koniec = PrzejdzSumyDlugow(*czytnik, pozycje, plik, kluczDnia, [&](const SumyDlugu& s, const WidokPozycji* w) {
             for (const auto& [pole, k] : doRekordu) *pole = w[k].item();
-            if (!warunek(rekord, saldo, przeterminowany)) return;
-            razem.dodajGrosze(saldo);
-            lista.wiersze.dodaj(start, splata, saldo, przeterminowany);
+            wiersz(s);
         });
-    } catch (const Przerwanie&) {
-        // the record that stopped the listing is named below
     }
+    // (the record whose repayment is not a number is counted; the one the bytes end inside is not)
+    if (koniec.zly) ++stan.klient.LicznikRekordow;
+    lista.rekordPrzerwania = koniec.zly ? koniec.zly : koniec.urwany;
     if (ostatni && ostatniStart >= 0) *ostatni = RekordOd<Dlug>(*czytnik, ostatniStart);
     lista.razem = razem.grosze();
     if (lista.rekordPrzerwania) PokazPrzerwanie(dialogs, plik, lista.rekordPrzerwania);
@@ -408,14 +404,6 @@ std::vector<WierszRejestruDlugow> WierszeRejestruDlugow::wektor() const {
 }
 
 QString ListaRejestruDlugow::tekstRazem() const { return TekstGroszy(razem); }
-
-bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia) {
-    return DlugPrzeterminowany(saldo, termin.wartoscBajty(), kluczDnia);
-}
-
-bool DlugPrzeterminowany(std::int64_t saldo, QByteArrayView termin, const QString& kluczDnia) {
-    return saldo > 0 && TerminPrzed(termin, kluczDnia);
-}
 
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs) {
     const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi);

@@ -5,6 +5,7 @@
 // day's takings. Every operation reads its file whole; none writes a file that does not read whole.
 #include "core/common/iterator_indeksu.h"
 #include "core/debts/odsetki.h"
+#include "core/debts/sumy_dlugow.h"
 #include "core/formats/dlug.h"
 #include "core/formats/plik_danych.h"
 
@@ -89,11 +90,6 @@ struct ListaRejestruDlugow {
     bool brakPliku = false;
     QString tekstRazem() const;  // LBRazemDlug: "49,5", "0"
 };
-
-// Overdue on the working date of key `kluczDnia` (KluczTerminu of DataListy): a balance above 0 and a due
-// date before it (an empty due date included).
-bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia);
-bool DlugPrzeterminowany(std::int64_t saldo, QByteArrayView termin, const QString& kluczDnia);  // its value's bytes
 
 // Opening of the window: the "Długi" view; a missing debts file is created empty, without a message.
 ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs);

@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
@@ -14,10 +15,7 @@
 #include <QDate>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <array>
 #include <string>
 #include <string_view>
@@ -132,10 +130,9 @@ PrzebiegDlugow KolejnoRekordy(CzytnikPozycji& czytnik, const SzukanyKlient& skro
     return p;
 }
 
-// The same found by the places of the texts in the bytes: the records are indexed and the bytes searched for the
-// texts, and only the records around the places have their keys read. A large file is searched a piece after
-// another by a thread of its own while this one indexes it, and by both once the index is done: the search reads
-// the bytes alone, and makes no item of them.
+// The same found by the places of the texts in the bytes: the bytes are indexed and searched for the texts a
+// piece at a time, the pieces shared among a few threads (the search reads the bytes alone, and makes no item of
+// them), and only the records around the places have their keys read.
 template <class Praca>
 PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, const SzukanyKlient& nazwisko, Praca dlug) {
     const QByteArrayView bajty = czytnik.bajty();
@@ -143,67 +140,35 @@ PrzebiegDlugow WgMiejsc(CzytnikPozycji& czytnik, const SzukanyKlient& skrot, con
                                     MiejscaWKluczu(nazwisko.wzor(), WielkieLitery())};
     const Skanowanie skanowanie = SkanowanieCzytnika();
     constexpr qsizetype Kawalek = qsizetype{1} << 18;
-    const std::size_t kawalkow = static_cast<std::size_t>((bajty.size() + Kawalek - 1) / Kawalek);
-    std::vector<std::vector<qsizetype>> wKawalkach(kawalkow);
-    std::atomic<std::size_t> nastepny{0};
-    const auto szukaj = [&] {
-        for (std::size_t k; (k = nastepny.fetch_add(1)) < kawalkow;) {
-            const qsizetype od = static_cast<qsizetype>(k) * Kawalek;
-            MiejscaWKluczu::Szukaj(wzory, 2, bajty, od, std::min(bajty.size(), od + Kawalek), skanowanie, wKawalkach[k]);
-        }
-    };
-    std::atomic<bool> bladObok{false};  // the second thread could not finish (out of memory): searched here anew
-    std::jthread obok;
-    if (kawalkow > 4) {
-        try {
-            obok = std::jthread([&] {
-                try {
-                    szukaj();
-                } catch (...) {
-                    bladObok = true;
-                }
-            });
-        } catch (const std::system_error&) {
-            // no thread to be had: all searched here after the index
-        }
-    }
-    std::vector<std::uint32_t> starty;
-    starty.reserve(static_cast<std::size_t>(bajty.size() / 160) + 1);
+    std::vector<std::vector<qsizetype>> wKawalkach(static_cast<std::size_t>((bajty.size() + Kawalek - 1) / Kawalek));
+    const IndeksWKawalkach indeks(czytnik, LiczbaPozycjiDlugu, Kawalek, [&](std::size_t k, qsizetype od, qsizetype do_) {
+        std::vector<qsizetype> miejsca;  // (of this thread's own while it is filled)
+        MiejscaWKluczu::Szukaj(wzory, 2, bajty, od, do_, skanowanie, miejsca);
+        wKawalkach[k] = std::move(miejsca);
+    });
     PrzebiegDlugow p;
-    p.urwany = czytnik.indeksRekordow(LiczbaPozycjiDlugu, starty);
-    szukaj();
-    if (obok.joinable()) obok.join();
-    if (bladObok) {
-        for (std::vector<qsizetype>& m : wKawalkach) m.clear();
-        nastepny = 0;
-        szukaj();
-    }
-    std::vector<qsizetype> miejsca;
-    for (const std::vector<qsizetype>& m : wKawalkach) miejsca.insert(miejsca.end(), m.begin(), m.end());
+    p.urwany = indeks.urwany();
     std::string klucz;
     WidokPozycji pola[3];  // items 2, 3 and 34
-    std::size_t r = 0;
-    const std::size_t n = starty.size();
-    for (std::size_t m = 0; m < miejsca.size() && n > 0;) {
-        // The record the place stands in (one before the first record stands in none).
-        const qsizetype miejsce = miejsca[m];
-        if (miejsce < static_cast<qsizetype>(starty[0])) {
-            ++m;
-            continue;
+    // (a place past the whole records stands in none)
+    const qsizetype koniec = indeks.koniecRekordow();
+    qsizetype dalej = 0;  // the places before this stand in a record looked at already
+    for (const std::vector<qsizetype>& miejsca : wKawalkach) {
+        for (const qsizetype miejsce : miejsca) {
+            if (miejsce < dalej) continue;
+            if (miejsce >= koniec) break;
+            const int r = indeks.rekordZ(miejsce);
+            const qsizetype start = indeks.start(r);
+            CzytnikPozycji za = czytnik.odPozycji(czytnik.widokiOd(start, 1, pola, 2));
+            za.pominPola(30);
+            czytnik.widokiOd(za.pozycja(), 0, &pola[2], 1);
+            KluczWielkimi(pola, klucz);
+            if (skrot.w(klucz) || nazwisko.w(klucz)) dlug(r + 1, start);
+            dalej = r + 1 < indeks.rekordow() ? indeks.start(r + 1) : koniec;
         }
-        while (r + 1 < n && static_cast<qsizetype>(starty[r + 1]) <= miejsce) ++r;
-        const qsizetype start = starty[r];
-        CzytnikPozycji dalej = czytnik.odPozycji(czytnik.widokiOd(start, 1, pola, 2));
-        dalej.pominPola(30);
-        czytnik.widokiOd(dalej.pozycja(), 0, &pola[2], 1);
-        KluczWielkimi(pola, klucz);
-        if (skrot.w(klucz) || nazwisko.w(klucz)) dlug(static_cast<int>(r) + 1, start);
-        // The other places of the same record.
-        const qsizetype koniec = r + 1 < n ? static_cast<qsizetype>(starty[r + 1]) : bajty.size();
-        while (m < miejsca.size() && miejsca[m] < koniec) ++m;
     }
-    p.rekordow = static_cast<int>(n);
-    p.ostatni = n ? static_cast<qsizetype>(starty.back()) : -1;
+    p.rekordow = indeks.rekordow();
+    p.ostatni = p.rekordow ? indeks.start(p.rekordow - 1) : -1;
     return p;
 }
 }  // namespace

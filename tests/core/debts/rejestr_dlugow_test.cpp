@@ -686,3 +686,67 @@ TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
         EXPECT_EQ(s.czytaj(kSplaty).size(), oczekiwane.size() - zostaja.size()) << p.opis;
     }
 }
+
+// A listing of the sums alone reads a large file a run of records at a time on a few threads; it gives what one
+// pass over every record gives (the listing that also hands items to its choice): the rows, their sums, the total,
+// the record named, the records counted and the last record, on files of many runs whose records are cut across
+// the pieces of their bytes in every shape.
+TEST(RejestrDlugow, BiegiJakJedenPrzeglad) {
+    QByteArray wiersze;
+    for (int i = 0; i < 40; ++i) {
+        const QString kwota = i % 5 ? QStringLiteral("1%1,5").arg(i) : QStringLiteral("0");
+        wiersze += Bajty({{.nazwisko = "Łódź", .kwota = kwota, .termin = i % 3 ? "14-03-2024" : "16-03-2024", .splaty = {"9,99", "0,01"}},
+                          {.nazwisko = "ŻABA", .kwota = "10", .termin = ""},
+                          {.nazwisko = "D", .kwota = "12.5", .termin = "1-1-2024", .splaty = {i % 7 ? "1" : ""}}});
+    }
+    // Every third record with its last commas made line ends.
+    QByteArray wz = wiersze;
+    for (qsizetype linia = 0, nr = 0; linia < wz.size(); ++nr) {
+        qsizetype p = linia;
+        for (int przecinek = 0; przecinek < 37; ++przecinek) {
+            p = wz.indexOf(',', p) + 1;
+            if (przecinek >= 32 && nr % 3 == 0) wz.replace(p - 1, 1, "\r\n"), ++p;
+        }
+        linia = wz.indexOf('\n', p) + 1;
+    }
+    QByteArray duzy;
+    for (int i = 0; duzy.size() < (qsizetype{1} << 20) + 100000; ++i) {
+        duzy += i % 2 ? wiersze : wz;
+        if (i % 5 == 2) duzy += "\r\n";                              // an empty item: the records after it one item on
+        if (i % 5 == 4) duzy += QByteArray("\r\n").repeated(37);     // and back
+    }
+    QByteArray zly = duzy;
+    zly.replace(zly.lastIndexOf("\"9,99\""), 6, "\"9x99\"");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {{"many runs", duzy},
+                     {"a repayment no number in the last run", zly},
+                     {"cut in the last record", duzy.chopped(20)},
+                     {"ends in records of empty items", duzy + QByteArray("\r\n").repeated(38 * 3) + "\x1a"},
+                     {"a run of records of empty items inside", wiersze + QByteArray("\r\n").repeated(38 * 1100) + duzy},
+                     {"one run", wiersze}};
+    const auto opis = [](const ListaRejestruDlugow& l, const Rejestr& s) {
+        QStringList t;
+        for (const WierszRejestruDlugow& w : l.wiersze)
+            t << QString::fromLatin1(ZapiszDlugi({w.dlug})) + QStringLiteral("|%1|%2|%3").arg(w.splata).arg(w.saldo).arg(w.przeterminowany);
+        t << l.tekstRazem() << QString::number(l.rekordPrzerwania) << QString::number(s.stan.klient.LicznikRekordow)
+          << s.dialogi.komunikaty();
+        return t;
+    };
+    for (const auto& p : przypadki) {
+        for (const WidokDlugow widok : {WidokDlugow::Dlugi, WidokDlugow::Przeterminowane}) {
+            Rejestr wzor;
+            wzor.folder.zapiszBajty(kDlugi, p.bajty);
+            std::optional<Dlug> ostatni;
+            const ListaRejestruDlugow oczekiwana = ListujPlikDlugow(
+                wzor.stan, wzor.dialogi, WidokDlugow::Dlugi,
+                [&](const Dlug&, std::int64_t, bool przeterminowany) { return widok == WidokDlugow::Dlugi || przeterminowany; },
+                {1}, ostatni);
+            Rejestr s;
+            s.folder.zapiszBajty(kDlugi, p.bajty);
+            const ListaRejestruDlugow l = ListujWidokDlugow(s.stan, s.dialogi, widok);
+            EXPECT_EQ(opis(l, s), opis(oczekiwana, wzor)) << p.opis << " " << static_cast<int>(widok);
+        }
+    }
+}

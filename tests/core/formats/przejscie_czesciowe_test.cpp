@@ -5,9 +5,8 @@
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/towar.h"
+#include "support/pliki_testowe.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,14 +64,7 @@ void PorownajWszystkimiSposobami(const QByteArray& bajty, const std::string& naz
 }  // namespace
 
 TEST(PrzejscieCzesciowe, PlikiTestoweIKorpus) {
-    for (const QString folder : {QStringLiteral(TORVAN_FIXTURES), QStringLiteral(TORVAN_FIXTURES "/../../fuzz/korpus")}) {
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            PorownajWszystkimiSposobami(f.readAll(), f.fileName().toStdString());
-        }
-    }
+    KazdyPlikTestowy([](const QByteArray& bajty, const std::string& nazwa) { PorownajWszystkimiSposobami(bajty, nazwa); });
 }
 
 // Takings lines with quoted commas, Polish letters, a quote inside an item and long texts, with every kind of

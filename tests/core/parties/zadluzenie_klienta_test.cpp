@@ -208,6 +208,15 @@ std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
                                   {14, i % 7 ? Q("") : Q("10")}, {31, Q(i % 3 ? "01-03-2024" : "20-03-2024")},
                                   {34, Q(("KL" + QByteArray::number(k)).constData())}});
     }
+    // Pieces of the bytes begin after a line end wherever it stands: in the middle of a record, after an item of
+    // a record written an item a line, before a blank line that is an empty item of its own (one puts every
+    // record after it one item on, 37 more put them back).
+    QByteArray powtorzony;
+    for (int i = 0; powtorzony.size() < (qsizetype{1} << 20) + 300000; ++i) {
+        powtorzony += mieszany;
+        if (i % 14 == 3) powtorzony += "\r\n";
+        if (i % 14 == 10) powtorzony += QByteArray("\r\n").repeated(37);
+    }
     return {
         {"mixed", mieszany},
         {"a bad repayment in a record of the customer", zly},
@@ -218,7 +227,10 @@ std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
         {"a size of whole pages", doStrony},
         {"empty", {}},
         {"blanks only", " \r\n\r\n"},
-        {"generated, large enough to be searched beside its index", zrodlo + mieszany},
+        {"generated, large enough to be searched in pieces", zrodlo + mieszany},
+        {"mixed over many pieces, with blank lines", powtorzony},
+        {"mixed over many pieces, cut in the last record", powtorzony.left(powtorzony.size() - 40)},
+        {"mixed over many pieces, a bad repayment near the end", powtorzony + zly},
     };
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+// The sums every listing of a debts file takes from each record: the repaid sum, the balance and the overdue mark,
+// read off the record's items; and those of every record of a file, a run of its records at a time on a few
+// threads.
+#include "core/common/bledy.h"
+#include "core/formats/dlug.h"
+#include "core/formats/przeglad_wybranych_pol.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Overdue on the working date of key `kluczDnia` (KluczTerminu of DataListy): a balance above 0 and a due
+// date before it (an empty due date included).
+bool DlugPrzeterminowany(std::int64_t saldo, const Item& termin, const QString& kluczDnia);
+bool DlugPrzeterminowany(std::int64_t saldo, QByteArrayView termin, const QString& kluczDnia);  // its value's bytes
+
+struct SumyDlugu {
+    qsizetype start = 0;  // where the record starts in the file's bytes
+    std::int64_t splata = 0, saldo = 0;
+    bool przeterminowany = false;
+};
+// The sums of a record of `plik` that starts at `start`, from the items of a pass: `kwota` item 11, `splaty` the
+// nine repayment amounts, `termin` item 31. Error 13 when a repayment is not a number.
+SumyDlugu SumyZPozycji(qsizetype start, const WidokPozycji& kwota, const std::array<const WidokPozycji*, LiczbaSplatDlugu>& splaty,
+                       const WidokPozycji& termin, PlikDlugow plik, const QString& kluczDnia);
+
+// Where a pass over the sums of records ended: the number of the record the bytes end inside (not read), and of
+// the record whose repayment is not a number (the pass stops there); 0 when none.
+struct KoniecSum {
+    int urwany = 0, zly = 0;
+};
+
+// The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending, items
+// 11 to 31 among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]` item pozycje[k].
+template <class Praca>
+KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycje, PlikDlugow plik, const QString& kluczDnia,
+                            Praca praca) {
+    const auto miejsce = [&](int p) {
+        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
+    };
+    const std::size_t kwota = miejsce(11), termin = miejsce(31);
+    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
+    KoniecSum koniec;
+    struct Przerwanie {};
+    try {
+        koniec.urwany = PrzejdzWybranePolaZbioru<Dlug>(czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
+            SumyDlugu s;
+            try {
+                std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+                for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
+                s = SumyZPozycji(start, w[kwota], kwoty, w[termin], plik, kluczDnia);
+            } catch (const Blad&) {
+                koniec.zly = numer;
+                throw Przerwanie{};
+            }
+            praca(s, w);
+        });
+    } catch (const Przerwanie&) {
+        // the record that stopped the pass is named in `koniec`
+    }
+    return koniec;
+}
+
+// The sums of every record of a file's bytes in file order, as PrzejdzSumyDlugow gives them from the start of the
+// bytes; found a run of records at a time on a few threads.
+struct SumyRekordowDlugow {
+    std::vector<std::vector<SumyDlugu>> wBiegach;  // the records read, a run of them after another
+    KoniecSum koniec;                              // (numbered from the first record of the bytes)
+};
+SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia);
