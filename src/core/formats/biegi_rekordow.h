@@ -60,7 +60,9 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
     };
     if (starty.size() < 2) return poKolei(czytnik.pozycja());
 
-    struct Wynik {
+    // (each on a cache line of its own, so that the threads writing their results next to one another do not
+    // take the same line from each other)
+    struct alignas(64) Wynik {
         Bieg bieg;
         std::exception_ptr blad;
         bool caly = false;  // ended on a whole record at the end of its bytes
@@ -71,7 +73,8 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
         for (std::size_t r = pierwszy; r < ostatni; ++r) {
             const qsizetype od = starty[r];
             const qsizetype dlugosc = (r + 1 < starty.size() ? starty[r + 1] : calosc.size()) - od;
-            Wynik& w = wyniki[r];
+            // The run is made in a result of its own on this thread's stack, and put in its place once done.
+            Wynik w;
             CzytnikPozycji c(bajtyBiegow == BajtyBiegow::Kopia ? QByteArray(calosc.data() + od, dlugosc)
                                                               : QByteArray::fromRawData(calosc.data() + od, dlugosc));
             bool rekordy = false;
@@ -86,6 +89,7 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
                 w.blad = std::current_exception();
             }
             w.caly = rekordy && !w.urwany && c.pozycja() == dlugosc;
+            wyniki[r] = std::move(w);
         }
     });
     for (std::size_t r = 0; r < starty.size(); ++r) {
