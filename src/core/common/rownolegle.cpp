@@ -51,7 +51,9 @@ public:
             std::lock_guard<std::mutex> l(m_);
             zadania_.push_back(&z);
         }
-        for (std::size_t i = 0; i < z.pomocnikow; ++i) jest_.notify_one();
+        // One helper woken here; each that joins wakes the next while the call has room and runs left, so that
+        // this thread starts on its runs after one wake-up rather than one a helper.
+        jest_.notify_one();
         z.pracuj();
         std::unique_lock<std::mutex> l(m_);
         Usun(&z);
@@ -87,7 +89,9 @@ private:
                 return false;
             });
             ++z->uczestnikow;
+            const bool nastepny = z->uczestnikow < z->pomocnikow;
             l.unlock();
+            if (nastepny) jest_.notify_one();
             z->pracuj();
             l.lock();
             Usun(z);
