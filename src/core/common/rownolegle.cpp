@@ -51,9 +51,10 @@ public:
             std::lock_guard<std::mutex> l(m_);
             zadania_.push_back(&z);
         }
-        // One helper woken here; each that joins wakes the next while the call has room and runs left, so that
-        // this thread starts on its runs after one wake-up rather than one a helper.
-        jest_.notify_one();
+        // Two helpers woken here; each that joins wakes one more while the call has room, so that this thread
+        // starts on its runs after two wake-ups rather than one a helper, and the helpers join in about as many
+        // steps as it takes to double their number.
+        for (std::size_t i = 0; i < std::min<std::size_t>(z.pomocnikow, 2); ++i) jest_.notify_one();
         z.pracuj();
         std::unique_lock<std::mutex> l(m_);
         Usun(&z);
@@ -89,7 +90,7 @@ private:
                 return false;
             });
             ++z->uczestnikow;
-            const bool nastepny = z->uczestnikow < z->pomocnikow;
+            const bool nastepny = z->uczestnikow + 1 < z->pomocnikow;
             l.unlock();
             if (nastepny) jest_.notify_one();
             z->pracuj();
