@@ -3,6 +3,7 @@
 #include "core/books/wykaz_storno.h"
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
+#include "core/common/rownolegle.h"
 #include "core/fiscal/raport_dzienny.h"
 #include "core/formats/plik_danych.h"
 #include "pomiar.h"
@@ -105,5 +106,12 @@ void BM_WykazStornoMiesiaca(benchmark::State& state) {
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
 }
 BENCHMARK(BM_WykazStornoMiesiaca)->Unit(benchmark::kMillisecond);
+
+// What sharing work among the threads costs by itself: eight runs that do nothing, handed to the helper threads
+// and waited for.
+void BM_NaWatkachBezPracy(benchmark::State& state) {
+    for (auto _ : state) NaWatkach(8, 1, [](std::size_t od, std::size_t do_) { benchmark::DoNotOptimize(od + do_); });
+}
+BENCHMARK(BM_NaWatkachBezPracy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,20 @@ QString DzienWzorcowy() {
                "\"\",\"\",\"\",\"\",\"\"\n");
 }
 
+QString RekordyRozdzielone(const QString& tresc, double od, double do_) {
+    QString wynik;
+    for (qsizetype p = 0; p < tresc.size();) {
+        const qsizetype n = tresc.indexOf(u'\n', p);
+        const qsizetype koniec = n < 0 ? tresc.size() : n + 1;
+        QString linia = tresc.mid(p, koniec - p);
+        const double miejsce = static_cast<double>(p) / static_cast<double>(tresc.size());
+        if (miejsce > od && miejsce < do_ && linia.contains(u',')) linia[linia.lastIndexOf(u',')] = u'\n';
+        wynik += linia;
+        p = koniec;
+    }
+    return wynik;
+}
+
 SrodowiskoUtargu::SrodowiskoUtargu(const QString& dataListy)
     : SrodowiskoTestowe({.firma = QStringLiteral("F"), .dataListy = dataListy}) {
     for (const char* f : {"utarg", "bazy", "Parametry", "ksiega"}) folder.zapiszLubFolder(QStringLiteral("F\\") + QLatin1String(f) + QStringLiteral("\\x"), QString());

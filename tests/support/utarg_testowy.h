@@ -14,6 +14,11 @@ QString LiniaTowaru(int nr, const QString& nazwa, const QString& netto, const QS
 // Cash 70,38, takings 27,38, profit 1,18.
 QString DzienWzorcowy();
 
+// The lines of a file whose starts lie between the fractions `od` and `do_` of its length with the last comma of
+// each made a line end: a record of such a line goes on on the next line, and a file cut into runs there is cut
+// inside a record.
+QString RekordyRozdzielone(const QString& tresc, double od, double do_);
+
 struct SrodowiskoUtargu : SrodowiskoTestowe {
     explicit SrodowiskoUtargu(const QString& dataListy = QStringLiteral("05-03-2024"));
     // utarg\UD<dzien>.dta of the firm.

@@ -7,9 +7,9 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -19,6 +19,8 @@
 #include <array>
 #include <exception>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,25 @@ struct PrzebiegWykazu {
     std::exception_ptr bladWykazu;
 };
 
+// A listed entry as a run of the month makes it, with its amounts in grosze as the totals take them; none when
+// one of them is past what the totals hold (the totals then meet it themselves, in file order).
+struct PozycjaBiegu {
+    PozycjaWykazuStorno pozycja;
+    std::optional<std::array<std::int64_t, 3>> grosze;
+};
+
+// What a run of entries of the month gives: the revenues the first pass adds, in file order, and the listed entries
+// up to the first one that could not be made.
+struct BiegWykazu {
+    std::vector<float> przychody;
+    std::vector<PozycjaBiegu> pozycje;
+    std::exception_ptr blad;  // the failure to make the entry after the last one listed
+    QString miesiacRoku;      // the run's own copy, which its entries share
+};
+
+// A month file holds a few hundred bytes an entry: runs of some thousand entries.
+constexpr qsizetype kBajtowBiegu = qsizetype{512} << 10;
+
 PrzebiegWykazu PrzejdzMiesiac(const AppState& stan, RodzajWykazuStorno rodzaj, bool tylkoDodatnie) {
     const PlikiKsiegiMiesiecznej ksiega =
         KsiegaMiesiecznaDnia(KatalogFirmy(stan), stan.data.DataListy, stan.parametry.OkresZmianyUkladu);
@@ -143,23 +164,51 @@ PrzebiegWykazu PrzejdzMiesiac(const AppState& stan, RodzajWykazuStorno rodzaj, b
     const bool uproszczone = rodzaj == RodzajWykazuStorno::RachunkiUproszczone;
     const QString miesiacRoku = u'-' + stan.data.DataListy.mid(3, 2) + u'-' + stan.data.DataListy.right(4);
     SumaKwot netto, vat, brutto;
-    const bool urwany = PrzejdzWybranePola(czytnik, kPozycjeWykazu, ksiega.liczbaPol, RekordUrwany::Odrzuc,
-                                           [&](qsizetype, const WidokPozycji* w) {
+    // The entries are read and made in runs on a few threads (each run's items counted on its own copy of its
+    // bytes); the sums and the listing are taken up here, in file order.
+    const auto wpis = [&](BiegWykazu& b, qsizetype, const WidokPozycji* w) {
         if (!(uproszczone ? TypRachunkuUproszczonego(w[pw::TypPlatnikaVat])
                           : NumerFakturyP(w[pw::NrDokumentu].wartoscBajty())))
             return;
         const float p = Przychod(w[pw::WartoscSprzedazy], w[pw::PozostalePrzychody]);
-        if (tylkoDodatnie ? p > 0 : p != 0) wynik.suma += p;
-        if (p == 0 || wynik.bladWykazu) return;
+        if (tylkoDodatnie ? p > 0 : p != 0) b.przychody.push_back(p);
+        if (p == 0 || b.blad) return;
+        if (b.miesiacRoku.isNull()) b.miesiacRoku = QString(miesiacRoku.constData(), miesiacRoku.size());
         try {
-            const PozycjaWykazuStorno& poz = wynik.wykaz.pozycje.emplace_back(PozycjaWykazu(w, stan, miesiacRoku, p));
-            netto.dodaj(poz.netto);
-            vat.dodaj(poz.vat);
-            brutto.dodaj(poz.brutto);
+            PozycjaBiegu& poz = b.pozycje.emplace_back(PozycjaBiegu{PozycjaWykazu(w, stan, b.miesiacRoku, p), {}});
+            try {
+                const PozycjaWykazuStorno& x = poz.pozycja;
+                poz.grosze = {GroszeKwoty(x.netto), GroszeKwoty(x.vat), GroszeKwoty(x.brutto)};
+            } catch (const Blad&) {
+            }
         } catch (const Blad&) {
-            wynik.bladWykazu = std::current_exception();
+            b.blad = std::current_exception();
         }
-    });
+    };
+    const auto zbierz = [&](BiegWykazu& b) {
+        for (const float p : b.przychody) wynik.suma += p;
+        for (PozycjaBiegu& poz : b.pozycje) {
+            if (wynik.bladWykazu) return;
+            try {
+                const PozycjaWykazuStorno& x = wynik.wykaz.pozycje.emplace_back(std::move(poz.pozycja));
+                if (poz.grosze) {
+                    netto.dodajGrosze((*poz.grosze)[0]);
+                    vat.dodajGrosze((*poz.grosze)[1]);
+                    brutto.dodajGrosze((*poz.grosze)[2]);
+                } else {
+                    netto.dodaj(x.netto);
+                    vat.dodaj(x.vat);
+                    brutto.dodaj(x.brutto);
+                }
+            } catch (const Blad&) {
+                wynik.bladWykazu = std::current_exception();
+            }
+        }
+        if (!wynik.bladWykazu) wynik.bladWykazu = b.blad;
+    };
+    const bool urwany = PrzejdzWybranePolaWBiegach<BiegWykazu>(czytnik, kPozycjeWykazu, ksiega.liczbaPol,
+                                                               RekordUrwany::Odrzuc, kBajtowBiegu, BajtyBiegow::Kopia,
+                                                               wpis, zbierz);
     if (urwany) BladUrwanegoPliku(ksiega.plik);
     wynik.wykaz.nettoGrosze = netto.grosze();
     wynik.wykaz.vatGrosze = vat.grosze();

@@ -9,9 +9,9 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -234,6 +234,15 @@ std::size_t MiejsceNaWiersze(QByteArrayView dane) {
 // CenaNetto, Ilosc, CenaBrutto and CenaNettoZakupu.
 constexpr int kPozycjeWczytania[] = {2, 3, 5, 6, 7};
 
+// A line of the day as a run of the load reads it: where it starts and its numbers.
+struct LiniaDnia {
+    qsizetype start;
+    LiczbyLiniiUtargu liczby;
+};
+// The bytes of a run of lines: a day of a few thousand lines is read on a few threads. A line takes some 120 bytes.
+constexpr qsizetype kBajtowBiegu = qsizetype{64} << 10;
+constexpr std::size_t kLiniiBiegu = kBajtowBiegu / 96;
+
 }  // namespace
 
 WierszRaportuDziennego WierszUtarguRaportu(PozycjaUtargu l, int numer, PostacWartosci postac) {
@@ -278,19 +287,28 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     SumyDnia sumy(okno);
     bool urwany = false;
     try {
-        urwany = PrzejdzWybranePola(
-            linie->czytnik(), kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc,
-            [&](qsizetype start, const WidokPozycji* p) {
-                const LiczbyLiniiUtargu n = LiczbyLinii(p[0], p[1], p[2], p[3], p[4]);
-                sumy.dodaj(n);
-                const std::size_t i = okno.wiersze.size();
-                linie->dodaj(start);
-                // Made in place: a row put together first and then moved costs a clearing of its bytes as well.
-                WierszRaportuDziennego& w = okno.wiersze.emplace_back();
-                w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
-                w.strata = n.strata;
-                w.wartoscGrosze = n.wartoscGrosze;
-                if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+        // The lines' numbers are read in runs on a few threads; the sums and rows are made from them here, in
+        // file order.
+        urwany = PrzejdzWybranePolaWBiegach<std::vector<LiniaDnia>>(
+            linie->czytnik(), kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc, kBajtowBiegu,
+            BajtyBiegow::Widok,
+            [](std::vector<LiniaDnia>& bieg, qsizetype start, const WidokPozycji* p) {
+                if (bieg.empty()) bieg.reserve(kLiniiBiegu);
+                bieg.push_back({start, LiczbyLinii(p[0], p[1], p[2], p[3], p[4])});
+            },
+            [&](const std::vector<LiniaDnia>& bieg) {
+                for (const LiniaDnia& l : bieg) {
+                    const LiczbyLiniiUtargu& n = l.liczby;
+                    sumy.dodaj(n);
+                    const std::size_t i = okno.wiersze.size();
+                    linie->dodaj(l.start);
+                    // Made in place: a row put together first and then moved costs a clearing of its bytes as well.
+                    WierszRaportuDziennego& w = okno.wiersze.emplace_back();
+                    w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
+                    w.strata = n.strata;
+                    w.wartoscGrosze = n.wartoscGrosze;
+                    if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+                }
             });
     } catch (const Blad&) {
         sumy.doOkna(okno);

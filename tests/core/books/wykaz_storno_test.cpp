@@ -1,4 +1,5 @@
 #include "core/books/wykaz_storno.h"
+#include "core/common/kodowanie.h"
 #include "support/utarg_testowy.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +193,104 @@ TEST(WykazStorno, WydrukiObuWykazow) {
     s.dialogi.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(DrukujWykazStorno(s.stan, s.uslugi, RodzajWykazuStorno::FakturyP));
     EXPECT_TRUE(s.wydruk.linie.isEmpty());
+}
+
+namespace {
+
+// A block of entries of many forms: both types of bill, invoices of goods of others, entries of no revenue,
+// negative revenues, amounts with a point or a comma, net amounts at every rate, blanks around the amounts,
+// quoted commas and Polish letters in the names. `nr` numbers the first entry; item 1 is all that differs
+// between two blocks.
+QString BlokWpisow(int nr, int wpisow) {
+    const char* const typy[] = {"U", "FP    ", "V", "FP", "U"};
+    QString blok;
+    for (int i = 0; i < wpisow; ++i) {
+        const QString kwota = i % 4 == 0 ? QStringLiteral("%1.5").arg(i % 70) : QStringLiteral("%1,%2").arg(i % 90).arg(i % 100);
+        blok += Wpis(nr + i, 44,
+                     {{2, QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QChar(u'0'))},
+                      {3, i % 9 == 0 ? QStringLiteral("P0/%1").arg(i) : QStringLiteral("FV/%1/2024").arg(i)},
+                      {4, i % 3 ? QStringLiteral("ODBIORCA, NR %1").arg(i) : QStringLiteral("ŁÓDŹ SPÓŁKA %1").arg(i)},
+                      {7, i % 10 == 0 ? QStringLiteral("0") : i % 17 == 0 ? QStringLiteral("-") + kwota : kwota},
+                      {8, i % 6 == 0 ? QStringLiteral(" 10.00 ") : QStringLiteral("0")},
+                      {17, QStringLiteral("725%1").arg(i)},
+                      {19 + i % 4, kwota},
+                      {25 + i % 4, i % 5 ? QStringLiteral("0") : QStringLiteral("3,33")},
+                      {30, QString::fromLatin1(typy[i % 5])}});
+    }
+    return blok;
+}
+
+struct Odczyt {
+    WczytanieWykazu wykaz;
+    QStringList komunikaty;
+};
+// The listing of `miesiac` written as the month file of `s` (one folder for all, so that a message naming the
+// file reads the same), with the messages it gave.
+Odczyt Wczytaj(Ksiega& s, const QString& miesiac, RodzajWykazuStorno rodzaj) {
+    s.zapiszMiesiac(miesiac);
+    const qsizetype przed = s.dialogi.komunikaty().size();
+    Odczyt o{WczytajWykazStorno(s.stan, rodzaj, s.dialogi), {}};
+    o.komunikaty = s.dialogi.komunikaty().mid(przed);
+    return o;
+}
+
+}  // namespace
+
+// A month long enough to be read in runs on several threads, against the same entries read in a month short
+// enough to be read one after another: every listed entry in file order with its values, the totals and the
+// messages; also with an entry spread over lines at a cut, an amount past what the totals hold, entries whose
+// revenues cancel out over the whole month, and a month cut inside its last entry.
+TEST(WykazStorno, DlugiMiesiacJakKrotki) {
+    constexpr int kWpisowBloku = 400, kBlokow = 32;
+    Ksiega s;
+    const QString blok = BlokWpisow(1, kWpisowBloku);
+    QString dlugi;
+    for (int b = 0; b < kBlokow; ++b) dlugi += BlokWpisow(1 + b * kWpisowBloku, kWpisowBloku);
+    ASSERT_GT(DoWindows1250(dlugi).size(), 2 << 20);  // runs of the month on several threads
+    // The entries of the middle of the month with their last item on a line of its own.
+    const QString rozdzielony = RekordyRozdzielone(dlugi, 0.3, 0.55);
+    for (const RodzajWykazuStorno rodzaj : {RodzajWykazuStorno::RachunkiUproszczone, RodzajWykazuStorno::FakturyP}) {
+        const Odczyt krotki = Wczytaj(s, blok, rodzaj);
+        ASSERT_TRUE(krotki.wykaz.pozycje);
+        const WykazStorno& k = krotki.wykaz.wykaz;
+        for (const QString& miesiac : {dlugi, rozdzielony}) {
+            const Odczyt o = Wczytaj(s, miesiac, rodzaj);
+            ASSERT_TRUE(o.wykaz.pozycje);
+            EXPECT_EQ(o.komunikaty, krotki.komunikaty);
+            const WykazStorno& w = o.wykaz.wykaz;
+            ASSERT_EQ(w.pozycje.size(), k.pozycje.size() * kBlokow);
+            for (std::size_t i = 0; i < w.pozycje.size(); ++i) {
+                const PozycjaWykazuStorno &a = w.pozycje[i], &b = k.pozycje[i % k.pozycje.size()];
+                EXPECT_EQ(WierszWykazuStorno(a, 1), WierszWykazuStorno(b, 1)) << i;
+                EXPECT_EQ(a.przychod, b.przychod) << i;
+            }
+            EXPECT_EQ(w.nettoGrosze, k.nettoGrosze * kBlokow);
+            EXPECT_EQ(w.vatGrosze, k.vatGrosze * kBlokow);
+            EXPECT_EQ(w.bruttoGrosze, k.bruttoGrosze * kBlokow);
+        }
+    }
+
+    // An amount past what the totals hold, in the middle of the month: the same message as in a short month.
+    const QString wielka = Wpis(9, 44, {{3, "X/1"}, {7, "9999999999999"}, {8, "9999999999999"}, {30, "U"}});
+    const Odczyt zWielkaKrotki = Wczytaj(s, blok + wielka, RodzajWykazuStorno::RachunkiUproszczone);
+    ASSERT_EQ(zWielkaKrotki.komunikaty.size(), 1);
+    EXPECT_TRUE(zWielkaKrotki.komunikaty[0].contains(QStringLiteral(" w lini 22"))) << qPrintable(zWielkaKrotki.komunikaty[0]);
+    const qsizetype srodek = dlugi.indexOf(u'\n', dlugi.size() / 2) + 1;
+    EXPECT_EQ(Wczytaj(s, QString(dlugi).insert(srodek, wielka), RodzajWykazuStorno::RachunkiUproszczone).komunikaty,
+              zWielkaKrotki.komunikaty);
+
+    // Revenues that cancel out over the month: nothing to deduct.
+    const QString plus = Wpis(1, 44, {{3, "A/1"}, {7, "100"}, {22, "100"}, {30, "U"}});
+    const QString minus = Wpis(2, 44, {{3, "A/2"}, {7, "-100"}, {22, "-100"}, {30, "U"}});
+    QString znoszace = plus;
+    for (int i = 0; i < 12000; ++i) znoszace += Wpis(3 + i, 44, {{3, "B"}, {7, "5"}, {30, "V"}});
+    znoszace += minus;
+    const Odczyt zero = Wczytaj(s, znoszace, RodzajWykazuStorno::RachunkiUproszczone);
+    EXPECT_FALSE(zero.wykaz.pozycje);
+    EXPECT_EQ(zero.komunikaty, QStringList{" W tym miesiącu nie odnotowano rachunków uproszczonych do odliczenia!!"});
+
+    // Cut inside the last entry: the same failure as a short month cut so.
+    const Odczyt ucietyKrotki = Wczytaj(s, blok.chopped(20), RodzajWykazuStorno::RachunkiUproszczone);
+    ASSERT_EQ(ucietyKrotki.komunikaty.size(), 1);
+    EXPECT_EQ(Wczytaj(s, dlugi.chopped(20), RodzajWykazuStorno::RachunkiUproszczone).komunikaty, ucietyKrotki.komunikaty);
 }

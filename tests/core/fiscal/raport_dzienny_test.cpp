@@ -11,10 +11,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace {
 namespace K = KolumnaUtargu;
+
+// A day of `linii` goods lines of many forms (storno and zero quantities, prices with a point or a comma, loss
+// lines, quoted commas and Polish letters in the names, now and then the carry-over line), with the lines
+// `wstawione` put in before the line of their number.
+QString DzienDlugi(int linii, const std::map<int, QString>& wstawione) {
+    QString d;
+    for (int i = 0; i < linii; ++i) {
+        if (const auto it = wstawione.find(i); it != wstawione.end()) d += it->second;
+        const QString nazwa = i % 500 == 0 ? QString::fromUtf16(kKasaDniaPoprzedniego)
+                              : i % 7      ? QStringLiteral("Towar, nr %1").arg(i)
+                                           : QStringLiteral("ŻUBRÓWKA \"\"%1\"\"").arg(i);
+        const QString netto = i % 11 == 0 ? QString() : QStringLiteral("%1,%2").arg(i % 50).arg(i % 100, 2, 10, QChar(u'0'));
+        const QString ilosc = i % 13 == 0 ? QStringLiteral("\"0,5\"") : QString::number(i % 9 - 1);
+        const QString brutto = i % 5 == 0 ? QStringLiteral("%1.5").arg(i % 80) : QStringLiteral("%1,99").arg(i % 80);
+        const QString zakupu = i % 3 == 0 ? QStringLiteral("%1,00").arg(i % 60) : QStringLiteral("1,10");
+        d += LiniaTowaru(i, nazwa, netto, ilosc, brutto, zakupu);
+    }
+    return d;
+}
+
 }  // namespace
 
 TEST(RaportDzienny, TeSameSumyPrzyOtwarciuIPoZmianieDaty) {
@@ -233,6 +254,24 @@ TEST(RaportDzienny, WierszeZBajtowDniaJakZLiniiCalych) {
          DoWindows1250(dzien + LiniaTowaru(33, QStringLiteral("Sztaba"), QStringLiteral("1,00"), QStringLiteral("1000"),
                                            QStringLiteral("99999999999999"), QStringLiteral("1,00")) +
                        nietypowe)},
+        // Days long enough to be read in runs on several threads, with the odd lines inside the runs and at
+        // their cuts.
+        {"a long day", DoWindows1250(DzienDlugi(3000, {}))},
+        {"a long day, CR LF line ends", DoWindows1250(DzienDlugi(3000, {}).replace(u'\n', QStringLiteral("\r\n")))},
+        {"a long day, CR line ends", DoWindows1250(DzienDlugi(3000, {}).replace(u'\n', u'\r'))},
+        {"a long day cut inside its last line", DoWindows1250(DzienDlugi(3000, {}).chopped(40))},
+        {"a long day with lines spread over two lines", DoWindows1250(RekordyRozdzielone(DzienDlugi(3000, {}), 0.4, 0.6))},
+        {"a long day with a blank line", DoWindows1250(DzienDlugi(3000, {{1500, "\n"}}))},
+        {"a long day with an amount past the largest",
+         DoWindows1250(DzienDlugi(3000, {{2500, LiniaTowaru(33, QStringLiteral("Sztaba"), QStringLiteral("1,00"),
+                                                               QStringLiteral("1000"), QStringLiteral("99999999999999"),
+                                                               QStringLiteral("1,00"))},
+                                          {2600, LiniaTowaru(34, QStringLiteral("Sztaba"), QStringLiteral("1,00"),
+                                                               QStringLiteral("1000"), QStringLiteral("99999999999999"),
+                                                               QStringLiteral("1,00"))}}))},
+        {"a long day with a bad number", DoWindows1250(DzienDlugi(3000, {{900, LiniaTowaru(35, QStringLiteral("Zły"),
+                                                                                      QStringLiteral("1,0x"), QStringLiteral("a"),
+                                                                                      QStringLiteral("--2"), QStringLiteral("1..5"))}}))},
     };
     for (const auto& p : przypadki) {
         for (const PostacWartosci postac : {PostacWartosci::DwaMiejsca, PostacWartosci::Liczba}) {

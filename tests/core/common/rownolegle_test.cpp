@@ -1,0 +1,69 @@
+// Work shared among threads: every piece done once, the exception of the lowest run passed on, and calls made
+// at once from several threads and from inside a run, which the kept helper threads serve in turn.
+#include "core/common/rownolegle.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Each of the `ile` pieces counted once per call; true when every piece was done exactly once.
+bool KazdyRaz(std::size_t ile, std::size_t najmniej) {
+    std::vector<std::atomic<int>> razy(ile);
+    NaWatkach(ile, najmniej, [&](std::size_t od, std::size_t do_) {
+        EXPECT_LT(od, do_);
+        for (std::size_t i = od; i < do_; ++i) razy[i].fetch_add(1);
+    });
+    for (const std::atomic<int>& r : razy)
+        if (r.load() != 1) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(NaWatkach, KazdyKawalekRaz) {
+    for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{5000}})
+        for (const std::size_t najmniej : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}})
+            EXPECT_TRUE(KazdyRaz(ile, najmniej)) << ile << " " << najmniej;
+}
+
+TEST(NaWatkach, WyjatekBieguONajnizszymPoczatku) {
+    for (int proba = 0; proba < 20; ++proba) {
+        try {
+            NaWatkach(1000, 1, [](std::size_t od, std::size_t do_) {
+                for (std::size_t i = od; i < do_; ++i)
+                    if (i == 300 || i == 301 || i == 900) throw std::runtime_error(std::to_string(i));
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "300");
+        }
+    }
+}
+
+TEST(NaWatkach, WywolaniaNaraziIZagniezdzone) {
+    std::atomic<int> bledow{0};
+    std::vector<std::thread> wolajacy;
+    for (int w = 0; w < 4; ++w)
+        wolajacy.emplace_back([&] {
+            for (int k = 0; k < 50; ++k) {
+                if (!KazdyRaz(257, 1)) ++bledow;
+                // A run that shares its own work again.
+                std::atomic<int> wewnetrznych{0};
+                NaWatkach(8, 1, [&](std::size_t od, std::size_t do_) {
+                    for (std::size_t i = od; i < do_; ++i) {
+                        if (!KazdyRaz(64, 1)) ++bledow;
+                        ++wewnetrznych;
+                    }
+                });
+                if (wewnetrznych.load() != 8) ++bledow;
+            }
+        });
+    for (std::thread& w : wolajacy) w.join();
+    EXPECT_EQ(bledow.load(), 0);
+}

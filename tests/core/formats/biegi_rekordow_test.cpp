@@ -1,0 +1,159 @@
+// The pass over chosen items in runs on a few threads against the plain pass over the same bytes: the records,
+// where each starts, the bytes of every chosen item, what counts as cut and the first exception, on generated
+// files cut into many small runs: records of one line and records spread over lines, blank lines, CR LF / LF /
+// CR line ends, quoted commas, texts without their closing quote, the end-of-file mark, a comma at the end of a
+// line, cut last records.
+#include "core/formats/biegi_rekordow.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kPol = 6;
+constexpr int kWybrane[] = {1, 3, 4, 6};
+constexpr std::size_t kIle = std::size(kWybrane);
+
+// A record as a pass handed it on: its start and the written bytes of its chosen items.
+struct Rekord {
+    qsizetype start;
+    std::string pola[kIle];
+    bool operator==(const Rekord&) const = default;
+};
+
+Rekord Zapisz(qsizetype start, const WidokPozycji* pola) {
+    Rekord r{start, {}};
+    for (std::size_t k = 0; k < kIle; ++k) r.pola[k] = pola[k].surowe().toByteArray().toStdString();
+    return r;
+}
+
+// What a pass gave: the records up to where it stopped, whether the bytes ended inside the last one, and the
+// exception it ended with.
+struct Przebieg {
+    std::vector<Rekord> rekordy;
+    bool urwany = false;
+    std::string blad;
+    bool operator==(const Przebieg&) const = default;
+};
+
+// `praca` throws at the record that starts at `bladOd` (none when -1).
+Przebieg Zwykly(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd) {
+    Przebieg p;
+    CzytnikPozycji c(bajty);
+    try {
+        p.urwany = PrzejdzWybranePola(c, kWybrane, kPol, co, [&](qsizetype start, const WidokPozycji* pola) {
+            if (start == bladOd) throw std::runtime_error("record " + std::to_string(start));
+            p.rekordy.push_back(Zapisz(start, pola));
+        });
+    } catch (const std::runtime_error& e) {
+        p.blad = e.what();
+    }
+    return p;
+}
+
+Przebieg WBiegach(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd, qsizetype bajtowBiegu, BajtyBiegow b) {
+    Przebieg p;
+    CzytnikPozycji c(bajty);
+    try {
+        p.urwany = PrzejdzWybranePolaWBiegach<std::vector<Rekord>>(
+            c, kWybrane, kPol, co, bajtowBiegu, b,
+            [&](std::vector<Rekord>& bieg, qsizetype start, const WidokPozycji* pola) {
+                if (start == bladOd) throw std::runtime_error("record " + std::to_string(start));
+                bieg.push_back(Zapisz(start, pola));
+            },
+            [&](std::vector<Rekord>& bieg) { p.rekordy.insert(p.rekordy.end(), bieg.begin(), bieg.end()); });
+    } catch (const std::runtime_error& e) {
+        p.blad = e.what();
+    }
+    return p;
+}
+
+// A generated file: mostly records of one line each, with the odd forms mixed in at rate `odchylki` (of 1000).
+QByteArray Plik(std::mt19937& los, int rekordow, int odchylki, const char* koniecLinii) {
+    const auto czasem = [&] { return static_cast<int>(los() % 1000) < odchylki; };
+    const char* const teksty[] = {"\"abc\"", "\"a,b\"", "12.5", "", " 7 ", "\"\"", "\"MĄKA\"", "-3"};
+    QByteArray b;
+    for (int r = 0; r < rekordow; ++r) {
+        for (int i = 1; i <= kPol; ++i) {
+            b += czasem() ? QByteArray("\"bez konca") : QByteArray(teksty[los() % std::size(teksty)]);
+            if (i == kPol) break;
+            // A line end in place of a comma: the record goes on on the next line.
+            b += czasem() ? QByteArray(koniecLinii) : QByteArray(",");
+        }
+        if (czasem()) b += ',';  // a comma at the end of the line: an empty item opens the next record
+        b += koniecLinii;
+        if (czasem()) b += koniecLinii;  // a blank line
+        if (czasem()) b += "  ";
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(PrzejdzWybranePolaWBiegach, JakPrzebiegZwykly) {
+    std::mt19937 los(4711);
+    const char* const konce[] = {"\r\n", "\n", "\r"};
+    for (int plik = 0; plik < 120; ++plik) {
+        const char* koniecLinii = konce[plik % 3];
+        const int odchylki = plik % 4 == 0 ? 0 : static_cast<int>(los() % 40);
+        QByteArray bajty = Plik(los, 50 + static_cast<int>(los() % 400), odchylki, koniecLinii);
+        switch (plik % 5) {
+        case 1: bajty.chop(static_cast<qsizetype>(los() % 20)); break;  // cut anywhere near the end
+        case 2: bajty += '\x1a'; break;
+        case 3: bajty += "\r\n\r\n  "; break;
+        default: break;
+        }
+        const std::vector<Rekord> wszystkie = Zwykly(bajty, RekordUrwany::Zostaw, -1).rekordy;
+        // An exception from the work at no record, at the first, at one in the middle and at the last.
+        std::vector<qsizetype> bledy{-1};
+        if (!wszystkie.empty())
+            bledy.insert(bledy.end(), {wszystkie.front().start, wszystkie[wszystkie.size() / 2].start, wszystkie.back().start});
+        for (const RekordUrwany co : {RekordUrwany::Odrzuc, RekordUrwany::Zostaw})
+            for (const qsizetype bladOd : bledy) {
+                const Przebieg wzor = Zwykly(bajty, co, bladOd);
+                for (const qsizetype bieg : {qsizetype{16}, qsizetype{97}, qsizetype{1000}, bajty.size()})
+                    for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia})
+                        EXPECT_EQ(WBiegach(bajty, co, bladOd, bieg, b), wzor)
+                            << "file " << plik << " run " << bieg << " error at " << bladOd;
+            }
+    }
+}
+
+TEST(PrzejdzWybranePolaWBiegach, PlikiSzczegolne) {
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"empty", QByteArray()},
+        {"blanks and line ends only", QByteArray("  \r\n\n\r  \r\n").repeated(40)},
+        {"blanks before the records", QByteArray("\r\n").repeated(60) + QByteArray("1,2,3,4,5,6\r\n").repeated(60)},
+        {"one long record line", QByteArray("1,2,3,4,5,6,").repeated(80) + "\r\n"},
+        {"one item a line", QByteArray("\"x\"\r\n").repeated(300)},
+        {"the mark inside", QByteArray("1,2,3,4,5,6\r\n").repeated(50) + "\x1a\r\n" + QByteArray("1,2,3,4,5,6\r\n").repeated(50)},
+        {"cut in the last item", QByteArray("1,2,3,4,5,6\r\n").repeated(50) + "1,2,3,4,5,\"6"},
+    };
+    for (const auto& p : przypadki)
+        for (const RekordUrwany co : {RekordUrwany::Odrzuc, RekordUrwany::Zostaw})
+            for (const qsizetype bieg : {qsizetype{1}, qsizetype{13}, qsizetype{64}})
+                for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia})
+                    EXPECT_EQ(WBiegach(p.bajty, co, -1, bieg, b), Zwykly(p.bajty, co, -1)) << p.opis << " run " << bieg;
+}
+
+// Where the runs start: after an LF, in ascending order, the first at the reader's place.
+TEST(PrzejdzWybranePolaWBiegach, StartyBiegowPoZnakuLF) {
+    const QByteArray bajty = QByteArray("ab\ncd\r\nefgh\rij\n\n").repeated(50);
+    for (const qsizetype bieg : {qsizetype{1}, qsizetype{5}, qsizetype{40}, qsizetype{400}, qsizetype{10000}}) {
+        const std::vector<qsizetype> starty = StartyBiegow(bajty, 3, bieg);
+        ASSERT_FALSE(starty.empty());
+        EXPECT_EQ(starty.front(), 3);
+        for (std::size_t i = 1; i < starty.size(); ++i) {
+            EXPECT_GT(starty[i], starty[i - 1]) << bieg;
+            EXPECT_LT(starty[i], bajty.size()) << bieg;
+            EXPECT_EQ(bajty[starty[i] - 1], '\n') << bieg;
+        }
+        if (bieg * 2 > bajty.size() - 3) EXPECT_EQ(starty.size(), 1u) << bieg;
+    }
+}
