@@ -564,7 +564,7 @@ struct ZapisWieluPlikow::Plik {
     std::unique_ptr<BlokadaZapisu> blokada;
     int krok = 0;
     bool brakowalo = false;  // missing when the save took it
-    std::optional<QByteArray> nowa;
+    std::optional<TrescZapisu> nowa;
     QString tymczasowa;
     PunktPrzepisania przedZamiana;
     QByteArray dopisek;
@@ -615,7 +615,7 @@ ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
     return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
 }
 
-void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
+void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, TrescZapisu tresc,
                               const PunktPrzepisania& przedZamiana) {
     Plik& p = znajdz(plik);
     krok(p).rodzaj = Krok::Zamiana;
@@ -660,7 +660,7 @@ void ZapisWieluPlikow::przygotuj() {
                 k.rodzaj = Krok::Zamiana;
             }
             if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
-                p.nowa = ZDopisanymi(std::move(*p.nowa), p.dopisek);
+                p.nowa = ZDopisanymi(std::move(*p.nowa).razem(), p.dopisek);
                 p.dopisek.clear();
             }
             if (!zDziennikiem) continue;
@@ -670,7 +670,7 @@ void ZapisWieluPlikow::przygotuj() {
             case Krok::Zamiana:
                 w.Rodzaj = Item::Tekst(QStringLiteral("Z"));
                 w.B = Item::Tekst(p.tymczasowa);
-                w.C = Item::Liczba(static_cast<long long>(p.nowa->size()));
+                w.C = Item::Liczba(static_cast<long long>(p.nowa->rozmiar()));
                 w.D = Item::Liczba(p.brakowalo ? 1 : 0);
                 break;
             case Krok::NowaNazwa:
@@ -701,7 +701,7 @@ void ZapisWieluPlikow::przygotuj() {
             biezacy = &p;
             if (k.rodzaj != Krok::Zamiana) continue;
             if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
-            p.blokada->przygotuj(p.tymczasowa, *p.nowa);
+            p.blokada->przygotuj(p.tymczasowa, p.nowa->kawalki());
         }
         if (zDziennikiem) {
             biezacy = nullptr;
