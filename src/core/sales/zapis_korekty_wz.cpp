@@ -112,11 +112,9 @@ void ZapiszDlug(ZapisWieluPlikow& zapis, const AppState& stan, const KorektaWz& 
     const Item kwota = Item::Liczba(brutto);
     bool zmieniony = false;
     constexpr int kNazwisko = 2, kImie = 3, kNrFaktury = 9, kDataZakupu = 10, kKwota = 11, kUwagi = 32;
-    Item pola[kDataZakupu];
     for (std::size_t i = 0; i < dlugi.size(); ++i) {
-        dlugi.pozycje(i, pola, kDataZakupu);
-        if (pola[kNazwisko - 1].tekst() != k.nazwiskoOtwarte || pola[kImie - 1].tekst() != k.imieOtwarte ||
-            pola[kNrFaktury - 1].tekst() != k.numerOtwarty || pola[kDataZakupu - 1].tekst() != k.dataOtwarta ||
+        if (dlugi.pozycja(i, kNazwisko).tekst() != k.nazwiskoOtwarte || dlugi.pozycja(i, kImie).tekst() != k.imieOtwarte ||
+            dlugi.pozycja(i, kNrFaktury).tekst() != k.numerOtwarty || dlugi.pozycja(i, kDataZakupu).tekst() != k.dataOtwarta ||
             !dlugi.pozycja(i, kUwagi).tekst().isEmpty())
             continue;
         const Item stara = dlugi.pozycja(i, kKwota);
