@@ -574,7 +574,7 @@ struct ZapisWieluPlikow::Plik {
     std::unique_ptr<BlokadaZapisu> blokada;
     int krok = 0;
     bool brakowalo = false;  // missing when the save took it
-    std::optional<QByteArray> nowa;
+    std::optional<TrescZapisu> nowa;
     QString tymczasowa;
     PunktPrzepisania przedZamiana;
     QByteArray dopisek;
@@ -627,7 +627,7 @@ ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
     return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
 }
 
-void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
+void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, TrescZapisu tresc,
                               const PunktPrzepisania& przedZamiana) {
     Plik& p = znajdz(plik);
     krok(p).rodzaj = Krok::Zamiana;
@@ -680,12 +680,12 @@ void ZapisWieluPlikow::przygotuj() {
             }
             // The new bytes written in place only where the room for them is had before the commit point.
             if (k.rodzaj == Krok::ZapisOd && (!zDziennikiem || p.brakowalo || !p.dopisek.isEmpty() ||
-                                              !p.blokada->zarezerwuj(p.zostaje, p.nowa->size()))) {
-                p.nowa->prepend(p.blokada->czytaj().left(static_cast<qsizetype>(p.zostaje)));
+                                              !p.blokada->zarezerwuj(p.zostaje, p.nowa->rozmiar()))) {
+                p.nowa = p.blokada->czytaj().left(static_cast<qsizetype>(p.zostaje)) + std::move(*p.nowa).razem();
                 k.rodzaj = Krok::Zamiana;
             }
             if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
-                p.nowa = ZDopisanymi(std::move(*p.nowa), p.dopisek);
+                p.nowa = ZDopisanymi(std::move(*p.nowa).razem(), p.dopisek);
                 p.dopisek.clear();
             }
             if (!zDziennikiem) continue;
@@ -696,7 +696,7 @@ void ZapisWieluPlikow::przygotuj() {
             case Krok::ZapisOd:
                 w.Rodzaj = Item::Tekst(k.rodzaj == Krok::Zamiana ? QStringLiteral("Z") : QStringLiteral("D"));
                 w.B = Item::Tekst(p.tymczasowa);
-                w.C = Item::Liczba(static_cast<long long>(p.nowa->size()));
+                w.C = Item::Liczba(static_cast<long long>(p.nowa->rozmiar()));
                 w.D = Item::Liczba(k.rodzaj == Krok::Zamiana ? (p.brakowalo ? 1 : 0) : p.zostaje);
                 break;
             case Krok::NowaNazwa:
@@ -727,7 +727,7 @@ void ZapisWieluPlikow::przygotuj() {
             biezacy = &p;
             if (k.rodzaj != Krok::Zamiana && k.rodzaj != Krok::ZapisOd) continue;
             if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
-            p.blokada->przygotuj(p.tymczasowa, *p.nowa);
+            p.blokada->przygotuj(p.tymczasowa, p.nowa->kawalki());
         }
         if (zDziennikiem) {
             biezacy = nullptr;
@@ -752,7 +752,7 @@ void ZapisWieluPlikow::wykonaj(Krok& k) {
     case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
     case Krok::Usuniecie: p.blokada->usun(); break;
     case Krok::ZapisOd:
-        p.blokada->wpiszOd(p.zostaje, *p.nowa);
+        p.blokada->wpiszOd(p.zostaje, p.nowa->razem());
         p.blokada->porzuc();  // the temporary file of its bytes
         break;
     }

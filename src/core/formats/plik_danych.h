@@ -20,6 +20,7 @@
 // firm folder every file is new, or will be when the program next starts or the firm is next chosen.
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/tresc_zapisu.h"
 
 #include <QByteArray>
 #include <chrono>
@@ -201,8 +202,9 @@ public:
     // The hold of a file, taken on the first call (waiting as every writer does) and kept to the end of
     // the save. `krok` is the step a failure of its write is reported at (krokBledu).
     BlokadaZapisu& wez(const Sciezka& plik, int krok = 0);
-    // The new content of a held file, through its temporary file.
-    void zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, QByteArray tresc,
+    // The new content of a held file, through its temporary file: whole, or as pieces of the bytes it was read
+    // from (the unchanged runs of a large file then go from those bytes to the disk).
+    void zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, TrescZapisu tresc,
                 const PunktPrzepisania& przedZamiana = {});
     // The held file keeps its first `zostaje` bytes and `dalej` follows them. With a journal only `dalej` is
     // written, to `nazwaTymczasowa` before the commit point and in place after it (the room for it taken on

@@ -5,7 +5,6 @@
 #include "core/common/formaty.h"
 #include "core/common/kasa_fiskalna.h"
 #include "core/common/liczby.h"
-#include "core/common/pamiec.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
@@ -373,8 +372,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
 namespace {
 // The Nr of a goods record: the usual bare whole number read straight from its bytes, any other form by the
 // goods files' own reader; a save over a large goods file reads every record's number.
-std::optional<double> NrRekordu(const Towar& t) {
-    const QByteArrayView s = t.Nr.surowe();
+std::optional<double> NrRekordu(const WidokPozycji& nr) {
+    const QByteArrayView s = nr.surowe();
     if (!s.isEmpty() && s.size() < 10) {
         long long n = 0;
         bool cyfry = true;
@@ -387,6 +386,8 @@ std::optional<double> NrRekordu(const Towar& t) {
         }
         if (cyfry) return static_cast<double>(n);
     }
+    Towar t;
+    t.Nr = nr.item();
     return NumerTowaru(t);
 }
 }  // namespace
@@ -492,30 +493,32 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
         if (PlikZajety(pt.sciezka.pelna(), d)) return std::nullopt;
         const BlokadaZapisu& blokada = zapis.wez(pt.sciezka, KrokZapisu::Towary);
         const QByteArray bajty = blokada.czytaj();
-        // One pass over the records: only the records of goods sold are read whole and written anew, with
-        // every move's quantity; the bytes between them are copied as they stand.
-        // Room for the records written anew, which may grow.
-        ZarezerwujDuzyBufor(pt.tresc, bajty.size() + 64 + 512 * static_cast<qsizetype>(ilosci.size()));
-        CzytnikPozycji czytnik(bajty);
-        qsizetype skopiowane = 0;
+        // One pass finds where each record starts and that every record is whole; only the records of goods
+        // sold are then read whole and written anew, with every move's quantity. The bytes between them are
+        // written from the bytes read, as pieces of them.
+        constexpr int kPol = LiczbaPol<Towar>();
         const auto urwany = [&] { BladUrwanegoPliku(pt.sciezka); };
-        while (!czytnik.koniec()) {
-            const qsizetype od = czytnik.pozycja();
-            Towar t;
-            t.Nr = czytnik.nastepny();
-            const auto nr = NrRekordu(t);
+        CzytnikPozycji czytnik(bajty);
+        std::vector<std::uint32_t> starty;
+        if (czytnik.indeksRekordow(kPol, starty) != 0) urwany();
+        TrescWKawalkach tresc;
+        qsizetype skopiowane = 0;
+        for (std::size_t i = 0; i < starty.size(); ++i) {
+            const auto od = static_cast<qsizetype>(starty[i]);
+            WidokPozycji pierwsza;
+            czytnik.widokiOd(od, 0, &pierwsza, 1);
+            const auto nr = NrRekordu(pierwsza);
             const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
+            const bool ostatni = i + 1 == starty.size();
+            if (poczatek == koniec && !ostatni) continue;
+            // A record read again from its start, as the pass read it: the last one's last item may be cut short.
+            CzytnikPozycji c = czytnik.odPozycji(od);
+            Towar t;
             if (poczatek == koniec) {
-                constexpr int kReszta = LiczbaPol<Towar>() - 1;
-                if (czytnik.pominPola(kReszta) < kReszta || czytnik.ostatniaUrwana()) urwany();
+                if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) urwany();
                 continue;
             }
-            int przeczytane = 1;
-            std::apply([&](auto& pierwsze, auto&... pole) {
-                (void)pierwsze;
-                ((pole = czytnik.wyczerpany() ? Item() : (++przeczytane, czytnik.nastepny())), ...);
-            }, t.pola());
-            if (!RekordCaly<Towar>(przeczytane, czytnik)) urwany();
+            if (!RekordCaly<Towar>(CzytajRekord(c, t), c)) urwany();
             pt.nazwy.emplace(*nr, t.Nazwa.tekst());
             double ilosc = LiczbaZPozycji(t.Ilosc);
             bool data = false;
@@ -525,12 +528,13 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
             }
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));
             if (data) t.DataOstatniejSprzedazy = Item::Tekst(stan.data.DataListy);
-            pt.tresc.append(bajty.constData() + skopiowane, od - skopiowane);
-            ZapiszRekord(pt.tresc, t, Ksztalt::WierszNaRekord);
-            skopiowane = czytnik.pozycja();
+            tresc.cudze(QByteArrayView(bajty).sliced(skopiowane, od - skopiowane));
+            ZapiszRekord(tresc.wlasne(), t, Ksztalt::WierszNaRekord);
+            skopiowane = c.pozycja();
         }
         // A last record without its line end gets one when it was written anew, and keeps none otherwise.
-        pt.tresc.append(bajty.constData() + skopiowane, bajty.size() - skopiowane);
+        tresc.cudze(QByteArrayView(bajty).sliced(skopiowane));
+        pt.tresc = TrescZapisu(std::move(tresc), bajty);
         pliki.emplace(rodzaj, std::move(pt));
     }
     return pliki;

@@ -126,7 +126,7 @@ struct RuchTowaru {
 struct PrzepisanyPlikTowarow {
     Sciezka sciezka;
     QString tymczasowy;
-    QByteArray tresc;
+    TrescZapisu tresc;  // the unchanged runs as pieces of the bytes read
     std::map<double, QString> nazwy;  // the name of each goods record a move found, by its number
 };
 // Takes the hold of every goods file the moves touch (a file another workstation holds is reported and gives

@@ -104,19 +104,26 @@ void ZapiszDlug(ZapisWieluPlikow& zapis, const AppState& stan, const KorektaWz& 
     const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi);
     if (!plik.istniejePlik()) return;
     const BlokadaZapisu& b = zapis.wez(plik, KrokKorektyWz::Dlugi);
-    OdczytDlugow odczyt = CzytajDlugi(b.czytaj());
-    if (!odczyt.caly()) BladUrwanegoPliku(plik);
+    // The records are split only as far as the search looks at them; the register is written again from its
+    // bytes with the records changed written anew.
+    const QByteArray bajty = b.czytaj();
+    RekordyNaZadanie<Dlug> dlugi = CzytajZbiorNaZadanie<Dlug>(bajty);
+    if (!dlugi.caly()) BladUrwanegoPliku(plik);
     const Item kwota = Item::Liczba(brutto);
     bool zmieniony = false;
-    for (Dlug& dlug : odczyt.rekordy) {
-        if (dlug.Nazwisko.tekst() != k.nazwiskoOtwarte || dlug.Imie.tekst() != k.imieOtwarte ||
-            dlug.NrFaktury.tekst() != k.numerOtwarty || dlug.DataZakupu.tekst() != k.dataOtwarta || !dlug.Uwagi.tekst().isEmpty())
+    constexpr int kNazwisko = 2, kImie = 3, kNrFaktury = 9, kDataZakupu = 10, kKwota = 11, kUwagi = 32;
+    for (std::size_t i = 0; i < dlugi.size(); ++i) {
+        if (dlugi.pozycja(i, kNazwisko).tekst() != k.nazwiskoOtwarte || dlugi.pozycja(i, kImie).tekst() != k.imieOtwarte ||
+            dlugi.pozycja(i, kNrFaktury).tekst() != k.numerOtwarty || dlugi.pozycja(i, kDataZakupu).tekst() != k.dataOtwarta ||
+            !dlugi.pozycja(i, kUwagi).tekst().isEmpty())
             continue;
-        if (dlug.KwotaDlugu.wartoscBajty() == kwota.wartoscBajty() && dlug.KwotaDlugu.jestLiczba()) continue;
-        dlug.KwotaDlugu = kwota;
+        const Item stara = dlugi.pozycja(i, kKwota);
+        if (stara.wartoscBajty() == kwota.wartoscBajty() && stara.jestLiczba()) continue;
+        dlugi.zmien(i).KwotaDlugu = kwota;
         zmieniony = true;
     }
-    if (zmieniony) zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZapiszDlugi(odczyt.rekordy));
+    if (zmieniony)
+        zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), TrescZapisu(dlugi.kawalki(Ksztalt::WierszNaRekord), bajty));
 }
 
 // The number and the sale date of the boxes, checked; nothing after the message when they name no note.

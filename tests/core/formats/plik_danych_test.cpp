@@ -411,3 +411,35 @@ TEST(ZapisWieluPlikow, DziennikPozostawionyKonczyNastepnyZapis) {
     po[QStringLiteral("Parametry/NumS24.dat")] = "1,1,2,\r\n";
     EXPECT_EQ(Pliki(s.folder), po);
 }
+
+TEST(ZapisWieluPlikow, TrescZKawalkowPoAwariiJakCala) {
+    // The table written as pieces of bytes read and bytes of its own: the same file as its whole content, and
+    // a crash at any point of the save leaves the old file or, once the journal stands, the new one.
+    const QByteArray zrodlo = "1,0,0,\r\n2,0,0,\r\n";
+    TrescWKawalkach kawalki;
+    kawalki.cudze(QByteArrayView(zrodlo).first(8));
+    kawalki.wlasne() += "2,1,1,\r\n";
+    kawalki.cudze(QByteArrayView(zrodlo).first(0));
+    const TrescZapisu tresc(kawalki, zrodlo);
+    EXPECT_EQ(tresc.razem(), QByteArray("1,0,0,\r\n2,1,1,\r\n"));
+    EXPECT_EQ(tresc.rozmiar(), 16);
+    for (int punkt = 0; punkt <= 3; ++punkt) {
+        SaveZDziennikiem s;
+        const Sciezka tabela = s.p(QStringLiteral("Parametry\\NumS24.dat"));
+        const int kod = WProcesie([&] {
+            ZapisWieluPlikow z(s.folder);
+            z.wez(tabela, 1);
+            z.zapisz(tabela, QStringLiteral("NumST24.dat"), tresc);
+            z.ustawPunktKroku([&](int k) {
+                if (k == punkt) _exit(7);
+            });
+            z.zatwierdz();
+            return 0;
+        });
+        if (punkt < 3) ASSERT_EQ(kod, 7) << punkt;
+        DokonczZapisyWieluPlikow(s.folder);
+        auto po = s.przed;
+        if (punkt > 0) po[QStringLiteral("Parametry/NumS24.dat")] = "1,0,0,\r\n2,1,1,\r\n";
+        EXPECT_EQ(Pliki(s.folder), po) << punkt;
+    }
+}

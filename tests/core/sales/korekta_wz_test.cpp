@@ -283,6 +283,49 @@ TEST(ZapiszKorekteWz, GotowkaBezDlugu) {
     EXPECT_EQ(s.folder.czytajBajty("FIRMA\\dlug\\Dlugi.dta"), dlugi);
 }
 
+TEST(ZapiszKorekteWz, RejestrDlugowJakZapisCalosci) {
+    // The register in odd forms: the note's debt takes the new amount and the register reads back as the
+    // writer writes every record anew; a register cut inside a record is refused and left as it was.
+    const QByteArray wzor = Korekta().folder.czytajBajty("FIRMA\\dlug\\Dlugi.dta");
+    QByteArray lf = wzor, cr = wzor, rozdzielony = wzor, zOdstepem = wzor;
+    lf.replace("\r\n", "\n");
+    cr.replace("\r\n", "\r");
+    rozdzielony.replace(rozdzielony.indexOf("\"HURTOWNIA\",") + 11, 1, "\r\n");
+    zOdstepem.replace(zOdstepem.indexOf("\"KOWALSKI\"") + 10, 0, "  ");
+    struct Przypadek {
+        const char* opis;
+        QByteArray przed;
+        bool urwany;
+    };
+    const Przypadek przypadki[] = {
+        {"as the writer writes it", wzor, false},
+        {"LF line ends", lf, false},
+        {"CR line ends", cr, false},
+        {"an end-of-file mark", wzor + '\x1a', false},
+        {"empty lines at the end", wzor + "\r\n\r\n", false},
+        {"the last record without its line end", wzor.chopped(2), false},
+        {"a line end in place of a comma", rozdzielony, false},
+        {"blanks after an item", zOdstepem, false},
+        {"cut inside the last record", wzor.chopped(40), true},
+    };
+    for (const auto& p : przypadki) {
+        Korekta s;
+        s.folder.zapiszBajty("FIRMA\\dlug\\Dlugi.dta", p.przed);
+        KorektaWz k = s.otworzKorekte();
+        s.dodaj(k, 1, "-2");
+        if (p.urwany) {
+            EXPECT_FALSE(ZapiszKorekteWz(s.stan, k, s.dialogi)) << p.opis;
+            EXPECT_EQ(s.folder.czytajBajty("FIRMA\\dlug\\Dlugi.dta"), p.przed) << p.opis;
+            continue;
+        }
+        ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi)) << p.opis << s.dialogi.komunikaty().join("|").toStdString();
+        std::vector<Dlug> d = CzytajDlugi(p.przed).rekordy;
+        ASSERT_EQ(d.size(), 3u) << p.opis;
+        d[0].KwotaDlugu = Item::Liczba(53.55);
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\dlug\\Dlugi.dta"), ZapiszDlugi(d)) << p.opis;
+    }
+}
+
 TEST(PobierzTowarDoKorektyWz, DodanieZRabatemIStawkaZw) {
     Korekta s;
     KorektaWz k = s.otworzKorekte();

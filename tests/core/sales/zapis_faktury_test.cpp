@@ -1,10 +1,14 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
 #include "core/formats/dlug.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/sales/zapis_faktury.h"
 #include "support/proces_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -16,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <random>
 
 namespace {
 namespace K = KolumnaPozycji;
@@ -540,5 +545,98 @@ TEST(ZapiszFakture, KursWalutyFaktury) {
         }
         EXPECT_EQ(Pole(CzytajFakture(s.folder.plik("FIRMA\\Rachunki\\Fs240300012.dat")).faktura.pozycje[0].BlokWaluty), p.blok)
             << p.opis;
+    }
+}
+
+namespace {
+// The goods rewrite of a sale as a record-by-record copy: every record read whole in turn, those of goods sold
+// written anew, the bytes between them copied. Nothing when the file is cut inside a record.
+std::optional<QByteArray> StanyRekordPoRekordzie(const QByteArray& bajty, const std::vector<RuchTowaru>& ruchy,
+                                                 const QString& data) {
+    QByteArray wynik;
+    CzytnikPozycji czytnik(bajty);
+    qsizetype skopiowane = 0;
+    while (!czytnik.koniec()) {
+        const qsizetype od = czytnik.pozycja();
+        Towar t;
+        if (!RekordCaly<Towar>(CzytajRekord(czytnik, t), czytnik)) return std::nullopt;
+        std::vector<const RuchTowaru*> swoje;
+        for (const RuchTowaru& r : ruchy)
+            if (NumerTowaru(t) == r.nrTowaru) swoje.push_back(&r);
+        if (swoje.empty()) continue;
+        double ilosc = LiczbaZPozycji(t.Ilosc);
+        bool zData = false;
+        for (const RuchTowaru* r : swoje) {
+            ilosc = KwotaZaokraglona(ilosc - r->ilosc);
+            zData = zData || r->dataSprzedazy;
+        }
+        t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"####0.00"));
+        if (zData) t.DataOstatniejSprzedazy = Item::Tekst(data);
+        wynik.append(bajty.constData() + skopiowane, od - skopiowane);
+        ZapiszRekord(wynik, t, Ksztalt::WierszNaRekord);
+        skopiowane = czytnik.pozycja();
+    }
+    wynik.append(bajty.constData() + skopiowane, bajty.size() - skopiowane);
+    return wynik;
+}
+
+// A goods file of `n` records in odd forms: each line end CR LF, LF or CR, blanks after items, a quoted comma
+// and a line end inside a record, a number written with blanks or as a text, empty lines, and an ending of
+// its own (a line end or none, an end-of-file mark, blank lines).
+QByteArray GoodsFileOfOddForms(std::mt19937& los, int n) {
+    const char* const konce[] = {"\r\n", "\n", "\r"};
+    const auto koniec = [&] { return konce[los() % 3]; };
+    QByteArray b;
+    for (int i = 1; i <= n; ++i) {
+        switch (los() % 6) {
+        case 0: b += ' ' + QByteArray::number(i) + ' '; break;
+        case 1: b += '"' + QByteArray::number(i) + '"'; break;
+        default: b += QByteArray::number(i);
+        }
+        b += los() % 4 == 0 ? ",\"A, \xb9" + QByteArray::number(i) + "\"" : ",\"T" + QByteArray::number(i) + "\"";
+        for (int k = 3; k <= 19; ++k) {
+            b += los() % 20 == 0 ? QByteArray(koniec()) : QByteArray(",");
+            if (k == 6) b += los() % 2 ? "\"" + QByteArray::number(static_cast<int>(los() % 100)) + ",50\"" : QByteArray("7.25");
+            else if (los() % 3 == 0) b += "\"x\"";
+            if (los() % 10 == 0) b += ' ';
+        }
+        if (i < n || los() % 2) b += koniec();
+        if (los() % 15 == 0) b += koniec();
+    }
+    switch (los() % 4) {
+    case 0: b += '\x1a'; break;
+    case 1: b += "\r\n\r\n"; break;
+    default: break;
+    }
+    return b;
+}
+}  // namespace
+
+TEST(StanyTowarowZapisu, KawalkiJakPrzepisanieRekordPoRekordzie) {
+    // Generated files, whole and cut at every kind of place, against the record-by-record copy: the same
+    // bytes, and the same refusal of a cut record.
+    std::mt19937 los(20261219);
+    for (int przypadek = 0; przypadek < 60; ++przypadek) {
+        QByteArray bajty = GoodsFileOfOddForms(los, 1 + static_cast<int>(los() % 12));
+        if (przypadek % 4 == 3) bajty.truncate(static_cast<qsizetype>(los() % static_cast<unsigned>(bajty.size())));
+        std::vector<RuchTowaru> ruchy;
+        for (int r = 1 + static_cast<int>(los() % 4); r > 0; --r)
+            ruchy.push_back({PlikTowarowy::Towary, static_cast<double>(1 + los() % 14), r % 2 ? 1.0 : -0.25, r != 2});
+        SrodowiskoTestowe s({.dataListy = QStringLiteral("15-03-2024")});
+        s.folder.zapiszBajty("FIRMA\\bazy\\Towary.dta", bajty);
+        const std::optional<QByteArray> wzor = StanyRekordPoRekordzie(bajty, ruchy, s.stan.data.DataListy);
+        const std::string opis = "case " + std::to_string(przypadek) + ": " + bajty.toHex(' ').toStdString();
+        ZapisWieluPlikow zapis;
+        try {
+            const auto pliki = PrzygotujStanyTowarow(zapis, s.stan, ruchy, s.dialogi);
+            ASSERT_TRUE(pliki) << opis;
+            ASSERT_TRUE(wzor) << opis;
+            const TrescZapisu& t = pliki->at(PlikTowarowy::Towary).tresc;
+            EXPECT_EQ(t.razem(), *wzor) << opis;
+            EXPECT_EQ(t.rozmiar(), wzor->size()) << opis;
+        } catch (const Blad& b) {
+            EXPECT_FALSE(wzor) << opis;
+            EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku) << opis;
+        }
     }
 }

@@ -761,7 +761,7 @@ TEST(StanyTowarowZapisu, ZmieniaTylkoRekordyTowarow) {
             const auto pliki = PrzygotujStanyTowarow(zapis, s.stan, {{PlikTowarowy::Towary, 2, 1}, {PlikTowarowy::Towary, 2, -0.5},
                                                                      {PlikTowarowy::Towary, 2, 1}}, s.dialogi);
             ASSERT_TRUE(pliki) << p.opis;
-            EXPECT_EQ(pliki->at(PlikTowarowy::Towary).tresc, DoWindows1250(p.po)) << p.opis;
+            EXPECT_EQ(pliki->at(PlikTowarowy::Towary).tresc.razem(), DoWindows1250(p.po)) << p.opis;
         } catch (const Blad& b) {
             EXPECT_TRUE(p.po.isEmpty()) << p.opis;
             EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku) << p.opis;
