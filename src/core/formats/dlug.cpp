@@ -152,8 +152,10 @@ bool Cyfry(QStringView t) {
 }
 }  // namespace
 
-std::optional<QString> PlikDokumentuDlugu(const Dlug& dlug) {
-    const QString data = dlug.DataZakupu.tekst(), numer = dlug.NrFaktury.tekst();
+std::optional<QString> PlikDokumentuDlugu(const Dlug& dlug) { return PlikDokumentuDlugu(dlug.DataZakupu, dlug.NrFaktury); }
+
+std::optional<QString> PlikDokumentuDlugu(const Item& dataZakupu, const Item& nrFaktury) {
+    const QString data = dataZakupu.tekst(), numer = nrFaktury.tekst();
     const bool dataDobra = data.size() == 10 && data[2] == u'-' && data[5] == u'-' && Cyfry(QStringView(data).left(2)) &&
                            Cyfry(QStringView(data).mid(3, 2)) && Cyfry(QStringView(data).right(4));
     if (!dataDobra || numer.size() != 5 || !Cyfry(numer)) return std::nullopt;

@@ -132,3 +132,5 @@ QString KluczKlienta(const Dlug& dlug);
 // The file name of the document of a debt, "Fs" + yy + mm + the five-digit number + ".dat", from a sale date
 // "dd-mm-yyyy" and a number of five digits; nothing when either is not of that form.
 std::optional<QString> PlikDokumentuDlugu(const Dlug& dlug);
+// The same from the two items alone (the record need not be split).
+std::optional<QString> PlikDokumentuDlugu(const Item& dataZakupu, const Item& nrFaktury);

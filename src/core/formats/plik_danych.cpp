@@ -141,7 +141,7 @@ struct MiejsceDopisania {
     qsizetype zachowane = 0;
     bool koniecLinii = false;
 };
-MiejsceDopisania Dopisanie(qint64 ostatni, const QByteArray& ogon) {
+MiejsceDopisania Dopisanie(qint64 ostatni, QByteArrayView ogon) {
     MiejsceDopisania m;
     if (ostatni < 0) return m;
     qsizetype& q = m.zachowane;
@@ -157,21 +157,37 @@ MiejsceDopisania Dopisanie(qint64 ostatni, const QByteArray& ogon) {
     return m;
 }
 
-}  // namespace
-
-QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy) {
-    if (rekordy.isEmpty()) return tresc;
+// Where ZDopisanymi puts records after `tresc`: the bytes kept of it and whether a line end goes first.
+MiejsceDopisania DopisanieDo(QByteArrayView tresc) {
     qsizetype ostatni = -1;
     for (qsizetype i = tresc.size(); i > 0; --i)
         if (!Ogon(tresc.at(i - 1))) {
             ostatni = i - 1;
             break;
         }
-    const MiejsceDopisania m = Dopisanie(ostatni, tresc.mid(ostatni + 1));
-    tresc.truncate(ostatni + 1 + m.zachowane);
+    MiejsceDopisania m = Dopisanie(ostatni, tresc.sliced(ostatni + 1));
+    m.zachowane += ostatni + 1;
+    return m;
+}
+}  // namespace
+
+QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy) {
+    if (rekordy.isEmpty()) return tresc;
+    const MiejsceDopisania m = DopisanieDo(tresc);
+    tresc.truncate(m.zachowane);
     if (m.koniecLinii) tresc.append("\r\n");
     tresc.append(rekordy);
     return tresc;
+}
+
+TrescZapisu ZDopisanymiWKawalkach(QByteArray tresc, const QByteArray& rekordy) {
+    if (rekordy.isEmpty()) return tresc;
+    const MiejsceDopisania m = DopisanieDo(tresc);
+    TrescWKawalkach kawalki;
+    kawalki.cudze(QByteArrayView(tresc).first(m.zachowane));
+    if (m.koniecLinii) kawalki.wlasne().append("\r\n");
+    kawalki.wlasne().append(rekordy);
+    return TrescZapisu(std::move(kawalki), std::move(tresc));
 }
 
 void BladUrwanegoPliku(const Sciezka& plik) {

@@ -93,6 +93,8 @@ QString NazwaTymczasowaDla(const Sciezka& plik);
 // A file's content with records appended as BlokadaZapisu::dopisz appends them: after the line end of the last
 // record, which it gets when it has none; empty lines and an end-of-file mark after it make way.
 QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy);
+// The same as pieces: the bytes kept of `tresc` go out as they were read, without a copy of the whole.
+TrescZapisu ZDopisanymiWKawalkach(QByteArray tresc, const QByteArray& rekordy);
 
 // Holds a file against other writers (another workstation, another process, another open of this one)
 // for as long as the object lives, and does the reading and writing of one read-modify-write under it.

@@ -691,16 +691,20 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
     if (z.zmianaDlugu != 0 || z.nowyDlug) {
         const Sciezka plik = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
         const BlokadaZapisu& b = zapis.wez(plik, KrokZapisu::Dlugi);
+        // The records are split only as far as the search looks at them; the register is written again from its
+        // bytes with the records changed written anew.
         const QByteArray bajty = b.istnieje() ? b.czytaj() : QByteArray();
-        OdczytDlugow odczyt = CzytajDlugi(bajty);
-        if (!odczyt.caly()) BladUrwanegoPliku(plik);
+        RekordyNaZadanie<Dlug> dlugi = CzytajZbiorNaZadanie<Dlug>(bajty);
+        if (!dlugi.caly()) BladUrwanegoPliku(plik);
         bool zmieniony = false;
         if (z.zmianaDlugu != 0) {
             // The record of this invoice alone, found by the name of its document file.
+            constexpr int kNrFaktury = 9, kDataZakupu = 10;
             const QString klucz = e.plikFaktury.nazwa();
-            for (Dlug& dlug : odczyt.rekordy) {
-                const auto dokument = PlikDokumentuDlugu(dlug);
+            for (std::size_t i = 0; i < dlugi.size(); ++i) {
+                const auto dokument = PlikDokumentuDlugu(dlugi.pozycja(i, kDataZakupu), dlugi.pozycja(i, kNrFaktury));
                 if (!dokument || dokument->compare(klucz, Qt::CaseInsensitive) != 0) continue;
+                Dlug& dlug = dlugi.zmien(i);
                 SumaKwot kwota;
                 kwota.dodaj(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu));
                 kwota.dodajGrosze(z.zmianaDlugu);
@@ -708,16 +712,21 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
                 zmieniony = true;
             }
         }
-        QByteArray tresc = zmieniony ? ZapiszDlugi(odczyt.rekordy) : bajty;
+        QByteArray rekord;
         if (z.nowyDlug) {
             Dlug n = *z.nowyDlug;
-            n.NrKolejny = Item::Liczba(static_cast<int>(odczyt.rekordy.size()) + 1);
+            n.NrKolejny = Item::Liczba(static_cast<int>(dlugi.size()) + 1);
             // The changes after the payment change reach the new record too: it owes the gross total as the
             // invoice is saved.
             n.KwotaDlugu = Item::Tekst(e.LbWartoscBrSprz);
-            QByteArray rekord;
             ZapiszRekord(rekord, n, Ksztalt::WierszNaRekord);
-            tresc = ZDopisanymi(tresc, rekord);
+        }
+        TrescZapisu tresc;
+        if (zmieniony) {
+            tresc = TrescZapisu(dlugi.kawalki(Ksztalt::WierszNaRekord), bajty);
+            if (z.nowyDlug) tresc = ZDopisanymi(std::move(tresc).razem(), rekord);
+        } else if (z.nowyDlug) {
+            tresc = ZDopisanymiWKawalkach(bajty, rekord);
             zmieniony = true;
         }
         if (zmieniony) zapis.zapisz(plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), tresc);

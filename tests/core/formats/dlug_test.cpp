@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/tresc_zapisu.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,43 @@ TEST(Dlug, KluczeTerminuKlientaIPlikDokumentu) {
         d.DataZakupu = Item::Tekst(QString::fromUtf8(b.data));
         d.NrFaktury = Item::Tekst(QString::fromUtf8(b.numer));
         EXPECT_FALSE(PlikDokumentuDlugu(d)) << b.data << ' ' << b.numer;
+    }
+}
+
+// A register searched item by item and written from its pieces, as a save does, against the same register read
+// into whole records and written whole: the document names agree record by record, and with one record changed
+// the bytes written agree, whatever the register's line ends, blanks and end-of-file mark.
+TEST(Dlug, SzukanieIZapisZKawalkowJakZCalychRekordow) {
+    auto zamien = [](QByteArray b, const char* z, const char* na) { return b.replace(z, na); };
+    const QByteArray a = JednaLinia();
+    const QByteArray inny = zamien(zamien(a, "\"00044\"", "00045"), "\"17-05-2024\"", "\" 18-05-2024\"");
+    const QByteArray bezDaty = zamien(zamien(a, "\"17-05-2024\"", "\"2024-05-17\""), "\"NOWAK\"", "\"NOWAK, Jan\"");
+    const QByteArray przypadki[] = {
+        a + inny + bezDaty,
+        zamien(a + inny + bezDaty, "\r\n", "\n"),
+        zamien(a + inny + bezDaty, "\r\n", "\r"),
+        a + TrzydziesciTrzyIPiec() + PozycjaNaWiersz() + inny,
+        a + "\r\n   \r\n" + inny + QByteArray("\x1a", 1),
+        a + zamien(inny, "\r\n", "  "),
+        zamien(a, "\r\n", "\n") + bezDaty + a + "\r\n\r\n",
+    };
+    for (std::size_t n = 0; n < std::size(przypadki); ++n) {
+        const QByteArray& bajty = przypadki[n];
+        OdczytDlugow caly = CzytajDlugi(bajty);
+        RekordyNaZadanie<Dlug> dlugi = CzytajZbiorNaZadanie<Dlug>(bajty);
+        ASSERT_EQ(dlugi.caly(), caly.caly()) << n;
+        ASSERT_EQ(dlugi.size(), caly.rekordy.size()) << n;
+        for (std::size_t i = 0; i < dlugi.size(); ++i)
+            EXPECT_EQ(PlikDokumentuDlugu(dlugi.pozycja(i, 10), dlugi.pozycja(i, 9)), PlikDokumentuDlugu(caly.rekordy[i]))
+                << n << " record " << i;
+        for (std::size_t i = 0; i < dlugi.size(); ++i) {
+            RekordyNaZadanie<Dlug> zmienione = CzytajZbiorNaZadanie<Dlug>(bajty);
+            std::vector<Dlug> wzor = caly.rekordy;
+            zmienione.zmien(i).KwotaDlugu = Item::Liczba(12.5);
+            wzor[i].KwotaDlugu = Item::Liczba(12.5);
+            EXPECT_EQ(TrescZapisu(zmienione.kawalki(Ksztalt::WierszNaRekord), bajty).razem(), ZapiszDlugi(wzor))
+                << n << " record " << i;
+        }
     }
 }
 

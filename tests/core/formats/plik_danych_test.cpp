@@ -195,6 +195,30 @@ TEST(Dopisanie, KonczyOstatniRekordIPomijaPustyOgon) {
     }
 }
 
+// Records appended to a content in memory, whole and as pieces of the bytes read, give the same bytes.
+TEST(Dopisanie, WKawalkachJakWCalosci) {
+    const QByteArray przypadki[] = {
+        "",
+        "\r\n",
+        QByteArray("\x1a", 1),
+        "1,\"a\",5",
+        "1,\"a\",5\r\n",
+        "1,\"a\",5\n",
+        "1,\"a\",5\r",
+        "1,\"a\",5  \r\n\r\n",
+        "1,\"a\",x \t",
+        QByteArray("1,\"a\",5\r\n\x1a", 10),
+        QByteArray("1,\"a\",5\x1a", 8),
+        "1,\"a, b\",5\r\n  \r\n\n",
+    };
+    for (const QByteArray& przed : przypadki)
+        for (const QByteArray& rekordy : {QByteArray(), QByteArray("2,\"b\",6\r\n")}) {
+            const TrescZapisu t = ZDopisanymiWKawalkach(przed, rekordy);
+            EXPECT_EQ(t.razem(), ZDopisanymi(przed, rekordy)) << przed.toStdString();
+            EXPECT_EQ(t.rozmiar(), ZDopisanymi(przed, rekordy).size()) << przed.toStdString();
+        }
+}
+
 TEST(Dopisanie, NieudaneZostawiaPlikBajtWBajt) {
     // The file-size limit stops the append half-way; the file is cut back to what it held, a file that was
     // missing stays missing, and the error is reported.
