@@ -34,5 +34,5 @@ void DopiszDoUtarguDnia(ZapisWieluPlikow& zapis, const AppState& stan, std::vect
     if (!b.istnieje())
         if (const std::optional<PozycjaUtargu> otwarcie = LiniaOtwarciaDnia(stan)) linie.insert(linie.begin(), *otwarcie);
     zapis.zapisz(plik, NazwaTymczasowaDla(plik),
-                 ZDopisanymi(b.istnieje() ? b.czytaj() : QByteArray(), ZapiszRekordy(linie, Ksztalt::WierszNaRekord)));
+                 ZDopisanymiWKawalkach(b.istnieje() ? b.czytaj() : QByteArray(), ZapiszRekordy(linie, Ksztalt::WierszNaRekord)));
 }

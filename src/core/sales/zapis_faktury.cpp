@@ -326,7 +326,8 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         }
         krok = KrokZapisu::DopisanieUtargu;
         // The takings and the debts register as copies with their lines, from the bytes read under their holds.
-        zapis->zapisz(utarg, NazwaTymczasowaDla(utarg), ZDopisanymi(dzienUtargu, ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord)));
+        zapis->zapisz(utarg, NazwaTymczasowaDla(utarg),
+                      ZDopisanymiWKawalkach(dzienUtargu, ZapiszRekordy(linieUtargu, Ksztalt::WierszNaRekord)));
 
         if (dlug) {
             krok = KrokZapisu::Dlugi;
@@ -474,7 +475,7 @@ Dlug NowyDlugDokumentu(const NaglowekFaktury& h, const RejestrDlugow& rejestr) {
 void DopiszDlugDokumentu(ZapisWieluPlikow& zapis, const RejestrDlugow& rejestr, const Dlug& dlug) {
     QByteArray rekord;
     ZapiszRekord(rekord, dlug, Ksztalt::WierszNaRekord);
-    zapis.zapisz(rejestr.plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymi(rejestr.tresc, rekord));
+    zapis.zapisz(rejestr.plik, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), ZDopisanymiWKawalkach(rejestr.tresc, rekord));
 }
 
 PlikTowarowy PlikTowarowyLinii(const QString& nrFakturyZakupu) {

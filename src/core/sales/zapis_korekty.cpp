@@ -19,8 +19,8 @@ long long DopiszTowaryKorekty(ZapisWieluPlikow& zapis, const AppState& stan, std
         t.Nr = Item::Liczba(nr++);
         ZapiszRekord(rekordy, t, Ksztalt::WierszNaRekord);
     }
-    // With the journal the save takes the file's new content whole: the bytes read, grown by the records.
-    zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZDopisanymi(std::move(bajty), rekordy));
+    // With the journal the save takes the file's new content whole: the bytes read, as pieces, grown by the records.
+    zapis.zapisz(plik, NazwaTymczasowaDla(plik), ZDopisanymiWKawalkach(std::move(bajty), rekordy));
     return pierwszy;
 }
 

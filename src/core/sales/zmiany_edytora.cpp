@@ -686,7 +686,7 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
         if (!utarg.istniejePlik()) OtworzDzien(stan);
         const BlokadaZapisu& b = zapis.wez(utarg, KrokZapisu::DopisanieUtargu);
         zapis.zapisz(utarg, NazwaTymczasowaDla(utarg),
-                     ZDopisanymi(b.istnieje() ? b.czytaj() : QByteArray(), ZapiszRekordy(z.utarg, Ksztalt::WierszNaRekord)));
+                     ZDopisanymiWKawalkach(b.istnieje() ? b.czytaj() : QByteArray(), ZapiszRekordy(z.utarg, Ksztalt::WierszNaRekord)));
     }
     if (z.zmianaDlugu != 0 || z.nowyDlug) {
         const Sciezka plik = ZnajdzSciezkeTworzac(katalog, u"dlug\\Dlugi.dta");
