@@ -96,6 +96,13 @@ bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol
     const bool koniecLinii = koniec >= bajty.size() || bajty[koniec] == '\n' || bajty[koniec] == '\r';
     return koniecLinii && pola.pole(1).forma() == Item::Forma::Liczba;
 }
+
+PolaWpisuKsiegi WpisPrzejscia(const WidokPozycji* p, const WybranePolaKsiegi& wybrane, QByteArrayView bajty,
+                              int liczbaPol) {
+    const PolaWpisuKsiegi wpis(p, wybrane.indeks);
+    if (!WpisUkladu(wpis, bajty, liczbaPol)) throw KsiegaPrzerwana{};
+    return wpis;
+}
 }  // namespace detail
 
 OdczytKsiegiMiesiecznej CzytajKsiegeMiesiecznaCala(QByteArray dane, int liczbaPol) {

@@ -5,6 +5,7 @@
 // A month file holds entries of one layout only. An entry that does not end at the end of its line, or whose
 // number (field 1) is no bare number, is a record of the other layout or damage: reading stops there and
 // the record is named, so that no writer writes a shifted month back.
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/wpis_ksiegi.h"
@@ -36,6 +37,15 @@ int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
                              const std::function<WpisKsiegi&()>& miejsce,
                              const std::function<void(WpisKsiegi&)>& gotowy);
 
+class PolaWpisuKsiegi;
+namespace detail {
+struct WybranePolaKsiegi;
+// The entry whose fields `p` a pass over the chosen fields `wybrane` read, once it is known to be one of this
+// layout (WpisUkladu); KsiegaPrzerwana otherwise.
+PolaWpisuKsiegi WpisPrzejscia(const WidokPozycji* p, const WybranePolaKsiegi& wybrane, QByteArrayView bajty,
+                              int liczbaPol);
+}  // namespace detail
+
 // The fields of an entry a pass over chosen fields reads, as views of the bytes they stand in, by their numbers in
 // the entry: a field not chosen is an empty view. Valid while the pass hands the entry on.
 class PolaWpisuKsiegi {
@@ -49,8 +59,8 @@ public:
     Item item(int n) const { return pole(n).item(); }
 
 private:
-    template <class Praca>
-    friend int PrzejdzPolaKsiegi(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, Praca praca);
+    friend PolaWpisuKsiegi detail::WpisPrzejscia(const WidokPozycji*, const detail::WybranePolaKsiegi&, QByteArrayView,
+                                                 int);
     PolaWpisuKsiegi(const WidokPozycji* pola, const std::array<std::int8_t, kPolaKsiegiDlugiej + 1>& indeks)
         : pola_(pola), indeks_(indeks) {}
     static inline const WidokPozycji brak_{};
@@ -70,6 +80,17 @@ struct KsiegaPrzerwana {};
 // True when the entry whose fields `pola` a pass read is one of this layout: its number a bare number and its last
 // field at the end of its line (or of the bytes).
 bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol);
+// What a pass over the entries gives: `przejscie()` runs it, true when the bytes ended inside the last record;
+// `numer` counts the entries it met, the one that stopped it included.
+template <class Przejscie>
+int NumerPrzerwania(const int& numer, Przejscie&& przejscie) {
+    try {
+        const bool urwany = przejscie();
+        return urwany ? numer + 1 : 0;
+    } catch (const KsiegaPrzerwana&) {
+        return numer;
+    }
+}
 }  // namespace detail
 
 // Fields 1 to `liczbaPol` (every field of the layout), for a pass over chosen fields that needs them all.
@@ -84,24 +105,51 @@ int PrzejdzPolaKsiegi(CzytnikPozycji& czytnik, int liczbaPol, std::span<const in
     const detail::WybranePolaKsiegi wybrane(pola, liczbaPol);
     const QByteArrayView bajty = czytnik.bajty();  // the line ends are looked up in them
     int numer = 0;
-    try {
-        const bool urwany = PrzejdzWybranePola(
-            czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc, [&](qsizetype start, const WidokPozycji* p) {
-                ++numer;
-                const PolaWpisuKsiegi wpis(p, wybrane.indeks);
-                if (!detail::WpisUkladu(wpis, bajty, liczbaPol)) throw detail::KsiegaPrzerwana{};
-                praca(start, wpis);
-            });
-        return urwany ? numer + 1 : 0;
-    } catch (const detail::KsiegaPrzerwana&) {
-        return numer;
-    }
+    return detail::NumerPrzerwania(numer, [&] {
+        return PrzejdzWybranePola(czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc,
+                                  [&](qsizetype start, const WidokPozycji* p) {
+                                      ++numer;
+                                      praca(start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol));
+                                  });
+    });
 }
 // The same over bytes of its own.
 template <class Praca>
 int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola, Praca praca) {
     CzytnikPozycji czytnik(std::move(dane));
     return PrzejdzPolaKsiegi(czytnik, liczbaPol, pola, std::move(praca));
+}
+
+// The size of the runs in which passes over a long month are shared among threads.
+inline constexpr qsizetype kBajtowBieguKsiegi = qsizetype{256} << 10;
+
+// The same pass over a long month in runs of about `bajtowBiegu` bytes on a few threads (PrzejdzWybranePolaWBiegach
+// over views of the bytes: what a run gathers must keep no item of its entries). Each run gathers what its entries
+// give in a `Bieg` of its own, `praca(bieg, start, wpis)` being called for each entry of the run in file order on the
+// run's thread; `zbierz(bieg)` takes the runs up on the calling thread in file order. The entries taken up, where
+// reading stops, the number it gives and the first exception of `praca` are those of PrzejdzPolaKsiegi.
+template <class Bieg, class Praca, class Zbierz>
+int PrzejdzPolaKsiegiWBiegach(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, qsizetype bajtowBiegu,
+                              Praca&& praca, Zbierz&& zbierz) {
+    const detail::WybranePolaKsiegi wybrane(pola, liczbaPol);
+    const QByteArrayView bajty = czytnik.bajty();  // the runs' views point into them
+    struct BiegWpisow {
+        Bieg bieg;
+        int wpisow = 0;
+    };
+    int numer = 0;
+    return detail::NumerPrzerwania(numer, [&] {
+        return PrzejdzWybranePolaWBiegach<BiegWpisow>(
+            czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc, bajtowBiegu, BajtyBiegow::Widok,
+            [&](BiegWpisow& b, qsizetype start, const WidokPozycji* p) {
+                ++b.wpisow;
+                praca(b.bieg, start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol));
+            },
+            [&](BiegWpisow& b) {
+                numer += b.wpisow;
+                zbierz(b.bieg);
+            });
+    });
 }
 
 // A long month cut into runs of `wpisowBiegu` entries, for passes that read each run on a thread of its own, from a

@@ -4,7 +4,6 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/common/rownolegle.h"
 #include "core/books/podzial_vat.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/dane_ogolne.h"
@@ -16,7 +15,6 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
-#include <exception>
 #include <vector>
 
 namespace {
@@ -224,41 +222,16 @@ UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const KwotyPodzialuVAT7& f, const
 
 namespace {
 // The month's sums and the number of the entry where reading stopped (0 when it read whole); an entry's field
-// error is thrown as the pass meets it. The sums are whole numbers, so a long month is added up in runs of entries
-// on a few threads (each from bytes of its own) and the runs taken up in order: up to the first that stopped
-// or threw, as one pass from the start would.
+// error is thrown as the pass meets it. The sums are whole numbers, so a long month is added up in runs of its
+// bytes on a few threads and the runs taken up in order, as one pass from the start would.
 int SumujKsiegeVAT7(QByteArray bajty, int liczbaPol, const UlamkiPodzialuVAT7& ulamki, SumyVAT7& s) {
     // The kind, the amounts 7 to 13 and 18 to 29, the car mark and the cost qualification of each entry.
     static constexpr int pola[] = {6, 7, 8, 9, 10, 11, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
-    const auto bieg = [&](QByteArray b, SumyVAT7& sumy) {
-        return PrzejdzPolaKsiegi(std::move(b), liczbaPol, pola,
-                                 [&](qsizetype, const PolaWpisuKsiegi& w) { sumy.dodaj(PodzielWpisuVAT7(w, ulamki)); });
-    };
-    constexpr std::size_t kWpisowBiegu = 2048;
-    const std::vector<qsizetype> granice = BiegiKsiegiMiesiecznej(bajty, liczbaPol, kWpisowBiegu);
-    if (granice.empty()) return bieg(std::move(bajty), s);
-    struct Bieg {
-        SumyVAT7 sumy;
-        int przerwanie = 0;
-        std::exception_ptr blad;
-    };
-    std::vector<Bieg> biegi(granice.size() - 1);
-    NaWatkach(biegi.size(), 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t r = od; r < do_; ++r) {
-            try {
-                biegi[r].przerwanie = bieg(QByteArray(bajty.constData() + granice[r], granice[r + 1] - granice[r]),
-                                           biegi[r].sumy);
-            } catch (...) {
-                biegi[r].blad = std::current_exception();
-            }
-        }
-    });
-    for (std::size_t r = 0; r < biegi.size(); ++r) {
-        if (biegi[r].blad) std::rethrow_exception(biegi[r].blad);
-        s.dodaj(biegi[r].sumy);
-        if (biegi[r].przerwanie != 0) return static_cast<int>(r * kWpisowBiegu) + biegi[r].przerwanie;
-    }
-    return 0;
+    CzytnikPozycji czytnik(std::move(bajty));
+    return PrzejdzPolaKsiegiWBiegach<SumyVAT7>(
+        czytnik, liczbaPol, pola, kBajtowBieguKsiegi,
+        [&](SumyVAT7& sumy, qsizetype, const PolaWpisuKsiegi& w) { sumy.dodaj(PodzielWpisuVAT7(w, ulamki)); },
+        [&](const SumyVAT7& sumy) { s.dodaj(sumy); });
 }
 }  // namespace
 

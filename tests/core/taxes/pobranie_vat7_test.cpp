@@ -1,6 +1,8 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/formats/biegi_rekordow.h"
+#include "core/formats/ksiega_miesieczna.h"
 #include "core/taxes/pobranie_vat7.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"
@@ -306,4 +308,87 @@ TEST(PobierzDaneZKsiazki, DlugiMiesiacWBiegach) {
         if (p.pozycja)
             EXPECT_TRUE(k.contains(QStringLiteral("od pozycji %1 ").arg(p.pozycja))) << p.opis << " " << k.toStdString();
     }
+}
+
+namespace {
+// The boxes the collection fills, and the one message it gave (empty when none), for a month of the given bytes.
+struct PobranieBajtow {
+    bool wykonano = false;
+    std::vector<QString> pola;
+    QString komunikat;
+};
+PobranieBajtow PobierzZBajtow(const QByteArray& bajty) {
+    Srodowisko s;
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2403.dta"), bajty);
+    const WynikVAT7 w = PobierzDaneZKsiazki(Okres("03", "2024"), s.stan, s.dialogi);
+    PobranieBajtow p{w.wykonano, {}, s.dialogi.komunikaty().join(u'|')};
+    for (const int n : {10, 13, 15, 16, 17, 18, 19, 20, 21, 40, 41, 42, 43}) p.pola.push_back(w.deklaracja.pole(n));
+    return p;
+}
+}  // namespace
+
+// The runs of a long month are cut after a line end, wherever that falls: an entry spread over two lines whose
+// first line ends at a cut, lines ended by CR alone (which give no cut), and stops and bad amounts at the entries
+// on both sides of a cut read as one pass from the start reads them.
+TEST(PobierzDaneZKsiazki, DlugiMiesiacPrzyCieciach) {
+    const std::vector<WpisKsiegi> wzor = MiesiacWzorcowy();
+    std::vector<WpisKsiegi> wpisy;
+    const qsizetype kopii = 5 * kBajtowBieguKsiegi / BajtyKsiegi(wzor, kPolaKsiegiDlugiej).size() + 1;
+    for (qsizetype k = 0; k < kopii; ++k)
+        for (WpisKsiegi w : wzor) {
+            w.NrPozycji = Item::Liczba(static_cast<long long>(wpisy.size()) + 1);
+            wpisy.push_back(w);
+        }
+    const QByteArray calosc = BajtyKsiegi(wpisy, kPolaKsiegiDlugiej);
+    const std::vector<qsizetype> starty = StartyBiegow(calosc, 0, kBajtowBieguKsiegi);
+    ASSERT_GE(starty.size(), 4u);
+    // The entry (from 1) that starts at `p`: one entry a line.
+    const auto wpisZ = [&](qsizetype p) { return static_cast<int>(calosc.left(p).count('\n')) + 1; };
+    const PobranieBajtow caly = PobierzZBajtow(calosc);
+    ASSERT_TRUE(caly.wykonano) << caly.komunikat.toStdString();
+
+    // Every line end CR alone, or only up to the second cut.
+    {
+        QByteArray cr = calosc;
+        cr.replace("\r\n", "\r");
+        EXPECT_EQ(PobierzZBajtow(cr).pola, caly.pola);
+        QByteArray polowa = calosc.left(starty[2]);
+        polowa.replace("\r\n", "\r");
+        EXPECT_EQ(PobierzZBajtow(polowa + calosc.mid(starty[2])).pola, caly.pola);
+    }
+    // An entry over two lines: a comma before the place where the cut is looked for turned into a line end, so that
+    // the run starts inside the entry; the entry reads whole and the boxes stay.
+    const qsizetype biegow = calosc.size() / kBajtowBieguKsiegi;
+    int dwuliniowych = 0;
+    for (qsizetype r = 1; r < biegow; ++r) {
+        const qsizetype szukany = calosc.size() * r / biegow;  // where the cut after the next LF is looked for
+        const qsizetype przecinek = calosc.indexOf(',', szukany);
+        if (przecinek < 0 || przecinek > calosc.indexOf('\n', szukany)) continue;
+        ++dwuliniowych;
+        QByteArray dwieLinie = calosc;
+        dwieLinie[przecinek] = '\n';
+        ASSERT_NE(StartyBiegow(dwieLinie, 0, kBajtowBieguKsiegi), starty) << r;
+        const PobranieBajtow p = PobierzZBajtow(dwieLinie);
+        EXPECT_TRUE(p.wykonano) << r << p.komunikat.toStdString();
+        EXPECT_EQ(p.pola, caly.pola) << r;
+    }
+    EXPECT_GT(dwuliniowych, 0);
+    // A stop (a quoted number) or a bad amount at the last entry before a cut or the first after it.
+    for (std::size_t r = 1; r < starty.size(); ++r)
+        for (const int wpis : {wpisZ(starty[r]) - 1, wpisZ(starty[r])}) {
+            QList<QByteArray> linie = calosc.split('\n');
+            QByteArray& linia = linie[wpis - 1];
+            const qsizetype przecinek = linia.indexOf(',');
+            linia = '"' + linia.left(przecinek) + '"' + linia.mid(przecinek);
+            const PobranieBajtow stop = PobierzZBajtow(linie.join('\n'));
+            EXPECT_FALSE(stop.wykonano) << wpis;
+            EXPECT_TRUE(stop.komunikat.contains(QStringLiteral("od pozycji %1 ").arg(wpis))) << stop.komunikat.toStdString();
+
+            std::vector<WpisKsiegi> zle = wpisy;
+            zle[static_cast<std::size_t>(wpis - 1)].pole(7) = Item::Tekst(QStringLiteral("10"));
+            zle[static_cast<std::size_t>(wpis - 1)].pole(22) = Item::Tekst(QStringLiteral("99999999999999,99"));
+            const PobranieBajtow blad = PobierzZBajtow(BajtyKsiegi(zle, kPolaKsiegiDlugiej));
+            EXPECT_FALSE(blad.wykonano) << wpis;
+            EXPECT_TRUE(blad.komunikat.contains(QStringLiteral("Błąd nr. "))) << blad.komunikat.toStdString();
+        }
 }
