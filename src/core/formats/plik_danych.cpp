@@ -118,8 +118,6 @@ bool TenSamPlik(int fd, const QByteArray& nazwa) {
     return ::fstat(fd, &a) == 0 && ::stat(nazwa.constData(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
-bool Ogon(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1a'; }
-
 // The place of the last byte of the last record, -1 when nothing but blanks, line ends and an end-of-file
 // mark stands in the file. Read back from the end, so that a large file costs only its tail.
 qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
@@ -128,67 +126,13 @@ qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
         const qint64 od = std::max<qint64>(0, koniec - Kawalek);
         const QByteArray b = CzytajOd(fd, od, koniec - od, plik);
         for (qsizetype i = b.size(); i > 0; --i)
-            if (!Ogon(b[i - 1])) return od + i - 1;
+            if (!ZnakOgonaPliku(b[i - 1])) return od + i - 1;
         koniec = od;
     }
     return -1;
 }
 
-// Where records appended after the last record of a file go: of the bytes that follow its last byte (`ogon`)
-// the blanks of its last item and its line end stay, empty lines and an end-of-file mark make way, and a
-// last record without a line end gets one first. `ostatni` is -1 when no record stands in the file.
-struct MiejsceDopisania {
-    qsizetype zachowane = 0;
-    bool koniecLinii = false;
-};
-MiejsceDopisania Dopisanie(qint64 ostatni, QByteArrayView ogon) {
-    MiejsceDopisania m;
-    if (ostatni < 0) return m;
-    qsizetype& q = m.zachowane;
-    while (q < ogon.size() && (ogon[q] == ' ' || ogon[q] == '\t')) ++q;  // blanks belong to the last item
-    if (q < ogon.size() && ogon[q] == '\r') {
-        ++q;
-        if (q < ogon.size() && ogon[q] == '\n') ++q;
-    } else if (q < ogon.size() && ogon[q] == '\n') {
-        ++q;
-    } else {
-        m.koniecLinii = true;
-    }
-    return m;
-}
-
-// Where ZDopisanymi puts records after `tresc`: the bytes kept of it and whether a line end goes first.
-MiejsceDopisania DopisanieDo(QByteArrayView tresc) {
-    qsizetype ostatni = -1;
-    for (qsizetype i = tresc.size(); i > 0; --i)
-        if (!Ogon(tresc.at(i - 1))) {
-            ostatni = i - 1;
-            break;
-        }
-    MiejsceDopisania m = Dopisanie(ostatni, tresc.sliced(ostatni + 1));
-    m.zachowane += ostatni + 1;
-    return m;
-}
 }  // namespace
-
-QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy) {
-    if (rekordy.isEmpty()) return tresc;
-    const MiejsceDopisania m = DopisanieDo(tresc);
-    tresc.truncate(m.zachowane);
-    if (m.koniecLinii) tresc.append("\r\n");
-    tresc.append(rekordy);
-    return tresc;
-}
-
-TrescZapisu ZDopisanymiWKawalkach(QByteArray tresc, const QByteArray& rekordy) {
-    if (rekordy.isEmpty()) return tresc;
-    const MiejsceDopisania m = DopisanieDo(tresc);
-    TrescWKawalkach kawalki;
-    kawalki.cudze(QByteArrayView(tresc).first(m.zachowane));
-    if (m.koniecLinii) kawalki.wlasne().append("\r\n");
-    kawalki.wlasne().append(rekordy);
-    return TrescZapisu(std::move(kawalki), std::move(tresc));
-}
 
 void BladUrwanegoPliku(const Sciezka& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
@@ -418,7 +362,7 @@ void BlokadaZapisu::dopisz(const QByteArray& rekordy) {
     const qint64 dlugosc = Dlugosc(fd_, plik_);
     const qint64 ostatni = KoniecOstatniegoRekordu(fd_, dlugosc, plik_);
     const QByteArray ogon = ostatni < 0 ? CzytajOd(fd_, 0, dlugosc, plik_) : CzytajOd(fd_, ostatni + 1, dlugosc - ostatni - 1, plik_);
-    const MiejsceDopisania m = Dopisanie(ostatni, ogon);
+    const MiejsceDopisania m = MiejsceDopisaniaPo(ostatni, ogon);
     const qint64 od = (ostatni < 0 ? 0 : ostatni + 1) + m.zachowane;
     QByteArray nowe = m.koniecLinii ? QByteArrayLiteral("\r\n") : QByteArray();
     nowe += rekordy;

@@ -18,6 +18,7 @@
 // new content first and only then replaces the files, so that a failure at any step leaves every file as
 // it was. A save with a journal keeps that promise across a crash too: once its journal stands in the
 // firm folder every file is new, or will be when the program next starts or the firm is next chosen.
+#include "core/formats/dopisanie_rekordow.h"
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/tresc_zapisu.h"
@@ -89,12 +90,6 @@ void SynchronizujFolder(const QString& folder);
 // The temporary file of a target that the system gives no name of its own: the target's name with "T"
 // before its extension ("Re05-03-2024T.REM"), so that no two targets share one.
 QString NazwaTymczasowaDla(const Sciezka& plik);
-
-// A file's content with records appended as BlokadaZapisu::dopisz appends them: after the line end of the last
-// record, which it gets when it has none; empty lines and an end-of-file mark after it make way.
-QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy);
-// The same as pieces: the bytes kept of `tresc` go out as they were read, without a copy of the whole.
-TrescZapisu ZDopisanymiWKawalkach(QByteArray tresc, const QByteArray& rekordy);
 
 // Holds a file against other writers (another workstation, another process, another open of this one)
 // for as long as the object lives, and does the reading and writing of one read-modify-write under it.
