@@ -1,25 +1,21 @@
 #include "core/formats/indeks_w_kawalkach.h"
 
 #include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 IndeksWKawalkach::IndeksWKawalkach(const CzytnikPozycji& czytnik, int pol, qsizetype kawalek, const PracaWKawalku& wKawalku)
     : czytnik_(czytnik), pol_(pol) {
     const QByteArrayView bajty = czytnik.bajty();
     const qsizetype n = bajty.size();
-    // Each piece after the first starts right after an LF: an item starts there.
-    for (qsizetype od = 0; od < n;) {
-        qsizetype do_ = n;
-        if (kawalek > 0 && od + kawalek < n) {
-            const qsizetype szukaj = od + kawalek - 1;
-            const void* lf = std::memchr(bajty.data() + szukaj, '\n', static_cast<std::size_t>(n - szukaj));
-            if (lf) do_ = static_cast<const char*>(lf) - bajty.data() + 1;
-        }
-        kawalki_.push_back({od, do_});
-        od = do_;
+    // Each piece after the first starts right after an LF, where the runs of a pass over a file start: an item
+    // starts there.
+    if (n > 0) {
+        const std::vector<qsizetype> starty = StartyBiegow(bajty, 0, kawalek);
+        for (std::size_t k = 0; k < starty.size(); ++k)
+            kawalki_.push_back({starty[k], k + 1 < starty.size() ? starty[k + 1] : n});
     }
     NaWatkach(kawalki_.size(), 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t k = od; k < do_; ++k) {
