@@ -732,13 +732,16 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
                 if (!dobra) odmowa = sprawdzone;
             }
         };
-        constexpr qsizetype Kawalek = qsizetype{1} << 19;
+        // The scan is given the bytes in place a part after another, each small enough for the first-level
+        // cache, so that the checks find their bytes there.
+        constexpr qsizetype Czesc = qsizetype{1} << 15;
         const qsizetype n = czytnik->bajty().size();
-        qsizetype gotowe = 0;
+        qsizetype wPamieci = doczytaj ? 0 : n, granica = 0;
         const CzytnikPozycji::Doczytanie poKawalku = [&](bool wszystkie) {
             if (!starty.empty()) sprawdz(starty.size() - 1);  // the last one may not be whole yet
-            if (doczytaj) return doczytaj(wszystkie);
-            return gotowe = wszystkie ? n : std::min(n, gotowe + Kawalek);
+            if (wszystkie) return granica = wPamieci = doczytaj ? doczytaj(true) : n;
+            if (granica == wPamieci && doczytaj) wPamieci = doczytaj(false);
+            return granica = std::min(wPamieci, granica + Czesc);
         };
         wynik.rekordPrzerwania = czytnik->indeksRekordow(LiczbaPol<Rekord>(), starty, poKawalku);
         sprawdz(starty.size());

@@ -2,12 +2,14 @@
 
 #include "core/common/bledy.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/ports/dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -194,10 +196,11 @@ CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
 
 CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
 
+// Pieces of half a megabyte: well inside the cache of one core.
+constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
+
 qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
-    // Pieces of half a megabyte: well inside the cache of one core.
-    constexpr qsizetype Kawalek = qsizetype{1} << 19;
-    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + Kawalek);
+    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + KawalekCzytania);
     while (gotowe_ < do_) {
         const ssize_t r = ::pread(fd_, dane_ + gotowe_, static_cast<size_t>(do_ - gotowe_), static_cast<off_t>(gotowe_));
         if (r < 0) {
@@ -208,6 +211,41 @@ qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
         gotowe_ += r;
     }
     return gotowe_;
+}
+
+void CzytaniePoKawalku::skanuj(const Skan& skan) {
+    // A file of a few pieces: a second thread would cost more than it gains.
+    if (dlugosc_ <= 4 * KawalekCzytania) return skan(bufor(), [this](bool wszystkie) { return doczytaj(wszystkie); });
+    std::atomic<qsizetype> wPamieci{0};  // the bytes read, published piece by piece; -1 when the read failed
+    QByteArray b = bufor();
+    // The read is the first run and the scan the second, so the scan never waits for a read no thread has taken.
+    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t bieg = od; bieg < do_; ++bieg) {
+            if (bieg == 0) {
+                try {
+                    while (gotowe_ < dlugosc_) {
+                        wPamieci.store(doczytaj(false), std::memory_order_release);
+                        wPamieci.notify_one();
+                    }
+                } catch (...) {
+                    wPamieci.store(-1, std::memory_order_release);
+                    wPamieci.notify_one();
+                    throw;
+                }
+                continue;
+            }
+            qsizetype widziane = 0;
+            skan(std::move(b), [&](bool wszystkie) {
+                const qsizetype chce = wszystkie ? dlugosc_ : std::min(dlugosc_, widziane + 1);
+                for (;;) {
+                    const qsizetype w = wPamieci.load(std::memory_order_acquire);
+                    if (w < 0) throw Krotszy{};  // (the read's own failure is the one passed on)
+                    if (w >= chce) return widziane = w;
+                    wPamieci.wait(w, std::memory_order_acquire);
+                }
+            });
+        }
+    });
 }
 
 QByteArray CzytajPlikJesliJest(const Sciezka& plik) {

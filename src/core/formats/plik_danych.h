@@ -51,6 +51,12 @@ public:
     // The buffer, its bytes read only as far as doczytaj() has said; taken once.
     QByteArray bufor() { return std::move(bufor_); }
     qsizetype doczytaj(bool wszystkie);
+    // The scan `skanuj(bufor, doczytaj)` of the whole buffer while the file is read: a large file is read by
+    // another thread (NaWatkach) piece after piece ahead of the scan, whose doczytaj then waits for the next
+    // piece; a small one as the scan asks for it, on this thread. Throws as doczytaj() does, the read's
+    // failure before the scan's.
+    using Skan = std::function<void(QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj)>;
+    void skanuj(const Skan& skan);
 
 private:
     Sciezka plik_;
@@ -66,8 +72,11 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(const Sciezka& plik, Sprawdzenie p
     {
         CzytaniePoKawalku czytanie(plik);
         try {
-            return CzytajZbiorNaZadanie<Rekord>(czytanie.bufor(), poprawnaPierwsza,
-                                                [&czytanie](bool wszystkie) { return czytanie.doczytaj(wszystkie); });
+            RekordyNaZadanie<Rekord> wynik;
+            czytanie.skanuj([&](QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj) {
+                wynik = CzytajZbiorNaZadanie<Rekord>(std::move(bufor), poprawnaPierwsza, doczytaj);
+            });
+            return wynik;
         } catch (const CzytaniePoKawalku::Krotszy&) {
             // cut meanwhile: read again as it stands now
         }

@@ -3,12 +3,14 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/pamiec.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
 
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -116,32 +118,53 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         KomunikatZbioruNiepelnego(dialogs, przerwany);
         return false;
     }
-    QByteArray tresc;
-    ZarezerwujDuzyBufor(tresc, przeglad.czytnik()->bajty().size() + static_cast<qsizetype>(miejsca.size()) * 12 + 64);
     const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
-    int numer = 0;
+    // Where each record goes in the new file, in name order: item 1 its new position in the form Item::Liczba
+    // writes a whole number, then items 2 to 29 as one copy of their bytes; a record whose items do not stand
+    // so is written item by item beforehand (into `zapisane`, whole). The records are then put in place a
+    // run after another on a few threads: in name order they come from all over the file.
+    const auto cyfry = [](char* w, int numer) { return static_cast<qsizetype>(std::to_chars(w, w + 16, numer).ptr - w); };
+    std::vector<qsizetype> od(porzadek.size() + 1), zapisanyOd(porzadek.size(), -1);
+    QByteArray zapisane;
     for (std::size_t p = 0; p < porzadek.size(); ++p) {
-        // (the bytes of the record a few places on are asked for while this one is copied: in name order the
-        // records come from all over the file)
-        if (p + 8 < porzadek.size()) {
-            const QByteArrayView dalej = miejsca[porzadek[p + 8]].odDrugiej;
-            for (qsizetype b = 0; b < dalej.size(); b += 64) __builtin_prefetch(dalej.data() + b);
-        }
         const std::size_t i = porzadek[p];
-        ++numer;
+        const int numer = static_cast<int>(p) + 1;
+        qsizetype dl = 0;
         if (!miejsca[i].odDrugiej.isEmpty()) {
-            // (item 1 in the form Item::Liczba writes a whole number, without an item made for it)
-            char cyfry[16];
-            const char* koniecCyfr = std::to_chars(cyfry, cyfry + sizeof cyfry, numer).ptr;
-            tresc.append(cyfry, koniecCyfr - cyfry);
-            tresc.append("\r\n", 2);
-            tresc.append(miejsca[i].odDrugiej);
-            continue;
+            char w[16];
+            dl = cyfry(w, numer) + 2 + miejsca[i].odDrugiej.size();
+        } else {
+            Kontrahent k = RekordOd<Kontrahent>(*przeglad.czytnik(), miejsca[i].start);
+            k.Nr = Item::Liczba(numer);
+            zapisanyOd[p] = zapisane.size();
+            ZapiszRekord(zapisane, k, Ksztalt::PozycjaNaWiersz);
+            dl = zapisane.size() - zapisanyOd[p];
         }
-        Kontrahent k = RekordOd<Kontrahent>(*przeglad.czytnik(), miejsca[i].start);
-        k.Nr = Item::Liczba(numer);
-        ZapiszRekord(tresc, k, Ksztalt::PozycjaNaWiersz);
+        od[p + 1] = od[p] + dl;
     }
+    QByteArray tresc;
+    ZarezerwujDuzyBufor(tresc, od.back() + 64);
+    tresc.resize(od.back());
+    char* const cel = tresc.data();
+    NaWatkach(porzadek.size(), 2048, [&](std::size_t a, std::size_t b) {
+        for (std::size_t p = a; p < b; ++p) {
+            // (the bytes of the record a few places on are asked for while this one is copied)
+            if (p + 8 < b) {
+                const QByteArrayView dalej = miejsca[porzadek[p + 8]].odDrugiej;
+                for (qsizetype k = 0; k < dalej.size(); k += 64) __builtin_prefetch(dalej.data() + k);
+            }
+            char* w = cel + od[p];
+            if (zapisanyOd[p] >= 0) {
+                std::memcpy(w, zapisane.constData() + zapisanyOd[p], static_cast<std::size_t>(od[p + 1] - od[p]));
+                continue;
+            }
+            w += cyfry(w, static_cast<int>(p) + 1);
+            *w++ = '\r';
+            *w++ = '\n';
+            const QByteArrayView reszta = miejsca[porzadek[p]].odDrugiej;
+            std::memcpy(w, reszta.data(), static_cast<std::size_t>(reszta.size()));
+        }
+    });
     try {
         blokada->przepisz(NazwaTymczasowaKontrahentow(PrzepisanieKontrahentow::Sortowanie), tresc, przedZamiana);
     } catch (const Blad& b) {

@@ -5,7 +5,9 @@
 // and on every record written back, whichever way the reader scans (AVX2, SSE2, byte by byte).
 #include "core/common/kodowanie.h"
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
+#include "support/folder_testowy.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -521,6 +523,80 @@ TEST(KodekRoznicowy, PrzepisanieJednegoRekorduDuzegoPliku) {
     naZadanie.zmien(50000).f[5] = Item::Tekst(QStringLiteral("11,00"));
     EXPECT_EQ(ZapiszRekordy(naZadanie, Ksztalt::WierszNaRekord), oczekiwany);
     EXPECT_EQ(naZadanie.kawalki(Ksztalt::WierszNaRekord).razem(), oczekiwany);
+}
+
+// A large file's records read while the file is read (a thread of its own reading ahead of the scan) are those
+// of its bytes read at once: without a check, and with a check of the first item, given as a view and as an
+// Item, that refuses a rare record on the way; the bytes record-like and odd, with every line end and a
+// cut end.
+template <class Rekord>
+void PorownajZPliku(const Sciezka& plik, const QByteArray& bajty, const std::string& nazwa) {
+    SCOPED_TRACE(nazwa);
+    const auto pola = [](const Rekord& rekord) {
+        return std::apply([](const auto&... p) { return std::vector<QByteArrayView>{p.surowe()...}; }, rekord.pola());
+    };
+    const auto porownaj = [&](const RekordyNaZadanie<Rekord>& zPliku, const RekordyNaZadanie<Rekord>& wzor) {
+        ASSERT_EQ(zPliku.rekordPrzerwania, wzor.rekordPrzerwania);
+        ASSERT_EQ(zPliku.size(), wzor.size());
+        for (std::size_t r = 0; r < wzor.size(); ++r) ASSERT_EQ(pola(zPliku[r]), pola(wzor[r])) << "rekord " << r;
+        ASSERT_EQ(ZapiszRekordy(zPliku, Ksztalt::WierszNaRekord), ZapiszRekordy(wzor, Ksztalt::WierszNaRekord));
+    };
+    const auto stop = [](WidokPozycji p) { return p.wartoscBajty() != "STOP"; };
+    porownaj(CzytajZbiorNaZadanie<Rekord>(plik, BezSprawdzenia{}), CzytajZbiorNaZadanie<Rekord>(bajty));
+    porownaj(CzytajZbiorNaZadanie<Rekord>(plik, stop), CzytajZbiorNaZadanie<Rekord>(bajty, stop));
+    const auto stopItem = [&](const Item& p) { return stop(p.widok()); };
+    porownaj(CzytajZbiorNaZadanie<Rekord>(plik, stopItem), CzytajZbiorNaZadanie<Rekord>(bajty, stopItem));
+}
+
+TEST(KodekRoznicowy, DuzyPlikCzytanyWTrakcieSkanowania) {
+    const char* kawalki[] = {"\"ab\"", "\"a,b\"", "12.5", "", "\"\"", " \"x\"", "\"x\" y", "a\"b", "\"ab",
+                             "\"a\"\"b\"", "\xb9\xa3", "\x1a", "  ", "\t7", "\"STOP\""};
+    const char* konce[] = {"\r\n", "\n", "\r"};
+    FolderTestowy folder;
+    std::mt19937 los(4405);
+    for (int proba = 0; proba < 4; ++proba) {
+        QByteArray b;
+        const char* koniec = konce[proba % 3];
+        // Mostly plain items, a rare odd one; "STOP" at about one record in fifty thousand.
+        while (b.size() < (5 << 19) + proba * 100003) {
+            const unsigned los1 = los();
+            b += kawalki[los1 % 20000 == 0 ? 14 : los1 % 97 == 0 ? los() % 14 : los1 % 5];
+            b += los() % 7 == 0 ? koniec : ",";
+        }
+        if (proba % 2) b.chop(static_cast<int>(1 + los() % 5));  // cut inside its last record
+        const Sciezka plik = folder.zapiszBajty(QStringLiteral("duzy%1.dta").arg(proba), b);
+        for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+            const Skanowanie przed = UstawSkanowanie(s);
+            const std::string nazwa = "plik " + std::to_string(proba) + " skanowanie " + std::to_string(static_cast<int>(s));
+            PorownajZPliku<Rekord3>(plik, b, nazwa);
+            PorownajZPliku<Rekord19>(plik, b, nazwa);
+            UstawSkanowanie(przed);
+        }
+    }
+}
+
+// A file that turns out shorter than it was at the open, while another thread reads it ahead of the scan: the
+// read's failure is the one passed on, and the scan waits for no byte that will not come.
+TEST(KodekRoznicowy, PlikKrotszyWTrakcieCzytania) {
+    FolderTestowy folder;
+    const QByteArray bajty = QByteArray(3 << 20, 'x') + "\r\n";
+    Sciezka plik;
+    for (const bool wszystkie : {false, true}) {
+        plik = folder.zapiszBajty(QStringLiteral("krotszy.dta"), bajty);
+        CzytaniePoKawalku czytanie(plik);
+        ASSERT_TRUE(QFile::resize(plik.pelna(), 1 << 20));
+        qsizetype widziane = 0;
+        EXPECT_THROW(czytanie.skanuj([&](QByteArray, const CzytnikPozycji::Doczytanie& doczytaj) {
+            for (;;) widziane = doczytaj(wszystkie);
+        }),
+                     CzytaniePoKawalku::Krotszy);
+        EXPECT_LE(widziane, 1 << 20);
+    }
+    // Read again as it stands now.
+    const RekordyNaZadanie<Rekord1> teraz = CzytajZbiorNaZadanie<Rekord1>(plik, BezSprawdzenia{});
+    const RekordyNaZadanie<Rekord1> wzor = CzytajZbiorNaZadanie<Rekord1>(QByteArray(1 << 20, 'x'));
+    EXPECT_EQ(teraz.size(), wzor.size());
+    EXPECT_EQ(teraz.rekordPrzerwania, wzor.rekordPrzerwania);
 }
 
 }  // namespace

@@ -134,6 +134,15 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
     razem.replace("\"Zenon\"", "\"Zenon, syn\"");
     QByteArray otwarty = zapisane;  // an item of the second record without its closing quote
     otwarty.replace("\"Adam\"\r\n", "\"Adam\r\n");
+    // Thousands of records, put in place a run after another: every hundredth with its name and the item after
+    // it on one line, so that it is written item by item.
+    std::vector<KontrahentTestowy> wiele;
+    for (int i = 0; i < 9000; ++i) wiele.push_back({QStringLiteral("Firma %1").arg((i * 7919) % 9000)});
+    QByteArray duzo = BajtyKontrahentow(wiele);
+    for (int i = 0; i < 9000; i += 100) {
+        const qsizetype nazwa = duzo.indexOf((u'"' + wiele[static_cast<std::size_t>(i)].nazwa + u'"').toLatin1());
+        duzo.replace(duzo.indexOf("\r\n", nazwa), 2, ",");
+    }
     const struct {
         const char* opis;
         QByteArray bajty;
@@ -146,7 +155,8 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
                      {"an unclosed quote", otwarty},
                      {"the last line end missing", zapisane.chopped(2)},
                      {"the last item after a comma at the end", zapisane.chopped(2) + ","},
-                     {"blank lines at the end", zapisane + "\r\n \r\n"}};
+                     {"blank lines at the end", zapisane + "\r\n \r\n"},
+                     {"thousands of records, some not as written", duzo}};
     for (const auto& p : przypadki) {
         const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
         ASSERT_TRUE(odczyt.caly()) << p.opis;
