@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -143,11 +144,11 @@ constexpr std::size_t kZmian = 5;
 
 // Goods records in the forms files hold: CR LF lines mostly, LF and CR lines, a record spread over two lines,
 // blanks around items, bare numbers, empty items, quoted commas, Polish letters, prices at the edges of the
-// roundings. Where the bytes come near a multiple of `gestoOd` bytes the odd forms come thick, so that they fall
-// where a pass over the file in parts may cut it.
+// roundings. Where the bytes come near the first `granic` multiples of a megabyte the odd forms come thick, so that
+// they fall where a pass over the file in parts may cut it; elsewhere they are rare.
 class Generator {
 public:
-    explicit Generator(unsigned ziarno, qsizetype gestoOd = qsizetype{1} << 20) : los_(ziarno), gesto_(gestoOd) {}
+    explicit Generator(unsigned ziarno, int granic = 1000) : los_(ziarno), granic_(granic) {}
 
     QByteArray plik(qsizetype bajtow) {
         QByteArray b;
@@ -188,18 +189,20 @@ public:
 
 private:
     bool blisko(qsizetype bajt) {
-        const qsizetype odGranicy = bajt % gesto_;
-        const bool przy = odGranicy < 4096 || odGranicy > gesto_ - 4096;
+        constexpr qsizetype kMegabajt = qsizetype{1} << 20, kPas = 4096;
+        const qsizetype granica = (bajt + kPas) / kMegabajt;  // the multiple nearest, when within kPas
+        const bool przy = granica > 0 && granica <= granic_ && std::abs(bajt - granica * kMegabajt) < kPas;
         return los_() % (przy ? 2u : 40u) == 0;
     }
     std::mt19937 los_;
-    qsizetype gesto_;
+    int granic_;
 };
 
 // The price of the first record from byte `od` on set to `cena`.
 QByteArray ZCena(QByteArray bajty, qsizetype od, const char* cena) {
     const qsizetype p = bajty.indexOf(",\"3,00\",", od) + 8;
-    return bajty.replace(p, bajty.indexOf(',', p) - p, cena);
+    const qsizetype koniec = bajty.indexOf(',', bajty[p] == '"' ? bajty.indexOf('"', p + 1) : p);
+    return bajty.replace(p, koniec - p, cena);
 }
 
 // Runs change `z` on `bajty` as the goods file and checks it against the reference.
@@ -247,24 +250,26 @@ TEST(PrzepisanieTowarow, KonceIBledyJakRekordPoRekordzie) {
         for (std::size_t z = 0; z < kZmian; ++z) Porownaj(p.bajty, Zmiany(z), p.opis);
 }
 
-// Files of a few megabytes, their odd records thick at every megabyte, each change over each.
+// Files of a few megabytes, their odd records rare or thick at the first megabytes, each change over each.
 TEST(PrzepisanieTowarow, DuzePlikiJakRekordPoRekordzie) {
     struct P {
         const char* opis;
         unsigned ziarno;
+        int granic;
         QByteArray koniec;
     };
     const P przypadki[] = {
-        {"caly", 1, {}},
-        {"znak konca pliku", 2, "\x1A"},
-        {"urwany", 3, "9,\"KAWA\",\"HURT\""},
+        {"caly", 1, 0, {}},
+        {"gesto przy pierwszym", 5, 1, {}},
+        {"znak konca pliku", 2, 1000, "\x1A"},
+        {"urwany", 3, 0, "9,\"KAWA\",\"HURT\""},
     };
     for (const P& p : przypadki) {
-        const QByteArray bajty = Generator(p.ziarno).plik(qsizetype{2300} << 10) + p.koniec;
+        const QByteArray bajty = Generator(p.ziarno, p.granic).plik(qsizetype{3300} << 10) + p.koniec;
         for (std::size_t z = 0; z < kZmian; ++z) Porownaj(bajty, Zmiany(z), p.opis);
     }
     // a price that is no number near the end of a megabyte, and one past the second
-    Generator g(4);
+    Generator g(4, 0);
     QByteArray bajty = g.plik(qsizetype{2300} << 10);
     for (const qsizetype gdzie : {(qsizetype{1} << 20) - 300, qsizetype{2} << 20}) {
         bajty = ZCena(bajty, bajty.indexOf("\r\n", gdzie) + 2, "\"x\"");
