@@ -46,6 +46,9 @@ using NowaRegula = std::function<Regula()>;
 // line ends.
 constexpr int kPozycjeReguly[] = {5, 7, 12, LiczbaPol<Towar>()};
 constexpr qsizetype kBajtowBiegu = qsizetype{1} << 20;
+// The runs of a large file as many as the threads that take them (at most eight), so that each thread works out the
+// prices of the file once: a rule's prices met before are kept per run.
+qsizetype BajtowBiegu(qsizetype bajtow) { return std::max(kBajtowBiegu, bajtow / 8 + 1); }
 
 // What the records of a run of the goods file give, in file order: their new bytes, the places among them of the
 // records that are written whole (see ZapiszPoRegule), the parts of the value and the first error of the rule,
@@ -69,7 +72,7 @@ void PrzepiszWBiegu(BiegPrzepisania& bieg, const NowaRegula& nowa, const QByteAr
     if (bieg.blad) return;
     if (!bieg.regula) {
         bieg.regula = std::make_unique<Regula>(nowa());
-        bieg.tresc.reserve(kBajtowBiegu + kBajtowBiegu / 16 + 256);
+        bieg.tresc.reserve(BajtowBiegu(bajty.size()) * 17 / 16 + 256);
     }
     Towar t;
     t.StawkaVat = pola[0].item();
@@ -130,7 +133,7 @@ Koniec Przepisz(const AppState& stan, const NowaRegula& nowa, WartoscZmiany& war
         const Regula regula = nowa();
         CzytnikPozycji czytnik(bajty);
         const bool urwany = PrzejdzWybranePolaWBiegach<BiegPrzepisania>(
-            czytnik, kPozycjeReguly, LiczbaPol<Towar>(), RekordUrwany::Odrzuc, kBajtowBiegu, BajtyBiegow::Widok,
+            czytnik, kPozycjeReguly, LiczbaPol<Towar>(), RekordUrwany::Odrzuc, BajtowBiegu(bajty.size()), BajtyBiegow::Widok,
             [&](BiegPrzepisania& bieg, qsizetype start, const WidokPozycji* pola) {
                 PrzepiszWBiegu(bieg, nowa, bajty, start, pola);
             },
