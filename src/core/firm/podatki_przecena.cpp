@@ -4,6 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
@@ -29,41 +30,95 @@ const QString kTytulUdanej = QStringLiteral(" Przejdź do towarow i dokonaj ew z
 
 enum class Koniec { Zapisano, BrakTymczasowego, Blad };
 
-// Writes a record of the goods file read as `przeglad` last, of which the rule may have changed the rate and
-// the gross price (`stawka` and `cena` are the items it was read with). A record that stands in the file as
-// one line of the writer's form is written as those bytes with the changed items put in; any other is split
-// whole and written by the writer, as a record read whole would be.
-void ZapiszPoRegule(PisarzRekordow& pisarz, QByteArray& tresc, const PrzegladRekordow<Towar>& przeglad,
-                    const Item& stawka, const Item& cena) {
-    const Towar& t = przeglad.rekord();
-    const QByteArrayView bajty = przeglad.czytnik()->bajty();
-    const qsizetype start = przeglad.start(), koniec = przeglad.koniec();
-    const QByteArrayView rekord = bajty.sliced(start, koniec - start);
-    if (!rekord.endsWith("\r\n") || !WierszeWMiejscu(rekord, 1)) {
-        Towar caly = RekordOd<Towar>(*przeglad.czytnik(), start);
-        caly.StawkaVat = t.StawkaVat;
-        caly.CenaBruttoSprzedazy = t.CenaBruttoSprzedazy;
-        ZapiszRekord(pisarz, caly, Ksztalt::WierszNaRekord);
+// What a record adds to the overall value of a change: its price difference (whole grosze) and its quantity sold.
+struct SkladnikWartosci {
+    std::int64_t grosze = 0;
+    double ilosc = 0;
+};
+
+// The rule of a change for one record. It reads the rate, the gross price and the quantity sold and changes the
+// rate and the price alone; it gives what the record adds to the value when the record went through the price
+// step. Throws Blad. A rule may keep what it worked out for the records before; each thread has one of its own.
+using Regula = std::function<std::optional<SkladnikWartosci>(Towar&)>;
+using NowaRegula = std::function<Regula()>;
+
+// The items a rule reads (the rate, the gross price, the quantity sold) and the last one, after which the record's
+// line ends.
+constexpr int kPozycjeReguly[] = {5, 7, 12, LiczbaPol<Towar>()};
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 20;
+// The runs of a large file as many as the threads that take them (at most eight), so that each thread works out the
+// prices of the file once: a rule's prices met before are kept per run.
+qsizetype BajtowBiegu(qsizetype bajtow) { return std::max(kBajtowBiegu, bajtow / 8 + 1); }
+
+// What the records of a run of the goods file give, in file order: their new bytes, the places among them of the
+// records that are written whole (see ZapiszPoRegule), the parts of the value and the first error of the rule,
+// after which the run takes no record further.
+struct BiegPrzepisania {
+    std::unique_ptr<Regula> regula;  // made on the run's thread, so that the items it keeps are counted there
+    QByteArray tresc;
+    struct Caly {
+        qsizetype miejsce, start;  // where in `tresc` it goes; where it starts in the file
+    };
+    std::vector<Caly> cale;
+    std::vector<SkladnikWartosci> skladniki;
+    std::exception_ptr blad;
+};
+
+// One record of the goods file starting at `start`, `pola` its items kPozycjeReguly, through the run's rule. A
+// record that stands in the file as one line of the writer's form (CR LF at its end and no other line end) goes
+// into the run's bytes as those bytes with the changed items put in; any other is left for ZapiszPoRegule.
+void PrzepiszWBiegu(BiegPrzepisania& bieg, const NowaRegula& nowa, const QByteArray& bajty, qsizetype start,
+                    const WidokPozycji* pola) {
+    if (bieg.blad) return;
+    if (!bieg.regula) {
+        bieg.regula = std::make_unique<Regula>(nowa());
+        bieg.tresc.reserve(BajtowBiegu(bajty.size()) * 17 / 16 + 256);
+    }
+    Towar t;
+    t.StawkaVat = pola[0].item();
+    t.CenaBruttoSprzedazy = pola[1].item();
+    t.IloscSprzedana = pola[2].item();
+    try {
+        if (const std::optional<SkladnikWartosci> s = (*bieg.regula)(t)) bieg.skladniki.push_back(*s);
+    } catch (const Blad&) {
+        bieg.blad = std::current_exception();
         return;
     }
-    const char* p = rekord.data();
-    for (const auto& [stare, nowe] : {std::pair<const Item&, const Item&>{stawka, t.StawkaVat},
-                                      std::pair<const Item&, const Item&>{cena, t.CenaBruttoSprzedazy}}) {
-        const QByteArrayView s = stare.surowe(), n = nowe.surowe();
-        if (n.data() == s.data() && n.size() == s.size()) continue;
-        pisarz.bajty(QByteArrayView(p, s.data() - p));
-        pisarz.zakoncz();
-        tresc.append(n);
-        p = s.data() + s.size();
+    const char* const p0 = bajty.constData() + start;
+    const QByteArrayView ostatnie = pola[3].surowe();
+    // (past the end of the bytes stands their terminating zero)
+    const char* const koniec = ostatnie.data() + ostatnie.size();
+    if (koniec[0] != '\r' || koniec[1] != '\n' || !WierszeWMiejscu(QByteArrayView(p0, koniec + 2 - p0), 1)) {
+        bieg.cale.push_back({bieg.tresc.size(), start});
+        return;
     }
-    pisarz.bajty(QByteArrayView(p, rekord.data() + rekord.size() - p));
+    const char* p = p0;
+    for (const auto& [stare, nowe] : {std::pair<QByteArrayView, const Item&>{pola[0].surowe(), t.StawkaVat},
+                                      std::pair<QByteArrayView, const Item&>{pola[1].surowe(), t.CenaBruttoSprzedazy}}) {
+        const QByteArrayView n = nowe.surowe();
+        if (n.data() == stare.data() && n.size() == stare.size()) continue;
+        bieg.tresc.append(p, stare.data() - p);
+        bieg.tresc.append(n);
+        p = stare.data() + stare.size();
+    }
+    bieg.tresc.append(p, koniec + 2 - p);
 }
 
-// Reads the goods file, passes every record through the rule and writes the file once. The rule reads the
-// rate, the gross price and the quantity sold, and changes the rate and the price alone. An error (a
-// missing file, a file ending inside a record, a price that is not a number, a failed write) is shown as
-// " Bład nr <n> w lini <step>" and leaves the goods file as it was.
-Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula, Dialogs& dialogs,
+// A record that does not stand as one line of the writer's form: split whole, through the rule, and written by the
+// writer, as a record read whole would be.
+void ZapiszPoRegule(QByteArray& tresc, const CzytnikPozycji& czytnik, qsizetype start, const Regula& regula) {
+    Towar caly = RekordOd<Towar>(czytnik, start);
+    regula(caly);
+    PisarzRekordow pisarz(tresc);
+    ZapiszRekord(pisarz, caly, Ksztalt::WierszNaRekord);
+    pisarz.zakoncz();
+}
+
+// Reads the goods file, passes every record through the rule and writes the file once. The records are worked out
+// in runs on a few threads, each with a rule of its own, and taken up in file order. An error (a missing file, a
+// file ending inside a record, a price that is not a number, a failed write) is shown as " Bład nr <n> w lini
+// <step>" and leaves the goods file as it was.
+Koniec Przepisz(const AppState& stan, const NowaRegula& nowa, WartoscZmiany& wartosc, Dialogs& dialogs,
                 const PunktPrzepisania& przedZamiana) {
     int krok = 1;
     try {
@@ -71,37 +126,43 @@ Koniec Przepisz(const AppState& stan, const std::function<void(Towar&)>& regula,
         // Held from the reading to the rename: the sales and entries of other workstations stay.
         BlokadaZapisu blokada(plik);
         const QByteArray bajty = blokada.czytaj();
-        // One record after another through the rule and into the new content, never all of them held at once.
         // A file cut inside a record is refused (step 1) before what the rule found in a record before the cut
         // (step 2), and the rule goes no further than its first error.
-        QByteArray tresc;
-        tresc.reserve(bajty.size() + bajty.size() / 16 + 64);
-        PisarzRekordow pisarz(tresc);
+        std::vector<QByteArray> kawalki;
         std::exception_ptr bladReguly;
-        // Only the items the rules read: the rate, the gross price and the quantity sold.
-        PrzegladRekordow<Towar> przeglad(bajty, {5, 7, 12});
-        bool urwany = false;
-        while (przeglad.nastepny()) {
-            if ((urwany = przeglad.ostatniaUrwana())) break;  // its last item cut short
-            if (bladReguly) continue;
-            const Item stawka = przeglad.rekord().StawkaVat, cena = przeglad.rekord().CenaBruttoSprzedazy;
-            try {
-                regula(przeglad.rekord());
-            } catch (const Blad&) {
-                bladReguly = std::current_exception();
-                continue;
-            }
-            ZapiszPoRegule(pisarz, tresc, przeglad, stawka, cena);
-        }
-        urwany = urwany || przeglad.rekordPrzerwania() != 0;
+        const Regula regula = nowa();
+        CzytnikPozycji czytnik(bajty);
+        const bool urwany = PrzejdzWybranePolaWBiegach<BiegPrzepisania>(
+            czytnik, kPozycjeReguly, LiczbaPol<Towar>(), RekordUrwany::Odrzuc, BajtowBiegu(bajty.size()), BajtyBiegow::Widok,
+            [&](BiegPrzepisania& bieg, qsizetype start, const WidokPozycji* pola) {
+                PrzepiszWBiegu(bieg, nowa, bajty, start, pola);
+            },
+            [&](BiegPrzepisania& bieg) {
+                if (bladReguly) return;
+                for (const SkladnikWartosci& s : bieg.skladniki) wartosc.dodaj(s.grosze, s.ilosc);
+                bladReguly = bieg.blad;
+                if (bieg.cale.empty()) {
+                    if (!bieg.tresc.isEmpty()) kawalki.push_back(std::move(bieg.tresc));
+                    return;
+                }
+                QByteArray k;
+                k.reserve(bieg.tresc.size() + bieg.tresc.size() / 16 + 256);
+                qsizetype p = 0;
+                for (const BiegPrzepisania::Caly& c : bieg.cale) {
+                    k.append(QByteArrayView(bieg.tresc).sliced(p, c.miejsce - p));
+                    ZapiszPoRegule(k, czytnik, c.start, regula);
+                    p = c.miejsce;
+                }
+                k.append(QByteArrayView(bieg.tresc).sliced(p));
+                kawalki.push_back(std::move(k));
+            });
         if (urwany) BladUrwanegoPliku(plik);
         krok = 2;
         if (bladReguly) std::rethrow_exception(bladReguly);
-        pisarz.zakoncz();
         krok = 3;
         const QString nazwa = NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Edycja);
         try {
-            blokada.przepisz(nazwa, tresc, przedZamiana);
+            blokada.przepisz(nazwa, std::vector<QByteArrayView>(kawalki.begin(), kawalki.end()), przedZamiana);
         } catch (const Blad& b) {
             if (b.numer() == NumerBledu::BrakPliku && b.plik() == ZnajdzSciezke(plik.folder(), nazwa).pelna())
                 return Koniec::BrakTymczasowego;
@@ -148,11 +209,11 @@ NowaCena CenaPoKroku(const Item& cena, double f) {
 }
 
 // KrokCeny for the records of a file with one factor: a stored price met before (a file holds many goods of one
-// price) gets the item and the difference worked out for it then.
+// price) gets the item and the difference worked out for it then. Gives what the record adds to the value.
 class KrokiCeny {
 public:
     explicit KrokiCeny(double f) : f_(f) {}
-    void operator()(Towar& t, WartoscZmiany& wartosc) {
+    SkladnikWartosci operator()(Towar& t) {
         const QByteArrayView s = t.CenaBruttoSprzedazy.surowe();
         const std::string_view klucz(s.data(), static_cast<std::size_t>(s.size()));
         auto it = znane_.find(klucz);
@@ -163,8 +224,9 @@ public:
             if (znane_.size() < 4096) it = znane_.emplace(std::string(klucz), policzona).first;
         }
         const NowaCena& n = it != znane_.end() ? it->second : policzona;
-        wartosc.dodaj(n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana));
+        const SkladnikWartosci skladnik{n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana)};
         t.CenaBruttoSprzedazy = n.cena;
+        return skladnik;
     }
 
 private:
@@ -197,10 +259,16 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
                                          "1 zł"),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulPytania) != Odpowiedz::Tak)
         return w;
-    KrokiCeny krok(1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0);
+    const double f = 1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0;
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
-        stan, [&](Towar& t) { krok(t, wartosc); }, dialogs, przedZamiana);
+        stan,
+        [f]() -> Regula {
+            return [krok = std::make_shared<KrokiCeny>(f)](Towar& t) -> std::optional<SkladnikWartosci> {
+                return (*krok)(t);
+            };
+        },
+        wartosc, dialogs, przedZamiana);
     if (k == Koniec::Blad) return w;
     if (k == Koniec::BrakTymczasowego) {
         dialogs.Komunikat(QStringLiteral("Przecena nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
@@ -248,25 +316,28 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
         }
         return std::nullopt;
     };
-    // A file holds a few rates: each is worked out once, by the bytes of its item (one text each).
-    std::vector<std::pair<QByteArray, std::optional<Zmiana>>> znane;
+    // A file holds a few rates: each is worked out once on each thread, by the bytes of its item (one text each).
+    using Znane = std::vector<std::pair<QByteArray, std::optional<Zmiana>>>;
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
         stan,
-        [&](Towar& t) {
-            const QByteArrayView bajty = t.StawkaVat.wartoscBajty();
-            auto it = std::find_if(znane.begin(), znane.end(), [&](const auto& z) { return z.first == bajty; });
-            std::optional<Zmiana> policzona;
-            if (it == znane.end()) {
-                policzona = zmianaStawki(t.StawkaVat.tekst());
-                if (znane.size() < 16) it = znane.insert(znane.end(), {bajty.toByteArray(), policzona});
-            }
-            const std::optional<Zmiana>& z = it != znane.end() ? it->second : policzona;
-            if (!z) return;
-            t.StawkaVat = z->stawka;
-            if (zeZmianaCeny) (*z->krok)(t, wartosc);
+        [&]() -> Regula {
+            return [&, znane = std::make_shared<Znane>()](Towar& t) -> std::optional<SkladnikWartosci> {
+                const QByteArrayView bajty = t.StawkaVat.wartoscBajty();
+                auto it = std::find_if(znane->begin(), znane->end(), [&](const auto& z) { return z.first == bajty; });
+                std::optional<Zmiana> policzona;
+                if (it == znane->end()) {
+                    policzona = zmianaStawki(t.StawkaVat.tekst());
+                    if (znane->size() < 16) it = znane->insert(znane->end(), {bajty.toByteArray(), policzona});
+                }
+                const std::optional<Zmiana>& z = it != znane->end() ? it->second : policzona;
+                if (!z) return std::nullopt;
+                t.StawkaVat = z->stawka;
+                if (zeZmianaCeny) return (*z->krok)(t);
+                return std::nullopt;
+            };
         },
-        dialogs, przedZamiana);
+        wartosc, dialogs, przedZamiana);
     if (k == Koniec::Blad) return w;
     if (k == Koniec::BrakTymczasowego) {
         dialogs.Komunikat(QStringLiteral("Zmiana stawek VAT nie zrealizowana !"), Przyciski::OK, Ikona::Krytyczna,
