@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,8 +36,13 @@ struct KoniecSum {
     int urwany = 0, zly = 0;
 };
 
-// The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending, items
-// 11 to 31 among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]` item pozycje[k].
+// The items a record's sums are read from: the amount (11), the nine repayment amounts (14 to 30) and the due
+// date (31).
+inline constexpr int kPozycjeSumDlugu[] = {11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31};
+
+// The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending,
+// kPozycjeSumDlugu among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]` item
+// pozycje[k].
 template <class Praca>
 KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycje, PlikDlugow plik, const QString& kluczDnia,
                             Praca praca) {
@@ -67,10 +73,19 @@ KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycj
     return koniec;
 }
 
-// The sums of every record of a file's bytes in file order, as PrzejdzSumyDlugow gives them from the start of the
-// bytes; found a run of records at a time on a few threads.
+// Which records a pass over the sums keeps, given each record's sums and the items `pola` the pass was asked
+// for (`wybrane[k]` item pola[k], a view of the bytes). It runs on the thread that reads the record: it may only
+// look, never keep an item or change what another record's choice reads.
+using WyborSumDlugu = std::function<bool(const SumyDlugu&, const WidokPozycji* wybrane)>;
+
+// The sums of the records of a file's bytes in file order, as PrzejdzSumyDlugow gives them from the start of the
+// bytes; read a run of the bytes at a time on a few threads.
 struct SumyRekordowDlugow {
-    std::vector<std::vector<SumyDlugu>> wBiegach;  // the records read, a run of them after another
+    std::vector<std::vector<SumyDlugu>> wBiegach;  // the records kept, a run of them after another
+    int rekordow = 0;                              // the records read, kept or not
+    qsizetype ostatni = -1;                        // where the last of them starts (-1: none)
     KoniecSum koniec;                              // (numbered from the first record of the bytes)
 };
-SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia);
+// Every record is kept when there is no `wybor`.
+SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
+                                std::span<const int> pola = {}, const WyborSumDlugu& wybor = {});

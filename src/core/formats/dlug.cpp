@@ -67,6 +67,13 @@ std::int64_t GroszeSplaty(const Pozycja& kwota, QByteArrayView wartosc) {
     return GroszeKwoty(LiczbaRegionalnaZBajtow(wartosc));
 }
 
+// An empty amount, as most repayments are: nothing, or the empty text, told off its bytes without a search.
+template <class Pozycja>
+bool PustaKwota(const Pozycja& kwota) {
+    const QByteArrayView s = kwota.surowe();
+    return s.isEmpty() || (s.size() == 2 && s[0] == '"' && s[1] == '"');
+}
+
 // The repaid sum of the nine amounts by the rule of the debts files, or of the instalment file (`raty`).
 template <class Kwoty>
 std::int64_t GroszeSplatKwot(const Kwoty& kwoty, bool raty) {
@@ -78,7 +85,8 @@ std::int64_t GroszeSplatKwot(const Kwoty& kwoty, bool raty) {
     }
     SumaKwot suma;
     for (const auto* k : kwoty)
-        if (const QByteArrayView v = k->wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(*k, v));
+        if (PustaKwota(*k)) continue;
+        else if (const QByteArrayView v = k->wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(*k, v));
     return suma.grosze();
 }
 
