@@ -86,17 +86,12 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         koniec = sumy.koniec;
     } else {
         // The amount, the repayments and the due date of every record, and the items `warunek` reads.
-        std::vector<int> pozycje(pola);
-        pozycje.insert(pozycje.end(), std::begin(kPozycjeSumDlugu), std::end(kPozycjeSumDlugu));
-        std::sort(pozycje.begin(), pozycje.end());
-        pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
-        const auto miejsce = [&](int p) {
-            return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
-        };
+        const std::vector<int> pozycje = PozycjeSumDlugu(pola);
+        const MiejscaSumDlugu miejsca(pozycje);
         // The record `warunek` is given: the items `pola` of each record in turn.
         Dlug rekord;
         std::vector<std::pair<Item*, std::size_t>> doRekordu;
-        for (int p : pola) doRekordu.emplace_back(&PoleRekordu(rekord, p), miejsce(p));
+        for (int p : pola) doRekordu.emplace_back(&PoleRekordu(rekord, p), miejsca.miejsce(p));
         koniec = PrzejdzSumyDlugow(*czytnik, pozycje, plik, kluczDnia, [&](const SumyDlugu& s, const WidokPozycji* w) {
             for (const auto& [pole, k] : doRekordu) *pole = w[k].item();
             ++stan.klient.LicznikRekordow;

@@ -23,18 +23,32 @@ SumyDlugu SumyZPozycji(qsizetype start, const WidokPozycji& kwota, const std::ar
     return s;
 }
 
-namespace {
-// The pass's items: those the sums are read from, those a choice reads, and the last item of a record, by which
-// a record cut by the end of the bytes is told (as PrzejdzWybranePolaZbioru tells it).
-std::vector<int> PozycjePrzebiegu(std::span<const int> pola) {
+std::vector<int> PozycjeSumDlugu(std::span<const int> pola) {
+    // (the last item tells a record cut by the end of the bytes, as PrzejdzWybranePolaZbioru tells it)
     std::vector<int> pozycje(pola.begin(), pola.end());
-    pozycje.insert(pozycje.end(), std::begin(kPozycjeSumDlugu), std::end(kPozycjeSumDlugu));
-    pozycje.push_back(LiczbaPozycjiDlugu);
+    pozycje.insert(pozycje.end(), {11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31, LiczbaPozycjiDlugu});
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     return pozycje;
 }
 
+MiejscaSumDlugu::MiejscaSumDlugu(std::span<const int> pozycje) : pozycje_(pozycje) {
+    kwota_ = miejsce(11);
+    termin_ = miejsce(31);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty_[i] = miejsce(14 + 2 * static_cast<int>(i));
+}
+
+std::size_t MiejscaSumDlugu::miejsce(int pozycja) const {
+    return static_cast<std::size_t>(std::lower_bound(pozycje_.begin(), pozycje_.end(), pozycja) - pozycje_.begin());
+}
+
+SumyDlugu MiejscaSumDlugu::sumy(qsizetype start, const WidokPozycji* w, PlikDlugow plik, const QString& kluczDnia) const {
+    std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty_[i]];
+    return SumyZPozycji(start, w[kwota_], kwoty, w[termin_], plik, kluczDnia);
+}
+
+namespace {
 // What a run of records gives: the sums of those kept, how many were read and where the last starts.
 struct BiegSum {
     std::vector<SumyDlugu> sumy;
@@ -52,15 +66,11 @@ struct BezOstatniej {
 
 SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
                                 std::span<const int> pola, const WyborSumDlugu& wybor) {
-    const std::vector<int> pozycje = PozycjePrzebiegu(pola);
-    const auto miejsce = [&](int p) {
-        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
-    };
-    const std::size_t kwota = miejsce(11), termin = miejsce(31), ostatnia = pozycje.size() - 1;
-    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
+    const std::vector<int> pozycje = PozycjeSumDlugu(pola);
+    const MiejscaSumDlugu miejsca(pozycje);
+    const std::size_t ostatnia = pozycje.size() - 1;
     std::vector<std::size_t> miejscaPol;
-    for (const int p : pola) miejscaPol.push_back(miejsce(p));
+    for (const int p : pola) miejscaPol.push_back(miejsca.miejsce(p));
 
     // One record: its sums, and whether the choice keeps it.
     const auto rekord = [&](BiegSum& bieg, const SumyDlugu& s, const WidokPozycji* w) {
@@ -91,9 +101,7 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
                 if (!w[ostatnia].surowe().data()) throw BezOstatniej{start};
                 SumyDlugu s;
                 try {
-                    std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
-                    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
-                    s = SumyZPozycji(start, w[kwota], kwoty, w[termin], plik, kluczDnia);
+                    s = miejsca.sumy(start, w, plik, kluczDnia);
                 } catch (const Blad&) {
                     throw ZlaSplata{};
                 }

@@ -36,31 +36,40 @@ struct KoniecSum {
     int urwany = 0, zly = 0;
 };
 
-// The items a record's sums are read from: the amount (11), the nine repayment amounts (14 to 30) and the due
-// date (31).
-inline constexpr int kPozycjeSumDlugu[] = {11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31};
+// The items of a pass over records that reads their sums: `pola` (1 to 38) and the amount (11), the nine
+// repayment amounts (14 to 30), the due date (31) and the last item, ascending.
+std::vector<int> PozycjeSumDlugu(std::span<const int> pola);
+
+// Where the amount, the repayments and the due date stand among the items `pozycje` of a pass (ascending, those of
+// PozycjeSumDlugu among them), which must outlive it.
+class MiejscaSumDlugu {
+public:
+    explicit MiejscaSumDlugu(std::span<const int> pozycje);
+    // The item `pozycja` of the record among the items `w` of the pass.
+    std::size_t miejsce(int pozycja) const;
+    // The sums of the record that starts at `start` from its items `w`. Error 13 when a repayment is not a number.
+    SumyDlugu sumy(qsizetype start, const WidokPozycji* w, PlikDlugow plik, const QString& kluczDnia) const;
+
+private:
+    std::span<const int> pozycje_;
+    std::size_t kwota_ = 0, termin_ = 0;
+    std::array<std::size_t, LiczbaSplatDlugu> splaty_{};
+};
 
 // The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending,
-// kPozycjeSumDlugu among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]` item
-// pozycje[k].
+// those of PozycjeSumDlugu among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]`
+// item pozycje[k].
 template <class Praca>
 KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycje, PlikDlugow plik, const QString& kluczDnia,
                             Praca praca) {
-    const auto miejsce = [&](int p) {
-        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
-    };
-    const std::size_t kwota = miejsce(11), termin = miejsce(31);
-    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
+    const MiejscaSumDlugu miejsca(pozycje);
     KoniecSum koniec;
     struct Przerwanie {};
     try {
         koniec.urwany = PrzejdzWybranePolaZbioru<Dlug>(czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
             SumyDlugu s;
             try {
-                std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
-                for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
-                s = SumyZPozycji(start, w[kwota], kwoty, w[termin], plik, kluczDnia);
+                s = miejsca.sumy(start, w, plik, kluczDnia);
             } catch (const Blad&) {
                 koniec.zly = numer;
                 throw Przerwanie{};
