@@ -72,6 +72,7 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
     std::vector<std::size_t> miejscaPol;
     for (const int p : pola) miejscaPol.push_back(miejsca.miejsce(p));
 
+    constexpr qsizetype BajtowBiegu = qsizetype{1} << 18;
     // One record: its sums, and whether the choice keeps it.
     const auto rekord = [&](BiegSum& bieg, const SumyDlugu& s, const WidokPozycji* w) {
         ++bieg.rekordow;
@@ -81,6 +82,8 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
             for (std::size_t k = 0; k < miejscaPol.size(); ++k) bieg.wybrane[k] = w[miejscaPol[k]];
             if (!wybor(s, bieg.wybrane.data())) return;
         }
+        // (room for about as many records as a run's bytes hold, taken once)
+        if (bieg.sumy.empty()) bieg.sumy.reserve(static_cast<std::size_t>(BajtowBiegu / 128));
         bieg.sumy.push_back(s);
     };
     SumyRekordowDlugow wynik;
@@ -92,7 +95,6 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
     // The bytes are cut into runs read on a few threads, each by a reader of its own bytes (the items of a run
     // are made and counted there alone); the runs are taken up in order, up to the first record that cannot be
     // read.
-    constexpr qsizetype BajtowBiegu = qsizetype{1} << 18;
     CzytnikPozycji calosc = czytnik.odPozycji(0);
     try {
         PrzejdzWybranePolaWBiegach<BiegSum>(
