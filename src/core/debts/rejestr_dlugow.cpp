@@ -51,9 +51,11 @@ void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
 // The records of a view's file that pass `warunek`, up to the first one that cannot be read; `brak` is the
 // message of a missing file (none: a missing file lists nothing silently). `ostatni`, when given, gets the last
 // record listed before `warunek` chose.
-// `pola` the items `warunek` reads beside the sums and the due date.
+// `pola` the items `warunek` reads beside the sums and the due date. With `wybor` the records are chosen by it
+// instead, on the threads that read them.
 ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, const QString& brak, const WarunekDlugu& warunek,
-                           const std::vector<int>& pola = {}, std::optional<Dlug>* ostatni = nullptr) {
+                           const std::vector<int>& pola = {}, std::optional<Dlug>* ostatni = nullptr,
+                           const WyborSumDlugu& wybor = {}) {
     ListaRejestruDlugow lista;
     const Sciezka sciezka = SciezkaDlugow(KatalogFirmy(stan), plik);
     if (!sciezka.istniejePlik()) {
@@ -61,19 +63,6 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    // The amount, the repayments and the due date of every record, and the items `warunek` reads.
-    std::vector<int> pozycje(pola);
-    for (int p = 11; p <= 31; ++p) pozycje.push_back(p);
-    std::sort(pozycje.begin(), pozycje.end());
-    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
-    const auto miejsce = [&](int p) {
-        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
-    };
-    // The record `warunek` is given: the items `pola` of each record in turn.
-    Dlug rekord;
-    std::vector<std::pair<Item*, std::size_t>> doRekordu;
-    for (int p : pola) doRekordu.emplace_back(&PoleRekordu(rekord, p), miejsce(p));
-
     const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlik(sciezka));
     lista.wiersze.zBajtow(czytnik);
     lista.wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 128) + 1);
@@ -81,24 +70,35 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     SumaKwot razem;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     qsizetype ostatniStart = -1;
-    const auto wiersz = [&](const SumyDlugu& s) {
-        ++stan.klient.LicznikRekordow;
-        ostatniStart = s.start;
-        if (!warunek(rekord, s.saldo, s.przeterminowany)) return;
-        razem.dodajGrosze(s.saldo);
-        lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
-    };
     KoniecSum koniec;
-    if (doRekordu.empty()) {
-        // Only the sums of each record are looked at: they are read a run of records at a time on a few threads.
-        const SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia);
+    if (wybor || pola.empty()) {
+        // The sums of each record and the choice are made a run of records at a time on a few threads.
+        const SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia, pola, wybor);
+        const Dlug pusty;
         for (const std::vector<SumyDlugu>& bieg : sumy.wBiegach)
-            for (const SumyDlugu& s : bieg) wiersz(s);
+            for (const SumyDlugu& s : bieg) {
+                if (!wybor && !warunek(pusty, s.saldo, s.przeterminowany)) continue;
+                razem.dodajGrosze(s.saldo);
+                lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
+            }
+        stan.klient.LicznikRekordow = sumy.rekordow;
+        ostatniStart = sumy.ostatni;
         koniec = sumy.koniec;
     } else {
+        // The amount, the repayments and the due date of every record, and the items `warunek` reads.
+        const std::vector<int> pozycje = PozycjeSumDlugu(pola);
+        const MiejscaSumDlugu miejsca(pozycje);
+        // The record `warunek` is given: the items `pola` of each record in turn.
+        Dlug rekord;
+        std::vector<std::pair<Item*, std::size_t>> doRekordu;
+        for (int p : pola) doRekordu.emplace_back(&PoleRekordu(rekord, p), miejsca.miejsce(p));
         koniec = PrzejdzSumyDlugow(*czytnik, pozycje, plik, kluczDnia, [&](const SumyDlugu& s, const WidokPozycji* w) {
             for (const auto& [pole, k] : doRekordu) *pole = w[k].item();
-            wiersz(s);
+            ++stan.klient.LicznikRekordow;
+            ostatniStart = s.start;
+            if (!warunek(rekord, s.saldo, s.przeterminowany)) return;
+            razem.dodajGrosze(s.saldo);
+            lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
         });
     }
     // (the record whose repayment is not a number is counted; the one the bytes end inside is not)
@@ -434,6 +434,12 @@ ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlug
                                      const std::vector<int>& pola, std::optional<Dlug>& ostatni) {
     ostatni.reset();
     return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), warunek, pola, &ostatni);
+}
+
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const std::vector<int>& pola,
+                                     const WyborSumDlugu& wybor, std::optional<Dlug>& ostatni) {
+    ostatni.reset();
+    return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), Wszystkie, pola, &ostatni, wybor);
 }
 
 ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,

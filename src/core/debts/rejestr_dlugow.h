@@ -105,6 +105,11 @@ using WarunekDlugu = std::function<bool(const Dlug&, std::int64_t saldo, bool pr
 ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const WarunekDlugu& warunek,
                                      const std::vector<int>& pola, std::optional<Dlug>& ostatni);
 
+// The same with the records chosen by `wybor` from their sums and items `pola` (views of the bytes), on the
+// threads that read them.
+ListaRejestruDlugow ListujPlikDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const std::vector<int>& pola,
+                                     const WyborSumDlugu& wybor, std::optional<Dlug>& ostatni);
+
 // "NrFaktury(np00044)": the customer of the panel's name or short name and the invoice number typed.
 ListaRejestruDlugow SzukajNrFakturyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugow widok, const QString& nazwisko,
                                          const QString& skrot, const QString& nrFaktury);

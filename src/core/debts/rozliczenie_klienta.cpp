@@ -82,13 +82,14 @@ RozliczenieKlienta RozliczKlienta(AppState& stan, Dialogs& dialogs, const StopaO
     const QString skrot = stan.klient.SkrotKlienta.trimmed(), nazwisko = stan.klient.NazwiskoKlienta.trimmed();
     if (skrot.isEmpty() && nazwisko.isEmpty()) return r;
     std::optional<Dlug> ostatni;
+    // (chosen on the threads that read the records: the test reads the two values' bytes alone)
     const ListaRejestruDlugow lista = ListujPlikDlugow(
-        stan, dialogs, WidokDlugow::Dlugi,
-        [&](const Dlug& d, std::int64_t, bool) {
-            const QByteArrayView n = d.Nazwisko.wartoscBajty(), s = d.Skrot.wartoscBajty();
+        stan, dialogs, WidokDlugow::Dlugi, {2, 34},
+        [&](const SumyDlugu&, const WidokPozycji* pola) {
+            const QByteArrayView n = pola[0].wartoscBajty(), s = pola[1].wartoscBajty();
             return RownyBezWielkosci(s.isEmpty() ? n : s, skrot) || RownyBezWielkosci(n, nazwisko);
         },
-        {2, 34}, ostatni);
+        ostatni);
     r.rekordPrzerwania = lista.rekordPrzerwania;
     // The key of the last record listed, as the grid's last row leaves it.
     if (ostatni) stan.klient.KluczKlienta = KluczKlienta(*ostatni);

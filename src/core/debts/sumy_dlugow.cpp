@@ -1,7 +1,7 @@
 #include "core/debts/sumy_dlugow.h"
 
 #include "core/common/rownolegle.h"
-#include "core/formats/indeks_w_kawalkach.h"
+#include "core/formats/biegi_rekordow.h"
 
 #include <algorithm>
 
@@ -23,61 +23,105 @@ SumyDlugu SumyZPozycji(qsizetype start, const WidokPozycji& kwota, const std::ar
     return s;
 }
 
-namespace {
-// The records of `czytnik` from its place on, their sums into `sumy`, their starts `przesuniecie` on.
-KoniecSum SumyPrzebiegu(CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia, std::vector<SumyDlugu>& sumy,
-                        qsizetype przesuniecie) {
-    // Items 11 to 31: the amount, the repayments and the due date.
-    static constexpr int kPozycje[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-    return PrzejdzSumyDlugow(czytnik, kPozycje, plik, kluczDnia, [&](const SumyDlugu& s, const WidokPozycji*) {
-        sumy.push_back(s);
-        sumy.back().start += przesuniecie;
-    });
+std::vector<int> PozycjeSumDlugu(std::span<const int> pola) {
+    // (the last item tells a record cut by the end of the bytes, as PrzejdzWybranePolaZbioru tells it)
+    std::vector<int> pozycje(pola.begin(), pola.end());
+    pozycje.insert(pozycje.end(), {11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31, LiczbaPozycjiDlugu});
+    std::sort(pozycje.begin(), pozycje.end());
+    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
+    return pozycje;
 }
+
+MiejscaSumDlugu::MiejscaSumDlugu(std::span<const int> pozycje) : pozycje_(pozycje) {
+    kwota_ = miejsce(11);
+    termin_ = miejsce(31);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty_[i] = miejsce(14 + 2 * static_cast<int>(i));
+}
+
+std::size_t MiejscaSumDlugu::miejsce(int pozycja) const {
+    return static_cast<std::size_t>(std::lower_bound(pozycje_.begin(), pozycje_.end(), pozycja) - pozycje_.begin());
+}
+
+SumyDlugu MiejscaSumDlugu::sumy(qsizetype start, const WidokPozycji* w, PlikDlugow plik, const QString& kluczDnia) const {
+    std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty_[i]];
+    return SumyZPozycji(start, w[kwota_], kwoty, w[termin_], plik, kluczDnia);
+}
+
+namespace {
+// What a run of records gives: the sums of those kept, how many were read and where the last starts.
+struct BiegSum {
+    std::vector<SumyDlugu> sumy;
+    int rekordow = 0;
+    qsizetype ostatni = -1;
+    std::vector<WidokPozycji> wybrane;  // (the chosen items of the record being looked at)
+};
+// A record whose repayment is not a number: the pass stops at it.
+struct ZlaSplata {};
+// A record without its last item, the last of the bytes: whether it is whole is told by reading it whole.
+struct BezOstatniej {
+    qsizetype start;
+};
 }  // namespace
 
-SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia) {
-    // The records are found a piece of the bytes at a time, then read in runs of records, each run by a reader
-    // of its own bytes on a thread (the items of a run are made and counted there alone); the runs are taken up
-    // in order, up to the first record that cannot be read.
-    constexpr qsizetype Kawalek = qsizetype{1} << 18;
-    constexpr int RekordowBiegu = 1024;
-    const IndeksWKawalkach indeks(czytnik, LiczbaPozycjiDlugu, Kawalek);
-    const int rekordow = indeks.rekordow();
-    const std::size_t biegow = static_cast<std::size_t>((rekordow + RekordowBiegu - 1) / RekordowBiegu);
-    std::vector<qsizetype> granice(biegow + 1);
-    for (std::size_t b = 0; b < biegow; ++b) granice[b] = indeks.start(static_cast<int>(b) * RekordowBiegu);
-    granice[biegow] = indeks.koniecRekordow();
+SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
+                                std::span<const int> pola, const WyborSumDlugu& wybor) {
+    const std::vector<int> pozycje = PozycjeSumDlugu(pola);
+    const MiejscaSumDlugu miejsca(pozycje);
+    const std::size_t ostatnia = pozycje.size() - 1;
+    std::vector<std::size_t> miejscaPol;
+    for (const int p : pola) miejscaPol.push_back(miejsca.miejsce(p));
+
+    constexpr qsizetype BajtowBiegu = qsizetype{1} << 18;
+    // One record: its sums, and whether the choice keeps it.
+    const auto rekord = [&](BiegSum& bieg, const SumyDlugu& s, const WidokPozycji* w) {
+        ++bieg.rekordow;
+        bieg.ostatni = s.start;
+        if (wybor) {
+            bieg.wybrane.resize(miejscaPol.size());
+            for (std::size_t k = 0; k < miejscaPol.size(); ++k) bieg.wybrane[k] = w[miejscaPol[k]];
+            if (!wybor(s, bieg.wybrane.data())) return;
+        }
+        // (room for about as many records as a run's bytes hold, taken once)
+        if (bieg.sumy.empty()) bieg.sumy.reserve(static_cast<std::size_t>(BajtowBiegu / 128));
+        bieg.sumy.push_back(s);
+    };
     SumyRekordowDlugow wynik;
-    wynik.wBiegach.resize(biegow);
-    std::vector<KoniecSum> konce(biegow);
-    const QByteArrayView bajty = czytnik.bajty();
-    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t b = od; b < do_; ++b) {
-            CzytnikPozycji bieg(QByteArray::fromRawData(bajty.data() + granice[b], granice[b + 1] - granice[b]));
-            // (into a vector of this thread's own, so that no thread writes beside another's in the cache)
-            std::vector<SumyDlugu> sumy;
-            sumy.reserve(RekordowBiegu);
-            konce[b] = SumyPrzebiegu(bieg, plik, kluczDnia, sumy, granice[b]);
-            wynik.wBiegach[b] = std::move(sumy);
-        }
-    });
-    for (std::size_t b = 0; b < biegow; ++b) {
-        if (konce[b].zly) {
-            wynik.koniec.zly = static_cast<int>(b) * RekordowBiegu + konce[b].zly;
-            wynik.wBiegach.resize(b + 1);
-            return wynik;
-        }
-        // A run that ends in records of empty items alone is read as the end of the bytes by a reader of its own
-        // bytes: then the whole file is read by one reader.
-        if (static_cast<int>(wynik.wBiegach[b].size()) != std::min(RekordowBiegu, rekordow - static_cast<int>(b) * RekordowBiegu)) {
-            wynik = {};
-            wynik.wBiegach.resize(1);
-            CzytnikPozycji calosc = czytnik.odPozycji(0);
-            wynik.koniec = SumyPrzebiegu(calosc, plik, kluczDnia, wynik.wBiegach[0], 0);
-            return wynik;
-        }
+    const auto zbierz = [&](BiegSum& bieg) {
+        wynik.rekordow += bieg.rekordow;
+        if (bieg.rekordow) wynik.ostatni = bieg.ostatni;
+        wynik.wBiegach.push_back(std::move(bieg.sumy));
+    };
+    // The bytes are cut into runs read on a few threads, each by a reader of its own bytes (the items of a run
+    // are made and counted there alone); the runs are taken up in order, up to the first record that cannot be
+    // read.
+    CzytnikPozycji calosc = czytnik.odPozycji(0);
+    try {
+        PrzejdzWybranePolaWBiegach<BiegSum>(
+            calosc, pozycje, LiczbaPozycjiDlugu, RekordUrwany::Zostaw, BajtowBiegu, BajtyBiegow::Widok,
+            [&](BiegSum& bieg, qsizetype start, const WidokPozycji* w) {
+                if (!w[ostatnia].surowe().data()) throw BezOstatniej{start};
+                SumyDlugu s;
+                try {
+                    s = miejsca.sumy(start, w, plik, kluczDnia);
+                } catch (const Blad&) {
+                    throw ZlaSplata{};
+                }
+                rekord(bieg, s, w);
+            },
+            zbierz);
+    } catch (const ZlaSplata&) {
+        wynik.koniec.zly = wynik.rekordow + 1;
+    } catch (const BezOstatniej& b) {
+        // From that record on, one record after another as the plain pass reads them.
+        CzytnikPozycji dalej = czytnik.odPozycji(b.start);
+        BiegSum bieg;
+        const KoniecSum k = PrzejdzSumyDlugow(dalej, pozycje, plik, kluczDnia,
+                                              [&](const SumyDlugu& s, const WidokPozycji* w) { rekord(bieg, s, w); });
+        const int przed = wynik.rekordow;
+        zbierz(bieg);
+        if (k.zly) wynik.koniec.zly = przed + k.zly;
+        if (k.urwany) wynik.koniec.urwany = przed + k.urwany;
     }
-    wynik.koniec.urwany = indeks.urwany();
     return wynik;
 }

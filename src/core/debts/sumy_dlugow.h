@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,26 +36,40 @@ struct KoniecSum {
     int urwany = 0, zly = 0;
 };
 
-// The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending, items
-// 11 to 31 among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]` item pozycje[k].
+// The items of a pass over records that reads their sums: `pola` (1 to 38) and the amount (11), the nine
+// repayment amounts (14 to 30), the due date (31) and the last item, ascending.
+std::vector<int> PozycjeSumDlugu(std::span<const int> pola);
+
+// Where the amount, the repayments and the due date stand among the items `pozycje` of a pass (ascending, those of
+// PozycjeSumDlugu among them), which must outlive it.
+class MiejscaSumDlugu {
+public:
+    explicit MiejscaSumDlugu(std::span<const int> pozycje);
+    // The item `pozycja` of the record among the items `w` of the pass.
+    std::size_t miejsce(int pozycja) const;
+    // The sums of the record that starts at `start` from its items `w`. Error 13 when a repayment is not a number.
+    SumyDlugu sumy(qsizetype start, const WidokPozycji* w, PlikDlugow plik, const QString& kluczDnia) const;
+
+private:
+    std::span<const int> pozycje_;
+    std::size_t kwota_ = 0, termin_ = 0;
+    std::array<std::size_t, LiczbaSplatDlugu> splaty_{};
+};
+
+// The records of `czytnik` from its place on as PrzejdzWybranePolaZbioru reads the items `pozycje` (ascending,
+// those of PozycjeSumDlugu among them), each one's sums and its items handed on to `praca(sumy, pola)`, `pola[k]`
+// item pozycje[k].
 template <class Praca>
 KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycje, PlikDlugow plik, const QString& kluczDnia,
                             Praca praca) {
-    const auto miejsce = [&](int p) {
-        return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), p) - pozycje.begin());
-    };
-    const std::size_t kwota = miejsce(11), termin = miejsce(31);
-    std::array<std::size_t, LiczbaSplatDlugu> splaty{};
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty[i] = miejsce(14 + 2 * static_cast<int>(i));
+    const MiejscaSumDlugu miejsca(pozycje);
     KoniecSum koniec;
     struct Przerwanie {};
     try {
         koniec.urwany = PrzejdzWybranePolaZbioru<Dlug>(czytnik, pozycje, [&](int numer, qsizetype start, const WidokPozycji* w) {
             SumyDlugu s;
             try {
-                std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
-                for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[splaty[i]];
-                s = SumyZPozycji(start, w[kwota], kwoty, w[termin], plik, kluczDnia);
+                s = miejsca.sumy(start, w, plik, kluczDnia);
             } catch (const Blad&) {
                 koniec.zly = numer;
                 throw Przerwanie{};
@@ -67,10 +82,19 @@ KoniecSum PrzejdzSumyDlugow(CzytnikPozycji& czytnik, std::span<const int> pozycj
     return koniec;
 }
 
-// The sums of every record of a file's bytes in file order, as PrzejdzSumyDlugow gives them from the start of the
-// bytes; found a run of records at a time on a few threads.
+// Which records a pass over the sums keeps, given each record's sums and the items `pola` the pass was asked
+// for (`wybrane[k]` item pola[k], a view of the bytes). It runs on the thread that reads the record: it may only
+// look, never keep an item or change what another record's choice reads.
+using WyborSumDlugu = std::function<bool(const SumyDlugu&, const WidokPozycji* wybrane)>;
+
+// The sums of the records of a file's bytes in file order, as PrzejdzSumyDlugow gives them from the start of the
+// bytes; read a run of the bytes at a time on a few threads.
 struct SumyRekordowDlugow {
-    std::vector<std::vector<SumyDlugu>> wBiegach;  // the records read, a run of them after another
+    std::vector<std::vector<SumyDlugu>> wBiegach;  // the records kept, a run of them after another
+    int rekordow = 0;                              // the records read, kept or not
+    qsizetype ostatni = -1;                        // where the last of them starts (-1: none)
     KoniecSum koniec;                              // (numbered from the first record of the bytes)
 };
-SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia);
+// Every record is kept when there is no `wybor`.
+SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
+                                std::span<const int> pola = {}, const WyborSumDlugu& wybor = {});

@@ -67,6 +67,13 @@ std::int64_t GroszeSplaty(const Pozycja& kwota, QByteArrayView wartosc) {
     return GroszeKwoty(LiczbaRegionalnaZBajtow(wartosc));
 }
 
+// An empty amount, as most repayments are: nothing, or the empty text, told off its bytes without a search.
+template <class Pozycja>
+bool PustaKwota(const Pozycja& kwota) {
+    const QByteArrayView s = kwota.surowe();
+    return s.isEmpty() || (s.size() == 2 && s[0] == '"' && s[1] == '"');
+}
+
 // The repaid sum of the nine amounts by the rule of the debts files, or of the instalment file (`raty`).
 template <class Kwoty>
 std::int64_t GroszeSplatKwot(const Kwoty& kwoty, bool raty) {
@@ -78,7 +85,8 @@ std::int64_t GroszeSplatKwot(const Kwoty& kwoty, bool raty) {
     }
     SumaKwot suma;
     for (const auto* k : kwoty)
-        if (const QByteArrayView v = k->wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(*k, v));
+        if (PustaKwota(*k)) continue;
+        else if (const QByteArrayView v = k->wartoscBajty(); !v.isEmpty()) suma.dodajGrosze(GroszeSplaty(*k, v));
     return suma.grosze();
 }
 
@@ -131,15 +139,22 @@ QString KluczTerminu(const QString& data) {
 bool TerminPrzed(const Item& termin, const QString& kluczDnia) { return TerminPrzed(termin.wartoscBajty(), kluczDnia); }
 
 bool TerminPrzed(QByteArrayView t, const QString& kluczDnia) {
-    const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
-    bool prosty = t.size() == 10 && kluczDnia.size() == 8;
-    for (qsizetype i = 0; prosty && i < 10; ++i) prosty = i == 2 || i == 5 ? t[i] == '-' : cyfra(t[i]);
-    for (qsizetype i = 0; prosty && i < 8; ++i) prosty = kluczDnia[i].unicode() < 0x80;
-    if (!prosty) return KluczTerminu(ZWindows1250(t)) < kluczDnia;
-    const char klucz[8] = {t[6], t[7], t[8], t[9], t[3], t[4], t[0], t[1]};
-    for (qsizetype i = 0; i < 8; ++i)
-        if (klucz[i] != static_cast<char>(kluczDnia[i].unicode())) return klucz[i] < static_cast<char>(kluczDnia[i].unicode());
-    return false;
+    // A date of digits "dd-mm-yyyy" against a key of plain characters: the date's key is compared a character at a
+    // time without being built.
+    if (t.size() == 10 && kluczDnia.size() == 8 && t[2] == '-' && t[5] == '-') {
+        static constexpr qsizetype kKlucz[8] = {6, 7, 8, 9, 3, 4, 0, 1};  // where each character of the key stands
+        const QChar* k = kluczDnia.constData();
+        bool prosty = true;
+        int roznica = 0;
+        for (int i = 0; i < 8; ++i) {
+            const char c = t[kKlucz[i]];
+            const char16_t z = k[i].unicode();
+            prosty = prosty && c >= '0' && c <= '9' && z < 0x80;
+            if (roznica == 0 && c != z) roznica = c < z ? -1 : 1;
+        }
+        if (prosty) return roznica < 0;
+    }
+    return KluczTerminu(ZWindows1250(t)) < kluczDnia;
 }
 
 QString KluczKlienta(const Dlug& dlug) { return dlug.Nazwisko.tekst() + dlug.Imie.tekst() + dlug.Skrot.tekst(); }

@@ -252,3 +252,105 @@ TEST(TekstPismaNaEkranie, WezwanieZSumaISlownie) {
     EXPECT_EQ(TekstPismaNaEkranie(Pismo(), s.stan, PismoRozliczenia::Powiadomienie).split("\r\n").size(), 6);
     EXPECT_EQ(TekstPismaNaEkranie(Pismo(), s.stan, PismoRozliczenia::Nota).split("\r\n").size(), 4);
 }
+
+namespace {
+// The settlement's records as a plain listing of the debts file chooses them, record after record with every
+// record's items 2 and 34 read as texts: the rule the settlement keeps.
+struct Wybrane {
+    QStringList rekordy;  // each row's record as written, its balance
+    int rekordPrzerwania = 0;
+    QString klucz;
+    QStringList komunikaty;
+};
+Wybrane WybraneWprost(const QByteArray& bajty, const QString& skrot, const QString& nazwisko) {
+    Rozliczenie s;
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), bajty);
+    const auto rowny = [](const Item& i, const QString& wzor) {
+        return !wzor.isEmpty() && i.tekst().trimmed().compare(wzor, Qt::CaseInsensitive) == 0;
+    };
+    std::optional<Dlug> ostatni;
+    const ListaRejestruDlugow l = ListujPlikDlugow(
+        s.stan, s.dialogi, WidokDlugow::Dlugi,
+        [&](const Dlug& d, std::int64_t, bool) {
+            return rowny(d.Skrot.tekst().isEmpty() ? d.Nazwisko : d.Skrot, skrot) || rowny(d.Nazwisko, nazwisko);
+        },
+        {2, 34}, ostatni);
+    Wybrane w;
+    for (const WierszRejestruDlugow& r : l.wiersze)
+        w.rekordy << QString::fromLatin1(ZapiszDlugi({r.dlug})) + QStringLiteral("|%1").arg(r.saldo);
+    w.rekordPrzerwania = l.rekordPrzerwania;
+    if (ostatni) w.klucz = KluczKlienta(*ostatni);
+    w.komunikaty = s.dialogi.komunikaty();
+    return w;
+}
+}  // namespace
+
+// The settlement chooses its records on the threads that read a large file a run at a time; on files of many runs
+// in odd shapes it lists what the plain listing chooses record after record: the rows, their balances, the record
+// named, the key of the last record read and the messages.
+TEST(RozliczKlienta, WybraneJakWprost) {
+    std::vector<Dlug> rekordy;
+    const QString nazwy[] = {"NOWAK", " nowak ", "Nowak, s.c.", "NOWAKOWSKA", "Łódź", "ŁÓDŹ ", "X", "KOWALSKI"};
+    const QString skroty[] = {"", "NOWAK", "", "łódź", "", "KL1", "nowak", "\"a,b\""};
+    for (int i = 0; i < 5000; ++i)
+        rekordy.push_back(Zapis(i + 1, nazwy[i % 8], skroty[i % 7], QStringLiteral("%1,5").arg(i % 300),
+                                i % 11 ? "01-02-2024" : "1-2-2024", i % 3 ? "14-02-2024" : "20-03-2024",
+                                i % 13 ? QStringLiteral("0") : QStringLiteral("2,25")));
+    const QByteArray crlf = ZapiszDlugi(rekordy);
+    QByteArray lf = crlf, cr = crlf, wz = crlf;
+    lf.replace("\r\n", "\n");
+    cr.replace("\r\n", "\r");
+    // Every fifth record with its last commas made line ends, and blank lines here and there.
+    for (qsizetype linia = 0, nr = 0; linia < wz.size(); ++nr) {
+        qsizetype p = linia;
+        for (int przecinek = 0; przecinek < 37; ++przecinek) {
+            p = wz.indexOf(',', p) + 1;
+            if (przecinek >= 32 && nr % 5 == 0) wz.replace(p - 1, 1, "\r\n"), ++p;
+        }
+        linia = wz.indexOf('\n', p) + 1;
+        if (nr % 700 == 3) wz.insert(linia, QByteArray("\r\n").repeated(38)), linia += 76;
+    }
+    const auto zla = [&](qsizetype od) {
+        QByteArray b = crlf;
+        b.replace(b.indexOf("\"2,25\"", od), 6, "\"2x25\"");
+        return b;
+    };
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {{"CR LF", crlf},
+                     {"LF", lf},
+                     {"CR", cr},
+                     {"records over lines, blank lines", wz},
+                     {"a repayment no number in the first run", zla(0)},
+                     {"a repayment no number in the middle", zla(crlf.size() / 2)},
+                     {"a repayment no number in the last run", zla(crlf.size() - 3000)},
+                     {"cut in the last record", crlf.chopped(30)},
+                     {"cut in the last item", crlf.chopped(4)},
+                     {"no last line end", crlf.chopped(2)},
+                     {"ends after a comma", crlf.chopped(9)},
+                     {"the end mark", crlf + "\x1a"},
+                     {"blank lines and the end mark", crlf + QByteArray("\r\n").repeated(80) + "\x1a"},
+                     {"one run", ZapiszDlugi({rekordy.begin(), rekordy.begin() + 40})}};
+    const struct {
+        QString skrot, nazwisko;
+    } klienci[] = {{"NOWAK", "NOWAK"}, {"łódź", ""}, {"", "nowak, S.C."}, {"\"A,B\"", "x"}};
+    for (const auto& p : przypadki)
+        for (const auto& k : klienci) {
+            const Wybrane oczekiwane = WybraneWprost(p.bajty, k.skrot, k.nazwisko);
+            Rozliczenie s;
+            s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), p.bajty);
+            s.stan.klient.SkrotKlienta = k.skrot;
+            s.stan.klient.NazwiskoKlienta = k.nazwisko;
+            const RozliczenieKlienta r = RozliczKlienta(s.stan, s.dialogi, StopaOdsetekZTekstu(std::nullopt));
+            Wybrane w;
+            for (const WierszRozliczenia& wr : r.wiersze)
+                w.rekordy << QString::fromLatin1(ZapiszDlugi({wr.dlug.dlug})) + QStringLiteral("|%1").arg(wr.dlug.saldo);
+            const std::string opis = std::string(p.opis) + " / " + k.skrot.toStdString() + " " + k.nazwisko.toStdString();
+            EXPECT_EQ(w.rekordy, oczekiwane.rekordy) << opis;
+            EXPECT_EQ(r.rekordPrzerwania, oczekiwane.rekordPrzerwania) << opis;
+            EXPECT_EQ(s.stan.klient.KluczKlienta, oczekiwane.klucz) << opis;
+            EXPECT_EQ(s.dialogi.komunikaty(), oczekiwane.komunikaty) << opis;
+            EXPECT_EQ(s.stan.klient.LicznikRekordow, r.wiersze.size()) << opis;
+        }
+}

@@ -1,6 +1,7 @@
 #include "core/formats/dlug.h"
 
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/tresc_zapisu.h"
 #include "support/klienci_testowi.h"
@@ -133,6 +134,16 @@ TEST(Dlug, GroszeKwotTakJakPelnyOdczyt) {
                       })) << opis;
         }
     }
+}
+
+// A due date told before the working day off its bytes as its built key would be told, on dates of every form.
+TEST(Dlug, TerminPrzedJakKluczTerminu) {
+    const char* terminy[] = {"14-03-2024", "15-03-2024", "16-03-2024", "15-03-2025", "01-01-1999", "1-1-2024", "",
+                             "14.03.2024", "aa-bb-cccc", "14-03-2024 ", "14-0a-2024", "14-03-202\xb9", "9-99-9999"};
+    const QString dni[] = {"20240315", "19991231", "2024031\u0105", "2024031", ""};
+    for (const char* t : terminy)
+        for (const QString& dzien : dni)
+            EXPECT_EQ(TerminPrzed(QByteArrayView(t), dzien), KluczTerminu(ZWindows1250(t)) < dzien) << t << ' ' << dzien.toStdString();
 }
 
 TEST(Dlug, KluczeTerminuKlientaIPlikDokumentu) {
