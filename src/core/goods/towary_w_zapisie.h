@@ -1,8 +1,8 @@
 #pragma once
 // The records of a goods file that a save reads under its hold to number, change, delete or append to a few
-// of them. One pass over the bytes keeps where every record starts and the few items the save looks for
-// (item 1, the number, always), and splits no record; a record is split into its items only when it is asked
-// for. The pass takes the records exactly as CzytajCaleRekordy reads them and refuses a file cut inside a
+// of them. One pass over the bytes keeps where every record starts; each record's number (item 1) and
+// whether it stands as written are then read off its bytes on threads, and no record is split; a record is
+// split into its items only when it is asked for. The pass takes the records exactly as CzytajCaleRekordy reads them and refuses a file cut inside a
 // record (inside its last item too) with error 62 naming the file, so that no cut record is ever written
 // back. zapisz() gives the bytes ZapiszTowary gives for the records with the changes made, copying the
 // unchanged records as runs of their bytes; kawalki() gives the same content with those runs as pieces of the
