@@ -55,21 +55,28 @@ bool PrzepiszPlikTowarowy(const AppState& stan, PlikTowarowy plik, RodzajPrzepis
     return PrzepiszPlikTowarowy(blokada, NazwaPlikuTymczasowego(plik, rodzaj), towary, dialogs, przedZamiana);
 }
 
-std::optional<double> NumerTowaru(const Towar& t) {
-    if (t.Nr.pusty()) return std::nullopt;
+namespace {
+template <class Pole>
+std::optional<double> NumerZPola(const Pole& nr) {
+    if (nr.pusty()) return std::nullopt;
     // The usual number of digits alone is read straight from its bytes; anything else by the point reader.
-    const QByteArrayView b = t.Nr.wartoscBajty();
+    const QByteArrayView b = nr.wartoscBajty();
     if (b.size() <= 15 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         double n = 0;
         for (char c : b) n = n * 10 + (c - '0');
         return n;
     }
-    return LiczbaZKropka(t.Nr.tekst());
+    return LiczbaZKropka(nr.tekst());
 }
+}  // namespace
+
+std::optional<double> NumerTowaru(const Towar& t) { return NumerZPola(t.Nr); }
+
+std::optional<double> NumerTowaru(const WidokPozycji& nr) { return NumerZPola(nr); }
 
 bool TowarONumerze(const Towar& t, double szukany) { return NumerTowaru(t) == szukany; }
 
-long long NumerNowegoTowaru(const std::vector<Towar>& towary) { return NumerNowegoRekordu(towary, NumerTowaru); }
+long long NumerNowegoTowaru(const std::vector<Towar>& towary) { return NumerNowegoRekordu(towary, [](const Towar& t) { return NumerTowaru(t); }); }
 
 long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik) {
     long long rekordy = 0, najwyzszy = 0;

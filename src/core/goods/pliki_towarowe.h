@@ -37,6 +37,8 @@ QString NazwaPlikuTymczasowego(PlikTowarowy plik, RodzajPrzepisania rodzaj);
 bool TowarONumerze(const Towar& t, double szukany);
 // The number Nr reads as (the point reader of its text); nothing for an empty Nr.
 std::optional<double> NumerTowaru(const Towar& t);
+// The same of a record's item 1 as it stands in the bytes read.
+std::optional<double> NumerTowaru(const WidokPozycji& nr);
 
 // The number of a record appended to a file of numbered records: the highest number in the file + 1, and never
 // less than the count of its records + 1, so that no number comes back after a deletion. `numer` gives a

@@ -1,5 +1,6 @@
 #include "core/goods/towary_w_zapisie.h"
 
+#include "core/common/rownolegle.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
@@ -9,21 +10,73 @@
 #include <limits>
 #include <stdexcept>
 
+namespace {
+// True when the last item of a record that its line end ends (the line end starting at `koniec`, the record
+// at `od`) cannot be a text without its closing quote: the record holds no quote at all, or its last byte
+// before the blanks and the line end is a quote that follows a byte of an item's value, so that the quote
+// does not open the item. A text left open runs to the line end with no quote in it after its first byte.
+bool ZamknietaPrzedKoncemLinii(const char* d, qsizetype od, qsizetype koniec) {
+    qsizetype k = koniec - 1;
+    while (k >= od && (d[k] == ' ' || d[k] == '\t')) --k;
+    if (k < od) return true;
+    if (d[k] == '"') {
+        if (k == od) return false;
+        const char przed = d[k - 1];
+        return przed != ' ' && przed != '\t' && przed != ',' && przed != '\r' && przed != '\n';
+    }
+    return !std::memchr(d + od, '"', static_cast<std::size_t>(koniec - od));
+}
+
+// True when the record's bytes are those ZapiszTowary writes for it: its items joined by commas, CR LF after
+// the last. An item holds no line end (a line end ends even an unclosed text), so the separators of a record
+// whose only line end is the CR LF after its last item are commas.
+bool RekordWMiejscu(const char* d, qsizetype od, qsizetype doK) {
+    if (doK - od < 2 || d[doK - 2] != '\r' || d[doK - 1] != '\n') return false;
+    const auto n = static_cast<std::size_t>(doK - 2 - od);
+    return !std::memchr(d + od, '\n', n) && !std::memchr(d + od, '\r', n);
+}
+}  // namespace
+
 TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(std::move(bajty)), czytnik_(bajty_) {
     constexpr int kPol = LiczbaPol<Towar>();
-    CzytnikPozycji c = czytnik_.odPozycji(0);
-    // Room for the records of a goods file's usual size; the lists grow past it as they must.
-    starty_.reserve(static_cast<std::size_t>(bajty_.size() / 128) + 1);
-    numery_.reserve(starty_.capacity());
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
-    while (!c.koniec()) {
-        const qsizetype start = c.pozycja();
-        if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) BladUrwanegoPliku(plik);
-        starty_.push_back(start);
-        numery_.push_back(c.pozycjaOd(start));
+    // One pass finds where the records start; a record's last item is cut short when the file ends right
+    // after it or when it is a text a line end leaves without its closing quote, which the bytes before the
+    // next record's start tell without reading the record again, but for records of unusual forms.
+    CzytnikPozycji c = czytnik_.odPozycji(0);
+    if (c.indeksRekordow(kPol, starty_) != 0) BladUrwanegoPliku(plik);
+    if (starty_.empty()) return;
+    {
+        CzytnikPozycji r = czytnik_.odPozycji(starty_.back());
+        if (r.pominPola(kPol) < kPol || r.ostatniaUrwana()) BladUrwanegoPliku(plik);
+        koniec_ = r.pozycja();
     }
-    koniec_ = c.pozycja();
+    // Each record's number, form and last item looked at in runs on threads: views only, no item counted.
+    const char* d = bajty_.constData();
+    stan_.assign(starty_.size(), 0);
+    numeryTowarow_.resize(starty_.size());
+    NaWatkach(starty_.size(), 4096, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            WidokPozycji nr;
+            czytnik_.widokiOd(starty_[i], 0, &nr, 1);
+            numeryTowarow_[i] = NumerTowaru(nr).value_or(std::numeric_limits<double>::quiet_NaN());
+            const qsizetype start = starty_[i], dalej = koniecRekordu(i);
+            std::uint8_t s = RekordWMiejscu(d, start, dalej) ? kWMiejscu : 0;
+            // A record ended by a comma ends with no open text: inside one a comma is part of the text.
+            if (i + 1 < starty_.size() && (d[dalej - 1] == '\n' || d[dalej - 1] == '\r')) {
+                const qsizetype koniecLinii = d[dalej - 1] == '\n' && dalej - 2 >= start && d[dalej - 2] == '\r' ? dalej - 2 : dalej - 1;
+                if (!ZamknietaPrzedKoncemLinii(d, start, koniecLinii)) s |= kDoSprawdzenia;
+            }
+            stan_[i] = s;
+        }
+    });
+    for (std::size_t i = 0; i + 1 < starty_.size(); ++i) {
+        if (!(stan_[i] & kDoSprawdzenia)) continue;
+        CzytnikPozycji r = czytnik_.odPozycji(starty_[i]);
+        r.pominPola(kPol);
+        if (r.ostatniaUrwana()) BladUrwanegoPliku(plik);
+    }
 }
 
 TowaryWZapisie TowaryWZapisie::Czytaj(const BlokadaZapisu& blokada) {
@@ -35,7 +88,7 @@ TowaryWZapisie TowaryWZapisie::CzytajJesliJest(const BlokadaZapisu& blokada) {
 }
 
 Item TowaryWZapisie::pole(std::size_t i, int numer) const {
-    if (numer == 1) return numery_.at(i);
+    if (numer == 1) return czytnik_.pozycjaOd(starty_.at(i));
     CzytnikPozycji c = czytnik_.odPozycji(starty_.at(i));
     for (int k = 1; k < numer; ++k) c.nastepnySam();
     return c.nastepnySam();
@@ -55,27 +108,15 @@ std::vector<Towar> TowaryWZapisie::wszystkie() const {
     return wynik;
 }
 
-const std::vector<double>& TowaryWZapisie::numeryTowarow() const {
-    if (numeryTowarow_.size() == size()) return numeryTowarow_;
-    numeryTowarow_.clear();
-    numeryTowarow_.reserve(size());
-    Towar t;
-    for (std::size_t i = 0; i < size(); ++i) {
-        t.Nr = numery_[i];
-        numeryTowarow_.push_back(NumerTowaru(t).value_or(std::numeric_limits<double>::quiet_NaN()));
-    }
-    return numeryTowarow_;
-}
-
 long long TowaryWZapisie::numerNowego() const {
-    return NumerNowegoRekordu(numeryTowarow(),
+    return NumerNowegoRekordu(numeryTowarow_,
                               [](double n) { return std::isnan(n) ? std::nullopt : std::optional<double>(n); });
 }
 
 std::vector<std::size_t> TowaryWZapisie::oNumerze(double szukany) const {
     // TowarONumerze: the number read equals the one sought (a record without a number has none).
     std::vector<std::size_t> wynik;
-    const std::vector<double>& n = numeryTowarow();
+    const std::vector<double>& n = numeryTowarow_;
     for (std::size_t i = 0; i < n.size(); ++i)
         if (n[i] == szukany) wynik.push_back(i);
     return wynik;
@@ -125,46 +166,40 @@ qsizetype SzukanieBajtow::nastepne(qsizetype od) const {
     return -1;
 }
 
-bool TowaryWZapisie::wMiejscu(std::size_t i) const {
-    // An item holds no line end (a line end ends even an unclosed text), so the separators of a record whose
-    // only line end is the CR LF after its last item are commas.
-    const char* d = bajty_.constData();
-    const qsizetype od = starty_[i], doK = koniecRekordu(i);
-    if (doK - od < 2 || d[doK - 2] != '\r' || d[doK - 1] != '\n') return false;
-    const auto n = static_cast<std::size_t>(doK - 2 - od);
-    return !std::memchr(d + od, '\n', n) && !std::memchr(d + od, '\r', n);
-}
+QByteArray TowaryWZapisie::zapisz(const Zmiany& zmiany) const { return kawalki(zmiany).razem(); }
 
-QByteArray TowaryWZapisie::zapisz(const Zmiany& zmiany) const {
-    QByteArray wynik;
-    wynik.reserve(bajty_.size() + static_cast<qsizetype>(zmiany.size()) * 256);
+TrescZapisu TowaryWZapisie::kawalki(const Zmiany& zmiany) const {
+    TrescWKawalkach wynik;
     const char* d = bajty_.constData();
     qsizetype od = -1, doK = -1;  // the run of unchanged records not yet put in
     const auto wstaw = [&] {
-        if (od >= 0) wynik.append(d + od, doK - od);
+        if (od >= 0) wynik.cudze(QByteArrayView(d + od, doK - od));
         od = doK = -1;
     };
     auto z = zmiany.begin();
     for (std::size_t i = 0; i < size(); ++i) {
         while (z != zmiany.end() && z->first < i) ++z;
         const bool zmieniony = z != zmiany.end() && z->first == i;
-        if (!zmieniony && wMiejscu(i)) {
+        if (!zmieniony && (stan_[i] & kWMiejscu)) {
             if (od < 0) od = starty_[i];
             doK = koniecRekordu(i);
             continue;
         }
         wstaw();
-        if (!zmieniony) ZapiszRekord(wynik, rekord(i), Ksztalt::WierszNaRekord);
-        else if (z->second) ZapiszRekord(wynik, *z->second, Ksztalt::WierszNaRekord);
+        if (!zmieniony) ZapiszRekord(wynik.wlasne(), rekord(i), Ksztalt::WierszNaRekord);
+        else if (z->second) ZapiszRekord(wynik.wlasne(), *z->second, Ksztalt::WierszNaRekord);
     }
     wstaw();
-    return wynik;
+    return TrescZapisu(std::move(wynik), bajty_);
 }
 
 QByteArray TowaryWZapisie::zDopisanymi(const QByteArray& rekordy) && {
-    numery_.clear();
     czytnik_ = CzytnikPozycji(QByteArray());
     return ZDopisanymi(std::move(bajty_), rekordy);
+}
+
+TrescZapisu TowaryWZapisie::zDopisanymiWKawalkach(const QByteArray& rekordy) const {
+    return ZDopisanymiWKawalkach(bajty_, rekordy);
 }
 
 namespace {

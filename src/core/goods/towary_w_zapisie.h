@@ -1,11 +1,12 @@
 #pragma once
 // The records of a goods file that a save reads under its hold to number, change, delete or append to a few
-// of them. One pass over the bytes keeps where every record starts and the few items the save looks for
-// (item 1, the number, always), and splits no record; a record is split into its items only when it is asked
-// for. The pass takes the records exactly as CzytajCaleRekordy reads them and refuses a file cut inside a
+// of them. One pass over the bytes keeps where every record starts; each record's number (item 1) and
+// whether it stands as written are then read off its bytes on threads, and no record is split; a record is
+// split into its items only when it is asked for. The pass takes the records exactly as CzytajCaleRekordy reads them and refuses a file cut inside a
 // record (inside its last item too) with error 62 naming the file, so that no cut record is ever written
 // back. zapisz() gives the bytes ZapiszTowary gives for the records with the changes made, copying the
-// unchanged records as runs of their bytes.
+// unchanged records as runs of their bytes; kawalki() gives the same content with those runs as pieces of the
+// bytes read, for a save of several files that writes them from there.
 #include "core/formats/plik_danych.h"
 #include "core/formats/towar.h"
 
@@ -43,26 +44,29 @@ public:
     using Zmiany = std::map<std::size_t, std::optional<Towar>>;
     // The file's new content as ZapiszTowary writes the records after the changes.
     QByteArray zapisz(const Zmiany& zmiany) const;
+    // The same content with the runs of unchanged records as pieces of the bytes read (no copy of them).
+    TrescZapisu kawalki(const Zmiany& zmiany) const;
     // The file's new content with `rekordy` appended as ZapisWieluPlikow::dopisz appends them to the file read
     // again (ZDopisanymi): for a save of several files with a journal, which takes it through the file's
     // NazwaTymczasowaDla. The records are let go first, so that the bytes read grow in place when nothing else
     // holds them; nothing of the records is to be used after.
     QByteArray zDopisanymi(const QByteArray& rekordy) &&;
+    // The same content as pieces: the bytes read go out as they are, followed by the records (ZDopisanymiWKawalkach).
+    TrescZapisu zDopisanymiWKawalkach(const QByteArray& rekordy) const;
 
 private:
-    qsizetype koniecRekordu(std::size_t i) const { return i + 1 < starty_.size() ? starty_[i + 1] : koniec_; }
-    // True when the record's bytes are those ZapiszTowary writes for it: its items joined by commas, CR LF after
-    // the last.
-    bool wMiejscu(std::size_t i) const;
-    // NumerTowaru of every record (NaN for none), read when first asked for.
-    const std::vector<double>& numeryTowarow() const;
-
+    qsizetype koniecRekordu(std::size_t i) const {
+        return i + 1 < starty_.size() ? static_cast<qsizetype>(starty_[i + 1]) : koniec_;
+    }
     QByteArray bajty_;  // shared with the reader, never changed while it lives
     CzytnikPozycji czytnik_;
-    std::vector<qsizetype> starty_;
+    std::vector<std::uint32_t> starty_;  // a data file over 4 GiB is refused when it is read
     qsizetype koniec_ = 0;  // where the last record ends, its line end included
-    std::vector<Item> numery_;  // item 1 of every record
-    mutable std::vector<double> numeryTowarow_;
+    std::vector<double> numeryTowarow_;  // NumerTowaru of every record (NaN for none)
+    // Of every record: its bytes stand as ZapiszTowary writes it (kWMiejscu); its last item is read again to
+    // tell whether it is cut short (kDoSprawdzenia, while the file is read).
+    static constexpr std::uint8_t kWMiejscu = 1, kDoSprawdzenia = 2;
+    std::vector<std::uint8_t> stan_;
 };
 
 // A search for one pattern in the bytes of one file: the byte of the pattern that is rarest among the file's

@@ -274,7 +274,8 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         // The file is held from its read to its rewrite: a change another workstation makes meanwhile waits.
         BlokadaZapisu blokada(plik);
         PrzegladRekordow<Klient> przeglad(blokada.czytaj());
-        QByteArray przed, po;
+        // The records before and after it go out as pieces of the bytes read wherever they stand as written.
+        TrescWKawalkach przed, po;
         PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
         std::optional<Klient> wybrany;
         while (przeglad.nastepny()) {
@@ -315,10 +316,8 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         if (p.txtlokK.isEmpty()) k.NrLokaluKl = Item();  // an empty box stores an empty item
         NaprawKlientaPoKarcie(k);
         krok = 6;
-        przed.reserve(przed.size() + po.size() + 1024);
-        ZapiszRekord(przed, k, Ksztalt::PozycjaNaWiersz);
-        przed.append(po);
-        po.clear();
+        ZapiszRekord(przed.wlasne(), k, Ksztalt::PozycjaNaWiersz);
+        for (const QByteArrayView kawalek : po.kawalki()) przed.cudze(kawalek);
         blokada.przepisz(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta), przed, przedZamiana);
     } catch (const Blad& blad) {
         if (blad.numer() == NumerBledu::BrakPliku && blad.plik().endsWith(NazwaTymczasowaKlientow(PrzepisanieKlientow::Karta)))

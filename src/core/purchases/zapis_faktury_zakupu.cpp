@@ -153,7 +153,7 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
                   Ikona::Krytyczna, QStringLiteral(" Jeżeli jest zły to popraw lub skontaktuj sie z administratorem systemu !"));
 
         krok = KrokZakupu::Towary;
-        TowaryWZapisie dotychczasowe = TowaryWZapisie::Czytaj(zapis->wez(towary, KrokZakupu::DopisanieTowarow));
+        const TowaryWZapisie dotychczasowe = TowaryWZapisie::Czytaj(zapis->wez(towary, KrokZakupu::DopisanieTowarow));
 
         krok = KrokZakupu::Rejestr;
         const Sciezka rejestr = ZnajdzSciezkeTworzac(katalog, SciezkaRejestruZakupow(dzien));
@@ -172,7 +172,7 @@ WynikZapisuZakupu ZapiszFaktureZakupu(AppState& stan, const DaneFakturyZakupu& f
         // ---- one unit: the invoice, the counter, the goods file and the register, in this order
         zapis->zapisz(plikFaktury, NazwaTymczasowaDla(plikFaktury), ZapiszFaktureZakupu(pf));
         ZapiszTabele(*zapis, pobrany);
-        if (!noweTowary.isEmpty()) zapis->zapisz(towary, NazwaTymczasowaDla(towary), std::move(dotychczasowe).zDopisanymi(noweTowary));
+        if (!noweTowary.isEmpty()) zapis->zapisz(towary, NazwaTymczasowaDla(towary), dotychczasowe.zDopisanymiWKawalkach(noweTowary));
         zapis->dopisz(rejestr, linieRejestru);
         zapis->zatwierdz();
 

@@ -49,8 +49,8 @@ struct ZmianaTowarow {
 };
 
 // One pass over the records: only the records that hold a tag to go, get a new one or sell are read
-// whole and written anew; the bytes of every other record are copied as they stand.
-QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
+// whole and written anew; the bytes of every other record go out as they stand, as pieces of the bytes read.
+TrescZapisu Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
     std::multimap<double, const QString*> dodane;
     if (z.nowe)
         for (const RezerwacjaLinii& r : *z.nowe) dodane.emplace(r.nrTowaru, &r.znacznik);
@@ -73,8 +73,7 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
         s.nastepny = s.szukanie.nastepne(0);
     }
     const auto urwany = [&] { BladUrwanegoPliku(plik); };
-    QByteArray wynik;
-    wynik.reserve(bajty.size() + static_cast<qsizetype>(dodane.size()) * 20 + 64);
+    TrescWKawalkach wynik;
     CzytnikPozycji czytnik(bajty);
     qsizetype skopiowane = 0;
     while (!czytnik.koniec()) {
@@ -106,12 +105,12 @@ QByteArray Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTo
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"#####0.00"));
             t.DataOstatniejSprzedazy = Item::Tekst(z.dataSprzedazy);
         }
-        wynik.append(bajty.constData() + skopiowane, od - skopiowane);
-        ZapiszRekord(wynik, t, Ksztalt::WierszNaRekord);
+        wynik.cudze(QByteArrayView(bajty).sliced(skopiowane, od - skopiowane));
+        ZapiszRekord(wynik.wlasne(), t, Ksztalt::WierszNaRekord);
         skopiowane = czytnik.pozycja();
     }
-    wynik.append(bajty.constData() + skopiowane, bajty.size() - skopiowane);
-    return wynik;
+    wynik.cudze(QByteArrayView(bajty).sliced(skopiowane));
+    return TrescZapisu(std::move(wynik), bajty);
 }
 
 std::optional<PrzepisanyPlikTowarow> Przygotuj(ZapisWieluPlikow& zapis, const AppState& stan, const ZmianaTowarow& z,
@@ -129,11 +128,12 @@ std::optional<PrzepisanyPlikTowarow> Przygotuj(ZapisWieluPlikow& zapis, const Ap
 
 QByteArray PrzepiszRezerwacje(const QByteArray& bajty, const Sciezka& plik, const QString& przedrostek,
                               const std::vector<RezerwacjaLinii>& nowe) {
-    return Przepisz(bajty, plik, {.przedrostki = {przedrostek}, .nowe = &nowe, .ilosci = nullptr, .dataSprzedazy = {}});
+    return Przepisz(bajty, plik, {.przedrostki = {przedrostek}, .nowe = &nowe, .ilosci = nullptr, .dataSprzedazy = {}}).razem();
 }
 
 QByteArray PrzepiszSprzedazZamowien(const QByteArray& bajty, const Sciezka& plik, const SprzedazZamowien& s) {
-    return Przepisz(bajty, plik, {.przedrostki = s.przedrostki, .nowe = nullptr, .ilosci = &s.ilosci, .dataSprzedazy = s.dataSprzedazy});
+    return Przepisz(bajty, plik, {.przedrostki = s.przedrostki, .nowe = nullptr, .ilosci = &s.ilosci, .dataSprzedazy = s.dataSprzedazy})
+        .razem();
 }
 
 std::optional<PrzepisanyPlikTowarow> PrzygotujSprzedazZamowien(ZapisWieluPlikow& zapis, const AppState& stan,

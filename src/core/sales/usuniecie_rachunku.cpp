@@ -116,7 +116,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
         }
         for (const auto& [rodzaj, z] : pliki)
             if (!z.zmiany.empty())
-                zapis.zapisz(z.sciezka, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), z.towary->zapisz(z.zmiany));
+                zapis.zapisz(z.sciezka, NazwaPlikuTymczasowego(rodzaj, RodzajPrzepisania::Sprzedaz), z.towary->kawalki(z.zmiany));
         zapis.usun(f->plik);
 
         krok = KrokLicznika;

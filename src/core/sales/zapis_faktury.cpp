@@ -370,28 +370,6 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
     return w;
 }
 
-namespace {
-// The Nr of a goods record: the usual bare whole number read straight from its bytes, any other form by the
-// goods files' own reader; a save over a large goods file reads every record's number.
-std::optional<double> NrRekordu(const WidokPozycji& nr) {
-    const QByteArrayView s = nr.surowe();
-    if (!s.isEmpty() && s.size() < 10) {
-        long long n = 0;
-        bool cyfry = true;
-        for (char c : s) {
-            if (c < '0' || c > '9') {
-                cyfry = false;
-                break;
-            }
-            n = n * 10 + (c - '0');
-        }
-        if (cyfry) return static_cast<double>(n);
-    }
-    Towar t;
-    t.Nr = nr.item();
-    return NumerTowaru(t);
-}
-}  // namespace
 
 void OdmowZapisu(Dialogs& d, const QString& tekst, Ikona ikona, const QString& tytul) {
     d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
@@ -508,7 +486,7 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
             const auto od = static_cast<qsizetype>(starty[i]);
             WidokPozycji pierwsza;
             czytnik.widokiOd(od, 0, &pierwsza, 1);
-            const auto nr = NrRekordu(pierwsza);
+            const auto nr = NumerTowaru(pierwsza);
             const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
             const bool ostatni = i + 1 == starty.size();
             if (poczatek == koniec && !ostatni) continue;

@@ -4,8 +4,12 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "support/folder_testowy.h"
+#include "support/pliki_towarowe_testowe.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -16,11 +20,35 @@ QByteArray Rekord(int nr, const char* koniec = "\r\n", const char* zapas = "\"5\
            zapas + koniec;
 }
 
+// A record of bare items only: 1,2,...,19 (the last item as given).
+QByteArray RekordBezTekstow(int nr, const char* ostatnia = "19", const char* koniec = "\r\n") {
+    QByteArray b = QByteArray::number(nr);
+    for (int k = 2; k <= 18; ++k) b += ',' + QByteArray::number(k);
+    return b + ',' + ostatnia + koniec;
+}
+
 // The goods files read whole the way every save read them before: into records, the records written back.
 struct Przypadek {
-    const char* opis;
+    std::string opis;
     QByteArray bajty;
 };
+
+// The last item of a record in forms whose quotes say whether a line end cut it short: texts left open, texts
+// with commas, blanks or quotes before their closing quote, bare items with a quote, blanks after the item;
+// each ending a record in the middle of a file, the last one, and the last one without a line end.
+void DopiszNietypoweOstatniePozycje(std::vector<Przypadek>& p) {
+    const char* const ostatnie[] = {"\"5",     "\"",       " \"5",   "\"5\t", "\"a, \"", "\"a,\"", "\"a,",  "\"\"",
+                                    "\"\"\"", "x\"",      "\"ab\"c", "5",     "",         "\"5\" \t", " \" \"", ",\"",
+                                    "\"a\"\"", "\"\" \"", "\t\"",   "\"x,\"y"};
+    for (const char* o : ostatnie)
+        for (const char* k : {"\r\n", "\n", "\r"}) {
+            const std::string opis = std::string("last item [") + o + "] ended by " + (k[0] == '\n' ? "LF" : k[1] ? "CR LF" : "CR");
+            p.push_back({opis + " in the middle", Rekord(1) + Rekord(2, k, o) + Rekord(3)});
+            p.push_back({opis + " at the end", Rekord(1) + Rekord(2, k, o)});
+            p.push_back({opis + " in bare records", RekordBezTekstow(1) + RekordBezTekstow(2, o, k) + RekordBezTekstow(3)});
+        }
+    for (const char* o : ostatnie) p.push_back({std::string("last item [") + o + "] with no line end", Rekord(1) + Rekord(2, "", o)});
+}
 
 std::vector<Przypadek> Pliki() {
     std::vector<Przypadek> p = {
@@ -42,7 +70,16 @@ std::vector<Przypadek> Pliki() {
         {"no line end after the last record", Rekord(1) + Rekord(2).chopped(2)},
         {"an unclosed text ends a record in the middle", Rekord(1, "\r\n", "\"5") + Rekord(2)},
         {"an unclosed text in the middle of a record", Rekord(1).replace("\"HURTPOL\"", "\"HURTPOL") + Rekord(2)},
+        {"bare records only", RekordBezTekstow(1) + RekordBezTekstow(2) + RekordBezTekstow(3, "19", "")},
     };
+    DopiszNietypoweOstatniePozycje(p);
+    // Generated files in odd forms, whole and cut at a place of their own.
+    std::mt19937 los(4402);
+    for (int i = 0; i < 80; ++i) {
+        QByteArray b = GoodsFileOfOddForms(los, 1 + static_cast<int>(los() % 9));
+        if (i % 3 == 2) b.truncate(static_cast<qsizetype>(los() % static_cast<unsigned>(b.size())));
+        p.push_back({"generated " + std::to_string(i) + ": " + b.toHex(' ').toStdString(), b});
+    }
     for (const char* f : {"korekta/FIRMA", "zakupy/FIRMA", "sprzedaz/FIRMA", "demo/DEMO"})
         p.push_back({f, CzytajPlik(Sciezka(SciezkaFixture(QString::fromLatin1(f) + QStringLiteral("/bazy/Towary.dta"))))});
     return p;
@@ -59,6 +96,14 @@ Odczyt Stary(const QByteArray& bajty) {
     if (r.urwany) o.blad = NumerBledu::KoniecPliku;
     o.towary = r.rekordy;
     return o;
+}
+
+// The pieces of a content one after another, as a save writes them.
+QByteArray Zlozone(const TrescZapisu& t) {
+    QByteArray b;
+    for (const QByteArrayView k : t.kawalki()) b.append(k);
+    EXPECT_EQ(b.size(), t.rozmiar());
+    return b;
 }
 
 QByteArray Surowe(const Towar& t) {
@@ -92,6 +137,8 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
         EXPECT_EQ(nowe->numerNowego(), NumerNowegoTowaru(stary.towary));
         EXPECT_EQ(nowe->zapisz({}), ZapiszTowary(stary.towary));
         EXPECT_EQ(TowaryWZapisie(p.bajty, plik).zDopisanymi(Rekord(99)), ZDopisanymi(p.bajty, Rekord(99)));
+        EXPECT_EQ(Zlozone(nowe->kawalki({})), ZapiszTowary(stary.towary));
+        EXPECT_EQ(Zlozone(nowe->zDopisanymiWKawalkach(Rekord(99))), ZDopisanymi(p.bajty, Rekord(99)));
         if (stary.towary.empty()) continue;
 
         // One record changed, one gone: the bytes the records give with the same changes.
@@ -106,6 +153,7 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
             zmiany.emplace(usuniety, std::nullopt);
         }
         EXPECT_EQ(nowe->zapisz(zmiany), ZapiszTowary(oczekiwane));
+        EXPECT_EQ(Zlozone(nowe->kawalki(zmiany)), ZapiszTowary(oczekiwane));
     }
 }
 
