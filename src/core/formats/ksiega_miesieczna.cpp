@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 int PrzejdzKsiegeMiesieczna(QByteArray dane, int liczbaPol, const std::function<void(WpisKsiegi&)>& wpis) {
     return PrzejdzKsiegeMiesieczna(std::move(dane), liczbaPol, kWszystkiePolaWpisu, wpis);
@@ -88,19 +89,29 @@ WybranePolaKsiegi::WybranePolaKsiegi(std::span<const int> pola, int liczbaPol) {
         }
 }
 
-bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol) {
+bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol, qsizetype start) {
     // Every writer ends an entry with its line: an entry that ends inside a line belongs to the other layout.
     const QByteArrayView ostatni = pola.surowe(std::clamp(liczbaPol, 1, kPolaKsiegiDlugiej));
     if (!ostatni.data()) return false;
-    const qsizetype koniec = ostatni.data() + ostatni.size() - bajty.data();
+    const auto koniecPola = reinterpret_cast<std::uintptr_t>(ostatni.data() + ostatni.size());
+    const auto poczatekBajtow = reinterpret_cast<std::uintptr_t>(bajty.data());
+    qsizetype koniec = 0;
+    if (koniecPola >= poczatekBajtow && koniecPola - poczatekBajtow <= static_cast<std::uintptr_t>(bajty.size())) {
+        koniec = static_cast<qsizetype>(koniecPola - poczatekBajtow);
+    } else {
+        // The fields are views of a copy of the bytes from the entry on: its first field begins where it starts.
+        const QByteArrayView pierwsze = pola.surowe(1);
+        if (!pierwsze.data()) return false;
+        koniec = start + static_cast<qsizetype>(koniecPola - reinterpret_cast<std::uintptr_t>(pierwsze.data()));
+    }
     const bool koniecLinii = koniec >= bajty.size() || bajty[koniec] == '\n' || bajty[koniec] == '\r';
     return koniecLinii && pola.pole(1).forma() == Item::Forma::Liczba;
 }
 
 PolaWpisuKsiegi WpisPrzejscia(const WidokPozycji* p, const WybranePolaKsiegi& wybrane, QByteArrayView bajty,
-                              int liczbaPol) {
+                              int liczbaPol, qsizetype start) {
     const PolaWpisuKsiegi wpis(p, wybrane.indeks);
-    if (!WpisUkladu(wpis, bajty, liczbaPol)) throw KsiegaPrzerwana{};
+    if (!WpisUkladu(wpis, bajty, liczbaPol, start)) throw KsiegaPrzerwana{};
     return wpis;
 }
 }  // namespace detail
@@ -130,19 +141,4 @@ void DopiszWpisKsiegi(const PlikiKsiegiMiesiecznej& ksiega, const WpisKsiegi& wp
 void PrzepiszKsiegeMiesieczna(const PlikiKsiegiMiesiecznej& ksiega, const QString& nazwaTymczasowa,
                               const std::vector<WpisKsiegi>& wpisy, const PunktPrzepisania& przedZamiana) {
     ZapisPrzezPlikTymczasowy(ksiega.plik, nazwaTymczasowa, ZapiszWpisyKsiegi(wpisy, ksiega.liczbaPol), przedZamiana);
-}
-
-std::vector<qsizetype> BiegiKsiegiMiesiecznej(const QByteArray& bajty, int liczbaPol, std::size_t wpisowBiegu) {
-    std::vector<std::uint32_t> starty;
-    if (liczbaPol < 1 || liczbaPol > kPolaKsiegiDlugiej || bajty.isEmpty() ||
-        CzytnikPozycji(bajty).indeksRekordow(liczbaPol, starty) != 0 || starty.size() <= wpisowBiegu)
-        return {};
-    for (std::size_t i = 1; i < starty.size(); ++i) {
-        const char przed = bajty[static_cast<qsizetype>(starty[i]) - 1];
-        if (przed != '\n' && przed != '\r') return {};
-    }
-    std::vector<qsizetype> biegi;
-    for (std::size_t i = 0; i < starty.size(); i += wpisowBiegu) biegi.push_back(starty[i]);
-    biegi.push_back(bajty.size());
-    return biegi;
 }

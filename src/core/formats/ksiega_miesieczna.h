@@ -40,10 +40,10 @@ int CzytajKsiegeMiesiecznaDo(QByteArray dane, int liczbaPol, std::uint64_t pola,
 class PolaWpisuKsiegi;
 namespace detail {
 struct WybranePolaKsiegi;
-// The entry whose fields `p` a pass over the chosen fields `wybrane` read, once it is known to be one of this
-// layout (WpisUkladu); KsiegaPrzerwana otherwise.
+// The entry that starts at `start` in `bajty`, whose fields `p` a pass over the chosen fields `wybrane` read, once it
+// is known to be one of this layout (WpisUkladu); KsiegaPrzerwana otherwise.
 PolaWpisuKsiegi WpisPrzejscia(const WidokPozycji* p, const WybranePolaKsiegi& wybrane, QByteArrayView bajty,
-                              int liczbaPol);
+                              int liczbaPol, qsizetype start);
 }  // namespace detail
 
 // The fields of an entry a pass over chosen fields reads, as views of the bytes they stand in, by their numbers in
@@ -60,7 +60,7 @@ public:
 
 private:
     friend PolaWpisuKsiegi detail::WpisPrzejscia(const WidokPozycji*, const detail::WybranePolaKsiegi&, QByteArrayView,
-                                                 int);
+                                                 int, qsizetype);
     PolaWpisuKsiegi(const WidokPozycji* pola, const std::array<std::int8_t, kPolaKsiegiDlugiej + 1>& indeks)
         : pola_(pola), indeks_(indeks) {}
     static inline const WidokPozycji brak_{};
@@ -77,9 +77,10 @@ struct WybranePolaKsiegi {
     std::array<std::int8_t, kPolaKsiegiDlugiej + 1> indeks{};  // field n at lista[indeks[n]], -1 not read
 };
 struct KsiegaPrzerwana {};
-// True when the entry whose fields `pola` a pass read is one of this layout: its number a bare number and its last
-// field at the end of its line (or of the bytes).
-bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol);
+// True when the entry that starts at `start` in `bajty`, whose fields `pola` a pass read, is one of this layout: its
+// number a bare number and its last field at the end of its line (or of the bytes). The fields may be views of a
+// copy of the bytes around the entry.
+bool WpisUkladu(const PolaWpisuKsiegi& pola, QByteArrayView bajty, int liczbaPol, qsizetype start);
 // What a pass over the entries gives: `przejscie()` runs it, true when the bytes ended inside the last record;
 // `numer` counts the entries it met, the one that stopped it included.
 template <class Przejscie>
@@ -109,7 +110,7 @@ int PrzejdzPolaKsiegi(CzytnikPozycji& czytnik, int liczbaPol, std::span<const in
         return PrzejdzWybranePola(czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc,
                                   [&](qsizetype start, const WidokPozycji* p) {
                                       ++numer;
-                                      praca(start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol));
+                                      praca(start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol, start));
                                   });
     });
 }
@@ -124,15 +125,16 @@ int PrzejdzPolaKsiegi(QByteArray dane, int liczbaPol, std::span<const int> pola,
 inline constexpr qsizetype kBajtowBieguKsiegi = qsizetype{256} << 10;
 
 // The same pass over a long month in runs of about `bajtowBiegu` bytes on a few threads (PrzejdzWybranePolaWBiegach
-// over views of the bytes: what a run gathers must keep no item of its entries). Each run gathers what its entries
+// over views of the bytes, where what a run gathers must keep no item of its entries; or over copies of the runs'
+// bytes with `BajtyBiegow::Kopia`, where the items a run keeps stay its own). Each run gathers what its entries
 // give in a `Bieg` of its own, `praca(bieg, start, wpis)` being called for each entry of the run in file order on the
 // run's thread; `zbierz(bieg)` takes the runs up on the calling thread in file order. The entries taken up, where
 // reading stops, the number it gives and the first exception of `praca` are those of PrzejdzPolaKsiegi.
 template <class Bieg, class Praca, class Zbierz>
 int PrzejdzPolaKsiegiWBiegach(CzytnikPozycji& czytnik, int liczbaPol, std::span<const int> pola, qsizetype bajtowBiegu,
-                              Praca&& praca, Zbierz&& zbierz) {
+                              Praca&& praca, Zbierz&& zbierz, BajtyBiegow bajtyBiegow = BajtyBiegow::Widok) {
     const detail::WybranePolaKsiegi wybrane(pola, liczbaPol);
-    const QByteArrayView bajty = czytnik.bajty();  // the runs' views point into them
+    const QByteArrayView bajty = czytnik.bajty();  // the line ends are looked up in them
     struct BiegWpisow {
         Bieg bieg;
         int wpisow = 0;
@@ -140,10 +142,10 @@ int PrzejdzPolaKsiegiWBiegach(CzytnikPozycji& czytnik, int liczbaPol, std::span<
     int numer = 0;
     return detail::NumerPrzerwania(numer, [&] {
         return PrzejdzWybranePolaWBiegach<BiegWpisow>(
-            czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc, bajtowBiegu, BajtyBiegow::Widok,
+            czytnik, wybrane.lista, liczbaPol, RekordUrwany::Odrzuc, bajtowBiegu, bajtyBiegow,
             [&](BiegWpisow& b, qsizetype start, const WidokPozycji* p) {
                 ++b.wpisow;
-                praca(b.bieg, start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol));
+                praca(b.bieg, start, detail::WpisPrzejscia(p, wybrane, bajty, liczbaPol, start));
             },
             [&](BiegWpisow& b) {
                 numer += b.wpisow;
@@ -151,12 +153,6 @@ int PrzejdzPolaKsiegiWBiegach(CzytnikPozycji& czytnik, int liczbaPol, std::span<
             });
     });
 }
-
-// A long month cut into runs of `wpisowBiegu` entries, for passes that read each run on a thread of its own, from a
-// copy of its bytes: where each run starts, and the end of the bytes last. Nothing for a month to be read from its
-// start in one go: one run or less, entries that do not read to the end of the bytes, or one that does not begin a
-// line of its own (a run must start where the reader of the whole month would start that entry).
-std::vector<qsizetype> BiegiKsiegiMiesiecznej(const QByteArray& bajty, int liczbaPol, std::size_t wpisowBiegu);
 
 // Appends one entry under the file's hold (the file is made when missing). ZbiorNiepelny when the file does
 // not read whole: nothing is written. `sprawdz`, when given, sees the month's entries as they stand under the

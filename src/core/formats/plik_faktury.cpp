@@ -6,6 +6,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -43,7 +44,12 @@ const OpisKodu& Opis(KodTypuSprzedazy kod) { return kKody[static_cast<int>(kod) 
 OdczytFaktury CzytajFakture(QByteArray bajty) {
     OdczytFaktury wynik;
     // A record a line, as the invoice windows write them: room for the lines at once, not grown one by one.
-    wynik.faktura.pozycje.reserve(static_cast<std::size_t>(std::min<qsizetype>(bajty.count('\n'), 4096)));
+    std::size_t linii = 0;
+    for (const char *p = bajty.constData(), *koniec = p + bajty.size(); linii < 4096; ++linii, ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(koniec - p)));
+        if (!p) break;
+    }
+    wynik.faktura.pozycje.reserve(linii);
     wynik.urwany = !CzytajDokument(std::move(bajty), wynik.faktura);
     return wynik;
 }

@@ -17,12 +17,17 @@
 
 namespace {
 
+// The entries are read through the bytes of their fields (`surowe`, `wartosc`) and, where a row keeps a field or a
+// rare form needs its text, its item (`item`): BajtyWpisuKsiegi over an entry made whole, PolaWpisuKsiegi over the
+// fields a pass over chosen fields found.
+
 // An amount field of the book as a number: blank is 0, a decimal point is read as the comma. A field that is
 // no number fails with error 13 naming the entry and the field.
-double Kwota(const WpisKsiegi& w, int pole) {
+template <class Wpis>
+double Kwota(const Wpis& w, int pole) {
     // Most amounts of an entry are the usual zero, told by their bytes as they stand.
-    if (KwotaZerowa(w.pole(pole))) return 0;
-    const QByteArrayView v = w.pole(pole).wartoscBajty().trimmed();
+    if (KwotaZerowa(w.surowe(pole))) return 0;
+    const QByteArrayView v = w.wartosc(pole).trimmed();
     if (v.isEmpty()) return 0;
     // An amount of the plain form has its one value for every reader.
     if (const std::optional<double> prosta = KwotaProstaZBajtow(v)) return *prosta;
@@ -40,14 +45,15 @@ double Kwota(const WpisKsiegi& w, int pole) {
     } catch (const Blad&) {
         throw Blad(NumerBledu::NiezgodnoscTypu,
                    QStringLiteral("Wpis nr %1, pole %2 nie jest kwotą: \"%3\"")
-                       .arg(w.NrPozycji.tekst())
+                       .arg(w.item(1).tekst())
                        .arg(pole)
-                       .arg(w.pole(pole).tekst()));
+                       .arg(w.item(pole).tekst()));
     }
 }
 
 // The entry's amount fields read once, strictly: kwoty[n] is field n.
-std::array<double, 45> CzytajPola(const WpisKsiegi& w) {
+template <class Wpis>
+std::array<double, 45> CzytajPola(const Wpis& w) {
     std::array<double, 45> p{};
     for (int n = 7; n <= 13; ++n) p[static_cast<std::size_t>(n)] = Kwota(w, n);
     for (int n = 18; n <= 29; ++n) p[static_cast<std::size_t>(n)] = Kwota(w, n);
@@ -74,13 +80,14 @@ int Cyfry(QByteArrayView b) {
     return n;
 }
 
-int LiczbaDnia(const Item& pole) {
+template <class Wpis>
+int LiczbaDnia(const Wpis& w) {
     // The usual day of two digits is read off its bytes.
-    const QByteArrayView b = pole.wartoscBajty();
+    const QByteArrayView b = w.wartosc(2);
     if (b.size() == 2)
         if (const int d = Cyfry(b); d >= 0) return d;
     bool ok = false;
-    const int d = pole.tekst().trimmed().left(2).toInt(&ok);
+    const int d = w.item(2).tekst().trimmed().left(2).toInt(&ok);
     return ok ? d : 0;
 }
 
@@ -90,19 +97,20 @@ struct DzienDokumentu {
     QDate data;
     int rok = 0, miesiac = 0;
 };
-DzienDokumentu DataDokumentu(const Item& pole) {
+template <class Wpis>
+DzienDokumentu DataDokumentu(const Wpis& w) {
     static const QDate najwczesniej(2006, 1, 1), najpozniej(2030, 1, 1);
     const auto wZakresie = [](int rok, int miesiac, int dzien) {
         const QDate d(rok, miesiac, dzien);
         return d.isValid() && d >= najwczesniej && d <= najpozniej ? DzienDokumentu{d, rok, miesiac} : DzienDokumentu{};
     };
     // The usual date of ASCII digits is read off its bytes.
-    const QByteArrayView b = pole.wartoscBajty();
+    const QByteArrayView b = w.wartosc(14);
     if (b.size() == 10 && b[2] == '-' && b[5] == '-') {
         const int dzien = Cyfry(b.first(2)), miesiac = Cyfry(b.sliced(3, 2)), rok = Cyfry(b.sliced(6, 4));
         if (dzien >= 0 && miesiac >= 0 && rok >= 0) return wZakresie(rok, miesiac, dzien);
     }
-    const QString t = pole.tekst().trimmed();
+    const QString t = w.item(14).tekst().trimmed();
     if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};
     return wZakresie(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
 }
@@ -131,8 +139,8 @@ private:
 };
 
 // The party's tax number: "brak" when the book has none, else cleaned of blanks and dashes as OczyscNip cleans it.
-QString NrPodmiotu(const Item& pole) {
-    const TekstNaStosie nip(pole.wartoscBajty());
+QString NrPodmiotu(QByteArrayView pole) {
+    const TekstNaStosie nip(pole);
     const QStringView n = nip.widok();
     if (n.trimmed().isEmpty() || n.trimmed() == u"0") return QStringLiteral("brak");
     char16_t bez[192];
@@ -149,8 +157,8 @@ struct KodyZnacznikow {
     TekstNaStosie pole;
     QStringView KodKrajuNip, TypDokumentu, KodGrupyTowarowej, Procedura;
     // Only the first 44 characters hold the parts used here.
-    explicit KodyZnacznikow(const Item& znaczniki)
-        : pole(znaczniki.wartoscBajty().first(std::min<qsizetype>(znaczniki.wartoscBajty().size(), 44))), KodKrajuNip(Czesc(11, 12)), TypDokumentu(Czesc(15, 20)),
+    explicit KodyZnacznikow(QByteArrayView znaczniki)
+        : pole(znaczniki.first(std::min<qsizetype>(znaczniki.size(), 44))), KodKrajuNip(Czesc(11, 12)), TypDokumentu(Czesc(15, 20)),
           KodGrupyTowarowej(Czesc(29, 30)), Procedura(Czesc(31, 44)) {}
 
 private:
@@ -251,22 +259,24 @@ struct GlowaWiersza {
     QDate wystawienia, zdarzenia;
 };
 
-GlowaWiersza Glowa(const WpisKsiegi& w, const KodyZnacznikow& z, int rok, int miesiac) {
+template <class Wpis>
+GlowaWiersza Glowa(const Wpis& w, const KodyZnacznikow& z, int rok, int miesiac) {
     GlowaWiersza g;
     g.kraj = KodKraju(z);
-    g.nr = NrPodmiotu(w.NipPodmiotu);
-    g.nazwa = w.NazwaPodmiotu;
-    g.dowod = w.NrDokumentu;
-    const int dzien = LiczbaDnia(w.Dzien);
+    g.nr = NrPodmiotu(w.wartosc(17));
+    g.nazwa = w.item(4);
+    g.dowod = w.item(3);
+    const int dzien = LiczbaDnia(w);
     const QDate wpisu = DzienOkresu(rok, miesiac, dzien);
-    const DzienDokumentu dokumentu = DataDokumentu(w.DataWystawienia);
+    const DzienDokumentu dokumentu = DataDokumentu(w);
     g.wystawienia = dokumentu.data.isValid() ? dokumentu.data : wpisu;
     g.zdarzenia = dokumentu.data.isValid() ? DzienOkresu(dokumentu.rok, dokumentu.miesiac, dzien) : wpisu;
     return g;
 }
 
-WierszSprzedazyV7M WierszSprzedazy(const WpisKsiegi& w, const UdzialWpisuVAT7& u, int rok, int miesiac) {
-    const KodyZnacznikow z(w.ZnacznikiJPK);
+template <class Wpis>
+WierszSprzedazyV7M WierszSprzedazy(const Wpis& w, const UdzialWpisuVAT7& u, int rok, int miesiac) {
+    const KodyZnacznikow z(w.wartosc(16));
     const GlowaWiersza g = Glowa(w, z, rok, miesiac);
     WierszSprzedazyV7M r{g.kraj, g.nr, g.nazwa, g.dowod, g.wystawienia, g.zdarzenia};
     r.TypDokumentu = TypSprzedazy(z.TypDokumentu);
@@ -295,18 +305,23 @@ QString DokumentZakupuV7M(const QString& kod) { return DokumentZakupu(kod); }
 BudowaEwidencjiV7M::BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm)
     : ulamki_(ulamki), rok_(rok.toInt()), miesiac_(mm.toInt()) {}
 
-void BudowaEwidencjiV7M::dodaj(const WpisKsiegi& w) {
-    EwidencjaV7M& e = e_;
-    const int r = rok_, m = miesiac_;
+namespace {
+// The entry as the declaration's split takes it.
+const WpisKsiegi& WpisPodzialu(const BajtyWpisuKsiegi& w) { return w.w; }
+const PolaWpisuKsiegi& WpisPodzialu(const PolaWpisuKsiegi& w) { return w; }
+
+// What one entry gives the registers, added to `e`: error 13 as ZbudujEwidencjeV7M fails.
+template <class Wpis>
+void DodajWpis(EwidencjaV7M& e, const Wpis& w, const UlamkiVAT7& ulamki, int r, int m) {
     const std::array<double, 45> p = CzytajPola(w);
     // The declaration's own rule decides what every amount of the entry gives.
-    const UdzialWpisuVAT7 u = PodzielKwotyVAT7(w, p, ulamki_);
+    const UdzialWpisuVAT7 u = PodzielKwotyVAT7(WpisPodzialu(w), p, ulamki);
     if (u.pominiety) return;
     // The kinds and the storno mark are ASCII: compared on their stored bytes.
-    const bool taxFree = w.RodzajTransakcji.wartoscBajty() == "KorTAXFREE";
+    const bool taxFree = w.wartosc(6) == "KorTAXFREE";
     if ((taxFree ? p[22] : p[7]) != 0 || p[8] != 0) {
         // A storno entry cancels a sale in the book; the register leaves both out.
-        if (w.NrDokumentu.wartoscBajty().startsWith("Storno")) return;
+        if (w.wartosc(3).startsWith("Storno")) return;
         WierszSprzedazyV7M wiersz = WierszSprzedazy(w, u, r, m);
         const std::int64_t vat = wiersz.K_16 + wiersz.K_18 + wiersz.K_20;
         (wiersz.FP() ? e.VatFP : e.PodatekNalezny) += vat;
@@ -316,7 +331,7 @@ void BudowaEwidencjiV7M::dodaj(const WpisKsiegi& w) {
     }
     if (taxFree) return;
 
-    const KodyZnacznikow z(w.ZnacznikiJPK);
+    const KodyZnacznikow z(w.wartosc(16));
     WierszZakupuV7M wiersz;
     // The input VAT comes in half grosze (the car rule halves a rounded VAT); each row rounds its own.
     wiersz.K_40 = u.P40;
@@ -336,6 +351,9 @@ void BudowaEwidencjiV7M::dodaj(const WpisKsiegi& w) {
     e.PodatekNaliczony += wiersz.K_41 + wiersz.K_43;
     e.zakupy.push_back(std::move(wiersz));
 }
+}  // namespace
+
+void BudowaEwidencjiV7M::dodaj(const WpisKsiegi& w) { DodajWpis(e_, BajtyWpisuKsiegi{w}, ulamki_, rok_, miesiac_); }
 
 EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const UlamkiVAT7& ulamki, const QString& rok,
                                 const QString& mm) {
@@ -345,83 +363,58 @@ EwidencjaV7M ZbudujEwidencjeV7M(const std::vector<WpisKsiegi>& wpisy, const Ulam
 }
 
 namespace {
-// One run of entries of the month and what it gave.
+// What the entries of one run of the month gave: the first field error kept, and every entry after it passed over
+// (reading goes on, so that a cut book is still told).
 struct BiegEwidencjiV7M {
     EwidencjaV7M ewidencja;
-    int przerwanie = 0;
     std::optional<Blad> blad;
 };
-
-// The entries of `bajty` handed to a builder, the first field error kept and every entry after it passed over
-// (reading goes on, so that a cut book is still told).
-BiegEwidencjiV7M CzytajBieg(QByteArray bajty, int liczbaPol, const UlamkiVAT7& ulamki, const QString& rok,
-                            const QString& mm, std::size_t wpisow) {
-    BiegEwidencjiV7M b;
-    BudowaEwidencjiV7M budowa(ulamki, rok, mm);
-    budowa.rezerwuj(wpisow);
-    b.przerwanie = PrzejdzKsiegeMiesieczna(std::move(bajty), liczbaPol, [&](WpisKsiegi& w) {
-        if (b.blad) return;
-        try {
-            budowa.dodaj(w);
-        } catch (const Blad& x) {
-            b.blad = x;
-        }
-    });
-    b.ewidencja = budowa.zabierz();
-    return b;
-}
 }  // namespace
 
 OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const UlamkiVAT7& ulamki, const QString& rok,
                                       const QString& mm) {
-    // Where each entry starts, found by one scan; a month whose entries each begin a line of their own and
-    // that reads to its end is read in runs of entries, each run from bytes of its own (their items are
-    // counted on that run's thread alone). Any other month is read from its start, one entry after another.
-    constexpr std::size_t kWpisowBiegu = 2048;
-    const std::vector<qsizetype> granice = BiegiKsiegiMiesiecznej(bajty, liczbaPol, kWpisowBiegu);
+    // The fields the registers read: the day, the document, the party, the kind, the amounts 7 to 13 and 18 to 29,
+    // the document date, the markers, the NIP, the car mark and the cost qualification.
+    static constexpr int pola[] = {2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18,
+                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
+    const int r = rok.toInt(), m = mm.toInt();
     OdczytEwidencjiV7M wynik;
-    if (granice.empty()) {
-        // An entry takes at least a few bytes an item; the room not used is never touched.
-        const auto wpisow = static_cast<std::size_t>(bajty.size() / (std::max(liczbaPol, 1) * 5)) + 1;
-        BiegEwidencjiV7M b = CzytajBieg(std::move(bajty), liczbaPol, ulamki, rok, mm, wpisow);
-        wynik.ewidencja = std::move(b.ewidencja);
-        wynik.przerwanie = b.przerwanie;
-        wynik.blad = std::move(b.blad);
-        return wynik;
-    }
-    const std::size_t biegow = granice.size() - 1;
-    std::vector<BiegEwidencjiV7M> biegi(biegow);
-    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t r = od; r < do_; ++r)
-            biegi[r] = CzytajBieg(QByteArray(bajty.constData() + granice[r], granice[r + 1] - granice[r]), liczbaPol,
-                                  ulamki, rok, mm, kWpisowBiegu);
-    });
-    // The runs in the month's order, up to the first one that stopped; a field error counts only when no
-    // run stopped before its end.
-    std::size_t sprzedazy = 0, zakupow = 0;
-    for (const BiegEwidencjiV7M& b : biegi) {
-        sprzedazy += b.ewidencja.sprzedaz.size();
-        zakupow += b.ewidencja.zakupy.size();
-    }
     EwidencjaV7M& e = wynik.ewidencja;
+    // A long month is read in runs of its bytes on a few threads, each run from a copy of its own (the rows keep
+    // items of their entries, counted on that run's thread alone); the runs are taken up in the month's order.
+    CzytnikPozycji czytnik(std::move(bajty));
+    std::vector<EwidencjaV7M> biegi;
+    wynik.przerwanie = PrzejdzPolaKsiegiWBiegach<BiegEwidencjiV7M>(
+        czytnik, liczbaPol, pola, kBajtowBieguKsiegi,
+        [&](BiegEwidencjiV7M& b, qsizetype, const PolaWpisuKsiegi& w) {
+            if (b.blad) return;
+            try {
+                DodajWpis(b.ewidencja, w, ulamki, r, m);
+            } catch (const Blad& x) {
+                b.blad = x;
+            }
+        },
+        [&](BiegEwidencjiV7M& b) {
+            // After the first field error no entry is built; the runs after it only tell where reading stops.
+            if (wynik.blad) return;
+            wynik.blad = std::move(b.blad);
+            biegi.push_back(std::move(b.ewidencja));
+        },
+        BajtyBiegow::Kopia);
+    std::size_t sprzedazy = 0, zakupow = 0;
+    for (const EwidencjaV7M& z : biegi) {
+        sprzedazy += z.sprzedaz.size();
+        zakupow += z.zakupy.size();
+    }
     e.sprzedaz.reserve(sprzedazy);
     e.zakupy.reserve(zakupow);
-    for (std::size_t r = 0; r < biegow; ++r) {
-        BiegEwidencjiV7M& b = biegi[r];
-        if (b.przerwanie != 0) wynik.przerwanie = static_cast<int>(r * kWpisowBiegu) + b.przerwanie;
-        // After the first field error no entry is built; the runs after it only tell where reading stops.
-        if (wynik.blad) {
-            if (wynik.przerwanie != 0) break;
-            continue;
-        }
-        wynik.blad = std::move(b.blad);
-        std::move(b.ewidencja.sprzedaz.begin(), b.ewidencja.sprzedaz.end(), std::back_inserter(e.sprzedaz));
-        std::move(b.ewidencja.zakupy.begin(), b.ewidencja.zakupy.end(), std::back_inserter(e.zakupy));
-        e.PodatekNalezny += b.ewidencja.PodatekNalezny;
-        e.PodatekNaliczony += b.ewidencja.PodatekNaliczony;
-        e.VatFP += b.ewidencja.VatFP;
-        e.NettoSprzedazy += b.ewidencja.NettoSprzedazy;
-        if (wynik.przerwanie != 0) break;
+    for (EwidencjaV7M& z : biegi) {
+        std::move(z.sprzedaz.begin(), z.sprzedaz.end(), std::back_inserter(e.sprzedaz));
+        std::move(z.zakupy.begin(), z.zakupy.end(), std::back_inserter(e.zakupy));
+        e.PodatekNalezny += z.PodatekNalezny;
+        e.PodatekNaliczony += z.PodatekNaliczony;
+        e.VatFP += z.VatFP;
+        e.NettoSprzedazy += z.NettoSprzedazy;
     }
     return wynik;
 }

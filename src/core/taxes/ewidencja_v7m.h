@@ -92,7 +92,7 @@ private:
 // The registers of a month file's bytes, read as PrzejdzKsiegeMiesieczna reads the month and built as
 // BudowaEwidencjiV7M builds them: `przerwanie` the number of the entry where reading stopped (0 when the file
 // read whole), which the caller reports before `blad`, the first field that is no number (error 13); the
-// registers hold what was read before either. A long month is read in runs of entries on a few threads.
+// registers hold what was read before either. A long month is read in runs of its bytes on a few threads.
 struct OdczytEwidencjiV7M {
     EwidencjaV7M ewidencja;
     int przerwanie = 0;

@@ -183,14 +183,14 @@ struct NumerMiesiaca {
     enum class Stan { BrakPliku, Gotowa, KorektaPozycji, Blad };
     Stan stan = Stan::BrakPliku;
     Sciezka plik;
-    FakturaJpkFa faktura;                 // Gotowa
     std::optional<OdczytFaktury> odczyt;  // KorektaPozycji: finished in the numbers' order
     UkladKorekty uklad;
     std::optional<Blad> blad;             // Blad: what the reading of this number threw
 };
 }  // namespace
 
-MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy) {
+std::vector<int> PrzejdzFakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy,
+                                             const OdbiorFakturJpkFa& odbior) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
     const Sciezka tabela = TabelaNumeracjiWKatalogu(katalogFirmy, RodzajNumeru::FakturaSprzedazy, yy);
     const Licznik& licznik = DaneLicznika(RodzajNumeru::FakturaSprzedazy);
@@ -203,6 +203,7 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
     const Sciezka rachunki = ZnajdzSciezke(katalogFirmy, SciezkaPlikuFaktury(poczatek, 1).section(u'\\', 0, 0));
     const int pierwszy = std::max(zakres.pierwszy, 1), ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
     std::vector<NumerMiesiaca> numery(static_cast<std::size_t>(std::max(ostatni - pierwszy + 1, 0)));
+    odbior.zakres(numery.size());
     // The files are read and made into their JPK form on a few threads, each number on its own; what a number
     // gave is taken up below in the numbers' order, so that the first failure stops the month as it would one
     // number after another. A line correction looks up the invoice it corrects, which several may share: it is
@@ -226,9 +227,10 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
                     n.stan = NumerMiesiaca::Stan::KorektaPozycji;
                     continue;
                 }
-                n.faktura = FakturaWUkladzie(f, n.uklad, mm, nipFirmy, WalutaFaktury(f), n.plik.pelna());
-                if (!n.faktura.P_1.isValid()) n.faktura.P_1 = poczatek;  // neither date of the invoice is a date
+                FakturaJpkFa j = FakturaWUkladzie(f, n.uklad, mm, nipFirmy, WalutaFaktury(f), n.plik.pelna());
+                if (!j.P_1.isValid()) j.P_1 = poczatek;  // neither date of the invoice is a date
                 n.stan = NumerMiesiaca::Stan::Gotowa;
+                odbior.przeczytana(od, i, j);
             } catch (const Blad& b) {
                 n.blad = b;
                 n.stan = NumerMiesiaca::Stan::Blad;
@@ -236,15 +238,14 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
         }
     });
 
-    MiesiacJpkFa m;
-    m.faktury.reserve(numery.size());
+    std::vector<int> pominiete;
     std::map<QString, WalutaJpkFa> korygowane;  // the currency of each corrected invoice, read once
     for (std::size_t i = 0; i < numery.size(); ++i) {
         NumerMiesiaca& n = numery[i];
         switch (n.stan) {
-        case NumerMiesiaca::Stan::BrakPliku: m.pominiete.push_back(pierwszy + static_cast<int>(i)); continue;
+        case NumerMiesiaca::Stan::BrakPliku: pominiete.push_back(pierwszy + static_cast<int>(i)); continue;
         case NumerMiesiaca::Stan::Blad: throw *n.blad;
-        case NumerMiesiaca::Stan::Gotowa: m.faktury.push_back(std::move(n.faktura)); continue;
+        case NumerMiesiaca::Stan::Gotowa: continue;
         case NumerMiesiaca::Stan::KorektaPozycji: break;
         }
         const PlikFaktury& f = n.odczyt->faktura;
@@ -263,9 +264,24 @@ MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int mies
         }
         FakturaJpkFa j = FakturaWUkladzie(f, n.uklad, mm, nipFirmy, waluta, n.plik.pelna());
         if (!j.P_1.isValid()) j.P_1 = poczatek;  // neither date of the invoice is a date
-        m.faktury.push_back(std::move(j));
+        odbior.korekta(i, j);
         n.odczyt.reset();
     }
+    return pominiete;
+}
+
+MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy) {
+    // Each invoice kept at its place, then the month in the places' order.
+    std::vector<std::optional<FakturaJpkFa>> miejsca;
+    OdbiorFakturJpkFa odbior;
+    odbior.zakres = [&](std::size_t n) { miejsca.resize(n); };
+    odbior.przeczytana = [&](std::size_t, std::size_t i, FakturaJpkFa& f) { miejsca[i] = std::move(f); };
+    odbior.korekta = [&](std::size_t i, FakturaJpkFa& f) { miejsca[i] = std::move(f); };
+    MiesiacJpkFa m;
+    m.pominiete = PrzejdzFakturyMiesiacaJpkFa(katalogFirmy, rok, miesiac, nipFirmy, odbior);
+    m.faktury.reserve(miejsca.size());
+    for (std::optional<FakturaJpkFa>& f : miejsca)
+        if (f) m.faktury.push_back(std::move(*f));
     return m;
 }
 

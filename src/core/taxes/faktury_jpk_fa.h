@@ -13,7 +13,9 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,6 +77,24 @@ struct MiesiacJpkFa {
 // The month `miesiac` of the year `rok` under the firm folder `katalogFirmy`. A missing numbering table
 // fails with error 53, an invoice file cut inside a record with error 62 naming it.
 MiesiacJpkFa FakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy);
+
+// The same month handed over invoice by invoice as it is made, for a writer that takes each one up on the thread
+// that read it rather than keeping the month. `i` is the place of the invoice's number in the month's range (from 0).
+struct OdbiorFakturJpkFa {
+    // Before any invoice: the number of places in the range.
+    std::function<void(std::size_t miejsc)> zakres;
+    // On the thread that read it: the invoice at `i`, read in the run of places that starts at `bieg`; the places of
+    // one run come in order, on one thread.
+    std::function<void(std::size_t bieg, std::size_t i, FakturaJpkFa& faktura)> przeczytana;
+    // On the calling thread, in the places' order once every file is read: a line correction, finished there (it
+    // looks up the invoice it corrects).
+    std::function<void(std::size_t i, FakturaJpkFa& faktura)> korekta;
+};
+// Gives the numbers without an invoice file. The invoices handed over, the numbers skipped and the first failure
+// (thrown once the places before it are taken up) are those of FakturyMiesiacaJpkFa; invoices after a failure may
+// have been handed to `przeczytana` all the same.
+std::vector<int> PrzejdzFakturyMiesiacaJpkFa(const QString& katalogFirmy, int rok, int miesiac, const QString& nipFirmy,
+                                             const OdbiorFakturJpkFa& odbior);
 
 // The control sums, of what the file holds: the P_15 of every invoice and the P_11 of every line.
 std::int64_t WartoscFakturJpkFa(const std::vector<FakturaJpkFa>& faktury);

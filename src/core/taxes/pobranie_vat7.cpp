@@ -158,6 +158,10 @@ UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& w, const std::array<double, 4
     return PodzielPolaVAT7(BajtyWpisuKsiegi{w}, KwotyPodzialuVAT7{kwoty}, UlamkiPodzialuVAT7(u));
 }
 
+UdzialWpisuVAT7 PodzielKwotyVAT7(const PolaWpisuKsiegi& w, const std::array<double, 45>& kwoty, const UlamkiVAT7& u) {
+    return PodzielPolaVAT7(w, KwotyPodzialuVAT7{kwoty}, UlamkiPodzialuVAT7(u));
+}
+
 namespace {
 template <class Pola>
 UdzialWpisuVAT7 PodzielPolaVAT7(const Pola& w, const KwotyPodzialuVAT7& f, const UlamkiPodzialuVAT7& u) {

@@ -23,6 +23,7 @@
 
 struct AppState;
 struct WpisKsiegi;
+class PolaWpisuKsiegi;
 class Dialogs;
 
 // The VAT fractions of slots A to D: each rate text divided by 100 in single precision, as every VAT of the
@@ -49,6 +50,9 @@ UdzialWpisuVAT7 PodzielWpisVAT7(const WpisKsiegi& wpis, const UlamkiVAT7& ulamki
 // fields 7 to 11, 13 and 18 to 29. Each VAT is the net at the rate's decimal fraction, as the book's VAT split
 // computes it, rounded to grosze.
 UdzialWpisuVAT7 PodzielKwotyVAT7(const WpisKsiegi& wpis, const std::array<double, 45>& kwoty, const UlamkiVAT7& ulamki);
+// The same over the fields of an entry a pass over chosen fields read (the kind and fields 33 and 36 among them).
+UdzialWpisuVAT7 PodzielKwotyVAT7(const PolaWpisuKsiegi& wpis, const std::array<double, 45>& kwoty,
+                                 const UlamkiVAT7& ulamki);
 
 // The collection over `d`: the boxes P_10, P_13, P_15 to P_21 and P_40 to P_43 from the month file of the
 // declared period (read once), txtWskaznikProporcji and the reduction of input VAT on shared costs from the

@@ -9,7 +9,9 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -301,7 +303,7 @@ OdczytEwidencjiV7M CzytajMiesiac(const QByteArray& bajty) {
 }
 }  // namespace
 
-// A long month read in runs of entries gives the registers, the entry where reading stopped and the first field
+// A long month read in runs of its bytes gives the registers, the entry where reading stopped and the first field
 // error of reading it from its start one entry after another.
 TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
     const std::vector<WpisKsiegi> wzor = DlugiMiesiac(7000);
@@ -327,10 +329,11 @@ TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
     innyNumer.replace(0, innyNumer.indexOf(','), "\"6101\"");
     QByteArray krotki = BajtyKsiegi({wzor[3000]}, kPolaKsiegiDlugiej);
     krotki.replace("\r\n", ",");
-    const struct {
-        const char* opis;
+    struct Przypadek {
+        std::string opis;
         QByteArray bajty;
-    } przypadki[] = {
+    };
+    std::vector<Przypadek> przypadki = {
         {"a whole month", cala},
         {"two fields that are no numbers", zmieniona({{4001, zlaKwota}, {5501, zlaKwota2}})},
         {"an entry whose number is a text, after a field error", zmieniona({{4001, zlaKwota}, {6101, innyNumer}})},
@@ -338,6 +341,51 @@ TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
         {"the last entry cut", cala.left(cala.size() - 40)},
         {"an end mark and empty lines after the last entry", cala + "\r\n\r\n\x1a"},
     };
+    // The month is read in runs that start after an LF: the places where the runs of the whole month start, and
+    // the month with odd forms there.
+    const std::vector<qsizetype> starty = StartyBiegow(cala, 0, kBajtowBieguKsiegi);
+    ASSERT_GE(starty.size(), 4u);
+    {
+        QByteArray cr = cala;
+        cr.replace("\r\n", "\r");
+        przypadki.push_back({"every line end a CR alone", cr});
+        QByteArray lf = cala;
+        lf.replace("\r\n", "\n");
+        przypadki.push_back({"every line end an LF alone", lf});
+        QByteArray polowa = cala.left(starty[2]);
+        polowa.replace("\r\n", "\r");
+        przypadki.push_back({"CR alone up to the second cut", polowa + cala.mid(starty[2])});
+    }
+    // Entries over two lines: the first comma after each place a cut is looked for turned into a line end, so that
+    // the runs start inside entries; and a blank line at each cut.
+    {
+        QByteArray dwieLinie = cala, puste = cala;
+        const qsizetype biegow = cala.size() / kBajtowBieguKsiegi;
+        for (qsizetype r = biegow - 1; r >= 1; --r) {
+            const qsizetype szukany = cala.size() * r / biegow;
+            const qsizetype przecinek = cala.indexOf(',', szukany);
+            if (przecinek >= 0 && przecinek < cala.indexOf('\n', szukany)) dwieLinie[przecinek] = '\n';
+        }
+        EXPECT_NE(StartyBiegow(dwieLinie, 0, kBajtowBieguKsiegi), starty);
+        przypadki.push_back({"entries over two lines at the cuts", dwieLinie});
+        for (std::size_t r = starty.size() - 1; r >= 1; --r) puste.insert(starty[r], "\r\n");
+        przypadki.push_back({"a blank line at each cut", puste});
+    }
+    // A stop (a quoted number) or a field that is no number at the last entry before a cut or the first after it.
+    for (std::size_t r = 1; r < starty.size(); ++r) {
+        const int poCieciu = static_cast<int>(cala.left(starty[r]).count('\n')) + 1;  // one entry a line
+        for (const int wpis : {poCieciu - 1, poCieciu}) {
+            QList<QByteArray> linie = cala.split('\n');
+            QByteArray& linia = linie[wpis - 1];
+            const qsizetype przecinek = linia.indexOf(',');
+            linia = '"' + linia.left(przecinek) + '"' + linia.mid(przecinek);
+            przypadki.push_back({"a stop at entry " + std::to_string(wpis), linie.join('\n')});
+            std::vector<WpisKsiegi> zle = wzor;
+            zle[static_cast<std::size_t>(wpis - 1)].pole(9) = Item::Tekst(QStringLiteral("abc"));
+            przypadki.push_back({"a field that is no number at entry " + std::to_string(wpis),
+                                 BajtyKsiegi(zle, kPolaKsiegiDlugiej)});
+        }
+    }
     for (const auto& p : przypadki) {
         // As the month read from its start, one entry after another.
         EwidencjaV7M wzorcowa;
@@ -370,12 +418,20 @@ TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
                         a.K_20 == b.K_20 && a.K_17 == b.K_17 && a.K_15 == b.K_15 && a.DataSprzedazy == b.DataSprzedazy &&
                         a.TypDokumentu == b.TypDokumentu && a.GTU == b.GTU)
                 << p.opis << ": sales row " << i;
+            ASSERT_TRUE(a.DowodSprzedazy.wartoscBajty() == b.DowodSprzedazy.wartoscBajty() &&
+                        a.NrKontrahenta == b.NrKontrahenta && a.KodKrajuNadaniaTIN == b.KodKrajuNadaniaTIN &&
+                        a.DataWystawienia == b.DataWystawienia && a.Procedura == b.Procedura && a.K_10 == b.K_10 &&
+                        a.K_13 == b.K_13 && a.K_16 == b.K_16 && a.K_18 == b.K_18 && a.K_21 == b.K_21)
+                << p.opis << ": sales row " << i;
         }
         for (std::size_t i = 0; i < e.zakupy.size(); ++i) {
             const WierszZakupuV7M &a = e.zakupy[i], &b = wzorcowa.zakupy[i];
             ASSERT_TRUE(a.NazwaDostawcy.wartoscBajty() == b.NazwaDostawcy.wartoscBajty() && a.K_40 == b.K_40 &&
                         a.K_41 == b.K_41 && a.K_42 == b.K_42 && a.K_43 == b.K_43 && a.DataWplywu == b.DataWplywu &&
                         a.DokumentZakupu == b.DokumentZakupu)
+                << p.opis << ": purchase row " << i;
+            ASSERT_TRUE(a.DowodZakupu.wartoscBajty() == b.DowodZakupu.wartoscBajty() && a.NrDostawcy == b.NrDostawcy &&
+                        a.DataZakupu == b.DataZakupu && a.IMP == b.IMP)
                 << p.opis << ": purchase row " << i;
         }
     }

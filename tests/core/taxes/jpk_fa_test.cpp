@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/goods/pliki_towarowe.h"
 #include "support/faktury_testowe.h"
 #include "support/schemy_jpk.h"
 #include "support/srodowisko_testowe.h"
@@ -249,4 +250,47 @@ TEST(ZapisJpkFa, DlugiMiesiacJakKazdaFakturaOsobno) {
     EXPECT_LT(tresc.lastIndexOf("</Faktura>"), tresc.indexOf("<FakturaCtrl>"));
     EXPECT_LT(tresc.indexOf("</FakturaCtrl>"), tresc.indexOf("<FakturaWiersz>"));
     EXPECT_TRUE(tresc.endsWith("</FakturaWierszCtrl>\r\n</JPK>\r\n"));
+}
+
+// A long month, each invoice's elements written on the thread that read it: the file holds the head and then the body
+// of the month's invoices as read one after another (numbers without a file, line corrections, euro, texts to
+// escape), and of two damaged files the first in the numbers' order is named.
+TEST(ZapisJpkFa, DlugiMiesiacJakTrescMiesiaca) {
+    constexpr int kNumerow = 300;
+    Jpk s;
+    ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:%1").arg(kNumerow)});
+    for (int n = 1; n <= kNumerow; ++n) {
+        if (n % 37 == 0 || n == 2) continue;
+        NaglowekTestowy h = n % 45 == 0 ? NaglowekKorektyPozycji(QString(), 1) : NaglowekTestowy{};
+        h.numer = QString::number(n).rightJustified(5, u'0');
+        if (n % 3 == 0) h.nazwisko = QStringLiteral("Łódzka \"Hurtownia\" & Syn <%1>").arg(n);
+        if (n % 7 == 0) h.znaczniki = QStringLiteral("1000000000,00");  // the gross method
+        if (n % 11 == 0) h.data = QStringLiteral("0x-03-2024");
+        QList<PozycjaTestowa> linie;
+        const int ile = n % 45 == 0 ? 2 : n % 5;
+        for (int l = 0; l < ile; ++l) {
+            const QByteArray cena = QByteArray::number(n + l) + ",50";
+            linie << Linia("2,00", cena.constData(), l % 2 ? "8" : "23", "", n % 45 == 0 ? "FK01" : "FS");
+            if (n % 2) linie.back().nazwa = QStringLiteral("Żółty ser 'Gouda' %1").arg(l);
+            if (n == 1 || n % 50 == 0) linie.back().blok = QStringLiteral("EUR05-03-20244,500002");
+        }
+        s.faktura(h.numer, linie, h);
+    }
+    const MiesiacJpkFa m =
+        FakturyMiesiacaJpkFa(KatalogFirmy(s.stan), 2024, 3, KopiaDanychFirmy(s.stan).nip);
+    const QByteArray tresc = TrescJpkFa(m.faktury, KopiaDanychFirmy(s.stan));
+    const WynikJpk w = s.zapisz();
+    ASSERT_TRUE(w.zapisano) << w.komunikaty.join(u'|').toStdString();
+    const QByteArray plik = CzytajPlik(Sciezka(w.sciezka));
+    EXPECT_TRUE(plik.endsWith(tresc));
+    EXPECT_EQ(plik.indexOf("<Faktura>"), plik.size() - tresc.size() + tresc.indexOf("<Faktura>"));
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("numerach: 2, 37, 74, 111, 148, 185, 222, 259, 296 ")));
+
+    for (const char* uszkodzony : {"Fs240300260.dat", "Fs240300150.dat"})
+        s.folder.zapisz(QStringLiteral("FIRMA\\Rachunki\\") + QString::fromLatin1(uszkodzony), QStringLiteral("4,\"KOWALSKI\",\"JAN"));
+    const WynikJpk zle = s.zapisz();
+    EXPECT_FALSE(zle.zapisano);
+    EXPECT_TRUE(zle.komunikaty.join(u'|').contains(QStringLiteral("Fs240300150.dat")))
+        << zle.komunikaty.join(u'|').toStdString();
+    EXPECT_FALSE(zle.komunikaty.join(u'|').contains(QStringLiteral("Fs240300260.dat")));
 }
