@@ -1,6 +1,6 @@
 #include "support/pliki_towarowe_testowe.h"
 
-QByteArray GoodsFileOfOddForms(std::mt19937& los, int n) {
+QByteArray PlikTowarowWOsobliwychFormach(std::mt19937& los, int n) {
     const char* const konce[] = {"\r\n", "\n", "\r"};
     const auto koniec = [&] { return konce[los() % 3]; };
     QByteArray b;

@@ -6,4 +6,4 @@
 // A goods file of `n` records in odd forms: each line end CR LF, LF or CR, blanks after items, a quoted comma
 // and a line end inside a record, a number written with blanks or as a text, empty lines, and an ending of
 // its own (a line end or none, an end-of-file mark, blank lines).
-QByteArray GoodsFileOfOddForms(std::mt19937& los, int n);
+QByteArray PlikTowarowWOsobliwychFormach(std::mt19937& los, int n);

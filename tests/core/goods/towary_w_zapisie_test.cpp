@@ -76,7 +76,7 @@ std::vector<Przypadek> Pliki() {
     // Generated files in odd forms, whole and cut at a place of their own.
     std::mt19937 los(4402);
     for (int i = 0; i < 80; ++i) {
-        QByteArray b = GoodsFileOfOddForms(los, 1 + static_cast<int>(los() % 9));
+        QByteArray b = PlikTowarowWOsobliwychFormach(los, 1 + static_cast<int>(los() % 9));
         if (i % 3 == 2) b.truncate(static_cast<qsizetype>(los() % static_cast<unsigned>(b.size())));
         p.push_back({"generated " + std::to_string(i) + ": " + b.toHex(' ').toStdString(), b});
     }

@@ -588,7 +588,7 @@ TEST(StanyTowarowZapisu, KawalkiJakPrzepisanieRekordPoRekordzie) {
     // bytes, and the same refusal of a cut record.
     std::mt19937 los(20261219);
     for (int przypadek = 0; przypadek < 60; ++przypadek) {
-        QByteArray bajty = GoodsFileOfOddForms(los, 1 + static_cast<int>(los() % 12));
+        QByteArray bajty = PlikTowarowWOsobliwychFormach(los, 1 + static_cast<int>(los() % 12));
         if (przypadek % 4 == 3) bajty.truncate(static_cast<qsizetype>(los() % static_cast<unsigned>(bajty.size())));
         std::vector<RuchTowaru> ruchy;
         for (int r = 1 + static_cast<int>(los() % 4); r > 0; --r)
