@@ -261,15 +261,17 @@ std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, co
     }
     // The warehouses are valued each on a thread of its own (each file its own bytes), and taken up in the list's
     // order: the first failure, message and progress are those of valuing them one after another. The work beside
-    // them is one more piece.
+    // them is one more piece, the first, which the calling thread starts on at once.
     std::vector<std::optional<WartoscTowarow>> wyceny(towary.size());
     std::vector<std::exception_ptr> bledy(towary.size());
-    NaWatkach(towary.size() + (wTymCzasie ? 1 : 0), 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
-            if (i == towary.size()) {
+    const std::size_t obok = wTymCzasie ? 1 : 0;
+    NaWatkach(towary.size() + obok, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t n = od; n < do_; ++n) {
+            if (n < obok) {
                 wTymCzasie();
                 continue;
             }
+            const std::size_t i = n - obok;
             try {
                 wyceny[i] = WycenTowary(CzytajPlik(towary[i]), towary[i].pelna());
             } catch (...) {
