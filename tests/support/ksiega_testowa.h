@@ -5,6 +5,7 @@
 #include "support/folder_testowy.h"
 
 #include <QString>
+#include <string>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -13,6 +14,14 @@
 // fields given (number, text).
 WpisKsiegi WpisTestowy(int nr, std::initializer_list<std::pair<int, const char*>> pola);
 QByteArray BajtyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol);
+// A month of 5 000 entries of the long layout, long enough to be read in several runs of entries, with entries of
+// every kind the loads and rewrites treat apart spread over the runs and at their edges.
+inline constexpr int kWpisowMiesiacaWBiegach = 5000;  // three runs and a part
+QByteArray MiesiacWBiegach();
+
+struct PodsumowanieKsiegi;
+// Expects two month summaries alike: every sum to the grosz, every unrounded figure to the bit.
+void TeSameSumyKsiegi(const PodsumowanieKsiegi& s, const PodsumowanieKsiegi& z, const std::string& opis);
 
 // What the opening of the book reads, all in FIRMA of the folder; a null text leaves a file out.
 struct PlikiOtwarciaKsiegi {

@@ -1,6 +1,7 @@
 #include "core/books/miesiac_ksiegi.h"
 
 #include "core/books/formularz_wpisu.h"
+#include "core/books/podsumowanie_biegu.h"
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
@@ -149,8 +150,8 @@ private:
 
 // Adds the sum of fields `Pola...` (added left to right) as SumaKwot::dodaj adds that double sum: as the sum of their
 // grosze when each has them, which rounds to the same grosze.
-template <int... Numery, class Pola>
-void DodajPola(SumaKwot& s, const KwotyWpisu<Pola>& kwota) {
+template <int... Numery, class Suma, class Pola>
+void DodajPola(Suma& s, const KwotyWpisu<Pola>& kwota) {
     std::int64_t g = 0;
     if ((kwota.dodajGrosze(Numery, g) && ...)) {
         if (g != 0) s.dodajGrosze(g);
@@ -161,10 +162,12 @@ void DodajPola(SumaKwot& s, const KwotyWpisu<Pola>& kwota) {
     if (suma != 0) s.dodaj(suma);
 }
 // A rounded amount added to one sum or to two; a zero adds nothing.
-void Dodaj(SumaKwot& s, double v) {
+template <class Suma>
+void Dodaj(Suma& s, double v) {
     if (v != 0) s.dodaj(v);
 }
-void Dodaj(SumaKwot& a, SumaKwot& b, double v) {
+template <class Suma>
+void Dodaj(Suma& a, Suma& b, double v) {
     if (v == 0) return;
     const std::int64_t g = GroszeKwoty(v);
     a.dodajGrosze(g);
@@ -197,8 +200,8 @@ struct WartosciOtwarcia {
     double pole13 = 0;
 };
 
-template <class Pola>
-WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, PodsumowanieKsiegi& s, KwotyWpisu<Pola>& kwota) {
+template <class Pola, class Sumy>
+WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, Sumy& s, KwotyWpisu<Pola>& kwota) {
     WartosciOtwarcia e;
     const QByteArrayView rodzaj = w.wartosc(6);
     const bool korTaxFree = Jest(rodzaj, "KorTAXFREE");
@@ -440,9 +443,9 @@ std::span<const int> PolaWidokuWiersza() {
 }
 
 namespace {
-template <class Pola>
-void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, const UkladWierszyKsiegi& uklad,
-              PodsumowanieKsiegi& sumy, bool zCyfr = true) {
+template <class Pola, class Sumy>
+void Otwarcie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, const UkladWierszyKsiegi& uklad, Sumy& sumy,
+              bool zCyfr = true) {
     KwotyWpisu kwota(wpis, zCyfr);
     const WartosciOtwarcia e = Otwarcie(wpis, k, sumy, kwota);
     r.widok = WidokWierszaKsiegi::Otwarcie;
@@ -470,6 +473,11 @@ void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const Kon
 
 void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
                          const UkladWierszyKsiegi& uklad, PodsumowanieKsiegi& sumy) {
+    Otwarcie(r, wpis, k, uklad, sumy);
+}
+
+void UstawWierszOtwarcia(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                         const UkladWierszyKsiegi& uklad, PodsumowanieBiegu& sumy) {
     Otwarcie(r, wpis, k, uklad, sumy);
 }
 
@@ -512,8 +520,8 @@ void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, K
     r.koszty = koszty;
 }
 
-template <class Pola>
-void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+template <class Pola, class Sumy>
+void Przeladowanie(WierszKsiegi& r, const Pola& wpis, const KontekstKsiegi& k, Sumy& sumy) {
     KwotyWpisu kwota(wpis);
     Otwarcie(wpis, k, sumy, kwota);
     Przeladowanie(r, wpis, k, kwota);
@@ -533,6 +541,42 @@ void UstawWierszPrzeladowania(WierszKsiegi& r, const WpisKsiegi& wpis, const Kon
 void UstawWierszPrzeladowania(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
                               PodsumowanieKsiegi& sumy) {
     Przeladowanie(r, wpis, k, sumy);
+}
+
+void UstawWierszPrzeladowania(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
+                              PodsumowanieBiegu& sumy) {
+    Przeladowanie(r, wpis, k, sumy);
+}
+
+bool DodajBiegi(PodsumowanieKsiegi& sumy, const std::vector<const PodsumowanieBiegu*>& biegi) {
+    // Each sum with the same sum of every run; the sizes of a sum's grosze over all runs within the bound.
+    const auto dodajSume = [&](SumaKwot& suma, SumaBiegu PodsumowanieBiegu::*bieg) {
+        std::int64_t wielkosc = 0;
+        for (const PodsumowanieBiegu* b : biegi) {
+            const SumaBiegu& s = b->*bieg;
+            if (s.ponadGranica() || s.wielkosc() > NajwiecejGroszy - wielkosc) return false;
+            wielkosc += s.wielkosc();
+        }
+        for (const PodsumowanieBiegu* b : biegi) suma.dodajGrosze((b->*bieg).grosze());
+        return true;
+    };
+    using P = PodsumowanieKsiegi;
+    using B = PodsumowanieBiegu;
+    const std::pair<SumaKwot P::*, SumaBiegu B::*> sumyGroszy[] = {
+        {&P::przychodNetto, &B::przychodNetto}, {&P::zakupNetto, &B::zakupNetto},
+        {&P::kosztNetto, &B::kosztNetto},       {&P::vatPrzychodu, &B::vatPrzychodu},
+        {&P::vatZakupu, &B::vatZakupu},         {&P::vatKosztow, &B::vatKosztow},
+        {&P::vatZakupuIKosztow, &B::vatZakupuIKosztow}, {&P::przychodZwolniony, &B::przychodZwolniony}};
+    for (const auto& [s, b] : sumyGroszy)
+        if (!dodajSume(sumy.*s, b)) return false;
+    const std::pair<double P::*, DodawaniaBiegu B::*> liczby[] = {
+        {&P::kosztWspolnyNetto, &B::kosztWspolnyNetto}, {&P::vatWspolny, &B::vatWspolny},
+        {&P::srodkiTrwaleNetto, &B::srodkiTrwaleNetto}, {&P::srodkiTrwaleVat, &B::srodkiTrwaleVat},
+        {&P::polowaVatSamochodu, &B::polowaVatSamochodu}, {&P::polowkiZakupu, &B::polowkiZakupu},
+        {&P::polowkiKosztow, &B::polowkiKosztow}};
+    for (const auto& [s, b] : liczby)
+        for (const PodsumowanieBiegu* bieg : biegi) (bieg->*b).dodajDo(sumy.*s);
+    return true;
 }
 
 WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsiegi& k) {

@@ -1,6 +1,7 @@
 #include "core/books/otwarcie_ksiegi.h"
 
 #include "core/books/formularz_wpisu.h"
+#include "core/books/podsumowanie_biegu.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
@@ -69,29 +70,99 @@ void ZarezerwujWiersze(ModelKsiegi& model, qsizetype bajtow, int liczbaPol) {
     model.wiersze.reserve(std::min(najwiecej, static_cast<std::size_t>(bajtow / 256) + 1));
 }
 
-// Reads the rows of the month's bytes into `model`, after the rows it holds, each as a row of the record it
-// stands for: `ustaw` works out its display and amounts from the fields PolaWidokuWiersza names, and the rest of
-// the entry is split only when asked for. A month that reads whole leaves the model its bytes and where each
-// entry starts. Gives the number of the entry where reading stopped (it has no row), 0 when the month read whole.
+// What a run worked out for the row of one entry, put into the model's row when the run is taken up.
+struct WierszBiegu {
+    std::uint32_t start;
+    WidokWierszaKsiegi widok;
+    bool pole13Zmienione, adresSkrocony, bezAdresu;
+    double przychod, zakupy, koszty, pole13;
+};
+
+// Reads the rows of the month's bytes into `model`, which holds none yet, each as a row of the record it stands
+// for: `ustaw(wiersz, wpis, sumy)` works out its display and amounts from the fields PolaWidokuWiersza names, adding
+// them to `sumy` (the model's summary, or a run's), and the rest of the entry is split only when asked for.
+// `postep` hears the number of rows made at every thousandth. A month that reads whole leaves the model its bytes
+// and where each entry starts. Gives the number of the entry where reading stopped (it has no row), 0 when the
+// month read whole.
+//
+// A long month is read in runs on a few threads (PrzejdzPolaKsiegiWBiegach), the runs taken up in file order;
+// where a run fails or the runs' grosze together pass the summary's bound, the month is read again one entry after
+// another, as the rows, the sums and the first failure then come out only that way.
 template <class Ustaw>
-int WczytajWiersze(ModelKsiegi& model, QByteArray bajty, int liczbaPol, Ustaw ustaw) {
+int WczytajWiersze(ModelKsiegi& model, QByteArray bajty, int liczbaPol, Ustaw ustaw,
+                   const std::function<void(int)>& postep = {}) {
     ZarezerwujWiersze(model, bajty.size(), liczbaPol);
     const auto zrodlo = std::make_shared<const ZrodloWierszyKsiegi>(bajty, liczbaPol);
     std::vector<std::uint32_t> starty;
     starty.reserve(model.wiersze.capacity());
-    const int przerwanie =
-        PrzejdzPolaKsiegi(std::move(bajty), liczbaPol, PolaWidokuWiersza(), [&](qsizetype od, const PolaWpisuKsiegi& w) {
-            const auto start = static_cast<std::uint32_t>(od);
-            WierszKsiegi& r = model.wiersze.emplace_back(zrodlo, start);
-            r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
-            starty.push_back(start);
-            ustaw(r, w);
-        });
-    if (przerwanie == 0) {
-        model.zrodlo = zrodlo->bajty();
-        model.startyWpisow = std::move(starty);
+    const auto wiersz = [&](std::uint32_t start) -> WierszKsiegi& {
+        WierszKsiegi& r = model.wiersze.emplace_back(zrodlo, start);
+        r.pozycjaWPliku = static_cast<int>(model.wiersze.size()) - 1;
+        starty.push_back(start);
+        return r;
+    };
+    const auto zrobiony = [&] {
+        if (postep && model.wiersze.size() % 1000 == 0) postep(static_cast<int>(model.wiersze.size()));
+    };
+    const auto koniec = [&](int przerwanie) {
+        if (przerwanie == 0) {
+            model.zrodlo = zrodlo->bajty();
+            model.startyWpisow = std::move(starty);
+        }
+        return przerwanie;
+    };
+
+    struct Bieg {
+        std::vector<WierszBiegu> wiersze;
+        PodsumowanieBiegu sumy;
+    };
+    std::vector<Bieg> biegi;
+    int przerwanie = 0;
+    bool wBiegach = true;
+    try {
+        CzytnikPozycji czytnik(bajty);
+        przerwanie = PrzejdzPolaKsiegiWBiegach<Bieg>(
+            czytnik, liczbaPol, PolaWidokuWiersza(), kBajtowBieguKsiegi,
+            [&](Bieg& b, qsizetype od, const PolaWpisuKsiegi& w) {
+                WierszKsiegi r;
+                ustaw(r, w, b.sumy);
+                b.wiersze.push_back({static_cast<std::uint32_t>(od), r.widok, r.pole13Zmienione, r.adresSkrocony,
+                                     r.bezAdresu, r.przychod, r.zakupy, r.koszty, r.pole13});
+            },
+            [&](Bieg& b) { biegi.push_back(std::move(b)); });
+    } catch (...) {
+        wBiegach = false;
     }
-    return przerwanie;
+    if (wBiegach) {
+        std::vector<const PodsumowanieBiegu*> sumy;
+        sumy.reserve(biegi.size());
+        for (const Bieg& b : biegi) sumy.push_back(&b.sumy);
+        wBiegach = DodajBiegi(model.sumy, sumy);
+    }
+    if (wBiegach) {
+        for (const Bieg& b : biegi)
+            for (const WierszBiegu& z : b.wiersze) {
+                WierszKsiegi& r = wiersz(z.start);
+                r.widok = z.widok;
+                r.pole13Zmienione = z.pole13Zmienione;
+                r.adresSkrocony = z.adresSkrocony;
+                r.bezAdresu = z.bezAdresu;
+                r.przychod = z.przychod;
+                r.zakupy = z.zakupy;
+                r.koszty = z.koszty;
+                r.pole13 = z.pole13;
+                zrobiony();
+            }
+        return koniec(przerwanie);
+    }
+
+    // One entry after another.
+    model.sumy = PodsumowanieKsiegi();
+    return koniec(PrzejdzPolaKsiegi(std::move(bajty), liczbaPol, PolaWidokuWiersza(),
+                                    [&](qsizetype od, const PolaWpisuKsiegi& w) {
+                                        ustaw(wiersz(static_cast<std::uint32_t>(od)), w, model.sumy);
+                                        zrobiony();
+                                    }));
 }
 
 const RegulaOtwarcia& Regula(int etykieta, int blad, int& numer) {
@@ -158,11 +229,11 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         w.model.wczytany = true;
         const UkladWierszyKsiegi uklad(w.kontekst);
         const int przerwanie = WczytajWiersze(
-            w.model, std::move(bajty), w.kontekst.liczbaPol, [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
-                UstawWierszOtwarcia(r, wpis, w.kontekst, uklad, w.model.sumy);
-                const std::size_t i = w.model.wiersze.size() - 1;
-                if (postep && i % 1000 == 999) postep(static_cast<int>(i + 1));
-            });
+            w.model, std::move(bajty), w.kontekst.liczbaPol,
+            [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis, auto& sumy) {
+                UstawWierszOtwarcia(r, wpis, w.kontekst, uklad, sumy);
+            },
+            postep);
         if (przerwanie != 0) {
             w.model.rekordPrzerwania = przerwanie;
             throw Blad(NumerBledu::KoniecPliku,
@@ -254,8 +325,8 @@ ModelKsiegi PrzeladowanaKsiega(const KontekstKsiegi& k, QByteArray bajty) {
     // The summary is added up as the rows are made; the window takes it only when the month read whole.
     ModelKsiegi nowy;
     nowy.rekordPrzerwania = WczytajWiersze(nowy, std::move(bajty), k.liczbaPol,
-                                           [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis) {
-                                               UstawWierszPrzeladowania(r, wpis, k, nowy.sumy);
+                                           [&](WierszKsiegi& r, const PolaWpisuKsiegi& wpis, auto& sumy) {
+                                               UstawWierszPrzeladowania(r, wpis, k, sumy);
                                            });
     return nowy;
 }

@@ -222,7 +222,8 @@ bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const CzytnikPozycji& czytnik, qsiz
 
 std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, const QString& sciezkaProgramu,
                                                  bool bezListyFolderFirmy, Dialogs& dialogs,
-                                                 const std::function<void(int)>& postep) {
+                                                 const std::function<void(int)>& postep,
+                                                 const std::function<void()>& wTymCzasie) {
     const Sciezka lista = PlikMagazynow(katalogFirmy);
     std::vector<Magazyn> magazyny;
     if (bezListyFolderFirmy && !lista.istniejePlik()) {
@@ -259,11 +260,18 @@ std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, co
         else towary.push_back(plik);
     }
     // The warehouses are valued each on a thread of its own (each file its own bytes), and taken up in the list's
-    // order: the first failure, message and progress are those of valuing them one after another.
+    // order: the first failure, message and progress are those of valuing them one after another. The work beside
+    // them is one more piece, the first, which the calling thread starts on at once.
     std::vector<std::optional<WartoscTowarow>> wyceny(towary.size());
     std::vector<std::exception_ptr> bledy(towary.size());
-    NaWatkach(towary.size(), 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
+    const std::size_t obok = wTymCzasie ? 1 : 0;
+    NaWatkach(towary.size() + obok, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t n = od; n < do_; ++n) {
+            if (n < obok) {
+                wTymCzasie();
+                continue;
+            }
+            const std::size_t i = n - obok;
             try {
                 wyceny[i] = WycenTowary(CzytajPlik(towary[i]), towary[i].pelna());
             } catch (...) {
@@ -320,21 +328,13 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
     ZapisWieluPlikow zapis(d.katalogFirmy);
     if (punkt) zapis.ustawPunktKroku(punkt);
     try {
-        const std::optional<long long> remanent =
-            WycenMagazynyZamkniecia(d.katalogFirmy, d.SciezkaProgramu, false, dialogs, postep);
-        if (!remanent) return wynik;
-        wynik.remanent = *remanent;
-
-        krok = KrokKsiegi;
-        BlokadaZapisu& miesiac = zapis.wez(ksiega.plik, KrokKsiegi);
-        const QByteArray bajty = miesiac.istnieje() ? miesiac.czytaj() : QByteArray();
         const int pol = ksiega.liczbaPol;
         const bool zKasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
         // One pass over the month: the entries an earlier closing booked are left out, every other entry adds to
         // the sums and goes out as the bytes it stands in, or split and written anew where it stands otherwise.
         // While every entry kept goes out as the bytes it stands in, right after the one kept before it, the new
         // month begins with the old one's first `zgodne` bytes: only what follows them is written anew.
-        QByteArray nowy;
+        QByteArray bajty, nowy;
         PisarzRekordow pisarz(nowy);
         qsizetype zgodne = 0;
         bool zgodny = true;
@@ -344,52 +344,77 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
             nowy.reserve(bajty.size() + 2048);
             if (zgodne > 0) pisarz.bajty(QByteArrayView(bajty.constData(), zgodne));
         };
-        const CzytnikPozycji czytnik(bajty);
-        const char* koniec = bajty.constData() + bajty.size();
         PodsumowanieKsiegi wspolne;
         SumyMiesiaca sumy;
         SumyStorno rachunki, fakturyP;
         long long zostalo = 0;
-        qsizetype ostatni = -1;  // where the last entry kept starts
-        WpisKsiegi caly;
-        std::array<Item*, kPolaKsiegiDlugiej> pola{};
-        for (int i = 1; i <= kPolaKsiegiDlugiej; ++i) pola[static_cast<std::size_t>(i - 1)] = &caly.pole(i);
-        const int przerwanie =
-            PrzejdzPolaKsiegi(bajty, pol, kPolaZamkniecia, [&](qsizetype start, const PolaWpisuKsiegi& w) {
-                if (WpisZamkniecia(w, mm)) return;
-                ++zostalo;
-                ostatni = start;
-                if (KosztWspolny(w)) PodsumujWpis(w, d.okres.kontekst, wspolne);
-                sumy.dodaj(w, d);
-                bool podzielony = false;
-                const bool wMiejscu = LiniaWMiejscu(w, czytnik, start, koniec, pol, caly, pola.data(), podzielony);
-                const bool storno =
-                    zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
-                if (!podzielony && (!wMiejscu || storno)) {
-                    CzytnikPozycji c = czytnik.odPozycji(start);
-                    c.czytajPola(pola.data(), pol);
-                }
-                if (storno) {
-                    const QString nr = caly.NrDokumentu.tekst();
-                    if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(caly) && !nr.startsWith(u"PO"))
-                        rachunki.dodaj(caly);
-                    if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(caly)) fakturyP.dodaj(caly);
-                }
-                if (wMiejscu) {
-                    const char* od = w.surowe(1).data();
-                    const QByteArrayView ostatniePole = w.surowe(pol);
-                    const QByteArrayView linia(od, ostatniePole.data() + ostatniePole.size() + 2 - od);
-                    if (zgodny && od == bajty.constData() + zgodne) {
-                        zgodne += linia.size();
+        long long numer = 0;  // of the last entry kept
+        int przerwanie = 0;
+        // The month is locked, read and gone through while the warehouses are valued; what it gives is taken up
+        // only when they are, as the steps would come one after the other.
+        const auto przejdzMiesiac = [&] {
+            BlokadaZapisu& miesiac = zapis.wez(ksiega.plik, KrokKsiegi);
+            bajty = miesiac.istnieje() ? miesiac.czytaj() : QByteArray();
+            const CzytnikPozycji czytnik(bajty);
+            const char* koniec = bajty.constData() + bajty.size();
+            qsizetype ostatni = -1;  // where the last entry kept starts
+            WpisKsiegi caly;
+            std::array<Item*, kPolaKsiegiDlugiej> pola{};
+            for (int i = 1; i <= kPolaKsiegiDlugiej; ++i) pola[static_cast<std::size_t>(i - 1)] = &caly.pole(i);
+            przerwanie =
+                PrzejdzPolaKsiegi(bajty, pol, kPolaZamkniecia, [&](qsizetype start, const PolaWpisuKsiegi& w) {
+                    if (WpisZamkniecia(w, mm)) return;
+                    ++zostalo;
+                    ostatni = start;
+                    if (KosztWspolny(w)) PodsumujWpis(w, d.okres.kontekst, wspolne);
+                    sumy.dodaj(w, d);
+                    bool podzielony = false;
+                    const bool wMiejscu = LiniaWMiejscu(w, czytnik, start, koniec, pol, caly, pola.data(), podzielony);
+                    const bool storno =
+                        zKasa &&
+                        LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
+                    if (!podzielony && (!wMiejscu || storno)) {
+                        CzytnikPozycji c = czytnik.odPozycji(start);
+                        c.czytajPola(pola.data(), pol);
+                    }
+                    if (storno) {
+                        const QString nr = caly.NrDokumentu.tekst();
+                        if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(caly) && !nr.startsWith(u"PO"))
+                            rachunki.dodaj(caly);
+                        if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(caly)) fakturyP.dodaj(caly);
+                    }
+                    if (wMiejscu) {
+                        const char* od = w.surowe(1).data();
+                        const QByteArrayView ostatniePole = w.surowe(pol);
+                        const QByteArrayView linia(od, ostatniePole.data() + ostatniePole.size() + 2 - od);
+                        if (zgodny && od == bajty.constData() + zgodne) {
+                            zgodne += linia.size();
+                        } else {
+                            rozbiezny();
+                            pisarz.bajty(linia);
+                        }
                     } else {
                         rozbiezny();
-                        pisarz.bajty(linia);
+                        ZapiszWpisKsiegi(pisarz, caly, pol);
                     }
-                } else {
-                    rozbiezny();
-                    ZapiszWpisKsiegi(pisarz, caly, pol);
+                });
+            if (przerwanie == 0 && ostatni >= 0)
+                numer = std::llround(LiczbaZKropkaLubPrzecinkiem(czytnik.pozycjaOd(ostatni)));
+        };
+        std::exception_ptr bladMiesiaca;
+        const std::optional<long long> remanent =
+            WycenMagazynyZamkniecia(d.katalogFirmy, d.SciezkaProgramu, false, dialogs, postep, [&] {
+                try {
+                    przejdzMiesiac();
+                } catch (...) {
+                    bladMiesiaca = std::current_exception();
                 }
             });
+        if (!remanent) return wynik;
+        wynik.remanent = *remanent;
+
+        krok = KrokKsiegi;
+        if (bladMiesiaca) std::rethrow_exception(bladMiesiaca);
         if (przerwanie != 0) {
             Odmowa(dialogs, QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2.")
                                 .arg(ksiega.plik.nazwa())
@@ -397,7 +422,6 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
             return wynik;
         }
         // The entries the closing books, after the month's own.
-        long long numer = ostatni < 0 ? 0 : std::llround(LiczbaZKropkaLubPrzecinkiem(czytnik.pozycjaOd(ostatni)));
         const auto dopisz = [&](const WpisKsiegi& w) {
             ZapiszWpisKsiegi(pisarz, w, pol);
             sumy.dodaj(w, d);

@@ -49,10 +49,12 @@ struct WynikZamkniecia {
 // The stock of every warehouse of the firm's list in whole units: the first record is the firm folder's
 // goods, the others their own folder's. Nothing after the message of a warehouse whose folder or goods file
 // cannot be read. A missing list is refused, or with `bezListyFolderFirmy` values the firm folder alone
-// after its message. `postep` hears each warehouse valued.
+// after its message. `postep` hears each warehouse valued. `wTymCzasie`, when given, runs on one of the threads
+// the warehouses are valued on, beside them, when their files are found; it says nothing and throws nothing.
 std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, const QString& sciezkaProgramu,
                                                  bool bezListyFolderFirmy, Dialogs& dialogs,
-                                                 const std::function<void(int)>& postep = {});
+                                                 const std::function<void(int)>& postep = {},
+                                                 const std::function<void()>& wTymCzasie = {});
 
 // The whole closing after the question. `postep` hears each warehouse valued; `punkt` stops the save of the
 // two files where a crash could.

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // One call of NaWatkach: its runs, taken one after another by the calling thread and the helpers that join it.
@@ -44,7 +46,8 @@ public:
         static Pomocnicy* const p = new Pomocnicy(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1);
         return *p;
     }
-    std::size_t liczba() const { return watki_.size(); }
+    // None in a process forked from the one that started them: a fork copies only the thread that forked.
+    std::size_t liczba() const { return getpid() == pid_ ? watki_.size() : 0; }
 
     void wykonaj(Zadanie& z) {
         {
@@ -104,6 +107,7 @@ private:
     std::condition_variable jest_, koniec_;
     std::deque<Zadanie*> zadania_;  // calls with runs not yet taken
     std::vector<std::thread> watki_;
+    const pid_t pid_ = getpid();
 };
 
 }  // namespace

@@ -14,46 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kWpisow = 5000;  // three runs and a part
-
-// Entries of every kind the rewrites treat apart, spread over the runs and at their edges: purchases in and out of
-// their written form, amounts with a decimal point, returns, entries without a kind, tax-free corrections, cars at
-// 50 %, shared costs, fixed assets, Polish letters, documents whose keys repeat; lines that end with LF alone and
-// with CR alone, two of them just before a run begins.
-QByteArray MiesiacWBiegach() {
-    const char* zakupy[] = {"0", "0,00", "12,50", "012,50", " 2,00", "7,1", "-1,00", "123456789,45", "3"};
-    const char* rodzaje[] = {"Zakupy", "SprzedFakt", "PozostWydatki", "RaportFiskalny", "KosztUboczZaku"};
-    std::vector<WpisKsiegi> w;
-    for (int i = 0; i < kWpisow; ++i) {
-        const QByteArray dzien = QByteArray::number(i * 7 % 28 + 1).rightJustified(2, '0');
-        const QByteArray nr = (i % 89 == 5 ? "ZwrotPar" : i % 3 ? "FV/" : "fv/") + QByteArray::number(i % 613);
-        const bool kropka = i % 97 == 11 || i == 4096;
-        const QByteArray kwota = QByteArray::number(i % 500 + 1) + (kropka ? "." : ",") +
-                                 QByteArray::number(i % 100).rightJustified(2, '0');
-        const char* rodzaj = i % 61 == 7 ? "" : i % 71 == 3 ? " KorTAXFREE" : rodzaje[i % 5];
-        const int r = i % 5;
-        w.push_back(WpisTestowy(i + 1, {{2, dzien.constData()},
-                                        {3, nr.constData()},
-                                        {4, i % 2 ? "Łódzka Spółka" : "Hurtownia"},
-                                        {6, rodzaj},
-                                        {7, r == 1 || r == 3 ? kwota.constData() : "0"},
-                                        {9, r == 1 || r == 3 ? "0" : zakupy[i % 9]},
-                                        {10, r == 4 ? kwota.constData() : "0"},
-                                        {11, i % 13 == 0 ? kwota.constData() : "0"},
-                                        {13, r == 2 ? kwota.constData() : "0"},
-                                        {22, kwota.constData()},
-                                        {28, r >= 2 ? kwota.constData() : "0"},
-                                        {33, i % 17 == 0 ? "50" : "100"},
-                                        {36, i % 11 == 0 ? "1" : ""}}));
-    }
-    QByteArray b = BajtyKsiegi(w, kPolaKsiegiDlugiej);
-    // The line end of entry n (from 0) made LF alone or CR alone, from the last entry back so that the places
-    // found stay right.
-    std::vector<qsizetype> konce;
-    for (qsizetype k = b.indexOf("\r\n"); k >= 0; k = b.indexOf("\r\n", k + 2)) konce.push_back(k);
-    for (const int n : {4095, 2047, 777, 100}) b.remove(konce[static_cast<std::size_t>(n)] + (n == 777 || n == 4095), 1);
-    return b;
-}
+constexpr int kWpisow = kWpisowMiesiacaWBiegach;
 
 struct Przepisanie : SrodowiskoTestowe {
     OkresOkna okres;
@@ -96,17 +57,7 @@ void JakSwiezyOdczyt(const Przepisanie& t, const std::string& opis) {
         ASSERT_EQ(a.pozycjaWPliku, b.pozycjaWPliku) << opis << " " << i;
         for (int c = 0; c < kKolumnyKsiegi; ++c) ASSERT_EQ(a.komorka(c), b.komorka(c)) << opis << " " << i << " " << c;
     }
-    const PodsumowanieKsiegi &s = m.sumy, &z = wzor.model.sumy;
-    for (const auto& [x, y] : {std::pair{&s.przychodNetto, &z.przychodNetto}, {&s.zakupNetto, &z.zakupNetto},
-                               {&s.kosztNetto, &z.kosztNetto}, {&s.vatPrzychodu, &z.vatPrzychodu},
-                               {&s.vatZakupu, &z.vatZakupu}, {&s.vatKosztow, &z.vatKosztow},
-                               {&s.vatZakupuIKosztow, &z.vatZakupuIKosztow}, {&s.przychodZwolniony, &z.przychodZwolniony}})
-        EXPECT_EQ(x->grosze(), y->grosze()) << opis;
-    for (const auto& [x, y] : {std::pair{s.kosztWspolnyNetto, z.kosztWspolnyNetto}, {s.vatWspolny, z.vatWspolny},
-                               {s.srodkiTrwaleNetto, z.srodkiTrwaleNetto}, {s.srodkiTrwaleVat, z.srodkiTrwaleVat},
-                               {s.polowaVatSamochodu, z.polowaVatSamochodu}, {s.polowkiZakupu, z.polowkiZakupu},
-                               {s.polowkiKosztow, z.polowkiKosztow}})
-        EXPECT_EQ(x, y) << opis;
+    TeSameSumyKsiegi(m.sumy, wzor.model.sumy, opis);
 }
 }  // namespace
 

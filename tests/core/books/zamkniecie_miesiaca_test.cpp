@@ -498,3 +498,72 @@ TEST(mnuZamkniecie, PytanieIPrzeladowanie) {
         EXPECT_EQ(s.stan.wlasna.NipFirmy, *port ? "7251002030" : "725-100-20-30") << port;
     }
 }
+
+TEST(ZamkniecieMiesiaca, WartoscDlugiegoPlikuJakRekordPoRekordzie) {
+    // A goods file long enough to be valued in runs on threads, in odd forms: the value of valuing its records one
+    // after another, or the error naming the record it meets first, a sum past the range at the record taking it
+    // there.
+    constexpr int kRekordow = 8000;
+    struct Zmiana {
+        int nr;
+        long long cena, ilosc;  // the price in grosze
+    };
+    const auto plik = [](std::vector<Zmiana> zmiany, std::vector<std::tuple<int, const char*, const char*>> teksty = {}) {
+        long long grosze = 0;
+        QString t;
+        for (int i = 1; i <= kRekordow; ++i) {
+            Zmiana z{i, i % 700 * 100 + i % 100, i % 9 - 2};
+            for (const Zmiana& n : zmiany)
+                if (n.nr == i) z = n;
+            if (z.ilosc > 0) grosze += z.cena * z.ilosc;
+            const QByteArray c = (z.cena < 0 ? "-" : "") + QByteArray::number(std::llabs(z.cena) / 100) + "," +
+                                 QByteArray::number(std::llabs(z.cena) % 100).rightJustified(2, '0');
+            QByteArray q = QByteArray::number(z.ilosc), cena = c;
+            for (const auto& [nr, tc, tq] : teksty)
+                if (nr == i) cena = tc, q = tq;
+            t += LiniaTowaru(i, cena.constData(), q.constData());
+        }
+        // In whole units, a half to the even unit (the sums here are above 0).
+        long long jednostki = grosze / 100;
+        if (grosze % 100 > 50 || (grosze % 100 == 50 && jednostki % 2 != 0)) ++jednostki;
+        return std::pair{t.toUtf8(), jednostki};
+    };
+    const auto [zwykly, wartosc] = plik({});
+    const auto zamien = [](QByteArray b, const char* co, const char* na) { return b.replace(co, na); };
+    const auto wDwochLiniach = [](QByteArray b, int rekord) {
+        const qsizetype p = b.indexOf("\n" + QByteArray::number(rekord) + ",\"Towar");
+        return b.replace(b.indexOf(",\"23\"", p), 1, "\n");
+    };
+    const long long pol = 500000000000000;  // 5 000 000 000 000 zł in grosze: two of them pass the range
+    const auto znoszace = plik({{3000, pol, 1}, {3001, -pol, 1}, {6000, pol, 1}, {6001, -pol, 1}});
+    const struct {
+        const char* opis;
+        QByteArray towary;
+        std::optional<long long> wartosc;  // nothing: a record cut short
+        int rekordBledu;                   // 0: no error
+    } przypadki[] = {
+        {"as written", zwykly, wartosc, 0},
+        {"CR LF after every record", zamien(zwykly, "\n", "\r\n"), wartosc, 0},
+        {"CR alone after every record", zamien(zwykly, "\n", "\r"), wartosc, 0},
+        {"a record over two lines near a run's start", wDwochLiniach(zwykly, 2020), wartosc, 0},
+        {"the last record cut", zwykly.chopped(30), std::nullopt, 0},
+        {"the 0x1A mark after the last record", zwykly + "\x1a", wartosc, 0},
+        {"a bad price at the first record", plik({}, {{1, "1E+300", "1"}}).first, {}, 1},
+        {"a bad quantity in the middle", plik({}, {{4000, "1", "1234567890123456789012345678901234567890"}}).first, {}, 4000},
+        {"a bad product at the last record", plik({}, {{kRekordow, "9999999999999,99", "100000000"}}).first, {}, kRekordow},
+        {"a bad price before a cut", plik({}, {{7000, "1E+300", "1"}}).first.chopped(30), {}, 7000},
+        {"a sum past the range in a later run", plik({{1000, pol, 1}, {6000, pol, 1}}).first, {}, 6000},
+        {"values that would pass the range but cancel", znoszace.first, znoszace.second, 0},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            const std::optional<WartoscTowarow> w = WycenTowary(p.towary, QStringLiteral("Towary.dta"));
+            EXPECT_EQ(p.rekordBledu, 0) << p.opis;
+            ASSERT_EQ(w.has_value(), p.wartosc.has_value()) << p.opis;
+            if (w) EXPECT_EQ(ZaokraglijWartoscTowarow(w->wartosc), *p.wartosc) << p.opis;
+        } catch (const Blad& b) {
+            EXPECT_EQ(b.opis(), OpisBledu(NumerBledu::Przepelnienie) + QStringLiteral(" w rekordzie %1").arg(p.rekordBledu))
+                << p.opis;
+        }
+    }
+}
