@@ -1,6 +1,7 @@
 // Work shared among threads: every piece done once, the exception of the lowest run passed on, and calls made
 // at once from several threads and from inside a run, which the kept helper threads serve in turn.
 #include "core/common/rownolegle.h"
+#include "support/proces_testowy.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,22 @@ TEST(NaWatkach, WywolaniaNaraziIZagniezdzone) {
         });
     for (std::thread& w : wolajacy) w.join();
     EXPECT_EQ(bledow.load(), 0);
+}
+
+// A child forked while other threads keep calling NaWatkach (as the tests that end a save with a crash do) does
+// its own calls whole: the helpers' lock may have been held at the fork, and waiting on it would never end.
+TEST(NaWatkach, DzieckoProcesuPoForku) {
+    std::atomic<bool> dosc{false};
+    std::thread tlo([&] {
+        while (!dosc.load()) EXPECT_TRUE(KazdyRaz(5000, 1));
+    });
+    for (int i = 0; i < 20; ++i) {
+        const int kod = WProcesie([] {
+            alarm(10);  // a child that hangs ends with the signal, and the test fails instead of waiting forever
+            return KazdyRaz(5000, 1) && KazdyRaz(100, 1) ? 0 : 1;
+        });
+        EXPECT_EQ(kod, 0) << "fork " << i;
+    }
+    dosc.store(true);
+    tlo.join();
 }
