@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/pamiec.h"
 #include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
@@ -70,9 +71,9 @@ ZbiorPartnerow<Kontrahent> Zbior(AppState& stan, Dialogs& dialogs, PrzepisanieKo
 // when each of them has CR LF after it, as the writer puts them; empty otherwise. Every CR and LF of a record
 // belongs to the separator of an item, so the 28 separators from item 2 on are all CR LF exactly when these
 // bytes, ending with CR LF, are 28 lines of the writer's form (WierszeWMiejscu).
-QByteArrayView PozycjeOdDrugiejWMiejscu(const Kontrahent& k, const char* koniec) {
-    const char* const start = k.Nazwa.surowe().data();
-    if (!start || !k.Nazwa.zPliku() || koniec < start + 2 || koniec[-2] != '\r' || koniec[-1] != '\n') return {};
+QByteArrayView PozycjeOdDrugiejWMiejscu(const WidokPozycji& nazwa, const char* koniec) {
+    const char* const start = nazwa.surowe().data();
+    if (!start || koniec < start + 2 || koniec[-2] != '\r' || koniec[-1] != '\n') return {};
     const QByteArrayView bajty(start, koniec - start);
     return WierszeWMiejscu(bajty, LiczbaPozycjiKontrahenta - 1) ? bajty : QByteArrayView();
 }
@@ -91,28 +92,63 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
         return false;
     }
-    // The records as CzytajKontrahentow reads them, each looked at once.
+    // The records as CzytajKontrahentow reads them, each looked at once, in runs of the bytes on a few threads:
+    // each run keeps its records' names and starts, and the bytes of items 2 to 29 of each record but its last,
+    // whose end is the start of the record after it. The last one of a run is finished when the runs are taken
+    // up in file order, from the first start of the next run (or, at the end, from where its items end).
     struct Miejsce {
         qsizetype start;
         QByteArrayView odDrugiej;
     };
+    struct Bieg {
+        std::vector<QString> nazwy;
+        std::vector<Miejsce> miejsca;
+        WidokPozycji nazwaOstatniego;  // the name of its last record, whose end is not known yet
+    };
+    struct Odmowa {};  // a record whose number is not one
+    const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    const char* const poczatek = czytnik->bajty().data();
     std::vector<QString> nazwy;
     std::vector<Miejsce> miejsca;
-    PrzegladRekordow<Kontrahent> przeglad(std::move(bajty), {1, 2});
-    nazwy.reserve(przeglad.miejsceNaRekordy(320));
-    miejsca.reserve(przeglad.miejsceNaRekordy(320));
-    const char* const poczatek = przeglad.czytnik()->bajty().data();
+    nazwy.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 320) + 1);
+    miejsca.reserve(nazwy.capacity());
+    WidokPozycji nazwaOstatniego;
+    const auto dokoncz = [&](qsizetype koniec) {
+        if (!miejsca.empty()) miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(nazwaOstatniego, poczatek + koniec);
+    };
+    const int pozycje[] = {1, 2};
+    CzytnikPozycji calosc = czytnik->odPozycji(0);
     int przerwany = 0;
-    while (przeglad.nastepny()) {
-        const Kontrahent& k = przeglad.rekord();
-        if (!NumerKontrahentaPoprawny(k.Nr)) {
-            przerwany = przeglad.numer();
-            break;
+    try {
+        const bool urwany = PrzejdzWybranePolaWBiegach<Bieg>(
+            calosc, pozycje, LiczbaPozycjiKontrahenta, RekordUrwany::Zostaw, qsizetype{1} << 18, BajtyBiegow::Widok,
+            [&](Bieg& bieg, qsizetype start, const WidokPozycji* pola) {
+                if (!NumerKontrahentaPoprawny(pola[0])) throw Odmowa{};
+                if (!bieg.miejsca.empty())
+                    bieg.miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(bieg.nazwaOstatniego, poczatek + start);
+                bieg.nazwy.push_back(pola[1].tekst());
+                bieg.miejsca.push_back({start, {}});
+                bieg.nazwaOstatniego = pola[1];
+            },
+            [&](Bieg& bieg) {
+                if (bieg.miejsca.empty()) return;
+                dokoncz(bieg.miejsca.front().start);
+                nazwy.insert(nazwy.end(), std::make_move_iterator(bieg.nazwy.begin()), std::make_move_iterator(bieg.nazwy.end()));
+                miejsca.insert(miejsca.end(), bieg.miejsca.begin(), bieg.miejsca.end());
+                nazwaOstatniego = bieg.nazwaOstatniego;
+            });
+        if (!miejsca.empty()) {
+            // The last record: cut only when the bytes end before its last item (a last item cut short is
+            // read as it stands, as CzytajKontrahentow reads it).
+            CzytnikPozycji c = czytnik->odPozycji(miejsca.back().start);
+            if (c.pominPola(LiczbaPozycjiKontrahenta) < LiczbaPozycjiKontrahenta && urwany)
+                przerwany = static_cast<int>(miejsca.size());
+            else
+                dokoncz(c.pozycja());
         }
-        nazwy.push_back(k.Nazwa.tekst());
-        miejsca.push_back({przeglad.start(), PozycjeOdDrugiejWMiejscu(k, poczatek + przeglad.koniec())});
+    } catch (const Odmowa&) {
+        przerwany = static_cast<int>(miejsca.size()) + 1;
     }
-    if (!przerwany) przerwany = przeglad.rekordPrzerwania();
     if (przerwany) {
         blokada.reset();
         KomunikatZbioruNiepelnego(dialogs, przerwany);
@@ -134,7 +170,7 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
             char w[16];
             dl = cyfry(w, numer) + 2 + miejsca[i].odDrugiej.size();
         } else {
-            Kontrahent k = RekordOd<Kontrahent>(*przeglad.czytnik(), miejsca[i].start);
+            Kontrahent k = RekordOd<Kontrahent>(*czytnik, miejsca[i].start);
             k.Nr = Item::Liczba(numer);
             zapisanyOd[p] = zapisane.size();
             ZapiszRekord(zapisane, k, Ksztalt::PozycjaNaWiersz);

@@ -173,6 +173,62 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
     }
 }
 
+// Large files read in runs: forms the runs must take up exactly as one reader does (LF and CR endings, a last
+// item cut short), and files the sort must leave as they are, naming the record the reading stopped at as
+// CzytajKontrahentow does: a bad number in the first run, in a later one and in the last record, a cut last
+// record, blank lines amid the records.
+TEST(SortujKontrahentow, DuzyPlikWBiegachJakJedenOdczyt) {
+    std::vector<KontrahentTestowy> wiele;
+    for (int i = 0; i < 12000; ++i) wiele.push_back({QStringLiteral("Dostawca %1").arg((i * 7919) % 12000)});
+    const QByteArray duzo = BajtyKontrahentow(wiele);
+    const auto numerZlym = [&](int rekord) {  // record `rekord` (from 1) with a number of letters
+        QByteArray b = duzo;
+        const QByteArray nr = "\r\n" + QByteArray::number(rekord) + "\r\n";
+        const qsizetype p = rekord == 1 ? 0 : b.indexOf(nr) + 2;
+        b.replace(p, QByteArray::number(rekord).size(), "x1");
+        return b;
+    };
+    QByteArray lf = duzo;
+    lf.replace("\r\n", "\n");
+    QByteArray cr = duzo;
+    cr.replace("\r\n", "\r");
+    QByteArray puste = duzo;
+    puste.insert(puste.indexOf("\r\n6000\r\n") + 2, "\r\n  \r\n");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        int przerwany;  // the record the reading stops at; 0: none
+    } przypadki[] = {{"LF", lf, 0},
+                     {"CR", cr, 0},
+                     {"the last line end missing", duzo.chopped(2), 0},
+                     {"a bad number in the first run", numerZlym(3), 3},
+                     {"a bad number in a later run", numerZlym(9000), 9000},
+                     {"a bad number in the last record", numerZlym(12000), 12000},
+                     {"the last record cut", duzo.chopped(40), 12000},
+                     {"blank lines amid the records", puste, 6000}};
+    for (const auto& p : przypadki) {
+        const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
+        ASSERT_EQ(odczyt.rekordPrzerwania, p.przerwany) << p.opis;
+        FirmaKontrahentow s;
+        s.zapiszBajty(p.bajty);
+        s.dialogi.odpowiedz(Odpowiedz::Tak);
+        const bool posortowany = SortujKontrahentow(s.stan, s.dialogi);
+        EXPECT_EQ(posortowany, odczyt.caly()) << p.opis;
+        if (odczyt.caly()) {
+            std::vector<QString> nazwy;
+            for (const Kontrahent& k : odczyt.rekordy) nazwy.push_back(k.Nazwa.tekst());
+            std::vector<Kontrahent> wzor = WedlugPozycji(odczyt.rekordy, PorzadekWgNazwy(nazwy));
+            PrzenumerujKontrahentow(wzor);
+            EXPECT_EQ(s.bajty(), ZapiszKontrahentow(wzor)) << p.opis;
+        } else {
+            EXPECT_EQ(s.bajty(), p.bajty) << p.opis;
+            EXPECT_TRUE(s.dialogi.komunikaty().back().contains(
+                QStringLiteral("rekordzie nr %1.").arg(odczyt.rekordPrzerwania)))
+                << p.opis << " " << s.dialogi.komunikaty().back().toStdString();
+        }
+    }
+}
+
 TEST(UsunKontrahenta, WierszDrugiZPieciu) {
     FirmaKontrahentow s;
     s.zapisz({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
