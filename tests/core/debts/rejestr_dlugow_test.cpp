@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
+#include "support/dlugi_testowe.h"
 #include "support/faktury_testowe.h"
 #include "support/srodowisko_testowe.h"
 
@@ -614,17 +615,10 @@ TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
                                     {.nazwisko = "ŻABA", .kwota = "10", .termin = ""},
                                     {.nazwisko = "C", .kwota = "10", .termin = "16-03-2024", .splaty = {"9,50"}},
                                     {.nazwisko = "D", .kwota = "12.5", .termin = "1-1-2024"}});
-    QByteArray lf = kanon, wz = kanon, zly = kanon;
+    QByteArray lf = kanon, zly = kanon;
     lf.replace("\r\n", "\n");
     // The delivery note's shape: 33 items on the line, the last five on a line each.
-    for (qsizetype linia = 0; linia < wz.size();) {
-        qsizetype p = linia;
-        for (int przecinek = 0; przecinek < 37; ++przecinek) {
-            p = wz.indexOf(',', p) + 1;
-            if (przecinek >= 32) wz.replace(p - 1, 1, "\r\n"), ++p;
-        }
-        linia = wz.indexOf('\n', p) + 1;
-    }
+    const QByteArray wz = OstatniePrzecinkiJakoKonceLinii(kanon, 1);
     zly.replace("\"9,50\"", "\"9x50\"");
     const struct {
         const char* opis;
@@ -700,15 +694,7 @@ TEST(RejestrDlugow, BiegiJakJedenPrzeglad) {
                           {.nazwisko = "D", .kwota = "12.5", .termin = "1-1-2024", .splaty = {i % 7 ? "1" : ""}}});
     }
     // Every third record with its last commas made line ends.
-    QByteArray wz = wiersze;
-    for (qsizetype linia = 0, nr = 0; linia < wz.size(); ++nr) {
-        qsizetype p = linia;
-        for (int przecinek = 0; przecinek < 37; ++przecinek) {
-            p = wz.indexOf(',', p) + 1;
-            if (przecinek >= 32 && nr % 3 == 0) wz.replace(p - 1, 1, "\r\n"), ++p;
-        }
-        linia = wz.indexOf('\n', p) + 1;
-    }
+    const QByteArray wz = OstatniePrzecinkiJakoKonceLinii(wiersze, 3);
     QByteArray duzy;
     for (int i = 0; duzy.size() < (qsizetype{1} << 20) + 100000; ++i) {
         duzy += i % 2 ? wiersze : wz;

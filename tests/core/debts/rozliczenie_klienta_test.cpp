@@ -1,6 +1,7 @@
 #include "core/debts/rozliczenie_klienta.h"
 
 #include "core/common/app_state.h"
+#include "support/dlugi_testowe.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
@@ -297,19 +298,11 @@ TEST(RozliczKlienta, WybraneJakWprost) {
                                 i % 11 ? "01-02-2024" : "1-2-2024", i % 3 ? "14-02-2024" : "20-03-2024",
                                 i % 13 ? QStringLiteral("0") : QStringLiteral("2,25")));
     const QByteArray crlf = ZapiszDlugi(rekordy);
-    QByteArray lf = crlf, cr = crlf, wz = crlf;
+    QByteArray lf = crlf, cr = crlf;
     lf.replace("\r\n", "\n");
     cr.replace("\r\n", "\r");
     // Every fifth record with its last commas made line ends, and blank lines here and there.
-    for (qsizetype linia = 0, nr = 0; linia < wz.size(); ++nr) {
-        qsizetype p = linia;
-        for (int przecinek = 0; przecinek < 37; ++przecinek) {
-            p = wz.indexOf(',', p) + 1;
-            if (przecinek >= 32 && nr % 5 == 0) wz.replace(p - 1, 1, "\r\n"), ++p;
-        }
-        linia = wz.indexOf('\n', p) + 1;
-        if (nr % 700 == 3) wz.insert(linia, QByteArray("\r\n").repeated(38)), linia += 76;
-    }
+    const QByteArray wz = OstatniePrzecinkiJakoKonceLinii(crlf, 5, 700);
     const auto zla = [&](qsizetype od) {
         QByteArray b = crlf;
         b.replace(b.indexOf("\"2,25\"", od), 6, "\"2x25\"");
