@@ -1,6 +1,7 @@
 #include "support/ksiega_testowa.h"
 
 #include "core/books/miesiac_ksiegi.h"
+#include "core/formats/ksiega_miesieczna.h"
 
 #include <QDir>
 #include <cstring>
@@ -84,6 +85,45 @@ QByteArray MiesiacWBiegach() {
     for (qsizetype k = b.indexOf("\r\n"); k >= 0; k = b.indexOf("\r\n", k + 2)) konce.push_back(k);
     for (const int n : {4095, 2047, 777, 100}) b.remove(konce[static_cast<std::size_t>(n)] + (n == 777 || n == 4095), 1);
     return b;
+}
+
+QByteArray MiesiacWBiegachZPolami(std::initializer_list<std::tuple<int, int, const char*>> zmiany) {
+    OdczytKsiegiMiesiecznej o = CzytajKsiegeMiesiecznaCala(MiesiacWBiegach(), kPolaKsiegiDlugiej);
+    for (const auto& [wpis, pole, tekst] : zmiany)
+        o.rekordy[static_cast<std::size_t>(wpis)].pole(pole) = Item::Tekst(QString::fromUtf8(tekst));
+    return BajtyKsiegi(o.rekordy, kPolaKsiegiDlugiej);
+}
+
+QByteArray MiesiacWBiegachZWpisemWDwochLiniach(int wpis, int pole, QByteArray b) {
+    qsizetype p = 0;
+    for (int n = 0; n < wpis; ++n) p = b.indexOf('\n', p) + 1;
+    for (int n = 0; n < pole; ++n) {
+        // (the generated month's texts hold no comma)
+        p = b.indexOf(',', p) + 1;
+    }
+    b.replace(p - 1, 1, "\r\n");
+    return b;
+}
+
+std::vector<OsobliwyMiesiac> OsobliweMiesiaceWBiegach() {
+    return {
+        {"as written", [] { return MiesiacWBiegach(); }},
+        {"an entry over two lines in the second run", [] { return MiesiacWBiegachZWpisemWDwochLiniach(2500, 20); }},
+        {"an entry over two lines as the first of a run", [] { return MiesiacWBiegachZWpisemWDwochLiniach(2048, 3); }},
+        {"CR alone after every line", [] { return MiesiacWBiegach().replace("\r\n", "\r"); }},
+        {"LF alone after every line", [] { return MiesiacWBiegach().replace("\r\n", "\n"); }},
+        {"the last entry cut", [] { return MiesiacWBiegach().chopped(40); }},
+        {"the 0x1A mark after the last entry", [] { return MiesiacWBiegach() + "\x1a"; }},
+        {"blank lines in the middle", [] {
+             QByteArray b = MiesiacWBiegach();
+             return b.insert(b.indexOf('\n', b.size() / 2) + 1, "\r\n\r\n");
+         }},
+        {"an entry of the short layout in the third run", [] {
+             QByteArray b = MiesiacWBiegach();
+             const qsizetype p = b.indexOf('\n', b.size() * 2 / 3) + 1;
+             return b.insert(p, BajtyKsiegi({WpisTestowy(1, {{7, "1,00"}})}, 36));
+         }},
+    };
 }
 
 void TeSameSumyKsiegi(const PodsumowanieKsiegi& s, const PodsumowanieKsiegi& z, const std::string& opis) {

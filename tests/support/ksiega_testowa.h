@@ -5,8 +5,10 @@
 #include "support/folder_testowy.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,19 @@ QByteArray BajtyKsiegi(const std::vector<WpisKsiegi>& wpisy, int liczbaPol);
 // every kind the loads and rewrites treat apart spread over the runs and at their edges.
 inline constexpr int kWpisowMiesiacaWBiegach = 5000;  // three runs and a part
 QByteArray MiesiacWBiegach();
+// That month with fields of some entries (numbered from 0) set to texts, written again whole.
+QByteArray MiesiacWBiegachZPolami(std::initializer_list<std::tuple<int, int, const char*>> zmiany);
+// That month (or `b`) with entry `wpis` (from 0) carried over two lines: the comma after its field `pole` made a line
+// end.
+QByteArray MiesiacWBiegachZWpisemWDwochLiniach(int wpis, int pole, QByteArray b = MiesiacWBiegach());
+// That month in odd forms, for passes over it held to a pass one entry after another: as written, entries over two
+// lines (in a run, as a run's first), CR alone and LF alone after every line, the last entry cut, the 0x1A mark,
+// blank lines amid the entries, an entry of the short layout.
+struct OsobliwyMiesiac {
+    const char* opis;
+    std::function<QByteArray()> bajty;
+};
+std::vector<OsobliwyMiesiac> OsobliweMiesiaceWBiegach();
 
 struct PodsumowanieKsiegi;
 // Expects two month summaries alike: every sum to the grosz, every unrounded figure to the bit.

@@ -421,8 +421,8 @@ QString KluczSortowania(const QString& dzien, const QString& nrDokumentu) {
 }
 
 namespace {
-template <class Pola>
-void Podsumuj(const Pola& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+template <class Pola, class Sumy>
+void Podsumuj(const Pola& wpis, const KontekstKsiegi& k, Sumy& sumy) {
     KwotyWpisu kwota(wpis);
     Otwarcie(wpis, k, sumy, kwota);
 }
@@ -433,6 +433,10 @@ void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieK
 }
 
 void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy) {
+    Podsumuj(wpis, k, sumy);
+}
+
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieBiegu& sumy) {
     Podsumuj(wpis, k, sumy);
 }
 
@@ -551,14 +555,7 @@ void UstawWierszPrzeladowania(WierszKsiegi& r, const PolaWpisuKsiegi& wpis, cons
 bool DodajBiegi(PodsumowanieKsiegi& sumy, const std::vector<const PodsumowanieBiegu*>& biegi) {
     // Each sum with the same sum of every run; the sizes of a sum's grosze over all runs within the bound.
     const auto dodajSume = [&](SumaKwot& suma, SumaBiegu PodsumowanieBiegu::*bieg) {
-        std::int64_t wielkosc = 0;
-        for (const PodsumowanieBiegu* b : biegi) {
-            const SumaBiegu& s = b->*bieg;
-            if (s.ponadGranica() || s.wielkosc() > NajwiecejGroszy - wielkosc) return false;
-            wielkosc += s.wielkosc();
-        }
-        for (const PodsumowanieBiegu* b : biegi) suma.dodajGrosze((b->*bieg).grosze());
-        return true;
+        return DodajSumeBiegow(suma, biegi, [bieg](const PodsumowanieBiegu* b) -> const SumaBiegu& { return b->*bieg; });
     };
     using P = PodsumowanieKsiegi;
     using B = PodsumowanieBiegu;

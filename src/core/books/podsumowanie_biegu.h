@@ -73,6 +73,20 @@ struct PodsumowanieBiegu {
     DodawaniaBiegu polowkiZakupu, polowkiKosztow;
 };
 
+// The same sum of every run, `sumaBiegu(bieg)`, added to `suma`, which starts at zero; false, with `suma` unspecified,
+// when the sizes of the runs' grosze together pass the bound (a running sum might have passed it on the way).
+template <class Biegi, class SumaWBiegu>
+bool DodajSumeBiegow(SumaKwot& suma, const Biegi& biegi, SumaWBiegu&& sumaBiegu) {
+    std::int64_t wielkosc = 0;
+    for (const auto& b : biegi) {
+        const SumaBiegu& s = sumaBiegu(b);
+        if (s.ponadGranica() || s.wielkosc() > NajwiecejGroszy - wielkosc) return false;
+        wielkosc += s.wielkosc();
+    }
+    for (const auto& b : biegi) suma.dodajGrosze(sumaBiegu(b).grosze());
+    return true;
+}
+
 // The runs of a month taken up into its summary, which starts at zero: each run's grosze added to the sums and its
 // additions made again on the figures, run after run. False, with `sumy` unspecified, when the grosze of the runs
 // together pass the summary's bound: the month must then be added up one entry after another.
@@ -84,3 +98,5 @@ void UstawWierszOtwarcia(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, cons
                          const UkladWierszyKsiegi& uklad, PodsumowanieBiegu& sumy);
 void UstawWierszPrzeladowania(WierszKsiegi& wiersz, const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k,
                               PodsumowanieBiegu& sumy);
+// The entry's amounts added to the run's summary as PodsumujWpis adds them to the month's.
+void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieBiegu& sumy);

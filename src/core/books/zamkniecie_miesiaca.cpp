@@ -1,6 +1,7 @@
 #include "core/books/zamkniecie_miesiaca.h"
 
 #include "core/books/otwarcie_ksiegi.h"
+#include "core/books/przejscie_zamkniecia.h"
 #include "core/books/wykaz_storno.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -16,9 +17,7 @@
 #include "core/sales/otwarcie_edytora.h"
 
 #include <QRegularExpression>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -61,34 +60,6 @@ WpisKsiegi NowyWpis(const DaneZamkniecia& d, long long numer) {
 Item Kwota(double kwota) { return Item::Tekst(TekstLiczby(kwota)); }
 Item Kwota(const SumaKwot& s) { return Kwota(static_cast<double>(-s.grosze()) / 100.0); }  // minus each sum
 
-// The entries an earlier closing of the month booked: kept out, so that the new ones replace them.
-template <class Pola>
-bool WpisZamkniecia(const Pola& w, const QString& mm) {
-    // The closing's own entries have numbers of ASCII letters: any other entry is told by its first bytes alone.
-    const QByteArrayView b = w.wartosc(3);
-    if (!b.startsWith("WskaznikProporcji") && !b.startsWith("Storno")) return false;
-    const QString nr = w.item(3).tekst(), rodzaj = w.item(6).tekst(), uwagi = w.item(15).tekst();
-    return (nr == u"WskaznikProporcji" && rodzaj == u"KorZakupVAT" && uwagi == u"KorekVATZak") ||
-           (nr == QStringLiteral("Storno/") + mm && rodzaj == u"Storno RU" && uwagi == u"StornoPAR") ||
-           (nr == QStringLiteral("StornoP/") + mm && rodzaj == u"Storno FP" && uwagi == u"StornoFAK");
-}
-
-// The revenue a storno entry reverses and its five rate rows: "3%", "7%", "22%", "23%", "0%" with "zw".
-struct SumyStorno {
-    SumaKwot przychod;
-    std::array<SumaKwot, 5> stawki;
-    void dodaj(const WpisKsiegi& wpis) {
-        const BajtyWpisuKsiegi w{wpis};
-        const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
-        przychod.dodaj(k(7) + k(8));
-        stawki[0].dodaj(k(19) + k(25));
-        stawki[1].dodaj(k(20) + k(26));
-        stawki[2].dodaj(k(21) + k(27));
-        stawki[3].dodaj(k(22) + k(28));
-        stawki[4].dodaj(k(18) + k(24) + k(23) + k(29));
-    }
-};
-
 WpisKsiegi WpisStorno(const DaneZamkniecia& d, long long numer, const SumyStorno& s, bool rachunki, const QString& nip) {
     const QString mm = d.DataListy.mid(3, 2);
     WpisKsiegi w = NowyWpis(d, numer);
@@ -124,37 +95,6 @@ WpisKsiegi WpisStorno(const DaneZamkniecia& d, long long numer, const SumyStorno
     return w;
 }
 
-// The month's totals for its record of the year file, as exact as the amounts are stored.
-struct SumyMiesiaca {
-    SumaKwot przychod, wydatki;
-    std::int64_t zakupyPolgrosze = 0;  // purchases in half grosze: the halved car VAT keeps its half grosz
-    double wydatkiSamochodu = 0;       // the car costs of the other group, as the rule computes them
-    long long wpisy = 0;
-
-    template <class Pola>
-    void dodaj(const Pola& w, const DaneZamkniecia& d) {
-        const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
-        przychod.dodaj(k(7) + k(8));
-        const bool polowa = w.wartosc(33) == "50";
-        zakupyPolgrosze += 2 * GroszeKwoty(k(9));
-        if (polowa && k(22) != 0)
-            zakupyPolgrosze += GroszeKwoty(KwotaZaokraglona(k(22) * static_cast<double>(d.UlamekVatA)));
-        const double k28 = k(28);
-        if (polowa && k28 != 0) {
-            double g = k28 + k28 * 0.23 * 50 / 100;
-            if (d.DataListy.right(4) >= u"2019") g = KwotaZaokraglona(g * 0.75);
-            wydatki.dodaj(k(10) + k(11) + k(12));
-            wydatkiSamochodu += g;
-        } else {
-            wydatki.dodaj(k(10) + k(11) + k(12) + k(13));
-        }
-        ++wpisy;
-    }
-    void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) { dodaj(BajtyWpisuKsiegi{w}, d); }
-    double zakupy() const { return KwotaZaokraglona(static_cast<double>(zakupyPolgrosze) / 200.0); }
-    double koszty() const { return KwotaZaokraglona(wydatki.wartosc() + wydatkiSamochodu); }
-};
-
 // The period boxes and the working date must show the month the window opened on.
 bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
     const QString okres = d.okres.kontekst.okres;
@@ -178,14 +118,8 @@ bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
     return true;
 }
 
-// Whether an entry adds to the summary the VAT correction of shared costs is worked out from.
-template <class Pola>
-bool KosztWspolny(const Pola& w) {
-    return w.wartosc(36) == "1";
-}
-
 // The VAT correction of the month's shared costs, from the summary of its entries qualified as shared costs
-// (KosztWspolny); nothing when it has none.
+// (PrzejscieZamkniecia::wspolne); nothing when it has none.
 std::optional<double> KorektaVat(const PodsumowanieKsiegi& s, const DaneZamkniecia& d) {
     const double p = LiczbaZKropkaLubPrzecinkiem(d.txtWskaznikProporcji);
     if (!(p > 0)) return std::nullopt;
@@ -193,29 +127,6 @@ std::optional<double> KorektaVat(const PodsumowanieKsiegi& s, const DaneZamkniec
     // The reduction in whole units, as the summary label shows it.
     const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);
     return KwotaZaokraglona(-r * 100 / 23);
-}
-
-// The fields the closing looks at: the number, kind and remark of its own entries, the fields of the summary
-// (PolaWidokuWiersza) and the amounts of the year's record.
-constexpr int kPolaZamkniecia[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 33, 36};
-
-// True when the entry a pass read stands in the month's bytes as its line, its items one after another with a comma
-// between them and CR LF after the last, as the codec writes an unchanged record. Between items the reader sees a
-// comma or a line end, so bytes from the first item to the end of the last that hold no line end are such a line;
-// where they hold one (inside a quoted text, or an entry over two lines) the entry is split into `caly` through
-// `pola` and every field looked at.
-bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const CzytnikPozycji& czytnik, qsizetype start, const char* koniec,
-                   int liczbaPol, const WpisKsiegi& caly, Item* const* pola, bool& podzielony) {
-    const char* od = w.surowe(1).data();
-    const QByteArrayView ostatni = w.surowe(liczbaPol);
-    const char* p = ostatni.data() + ostatni.size();
-    if (!od || !(p + 1 < koniec && p[0] == '\r' && p[1] == '\n')) return false;
-    const auto dlugosc = static_cast<std::size_t>(p - od);
-    if (!std::memchr(od, '\n', dlugosc) && !std::memchr(od, '\r', dlugosc)) return true;
-    CzytnikPozycji c = czytnik.odPozycji(start);
-    c.czytajPola(pola, liczbaPol);
-    podzielony = true;
-    return WpisWMiejscu(caly, od, koniec, liczbaPol);
 }
 
 }  // namespace
@@ -323,83 +234,20 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
     WynikZamkniecia wynik;
     if (!TenSamMiesiac(d, dialogs)) return wynik;
     const PlikiKsiegiMiesiecznej& ksiega = d.okres.ksiega;
-    const QString mm = d.DataListy.mid(3, 2);
     int krok = KrokMagazynow;
     ZapisWieluPlikow zapis(d.katalogFirmy);
     if (punkt) zapis.ustawPunktKroku(punkt);
     try {
         const int pol = ksiega.liczbaPol;
         const bool zKasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
-        // One pass over the month: the entries an earlier closing booked are left out, every other entry adds to
-        // the sums and goes out as the bytes it stands in, or split and written anew where it stands otherwise.
-        // While every entry kept goes out as the bytes it stands in, right after the one kept before it, the new
-        // month begins with the old one's first `zgodne` bytes: only what follows them is written anew.
-        QByteArray bajty, nowy;
-        PisarzRekordow pisarz(nowy);
-        qsizetype zgodne = 0;
-        bool zgodny = true;
-        const auto rozbiezny = [&] {
-            if (!zgodny) return;
-            zgodny = false;
-            nowy.reserve(bajty.size() + 2048);
-            if (zgodne > 0) pisarz.bajty(QByteArrayView(bajty.constData(), zgodne));
-        };
-        PodsumowanieKsiegi wspolne;
-        SumyMiesiaca sumy;
-        SumyStorno rachunki, fakturyP;
-        long long zostalo = 0;
-        long long numer = 0;  // of the last entry kept
-        int przerwanie = 0;
         // The month is locked, read and gone through while the warehouses are valued; what it gives is taken up
         // only when they are, as the steps would come one after the other.
+        QByteArray bajty;
+        PrzejscieZamkniecia miesiac;
         const auto przejdzMiesiac = [&] {
-            BlokadaZapisu& miesiac = zapis.wez(ksiega.plik, KrokKsiegi);
-            bajty = miesiac.istnieje() ? miesiac.czytaj() : QByteArray();
-            const CzytnikPozycji czytnik(bajty);
-            const char* koniec = bajty.constData() + bajty.size();
-            qsizetype ostatni = -1;  // where the last entry kept starts
-            WpisKsiegi caly;
-            std::array<Item*, kPolaKsiegiDlugiej> pola{};
-            for (int i = 1; i <= kPolaKsiegiDlugiej; ++i) pola[static_cast<std::size_t>(i - 1)] = &caly.pole(i);
-            przerwanie =
-                PrzejdzPolaKsiegi(bajty, pol, kPolaZamkniecia, [&](qsizetype start, const PolaWpisuKsiegi& w) {
-                    if (WpisZamkniecia(w, mm)) return;
-                    ++zostalo;
-                    ostatni = start;
-                    if (KosztWspolny(w)) PodsumujWpis(w, d.okres.kontekst, wspolne);
-                    sumy.dodaj(w, d);
-                    bool podzielony = false;
-                    const bool wMiejscu = LiniaWMiejscu(w, czytnik, start, koniec, pol, caly, pola.data(), podzielony);
-                    const bool storno =
-                        zKasa &&
-                        LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
-                    if (!podzielony && (!wMiejscu || storno)) {
-                        CzytnikPozycji c = czytnik.odPozycji(start);
-                        c.czytajPola(pola.data(), pol);
-                    }
-                    if (storno) {
-                        const QString nr = caly.NrDokumentu.tekst();
-                        if (OpisWykazu(RodzajWykazuStorno::RachunkiUproszczone).wybrany(caly) && !nr.startsWith(u"PO"))
-                            rachunki.dodaj(caly);
-                        if (OpisWykazu(RodzajWykazuStorno::FakturyP).wybrany(caly)) fakturyP.dodaj(caly);
-                    }
-                    if (wMiejscu) {
-                        const char* od = w.surowe(1).data();
-                        const QByteArrayView ostatniePole = w.surowe(pol);
-                        const QByteArrayView linia(od, ostatniePole.data() + ostatniePole.size() + 2 - od);
-                        if (zgodny && od == bajty.constData() + zgodne) {
-                            zgodne += linia.size();
-                        } else {
-                            rozbiezny();
-                            pisarz.bajty(linia);
-                        }
-                    } else {
-                        rozbiezny();
-                        ZapiszWpisKsiegi(pisarz, caly, pol);
-                    }
-                });
-            if (przerwanie == 0 && ostatni >= 0)
-                numer = std::llround(LiczbaZKropkaLubPrzecinkiem(czytnik.pozycjaOd(ostatni)));
+            BlokadaZapisu& plik = zapis.wez(ksiega.plik, KrokKsiegi);
+            bajty = plik.istnieje() ? plik.czytaj() : QByteArray();
+            miesiac = PrzejdzMiesiacZamkniecia(bajty, d, kBajtowBieguKsiegi);
         };
         std::exception_ptr bladMiesiaca;
         const std::optional<long long> remanent =
@@ -415,18 +263,23 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
 
         krok = KrokKsiegi;
         if (bladMiesiaca) std::rethrow_exception(bladMiesiaca);
-        if (przerwanie != 0) {
+        if (miesiac.przerwanie != 0) {
             Odmowa(dialogs, QStringLiteral(" Plik księgi %1 nie czyta się w całości od pozycji %2.")
                                 .arg(ksiega.plik.nazwa())
-                                .arg(przerwanie));
+                                .arg(miesiac.przerwanie));
             return wynik;
         }
         // The entries the closing books, after the month's own.
+        SumyMiesiaca& sumy = miesiac.sumy;
+        long long numer = miesiac.numer;
+        const long long zostalo = miesiac.zostalo;
+        QByteArray& nowy = miesiac.nowy;
+        PisarzRekordow pisarz(nowy);
         const auto dopisz = [&](const WpisKsiegi& w) {
             ZapiszWpisKsiegi(pisarz, w, pol);
             sumy.dodaj(w, d);
         };
-        if (const auto c = KorektaVat(wspolne, d)) {
+        if (const auto c = KorektaVat(miesiac.wspolne, d)) {
             WpisKsiegi k = NowyWpis(d, zostalo + 1);
             k.NrDokumentu = Item::Tekst(QStringLiteral("WskaznikProporcji"));
             k.NazwaPodmiotu = Item::Tekst(d.firma.NazwaFirmy + u' ' + d.firma.NazwiskoWlasciciela);
@@ -442,18 +295,19 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
 
         wynik.NipFirmy = d.firma.NipFirmy;
         if (zKasa) {
-            if (rachunki.przychod.grosze() != 0) {
+            if (miesiac.rachunki.przychod.grosze() != 0) {
                 if (wynik.NipFirmy.size() > 10) NipBezKresek(wynik.NipFirmy);
-                dopisz(WpisStorno(d, ++numer, rachunki, true, wynik.NipFirmy));
+                dopisz(WpisStorno(d, ++numer, miesiac.rachunki, true, wynik.NipFirmy));
             }
-            if (fakturyP.przychod.grosze() != 0) dopisz(WpisStorno(d, ++numer, fakturyP, false, wynik.NipFirmy));
+            if (miesiac.fakturyP.przychod.grosze() != 0)
+                dopisz(WpisStorno(d, ++numer, miesiac.fakturyP, false, wynik.NipFirmy));
             wynik.przeladuj = true;
         }
         pisarz.zakoncz();
-        if (!zgodny) {
+        if (!miesiac.zgodny) {
             if (nowy != bajty) zapis.zapisz(ksiega.plik, ksiega.tymczasowyZamkniecia, nowy);
-        } else if (QByteArrayView(bajty).sliced(zgodne) != nowy) {
-            zapis.zapiszOd(ksiega.plik, zgodne, nowy, ksiega.tymczasowyZamkniecia);
+        } else if (QByteArrayView(bajty).sliced(miesiac.zgodne) != nowy) {
+            zapis.zapiszOd(ksiega.plik, miesiac.zgodne, nowy, ksiega.tymczasowyZamkniecia);
         }
 
         krok = KrokRoczny;

@@ -50,62 +50,25 @@ void JakPoKolei(const std::vector<WierszKsiegi>& wiersze, const PodsumowanieKsie
     TeSameSumyKsiegi(s, wzor.sumy, opis);
 }
 
-// The month with fields of some entries (numbered from 0) set to texts, written again whole.
-QByteArray ZPolami(std::initializer_list<std::tuple<int, int, const char*>> zmiany) {
-    OdczytKsiegiMiesiecznej o = CzytajKsiegeMiesiecznaCala(MiesiacWBiegach(), kPolaKsiegiDlugiej);
-    for (const auto& [wpis, pole, tekst] : zmiany)
-        o.rekordy[static_cast<std::size_t>(wpis)].pole(pole) = Item::Tekst(QString::fromUtf8(tekst));
-    return BajtyKsiegi(o.rekordy, kPolaKsiegiDlugiej);
-}
-// The month with entry `wpis` (from 0) carried over two lines: the comma after its field `pole` made a line end.
-QByteArray ZWpisemWDwochLiniach(int wpis, int pole) {
-    QByteArray b = MiesiacWBiegach();
-    qsizetype p = 0;
-    for (int n = 0; n < wpis; ++n) p = b.indexOf('\n', p) + 1;
-    for (int n = 0; n < pole; ++n) {
-        // (the generated month's texts hold no comma)
-        p = b.indexOf(',', p) + 1;
-    }
-    b.replace(p - 1, 1, "\r\n");
-    return b;
-}
-QByteArray Zamienione(const char* co, const char* na) { return MiesiacWBiegach().replace(co, na); }
-
-struct Miesiac {
-    const char* opis;
-    std::function<QByteArray()> bajty;
-};
-const Miesiac kMiesiace[] = {
-    {"as written", [] { return MiesiacWBiegach(); }},
-    {"an entry over two lines in the second run", [] { return ZWpisemWDwochLiniach(2500, 20); }},
-    {"an entry over two lines as the first of a run", [] { return ZWpisemWDwochLiniach(2048, 3); }},
-    {"CR alone after every line", [] { return Zamienione("\r\n", "\r"); }},
-    {"LF alone after every line", [] { return Zamienione("\r\n", "\n"); }},
-    {"the last entry cut", [] { return MiesiacWBiegach().chopped(40); }},
-    {"the 0x1A mark after the last entry", [] { return MiesiacWBiegach() + "\x1a"; }},
-    {"blank lines in the middle", [] {
-         QByteArray b = MiesiacWBiegach();
-         return b.insert(b.indexOf('\n', b.size() / 2) + 1, "\r\n\r\n");
-     }},
-    {"an entry of the short layout in the third run", [] {
-         QByteArray b = MiesiacWBiegach();
-         const qsizetype p = b.indexOf('\n', b.size() * 2 / 3) + 1;
-         return b.insert(p, BajtyKsiegi({WpisTestowy(1, {{7, "1,00"}})}, 36));
-     }},
+const std::vector<OsobliwyMiesiac> kMiesiace = [] {
+    std::vector<OsobliwyMiesiac> m = OsobliweMiesiaceWBiegach();
+    m.insert(m.end(), {
     {"bad amounts at the first, middle and last entries",
-     [] { return ZPolami({{0, 7, "x12,00"}, {2500, 9, "12,5,0"}, {kWpisow - 1, 10, "1.2.3"}}); }},
-    {"an amount past the largest at the first entry", [] { return ZPolami({{0, 7, "99999999999999999"}}); }},
-    {"an amount past the largest in the middle", [] { return ZPolami({{2600, 10, "99999999999999999"}}); }},
-    {"an amount past the largest at the last entry", [] { return ZPolami({{kWpisow - 1, 9, "99999999999999999"}}); }},
+     [] { return MiesiacWBiegachZPolami({{0, 7, "x12,00"}, {2500, 9, "12,5,0"}, {kWpisow - 1, 10, "1.2.3"}}); }},
+    {"an amount past the largest at the first entry", [] { return MiesiacWBiegachZPolami({{0, 7, "99999999999999999"}}); }},
+    {"an amount past the largest in the middle", [] { return MiesiacWBiegachZPolami({{2600, 10, "99999999999999999"}}); }},
+    {"an amount past the largest at the last entry", [] { return MiesiacWBiegachZPolami({{kWpisow - 1, 9, "99999999999999999"}}); }},
     {"sums past their bound in the third run",
-     [] { return ZPolami({{100, 9, "9999999999999,99"}, {3100, 9, "9999999999999,99"}}); }},
+     [] { return MiesiacWBiegachZPolami({{100, 9, "9999999999999,99"}, {3100, 9, "9999999999999,99"}}); }},
     {"amounts that would pass the bound but cancel",
-     [] { return ZPolami({{2100, 9, "9999999999999,99"}, {2101, 9, "-9999999999999,99"}, {3100, 9, "9999999999999,99"}}); }},
+     [] { return MiesiacWBiegachZPolami({{2100, 9, "9999999999999,99"}, {2101, 9, "-9999999999999,99"}, {3100, 9, "9999999999999,99"}}); }},
     {"negative zeros and shared costs in every run", [] {
-         return ZPolami({{10, 25, "-0"}, {11, 36, "1"}, {11, 25, "-0,00"}, {2049, 36, "1"}, {2049, 27, "0,01"},
+         return MiesiacWBiegachZPolami({{10, 25, "-0"}, {11, 36, "1"}, {11, 25, "-0,00"}, {2049, 36, "1"}, {2049, 27, "0,01"},
                          {4500, 36, "1"}, {4500, 11, "-0"}});
      }},
-};
+    });
+    return m;
+}();
 
 struct OtwarcieDlugiego : SrodowiskoTestowe {
     explicit OtwarcieDlugiego(const QByteArray& miesiac) : SrodowiskoTestowe({.dataListy = "05-03-2021"}) {
@@ -120,7 +83,7 @@ struct OtwarcieDlugiego : SrodowiskoTestowe {
 }  // namespace
 
 TEST(OtwarcieKsiegi, DlugiMiesiacJakPoKolei) {
-    for (const Miesiac& m : kMiesiace) {
+    for (const OsobliwyMiesiac& m : kMiesiace) {
         const QByteArray bajty = m.bajty();
         OtwarcieDlugiego t(bajty);
         std::vector<int> postep;
@@ -148,7 +111,7 @@ TEST(OtwarcieKsiegi, DlugiMiesiacJakPoKolei) {
 }
 
 TEST(OdswiezenieKsiegi, DlugiMiesiacJakPoKolei) {
-    for (const Miesiac& m : kMiesiace) {
+    for (const OsobliwyMiesiac& m : kMiesiace) {
         const QByteArray bajty = m.bajty();
         OtwarcieDlugiego t(bajty);
         const KontekstKsiegi k = KontekstKsiegiOkresu(t.stan, QStringLiteral("202103"));
