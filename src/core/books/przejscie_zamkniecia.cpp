@@ -25,7 +25,7 @@ void SumyStornoZ<Suma>::dodaj(const WpisKsiegi& wpis) {
 
 template <class Suma, class Liczba>
 template <class Pola>
-void SumyMiesiacaZ<Suma, Liczba>::dodaj(const Pola& w, const DaneZamkniecia& d) {
+void SumyMiesiacaZ<Suma, Liczba>::dodaj(const Pola& w, const DanePrzejsciaZamkniecia& d) {
     const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
     przychod.dodaj(k(7) + k(8));
     const bool polowa = w.wartosc(33) == "50";
@@ -45,7 +45,7 @@ void SumyMiesiacaZ<Suma, Liczba>::dodaj(const Pola& w, const DaneZamkniecia& d) 
 }
 
 template <class Suma, class Liczba>
-void SumyMiesiacaZ<Suma, Liczba>::dodaj(const WpisKsiegi& w, const DaneZamkniecia& d) {
+void SumyMiesiacaZ<Suma, Liczba>::dodaj(const WpisKsiegi& w, const DanePrzejsciaZamkniecia& d) {
     dodaj(BajtyWpisuKsiegi{w}, d);
 }
 
@@ -74,10 +74,9 @@ constexpr int kPolaZamkniecia[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20, 21
 
 // What every entry of the pass needs besides its fields.
 struct OkolicznosciPrzejscia {
-    const DaneZamkniecia& d;
+    const DanePrzejsciaZamkniecia& d;
     QString mm;
     int liczbaPol;
-    bool zKasa;
     const char* koniec;  // of the month's bytes
 };
 
@@ -110,7 +109,7 @@ void PrzejdzWpis(Sumy& s, Wyjscie& wyjscie, const OkolicznosciPrzejscia& o, qsiz
     if (WpisZamkniecia(w, o.mm)) return;
     ++s.zostalo;
     s.ostatni = start;
-    if (KosztWspolny(w)) PodsumujWpis(w, o.d.okres.kontekst, s.wspolne);
+    if (KosztWspolny(w)) PodsumujWpis(w, o.d.kontekst, s.wspolne);
     s.sumy.dodaj(w, o.d);
     WpisKsiegi& caly = wyjscie.caly();
     bool podzielony = false;
@@ -123,7 +122,7 @@ void PrzejdzWpis(Sumy& s, Wyjscie& wyjscie, const OkolicznosciPrzejscia& o, qsiz
     };
     const bool wMiejscu = LiniaWMiejscu(w, o.koniec, o.liczbaPol, caly, podziel);
     const bool storno =
-        o.zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
+        o.d.zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
     if (!podzielony && (!wMiejscu || storno)) podziel();
     if (storno) {
         const QString nr = caly.NrDokumentu.tekst();
@@ -264,9 +263,8 @@ bool DodajSumyBiegow(SumyPoKolei& w, const std::vector<SumyBiegu>& biegi) {
 
 }  // namespace
 
-PrzejscieZamkniecia PrzejdzMiesiacZamkniecia(const QByteArray& bajty, const DaneZamkniecia& d, qsizetype bajtowBiegu) {
-    const OkolicznosciPrzejscia o{d, d.DataListy.mid(3, 2), d.okres.ksiega.liczbaPol,
-                                  LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0, bajty.constData() + bajty.size()};
+PrzejscieZamkniecia PrzejdzMiesiacZamkniecia(const QByteArray& bajty, const DanePrzejsciaZamkniecia& d, qsizetype bajtowBiegu) {
+    const OkolicznosciPrzejscia o{d, d.DataListy.mid(3, 2), d.liczbaPol, bajty.constData() + bajty.size()};
     const auto zNumerem = [&](PrzejscieZamkniecia w) {
         if (w.przerwanie == 0 && w.ostatni >= 0)
             w.numer = std::llround(LiczbaZKropkaLubPrzecinkiem(CzytnikPozycji(bajty).pozycjaOd(w.ostatni)));

@@ -10,12 +10,21 @@
 // that pass.
 #include "core/books/miesiac_ksiegi.h"
 #include "core/books/podsumowanie_biegu.h"
-#include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/zaokraglenia.h"
 
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+
+// What the pass needs of the closing's data: the month the window opened on (its context and layout), the working
+// date "dd-mm-yyyy", the firm's VAT fraction of rate A, and whether a fiscal device registers its sales.
+struct DanePrzejsciaZamkniecia {
+    KontekstKsiegi kontekst;
+    int liczbaPol = 0;
+    QString DataListy;
+    float UlamekVatA = 0;
+    bool zKasa = false;
+};
 
 // The revenue a storno entry reverses and its five rate rows: "3%", "7%", "22%", "23%", "0%" with "zw".
 template <class Suma>
@@ -35,8 +44,8 @@ struct SumyMiesiacaZ {
     long long wpisy = 0;
 
     template <class Pola>
-    void dodaj(const Pola& w, const DaneZamkniecia& d);
-    void dodaj(const WpisKsiegi& w, const DaneZamkniecia& d);
+    void dodaj(const Pola& w, const DanePrzejsciaZamkniecia& d);
+    void dodaj(const WpisKsiegi& w, const DanePrzejsciaZamkniecia& d);
     double zakupy() const { return KwotaZaokraglona(static_cast<double>(zakupyPolgrosze) / 200.0); }
     double koszty() const { return KwotaZaokraglona(wydatki.wartosc() + wydatkiSamochodu); }
 };
@@ -68,4 +77,5 @@ struct PrzejscieZamkniecia : SumyZamknieciaZ<PodsumowanieKsiegi, SumaKwot, doubl
 // The pass over the month's bytes `bajty` (of `d`'s layout), in runs of about `bajtowBiegu` bytes; 0 goes one
 // entry after another on the calling thread. `nowy` is left open for the closing's own entries. Throws the error
 // the pass one entry after another meets first.
-PrzejscieZamkniecia PrzejdzMiesiacZamkniecia(const QByteArray& bajty, const DaneZamkniecia& d, qsizetype bajtowBiegu);
+PrzejscieZamkniecia PrzejdzMiesiacZamkniecia(const QByteArray& bajty, const DanePrzejsciaZamkniecia& d,
+                                             qsizetype bajtowBiegu);

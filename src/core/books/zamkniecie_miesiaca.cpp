@@ -1,7 +1,6 @@
 #include "core/books/zamkniecie_miesiaca.h"
 
 #include "core/books/otwarcie_ksiegi.h"
-#include "core/books/przejscie_zamkniecia.h"
 #include "core/books/wykaz_storno.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -239,7 +238,8 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
     if (punkt) zapis.ustawPunktKroku(punkt);
     try {
         const int pol = ksiega.liczbaPol;
-        const bool zKasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
+        const DanePrzejsciaZamkniecia dane{d.okres.kontekst, pol, d.DataListy, d.UlamekVatA,
+                                           LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0};
         // The month is locked, read and gone through while the warehouses are valued; what it gives is taken up
         // only when they are, as the steps would come one after the other.
         QByteArray bajty;
@@ -247,7 +247,7 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         const auto przejdzMiesiac = [&] {
             BlokadaZapisu& plik = zapis.wez(ksiega.plik, KrokKsiegi);
             bajty = plik.istnieje() ? plik.czytaj() : QByteArray();
-            miesiac = PrzejdzMiesiacZamkniecia(bajty, d, kBajtowBieguKsiegi);
+            miesiac = PrzejdzMiesiacZamkniecia(bajty, dane, kBajtowBieguKsiegi);
         };
         std::exception_ptr bladMiesiaca;
         const std::optional<long long> remanent =
@@ -277,7 +277,7 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         PisarzRekordow pisarz(nowy);
         const auto dopisz = [&](const WpisKsiegi& w) {
             ZapiszWpisKsiegi(pisarz, w, pol);
-            sumy.dodaj(w, d);
+            sumy.dodaj(w, dane);
         };
         if (const auto c = KorektaVat(miesiac.wspolne, d)) {
             WpisKsiegi k = NowyWpis(d, zostalo + 1);
@@ -294,7 +294,7 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         }
 
         wynik.NipFirmy = d.firma.NipFirmy;
-        if (zKasa) {
+        if (dane.zKasa) {
             if (miesiac.rachunki.przychod.grosze() != 0) {
                 if (wynik.NipFirmy.size() > 10) NipBezKresek(wynik.NipFirmy);
                 dopisz(WpisStorno(d, ++numer, miesiac.rachunki, true, wynik.NipFirmy));

@@ -10,6 +10,7 @@
 // failure at any step leaves both as they were and a crash between the two is completed at the next start.
 // A repeated closing replaces what an earlier closing of the month booked instead of booking it again.
 #include "core/books/dopisanie_wpisu.h"
+#include "core/books/przejscie_zamkniecia.h"
 #include "core/books/wycena_towarow.h"
 #include "core/formats/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"

@@ -15,28 +15,22 @@
 namespace {
 constexpr int kWpisow = kWpisowMiesiacaWBiegach;
 
-DaneZamkniecia Dane(bool zKasa) {
+DanePrzejsciaZamkniecia Dane(bool zKasa) {
     AppState stan;
-    stan.data.DataListy = QStringLiteral("15-03-2021");
     stan.data.DataListyOdwrocona = QStringLiteral("20210315");
     stan.parametry.OkresZmianyUkladu = QStringLiteral("202002");
     stan.parametry.UlamekVatA = 0.23f;
     stan.parametry.UlamekVatB = 0.08f;
     stan.parametry.UlamekVatC = 0.05f;
-    DaneZamkniecia d;
-    d.okres.kontekst = KontekstKsiegiOkresu(stan, QStringLiteral("202103"));
-    d.okres.ksiega.liczbaPol = d.okres.kontekst.liczbaPol;
-    d.DataListy = stan.data.DataListy;
-    d.PortKasyFiskalnej = zKasa ? QStringLiteral("1") : QString();
-    d.UlamekVatA = stan.parametry.UlamekVatA;
-    return d;
+    const KontekstKsiegi k = KontekstKsiegiOkresu(stan, QStringLiteral("202103"));
+    return {k, k.liczbaPol, QStringLiteral("15-03-2021"), stan.parametry.UlamekVatA, zKasa};
 }
 
 struct Wynik {
     std::optional<PrzejscieZamkniecia> przejscie;
     std::optional<Blad> blad;
 };
-Wynik Przejdz(const QByteArray& bajty, const DaneZamkniecia& d, qsizetype bajtowBiegu) {
+Wynik Przejdz(const QByteArray& bajty, const DanePrzejsciaZamkniecia& d, qsizetype bajtowBiegu) {
     try {
         return {PrzejdzMiesiacZamkniecia(bajty, d, bajtowBiegu), std::nullopt};
     } catch (const Blad& b) {
@@ -146,7 +140,7 @@ const std::vector<Miesiac> kMiesiace = [] {
 
 TEST(ZamkniecieMiesiaca, PrzejscieWBiegachJakPoKolei) {
     for (const bool zKasa : {false, true}) {
-        const DaneZamkniecia d = Dane(zKasa);
+        const DanePrzejsciaZamkniecia d = Dane(zKasa);
         for (const Miesiac& m : kMiesiace) {
             const QByteArray bajty = m.bajty();
             const std::string opis = std::string(m.opis) + (zKasa ? ", with a fiscal device" : "");
