@@ -89,26 +89,17 @@ KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartos
     : wlasna_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
       postac_(postac) {}
 
-Item LinieDniaUtargu::pozycja(std::size_t linia, int numer) const {
-    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
-    for (int k = 1; k < numer; ++k) c.pomin();
-    return c.nastepnySam();
-}
-
-PozycjaUtargu LinieDniaUtargu::linia(std::size_t linia) const {
-    PozycjaUtargu l;
-    CzytnikPozycji c = czytnik_.odPozycji(static_cast<qsizetype>(starty_[linia]));
-    CzytajRekord(c, l);
-    return l;
-}
-
 Item KomorkiUtargu::pole(int numer) const {
-    if (dzien_) return dzien_->pozycja(indeks_, numer);
+    if (dzien_) {
+        WidokPozycji w;
+        dzien_->widokiOd(static_cast<qsizetype>(start_), numer - 1, &w, 1);
+        return w.item();
+    }
     return wlasna_ ? PoleRekordu(*wlasna_, numer) : Item();
 }
 
 PozycjaUtargu KomorkiUtargu::linia() const {
-    if (dzien_) return dzien_->linia(indeks_);
+    if (dzien_) return RekordOd<PozycjaUtargu>(*dzien_, static_cast<qsizetype>(start_));
     return wlasna_ ? *wlasna_ : PozycjaUtargu();
 }
 
@@ -159,7 +150,7 @@ namespace {
 // The numbers of a takings line that the row and the sums take, each read once.
 struct LiczbyLiniiUtargu {
     std::int64_t wartoscGrosze = 0;
-    double ilosc = 0, netto = 0, zakupu = 0;
+    double zysk = 0;      // Ilosc x CenaNetto - Ilosc x CenaNettoZakupu, for a line with a net price
     bool zNetto = false;  // CenaNetto is not empty
     bool kasa = false;    // the carry-over line of the previous day
     bool strata = false;
@@ -175,17 +166,18 @@ LiczbyLiniiUtargu LiczbyLinii(const WidokPozycji& nazwa, const WidokPozycji& cen
     };
     CzesciKwotyProstej il, cena;
     const bool iloscProsta = KwotaProstaPola(ilosc, il);
-    n.ilosc = liczba(ilosc, il, iloscProsta);
+    const double iloscLiczba = liczba(ilosc, il, iloscProsta);
     const std::optional<std::int64_t> prosta =
         iloscProsta && KwotaProstaPola(cenaBrutto, cena) ? WartoscProstejPozycjiWGroszach(il, cena) : std::nullopt;
-    n.wartoscGrosze = prosta ? *prosta : WartoscPozycjiWGroszach(n.ilosc, cenaBrutto.wartoscBajty());
+    n.wartoscGrosze = prosta ? *prosta : WartoscPozycjiWGroszach(iloscLiczba, cenaBrutto.wartoscBajty());
     CzesciKwotyProstej netto, zakupu;
     const bool nettoProsta = KwotaProstaPola(cenaNetto, netto);
     n.zNetto = nettoProsta || !cenaNetto.pusty();
     if (n.zNetto) {
-        n.netto = liczba(cenaNetto, netto, nettoProsta);
-        n.zakupu = liczba(cenaNettoZakupu, zakupu, KwotaProstaPola(cenaNettoZakupu, zakupu));
-        n.strata = n.netto > 0 && n.netto < n.zakupu;
+        const double nettoLiczba = liczba(cenaNetto, netto, nettoProsta);
+        const double zakupuLiczba = liczba(cenaNettoZakupu, zakupu, KwotaProstaPola(cenaNettoZakupu, zakupu));
+        n.strata = nettoLiczba > 0 && nettoLiczba < zakupuLiczba;
+        n.zysk = iloscLiczba * nettoLiczba - iloscLiczba * zakupuLiczba;
         static const QByteArray kasa = QString::fromUtf16(kKasaDniaPoprzedniego).toLatin1();
         n.kasa = WartoscPolaRowna(nazwa, kasa);
     }
@@ -211,7 +203,7 @@ struct SumyDnia {
         if (!n.zNetto) return;
         utarg.dodajGrosze(n.wartoscGrosze);
         if (n.kasa) return;
-        zysk = static_cast<float>(static_cast<double>(zysk) + (n.ilosc * n.netto - n.ilosc * n.zakupu));
+        zysk = static_cast<float>(static_cast<double>(zysk) + n.zysk);
     }
     void doOkna(OknoRaportuDziennego& okno) const {
         okno.gotowkaGrosze = gotowka.grosze();
@@ -281,8 +273,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
     const std::size_t miejsce = MiejsceNaWiersze(dane);
-    auto linie = std::make_shared<LinieDniaUtargu>(std::move(dane));
-    linie->rezerwuj(miejsce);
+    const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
+    const std::shared_ptr<const CzytnikPozycji> dzienPliku = czytnik;  // the day's bytes, which every row keeps
     okno.wiersze.reserve(miejsce);
     SumyDnia sumy(okno);
     bool urwany = false;
@@ -290,7 +282,7 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
         // The lines' numbers are read in runs on a few threads; the sums and rows are made from them here, in
         // file order.
         urwany = PrzejdzWybranePolaWBiegach<std::vector<LiniaDnia>>(
-            linie->czytnik(), kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc, kBajtowBiegu,
+            *czytnik, kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc, kBajtowBiegu,
             BajtyBiegow::Widok,
             [](std::vector<LiniaDnia>& bieg, qsizetype start, const WidokPozycji* p) {
                 if (bieg.empty()) bieg.reserve(kLiniiBiegu);
@@ -300,14 +292,11 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
                 for (const LiniaDnia& l : bieg) {
                     const LiczbyLiniiUtargu& n = l.liczby;
                     sumy.dodaj(n);
-                    const std::size_t i = okno.wiersze.size();
-                    linie->dodaj(l.start);
-                    // Made in place: a row put together first and then moved costs a clearing of its bytes as well.
-                    WierszRaportuDziennego& w = okno.wiersze.emplace_back();
-                    w.k = KomorkiUtargu(linie, i, static_cast<int>(i) + 1, n.wartoscGrosze, postac);
-                    w.strata = n.strata;
-                    w.wartoscGrosze = n.wartoscGrosze;
-                    if (n.strata) okno.biezacyWiersz = static_cast<int>(i) + 1;
+                    const int numer = static_cast<int>(okno.wiersze.size()) + 1;
+                    okno.wiersze.push_back({.k = KomorkiUtargu(dzienPliku, l.start, numer, n.wartoscGrosze, postac),
+                                            .strata = n.strata,
+                                            .wartoscGrosze = n.wartoscGrosze});
+                    if (n.strata) okno.biezacyWiersz = numer;
                 }
             });
     } catch (const Blad&) {

@@ -34,28 +34,10 @@ int SzerokoscKolumnyUtargu(int kolumna);
 // How column 6 shows the line value: with two decimals at the window's opening, as a plain number after.
 enum class PostacWartosci { DwaMiejsca, Liczba };
 
-// The lines of one day's takings file, kept as the file's bytes and where each line starts: a row of the
-// report refers to its line here, and the items of the line are read off the bytes when a cell asks for them.
-class LinieDniaUtargu {
-public:
-    explicit LinieDniaUtargu(QByteArray dane) : czytnik_(std::move(dane)) {}
-    // The reader of the load, which goes through the lines and notes where each starts.
-    CzytnikPozycji& czytnik() { return czytnik_; }
-    void dodaj(qsizetype start) { starty_.push_back(static_cast<std::uint32_t>(start)); }
-    void rezerwuj(std::size_t linii) { starty_.reserve(linii); }
-    std::size_t size() const { return starty_.size(); }
-    // Item `numer` (1 for the first) of line `linia` (0 for the first).
-    Item pozycja(std::size_t linia, int numer) const;
-    PozycjaUtargu linia(std::size_t linia) const;
-
-private:
-    CzytnikPozycji czytnik_;
-    std::vector<std::uint32_t> starty_;
-};
-
-// The 18 cells of a row. A row read from a takings line keeps where the line stands and the line value in
-// grosze, and a cell's text is made when it is asked for, so that a day of many lines costs no text per cell
-// at load. Changing a cell (or giving the cells as texts) turns the row into 18 texts of its own.
+// The 18 cells of a row. A row read from a takings line keeps the reader of the day's bytes, where its line starts
+// in them and the line value in grosze, and a cell's text is made when it is asked for, so that a day of many lines
+// costs no text per cell at load. Changing a cell (or giving the cells as texts) turns the row into 18 texts of its
+// own.
 class KomorkiUtargu {
 public:
     KomorkiUtargu() = default;
@@ -63,11 +45,11 @@ public:
     KomorkiUtargu(std::initializer_list<QString> teksty);
     // The cells of a takings line made in memory: the row number and the line value in grosze.
     KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartoscGrosze, PostacWartosci postac);
-    // The cells of line `linia` of a day read from its file.
-    KomorkiUtargu(std::shared_ptr<const LinieDniaUtargu> dzien, std::size_t linia, int numer,
+    // The cells of the line that starts at `start` of the bytes of a day's file, which `dzien` reads.
+    KomorkiUtargu(const std::shared_ptr<const CzytnikPozycji>& dzien, qsizetype start, int numer,
                   std::int64_t wartoscGrosze, PostacWartosci postac)
-        : dzien_(std::move(dzien)), wartoscGrosze_(wartoscGrosze), indeks_(static_cast<std::uint32_t>(linia)),
-          numer_(numer), postac_(postac) {}
+        : dzien_(dzien), wartoscGrosze_(wartoscGrosze), start_(static_cast<std::uint32_t>(start)), numer_(numer),
+          postac_(postac) {}
 
     QString operator[](std::size_t kolumna) const;
     QString& operator[](std::size_t kolumna);
@@ -80,11 +62,11 @@ private:
     // Item `numer` (1 for the first) of the row's line.
     Item pole(int numer) const;
 
-    std::shared_ptr<const LinieDniaUtargu> dzien_;  // the day's lines, for a row read from its file
+    std::shared_ptr<const CzytnikPozycji> dzien_;  // the day's bytes, for a row read from its file
     std::shared_ptr<const PozycjaUtargu> wlasna_;   // the line of a row made in memory
     std::shared_ptr<Teksty> teksty_;  // the cells as texts, once given or changed (shared by copies until changed)
     std::int64_t wartoscGrosze_ = 0;
-    std::uint32_t indeks_ = 0;  // the line in `dzien_`
+    std::uint32_t start_ = 0;  // where the line starts in the bytes `dzien_` reads
     int numer_ = 0;
     PostacWartosci postac_ = PostacWartosci::Liczba;
 };

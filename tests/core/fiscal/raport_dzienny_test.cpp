@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -78,6 +79,42 @@ TEST(RaportDzienny, KolumnyWiersza) {
                                            "HURT", "Ogolna       00", "", "0", "szt", "", "K17", "17"};
     for (int k = 0; k < K::Liczba; ++k) EXPECT_EQ(chleb[k], oczekiwane[k]) << k;
     EXPECT_EQ(okno.wiersze[0].k[K::NrTowaWbazie], QStringLiteral("U"));
+}
+
+// Rows taken out of the report (the marked rows handed to another window, a row moved out) read their own day's
+// lines after the report has loaded another day and after it is gone: the day's bytes live as long as a row does.
+TEST(RaportDzienny, WierszeWyjetePrzezywajaWczytanieInnegoDnia) {
+    SrodowiskoUtargu s;
+    s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+    s.zapiszDzien(QStringLiteral("06-03-2024"), DzienDlugi(40, {}));
+    const std::vector<PozycjaUtargu> linie = CzytajPozycjeUtargu(DoWindows1250(DzienWzorcowy()));
+    std::vector<WierszRaportuDziennego> kopie;
+    std::optional<WierszRaportuDziennego> przeniesiony;
+    std::vector<std::array<QString, K::Liczba>> teksty;
+    {
+        OknoRaportuDziennego okno;
+        ASSERT_EQ(WczytajDzienRaportu(okno, s.stan, QStringLiteral("05-03-2024"), PostacWartosci::Liczba),
+                  StanDnia::Wczytano);
+        for (const WierszRaportuDziennego& w : okno.wiersze) {
+            std::array<QString, K::Liczba> t;
+            for (std::size_t k = 0; k < K::Liczba; ++k) t[k] = w.k[k];
+            teksty.push_back(t);
+        }
+        kopie = okno.wiersze;
+        przeniesiony = std::move(okno.wiersze[1]);
+        ASSERT_EQ(WczytajDzienRaportu(okno, s.stan, QStringLiteral("06-03-2024"), PostacWartosci::Liczba),
+                  StanDnia::Wczytano);
+        ASSERT_EQ(okno.wiersze.size(), 40u);
+    }
+    ASSERT_EQ(kopie.size(), linie.size());
+    for (std::size_t i = 0; i < kopie.size(); ++i) {
+        for (std::size_t k = 0; k < K::Liczba; ++k) EXPECT_EQ(kopie[i].k[k], teksty[i][k]) << "row " << i << " col " << k;
+        EXPECT_EQ(ZapiszRekordy(std::vector{kopie[i].k.linia()}, Ksztalt::WierszNaRekord),
+                  ZapiszRekordy(std::vector{linie[i]}, Ksztalt::WierszNaRekord))
+            << i;
+    }
+    kopie.clear();
+    for (std::size_t k = 0; k < K::Liczba; ++k) EXPECT_EQ(przeniesiony->k[k], teksty[1][k]) << "moved row, col " << k;
 }
 
 TEST(RaportDzienny, KosztDziennyIZyskNetto) {
