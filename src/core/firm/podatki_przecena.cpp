@@ -6,6 +6,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/item_zapis.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
@@ -85,10 +86,8 @@ void PrzepiszWBiegu(BiegPrzepisania& bieg, const NowaRegula& nowa, const QByteAr
         return;
     }
     const char* const p0 = bajty.constData() + start;
-    const QByteArrayView ostatnie = pola[3].surowe();
-    // (past the end of the bytes stands their terminating zero)
-    const char* const koniec = ostatnie.data() + ostatnie.size();
-    if (koniec[0] != '\r' || koniec[1] != '\n' || !WierszeWMiejscu(QByteArrayView(p0, koniec + 2 - p0), 1)) {
+    const QByteArrayView wiersz = RekordWFormiePisarza(p0, pola[3].surowe(), LiczbaPol<Towar>(), Ksztalt::WierszNaRekord);
+    if (wiersz.isEmpty()) {
         bieg.cale.push_back({bieg.tresc.size(), start});
         return;
     }
@@ -101,7 +100,7 @@ void PrzepiszWBiegu(BiegPrzepisania& bieg, const NowaRegula& nowa, const QByteAr
         bieg.tresc.append(n);
         p = stare.data() + stare.size();
     }
-    bieg.tresc.append(p, koniec + 2 - p);
+    bieg.tresc.append(p, wiersz.data() + wiersz.size() - p);
 }
 
 // A record that does not stand as one line of the writer's form: split whole, through the rule, and written by the

@@ -1,4 +1,4 @@
-#include "core/formats/item.h"
+#include "core/formats/item_zapis.h"
 
 #include <cstring>
 
@@ -120,6 +120,18 @@ QByteArray TrescWKawalkach::razem() const {
     QByteArray wynik;
     for (const QByteArrayView k : kawalki()) wynik.append(k);
     return wynik;
+}
+
+QByteArrayView RekordWFormiePisarza(const char* od, QByteArrayView ostatnia, std::size_t pozycji, Ksztalt ksztalt) {
+    const char* const koniec = ostatnia.data() + ostatnia.size();
+    if (!od || !ostatnia.data() || koniec < od) return {};
+    // (past the end of the bytes read stands their terminating zero)
+    if (koniec[0] != '\r' || koniec[1] != '\n') return {};
+    // An item holds no line end (a line end ends even a text left open), so every CR and LF of the bytes belongs
+    // to a separator, and each separator holds two of them only when it is CR LF: the bytes are the writer's lines
+    // exactly when they hold two for each line it writes.
+    const QByteArrayView bajty(od, koniec + 2 - od);
+    return WierszeWMiejscu(bajty, ksztalt == Ksztalt::WierszNaRekord ? 1 : pozycji) ? bajty : QByteArrayView();
 }
 
 void ZapiszPozycje(QByteArray& wyjscie, const std::vector<Item>& pola, Ksztalt ksztalt) {

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
+#include "core/formats/item_zapis.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -232,13 +233,15 @@ void NaprawKlientaPrzedKarta(Klient& k) {
 }
 
 namespace {
-// Item 38, the customer's account, follows item 1 in every record of the file.
-void KontoKlientaZNumeru(Klient& k) {
+// Item 38, the customer's account, follows item 1 in every record of the file: true when it does already.
+bool KontoKlientaZgodne(const Klient& k) {
     // Nearly every record has it already, which its bytes tell without building a text.
     const QByteArrayView numer = k.Nrkl.wartoscBajty(), konto = k.NrKontaWnMa.wartoscBajty();
-    if (konto.size() == numer.size() + 4 && konto.startsWith("201-") && konto.sliced(4) == numer) return;
-    const QString nowe = KontoWnMaKlienta(k.Nrkl.tekst());
-    if (k.NrKontaWnMa.tekst() != nowe) k.NrKontaWnMa = Tekst(nowe);
+    if (konto.size() == numer.size() + 4 && konto.startsWith("201-") && konto.sliced(4) == numer) return true;
+    return k.NrKontaWnMa.tekst() == KontoWnMaKlienta(k.Nrkl.tekst());
+}
+void KontoKlientaZNumeru(Klient& k) {
+    if (!KontoKlientaZgodne(k)) k.NrKontaWnMa = Tekst(KontoWnMaKlienta(k.Nrkl.tekst()));
 }
 }  // namespace
 
@@ -273,19 +276,31 @@ WynikZapisuKarty ZapiszZmianyKlienta(AppState& stan, Dialogs& dialogs, PolaKarty
         // it go in as read, the customer's record is written anew between them.
         // The file is held from its read to its rewrite: a change another workstation makes meanwhile waits.
         BlokadaZapisu blokada(plik);
-        PrzegladRekordow<Klient> przeglad(blokada.czytaj());
-        // The records before and after it go out as pieces of the bytes read wherever they stand as written.
+        // The pass reads each record's number and account alone. The records before and after it go out as
+        // pieces of the bytes read wherever those are the writer's lines and the account stands; any other
+        // record, and the customer's, is read whole from where it starts.
+        PrzegladRekordow<Klient> przeglad(blokada.czytaj(), {1, LiczbaPozycjiKlienta});
+        const CzytnikPozycji& czytnik = *przeglad.czytnik();
         TrescWKawalkach przed, po;
         PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
         std::optional<Klient> wybrany;
         while (przeglad.nastepny()) {
-            Klient& inny = przeglad.rekord();
+            const char* const start = czytnik.bajty().data() + przeglad.start();
             if (przeglad.numer() == klucz.pozycja) {
-                wybrany = inny;
+                wybrany = RekordOd<Klient>(czytnik, przeglad.start());
                 continue;
             }
+            PisarzRekordow& pisarz = wybrany ? pisarzPo : pisarzPrzed;
+            const Klient& numerIKonto = przeglad.rekord();
+            if (const QByteArrayView bajty = RekordWFormiePisarza(start, numerIKonto.NrKontaWnMa.surowe(),
+                                                                  LiczbaPozycjiKlienta, Ksztalt::PozycjaNaWiersz);
+                !bajty.isEmpty() && KontoKlientaZgodne(numerIKonto)) {
+                pisarz.bajty(bajty);
+                continue;
+            }
+            Klient inny = RekordOd<Klient>(czytnik, przeglad.start());
             KontoKlientaZNumeru(inny);
-            ZapiszRekord(wybrany ? pisarzPo : pisarzPrzed, inny, Ksztalt::PozycjaNaWiersz);
+            ZapiszRekord(pisarz, inny, Ksztalt::PozycjaNaWiersz);
         }
         if (przeglad.rekordPrzerwania()) {
             KomunikatZbioruKlientowNiepelnego(dialogs, przeglad.rekordPrzerwania());

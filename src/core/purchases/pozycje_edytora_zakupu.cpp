@@ -181,7 +181,7 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
                 t.NrFakturyZakupu = Item::Tekst(n.numerFaktury);
                 t.KodTowaru = Item::Tekst(p.kodTowaru);
                 t.Uwagi = Item::Tekst(p.uwagi);
-                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz({{*i, std::move(t)}}));
+                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.kawalki({{*i, std::move(t)}}));
             }
         }
         krok = 2;
@@ -308,7 +308,7 @@ bool DodajPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, PolaPozycjiZakupu
         ZapiszRekord(linia, l, Ksztalt::WierszNaRekord);
         zapis.dopisz(plik, linia, QString::fromUtf16(kTymczasowaFaktura));
         const QByteArray towar = NoweTowaryZakupu(f.pozycje, towary, f.pozycje.size() - 1);
-        if (!towar.isEmpty()) zapis.zapisz(towaryPlik, NazwaTymczasowaDla(towaryPlik), std::move(towary).zDopisanymi(towar));
+        if (!towar.isEmpty()) zapis.zapisz(towaryPlik, NazwaTymczasowaDla(towaryPlik), towary.zDopisanymiWKawalkach(towar));
         krok = 61;
         PozycjaZakupuDziennego r = PozycjaRejestruZakupow(l);
         if (Towarowa(l)) r.NrTowaru = Item::Tekst(u' ' + QString::number(nowyTowar));
@@ -370,7 +370,7 @@ bool UsunPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, Dialogs& d, const 
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
             const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 55));
             if (const auto i = TowarLinii(towary, usunieta, porzadkowa))
-                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz({{*i, std::nullopt}}));
+                zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.kawalki({{*i, std::nullopt}}));
         }
         krok = 20;
         zapis.zatwierdz();

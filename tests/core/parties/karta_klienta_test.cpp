@@ -1,10 +1,15 @@
 #include "core/parties/karta_klienta.h"
 
 #include "core/common/app_state.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "support/inne_stanowisko.h"
 #include "support/klienci_testowi.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <random>
 
 namespace {
 // A card of a new customer as a test fills it.
@@ -422,4 +427,135 @@ TEST(ZapiszZmianyKlienta, ZmianaInnegoStanowiskaWTrakcieNieGinie) {
     ASSERT_EQ(po.size(), 7u);
     EXPECT_EQ(po[2].VatKl.tekst(), u"R");
     EXPECT_EQ(po[6].NazwiskoKl.tekst(), u"Baran");
+}
+
+namespace {
+// A customer file of `n` records in the forms a file edited by hand or by older writers may hold: item 1 quoted,
+// bare or with blanks; texts with quoted commas, Polish letters, blanks after them or left open at a line end;
+// empty items as empty lines and as ""; accounts that follow the number, are wrong or missing; now and then
+// a separator that is LF or CR alone or a comma (`odstep` in a thousand items), an empty line between records;
+// and an end of the file with or without a line end, with blank lines or the end-of-file mark.
+QByteArray KlienciWOsobliwychFormach(std::mt19937& los, int n, int odstep) {
+    const char* const inne[] = {"\n", "\r", ","};
+    const auto separator = [&] { return los() % 1000 < static_cast<unsigned>(odstep) ? inne[los() % 3] : "\r\n"; };
+    const char* const teksty[] = {"\"\"", "", "\"x\"", "\"a, b\"", "\"\xb3\xf3\x64\x9f \" ", "12.5", " \"t\"  "};
+    QByteArray b;
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray nr = QByteArray::number(i);
+        switch (los() % 5) {
+        case 0: b += ' ' + nr + ' '; break;
+        case 1: b += nr; break;
+        default: b += '"' + nr + '"';
+        }
+        b += separator();
+        b += los() % 4 ? "\"Nazwisko " + nr + "\"" : "\"Kowal, \xb9" + nr + "\"";
+        b += separator();
+        b += "\"Jan\"";
+        for (int k = 4; k <= LiczbaPozycjiKlienta - 1; ++k) {
+            b += separator();
+            // A text left open ends at its line end.
+            if (los() % 200 == 0) b += "\"otwarty";
+            else b += teksty[los() % std::size(teksty)];
+        }
+        b += separator();
+        switch (los() % 12) {
+        case 0: b += "\"201-99\""; break;
+        case 1: break;
+        case 2: b += "\"201-" + nr + "\"  "; break;
+        default: b += "\"201-" + nr + '"';
+        }
+        if (i < n || los() % 3) b += separator();
+        if (los() % 40 == 0) b += "\r\n";
+    }
+    switch (los() % 4) {
+    case 0: b += '\x1a'; break;
+    case 1: b += "\r\n\r\n"; break;
+    default: break;
+    }
+    return b;
+}
+
+// What the save of the card makes of `przed` when it saves the customer at `pozycja` and gives `po`, worked out
+// by reading every record whole: each of the others with its account set from its number, written by the writer,
+// and the saved one as it stands in `po`. None when the save is not to write: the file is cut short, or the
+// record is missing or no longer the chosen customer.
+std::optional<QByteArray> ZapisCalymiRekordami(const QByteArray& przed, const QByteArray& po, const KluczKartyKlienta& klucz) {
+    std::vector<Klient> rekordy;
+    PrzegladRekordow<Klient> przeglad(przed);
+    while (przeglad.nastepny()) rekordy.push_back(przeglad.rekord());
+    if (przeglad.rekordPrzerwania() || klucz.pozycja > static_cast<int>(rekordy.size()) ||
+        !TenSamKlient(rekordy[static_cast<std::size_t>(klucz.pozycja - 1)], klucz))
+        return std::nullopt;
+    PrzegladRekordow<Klient> zapisane(po);
+    for (int i = 0; i < klucz.pozycja; ++i)
+        if (!zapisane.nastepny()) return QByteArray("(the saved record is missing)");
+    for (Klient& k : rekordy) {
+        const QString konto = KontoWnMaKlienta(k.Nrkl.tekst());
+        if (k.NrKontaWnMa.tekst() != konto) k.NrKontaWnMa = Item::Tekst(konto);
+    }
+    rekordy[static_cast<std::size_t>(klucz.pozycja - 1)] = zapisane.rekord();
+    return ZapiszKlientow(rekordy);
+}
+}  // namespace
+
+TEST(ZapiszZmianyKlienta, InneRekordyJakPrzepisaneCalymiRekordami) {
+    // The save copies the other records from the bytes read where they stand as the writer writes them, and
+    // writes the others anew: the file must be the one a rewrite of every record read whole gives.
+    struct Przypadek {
+        std::string opis;
+        QByteArray bajty;
+        int pozycja;
+    };
+    const QByteArray r1 = ZapiszKlientow({RekordKlienta(1, {.nazwisko = QStringLiteral("Adamski")})}),
+                     r2 = ZapiszKlientow({RekordKlienta(2, {.nazwisko = QStringLiteral("Bielski")})}),
+                     r3 = ZapiszKlientow({RekordKlienta(3, {.nazwisko = QStringLiteral("Cichy")})});
+    const auto zamien = [](QByteArray b, const char* co, const char* na, int ktory = 0) {
+        qsizetype at = -1;
+        for (int i = 0; i <= ktory; ++i) at = b.indexOf(co, at + 1);
+        return b.replace(at, static_cast<qsizetype>(std::strlen(co)), na);
+    };
+    std::vector<Przypadek> przypadki = {
+        {"writer's form", r1 + r2 + r3, 2},
+        {"the first saved", r1 + r2 + r3, 1},
+        {"the last saved", r1 + r2 + r3, 3},
+        {"LF file", QByteArray(r1 + r2 + r3).replace("\r\n", "\n"), 2},
+        {"CR file", QByteArray(r1 + r2 + r3).replace("\r\n", "\r"), 2},
+        {"one LF in the record before", zamien(r1, "\r\n", "\n", 10) + r2 + r3, 2},
+        {"a CR alone after the last item of the record after", r1 + r2 + zamien(r3, "\r\n", "\r", 37), 2},
+        {"two items on a line", r1 + r2 + zamien(r3, "\r\n", ",", 20), 1},
+        {"a wrong account", zamien(r1, "\"201-1\"", "\"201-7\"") + r2 + r3, 3},
+        {"an empty account", zamien(r1, "\"201-1\"", "") + r2 + r3, 3},
+        {"a bare number and its account", zamien(r1, "\"1\"", " 1 ") + r2 + r3, 2},
+        {"quoted commas and blanks", zamien(r1, "\"Pole5 1\"", "\"a, b\"  ") + r2 + r3, 2},
+        {"a text left open", zamien(r1, "\"Pole5 1\"", "\"otwarty") + r2 + r3, 2},
+        {"no line end at the end", r1 + r2 + r3.chopped(2), 1},
+        {"the end-of-file mark", r1 + r2 + r3 + "\x1a", 1},
+        {"blank lines at the end", r1 + r2 + r3 + "\r\n\r\n", 1},
+        {"a comma after the last item", r1 + r2 + r3.chopped(2) + ",\r\n", 1},
+        {"an empty line between records", r1 + "\r\n" + r2 + r3, 1},
+        {"cut inside the last record", r1 + r2 + r3.first(r3.size() / 2), 1},
+        {"cut inside the last item", r1 + r2 + r3.chopped(4), 2},
+    };
+    std::mt19937 los(44);
+    for (int i = 0; i < 40; ++i) {
+        const int n = 20 + static_cast<int>(los() % 60);
+        QByteArray b = KlienciWOsobliwychFormach(los, n, i % 4 == 0 ? 0 : static_cast<int>(los() % 40));
+        if (i % 7 == 3) b.chop(static_cast<qsizetype>(los() % 300) + 1);
+        przypadki.push_back({"generated " + std::to_string(i), b, 1 + static_cast<int>(los() % static_cast<unsigned>(n))});
+    }
+    for (const Przypadek& p : przypadki) {
+        FirmaKlientow s;
+        s.zapiszBajty(p.bajty);
+        const std::vector<Klient> wiersze = s.rekordy();
+        if (p.pozycja > static_cast<int>(wiersze.size())) continue;  // a row the list does not show
+        KartaEdycji k = Edytuj(s, p.pozycja);
+        PolaKartyKlienta pola = k.zaladowanie.pola;
+        pola.txtRodzajPlatnikaK = QStringLiteral("R");
+        pola.txtUwagiK = QStringLiteral("zmiana");
+        const bool zapisano = ZapiszZmianyKlienta(s.stan, s.dialogi, pola, k.zaladowanie.przyciski, k.klucz).zapisano;
+        const std::optional<QByteArray> oczekiwane = ZapisCalymiRekordami(p.bajty, s.bajty(), k.klucz);
+        ASSERT_EQ(zapisano, oczekiwane.has_value()) << p.opis << '\n' << s.dialogi.komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(s.dialogi.pokazano(QStringLiteral("Zmiany zostały wprowadzone")), zapisano) << p.opis;
+        EXPECT_EQ(s.bajty(), oczekiwane.value_or(p.bajty)) << p.opis;
+    }
 }
