@@ -157,37 +157,40 @@ QString NazwaTymczasowaDla(const Sciezka& plik) {
     return kropka <= 0 ? n + u'T' : n.left(kropka) + u'T' + n.mid(kropka);
 }
 
+namespace {
+// A data file opened for reading, with its length: a plain file only (a folder, a pipe or a device in its place is
+// reported as a file that cannot be opened), within the size limit. The name is looked up once; the open does
+// not wait, so a pipe in the file's place cannot hold it, and the checks are made on what was opened.
+int OtworzDoCzytania(const Sciezka& plik, qint64& dlugosc) {
+    const int fd = ::open(Nazwa(plik).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) BladOtwarcia(plik);
+    struct stat st {};
+    const bool zwykly = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!zwykly || st.st_size > NajwiekszyPlik) {
+        ::close(fd);
+        if (!zwykly) BladOtwarcia(plik);
+        BladZbyDuzego(plik);
+    }
+    dlugosc = st.st_size;
+    return fd;
+}
+}  // namespace
+
 QByteArray CzytajPlik(const Sciezka& plik) {
     // One buffer of the file's exact size and one read: a large file is read at the speed of its bytes,
     // without a buffer grown step by step (and fresh pages faulted in on every read).
-    const QByteArray nazwa = Nazwa(plik);
-    struct stat st {};
-    if (::stat(nazwa.constData(), &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
-    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) BladOtwarcia(plik);
+    qint64 dlugosc = 0;
     struct Zamknij {
         int fd;
         ~Zamknij() { ::close(fd); }
-    } zamknij{fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
-    if (st.st_size > NajwiekszyPlik) BladZbyDuzego(plik);
-    return CzytajOd(fd, 0, st.st_size, plik);
+    } zamknij{OtworzDoCzytania(plik, dlugosc)};
+    return CzytajOd(zamknij.fd, 0, dlugosc, plik);
 }
 
 CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
-    const QByteArray nazwa = Nazwa(plik);
-    struct stat st {};
-    if (::stat(nazwa.constData(), &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
-    fd_ = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) BladOtwarcia(plik);
-    try {
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) BladOtwarcia(plik);
-        if (st.st_size > NajwiekszyPlik) BladZbyDuzego(plik);
-    } catch (...) {
-        ::close(fd_);
-        throw;
-    }
-    dlugosc_ = static_cast<qsizetype>(st.st_size);
+    qint64 dlugosc = 0;
+    fd_ = OtworzDoCzytania(plik, dlugosc);
+    dlugosc_ = static_cast<qsizetype>(dlugosc);
     bufor_.reserve(dlugosc_ + Zapas);
     bufor_.resize(dlugosc_);
     std::memset(bufor_.data() + dlugosc_, 0, Zapas);

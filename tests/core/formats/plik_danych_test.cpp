@@ -467,3 +467,40 @@ TEST(ZapisWieluPlikow, TrescZKawalkowPoAwariiJakCala) {
         EXPECT_EQ(Pliki(s.folder), po) << punkt;
     }
 }
+
+// What stands in a data file's place and is no plain file is reported as a missing file, by the whole read and
+// by the read beside a scan alike, and a pipe there never holds the read (the child ends by an alarm if it waits).
+TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
+    FolderTestowy f;
+    ASSERT_TRUE(QDir(f.sciezka()).mkdir(QStringLiteral("Folder.dta")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f.sciezka() + QStringLiteral("/Potok.dta")).constData(), 0600), 0);
+    struct Przypadek {
+        const char* nazwa;
+        int numer;
+    };
+    const Przypadek przypadki[] = {{"Brak.dta", NumerBledu::BrakPliku},
+                                   {"Folder.dta", NumerBledu::BrakPliku},
+                                   {"Potok.dta", NumerBledu::BrakPliku},
+                                   {"nie_ma/Towary.dta", NumerBledu::BrakSciezki}};
+    for (const Przypadek& p : przypadki) {
+        const Sciezka plik(f.sciezka() + u'/' + QString::fromLatin1(p.nazwa));
+        const int wynik = WProcesie([&] {
+            ::alarm(10);
+            int zle = 0;
+            try {
+                CzytajPlik(plik);
+                zle |= 1;
+            } catch (const Blad& b) {
+                if (b.numer() != p.numer || b.plik() != plik.pelna()) zle |= 2;
+            }
+            try {
+                CzytaniePoKawalku c(plik);
+                zle |= 4;
+            } catch (const Blad& b) {
+                if (b.numer() != p.numer) zle |= 8;
+            }
+            return zle;
+        });
+        EXPECT_EQ(wynik, 0) << p.nazwa;
+    }
+}
