@@ -6,7 +6,6 @@
 #include "core/formats/odczyt_pola.h"
 
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -85,9 +84,8 @@ using SumyPoKolei = SumyZamknieciaZ<PodsumowanieKsiegi, SumaKwot, double>;
 using SumyBiegu = SumyZamknieciaZ<PodsumowanieBiegu, SumaBiegu, DodawaniaBiegu>;
 
 // True when the entry a pass read stands in the month's bytes as its line, its items one after another with a comma
-// between them and CR LF after the last, as the codec writes an unchanged record. Between items the reader sees a
-// comma or a line end, so bytes from the first item to the end of the last that hold no line end are such a line;
-// where they hold one (inside a quoted text, or an entry over two lines) the entry is split into `caly` by
+// between them and CR LF after the last, as the codec writes an unchanged record (WierszeWMiejscu); where its bytes
+// hold another line end (inside a quoted text, or an entry over two lines) the entry is split into `caly` by
 // `podziel()` and every field looked at.
 template <class Podziel>
 bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const char* koniec, int liczbaPol, const WpisKsiegi& caly,
@@ -96,8 +94,7 @@ bool LiniaWMiejscu(const PolaWpisuKsiegi& w, const char* koniec, int liczbaPol, 
     const QByteArrayView ostatni = w.surowe(liczbaPol);
     const char* p = ostatni.data() + ostatni.size();
     if (!od || !(p + 1 < koniec && p[0] == '\r' && p[1] == '\n')) return false;
-    const auto dlugosc = static_cast<std::size_t>(p - od);
-    if (!std::memchr(od, '\n', dlugosc) && !std::memchr(od, '\r', dlugosc)) return true;
+    if (WierszeWMiejscu(QByteArrayView(od, p + 2 - od), 1)) return true;
     podziel();
     return WpisWMiejscu(caly, od, koniec, liczbaPol);
 }

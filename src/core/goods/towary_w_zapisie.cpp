@@ -28,12 +28,10 @@ bool ZamknietaPrzedKoncemLinii(const char* d, qsizetype od, qsizetype koniec) {
 }
 
 // True when the record's bytes are those ZapiszTowary writes for it: its items joined by commas, CR LF after
-// the last. An item holds no line end (a line end ends even an unclosed text), so the separators of a record
-// whose only line end is the CR LF after its last item are commas.
+// the last (the codec's rule for a record of one line, WierszeWMiejscu).
 bool RekordWMiejscu(const char* d, qsizetype od, qsizetype doK) {
     if (doK - od < 2 || d[doK - 2] != '\r' || d[doK - 1] != '\n') return false;
-    const auto n = static_cast<std::size_t>(doK - 2 - od);
-    return !std::memchr(d + od, '\n', n) && !std::memchr(d + od, '\r', n);
+    return WierszeWMiejscu(QByteArrayView(d + od, doK - od), 1);
 }
 }  // namespace
 
