@@ -21,12 +21,26 @@
 #include <string_view>
 
 namespace {
+// True when `t` is a real date "dd-mm-yyyy". A date of eight digits and two dashes with a year from 1000 on is one
+// when its day is a day of its month, as QDate reads it; any other text is read by QDate itself.
+bool PrawdziwaData(QByteArrayView t) {
+    const auto cyfra = [&](qsizetype i) { return t[i] >= '0' && t[i] <= '9'; };
+    const auto liczba = [&](qsizetype od, qsizetype ile) {
+        int n = 0;
+        for (qsizetype i = od; i < od + ile; ++i) n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    if (t.size() == 10 && t[2] == '-' && t[5] == '-' && t[6] != '0' && cyfra(0) && cyfra(1) && cyfra(3) && cyfra(4) &&
+        cyfra(6) && cyfra(7) && cyfra(8) && cyfra(9))
+        return QDate::isValid(liczba(6, 4), liczba(3, 2), liczba(0, 2));
+    return QDate::fromString(ZWindows1250(t), QStringLiteral("dd-MM-yyyy")).isValid();
+}
+
 // A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
 // overdue, as an empty one does.
 bool Przeterminowany(const Item& termin, const QString& kluczDnia) {
-    const QString t = termin.tekst();
-    if (!QDate::fromString(t, QStringLiteral("dd-MM-yyyy")).isValid()) return true;
-    return kluczDnia > KluczTerminu(t);
+    const QByteArrayView t = termin.wartoscBajty();
+    return !PrawdziwaData(t) || TerminPrzed(t, kluczDnia);
 }
 
 // The upper case of every Windows-1250 byte that has a single-byte upper case ("ą" to "Ą", "a" to "A").

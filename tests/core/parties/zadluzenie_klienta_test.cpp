@@ -5,6 +5,7 @@
 #include "core/parties/miejsca_w_kluczu.h"
 #include "support/klienci_testowi.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -275,5 +276,43 @@ TEST(SprawdzZadluzenieKlienta, WgMiejscTakJakKolejnoRekordy) {
                 UstawSkanowanie(przed);
             }
         }
+    }
+}
+
+// A due date is overdue when it is no real date "dd-mm-yyyy" as QDate reads that pattern, or when its key orders
+// before the working date's: the rows listed are those this rule gives, for due dates in odd forms and for every
+// day of a few years' months, of the customer's debts among others.
+TEST(SprawdzZadluzenieKlienta, TerminyJakDatyWzorca) {
+    std::vector<QByteArray> terminy = {
+        Q("01-03-2024"), Q("15-03-2024"), Q("16-03-2024"), Q(""), "01-03-2024", "  14-03-2024  ", Q(" 1-03-2024"),
+        Q("1-03-2024"), Q("01-3-2024"), Q("01-03-24"), Q("01-03-20245"), Q("01-03-2024 "), Q(" 01-03-2024"),
+        Q("31-04-2024"), Q("29-02-2023"), Q("29-02-2024"), Q("29-02-1900"), Q("29-02-2000"), Q("00-01-2024"),
+        Q("01-00-2024"), Q("01-13-2024"), Q("32-01-2024"), Q("01-01-0999"), Q("01-01-0000"), Q("01-01-0024"),
+        Q("+1-01-2024"), Q("01-+1-2024"), Q("01-01-+024"), Q("01-01--024"), Q("01/03/2024"), Q("01.03.2024"),
+        Q("ab-cd-efgh"), Q("ął-03-2024"), Q("01-03-2ó24"), Q("2024-03-01"), Q("01-03-9999"), Q("01-01-1000"),
+        Q("1"), Q("-"), Q("--"), Q("01-03-2024x"), Q("0a-03-2024"), "\"01-03-2024\" x"};
+    for (const int rok : {1900, 2000, 2023, 2024})
+        for (int miesiac = 0; miesiac <= 13; ++miesiac)
+            for (int dzien = 0; dzien <= 32; ++dzien)
+                terminy.push_back('"' + QStringLiteral("%1-%2-%3").arg(dzien, 2, 10, QChar(u'0')).arg(miesiac, 2, 10, QChar(u'0')).arg(rok).toLatin1() + '"');
+    const QString kluczDnia = KluczTerminu(QStringLiteral("15-03-2024"));
+    QByteArray bajty;
+    QStringList oczekiwane;
+    int nr = 0;
+    for (const QByteArray& termin : terminy) {
+        bajty += RekordDlugu(++nr, {{2, Q("NOWAK")}, {11, Q("10")}, {31, termin}, {34, Q("NOWAK")}});
+        bajty += RekordDlugu(++nr, {{2, Q("KOWALSKI")}, {11, Q("10")}, {31, termin}});
+        // (the reference: the text of the item as the reader gives it)
+        CzytnikPozycji c(termin);
+        const QString t = c.nastepny().tekst();
+        if (!QDate::fromString(t, QStringLiteral("dd-MM-yyyy")).isValid() || KluczTerminu(t) < kluczDnia) oczekiwane << t;
+    }
+    for (const PrzegladDlugowKlienta przeglad : {PrzegladDlugowKlienta::WgMiejsc, PrzegladDlugowKlienta::KolejnoRekordy}) {
+        FirmaKlientow s;
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), bajty);
+        const Klient k = Nowak();
+        QStringList pokazane;
+        for (const WierszZadluzenia& r : SprawdzZadluzenieKlienta(s.stan, s.dialogi, &k, przeglad).wiersze) pokazane << r.termin;
+        EXPECT_EQ(pokazane.join(u'|').toStdString(), oczekiwane.join(u'|').toStdString()) << static_cast<int>(przeglad);
     }
 }
