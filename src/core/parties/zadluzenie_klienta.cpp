@@ -38,7 +38,7 @@ bool PrawdziwaData(QByteArrayView t) {
 
 // A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
 // overdue, as an empty one does.
-bool Przeterminowany(const Item& termin, const QString& kluczDnia) {
+bool Przeterminowany(const WidokPozycji& termin, const QString& kluczDnia) {
     const QByteArrayView t = termin.wartoscBajty();
     return !PrawdziwaData(t) || TerminPrzed(t, kluczDnia);
 }
@@ -223,21 +223,25 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         qsizetype start;
     };
     const auto dlug = [&](int numer, qsizetype start) {
-        const Dlug d = RekordOd<Dlug>(czytnik, start);  // the customer's: every item
+        // The customer's: items 1 to 31 of the record, as views of its bytes (item n is w[n - 1]).
+        WidokPozycji w[31];
+        czytnik.widokiOd(start, 0, w, 31);
+        std::array<const WidokPozycji*, LiczbaSplatDlugu> kwotySplat{};
+        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwotySplat[i] = &w[13 + 2 * i];  // items 14, 16 ... 30
         std::int64_t splaty = 0;
         try {
-            splaty = GroszeSplat(d);
+            splaty = GroszeSplat(kwotySplat, PlikDlugow::Dlugi);
         } catch (const Blad&) {
             // A repayment that is not a number: the record cannot be read, and the scan stops there.
             throw Przerwanie{numer, start};
         }
-        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(d.KwotaDlugu)) - splaty;
-        if (saldo <= 0 || !Przeterminowany(d.TerminSplaty, kluczDnia)) return;
+        const WidokPozycji &kwota = w[10], &termin = w[30];
+        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota)) - splaty;
+        if (saldo <= 0 || !Przeterminowany(termin, kluczDnia)) return;
         razem.dodajGrosze(saldo);
-        wynik.wiersze.push_back({d.NrKolejny.tekst(), d.Nazwisko.tekst(), d.Imie.tekst(), d.NrFaktury.tekst(),
-                                 d.DataZakupu.tekst(), d.KwotaDlugu.tekst(),
+        wynik.wiersze.push_back({w[0].tekst(), w[1].tekst(), w[2].tekst(), w[8].tekst(), w[9].tekst(), kwota.tekst(),
                                  TekstLiczby(static_cast<double>(splaty) / 100.0),
-                                 TekstLiczby(static_cast<double>(saldo) / 100.0), d.TerminSplaty.tekst()});
+                                 TekstLiczby(static_cast<double>(saldo) / 100.0), termin.tekst()});
     };
     PrzebiegDlugow p;
     try {

@@ -316,3 +316,47 @@ TEST(SprawdzZadluzenieKlienta, TerminyJakDatyWzorca) {
         EXPECT_EQ(pokazane.join(u'|').toStdString(), oczekiwane.join(u'|').toStdString()) << static_cast<int>(przeglad);
     }
 }
+
+// A row shows items 1, 2, 3, 9, 10, 11 and 31 of its record, the repaid sum of the amounts of items 14 to 30 and
+// what is left, whatever line ends the record's items stand between and whatever form the amounts take.
+TEST(SprawdzZadluzenieKlienta, WierszZPozycjiRekordu) {
+    const std::map<int, QByteArray> pozycje = {
+        {2, Q("NOWAK")},       {3, Q("Jan")},         {4, Q("Miasto")},     {5, Q("Ulica")},      {6, Q("601")},
+        {7, Q("Poczta")},      {8, Q("8")},           {9, Q("00044")},      {10, Q("02-01-2024")}, {11, Q("100,00")},
+        {12, Q("00-950")},     {13, Q("03-01-2024")}, {14, Q("10")},        {15, Q("04-01-2024")}, {16, Q("5,5")},
+        {18, Q("1")},          {20, Q("2")},          {24, Q("0,5")},       {30, Q("0,25")},      {31, Q("01-03-2024")},
+        {32, Q("Uwagi 1,2")},  {33, Q("3")},          {34, Q("NOWAK")},     {35, Q("5260000000")}};
+    const auto inne = [&](std::map<int, QByteArray> zmiany) {
+        std::map<int, QByteArray> p = pozycje;
+        for (auto& [n, b] : zmiany) p[n] = b;
+        return p;
+    };
+    const QByteArray wiersz = "7|NOWAK|Jan|00044|02-01-2024|100,00|19,25|80,75|01-03-2024";
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        QByteArray oczekiwany;
+    } przypadki[] = {
+        {"one line", RekordDlugu(7, pozycje), wiersz},
+        {"an item a line, CR LF", RekordDlugu(7, pozycje, "\r\n"), wiersz},
+        {"an item a line, LF", RekordDlugu(7, pozycje, "\n"), wiersz},
+        {"an item a line, CR", RekordDlugu(7, pozycje, "\r"), wiersz},
+        {"bare amounts with a point", RekordDlugu(7, inne({{11, "100.5"}, {14, "10"}})), "7|NOWAK|Jan|00044|02-01-2024|100.5|19,25|81,25|01-03-2024"},
+        {"blanks around bare items", RekordDlugu(7, inne({{1, " 8 "}, {11, " 20 "}, {16, Q("")}})), "8|NOWAK|Jan|00044|02-01-2024|20|13,75|6,25|01-03-2024"},
+        {"after another customer's debt and an end mark",
+         RekordDlugu(1, {{2, Q("KOWALSKI")}, {11, Q("5")}, {31, Q("01-01-2024")}}) + RekordDlugu(7, pozycje) + "\x1a", wiersz},
+    };
+    for (const auto& p : przypadki) {
+        FirmaKlientow s;
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\dlug\\Dlugi.dta"), p.bajty);
+        const Klient k = Nowak();
+        for (const PrzegladDlugowKlienta przeglad : {PrzegladDlugowKlienta::WgMiejsc, PrzegladDlugowKlienta::KolejnoRekordy}) {
+            const WynikZadluzenia w = SprawdzZadluzenieKlienta(s.stan, s.dialogi, &k, przeglad);
+            ASSERT_EQ(w.wiersze.size(), 1u) << p.opis;
+            QStringList komorki;
+            for (int c = 0; c < 9; ++c) komorki << w.wiersze[0].komorka(c);
+            EXPECT_EQ(komorki.join(u'|').toStdString(), p.oczekiwany.toStdString()) << p.opis << " / " << static_cast<int>(przeglad);
+            EXPECT_EQ(w.rekordPrzerwania, 0) << p.opis;
+        }
+    }
+}
