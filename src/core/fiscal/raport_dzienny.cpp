@@ -261,9 +261,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.dzien = dzien;
     QByteArray dane;
     try {
-        const Sciezka plik = SciezkaUtargu(KatalogFirmy(stan), dzien);
-        if (!plik.istniejePlik()) return StanDnia::BrakPliku;
-        dane = CzytajPlik(plik);
+        // (no look at the file before: a missing file, or anything else in its place, fails the read)
+        dane = CzytajPlik(SciezkaUtargu(KatalogFirmy(stan), dzien));
     } catch (const Blad&) {
         return StanDnia::BrakPliku;
     }
