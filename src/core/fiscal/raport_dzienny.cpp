@@ -86,21 +86,23 @@ KomorkiUtargu::KomorkiUtargu(std::initializer_list<QString> teksty) : teksty_(st
 }
 
 KomorkiUtargu::KomorkiUtargu(PozycjaUtargu linia, int numer, std::int64_t wartoscGrosze, PostacWartosci postac)
-    : wlasna_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
+    : zrodlo_(std::make_shared<const PozycjaUtargu>(std::move(linia))), wartoscGrosze_(wartoscGrosze), numer_(numer),
       postac_(postac) {}
 
 Item KomorkiUtargu::pole(int numer) const {
-    if (dzien_) {
+    if (const CzytnikPozycji* d = dzien()) {
         WidokPozycji w;
-        dzien_->widokiOd(static_cast<qsizetype>(start_), numer - 1, &w, 1);
+        d->widokiOd(static_cast<qsizetype>(start_), numer - 1, &w, 1);
         return w.item();
     }
-    return wlasna_ ? PoleRekordu(*wlasna_, numer) : Item();
+    const PozycjaUtargu* l = wlasna();
+    return l ? PoleRekordu(*l, numer) : Item();
 }
 
 PozycjaUtargu KomorkiUtargu::linia() const {
-    if (dzien_) return RekordOd<PozycjaUtargu>(*dzien_, static_cast<qsizetype>(start_));
-    return wlasna_ ? *wlasna_ : PozycjaUtargu();
+    if (const CzytnikPozycji* d = dzien()) return RekordOd<PozycjaUtargu>(*d, static_cast<qsizetype>(start_));
+    const PozycjaUtargu* l = wlasna();
+    return l ? *l : PozycjaUtargu();
 }
 
 QString KomorkiUtargu::operator[](std::size_t kolumna) const {
@@ -261,9 +263,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.dzien = dzien;
     QByteArray dane;
     try {
-        const Sciezka plik = SciezkaUtargu(KatalogFirmy(stan), dzien);
-        if (!plik.istniejePlik()) return StanDnia::BrakPliku;
-        dane = CzytajPlik(plik);
+        // (no look at the file before: a missing file, or anything else in its place, fails the read)
+        dane = CzytajPlik(SciezkaUtargu(KatalogFirmy(stan), dzien));
     } catch (const Blad&) {
         return StanDnia::BrakPliku;
     }

@@ -48,8 +48,8 @@ public:
     // The cells of the line that starts at `start` of the bytes of a day's file, which `dzien` reads.
     KomorkiUtargu(const std::shared_ptr<const CzytnikPozycji>& dzien, qsizetype start, int numer,
                   std::int64_t wartoscGrosze, PostacWartosci postac)
-        : dzien_(dzien), wartoscGrosze_(wartoscGrosze), start_(static_cast<std::uint32_t>(start)), numer_(numer),
-          postac_(postac) {}
+        : zrodlo_(dzien), wartoscGrosze_(wartoscGrosze), start_(static_cast<std::uint32_t>(start)), numer_(numer),
+          postac_(postac), zDnia_(true) {}
 
     QString operator[](std::size_t kolumna) const;
     QString& operator[](std::size_t kolumna);
@@ -61,14 +61,24 @@ private:
     Teksty wszystkie() const;
     // Item `numer` (1 for the first) of the row's line.
     Item pole(int numer) const;
+    // The reader of the day's bytes of a row read from its file, else none.
+    const CzytnikPozycji* dzien() const {
+        return zDnia_ ? static_cast<const CzytnikPozycji*>(zrodlo_.get()) : nullptr;
+    }
+    // The line of a row made in memory, else none.
+    const PozycjaUtargu* wlasna() const {
+        return zDnia_ ? nullptr : static_cast<const PozycjaUtargu*>(zrodlo_.get());
+    }
 
-    std::shared_ptr<const CzytnikPozycji> dzien_;  // the day's bytes, for a row read from its file
-    std::shared_ptr<const PozycjaUtargu> wlasna_;   // the line of a row made in memory
+    // The line the cells are read from, in one pointer so that a row stays small: the reader of the day's bytes
+    // (zDnia_) or a PozycjaUtargu of the row's own; none for cells given as texts.
+    std::shared_ptr<const void> zrodlo_;
     std::shared_ptr<Teksty> teksty_;  // the cells as texts, once given or changed (shared by copies until changed)
     std::int64_t wartoscGrosze_ = 0;
-    std::uint32_t start_ = 0;  // where the line starts in the bytes `dzien_` reads
+    std::uint32_t start_ = 0;  // where the line starts in the bytes the day's reader reads
     int numer_ = 0;
     PostacWartosci postac_ = PostacWartosci::Liczba;
+    bool zDnia_ = false;
 };
 
 struct WierszRaportuDziennego {

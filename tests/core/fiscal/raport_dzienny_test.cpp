@@ -8,6 +8,7 @@
 #include "core/fiscal/raport_dzienny.h"
 #include "support/utarg_testowy.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +188,28 @@ TEST(RaportDzienny, ZlaDataNieZmieniaSiatki) {
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak utargu za dzień 15-03-2024")});
     EXPECT_TRUE(okno.wiersze.empty());
     EXPECT_EQ(Etykiety(okno).lbRazemKasa, QStringLiteral("70,38"));
+}
+
+// A day whose file is missing, or has a folder in its place, is a day without takings: the grid emptied, the
+// sums shown kept, the one message.
+TEST(RaportDzienny, DzienBezPlikuTakzeGdyWMiejscuPlikuFolder) {
+    for (const bool folder : {false, true}) {
+        SrodowiskoUtargu s;
+        s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
+        if (folder) ASSERT_TRUE(QDir().mkpath(s.folder.plik(QStringLiteral("F\\utarg\\UD15-03-2024.dta")).pelna()));
+        OknoRaportuDziennego okno;
+        OtworzRaportDzienny(okno, s.stan, s.dialogi);
+        EXPECT_EQ(WczytajDzienRaportu(okno, s.stan, QStringLiteral("15-03-2024"), PostacWartosci::Liczba),
+                  StanDnia::BrakPliku)
+            << folder;
+        okno.txtDataUtargu = QStringLiteral("15-03-2024");
+        s.dialogi.wyczysc();
+        EXPECT_TRUE(PokazUtargDnia(okno, s.stan, s.dialogi)) << folder;
+        EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak utargu za dzień 15-03-2024")}) << folder;
+        EXPECT_TRUE(okno.wiersze.empty()) << folder;
+        EXPECT_EQ(okno.dzien, QStringLiteral("15-03-2024")) << folder;
+        EXPECT_EQ(Etykiety(okno).lbRazemKasa, QStringLiteral("70,38")) << folder;
+    }
 }
 
 TEST(RaportDzienny, ZaznaczenieTylkoWKolumnieNazwy) {
