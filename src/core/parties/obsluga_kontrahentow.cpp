@@ -93,7 +93,7 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         return false;
     }
     // The records as CzytajKontrahentow reads them, each looked at once, in runs of the bytes on a few threads:
-    // each run keeps its records' names and starts, and the bytes of items 2 to 29 of each record but its last,
+    // each run keeps its records' name keys (of the names' bytes, which stay in place) and starts, and the bytes of items 2 to 29 of each record but its last,
     // whose end is the start of the record after it. The last one of a run is finished when the runs are taken
     // up in file order, from the first start of the next run (or, at the end, from where its items end).
     struct Miejsce {
@@ -101,17 +101,16 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         QByteArrayView odDrugiej;
     };
     struct Bieg {
-        std::vector<QString> nazwy;
+        KluczeNazw nazwy;
         std::vector<Miejsce> miejsca;
         WidokPozycji nazwaOstatniego;  // the name of its last record, whose end is not known yet
     };
     struct Odmowa {};  // a record whose number is not one
     const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
     const char* const poczatek = czytnik->bajty().data();
-    std::vector<QString> nazwy;
+    KluczeNazw nazwy;
     std::vector<Miejsce> miejsca;
-    nazwy.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 320) + 1);
-    miejsca.reserve(nazwy.capacity());
+    miejsca.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 320) + 1);
     WidokPozycji nazwaOstatniego;
     const auto dokoncz = [&](qsizetype koniec) {
         if (!miejsca.empty()) miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(nazwaOstatniego, poczatek + koniec);
@@ -126,14 +125,14 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
                 if (!NumerKontrahentaPoprawny(pola[0])) throw Odmowa{};
                 if (!bieg.miejsca.empty())
                     bieg.miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(bieg.nazwaOstatniego, poczatek + start);
-                bieg.nazwy.push_back(pola[1].tekst());
+                bieg.nazwy.dodaj(pola[1].wartoscBajty());
                 bieg.miejsca.push_back({start, {}});
                 bieg.nazwaOstatniego = pola[1];
             },
             [&](Bieg& bieg) {
                 if (bieg.miejsca.empty()) return;
                 dokoncz(bieg.miejsca.front().start);
-                nazwy.insert(nazwy.end(), std::make_move_iterator(bieg.nazwy.begin()), std::make_move_iterator(bieg.nazwy.end()));
+                nazwy.dolacz(std::move(bieg.nazwy));
                 miejsca.insert(miejsca.end(), bieg.miejsca.begin(), bieg.miejsca.end());
                 nazwaOstatniego = bieg.nazwaOstatniego;
             });
@@ -154,7 +153,7 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         KomunikatZbioruNiepelnego(dialogs, przerwany);
         return false;
     }
-    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
+    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(std::move(nazwy));
     // Where each record goes in the new file, in name order: item 1 its new position in the form Item::Liczba
     // writes a whole number, then items 2 to 29 as one copy of their bytes; a record whose items do not stand
     // so is written item by item beforehand (into `zapisane`, whole). The records are then put in place a
