@@ -210,10 +210,10 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
     }
 }
 
-// Large files read in runs: forms the runs must take up exactly as one reader does (LF and CR endings, a last
-// item cut short), and files the sort must leave as they are, naming the record the reading stopped at as
-// CzytajKontrahentow does: a bad number in the first run, in a later one and in the last record, a cut last
-// record, blank lines amid the records.
+// Large files, indexed a piece after another: forms the pass must take up exactly as one reader does (LF and CR
+// endings, a last item cut short), and files the sort must leave as they are, naming the record the reading
+// stopped at as CzytajKontrahentow does: a bad number in the first record, early, far on and in the last record
+// (whole or cut), a cut last record, blank lines amid the records.
 TEST(SortujKontrahentow, DuzyPlikWBiegachJakJedenOdczyt) {
     std::vector<KontrahentTestowy> wiele;
     for (int i = 0; i < 12000; ++i) wiele.push_back({QStringLiteral("Dostawca %1").arg((i * 7919) % 12000)});
@@ -238,10 +238,12 @@ TEST(SortujKontrahentow, DuzyPlikWBiegachJakJedenOdczyt) {
     } przypadki[] = {{"LF", lf, 0},
                      {"CR", cr, 0},
                      {"the last line end missing", duzo.chopped(2), 0},
+                     {"a bad number in the first record", numerZlym(1), 1},
                      {"a bad number in the first run", numerZlym(3), 3},
                      {"a bad number in a later run", numerZlym(9000), 9000},
                      {"a bad number in the last record", numerZlym(12000), 12000},
                      {"the last record cut", duzo.chopped(40), 12000},
+                     {"the last record cut, its number bad", numerZlym(12000).chopped(40), 12000},
                      {"blank lines amid the records", puste, 6000}};
     for (const auto& p : przypadki) {
         const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
