@@ -700,7 +700,9 @@ struct BezSprawdzenia {
 
 // The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
 // checks the first item of each record as the family's check does (a record it refuses stops the reading),
-// given as an Item or, where it takes one, as a WidokPozycji of it (no count for each record).
+// given as an Item or, where it takes one, as a WidokPozycji of it (no count for each record). A check that
+// has `static bool Pewna(const char* od, const char* koniec)`, true when the bytes at a record's start (up to
+// `koniec`) surely make a first item it takes, is asked only about the records for which that is false.
 // `doczytaj`, when given, brings the bytes in while they are scanned.
 template <class Rekord, class Sprawdzenie>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza,
@@ -721,6 +723,9 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
                 // (the records a few on are asked for from the cache while this one is checked)
                 if (sprawdzone + 8 < do_) __builtin_prefetch(bajty + starty[sprawdzone + 8]);
                 const auto od = static_cast<qsizetype>(starty[sprawdzone]);
+                if constexpr (requires { Sprawdzenie::Pewna(bajty, bajty); }) {
+                    if (Sprawdzenie::Pewna(bajty + od, bajty + czytnik->bajty().size())) continue;
+                }
                 bool dobra = false;
                 if constexpr (std::is_invocable_r_v<bool, const Sprawdzenie&, WidokPozycji>) {
                     WidokPozycji pierwsza;

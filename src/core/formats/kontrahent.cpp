@@ -53,6 +53,19 @@ bool NumerKontrahentaPoprawny(WidokPozycji nr) {
     return true;
 }
 
+namespace {
+// The check of item 1 for the list's reading: a record that begins with digits and a separator right after them
+// (the number as every writer puts it) holds a whole number without its item being made.
+struct SprawdzenieNumeru {
+    bool operator()(WidokPozycji nr) const { return NumerKontrahentaPoprawny(nr); }
+    static bool Pewna(const char* od, const char* koniec) {
+        const char* p = od;
+        while (p < koniec && *p >= '0' && *p <= '9') ++p;
+        return p > od && p < koniec && (*p == ',' || *p == '\r' || *p == '\n');
+    }
+};
+}  // namespace
+
 OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
     // A record of a real file takes a few hundred bytes.
     return CzytajZbior<Kontrahent>(std::move(bajty), 320, [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); });
@@ -61,11 +74,11 @@ OdczytKontrahentow CzytajKontrahentow(QByteArray bajty) {
 OdczytKontrahentow CzytajKontrahentow(const Sciezka& plik) { return CzytajKontrahentow(CzytajPlik(plik)); }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(QByteArray bajty) {
-    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), [](WidokPozycji nr) { return NumerKontrahentaPoprawny(nr); });
+    return CzytajZbiorNaZadanie<Kontrahent>(std::move(bajty), SprawdzenieNumeru{});
 }
 
 RekordyNaZadanie<Kontrahent> CzytajKontrahentowNaZadanie(const Sciezka& plik) {
-    return CzytajZbiorNaZadanie<Kontrahent>(plik, [](WidokPozycji nr) { return NumerKontrahentaPoprawny(nr); });
+    return CzytajZbiorNaZadanie<Kontrahent>(plik, SprawdzenieNumeru{});
 }
 
 QByteArray ZapiszKontrahentow(const std::vector<Kontrahent>& kontrahenci) {

@@ -4,7 +4,6 @@
 #include "core/common/bledy.h"
 #include "core/common/pamiec.h"
 #include "core/common/rownolegle.h"
-#include "core/formats/biegi_rekordow.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
@@ -92,69 +91,68 @@ bool SortujPlikKontrahentow(AppState& stan, Dialogs& dialogs, const PunktPrzepis
         PokazBlad(dialogs, b, kKrokOdczytu, BladKontrahentow());
         return false;
     }
-    // The records as CzytajKontrahentow reads them, each looked at once, in runs of the bytes on a few threads:
-    // each run keeps its records' names and starts, and the bytes of items 2 to 29 of each record but its last,
-    // whose end is the start of the record after it. The last one of a run is finished when the runs are taken
-    // up in file order, from the first start of the next run (or, at the end, from where its items end).
+    // The records as CzytajKontrahentow reads them: the codec's index of where each record starts, and each record
+    // found whole looked at while its bytes are still in the cache (the index is given the bytes a part after
+    // another, each small enough for the first-level cache): its number checked, its name's key and start kept,
+    // and the bytes of items 2 to 29 of the record before it, whose end is this one's start. The last one's end
+    // is where its items end.
     struct Miejsce {
         qsizetype start;
         QByteArrayView odDrugiej;
     };
-    struct Bieg {
-        std::vector<QString> nazwy;
-        std::vector<Miejsce> miejsca;
-        WidokPozycji nazwaOstatniego;  // the name of its last record, whose end is not known yet
-    };
-    struct Odmowa {};  // a record whose number is not one
     const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
     const char* const poczatek = czytnik->bajty().data();
-    std::vector<QString> nazwy;
+    const qsizetype n = czytnik->bajty().size();
+    KluczeNazw nazwy;
     std::vector<Miejsce> miejsca;
-    nazwy.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 320) + 1);
-    miejsca.reserve(nazwy.capacity());
+    std::vector<std::uint32_t> starty;
+    const auto rekordow = static_cast<std::size_t>(n / 320) + 1;
+    nazwy.reserve(rekordow);
+    miejsca.reserve(rekordow);
+    starty.reserve(rekordow);
     WidokPozycji nazwaOstatniego;
     const auto dokoncz = [&](qsizetype koniec) {
         if (!miejsca.empty()) miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(nazwaOstatniego, poczatek + koniec);
     };
-    const int pozycje[] = {1, 2};
-    CzytnikPozycji calosc = czytnik->odPozycji(0);
-    int przerwany = 0;
-    try {
-        const bool urwany = PrzejdzWybranePolaWBiegach<Bieg>(
-            calosc, pozycje, LiczbaPozycjiKontrahenta, RekordUrwany::Zostaw, qsizetype{1} << 18, BajtyBiegow::Widok,
-            [&](Bieg& bieg, qsizetype start, const WidokPozycji* pola) {
-                if (!NumerKontrahentaPoprawny(pola[0])) throw Odmowa{};
-                if (!bieg.miejsca.empty())
-                    bieg.miejsca.back().odDrugiej = PozycjeOdDrugiejWMiejscu(bieg.nazwaOstatniego, poczatek + start);
-                bieg.nazwy.push_back(pola[1].tekst());
-                bieg.miejsca.push_back({start, {}});
-                bieg.nazwaOstatniego = pola[1];
-            },
-            [&](Bieg& bieg) {
-                if (bieg.miejsca.empty()) return;
-                dokoncz(bieg.miejsca.front().start);
-                nazwy.insert(nazwy.end(), std::make_move_iterator(bieg.nazwy.begin()), std::make_move_iterator(bieg.nazwy.end()));
-                miejsca.insert(miejsca.end(), bieg.miejsca.begin(), bieg.miejsca.end());
-                nazwaOstatniego = bieg.nazwaOstatniego;
-            });
-        if (!miejsca.empty()) {
-            // The last record: cut only when the bytes end before its last item (a last item cut short is
-            // read as it stands, as CzytajKontrahentow reads it).
-            CzytnikPozycji c = czytnik->odPozycji(miejsca.back().start);
-            if (c.pominPola(LiczbaPozycjiKontrahenta) < LiczbaPozycjiKontrahenta && urwany)
-                przerwany = static_cast<int>(miejsca.size());
-            else
-                dokoncz(c.pozycja());
+    int przerwany = 0;  // the record where reading stopped: its number not one, or cut
+    const auto przejrzyj = [&](std::size_t do_) {
+        for (std::size_t r = miejsca.size(); r < do_ && !przerwany; ++r) {
+            // (the records a few on are asked for from the cache while this one is looked at)
+            if (r + 8 < do_) __builtin_prefetch(poczatek + starty[r + 8]);
+            const auto start = static_cast<qsizetype>(starty[r]);
+            WidokPozycji pola[2];
+            czytnik->widokiOd(start, 0, pola, 2);
+            if (!NumerKontrahentaPoprawny(pola[0])) {
+                przerwany = static_cast<int>(r) + 1;
+                break;
+            }
+            dokoncz(start);
+            nazwy.dodaj(pola[1].wartoscBajty());
+            miejsca.push_back({start, {}});
+            nazwaOstatniego = pola[1];
         }
-    } catch (const Odmowa&) {
-        przerwany = static_cast<int>(miejsca.size()) + 1;
+    };
+    constexpr qsizetype Czesc = qsizetype{1} << 15;
+    qsizetype granica = 0;
+    CzytnikPozycji calosc = czytnik->odPozycji(0);
+    const int urwany = calosc.indeksRekordow(LiczbaPozycjiKontrahenta, starty, [&](bool wszystkie) {
+        if (!starty.empty()) przejrzyj(starty.size() - 1);  // the last one may not be whole yet
+        return granica = wszystkie ? n : std::min(n, granica + Czesc);
+    });
+    przejrzyj(starty.size());
+    if (!przerwany && urwany) {
+        przerwany = urwany;  // the bytes end before the last item of the last record
+    } else if (!przerwany && !miejsca.empty()) {
+        CzytnikPozycji c = czytnik->odPozycji(miejsca.back().start);
+        c.pominPola(LiczbaPozycjiKontrahenta);
+        dokoncz(c.pozycja());
     }
     if (przerwany) {
         blokada.reset();
         KomunikatZbioruNiepelnego(dialogs, przerwany);
         return false;
     }
-    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(nazwy);
+    const std::vector<std::size_t> porzadek = PorzadekWgNazwy(std::move(nazwy));
     // Where each record goes in the new file, in name order: item 1 its new position in the form Item::Liczba
     // writes a whole number, then items 2 to 29 as one copy of their bytes; a record whose items do not stand
     // so is written item by item beforehand (into `zapisane`, whole). The records are then put in place a

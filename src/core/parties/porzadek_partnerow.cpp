@@ -1,5 +1,6 @@
 #include "core/parties/porzadek_partnerow.h"
 
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 
 #include <QCollator>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -51,32 +53,51 @@ const std::array<std::uint8_t, 0x180>& MiejscaZnakow() {
     return miejsca;
 }
 
-// The first differences of a name that holds only the characters above, packed ten places to a 64-bit word
-// (six bits a place, the first place highest, zeros after the last), appended to `slowa`: words compared one
-// after another, a missing word as zero, order as the places compared one after another, a shorter name
-// first. False, with nothing appended, for any other name.
-bool PierwszeRoznice(const QString& nazwa, std::vector<std::uint64_t>& slowa) {
+// The places of the bytes of the code page: those of the characters they read as.
+const std::array<std::uint8_t, 256>& MiejscaBajtow() {
+    static const std::array<std::uint8_t, 256> miejsca = [] {
+        const std::array<std::uint8_t, 0x180>& znaki = MiejscaZnakow();
+        std::array<std::uint8_t, 256> m{};
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = ZnakWindows1250(static_cast<unsigned char>(b));
+            m[static_cast<std::size_t>(b)] = c < znaki.size() ? znaki[c] : 0;
+        }
+        return m;
+    }();
+    return miejsca;
+}
+
+constexpr std::uint32_t Liczba = UINT32_MAX - 1, Inna = UINT32_MAX;  // the kinds of a name that is not plain
+
+// The first differences of a name of `n` characters whose places `miejsce(k)` gives, packed ten places to a 64-bit
+// word (six bits a place, the first place highest, zeros after the last): the first three words into `pierwsze`,
+// any after them appended to `dalsze`. Words compared one after another, a missing word as zero, order as the
+// places compared one after another, a shorter name first. Gives the number of words; Inna, with nothing
+// appended, when a character has no place.
+template <class Miejsca>
+std::uint32_t PierwszeRoznice(qsizetype n, Miejsca miejsce, std::uint64_t (&pierwsze)[3],
+                              std::vector<std::uint64_t>& dalsze) {
     static_assert(sizeof(std::uint64_t) * 8 >= 60, "ten places of six bits");
-    const std::array<std::uint8_t, 0x180>& miejsca = MiejscaZnakow();
-    const std::size_t przed = slowa.size();
-    std::uint64_t slowo = 0;
-    int wSlowie = 0;
-    for (qsizetype i = 0; i < nazwa.size(); ++i) {
-        const char16_t c = nazwa[i].unicode();
-        const std::uint8_t m = c < miejsca.size() ? miejsca[c] : 0;
-        if (m == 0) {
-            slowa.resize(przed);
-            return false;
+    const std::size_t przed = dalsze.size();
+    pierwsze[0] = pierwsze[1] = pierwsze[2] = 0;
+    std::uint32_t slow = 0;
+    for (qsizetype i = 0; i < n; i += 10, ++slow) {
+        std::uint64_t slowo = 0;
+        const qsizetype koniec = std::min(n, i + 10);
+        for (qsizetype k = i; k < koniec; ++k) {
+            const std::uint8_t m = miejsce(k);
+            if (m == 0) {
+                dalsze.resize(przed);
+                return Inna;
+            }
+            slowo |= std::uint64_t{m} << (54 - 6 * (k - i));
         }
-        slowo |= std::uint64_t{m} << (54 - 6 * wSlowie);
-        if (++wSlowie == 10) {
-            slowa.push_back(slowo);
-            slowo = 0;
-            wSlowie = 0;
-        }
+        if (slow < 3)
+            pierwsze[slow] = slowo;
+        else
+            dalsze.push_back(slowo);
     }
-    if (wSlowie) slowa.push_back(slowo);
-    return true;
+    return slow;
 }
 
 // <0, 0 or >0 as the first differences packed in `a` (`na` words) stand before, with or after those in `b`.
@@ -90,76 +111,130 @@ int PorownajRoznice(const std::uint64_t* a, std::uint32_t na, const std::uint64_
 }
 }  // namespace
 
-std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
+void KluczeNazw::reserve(std::size_t ile) {
+    miejsca_.reserve(ile);
+    zrodla_.reserve(ile);
+}
+
+void KluczeNazw::dodajTekst(QString nazwa) {
+    const auto i = static_cast<std::uint32_t>(miejsca_.size());
+    Miejsce m{{0, 0, 0}, i, Inna};
+    Zrodlo z;
+    if (MozeBycLiczba(nazwa) && JestLiczbaRegionalna(nazwa)) {
+        m.rodzaj = Liczba;
+        const double wartosc = LiczbaRegionalna(nazwa);
+        std::memcpy(&m.slowo[0], &wartosc, sizeof wartosc);
+    } else {
+        const std::array<std::uint8_t, 0x180>& miejsca = MiejscaZnakow();
+        z.od = static_cast<std::uint32_t>(slowa_.size());
+        m.rodzaj = PierwszeRoznice(
+            nazwa.size(),
+            [&](qsizetype k) {
+                const char16_t c = nazwa[k].unicode();
+                return c < miejsca.size() ? miejsca[c] : std::uint8_t{0};
+            },
+            m.slowo, slowa_);
+        teksty_.push_back(std::move(nazwa));
+        z.tekst = static_cast<std::uint32_t>(teksty_.size());
+    }
+    miejsca_.push_back(m);
+    zrodla_.push_back(z);
+}
+
+void KluczeNazw::dodaj(const QString& nazwa) { dodajTekst(nazwa); }
+
+void KluczeNazw::dodaj(QByteArrayView bajty) {
+    const std::array<std::uint8_t, 256>& miejsca = MiejscaBajtow();
+    const auto znak = [&](qsizetype k) { return static_cast<unsigned char>(bajty[k]); };
+    // A name that may begin like a number (its first byte other than a blank a digit) goes the way of its text.
+    qsizetype p = 0;
+    while (p < bajty.size() && bajty[p] == ' ') ++p;
+    if (bajty.size() > static_cast<qsizetype>(UINT32_MAX) || (p < bajty.size() && bajty[p] >= '0' && bajty[p] <= '9'))
+        return dodajTekst(ZWindows1250(bajty));
+    Miejsce m{{0, 0, 0}, static_cast<std::uint32_t>(miejsca_.size()), 0};
+    const Zrodlo z{bajty.data(), static_cast<std::uint32_t>(bajty.size()), 0, static_cast<std::uint32_t>(slowa_.size())};
+    m.rodzaj = PierwszeRoznice(bajty.size(), [&](qsizetype k) { return miejsca[znak(k)]; }, m.slowo, slowa_);
+    if (m.rodzaj == Inna) return dodajTekst(ZWindows1250(bajty));
+    miejsca_.push_back(m);
+    zrodla_.push_back(z);
+}
+
+void KluczeNazw::dolacz(KluczeNazw&& dalsze) {
+    if (miejsca_.empty()) {
+        *this = std::move(dalsze);
+        return;
+    }
+    const auto i = static_cast<std::uint32_t>(miejsca_.size()), od = static_cast<std::uint32_t>(slowa_.size()),
+               tekst = static_cast<std::uint32_t>(teksty_.size());
+    for (Miejsce m : dalsze.miejsca_) {
+        m.i += i;
+        miejsca_.push_back(m);
+    }
+    for (Zrodlo z : dalsze.zrodla_) {
+        z.od += od;
+        if (z.tekst) z.tekst += tekst;
+        zrodla_.push_back(z);
+    }
+    slowa_.insert(slowa_.end(), dalsze.slowa_.begin(), dalsze.slowa_.end());
+    teksty_.insert(teksty_.end(), std::make_move_iterator(dalsze.teksty_.begin()),
+                   std::make_move_iterator(dalsze.teksty_.end()));
+}
+
+std::vector<std::size_t> PorzadekWgNazwy(KluczeNazw klucze) {
     // Every name gets its sort key once; comparing keys is far cheaper than collating texts again and again.
-    // Two names of the plain characters whose first differences differ stand in the order of those (the
-    // collator looks at nothing else then); any other two go by the collator's keys, made when first needed.
-    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    static_assert(sizeof(std::uint32_t) <= sizeof(std::size_t));
-    if (nazwy.size() > UINT32_MAX) throw std::length_error("names");
-    struct Klucz {
-        bool liczba = false;
-        bool roznice = false;   // the name's first differences are in `slowa`
-        double wartosc = 0;
-        std::uint32_t od = 0, slow = 0;  // where they stand there, and how many words
-        mutable std::optional<QCollatorSortKey> tekst;
-    };
-    std::vector<Klucz> klucze(nazwy.size());
-    std::vector<std::uint64_t> slowa;
-    slowa.reserve(nazwy.size() * 3);
-    // What the sort moves: the place of a name with its first two words of differences and where the others
-    // stand, so that two plain names are told apart without a look at their keys.
-    struct Miejsce {
-        std::uint64_t slowo[2];  // the first two words of differences (0 past the last)
-        std::uint32_t od, slow;  // the words after them in `slowa`, and how many
-        std::uint32_t i;
-        bool roznice;
-    };
-    std::vector<Miejsce> porzadek(nazwy.size());
-    for (std::size_t i = 0; i < nazwy.size(); ++i) {
-        const QString& n = nazwy[i];
-        Klucz& k = klucze[i];
-        if (MozeBycLiczba(n) && JestLiczbaRegionalna(n)) {
-            k.liczba = true;
-            k.wartosc = LiczbaRegionalna(n);
-        } else {
-            k.od = static_cast<std::uint32_t>(slowa.size());
-            k.roznice = PierwszeRoznice(n, slowa);
-            k.slow = static_cast<std::uint32_t>(slowa.size() - k.od);
+    // Two plain names whose first differences differ stand in the order of those (the collator looks at nothing
+    // else then); any other two go by the collator's keys, made when first needed.
+    using Miejsce = KluczeNazw::Miejsce;
+    if (klucze.size() > UINT32_MAX) throw std::length_error("names");
+    std::optional<QCollator> collator;
+    std::vector<std::optional<QCollatorSortKey>> tekstowe;
+    const auto klucz = [&](std::uint32_t i) -> const QCollatorSortKey& {
+        if (!collator) {
+            collator.emplace(QLocale(QLocale::Polish, QLocale::Poland));
+            collator->setCaseSensitivity(Qt::CaseSensitive);
+            tekstowe.resize(klucze.size());
         }
-    }
-    for (std::size_t i = 0; i < nazwy.size(); ++i) {
-        const Klucz& k = klucze[i];
-        Miejsce& m = porzadek[i];
-        m = {{0, 0}, 0, 0, static_cast<std::uint32_t>(i), k.roznice};
-        if (!k.roznice) continue;
-        const std::uint32_t naPoczatku = std::min<std::uint32_t>(k.slow, 2);
-        for (std::uint32_t w = 0; w < naPoczatku; ++w) m.slowo[w] = slowa[k.od + w];
-        m.od = k.od + naPoczatku;
-        m.slow = k.slow - naPoczatku;
-    }
-    const auto klucz = [&](std::size_t i) -> const QCollatorSortKey& {
-        if (!klucze[i].tekst) klucze[i].tekst = collator.sortKey(nazwy[i]);
-        return *klucze[i].tekst;
+        std::optional<QCollatorSortKey>& k = tekstowe[i];
+        if (!k) {
+            const KluczeNazw::Zrodlo& z = klucze.zrodla_[i];
+            k = collator->sortKey(z.tekst ? klucze.teksty_[z.tekst - 1] : ZWindows1250(QByteArrayView(z.bajty, z.dl)));
+        }
+        return *k;
     };
-    std::stable_sort(porzadek.begin(), porzadek.end(), [&](const Miejsce& a, const Miejsce& b) {
-        if (a.roznice && b.roznice) {
+    const auto wartosc = [](const Miejsce& m) {
+        double w = 0;
+        std::memcpy(&w, &m.slowo[0], sizeof w);
+        return w;
+    };
+    const std::uint64_t* const slowa = klucze.slowa_.data();
+    std::stable_sort(klucze.miejsca_.begin(), klucze.miejsca_.end(), [&](const Miejsce& a, const Miejsce& b) {
+        if (a.rodzaj < Liczba && b.rodzaj < Liczba) {
             if (a.slowo[0] != b.slowo[0]) return a.slowo[0] < b.slowo[0];
             if (a.slowo[1] != b.slowo[1]) return a.slowo[1] < b.slowo[1];
-            if (const int r = PorownajRoznice(slowa.data() + a.od, a.slow, slowa.data() + b.od, b.slow)) return r < 0;
+            if (a.slowo[2] != b.slowo[2]) return a.slowo[2] < b.slowo[2];
+            if (a.rodzaj > 3 || b.rodzaj > 3) {
+                const std::uint32_t na = a.rodzaj > 3 ? a.rodzaj - 3 : 0, nb = b.rodzaj > 3 ? b.rodzaj - 3 : 0;
+                if (const int r = PorownajRoznice(slowa + klucze.zrodla_[a.i].od, na, slowa + klucze.zrodla_[b.i].od, nb))
+                    return r < 0;
+            }
             return klucz(a.i).compare(klucz(b.i)) < 0;
         }
-        const Klucz& x = klucze[a.i];
-        const Klucz& y = klucze[b.i];
-        if (x.liczba != y.liczba) return x.liczba;
-        if (x.liczba) return x.wartosc < y.wartosc;
+        const bool la = a.rodzaj == Liczba, lb = b.rodzaj == Liczba;
+        if (la != lb) return la;
+        if (la) return wartosc(a) < wartosc(b);
         return klucz(a.i).compare(klucz(b.i)) < 0;
     });
     std::vector<std::size_t> wynik;
-    wynik.reserve(porzadek.size());
-    for (const Miejsce& m : porzadek) wynik.push_back(m.i);
+    wynik.reserve(klucze.size());
+    for (const Miejsce& m : klucze.miejsca_) wynik.push_back(m.i);
     return wynik;
+}
+
+std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy) {
+    KluczeNazw klucze;
+    klucze.reserve(nazwy.size());
+    for (const QString& n : nazwy) klucze.dodaj(n);
+    return PorzadekWgNazwy(std::move(klucze));
 }
 
 bool SortujPartnerow(Dialogs& dialogs, const std::function<bool()>& sortuj, const QString& pytanie) {

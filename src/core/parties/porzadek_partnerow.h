@@ -3,14 +3,56 @@
 // work on the keys of the records and give positions, so that either file keeps its own records as read.
 #include "core/ports/dialogs.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-// The positions of `nazwy` in ascending order: a name that reads as a number comes first, by its value; the
+// The sort keys of names for PorzadekWgNazwy, made one name after another where the names are read and put
+// together in the order of the names. A key holds no Item, so that each run of a pass on a few threads makes
+// the keys of its own records and the calling thread joins them in file order.
+class KluczeNazw {
+public:
+    // A name given as its text.
+    void dodaj(const QString& nazwa);
+    // A name given as its bytes in a data file (Windows-1250), which stay in place until the order is made: the
+    // key of the text they read as, made from the bytes themselves when the name holds only blanks, digits and
+    // letters and does not begin like a number (the text is then read only if the collator is needed).
+    void dodaj(QByteArrayView windows1250);
+    // The keys of the names that follow these, after them.
+    void dolacz(KluczeNazw&& dalsze);
+    std::size_t size() const { return miejsca_.size(); }
+    void reserve(std::size_t ile);
+
+private:
+    friend std::vector<std::size_t> PorzadekWgNazwy(KluczeNazw klucze);
+    // What the sort moves: a name's place with the first three words of its first differences, so that two
+    // plain names are told apart without a look elsewhere.
+    struct Miejsce {
+        std::uint64_t slowo[3];  // (0 past the last); a number's value as its bits in the first
+        std::uint32_t i;
+        std::uint32_t rodzaj;    // the words of a plain name's differences, or Liczba, or Inna
+    };
+    // Where a name's text comes from, and the words of its differences after the third.
+    struct Zrodlo {
+        const char* bajty = nullptr;  // the name's bytes, or
+        std::uint32_t dl = 0;
+        std::uint32_t tekst = 0;      // its text in teksty_ (from 1; 0: none)
+        std::uint32_t od = 0;         // where its words after the third stand in slowa_
+    };
+    void dodajTekst(QString nazwa);
+    std::vector<Miejsce> miejsca_;
+    std::vector<Zrodlo> zrodla_;
+    std::vector<std::uint64_t> slowa_;
+    std::vector<QString> teksty_;
+};
+
+// The positions of the names in ascending order: a name that reads as a number comes first, by its value; the
 // others follow in Polish alphabetical order (Ą after A, Ł after L ...). Equal names keep their file order.
+std::vector<std::size_t> PorzadekWgNazwy(KluczeNazw klucze);
 std::vector<std::size_t> PorzadekWgNazwy(const std::vector<QString>& nazwy);
 
 // The positions that stay when neighbouring duplicates go: rows with equal keys next to one another form a

@@ -4,6 +4,7 @@
 #include "support/kontrahenci_testowi.h"
 
 #include <QFile>
+#include <string>
 #include <gtest/gtest.h>
 
 TEST(Kontrahent, DwaRekordyCzytajaSieIZapisujaBajtWBajt) {
@@ -50,6 +51,38 @@ TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
         const RekordyNaZadanie<Kontrahent> lista = CzytajKontrahentowNaZadanie(p.bajty);
         EXPECT_EQ(lista.size(), p.przeczytane) << p.opis;
         EXPECT_EQ(lista.rekordPrzerwania, p.przerwany) << p.opis;
+    }
+}
+
+// The list takes item 1 of a record written as the writer puts it without making the item: with every other
+// form of item 1 (and its separator), in the first record, amid thousands and in the last, from the bytes and from
+// a file read in pieces, it keeps the same records and stops at the same record as the reading of whole records.
+TEST(Kontrahent, ListaStajeJakOdczytPrzyKazdejFormieNumeru) {
+    std::vector<KontrahentTestowy> wiele;
+    for (int i = 0; i < 6000; ++i) wiele.push_back({QStringLiteral("Dostawca %1").arg(i)});
+    const QByteArray duzo = BajtyKontrahentow(wiele);
+    const QByteArray formy[] = {"7\r\n",  "7\n",      "7\r",     "7,",        "77\r\n",     "0007\r\n",   "  7\r\n",
+                                "7  \r\n", "\"7\"\r\n", "-7\r\n",  "+7\r\n",    "7a\r\n",     "x\r\n",      "\r\n",
+                                "7\x1a\r\n", "\"7\r\n",  "7\"8\"\r\n", "7 8\r\n",  "\t7\r\n",    "7\t\r\n"};
+    const int rekordy[] = {1, 2500, 6000};
+    FolderTestowy folder;
+    for (const QByteArray& forma : formy) {
+        for (const int r : rekordy) {
+            // Record r's first line ("r" and its line end) in the form.
+            QByteArray b = duzo;
+            const QByteArray nr = QByteArray::number(r) + "\r\n";
+            const qsizetype p = r == 1 ? 0 : b.indexOf("\r\n" + nr) + 2;
+            b.replace(p, nr.size(), forma);
+            const std::string opis = forma.toHex().toStdString() + " in record " + std::to_string(r);
+            const OdczytKontrahentow odczyt = CzytajKontrahentow(b);
+            const Sciezka plik = folder.zapiszBajty(QStringLiteral("kontrah.dta"), b);
+            for (const RekordyNaZadanie<Kontrahent>& lista : {CzytajKontrahentowNaZadanie(b), CzytajKontrahentowNaZadanie(plik)}) {
+                ASSERT_EQ(lista.size(), odczyt.rekordy.size()) << opis;
+                EXPECT_EQ(lista.rekordPrzerwania, odczyt.rekordPrzerwania) << opis;
+                for (std::size_t k = 0; k < lista.size(); ++k)
+                    ASSERT_EQ(lista.pozycja(k, 1).surowe(), odczyt.rekordy[k].Nr.surowe()) << opis << " record " << k + 1;
+            }
+        }
     }
 }
 

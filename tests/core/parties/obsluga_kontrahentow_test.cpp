@@ -1,4 +1,5 @@
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/parties/obsluga_kontrahentow.h"
 #include "core/parties/porzadek_partnerow.h"
@@ -92,6 +93,42 @@ TEST(PorzadekWgNazwy, DlugieNazwyJakKolator) {
     EXPECT_EQ(PorzadekWgNazwy(nazwy), PorzadekKolatora(nazwy));
 }
 
+// Names given as their bytes in the file (as the sort of the supplier file gives them, a run of records after
+// another joined in file order) are ordered as their texts are by the collator: bytes of every kind (blanks,
+// digits that make a number, the Polish letters of the code page, other letters, signs, the bytes the code page
+// leaves undefined), long names that share their first thirty characters, some names given as texts among them.
+TEST(PorzadekWgNazwy, NazwyZBajtowPlikuJakTekstyKolatora) {
+    const QByteArray bajty = QByteArray("aAbBzZ  019.,-+") + "\xb9\xa5\xe6\xc6\xea\xca\xb3\xa3\xf1\xd1\xf3\xd3\x9c\x8c\x9f\x8f\xbf\xaf" +
+                             "\xe9\xfc\xe4\x81\x98\"";
+    const QByteArray poczatki[] = {"", "Hurtownia Spo\xbfywcza ", "Przedsi\xea" "biorstwo Handlowe \xa3\xf3" "d\x9f ",
+                                   "  12", "-3,5", "\xaf" "abka", "ABCDEFGHIJabcdefghijABCDEFGHIJ"};
+    std::mt19937 los(1250);
+    for (int przebieg = 0; przebieg < 4; ++przebieg) {
+        std::vector<QByteArray> nazwy;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray n = poczatki[los() % std::size(poczatki)];
+            for (int d = static_cast<int>(los() % 9); d > 0; --d) n += bajty[static_cast<qsizetype>(los() % bajty.size())];
+            nazwy.push_back(n);
+        }
+        std::vector<QString> teksty;
+        for (const QByteArray& n : nazwy) teksty.push_back(ZWindows1250(n));
+        // The keys made in runs of random length, each joined after the ones before; every ninth name as its text.
+        KluczeNazw klucze;
+        for (std::size_t i = 0; i < nazwy.size();) {
+            KluczeNazw bieg;
+            for (const std::size_t koniec = std::min(nazwy.size(), i + los() % 400); i < koniec || bieg.size() == 0; ++i) {
+                if (i % 9 == 0)
+                    bieg.dodaj(teksty[i]);
+                else
+                    bieg.dodaj(QByteArrayView(nazwy[i]));
+            }
+            klucze.dolacz(std::move(bieg));
+        }
+        ASSERT_EQ(klucze.size(), nazwy.size());
+        EXPECT_EQ(PorzadekWgNazwy(std::move(klucze)), PorzadekKolatora(teksty)) << przebieg;
+    }
+}
+
 TEST(SortujKontrahentow, NumeryOdJedynkiWKolejnosciNazw) {
     FirmaKontrahentow s;
     std::vector<Kontrahent> rekordy = {RekordKontrahenta(3, {QStringLiteral("Zenon")}),
@@ -173,10 +210,10 @@ TEST(SortujKontrahentow, PlikWKazdymUkladzieJakZapisRekordow) {
     }
 }
 
-// Large files read in runs: forms the runs must take up exactly as one reader does (LF and CR endings, a last
-// item cut short), and files the sort must leave as they are, naming the record the reading stopped at as
-// CzytajKontrahentow does: a bad number in the first run, in a later one and in the last record, a cut last
-// record, blank lines amid the records.
+// Large files, indexed a piece after another: forms the pass must take up exactly as one reader does (LF and CR
+// endings, a last item cut short), and files the sort must leave as they are, naming the record the reading
+// stopped at as CzytajKontrahentow does: a bad number in the first record, early, far on and in the last record
+// (whole or cut), a cut last record, blank lines amid the records.
 TEST(SortujKontrahentow, DuzyPlikWBiegachJakJedenOdczyt) {
     std::vector<KontrahentTestowy> wiele;
     for (int i = 0; i < 12000; ++i) wiele.push_back({QStringLiteral("Dostawca %1").arg((i * 7919) % 12000)});
@@ -201,10 +238,12 @@ TEST(SortujKontrahentow, DuzyPlikWBiegachJakJedenOdczyt) {
     } przypadki[] = {{"LF", lf, 0},
                      {"CR", cr, 0},
                      {"the last line end missing", duzo.chopped(2), 0},
+                     {"a bad number in the first record", numerZlym(1), 1},
                      {"a bad number in the first run", numerZlym(3), 3},
                      {"a bad number in a later run", numerZlym(9000), 9000},
                      {"a bad number in the last record", numerZlym(12000), 12000},
                      {"the last record cut", duzo.chopped(40), 12000},
+                     {"the last record cut, its number bad", numerZlym(12000).chopped(40), 12000},
                      {"blank lines amid the records", puste, 6000}};
     for (const auto& p : przypadki) {
         const OdczytKontrahentow odczyt = CzytajKontrahentow(p.bajty);
