@@ -36,6 +36,9 @@ class Dialogs;
 QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
 QByteArray CzytajPlikJesliJest(const Sciezka& plik);
+// The same bytes as CzytajPlik, a large file read into the one buffer a piece at a time on a few threads
+// (NaWatkach), each piece by one of them; for a pass that goes on over the bytes on those threads.
+QByteArray CzytajPlikNaWatkach(const Sciezka& plik);
 
 // A file read as CzytajPlik reads it, into one buffer of its exact size, but a piece after another as a
 // scanner asks for them (CzytnikPozycji::Doczytanie), so that each piece is scanned while it is still in the
