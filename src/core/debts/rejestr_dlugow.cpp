@@ -63,7 +63,8 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlik(sciezka));
+    // (read on the threads that go on to read its records' sums)
+    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlikNaWatkach(sciezka));
     lista.wiersze.zBajtow(czytnik);
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
