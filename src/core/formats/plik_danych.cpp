@@ -89,20 +89,14 @@ bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od) {
 // Zero bytes kept after the end of a file read whole, so that a scanner may look a few bytes past its end.
 constexpr qsizetype Zapas = 16;
 
-// A buffer for `ile` bytes, with the zero bytes after them.
-QByteArray BuforNa(qint64 ile) {
+QByteArray CzytajOd(int fd, qint64 od, qint64 ile, const Sciezka& plik) {
     QByteArray wynik;
     wynik.reserve(static_cast<qsizetype>(ile) + Zapas);
     wynik.resize(static_cast<qsizetype>(ile));
     std::memset(wynik.data() + ile, 0, Zapas);
-    return wynik;
-}
-
-// `ile` bytes of the file from `od` into `do_`; gives how many there were.
-qint64 CzytajDo(int fd, qint64 od, qint64 ile, char* do_, const Sciezka& plik) {
     qint64 mam = 0;
     while (mam < ile) {
-        const ssize_t r = ::pread(fd, do_ + mam, static_cast<size_t>(ile - mam), static_cast<off_t>(od + mam));
+        const ssize_t r = ::pread(fd, wynik.data() + mam, static_cast<size_t>(ile - mam), static_cast<off_t>(od + mam));
         if (r < 0) {
             if (errno == EINTR) continue;
             BladSystemu(errno, plik);
@@ -110,12 +104,7 @@ qint64 CzytajDo(int fd, qint64 od, qint64 ile, char* do_, const Sciezka& plik) {
         if (r == 0) break;  // cut meanwhile by a writer that does not hold the file
         mam += r;
     }
-    return mam;
-}
-
-QByteArray CzytajOd(int fd, qint64 od, qint64 ile, const Sciezka& plik) {
-    QByteArray wynik = BuforNa(ile);
-    wynik.truncate(static_cast<qsizetype>(CzytajDo(fd, od, ile, wynik.data(), plik)));
+    wynik.truncate(static_cast<qsizetype>(mam));
     return wynik;
 }
 
@@ -185,53 +174,17 @@ int OtworzDoCzytania(const Sciezka& plik, qint64& dlugosc) {
     dlugosc = st.st_size;
     return fd;
 }
-
-// A data file opened by OtworzDoCzytania, closed when it goes.
-struct OtwartyDoCzytania {
-    explicit OtwartyDoCzytania(const Sciezka& plik) : fd(OtworzDoCzytania(plik, dlugosc)) {}
-    ~OtwartyDoCzytania() { ::close(fd); }
-    OtwartyDoCzytania(const OtwartyDoCzytania&) = delete;
-    OtwartyDoCzytania& operator=(const OtwartyDoCzytania&) = delete;
-    qint64 dlugosc = 0;
-    int fd;
-};
 }  // namespace
 
 QByteArray CzytajPlik(const Sciezka& plik) {
     // One buffer of the file's exact size and one read: a large file is read at the speed of its bytes,
     // without a buffer grown step by step (and fresh pages faulted in on every read).
-    const OtwartyDoCzytania otwarty(plik);
-    return CzytajOd(otwarty.fd, 0, otwarty.dlugosc, plik);
-}
-
-// Pieces of half a megabyte: well inside the cache of one core.
-constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
-
-QByteArray CzytajPlikNaWatkach(const Sciezka& plik) {
-    const OtwartyDoCzytania otwarty(plik);
-    const qint64 dlugosc = otwarty.dlugosc;
-    // A file of a few pieces: the other threads would cost more than they gain.
-    if (dlugosc <= 4 * KawalekCzytania) return CzytajOd(otwarty.fd, 0, dlugosc, plik);
-    QByteArray wynik = BuforNa(dlugosc);
-    const std::size_t kawalkow = static_cast<std::size_t>((dlugosc + KawalekCzytania - 1) / KawalekCzytania);
-    std::vector<qint64> przeczytane(kawalkow);
-    char* const bajty = wynik.data();
-    NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t k = od; k < do_; ++k) {
-            const qint64 poczatek = static_cast<qint64>(k) * KawalekCzytania;
-            const qint64 ile = std::min<qint64>(KawalekCzytania, dlugosc - poczatek);
-            przeczytane[k] = CzytajDo(otwarty.fd, poczatek, ile, bajty + poczatek, plik);
-        }
-    });
-    // A file cut meanwhile ends where the first piece came short, as one read from the start ends there.
-    for (std::size_t k = 0; k < kawalkow; ++k) {
-        const qint64 poczatek = static_cast<qint64>(k) * KawalekCzytania;
-        if (przeczytane[k] < std::min<qint64>(KawalekCzytania, dlugosc - poczatek)) {
-            wynik.truncate(static_cast<qsizetype>(poczatek + przeczytane[k]));
-            break;
-        }
-    }
-    return wynik;
+    qint64 dlugosc = 0;
+    struct Zamknij {
+        int fd;
+        ~Zamknij() { ::close(fd); }
+    } zamknij{OtworzDoCzytania(plik, dlugosc)};
+    return CzytajOd(zamknij.fd, 0, dlugosc, plik);
 }
 
 CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
@@ -246,18 +199,22 @@ CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
 
 CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
 
-qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
-    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + KawalekCzytania);
-    while (gotowe_ < do_) {
-        const ssize_t r = ::pread(fd_, dane_ + gotowe_, static_cast<size_t>(do_ - gotowe_), static_cast<off_t>(gotowe_));
+void CzytaniePoKawalku::czytaj(qsizetype od, qsizetype do_) const {
+    while (od < do_) {
+        const ssize_t r = ::pread(fd_, dane_ + od, static_cast<size_t>(do_ - od), static_cast<off_t>(od));
         if (r < 0) {
             if (errno == EINTR) continue;
             BladSystemu(errno, plik_);
         }
         if (r == 0) throw Krotszy{};
-        gotowe_ += r;
+        od += r;
     }
-    return gotowe_;
+}
+
+qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
+    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + KawalekCzytania);
+    czytaj(gotowe_, do_);
+    return gotowe_ = do_;
 }
 
 void CzytaniePoKawalku::skanuj(const Skan& skan) {
