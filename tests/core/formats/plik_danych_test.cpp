@@ -487,6 +487,19 @@ TEST(CzytaniePliku, NaWatkachJakJednymOdczytem) {
     }
 }
 
+// A file cut shorter after it was opened: the read on threads says so, as the read piece after piece does, and
+// the whole read on threads then reads it as it stands.
+TEST(CzytaniePliku, NaWatkachKrotszyNizPrzyOtwarciu) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("krotszy.dta"), QByteArray(3 << 20, 'x'));
+    {
+        CzytaniePoKawalku czytanie(plik);
+        ASSERT_TRUE(QFile::resize(plik.pelna(), 1 << 20));
+        EXPECT_THROW(czytanie.naWatkach(), CzytaniePoKawalku::Krotszy);
+    }
+    EXPECT_TRUE(CzytajPlikNaWatkach(plik) == QByteArray(1 << 20, 'x'));
+}
+
 // What stands in a data file's place and is no plain file is reported as a missing file, by the whole read, the
 // read on threads and the read beside a scan alike, and a pipe there never holds the read (the child ends by an alarm if it waits).
 TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
