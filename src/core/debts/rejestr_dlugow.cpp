@@ -48,7 +48,7 @@ void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
 }
 
-// The records of a view's file that pass `warunek`, up to the first one that cannot be read; `brak` is the
+// The records of a view's file that pass `warunek` (every one when it is empty), up to the first one that cannot be read; `brak` is the
 // message of a missing file (none: a missing file lists nothing silently). `ostatni`, when given, gets the last
 // record listed before `warunek` chose.
 // `pola` the items `warunek` reads beside the sums and the due date. With `wybor` the records are chosen by it
@@ -63,9 +63,9 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlik(sciezka));
+    // (read on the threads that go on to read its records' sums)
+    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlikNaWatkach(sciezka));
     lista.wiersze.zBajtow(czytnik);
-    lista.wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 128) + 1);
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
     const QString kluczDnia = KluczTerminu(stan.data.DataListy);
@@ -73,14 +73,15 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
     KoniecSum koniec;
     if (wybor || pola.empty()) {
         // The sums of each record and the choice are made a run of records at a time on a few threads.
-        const SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia, pola, wybor);
+        // The rows are the runs' sums as they are; a `warunek` without `wybor` leaves out here those it does not take.
+        SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia, pola, wybor);
         const Dlug pusty;
-        for (const std::vector<SumyDlugu>& bieg : sumy.wBiegach)
-            for (const SumyDlugu& s : bieg) {
-                if (!wybor && !warunek(pusty, s.saldo, s.przeterminowany)) continue;
-                razem.dodajGrosze(s.saldo);
-                lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
-            }
+        for (std::vector<SumyDlugu>& bieg : sumy.wBiegach) {
+            if (!wybor && warunek)
+                std::erase_if(bieg, [&](const SumyDlugu& s) { return !warunek(pusty, s.saldo, s.przeterminowany); });
+            for (const SumyDlugu& s : bieg) razem.dodajGrosze(s.saldo);
+            lista.wiersze.dodaj(std::move(bieg));
+        }
         stan.klient.LicznikRekordow = sumy.rekordow;
         ostatniStart = sumy.ostatni;
         koniec = sumy.koniec;
@@ -88,6 +89,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         // The amount, the repayments and the due date of every record, and the items `warunek` reads.
         const std::vector<int> pozycje = PozycjeSumDlugu(pola);
         const MiejscaSumDlugu miejsca(pozycje);
+        lista.wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 128) + 1);
         // The record `warunek` is given: the items `pola` of each record in turn.
         Dlug rekord;
         std::vector<std::pair<Item*, std::size_t>> doRekordu;
@@ -96,7 +98,7 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
             for (const auto& [pole, k] : doRekordu) *pole = w[k].item();
             ++stan.klient.LicznikRekordow;
             ostatniStart = s.start;
-            if (!warunek(rekord, s.saldo, s.przeterminowany)) return;
+            if (warunek && !warunek(rekord, s.saldo, s.przeterminowany)) return;
             razem.dodajGrosze(s.saldo);
             lista.wiersze.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
         });
@@ -116,7 +118,8 @@ QString BrakPlikuWidoku(WidokDlugow widok) {
                : QStringLiteral("Zbiór dugow nie istnieje - po dodaniu utworzy sie samoczynnie");
 }
 
-bool Wszystkie(const Dlug&, std::int64_t, bool) { return true; }
+// Every record of the file.
+const WarunekDlugu Wszystkie;
 
 // An amount box: a number with a comma or a point, an empty box 0 where `pusta` allows it.
 std::optional<double> KwotaPola(const QString& tekst, bool pusta) {
@@ -351,9 +354,12 @@ WierszeRejestruDlugow::WierszeRejestruDlugow(std::vector<WierszRejestruDlugow> w
 }
 
 WierszeRejestruDlugow::WierszeRejestruDlugow(const WierszeRejestruDlugow& inne)
-    : miejsca_(inne.miejsca_), czytnik_(inne.czytnik_), gotowe_(inne.gotowe_.size()) {
-    for (std::size_t i = 0; i < miejsca_.size(); ++i)
-        if (miejsca_[i].start < 0) gotowe_[i] = std::make_unique<WierszRejestruDlugow>(*inne.gotowe_[i]);
+    : bloki_(inne.bloki_), odBloku_(inne.odBloku_), wierszy_(inne.wierszy_), czytnik_(inne.czytnik_) {
+    for (std::size_t i = 0; i < inne.gotowe_.size(); ++i)
+        if (miejsce(i).start < 0) {
+            gotowe_.resize(wierszy_);
+            gotowe_[i] = std::make_unique<WierszRejestruDlugow>(*inne.gotowe_[i]);
+        }
 }
 
 WierszeRejestruDlugow& WierszeRejestruDlugow::operator=(const WierszeRejestruDlugow& inne) {
@@ -363,10 +369,25 @@ WierszeRejestruDlugow& WierszeRejestruDlugow::operator=(const WierszeRejestruDlu
 
 WierszeRejestruDlugow::~WierszeRejestruDlugow() = default;
 
+const WierszeRejestruDlugow::Miejsce& WierszeRejestruDlugow::miejsce(std::size_t i) const {
+    const std::size_t b =
+        static_cast<std::size_t>(std::upper_bound(odBloku_.begin(), odBloku_.end(), i) - odBloku_.begin()) - 1;
+    return bloki_[b][i - odBloku_[b]];
+}
+
+std::vector<WierszeRejestruDlugow::Miejsce>& WierszeRejestruDlugow::ostatni() {
+    if (bloki_.empty()) {
+        bloki_.emplace_back();
+        odBloku_.push_back(0);
+    }
+    return bloki_.back();
+}
+
 const WierszRejestruDlugow& WierszeRejestruDlugow::operator[](std::size_t i) const {
+    if (gotowe_.size() < wierszy_) gotowe_.resize(wierszy_);
     std::unique_ptr<WierszRejestruDlugow>& w = gotowe_[i];
     if (!w) {
-        const Miejsce& m = miejsca_[i];
+        const Miejsce& m = miejsce(i);
         w = std::make_unique<WierszRejestruDlugow>();
         w->dlug = RekordOd<Dlug>(*czytnik_, m.start);
         w->splata = m.splata;
@@ -381,19 +402,30 @@ const WierszRejestruDlugow& WierszeRejestruDlugow::at(std::size_t i) const {
     return (*this)[i];
 }
 
-void WierszeRejestruDlugow::reserve(std::size_t n) {
-    miejsca_.reserve(n);
-    gotowe_.reserve(n);
-}
+void WierszeRejestruDlugow::reserve(std::size_t n) { ostatni().reserve(n); }
 
 void WierszeRejestruDlugow::push_back(WierszRejestruDlugow wiersz) {
-    miejsca_.push_back({});
-    gotowe_.push_back(std::make_unique<WierszRejestruDlugow>(std::move(wiersz)));
+    ostatni().push_back({-1, 0, 0, false});
+    ++wierszy_;
+    gotowe_.resize(wierszy_);
+    gotowe_.back() = std::make_unique<WierszRejestruDlugow>(std::move(wiersz));
 }
 
 void WierszeRejestruDlugow::dodaj(qsizetype start, std::int64_t splata, std::int64_t saldo, bool przeterminowany) {
-    miejsca_.push_back({start, splata, saldo, przeterminowany});
-    gotowe_.emplace_back();
+    ostatni().push_back({start, splata, saldo, przeterminowany});
+    ++wierszy_;
+}
+
+void WierszeRejestruDlugow::dodaj(std::vector<SumyDlugu>&& sumy) {
+    if (sumy.empty()) return;
+    // (a first block still empty is the one rows would be added to: it is replaced)
+    if (!bloki_.empty() && bloki_.back().empty()) {
+        bloki_.back() = std::move(sumy);
+    } else {
+        odBloku_.push_back(wierszy_);
+        bloki_.push_back(std::move(sumy));
+    }
+    wierszy_ += bloki_.back().size();
 }
 
 std::vector<WierszRejestruDlugow> WierszeRejestruDlugow::wektor() const {
@@ -421,8 +453,8 @@ ListaRejestruDlugow OtworzRejestrDlugow(AppState& stan, Dialogs& dialogs) {
 
 ListaRejestruDlugow ListujWidokDlugow(AppState& stan, Dialogs& dialogs, WidokDlugow widok) {
     if (widok == WidokDlugow::Przeterminowane)
-        return Listuj(stan, dialogs, PlikDlugow::Dlugi, BrakPlikuWidoku(widok),
-                      [](const Dlug&, std::int64_t, bool p) { return p; });
+        return Listuj(stan, dialogs, PlikDlugow::Dlugi, BrakPlikuWidoku(widok), Wszystkie, {}, nullptr,
+                      [](const SumyDlugu& s, const WidokPozycji*) { return s.przeterminowany; });
     return Listuj(stan, dialogs, PlikWidoku(widok), BrakPlikuWidoku(widok), Wszystkie);
 }
 

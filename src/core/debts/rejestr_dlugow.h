@@ -42,7 +42,8 @@ struct WierszRejestruDlugow {
 
 // The rows of a listing, read like a vector of rows. A row listed from a file keeps where its record starts in
 // the file's bytes and its sums, and its record is split into its items the first time the row is asked for;
-// rows added after the listing are kept as given. A vector of rows stands in for it as it is.
+// rows added after the listing are kept as given. The sums of a pass in runs are kept as the runs gave them, one
+// block after another. A vector of rows stands in for it as it is.
 class WierszeRejestruDlugow {
 public:
     WierszeRejestruDlugow() = default;
@@ -53,8 +54,8 @@ public:
     WierszeRejestruDlugow& operator=(WierszeRejestruDlugow&&) noexcept = default;
     ~WierszeRejestruDlugow();
 
-    std::size_t size() const { return miejsca_.size(); }
-    bool empty() const { return miejsca_.empty(); }
+    std::size_t size() const { return wierszy_; }
+    bool empty() const { return wierszy_ == 0; }
     const WierszRejestruDlugow& operator[](std::size_t i) const;
     const WierszRejestruDlugow& at(std::size_t i) const;
     const WierszRejestruDlugow& front() const { return (*this)[0]; }
@@ -65,6 +66,8 @@ public:
     void zBajtow(std::shared_ptr<const CzytnikPozycji> czytnik) { czytnik_ = std::move(czytnik); }
     // A row of the record at `start` of those bytes, with its sums.
     void dodaj(qsizetype start, std::int64_t splata, std::int64_t saldo, bool przeterminowany);
+    // A row of each record of those bytes that `sumy` hold, in their order, the block taken as it is.
+    void dodaj(std::vector<SumyDlugu>&& sumy);
     std::vector<WierszRejestruDlugow> wektor() const;
     operator std::vector<WierszRejestruDlugow>() const { return wektor(); }  // NOLINT: reads like a vector
 
@@ -73,13 +76,18 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    struct Miejsce {
-        qsizetype start = -1;  // -1: a row kept as given
-        std::int64_t splata = 0, saldo = 0;
-        bool przeterminowany = false;
-    };
-    std::vector<Miejsce> miejsca_;
+    // Where a row's record starts (-1: a row kept as given) and its sums.
+    using Miejsce = SumyDlugu;
+    // The place of row `i`.
+    const Miejsce& miejsce(std::size_t i) const;
+    // The block rows are added to one by one.
+    std::vector<Miejsce>& ostatni();
+
+    std::vector<std::vector<Miejsce>> bloki_;  // each holds rows, but a first one that none was added to yet
+    std::vector<std::size_t> odBloku_;         // the number of the first row of each block
+    std::size_t wierszy_ = 0;
     std::shared_ptr<const CzytnikPozycji> czytnik_;
+    // The rows asked for (and those kept as given), by number; as long as the rows once one is asked for.
     mutable std::vector<std::unique_ptr<WierszRejestruDlugow>> gotowe_;
 };
 

@@ -199,21 +199,22 @@ CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
 
 CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
 
-// Pieces of half a megabyte: well inside the cache of one core.
-constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
-
-qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
-    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + KawalekCzytania);
-    while (gotowe_ < do_) {
-        const ssize_t r = ::pread(fd_, dane_ + gotowe_, static_cast<size_t>(do_ - gotowe_), static_cast<off_t>(gotowe_));
+void CzytaniePoKawalku::czytaj(qsizetype od, qsizetype do_) const {
+    while (od < do_) {
+        const ssize_t r = ::pread(fd_, dane_ + od, static_cast<size_t>(do_ - od), static_cast<off_t>(od));
         if (r < 0) {
             if (errno == EINTR) continue;
             BladSystemu(errno, plik_);
         }
         if (r == 0) throw Krotszy{};
-        gotowe_ += r;
+        od += r;
     }
-    return gotowe_;
+}
+
+qsizetype CzytaniePoKawalku::doczytaj(bool wszystkie) {
+    const qsizetype do_ = wszystkie ? dlugosc_ : std::min(dlugosc_, gotowe_ + KawalekCzytania);
+    czytaj(gotowe_, do_);
+    return gotowe_ = do_;
 }
 
 void CzytaniePoKawalku::skanuj(const Skan& skan) {

@@ -36,6 +36,9 @@ class Dialogs;
 QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
 QByteArray CzytajPlikJesliJest(const Sciezka& plik);
+// The same bytes as CzytajPlik, a large file read into the one buffer a piece at a time on a few threads
+// (NaWatkach), each piece by one of them; for a pass that goes on over the bytes on those threads.
+QByteArray CzytajPlikNaWatkach(const Sciezka& plik);
 
 // A file read as CzytajPlik reads it, into one buffer of its exact size, but a piece after another as a
 // scanner asks for them (CzytnikPozycji::Doczytanie), so that each piece is scanned while it is still in the
@@ -51,6 +54,11 @@ public:
     // The buffer, its bytes read only as far as doczytaj() has said; taken once.
     QByteArray bufor() { return std::move(bufor_); }
     qsizetype doczytaj(bool wszystkie);
+    // The whole buffer read a piece at a time on a few threads (NaWatkach), each piece by one of them; taken once.
+    // Throws as doczytaj() does.
+    QByteArray naWatkach();
+    // Pieces of half a megabyte: well inside the cache of one core.
+    static constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
     // The scan `skanuj(bufor, doczytaj)` of the whole buffer while the file is read: a large file is read by
     // another thread (NaWatkach) piece after piece ahead of the scan, whose doczytaj then waits for the next
     // piece; a small one as the scan asks for it, on this thread. Throws as doczytaj() does, the read's
@@ -59,6 +67,9 @@ public:
     void skanuj(const Skan& skan);
 
 private:
+    // The bytes [od, do_) of the file into their place in the buffer.
+    void czytaj(qsizetype od, qsizetype do_) const;
+
     Sciezka plik_;
     int fd_ = -1;
     char* dane_ = nullptr;

@@ -736,3 +736,65 @@ TEST(RejestrDlugow, BiegiJakJedenPrzeglad) {
         }
     }
 }
+
+// Rows kept as blocks of sums, as a pass in runs gives them, read as the same rows added one by one: in every
+// split of the records into blocks (empty blocks among them), with rows kept as given after them, and in a copy
+// made after some rows were asked for and added to afterwards.
+TEST(RejestrDlugow, WierszeZBlokowJakDodawanePoKolei) {
+    std::vector<D> dlugi;
+    for (int i = 0; i < 7; ++i)
+        dlugi.push_back({.nazwisko = QStringLiteral("K%1").arg(i), .kwota = QStringLiteral("%1,5").arg(i * 10),
+                         .termin = i % 2 ? "14-03-2024" : "16-03-2024", .splaty = {i % 3 ? "1" : ""}});
+    const auto czytnik = std::make_shared<CzytnikPozycji>(Bajty(dlugi));
+    std::vector<SumyDlugu> sumy;
+    CzytnikPozycji c = czytnik->odPozycji(0);
+    PrzejdzSumyDlugow(c, PozycjeSumDlugu({}), PlikDlugow::Dlugi, QStringLiteral("20240315"),
+                      [&](const SumyDlugu& s, const WidokPozycji*) { sumy.push_back(s); });
+    ASSERT_EQ(sumy.size(), dlugi.size());
+    WierszRejestruDlugow dany;
+    dany.dlug = Rekord({.nazwisko = QStringLiteral("DANY")}, 99);
+    dany.saldo = 12345;
+    const auto opis = [](const WierszeRejestruDlugow& w) {
+        QStringList t;
+        for (const WierszRejestruDlugow& r : w)
+            t << QString::fromLatin1(ZapiszDlugi({r.dlug})) + QStringLiteral("|%1|%2|%3").arg(r.splata).arg(r.saldo).arg(r.przeterminowany);
+        return t;
+    };
+    WierszeRejestruDlugow poKolei;
+    poKolei.zBajtow(czytnik);
+    for (const SumyDlugu& s : sumy) poKolei.dodaj(s.start, s.splata, s.saldo, s.przeterminowany);
+    poKolei.push_back(dany);
+    // The sizes of the blocks, in turn.
+    const std::vector<std::vector<std::size_t>> podzialy = {{7}, {0, 7}, {1, 6}, {3, 0, 4}, {1, 1, 1, 1, 1, 1, 1}, {6, 1, 0}};
+    for (const std::vector<std::size_t>& podzial : podzialy) {
+        const std::string nazwa = "blocks of " + std::to_string(podzial.size()) + " from " + std::to_string(podzial[0]);
+        WierszeRejestruDlugow w;
+        w.zBajtow(czytnik);
+        std::size_t od = 0;
+        for (const std::size_t ile : podzial) {
+            w.dodaj(std::vector<SumyDlugu>(sumy.begin() + static_cast<std::ptrdiff_t>(od), sumy.begin() + static_cast<std::ptrdiff_t>(od + ile)));
+            od += ile;
+        }
+        w.push_back(dany);
+        ASSERT_EQ(w.size(), poKolei.size()) << nazwa;
+        EXPECT_EQ(opis(w), opis(poKolei)) << nazwa;
+        // A copy after rows on both sides of a block's edge were asked for, one more row given to each.
+        WierszeRejestruDlugow z;
+        z.zBajtow(czytnik);
+        od = 0;
+        for (const std::size_t ile : podzial) {
+            z.dodaj(std::vector<SumyDlugu>(sumy.begin() + static_cast<std::ptrdiff_t>(od), sumy.begin() + static_cast<std::ptrdiff_t>(od + ile)));
+            od += ile;
+        }
+        z.push_back(dany);
+        EXPECT_EQ(z[1].saldo, poKolei[1].saldo) << nazwa;
+        EXPECT_EQ(z[3].dlug.Nazwisko.tekst(), poKolei[3].dlug.Nazwisko.tekst()) << nazwa;
+        WierszeRejestruDlugow kopia = z;
+        kopia.push_back(dany);
+        z.push_back(dany);
+        WierszeRejestruDlugow wzor = poKolei;
+        wzor.push_back(dany);
+        EXPECT_EQ(opis(kopia), opis(wzor)) << nazwa;
+        EXPECT_EQ(opis(z), opis(wzor)) << nazwa;
+    }
+}

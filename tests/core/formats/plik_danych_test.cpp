@@ -468,8 +468,40 @@ TEST(ZapisWieluPlikow, TrescZKawalkowPoAwariiJakCala) {
     }
 }
 
-// What stands in a data file's place and is no plain file is reported as a missing file, by the whole read and
-// by the read beside a scan alike, and a pipe there never holds the read (the child ends by an alarm if it waits).
+// The read a piece at a time on threads gives the bytes of the one read, in files below, at and around the size
+// it starts sharing pieces at and the ends of its pieces (half a megabyte each).
+TEST(CzytaniePliku, NaWatkachJakJednymOdczytem) {
+    FolderTestowy f;
+    constexpr qsizetype K = qsizetype{1} << 19;
+    unsigned los = 12345;
+    QByteArray wzor;
+    while (wzor.size() < 8 * K) {
+        los = los * 1103515245u + 12345u;
+        wzor += static_cast<char>(los >> 16);
+    }
+    for (const qsizetype n : {qsizetype{0}, qsizetype{1}, 4 * K, 4 * K + 1, 5 * K - 1, 5 * K, 5 * K + 1, 7 * K + 12345}) {
+        const Sciezka plik = f.zapiszBajty(QStringLiteral("Plik%1.dta").arg(n), wzor.left(n));
+        const QByteArray b = CzytajPlikNaWatkach(plik);
+        EXPECT_EQ(b.size(), n);
+        EXPECT_TRUE(b == CzytajPlik(plik)) << n;
+    }
+}
+
+// A file cut shorter after it was opened: the read on threads says so, as the read piece after piece does, and
+// the whole read on threads then reads it as it stands.
+TEST(CzytaniePliku, NaWatkachKrotszyNizPrzyOtwarciu) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("krotszy.dta"), QByteArray(3 << 20, 'x'));
+    {
+        CzytaniePoKawalku czytanie(plik);
+        ASSERT_TRUE(QFile::resize(plik.pelna(), 1 << 20));
+        EXPECT_THROW(czytanie.naWatkach(), CzytaniePoKawalku::Krotszy);
+    }
+    EXPECT_TRUE(CzytajPlikNaWatkach(plik) == QByteArray(1 << 20, 'x'));
+}
+
+// What stands in a data file's place and is no plain file is reported as a missing file, by the whole read, the
+// read on threads and the read beside a scan alike, and a pipe there never holds the read (the child ends by an alarm if it waits).
 TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
     FolderTestowy f;
     ASSERT_TRUE(QDir(f.sciezka()).mkdir(QStringLiteral("Folder.dta")));
@@ -498,6 +530,12 @@ TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
                 zle |= 4;
             } catch (const Blad& b) {
                 if (b.numer() != p.numer) zle |= 8;
+            }
+            try {
+                CzytajPlikNaWatkach(plik);
+                zle |= 16;
+            } catch (const Blad& b) {
+                if (b.numer() != p.numer || b.plik() != plik.pelna()) zle |= 32;
             }
             return zle;
         });

@@ -1,0 +1,33 @@
+// A data file read into its one buffer a piece at a time on the shared threads, for a pass that goes on over
+// its bytes there.
+#include "core/common/rownolegle.h"
+#include "core/formats/plik_danych.h"
+
+QByteArray CzytaniePoKawalku::naWatkach() {
+    // A file of a few pieces: the other threads would cost more than they gain.
+    if (dlugosc_ <= 4 * KawalekCzytania) {
+        doczytaj(true);
+        return bufor();
+    }
+    const std::size_t kawalkow = static_cast<std::size_t>((dlugosc_ + KawalekCzytania - 1) / KawalekCzytania);
+    NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t k = od; k < do_; ++k) {
+            const qsizetype poczatek = static_cast<qsizetype>(k) * KawalekCzytania;
+            czytaj(poczatek, std::min(dlugosc_, poczatek + KawalekCzytania));
+        }
+    });
+    gotowe_ = dlugosc_;
+    return bufor();
+}
+
+QByteArray CzytajPlikNaWatkach(const Sciezka& plik) {
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            return czytanie.naWatkach();
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    return CzytajPlik(plik);
+}
