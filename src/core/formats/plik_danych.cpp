@@ -190,6 +190,14 @@ QByteArray CzytajPlik(const Sciezka& plik) {
 CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
     qint64 dlugosc = 0;
     fd_ = OtworzDoCzytania(plik, dlugosc);
+    przygotujBufor(dlugosc);
+}
+
+CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc) : plik_(plik), fd_(fd), zamknij_(false) {
+    przygotujBufor(dlugosc);
+}
+
+void CzytaniePoKawalku::przygotujBufor(qint64 dlugosc) {
     dlugosc_ = static_cast<qsizetype>(dlugosc);
     bufor_.reserve(dlugosc_ + Zapas);
     bufor_.resize(dlugosc_);
@@ -197,7 +205,9 @@ CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
     dane_ = bufor_.data();
 }
 
-CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
+CzytaniePoKawalku::~CzytaniePoKawalku() {
+    if (zamknij_) ::close(fd_);
+}
 
 // Pieces of half a megabyte: well inside the cache of one core.
 constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
@@ -309,6 +319,13 @@ QByteArray BlokadaZapisu::czytaj() const {
     const qint64 n = Dlugosc(fd_, plik_);
     if (n > NajwiekszyPlik) BladZbyDuzego(plik_);
     return CzytajOd(fd_, 0, n, plik_);
+}
+
+void BlokadaZapisu::skanuj(const CzytaniePoKawalku::Skan& skan) const {
+    if (!istnieje()) BladOtwarcia(plik_);
+    const qint64 n = Dlugosc(fd_, plik_);
+    if (n > NajwiekszyPlik) BladZbyDuzego(plik_);
+    CzytaniePoKawalku(plik_, fd_, n).skanuj(skan);
 }
 
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc) {

@@ -30,6 +30,7 @@
 #include <optional>
 #include <vector>
 
+class BlokadaZapisu;
 class Dialogs;
 
 // The whole file; error 53 when it is missing, 76 when its folder is.
@@ -59,8 +60,14 @@ public:
     void skanuj(const Skan& skan);
 
 private:
+    friend class BlokadaZapisu;
+    // The file open as `fd` (a hold's), its checks made: read through it, left open.
+    CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc);
+    void przygotujBufor(qint64 dlugosc);
+
     Sciezka plik_;
     int fd_ = -1;
+    bool zamknij_ = true;  // the descriptor is this reader's own
     char* dane_ = nullptr;
     qsizetype dlugosc_ = 0, gotowe_ = 0;
     QByteArray bufor_;
@@ -118,6 +125,9 @@ public:
     bool istnieje() const { return !brakowalo_ || zapisany_; }
     // The file as it stands under the hold; error 53 naming it when it is missing.
     QByteArray czytaj() const;
+    // The same bytes scanned while they are read, as CzytaniePoKawalku::skanuj scans them (fails as czytaj()
+    // does; CzytaniePoKawalku::Krotszy when the file turns out shorter than it was at the start).
+    void skanuj(const CzytaniePoKawalku::Skan& skan) const;
 
     // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the
