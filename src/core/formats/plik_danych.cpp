@@ -314,18 +314,17 @@ void BlokadaZapisu::usunUtworzony() {
     zapisany_ = false;
 }
 
-QByteArray BlokadaZapisu::czytaj() const {
+qint64 BlokadaZapisu::dlugoscDoCzytania() const {
     if (!istnieje()) BladOtwarcia(plik_);
     const qint64 n = Dlugosc(fd_, plik_);
     if (n > NajwiekszyPlik) BladZbyDuzego(plik_);
-    return CzytajOd(fd_, 0, n, plik_);
+    return n;
 }
 
+QByteArray BlokadaZapisu::czytaj() const { return CzytajOd(fd_, 0, dlugoscDoCzytania(), plik_); }
+
 void BlokadaZapisu::skanuj(const CzytaniePoKawalku::Skan& skan) const {
-    if (!istnieje()) BladOtwarcia(plik_);
-    const qint64 n = Dlugosc(fd_, plik_);
-    if (n > NajwiekszyPlik) BladZbyDuzego(plik_);
-    CzytaniePoKawalku(plik_, fd_, n).skanuj(skan);
+    CzytaniePoKawalku(plik_, fd_, dlugoscDoCzytania()).skanuj(skan);
 }
 
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc) {
@@ -867,18 +866,6 @@ void DokonczZapisyWieluPlikow(const QString& folder) {
         SynchronizujFolder(folder);
     }
 }
-
-void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
-                              const PunktPrzepisania& przedZamiana) {
-    BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
-}
-
-void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
-                              const PunktPrzepisania& przedZamiana) {
-    BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
-}
-
-void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy) { BlokadaZapisu(plik).dopisz(rekordy); }
 
 namespace {
 // Opens the file for writing while denying other writers and closes it at once: 0 when that went, else

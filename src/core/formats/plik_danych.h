@@ -157,6 +157,7 @@ private:
     friend class ZapisWieluPlikow;
     friend struct DziennikZapisu;
     void cofnijDopisanie();  // the file back to what it held before the last append
+    qint64 dlugoscDoCzytania() const;  // the length of the held file, checked as czytaj() checks it
     // The bytes at `od`, the file ending after them, flushed (no way back: the caller has its journal).
     void wpiszOd(qint64 od, QByteArrayView bajty);
     // Room on the disk for `ile` bytes at `od`, taken before the file changes, so that writing them there
