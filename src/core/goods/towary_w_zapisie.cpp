@@ -35,8 +35,7 @@ bool RekordWMiejscu(const char* d, qsizetype od, qsizetype doK) {
 }
 }  // namespace
 
-TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik, const CzytnikPozycji::Doczytanie& doczytaj)
-    : bajty_(std::move(bajty)), czytnik_(bajty_) {
+TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(std::move(bajty)), czytnik_(bajty_) {
     constexpr int kPol = LiczbaPol<Towar>();
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
@@ -44,9 +43,7 @@ TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik, const Czyt
     // after it or when it is a text a line end leaves without its closing quote, which the bytes before the
     // next record's start tell without reading the record again, but for records of unusual forms.
     CzytnikPozycji c = czytnik_.odPozycji(0);
-    const int przerwany = c.indeksRekordow(kPol, starty_, doczytaj);
-    if (doczytaj) doczytaj(true);
-    if (przerwany != 0) BladUrwanegoPliku(plik);
+    if (c.indeksRekordow(kPol, starty_) != 0) BladUrwanegoPliku(plik);
     if (starty_.empty()) return;
     {
         CzytnikPozycji r = czytnik_.odPozycji(starty_.back());
@@ -81,16 +78,7 @@ TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik, const Czyt
 }
 
 TowaryWZapisie TowaryWZapisie::Czytaj(const BlokadaZapisu& blokada) {
-    std::optional<TowaryWZapisie> wynik;
-    try {
-        blokada.skanuj([&](QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj) {
-            wynik.emplace(std::move(bufor), blokada.plik(), doczytaj);
-        });
-    } catch (const CzytaniePoKawalku::Krotszy&) {
-        // cut meanwhile: read again as it stands now
-        return TowaryWZapisie(blokada.czytaj(), blokada.plik());
-    }
-    return std::move(*wynik);
+    return TowaryWZapisie(blokada.czytaj(), blokada.plik());
 }
 
 TowaryWZapisie TowaryWZapisie::CzytajJesliJest(const BlokadaZapisu& blokada) {

@@ -17,11 +17,9 @@
 
 class TowaryWZapisie {
 public:
-    // The records of a goods file's bytes; `doczytaj`, when given, brings the bytes in while their records
-    // are found (CzytaniePoKawalku).
-    TowaryWZapisie(QByteArray bajty, const Sciezka& plik, const CzytnikPozycji::Doczytanie& doczytaj = {});
-    // The records of a held file, read as CzytajCaleRekordy reads them (error 53 when the file is missing), the
-    // file read while they are found.
+    // The records of a goods file's bytes.
+    TowaryWZapisie(QByteArray bajty, const Sciezka& plik);
+    // The records of a held file, read as CzytajCaleRekordy reads them (error 53 when the file is missing).
     static TowaryWZapisie Czytaj(const BlokadaZapisu& blokada);
     // The same, with no records when the file is missing.
     static TowaryWZapisie CzytajJesliJest(const BlokadaZapisu& blokada);

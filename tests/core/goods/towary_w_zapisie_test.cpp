@@ -157,47 +157,6 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
     }
 }
 
-TEST(TowaryWZapisie, ZPlikuPodBlokadaJakZBajtow) {
-    // A held file, read while its records are found (a large one by another thread), gives the records, the
-    // refusal and the bytes that the same bytes read first give. The large files: writer's records, odd
-    // forms, a blank line that shifts the items, and cut inside the last record.
-    std::vector<Przypadek> p = Pliki();
-    QByteArray duzy;
-    for (int nr = 1; nr <= 40000; ++nr) duzy += Rekord(nr, nr % 7 ? "\r\n" : "\n");
-    std::mt19937 los(4403);
-    QByteArray osobliwy;
-    while (osobliwy.size() < 5'000'000) osobliwy += PlikTowarowWOsobliwychFormach(los, 12) + "\r\n";
-    p.push_back({"large", duzy});
-    p.push_back({"large, odd forms", osobliwy});
-    p.push_back({"large, a blank line in the middle", duzy.left(2'500'000) + "\r\n" + duzy.mid(2'500'000)});
-    p.push_back({"large, cut inside the last record", duzy.chopped(30)});
-    FolderTestowy folder;
-    for (const Przypadek& przypadek : p) {
-        SCOPED_TRACE(przypadek.opis.substr(0, 200));
-        const Sciezka plik = folder.zapiszBajty(QStringLiteral("bazy\\Towary.dta"), przypadek.bajty);
-        std::optional<TowaryWZapisie> zBajtow, zPliku;
-        int bladBajtow = 0, bladPliku = 0;
-        try {
-            zBajtow.emplace(przypadek.bajty, plik);
-        } catch (const Blad& b) {
-            bladBajtow = b.numer();
-        }
-        try {
-            const BlokadaZapisu blokada(plik);
-            zPliku.emplace(TowaryWZapisie::Czytaj(blokada));
-        } catch (const Blad& b) {
-            bladPliku = b.numer();
-            EXPECT_EQ(b.plik(), plik.pelna());
-        }
-        ASSERT_EQ(bladPliku, bladBajtow);
-        if (bladPliku) continue;
-        ASSERT_EQ(zPliku->size(), zBajtow->size());
-        for (std::size_t i = 0; i < zBajtow->size(); ++i) ASSERT_EQ(Surowe(zPliku->rekord(i)), Surowe(zBajtow->rekord(i))) << i;
-        EXPECT_EQ(zPliku->numerNowego(), zBajtow->numerNowego());
-        EXPECT_TRUE(Zlozone(zPliku->kawalki({})) == Zlozone(zBajtow->kawalki({})));
-    }
-}
-
 TEST(TowaryWZapisie, NumerTowaruJakWRekordach) {
     const QByteArray bajty = Rekord(1) + Rekord(7) + Rekord(3).replace(0, 1, "\" 7 \"") + Rekord(7).replace(0, 1, "7.0");
     const TowaryWZapisie t(bajty, Sciezka(QStringLiteral("/tmp/Towary.dta")));
