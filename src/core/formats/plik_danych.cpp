@@ -190,6 +190,14 @@ QByteArray CzytajPlik(const Sciezka& plik) {
 CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
     qint64 dlugosc = 0;
     fd_ = OtworzDoCzytania(plik, dlugosc);
+    przygotujBufor(dlugosc);
+}
+
+CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc) : plik_(plik), fd_(fd), zamknij_(false) {
+    przygotujBufor(dlugosc);
+}
+
+void CzytaniePoKawalku::przygotujBufor(qint64 dlugosc) {
     dlugosc_ = static_cast<qsizetype>(dlugosc);
     bufor_.reserve(dlugosc_ + Zapas);
     bufor_.resize(dlugosc_);
@@ -197,7 +205,9 @@ CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
     dane_ = bufor_.data();
 }
 
-CzytaniePoKawalku::~CzytaniePoKawalku() { ::close(fd_); }
+CzytaniePoKawalku::~CzytaniePoKawalku() {
+    if (zamknij_) ::close(fd_);
+}
 
 void CzytaniePoKawalku::czytaj(qsizetype od, qsizetype do_) const {
     while (od < do_) {
@@ -305,11 +315,17 @@ void BlokadaZapisu::usunUtworzony() {
     zapisany_ = false;
 }
 
-QByteArray BlokadaZapisu::czytaj() const {
+qint64 BlokadaZapisu::dlugoscDoCzytania() const {
     if (!istnieje()) BladOtwarcia(plik_);
     const qint64 n = Dlugosc(fd_, plik_);
     if (n > NajwiekszyPlik) BladZbyDuzego(plik_);
-    return CzytajOd(fd_, 0, n, plik_);
+    return n;
+}
+
+QByteArray BlokadaZapisu::czytaj() const { return CzytajOd(fd_, 0, dlugoscDoCzytania(), plik_); }
+
+void BlokadaZapisu::skanuj(const CzytaniePoKawalku::Skan& skan) const {
+    CzytaniePoKawalku(plik_, fd_, dlugoscDoCzytania()).skanuj(skan);
 }
 
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc) {
@@ -851,18 +867,6 @@ void DokonczZapisyWieluPlikow(const QString& folder) {
         SynchronizujFolder(folder);
     }
 }
-
-void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const QByteArray& tresc,
-                              const PunktPrzepisania& przedZamiana) {
-    BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
-}
-
-void ZapisPrzezPlikTymczasowy(const Sciezka& plik, const QString& nazwaTymczasowa, const TrescWKawalkach& tresc,
-                              const PunktPrzepisania& przedZamiana) {
-    BlokadaZapisu(plik).przepisz(nazwaTymczasowa, tresc, przedZamiana);
-}
-
-void DopiszDoPliku(const Sciezka& plik, const QByteArray& rekordy) { BlokadaZapisu(plik).dopisz(rekordy); }
 
 namespace {
 // Opens the file for writing while denying other writers and closes it at once: 0 when that went, else

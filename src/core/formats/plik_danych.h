@@ -30,6 +30,7 @@
 #include <optional>
 #include <vector>
 
+class BlokadaZapisu;
 class Dialogs;
 
 // The whole file; error 53 when it is missing, 76 when its folder is.
@@ -69,9 +70,14 @@ public:
 private:
     // The bytes [od, do_) of the file into their place in the buffer.
     void czytaj(qsizetype od, qsizetype do_) const;
+    friend class BlokadaZapisu;
+    // The file open as `fd` (a hold's), its checks made: read through it, left open.
+    CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc);
+    void przygotujBufor(qint64 dlugosc);
 
     Sciezka plik_;
     int fd_ = -1;
+    bool zamknij_ = true;  // the descriptor is this reader's own
     char* dane_ = nullptr;
     qsizetype dlugosc_ = 0, gotowe_ = 0;
     QByteArray bufor_;
@@ -129,6 +135,9 @@ public:
     bool istnieje() const { return !brakowalo_ || zapisany_; }
     // The file as it stands under the hold; error 53 naming it when it is missing.
     QByteArray czytaj() const;
+    // The same bytes scanned while they are read, as CzytaniePoKawalku::skanuj scans them (fails as czytaj()
+    // does; CzytaniePoKawalku::Krotszy when the file turns out shorter than it was at the start).
+    void skanuj(const CzytaniePoKawalku::Skan& skan) const;
 
     // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the
@@ -158,6 +167,7 @@ private:
     friend class ZapisWieluPlikow;
     friend struct DziennikZapisu;
     void cofnijDopisanie();  // the file back to what it held before the last append
+    qint64 dlugoscDoCzytania() const;  // the length of the held file, checked as czytaj() checks it
     // The bytes at `od`, the file ending after them, flushed (no way back: the caller has its journal).
     void wpiszOd(qint64 od, QByteArrayView bajty);
     // Room on the disk for `ile` bytes at `od`, taken before the file changes, so that writing them there

@@ -113,7 +113,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
 
         ZapiszTabele(zapis, numer);
         zapis.zapisz(nowy, NazwaTymczasowaDla(nowy), ZapiszFaktureZakupu(korekta));
-        if (!zmiany.empty()) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.zapisz(zmiany));
+        if (!zmiany.empty()) zapis.zapisz(towaryPlik, QString::fromUtf16(kTymczasowyTowar), towary.kawalki(zmiany));
         krok = 11;
         zapis.zatwierdz();
 

@@ -5,6 +5,7 @@
 #include "core/common/formaty.h"
 #include "core/common/kasa_fiskalna.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
@@ -471,25 +472,52 @@ std::optional<std::map<PlikTowarowy, PrzepisanyPlikTowarow>> PrzygotujStanyTowar
         if (!pt.sciezka.istniejePlik()) CzytajPlik(pt.sciezka);  // error 53 naming it
         if (PlikZajety(pt.sciezka.pelna(), d)) return std::nullopt;
         const BlokadaZapisu& blokada = zapis.wez(pt.sciezka, KrokZapisu::Towary);
-        const QByteArray bajty = blokada.czytaj();
-        // One pass finds where each record starts and that every record is whole; only the records of goods
-        // sold are then read whole and written anew, with every move's quantity. The bytes between them are
-        // written from the bytes read, as pieces of them.
+        // One pass, made while the file is read, finds where each record starts and that every record is
+        // whole; only the records of goods sold are then read whole and written anew, with every move's
+        // quantity. The bytes between them are written from the bytes read, as pieces of them.
         constexpr int kPol = LiczbaPol<Towar>();
         const auto urwany = [&] { BladUrwanegoPliku(pt.sciezka); };
-        CzytnikPozycji czytnik(bajty);
+        QByteArray bajty;
         std::vector<std::uint32_t> starty;
-        if (czytnik.indeksRekordow(kPol, starty) != 0) urwany();
+        int przerwany = 0;
+        const auto indeks = [&](const QByteArray& b, const CzytnikPozycji::Doczytanie& doczytaj) {
+            starty.clear();
+            przerwany = CzytnikPozycji(b).indeksRekordow(kPol, starty, doczytaj);
+        };
+        try {
+            blokada.skanuj([&](QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj) {
+                indeks(bufor, doczytaj);
+                doczytaj(true);
+                bajty = std::move(bufor);
+            });
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+            bajty = blokada.czytaj();
+            indeks(bajty, {});
+        }
+        if (przerwany != 0) urwany();
+        const CzytnikPozycji czytnik(bajty);
+        // Each record's number read off its bytes in runs on threads (views only, nothing counted), so that
+        // only the records of goods that move, and the last one, are looked at again here.
+        std::vector<std::uint8_t> rusza(starty.size());
+        NaWatkach(starty.size(), 4096, [&](std::size_t od, std::size_t do_) {
+            for (std::size_t i = od; i < do_; ++i) {
+                WidokPozycji pierwsza;
+                czytnik.widokiOd(starty[i], 0, &pierwsza, 1);
+                const auto nr = NumerTowaru(pierwsza);
+                rusza[i] = nr && ilosci.find(*nr) != ilosci.end();
+            }
+        });
         TrescWKawalkach tresc;
         qsizetype skopiowane = 0;
         for (std::size_t i = 0; i < starty.size(); ++i) {
+            const bool ostatni = i + 1 == starty.size();
+            if (!rusza[i] && !ostatni) continue;
             const auto od = static_cast<qsizetype>(starty[i]);
             WidokPozycji pierwsza;
             czytnik.widokiOd(od, 0, &pierwsza, 1);
             const auto nr = NumerTowaru(pierwsza);
-            const auto [poczatek, koniec] = nr ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
-            const bool ostatni = i + 1 == starty.size();
-            if (poczatek == koniec && !ostatni) continue;
+            const auto [poczatek, koniec] = rusza[i] ? ilosci.equal_range(*nr) : std::make_pair(ilosci.end(), ilosci.end());
             // A record read again from its start, as the pass read it: the last one's last item may be cut short.
             CzytnikPozycji c = czytnik.odPozycji(od);
             Towar t;

@@ -611,3 +611,75 @@ TEST(StanyTowarowZapisu, KawalkiJakPrzepisanieRekordPoRekordzie) {
         }
     }
 }
+
+TEST(StanyTowarowZapisu, DuzePlikiJakPrzepisanieRekordPoRekordzie) {
+    // Files of many records, whose numbers are read in runs on several threads (the largest read by another
+    // thread while it is scanned), made of small files in odd forms that read whole, each numbering its records
+    // from 1: the goods sold stand in every part of the file, at the edges of the runs too. Whole files, and
+    // files cut inside a text of the last record, against the record-by-record copy.
+    struct Przypadek {
+        const char* opis;
+        int rekordow;
+        std::vector<double> numery;
+        bool uciety;
+    };
+    const Przypadek przypadki[] = {
+        {"one good of every part", 9000, {3}, false},
+        {"several goods, one twice", 13000, {1, 5, 5, 12}, false},
+        {"numbers no record has", 10000, {250, 1000}, false},
+        {"a file read by another thread while it is scanned", 40000, {2, 7}, false},
+        {"cut in the last record", 30000, {4, 11}, true},
+    };
+    std::mt19937 los(20261220);
+    const QString data = QStringLiteral("15-03-2024");
+    // A part is taken when its items make whole records, with none left over that only the end of a file
+    // would drop (blank items), and each of its records whose number a case sells can be sold: its quantity
+    // stands where a record has it.
+    std::vector<RuchTowaru> kazdy;
+    for (const Przypadek& p : przypadki)
+        for (const double nr : p.numery) kazdy.push_back({PlikTowarowy::Towary, nr, 1.0, true});
+    const auto cala = [&](const QByteArray& czesc) {
+        CzytnikPozycji c(czesc);
+        int pozycji = 0;
+        for (; !c.wyczerpany(); ++pozycji) c.pomin();
+        if (pozycji % LiczbaPol<Towar>() != 0) return false;
+        try {
+            return StanyRekordPoRekordzie(czesc, kazdy, data).has_value();
+        } catch (const Blad&) {
+            return false;
+        }
+    };
+    for (const Przypadek& p : przypadki) {
+        QByteArray bajty;
+        for (int rekordow = 0; rekordow < p.rekordow;) {
+            const int n = 1 + static_cast<int>(los() % 12);
+            QByteArray czesc = PlikTowarowWOsobliwychFormach(los, n);
+            while (czesc.endsWith('\r') || czesc.endsWith('\n') || czesc.endsWith('\x1a')) czesc.chop(1);
+            czesc += los() % 2 ? "\r\n" : "\n";
+            if (!cala(czesc)) continue;
+            bajty += czesc;
+            rekordow += n;
+        }
+        if (p.uciety) bajty.truncate(bajty.lastIndexOf(",\"") + 3);
+        else if (los() % 2) bajty += '\x1a';
+        std::vector<RuchTowaru> ruchy;
+        for (std::size_t r = 0; r < p.numery.size(); ++r)
+            ruchy.push_back({PlikTowarowy::Towary, p.numery[r], r % 2 ? 1.0 : -0.25, r % 3 != 2});
+        SrodowiskoTestowe s({.dataListy = data});
+        s.folder.zapiszBajty("FIRMA\\bazy\\Towary.dta", bajty);
+        const std::optional<QByteArray> wzor = StanyRekordPoRekordzie(bajty, ruchy, data);
+        ASSERT_EQ(wzor.has_value(), !p.uciety) << p.opis;
+        ZapisWieluPlikow zapis;
+        try {
+            const auto pliki = PrzygotujStanyTowarow(zapis, s.stan, ruchy, s.dialogi);
+            ASSERT_TRUE(pliki) << p.opis;
+            ASSERT_TRUE(wzor) << p.opis;
+            const PrzepisanyPlikTowarow& pt = pliki->at(PlikTowarowy::Towary);
+            EXPECT_TRUE(pt.tresc.razem() == *wzor) << p.opis;
+            EXPECT_EQ(pt.tresc.rozmiar(), wzor->size()) << p.opis;
+        } catch (const Blad& b) {
+            EXPECT_FALSE(wzor) << p.opis;
+            EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku) << p.opis;
+        }
+    }
+}
