@@ -206,7 +206,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
     // (before the reader: the items read point into these bytes)
     QByteArray bajty;
     try {
-        bajty = CzytajPlik(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi));
+        bajty = CzytajPlikNaWatkach(SciezkaDlugow(KatalogFirmy(stan), PlikDlugow::Dlugi));
     } catch (const Blad& b) {
         if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
         dialogs.Komunikat(QStringLiteral("Zbiór długów nie istnieje - po dodaniu utworzy sie samoczynnie"),
