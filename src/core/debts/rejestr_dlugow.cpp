@@ -48,9 +48,9 @@ void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
 }
 
-// The records of a view's file that pass `warunek` (every one when it is empty), up to the first one that cannot be read; `brak` is the
-// message of a missing file (none: a missing file lists nothing silently). `ostatni`, when given, gets the last
-// record listed before `warunek` chose.
+// The records of a view's file that pass `warunek` (every one when it is empty), up to the first one that cannot
+// be read; `brak` is the message of a missing file (none: a missing file lists nothing silently). `ostatni`, when
+// given, gets the last record listed before `warunek` chose.
 // `pola` the items `warunek` reads beside the sums and the due date. With `wybor` the records are chosen by it
 // instead, on the threads that read them.
 ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, const QString& brak, const WarunekDlugu& warunek,

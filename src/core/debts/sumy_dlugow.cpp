@@ -26,16 +26,18 @@ SumyDlugu SumyZPozycji(qsizetype start, const WidokPozycji& kwota, const std::ar
 std::vector<int> PozycjeSumDlugu(std::span<const int> pola) {
     // (the last item tells a record cut by the end of the bytes, as PrzejdzWybranePolaZbioru tells it)
     std::vector<int> pozycje(pola.begin(), pola.end());
-    pozycje.insert(pozycje.end(), {11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31, LiczbaPozycjiDlugu});
+    pozycje.push_back(PozycjaKwotyDlugu);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) pozycje.push_back(PozycjaKwotySplaty(i));
+    pozycje.insert(pozycje.end(), {PozycjaTerminuSplaty, LiczbaPozycjiDlugu});
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     return pozycje;
 }
 
 MiejscaSumDlugu::MiejscaSumDlugu(std::span<const int> pozycje) : pozycje_(pozycje) {
-    kwota_ = miejsce(11);
-    termin_ = miejsce(31);
-    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty_[i] = miejsce(14 + 2 * static_cast<int>(i));
+    kwota_ = miejsce(PozycjaKwotyDlugu);
+    termin_ = miejsce(PozycjaTerminuSplaty);
+    for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) splaty_[i] = miejsce(PozycjaKwotySplaty(i));
 }
 
 std::size_t MiejscaSumDlugu::miejsce(int pozycja) const {

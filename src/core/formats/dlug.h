@@ -26,6 +26,11 @@ struct SplataDlugu {
 };
 
 constexpr int LiczbaSplatDlugu = 9;
+// The items (1 for the first) a debt record's sums are read from: the amount owed, the amount of each repayment
+// (0 to LiczbaSplatDlugu - 1) and the due date.
+constexpr int PozycjaKwotyDlugu = 11;
+constexpr int PozycjaKwotySplaty(std::size_t splata) { return 14 + 2 * static_cast<int>(splata); }
+constexpr int PozycjaTerminuSplaty = 31;
 
 struct Dlug {
     Item NrKolejny;    // 1 record number, a bare whole number

@@ -223,11 +223,11 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
         qsizetype start;
     };
     const auto dlug = [&](int numer, qsizetype start) {
-        // The customer's: items 1 to 31 of the record, as views of its bytes (item n is w[n - 1]).
-        WidokPozycji w[31];
-        czytnik.widokiOd(start, 0, w, 31);
+        // The customer's: items 1 to 31 (the due date) of the record, as views of its bytes (item n is w[n - 1]).
+        WidokPozycji w[PozycjaTerminuSplaty];
+        czytnik.widokiOd(start, 0, w, PozycjaTerminuSplaty);
         std::array<const WidokPozycji*, LiczbaSplatDlugu> kwotySplat{};
-        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwotySplat[i] = &w[13 + 2 * i];  // items 14, 16 ... 30
+        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwotySplat[i] = &w[PozycjaKwotySplaty(i) - 1];
         std::int64_t splaty = 0;
         try {
             splaty = GroszeSplat(kwotySplat, PlikDlugow::Dlugi);
@@ -235,7 +235,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
             // A repayment that is not a number: the record cannot be read, and the scan stops there.
             throw Przerwanie{numer, start};
         }
-        const WidokPozycji &kwota = w[10], &termin = w[30];
+        const WidokPozycji &kwota = w[PozycjaKwotyDlugu - 1], &termin = w[PozycjaTerminuSplaty - 1];
         const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota)) - splaty;
         if (saldo <= 0 || !Przeterminowany(termin, kluczDnia)) return;
         razem.dodajGrosze(saldo);
