@@ -236,7 +236,7 @@ WynikZadluzenia SprawdzZadluzenieKlienta(AppState& stan, Dialogs& dialogs, const
             throw Przerwanie{numer, start};
         }
         const WidokPozycji &kwota = w[PozycjaKwotyDlugu - 1], &termin = w[PozycjaTerminuSplaty - 1];
-        const std::int64_t saldo = GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(kwota)) - splaty;
+        const std::int64_t saldo = GroszeWartosciKwoty(kwota) - splaty;
         if (saldo <= 0 || !Przeterminowany(termin, kluczDnia)) return;
         razem.dodajGrosze(saldo);
         wynik.wiersze.push_back({w[0].tekst(), w[1].tekst(), w[2].tekst(), w[8].tekst(), w[9].tekst(), kwota.tekst(),
