@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -19,7 +21,7 @@ struct Zadanie {
     std::size_t ile = 0, biegow = 0;
     const std::function<void(std::size_t, std::size_t)>* praca = nullptr;
     std::size_t pomocnikow = 0;      // at most this many helpers join it
-    std::size_t uczestnikow = 0;     // helpers working on it now (under the pool's lock)
+    std::atomic<std::size_t> uczestnikow{0};  // helpers working on it now (changed under the pool's lock)
     std::atomic<std::size_t> nastepny{0};
     std::vector<std::exception_ptr> bledy;
 
@@ -54,6 +56,7 @@ public:
             std::lock_guard<std::mutex> l(m_);
             zadania_.push_back(&z);
         }
+        wersja_.fetch_add(1, std::memory_order_release);
         // Two helpers woken here; each that joins wakes one more while the call has room, so that this thread
         // starts on its runs after two wake-ups rather than one a helper, and the helpers join in about as many
         // steps as it takes to double their number.
@@ -61,8 +64,31 @@ public:
         z.pracuj();
         std::unique_lock<std::mutex> l(m_);
         Usun(&z);
-        // Every run is taken: the helpers still on one finish it and leave.
-        koniec_.wait(l, [&] { return z.uczestnikow == 0; });
+        // Every run is taken: the helpers still on one finish it and leave; while the helpers stand by, this
+        // thread waits for them awake too.
+        if (z.uczestnikow.load() != 0 && czuwanie()) {
+            l.unlock();
+            czekajCzuwajac([&] { return z.uczestnikow.load() != 0; });
+            l.lock();
+        }
+        koniec_.wait(l, [&] { return z.uczestnikow.load() == 0; });
+    }
+
+    // The helpers woken to stand by for calls soon to come, until `koniec` or the last standing by is called off:
+    // this thread wakes one (a wake-up costs the one who wakes too), and each helper woken wakes more.
+    void czuwaj(std::chrono::steady_clock::time_point koniec) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ++czuwajacych_;
+            const std::int64_t ns = koniec.time_since_epoch().count();
+            if (ns > czuwanieDo_.load(std::memory_order_relaxed)) czuwanieDo_.store(ns, std::memory_order_relaxed);
+            wersja_.fetch_add(1, std::memory_order_release);
+        }
+        jest_.notify_one();
+    }
+    void odwolajCzuwanie() {
+        std::lock_guard<std::mutex> l(m_);
+        if (--czuwajacych_ == 0) czuwanieDo_.store(0, std::memory_order_relaxed);
     }
 
 private:
@@ -80,18 +106,54 @@ private:
         if (it != zadania_.end()) zadania_.erase(it);
     }
 
+    bool czuwanie() const {
+        return std::chrono::steady_clock::now().time_since_epoch().count() < czuwanieDo_.load(std::memory_order_relaxed);
+    }
+    // Waits awake while `dalej()` holds and the helpers stand by: `dalej` is looked at after every short pause; after
+    // every few dozen the thread lets another have its core and the clock (which costs more) is looked at.
+    template <class Warunek>
+    void czekajCzuwajac(Warunek dalej) const {
+        for (unsigned i = 1; dalej(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            if (i % 64 == 0) {
+                // (a thread woken by this one's caller may have been put on the caller's core: it is let run)
+                std::this_thread::yield();
+                if (!czuwanie()) return;
+            }
+        }
+    }
+
     void petla() {
         std::unique_lock<std::mutex> l(m_);
         for (;;) {
             Zadanie* z = nullptr;
-            jest_.wait(l, [&] {
+            const auto jest = [&] {
                 for (Zadanie* k : zadania_)
                     if (k->uczestnikow < k->pomocnikow && !k->wyczerpane()) {
                         z = k;
                         return true;
                     }
-                return false;
-            });
+                return czuwanie();
+            };
+            while (!jest()) {
+                ++spiacych_;
+                jest_.wait(l);
+                --spiacych_;
+            }
+            if (!z) {
+                // Standing by: up to two helpers still asleep woken (each of them wakes two more in turn, so that
+                // the caller pays one wake-up), then awake, without the lock, until a call comes or the standing
+                // by ends.
+                const int budzonych = std::min(spiacych_, 2);
+                const std::uint64_t w = wersja_.load(std::memory_order_acquire);
+                l.unlock();
+                for (int i = 0; i < budzonych; ++i) jest_.notify_one();
+                czekajCzuwajac([&] { return wersja_.load(std::memory_order_acquire) == w; });
+                l.lock();
+                continue;
+            }
             ++z->uczestnikow;
             const bool nastepny = z->uczestnikow + 1 < z->pomocnikow;
             l.unlock();
@@ -105,12 +167,27 @@ private:
 
     std::mutex m_;
     std::condition_variable jest_, koniec_;
+    std::atomic<std::uint64_t> wersja_{0};      // counts the calls and standings by, for the helpers standing by
+    std::atomic<std::int64_t> czuwanieDo_{0};   // the steady clock's count until which the helpers stand by
+    int czuwajacych_ = 0;                        // standings by not yet called off (under the lock)
+    int spiacych_ = 0;                           // helpers asleep, waiting for a call (under the lock)
     std::deque<Zadanie*> zadania_;  // calls with runs not yet taken
     std::vector<std::thread> watki_;
     const pid_t pid_ = getpid();
 };
 
 }  // namespace
+
+CzuwanieWatkow::CzuwanieWatkow(std::chrono::microseconds najdluzej) {
+    Pomocnicy& p = Pomocnicy::Wspolni();
+    if (p.liczba() == 0) return;
+    p.czuwaj(std::chrono::steady_clock::now() + najdluzej);
+    wlaczone_ = true;
+}
+
+CzuwanieWatkow::~CzuwanieWatkow() {
+    if (wlaczone_) Pomocnicy::Wspolni().odwolajCzuwanie();
+}
 
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca) {
     if (ile == 0) return;

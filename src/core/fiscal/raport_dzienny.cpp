@@ -6,6 +6,7 @@
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
@@ -261,10 +262,12 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     okno.wiersze.clear();
     okno.biezacyWiersz = 0;
     okno.dzien = dzien;
+    // The helpers are woken now, for the read and the pass over the lines, so that both start with all of them.
+    const CzuwanieWatkow czuwanie;
     QByteArray dane;
     try {
         // (no look at the file before: a missing file, or anything else in its place, fails the read)
-        dane = CzytajPlik(SciezkaUtargu(KatalogFirmy(stan), dzien));
+        dane = CzytajPlikNaWatkach(SciezkaUtargu(KatalogFirmy(stan), dzien), kBajtowBiegu);
     } catch (const Blad&) {
         return StanDnia::BrakPliku;
     }

@@ -13,9 +13,12 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 // How the runs hold their bytes.
@@ -31,9 +34,11 @@ std::vector<qsizetype> StartyBiegow(QByteArrayView bajty, qsizetype od, qsizetyp
 // PrzejdzWybranePola over the records of `czytnik`'s bytes from its place on, in runs of about `bajtowBiegu`
 // bytes on a few threads. Each run gathers what its records give in a `Bieg` of its own: `praca(bieg, start, pola)`
 // is called for each record in file order within the run, on the run's thread, `start` being where the record
-// begins in the whole bytes and `pola` as PrzejdzWybranePola hands them (views of the run's bytes). Afterwards,
-// on the calling thread, `zbierz(bieg)` is called for each run kept, in file order, so that what the records gave
-// is taken up in the order of the plain pass. Gives true when the bytes ended inside the last record. An
+// begins in the whole bytes and `pola` as PrzejdzWybranePola hands them (views of the run's bytes). On the calling
+// thread, `zbierz(bieg)` is called for each run kept, in file order, so that what the records gave is taken up in
+// the order of the plain pass: a run that ended whole as soon as it and those before it are done (the calling
+// thread takes them up between runs of its own), the rest after the pass. `zbierz` looks at nothing the runs
+// still being read change. Gives true when the bytes ended inside the last record. An
 // exception from `praca` stops the pass at its record: the runs up to it are gathered (the one it came from with
 // the records before it), then it is passed on.
 template <class Bieg, class Praca, class Zbierz>
@@ -69,6 +74,25 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
         bool urwany = false;
     };
     std::vector<Wynik> wyniki(starty.size());
+    // Set once a run's result stands in its place.
+    const std::unique_ptr<std::atomic<bool>[]> gotowe(new std::atomic<bool>[starty.size()]());
+    // The runs taken up so far on the calling thread while the others are still read: those before the last that
+    // ended whole with no exception, up to the first that did not or is not done. An exception of `zbierz` stops
+    // the taking up and is passed on after the pass, as it would be after the runs before it were taken up.
+    std::size_t zebrane = 0;
+    std::exception_ptr bladZbierania;
+    const std::thread::id wolajacy = std::this_thread::get_id();
+    const auto zbierzGotowe = [&] {
+        try {
+            while (!bladZbierania && zebrane + 1 < starty.size() && gotowe[zebrane].load(std::memory_order_acquire) &&
+                   !wyniki[zebrane].blad && wyniki[zebrane].caly) {
+                const std::size_t r = zebrane++;
+                zbierz(wyniki[r].bieg);
+            }
+        } catch (...) {
+            bladZbierania = std::current_exception();
+        }
+    };
     NaWatkach(starty.size(), 1, [&](std::size_t pierwszy, std::size_t ostatni) {
         for (std::size_t r = pierwszy; r < ostatni; ++r) {
             const qsizetype od = starty[r];
@@ -90,9 +114,12 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
             }
             w.caly = rekordy && !w.urwany && c.pozycja() == dlugosc;
             wyniki[r] = std::move(w);
+            gotowe[r].store(true, std::memory_order_release);
+            if (std::this_thread::get_id() == wolajacy) zbierzGotowe();
         }
     });
-    for (std::size_t r = 0; r < starty.size(); ++r) {
+    if (bladZbierania) std::rethrow_exception(bladZbierania);
+    for (std::size_t r = zebrane; r < starty.size(); ++r) {
         Wynik& w = wyniki[r];
         if (w.blad) {
             zbierz(w.bieg);

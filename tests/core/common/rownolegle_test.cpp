@@ -1,11 +1,14 @@
 // Work shared among threads: every piece done once, the exception of the lowest run passed on, and calls made
-// at once from several threads and from inside a run, which the kept helper threads serve in turn.
+// at once from several threads and from inside a run, which the kept helper threads serve in turn, asleep or
+// standing by.
 #include "core/common/rownolegle.h"
 #include "support/proces_testowy.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,10 +30,17 @@ bool KazdyRaz(std::size_t ile, std::size_t najmniej) {
 
 }  // namespace
 
+// With the helpers asleep, and standing by awake (for a time long enough for every call, and one that runs out
+// between the calls).
 TEST(NaWatkach, KazdyKawalekRaz) {
-    for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{5000}})
-        for (const std::size_t najmniej : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}})
-            EXPECT_TRUE(KazdyRaz(ile, najmniej)) << ile << " " << najmniej;
+    for (const int czuwanie : {0, 1, 2}) {
+        std::optional<CzuwanieWatkow> c;
+        if (czuwanie == 1) c.emplace(std::chrono::seconds(10));
+        if (czuwanie == 2) c.emplace(std::chrono::microseconds(200));
+        for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{5000}})
+            for (const std::size_t najmniej : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}})
+                EXPECT_TRUE(KazdyRaz(ile, najmniej)) << ile << " " << najmniej << " " << czuwanie;
+    }
 }
 
 TEST(NaWatkach, WyjatekBieguONajnizszymPoczatku) {
@@ -53,6 +63,9 @@ TEST(NaWatkach, WywolaniaNaraziIZagniezdzone) {
     for (int w = 0; w < 4; ++w)
         wolajacy.emplace_back([&] {
             for (int k = 0; k < 50; ++k) {
+                // (every other caller with the helpers standing by for it, the standings by overlapping)
+                std::optional<CzuwanieWatkow> czuwanie;
+                if ((w + k) % 2) czuwanie.emplace();
                 if (!KazdyRaz(257, 1)) ++bledow;
                 // A run that shares its own work again.
                 std::atomic<int> wewnetrznych{0};
@@ -79,6 +92,7 @@ TEST(NaWatkach, DzieckoProcesuPoForku) {
     for (int i = 0; i < 20; ++i) {
         const int kod = WProcesie([] {
             alarm(10);  // a child that hangs ends with the signal, and the test fails instead of waiting forever
+            const CzuwanieWatkow czuwanie;
             return KazdyRaz(5000, 1) && KazdyRaz(100, 1) ? 0 : 1;
         });
         EXPECT_EQ(kod, 0) << "fork " << i;

@@ -2,7 +2,8 @@
 // where each starts, the bytes of every chosen item, what counts as cut and the first exception, on generated
 // files cut into many small runs: records of one line and records spread over lines, blank lines, CR LF / LF /
 // CR line ends, quoted commas, texts without their closing quote, the end-of-file mark, a comma at the end of a
-// line, cut last records.
+// line, cut last records; the runs taken up on the calling thread alone, an exception of the taking up passed on
+// as the work's would be.
 #include "core/formats/biegi_rekordow.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -54,19 +56,32 @@ Przebieg Zwykly(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd) {
     return p;
 }
 
-Przebieg WBiegach(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd, qsizetype bajtowBiegu, BajtyBiegow b) {
+// Where the exception at `bladOd` comes from: the work on a run's thread, or the taking up of the record on the
+// calling thread (which the plain pass sees as the work's exception at that record).
+enum class Skad { Praca, Zbieranie };
+
+Przebieg WBiegach(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd, qsizetype bajtowBiegu, BajtyBiegow b,
+                  Skad skad = Skad::Praca) {
     Przebieg p;
     CzytnikPozycji c(bajty);
+    const std::thread::id wolajacy = std::this_thread::get_id();
+    const auto blad = [](qsizetype start) { return std::runtime_error("record " + std::to_string(start)); };
     try {
         p.urwany = PrzejdzWybranePolaWBiegach<std::vector<Rekord>>(
             c, kWybrane, kPol, co, bajtowBiegu, b,
             [&](std::vector<Rekord>& bieg, qsizetype start, const WidokPozycji* pola) {
-                if (start == bladOd) throw std::runtime_error("record " + std::to_string(start));
+                if (skad == Skad::Praca && start == bladOd) throw blad(start);
                 bieg.push_back(Zapisz(start, pola));
             },
-            [&](std::vector<Rekord>& bieg) { p.rekordy.insert(p.rekordy.end(), bieg.begin(), bieg.end()); });
+            [&](std::vector<Rekord>& bieg) {
+                if (std::this_thread::get_id() != wolajacy) p.blad = "taken up on another thread";
+                for (const Rekord& r : bieg) {
+                    if (skad == Skad::Zbieranie && r.start == bladOd) throw blad(r.start);
+                    p.rekordy.push_back(r);
+                }
+            });
     } catch (const std::runtime_error& e) {
-        p.blad = e.what();
+        if (p.blad.empty()) p.blad = e.what();
     }
     return p;
 }
@@ -116,8 +131,10 @@ TEST(PrzejdzWybranePolaWBiegach, JakPrzebiegZwykly) {
                 const Przebieg wzor = Zwykly(bajty, co, bladOd);
                 for (const qsizetype bieg : {qsizetype{16}, qsizetype{97}, qsizetype{1000}, bajty.size()})
                     for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia})
-                        EXPECT_EQ(WBiegach(bajty, co, bladOd, bieg, b), wzor)
-                            << "file " << plik << " run " << bieg << " error at " << bladOd;
+                        for (const Skad skad : {Skad::Praca, Skad::Zbieranie})
+                            EXPECT_EQ(WBiegach(bajty, co, bladOd, bieg, b, skad), wzor)
+                                << "file " << plik << " run " << bieg << " error at " << bladOd << " from "
+                                << static_cast<int>(skad);
             }
     }
 }
