@@ -103,13 +103,7 @@ std::int64_t GroszeKwoty(double kwota) {
     return static_cast<std::int64_t>(r.calosc) * 100 + static_cast<std::int64_t>(r.grosze);
 }
 
-void SumaKwot::dodajGrosze(std::int64_t grosze) {
-    // Both sides are checked first, so that neither the bound nor the sum can overflow.
-    if (grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy || grosze_ + grosze > NajwiecejGroszy ||
-        grosze_ + grosze < -NajwiecejGroszy)
-        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    grosze_ += grosze;
-}
+void SumaKwot::PozaZakresem() { throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu)); }
 
 float ZaokraglijKwote(double kwota) { return static_cast<float>(KwotaZaokraglonaWartosci(kwota)); }
 

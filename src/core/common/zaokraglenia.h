@@ -89,10 +89,17 @@ private:
 class SumaKwot {
 public:
     void dodaj(double kwota) { dodajGrosze(GroszeKwoty(kwota)); }
-    void dodajGrosze(std::int64_t grosze);
+    void dodajGrosze(std::int64_t grosze) {
+        // Both sides are checked first, so that neither the bound nor the sum can overflow.
+        if (grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy || grosze_ + grosze > NajwiecejGroszy ||
+            grosze_ + grosze < -NajwiecejGroszy)
+            PozaZakresem();
+        grosze_ += grosze;
+    }
     std::int64_t grosze() const { return grosze_; }
     double wartosc() const { return static_cast<double>(grosze_) / 100.0; }
 
 private:
+    [[noreturn]] static void PozaZakresem();  // error 13
     std::int64_t grosze_ = 0;
 };

@@ -234,8 +234,11 @@ struct LiniaDnia {
     qsizetype start;
     LiczbyLiniiUtargu liczby;
 };
-// The bytes of a run of lines: a day of a few thousand lines is read on a few threads. A line takes some 120 bytes.
-constexpr qsizetype kBajtowBiegu = qsizetype{64} << 10;
+// The bytes of a run of lines: a day of a few thousand lines is read on a few threads, in runs small enough for
+// the first to be taken up while the others are still read. A line takes some 120 bytes.
+constexpr qsizetype kBajtowBiegu = qsizetype{32} << 10;
+// The pieces in which the day's file is read on those threads.
+constexpr qsizetype kKawalekCzytania = qsizetype{64} << 10;
 constexpr std::size_t kLiniiBiegu = kBajtowBiegu / 96;
 
 }  // namespace
@@ -267,7 +270,7 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     QByteArray dane;
     try {
         // (no look at the file before: a missing file, or anything else in its place, fails the read)
-        dane = CzytajPlikNaWatkach(SciezkaUtargu(KatalogFirmy(stan), dzien), kBajtowBiegu);
+        dane = CzytajPlikNaWatkach(SciezkaUtargu(KatalogFirmy(stan), dzien), kKawalekCzytania);
     } catch (const Blad&) {
         return StanDnia::BrakPliku;
     }
@@ -297,9 +300,8 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
                     const LiczbyLiniiUtargu& n = l.liczby;
                     sumy.dodaj(n);
                     const int numer = static_cast<int>(okno.wiersze.size()) + 1;
-                    okno.wiersze.push_back({.k = KomorkiUtargu(dzienPliku, l.start, numer, n.wartoscGrosze, postac),
-                                            .strata = n.strata,
-                                            .wartoscGrosze = n.wartoscGrosze});
+                    okno.wiersze.emplace_back(KomorkiUtargu(dzienPliku, l.start, numer, n.wartoscGrosze, postac), false,
+                                              n.strata, n.wartoscGrosze);
                     if (n.strata) okno.biezacyWiersz = numer;
                 }
             });
