@@ -19,7 +19,9 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace K = KolumnaUtargu;
 
@@ -237,8 +239,6 @@ struct LiniaDnia {
 // The bytes of a run of lines: a day of a few thousand lines is read on a few threads, in runs small enough for
 // the first to be taken up while the others are still read. A line takes some 120 bytes.
 constexpr qsizetype kBajtowBiegu = qsizetype{32} << 10;
-// The pieces in which the day's file is read on those threads.
-constexpr qsizetype kKawalekCzytania = qsizetype{64} << 10;
 constexpr std::size_t kLiniiBiegu = kBajtowBiegu / 96;
 
 }  // namespace
@@ -260,37 +260,25 @@ void DodajDoSum(OknoRaportuDziennego& okno, const PozycjaUtargu& l, std::int64_t
     sumy.doOkna(okno);
 }
 
-StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
-                             PostacWartosci postac) {
-    okno.wiersze.clear();
-    okno.biezacyWiersz = 0;
-    okno.dzien = dzien;
-    // The helpers are woken now, for the read and the pass over the lines, so that both start with all of them.
-    const CzuwanieWatkow czuwanie;
-    QByteArray dane;
-    try {
-        // (no look at the file before: a missing file, or anything else in its place, fails the read)
-        dane = CzytajPlikNaWatkach(SciezkaUtargu(KatalogFirmy(stan), dzien), kKawalekCzytania);
-    } catch (const Blad&) {
-        return StanDnia::BrakPliku;
-    }
+namespace {
+
+// The rows and sums of a day from the lines that `przejdz(praca, zbierz)` hands on (a pass over runs of the
+// day's bytes, which `dzienPliku` reads), the sums started anew; room made for `miejsce` rows.
+template <class Przejdz>
+StanDnia WierszeDnia(OknoRaportuDziennego& okno, const AppState& stan, PostacWartosci postac,
+                     const std::shared_ptr<const CzytnikPozycji>& dzienPliku, std::size_t miejsce, Przejdz&& przejdz) {
     okno.sumy = true;
     okno.poOtwarciu = postac == PostacWartosci::DwaMiejsca;
     okno.utargGrosze = okno.gotowkaGrosze = 0;
     okno.zysk = 0;
     okno.poziomKosztow = stan.parametry.PoziomKosztow;
-    const std::size_t miejsce = MiejsceNaWiersze(dane);
-    const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
-    const std::shared_ptr<const CzytnikPozycji> dzienPliku = czytnik;  // the day's bytes, which every row keeps
     okno.wiersze.reserve(miejsce);
     SumyDnia sumy(okno);
     bool urwany = false;
     try {
         // The lines' numbers are read in runs on a few threads; the sums and rows are made from them here, in
         // file order.
-        urwany = PrzejdzWybranePolaWBiegach<std::vector<LiniaDnia>>(
-            *czytnik, kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc, kBajtowBiegu,
-            BajtyBiegow::Widok,
+        urwany = przejdz(
             [](std::vector<LiniaDnia>& bieg, qsizetype start, const WidokPozycji* p) {
                 if (bieg.empty()) bieg.reserve(kLiniiBiegu);
                 bieg.push_back({start, LiczbyLinii(p[0], p[1], p[2], p[3], p[4])});
@@ -311,6 +299,62 @@ StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, c
     }
     sumy.doOkna(okno);
     return urwany ? StanDnia::Przerwano : StanDnia::Wczytano;
+}
+
+}  // namespace
+
+StanDnia WczytajDzienRaportu(OknoRaportuDziennego& okno, const AppState& stan, const QString& dzien,
+                             PostacWartosci postac) {
+    okno.wiersze.clear();
+    okno.biezacyWiersz = 0;
+    okno.dzien = dzien;
+    // The helpers are woken now, for the read and the pass over the lines, so that both start with all of them.
+    const CzuwanieWatkow czuwanie;
+    const Sciezka plik = SciezkaUtargu(KatalogFirmy(stan), dzien);
+    {
+        std::optional<CzytaniePoKawalku> czytanie;
+        try {
+            // (no look at the file before: a missing file, or anything else in its place, fails the open)
+            czytanie.emplace(plik);
+        } catch (const Blad&) {
+            return StanDnia::BrakPliku;
+        }
+        // The sums as they stand, for a day whose file cannot be read as it was at the open.
+        const auto sumyPrzed =
+            std::tuple(okno.sumy, okno.poOtwarciu, okno.utargGrosze, okno.gotowkaGrosze, okno.zysk, okno.poziomKosztow);
+        // Each run of the pass reads its own lines of the file (a line takes some 120 bytes).
+        const qsizetype n = czytanie->dlugosc();
+        const std::size_t miejsce = std::min(static_cast<std::size_t>(n / 100) + 64,
+                                             static_cast<std::size_t>(n) / LiczbaPol<PozycjaUtargu>() + 1);
+        const auto czytnik = std::make_shared<CzytnikPozycji>(czytanie->bufor());
+        try {
+            return WierszeDnia(okno, stan, postac, czytnik, miejsce, [&](auto&& praca, auto&& zbierz) {
+                return PrzejdzWybranePolaCzytanychWBiegach<std::vector<LiniaDnia>>(
+                    *czytanie, *czytnik, kPozycjeWczytania, LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc,
+                    kBajtowBiegu, BajtyBiegow::Widok, praca, zbierz);
+            });
+        } catch (const BiegNieprzeczytany&) {
+            // Cut shorter meanwhile, or a read failed: what was taken up is set aside, and the file read again as
+            // it stands.
+            okno.wiersze.clear();
+            okno.biezacyWiersz = 0;
+            std::tie(okno.sumy, okno.poOtwarciu, okno.utargGrosze, okno.gotowkaGrosze, okno.zysk, okno.poziomKosztow) =
+                sumyPrzed;
+        }
+    }
+    QByteArray dane;
+    try {
+        dane = CzytajPlik(plik);
+    } catch (const Blad&) {
+        return StanDnia::BrakPliku;
+    }
+    const std::size_t miejsce = MiejsceNaWiersze(dane);
+    const auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
+    return WierszeDnia(okno, stan, postac, czytnik, miejsce, [&](auto&& praca, auto&& zbierz) {
+        return PrzejdzWybranePolaWBiegach<std::vector<LiniaDnia>>(*czytnik, kPozycjeWczytania,
+                                                                  LiczbaPol<PozycjaUtargu>(), RekordUrwany::Odrzuc,
+                                                                  kBajtowBiegu, BajtyBiegow::Widok, praca, zbierz);
+    });
 }
 
 void OtworzRaportDzienny(OknoRaportuDziennego& okno, AppState& stan, Dialogs& dialogs) {

@@ -3,6 +3,9 @@
 #include "core/common/rownolegle.h"
 #include "core/formats/plik_danych.h"
 
+#include <algorithm>
+#include <cstring>
+
 QByteArray CzytaniePoKawalku::naWatkach(qsizetype kawalek) {
     // A file of a few pieces: the other threads would cost more than they gain.
     if (dlugosc_ <= 4 * kawalek) {
@@ -30,4 +33,16 @@ QByteArray CzytajPlikNaWatkach(const Sciezka& plik, qsizetype kawalek) {
         }
     }
     return CzytajPlik(plik);
+}
+
+qsizetype CzytaniePoKawalku::poLinii(qsizetype od) const {
+    char okno[1024];
+    while (od < dlugosc_) {
+        const qsizetype ile = std::min<qsizetype>(dlugosc_ - od, sizeof okno);
+        czytajDo(okno, od, ile);
+        if (const void* lf = std::memchr(okno, '\n', static_cast<std::size_t>(ile)))
+            return od + (static_cast<const char*>(lf) - okno) + 1;
+        od += ile;
+    }
+    return dlugosc_;
 }

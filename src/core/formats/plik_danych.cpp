@@ -209,15 +209,17 @@ CzytaniePoKawalku::~CzytaniePoKawalku() {
     if (zamknij_) ::close(fd_);
 }
 
-void CzytaniePoKawalku::czytaj(qsizetype od, qsizetype do_) const {
-    while (od < do_) {
-        const ssize_t r = ::pread(fd_, dane_ + od, static_cast<size_t>(do_ - od), static_cast<off_t>(od));
+void CzytaniePoKawalku::czytajDo(char* gdzie, qsizetype od, qsizetype ile) const {
+    while (ile > 0) {
+        const ssize_t r = ::pread(fd_, gdzie, static_cast<size_t>(ile), static_cast<off_t>(od));
         if (r < 0) {
             if (errno == EINTR) continue;
             BladSystemu(errno, plik_);
         }
         if (r == 0) throw Krotszy{};
         od += r;
+        gdzie += r;
+        ile -= r;
     }
 }
 

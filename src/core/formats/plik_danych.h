@@ -68,9 +68,20 @@ public:
     using Skan = std::function<void(QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj)>;
     void skanuj(const Skan& skan);
 
+    // The file's length at the open, the buffer's size.
+    qsizetype dlugosc() const { return dlugosc_; }
+    // The bytes [od, do_) of the file into their place in the buffer (also after bufor() has taken it: the bytes
+    // stay where they are). Pieces that do not overlap may be read on several threads at once. Throws as
+    // doczytaj() does.
+    void czytaj(qsizetype od, qsizetype do_) const { czytajDo(dane_ + od, od, do_ - od); }
+    // Where the line after the place `od` of the file starts: after the first LF at or after `od`, found in small
+    // reads of the file into memory of this call's own (so that no two threads write the same bytes of the
+    // buffer); the file's length when no LF follows. Throws as doczytaj() does.
+    qsizetype poLinii(qsizetype od) const;
+
 private:
-    // The bytes [od, do_) of the file into their place in the buffer.
-    void czytaj(qsizetype od, qsizetype do_) const;
+    // `ile` bytes of the file from its place `od` into `gdzie`.
+    void czytajDo(char* gdzie, qsizetype od, qsizetype ile) const;
     friend class BlokadaZapisu;
     // The file open as `fd` (a hold's), its checks made: read through it, left open.
     CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc);

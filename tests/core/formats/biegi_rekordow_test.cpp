@@ -5,6 +5,9 @@
 // line, cut last records; the runs taken up on the calling thread alone, an exception of the taking up passed on
 // as the work's would be.
 #include "core/formats/biegi_rekordow.h"
+#include "support/folder_testowy.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,25 @@ Przebieg WBiegach(const QByteArray& bajty, RekordUrwany co, qsizetype bladOd, qs
             });
     } catch (const std::runtime_error& e) {
         if (p.blad.empty()) p.blad = e.what();
+    }
+    return p;
+}
+
+// The same pass over a file while it is read, its runs reading their own bytes.
+Przebieg Czytany(const Sciezka& plik, RekordUrwany co, qsizetype bladOd, qsizetype bajtowBiegu, BajtyBiegow b) {
+    Przebieg p;
+    CzytaniePoKawalku czytanie(plik);
+    CzytnikPozycji c(czytanie.bufor());
+    try {
+        p.urwany = PrzejdzWybranePolaCzytanychWBiegach<std::vector<Rekord>>(
+            czytanie, c, kWybrane, kPol, co, bajtowBiegu, b,
+            [&](std::vector<Rekord>& bieg, qsizetype start, const WidokPozycji* pola) {
+                if (start == bladOd) throw std::runtime_error("record " + std::to_string(start));
+                bieg.push_back(Zapisz(start, pola));
+            },
+            [&](std::vector<Rekord>& bieg) { p.rekordy.insert(p.rekordy.end(), bieg.begin(), bieg.end()); });
+    } catch (const std::runtime_error& e) {
+        p.blad = e.what();
     }
     return p;
 }
@@ -172,5 +194,63 @@ TEST(PrzejdzWybranePolaWBiegach, StartyBiegowPoZnakuLF) {
             EXPECT_EQ(bajty[starty[i] - 1], '\n') << bieg;
         }
         if (bieg * 2 > bajty.size() - 3) EXPECT_EQ(starty.size(), 1u) << bieg;
+    }
+}
+
+// Runs that read their own bytes of a file give what the plain pass over the whole bytes gives: the generated files
+// above (lines longer than a run among them), files of CR line ends only (one run: no LF to start another at),
+// and a file with no line end at all.
+TEST(PrzejdzWybranePolaWBiegach, CzytanyPlikJakPrzebiegZwykly) {
+    FolderTestowy f;
+    std::mt19937 los(1913);
+    const char* const konce[] = {"\r\n", "\n", "\r"};
+    std::vector<QByteArray> pliki;
+    for (int plik = 0; plik < 30; ++plik) {
+        QByteArray bajty = Plik(los, 50 + static_cast<int>(los() % 400), plik % 3 == 0 ? 0 : static_cast<int>(los() % 40),
+                                konce[plik % 3]);
+        if (plik % 5 == 1) bajty.chop(static_cast<qsizetype>(los() % 20));
+        if (plik % 5 == 2) bajty += '\x1a';
+        pliki.push_back(bajty);
+    }
+    pliki.push_back(QByteArray("1,2,3,4,5,6,").repeated(300));
+    pliki.push_back(QByteArray());
+    for (std::size_t i = 0; i < pliki.size(); ++i) {
+        const QByteArray& bajty = pliki[i];
+        const Sciezka plik = f.zapiszBajty(QStringLiteral("plik%1.dta").arg(i), bajty);
+        const std::vector<Rekord> wszystkie = Zwykly(bajty, RekordUrwany::Zostaw, -1).rekordy;
+        std::vector<qsizetype> bledy{-1};
+        if (!wszystkie.empty()) bledy.insert(bledy.end(), {wszystkie.front().start, wszystkie[wszystkie.size() / 2].start});
+        for (const RekordUrwany co : {RekordUrwany::Odrzuc, RekordUrwany::Zostaw})
+            for (const qsizetype bladOd : bledy)
+                for (const qsizetype bieg : {qsizetype{16}, qsizetype{97}, qsizetype{1000}})
+                    for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia})
+                        EXPECT_EQ(Czytany(plik, co, bladOd, bieg, b), Zwykly(bajty, co, bladOd))
+                            << "file " << i << " run " << bieg << " error at " << bladOd;
+    }
+}
+
+// A file cut shorter after it was opened: the pass says its bytes could not be read (the read's own exception
+// with it), whatever the runs took up meanwhile.
+TEST(PrzejdzWybranePolaWBiegach, CzytanyPlikKrotszyNizPrzyOtwarciu) {
+    FolderTestowy f;
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("krotszy.dta"), QByteArray("1,2,3,4,5,6\r\n").repeated(2000));
+    for (const qsizetype zostaje : {qsizetype{0}, qsizetype{13 * 700 + 5}, qsizetype{13 * 1999}}) {
+        ASSERT_TRUE(QFile::resize(plik.pelna(), 13 * 2000));
+        CzytaniePoKawalku czytanie(plik);
+        CzytnikPozycji c(czytanie.bufor());
+        ASSERT_TRUE(QFile::resize(plik.pelna(), zostaje));
+        bool krotszy = false;
+        try {
+            PrzejdzWybranePolaCzytanychWBiegach<int>(
+                czytanie, c, kWybrane, kPol, RekordUrwany::Odrzuc, 1000, BajtyBiegow::Widok,
+                [](int& n, qsizetype, const WidokPozycji*) { ++n; }, [](int&) {});
+        } catch (const BiegNieprzeczytany& b) {
+            try {
+                std::rethrow_exception(b.blad);
+            } catch (const CzytaniePoKawalku::Krotszy&) {
+                krotszy = true;
+            }
+        }
+        EXPECT_TRUE(krotszy) << zostaje;
     }
 }
