@@ -6,28 +6,28 @@
 #include <algorithm>
 #include <cstring>
 
-QByteArray CzytaniePoKawalku::naWatkach(qsizetype kawalek) {
+QByteArray CzytaniePoKawalku::naWatkach() {
     // A file of a few pieces: the other threads would cost more than they gain.
-    if (dlugosc_ <= 4 * kawalek) {
+    if (dlugosc_ <= 4 * KawalekCzytania) {
         doczytaj(true);
         return bufor();
     }
-    const std::size_t kawalkow = static_cast<std::size_t>((dlugosc_ + kawalek - 1) / kawalek);
+    const std::size_t kawalkow = static_cast<std::size_t>((dlugosc_ + KawalekCzytania - 1) / KawalekCzytania);
     NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t k = od; k < do_; ++k) {
-            const qsizetype poczatek = static_cast<qsizetype>(k) * kawalek;
-            czytaj(poczatek, std::min(dlugosc_, poczatek + kawalek));
+            const qsizetype poczatek = static_cast<qsizetype>(k) * KawalekCzytania;
+            czytaj(poczatek, std::min(dlugosc_, poczatek + KawalekCzytania));
         }
     });
     gotowe_ = dlugosc_;
     return bufor();
 }
 
-QByteArray CzytajPlikNaWatkach(const Sciezka& plik, qsizetype kawalek) {
+QByteArray CzytajPlikNaWatkach(const Sciezka& plik) {
     {
         CzytaniePoKawalku czytanie(plik);
         try {
-            return czytanie.naWatkach(kawalek);
+            return czytanie.naWatkach();
         } catch (const CzytaniePoKawalku::Krotszy&) {
             // cut meanwhile: read again as it stands now
         }

@@ -38,9 +38,8 @@ QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
 QByteArray CzytajPlikJesliJest(const Sciezka& plik);
 // The same bytes as CzytajPlik, a large file read into the one buffer a piece at a time on a few threads
-// (NaWatkach), each piece by one of them; for a pass that goes on over the bytes on those threads. Pieces of
-// `kawalek` bytes (half a megabyte unless given); a file of four pieces or fewer is read in one.
-QByteArray CzytajPlikNaWatkach(const Sciezka& plik, qsizetype kawalek = qsizetype{1} << 19);
+// (NaWatkach), each piece by one of them; for a pass that goes on over the bytes on those threads.
+QByteArray CzytajPlikNaWatkach(const Sciezka& plik);
 
 // A file read as CzytajPlik reads it, into one buffer of its exact size, but a piece after another as a
 // scanner asks for them (CzytnikPozycji::Doczytanie), so that each piece is scanned while it is still in the
@@ -56,9 +55,9 @@ public:
     // The buffer, its bytes read only as far as doczytaj() has said; taken once.
     QByteArray bufor() { return std::move(bufor_); }
     qsizetype doczytaj(bool wszystkie);
-    // The whole buffer read `kawalek` bytes at a time on a few threads (NaWatkach), each piece by one of them
-    // (in one read when it holds four pieces or fewer); taken once. Throws as doczytaj() does.
-    QByteArray naWatkach(qsizetype kawalek = KawalekCzytania);
+    // The whole buffer read a piece at a time on a few threads (NaWatkach), each piece by one of them; taken once.
+    // Throws as doczytaj() does.
+    QByteArray naWatkach();
     // Pieces of half a megabyte: well inside the cache of one core.
     static constexpr qsizetype KawalekCzytania = qsizetype{1} << 19;
     // The scan `skanuj(bufor, doczytaj)` of the whole buffer while the file is read: a large file is read by

@@ -469,23 +469,22 @@ TEST(ZapisWieluPlikow, TrescZKawalkowPoAwariiJakCala) {
 }
 
 // The read a piece at a time on threads gives the bytes of the one read, in files below, at and around the size
-// it starts sharing pieces at and the ends of its pieces (half a megabyte each, or the 64 KiB a caller asks).
+// it starts sharing pieces at and the ends of its pieces (half a megabyte each).
 TEST(CzytaniePliku, NaWatkachJakJednymOdczytem) {
     FolderTestowy f;
+    constexpr qsizetype K = qsizetype{1} << 19;
     unsigned los = 12345;
     QByteArray wzor;
-    while (wzor.size() < 4 << 20) {
+    while (wzor.size() < 8 * K) {
         los = los * 1103515245u + 12345u;
         wzor += static_cast<char>(los >> 16);
     }
-    for (const qsizetype K : {qsizetype{1} << 19, qsizetype{1} << 16})
-        for (const qsizetype n : {qsizetype{0}, qsizetype{1}, 4 * K, 4 * K + 1, 5 * K - 1, 5 * K, 5 * K + 1, 7 * K + 12345}) {
-            const Sciezka plik = f.zapiszBajty(QStringLiteral("Plik%1.dta").arg(n), wzor.left(n));
-            const QByteArray b = K == CzytaniePoKawalku::KawalekCzytania ? CzytajPlikNaWatkach(plik)
-                                                                          : CzytajPlikNaWatkach(plik, K);
-            EXPECT_EQ(b.size(), n);
-            EXPECT_TRUE(b == CzytajPlik(plik)) << n << " in pieces of " << K;
-        }
+    for (const qsizetype n : {qsizetype{0}, qsizetype{1}, 4 * K, 4 * K + 1, 5 * K - 1, 5 * K, 5 * K + 1, 7 * K + 12345}) {
+        const Sciezka plik = f.zapiszBajty(QStringLiteral("Plik%1.dta").arg(n), wzor.left(n));
+        const QByteArray b = CzytajPlikNaWatkach(plik);
+        EXPECT_EQ(b.size(), n);
+        EXPECT_TRUE(b == CzytajPlik(plik)) << n;
+    }
 }
 
 // A file cut shorter after it was opened: the read on threads says so, as the read piece after piece does, and
