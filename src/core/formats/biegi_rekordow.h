@@ -193,12 +193,22 @@ bool PrzejdzWybranePolaCzytanychWBiegach(const CzytaniePoKawalku& plik, CzytnikP
         }
         return PrzejdzWybranePolaWBiegach<Bieg>(czytnik, pozycje, wszystkich, co, bajtowBiegu, bajtyBiegow, praca, zbierz);
     }
-    const auto udzial = [&](std::size_t r) { return static_cast<qsizetype>(static_cast<std::size_t>(n) * r / biegow); };
+    // Where run r starts, found once by whichever of the two runs it bounds asks first, so that the two see one
+    // boundary even where the file changed in between (-1 while not yet found).
+    const std::unique_ptr<std::atomic<qsizetype>[]> granice(new std::atomic<qsizetype>[biegow]);
+    for (std::size_t r = 0; r < biegow; ++r) granice[r].store(r == 0 ? 0 : -1, std::memory_order_relaxed);
+    const auto granica = [&](std::size_t r) {
+        qsizetype g = granice[r].load(std::memory_order_acquire);
+        if (g >= 0) return g;
+        const qsizetype znaleziona = plik.poLinii(static_cast<qsizetype>(static_cast<std::size_t>(n) * r / biegow));
+        g = -1;
+        return granice[r].compare_exchange_strong(g, znaleziona, std::memory_order_acq_rel) ? znaleziona : g;
+    };
     return detail::PrzejdzBiegi<Bieg>(
         czytnik, biegow,
         [&](std::size_t r) {
-            const qsizetype od = r == 0 ? 0 : plik.poLinii(udzial(r));
-            const qsizetype do_ = r + 1 < biegow ? plik.poLinii(udzial(r + 1)) : n;
+            const qsizetype od = granica(r);
+            const qsizetype do_ = r + 1 < biegow ? granica(r + 1) : n;
             if (do_ > od) plik.czytaj(od, do_);
             return std::pair<qsizetype, qsizetype>(od, do_);
         },
