@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ struct UrzadzenieKasy {
         else qputenv("TORVAN_PORT_KASY", stare_);
     }
     QByteArray stare_;
+};
+
+// A port device that is not there. Each test names its own, in a folder of its own: the serial port locks a
+// device by a lock file named after it, so two tests running at once on one name would find it held.
+struct BrakPortuKasy {
+    BrakPortuKasy() : u(folder.filePath(QStringLiteral("brak-portu-kasy"))) {}
+    QTemporaryDir folder;
+    UrzadzenieKasy u;
 };
 
 struct Kasa : SrodowiskoTestowe {
@@ -118,7 +127,7 @@ TEST(LiniaSzeregowa, ParagonWzDochodziDoKasyPoNieobecnymPorcie) {
     KorektaWz k = s.otworzKorekte();
     const QString rwp = "FIRMA\\paragon\\PF250300012.RWP";
     {
-        UrzadzenieKasy u(QStringLiteral("/dev/brak-portu-kasy"));
+        BrakPortuKasy u;
         const auto przed = s.folder.pliki();
         EXPECT_FALSE(DrukujParagonWz(s.stan, k, s.uslugi));
         EXPECT_EQ(s.folder.pliki(), przed);  // an absent port writes nothing
@@ -133,7 +142,7 @@ TEST(LiniaSzeregowa, ParagonWzDochodziDoKasyPoNieobecnymPorcie) {
 }
 
 TEST(LiniaSzeregowa, BrakUrzadzeniaToBlad8002) {
-    UrzadzenieKasy u(QStringLiteral("/dev/brak-portu-kasy"));
+    BrakPortuKasy u;
     Kasa k;
     k.folder.zapisz(QStringLiteral("F\\paragon\\Paragon.tym"), kKolejka);
     OknoParagonu o;
@@ -299,7 +308,7 @@ TEST(LiniaSzeregowa, ParagonZamowieniaOdmowyINieobecnyPort) {
         // An absent port changes nothing; a receipt for a VAT order or without a printer is refused.
         Kasa k;
         ZamowienieNaEkranie z = ZamowienieDoParagonu(k);
-        UrzadzenieKasy brak(QStringLiteral("/dev/brak-portu-kasy"));
+        BrakPortuKasy brak;
         const auto przed = k.folder.pliki();
         k.dialogi.odpowiedz(Odpowiedz::OK);
         EXPECT_FALSE(DrukujParagonZamowienia(k.stan, z, k.uslugi));
