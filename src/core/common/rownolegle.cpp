@@ -16,6 +16,9 @@
 
 namespace {
 
+// How long a helper waits awake for the next call after its last one, before it goes to sleep.
+constexpr std::chrono::microseconds kCzuwaniePoPracy{1000};
+
 // One call of NaWatkach: its runs, taken one after another by the calling thread and the helpers that join it.
 struct Zadanie {
     std::size_t ile = 0, biegow = 0;
@@ -53,16 +56,16 @@ public:
 
     void wykonaj(Zadanie& z) {
         {
-            std::lock_guard<std::mutex> l(m_);
+            const auto l = zamek();
             zadania_.push_back(&z);
         }
-        wersja_.fetch_add(1, std::memory_order_release);
+        wersja_.fetch_add(1, std::memory_order_seq_cst);
         // Two helpers woken here; each that joins wakes one more while the call has room, so that this thread
         // starts on its runs after two wake-ups rather than one a helper, and the helpers join in about as many
         // steps as it takes to double their number.
-        for (std::size_t i = 0; i < std::min<std::size_t>(z.pomocnikow, 2); ++i) jest_.notify_one();
+        obudz(std::min<std::size_t>(z.pomocnikow, 2));
         z.pracuj();
-        std::unique_lock<std::mutex> l(m_);
+        auto l = zamek();
         Usun(&z);
         // Every run is taken: the helpers still on one finish it and leave; while the helpers stand by, this
         // thread waits for them awake too.
@@ -78,16 +81,16 @@ public:
     // this thread wakes one (a wake-up costs the one who wakes too), and each helper woken wakes more.
     void czuwaj(std::chrono::steady_clock::time_point koniec) {
         {
-            std::lock_guard<std::mutex> l(m_);
+            const auto l = zamek();
             ++czuwajacych_;
             const std::int64_t ns = koniec.time_since_epoch().count();
             if (ns > czuwanieDo_.load(std::memory_order_relaxed)) czuwanieDo_.store(ns, std::memory_order_relaxed);
-            wersja_.fetch_add(1, std::memory_order_release);
         }
-        jest_.notify_one();
+        wersja_.fetch_add(1, std::memory_order_seq_cst);
+        obudz(1);
     }
     void odwolajCzuwanie() {
-        std::lock_guard<std::mutex> l(m_);
+        const auto l = zamek();
         if (--czuwajacych_ == 0) czuwanieDo_.store(0, std::memory_order_relaxed);
     }
 
@@ -106,13 +109,17 @@ private:
         if (it != zadania_.end()) zadania_.erase(it);
     }
 
-    bool czuwanie() const {
-        return std::chrono::steady_clock::now().time_since_epoch().count() < czuwanieDo_.load(std::memory_order_relaxed);
+    // True while the helpers stand by, or (for a helper) until `poPracy`, the steady clock's count its own wait
+    // awake after a call lasts to.
+    bool czuwanie(std::int64_t poPracy = 0) const {
+        return std::chrono::steady_clock::now().time_since_epoch().count() <
+               std::max(poPracy, czuwanieDo_.load(std::memory_order_relaxed));
     }
-    // Waits awake while `dalej()` holds and the helpers stand by: `dalej` is looked at after every short pause; after
-    // every few dozen the thread lets another have its core and the clock (which costs more) is looked at.
+    // Waits awake while `dalej()` holds and the helpers stand by (or a helper's wait after a call lasts): `dalej` is
+    // looked at after every short pause; after every few dozen the thread lets another have its core and the clock
+    // (which costs more) is looked at.
     template <class Warunek>
-    void czekajCzuwajac(Warunek dalej) const {
+    void czekajCzuwajac(Warunek dalej, std::int64_t poPracy = 0) const {
         for (unsigned i = 1; dalej(); ++i) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
@@ -120,57 +127,78 @@ private:
             if (i % 64 == 0) {
                 // (a thread woken by this one's caller may have been put on the caller's core: it is let run)
                 std::this_thread::yield();
-                if (!czuwanie()) return;
+                if (!czuwanie(poPracy)) return;
             }
         }
     }
 
+    // The pool's lock, taken by trying for a short while before waiting for it: it is held only to look at the
+    // calls or count a helper in or out, and a thread that waits for a lock asleep is woken a long while after it is
+    // let go (the helpers that join one call at once would be let in one wake-up after another).
+    std::unique_lock<std::mutex> zamek() {
+        for (int i = 0; i < 256; ++i) {
+            if (m_.try_lock()) return std::unique_lock<std::mutex>(m_, std::adopt_lock);
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        return std::unique_lock<std::mutex>(m_);
+    }
+    // Up to `ile` helpers asleep woken (once wersja_ has changed: a helper sleeps while it stays as it saw it).
+    void obudz(std::size_t ile) {
+        for (std::size_t i = 0; i < ile && spiacych_.load(std::memory_order_seq_cst) > 0; ++i) wersja_.notify_one();
+    }
+
     void petla() {
-        std::unique_lock<std::mutex> l(m_);
+        // Until when this helper waits awake after its last call: calls often come one after another (the files of
+        // a month, the loads of a window), and a helper that went to sleep in between would be woken a long while
+        // after the next one starts.
+        std::int64_t poPracy = 0;
         for (;;) {
+            // (read before the calls are looked at: a call or standing by made after the look changes it, and the
+            // helper then does not go to sleep)
+            const std::uint32_t w = wersja_.load(std::memory_order_seq_cst);
             Zadanie* z = nullptr;
-            const auto jest = [&] {
+            bool nastepny = false;
+            {
+                const auto l = zamek();
                 for (Zadanie* k : zadania_)
                     if (k->uczestnikow < k->pomocnikow && !k->wyczerpane()) {
                         z = k;
-                        return true;
+                        break;
                     }
-                return czuwanie();
-            };
-            while (!jest()) {
-                ++spiacych_;
-                jest_.wait(l);
-                --spiacych_;
+                if (z) nastepny = ++z->uczestnikow + 1 < z->pomocnikow;
             }
-            if (!z) {
-                // Standing by: up to two helpers still asleep woken (each of them wakes two more in turn, so that
-                // the caller pays one wake-up), then awake, without the lock, until a call comes or the standing
-                // by ends.
-                const int budzonych = std::min(spiacych_, 2);
-                const std::uint64_t w = wersja_.load(std::memory_order_acquire);
-                l.unlock();
-                for (int i = 0; i < budzonych; ++i) jest_.notify_one();
-                czekajCzuwajac([&] { return wersja_.load(std::memory_order_acquire) == w; });
-                l.lock();
+            if (z) {
+                if (nastepny) obudz(1);
+                z->pracuj();
+                auto l = zamek();
+                Usun(z);
+                if (--z->uczestnikow == 0) koniec_.notify_all();
+                poPracy = (std::chrono::steady_clock::now() + kCzuwaniePoPracy).time_since_epoch().count();
                 continue;
             }
-            ++z->uczestnikow;
-            const bool nastepny = z->uczestnikow + 1 < z->pomocnikow;
-            l.unlock();
-            if (nastepny) jest_.notify_one();
-            z->pracuj();
-            l.lock();
-            Usun(z);
-            if (--z->uczestnikow == 0) koniec_.notify_all();
+            if (czuwanie(poPracy)) {
+                // Standing by: up to two helpers still asleep woken (each of them wakes two more in turn, so that
+                // the caller pays one wake-up), then awake until a call comes or the standing by ends. Just after a
+                // call, awake the same way, waking no one.
+                if (czuwanie()) obudz(2);
+                czekajCzuwajac([&] { return wersja_.load(std::memory_order_acquire) == w; }, poPracy);
+                continue;
+            }
+            spiacych_.fetch_add(1, std::memory_order_seq_cst);
+            wersja_.wait(w, std::memory_order_seq_cst);
+            spiacych_.fetch_sub(1, std::memory_order_relaxed);
         }
     }
 
     std::mutex m_;
-    std::condition_variable jest_, koniec_;
-    std::atomic<std::uint64_t> wersja_{0};      // counts the calls and standings by, for the helpers standing by
+    std::condition_variable koniec_;
+    // Counts the calls and standings by: the helpers asleep wait on it, those standing by watch it.
+    std::atomic<std::uint32_t> wersja_{0};
     std::atomic<std::int64_t> czuwanieDo_{0};   // the steady clock's count until which the helpers stand by
     int czuwajacych_ = 0;                        // standings by not yet called off (under the lock)
-    int spiacych_ = 0;                           // helpers asleep, waiting for a call (under the lock)
+    std::atomic<int> spiacych_{0};               // helpers asleep, waiting for a call
     std::deque<Zadanie*> zadania_;  // calls with runs not yet taken
     std::vector<std::thread> watki_;
     const pid_t pid_ = getpid();

@@ -163,8 +163,13 @@ struct LiczbyLiniiUtargu {
 
 // The numbers of the line of these items. The usual plain amounts are read straight off their bytes, and the value
 // of a whole quantity at a price to the grosz is worked out in whole grosze; every other form goes to the readers.
-LiczbyLiniiUtargu LiczbyLinii(const WidokPozycji& nazwa, const WidokPozycji& cenaNetto, const WidokPozycji& ilosc,
-                              const WidokPozycji& cenaBrutto, const WidokPozycji& cenaNettoZakupu) {
+// (built into each caller, so that the numbers go straight where the caller keeps them: returned through memory,
+// they were written a field at a time and read back whole, which the processor cannot pass on from its stores)
+__attribute__((always_inline)) inline LiczbyLiniiUtargu LiczbyLinii(const WidokPozycji& nazwa,
+                                                                    const WidokPozycji& cenaNetto,
+                                                                    const WidokPozycji& ilosc,
+                                                                    const WidokPozycji& cenaBrutto,
+                                                                    const WidokPozycji& cenaNettoZakupu) {
     LiczbyLiniiUtargu n;
     const auto liczba = [](const WidokPozycji& pole, const CzesciKwotyProstej& k, bool prosta) {
         return prosta ? k.wartosc() : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());

@@ -1,6 +1,6 @@
 // Work shared among threads: every piece done once, the exception of the lowest run passed on, and calls made
-// at once from several threads and from inside a run, which the kept helper threads serve in turn, asleep or
-// standing by.
+// at once from several threads and from inside a run, which the kept helper threads serve in turn, asleep, awake
+// after a call or standing by.
 #include "core/common/rownolegle.h"
 #include "support/proces_testowy.h"
 
@@ -30,16 +30,18 @@ bool KazdyRaz(std::size_t ile, std::size_t najmniej) {
 
 }  // namespace
 
-// With the helpers asleep, and standing by awake (for a time long enough for every call, and one that runs out
-// between the calls).
+// With the helpers awake after the call before, asleep again after a pause, and standing by awake (for a time long
+// enough for every call, and one that runs out between the calls).
 TEST(NaWatkach, KazdyKawalekRaz) {
-    for (const int czuwanie : {0, 1, 2}) {
+    for (const int czuwanie : {0, 1, 2, 3}) {
         std::optional<CzuwanieWatkow> c;
         if (czuwanie == 1) c.emplace(std::chrono::seconds(10));
         if (czuwanie == 2) c.emplace(std::chrono::microseconds(200));
         for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{5000}})
-            for (const std::size_t najmniej : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}})
+            for (const std::size_t najmniej : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+                if (czuwanie == 3) std::this_thread::sleep_for(std::chrono::milliseconds(3));
                 EXPECT_TRUE(KazdyRaz(ile, najmniej)) << ile << " " << najmniej << " " << czuwanie;
+            }
     }
 }
 
