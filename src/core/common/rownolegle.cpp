@@ -17,7 +17,7 @@
 namespace {
 
 // How long a helper waits awake for the next call after its last one, before it goes to sleep.
-constexpr std::chrono::microseconds kCzuwaniePoPracy{1000};
+constexpr std::chrono::microseconds kCzuwaniePoPracy{250};
 
 // One call of NaWatkach: its runs, taken one after another by the calling thread and the helpers that join it.
 struct Zadanie {

@@ -10,10 +10,10 @@
 // Calls `praca(od, do_)` for runs [od, do_) that together cover [0, ile) once, each run of at least `najmniej`
 // pieces when there are that many, on up to as many threads as the machine has cores (at most eight);
 // on the calling thread alone when one run covers it all. The other threads are helpers started at the first call
-// and kept waiting for the next one (awake for a millisecond after each call, so that calls that follow one another
-// find them ready, then asleep); the calling thread takes runs too, every one that no helper took. Returns when
-// every run is done; an exception thrown by a run is passed on then, that of the run with the lowest start when
-// several threw. A run may call NaWatkach itself.
+// and kept waiting for the next one (awake for a quarter of a millisecond after each call, so that calls that follow
+// one another find them ready, then asleep); the calling thread takes runs too, every one that no helper took.
+// Returns when every run is done; an exception thrown by a run is passed on then, that of the run with the lowest
+// start when several threw. A run may call NaWatkach itself.
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca);
 
 // Calls of NaWatkach soon to come, told while the caller still gets their work ready (reads its file): the
