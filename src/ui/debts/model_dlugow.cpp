@@ -2,12 +2,23 @@
 
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 
-void ModelDlugow::ustaw(int wierszy, Komorka komorka, Wyrozniony wyrozniony) {
+void ModelDlugow::ustaw(int wierszy, const Komorka& komorka, const Wyrozniony& wyrozniony) {
+    // Read once and kept, so that a message box shown while the window replaces its list paints these rows.
+    wierszy = std::max(wierszy, 0);
+    const int kolumn = columnCount();
+    std::vector<QString> teksty;
+    teksty.reserve(static_cast<std::size_t>(wierszy) * static_cast<std::size_t>(kolumn));
+    std::vector<bool> wyroznione(static_cast<std::size_t>(wierszy), false);
+    for (int w = 0; w < wierszy; ++w) {
+        for (int k = 0; k < kolumn; ++k) teksty.push_back(komorka ? komorka(w, k) : QString());
+        if (wyrozniony) wyroznione[static_cast<std::size_t>(w)] = wyrozniony(w);
+    }
     beginResetModel();
     wierszy_ = wierszy;
-    komorka_ = std::move(komorka);
-    wyrozniony_ = std::move(wyrozniony);
+    teksty_ = std::move(teksty);
+    wyroznione_ = std::move(wyroznione);
     oznaczone_.assign(static_cast<std::size_t>(wierszy), false);
     endResetModel();
 }
@@ -19,16 +30,17 @@ void ModelDlugow::oznacz(int wiersz) {
 }
 
 QVariant ModelDlugow::data(const QModelIndex& i, int rola) const {
-    if (!i.isValid() || !komorka_) return {};
-    const bool czerwony = wyrozniony_ && i.column() >= 3 && wyrozniony_(i.row());
+    if (!i.isValid() || i.row() >= wierszy_ || i.column() >= columnCount()) return {};
+    const std::size_t r = static_cast<std::size_t>(i.row());
+    const bool czerwony = i.column() >= 3 && wyroznione_[r];
     switch (rola) {
-    case Qt::DisplayRole: return komorka_(i.row(), i.column());
+    case Qt::DisplayRole: return teksty_[r * static_cast<std::size_t>(columnCount()) + static_cast<std::size_t>(i.column())];
     case Qt::BackgroundRole: return czerwony ? QVariant(QColor(255, 0, 0)) : QVariant();
     case Qt::ForegroundRole:
         if (czerwony) return QColor(192, 255, 255);
-        return oznaczone_[static_cast<std::size_t>(i.row())] ? QVariant(QColor(0, 0, 0)) : QVariant();
+        return oznaczone_[r] ? QVariant(QColor(0, 0, 0)) : QVariant();
     case Qt::FontRole: {
-        if (!oznaczone_[static_cast<std::size_t>(i.row())]) return {};
+        if (!oznaczone_[r]) return {};
         QFont f;
         f.setBold(true);
         return f;

@@ -4,6 +4,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -14,7 +16,8 @@ public:
     ModelDlugow(QStringList naglowki, QObject* rodzic = nullptr) : QAbstractTableModel(rodzic), naglowki_(std::move(naglowki)) {}
 
     // The rows anew: `wierszy` rows, their cells from `komorka`; rows `wyrozniony` holds are shown as overdue.
-    void ustaw(int wierszy, Komorka komorka, Wyrozniony wyrozniony = {});
+    // Both are read now: the grid keeps its own copy of the texts until the rows are set again.
+    void ustaw(int wierszy, const Komorka& komorka, const Wyrozniony& wyrozniony = {});
 
     // A row shown in bold black until the rows are set anew.
     void oznacz(int wiersz);
@@ -27,7 +30,6 @@ public:
 private:
     QStringList naglowki_;
     int wierszy_ = 0;
-    Komorka komorka_;
-    Wyrozniony wyrozniony_;
-    std::vector<bool> oznaczone_;
+    std::vector<QString> teksty_;  // row by row, columnCount() cells a row
+    std::vector<bool> wyroznione_, oznaczone_;
 };

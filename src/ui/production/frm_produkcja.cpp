@@ -225,6 +225,7 @@ void frmProdukcja::MSFlexGrid1_Click(int wiersz, int kolumna) {
     // The visited cells of the row, from the clicked column to column 7.
     auto& znaki = oznaczone_[static_cast<std::size_t>(wiersz - 1)];
     for (int k = std::min(kolumna, 7); k <= std::max(kolumna, 7); ++k) znaki[static_cast<std::size_t>(k)] = true;
+    pokazListe(false);  // the marked cells show while the cell's question is asked
     EdytujTowarProdukcji(lista_, uslugi_.dialogs, wiersz, kolumna);
     pokazListe(false);
 }
@@ -328,6 +329,7 @@ void frmProdukcja::MSFlexGrid3_Click(int wiersz, int kolumna) {
     if (wiersz < 1 || wiersz > static_cast<int>(karta_.wiersze.size())) return;
     auto& znaki = oznaczoneKarty_[static_cast<std::size_t>(wiersz - 1)];
     for (int k = std::min(kolumna, 7); k <= 7; ++k) znaki[static_cast<std::size_t>(k)] = true;
+    pokazKarte();
     WpiszWykonaneOperacje(karta_, uslugi_.dialogs, wiersz, kolumna);
     pokazKarte();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The grids of the production windows as models over rows of texts: the header bold, red and centred, and
-// each cell drawn as the window marks it (bold, a text colour, a background).
+// each cell drawn as the window marks it (bold, a text colour, a background). The model keeps its own copy
+// of the cells, taken when the rows are set.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLabel>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct WygladKomorkiProdukcji {
     bool pogrubiona = false;
@@ -21,8 +23,9 @@ public:
     explicit ModelSiatkiProdukcji(QStringList naglowki, QObject* rodzic = nullptr)
         : QAbstractTableModel(rodzic), naglowki_(std::move(naglowki)) {}
 
-    // The rows anew (a row 0 of the model is the grid's row 1).
-    void ustaw(int wierszy, Komorka komorka, Wyglad wyglad = {});
+    // The rows anew (a row 0 of the model is the grid's row 1): every cell is read from `komorka` and
+    // `wyglad` now, and the grid shows those texts until the rows are set again.
+    void ustaw(int wierszy, const Komorka& komorka, const Wyglad& wyglad = {});
 
     int rowCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : wierszy_; }
     int columnCount(const QModelIndex& rodzic = {}) const override {
@@ -34,8 +37,8 @@ public:
 private:
     QStringList naglowki_;
     int wierszy_ = 0;
-    Komorka komorka_;
-    Wyglad wyglad_;
+    std::vector<QString> teksty_;                 // row by row, columnCount() cells a row
+    std::vector<WygladKomorkiProdukcji> wyglad_;  // likewise, or empty: every cell plain
 };
 
 // A label that shows a computed figure: sunk, wide enough for an amount.
