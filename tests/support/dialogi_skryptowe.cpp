@@ -13,6 +13,16 @@ DialogiSkryptowe& DialogiSkryptowe::anuluj() {
     return *this;
 }
 
+DialogiSkryptowe& DialogiSkryptowe::podczas(std::function<void(const ZapisKomunikatu&)> akcja) {
+    podczas_ = std::move(akcja);
+    return *this;
+}
+
+void DialogiSkryptowe::pokaz(ZapisKomunikatu z) {
+    zapis_.push_back(z);
+    if (podczas_) podczas_(z);  // a copy: the action may show dialogs of its own
+}
+
 DialogiSkryptowe::Krok DialogiSkryptowe::zdejmij() {
     if (skrypt_.empty()) return {};
     Krok k = skrypt_.front();
@@ -21,7 +31,7 @@ DialogiSkryptowe::Krok DialogiSkryptowe::zdejmij() {
 }
 
 Odpowiedz DialogiSkryptowe::Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) {
-    zapis_.push_back({ZapisKomunikatu::Rodzaj::Komunikat, tekst, tytul, przyciski, ikona, false});
+    pokaz({ZapisKomunikatu::Rodzaj::Komunikat, tekst, tytul, przyciski, ikona, false});
     const Krok k = zdejmij();
     if (k.odpowiedz) return *k.odpowiedz;
     switch (przyciski) {
@@ -35,24 +45,23 @@ Odpowiedz DialogiSkryptowe::Komunikat(const QString& tekst, Przyciski przyciski,
 
 std::optional<QString> DialogiSkryptowe::Zapytaj(const QString& pytanie, const QString& tytul, const QString& domyslny,
                                                  bool maskowane) {
-    zapis_.push_back(
-        {ZapisKomunikatu::Rodzaj::Pytanie, pytanie, tytul, Przyciski::OKAnuluj, Ikona::Brak, maskowane, domyslny});
+    pokaz({ZapisKomunikatu::Rodzaj::Pytanie, pytanie, tytul, Przyciski::OKAnuluj, Ikona::Brak, maskowane, domyslny});
     const Krok k = zdejmij();
     return k.tekst;
 }
 
 QString DialogiSkryptowe::WybierzPlik(const QString& tytul, const QString&, const QString&, bool) {
-    zapis_.push_back({ZapisKomunikatu::Rodzaj::Plik, tytul, tytul});
+    pokaz({ZapisKomunikatu::Rodzaj::Plik, tytul, tytul});
     return zdejmij().tekst.value_or(QString());
 }
 
 QString DialogiSkryptowe::WybierzFolder(const QString& tytul, const QString&) {
-    zapis_.push_back({ZapisKomunikatu::Rodzaj::Folder, tytul, tytul});
+    pokaz({ZapisKomunikatu::Rodzaj::Folder, tytul, tytul});
     return zdejmij().tekst.value_or(QString());
 }
 
 std::optional<OpisCzcionki> DialogiSkryptowe::WybierzCzcionke(const OpisCzcionki& poczatkowa) {
-    zapis_.push_back({ZapisKomunikatu::Rodzaj::Czcionka, poczatkowa.nazwa, {}});
+    pokaz({ZapisKomunikatu::Rodzaj::Czcionka, poczatkowa.nazwa, {}});
     const Krok k = zdejmij();
     if (!k.tekst) return std::nullopt;
     OpisCzcionki c = poczatkowa;

@@ -3,6 +3,7 @@
 #include "core/ports/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct ZapisKomunikatu {
@@ -22,6 +23,9 @@ public:
     DialogiSkryptowe& odpowiedz(Odpowiedz o);
     DialogiSkryptowe& wpisz(const QString& tekst);   // next input box, picker or font (by name)
     DialogiSkryptowe& anuluj();                      // next input box or picker is cancelled
+    // Runs while each dialog is up, before it is answered: what a person's screen does meanwhile (the
+    // windows behind a modal message paint, for one).
+    DialogiSkryptowe& podczas(std::function<void(const ZapisKomunikatu&)> akcja);
 
     Odpowiedz Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) override;
     std::optional<QString> Zapytaj(const QString& pytanie, const QString& tytul, const QString& domyslny,
@@ -42,6 +46,8 @@ private:
         std::optional<QString> tekst;
     };
     Krok zdejmij();
+    void pokaz(ZapisKomunikatu z);
     std::deque<Krok> skrypt_;
+    std::function<void(const ZapisKomunikatu&)> podczas_;
     std::vector<ZapisKomunikatu> zapis_;
 };
