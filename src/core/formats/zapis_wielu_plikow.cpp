@@ -116,7 +116,8 @@ struct DziennikZapisu {
     // What a step that writes new content has left: its temporary file to put in place, its content in the file
     // already, or neither (the new content is lost, and the save cannot be finished).
     enum class Stan { DoZrobienia, Zrobiony, Utracony };
-    static Stan StanKroku(const WpisDziennika& w, const Sciezka& plik, const Sciezka& tymczasowy) {
+    // `dalej`: a later step of the save renames or deletes the file, so that a missing file is that step done.
+    static Stan StanKroku(const WpisDziennika& w, const Sciezka& plik, const Sciezka& tymczasowy, bool dalej) {
         const QFileInfo t(tymczasowy.pelna());
         const qint64 dlugosc = w.C.tekst().toLongLong();
         const QString skrot = w.E.tekst();
@@ -127,6 +128,7 @@ struct DziennikZapisu {
         if (t.isFile() && t.size() == dlugosc && SkrotPliku(tymczasowy, 0) == skrot) return Stan::DoZrobienia;
         const QFileInfo c(plik.pelna());
         if (c.isFile() && c.size() == od + dlugosc && SkrotPliku(plik, od) == skrot) return Stan::Zrobiony;
+        if (dalej && !c.exists()) return Stan::Zrobiony;
         return Stan::Utracony;
     }
 
@@ -134,21 +136,30 @@ struct DziennikZapisu {
     // a file is neither in its temporary file nor in the file, no step is done: the journal and the files stay as
     // they are for the user, and ZapisNiedokonczony names those files.
     static void Dokoncz(const QString& folder, const QString& sciezkaDziennika, const std::vector<WpisDziennika>& wpisy) {
+        const auto dalej = [&](std::size_t i) {
+            for (std::size_t j = i + 1; j < wpisy.size(); ++j)
+                if ((wpisy[j].Rodzaj.tekst() == u"N" || wpisy[j].Rodzaj.tekst() == u"U") &&
+                    wpisy[j].A.tekst().compare(wpisy[i].A.tekst(), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
         QStringList utracone;
-        for (const WpisDziennika& w : wpisy) {
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            const WpisDziennika& w = wpisy[i];
             if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
             const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
             SprawdzNazwe(w.B.tekst());
-            if (StanKroku(w, plik, ZnajdzSciezke(plik.folder(), w.B.tekst())) == Stan::Utracony) utracone << plik.pelna();
+            if (StanKroku(w, plik, ZnajdzSciezke(plik.folder(), w.B.tekst()), dalej(i)) == Stan::Utracony) utracone << plik.pelna();
         }
         if (!utracone.isEmpty()) throw ZapisNiedokonczony(sciezkaDziennika, utracone);
-        for (const WpisDziennika& w : wpisy) {
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            const WpisDziennika& w = wpisy[i];
             const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
             const QString rodzaj = w.Rodzaj.tekst();
             if (rodzaj == u"Z" || rodzaj == u"D") {
                 const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
                 BlokadaZapisu cel(plik);
-                if (StanKroku(w, plik, tymczasowy) == Stan::DoZrobienia) {
+                if (StanKroku(w, plik, tymczasowy, dalej(i)) == Stan::DoZrobienia) {
                     if (rodzaj == u"Z") Zamien(tymczasowy, cel);
                     else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
                 }
