@@ -9,6 +9,7 @@
 #include "core/formats/dane_ogolne.h"
 #include "core/formats/firma.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/zapis_niedokonczony.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
@@ -158,6 +159,8 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
         try {
             DokonczZapisyWieluPlikow(ZnajdzSciezke(program, stan.firma.SkrotFirmy).pelna());
             UsunPustePlikiPrzerwanychFaktur(ZnajdzSciezke(program, stan.firma.SkrotFirmy).pelna());
+        } catch (const ZapisNiedokonczony& z) {
+            PokazZapisNiedokonczony(dialogs, z);
         } catch (const Blad& b) {
             PokazBlad(dialogs, b, krok, BladStanowiska());
         }

@@ -128,7 +128,7 @@ WynikOtwarciaFK OtworzDziennikFK(AppState& stan, Dialogs& dialogs) {
         if (!ZnajdzSciezke(katalog, u"Fk").istniejeFolder()) {
             w.regula = 2;
             Zglos(dialogs, 2, krok, nullptr);
-            QDir().mkpath(ZnajdzSciezkeTworzac(katalog, u"Fk").pelna());
+            ZnajdzFolderTworzac(katalog, u"Fk");
             dalejOdMagazynow = true;
         } else if (!w.dziennik.plik.istniejePlik()) {
             w.regula = 3;

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/exchange/paczka_danych.h"
 
@@ -64,7 +65,7 @@ void KopiujPlik(const QString& zrodlo, const QString& cel) {
         throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), cel);
     }
     t.close();
-    if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0) {
+    if (!ZmienNazwePliku(tymczasowy, cel, false)) {
         QFile::remove(tymczasowy);
         throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), cel);
     }
@@ -75,15 +76,12 @@ void KopiujPlik(const QString& zrodlo, const QString& cel) {
 // Everything written under `folder` is put on the disk: the copies of a run stand there before any of their
 // sources is deleted.
 void Utrwal(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), folder);
-    const int wynik = ::syncfs(fd);
-    ::close(fd);
-    if (wynik != 0) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), folder);
+    if (!QFileInfo(folder).isDir()) throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), folder);
+    if (!UtrwalWszystkoPod(folder)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), folder);
 }
 
-void UtworzFolder(const QString& folder) {
-    if (!QDir().mkpath(folder)) throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), folder);
+void UtworzFolderArchiwum(const QString& folder) {
+    if (!UtworzFoldery(folder)) throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), folder);
 }
 
 // The source and target of each copy of a run, made before anything is deleted.
@@ -109,7 +107,7 @@ bool KopieNaMiejscu(const std::vector<Kopia>& kopie) {
 }
 
 void Usun(const QString& plik) {
-    if (!QFile::remove(plik)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik);
+    if (!UsunPlik(plik)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik);
 }
 
 // The copies of the files of `zrodlo` matching the patterns, into `cel` under the same names.
@@ -134,7 +132,7 @@ void UtworzFoldery(const std::vector<Kopia>& kopie) {
     QString ostatni;
     for (const Kopia& k : kopie) {
         const QString f = QFileInfo(k.cel).path();
-        if (f != ostatni) UtworzFolder(f);
+        if (f != ostatni) UtworzFolderArchiwum(f);
         ostatni = f;
     }
 }
@@ -208,7 +206,7 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
     int krok = 2;
     Wywolaj(postep.pokaz, PostepArchiwum::Okno::Kopiowanie, t.tytulOkna, 0);
     try {
-        UtworzFolder(ZnajdzFolderTworzac(firma, FolderRokuArchiwum(rodzaj, rok)).pelna());
+        UtworzFolderArchiwum(ZnajdzFolderTworzac(firma, FolderRokuArchiwum(rodzaj, rok)).pelna());
         krok = 4;
         std::vector<Kopia> kopie =
             KopieWedlugWzorcow(PodFirma(firma, t.folder), folderRoku, WzorceRoku(rodzaj, rok));
@@ -432,7 +430,7 @@ WynikArchiwum ArchiwizacjaCalkowita(const AppState& stan, Dialogs& dialogs, cons
             QStringLiteral("Postęp procesu archiwizacji prosze czekać !!!"), liczbaFolderow);
     int krok = 4;
     try {
-        UtworzFolder(dzienny);
+        UtworzFolderArchiwum(dzienny);
         krok = 5;
         int licznik = 0;
         int numer = 0;
@@ -443,7 +441,7 @@ WynikArchiwum ArchiwizacjaCalkowita(const AppState& stan, Dialogs& dialogs, cons
             if (QFileInfo(zrodlo).isDir()) {
                 std::vector<Kopia> kopie;
                 DodajFolder(kopie, zrodlo, dzienny + u'/' + f);
-                UtworzFolder(dzienny + u'/' + f);
+                UtworzFolderArchiwum(dzienny + u'/' + f);
                 UtworzFoldery(kopie);
                 Kopiuj(kopie, licznik, punkt);
             }

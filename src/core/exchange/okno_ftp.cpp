@@ -8,6 +8,7 @@
 #include "core/formats/plik_faktury.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/serwer_ftp.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
@@ -271,10 +272,7 @@ void ObsluzOdpowiedz(StanOknaFtp& s, AppState& stan, Uslugi& uslugi, FtpClient& 
     } else if (komenda == u"GET") {
         s.OstatniaKomenda.clear();
         if (!s.pobieranyTymczasowy.isEmpty()) {
-            std::error_code blad;
-            std::filesystem::rename(QFile::encodeName(s.pobieranyTymczasowy).toStdString(),
-                                    QFile::encodeName(s.pobieranyDocelowy).toStdString(), blad);
-            if (blad) {
+            if (!UtrwalPlikPod(s.pobieranyTymczasowy) || !ZmienNazwePliku(s.pobieranyTymczasowy, s.pobieranyDocelowy)) {
                 QFile::remove(s.pobieranyTymczasowy);
                 uslugi.dialogs.Komunikat(QStringLiteral("Nie zapisano pobranego pliku ") + QDir::toNativeSeparators(s.pobieranyDocelowy),
                                          Przyciski::OK, Ikona::Brak, QStringLiteral("Przesyłanie Pliku"));
@@ -387,7 +385,7 @@ void ZamknijPolaczenieFtp(StanOknaFtp& s, FtpClient& klient) {
 void UsunPlikLokalny(StanOknaFtp& s, Uslugi& uslugi) {
     const QString nazwa = s.plikLokalny;
     const QString sciezka = QDir(s.folderLokalny).filePath(nazwa);
-    if (!NazwaBezpieczna(nazwa) || !QFileInfo(sciezka).isFile() || !QFile::remove(sciezka)) {
+    if (!NazwaBezpieczna(nazwa) || !QFileInfo(sciezka).isFile() || !UsunPlik(sciezka)) {
         uslugi.dialogs.Komunikat(QStringLiteral("Nie zaznaczono pliku do usunięcia !"), Przyciski::OK, Ikona::Krytyczna,
                                  QStringLiteral(" Zaznacz plik do usunięcia "));
         return;

@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/exchange/paczka_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 
@@ -83,7 +84,7 @@ int Rozloz(const QString& katalog, const std::vector<PlikPaczki>& pliki, const Z
         for (const PlikPaczki& p : pliki) {
             const QStringList brak = BrakujaceFoldery(katalog, p.czesci);
             for (const QString& f : brak) {
-                if (!QDir().mkdir(f)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), f);
+                if (!UtworzFolder(f)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), f);
                 utworzone << f;
             }
             const Sciezka cel = ZnajdzSciezke(katalog, p.czesci.join(u'\\'));

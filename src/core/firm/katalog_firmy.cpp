@@ -1,4 +1,5 @@
 #include "core/firm/katalog_firmy.h"
+#include "core/formats/utrwalenie.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ namespace {
 // Makes one folder; false when it is there already or cannot be made.
 bool Utworz(const QString& pelna) {
     if (QFileInfo::exists(pelna)) return false;
-    return QDir().mkdir(pelna);
+    return UtworzFolder(pelna);
 }
 }  // namespace
 
@@ -55,7 +56,7 @@ WynikKatalogowFirmy UtworzKatalogiFirmy(const QString& sciezkaProgramu, const QS
         return wynik;
     }
     const Sciezka dane = ZnajdzSciezke(sciezkaProgramu, u"dane");
-    if (!dane.istniejeFolder() && !QDir().mkdir(dane.pelna())) {
+    if (!dane.istniejeFolder() && !UtworzFolder(dane.pelna())) {
         wynik.blad = dane.pelna();
         return wynik;
     }

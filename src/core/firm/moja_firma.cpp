@@ -13,6 +13,7 @@
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/magazyn.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/zapis_niedokonczony.h"
 #include "core/formats/serwer_ftp.h"
 #include "core/formats/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
@@ -575,6 +576,8 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         // A save of several files that a crash stopped is finished before anything reads the firm's files.
         try {
             DokonczZapisyWieluPlikow(ZnajdzSciezke(program, skrot).pelna());
+        } catch (const ZapisNiedokonczony& z) {
+            PokazZapisNiedokonczony(dialogs, z);
         } catch (const Blad& b) {
             PokazBlad(dialogs, b, krok, BladWyboruFirmy());
         }

@@ -1,6 +1,7 @@
 // The in-place write of a save with a journal: the room for its bytes taken before the commit point, and the
 // write done again at the next start when a crash stopped it.
 #include "core/formats/plik_danych.h"
+#include "core/formats/utrwalenie.h"
 
 #include <QFile>
 
@@ -24,6 +25,5 @@ void BlokadaZapisu::dokonczZapisOd(const Sciezka& tymczasowy, qint64 od) {
     struct stat st {};
     if (istnieje() && ::fstat(fd_, &st) == 0 && st.st_size >= od) wpiszOd(od, CzytajPlik(tymczasowy));
     // A temporary file that stays is taken for a left one by the next writer of its name and removed then.
-    ::unlink(QFile::encodeName(tymczasowy.pelna()).constData());
-    SynchronizujFolder(tymczasowy.folder());
+    UsunPlik(tymczasowy.pelna());
 }

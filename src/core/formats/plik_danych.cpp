@@ -1,8 +1,10 @@
 #include "core/formats/plik_danych.h"
 
+#include "core/formats/plik_danych_wnetrze.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
 #include "core/common/rownolegle.h"
+#include "core/formats/utrwalenie.h"
 #include "core/ports/dialogs.h"
 
 #include <QDir>
@@ -23,6 +25,10 @@ std::chrono::milliseconds CzasOczekiwania{5000};
 
 // Items address their bytes with 32 bits: a larger file is no data file of this program.
 constexpr qint64 NajwiekszyPlik = 0xFFFFFFFFLL;
+
+}  // namespace
+
+namespace wnetrze_plikow {
 
 QByteArray Nazwa(const Sciezka& s) { return QFile::encodeName(s.pelna()); }
 
@@ -53,6 +59,23 @@ QByteArray Nazwa(const Sciezka& s) { return QFile::encodeName(s.pelna()); }
     default: throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
     }
 }
+
+qint64 Dlugosc(int fd, const Sciezka& plik) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) BladSystemu(errno, plik);
+    return st.st_size;
+}
+
+bool TenSamPlik(int fd, const QByteArray& nazwa) {
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::stat(nazwa.constData(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+}  // namespace wnetrze_plikow
+
+using namespace wnetrze_plikow;
+
+namespace {
 
 [[noreturn]] void Zajety(const Sciezka& plik) {
     throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), plik.pelna());
@@ -108,18 +131,6 @@ QByteArray CzytajOd(int fd, qint64 od, qint64 ile, const Sciezka& plik) {
     return wynik;
 }
 
-qint64 Dlugosc(int fd, const Sciezka& plik) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) BladSystemu(errno, plik);
-    return st.st_size;
-}
-
-// True when the name still names the file open as `fd`.
-bool TenSamPlik(int fd, const QByteArray& nazwa) {
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::stat(nazwa.constData(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
-}
-
 // The place of the last byte of the last record, -1 when nothing but blanks, line ends and an end-of-file
 // mark stands in the file. Read back from the end, so that a large file costs only its tail.
 qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
@@ -138,14 +149,6 @@ qint64 KoniecOstatniegoRekordu(int fd, qint64 dlugosc, const Sciezka& plik) {
 
 void BladUrwanegoPliku(const Sciezka& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik.pelna());
-}
-
-void SynchronizujFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 std::chrono::milliseconds CzasOczekiwaniaNaPlik() { return CzasOczekiwania; }
@@ -280,7 +283,7 @@ BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {
         int fd = ::open(nazwa.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
             // A missing file: its name is taken by an empty file of our own for as long as the hold lasts.
-            fd = ::open(nazwa.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            fd = OtworzTworzac(plik.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0644);
             if (fd < 0 && errno == EEXIST) continue;  // another writer made it just now
             nowy = fd >= 0;
         }
@@ -313,7 +316,7 @@ BlokadaZapisu::~BlokadaZapisu() {
 
 void BlokadaZapisu::usunUtworzony() {
     const QByteArray nazwa = Nazwa(plik_);
-    if (fd_ >= 0 && TenSamPlik(fd_, nazwa)) ::unlink(nazwa.constData());
+    if (fd_ >= 0 && TenSamPlik(fd_, nazwa)) UsunPlik(plik_.pelna());
     zapisany_ = false;
 }
 
@@ -342,12 +345,12 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<
     const QByteArray nazwa = Nazwa(tymczasowy);
     int fd = -1;
     for (int proba = 0;; ++proba) {
-        fd = ::open(nazwa.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = OtworzTworzac(tymczasowy.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) break;
         const int blad = errno;
         // Every writer of this temporary file holds its target while it writes it, and we hold it now:
         // one standing there was left by a writer that stopped half-way.
-        if (blad == EEXIST && proba == 0 && ::unlink(nazwa.constData()) == 0) continue;
+        if (blad == EEXIST && proba == 0 && UsunPlik(tymczasowy.pelna())) continue;
         BladSystemu(blad, tymczasowy);
     }
     struct stat st {};
@@ -358,10 +361,10 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<
         zapisane = ZapiszOd(fd, k.data(), k.size(), od);
         od += k.size();
     }
-    if (!zapisane || ::fsync(fd) != 0) {
+    if (!zapisane || !UtrwalPlik(fd, tymczasowy.pelna())) {
         const int blad = errno;
         ::close(fd);
-        ::unlink(nazwa.constData());
+        UsunPlik(tymczasowy.pelna());
         BladSystemu(blad, tymczasowy);
     }
     tymczasowy_ = tymczasowy;
@@ -377,8 +380,7 @@ void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana) {
         fdTymczasowy_ = -1;
         throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), tymczasowy_.pelna());
     }
-    if (::rename(nazwa.constData(), Nazwa(plik_).constData()) != 0) BladSystemu(errno, plik_);
-    SynchronizujFolder(plik_.folder());
+    if (!ZmienNazwePliku(tymczasowy_.pelna(), plik_.pelna())) BladSystemu(errno, plik_);
     // The new file is held already: the hold goes on with it.
     ::close(fd_);
     fd_ = fdTymczasowy_;
@@ -390,7 +392,7 @@ void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana) {
 void BlokadaZapisu::porzuc() {
     if (fdTymczasowy_ < 0) return;
     const QByteArray nazwa = Nazwa(tymczasowy_);
-    if (TenSamPlik(fdTymczasowy_, nazwa)) ::unlink(nazwa.constData());
+    if (TenSamPlik(fdTymczasowy_, nazwa)) UsunPlik(tymczasowy_.pelna());
     ::close(fdTymczasowy_);
     fdTymczasowy_ = -1;
     tymczasowy_ = {};
@@ -438,8 +440,10 @@ void BlokadaZapisu::dopisz(const QByteArray& rekordy) {
 
 void BlokadaZapisu::wpiszOd(qint64 od, QByteArrayView bajty) {
     if (!ZapiszOd(fd_, bajty.data(), bajty.size(), od) || ::ftruncate(fd_, static_cast<off_t>(od + bajty.size())) != 0 ||
-        ::fsync(fd_) != 0)
+        !UtrwalPlik(fd_, plik_.pelna()))
         BladSystemu(errno, plik_);
+    // The first records of a file the hold made: its name lasts only once its folder is flushed.
+    if (brakowalo_ && !zapisany_) UtrwalFolder(plik_.folder());
     zapisany_ = true;
 }
 
@@ -448,7 +452,7 @@ void BlokadaZapisu::cofnijDopisanie() {
     // Cutting back needs no room on the disk; the bytes written over lie inside the old length.
     (void)::ftruncate(fd_, static_cast<off_t>(dlugoscPrzed_));
     (void)ZapiszOd(fd_, ogonPrzed_.constData(), ogonPrzed_.size(), dlugoscPrzed_ - ogonPrzed_.size());
-    (void)::fsync(fd_);
+    (void)UtrwalPlik(fd_, plik_.pelna());
     dlugoscPrzed_ = -1;
     ogonPrzed_.clear();
     if (brakowalo_) zapisany_ = false;
@@ -458,8 +462,7 @@ void BlokadaZapisu::usun() {
     porzuc();
     const QByteArray nazwa = Nazwa(plik_);
     if (fd_ >= 0 && TenSamPlik(fd_, nazwa)) {
-        if (::unlink(nazwa.constData()) != 0) BladSystemu(errno, plik_);
-        SynchronizujFolder(plik_.folder());
+        if (!UsunPlik(plik_.pelna())) BladSystemu(errno, plik_);
     }
     brakowalo_ = true;
     zapisany_ = false;
@@ -473,414 +476,18 @@ void BlokadaZapisu::zostawTymczasowy() {
 }
 
 namespace {
-
-constexpr char16_t kDziennik[] = u"DziennikZapisu.dta";
-constexpr char16_t kDziennikTymczasowy[] = u"DziennikZapisuT.dta";
-
-// One line of a journal: "Z" a file replaced (its path, its temporary file's name and length, 1 when the
-// file was missing), "D" a file's bytes from a place on written anew (as "Z", then the place: the temporary
-// file holds those bytes), "N" a file given a new name (the path and the new path), "U" a file deleted, and last
-// "K" with the number of steps, without which the journal was never put in place.
-struct WpisDziennika {
-    Item Rodzaj, A, B, C, D;
-    TORVAN_POLA(Rodzaj, A, B, C, D)
-};
-
-// A path of the save as the journal names it: under the journal's folder, with backslashes.
-QString SciezkaWDzienniku(const QString& folder, const Sciezka& plik) {
-    const QString wzgledna = QDir(folder).relativeFilePath(plik.pelna());
-    if (wzgledna.startsWith(u"..") || QDir::isAbsolutePath(wzgledna))
-        throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), plik.pelna());
-    return QString(wzgledna).replace(u'/', u'\\');
-}
-
-struct OdczytDziennika {
-    std::vector<WpisDziennika> wpisy;  // without the closing line
-    bool pelny = false;                 // the closing line names every step
-};
-OdczytDziennika CzytajDziennik(const QByteArray& bajty) {
-    OdczytDziennika d;
-    for (WpisDziennika& w : CzytajRekordy<WpisDziennika>(bajty, RekordUrwany::Odrzuc).rekordy) {
-        if (w.Rodzaj.tekst() == u"K") {
-            d.pelny = w.A.tekst().toLongLong() == static_cast<long long>(d.wpisy.size());
-            break;
-        }
-        d.wpisy.push_back(std::move(w));
-    }
-    return d;
-}
-
-// Retries of a step that the system refuses for a moment (a rename while another program looks at the file).
-template <class F>
-void ZPonowieniem(F&& krok) {
-    for (int proba = 1;; ++proba) {
-        try {
-            krok();
-            return;
-        } catch (const Blad&) {
-            if (proba == 3) throw;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20 * proba));
-        }
-    }
-}
-
-}  // namespace
-
-// The journal's work after a crash, with the holds' own means.
-struct DziennikZapisu {
-    static void Zamien(const Sciezka& tymczasowy, BlokadaZapisu& cel) {
-        if (::rename(Nazwa(tymczasowy).constData(), Nazwa(cel.plik_).constData()) != 0) BladSystemu(errno, cel.plik_);
-        SynchronizujFolder(cel.plik_.folder());
-        cel.zapisany_ = true;
-    }
-    static void Przenies(BlokadaZapisu& z, BlokadaZapisu& na) {
-        if (::rename(Nazwa(z.plik_).constData(), Nazwa(na.plik_).constData()) != 0) BladSystemu(errno, z.plik_);
-        SynchronizujFolder(na.plik_.folder());
-        if (z.plik_.folder() != na.plik_.folder()) SynchronizujFolder(z.plik_.folder());
-        // The held file now stands under the new name: that hold goes on with it, the old name is free.
-        if (na.fd_ >= 0) ::close(na.fd_);
-        na.fd_ = z.fd_;
-        na.brakowalo_ = false;
-        na.zapisany_ = true;
-        z.fd_ = -1;
-        z.brakowalo_ = true;
-        z.zapisany_ = false;
-    }
-
-    // The steps of a journal that stands, each done unless it was done before the crash.
-    static void Dokoncz(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
-        for (const WpisDziennika& w : wpisy) {
-            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
-            const QString rodzaj = w.Rodzaj.tekst();
-            if (rodzaj == u"Z" || rodzaj == u"D") {
-                SprawdzNazwe(w.B.tekst());
-                const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
-                BlokadaZapisu cel(plik);
-                // A temporary file of another length is another writer's: this step was done.
-                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == w.C.tekst().toLongLong()) {
-                    if (rodzaj == u"Z") Zamien(tymczasowy, cel);
-                    else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
-                }
-            } else if (rodzaj == u"N") {
-                BlokadaZapisu z(plik);
-                if (!z.istnieje()) continue;
-                BlokadaZapisu na(ZnajdzSciezke(folder, w.B.tekst()));
-                Przenies(z, na);
-            } else if (rodzaj == u"U") {
-                BlokadaZapisu b(plik);
-                if (b.istnieje()) b.usun();
-            }
-        }
-    }
-
-    // What a save stopped before its journal stood leaves: its temporary files and the empty files that
-    // held the names of its new files.
-    static void Posprzataj(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
-        for (const WpisDziennika& w : wpisy) {
-            if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
-            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
-            if (!NazwaBezpieczna(w.B.tekst()) || !QFileInfo(plik.folder()).isDir()) continue;
-            BlokadaZapisu cel(plik);
-            const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
-            if (QFileInfo(tymczasowy.pelna()).isFile()) ::unlink(Nazwa(tymczasowy).constData());
-            if (w.Rodzaj.tekst() == u"Z" && w.D.tekst() == u"1" && cel.istnieje() && !cel.brakowalo_ &&
-                Dlugosc(cel.fd_, plik) == 0)
-                cel.usun();
-        }
-    }
-};
-
-struct ZapisWieluPlikow::Plik {
-    std::unique_ptr<BlokadaZapisu> blokada;
-    int krok = 0;
-    bool brakowalo = false;  // missing when the save took it
-    std::optional<TrescZapisu> nowa;
-    QString tymczasowa;
-    PunktPrzepisania przedZamiana;
-    QByteArray dopisek;
-    qint64 zostaje = 0;               // a write from a place on: the bytes before it stay
-    std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
-};
-
-struct ZapisWieluPlikow::Krok {
-    enum Rodzaj { Zamiana, Dopisanie, NowaNazwa, Usuniecie, ZapisOd } rodzaj;
-    Plik* plik;
-    Plik* cel = nullptr;  // the new name
-    bool zrobiony = false;
-};
-
-ZapisWieluPlikow::ZapisWieluPlikow() = default;
-ZapisWieluPlikow::ZapisWieluPlikow(const QString& folderDziennika) : folderDziennika_(folderDziennika) {}
-
-ZapisWieluPlikow::~ZapisWieluPlikow() {
-    // A journal that stands keeps its temporary files for the next start; otherwise they go with the holds.
-    if (zatwierdzony_)
-        for (auto& p : pliki_) p->blokada->zostawTymczasowy();
-    else
-        porzuc();
-}
-
-BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
-    for (auto& p : pliki_)
-        if (p->blokada->plik() == plik) return *p->blokada;
-    // A save a crash or a failed step left half done is finished before this one reads anything.
-    if (pliki_.empty() && !folderDziennika_.isEmpty()) DokonczZapisyWieluPlikow(folderDziennika_);
-    auto p = std::make_unique<Plik>();
-    p->krok = krok;
-    p->blokada = std::make_unique<BlokadaZapisu>(plik);
-    p->brakowalo = !p->blokada->istnieje();
-    pliki_.push_back(std::move(p));
-    return *pliki_.back()->blokada;
-}
-
-ZapisWieluPlikow::Plik& ZapisWieluPlikow::znajdz(const Sciezka& plik) {
-    wez(plik);
-    for (auto& p : pliki_)
-        if (p->blokada->plik() == plik) return *p;
-    throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), plik.pelna());  // not reached
-}
-
-ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
-    for (Krok& k : kroki_)
-        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie || k.rodzaj == Krok::ZapisOd))
-            return k;
-    return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
-}
-
-void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, TrescZapisu tresc,
-                              const PunktPrzepisania& przedZamiana) {
-    Plik& p = znajdz(plik);
-    krok(p).rodzaj = Krok::Zamiana;
-    p.nowa = std::move(tresc);
-    p.tymczasowa = nazwaTymczasowa;
-    p.przedZamiana = przedZamiana;
-}
-
-void ZapisWieluPlikow::zapiszOd(const Sciezka& plik, qint64 zostaje, QByteArray dalej, const QString& nazwaTymczasowa) {
-    zapisz(plik, nazwaTymczasowa, std::move(dalej));
-    Plik& p = znajdz(plik);
-    krok(p).rodzaj = Krok::ZapisOd;
-    p.zostaje = zostaje;
-}
-
-void ZapisWieluPlikow::dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa) {
-    Plik& p = znajdz(plik);
-    krok(p);
-    p.dopisek += rekordy;
-    if (p.tymczasowa.isEmpty()) p.tymczasowa = nazwaTymczasowa.isEmpty() ? NazwaTymczasowaDla(plik) : nazwaTymczasowa;
-}
-
-void ZapisWieluPlikow::zmienNazwe(const Sciezka& plik, const Sciezka& nowa) {
-    if (folderDziennika_.isEmpty())
-        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
-    Plik& z = znajdz(plik);
-    Plik& na = znajdz(nowa);
-    kroki_.push_back(Krok{Krok::NowaNazwa, &z, &na});
-}
-
-void ZapisWieluPlikow::usun(const Sciezka& plik) {
-    if (folderDziennika_.isEmpty())
-        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
-    kroki_.push_back(Krok{Krok::Usuniecie, &znajdz(plik)});
-}
-
-void ZapisWieluPlikow::przygotuj() {
-    if (przygotowany_) return;
-    const bool zDziennikiem = !folderDziennika_.isEmpty();
-    Plik* biezacy = nullptr;
-    try {
-        QByteArray lista;
-        for (Krok& k : kroki_) {
-            Plik& p = *k.plik;
-            biezacy = &p;
-            // With a journal, records go into a copy of their file.
-            if (k.rodzaj == Krok::Dopisanie && zDziennikiem) {
-                p.nowa = p.blokada->istnieje() ? p.blokada->czytaj() : QByteArray();
-                k.rodzaj = Krok::Zamiana;
-            }
-            // The new bytes written in place only where the room for them is had before the commit point.
-            if (k.rodzaj == Krok::ZapisOd && (!zDziennikiem || p.brakowalo || !p.dopisek.isEmpty() ||
-                                              !p.blokada->zarezerwuj(p.zostaje, p.nowa->rozmiar()))) {
-                p.nowa = p.blokada->czytaj().left(static_cast<qsizetype>(p.zostaje)) + std::move(*p.nowa).razem();
-                k.rodzaj = Krok::Zamiana;
-            }
-            if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
-                p.nowa = ZDopisanymi(std::move(*p.nowa).razem(), p.dopisek);
-                p.dopisek.clear();
-            }
-            if (!zDziennikiem) continue;
-            WpisDziennika w;
-            w.A = Item::Tekst(SciezkaWDzienniku(folderDziennika_, p.blokada->plik()));
-            switch (k.rodzaj) {
-            case Krok::Zamiana:
-            case Krok::ZapisOd:
-                w.Rodzaj = Item::Tekst(k.rodzaj == Krok::Zamiana ? QStringLiteral("Z") : QStringLiteral("D"));
-                w.B = Item::Tekst(p.tymczasowa);
-                w.C = Item::Liczba(static_cast<long long>(p.nowa->rozmiar()));
-                w.D = Item::Liczba(k.rodzaj == Krok::Zamiana ? (p.brakowalo ? 1 : 0) : p.zostaje);
-                break;
-            case Krok::NowaNazwa:
-                w.Rodzaj = Item::Tekst(QStringLiteral("N"));
-                w.B = Item::Tekst(SciezkaWDzienniku(folderDziennika_, k.cel->blokada->plik()));
-                break;
-            case Krok::Usuniecie: w.Rodzaj = Item::Tekst(QStringLiteral("U")); break;
-            case Krok::Dopisanie: break;
-            }
-            ZapiszRekord(lista, w, Ksztalt::WierszNaRekord);
-        }
-        if (zDziennikiem) {
-            biezacy = nullptr;
-            WpisDziennika koniec;
-            koniec.Rodzaj = Item::Tekst(QStringLiteral("K"));
-            koniec.A = Item::Liczba(static_cast<long long>(kroki_.size()));
-            ZapiszRekord(lista, koniec, Ksztalt::WierszNaRekord);
-            // The journal's name is held for the rest of the save. Its temporary file is written before the
-            // other temporary files, so that a crash while they are written leaves them named.
-            dziennik_ = std::make_unique<BlokadaZapisu>(ZnajdzSciezke(folderDziennika_, kDziennik));
-            if (dziennik_->istnieje() && !dziennik_->czytaj().isEmpty())
-                throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
-            dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
-        }
-        // Every new content is written and flushed before any file changes.
-        for (Krok& k : kroki_) {
-            Plik& p = *k.plik;
-            biezacy = &p;
-            if (k.rodzaj != Krok::Zamiana && k.rodzaj != Krok::ZapisOd) continue;
-            if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
-            p.blokada->przygotuj(p.tymczasowa, p.nowa->kawalki());
-        }
-        if (zDziennikiem) {
-            biezacy = nullptr;
-            if (punkt_) punkt_(0);
-            // The journal takes its name: the commit point.
-            dziennik_->zamien();
-            zatwierdzony_ = true;
-        }
-        przygotowany_ = true;
-    } catch (...) {
-        krokBledu_ = biezacy ? biezacy->krok : 0;
-        porzuc();
-        throw;
-    }
-}
-
-void ZapisWieluPlikow::wykonaj(Krok& k) {
-    Plik& p = *k.plik;
-    switch (k.rodzaj) {
-    case Krok::Zamiana: p.blokada->zamien(p.przedZamiana); break;
-    case Krok::Dopisanie: p.blokada->dopisz(p.dopisek); break;
-    case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
-    case Krok::Usuniecie: p.blokada->usun(); break;
-    case Krok::ZapisOd:
-        p.blokada->wpiszOd(p.zostaje, p.nowa->razem());
-        p.blokada->porzuc();  // the temporary file of its bytes
-        break;
-    }
-    k.zrobiony = true;
-}
-
-void ZapisWieluPlikow::dokoncz() {
-    przygotuj();
-    if (!zatwierdzony_) {
-        Krok* biezacy = nullptr;
-        try {
-            for (std::size_t i = 0; i < kroki_.size(); ++i) {
-                biezacy = &kroki_[i];
-                if (punkt_) punkt_(static_cast<int>(i + 1));
-                wykonaj(kroki_[i]);
-            }
-        } catch (...) {
-            if (biezacy) krokBledu_ = biezacy->plik->krok;
-            cofnij();
-            throw;
-        }
-        return;
-    }
-    // Past the commit point the save only goes forward: a step refused for a moment is tried again, and
-    // one still refused leaves the journal, which the next start finishes.
-    for (std::size_t i = 0; i < kroki_.size(); ++i) {
-        Krok& k = kroki_[i];
-        try {
-            if (punkt_) punkt_(static_cast<int>(i + 1));
-            ZPonowieniem([&] {
-                if (!k.zrobiony) wykonaj(k);
-            });
-        } catch (...) {
-            krokBledu_ = k.plik->krok;
-            throw;
-        }
-    }
-    if (punkt_) punkt_(static_cast<int>(kroki_.size() + 1));
-    dziennik_->usun();
-    dziennik_.reset();
-    zatwierdzony_ = false;
-}
-
-void ZapisWieluPlikow::zatwierdz() { dokoncz(); }
-
-void ZapisWieluPlikow::porzuc() {
-    // The journal goes first: without it the temporary files are nobody's.
-    if (dziennik_) {
-        try {
-            dziennik_->porzuc();
-            if (dziennik_->istnieje()) dziennik_->usun();
-        } catch (const Blad&) {
-        }
-        dziennik_.reset();
-    }
-    zatwierdzony_ = false;
-    przygotowany_ = false;
-    for (auto& p : pliki_) p->blokada->porzuc();
-}
-
-void ZapisWieluPlikow::cofnij() {
-    // The files changed so far get back what they held.
-    for (auto it = kroki_.rbegin(); it != kroki_.rend(); ++it) {
-        Krok& k = *it;
-        Plik& p = *k.plik;
-        p.blokada->porzuc();
-        if (!k.zrobiony) continue;
-        try {
-            if (k.rodzaj == Krok::Zamiana) {
-                if (p.stara) p.blokada->przepisz(p.tymczasowa, *p.stara);
-                else p.blokada->usunUtworzony();
-            } else if (k.rodzaj == Krok::Dopisanie) {
-                p.blokada->cofnijDopisanie();
-            }
-        } catch (...) {
-        }
-    }
-}
-
-void DokonczZapisyWieluPlikow(const QString& folder) {
-    const Sciezka dziennik = ZnajdzSciezke(folder, kDziennik);
-    const Sciezka lista = ZnajdzSciezke(folder, kDziennikTymczasowy);
-    if (!dziennik.istniejePlik() && !lista.istniejePlik()) return;
-    BlokadaZapisu b(dziennik);
-    if (b.istnieje()) {
-        const OdczytDziennika d = CzytajDziennik(b.czytaj());
-        if (d.pelny) DziennikZapisu::Dokoncz(folder, d.wpisy);
-        else DziennikZapisu::Posprzataj(folder, d.wpisy);
-        b.usun();
-    }
-    if (lista.istniejePlik()) {
-        DziennikZapisu::Posprzataj(folder, CzytajDziennik(CzytajPlik(lista)).wpisy);
-        if (::unlink(Nazwa(lista).constData()) != 0 && errno != ENOENT) BladSystemu(errno, lista);
-        SynchronizujFolder(folder);
-    }
-}
-
-namespace {
 // Opens the file for writing while denying other writers and closes it at once: 0 when that went, else
 // the error number (76 no folder, 55 held by another writer, 75 no write access).
 int ProbaZapisu(const QString& sciezka) {
     const Sciezka plik(QFileInfo(sciezka).absoluteFilePath());
     if (!QFileInfo(plik.folder()).isDir()) return NumerBledu::BrakSciezki;
-    const int fd = ::open(Nazwa(plik).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const bool byl = plik.istniejePlik();
+    const int fd = OtworzTworzac(plik.pelna(), O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0) return errno == ENOENT ? NumerBledu::BrakSciezki : NumerBledu::BladDostepu;
     const bool wolny = ZablokujDoZapisu(fd);
     const int blad = errno;
     ::close(fd);
+    if (!byl) UtrwalFolder(plik.folder());  // the empty file made stays, as every new name does
     if (wolny) return 0;
     return blad == EAGAIN || blad == EACCES ? NumerBledu::PlikOtwarty : NumerBledu::BladDostepu;
 }

@@ -16,8 +16,13 @@
 //
 // A save that writes several files (ZapisWieluPlikow) holds every file from its reads on, prepares every
 // new content first and only then replaces the files, so that a failure at any step leaves every file as
-// it was. A save with a journal keeps that promise across a crash too: once its journal stands in the
-// firm folder every file is new, or will be when the program next starts or the firm is next chosen.
+// it was. A save with a journal keeps that promise across a crash and a power cut too: every temporary file
+// and new name of the save is on the disk before its journal stands in the firm folder, and once it stands
+// every file is new, or will be when the program next starts or the firm is next chosen.
+//
+// Nothing reports success before it is on the disk: the names a writer makes, renames and removes go through
+// utrwalenie.h, which flushes their folders, and an append that makes its file flushes the folder after its
+// first records.
 #include "core/formats/dopisanie_rekordow.h"
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
@@ -121,9 +126,6 @@ using PunktPrzepisania = std::function<void(const Sciezka& tymczasowy)>;
 std::chrono::milliseconds CzasOczekiwaniaNaPlik();
 void UstawCzasOczekiwaniaNaPlik(std::chrono::milliseconds czas);
 
-// Flushes a folder's entries to disk, so that a file just linked or renamed into it stays after a crash.
-void SynchronizujFolder(const QString& folder);
-
 // The temporary file of a target that the system gives no name of its own: the target's name with "T"
 // before its extension ("Re05-03-2024T.REM"), so that no two targets share one.
 QString NazwaTymczasowaDla(const Sciezka& plik);
@@ -224,7 +226,8 @@ int DopiszNumerowany(const Sciezka& plik, Rekord nowy, Czytaj czytaj, Numer nume
 //
 // Without a journal a failure at any step gives the files changed so far back what they held. With a
 // journal (the firm folder's DziennikZapisu.dta) appended records go into a copy of their file, the
-// journal naming the steps is put in place once every temporary file is on the disk, and that is the
+// journal naming the steps is put in place once every temporary file is on the disk with its name (each
+// folder of the save flushed), and that is the
 // commit point: before it a failure or a crash leaves every file as it was (DokonczZapisyWieluPlikow
 // removes the temporary files a crash left), after it the steps are done, at the latest by
 // DokonczZapisyWieluPlikow at the next start.
@@ -293,7 +296,9 @@ private:
 
 // Finishes a save whose journal was left in `folder` by a crash, and removes the temporary files of a save
 // that a crash stopped before its journal stood. Throws Blad when a file of the save is held by another
-// writer or cannot be written; the journal then stays for the next time.
+// writer or cannot be written; the journal then stays for the next time. A step whose temporary file is gone
+// counts as done only when its file holds the step's new content (the journal keeps its length and digest);
+// when neither does, ZapisNiedokonczony (zapis_niedokonczony.h) names the files and no step is done.
 void DokonczZapisyWieluPlikow(const QString& folder);
 
 // Error 62 (input past the end of the file) naming a file that ends inside a record.

@@ -4,6 +4,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/utrwalenie.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,13 +17,13 @@
 
 namespace {
 // The whole content to an open file and to the disk.
-bool ZapiszCalosc(int fd, const QByteArray& tresc) {
+bool ZapiszCalosc(int fd, const QString& nazwa, const QByteArray& tresc) {
     for (qsizetype zapisane = 0; zapisane < tresc.size();) {
         const ssize_t w = ::write(fd, tresc.constData() + zapisane, static_cast<size_t>(tresc.size() - zapisane));
         if (w <= 0) return false;
         zapisane += w;
     }
-    return ::fsync(fd) == 0;
+    return UtrwalPlik(fd, nazwa);
 }
 }  // namespace
 
@@ -42,33 +43,29 @@ ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent
     const QByteArray tresc = ZapiszRekordy(linie, Ksztalt::WierszNaRekord);
     // A temporary name of this writer's own, so that two writers at once never share one temporary file.
     QByteArray tymczasowy = QFile::encodeName(plik.folder() + QStringLiteral("/ReTymczXXXXXX"));
-    const int fd = ::mkostemp(tymczasowy.data(), O_CLOEXEC);
+    const int fd = UtworzTymczasowy(tymczasowy, O_CLOEXEC);
     if (fd < 0) return ZapisRemanentu::Niemozliwy;
     ::fchmod(fd, 0644);
-    const bool ok = ZapiszCalosc(fd, tresc);
+    const bool ok = ZapiszCalosc(fd, QFile::decodeName(tymczasowy), tresc);
     ::close(fd);
-    const QByteArray cel = QFile::encodeName(plik.pelna());
-    const bool polaczony = ok && ::link(tymczasowy.constData(), cel.constData()) == 0;
+    // The link and the removal of the temporary name reach the disk, as every rewrite's rename does.
+    const bool polaczony = ok && PolaczPlik(QFile::decodeName(tymczasowy), plik.pelna());
     const int bladLaczenia = errno;
-    ::unlink(tymczasowy.constData());
-    if (polaczony) {
-        // The link and the removal of the temporary name reach the disk, as every rewrite's rename does.
-        SynchronizujFolder(plik.folder());
-        return ZapisRemanentu::Zapisany;
-    }
+    UsunPlik(QFile::decodeName(tymczasowy));
+    if (polaczony) return ZapisRemanentu::Zapisany;
     if (QFileInfo::exists(plik.pelna())) return ZapisRemanentu::JuzByl;
     if (!ok || (bladLaczenia != EPERM && bladLaczenia != ENOTSUP && bladLaczenia != EOPNOTSUPP))
         return ZapisRemanentu::Niemozliwy;
     // A file system without links.
-    const int fdCel = ::open(cel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fdCel = OtworzTworzac(plik.pelna(), O_WRONLY | O_EXCL | O_CLOEXEC, 0644);
     if (fdCel < 0) return QFileInfo::exists(plik.pelna()) ? ZapisRemanentu::JuzByl : ZapisRemanentu::Niemozliwy;
-    const bool calosc = ZapiszCalosc(fdCel, tresc);
+    const bool calosc = ZapiszCalosc(fdCel, plik.pelna(), tresc);
     ::close(fdCel);
     if (calosc) {
-        SynchronizujFolder(plik.folder());
+        UtrwalFolder(plik.folder());
         return ZapisRemanentu::Zapisany;
     }
-    ::unlink(cel.constData());
+    UsunPlik(plik.pelna());
     return ZapisRemanentu::Niemozliwy;
 }
 

@@ -1,6 +1,7 @@
 #include "core/formats/sciezka.h"
 
 #include "core/common/bledy.h"
+#include "core/formats/utrwalenie.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
         biezaca += u'/' + Dopasuj(biezaca, skladniki[i]);
         const bool folder = i + 1 < skladniki.size() || tworzFoldery == 2;
         if (tworzFoldery && folder && !QFileInfo(biezaca).isDir()) {
-            if (!QDir().mkpath(biezaca))
+            if (!UtworzFoldery(biezaca))
                 throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), biezaca);
         }
     }

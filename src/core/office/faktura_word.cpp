@@ -8,6 +8,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/model_dokumentu.h"
 #include "core/ports/dialogs.h"
@@ -332,7 +333,7 @@ struct DokumentWord {
 
 // The document in the run's working folder under a name no earlier document of the run took.
 QString NowyPlikRoboczy(const QString& folder, const QString& nazwa) {
-    QDir().mkpath(folder);
+    UtworzFoldery(folder);
     for (int n = 1;; ++n) {
         const QString p = QDir(folder).filePath(nazwa + u'-' + QString::number(n) + QStringLiteral(".docx"));
         if (!QFileInfo::exists(p)) return p;

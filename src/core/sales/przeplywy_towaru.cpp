@@ -7,6 +7,7 @@
 #include "core/formats/magazyn.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/remanent.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/przyjecie_pm.h"
@@ -389,7 +390,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         okno.Label6 = QStringLiteral(" Koniec przepływy towarów ");
         ZapisPrzezPlikTymczasowy(wynik, QStringLiteral("Wynik2-") + dataListy + QStringLiteral(".RE2"),
                                  ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
-        for (const Sciezka& r : robocze) QFile::remove(r.pelna());
+        for (const Sciezka& r : robocze) UsunPlik(r.pelna());
     } catch (const Blad& b) {
         okno.oczysc(6);
         okno.wartoscGroszy.reset();

@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/towar.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
@@ -219,7 +220,7 @@ bool PrzeniesDoPM(const AppState& stan, const QString& plik, Dialogs& d, const P
     try {
         const Sciezka cel = folder.pod(nazwa.oczekujacy());
         ZapisPrzezPlikTymczasowy(cel, NazwaTymczasowaDla(cel), CzytajPlik(dok->first), przedZamiana);
-        if (!QFile::remove(dok->first.pelna()))
+        if (!UsunPlik(dok->first.pelna()))
             throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), dok->first.pelna());
     } catch (const Blad& b) {
         Zle(d, QStringLiteral("Błąd ! ") + OpisBledu(b.numer()) + (b.plik().isEmpty() ? QString() : u' ' + b.plik()));
@@ -344,7 +345,7 @@ bool Usun(const AppState& stan, const QString& plik, bool pm, Dialogs& d) {
                              : QStringLiteral("Jeśli był wydrukowany paragon powstanie niezgodność przepływów ");
     if (d.Komunikat(pytanie, Przyciski::TakNie, Ikona::Informacja, tytul) != Odpowiedz::Tak) return false;
     const Sciezka s = (pm ? FolderPM(stan) : FolderDoPrzyjecia(stan)).pod(plik);
-    if (!QFile::remove(s.pelna())) {
+    if (!UsunPlik(s.pelna())) {
         Zle(d, QStringLiteral("Błąd ! ") + OpisBledu(NumerBledu::BladDostepu) + u' ' + s.pelna());
         return false;
     }

@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -152,7 +153,7 @@ bool UsunMMZestawienia(const AppState& stan, const WierszZestawieniaMM& w, Dialo
     // Only a listed document's own file, its name of the MM form and inside the MM folder.
     const bool mm = !w.brakPliku && CzytajNazweMM(nazwa).has_value();
     const Sciezka s = mm ? ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("MM\\") + nazwa) : Sciezka();
-    if (!mm || !s.istniejePlik() || !QFile::remove(s.pelna())) {
+    if (!mm || !s.istniejePlik() || !UsunPlik(s.pelna())) {
         d.Komunikat(QStringLiteral(" Nie znaleziono już tego dokumentu MM !"), Przyciski::OK, Ikona::Brak, {});
         return true;
     }

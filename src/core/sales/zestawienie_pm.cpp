@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/utrwalenie.h"
 #include "core/sales/korekta_mm.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/przyjecie_pm.h"
@@ -168,7 +169,7 @@ bool UsunPMZestawienia(const AppState& stan, const WierszZestawieniaMM& w, Dialo
                     QStringLiteral("Usuwanie faktury sprzedaży !")) != Odpowiedz::OK)
         return false;
     const std::optional<Sciezka> plik = PlikWiersza(stan, w);
-    if (!plik || !plik->istniejePlik() || !QFile::remove(plik->pelna())) {
+    if (!plik || !plik->istniejePlik() || !UsunPlik(plik->pelna())) {
         d.Komunikat(QStringLiteral(" Nie znaleziono już tego dokumentu PM !"), Przyciski::OK, Ikona::Brak, {});
         return true;
     }

@@ -9,6 +9,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_wz.h"
 #include "core/formats/tabela_numeracji.h"
+#include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
@@ -206,7 +207,7 @@ bool UsunWzZestawienia(const AppState& stan, const MiesiacZestawieniaWz& m, cons
         return false;
     const std::optional<QString> plik = PlikWzWiersza(m, w);
     const Sciezka s = plik ? ZnajdzSciezke(KatalogFirmy(stan), QStringLiteral("WZ\\") + *plik) : Sciezka();
-    if (!plik || !s.istniejePlik() || !QFile::remove(s.pelna())) {
+    if (!plik || !s.istniejePlik() || !UsunPlik(s.pelna())) {
         d.Komunikat(QStringLiteral(" Nie znaleziono już tej faktury !"), Przyciski::OK, Ikona::Brak, {});
         return true;
     }

@@ -1,7 +1,9 @@
 #include "core/common/pliki.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/zapis_niedokonczony.h"
 #include "support/dialogi_skryptowe.h"
+#include "support/dysk_po_awarii.h"
 #include "core/common/bledy.h"
 #include "support/folder_testowy.h"
 #include "support/krotkie_oczekiwanie.h"
@@ -540,5 +542,111 @@ TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
             return zle;
         });
         EXPECT_EQ(wynik, 0) << p.nazwa;
+    }
+}
+
+TEST(ZapisWieluPlikow, PoZanikuZasilaniaKazdyZapisCalyStaryLubCalyNowy) {
+    // Three saves of every kind of step, the power cut after every call of the file system they make: the next
+    // start finds each save whole or not at all, and never loses one that reported success.
+    SaveZDziennikiem s;
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(s.folder)};
+    DyskPoAwarii dysk(s.folder);
+    for (int i = 0; i < 3; ++i) {
+        ZapisWieluPlikow z(s.folder);
+        if (i == 0) s.kroki(z);
+        const Sciezka tabela = s.p(QStringLiteral("Parametry\\NumS24.dat")), utarg = s.p(QStringLiteral("utarg\\UD05-03-2024.dta"));
+        if (i > 0) {
+            z.wez(tabela);
+            z.zapisz(tabela, QStringLiteral("NumST24.dat"), QByteArray("1,1,") + QByteArray::number(i + 1) + ",\r\n");
+            z.dopisz(utarg, "\"2\",\"linia\"\r\n");
+            const Sciezka nowy = s.p(QStringLiteral("Rachunki\\Fs24030000") + QString::number(i + 1) + QStringLiteral(".dat"));
+            z.wez(nowy);
+            z.zapisz(nowy, nowy.nazwa().replace(QStringLiteral(".dat"), QStringLiteral("T.dat")), "\"naglowek\"\r\n");
+        }
+        z.zatwierdz();
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(s.folder));
+    }
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    int ciec = 0;
+    const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString& korzen) { DokonczZapisyWieluPlikow(korzen); }, &ciec);
+    EXPECT_GT(ciec, 60);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
+}
+
+TEST(DopiszDoPliku, PlikKtoryTworzyTrwaPoZanikuZasilania) {
+    // Appends that make their file (in a folder made for it, too) and then go on adding to it.
+    FolderTestowy f;
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(f.sciezka())};
+    DyskPoAwarii dysk(f.sciezka());
+    const Sciezka plik = ZnajdzSciezkeTworzac(f.sciezka(), u"FIRMA\\Przelewy\\Rejestr.dta");
+    for (int i = 0; i < 4; ++i) {
+        DopiszDoPliku(plik, QByteArray("\"") + QByteArray::number(i) + "\",\"przelew\"\r\n");
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(f.sciezka()));
+    }
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString&) {});
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
+}
+
+TEST(DokonczZapisyWieluPlikow, UtraconaNowaTrescZostawiaZapisIZglaszaPliki) {
+    // A journal that stands, the temporary file of one step gone while its file still holds the old content:
+    // no step is done, the journal stays, the files are named. A journal without digests (from before they were
+    // kept) takes a missing temporary file for a step done, as it always did.
+    for (const bool zeSkrotem : {true, false}) {
+        SaveZDziennikiem s;
+        ASSERT_EQ(WProcesie([&] {
+                      ZapisWieluPlikow z(s.folder);
+                      s.kroki(z);
+                      z.ustawPunktKroku([&](int k) {
+                          if (k == 1) _exit(7);
+                      });
+                      z.zatwierdz();
+                      return 0;
+                  }),
+                  7);
+        const QString dziennik = s.folder + QStringLiteral("/DziennikZapisu.dta");
+        if (!zeSkrotem) {
+            // The digests taken out: the lines keep their first five items.
+            QFile d(dziennik);
+            ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+            QByteArray bez;
+            for (QByteArray linia : d.readAll().split('\n')) {
+                if (linia.isEmpty()) continue;
+                const qsizetype cudzyslow = linia.lastIndexOf(",\"");
+                if (linia.startsWith("\"Z\"") && cudzyslow > 0) linia = linia.left(cudzyslow) + "\r";
+                bez += linia + '\n';
+            }
+            d.close();
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(bez);
+        }
+        ASSERT_TRUE(QFile::remove(s.folder + QStringLiteral("/Parametry/NumST24.dat")));
+        const auto przed = Pliki(s.folder);
+        if (!zeSkrotem) {
+            DokonczZapisyWieluPlikow(s.folder);
+            auto po = s.po;
+            po[QStringLiteral("Parametry/NumS24.dat")] = "1,0,0,\r\n";  // taken for done
+            EXPECT_EQ(Pliki(s.folder), po);
+            continue;
+        }
+        try {
+            DokonczZapisyWieluPlikow(s.folder);
+            ADD_FAILURE() << "finished a save whose new content is lost";
+        } catch (const ZapisNiedokonczony& z) {
+            EXPECT_EQ(z.pliki(), QStringList{s.folder + QStringLiteral("/Parametry/NumS24.dat")});
+            EXPECT_EQ(z.plik(), dziennik);
+            DialogiSkryptowe d;
+            PokazZapisNiedokonczony(d, z);
+            ASSERT_EQ(d.komunikaty().size(), 1);
+            EXPECT_TRUE(d.komunikaty()[0].startsWith(QStringLiteral("Zapisu przerwanego awarią nie można dokończyć.")));
+            EXPECT_TRUE(d.komunikaty()[0].contains(s.folder + QStringLiteral("/Parametry/NumS24.dat")));
+            EXPECT_TRUE(d.komunikaty()[0].contains(dziennik));
+        }
+        EXPECT_EQ(Pliki(s.folder), przed);
+        // Every later save of the firm meets it again, until the user has seen to the files.
+        ZapisWieluPlikow z(s.folder);
+        EXPECT_THROW(z.wez(s.p(QStringLiteral("Parametry\\NumS24.dat"))), ZapisNiedokonczony);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/goods/otworz_dzien.h"
+#include "support/dysk_po_awarii.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,22 @@ TEST(OtworzDzien, DuzaGotowkaPrzenoszonaCoDoGrosza) {
         EXPECT_EQ(w.przeniesioneGrosze, p.grosze) << p.opis;
         EXPECT_EQ(d.dzis(), Przeniesienie("0", p.tekst, "12-03-2024")) << p.opis;
     }
+}
+
+TEST(OtworzDzien, OtwartyDzienTrwaPoZanikuZasilania) {
+    // Three working days opened one after another, the power cut after every call of the file system they make:
+    // every day whose opening returned keeps its takings file with its carry-over line.
+    Dzien d(QStringLiteral("05-03-2024"));
+    d.utarg(QStringLiteral("05-03-2024"), QString::fromUtf8(kLinieDnia));
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(d.folder.sciezka())};
+    DyskPoAwarii dysk(d.folder.sciezka());
+    for (const char* dzien : {"06-03-2024", "07-03-2024", "08-03-2024"}) {
+        d.stan.data.DataListy = QString::fromLatin1(dzien);
+        ASSERT_TRUE(OtworzDzien(d.stan).dopisanoPrzeniesienie) << dzien;
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(d.folder.sciezka()));
+    }
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString&) {});
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
 }

@@ -3,6 +3,8 @@
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/towar.h"
 #include "core/purchases/zapis_faktury_zakupu.h"
+#include "core/sales/zapis_faktury.h"
+#include "support/dysk_po_awarii.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 
@@ -256,4 +258,36 @@ TEST(ZapiszFaktureZakupu, BladKazdegoKrokuZostawiaWszystkiePliki) {
         EXPECT_TRUE(s.zapisz(f).zapisano) << przeszkoda << s.dialogi.komunikaty().join("|").toStdString();
         EXPECT_EQ(s.towary().size(), 4u) << przeszkoda;
     }
+}
+
+TEST(ZapiszFaktureZakupu, PoZanikuZasilaniaZapisCalyStaryLubCalyNowy) {
+    // Nine purchase invoices, the power cut after every call of the file system they make: what the disk keeps,
+    // put right by the start-up's recovery, is every invoice with its counter, goods records and register lines
+    // (a new day's register file too), or none of them; never one that reported success lost.
+    Zakupy s;
+    std::vector<DaneFakturyZakupu> faktury;
+    for (int i = 0; i < 9; ++i) {
+        DaneFakturyZakupu f = s.faktura();
+        f.numerKolejny = f.numerProponowany = QStringLiteral(" %1").arg(42 + i);
+        f.numerFaktury = QStringLiteral("FV %1/03").arg(17 + i);
+        faktury.push_back(f);
+    }
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(s.folder.sciezka())};
+    DyskPoAwarii dysk(s.folder.sciezka());
+    for (const DaneFakturyZakupu& f : faktury) {
+        ASSERT_TRUE(s.zapisz(f).zapisano) << s.dialogi.komunikaty().join("|").toStdString();
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(s.folder.sciezka()));
+    }
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    int ciec = 0;
+    const QStringList bledy = SprawdzAwarie(
+        dysk, stany,
+        [](const QString& korzen) {
+            DokonczZapisyWieluPlikow(korzen + QStringLiteral("/FIRMA"));
+            UsunPustePlikiPrzerwanychFaktur(korzen + QStringLiteral("/FIRMA"));
+        },
+        &ciec);
+    EXPECT_GT(ciec, 240);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
 }

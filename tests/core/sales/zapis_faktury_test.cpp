@@ -10,6 +10,7 @@
 #include "core/formats/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/zapis_faktury.h"
+#include "support/dysk_po_awarii.h"
 #include "support/proces_testowy.h"
 #include "support/pliki_towarowe_testowe.h"
 #include "support/srodowisko_testowe.h"
@@ -682,4 +683,33 @@ TEST(StanyTowarowZapisu, DuzePlikiJakPrzepisanieRekordPoRekordzie) {
             EXPECT_EQ(b.numer(), NumerBledu::KoniecPliku) << p.opis;
         }
     }
+}
+
+TEST(ZapiszFakture, PoZanikuZasilaniaZapisCalyStaryLubCalyNowy) {
+    // Eight goods invoices (cash, transfer with its debt, card in turn), the power cut after every call of the file
+    // system they make: what the disk keeps, put right by the start-up's recovery, is every invoice with its
+    // numbering, receipt queue, takings, debt and stock, or none of them; never one that reported success lost.
+    Sprzedaz s;
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(s.folder.sciezka())};
+    DyskPoAwarii dysk(s.folder.sciezka());
+    const char* const platnosci[] = {"Gotowka", "Przelew 14 dni", "Karta"};
+    for (int i = 0; i < 8; ++i) {
+        DaneFaktury f = Faktura();
+        f.numer = f.numerProponowany = QStringLiteral(" %1").arg(12 + i);
+        f.platnosc = QString::fromUtf8(platnosci[i % 3]);
+        ASSERT_TRUE(s.zapisz(f).zapisano) << s.dialogi.komunikaty().join("|").toStdString();
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(s.folder.sciezka()));
+    }
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    int ciec = 0;
+    const QStringList bledy = SprawdzAwarie(
+        dysk, stany,
+        [](const QString& korzen) {
+            DokonczZapisyWieluPlikow(korzen + QStringLiteral("/FIRMA"));
+            UsunPustePlikiPrzerwanychFaktur(korzen + QStringLiteral("/FIRMA"));
+        },
+        &ciec);
+    EXPECT_GT(ciec, 240);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
 }

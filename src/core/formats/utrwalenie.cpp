@@ -1,0 +1,118 @@
+#include "core/formats/utrwalenie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<ObserwatorPlikow*> Obserwator{nullptr};
+
+void Zglos(ZdarzeniePliku::Rodzaj rodzaj, const QString& sciezka, const QString& druga = {}, int fd = -1) {
+    ObserwatorPlikow* o = Obserwator.load(std::memory_order_acquire);
+    if (!o) return;
+    const int blad = errno;
+    o->zdarzenie(ZdarzeniePliku{rodzaj, sciezka, druga, fd});
+    errno = blad;
+}
+
+QByteArray Nazwa(const QString& s) { return QFile::encodeName(s); }
+QString Folder(const QString& s) { return QFileInfo(s).absolutePath(); }
+
+}  // namespace
+
+void UstawObserwatoraPlikow(ObserwatorPlikow* obserwator) { Obserwator.store(obserwator, std::memory_order_release); }
+
+void UtrwalFolder(const QString& folder) {
+    const int fd = ::open(Nazwa(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const bool utrwalony = ::fsync(fd) == 0;
+    ::close(fd);
+    if (utrwalony) Zglos(ZdarzeniePliku::UtrwalenieFolderu, QDir::cleanPath(folder));
+}
+
+bool UtrwalPlik(int fd, const QString& nazwa) {
+    if (::fsync(fd) != 0) return false;
+    Zglos(ZdarzeniePliku::UtrwaleniePliku, nazwa, {}, fd);
+    return true;
+}
+
+bool UtrwalPlikPod(const QString& nazwa) {
+    const int fd = ::open(Nazwa(nazwa).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool utrwalony = UtrwalPlik(fd, nazwa);
+    const int blad = errno;
+    ::close(fd);
+    errno = blad;
+    return utrwalony;
+}
+
+bool UtrwalWszystkoPod(const QString& folder) {
+    const int fd = ::open(Nazwa(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool utrwalony = ::syncfs(fd) == 0;
+    ::close(fd);
+    return utrwalony;
+}
+
+int OtworzTworzac(const QString& nazwa, int flagi, mode_t tryb) {
+    const QByteArray n = Nazwa(nazwa);
+    // Without O_EXCL the open may find the file there: only a file it made is a new name.
+    const bool byl = !(flagi & O_EXCL) && Obserwator.load(std::memory_order_acquire) && ::access(n.constData(), F_OK) == 0;
+    const int fd = ::open(n.constData(), flagi | O_CREAT, tryb);
+    if (fd >= 0 && !byl) Zglos(ZdarzeniePliku::NowyPlik, nazwa, {}, fd);
+    return fd;
+}
+
+int UtworzTymczasowy(QByteArray& wzorzec, int flagi) {
+    const int fd = ::mkostemp(wzorzec.data(), flagi);
+    if (fd >= 0) Zglos(ZdarzeniePliku::NowyPlik, QFile::decodeName(wzorzec), {}, fd);
+    return fd;
+}
+
+bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal) {
+    if (::rename(Nazwa(z).constData(), Nazwa(na).constData()) != 0) return false;
+    Zglos(ZdarzeniePliku::NowaNazwa, z, na);
+    if (!utrwal) return true;
+    const QString folderNa = Folder(na), folderZ = Folder(z);
+    UtrwalFolder(folderNa);
+    if (folderZ != folderNa) UtrwalFolder(folderZ);
+    return true;
+}
+
+bool PolaczPlik(const QString& z, const QString& na) {
+    if (::link(Nazwa(z).constData(), Nazwa(na).constData()) != 0) return false;
+    Zglos(ZdarzeniePliku::NowaNazwa, z, na);
+    UtrwalFolder(Folder(na));
+    return true;
+}
+
+bool UsunPlik(const QString& plik) {
+    if (::unlink(Nazwa(plik).constData()) != 0) return false;
+    Zglos(ZdarzeniePliku::Usuniecie, plik);
+    UtrwalFolder(Folder(plik));
+    return true;
+}
+
+bool UtworzFolder(const QString& folder) {
+    const QString f = QDir::cleanPath(folder);
+    if (::mkdir(Nazwa(f).constData(), 0777) != 0) return false;
+    Zglos(ZdarzeniePliku::NowyFolder, f);
+    UtrwalFolder(Folder(f));
+    return true;
+}
+
+bool UtworzFoldery(const QString& folder) {
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (QFileInfo(f).isDir()) return true;
+    const QString wyzej = Folder(f);
+    if (wyzej != f && !UtworzFoldery(wyzej)) return false;
+    return UtworzFolder(f) || (errno == EEXIST && QFileInfo(f).isDir());
+}

@@ -1,0 +1,497 @@
+// The save of several files (ZapisWieluPlikow): its journal, its steps and the finish of a save a crash stopped.
+#include "core/formats/plik_danych.h"
+
+#include "core/common/bledy.h"
+#include "core/common/program.h"
+#include "core/formats/plik_danych_wnetrze.h"
+#include "core/formats/utrwalenie.h"
+#include "core/formats/zapis_niedokonczony.h"
+#include "core/ports/dialogs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+using namespace wnetrze_plikow;
+
+namespace {
+
+constexpr char16_t kDziennik[] = u"DziennikZapisu.dta";
+constexpr char16_t kDziennikTymczasowy[] = u"DziennikZapisuT.dta";
+
+// One line of a journal: "Z" a file replaced (its path, its temporary file's name and length, 1 when the
+// file was missing, the digest of the new content), "D" a file's bytes from a place on written anew (as "Z",
+// the place in the fourth item: the temporary file holds those bytes, the digest is theirs), "N" a file given a
+// new name (the path and the new path), "U" a file deleted, and last "K" with the number of steps, without which
+// the journal was never put in place. A journal written before the digest was kept has none: its steps are
+// judged by the temporary file's length alone.
+struct WpisDziennika {
+    Item Rodzaj, A, B, C, D, E;
+    TORVAN_POLA(Rodzaj, A, B, C, D, E)
+};
+
+// The digest of a step's new content in the journal: what tells, once its temporary file is gone, whether the
+// file already holds that content.
+QString Skrot(const std::vector<QByteArrayView>& kawalki) {
+    QCryptographicHash h(QCryptographicHash::Blake2b_160);
+    for (const QByteArrayView k : kawalki) h.addData(k);
+    return QString::fromLatin1(h.result().toHex());
+}
+QString SkrotPliku(const Sciezka& plik, qint64 od) {
+    const QByteArray b = CzytajPlik(plik);
+    return Skrot({QByteArrayView(b).sliced(std::min<qsizetype>(b.size(), static_cast<qsizetype>(od)))});
+}
+
+// A path of the save as the journal names it: under the journal's folder, with backslashes.
+QString SciezkaWDzienniku(const QString& folder, const Sciezka& plik) {
+    const QString wzgledna = QDir(folder).relativeFilePath(plik.pelna());
+    if (wzgledna.startsWith(u"..") || QDir::isAbsolutePath(wzgledna))
+        throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), plik.pelna());
+    return QString(wzgledna).replace(u'/', u'\\');
+}
+
+struct OdczytDziennika {
+    std::vector<WpisDziennika> wpisy;  // without the closing line
+    bool pelny = false;                 // the closing line names every step
+};
+OdczytDziennika CzytajDziennik(const QByteArray& bajty) {
+    OdczytDziennika d;
+    // A line a record: the lines of a journal written before the digest was kept have one item fewer.
+    std::vector<WpisDziennika> wpisy;
+    for (QByteArray linia : bajty.split('\n')) {
+        if (linia.endsWith('\r')) linia.chop(1);
+        if (linia.trimmed().isEmpty()) continue;
+        OdczytRekordow<WpisDziennika> w = CzytajRekordy<WpisDziennika>(linia, RekordUrwany::Zostaw);
+        if (!w.rekordy.empty()) wpisy.push_back(std::move(w.rekordy.front()));
+    }
+    for (WpisDziennika& w : wpisy) {
+        if (w.Rodzaj.tekst() == u"K") {
+            d.pelny = w.A.tekst().toLongLong() == static_cast<long long>(d.wpisy.size());
+            break;
+        }
+        d.wpisy.push_back(std::move(w));
+    }
+    return d;
+}
+
+// Retries of a step that the system refuses for a moment (a rename while another program looks at the file).
+template <class F>
+void ZPonowieniem(F&& krok) {
+    for (int proba = 1;; ++proba) {
+        try {
+            krok();
+            return;
+        } catch (const Blad&) {
+            if (proba == 3) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 * proba));
+        }
+    }
+}
+
+}  // namespace
+
+// The journal's work after a crash, with the holds' own means.
+struct DziennikZapisu {
+    static void Zamien(const Sciezka& tymczasowy, BlokadaZapisu& cel) {
+        if (!ZmienNazwePliku(tymczasowy.pelna(), cel.plik_.pelna())) BladSystemu(errno, cel.plik_);
+        cel.zapisany_ = true;
+    }
+    static void Przenies(BlokadaZapisu& z, BlokadaZapisu& na) {
+        if (!ZmienNazwePliku(z.plik_.pelna(), na.plik_.pelna())) BladSystemu(errno, z.plik_);
+        // The held file now stands under the new name: that hold goes on with it, the old name is free.
+        if (na.fd_ >= 0) ::close(na.fd_);
+        na.fd_ = z.fd_;
+        na.brakowalo_ = false;
+        na.zapisany_ = true;
+        z.fd_ = -1;
+        z.brakowalo_ = true;
+        z.zapisany_ = false;
+    }
+
+    // What a step that writes new content has left: its temporary file to put in place, its content in the file
+    // already, or neither (the new content is lost, and the save cannot be finished).
+    enum class Stan { DoZrobienia, Zrobiony, Utracony };
+    // `dalej`: a later step of the save renames or deletes the file, so that a missing file is that step done.
+    static Stan StanKroku(const WpisDziennika& w, const Sciezka& plik, const Sciezka& tymczasowy, bool dalej) {
+        const QFileInfo t(tymczasowy.pelna());
+        const qint64 dlugosc = w.C.tekst().toLongLong();
+        const QString skrot = w.E.tekst();
+        const bool zapis = w.Rodzaj.tekst() == u"D";
+        const qint64 od = zapis ? w.D.tekst().toLongLong() : 0;
+        // A journal without digests: a temporary file of another length is another writer's, the step was done.
+        if (skrot.isEmpty()) return t.isFile() && t.size() == dlugosc ? Stan::DoZrobienia : Stan::Zrobiony;
+        if (t.isFile() && t.size() == dlugosc && SkrotPliku(tymczasowy, 0) == skrot) return Stan::DoZrobienia;
+        const QFileInfo c(plik.pelna());
+        if (c.isFile() && c.size() == od + dlugosc && SkrotPliku(plik, od) == skrot) return Stan::Zrobiony;
+        if (dalej && !c.exists()) return Stan::Zrobiony;
+        return Stan::Utracony;
+    }
+
+    // The steps of a journal that stands, each done unless it was done before the crash. When the new content of
+    // a file is neither in its temporary file nor in the file, no step is done: the journal and the files stay as
+    // they are for the user, and ZapisNiedokonczony names those files.
+    static void Dokoncz(const QString& folder, const QString& sciezkaDziennika, const std::vector<WpisDziennika>& wpisy) {
+        const auto dalej = [&](std::size_t i) {
+            for (std::size_t j = i + 1; j < wpisy.size(); ++j)
+                if ((wpisy[j].Rodzaj.tekst() == u"N" || wpisy[j].Rodzaj.tekst() == u"U") &&
+                    wpisy[j].A.tekst().compare(wpisy[i].A.tekst(), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        QStringList utracone;
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            const WpisDziennika& w = wpisy[i];
+            if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
+            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
+            SprawdzNazwe(w.B.tekst());
+            if (StanKroku(w, plik, ZnajdzSciezke(plik.folder(), w.B.tekst()), dalej(i)) == Stan::Utracony) utracone << plik.pelna();
+        }
+        if (!utracone.isEmpty()) throw ZapisNiedokonczony(sciezkaDziennika, utracone);
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            const WpisDziennika& w = wpisy[i];
+            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
+            const QString rodzaj = w.Rodzaj.tekst();
+            if (rodzaj == u"Z" || rodzaj == u"D") {
+                const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
+                BlokadaZapisu cel(plik);
+                if (StanKroku(w, plik, tymczasowy, dalej(i)) == Stan::DoZrobienia) {
+                    if (rodzaj == u"Z") Zamien(tymczasowy, cel);
+                    else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
+                }
+            } else if (rodzaj == u"N") {
+                BlokadaZapisu z(plik);
+                if (!z.istnieje()) continue;
+                BlokadaZapisu na(ZnajdzSciezke(folder, w.B.tekst()));
+                Przenies(z, na);
+            } else if (rodzaj == u"U") {
+                BlokadaZapisu b(plik);
+                if (b.istnieje()) b.usun();
+            }
+        }
+    }
+
+    // What a save stopped before its journal stood leaves: its temporary files and the empty files that
+    // held the names of its new files.
+    static void Posprzataj(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
+        for (const WpisDziennika& w : wpisy) {
+            if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
+            const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
+            if (!NazwaBezpieczna(w.B.tekst()) || !QFileInfo(plik.folder()).isDir()) continue;
+            BlokadaZapisu cel(plik);
+            const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
+            if (QFileInfo(tymczasowy.pelna()).isFile()) UsunPlik(tymczasowy.pelna());
+            if (w.Rodzaj.tekst() == u"Z" && w.D.tekst() == u"1" && cel.istnieje() && !cel.brakowalo_ &&
+                Dlugosc(cel.fd_, plik) == 0)
+                cel.usun();
+        }
+    }
+};
+
+struct ZapisWieluPlikow::Plik {
+    std::unique_ptr<BlokadaZapisu> blokada;
+    int krok = 0;
+    bool brakowalo = false;  // missing when the save took it
+    std::optional<TrescZapisu> nowa;
+    QString tymczasowa;
+    PunktPrzepisania przedZamiana;
+    QByteArray dopisek;
+    qint64 zostaje = 0;               // a write from a place on: the bytes before it stay
+    std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
+};
+
+struct ZapisWieluPlikow::Krok {
+    enum Rodzaj { Zamiana, Dopisanie, NowaNazwa, Usuniecie, ZapisOd } rodzaj;
+    Plik* plik;
+    Plik* cel = nullptr;  // the new name
+    bool zrobiony = false;
+};
+
+ZapisWieluPlikow::ZapisWieluPlikow() = default;
+ZapisWieluPlikow::ZapisWieluPlikow(const QString& folderDziennika) : folderDziennika_(folderDziennika) {}
+
+ZapisWieluPlikow::~ZapisWieluPlikow() {
+    // A journal that stands keeps its temporary files for the next start; otherwise they go with the holds.
+    if (zatwierdzony_)
+        for (auto& p : pliki_) p->blokada->zostawTymczasowy();
+    else
+        porzuc();
+}
+
+BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
+    for (auto& p : pliki_)
+        if (p->blokada->plik() == plik) return *p->blokada;
+    // A save a crash or a failed step left half done is finished before this one reads anything.
+    if (pliki_.empty() && !folderDziennika_.isEmpty()) DokonczZapisyWieluPlikow(folderDziennika_);
+    auto p = std::make_unique<Plik>();
+    p->krok = krok;
+    p->blokada = std::make_unique<BlokadaZapisu>(plik);
+    p->brakowalo = !p->blokada->istnieje();
+    pliki_.push_back(std::move(p));
+    return *pliki_.back()->blokada;
+}
+
+ZapisWieluPlikow::Plik& ZapisWieluPlikow::znajdz(const Sciezka& plik) {
+    wez(plik);
+    for (auto& p : pliki_)
+        if (p->blokada->plik() == plik) return *p;
+    throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), plik.pelna());  // not reached
+}
+
+ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
+    for (Krok& k : kroki_)
+        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie || k.rodzaj == Krok::ZapisOd))
+            return k;
+    return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
+}
+
+void ZapisWieluPlikow::zapisz(const Sciezka& plik, const QString& nazwaTymczasowa, TrescZapisu tresc,
+                              const PunktPrzepisania& przedZamiana) {
+    Plik& p = znajdz(plik);
+    krok(p).rodzaj = Krok::Zamiana;
+    p.nowa = std::move(tresc);
+    p.tymczasowa = nazwaTymczasowa;
+    p.przedZamiana = przedZamiana;
+}
+
+void ZapisWieluPlikow::zapiszOd(const Sciezka& plik, qint64 zostaje, QByteArray dalej, const QString& nazwaTymczasowa) {
+    zapisz(plik, nazwaTymczasowa, std::move(dalej));
+    Plik& p = znajdz(plik);
+    krok(p).rodzaj = Krok::ZapisOd;
+    p.zostaje = zostaje;
+}
+
+void ZapisWieluPlikow::dopisz(const Sciezka& plik, QByteArray rekordy, const QString& nazwaTymczasowa) {
+    Plik& p = znajdz(plik);
+    krok(p);
+    p.dopisek += rekordy;
+    if (p.tymczasowa.isEmpty()) p.tymczasowa = nazwaTymczasowa.isEmpty() ? NazwaTymczasowaDla(plik) : nazwaTymczasowa;
+}
+
+void ZapisWieluPlikow::zmienNazwe(const Sciezka& plik, const Sciezka& nowa) {
+    if (folderDziennika_.isEmpty())
+        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
+    Plik& z = znajdz(plik);
+    Plik& na = znajdz(nowa);
+    kroki_.push_back(Krok{Krok::NowaNazwa, &z, &na});
+}
+
+void ZapisWieluPlikow::usun(const Sciezka& plik) {
+    if (folderDziennika_.isEmpty())
+        throw Blad(NumerBledu::NiepoprawneWywolanie, OpisBledu(NumerBledu::NiepoprawneWywolanie), plik.pelna());
+    kroki_.push_back(Krok{Krok::Usuniecie, &znajdz(plik)});
+}
+
+void ZapisWieluPlikow::przygotuj() {
+    if (przygotowany_) return;
+    const bool zDziennikiem = !folderDziennika_.isEmpty();
+    Plik* biezacy = nullptr;
+    try {
+        QByteArray lista;
+        for (Krok& k : kroki_) {
+            Plik& p = *k.plik;
+            biezacy = &p;
+            // With a journal, records go into a copy of their file.
+            if (k.rodzaj == Krok::Dopisanie && zDziennikiem) {
+                p.nowa = p.blokada->istnieje() ? p.blokada->czytaj() : QByteArray();
+                k.rodzaj = Krok::Zamiana;
+            }
+            // The new bytes written in place only where the room for them is had before the commit point.
+            if (k.rodzaj == Krok::ZapisOd && (!zDziennikiem || p.brakowalo || !p.dopisek.isEmpty() ||
+                                              !p.blokada->zarezerwuj(p.zostaje, p.nowa->rozmiar()))) {
+                p.nowa = p.blokada->czytaj().left(static_cast<qsizetype>(p.zostaje)) + std::move(*p.nowa).razem();
+                k.rodzaj = Krok::Zamiana;
+            }
+            if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
+                p.nowa = ZDopisanymi(std::move(*p.nowa).razem(), p.dopisek);
+                p.dopisek.clear();
+            }
+            if (!zDziennikiem) continue;
+            WpisDziennika w;
+            w.A = Item::Tekst(SciezkaWDzienniku(folderDziennika_, p.blokada->plik()));
+            switch (k.rodzaj) {
+            case Krok::Zamiana:
+            case Krok::ZapisOd:
+                w.Rodzaj = Item::Tekst(k.rodzaj == Krok::Zamiana ? QStringLiteral("Z") : QStringLiteral("D"));
+                w.B = Item::Tekst(p.tymczasowa);
+                w.C = Item::Liczba(static_cast<long long>(p.nowa->rozmiar()));
+                w.D = Item::Liczba(k.rodzaj == Krok::Zamiana ? (p.brakowalo ? 1 : 0) : p.zostaje);
+                w.E = Item::Tekst(Skrot(p.nowa->kawalki()));
+                break;
+            case Krok::NowaNazwa:
+                w.Rodzaj = Item::Tekst(QStringLiteral("N"));
+                w.B = Item::Tekst(SciezkaWDzienniku(folderDziennika_, k.cel->blokada->plik()));
+                break;
+            case Krok::Usuniecie: w.Rodzaj = Item::Tekst(QStringLiteral("U")); break;
+            case Krok::Dopisanie: break;
+            }
+            ZapiszRekord(lista, w, Ksztalt::WierszNaRekord);
+        }
+        if (zDziennikiem) {
+            biezacy = nullptr;
+            WpisDziennika koniec;
+            koniec.Rodzaj = Item::Tekst(QStringLiteral("K"));
+            koniec.A = Item::Liczba(static_cast<long long>(kroki_.size()));
+            ZapiszRekord(lista, koniec, Ksztalt::WierszNaRekord);
+            // The journal's name is held for the rest of the save. Its temporary file is written before the
+            // other temporary files, so that a crash while they are written leaves them named.
+            dziennik_ = std::make_unique<BlokadaZapisu>(ZnajdzSciezke(folderDziennika_, kDziennik));
+            if (dziennik_->istnieje() && !dziennik_->czytaj().isEmpty())
+                throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
+            dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
+        }
+        // Every new content is written and flushed before any file changes.
+        for (Krok& k : kroki_) {
+            Plik& p = *k.plik;
+            biezacy = &p;
+            if (k.rodzaj != Krok::Zamiana && k.rodzaj != Krok::ZapisOd) continue;
+            if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
+            p.blokada->przygotuj(p.tymczasowa, p.nowa->kawalki());
+        }
+        if (zDziennikiem) {
+            biezacy = nullptr;
+            // Every folder that holds a temporary file or a new name of the save is flushed before the journal
+            // stands, so that once it stands every step can still be done after a power cut.
+            std::set<QString> foldery{dziennik_->plik().folder()};
+            for (const Krok& k : kroki_) {
+                foldery.insert(k.plik->blokada->plik().folder());
+                if (k.cel) foldery.insert(k.cel->blokada->plik().folder());
+            }
+            for (const QString& f : foldery) UtrwalFolder(f);
+            if (punkt_) punkt_(0);
+            // The journal takes its name: the commit point.
+            dziennik_->zamien();
+            zatwierdzony_ = true;
+        }
+        przygotowany_ = true;
+    } catch (...) {
+        krokBledu_ = biezacy ? biezacy->krok : 0;
+        porzuc();
+        throw;
+    }
+}
+
+void ZapisWieluPlikow::wykonaj(Krok& k) {
+    Plik& p = *k.plik;
+    switch (k.rodzaj) {
+    case Krok::Zamiana: p.blokada->zamien(p.przedZamiana); break;
+    case Krok::Dopisanie: p.blokada->dopisz(p.dopisek); break;
+    case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
+    case Krok::Usuniecie: p.blokada->usun(); break;
+    case Krok::ZapisOd:
+        p.blokada->wpiszOd(p.zostaje, p.nowa->razem());
+        p.blokada->porzuc();  // the temporary file of its bytes
+        break;
+    }
+    k.zrobiony = true;
+}
+
+void ZapisWieluPlikow::dokoncz() {
+    przygotuj();
+    if (!zatwierdzony_) {
+        Krok* biezacy = nullptr;
+        try {
+            for (std::size_t i = 0; i < kroki_.size(); ++i) {
+                biezacy = &kroki_[i];
+                if (punkt_) punkt_(static_cast<int>(i + 1));
+                wykonaj(kroki_[i]);
+            }
+        } catch (...) {
+            if (biezacy) krokBledu_ = biezacy->plik->krok;
+            cofnij();
+            throw;
+        }
+        return;
+    }
+    // Past the commit point the save only goes forward: a step refused for a moment is tried again, and
+    // one still refused leaves the journal, which the next start finishes.
+    for (std::size_t i = 0; i < kroki_.size(); ++i) {
+        Krok& k = kroki_[i];
+        try {
+            if (punkt_) punkt_(static_cast<int>(i + 1));
+            ZPonowieniem([&] {
+                if (!k.zrobiony) wykonaj(k);
+            });
+        } catch (...) {
+            krokBledu_ = k.plik->krok;
+            throw;
+        }
+    }
+    if (punkt_) punkt_(static_cast<int>(kroki_.size() + 1));
+    dziennik_->usun();
+    dziennik_.reset();
+    zatwierdzony_ = false;
+}
+
+void ZapisWieluPlikow::zatwierdz() { dokoncz(); }
+
+void ZapisWieluPlikow::porzuc() {
+    // The journal goes first: without it the temporary files are nobody's.
+    if (dziennik_) {
+        try {
+            dziennik_->porzuc();
+            if (dziennik_->istnieje()) dziennik_->usun();
+        } catch (const Blad&) {
+        }
+        dziennik_.reset();
+    }
+    zatwierdzony_ = false;
+    przygotowany_ = false;
+    for (auto& p : pliki_) p->blokada->porzuc();
+}
+
+void ZapisWieluPlikow::cofnij() {
+    // The files changed so far get back what they held.
+    for (auto it = kroki_.rbegin(); it != kroki_.rend(); ++it) {
+        Krok& k = *it;
+        Plik& p = *k.plik;
+        p.blokada->porzuc();
+        if (!k.zrobiony) continue;
+        try {
+            if (k.rodzaj == Krok::Zamiana) {
+                if (p.stara) p.blokada->przepisz(p.tymczasowa, *p.stara);
+                else p.blokada->usunUtworzony();
+            } else if (k.rodzaj == Krok::Dopisanie) {
+                p.blokada->cofnijDopisanie();
+            }
+        } catch (...) {
+        }
+    }
+}
+
+void DokonczZapisyWieluPlikow(const QString& folder) {
+    const Sciezka dziennik = ZnajdzSciezke(folder, kDziennik);
+    const Sciezka lista = ZnajdzSciezke(folder, kDziennikTymczasowy);
+    if (!dziennik.istniejePlik() && !lista.istniejePlik()) return;
+    BlokadaZapisu b(dziennik);
+    if (b.istnieje()) {
+        const OdczytDziennika d = CzytajDziennik(b.czytaj());
+        if (d.pelny) DziennikZapisu::Dokoncz(folder, dziennik.pelna(), d.wpisy);
+        else DziennikZapisu::Posprzataj(folder, d.wpisy);
+        b.usun();
+    }
+    if (lista.istniejePlik()) {
+        DziennikZapisu::Posprzataj(folder, CzytajDziennik(CzytajPlik(lista)).wpisy);
+        if (!UsunPlik(lista.pelna()) && errno != ENOENT) BladSystemu(errno, lista);
+    }
+}
+
+
+ZapisNiedokonczony::ZapisNiedokonczony(const QString& dziennik, QStringList pliki)
+    : Blad(NumerBledu::BladDostepu,
+           QStringLiteral("Zapisu przerwanego awarią nie można dokończyć: nowa treść plików ") + pliki.join(QStringLiteral(", ")) +
+               QStringLiteral(" nie zachowała się na dysku"),
+           dziennik),
+      pliki_(std::move(pliki)) {}
+
+void PokazZapisNiedokonczony(Dialogs& dialogs, const ZapisNiedokonczony& zapis) {
+    dialogs.Komunikat(QStringLiteral("Zapisu przerwanego awarią nie można dokończyć.\nNowa treść plików nie zachowała się na dysku:\n") +
+                          zapis.pliki().join(u'\n') +
+                          QStringLiteral("\nPliki pozostawiono bez zmian, a dziennik zapisu w ") + zapis.plik() +
+                          QStringLiteral(".\nSprawdź te pliki (np. z kopii zapasowej) i usuń dziennik zapisu przed dalszą pracą."),
+                      Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
+}
