@@ -8,6 +8,7 @@
 #include "ui/books/model_nazw_firm.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -434,6 +435,8 @@ QGroupBox* frmFK::zbudujRamke() {
     cmbFirma = Combo(Frame1, "cmbFirma", {});
     firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    // No completion from the list: a short name typed for the Enter search stays as it is typed.
+    cmbFirma->setCompleter(nullptr);
     cmbFirma->setEditText(f_.cmbFirma);
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
     cmbFirma->setMinimumWidth(300);
@@ -498,6 +501,7 @@ QGroupBox* frmFK::zbudujRamke() {
         if (!pierwszaKwota) pierwszaKwota = e;
         kwoty_[&(f_.*pk)] = e;
         e->installEventFilter(this);
+        NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
         QLabel* podpis = Napis(Frame1, QString::fromUtf8(opis.second), e);
         if (k == 1) podpis->setToolTip(QStringLiteral("wpisz kwote netto W wyliczy odpowiednio do VAT"));
         kwoty->addWidget(podpis, k, 0);
@@ -540,8 +544,10 @@ QGroupBox* frmFK::zbudujRamke() {
         QLineEdit* e2 = pole(p2[j], 90);
         kwoty_[k1[u]] = e1;
         kwoty_[k2[u]] = e2;
-        e1->installEventFilter(this);
-        e2->installEventFilter(this);
+        for (QLineEdit* e : {e1, e2}) {
+            e->installEventFilter(this);
+            NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
+        }
         stawki->addWidget(b, j + 1, 0);
         stawki->addWidget(podpisy[j], j + 1, 1);
         stawki->addWidget(e1, j + 1, 2);
@@ -565,7 +571,7 @@ QGroupBox* frmFK::zbudujRamke() {
     txt50->setText(f_.txt50);
     txt50->setToolTip(QStringLiteral("Paliwa od samochodów wpisz  50"));
     txtKontoF = pole("txtKontoF", 120);
-    txtKontoF->installEventFilter(this);
+    NaKlawisz(txtKontoF, [this](QKeyEvent* k) { return klawisz(txtKontoF, k); });
     prawa->addWidget(Napis(Frame1, QStringLiteral("100/50%"), txt50), 0, 0);
     prawa->addWidget(txt50, 0, 1);
     prawa->addWidget(Napis(Frame1, QStringLiteral("Dekretacja"), txtKontoF), 1, 0);
@@ -591,8 +597,8 @@ QGroupBox* frmFK::zbudujRamke() {
     new KalendarzPola(txtDataOtrzymania, kalendarz, pierwszaKwota);
 
     for (QWidget* e : {static_cast<QWidget*>(txtNrFaktury), static_cast<QWidget*>(txtKod),
-                       static_cast<QWidget*>(cmbRodzajTR->lineEdit()), static_cast<QWidget*>(cmbFirma->lineEdit())})
-        e->installEventFilter(this);
+                       static_cast<QWidget*>(cmbRodzajTR), static_cast<QWidget*>(cmbFirma)})
+        NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
     connect(cmbRodzajTR, &QComboBox::activated, this, [this](int i) {
         zdarzenie([this, i] {
             f_.cmbRodzajTR = cmbRodzajTR->itemText(i);
@@ -710,14 +716,18 @@ bool frmFK::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress)
         for (PoleKwoty* p : f_.kwoty())
             if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
-    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    return QWidget::eventFilter(o, e);
+}
+
+bool frmFK::klawisz(QWidget* o, QKeyEvent* e) {
+    if (wPokazie_) return false;
     const int k = KodKlawisza(e);
     bool polkniety = false;
     if (o == txtNrFaktury)
         zdarzenie([&] { polkniety = txtNrFaktury_KeyPress(f_, k); });
-    else if (o == cmbRodzajTR->lineEdit())
+    else if (o == cmbRodzajTR)
         zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
-    else if (o == cmbFirma->lineEdit()) {
+    else if (o == cmbFirma) {
         zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
         polkniety = k == 13;  // Enter only searches
     } else if (o == txtKod)
@@ -733,7 +743,7 @@ bool frmFK::eventFilter(QObject* o, QEvent* e) {
                 zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
                 break;
             }
-    return polkniety || QWidget::eventFilter(o, e);
+    return polkniety;
 }
 
 OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }

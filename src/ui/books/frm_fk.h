@@ -23,6 +23,7 @@
 
 struct AppState;
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // A key pressed in one of the boxes, before the box has it; true when it is taken.
+    bool klawisz(QWidget* o, QKeyEvent* e);
     void zbuduj();
     QGroupBox* zbudujRamke();
     void Form_Load();

@@ -13,6 +13,7 @@
 #include "core/taxes/jpk_vat.h"
 #include "core/taxes/uwagi_jpk.h"
 #include "ui/books/model_nazw_firm.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 
@@ -256,7 +257,7 @@ void frmKsiegaPR::zbuduj() {
 
     // The events of the form.
     for (QWidget* w : std::initializer_list<QWidget*>{txtNRFaktury, cmbRodzajTR, cmbFirma, cmbRodzajPlatnosci, txtKod})
-        w->installEventFilter(this);
+        NaKlawisz(w, [this, w](QKeyEvent* k) { return klawisz(w, k); });
     connect(cmbRodzajTR, &QComboBox::activated, this, [this](int i) {
         zdarzenie([this, i] {
             f_.cmbRodzajTR = cmbRodzajTR->itemText(i);
@@ -487,7 +488,11 @@ bool frmKsiegaPR::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress)
         for (PoleKwoty* p : f_.kwoty())
             if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
-    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    return QWidget::eventFilter(o, e);
+}
+
+bool frmKsiegaPR::klawisz(QWidget* o, QKeyEvent* e) {
+    if (wPokazie_) return false;
     const int k = Klucz(e);
     bool polkniety = false;
     if (o == txtNRFaktury)
@@ -511,7 +516,7 @@ bool frmKsiegaPR::eventFilter(QObject* o, QEvent* e) {
                 zdarzenie([&] { polkniety = StawkaKeyPress(f_, stan_, *p, k); });
                 break;
             }
-    return polkniety || QWidget::eventFilter(o, e);
+    return polkniety;
 }
 
 void frmKsiegaPR::cmdKoniec_Click() { close(); }

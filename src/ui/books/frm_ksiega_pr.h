@@ -20,6 +20,7 @@
 
 struct AppState;
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -101,6 +102,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // A key pressed in one of the boxes, before the box has it; true when it is taken.
+    bool klawisz(QWidget* o, QKeyEvent* e);
     void zbuduj();
     // Enables and connects the four printout entries of the menu "&Operacje".
     void podlaczWydruki();

@@ -6,6 +6,7 @@
 #include "core/books/podzial_vat.h"
 #include "core/formats/rodzaj_transakcji.h"
 #include "ui/books/model_nazw_firm.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -70,6 +71,8 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
     cmbFirma = Combo(ramka, "cmbFirma", {}, PodpowiedzFirmyPoczatkowa.toString());
     firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    // No completion from the list: a short name typed for the Enter search stays as it is typed.
+    cmbFirma->setCompleter(nullptr);
     cmbFirma->setEditText(PodpowiedzFirmyPoczatkowa.toString());
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
     cmbFirma->setMinimumWidth(300);
@@ -146,6 +149,7 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
         auto* e = Kontrolka<QLineEdit>(kwotyRamka, opis.first);
         kwoty_[&(f_.*pk)] = e;
         e->installEventFilter(this);
+        NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
         k->addWidget(Napis(kwotyRamka, QString::fromUtf8(opis.second), e), w, 0);
         k->addWidget(e, w++, 1);
     }
@@ -181,8 +185,10 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
         auto* e2 = Kontrolka<QLineEdit>(kwotyRamka, p2[j]);
         kwoty_[k1[static_cast<std::size_t>(j)]] = e1;
         kwoty_[k2[static_cast<std::size_t>(j)]] = e2;
-        e1->installEventFilter(this);
-        e2->installEventFilter(this);
+        for (QLineEdit* e : {e1, e2}) {
+            e->installEventFilter(this);
+            NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
+        }
         e1->setAccessibleName(QStringLiteral("Przych i Zakup ") + podpisy[j]->text());
         e2->setAccessibleName(QStringLiteral("Pozostałe ") + podpisy[j]->text());
         k->addWidget(b, j + 1, 2);
@@ -225,7 +231,7 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
     auto* jl = new QHBoxLayout(jpk);
     txt43 = Kontrolka<QLineEdit>(jpk, "txt43", QStringLiteral("0"));
     txt44 = Kontrolka<QLineEdit>(jpk, "txt44", QStringLiteral("0"));
-    txt43->installEventFilter(this);
+    NaKlawisz(txt43, [this](QKeyEvent* k) { return klawisz(txt43, k); });
     jl->addWidget(Napis(jpk, QStringLiteral("43."), txt43));
     jl->addWidget(txt43);
     jl->addWidget(Napis(jpk, QStringLiteral("44."), txt44));

@@ -1,5 +1,6 @@
 #include "ui/common/kalendarz_pola.h"
 
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -18,19 +19,22 @@ KalendarzPola::KalendarzPola(QLineEdit* pole, QCalendarWidget* kalendarz, QWidge
     QObject::connect(pole_, &QLineEdit::textChanged, kalendarz_, &QWidget::hide);
     QObject::connect(kalendarz_, &QCalendarWidget::clicked, this, &KalendarzPola::wybrano);
     pole_->installEventFilter(this);
+    // Shown before the key reaches the box: a key that changes the text hides it again at once.
+    NaKlawisz(pole_, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) {
+            pokaz();
+            return false;
+        }
+        kalendarz_->hide();
+        if (dalej_) dalej_->setFocus();
+        return true;
+    });
 }
 
 QString KalendarzPola::Tekst(const QDate& dzien) { return dzien.toString(QStringLiteral("dd-MM-yyyy")); }
 
 bool KalendarzPola::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt != pole_) return false;
-    if (KlawiszEnter(e)) {
-        kalendarz_->hide();
-        if (dalej_) dalej_->setFocus();
-        return true;
-    }
-    // Shown before the key reaches the box: a key that changes the text hides it again at once.
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) pokaz();
+    if (obiekt == pole_ && e->type() == QEvent::MouseButtonPress) pokaz();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <algorithm>
@@ -120,8 +121,25 @@ KlawiszePaneluDlugu::KlawiszePaneluDlugu(QWidget* okno, const PolaPaneluDlugu& p
                {pola.txtUlica, pola.txtNrDomu},
                {pola.txtNrDomu, pola.txtLokal},
                {pola.txtLokal, pola.txtUwagi}}};
-    for (const auto& [skad, dokad] : enter_) skad->installEventFilter(this);
-    for (QLineEdit* d : pola.txtDataSplaty) d->installEventFilter(this);
+    // Enter moves on along the customer's boxes; in a repayment date it puts the working date in and moves on to
+    // the amount. A double click in a date box puts the working date in.
+    for (const auto& [skad, dokad] : enter_)
+        NaKlawisz(skad, [dalej = dokad](QKeyEvent* k) {
+            if (!KlawiszEnter(k)) return false;
+            dalej->setFocus();
+            return true;
+        });
+    for (std::size_t i = 0; i < pola.txtDataSplaty.size(); ++i) {
+        QLineEdit* data = pola.txtDataSplaty[i];
+        QLineEdit* kwota = pola.txtKwotaSplaty[i];
+        NaKlawisz(data, [this, data, kwota](QKeyEvent* k) {
+            if (!KlawiszEnter(k)) return false;
+            data->setText(stan_.data.DataListy);
+            kwota->setFocus();
+            return true;
+        });
+        data->installEventFilter(this);
+    }
     pola.txtDataZakupu->installEventFilter(this);
     QLineEdit* miejscowosc = pola.txtMiejscowosc;
     connect(pola.txtKod, &QLineEdit::textChanged, this, [this, miejscowosc](const QString& kod) {
@@ -137,16 +155,5 @@ bool KlawiszePaneluDlugu::eventFilter(QObject* obiekt, QEvent* e) {
         static_cast<QLineEdit*>(obiekt)->setText(stan_.data.DataListy);
         return true;
     }
-    if (!KlawiszEnter(e)) return QObject::eventFilter(obiekt, e);
-    if (data != pola_.txtDataSplaty.end()) {
-        (*data)->setText(stan_.data.DataListy);
-        pola_.txtKwotaSplaty[static_cast<std::size_t>(data - pola_.txtDataSplaty.begin())]->setFocus();
-        return true;
-    }
-    for (const auto& [skad, dokad] : enter_)
-        if (obiekt == skad) {
-            dokad->setFocus();
-            return true;
-        }
     return QObject::eventFilter(obiekt, e);
 }

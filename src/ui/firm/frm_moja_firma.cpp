@@ -3,6 +3,8 @@
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/teksty.h"
+#include "ui/common/klawisze_kontrolki.h"
+#include "ui/common/kontrolki.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -191,7 +193,21 @@ void frmMojaFirma::ZbudujKontrolki() {
     connect(txtRodzajPlatnika, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != t.toUpper()) txtRodzajPlatnika->setText(t.toUpper());
     });
-    txtKODM->installEventFilter(this);
+    // Each key in the postal code: a full code fills the address from the code list; Enter moves on.
+    NaKlawisz(txtKODM, [this](QKeyEvent* k) {
+        if (txtKODM->text().size() == 6) {
+            SzukajKoduPocztowego(txtKODM->text(), stan_);
+            const AdresZKodu& a = stan_.adres;
+            txtMiejscM->setText(a.AdresMiejscowosc);
+            txtPocztM->setText(a.AdresPoczta);
+            txtWOJM->setText(a.AdresWojewodztwo);
+            txtPowM->setText(a.AdresPowiat);
+            txtGMINM->setText(a.AdresGmina);
+        }
+        if (!KlawiszEnter(k)) return false;
+        txtMiejscM->setFocus();
+        return true;
+    });
 }
 
 void frmMojaFirma::Form_Load() {
@@ -413,22 +429,3 @@ void frmMojaFirma::txtKasaFiskalna_Change() {
     }
 }
 
-bool frmMojaFirma::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == txtKODM && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (txtKODM->text().size() == 6) {
-            SzukajKoduPocztowego(txtKODM->text(), stan_);
-            const AdresZKodu& a = stan_.adres;
-            txtMiejscM->setText(a.AdresMiejscowosc);
-            txtPocztM->setText(a.AdresPoczta);
-            txtWOJM->setText(a.AdresWojewodztwo);
-            txtPowM->setText(a.AdresPowiat);
-            txtGMINM->setText(a.AdresGmina);
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            txtMiejscM->setFocus();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(obiekt, e);
-}

@@ -48,9 +48,6 @@ public:
     void cmbMagazyny_Click();
     void txtKasaFiskalna_Change();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void ZbudujKontrolki();
     void Form_Load();

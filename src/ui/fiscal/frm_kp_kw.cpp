@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/podpisy.h"
 
@@ -113,23 +114,18 @@ frmKpKW::frmKpKW(AppState& stan, Uslugi& uslugi, const std::vector<WierszRaportu
     cmbKlient->setCurrentIndex(-1);
     cmbKlient->setEditText(QStringLiteral("Wybierz klienta"));
     connect(cmbKlient, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cmbKlient_Click(); });
-    cmbKlient->installEventFilter(this);
+    // Enter in the customer list clears the name boxes.
+    NaKlawisz(cmbKlient, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        txtNazwisko->clear();
+        txtImie->clear();
+        return true;
+    });
     resize(900, 560);
     if (!strony_.komunikat.isEmpty())
         uslugi_.dialogs.Komunikat(strony_.komunikat, Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral(" Lista stron "));
 }
 
-bool frmKpKW::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == cmbKlient && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            txtNazwisko->clear();
-            txtImie->clear();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(obiekt, e);
-}
 
 PolaKPKW frmKpKW::pola() const {
     return {txtNrKPKW->text(), txtdataKPKW->text(), txtNazwisko->text(), txtImie->text(), txtAdres->text(),

@@ -31,9 +31,6 @@ public:
     void cmdDrukujKPKW_Click();
     void cmdKoniec_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     PolaKPKW pola() const;
 

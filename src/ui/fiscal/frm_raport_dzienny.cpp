@@ -6,6 +6,7 @@
 #include "core/fiscal/zwrot_sprzedanego.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/ekran.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
@@ -183,10 +184,24 @@ frmRaportDzienny::frmRaportDzienny(AppState& stan, Uslugi& uslugi, OknaRaportuDz
     uklad->addLayout(przyciski);
     cmdRaportMiesieczny->setEnabled(static_cast<bool>(okna_.otworzRaportMiesieczny));
 
+    // A press or a key in the date box shows the calendar; Enter shows the day's takings.
     txtDataUtargu->installEventFilter(this);
-    cmbWpisNazwy->installEventFilter(this);
-    if (cmbWpisNazwy->lineEdit()) cmbWpisNazwy->lineEdit()->installEventFilter(this);
-    txtKwotaWpisu->installEventFilter(this);
+    NaKlawisz(txtDataUtargu, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) {
+            MonthView1->show();
+            return false;
+        }
+        PokazUtargDnia();
+        MSFlexGrid3->setFocus();
+        return true;
+    });
+    const std::pair<QWidget*, QWidget*> enter[] = {{cmbWpisNazwy, txtKwotaWpisu}, {txtKwotaWpisu, CmdWpiszZmiany}};
+    for (const auto& [skad, dokad] : enter)
+        NaKlawisz(skad, [dalej = dokad](QKeyEvent* k) {
+            if (!KlawiszEnter(k)) return false;
+            dalej->setFocus();
+            return true;
+        });
 
     connect(MSFlexGrid3, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid3_Click(i.row(), i.column()); });
     // The date box as typed is what the return's question and goods records name.
@@ -237,23 +252,7 @@ void frmRaportDzienny::pokaz() {
 }
 
 bool frmRaportDzienny::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == txtDataUtargu) {
-        if (KlawiszEnter(e)) {
-            PokazUtargDnia();
-            MSFlexGrid3->setFocus();
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) MonthView1->show();
-        return false;
-    }
-    if ((obiekt == cmbWpisNazwy || (cmbWpisNazwy->lineEdit() && obiekt == cmbWpisNazwy->lineEdit())) && KlawiszEnter(e)) {
-        txtKwotaWpisu->setFocus();
-        return true;
-    }
-    if (obiekt == txtKwotaWpisu && KlawiszEnter(e)) {
-        CmdWpiszZmiany->setFocus();
-        return true;
-    }
+    if (obiekt == txtDataUtargu && e->type() == QEvent::MouseButtonPress) MonthView1->show();
     return QWidget::eventFilter(obiekt, e);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/goods/frm_dopisz_towar.h"
 
 #include "core/common/program.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -23,15 +24,13 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania li
         auto* p = Kontrolka<QLineEdit>(Frame1, nazwa);
         if (!podpowiedz.isEmpty()) p->setToolTip(podpowiedz);
         f->addRow(etykieta, p);
-        p->installEventFilter(this);
+        NaKlawisz(p, [this, p](QKeyEvent* k) { return klawisz(p, k); });
         return p;
     };
     cmbNazwaTowaru = Kontrolka<QComboBox>(Frame1, "cmbNazwaTowaru");
     cmbNazwaTowaru->setEditable(true);
     cmbNazwaTowaru->setEditText(QStringLiteral("Towary"));
-    // The combo keeps the focus for its text box and hands it the keys itself, past any filter on the box.
-    cmbNazwaTowaru->installEventFilter(this);
-    cmbNazwaTowaru->lineEdit()->installEventFilter(this);
+    NaKlawisz(cmbNazwaTowaru, [this](QKeyEvent* k) { return klawisz(cmbNazwaTowaru, k); });
     f->addRow(QStringLiteral("Nazwa towaru=Enter"), cmbNazwaTowaru);
     txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
     SzerokoscNazwyTowaru(txtNazwaTowaru);
@@ -43,6 +42,7 @@ frmDopiszTowar::frmDopiszTowar(AppState& stan, Uslugi& uslugi, ListaDopisania li
     txtCenaBruttoZakupu = pole("txtCenaBruttoZakupu", QStringLiteral("Cena brutto zakupu"));
     txtMarza = pole("txtMarża", QStringLiteral("Marża np  (15)"),
                     QStringLiteral("marża np 15 wyliczy cene netto i brutto sprzedaży z marża 15%"));
+    txtMarza->installEventFilter(this);
     txtVat = pole("txtVat", QStringLiteral("Vat sprzedaży"));
     txtCenaNettoSprzedazy = pole("txtCenaNettoSprzedazy", QStringLiteral("Cena sprzedaży netto"));
     txtCenaBruttoSprzedazy = pole("txtCenaBruttoSprzedazy", QStringLiteral("Cena sprzedaży brutto"));
@@ -174,8 +174,12 @@ bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
                          static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
                          static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
     if (obiekt == txtMarza && (wejscie || e->type() == QEvent::MouseButtonPress)) kalkulator_.TrybCeny = 0;
-    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
-    if (obiekt == cmbNazwaTowaru || obiekt == cmbNazwaTowaru->lineEdit()) cmbNazwaTowaru_Enter();
+    return QWidget::eventFilter(obiekt, e);
+}
+
+bool frmDopiszTowar::klawisz(QWidget* obiekt, QKeyEvent* e) {
+    if (!KlawiszEnter(e)) return false;
+    if (obiekt == cmbNazwaTowaru) cmbNazwaTowaru_Enter();
     else if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
     else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
     else if (obiekt == txtCenaNettoZakupu)
@@ -184,6 +188,6 @@ bool frmDopiszTowar::eventFilter(QObject* obiekt, QEvent* e) {
         licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.EnterMarzy(p, uslugi_.dialogs); });
     else if (obiekt == txtCenaBruttoSprzedazy)
         licz<PolaTowaru>([this](PolaTowaru& p) { return kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
-    else return QWidget::eventFilter(obiekt, e);
+    else return false;
     return true;
 }

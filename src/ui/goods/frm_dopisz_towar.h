@@ -10,6 +10,7 @@
 
 struct AppState;
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QPushButton;
 
@@ -38,6 +39,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // Enter in one of the boxes; true when it is taken.
+    bool klawisz(QWidget* obiekt, QKeyEvent* e);
     void Form_Load();
     PolaTowaru pola() const;
     PlikTowarowy plik() const;

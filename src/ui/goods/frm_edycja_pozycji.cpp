@@ -1,6 +1,7 @@
 #include "ui/goods/frm_edycja_pozycji.h"
 
 #include "core/common/app_state.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji l
     const auto pole = [&](const char* nazwa, const QString& etykieta) {
         auto* p = Kontrolka<QLineEdit>(Frame1, nazwa);
         f->addRow(etykieta, p);
-        p->installEventFilter(this);
+        NaKlawisz(p, [this, p](QKeyEvent* k) { return enter(p, k); });
         return p;
     };
     txtNazwaTowaru = pole("txtNazwaTowaru", QStringLiteral("Nazwa towaru/usługi"));
@@ -38,6 +39,7 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji l
     txtCenaBruttoZakupu = pole("txtCenaBruttoZakupu", QStringLiteral("Cena brutto zakupu"));
     txtMarza = Kontrolka<QLineEdit>(Frame1, "txtMarża");
     txtMarza->installEventFilter(this);
+    NaKlawisz(txtMarza, [this](QKeyEvent* k) { return enter(txtMarza, k); });
     txtMarza->setAccessibleName(QStringLiteral("Marża np  (15)"));  // its caption stands before the box and "%"
     auto* marza = new QHBoxLayout;
     marza->addWidget(txtMarza);
@@ -136,7 +138,11 @@ void frmEdycjaPozycji::cmbGrupaTowarowa_Click() { kodGrupy(); }
 
 bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && e->type() == QEvent::MouseButtonPress) kalkulator_.TrybCeny = 0;
-    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
+    return QWidget::eventFilter(obiekt, e);
+}
+
+bool frmEdycjaPozycji::enter(QWidget* obiekt, QKeyEvent* e) {
+    if (!KlawiszEnter(e)) return false;
     if (obiekt == txtNazwaTowaru) PrzejdzDo(txtIloscZakupu);
     else if (obiekt == txtIloscZakupu) PrzejdzDo(txtCenaNettoZakupu);
     else if (obiekt == txtCenaNettoZakupu) txtVat->setFocus();
@@ -146,6 +152,6 @@ bool frmEdycjaPozycji::eventFilter(QObject* obiekt, QEvent* e) {
         Fokus f = Fokus::Bez;
         licz<PolaEdycji>([&](PolaEdycji& p) { return f = kalkulator_.EnterBruttoSprzedazy(p, uslugi_.dialogs); });
         return f == Fokus::Grupa;  // the key goes on when the check stopped it
-    } else return QWidget::eventFilter(obiekt, e);
+    } else return false;
     return true;
 }

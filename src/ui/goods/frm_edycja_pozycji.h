@@ -9,6 +9,7 @@
 
 struct AppState;
 class QGroupBox;
+class QKeyEvent;
 class QPushButton;
 
 // What the editor may ask of the goods list that opened it.
@@ -35,6 +36,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // Enter in one of the boxes; true when it is taken.
+    bool enter(QWidget* obiekt, QKeyEvent* e);
     PlikTowarowy plik() const;
 
     AppState& stan_;

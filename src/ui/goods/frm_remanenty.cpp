@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/sales/przeplywy_towaru.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QAbstractTableModel>
@@ -155,8 +156,14 @@ frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     new KalendarzPola(txtDataOd, MonthView1, txtDataKoncowa);
     new KalendarzPola(txtDataKoncowa, MonthView2, nullptr);
     // Seen before the calendar's own filter, which swallows Enter.
-    txtDataOd->installEventFilter(this);
-    txtDataKoncowa->installEventFilter(this);
+    NaKlawisz(txtDataOd, [this](QKeyEvent* k) {
+        if (KlawiszEnter(k)) txtDataOd_Enter();
+        return false;
+    });
+    NaKlawisz(txtDataKoncowa, [this](QKeyEvent* k) {
+        if (KlawiszEnter(k)) txtDataKoncowa_Enter();
+        return false;
+    });
 
     PolaczPrzyciski<frmRemanenty>(this, {{CmdWykonajRemanent, &frmRemanenty::CmdWykonajRemanent_Click},
                                          {cmdRemanent, &frmRemanenty::cmdRemanent_Click},
@@ -185,13 +192,6 @@ void frmRemanenty::Form_Load() {
     odswiezListe();
 }
 
-bool frmRemanenty::eventFilter(QObject* obiekt, QEvent* e) {
-    if (KlawiszEnter(e)) {
-        if (obiekt == txtDataOd) txtDataOd_Enter();
-        else if (obiekt == txtDataKoncowa) txtDataKoncowa_Enter();
-    }
-    return QWidget::eventFilter(obiekt, e);
-}
 
 void frmRemanenty::zPol() {
     okno_.txtDataOd = txtDataOd->text();

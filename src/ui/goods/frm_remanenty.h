@@ -42,9 +42,6 @@ public:
 
     const OknoRemanentow& okno() const { return okno_; }
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void Form_Load();
     void zPol();      // the boxes into the state

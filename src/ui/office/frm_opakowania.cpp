@@ -4,6 +4,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/ekran.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -210,7 +211,12 @@ void frmOpakowania::zbuduj() {
         PrzeliczLinieOpakowan(s_);
         pokaz();
     });
-    txtIloscPrzyjeta->installEventFilter(this);
+    NaKlawisz(txtIloscPrzyjeta, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        txtIloscW->setFocus();
+        txtIloscW->selectAll();
+        return true;
+    });
 
     connect(cmdZatwierdz, &QPushButton::clicked, this, [this] {
         pobierz();
@@ -307,11 +313,3 @@ void frmOpakowania::MSFlexGrid2_Click(int wiersz, int kolumna) {
     pokaz();
 }
 
-bool frmOpakowania::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == txtIloscPrzyjeta && KlawiszEnter(e)) {
-        txtIloscW->setFocus();
-        txtIloscW->selectAll();
-        return true;
-    }
-    return false;
-}

@@ -26,9 +26,6 @@ public:
     void MSFlexGrid1_Click(int wiersz, int kolumna);
     void MSFlexGrid2_Click(int wiersz, int kolumna);
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void zbuduj();
     void pokaz();

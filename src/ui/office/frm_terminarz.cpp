@@ -4,6 +4,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -170,8 +171,10 @@ void frmTerminarz::zbuduj() {
         ZmienionoKodZdarzenia(s_, t);
         pokaz();
     });
-    for (const char* n : {"txtIloscMiesiecy", "txtIloscDni", "txtIloscDni2", "txtKod"})
-        pola_.value(N(n))->installEventFilter(this);
+    for (const char* n : {"txtIloscMiesiecy", "txtIloscDni", "txtIloscDni2", "txtKod"}) {
+        QLineEdit* pole = pola_.value(N(n));
+        NaKlawisz(pole, [this, pole](QKeyEvent* k) { return klawisz(pole, k); });
+    }
 
     PolaczPrzyciski(this, {{cmdDodaj, &frmTerminarz::cmdDodaj_Click},
                            {cmdZapiszZmiany, &frmTerminarz::cmdZapiszZmiany_Click},
@@ -183,9 +186,7 @@ void frmTerminarz::zbuduj() {
                            {cmdKoniec, &frmTerminarz::cmdKoniec_Click}});
 }
 
-bool frmTerminarz::eventFilter(QObject* obiekt, QEvent* e) {
-    auto* pole = qobject_cast<QLineEdit*>(obiekt);
-    if (!pole || e->type() != QEvent::KeyPress) return QWidget::eventFilter(obiekt, e);
+bool frmTerminarz::klawisz(QLineEdit* pole, QKeyEvent* e) {
     const QString n = pole->objectName();
     const bool enter = KlawiszEnter(e);
     zbierz();

@@ -14,6 +14,7 @@ struct Uslugi;
 class QCalendarWidget;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -47,10 +48,9 @@ public:
     void cmdDrukujWybrane_Click();
     void cmdKoniec_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
+    // A key pressed in one of the boxes; true when it is taken.
+    bool klawisz(QLineEdit* pole, QKeyEvent* e);
     void zbuduj();
     void zbierz();
     void pokaz();

@@ -4,6 +4,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/wydruk_polisy.h"
 #include "core/ports/uslugi.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QButtonGroup>
@@ -61,6 +62,7 @@ QLineEdit* frmUbezpieczenia::pole(QWidget* rodzic, const char* nazwa) {
         pokaz();
     });
     p->installEventFilter(this);
+    NaKlawisz(p, [this, p](QKeyEvent* k) { return obsluz(p, k); });
     return p;
 }
 
@@ -73,6 +75,7 @@ QCheckBox* frmUbezpieczenia::znacznik(QWidget* rodzic, const char* nazwa) {
     znaczniki_.insert(n, c);
     connect(c, &QCheckBox::clicked, this, [this, n, c] { zaznaczono(n, c); });
     c->installEventFilter(this);
+    NaKlawisz(c, [this, c](QKeyEvent* k) { return obsluz(c, k); });
     return c;
 }
 
@@ -91,6 +94,7 @@ QComboBox* frmUbezpieczenia::combo(QWidget* rodzic, const char* nazwa, const QSt
         pokaz();
     });
     c->lineEdit()->installEventFilter(this);
+    NaKlawisz(c, [this, c](QKeyEvent* k) { return obsluz(c, k); });
     return c;
 }
 
@@ -311,7 +315,7 @@ void frmUbezpieczenia::zbuduj() {
         s_.optZaswiadczenieN = false;
         s_.optZaswiadczenieT = true;
     });
-    cmbWyszukaj->lineEdit()->installEventFilter(this);
+    NaKlawisz(cmbWyszukaj, [this](QKeyEvent* k) { return obsluz(cmbWyszukaj, k); });
 }
 
 void frmUbezpieczenia::Form_Load() {
@@ -405,9 +409,14 @@ void frmUbezpieczenia::MonthView1_DateClick(const QDate& dzien) {
     if (!cel.isEmpty()) fokus(cel);
 }
 
+// The presses of the mouse; the keys come through NaKlawisz.
 bool frmUbezpieczenia::eventFilter(QObject* obiekt, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(obiekt);
-    if (!w) return false;
+    if (!w || e->type() == QEvent::KeyPress) return false;
+    return obsluz(w, e);
+}
+
+bool frmUbezpieczenia::obsluz(QWidget* w, QEvent* e) {
     // a combo box's edit answers for the combo box
     if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && qobject_cast<QLineEdit*>(w)) w = c;
     const QString nazwa = w->objectName();

@@ -33,6 +33,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // A key or a mouse press in one of the boxes; true when it is taken.
+    bool obsluz(QWidget* w, QEvent* e);
     void Form_Load();
     void zbuduj();
     QLineEdit* pole(QWidget* rodzic, const char* nazwa);

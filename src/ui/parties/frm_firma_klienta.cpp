@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/nip.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCloseEvent>
@@ -168,7 +169,10 @@ frmFirmaKlienta::frmFirmaKlienta(AppState& stan, Uslugi& uslugi, KluczKartyKlien
     CmdDoSprzedazy->setEnabled(static_cast<bool>(okna_.otworzFakture));
     cmdZamowienie->setEnabled(static_cast<bool>(okna_.otworzZamowienie));
 
-    for (const auto& [z, _] : kLancuch) pole(z)->installEventFilter(this);
+    for (const auto& [z, _] : kLancuch) {
+        QLineEdit* p = pole(z);
+        NaKlawisz(p, [this, p](QKeyEvent* k) { return klawisz(p, k); });
+    }
     connect(pole("txtKraj"), &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.compare(QStringLiteral("POLSKA"), Qt::CaseInsensitive) != 0) return;
         pole("txtKodKrajuSiedziby")->setText(QStringLiteral("PL"));
@@ -223,9 +227,7 @@ void frmFirmaKlienta::pokazPrzyciski() {
     CmdDoSprzedazy->setVisible(przyciski_.CmdDoSprzedazy);
 }
 
-bool frmFirmaKlienta::eventFilter(QObject* obiekt, QEvent* e) {
-    auto* skad = qobject_cast<QLineEdit*>(obiekt);
-    if (!skad || e->type() != QEvent::KeyPress) return QWidget::eventFilter(obiekt, e);
+bool frmFirmaKlienta::klawisz(QLineEdit* skad, QKeyEvent* e) {
     if (KlawiszEnter(e)) {
         enter(skad);
         return true;
@@ -236,7 +238,7 @@ bool frmFirmaKlienta::eventFilter(QObject* obiekt, QEvent* e) {
         QLineEdit* platnik = pole("txtRodzajPlatnikaK");
         platnik->setText(platnik->text().toUpper());
     }
-    return QWidget::eventFilter(obiekt, e);
+    return false;
 }
 
 void frmFirmaKlienta::enter(QLineEdit* skad) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 
+class QKeyEvent;
+
 // What the card may ask of the customer list and of the windows it opens; an empty member does nothing, and
 // leaves the button of a window that has not come disabled.
 struct OknaKartyKlienta {
@@ -39,10 +41,11 @@ public:
     void cmdKoniecM_Click();
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // A key pressed in one of the boxes; true when it is taken.
+    bool klawisz(QLineEdit* skad, QKeyEvent* e);
     void Form_Load();
     void ustaw(const PolaKartyKlienta& p);
     void pokazPrzyciski();

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/nip.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QComboBox>
@@ -83,7 +84,7 @@ void frmFirmaKontrahenta::ZbudujKontrolki() {
     const auto pole = [&](const char* nazwa, const QColor* kolor = nullptr) {
         auto* p = Kontrolka<QLineEdit>(this, nazwa);
         if (kolor) Tlo(p, *kolor);
-        p->installEventFilter(this);
+        NaKlawisz(p, [this, p](QKeyEvent* k) { return klawisz(p, k); });
         return p;
     };
     // A label in column `kolumna` and its control beside it, `szerokosc` columns wide.
@@ -280,11 +281,9 @@ PolaKarty frmFirmaKontrahenta::zbierz() const {
     return p;
 }
 
-bool frmFirmaKontrahenta::eventFilter(QObject* obiekt, QEvent* e) {
-    if (e->type() == QEvent::KeyPress &&
-        (obiekt == txtSkrotK || obiekt == txtNazwiskoK || obiekt == txtImieK || obiekt == txtNIPpesK))
-        cmdZmianyK->show();
-    if (!KlawiszEnter(e)) return QWidget::eventFilter(obiekt, e);
+bool frmFirmaKontrahenta::klawisz(QWidget* obiekt, QKeyEvent* e) {
+    if (obiekt == txtSkrotK || obiekt == txtNazwiskoK || obiekt == txtImieK || obiekt == txtNIPpesK) cmdZmianyK->show();
+    if (!KlawiszEnter(e)) return false;
     // Enter walks the main boxes in a fixed chain and is swallowed.
     QWidget* lancuch[] = {txtSkrotK,  txtRodzajPlatnikaK, txtNazwiskoK, txtImieK,      txtNIPpesK, txtKODK,
                           txtPocztK,  txtMiejscK,         txtUlicaK,    txtNumerDomuK, txtlokK,    cmdZmianyK};
@@ -294,7 +293,7 @@ bool frmFirmaKontrahenta::eventFilter(QObject* obiekt, QEvent* e) {
         if (nastepny->isVisible()) nastepny->setFocus();
         return true;
     }
-    return QWidget::eventFilter(obiekt, e);
+    return false;
 }
 
 void frmFirmaKontrahenta::txtKODK_Change() {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QKeyEvent;
+
 // What the card asks of the windows around it; an empty member does nothing.
 struct OknaKartyKontrahenta {
     std::function<void()> przeladujListe;       // after a save: an open supplier list shows the file again
@@ -31,10 +33,11 @@ public:
     void cmdKoniecM_Click();
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // A key pressed in one of the boxes; true when it is taken.
+    bool klawisz(QWidget* obiekt, QKeyEvent* e);
     void ZbudujKontrolki();
     void Form_Load();
     PolaKarty zbierz() const;

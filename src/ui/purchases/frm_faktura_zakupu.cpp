@@ -9,6 +9,7 @@
 #include "core/purchases/wydruki_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
@@ -145,9 +146,7 @@ void frmFakturaZakupu::polacz() {
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu), static_cast<QWidget*>(txtCenaNettoZakupu),
                        static_cast<QWidget*>(txtVATZak), static_cast<QWidget*>(txtVat), static_cast<QWidget*>(txtMarza),
                        static_cast<QWidget*>(txtCenaBruttoSprzedazy), static_cast<QWidget*>(txtCenaNettoSprzedazy)})
-        w->installEventFilter(this);
-    // Keys typed into an editable list reach its box first.
-    for (QComboBox* k : {CmbSposobPlatnosci, cmbNazwaTowaru, cmbGrupaTowarowa}) k->lineEdit()->installEventFilter(this);
+        NaKlawisz(w, [this, w](QKeyEvent* k) { return klawisz(w, k); });
 }
 
 void frmFakturaZakupu::Form_Load() {
@@ -372,14 +371,10 @@ void frmFakturaZakupu::przeliczWgCen(bool brutto) {
     pokazPola(p);
 }
 
-bool frmFakturaZakupu::eventFilter(QObject* obiekt, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(obiekt, e);
-    QObject* o = obiekt;
-    for (QComboBox* k : {CmbSposobPlatnosci, cmbNazwaTowaru, cmbGrupaTowarowa})
-        if (obiekt == k->lineEdit()) o = k;
+bool frmFakturaZakupu::klawisz(QWidget* o, QKeyEvent* e) {
     const bool enter = KlawiszEnter(e);
     // Keys that type nothing (Tab, arrows) move about without running the boxes' handlers.
-    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
+    if (!enter && e->text().isEmpty()) return false;
     PolaPozycjiZakupu p = pola();
     WynikCen w;
     // The keys of the rate boxes act on every key, from the text before it; the others on Enter only.
@@ -388,7 +383,7 @@ bool frmFakturaZakupu::eventFilter(QObject* obiekt, QEvent* e) {
     } else if (o == txtVat) {
         w = KlawiszVatSprzedazy(p, tryb_, enter, uslugi_.dialogs);
     } else if (!enter) {
-        return EdytorMagazynowy::eventFilter(obiekt, e);
+        return false;
     } else if (o == CmbSposobPlatnosci) {
         CmbSposobPlatnosci_Zmiana();
         txtTerminPlatnosci->setFocus();
@@ -413,7 +408,7 @@ bool frmFakturaZakupu::eventFilter(QObject* obiekt, QEvent* e) {
     } else if (o == txtCenaNettoSprzedazy) {
         return true;
     } else {
-        return EdytorMagazynowy::eventFilter(obiekt, e);
+        return false;
     }
     pokazPola(p);
     fokus(w);

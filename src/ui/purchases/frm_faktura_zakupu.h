@@ -13,6 +13,7 @@
 #include <functional>
 
 class ModelWierszy;
+class QKeyEvent;
 
 // What the invoice may ask of the windows that opened it.
 struct OknaFakturyZakupu {
@@ -49,7 +50,6 @@ public:
     void Option6_MouseDown();
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -61,6 +61,8 @@ private:
     void pokazPola(const PolaPozycjiZakupu& p);
     NaglowekPozycji naglowek() const;
     void pokazLinie();
+    // A key pressed in one of the boxes; true when it is taken.
+    bool klawisz(QWidget* o, QKeyEvent* e);
     void fokus(const WynikCen& w);
     void fokus(PolePozycji pole, bool zaznacz = false);
     // The choice of the net (or gross) purchase prices marked and the line's prices recalculated from them.

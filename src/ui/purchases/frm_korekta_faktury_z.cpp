@@ -6,6 +6,7 @@
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/wydruki_zakupu.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/kontrolki_zakupu.h"
 #include "ui/purchases/model_wierszy.h"
@@ -163,15 +164,12 @@ void frmKorektaFakturyZ::polacz() {
                        static_cast<QWidget*>(txtNazwaTowaru), static_cast<QWidget*>(txtIloscZakupu),
                        static_cast<QWidget*>(txtCenaNettoZakupu), static_cast<QWidget*>(txtVatZak),
                        static_cast<QWidget*>(txtVat), static_cast<QWidget*>(txtMarza),
-                       static_cast<QWidget*>(txtCenaBruttoSprzedazy)})
-        w->installEventFilter(this);
-    cmbNazwaTowaru->lineEdit()->installEventFilter(this);
-    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
-        c->installEventFilter(this);
-        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
-    }
-    // Installed after its calendar, so that it sees Enter before the calendar takes it.
-    txtDataZakupu->installEventFilter(this);
+                       static_cast<QWidget*>(txtCenaBruttoSprzedazy), static_cast<QWidget*>(cmbGrupaTowarowa),
+                       static_cast<QWidget*>(CmbSposobPlatnosci),
+                       // Attached after its calendar, so that it sees Enter before the calendar takes it.
+                       static_cast<QWidget*>(txtDataZakupu)})
+        NaKlawisz(w, [this, w](QKeyEvent* k) { return klawisz(w, k); });
+    txtMarza->installEventFilter(this);
 }
 
 void frmKorektaFakturyZ::Form_Load() {
@@ -430,23 +428,24 @@ void frmKorektaFakturyZ::przeliczWgCen(bool brutto) {
 bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == txtMarza && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         e_.TrybCenySprzedazy = TrybCeny::tcMarza;
-    if (e->type() != QEvent::KeyPress) return EdytorMagazynowy::eventFilter(obiekt, e);
-    // Enter in the purchase date copies it into the receipt date; the calendar then moves on.
-    if (obiekt == txtDataZakupu) {
-        if (KlawiszEnter(e)) txtDataWplywu->setText(txtDataZakupu->text());
-        return EdytorMagazynowy::eventFilter(obiekt, e);
-    }
-    QObject* o = obiekt == cmbNazwaTowaru->lineEdit() ? cmbNazwaTowaru : obiekt;
+    return EdytorMagazynowy::eventFilter(obiekt, e);
+}
+
+bool frmKorektaFakturyZ::klawisz(QWidget* o, QKeyEvent* e) {
     const bool enter = KlawiszEnter(e);
+    // Enter in the purchase date copies it into the receipt date; the calendar then moves on.
+    if (o == txtDataZakupu) {
+        if (enter) txtDataWplywu->setText(txtDataZakupu->text());
+        return false;
+    }
     // Enter in the goods group moves on to the addition; in the payment form it sets the due date.
-    for (QComboBox* c : {cmbGrupaTowarowa, CmbSposobPlatnosci}) {
-        if (obiekt != c && obiekt != c->lineEdit()) continue;
-        if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
-        if (c == cmbGrupaTowarowa) CmdDodajPozycje->setFocus();
+    if (o == cmbGrupaTowarowa || o == CmbSposobPlatnosci) {
+        if (!enter) return false;
+        if (o == cmbGrupaTowarowa) CmdDodajPozycje->setFocus();
         else CmbSposobPlatnosci_Click();
         return true;
     }
-    if (!enter && static_cast<QKeyEvent*>(e)->text().isEmpty()) return EdytorMagazynowy::eventFilter(obiekt, e);
+    if (!enter && e->text().isEmpty()) return false;
     PolaPozycjiZakupu p = pola();
     WynikCen w;
     if (o == txtVatZak) {
@@ -456,9 +455,9 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
             uslugi_.dialogs.Komunikat(QStringLiteral("Stawka Vat poza zakresem ustalonych wartości Vat w Instalacyjne>Stawki"),
                                       Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Zmień !"));
         else if (enter) w = {PolePozycji::Marza};
-        if (!enter) return EdytorMagazynowy::eventFilter(obiekt, e);
+        if (!enter) return false;
     } else if (!enter) {
-        return EdytorMagazynowy::eventFilter(obiekt, e);
+        return false;
     } else if (o == cmbNazwaTowaru) {
         cmbNazwaTowaru_Enter();
         return true;
@@ -474,7 +473,7 @@ bool frmKorektaFakturyZ::eventFilter(QObject* obiekt, QEvent* e) {
     } else if (o == txtCenaBruttoSprzedazy) {
         w = EnterCenaBruttoSprzedazy(p, e_.TrybCenySprzedazy, uslugi_.dialogs, CenyEdytoraZakupu());
     } else {
-        return EdytorMagazynowy::eventFilter(obiekt, e);
+        return false;
     }
     pokazPola(p);
     fokus(w.fokus, w.zaznacz);

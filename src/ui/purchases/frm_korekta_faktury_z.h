@@ -11,6 +11,7 @@
 #include <functional>
 
 class ModelWierszy;
+class QKeyEvent;
 
 // The windows the editor opens; each is handed the editor's own invoice file.
 struct OknaKorektyFakturyZ {
@@ -53,6 +54,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // A key pressed in one of the boxes; true when it is taken.
+    bool klawisz(QWidget* o, QKeyEvent* e);
     void zbuduj();
     void zbudujNaglowek(QVBoxLayout* glowny);
     void zbudujPozycje(QVBoxLayout* glowny);

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -62,7 +63,12 @@ frmRaportDziennyZakupu::frmRaportDziennyZakupu(AppState& stan, Uslugi& uslugi, Q
     connect(cmdDrukuZakupyBS, &QPushButton::clicked, this, &frmRaportDziennyZakupu::cmdDrukuZakupyBS_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmRaportDziennyZakupu::cmdKoniec_Click);
     new KalendarzPola(txtDataZakupu, MonthView1, nullptr);
-    txtDataZakupu->installEventFilter(this);
+    NaKlawisz(txtDataZakupu, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        przeladuj();
+        MSFlexGrid3->setFocus();
+        return true;
+    });
 
     // The load: the working date's register, without checks on the date.
     setWindowTitle(QStringLiteral("Raport dzienny zakupu") + stan_.data.DataListy);
@@ -125,11 +131,3 @@ void frmRaportDziennyZakupu::cmdDrukuZakupyBS_Click() {
 
 void frmRaportDziennyZakupu::cmdKoniec_Click() { close(); }
 
-bool frmRaportDziennyZakupu::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtDataZakupu && KlawiszEnter(e)) {
-        przeladuj();
-        MSFlexGrid3->setFocus();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
-}

@@ -28,9 +28,6 @@ public:
     void cmdDrukuZakupyBS_Click();
     void cmdKoniec_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     // Loads the day `tekst` ("dd-mm-yyyy"); `otwarcie` the window's first load, which words its messages so.
     void wczytaj(const QString& tekst, bool otwarcie);

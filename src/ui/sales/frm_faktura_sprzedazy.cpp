@@ -14,6 +14,7 @@
 #include "core/sales/wydruk_faktury.h"
 #include "core/sales/zapis_faktury.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
@@ -248,8 +249,12 @@ void frmFakturaSprzedazy::polacz() {
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdZapiszFakture_Click);
     connect(CmdDrukFs, &QPushButton::clicked, this, &frmFakturaSprzedazy::CmdDrukFs_Click);
     connect(cmdPoprawDaneKlienta, &QPushButton::clicked, this, &frmFakturaSprzedazy::cmdPoprawDaneKlienta_Click);
-    for (QObject* o : std::initializer_list<QObject*>{CmbSposobPlatnosci->lineEdit(), MSFlexGrid11, MSFlexGrid18->viewport()})
-        o->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid11, MSFlexGrid18->viewport()}) o->installEventFilter(this);
+    NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        CmbSposobPlatnosci_Click();
+        return true;
+    });
 }
 
 void frmFakturaSprzedazy::Form_Load() {
@@ -589,10 +594,6 @@ bool frmFakturaSprzedazy::eventFilter(QObject* obiekt, QEvent* e) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (!MSFlexGrid18->indexAt(m->position().toPoint()).isValid()) MSFlexGrid18_Click(-1, 0);
         return false;
-    }
-    if (obiekt == CmbSposobPlatnosci->lineEdit() && KlawiszEnter(e)) {
-        CmbSposobPlatnosci_Click();
-        return true;
     }
     return EdytorMagazynowy::eventFilter(obiekt, e);
 }

@@ -5,6 +5,7 @@
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/zapis_faktury.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -140,7 +141,11 @@ void frmFakturaUslugowa::polacz() {
     connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFakturaUslugowa::cmdUsunPozycje_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmFakturaUslugowa::CmdZapiszFakture_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmFakturaUslugowa::CmdKoniec_Click);
-    CmbSposobPlatnosci->lineEdit()->installEventFilter(this);
+    NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        txtTerminPlatnosci->setFocus();
+        return true;
+    });
 }
 
 void frmFakturaUslugowa::Form_Load() {
@@ -286,10 +291,3 @@ void frmFakturaUslugowa::cmbWalutaKl_Zmiana(bool zListy) {
     }
 }
 
-bool frmFakturaUslugowa::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == CmbSposobPlatnosci->lineEdit() && KlawiszEnter(e)) {
-        txtTerminPlatnosci->setFocus();
-        return true;
-    }
-    return EdytorMagazynowy::eventFilter(obiekt, e);
-}

@@ -30,9 +30,6 @@ public:
     void CmdZapiszFakture_Click();
     void CmdKoniec_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void zbuduj();
     void polacz();

@@ -13,6 +13,7 @@
 #include "core/sales/zapis_edytora.h"
 #include "core/sales/zmiany_edytora.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -133,8 +134,12 @@ void frmKorektaRachunku::polaczZmiany() {
     connect(MonthView3, &QCalendarWidget::clicked, this, &frmKorektaRachunku::MonthView3_DateClick);
     connect(cmdPoprawdaneKlienta, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPoprawdaneKlienta_Click);
     connect(cmdSprNip, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSprNip_Click);
-    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid18, MSFlexGrid11, CmbSposobPlatnosci})
-        o->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{MSFlexGrid18, MSFlexGrid11}) o->installEventFilter(this);
+    NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        CmbSposobPlatnosci_KeyPress(13);
+        return true;
+    });
 }
 
 void frmKorektaRachunku::CmbSposobPlatnosci_Click() {

@@ -135,10 +135,6 @@ bool frmKorektaRachunku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         MSFlexGrid11_KeyDown(13);
         return true;
     }
-    if (obiekt == CmbSposobPlatnosci && enter) {
-        CmbSposobPlatnosci_KeyPress(13);
-        return true;
-    }
     return EdytorMagazynowy::eventFilter(obiekt, zdarzenie);
 }
 

@@ -9,6 +9,7 @@
 #include "core/sales/wydruk_wz.h"
 #include "core/sales/zapis_wz.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/goods/model_towarow.h"
@@ -260,7 +261,14 @@ void frmWZ::polacz() {
     connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmWZ::cmdPotwierdzenieZaliczki_Click);
     connect(cmdDoKorekty, &QPushButton::clicked, this, &frmWZ::cmdDoKorekty_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmWZ::CmdKoniec_Click);
-    for (QObject* o : std::initializer_list<QObject*>{CmbSposobPlatnosci->lineEdit(), MSFlexGrid11}) o->installEventFilter(this);
+    MSFlexGrid11->installEventFilter(this);
+    // Any key in the payment box hides the calendar; Enter sets the due date by the payment's days.
+    NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
+        MonthView2->hide();
+        if (!KlawiszEnter(k)) return false;
+        CmbSposobPlatnosci_Enter();
+        return true;
+    });
 }
 
 void frmWZ::Form_Load() {
@@ -482,13 +490,6 @@ bool frmWZ::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == MSFlexGrid11 && KlawiszEnter(e)) {
         MSFlexGrid11_Enter();
         return true;
-    }
-    if (obiekt == CmbSposobPlatnosci->lineEdit() && e->type() == QEvent::KeyPress) {
-        MonthView2->hide();
-        if (KlawiszEnter(e)) {
-            CmbSposobPlatnosci_Enter();
-            return true;
-        }
     }
     return EdytorMagazynowy::eventFilter(obiekt, e);
 }

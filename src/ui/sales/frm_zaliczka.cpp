@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
@@ -151,7 +152,23 @@ frmZaliczka::frmZaliczka(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWid
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView1->hide();
     new KalendarzPola(txtDataDostawy, MonthView1, txtTelefonKl);
-    for (QLineEdit* e : {txtDataWplaty, txtNazwisko, txtAdres, txtNazwaTowaru, txtCenaTowaru, txtKwotaZaliczki}) e->installEventFilter(this);
+    // Enter moves on from box to box; a key in the deposit shows the amount to pay from the text before it.
+    const std::pair<QLineEdit*, QLineEdit*> kolejne[] = {{txtDataWplaty, txtNazwisko},
+                                                        {txtNazwisko, txtAdres},
+                                                        {txtAdres, txtNazwaTowaru},
+                                                        {txtNazwaTowaru, txtCenaTowaru},
+                                                        {txtCenaTowaru, txtKwotaZaliczki}};
+    for (const auto& [skad, dokad] : kolejne)
+        NaKlawisz(skad, [dalej = dokad](QKeyEvent* k) {
+            if (!KlawiszEnter(k)) return false;
+            dalej->setFocus();
+            return true;
+        });
+    NaKlawisz(txtKwotaZaliczki, [this](QKeyEvent*) {
+        zbierz();
+        txtDoZaplaty->setText(DoZaplatyPrzyKlawiszu(o_));
+        return false;
+    });
     connect(txtKwotaZaliczki, &QLineEdit::textEdited, this, [this] {
         zbierz();
         txtDoZaplaty->setText(DoZaplatyPoZmianie(o_));
@@ -174,26 +191,6 @@ void frmZaliczka::Form_Load() {
     pokaz();
 }
 
-bool frmZaliczka::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == txtKwotaZaliczki && e->type() == QEvent::KeyPress) {
-        // Before the key changes the text: the amount to pay with two decimals.
-        zbierz();
-        txtDoZaplaty->setText(DoZaplatyPrzyKlawiszu(o_));
-    }
-    if (KlawiszEnter(e)) {
-        const std::pair<QLineEdit*, QLineEdit*> kolejne[] = {{txtDataWplaty, txtNazwisko},
-                                                            {txtNazwisko, txtAdres},
-                                                            {txtAdres, txtNazwaTowaru},
-                                                            {txtNazwaTowaru, txtCenaTowaru},
-                                                            {txtCenaTowaru, txtKwotaZaliczki}};
-        for (const auto& [skad, dokad] : kolejne)
-            if (obiekt == skad) {
-                dokad->setFocus();
-                return true;
-            }
-    }
-    return QWidget::eventFilter(obiekt, e);
-}
 
 void frmZaliczka::zbierz() {
     const std::pair<QLineEdit*, QString*> pola[] = {

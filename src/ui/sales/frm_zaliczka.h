@@ -32,9 +32,6 @@ public:
     void CmdZwrotZadatku_Click();
     void Option2_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     void Form_Load();
     void zbierz();

@@ -11,6 +11,7 @@
 #include "core/sales/wydruk_zamowienia.h"
 #include "core/sales/wz.h"
 #include "ui/common/kalendarz_pola.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/goods/model_towarow.h"
@@ -290,20 +291,18 @@ void frmZamowienia::polacz() {
         connect(txtCenaBrutto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, true); });
         connect(txtCenaNetto[i], &QLineEdit::textEdited, this, [this, i] { zmianaDodatkowej(i, false); });
     }
-    for (QObject* o : std::initializer_list<QObject*>{CmbSposobPlatnosci->lineEdit(), MSFlexGrid11})
-        o->installEventFilter(this);
+    MSFlexGrid11->installEventFilter(this);
+    NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
+        if (!KlawiszEnter(k)) return false;
+        CmbSposobPlatnosci_Enter();
+        return true;
+    });
 }
 
 bool frmZamowienia::eventFilter(QObject* obiekt, QEvent* e) {
-    if (KlawiszEnter(e)) {
-        if (obiekt == MSFlexGrid11) {
-            MSFlexGrid11_Enter();
-            return true;
-        }
-        if (obiekt == CmbSposobPlatnosci->lineEdit()) {
-            CmbSposobPlatnosci_Enter();
-            return true;
-        }
+    if (obiekt == MSFlexGrid11 && KlawiszEnter(e)) {
+        MSFlexGrid11_Enter();
+        return true;
     }
     return QWidget::eventFilter(obiekt, e);
 }

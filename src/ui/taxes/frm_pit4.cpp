@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/taxes/wydruk_pit4.h"
+#include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 
 #include <QGridLayout>
@@ -141,7 +142,19 @@ void frmPit4::zbuduj() {
                            {CmdZeZbioru, &frmPit4::CmdZeZbioru_Click},
                            {CmdDrukujPIT4, &frmPit4::CmdDrukujPIT4_Click},
                            {cmdKoniec, &frmPit4::cmdKoniec_Click}});
-    txtMM->installEventFilter(this);
+    NaKlawisz(txtMM, [this](QKeyEvent* k) {
+        if (KlawiszEnter(k)) {
+            txtRRRR->setFocus();
+            return true;
+        }
+        // A key typed into a full month box goes on into the year box.
+        if (!k->text().isEmpty() && k->text()[0].isPrint() && txtMM->text().size() >= 2) {
+            txtRRRR->setFocus();
+            txtRRRR->event(k);
+            return true;
+        }
+        return false;
+    });
     suma_[0]->installEventFilter(this);
 }
 
@@ -201,18 +214,5 @@ void frmPit4::txtSumaWyplat1_LostFocus() { suma_[0]->setText(FormatSumyWyplat(su
 
 bool frmPit4::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == suma_[0] && e->type() == QEvent::FocusOut) txtSumaWyplat1_LostFocus();
-    if (obiekt == txtMM && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (KlawiszEnter(e)) {
-            txtRRRR->setFocus();
-            return true;
-        }
-        // A key typed into a full month box goes on into the year box.
-        if (!k->text().isEmpty() && k->text()[0].isPrint() && txtMM->text().size() >= 2) {
-            txtRRRR->setFocus();
-            txtRRRR->event(e);
-            return true;
-        }
-    }
     return QWidget::eventFilter(obiekt, e);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 class QAction;
+class QComboBox;
 
 // The control of `okno` with that objectName; a missing one fails the test.
 template <class T>
@@ -27,6 +28,19 @@ T* Znajdz(QWidget& okno, const char* nazwa) {
 void Kliknij(QWidget* w);
 // A key pressed on `w`, with the text it types.
 void Klawisz(QWidget* w, int klawisz, const QString& tekst = {});
+// The focus given to `kontrolka` as a person's click gives it: its window shown and made active, a left click
+// in the middle of what lies there (an editable combo box's text, a grid's cells).
+void KliknijWPole(QWidget* kontrolka);
+// Typed, and a key pressed, where the keyboard focus is (QApplication::focusWidget()), as a person types.
+void WpiszWFokus(const QString& tekst);
+void Nacisnij(int klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
+// The text of an editable combo box typed anew: a click into it, all its text selected and `tekst` typed.
+void WpiszWPole(QWidget* kontrolka, const QString& tekst);
+// The entry `tekst` picked from the list of `lista` with the mouse: its arrow clicked, the entry clicked.
+void WybierzZListy(QComboBox* lista, const QString& tekst);
+// With TORVAN_ZRZUTY naming a folder: the whole screen saved there as `nazwa`.png, to look at what a test has
+// left shown (under Xvfb, as a person sees it).
+void ZrzutEkranu(const QString& nazwa);
 // The menu entry (action) with that objectName under `pasek`; nothing when there is none.
 QAction* WpisWMenu(const QWidget& pasek, const QString& nazwa);
 

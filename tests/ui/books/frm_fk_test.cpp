@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "support/klienci_testowi.h"
+#include "support/kontrahenci_testowi.h"
 #include "support/faktury_testowe.h"
 #include "support/ksiega_testowa.h"
 #include "support/ui/okna_testowe.h"
@@ -154,8 +155,8 @@ TEST(frmFK, RamkaWpisu) {
     auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
     ASSERT_EQ(firma->count(), 1);
     EXPECT_EQ(przychody->styleSheet(), "background-color: rgb(255, 255, 0);");
-    firma->setEditText(QStringLiteral("kowal"));
-    QTest::keyClick(firma->lineEdit(), Qt::Key_Return);
+    WpiszWPole(firma, QStringLiteral("kowal"));
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), "Kowal Jan");
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtUlica")->text(), "Pole5 1");
     EXPECT_TRUE(Znajdz<QRadioButton>(okno, "Option2")->isChecked());
@@ -163,6 +164,50 @@ TEST(frmFK, RamkaWpisu) {
     auto* konto = Znajdz<QLineEdit>(okno, "txtKontoF");
     QTest::keyClick(konto, Qt::Key_1);
     EXPECT_EQ(konto->text(), "0101");  // the row's account, then the key typed
+}
+
+// The counterparty's short name typed into "Firma" and Enter fill the counterparty's boxes as picking it from
+// the list does: a supplier for a cost kind, a customer for a revenue kind.
+TEST(frmFK, SkrotFirmyIEnterWypelniajaPolaKontrahenta) {
+    const struct {
+        const char* rodzaj;
+        const char* skrot;
+        const char* naLiscie;
+        const char* miejscowosc;
+        const char* nip;
+    } przypadki[] = {
+        {"Pozostałe wydatki", "hurtpol", "Hurtpol Sp. z o.o. Hurtownia", "Radom", "7961234567"},
+        {"Przychody", "KOWAL", "Kowal Jan", "Pole4 1", "5251234567"},
+    };
+    const char* pola[] = {"txtKod", "txtMiejscowosc", "txtUlica", "txtNrDomu", "txtLokal", "txtNIP"};
+    for (const auto& p : przypadki) {
+        QStringList wyniki[2];
+        for (const bool zListy : {false, true}) {
+            OknoFK t;
+            ZbiorKontrahentow(t.folder).zapisz({{.nazwa = "Hurtpol Sp. z o.o.", .nazwaCd = "Hurtownia",
+                                                 .nip = "7961234567", .skrot = "HURTPOL", .miejscowosc = "Radom"}});
+            t.folder.zapiszBajty("FIRMA\\klienci\\klient.dta",
+                                 BajtyKlientow({{.nazwisko = "Kowal", .imie = "Jan", .nip = "5251234567", .skrot = "KOWAL"}}));
+            auto* okno = t.okna.otworz<frmFK>(QStringLiteral("frmFK"));
+            ASSERT_NE(okno, nullptr);
+            WybierzZListy(Znajdz<QComboBox>(okno, "cmbRodzajTR"), QString::fromUtf8(p.rodzaj));
+            auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
+            if (zListy) {
+                WybierzZListy(firma, QString::fromUtf8(p.naLiscie));
+            } else {
+                WpiszWPole(firma, QString::fromUtf8(p.skrot));
+                Nacisnij(Qt::Key_Return);
+            }
+            EXPECT_EQ(firma->currentText(), QString::fromUtf8(p.naLiscie)) << p.rodzaj << zListy;
+            for (const char* n : pola) wyniki[zListy] << Znajdz<QLineEdit>(okno, n)->text();
+            EXPECT_EQ(wyniki[zListy].at(1), QString::fromUtf8(p.miejscowosc)) << p.rodzaj << zListy;
+            EXPECT_EQ(wyniki[zListy].at(5), QString::fromUtf8(p.nip)) << p.rodzaj << zListy;
+            EXPECT_FALSE(wyniki[zListy].contains(QString())) << p.rodzaj << zListy << wyniki[zListy].join('|').toStdString();
+            EXPECT_TRUE(t.dialogi.komunikaty().isEmpty()) << t.dialogi.komunikaty().join(u'|').toStdString();
+            if (!zListy) ZrzutEkranu(QStringLiteral("frmFK_firma_") + QString::fromUtf8(p.skrot));
+        }
+        EXPECT_EQ(wyniki[0], wyniki[1]) << p.rodzaj;
+    }
 }
 
 // The journal's writers from their buttons: the add, the edit with its save, the delete and the sort.

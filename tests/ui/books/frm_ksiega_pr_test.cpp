@@ -104,8 +104,8 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     EXPECT_EQ(Znajdz<QComboBox>(*okno, "cmbTyp")->currentText(), QStringLiteral("FZV"));
     EXPECT_EQ(Tekst(*okno, "txtDataWystawienia"), QStringLiteral("05-03-2021"));
     EXPECT_EQ(Znajdz<QLineEdit>(*okno, "txtZakupy")->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 0);"));
-    firma->setEditText(QStringLiteral("hurt"));
-    Klawisz(firma, Qt::Key_Return);
+    WpiszWPole(firma, QStringLiteral("hurt"));
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), QStringLiteral("Hurtownia Sp. z o.o."));
     Znajdz<QLineEdit>(*okno, "txtNRFaktury")->setText(QStringLiteral("FZ/7"));
     Znajdz<QLineEdit>(*okno, "txtZakupy")->setText(QStringLiteral("100"));

@@ -59,9 +59,8 @@ TEST_F(OknoPolis, EnterPrzechodziWKolejnosciWprowadzania) {
     for (const KrokWprowadzaniaPolisy& k : KolejnoscWprowadzaniaPolisy()) {
         auto* w = Znajdz<QWidget>(okno, k.nazwa);
         w->setFocus();
-        QWidget* cel = qobject_cast<QComboBox*>(w) ? static_cast<QComboBox*>(w)->lineEdit() : w;
         const QString przed = okno.stanOkna().tekst(QString::fromUtf8(k.nazwa));
-        Klawisz(cel, Qt::Key_Return);
+        Nacisnij(Qt::Key_Return);
         const QString nastepny = QString::fromUtf8(k.nastepny);
         EXPECT_EQ(fokus()->objectName(), nastepny.isEmpty() ? QString::fromUtf8(k.nazwa) : nastepny) << k.nazwa;
         EXPECT_EQ(okno.stanOkna().tekst(QString::fromUtf8(k.nazwa)), przed) << k.nazwa;
@@ -82,6 +81,16 @@ TEST_F(OknoPolis, NacisniecieMyszyZaznaczaCalyTekst) {
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtDataZakonczenia")->text(), "14-03-2025");
     EXPECT_FALSE(Znajdz<QCalendarWidget>(okno, "MonthView1")->isVisible());
     EXPECT_EQ(fokus()->objectName(), "txtDataZakonczenia");
+}
+
+// The policy holder typed into the search box and Enter: the policy is shown.
+TEST_F(OknoPolis, EnterWWyszukaniuPokazujePolise) {
+    auto* szukaj = Znajdz<QComboBox>(okno, "cmbWyszukaj");
+    ASSERT_EQ(szukaj->count(), 3);
+    WpiszWPole(szukaj, szukaj->itemText(1));
+    Nacisnij(Qt::Key_Return);
+    EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwiskoU")->text(), "Nowak");
+    EXPECT_EQ(Znajdz<QComboBox>(okno, "cmbFirma")->currentText(), "PZU");
 }
 
 TEST_F(OknoPolis, WyszukanieZmianaIZapisPrzezKontrolki) {

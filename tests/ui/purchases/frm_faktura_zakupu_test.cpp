@@ -64,6 +64,26 @@ TEST(frmFakturaZakupu, OtwarcieZRodzajuKontrahenta) {
     EXPECT_TRUE(Znajdz<QPushButton>(p, "CmdFakturaRR")->isHidden());
 }
 
+// Enter in the invoice number moves on to the payment box; a transfer of 14 days picked there and Enter: the due
+// date and the day count, the focus in the due date.
+TEST(frmFakturaZakupu, EnterWNumerzeIWPlatnosci) {
+    Zakup s;
+    frmFakturaZakupu* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+    auto* termin = Znajdz<QLineEdit>(o, "txtTerminPlatnosci");
+    Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("15-12-2026"));
+    WpiszWPole(Znajdz<QLineEdit>(o, "txtNumerFakturyZakupu"), QStringLiteral("FV 9/12"));
+    Nacisnij(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), platnosc);
+    WybierzZListy(platnosc, QStringLiteral("Przelew 14 dni"));
+    Nacisnij(Qt::Key_Return);
+    EXPECT_EQ(termin->text(), QStringLiteral("29-12-2026"));
+    EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 14"));
+    EXPECT_EQ(QApplication::focusWidget(), termin);
+    ZrzutEkranu(QStringLiteral("frmFakturaZakupu_platnosc"));
+}
+
 TEST(frmFakturaZakupu, SlownikPozycjaIZapis) {
     Zakup s;
     s.okna.otworz(QStringLiteral("frmKontrahenci"));
@@ -76,8 +96,8 @@ TEST(frmFakturaZakupu, SlownikPozycjaIZapis) {
 
     // The dictionary pick fills the line and works out the net sale price from the gross one.
     auto* slownik = Znajdz<QComboBox>(o, "cmbNazwaTowaru");
-    slownik->setCurrentIndex(0);
-    Klawisz(slownik->lineEdit(), Qt::Key_Return);
+    WybierzZListy(slownik, slownik->itemText(0));
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNazwaTowaru")->text().trimmed(), QStringLiteral("KAWA"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtCenaNettoSprzedazy")->text(), QStringLiteral("10,00"));
     EXPECT_EQ(o->trybCeny(), TrybCeny::tcBrutto);

@@ -208,8 +208,8 @@ TEST(frmKorektaFakturyZ, TerminPlatnosciIKodGrupy) {
     o->CmbSposobPlatnosci_Click();
     EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QStringLiteral("13-03-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 14"));
-    sposob->setEditText(QStringLiteral("Przelew 120 dni"));
-    Klawisz(sposob->lineEdit() ? static_cast<QWidget*>(sposob->lineEdit()) : sposob, Qt::Key_Return);
+    WpiszWPole(sposob, QStringLiteral("Przelew 120 dni"));
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
     Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("31-02-2024"));
     o->CmbSposobPlatnosci_Click();

@@ -322,6 +322,29 @@ TEST(frmFakturaSprzedazy, DatyWpisaneZKlawiaturyIZapisane) {
     EXPECT_TRUE(plik.contains(QStringLiteral("Gotowka         26-01-2024"))) << plik.toStdString();
 }
 
+// A transfer of 14 days typed into the payment box or picked from its list, and Enter: the due date 14 days
+// after the sale date, the day count, the focus in the due date.
+TEST(frmFakturaSprzedazy, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
+    for (const bool zListy : {false, true}) {
+        Srodowisko s;
+        frmFakturaSprzedazy* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+        auto* termin = Znajdz<QLineEdit>(o, "txtTerminPlatnosci");
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtDataSprzedazy"), QStringLiteral("15-12-2026"));
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), platnosc);
+        if (zListy) WybierzZListy(platnosc, QStringLiteral("Przelew 14 dni"));
+        else WpiszWPole(platnosc, QStringLiteral("Przelew 14 dni"));
+        KliknijWPole(platnosc);
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(termin->text(), QStringLiteral("29-12-2026")) << zListy;
+        EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral(" 14")) << zListy;  // with its blank
+        ZrzutEkranu(zListy ? QStringLiteral("frmFakturaSprzedazy_platnosc_z_listy") : QStringLiteral("frmFakturaSprzedazy_platnosc"));
+        EXPECT_EQ(QApplication::focusWidget(), termin);
+    }
+}
+
 TEST(frmFakturaSprzedazy, PanelListySzukanieIFiltr) {
     Srodowisko s;
     frmFakturaSprzedazy* o = s.otworz();

@@ -5,6 +5,7 @@
 #include "support/ui/okna_testowe.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +56,10 @@ TEST(frmFakturaUslugowa, OtwarcieWpisLiniiIZapis) {
     EXPECT_TRUE(Znajdz<QLineEdit>(o, "TxtNrSamochodu")->text().isEmpty());
     EXPECT_EQ(Znajdz<QComboBox>(o, "CmbSposobPlatnosci")->currentText(), QStringLiteral("Gotówka"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("15-03-2024"));
+    // Enter in the payment box moves on to the due date.
+    KliknijWPole(Znajdz<QComboBox>(o, "CmbSposobPlatnosci"));
+    Nacisnij(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Znajdz<QLineEdit>(o, "txtTerminPlatnosci"));
     EXPECT_FALSE(Znajdz<QGroupBox>(o, "frWaluta")->isHidden());
     EXPECT_FALSE(Znajdz<QGroupBox>(o, "frSposobVat")->isHidden());
     EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid18")->model()->headerData(4, Qt::Horizontal).toString(),

@@ -206,13 +206,11 @@ TEST(frmWZ, TerminZFormyPlatnosciIZKalendarza) {
     o->show();
     // Enter in the payment box: the sale date plus the form's days; any other key only hides the calendar.
     data->setText(QStringLiteral("10-01-2025"));
-    platnosc->setEditText(QStringLiteral("Przelew 90 dni"));
     kalendarz->show();
-    Klawisz(platnosc->lineEdit(), Qt::Key_A, QStringLiteral("a"));
+    WpiszWPole(platnosc, QStringLiteral("Przelew 90 dni"));
     EXPECT_TRUE(kalendarz->isHidden());
     EXPECT_EQ(termin->text(), QStringLiteral("14-03-2025"));
-    platnosc->setEditText(QStringLiteral("Przelew 90 dni"));
-    Klawisz(platnosc->lineEdit(), Qt::Key_Return);
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(termin->text(), QStringLiteral("10-04-2025"));
     EXPECT_EQ(Etykieta(*o, "lbIloscDni"), QStringLiteral("90"));
     // A day picked on the calendar: the days across the year's end.
@@ -223,9 +221,31 @@ TEST(frmWZ, TerminZFormyPlatnosciIZKalendarza) {
     EXPECT_TRUE(kalendarz->isHidden());
     // A sale date that is no date: the message, nothing changes.
     data->setText(QStringLiteral("32-13-2024"));
-    Klawisz(platnosc->lineEdit(), Qt::Key_Return);
+    KliknijWPole(platnosc);
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(termin->text(), QStringLiteral("05-01-2025"));
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Brak ustalonej daty! ")));
+}
+
+// The sale date typed, Enter moves on to the payment box; a transfer of 14 days typed there or picked from its
+// list, and Enter: the due date is 14 days on and the day count shows them.
+TEST(frmWZ, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
+    for (const bool zListy : {false, true}) {
+        OknoWz s;
+        auto o = s.otworz();
+        auto* platnosc = Znajdz<QComboBox>(*o, "CmbSposobPlatnosci");
+        WpiszWPole(Znajdz<QLineEdit>(*o, "txtDataSprzedazy"), QStringLiteral("15-12-2026"));
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), platnosc);
+        if (zListy) WybierzZListy(platnosc, QStringLiteral("Przelew 14 dni"));
+        else WpiszWPole(platnosc, QStringLiteral("Przelew 14 dni"));
+        EXPECT_EQ(platnosc->currentText(), QStringLiteral("Przelew 14 dni"));
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(Pole(*o, "txtTerminPlatnosci"), QStringLiteral("29-12-2026")) << zListy;
+        EXPECT_EQ(Etykieta(*o, "lbIloscDni"), QStringLiteral("14")) << zListy;
+        ZrzutEkranu(zListy ? QStringLiteral("frmWZ_platnosc_z_listy") : QStringLiteral("frmWZ_platnosc"));
+        EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join('|').toStdString();
+    }
 }
 
 TEST(frmWZ, PobranieTowaruDoLinii) {

@@ -222,8 +222,8 @@ TEST(frmZamowienia, FiltrySzukanieIKontrolkiNaglowka) {
 
     // Enter in the payment box: the due date of a transfer of 7 days.
     auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
-    platnosc->setEditText(QStringLiteral("Przelew 7 dni"));
-    Klawisz(platnosc->lineEdit(), Qt::Key_Return);
+    WpiszWPole(platnosc, QStringLiteral("Przelew 7 dni"));
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), "12-03-2024");
 
     // The currency: "USD" refused, "EUR" shows the currency fields.
@@ -249,6 +249,28 @@ TEST(frmZamowienia, FiltrySzukanieIKontrolkiNaglowka) {
     Kliknij(Znajdz<QPushButton>(o, "CmdKoniec"));
     Czekaj();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmZamowienia")), nullptr);
+}
+
+// The order date typed, Enter moves on to the payment box; a transfer of 14 days typed there or picked from its
+// list, and Enter: the due date is 14 days on and the focus is in it.
+TEST(frmZamowienia, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
+    for (const bool zListy : {false, true}) {
+        Srodowisko s;
+        frmZamowienia* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtDataSprzedazy"), QStringLiteral("15-12-2026"));
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), platnosc);
+        if (zListy) WybierzZListy(platnosc, QStringLiteral("Przelew 14 dni"));
+        else WpiszWPole(platnosc, QStringLiteral("Przelew 14 dni"));
+        EXPECT_EQ(platnosc->currentText(), QStringLiteral("Przelew 14 dni"));
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QStringLiteral("29-12-2026")) << zListy;
+        ZrzutEkranu(zListy ? QStringLiteral("frmZamowienia_platnosc_z_listy") : QStringLiteral("frmZamowienia_platnosc"));
+        EXPECT_EQ(QApplication::focusWidget(), Znajdz<QLineEdit>(o, "txtTerminPlatnosci"));
+        EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join('|').toStdString();
+    }
 }
 
 TEST(frmZamowienia, PrzyciskZamowieniaListyKlientow) {
