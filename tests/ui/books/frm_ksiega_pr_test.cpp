@@ -202,14 +202,14 @@ TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {
     EXPECT_EQ(UcieteTeksty(okno.get()), "");
     EXPECT_EQ(PozaEkranem(okno.get()), "");
     EXPECT_EQ(BezNazwy(okno.get()), "");
-    // The rate boxes of the VAT split and its VAT labels are named after the rates their rows show.
+    // The rate boxes of the VAT split are named, and its VAT labels described, after the rates their rows show.
     EXPECT_EQ(Etykieta(*okno, "Label11"), QStringLiteral("8%"));
     EXPECT_EQ(Etykieta(*okno, "Label12"), QStringLiteral("5%"));
     const std::pair<const char*, const char*> nazwy[] = {{"txt22", "Przych i Zakup 23%"}, {"txt7", "Przych i Zakup 8%"},
                                                          {"txtK3", "Pozostałe 5%"}, {"txtK0", "Pozostałe 0%"}};
     for (const auto& [pole, nazwa] : nazwy) EXPECT_EQ(Znajdz<QLineEdit>(*okno, pole)->accessibleName(), QString::fromUtf8(nazwa)) << pole;
-    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb7")->accessibleName(), QStringLiteral("VAT 8%"));
-    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb3")->accessibleName(), QStringLiteral("VAT 5%"));
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb7")->accessibleDescription(), QStringLiteral("VAT 8%"));
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb3")->accessibleDescription(), QStringLiteral("VAT 5%"));
 }
 
 TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
