@@ -206,6 +206,8 @@ QByteArray ListaZOdpowiedzi(const QByteArray& odpowiedz, bool mlsd) {
     return wynik;
 }
 
+std::unique_ptr<FtpClient> NowyKlientFtp() { return std::make_unique<CurlFtpClient>(); }
+
 CurlFtpClient::CurlFtpClient(QObject* rodzic) : QObject(rodzic) { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 CurlFtpClient::~CurlFtpClient() {

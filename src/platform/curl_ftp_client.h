@@ -30,6 +30,9 @@ private:
     std::atomic<int> pokolenie_{0};
 };
 
+// A new client for the FTP window.
+std::unique_ptr<FtpClient> NowyKlientFtp();
+
 // The names and kinds of a listing (MLSD facts or a Unix-style LIST) as one name a line, ended by CR LF,
 // a folder's name followed by "/"; "." and ".." left out.
 QByteArray ListaZOdpowiedzi(const QByteArray& odpowiedz, bool mlsd);

@@ -11,6 +11,13 @@ bool RejestrOkien::zarejestrowane(const QString& nazwa) const {
     return w != wpisy_.end() && w->second.fabryka;
 }
 
+QStringList RejestrOkien::nazwy() const {
+    QStringList n;
+    for (const auto& [nazwa, wpis] : wpisy_)
+        if (wpis.fabryka) n << nazwa;
+    return n;
+}
+
 QWidget* RejestrOkien::otwarte(const QString& nazwa) const {
     const auto w = wpisy_.find(nazwa);
     if (w == wpisy_.end() || !w->second.okno) return nullptr;

@@ -5,6 +5,7 @@
 // front, and its load does not run again. Closing a window destroys it.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -22,6 +23,8 @@ public:
     // Makes a window available under the system's form name.
     void dodaj(const QString& nazwa, Fabryka fabryka);
     bool zarejestrowane(const QString& nazwa) const;
+    // The form names of the registered windows, in name order.
+    QStringList nazwy() const;
 
     // Shows the window, creating it when it is not open. Nothing when the name is not registered.
     QWidget* otworz(const QString& nazwa);

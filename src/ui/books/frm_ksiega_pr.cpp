@@ -196,7 +196,7 @@ void frmKsiegaPR::zbuduj() {
         QLabel* l = Kontrolka<QLabel>(this, nazwa);
         l->setMinimumWidth(80);
         etykiety_[QString::fromUtf8(nazwa)] = l;
-        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis)), i % 4, (i / 4) * 2);
+        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis), l), i % 4, (i / 4) * 2);
         podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
         ++i;
     }

@@ -51,7 +51,7 @@ void frmKsiegaPR::nazwijStawki(QWidget* ramka) {
             e->setAccessibleName(QStringLiteral("Pozostałe ") + stawka);
         if (j < std::size(vat))
             if (auto* v = ramka->findChild<QLabel*>(QString::fromUtf8(vat[j])))
-                v->setAccessibleName(QStringLiteral("VAT ") + stawka);
+                OpiszWartosc(v, QStringLiteral("VAT ") + stawka);
     }
 }
 

@@ -22,7 +22,7 @@ frmNumeracjaK::frmNumeracjaK(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     auto* siatka = new QGridLayout;
     auto* lbStart = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Numer startowy księgi"));
     txtNrStartowy = Kontrolka<QLineEdit>(this, "txtNrStartowy");
-    lbStart->setBuddy(txtNrStartowy);
+    Podpisz(lbStart, txtNrStartowy);
     siatka->addWidget(lbStart, 0, 0);
     siatka->addWidget(txtNrStartowy, 0, 1, 1, 2);
     siatka->addWidget(Kontrolka<QLabel>(this, "Label2", QStringLiteral("Ilość poz.    Narastajaco")), 1, 1, 1, 2);
@@ -31,7 +31,7 @@ frmNumeracjaK::frmNumeracjaK(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         auto* lbMiesiac = Kontrolka<QLabel>(this, ("lbMiesiac" + numer).constData(), QString::fromUtf8(kMiesiace[i]));
         auto* txt = Kontrolka<QLineEdit>(this, ("txtIloscPozycjiMiesiąca" + numer).constData());
         auto* lb = Kontrolka<QLabel>(this, ("lbPozNarastajaco" + numer).constData());
-        lbMiesiac->setBuddy(txt);
+        Podpisz(lbMiesiac, txt);
         lb->setMinimumWidth(Piksele(900));
         siatka->addWidget(lbMiesiac, i + 2, 0);
         siatka->addWidget(txt, i + 2, 1);

@@ -107,14 +107,14 @@ void frmPrzegladPlanuKont::zbuduj() {
     txtRok = Kontrolka<QLineEdit>(this, "txtRok");
     txtRok->setMaximumWidth(Piksele(900));
     Label3 = Kontrolka<QLabel>(this, "Label3", QStringLiteral("Rok(rrrr)"));
-    Label3->setBuddy(txtRok);
+    Podpisz(Label3, txtRok);
     lstMM = Kontrolka<QListWidget>(this, "lstMM");
     for (int m = 1; m <= 12; ++m) lstMM->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     lstMM->setAccessibleName(QStringLiteral("Miesiąc(mm)"));
     lstMM->setMaximumWidth(Piksele(900));
     lstMM->setMaximumHeight(lstMM->sizeHintForRow(0) * 4 + 2 * lstMM->frameWidth());
     Label4 = Kontrolka<QLabel>(this, "Label4", QStringLiteral("Miesiąc(mm)"));
-    Label4->setBuddy(lstMM);
+    Podpisz(Label4, lstMM);
     cmdZamien = Kontrolka<QPushButton>(this, "cmdZamien", QStringLiteral("z&Amień"));
     okres->addWidget(Label3, 0, 0);
     okres->addWidget(txtRok, 0, 1);

@@ -10,10 +10,25 @@
 // A caption label without a control name of its own.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst) { return new QLabel(tekst, rodzic); }
 
+// A label that shows a value (a sum, a count, a date) under a caption: a screen reader reads what the label
+// shows as its name, as it changes, and the caption it stands for as its description.
+inline void OpiszWartosc(QLabel* wartosc, const QString& podpis) {
+    QString opis = podpis;
+    opis.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    wartosc->setAccessibleDescription(opis.trimmed());
+}
+
+// Binds the caption to the control it names: a screen reader says the caption for a box, and for a value
+// label the caption is its description (OpiszWartosc), its name staying the value it shows.
+inline void Podpisz(QLabel* podpis, QWidget* pole) {
+    podpis->setBuddy(pole);
+    if (auto* wartosc = qobject_cast<QLabel*>(pole)) OpiszWartosc(wartosc, podpis->text());
+}
+
 // A caption that names the box beside it: a screen reader says the caption for the box.
 inline QLabel* Napis(QWidget* rodzic, const QString& tekst, QWidget* pole) {
     QLabel* l = Napis(rodzic, tekst);
-    l->setBuddy(pole);
+    Podpisz(l, pole);
     return l;
 }
 

@@ -26,9 +26,9 @@ inline PolaRejestruMiesiaca PolaMiesiacaRoku(QWidget* okno, QGridLayout* g, cons
         p.rok->setMaxLength(4);
     }
     p.podpisMM = Kontrolka<QLabel>(okno, "Label1", podpisMM);
-    p.podpisMM->setBuddy(p.mm);
+    Podpisz(p.podpisMM, p.mm);
     auto* podpisRok = Kontrolka<QLabel>(okno, "Label2", QStringLiteral(" ROK(RRRR)"));
-    podpisRok->setBuddy(p.rok);
+    Podpisz(podpisRok, p.rok);
     g->addWidget(p.podpisMM, 0, 0);
     g->addWidget(p.mm, 1, 0);
     g->addWidget(podpisRok, 0, 1);

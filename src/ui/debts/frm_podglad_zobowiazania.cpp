@@ -56,7 +56,7 @@ frmPodgladZobowiazania::frmPodgladZobowiazania(AppState& stan, Uslugi& uslugi, P
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     auto* dol = new QHBoxLayout;
     auto* lbl = Kontrolka<QLabel>(this, "lblDTPicker1", QStringLiteral("Data zobowiązania"));
-    lbl->setBuddy(DTPicker1);
+    Podpisz(lbl, DTPicker1);
     dol->addWidget(lbl);
     dol->addWidget(DTPicker1);
     dol->addStretch(1);

@@ -65,7 +65,7 @@ frmRozliczenieKlienta::frmRozliczenieKlienta(AppState& stan, Uslugi& uslugi, QWi
     auto* Label6 = Kontrolka<QLabel>(this, "Label6", QStringLiteral("Rezygnacja z odsetek w przypadku wpłaty zadłużenia"));
     auto* Label7 = Kontrolka<QLabel>(this, "Label7", QStringLiteral("do dnia"));
     txtDataWplaty = Kontrolka<QLineEdit>(this, "txtDataWpłaty");
-    Label7->setBuddy(txtDataWplaty);
+    Podpisz(Label7, txtDataWplaty);
     txtDataWplaty->setMaximumWidth(txtDataWplaty->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000000")));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     auto* dol = new QHBoxLayout;

@@ -76,7 +76,7 @@ void PolaPaneluDlugu::ustaw(const PanelDlugu& p) const {
 void UkladPolPanelu::pole(QLineEdit*& e, const char* nazwa, const QString& opis) {
     e = Kontrolka<QLineEdit>(okno_, nazwa);
     auto* l = Kontrolka<QLabel>(okno_, (QByteArray("lbl") + nazwa).constData(), opis);
-    l->setBuddy(e);
+    Podpisz(l, e);
     uklad_->addWidget(l, r_, k_);
     uklad_->addWidget(e, r_, k_ + 1);
     k_ += 2;
@@ -87,7 +87,7 @@ void UkladPolPanelu::caly(QLineEdit*& e, const char* nazwa, const QString& opis,
     if (k_ != 0) k_ = 0, ++r_;
     e = Kontrolka<QLineEdit>(okno_, nazwa);
     auto* l = Kontrolka<QLabel>(okno_, (QByteArray("lbl") + nazwa).constData(), opis);
-    l->setBuddy(e);
+    Podpisz(l, e);
     uklad_->addWidget(l, r_, 0, 1, kolumnyOpisu);
     uklad_->addWidget(e, r_, kolumnyOpisu, 1, 2 * naRzad_ - kolumnyOpisu);
     ++r_;

@@ -1,4 +1,5 @@
 #include "ui/exchange/frm_ftp_torvan.h"
+#include "ui/common/podpisy.h"
 
 #include "core/common/app_state.h"
 #include "core/exchange/rozpakowanie_paczki.h"
@@ -68,10 +69,10 @@ frmFTPTorvan::frmFTPTorvan(AppState& stan, Uslugi& uslugi, std::unique_ptr<FtpCl
     Label5 = Kontrolka<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Wybierz aktywny serwer "));
     cmbWybierzSerwer = Kontrolka<QComboBox>(this, QStringLiteral("cmbWybierzSerwer"));
     cmbWybierzSerwer->setMinimumContentsLength(30);
-    Label1->setBuddy(txtFTPURL);
-    Label3->setBuddy(txtUserName);
-    Label4->setBuddy(txtPassword);
-    Label5->setBuddy(cmbWybierzSerwer);
+    Podpisz(Label1, txtFTPURL);
+    Podpisz(Label3, txtUserName);
+    Podpisz(Label4, txtPassword);
+    Podpisz(Label5, cmbWybierzSerwer);
     serwer->addWidget(Label1, 0, 0);
     serwer->addWidget(txtFTPURL, 0, 1);
     serwer->addWidget(Label3, 1, 0);

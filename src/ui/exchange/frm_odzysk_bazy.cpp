@@ -20,10 +20,10 @@ frmOdzyskBazy::frmOdzyskBazy(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     FileListOdzysk = Kontrolka<QListWidget>(this, "FileListOdzysk");
     FileListOdzysk->setAccessibleName(Label1->text());
     FileListOdzysk->setMinimumWidth(FileListOdzysk->fontMetrics().horizontalAdvance(QString(34, u'0')) + 40);
-    Label1->setBuddy(FileListOdzysk);
+    Podpisz(Label1, FileListOdzysk);
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("Wybrany plik arh.do podmiany na Towary.dta"));
     txtWybranyPlik = Kontrolka<QLineEdit>(this, "txtWybranyPlik");
-    Label2->setBuddy(txtWybranyPlik);
+    Podpisz(Label2, txtWybranyPlik);
     cmdOdzysk = Kontrolka<QPushButton>(this, "cmdOdzysk", QStringLiteral("Odzyskaj z archiwum plik bazowy towarów"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
     uklad->addWidget(Label1);

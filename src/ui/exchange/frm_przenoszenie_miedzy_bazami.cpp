@@ -21,14 +21,14 @@ frmPrzenoszenieMiedzyBazami::frmPrzenoszenieMiedzyBazami(AppState& stan, Uslugi&
     CmbTylkoGrupa = Kontrolka<QComboBox>(this, "CmbTylkoGrupa");
     CmbTylkoGrupa->setEditable(true);
     CmbTylkoGrupa->setMinimumWidth(CmbTylkoGrupa->fontMetrics().horizontalAdvance(QString(18, u'W')));
-    Label1->setBuddy(CmbTylkoGrupa);
+    Podpisz(Label1, CmbTylkoGrupa);
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("2. Wpisz unikalny ciąg znaków opisujących grupe towarów"));
     txtCiagZnakow = Kontrolka<QLineEdit>(this, "txtCiagZnakow");
-    Label2->setBuddy(txtCiagZnakow);
+    Podpisz(Label2, txtCiagZnakow);
     Label3 = Kontrolka<QLabel>(this, "Label3", QStringLiteral("3.Wykonaj"));
     cmdWykonaj = Kontrolka<QPushButton>(this, "cmdWykonaj", QStringLiteral("&Wykonaj"));
     cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    Label3->setBuddy(cmdWykonaj);
+    Podpisz(Label3, cmdWykonaj);
     uklad->addWidget(Label1, 0, 0);
     uklad->addWidget(CmbTylkoGrupa, 1, 0);
     uklad->addWidget(Label2, 2, 0);

@@ -1,4 +1,5 @@
 #include "ui/firm/frm_moja_firma.h"
+#include "ui/common/podpisy.h"
 
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
@@ -58,7 +59,7 @@ void frmMojaFirma::ZbudujKontrolki() {
         auto* e = etykieta = new QLabel(tekst, this);
         auto* p = Kontrolka<QLineEdit>(this, nazwa);
         if (!podpowiedz.isEmpty()) p->setToolTip(podpowiedz);
-        e->setBuddy(p);
+        Podpisz(e, p);
         if (szerokosc == Caly && kolumna != 0) kolumna = 0, ++wiersz;
         siatka->addWidget(e, wiersz, kolumna);
         siatka->addWidget(p, wiersz, kolumna + 1, 1, szerokosc == Caly ? 3 : 1);
@@ -117,12 +118,12 @@ void frmMojaFirma::ZbudujKontrolki() {
     cmbPodatek->setEditable(true);
     cmbPodatek->addItems({QStringLiteral("Podatek liniowy"), QStringLiteral("Zasady ogólne")});
     cmbPodatek->setCurrentText(QStringLiteral("Zasady ogólne"));
-    podatek->setBuddy(cmbPodatek);
+    Podpisz(podatek, cmbPodatek);
     siatka->addWidget(podatek, wiersz, 0);
     siatka->addWidget(cmbPodatek, wiersz, 1);
     auto* magazyny = new QLabel(QStringLiteral("Magazyny"), this);
     cmbMagazyny = Kontrolka<QComboBox>(this, QStringLiteral("cmbMagazyny"));
-    magazyny->setBuddy(cmbMagazyny);
+    Podpisz(magazyny, cmbMagazyny);
     siatka->addWidget(magazyny, wiersz, 2);
     siatka->addWidget(cmbMagazyny, wiersz, 3);
     // A box of half a row holds a street or a town of 36 letters; a box of a whole row, twice that and

@@ -1,4 +1,5 @@
 #include "ui/firm/frm_obsluga.h"
+#include "ui/common/podpisy.h"
 
 #include "core/firm/obsluga.h"
 
@@ -27,7 +28,7 @@ frmObsluga::frmObsluga(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     // A caption in the first column, the label of the box it stands before.
     auto etykieta = [&](const char* t, int w, QWidget* pole) {
         auto* l = new QLabel(QString::fromUtf8(t), this);
-        l->setBuddy(pole);
+        Podpisz(l, pole);
         s->addWidget(l, w, 0);
     };
     txtNazwiskoA = Kontrolka<QLineEdit>(this, QStringLiteral("txtNazwiskoA"));

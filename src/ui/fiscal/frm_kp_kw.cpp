@@ -56,7 +56,7 @@ frmKpKW::frmKpKW(AppState& stan, Uslugi& uslugi, const std::vector<WierszRaportu
     auto* pola = new QGridLayout;
     Label1 = Kontrolka<QLabel>(this, "Label1", dokument_.Label1());
     txtNrKPKW = Kontrolka<QLineEdit>(this, "txtNrKPKW", dokument_.txtNrKPKW());
-    Label1->setBuddy(txtNrKPKW);
+    Podpisz(Label1, txtNrKPKW);
     txtdataKPKW = Kontrolka<QLineEdit>(this, "txtdataKPKW", KalendarzPola::Tekst(QDate::fromString(stan_.data.DataListy, QStringLiteral("dd-MM-yyyy"))));
     auto* MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView1->setSelectedDate(QDate::fromString(stan_.data.DataListy, QStringLiteral("dd-MM-yyyy")));

@@ -84,7 +84,7 @@ frmRaportDzienny::frmRaportDzienny(AppState& stan, Uslugi& uslugi, OknaRaportuDz
     txtDataUtargu->setMaxLength(10);
     txtDataUtargu->setMinimumWidth(txtDataUtargu->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 12);
     Label1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Data utargu (dd-mm-RRRR)"));
-    Label1->setBuddy(txtDataUtargu);
+    Podpisz(Label1, txtDataUtargu);
     CmdZmienDateU = Kontrolka<QPushButton>(this, "CmdZmienDateU", QStringLiteral("&Zmień date"));
     gora->addWidget(Label1);
     gora->addWidget(txtDataUtargu);
@@ -148,11 +148,11 @@ frmRaportDzienny::frmRaportDzienny(AppState& stan, Uslugi& uslugi, OknaRaportuDz
     cmbWpisNazwy->setCurrentIndex(-1);
     cmbWpisNazwy->setMinimumContentsLength(18);
     lbOpis = Kontrolka<QLabel>(this, "lbOpis", QStringLiteral("Opis wpisu do utargu"));
-    lbOpis->setBuddy(cmbWpisNazwy);
+    Podpisz(lbOpis, cmbWpisNazwy);
     txtKwotaWpisu = Kontrolka<QLineEdit>(this, "txtKwotaWpisu");
     txtKwotaWpisu->setMinimumWidth(txtKwotaWpisu->fontMetrics().horizontalAdvance(QStringLiteral("-000 000,00")) + 12);
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("Kwota  + lub -"));
-    Label2->setBuddy(txtKwotaWpisu);
+    Podpisz(Label2, txtKwotaWpisu);
     CmdWpiszZmiany = Kontrolka<QPushButton>(this, "CmdWpiszZmiany", QStringLiteral("&Wpisz pozycje"));
     CmdUsunPozycje = Kontrolka<QPushButton>(this, "CmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
     wpis->addWidget(lbOpis);

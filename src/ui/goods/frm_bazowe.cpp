@@ -63,7 +63,7 @@ frmBazowe::frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     lbMagazynNettoZ = Kontrolka<QLabel>(this, "lbMagazynNettoZ");
     lbMagazynNettoZ->setMinimumWidth(lbMagazynNettoZ->fontMetrics().horizontalAdvance(QString(16, u'0')));
     for (QWidget* w : std::initializer_list<QWidget*>{txtSzukaj, cmdSzukaj, Label2, lbMagazynNettoZ}) gora->addWidget(w);
-    Label2->setBuddy(lbMagazynNettoZ);
+    Podpisz(Label2, lbMagazynNettoZ);
     uklad->addLayout(gora);
 
     // The goods grid.

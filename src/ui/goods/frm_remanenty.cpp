@@ -78,8 +78,8 @@ frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     Label2 = Kontrolka<QLabel>(this, "Label2", QStringLiteral("Data końcowa(dd-mm-RRR)"));
     txtDataKoncowa = Kontrolka<QLineEdit>(this, "txtDataKoncowa");
     for (QLineEdit* p : {txtDataOd, txtDataKoncowa}) p->setMaxLength(10);
-    Label1->setBuddy(txtDataOd);
-    Label2->setBuddy(txtDataKoncowa);
+    Podpisz(Label1, txtDataOd);
+    Podpisz(Label2, txtDataKoncowa);
     txtDataOd->setAccessibleName(Label1->text());
     txtDataKoncowa->setAccessibleName(Label2->text());
     flstRemanenty = Kontrolka<QListWidget>(this, "flstRemanenty");

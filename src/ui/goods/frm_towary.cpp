@@ -90,8 +90,8 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     cmdWedlugDatyZakupu = Kontrolka<QPushButton>(frWgDatyZakupu, "cmdWedlugDatyZakupu", QStringLiteral("Tylko wg d&aty zakupu"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, txtDataod, Label5, txtDataDo, cmdWedlugDatyZakupu})
         daty->addWidget(w);
-    Label4->setBuddy(txtDataod);
-    Label5->setBuddy(txtDataDo);
+    Podpisz(Label4, txtDataod);
+    Podpisz(Label5, txtDataDo);
     gora->addStretch(1);  // a wider window widens the grid, not the boxes
     gora->addWidget(frWgDatyZakupu);
     uklad->addLayout(gora);
@@ -140,7 +140,7 @@ frmTowary::frmTowary(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
         filtry->addWidget(w);
     filtry->addStretch(1);
     CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko Grupa"));
-    Label1->setBuddy(txtRabatT);
+    Podpisz(Label1, txtRabatT);
     uklad->addLayout(filtry);
 
     // Printout, editing access, the other windows, totals.

@@ -49,7 +49,7 @@ frmNorma::frmNorma(AppState& stan, Uslugi& uslugi, const WyrobNormy& wyrob, Rapo
     int k = 0;
     for (const auto& [nazwa, p] : pola) {
         auto* l = Kontrolka<QLabel>(this, nazwa, QString::fromUtf8(p.first));
-        l->setBuddy(p.second);
+        Podpisz(l, p.second);
         dol->addWidget(l, 0, k);
         dol->addWidget(p.second, 1, k++);
     }

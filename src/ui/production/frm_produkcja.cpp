@@ -41,8 +41,8 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     auto* Label1 = Kontrolka<QLabel>(this, "Label1", QStringLiteral("Towary lub usługi do produkcji na"));
     auto* Label7 = Kontrolka<QLabel>(this, "Label7", QStringLiteral("MM"));
     auto* Label8 = Kontrolka<QLabel>(this, "Label8", QStringLiteral("RRRR"));
-    Label7->setBuddy(cmbMiesiac);
-    Label8->setBuddy(txtRok);
+    Podpisz(Label7, cmbMiesiac);
+    Podpisz(Label8, txtRok);
     lbWartoscProdukcji = EtykietaWyniku(this, "lbWartoscProdukcji");
     auto* Label9 = Kontrolka<QLabel>(this, "Label9", QStringLiteral("Wartość produkcji"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label7, cmbMiesiac, Label8, txtRok}) gora->addWidget(w);
@@ -110,7 +110,7 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
         *pole = Kontrolka<QLineEdit>(frameDodajOsobe, nazwy.first);
         auto* l = Kontrolka<QLabel>(frameDodajOsobe, (QByteArray("lbl") + nazwy.first).constData(),
                                     QString::fromUtf8(nazwy.second));
-        l->setBuddy(*pole);
+        Podpisz(l, *pole);
         ramka->addWidget(l, r, 0);
         ramka->addWidget(*pole, r++, 1);
     }
@@ -125,7 +125,7 @@ frmProdukcja::frmProdukcja(AppState& stan, Uslugi& uslugi, OknaProdukcji okna, Q
     // A worker's card of the month.
     auto* prawa = new QVBoxLayout;
     lbKartaDlaOsoby = Kontrolka<QLabel>(this, "lbKartaDlaOsoby");
-    lbKartaDlaOsoby->setAccessibleName(QStringLiteral("Karta dla"));
+    OpiszWartosc(lbKartaDlaOsoby, QStringLiteral("Karta dla"));
     prawa->addWidget(lbKartaDlaOsoby);
     MSFlexGrid3 = Siatka(this, "MSFlexGrid3", model3_, QAbstractItemView::SingleSelection);
     MSFlexGrid3->setAccessibleName(QStringLiteral("Karta produkcji"));

@@ -23,7 +23,7 @@ frmRozliczenieSurowcow::frmRozliczenieSurowcow(AppState& stan, Uslugi& uslugi, c
     setWindowTitle(QStringLiteral("Rozliczenie surowców"));
     auto* uklad = new QVBoxLayout(this);
     LbSurowiec = Kontrolka<QLabel>(this, "LbSurowiec");
-    LbSurowiec->setAccessibleName(QStringLiteral("Surowiec"));
+    OpiszWartosc(LbSurowiec, QStringLiteral("Surowiec"));
     uklad->addWidget(LbSurowiec);
     MSFlexGrid1 = Siatka(this, "MSFlexGrid1", siatka_, QAbstractItemView::SingleSelection);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Rozliczenie surowca"));
@@ -59,7 +59,7 @@ frmRozliczenieSurowcow::frmRozliczenieSurowcow(AppState& stan, Uslugi& uslugi, c
     for (const auto& [pole, nazwy] : pola) {
         *pole = Kontrolka<QLineEdit>(this, nazwy.first);
         auto* l = Kontrolka<QLabel>(this, (QByteArray("lbl") + nazwy.first).constData(), QString::fromUtf8(nazwy.second));
-        l->setBuddy(*pole);
+        Podpisz(l, *pole);
         stan_pola->addWidget(l, 0, k);
         stan_pola->addWidget(*pole, 1, k++);
     }

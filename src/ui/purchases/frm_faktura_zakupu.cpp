@@ -52,7 +52,6 @@ void frmFakturaZakupu::zbuduj() {
                                       "wewnnetrzny, MK = metoda kasowa"));
     Label41->setText(QStringLiteral("Faktura  zakupu VAT krajowa"));
     LBIloscDNI->setMinimumWidth(LBIloscDNI->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 4);
-    LBIloscDNI->setAccessibleName(QStringLiteral("Ilość dni"));
     OknoFaktury::UlozPary(dokument, {{0, 0, QStringLiteral("Typ dokumentu"), cmbTyp}, {0, 4, QStringLiteral("NrKol"), txtNumerKolejnyFakturyZakupu},
                                      {0, 6, QStringLiteral("Numer faktury"), txtNumerFakturyZakupu}, {1, 0, QStringLiteral("Data zakupu"), txtDataZakupu},
                                      {1, 2, QStringLiteral("Data wpływu faktury"), txtDataWplywu},

@@ -37,7 +37,7 @@ frmZestawienieFaktur::frmZestawienieFaktur(AppState& stan, Uslugi& uslugi, OknaZ
     txtSkrot = Kontrolka<QLineEdit>(this, "txtSkrot");
     const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
         auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
-        l->setBuddy(pole);
+        Podpisz(l, pole);
         return l;
     };
     pola->addWidget(podpis("Label1", QStringLiteral("Miesiąc (mm)"), txtMiesiacFr), 0, 0);

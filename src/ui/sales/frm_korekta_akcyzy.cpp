@@ -31,7 +31,7 @@ frmKorektaAkcyzy::frmKorektaAkcyzy(const QString& plik, const QString& numer, QW
     for (const Pole& p : opisy) {
         *p.pole = Kontrolka<QLineEdit>(this, p.nazwa);
         auto* podpis = Kontrolka<QLabel>(this, p.nazwaPodpisu, QString::fromUtf8(p.podpis));
-        podpis->setBuddy(*p.pole);
+        Podpisz(podpis, *p.pole);
         pola->addWidget(podpis, (i / 2) * 2, i % 2);
         pola->addWidget(*p.pole, (i / 2) * 2 + 1, i % 2);
         ++i;

@@ -223,8 +223,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     txtKursNBP = Kontrolka<QLineEdit>(this, "txtKursNBP");
     Label28 = Kontrolka<QLabel>(this, "Label28", QStringLiteral("DataKursu(dd-mm-rrrr"));
     txtDataKURSU = Kontrolka<QLineEdit>(this, "txtDataKURSU");
-    Label27->setBuddy(txtKursNBP);
-    Label28->setBuddy(txtDataKURSU);
+    Podpisz(Label27, txtKursNBP);
+    Podpisz(Label28, txtDataKURSU);
     Szerokosc(txtDataKURSU, QStringLiteral("00-00-00000"));
     Frame2 = Kontrolka<QGroupBox>(this, "Frame2", QStringLiteral("Waluta płatności"));
     auto* rozliczenie = new QHBoxLayout(Frame2);

@@ -120,9 +120,9 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     naglowek->addWidget(CmbSposobPlatnosci);
     naglowek->addWidget(Napis(this, QStringLiteral("Termin"), txtTerminPlatnosci));
     naglowek->addWidget(txtTerminPlatnosci);
-    naglowek->addWidget(Napis(this, QStringLiteral("Ilość dni")));
+    naglowek->addWidget(Napis(this, QStringLiteral("Ilość dni"), lbIloscDni));
     naglowek->addWidget(lbIloscDni);
-    naglowek->addWidget(Napis(this, QStringLiteral("    M a g a z y n  ")));
+    naglowek->addWidget(Napis(this, QStringLiteral("    M a g a z y n  "), LbMagazyn));
     naglowek->addWidget(LbMagazyn);
     naglowek->addStretch(1);
     uklad->addLayout(naglowek);
@@ -185,11 +185,11 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     txtRabatS->setMaximumWidth(txtRabatS->minimumWidth());
     Label26 = Kontrolka<QLabel>(this, "Label26");
     Label26->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    sumy->addWidget(Napis(this, QStringLiteral("Netto")));
+    sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto));
     sumy->addWidget(lbNetto);
-    sumy->addWidget(Napis(this, QStringLiteral("VAT")));
+    sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT));
     sumy->addWidget(lbVAT);
-    sumy->addWidget(Napis(this, QStringLiteral("Brutto")));
+    sumy->addWidget(Napis(this, QStringLiteral("Brutto"), LbWartoscBrSprz));
     sumy->addWidget(LbWartoscBrSprz);
     sumy->addWidget(Napis(this, QStringLiteral("Rabat %"), txtRabatS));
     sumy->addWidget(txtRabatS);
@@ -244,6 +244,9 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmKorektaWz::CmdTylkoGrupa_Click);
     connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaWz::CmdZapiszFakture_Click);
     connect(CmdKorektaRachunku, &QPushButton::clicked, this, &frmKorektaWz::CmdKorektaRachunku_Click);
+    connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaWz::CmdDrukFs_Click);
+    connect(cmdDrukujParagonzWZ, &QPushButton::clicked, this, &frmKorektaWz::cmdDrukujParagonzWZ_Click);
+    connect(cmdPrzeniesDoFaktury, &QPushButton::clicked, this, &frmKorektaWz::cmdPrzeniesDoFaktury_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaWz::cmdKoniec_Click);
     new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
     new KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);

@@ -43,7 +43,7 @@ frmNumeracjaRachunkow::frmNumeracjaRachunkow(AppState& stan, Uslugi& uslugi, con
         kod->addWidget(Label1);
         if (opis_.kodDoWszystkich) {
             txtKodNumeracji = Kontrolka<QLineEdit>(this, "txtKodNumeracji");
-            Label1->setBuddy(txtKodNumeracji);
+            Podpisz(Label1, txtKodNumeracji);
             cmdWstawDoWszystkich =
                 Kontrolka<QPushButton>(this, "cmdWstawDoWszystkich", QStringLiteral("&Wstaw do wszystkich"));
             kod->addWidget(txtKodNumeracji);

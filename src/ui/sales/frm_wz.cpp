@@ -96,11 +96,11 @@ void frmWZ::zbuduj() {
     Para(k, 3, 4, QStringLiteral("Odbiera"), txtOdbiorca, 3);
     Para(k, 4, 0, QStringLiteral("NrRej Sam"), TxtNrSamochodu);
     Label23 = Kontrolka<QLabel>(this, "Label23", QStringLiteral("Zadatek"));
-    Label23->setBuddy(txtZaliczkaKL);
+    Podpisz(Label23, txtZaliczkaKL);
     k->addWidget(Label23, 4, 2);
     k->addWidget(txtZaliczkaKL, 4, 3);
     Label14 = Kontrolka<QLabel>(this, "Label14", QStringLiteral("Rabat"));
-    Label14->setBuddy(txtRabaTS);
+    Podpisz(Label14, txtRabaTS);
     Label24 = Kontrolka<QLabel>(this, "Label24", QStringLiteral("%"));
     auto* rabat = new QHBoxLayout;
     rabat->addWidget(txtRabaTS);
@@ -135,7 +135,7 @@ void frmWZ::zbuduj() {
     cmbTyp = Lista(Frame1, "cmbTyp", TypyWz(), QStringLiteral("V "));
     cmbTyp->setToolTip(PodpowiedzTypuWz());
     Label8 = Kontrolka<QLabel>(Frame1, "Label8", QStringLiteral("Typ "));
-    Label8->setBuddy(cmbTyp);
+    Podpisz(Label8, cmbTyp);
     Option1 = Kontrolka<QRadioButton>(Frame1, "Option1", QStringLiteral("VAT"));
     Option2 = Kontrolka<QRadioButton>(Frame1, "Option2", QStringLiteral("Nie"));
     f->addWidget(Label8);

@@ -45,7 +45,7 @@ frmZaliczka::frmZaliczka(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWid
     tytul.setPointSizeF(tytul.pointSizeF() * 1.3);
     Label1->setFont(tytul);
     lbNrZaliczki = Pole(this, "lbNrZaliczki");
-    lbNrZaliczki->setAccessibleName(QStringLiteral("Numer zadatku"));
+    OpiszWartosc(lbNrZaliczki, QStringLiteral("Numer zadatku"));
     gora->addWidget(Label1);
     gora->addWidget(lbNrZaliczki);
     gora->addStretch(1);
@@ -126,7 +126,7 @@ frmZaliczka::frmZaliczka(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWid
     (new QVBoxLayout(FrameHistoria))->addWidget(LstHistoria);
     prawa->addWidget(FrameHistoria);
     lbZapisano = Pole(this, "lbZapisano");
-    lbZapisano->setAccessibleName(QStringLiteral("Status zadatku"));
+    OpiszWartosc(lbZapisano, QStringLiteral("Status zadatku"));
     prawa->addWidget(lbZapisano);
     prawa->addStretch(1);
     srodek->addLayout(prawa, 2);

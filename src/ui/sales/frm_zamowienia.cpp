@@ -118,8 +118,8 @@ QWidget* frmZamowienia::zbudujNaglowek() {
     txtDataKURSU = Pole(Frame3, "txtDataKURSU", 10);
     Label25 = Kontrolka<QLabel>(Frame3, "Label25", QStringLiteral("Kurs waluty (4,1234)"));
     Label26 = Kontrolka<QLabel>(Frame3, "Label26", QStringLiteral("DataWaluty(dd-MM-rrrr)"));
-    Label25->setBuddy(txtKursNBP);
-    Label26->setBuddy(txtDataKURSU);
+    Podpisz(Label25, txtKursNBP);
+    Podpisz(Label26, txtDataKURSU);
     w->addWidget(Label25, 0, 0);
     w->addWidget(txtKursNBP, 0, 1);
     w->addWidget(Label26, 1, 0);

@@ -64,8 +64,7 @@ frmZestawienieAC::frmZestawienieAC(AppState& stan, Uslugi& uslugi, OknaZestawien
     QLabel* const etykiety[] = {LbRazemTON, lbRazemZW, LbRazemNL};
     for (int k = 0; k < 3; ++k) {
         auto* p = Kontrolka<QLabel>(this, podpisy[k].first, QString::fromUtf8(podpisy[k].second));
-        p->setBuddy(etykiety[k]);
-        etykiety[k]->setAccessibleName(p->text());
+        Podpisz(p, etykiety[k]);
         sumy->addWidget(p, 0, k);
         sumy->addWidget(etykiety[k], 1, k);
     }

@@ -79,7 +79,7 @@ frmZestawienieRachunkow::frmZestawienieRachunkow(AppState& stan, Uslugi& uslugi,
     // The filter captions name their boxes for a screen reader.
     const auto podpis = [this](const char* nazwa, const QString& tekst, QWidget* pole) {
         auto* l = Kontrolka<QLabel>(this, nazwa, tekst);
-        l->setBuddy(pole);
+        Podpisz(l, pole);
         return l;
     };
     filtry->addWidget(podpis("Label5", QStringLiteral("Nazwa klienta  lub Skrót"), txtNazwaLubSkrot), 0, 2);

@@ -40,9 +40,9 @@ frmZestawienieTAXFREE::frmZestawienieTAXFREE(AppState& stan, Uslugi& uslugi, Okn
     txtNazwaLubSkrot = Kontrolka<QLineEdit>(this, "txtNazwaLubSkrót");
     txtNIPK = Kontrolka<QLineEdit>(this, "txtNIPK");
     auto* l5 = Kontrolka<QLabel>(this, "Label5", QStringLiteral("Nazwa klienta  lub Skrót"));
-    l5->setBuddy(txtNazwaLubSkrot);
+    Podpisz(l5, txtNazwaLubSkrot);
     auto* l11 = Kontrolka<QLabel>(this, "Label11", QStringLiteral("NIP"));
-    l11->setBuddy(txtNIPK);
+    Podpisz(l11, txtNIPK);
     filtry->addWidget(l5, 0, 2);
     filtry->addWidget(txtNazwaLubSkrot, 1, 2);
     filtry->addWidget(l11, 0, 3);
@@ -74,8 +74,7 @@ frmZestawienieTAXFREE::frmZestawienieTAXFREE(AppState& stan, Uslugi& uslugi, Okn
     QLabel* const etykiety[] = {lbRazemNetto, LbRazemVAT, LbRazemBrutto, lbRazemWaluta};
     for (int k = 0; k < 4; ++k) {
         auto* p = Kontrolka<QLabel>(this, podpisy[k].first, QString::fromUtf8(podpisy[k].second));
-        p->setBuddy(etykiety[k]);
-        etykiety[k]->setAccessibleName(p->text());
+        Podpisz(p, etykiety[k]);
         sumy->addWidget(p, 0, k);
         sumy->addWidget(etykiety[k], 1, k);
     }

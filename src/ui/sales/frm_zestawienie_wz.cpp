@@ -79,7 +79,7 @@ frmZestawienieWz::frmZestawienieWz(AppState& stan, Uslugi& uslugi, OknaZestawien
     txtRok = pola.rok;
     txtFirma = Kontrolka<QLineEdit>(this, "txtFirma");
     auto* podpisFirmy = Kontrolka<QLabel>(this, "Label6", QStringLiteral("Nazwa firmy (Tylko wybrane)"));
-    podpisFirmy->setBuddy(txtFirma);
+    Podpisz(podpisFirmy, txtFirma);
     filtry->addWidget(podpisFirmy, 0, 2);
     filtry->addWidget(txtFirma, 1, 2);
     filtry->setColumnStretch(2, 1);

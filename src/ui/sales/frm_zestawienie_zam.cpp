@@ -96,7 +96,7 @@ frmZestawienieZAM::frmZestawienieZAM(AppState& stan, Uslugi& uslugi, OknaZestawi
     Label1 = pm.podpisMM;
     txtFirma = Kontrolka<QLineEdit>(this, "txtFirma");
     auto* firma = Kontrolka<QLabel>(this, "Label3", QStringLiteral("Skrót lub NIP"));
-    firma->setBuddy(txtFirma);
+    Podpisz(firma, txtFirma);
     Label4 = Kontrolka<QLabel>(this, "Label4", QStringLiteral("Miesiąc 0 = cały rok (tylko \"Tylko wybrane\")"));
     lbFakturaSprzedazy = Kontrolka<QLabel>(this, "lbFakturaSprzedazy");
     pola->addWidget(firma, 0, 2);

@@ -185,7 +185,7 @@ void frmPIT5::zbuduj() {
             QLabel* podpis = Napis(this, T(p.podpis));
             siatka->addWidget(podpis, w, odKolumny);
             QWidget* k = pole(siatka, p, w, odKolumny + 1, etykiety && !PoleTekstoweRoczne(QString::fromUtf8(p.nazwa)));
-            podpis->setBuddy(k);
+            Podpisz(podpis, k);
             ++w;
         }
     };
@@ -197,7 +197,7 @@ void frmPIT5::zbuduj() {
             QLabel* podpis = Napis(this, T(r.podpis));
             siatka->addWidget(podpis, w, 0);
             const bool etykieta1 = r.etykieta && !(roczne && PoleTekstoweRoczne(QString::fromUtf8(r.f1.nazwa)));
-            podpis->setBuddy(pole(siatka, r.f1, w, 1, etykieta1));
+            Podpisz(podpis, pole(siatka, r.f1, w, 1, etykieta1));
             pole(siatka, r.f2, w, 2, r.etykieta);
             ++w;
         }
@@ -219,7 +219,7 @@ void frmPIT5::zbuduj() {
             siatka->addWidget(podpis, m.wiersz, 2 * m.para);
             QWidget* e = pole(siatka, f.p, m.wiersz, 2 * m.para + 1, f.etykieta);
             siatka->addWidget(e, m.wiersz, 2 * m.para + 1, 1, 2 * m.pary - 1);
-            podpis->setBuddy(e);
+            Podpisz(podpis, e);
         }
         return ramka;
     };
@@ -237,7 +237,7 @@ void frmPIT5::zbuduj() {
             // Room for the longest office or street a firm record holds.
             e->setMinimumWidth(
                 e->fontMetrics().horizontalAdvance(QStringLiteral("Drugi Urząd Skarbowy Łódź-Bałuty w Łodzi")) + 16);
-            podpis->setBuddy(e);
+            Podpisz(podpis, e);
             ++w;
         }
     }

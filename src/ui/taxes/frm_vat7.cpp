@@ -101,7 +101,7 @@ void frmVAT7::zbuduj() {
                 auto* e = Kontrolka<QLineEdit>(this, nazwa);
                 // Room for the longest amount of a firm's month, "-99999999,99", with its sign.
                 e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-99 999 999,99")) + 12);
-                if (!podpis->buddy()) podpis->setBuddy(e);
+                if (!podpis->buddy()) Podpisz(podpis, e);
                 siatka->addWidget(e, wiersz, kolumna);
             };
             pole(w.netto, 1);

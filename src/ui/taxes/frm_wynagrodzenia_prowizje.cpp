@@ -62,11 +62,11 @@ frmWynagrodzeniaProwizje::frmWynagrodzeniaProwizje(AppState& stan, Uslugi& uslug
     txtRok = Kontrolka<QLineEdit>(this, "txtRok");
     txtRok->setMaximumWidth(txtRok->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     auto* Label24 = Kontrolka<QLabel>(this, "Label24", QStringLiteral("Miesiąc"));
-    Label24->setBuddy(cmbMiesiac);
+    Podpisz(Label24, cmbMiesiac);
     gora->addWidget(Label24);
     gora->addWidget(cmbMiesiac);
     auto* Label16 = Kontrolka<QLabel>(this, "Label16", QStringLiteral("Rok"));
-    Label16->setBuddy(txtRok);
+    Podpisz(Label16, txtRok);
     gora->addWidget(Label16);
     gora->addWidget(txtRok);
     lbDataM = Kontrolka<QLabel>(this, "lbDataM");

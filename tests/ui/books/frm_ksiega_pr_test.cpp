@@ -12,6 +12,7 @@
 #include "support/ui/teksty_okien.h"
 #include "ui/books/frm_ksiega_pr.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -200,14 +202,14 @@ TEST(frmKsiegaPR, ZadenTekstNieJestUciety) {
     EXPECT_EQ(UcieteTeksty(okno.get()), "");
     EXPECT_EQ(PozaEkranem(okno.get()), "");
     EXPECT_EQ(BezNazwy(okno.get()), "");
-    // The rate boxes of the VAT split and its VAT labels are named after the rates their rows show.
+    // The rate boxes of the VAT split are named, and its VAT labels described, after the rates their rows show.
     EXPECT_EQ(Etykieta(*okno, "Label11"), QStringLiteral("8%"));
     EXPECT_EQ(Etykieta(*okno, "Label12"), QStringLiteral("5%"));
     const std::pair<const char*, const char*> nazwy[] = {{"txt22", "Przych i Zakup 23%"}, {"txt7", "Przych i Zakup 8%"},
                                                          {"txtK3", "Pozostałe 5%"}, {"txtK0", "Pozostałe 0%"}};
     for (const auto& [pole, nazwa] : nazwy) EXPECT_EQ(Znajdz<QLineEdit>(*okno, pole)->accessibleName(), QString::fromUtf8(nazwa)) << pole;
-    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb7")->accessibleName(), QStringLiteral("VAT 8%"));
-    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb3")->accessibleName(), QStringLiteral("VAT 5%"));
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb7")->accessibleDescription(), QStringLiteral("VAT 8%"));
+    EXPECT_EQ(Znajdz<QLabel>(*okno, "lb3")->accessibleDescription(), QStringLiteral("VAT 5%"));
 }
 
 TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
@@ -351,4 +353,26 @@ TEST(frmKsiegaPR, WydrukiZMenuOperacje) {
     WpisWMenu(*pasek, QStringLiteral("mnuDrukSprzedazy"))->trigger();
     EXPECT_TRUE(k.wydruk.linie.isEmpty());
     EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral(" Nieprawidłowy miesiąc księgi: \"14\" (1 do 12)")});
+}
+
+// A screen reader reads a sum label as the figure it shows, with the caption it stands under as its description.
+TEST(frmKsiegaPR, EtykietySumCzytaneJakoKwotaZPodpisemWOpisie) {
+    Ksiega k;
+    auto okno = k.otworz();
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    const auto czytane = [&](const char* nazwa) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Znajdz<QLabel>(*okno, nazwa));
+        return std::pair{a->text(QAccessible::Name), a->text(QAccessible::Description)};
+    };
+    const QString przychod = Etykieta(*okno, "lbRazemNettoPrzychod");
+    ASSERT_FALSE(przychod.isEmpty());
+    EXPECT_EQ(czytane("lbRazemNettoPrzychod"), std::pair(przychod, QStringLiteral("1.Przychód Net")));
+    // The VAT of a rate row, computed from the purchase typed into its box.
+    QTest::mouseClick(Znajdz<QLineEdit>(*okno, "txtZakupy"), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QTest::mouseClick(Znajdz<QPushButton>(*okno, "cmdWyliczVat_0"), Qt::LeftButton);
+    ASSERT_EQ(Etykieta(*okno, "lb22"), QStringLiteral("23"));
+    EXPECT_EQ(czytane("lb22"), std::pair(QStringLiteral("23"), QStringLiteral("VAT 23%")));
 }

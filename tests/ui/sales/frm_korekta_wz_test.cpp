@@ -1,3 +1,4 @@
+#include "core/formats/pozycja_utargu.h"
 #include "core/formats/towar.h"
 #include "support/korekta_wz_testowa.h"
 #include "support/ui/okna_testowe.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,4 +184,80 @@ TEST(frmKorektaWz, WzMinusowaUkrywaPrzyciski) {
     EXPECT_EQ(Tekst(o, "txtNumerKolejnyWZ"), "13");
     EXPECT_EQ(Komorka(o, "MSFlexGrid18", 0, K::Ilosc), "-5");
     EXPECT_EQ(s.towar("1"), "15,00");
+}
+
+// ---- the printout, the receipt and the invoice, each by its button
+
+TEST(frmKorektaWz, DrukujWzDrukujeNote) {
+    OknoKorektyWz s;
+    frmKorektaWz* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    const auto przed = s.folder.pliki();
+    QTest::mouseClick(Znajdz<QPushButton>(o, "CmdDrukFs"), Qt::LeftButton);
+    EXPECT_EQ(s.wydruk.zadania, 2) << s.dialogi.komunikaty().join(u'|').toStdString();  // the note and its copy
+    const QString tekst = s.wydruk.linie.join(u'\n');
+    EXPECT_TRUE(tekst.contains(QStringLiteral(" Wz Nr 12/03/2025"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Wz nie jest dokumentem fiskalnym.")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z Wz.")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Przelew 14 dni do 28-03-2025 r.")));
+    EXPECT_EQ(s.folder.pliki(), przed);  // a printout changes no file
+}
+
+TEST(frmKorektaWz, DrukujParagonWysylaRamkiIWpisujeUtarg) {
+    OknoKorektyWz s;
+    frmKorektaWz* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    const std::size_t przed = CzytajUtarg(s.folder.plik("FIRMA\\utarg\\UD14-03-2025.dta")).size();
+    auto* paragon = Znajdz<QPushButton>(o, "cmdDrukujParagonzWZ");
+    QTest::mouseClick(paragon, Qt::LeftButton);
+    // The frames on the fiscal printer's line: the sum, the lines of the note, the closing with the total.
+    const QByteArray b = s.linia.bajty();
+    const QByteArray cr(1, 13);
+    EXPECT_EQ(s.linia.zdarzenia.value(0), QStringLiteral("otwórz 1 9600,N,8,1"));
+    EXPECT_TRUE(b.contains("\x1bP2$d78.15\x1b\\")) << b.toStdString();
+    EXPECT_TRUE(b.contains("1$lKAWA" + QByteArray(36, ' ') + cr + QByteArray(11, ' ') + "5 szt" + cr + "A/12.3/61.5/"));
+    EXPECT_TRUE(b.contains("2$lHERBATA" + QByteArray(33, ' ') + cr + QByteArray(9, ' ') + "2.5 szt" + cr + "B/5.4/13.5/"));
+    EXPECT_TRUE(b.contains("3$l"));
+    EXPECT_TRUE(b.contains("1;0$e01S" + cr + "0/78.15/"));
+    // The receipt lines file and the day's takings hold the note's three lines; the button goes.
+    EXPECT_EQ(CzytajUtarg(s.folder.plik("FIRMA\\paragon\\PF250300012.RWP")).size(), 3u);
+    const std::vector<PozycjaUtargu> utarg = CzytajUtarg(s.folder.plik("FIRMA\\utarg\\UD14-03-2025.dta"));
+    ASSERT_EQ(utarg.size(), przed + 3);
+    EXPECT_EQ(utarg[przed].Nazwa.tekst(), QStringLiteral("KAWA"));
+    EXPECT_EQ(utarg[przed + 2].Nazwa.tekst(), QStringLiteral("MĄKA"));
+    EXPECT_EQ(s.dialogi.komunikaty().value(s.dialogi.komunikaty().size() - 1), QStringLiteral("Towary wpisane do utargu !! "));
+    EXPECT_FALSE(paragon->isVisible());
+    EXPECT_EQ(Tekst(o, "Label26"), QStringLiteral("Paragon do tej WZ jest już wydrukowany !"));
+}
+
+TEST(frmKorektaWz, PrzeniesDoFakturyZapisujeFaktureIOtwieraEdytor) {
+    OknoKorektyWz s;
+    s.folder.zapisz("FIRMA\\Parametry\\NumS25.dat",
+                    "1,0,0,\"m\"\n2,0,0,\"m\"\n3,1,40,\"m\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
+                    "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    s.stan.wlasna.SymbolMagazynu = QStringLiteral("M");
+    frmKorektaWz* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    // "Nie" to the question: nothing is written.
+    const auto przed = s.folder.pliki();
+    s.dialogi.odpowiedz(Odpowiedz::Nie);
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdPrzenieśDoFaktury"), Qt::LeftButton);
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Czy napewno wykonać fakture z tej WZ ? ")));
+    EXPECT_EQ(s.folder.pliki(), przed);
+    EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
+    // "Tak": the invoice file, the note marked, the takings with the transfer's reversing line, the editor.
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdPrzenieśDoFaktury"), Qt::LeftButton);
+    QApplication::processEvents();
+    const QStringList faktura = s.folder.czytaj("FIRMA\\Rachunki\\Fs250300041.dat").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(faktura.size(), 4) << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_TRUE(faktura[0].contains(QStringLiteral("\"00041\",\"14-03-2025\""))) << faktura[0].toStdString();
+    EXPECT_TRUE(faktura[1].startsWith(QStringLiteral("\"KAWA\"")));
+    EXPECT_EQ(s.folder.czytaj("FIRMA\\WZ\\Wz250300012.dat").count(QStringLiteral("\"WF\"")), 3);
+    const std::vector<PozycjaUtargu> utarg = CzytajUtarg(s.folder.plik("FIRMA\\utarg\\UD14-03-2025.dta"));
+    ASSERT_FALSE(utarg.empty());
+    EXPECT_EQ(utarg.back().Nazwa.tekst(), QStringLiteral("Storno utargu z faktury nr 00041-przelewem"));
+    EXPECT_EQ(Tekst(o, "Label26"), QStringLiteral("Wykonana faktura sprzedaży nr 41 dla WZ 00012"));
+    EXPECT_EQ(s.stan.dokument.PlikDokumentu, QStringLiteral("Fs250300041.dat"));
+    EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,16 +150,16 @@ TEST(frmKorektaWz, PrzyciskiDrukuParagonuIFaktury) {
     for (const char* b : {"CmdDrukFs", "cmdDrukujParagonzWZ", "cmdPrzenieśDoFaktury"})
         EXPECT_TRUE(Znajdz<QPushButton>(o, b)->isEnabled()) << b;
     // The printout, after the printer question.
-    o->CmdDrukFs_Click();
+    QTest::mouseClick(Znajdz<QPushButton>(o, "CmdDrukFs"), Qt::LeftButton);
     EXPECT_TRUE(s.wydruk.linie.join(u'\n').contains(QStringLiteral("Przedmioty sprzedaży odebrano zgodnie z Wz.")));
     // The receipt on the services' line.
-    o->cmdDrukujParagonzWZ_Click();
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdDrukujParagonzWZ"), Qt::LeftButton);
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdDrukujParagonzWZ")->isVisibleTo(o)) << s.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_EQ(Znajdz<QLabel>(o, "Label26")->text(), QStringLiteral("Paragon do tej WZ jest już wydrukowany !"));
     EXPECT_TRUE(s.folder.plik("FIRMA\\paragon\\PF250300012.RWP").istniejePlik());
     // A receipted note is no longer turned into an invoice.
     s.dialogi.odpowiedz(Odpowiedz::Tak);
-    o->cmdPrzeniesDoFaktury_Click();
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdPrzenieśDoFaktury"), Qt::LeftButton);
     EXPECT_EQ(s.edytory, 0);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Paragon do tej WZ nr= 00012 był już wydrukowany !!")));
 }
@@ -169,7 +170,7 @@ TEST(frmKorektaWz, FakturaZOtwartejOtwieraEdytorDoEdycji) {
     ASSERT_NE(o, nullptr);
     QApplication::processEvents();
     s.dialogi.odpowiedz(Odpowiedz::Tak);
-    o->cmdPrzeniesDoFaktury_Click();
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdPrzenieśDoFaktury"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(s.edytory, 1) << s.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_EQ(s.magazyn, QStringLiteral("M"));  // the editor's own warehouse: open for editing

@@ -5,6 +5,7 @@
 #include "ui/taxes/frm_historia_pit5.h"
 #include "ui/taxes/frm_pit5.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -126,4 +127,21 @@ TEST(frmPIT5, ZapiszDaneZLiniowymOtwieraSieZLiniowym) {
     Kliknij(Znajdz<QPushButton>(drugie, "CmdZeZbioru"));
     EXPECT_EQ(drugie->zbierz(), przed);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Brak zbioru z tego okresu")));
+}
+
+// A screen reader reads the sums as the figures they show, with their captions as their descriptions.
+TEST(frmPIT5, SumyCzytaneJakoKwotaZPodpisemWOpisie) {
+    Srodowisko s;
+    frmPIT5* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    OknoPIT5 dane = OknoTestowePIT5();
+    dane.txtSkrot1 = QStringLiteral("FIRMA");
+    o->pokaz(dane);
+    Kliknij(Znajdz<QPushButton>(o, "cmdWylicz"));
+    for (const auto& [nazwa, wartosc, podpis] : {std::tuple{"lbRazemDochod", "100000", "Razem dochód"},
+                                                 std::tuple{"lbKwotaNadwyzki", "0", "Kwota zapłaconej nadwyżki"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Znajdz<QLabel>(o, nazwa));
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(wartosc)) << nazwa;
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(podpis)) << nazwa;
+    }
 }
