@@ -2,10 +2,14 @@
 
 #include "ui/app/okna_systemu.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 void Kliknij(QWidget* w) {
     const QPointF p(2, 2);
@@ -15,6 +19,70 @@ void Kliknij(QWidget* w) {
     QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
     QApplication::sendEvent(w, &puszczenie);
+}
+
+namespace {
+
+// Whether a person can reach `w` with the mouse: shown with its window (or shown when the window is) and
+// enabled. A failure names the control and what keeps it from the click.
+testing::AssertionResult DoKlikniecia(const QWidget* w) {
+    const std::string nazwa = w->objectName().toStdString();
+    if (!w->isVisibleTo(w->window())) return testing::AssertionFailure() << nazwa << " is hidden";
+    if (!w->isEnabled()) return testing::AssertionFailure() << nazwa << " is disabled";
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+void KliknijPrzycisk(QWidget* okno, const char* nazwa) {
+    auto* b = Znajdz<QAbstractButton>(okno, nazwa);
+    if (!b) return;
+    const auto mozna = DoKlikniecia(b);
+    EXPECT_TRUE(mozna);
+    if (!mozna) return;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void KliknijKomorke(QAbstractItemView* siatka, int wiersz, int kolumna) {
+    ASSERT_NE(siatka, nullptr);
+    const auto mozna = DoKlikniecia(siatka);
+    ASSERT_TRUE(mozna);
+    const QModelIndex i = siatka->model()->index(wiersz, kolumna);
+    ASSERT_TRUE(i.isValid()) << siatka->objectName().toStdString() << " has no cell " << wiersz << "," << kolumna;
+    siatka->scrollTo(i);
+    const QRect komorka = siatka->visualRect(i);
+    ASSERT_FALSE(komorka.isEmpty()) << siatka->objectName().toStdString() << " hides cell " << wiersz << "," << kolumna;
+    // The middle of what the viewport shows of the cell: a window not laid out yet may show only a part.
+    const QRect widac = komorka & siatka->viewport()->rect();
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      (widac.isEmpty() ? komorka : widac).center());
+}
+
+void KliknijKomorke(QWidget* okno, const char* siatka, int wiersz, int kolumna) {
+    KliknijKomorke(Znajdz<QAbstractItemView>(okno, siatka), wiersz, kolumna);
+}
+
+void KliknijWpis(QAbstractItemView* lista, const QString& tekst) {
+    ASSERT_NE(lista, nullptr);
+    const QModelIndexList wpisy =
+        lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, tekst, 1, Qt::MatchExactly);
+    ASSERT_FALSE(wpisy.isEmpty()) << lista->objectName().toStdString() << " shows no " << tekst.toStdString();
+    KliknijKomorke(lista, wpisy.first().row(), 0);
+}
+
+void WybierzZListy(QComboBox* lista, const QString& tekst) {
+    ASSERT_NE(lista, nullptr);
+    const auto mozna = DoKlikniecia(lista);
+    ASSERT_TRUE(mozna);
+    const int i = lista->findText(tekst);
+    ASSERT_GE(i, 0) << lista->objectName().toStdString() << " has no entry " << tekst.toStdString();
+    lista->showPopup();
+    QAbstractItemView* widok = lista->view();
+    ASSERT_TRUE(widok->isVisible()) << lista->objectName().toStdString() << " opens no list";
+    const QModelIndex wpis = widok->model()->index(i, lista->modelColumn(), widok->rootIndex());
+    widok->scrollTo(wpis);
+    QTest::mouseClick(widok->viewport(), Qt::LeftButton, Qt::NoModifier, widok->visualRect(wpis).center());
+    EXPECT_FALSE(widok->isVisible()) << lista->objectName().toStdString() << " keeps its list open";
 }
 
 void Klawisz(QWidget* w, int klawisz, const QString& tekst) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+class QAbstractItemView;
+class QComboBox;
 class QAction;
 
 // The control of `okno` with that objectName; a missing one fails the test.
@@ -25,6 +27,26 @@ T* Znajdz(QWidget& okno, const char* nazwa) {
 
 // A left click near the top left corner of `w`: pressed and released.
 void Kliknij(QWidget* w);
+// The button (push, radio or check) of `okno` with that objectName clicked as a person clicks it, with the
+// mouse in its middle. It must be there, shown with its window and enabled: a missing, hidden or disabled
+// button fails the test and is not clicked.
+void KliknijPrzycisk(QWidget* okno, const char* nazwa);
+inline void KliknijPrzycisk(QWidget& okno, const char* nazwa) { KliknijPrzycisk(&okno, nazwa); }
+// The cell (wiersz, kolumna) of the grid clicked as a person clicks it: the grid scrolled to the cell and
+// the mouse pressed and released on the cell in the grid's viewport. The grid must be shown with its
+// window and enabled, and the cell must be in the model.
+void KliknijKomorke(QAbstractItemView* siatka, int wiersz, int kolumna);
+// The same for the grid of `okno` with that objectName.
+void KliknijKomorke(QWidget* okno, const char* siatka, int wiersz, int kolumna);
+// The entry of the list (or the cell of the grid's first column) that shows `tekst`, clicked the same way;
+// a list without that entry fails the test.
+void KliknijWpis(QAbstractItemView* lista, const QString& tekst);
+inline void KliknijKomorke(QWidget& okno, const char* siatka, int wiersz, int kolumna) {
+    KliknijKomorke(&okno, siatka, wiersz, kolumna);
+}
+// The entry of the combo box with that text chosen as a person chooses it: the list opened with the
+// mouse and the entry clicked in it. The box must be shown with its window and enabled and hold the entry.
+void WybierzZListy(QComboBox* lista, const QString& tekst);
 // A key pressed on `w`, with the text it types.
 void Klawisz(QWidget* w, int klawisz, const QString& tekst = {});
 // The menu entry (action) with that objectName under `pasek`; nothing when there is none.
