@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -83,6 +84,26 @@ void WybierzZListy(QComboBox* lista, const QString& tekst) {
     widok->scrollTo(wpis);
     QTest::mouseClick(widok->viewport(), Qt::LeftButton, Qt::NoModifier, widok->visualRect(wpis).center());
     EXPECT_FALSE(widok->isVisible()) << lista->objectName().toStdString() << " keeps its list open";
+}
+
+void KliknijDzien(QCalendarWidget* kalendarz, const QDate& dzien) {
+    ASSERT_NE(kalendarz, nullptr);
+    const auto mozna = DoKlikniecia(kalendarz);
+    ASSERT_TRUE(mozna);
+    kalendarz->setCurrentPage(dzien.year(), dzien.month());
+    auto* dni = kalendarz->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(dni, nullptr);
+    // The page shows the end of the month before (days past 20) and the start of the month after (days up to
+    // 14): the day's own cell is the first of its number from the top for an early day, the last for a late one.
+    const QAbstractItemModel* m = dni->model();
+    const QString numer = QString::number(dzien.day());
+    QModelIndex komorka;
+    for (int w = 0; w < m->rowCount(); ++w)
+        for (int k = 0; k < m->columnCount(); ++k)
+            if (m->index(w, k).data().toString() == numer && (dzien.day() > 14 || !komorka.isValid()))
+                komorka = m->index(w, k);
+    ASSERT_TRUE(komorka.isValid()) << kalendarz->objectName().toStdString() << " shows no day " << dzien.day();
+    KliknijKomorke(dni, komorka.row(), komorka.column());
 }
 
 void Klawisz(QWidget* w, int klawisz, const QString& tekst) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 class QAbstractItemView;
+class QCalendarWidget;
 class QComboBox;
+class QDate;
 class QAction;
 
 // The control of `okno` with that objectName; a missing one fails the test.
@@ -47,6 +49,9 @@ inline void KliknijKomorke(QWidget& okno, const char* siatka, int wiersz, int ko
 // The entry of the combo box with that text chosen as a person chooses it: the list opened with the
 // mouse and the entry clicked in it. The box must be shown with its window and enabled and hold the entry.
 void WybierzZListy(QComboBox* lista, const QString& tekst);
+// The day clicked on the calendar as a person clicks it: the calendar turned to the day's month and the
+// day's cell clicked. The calendar must be shown with its window and enabled.
+void KliknijDzien(QCalendarWidget* kalendarz, const QDate& dzien);
 // A key pressed on `w`, with the text it types.
 void Klawisz(QWidget* w, int klawisz, const QString& tekst = {});
 // The menu entry (action) with that objectName under `pasek`; nothing when there is none.

@@ -277,8 +277,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     ASSERT_NE(klienci, nullptr);
     auto* listaKlientow = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
     const QModelIndex pierwszy = listaKlientow->model()->index(0, 1);
-    listaKlientow->setCurrentIndex(pierwszy);
-    emit listaKlientow->clicked(pierwszy);
+    KliknijKomorke(listaKlientow, pierwszy.row(), pierwszy.column());
     Czekaj();
     klienci->findChild<QPushButton*>(QStringLiteral("cmdNotaksiegowa"))->click();
     Czekaj();
@@ -354,8 +353,7 @@ TEST(OknaProgramu, WzZListyKlientowCaleNaEkranie) {
     auto* klienci = qobject_cast<frmKlienci*>(p.otworz("mnuWykonanie", "frmKlienci"));
     ASSERT_NE(klienci, nullptr);
     auto* siatka = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    siatka->setCurrentIndex(siatka->model()->index(0, 1));
-    klienci->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 0, 1);
     klienci->findChild<QPushButton*>(QStringLiteral("cmdWZ"))->click();
     Czekaj();
     frmWZ* wz = nullptr;
@@ -560,8 +558,7 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* kontrahenci = qobject_cast<frmKontrahenci*>(otwarte("frmKontrahenci"));
     ASSERT_NE(kontrahenci, nullptr);
     auto* dostawcy = kontrahenci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    dostawcy->setCurrentIndex(dostawcy->model()->index(0, 1));
-    kontrahenci->MSFlexGrid4_Wybor();
+    KliknijKomorke(dostawcy, 0, 1);
     otwiera([&] { KliknijPrzycisk(kontrahenci, "cmdEdytuj"); });
     EXPECT_NE(otwarte("frmFirmaKontrahenta"), nullptr);
     otwarte("frmFirmaKontrahenta")->close();
@@ -574,8 +571,7 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* klienci = qobject_cast<frmKlienci*>(otwarte("frmKlienci"));
     ASSERT_NE(klienci, nullptr);
     auto* odbiorcy = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    odbiorcy->setCurrentIndex(odbiorcy->model()->index(0, 1));
-    klienci->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(odbiorcy, 0, 1);
     otwiera([&] { KliknijPrzycisk(klienci, "cmdEdytuj"); });
     EXPECT_NE(otwarte("frmFirmaKlienta"), nullptr);
     zamknijWszystkie();

@@ -124,7 +124,7 @@ TEST(frmRaty, KlawiszeDatyIKodPocztowy) {
     auto* kalendarz = Znajdz<QCalendarWidget>(r, "MonthView1");
     QTest::mouseClick(pole("txtTerminSplaty"), Qt::LeftButton);
     EXPECT_TRUE(kalendarz->isVisible());
-    emit kalendarz->clicked(QDate(2024, 12, 1));
+    KliknijDzien(kalendarz, QDate(2024, 12, 1));
     EXPECT_EQ(pole("txtTerminSplaty")->text(), u"01-12-2024");
     EXPECT_FALSE(kalendarz->isVisible());
 }

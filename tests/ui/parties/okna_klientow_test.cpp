@@ -33,8 +33,9 @@ struct Okna : SrodowiskoOkien {
 
 void Wybierz(frmKlienci* l, int wiersz, int kolumna, bool klikniecie) {
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+    if (klikniecie) return KliknijKomorke(siatka, wiersz - 1, kolumna);
     siatka->setCurrentIndex(siatka->model()->index(wiersz - 1, kolumna));
-    l->MSFlexGrid4_Wybor(klikniecie);
+    l->MSFlexGrid4_Wybor(false);
 }
 }  // namespace
 

@@ -34,8 +34,7 @@ struct Okna : SrodowiskoOkien, ZbiorKontrahentow {
 
 void Wybierz(frmKontrahenci* l, int wiersz, int kolumna) {
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(wiersz - 1, kolumna));
-    l->MSFlexGrid4_Wybor();
+    KliknijKomorke(siatka, wiersz - 1, kolumna);
 }
 }  // namespace
 

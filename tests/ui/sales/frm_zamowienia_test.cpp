@@ -257,8 +257,7 @@ TEST(frmZamowienia, PrzyciskZamowieniaListyKlientow) {
     auto* przycisk = Znajdz<QPushButton>(l, "cmdZamówienie");
     ASSERT_TRUE(przycisk->isEnabled());
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(1, 1));
-    l->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 1, 1);
     s.dialogi.odpowiedz(Odpowiedz::Tak);
     Kliknij(przycisk);
     Czekaj();

@@ -118,8 +118,7 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     numeracja->close();
     auto* l = s.okna.otworz<frmKlienci>(QStringLiteral("frmKlienci"));
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(1, 1));
-    l->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 1, 1);
     s.dialogi.odpowiedz(Odpowiedz::Nie);
     Kliknij(Znajdz<QPushButton>(l, "cmdZamówienie"));
     Czekaj();
