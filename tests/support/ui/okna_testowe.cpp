@@ -2,11 +2,13 @@
 
 #include "ui/app/okna_systemu.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -20,6 +22,75 @@ void Kliknij(QWidget* w) {
     QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
     QApplication::sendEvent(w, &puszczenie);
+}
+
+namespace {
+
+// Whether a person can reach `w` with the mouse: shown with its window (or shown when the window is) and
+// enabled. A failure names the control and what keeps it from the click.
+testing::AssertionResult DoKlikniecia(const QWidget* w) {
+    const std::string nazwa = w->objectName().toStdString();
+    if (!w->isVisibleTo(w->window())) return testing::AssertionFailure() << nazwa << " is hidden";
+    if (!w->isEnabled()) return testing::AssertionFailure() << nazwa << " is disabled";
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+void KliknijPrzycisk(QWidget* okno, const char* nazwa) {
+    auto* b = Znajdz<QAbstractButton>(okno, nazwa);
+    if (!b) return;
+    const auto mozna = DoKlikniecia(b);
+    EXPECT_TRUE(mozna);
+    if (!mozna) return;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void KliknijKomorke(QAbstractItemView* siatka, int wiersz, int kolumna) {
+    ASSERT_NE(siatka, nullptr);
+    const auto mozna = DoKlikniecia(siatka);
+    ASSERT_TRUE(mozna);
+    const QModelIndex i = siatka->model()->index(wiersz, kolumna);
+    ASSERT_TRUE(i.isValid()) << siatka->objectName().toStdString() << " has no cell " << wiersz << "," << kolumna;
+    siatka->scrollTo(i);
+    const QRect komorka = siatka->visualRect(i);
+    ASSERT_FALSE(komorka.isEmpty()) << siatka->objectName().toStdString() << " hides cell " << wiersz << "," << kolumna;
+    // The middle of what the viewport shows of the cell: a window not laid out yet may show only a part.
+    const QRect widac = komorka & siatka->viewport()->rect();
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      (widac.isEmpty() ? komorka : widac).center());
+}
+
+void KliknijKomorke(QWidget* okno, const char* siatka, int wiersz, int kolumna) {
+    KliknijKomorke(Znajdz<QAbstractItemView>(okno, siatka), wiersz, kolumna);
+}
+
+void KliknijWpis(QAbstractItemView* lista, const QString& tekst) {
+    ASSERT_NE(lista, nullptr);
+    const QModelIndexList wpisy =
+        lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, tekst, 1, Qt::MatchExactly);
+    ASSERT_FALSE(wpisy.isEmpty()) << lista->objectName().toStdString() << " shows no " << tekst.toStdString();
+    KliknijKomorke(lista, wpisy.first().row(), 0);
+}
+
+void KliknijDzien(QCalendarWidget* kalendarz, const QDate& dzien) {
+    ASSERT_NE(kalendarz, nullptr);
+    const auto mozna = DoKlikniecia(kalendarz);
+    ASSERT_TRUE(mozna);
+    kalendarz->setCurrentPage(dzien.year(), dzien.month());
+    auto* dni = kalendarz->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(dni, nullptr);
+    // The page shows the end of the month before (days past 20) and the start of the month after (days up to
+    // 14): the day's own cell is the first of its number from the top for an early day, the last for a late one.
+    const QAbstractItemModel* m = dni->model();
+    const QString numer = QString::number(dzien.day());
+    QModelIndex komorka;
+    for (int w = 0; w < m->rowCount(); ++w)
+        for (int k = 0; k < m->columnCount(); ++k)
+            if (m->index(w, k).data().toString() == numer && (dzien.day() > 14 || !komorka.isValid()))
+                komorka = m->index(w, k);
+    ASSERT_TRUE(komorka.isValid()) << kalendarz->objectName().toStdString() << " shows no day " << dzien.day();
+    KliknijKomorke(dni, komorka.row(), komorka.column());
 }
 
 void Klawisz(QWidget* w, int klawisz, const QString& tekst) {
@@ -61,6 +132,9 @@ void WpiszWPole(QWidget* kontrolka, const QString& tekst) {
 }
 
 void WybierzZListy(QComboBox* lista, const QString& tekst) {
+    ASSERT_NE(lista, nullptr);
+    const auto mozna = DoKlikniecia(lista);
+    ASSERT_TRUE(mozna);
     KliknijWPole(lista);
     const int i = lista->findText(tekst);
     ASSERT_GE(i, 0) << tekst.toStdString();

@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+class QAbstractItemView;
+class QCalendarWidget;
+class QComboBox;
+class QDate;
 class QAction;
 class QComboBox;
 
@@ -26,6 +30,26 @@ T* Znajdz(QWidget& okno, const char* nazwa) {
 
 // A left click near the top left corner of `w`: pressed and released.
 void Kliknij(QWidget* w);
+// The button (push, radio or check) of `okno` with that objectName clicked as a person clicks it, with the
+// mouse in its middle. It must be there, shown with its window and enabled: a missing, hidden or disabled
+// button fails the test and is not clicked.
+void KliknijPrzycisk(QWidget* okno, const char* nazwa);
+inline void KliknijPrzycisk(QWidget& okno, const char* nazwa) { KliknijPrzycisk(&okno, nazwa); }
+// The cell (wiersz, kolumna) of the grid clicked as a person clicks it: the grid scrolled to the cell and
+// the mouse pressed and released on the cell in the grid's viewport. The grid must be shown with its
+// window and enabled, and the cell must be in the model.
+void KliknijKomorke(QAbstractItemView* siatka, int wiersz, int kolumna);
+// The same for the grid of `okno` with that objectName.
+void KliknijKomorke(QWidget* okno, const char* siatka, int wiersz, int kolumna);
+// The entry of the list (or the cell of the grid's first column) that shows `tekst`, clicked the same way;
+// a list without that entry fails the test.
+void KliknijWpis(QAbstractItemView* lista, const QString& tekst);
+inline void KliknijKomorke(QWidget& okno, const char* siatka, int wiersz, int kolumna) {
+    KliknijKomorke(&okno, siatka, wiersz, kolumna);
+}
+// The day clicked on the calendar as a person clicks it: the calendar turned to the day's month and the
+// day's cell clicked. The calendar must be shown with its window and enabled.
+void KliknijDzien(QCalendarWidget* kalendarz, const QDate& dzien);
 // A key pressed on `w`, with the text it types.
 void Klawisz(QWidget* w, int klawisz, const QString& tekst = {});
 // The focus given to `kontrolka` as a person's click gives it: its window shown and made active, a left click
@@ -36,7 +60,8 @@ void WpiszWFokus(const QString& tekst);
 void Nacisnij(int klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
 // The text of an editable combo box typed anew: a click into it, all its text selected and `tekst` typed.
 void WpiszWPole(QWidget* kontrolka, const QString& tekst);
-// The entry `tekst` picked from the list of `lista` with the mouse: its arrow clicked, the entry clicked.
+// The entry `tekst` picked from the list of `lista` as a person picks it: its arrow clicked, the entry
+// clicked. The box must be shown with its window and enabled and hold the entry.
 void WybierzZListy(QComboBox* lista, const QString& tekst);
 // With TORVAN_ZRZUTY naming a folder: the whole screen saved there as `nazwa`.png, to look at what a test has
 // left shown (under Xvfb, as a person sees it).

@@ -7,6 +7,7 @@
 #include "support/folder_testowy.h"
 #include "support/program_testowy.h"
 #include "support/sejf_testowy.h"
+#include "support/ui/okna_testowe.h"
 #include "support/ui/okno_glowne_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
@@ -276,8 +277,7 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     ASSERT_NE(klienci, nullptr);
     auto* listaKlientow = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
     const QModelIndex pierwszy = listaKlientow->model()->index(0, 1);
-    listaKlientow->setCurrentIndex(pierwszy);
-    emit listaKlientow->clicked(pierwszy);
+    KliknijKomorke(listaKlientow, pierwszy.row(), pierwszy.column());
     Czekaj();
     klienci->findChild<QPushButton*>(QStringLiteral("cmdNotaksiegowa"))->click();
     Czekaj();
@@ -297,14 +297,14 @@ TEST(OknaProgramu, ZadenTekstNieJestUcietyIKazdePoleMaNazwe) {
     // The goods entry and edit windows of the list, the edit one on the goods of the longest name.
     auto* towary = qobject_cast<frmTowary*>(p.otworz("wybór", "frmTowary"));
     ASSERT_NE(towary, nullptr);
-    towary->cmdDopisPozycje_Click();
+    KliknijPrzycisk(towary, "cmdDopisPozycje");
     Czekaj();
     QWidget* dopisanie = towary->findChild<QWidget*>(QStringLiteral("frmDopiszTowar"));
     ASSERT_NE(dopisanie, nullptr);
     SprawdzOkno(dopisanie, "frmDopiszTowar");
     auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
     siatka->setCurrentIndex(siatka->model()->index(3, 1));  // HERBATA CZARNA 100 TOREB.
-    towary->CmdEdytujPozycje_Click();
+    KliknijPrzycisk(towary, "CmdEdytujPozycje");
     Czekaj();
     QWidget* edycja = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -326,7 +326,7 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     towarowa.show();
     Czekaj();
     p.dialogi.wpisz(QStringLiteral("2"));
-    towarowa.MSFlexGrid11_Click(2, KolumnaListyFaktury::Ilosc);
+    KliknijKomorke(towarowa, "MSFlexGrid11", 2, KolumnaListyFaktury::Ilosc);
     auto* waluta = towarowa.findChild<QComboBox*>(QStringLiteral("cmbWalutaKl"));
     waluta->setCurrentIndex(1);
     emit waluta->textActivated(QStringLiteral("EUR"));
@@ -337,7 +337,7 @@ TEST(OknaProgramu, FakturySprzedazyPokazujaTekstyWCalosci) {
     uslugowa.show();
     uslugowa.findChild<QLineEdit*>(QStringLiteral("txtCenaNettoSprzedazy"))->setText(QStringLiteral("1200,50"));
     uslugowa.findChild<QLineEdit*>(QStringLiteral("txtVAT"))->setText(QStringLiteral("23"));
-    uslugowa.cmdDodajPozycje_Click();
+    KliknijPrzycisk(uslugowa, "cmdDodajPozycje");
     auto* walutaUslugi = uslugowa.findChild<QComboBox*>(QStringLiteral("cmbWalutaKl"));
     walutaUslugi->setCurrentIndex(1);
     emit walutaUslugi->textActivated(QStringLiteral("EUR"));
@@ -353,8 +353,7 @@ TEST(OknaProgramu, WzZListyKlientowCaleNaEkranie) {
     auto* klienci = qobject_cast<frmKlienci*>(p.otworz("mnuWykonanie", "frmKlienci"));
     ASSERT_NE(klienci, nullptr);
     auto* siatka = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    siatka->setCurrentIndex(siatka->model()->index(0, 1));
-    klienci->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 0, 1);
     klienci->findChild<QPushButton*>(QStringLiteral("cmdWZ"))->click();
     Czekaj();
     frmWZ* wz = nullptr;
@@ -363,7 +362,7 @@ TEST(OknaProgramu, WzZListyKlientowCaleNaEkranie) {
     ASSERT_NE(wz, nullptr);
     ASSERT_GT(wz->modelListy()->rowCount(), 2);
     p.dialogi.wpisz(QStringLiteral("2"));
-    wz->MSFlexGrid11_Click(2, KolumnaListyWz::Ilosc);
+    KliknijKomorke(wz, "MSFlexGrid11", 2, KolumnaListyWz::Ilosc);
     EXPECT_EQ(wz->wz().pozycje.size(), 1u);
     wz->findChild<QComboBox*>(QStringLiteral("cmbTyp"))->setEditText(QStringLiteral("S "));
     Czekaj();
@@ -405,9 +404,8 @@ TEST(OknaProgramu, PoSprzedazyPoleHaslaZostajeSzerokie) {
     ASSERT_FALSE(paragon->isVisible());
     const int przed = haslo->width();
     auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
-    siatka->setCurrentIndex(siatka->model()->index(0, 2));
     p.dialogi.wpisz(QStringLiteral("1"));
-    towary->MSFlexGrid1_Click();
+    KliknijKomorke(siatka, 0, 2);
     Czekaj();
     ASSERT_TRUE(paragon->isVisible());
     EXPECT_GE(haslo->width(), przed);
@@ -533,7 +531,7 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     otwiera([&] { p.wpis("ZestawienieFaktur")->trigger(); });
     auto* zakupy = qobject_cast<frmZestawienieFaktur*>(otwarte("frmZestawienieFaktur"));
     ASSERT_NE(zakupy, nullptr);
-    otwiera([&] { zakupy->MSFlexGrid11_Click(4, KolumnaZestawieniaZakupow::NrFaktury); });
+    otwiera([&] { KliknijKomorke(zakupy, "MSFlexGrid11", 3, KolumnaZestawieniaZakupow::NrFaktury); });
     EXPECT_NE(otwarte("frmKorektaFakturyZ"), nullptr);
     zamknijWszystkie();
 
@@ -543,7 +541,7 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     ASSERT_NE(platnosci, nullptr);
     auto* rejestr = platnosci->findChild<QTableView*>(QStringLiteral("MSFlexGrid11"));
     rejestr->setCurrentIndex(rejestr->model()->index(0, 1));
-    otwiera([&] { platnosci->CmdFaktura_Click(); });
+    otwiera([&] { KliknijPrzycisk(platnosci, "CmdFaktura"); });
     EXPECT_NE(otwarte("frmKorektaFakturyZ"), nullptr);
     zamknijWszystkie();
 
@@ -551,7 +549,7 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     otwiera([&] { p.wpis("Korekty")->trigger(); });
     auto* sprzedaz = qobject_cast<frmZestawienieRachunkow*>(otwarte("frmZestawienieRachunkow"));
     ASSERT_NE(sprzedaz, nullptr);
-    otwiera([&] { sprzedaz->MSFlexGrid12_Click(1, KolumnaZestawienia::NrFaktury); });
+    otwiera([&] { KliknijKomorke(sprzedaz, "MSFlexGrid12", 0, KolumnaZestawienia::NrFaktury); });
     EXPECT_NE(otwarte("frmKorektaRachunku"), nullptr);
     zamknijWszystkie();
 
@@ -560,12 +558,11 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* kontrahenci = qobject_cast<frmKontrahenci*>(otwarte("frmKontrahenci"));
     ASSERT_NE(kontrahenci, nullptr);
     auto* dostawcy = kontrahenci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    dostawcy->setCurrentIndex(dostawcy->model()->index(0, 1));
-    kontrahenci->MSFlexGrid4_Wybor();
-    otwiera([&] { kontrahenci->cmdEdytuj_Click(); });
+    KliknijKomorke(dostawcy, 0, 1);
+    otwiera([&] { KliknijPrzycisk(kontrahenci, "cmdEdytuj"); });
     EXPECT_NE(otwarte("frmFirmaKontrahenta"), nullptr);
     otwarte("frmFirmaKontrahenta")->close();
-    otwiera([&] { kontrahenci->cmdZakup_Click(); });
+    otwiera([&] { KliknijPrzycisk(kontrahenci, "cmdZakup"); });
     EXPECT_NE(otwarte("frmFakturaZakupu"), nullptr);
     zamknijWszystkie();
 
@@ -574,9 +571,8 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* klienci = qobject_cast<frmKlienci*>(otwarte("frmKlienci"));
     ASSERT_NE(klienci, nullptr);
     auto* odbiorcy = klienci->findChild<QTableView*>(QStringLiteral("MSFlexGrid4"));
-    odbiorcy->setCurrentIndex(odbiorcy->model()->index(0, 1));
-    klienci->MSFlexGrid4_Wybor(true);
-    otwiera([&] { klienci->cmdEdytuj_Click(); });
+    KliknijKomorke(odbiorcy, 0, 1);
+    otwiera([&] { KliknijPrzycisk(klienci, "cmdEdytuj"); });
     EXPECT_NE(otwarte("frmFirmaKlienta"), nullptr);
     zamknijWszystkie();
 
@@ -585,11 +581,10 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* towary = qobject_cast<frmTowary*>(otwarte("frmTowary"));
     ASSERT_NE(towary, nullptr);
     auto* siatka = towary->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
-    siatka->setCurrentIndex(siatka->model()->index(0, 2));
     p.dialogi.wpisz(QStringLiteral("1"));
-    towary->MSFlexGrid1_Click();
+    KliknijKomorke(siatka, 0, 2);
     Czekaj();
-    otwiera([&] { towary->cmdPodgladParagonu_Click(); });
+    otwiera([&] { KliknijPrzycisk(towary, "cmdPodgladParagonu"); });
     EXPECT_NE(otwarte("frmParagon"), nullptr);
     zamknijWszystkie();
 
@@ -615,12 +610,12 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
     auto* produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
     ASSERT_NE(produkcja, nullptr);
-    otwiera([&] { produkcja->cmdUtworzNorme_Click(); });
+    otwiera([&] { KliknijPrzycisk(produkcja, "cmdUtworzNorme"); });
     auto* norma = qobject_cast<frmNorma*>(otwarte("frmNorma"));
     ASSERT_NE(norma, nullptr);
     EXPECT_EQ(norma->model().wiersze.size(), 3u);
     norma->findChild<QComboBox*>(QStringLiteral("cmbSurowiec"))->setEditText(QStringLiteral("Klej stolarski"));
-    otwiera([&] { norma->cmdRozliczenieSurowcow_Click(); });
+    otwiera([&] { KliknijPrzycisk(norma, "cmdRozliczenieSurowcow"); });
     auto* rozliczenie = qobject_cast<frmRozliczenieSurowcow*>(otwarte("frmRozliczenieSurowcow"));
     ASSERT_NE(rozliczenie, nullptr);
     EXPECT_EQ(rozliczenie->model().lbRazemSurowiec, "8");
@@ -629,16 +624,16 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
     produkcja = qobject_cast<frmProdukcja*>(otwarte("frmProdukcja"));
     ASSERT_NE(produkcja, nullptr);
-    produkcja->cmdTworzenieKart_Click();
+    KliknijPrzycisk(produkcja, "cmdTworzenieKart");
     EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały utworzone"))) << p.dialogi.komunikaty().join(u'|').toStdString();
-    produkcja->MSFlexGrid2_Click(1, 1);
+    KliknijKomorke(produkcja, "MSFlexGrid2", 0, 1);
     ASSERT_TRUE(produkcja->karta().pokazana());
     p.dialogi.wpisz(QStringLiteral("2"));
-    produkcja->MSFlexGrid3_Click(2, 2);
+    KliknijKomorke(produkcja, "MSFlexGrid3", 1, 2);
     EXPECT_EQ(produkcja->karta().wiersze[1].k[2], "2");
-    produkcja->cmdZapiszZmianyWKarcie_Click();
+    KliknijPrzycisk(produkcja, "cmdZapiszZmianyWKarcie");
     EXPECT_TRUE(p.dialogi.pokazano(QStringLiteral("zostały zmieniona !")));
-    produkcja->cmdEdycjaOsoby_Click();
+    KliknijPrzycisk(produkcja, "cmdEdycjaOsoby");
     Czekaj();
     SprawdzOkno(produkcja, "frmProdukcja_karta");
     zamknijWszystkie();
@@ -704,7 +699,7 @@ TEST(OknaProgramu, SrodkiTrwaleCaleNaEkranie) {
     auto* rejestr = qobject_cast<frmSrodkiTrwale*>(p.otworz("SrodkiTrwale", "frmSrodkiTrwale"));
     ASSERT_NE(rejestr, nullptr);
     ASSERT_EQ(rejestr->modelRejestru()->rowCount(), 3);
-    rejestr->MSFlexGrid1_Click(1);
+    KliknijKomorke(rejestr, "MSFlexGrid1", 0, 1);
     Czekaj();
     EXPECT_EQ(rejestr->modelLat()->rowCount(), 3);
     SprawdzOkno(rejestr, "frmSrodkiTrwale");

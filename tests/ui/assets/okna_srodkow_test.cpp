@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,11 +53,13 @@ TEST_F(OknaSrodkow, RejestrIWyborKartyNumerem) {
     QKeyEvent wDol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(siatka, &wDol);
     EXPECT_EQ(stan.srodki.NumerWybranejKarty, 2) << "the arrow keys choose the card in column 0";
-    okno.MSFlexGrid1_Click(3);
+    KliknijKomorke(okno, "MSFlexGrid1", 2, 1);
     EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
     EXPECT_TRUE(Znajdz<QTableView>(okno, "MSFlexGrid2")->isVisible());
     EXPECT_EQ(okno.modelLat()->rowCount(), 2);
-    okno.MSFlexGrid1_Click(0);
+    auto* naglowek = siatka->horizontalHeader();
+    const int srodek = naglowek->sectionViewportPosition(1) + naglowek->sectionSize(1) / 2;
+    QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(srodek, naglowek->height() / 2));
     EXPECT_EQ(okno.modelLat()->rowCount(), 0) << "the heading row chooses no card";
     EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
 }
@@ -68,7 +72,7 @@ TEST_F(OknaSrodkow, WidokAmortyzowanychEdytorOtwieraKarteWiersza) {
     okno.show();
     Znajdz<QRadioButton>(okno, "Option2")->click();
     ASSERT_EQ(okno.modelRejestru()->rowCount(), 2);
-    okno.MSFlexGrid1_Click(2);
+    KliknijKomorke(okno, "MSFlexGrid1", 1, 1);
     Znajdz<QTableView>(okno, "MSFlexGrid2")->setCurrentIndex(okno.modelLat()->index(1, 0));
     EXPECT_EQ(stan.srodki.WierszWybranegoRoku, 2);
     Znajdz<QPushButton>(okno, "cmdEdycjaKartySr")->click();
@@ -93,7 +97,7 @@ TEST_F(OknaSrodkow, RokiKartyIUsuniecieSrodka) {
     frmSrodkiTrwale okno(stan, uslugi);
     okno.show();
     Znajdz<QRadioButton>(okno, "Option2")->click();
-    okno.MSFlexGrid1_Click(2);  // card 9, the second row of the depreciated view
+    KliknijKomorke(okno, "MSFlexGrid1", 1, 1);  // card 9, the second row of the depreciated view
     ASSERT_EQ(okno.modelLat()->rowCount(), 2);
     dialogi.wpisz(QStringLiteral("2026"));
     Znajdz<QPushButton>(okno, "cmdDopiszNowaKarte")->click();
@@ -175,23 +179,22 @@ TEST(OknoWyposazenia, DodanieFiltrZmianaIUsuniecie) {
     EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartosc")->text(), QStringLiteral("1250,5"));
     EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtNazwaW")->text().isEmpty());
 
-    okno.MSFlexGrid1_Click(1, 7);  // the person's cell chooses the filter
+    KliknijKomorke(okno, "MSFlexGrid1", 1, 7);  // the person's cell chooses the filter
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdUsunSrodek")->isVisible());
     Znajdz<QPushButton>(okno, "cmdWybrane")->click();
     ASSERT_EQ(okno.model()->rowCount(), 2);
     EXPECT_EQ(Znajdz<QLabel>(okno, "lbRazemWartosc")->text(), QStringLiteral("50"));
-    okno.MSFlexGrid1_Click(1, 1);
+    KliknijKomorke(okno, "MSFlexGrid1", 1, 1);
     Znajdz<QLineEdit>(okno, "txtNazwaW")->setText(QStringLiteral("Lampa LED"));
     Znajdz<QPushButton>(okno, "cmdZapiszZmiany")->click();
     EXPECT_EQ(okno.model()->item(1, 1)->text(), QStringLiteral("Lampa LED"));
     EXPECT_EQ(okno.model()->item(1, 0)->text(), QStringLiteral("3"));
 
     auto* wybor = Znajdz<QComboBox>(okno, "cmbWybrane");
-    wybor->setCurrentText(QStringLiteral("Wszystkie"));
-    okno.cmbWybrane_Click();
+    WybierzZListy(wybor, QStringLiteral("Wszystkie"));
     Znajdz<QPushButton>(okno, "cmdWybrane")->click();
     ASSERT_EQ(okno.model()->rowCount(), 3);
-    okno.MSFlexGrid1_Click(1, 1);
+    KliknijKomorke(okno, "MSFlexGrid1", 1, 1);
     Znajdz<QPushButton>(okno, "cmdUsunSrodek")->click();
     ASSERT_EQ(okno.model()->rowCount(), 2);
     EXPECT_EQ(okno.model()->item(1, 0)->text(), QStringLiteral("2"));

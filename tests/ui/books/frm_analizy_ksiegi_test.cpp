@@ -79,7 +79,7 @@ TEST(frmAnaliza, ZMenuKsiegiEdycjaIZapis) {
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtRemanentPoczatkowyR")->text(), QStringLiteral("12345,67"));
     auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
     a.dialogi.wpisz("1,5");
-    okno->MSFlexGrid1_Click(3, 2);
+    KliknijKomorke(okno, "MSFlexGrid1", 2, 2);
     EXPECT_EQ(siatka->model()->index(2, 2).data().toString(), QStringLiteral("1,5"));
     Znajdz<QPushButton>(okno, "cmdZapiszZmiany")->click();
     EXPECT_TRUE(a.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).contains(QStringLiteral("\n3,0.00,100.00,50.00,0.00,1.50,")));

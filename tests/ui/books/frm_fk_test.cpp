@@ -84,7 +84,7 @@ TEST(frmFK, OtwarcieSiatkaIPodsumowanie) {
     EXPECT_EQ(Znajdz<QTableView>(okno, "MSFlexGrid1")->model()->rowCount(), 1);
 
     // The clicked row is kept; a reload of the same file shows the same cells and labels.
-    okno->MSFlexGrid12_Click(2);
+    KliknijKomorke(okno, "MSFlexGrid12", 1, 1);
     EXPECT_EQ(okno->otwarcie().model.WybranyWiersz, 2);
     const QString komorka = siatka->model()->index(1, 12).data().toString();
     okno->WczytajDziennikFK();
@@ -227,7 +227,7 @@ TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
     EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtZakupy")->text().isEmpty());
     EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\FKS2021201-1.dta").startsWith("3,\"05\",\"A12\""));
 
-    okno->MSFlexGrid12_Click(1);
+    KliknijKomorke(okno, "MSFlexGrid12", 0, 1);
     EXPECT_EQ(t.stan.klient.WybranyWiersz, 1);
     Znajdz<QPushButton>(okno, "CmdEdytujPozycje")->click();
     EXPECT_EQ(Znajdz<QGroupBox>(okno, "Frame1")->title(), "Pozycja nr. 1");
@@ -238,7 +238,7 @@ TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
     EXPECT_FALSE(zapisz->isVisible());
     EXPECT_EQ(siatka->model()->index(0, 18).data().toString(), "zmiana");
 
-    okno->MSFlexGrid12_Click(2);
+    KliknijKomorke(okno, "MSFlexGrid12", 1, 1);
     Znajdz<QPushButton>(okno, "cmdUsunPozycje")->click();
     EXPECT_EQ(siatka->model()->rowCount(), 2);
     EXPECT_EQ(t.dialogi.komunikaty().back(), "Wpis usunieto");

@@ -155,7 +155,7 @@ TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
     EXPECT_EQ(siatka->model()->index(0, 12).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 255, 192));
     EXPECT_FALSE(siatka->model()->index(0, 13).data(Qt::BackgroundRole).isValid());
 
-    okno->MSFlexGrid12_Click(1);
+    KliknijKomorke(okno.get(), "MSFlexGrid12", 0, 1);
     Znajdz<QPushButton>(*okno, "cmdUsunPozycje")->click();
     EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("Wpis usunięto")));
     ASSERT_EQ(siatka->model()->rowCount(), 1);

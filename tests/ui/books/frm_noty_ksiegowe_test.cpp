@@ -120,19 +120,19 @@ TEST(frmZestawienieNot, ListaOtwarcieIUsuniecie) {
     EXPECT_EQ(siatka->model()->index(1, 3).data().toString(), "Brak noty o tym numerze");
     // A month typed as "3" lists March; "13" is refused and the listing stays.
     Znajdz<QLineEdit>(*okno, "txtMM")->setText("13");
-    okno->cmdPokazZmiany_Click();
+    KliknijPrzycisk(okno, "cmdPokazZmiany");
     EXPECT_EQ(siatka->model()->rowCount(), 2);
     EXPECT_EQ(s.dialogi.komunikaty().size(), 1);
     // A missing note's row opens nothing; a note's row hands over its path.
-    okno->MSFlexGrid12_Click(2, 1);
+    KliknijKomorke(okno, "MSFlexGrid12", 1, 1);
     EXPECT_EQ(otwarte, 0);
-    okno->MSFlexGrid12_Click(1, 1);
+    KliknijKomorke(okno, "MSFlexGrid12", 0, 1);
     EXPECT_EQ(otwarte, 1);
     EXPECT_EQ(s.stan.dokument.NumerWybranegoDokumentu, plik.pelna());
     // Deleting the clicked row asks, deletes and opens the register again.
     siatka->setCurrentIndex(siatka->model()->index(0, 0));
     s.dialogi.odpowiedz(Odpowiedz::OK);
-    okno->CmdUsunMM_Click();
+    KliknijPrzycisk(okno, "CmdUsunMM");
     EXPECT_FALSE(plik.istniejePlik());
     EXPECT_EQ(ponownie, 1);
     delete okno;

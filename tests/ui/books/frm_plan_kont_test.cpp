@@ -101,7 +101,7 @@ TEST(frmPrzegladPlanuKont, ListaPanelIDopisanie) {
                               "\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"On\",\"05-03-2021\",\"\",\"\",\"\"\r\n"));
 
     // Editing the chosen row fills the panel; "Zmień w siatce" puts it back into the grid only.
-    okno->MSFlexGrid1_Click(1, 2);
+    KliknijKomorke(okno, "MSFlexGrid1", 0, 2);
     Znajdz<QPushButton>(okno, "cmdEdytujWybraneKonto")->click();
     EXPECT_EQ(Znajdz<QComboBox>(okno, "cmbNazwa")->currentText(), "Kasa");
     EXPECT_TRUE(Znajdz<QPushButton>(okno, "cmdZmien")->isVisible());

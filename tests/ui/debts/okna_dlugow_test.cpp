@@ -64,7 +64,7 @@ TEST(frmDlugi, KlikniecieWypelniaPanelIZapisZmienia) {
     Znajdz<QRadioButton>(r, "Option3")->click();
     EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 1);
     EXPECT_EQ(Znajdz<QLabel>(r, "LBRazemDlug")->text(), u"1000");
-    r->MSFlexGrid20_Click(1, 1);
+    KliknijKomorke(r, "MSFlexGrid20", 0, 1);
     EXPECT_EQ(Znajdz<QLineEdit>(r, "txtNazwisko")->text(), u"NOWAK");
     EXPECT_EQ(Znajdz<QLabel>(r, "LbPrzeterminowane")->text(), u"30");
     EXPECT_EQ(Znajdz<QLabel>(r, "LbOdsetkiUstawowe")->text(), u"10,27");
@@ -88,7 +88,7 @@ TEST(frmDlugi, RozliczenieDlaKlientaPanelu) {
     o.dlugi();
     frmDlugi* r = o.rejestr();
     ASSERT_NE(r, nullptr);
-    r->MSFlexGrid20_Click(1, 0);
+    KliknijKomorke(r, "MSFlexGrid20", 0, 0);
     Znajdz<QPushButton>(r, "cmdRozliczenieKlienta")->click();
     auto* rozliczenie = qobject_cast<frmRozliczenieKlienta*>(o.okna.otwarte(QStringLiteral("frmRozliczenieKlienta")));
     ASSERT_NE(rozliczenie, nullptr);
@@ -108,7 +108,7 @@ TEST(frmDlugi, FakturaDluguOtwieraSiePrzezRejestrOkien) {
     ZapiszFaktureTestowa(o.folder, h, {PozycjaTestowa{}});
     frmDlugi* r = o.rejestr();
     ASSERT_NE(r, nullptr);
-    r->MSFlexGrid20_Click(1, 1);
+    KliknijKomorke(r, "MSFlexGrid20", 0, 1);
     Znajdz<QPushButton>(r, "cmdOtworzFakture")->click();
     EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
     EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();

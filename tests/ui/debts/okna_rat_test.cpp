@@ -74,7 +74,7 @@ TEST(frmRaty, KlikniecieWypelniaPanelIZapisZmienia) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 3);
     EXPECT_EQ(Znajdz<QLabel>(r, "LBRazemDlug")->text(), u"2150");
-    r->MSFlexGrid20_Click(2, 3);
+    KliknijKomorke(r, "MSFlexGrid20", 1, 3);
     const auto pole = [&](const char* nazwa) { return Znajdz<QLineEdit>(r, nazwa); };
     EXPECT_EQ(pole("txtNazwisko")->text(), u"KOWALSKI");
     EXPECT_EQ(pole("txtKwotaSplaty_0")->text(), u"50,5");
@@ -124,7 +124,7 @@ TEST(frmRaty, KlawiszeDatyIKodPocztowy) {
     auto* kalendarz = Znajdz<QCalendarWidget>(r, "MonthView1");
     QTest::mouseClick(pole("txtTerminSplaty"), Qt::LeftButton);
     EXPECT_TRUE(kalendarz->isVisible());
-    emit kalendarz->clicked(QDate(2024, 12, 1));
+    KliknijDzien(kalendarz, QDate(2024, 12, 1));
     EXPECT_EQ(pole("txtTerminSplaty")->text(), u"01-12-2024");
     EXPECT_FALSE(kalendarz->isVisible());
 }
@@ -135,7 +135,7 @@ TEST(frmRaty, ZobowiazanieCzytaPanelPrzezWywolania) {
     frmRaty* r = o.rejestr();
     ASSERT_NE(r, nullptr);
     r->show();
-    r->MSFlexGrid20_Click(1, 0);
+    KliknijKomorke(r, "MSFlexGrid20", 0, 0);
     Znajdz<QLineEdit>(r, "txtIloscRat")->setText(QStringLiteral("12"));
     Znajdz<QPushButton>(r, "cmdPodglad")->click();
     auto* z = qobject_cast<frmPodgladZobowiazania*>(o.okna.otwarte(QStringLiteral("frmPodgladZobowiazania")));
@@ -150,9 +150,9 @@ TEST(frmRaty, ZobowiazanieCzytaPanelPrzezWywolania) {
 
     // A correction: "0" leaves the cell, another text replaces it; the instalment amount is not recomputed.
     o.dialogi.wpisz(QStringLiteral("0")).wpisz(QStringLiteral("1200"));
-    z->MSFlexGrid1_Click(8, 2);
+    KliknijKomorke(z, "MSFlexGrid1", 7, 2);
     EXPECT_EQ(z->dane()[7], u"1000");
-    z->MSFlexGrid1_Click(8, 2);
+    KliknijKomorke(z, "MSFlexGrid1", 7, 2);
     EXPECT_EQ(z->dane()[7], u"1200");
     EXPECT_EQ(z->dane()[12], u"83,33");
     ASSERT_FALSE(o.dialogi.zapis().empty());

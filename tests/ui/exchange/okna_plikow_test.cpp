@@ -1,5 +1,6 @@
 // The windows that replace the firm's files, whole on the screen: the goods recovery through its list and
 // button, the move between goods groups and the note editor.
+#include "support/ui/okna_testowe.h"
 #include "support/srodowisko_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "ui/exchange/frm_odzysk_bazy.h"
@@ -34,8 +35,7 @@ TEST(OknaPlikowFirmy, OdzyskZListyKopii) {
     Sprawdz(o, "frmOdzyskBazy");
     auto* lista = o->findChild<QListWidget*>(QStringLiteral("FileListOdzysk"));
     ASSERT_EQ(lista->count(), 2);
-    lista->setCurrentRow(1);
-    o->FileListOdzysk_Click();
+    KliknijKomorke(lista, 1, 0);
     EXPECT_EQ(o->findChild<QLineEdit*>(QStringLiteral("txtWybranyPlik"))->text(),
               QStringLiteral("15-03-202414-05-33Towary.arh"));
     s.dialogi.odpowiedz(Odpowiedz::Tak);

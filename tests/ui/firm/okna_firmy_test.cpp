@@ -99,7 +99,7 @@ TEST(frmMojaFirma, PrzezRejestrOkienZMenu) {
     for (const char* nazwa : {"frmMojaFirma", "frmObsługa", "frmMagazyny"}) EXPECT_TRUE(okna.zarejestrowane(nazwa)) << nazwa;
     auto* okno = okna.otworz<frmMojaFirma>("frmMojaFirma");
     ASSERT_NE(okno, nullptr);
-    okno->cmdKoniecM_Click();
+    KliknijPrzycisk(okno, "cmdKoniecM");
     EXPECT_FALSE(okno->isVisible());
     // The menu shows the hidden window again as it was left.
     EXPECT_EQ(okna.otworz("frmMojaFirma"), okno);
@@ -147,7 +147,7 @@ TEST(frmMagazyny, SiatkaEdycjaIZapis) {
     ASSERT_EQ(siatka->rowCount(), 2);
     EXPECT_EQ(siatka->horizontalHeaderItem(4)->text(), "Ścieżka dostepu do zbioru i faktur");
     s.dialogi.wpisz("nowak");
-    okno.MSFlexGrid2_Click(2, 3);
+    KliknijKomorke(okno, "MSFlexGrid2", 1, 3);
     EXPECT_EQ(siatka->item(1, 3)->text(), "NOWAK");
     Znajdz<QPushButton>(okno, "cmdDodaj")->click();
     ASSERT_EQ(siatka->rowCount(), 3);
@@ -172,7 +172,7 @@ TEST(frmMojaFirma, WyborZaznaczaJedenKolorFirmy) {
     ASSERT_TRUE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
     Znajdz<QCheckBox>(okno, "Check1")->click();
     ASSERT_FALSE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
-    okno.cmdKoniecM_Click();
+    KliknijPrzycisk(okno, "cmdKoniecM");
     EXPECT_TRUE(Znajdz<QCheckBox>(okno, "Check3")->isChecked());
     EXPECT_FALSE(Znajdz<QCheckBox>(okno, "Check1")->isChecked());
 }

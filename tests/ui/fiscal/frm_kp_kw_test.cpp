@@ -27,8 +27,8 @@ TEST(frmKpKW, ZRaportuDziennego) {
                          BajtyKlientow({{.nazwisko = "Kowal", .imie = "Jan", .skrot = "KOWAL"}}));
     auto* raport = s.okna.otworz<frmRaportDzienny>(QStringLiteral("frmRaportDzienny"));
     ASSERT_NE(raport, nullptr);
-    raport->MSFlexGrid3_Click(2, KolumnaUtargu::Nazwa);
-    raport->MSFlexGrid3_Click(4, KolumnaUtargu::Nazwa);
+    KliknijKomorke(raport, "MSFlexGrid3", 2, KolumnaUtargu::Nazwa);
+    KliknijKomorke(raport, "MSFlexGrid3", 4, KolumnaUtargu::Nazwa);
     Znajdz<QPushButton>(*raport, "cmdKPKW")->click();
     auto* okno = qobject_cast<frmKpKW*>(s.okna.otwarte(QStringLiteral("frmKpKW")));
     ASSERT_NE(okno, nullptr) << s.dialogi.komunikaty().join(u'|').toStdString();
@@ -48,8 +48,7 @@ TEST(frmKpKW, ZRaportuDziennego) {
 
     auto* klient = Znajdz<QComboBox>(*okno, "cmbKlient");
     ASSERT_EQ(klient->count(), 1);
-    klient->setCurrentIndex(0);
-    okno->cmbKlient_Click();
+    WybierzZListy(klient, klient->itemText(0));
     EXPECT_EQ(Znajdz<QLineEdit>(*okno, "txtNazwisko")->text(), "Kowal");
     s.dialogi.wyczysc();
     Znajdz<QPushButton>(*okno, "cmdZapisKPKW")->click();

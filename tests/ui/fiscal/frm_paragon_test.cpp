@@ -67,12 +67,12 @@ TEST(frmParagon, SiatkaZaznaczenieIPrzyciski) {
     auto* doUtargu = Znajdz<QPushButton>(o, "cmdDoUtarguB");
     EXPECT_FALSE(wybrane->isEnabled());
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option2")->isChecked());
-    o.MSFlexGrid2_Click(1, K::NrKol);
+    KliknijKomorke(o, "MSFlexGrid2", 1, K::NrKol);
     EXPECT_EQ(Znajdz<QLabel>(o, "LbIloscPozycjiDoKasy")->text(), QStringLiteral("1"));
     EXPECT_EQ(Tlo(o, 1, K::NrKol), QColor(255, 0, 0));
     EXPECT_TRUE(wybrane->isEnabled());
     EXPECT_TRUE(doUtargu->isEnabled());
-    o.MSFlexGrid2_Click(1, K::NrKol);
+    KliknijKomorke(o, "MSFlexGrid2", 1, K::NrKol);
     EXPECT_FALSE(wybrane->isEnabled());
     EXPECT_FALSE(Rola(o, 1, K::NrKol, Qt::BackgroundRole).isValid());
 }
@@ -87,7 +87,7 @@ TEST(frmParagon, OdmowaPrzyOtwartejFakturze) {
     EXPECT_EQ(o.model()->rowCount(), 1);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdFakturaSprzedazy);
     // A reload loads the queue under an untitled row 0 and takes the mode.
-    o.cmdOdswierz_Click();
+    KliknijPrzycisk(o, "cmdOdswierz");
     EXPECT_EQ(o.model()->rowCount(), 3);
     EXPECT_FALSE(Rola(o, 0, K::Nazwa, Qt::DisplayRole).isValid());
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdParagon);

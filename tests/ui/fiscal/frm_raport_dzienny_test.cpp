@@ -47,7 +47,7 @@ TEST(frmRaportDzienny, SiatkaSumyIZaznaczenie) {
         EXPECT_TRUE(Znajdz<QWidget>(o, n)->isHidden()) << n;
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdRaportMiesięczny")->isEnabled());
 
-    o.MSFlexGrid3_Click(2, K::Nazwa);
+    KliknijKomorke(o, "MSFlexGrid3", 2, K::Nazwa);
     EXPECT_EQ(Tlo(o, 2, K::NrKol), QColor(255, 0, 0));
     ASSERT_EQ(o.model()->zaznaczone().size(), 1u);
     EXPECT_EQ(o.model()->zaznaczone()[0].k[K::Nazwa], QStringLiteral("Chleb"));

@@ -47,18 +47,18 @@ TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdDoPrzeniesienia")->isVisibleTo(o));
     // A pick of the goods 10 (zw), then the quantity of line 1 raised by 1.
     s.dialogi.wpisz("1");
-    o->MSFlexGrid11_Click(2, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 2, L::Ilosc);
     EXPECT_EQ(Linia(o, 1, P::NrKol), "2");
     EXPECT_EQ(Linia(o, 1, P::Vat), "zw");
     s.dialogi.wpisz("1");
-    o->MSFlexGrid18_Click(0, P::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid18", 0, P::Ilosc);
     EXPECT_EQ(Linia(o, 0, P::Ilosc), "3");
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(PozaEkranem(o), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTA_MM"); !plik.isEmpty()) o->grab().save(plik);
     // "&Drukuj" prints the lines as they stand, unsaved, with the recipient typed in its box.
     Znajdz<QLineEdit>(o, "txtOdbiorca")->setText(QStringLiteral("Hurtownia Zbyt"));
-    o->CmdDrukFs_Click();
+    KliknijPrzycisk(o, "CmdDrukFs");
     const QString wydruk = s.wydruk.linie.join(u'\n');
     EXPECT_TRUE(wydruk.contains(QStringLiteral(" MM Nr ") + s.stan.wlasna.SymbolMagazynu + QStringLiteral("/12/03/2024")));
     EXPECT_TRUE(wydruk.contains(QStringLiteral("Odbiorca: Hurtownia Zbyt")));
@@ -67,12 +67,12 @@ TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
     // Closing with changes waiting: Anuluj stays, Tak saves and closes.
     const QString towary = s.folder.czytaj("FIRMA\\bazy\\Towary.dta");
     s.dialogi.odpowiedz(Odpowiedz::Anuluj);
-    o->cmdKoniec_Click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_TRUE(o->isVisible());
     EXPECT_EQ(s.folder.czytaj("FIRMA\\bazy\\Towary.dta"), towary);
     s.dialogi.odpowiedz(Odpowiedz::Tak);
-    o->cmdKoniec_Click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_TRUE(s.dialogi.pokazano("Dokument MM zapisany "));
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
@@ -103,10 +103,10 @@ TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZESTAWIENIE_MM"); !plik.isEmpty()) o->grab().save(plik);
     // While another stock editor is open the guard refuses the correction.
     s.stan.tryby.OtwartyDokument = StanDokumentu::sdWydanieWZ;
-    o->MSFlexGrid12_Click(2, 1);
+    KliknijKomorke(o, "MSFlexGrid12", 1, 1);
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaMM")), nullptr);
     s.stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
-    o->MSFlexGrid12_Click(2, 1);
+    KliknijKomorke(o, "MSFlexGrid12", 1, 1);
     QApplication::processEvents();
     auto* k = qobject_cast<frmKorektaMM*>(s.okna.otwarte(QStringLiteral("frmKorektaMM")));
     ASSERT_NE(k, nullptr);
@@ -119,7 +119,7 @@ TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
     auto* r = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
     ASSERT_NE(r, nullptr);
     Znajdz<QTableView>(r, "MSFlexGrid12")->setCurrentIndex(Znajdz<QTableView>(r, "MSFlexGrid12")->model()->index(2, 1));
-    r->CmdUsunMM_Click();
+    KliknijPrzycisk(r, "CmdUsunMM");
     QApplication::processEvents();
     EXPECT_FALSE(QFile::exists(s.folder.plik("FIRMA\\MM\\MMFMK240300013.mmm").pelna()));
     auto* z = qobject_cast<frmZestawienieMM*>(s.okna.otwarte(QStringLiteral("frmZestawienieMM")));

@@ -59,7 +59,7 @@ TEST(frmMM, OtwarcieNaEkranie1280x1024) {
     EXPECT_TRUE(s.dialogi.zapis().empty());
     // A line, so that the grid shows its columns on the picture.
     s.dialogi.wpisz("3");
-    o->MSFlexGrid11_Click(3, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 3, L::Ilosc);
     Znajdz<QComboBox>(o, "cmbMagazyny")->setCurrentIndex(1);
     EXPECT_EQ(o->windowTitle(), "FIRMA - MM dla " + MagazynW());
     EXPECT_EQ(UcieteTeksty(o), "");
@@ -77,13 +77,13 @@ TEST(frmMM, PozycjeZapisIPrzekazanie) {
     ASSERT_NE(o, nullptr);
     // 3 of SÓL (12,30 at 23) and then its quantity raised by 2.
     s.dialogi.wpisz("3");
-    o->MSFlexGrid11_Click(3, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 3, L::Ilosc);
     EXPECT_EQ(Linia(o, 0, P::WartBrutto), "36,9");
     EXPECT_EQ(Tekst(o, "lbNetto"), "30");
     EXPECT_EQ(Tekst(o, "lbVAT"), "6,9");
     EXPECT_EQ(o->modelListy()->index(3, L::Ilosc).data().toString(), "2");
     s.dialogi.wpisz("2");
-    o->MSFlexGrid18_Click(0, P::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid18", 0, P::Ilosc);
     EXPECT_EQ(Linia(o, 0, P::Ilosc), "5");
     EXPECT_EQ(Tekst(o, "LbWartoscBrSprz"), "61,5");
     EXPECT_EQ(o->modelListy()->index(3, L::Ilosc).data().toString(), "0");
@@ -96,19 +96,19 @@ TEST(frmMM, PozycjeZapisIPrzekazanie) {
     EXPECT_EQ(data->text(), "05-03-2024");
     EXPECT_FALSE(kalendarz->isVisible());
     // No target: nothing saved; with W chosen the MM is saved and may be handed over.
-    o->CmdZapiszMM_Click();
+    KliknijPrzycisk(o, "CmdZapiszMM");
     EXPECT_TRUE(s.dialogi.pokazano(" Zapomniałeś wybrać do ktorego magazynu przesuwasz towar !"));
     EXPECT_TRUE(Widoczny(o, "CmdZapiszMM"));
     Znajdz<QComboBox>(o, "cmbMagazyny")->setCurrentIndex(1);
-    o->CmdZapiszMM_Click();
+    KliknijPrzycisk(o, "CmdZapiszMM");
     EXPECT_TRUE(s.dialogi.pokazano("MM zapisana "));
     EXPECT_FALSE(Widoczny(o, "CmdZapiszMM"));
     EXPECT_TRUE(Widoczny(o, "cmdDoPrzeniesienia"));
     EXPECT_EQ(Tekst(o, "txtNumerKolejnyMM"), " 8");
     EXPECT_EQ(s.folder.czytaj("FIRMA\\bazy\\Towary.dta").count("\"0,00\""), 1);
-    o->cmdDoPrzeniesienia_Click();
+    KliknijPrzycisk(o, "cmdDoPrzeniesienia");
     EXPECT_TRUE(s.folder.plik("FIRMA\\Internet\\Przeniesienia\\DoWyslania\\MMFMW240300008.mmm").istniejePlik());
-    o->CmdKoniec_Click();
+    KliknijPrzycisk(o, "CmdKoniec");
     QApplication::processEvents();
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
 }

@@ -63,14 +63,14 @@ TEST(frmRemanenty, ZaladowanieWyborPrzeplywyIWydruk) {
     EXPECT_EQ(PozaEkranem(o), "");
 
     // A click on a cell puts its text into the search box.
-    o->MSFlexGrid12_Click(2, 1);
+    KliknijKomorke(o, "MSFlexGrid12", 1, 1);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtSzukanyTowar")->text(), "KAWA ZIARNISTA ARABICA 1 KG");
 
     // A listed file's date into the start box, then shown on OK.
-    o->flstRemanenty_Click("Re01-03-2024.REM");
+    KliknijWpis(Znajdz<QListWidget>(o, "flstRemanenty"), QStringLiteral("Re01-03-2024.REM"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtDataOd")->text(), "01-03-2024");
     s.dialogi.odpowiedz(Odpowiedz::OK);
-    o->cmdRemanent_Click();
+    KliknijPrzycisk(o, "cmdRemanent");
     EXPECT_EQ(o->okno().RodzajZawartosci, ZawartoscRemanentow::Remanent);
     EXPECT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(Znajdz<QPushButton>(o, "cmdDrukuj")->text(), "Drukuj Remanent");
@@ -83,7 +83,7 @@ TEST(frmRemanenty, ZaladowanieWyborPrzeplywyIWydruk) {
 
     // The flow: 10 less 3 sold against 6 counted, and 2 counted that nothing else mentions.
     s.dialogi.wyczysc();
-    o->cmdWyliczPrzeplywy_Click();
+    KliknijPrzycisk(o, "cmdWyliczPrzeplywy");
     EXPECT_EQ(s.dialogi.komunikaty().last(), "Przepływy towarów wyliczone w siatce !");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(Wiersz(grid, 0), (QStringList{"1", "KAWA ZIARNISTA ARABICA 1 KG", "42,50", "-1", "01-01-2024", "Manko"}));
@@ -96,18 +96,18 @@ TEST(frmRemanenty, ZaladowanieWyborPrzeplywyIWydruk) {
         o->grab().save(folder + "/frmRemanenty_przeplywy.png");
 
     // The row removed from the grid is not printed.
-    o->MSFlexGrid12_Click(1, 0);
-    o->cmdUsun_Click();
+    KliknijKomorke(o, "MSFlexGrid12", 0, 0);
+    KliknijPrzycisk(o, "cmdUsun");
     EXPECT_EQ(grid->model()->rowCount(), 1);
     s.dialogi.wyczysc();
-    o->cmdDrukuj_Click();
+    KliknijPrzycisk(o, "cmdDrukuj");
     EXPECT_EQ(s.wydruk.zadania, 1);
     EXPECT_FALSE(s.wydruk.linie.join("\n").contains("KAWA"));
     EXPECT_TRUE(s.wydruk.linie.join("\n").contains("HERBATA"));
 
     // The stocktaking run of the working date replaces its file.
     s.dialogi.wyczysc();
-    o->CmdWykonajRemanent_Click();
+    KliknijPrzycisk(o, "CmdWykonajRemanent");
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Remanent wykonany!"});
     EXPECT_EQ(s.folder.czytaj("FIRMA\\Remanenty\\Re31-03-2024.REM"),
               "\"HURT\",\"KAWA ZIARNISTA ARABICA 1 KG\",\"42,50\",7,\"01-01-2024\",\"KAWY        04\"\r\n");

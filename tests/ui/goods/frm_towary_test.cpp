@@ -243,15 +243,14 @@ TEST(frmTowary, SprzedazZSiatkiIPrzeniesienie) {
     EXPECT_EQ(s.stan.siatka.WierszSiatki, 1);
     EXPECT_EQ(s.stan.siatka.KolumnaSiatki, 2);
     s.dialogi.wpisz(QStringLiteral("2"));
-    o.MSFlexGrid1_Click();
+    KliknijKomorke(siatka, 0, 2);
     EXPECT_EQ(Komorka(o, 0, 2), QStringLiteral("10,00"));
     EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\paragon\\Paragon.tym")).startsWith(QStringLiteral("\"1\",\"KAWA MIELONA\"")));
     EXPECT_TRUE(s.folder.czytaj(QStringLiteral("FIRMA\\bazy\\Towary.dta")).contains(QStringLiteral("\"10,00\",\"15,99\"")));
 
     // A grid-only price change.
-    siatka->setCurrentIndex(o.model()->index(1, 5));
     s.dialogi.wpisz(QStringLiteral("10,00"));
-    o.MSFlexGrid1_Click();
+    KliknijKomorke(siatka, 1, 5);
     EXPECT_EQ(Komorka(o, 1, 5), QStringLiteral("10,00"));
     EXPECT_EQ(Komorka(o, 1, 6), QStringLiteral("25,00"));
 

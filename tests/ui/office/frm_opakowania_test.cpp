@@ -53,9 +53,7 @@ struct OknoOpakowan : ::testing::Test, LedgerKlienta {
     }
     void kliknijKomorke(const char* nazwa, int r, int k) {
         QTableView* s = siatka(nazwa);
-        const QModelIndex i = s->model()->index(r, k);
-        s->setCurrentIndex(i);
-        emit s->clicked(i);
+        KliknijKomorke(s, r, k);
         QApplication::processEvents();
     }
     frmOpakowania okno{stan, uslugi};

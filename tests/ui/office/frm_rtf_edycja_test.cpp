@@ -1,5 +1,6 @@
 // The note editor through its box and menus: the formats toggled on the selection, the close question, the
 // clipboard keeping the formats within the box, the whole-word search and the note's save.
+#include "support/ui/okna_testowe.h"
 #include "support/srodowisko_testowe.h"
 #include "ui/office/frm_rtf_edycja.h"
 
@@ -109,7 +110,7 @@ TEST(EdycjaNotyRtf, ZapisNotyIPonowneOtwarcie) {
     e.zaznacz(od, 7);
     e.kliknij("mnuPozycjaKursywa");
     const DokumentNoty przed = e.okno.dokument();
-    e.okno.cmdZapiszDokumentRTF_Click();
+    KliknijPrzycisk(e.okno, "cmdZapiszDokumentRTF");
     EXPECT_EQ(e.dialogi.komunikaty().last(), QStringLiteral("Dokument zapisany"));
     EXPECT_FALSE(e.okno.zmieniony());
     const QString plik = e.folder.sciezka() + QStringLiteral("/FIRMA/Faktury/Nota15-03-2021-12.rtf");

@@ -42,7 +42,7 @@ TEST(OknoTerminarza, ZawiadomienieCzytaBoksyIZamykaSieZTerminarzem) {
     terminarz->show();
     auto* siatka = Znajdz<QTableView>(*terminarz, "MSFlexGrid1");
     ASSERT_EQ(siatka->model()->rowCount(), 2);
-    terminarz->MSFlexGrid1_Click(1);
+    KliknijKomorke(terminarz, "MSFlexGrid1", 1, 1);
     EXPECT_EQ(Znajdz<QLineEdit>(*terminarz, "txtKontrahent")->text(), QStringLiteral("NOWAK"));
     EXPECT_TRUE(Znajdz<QPushButton>(*terminarz, "cmdZapiszZmiany")->isVisibleTo(terminarz));
     Znajdz<QPushButton>(*terminarz, "cmdEdycjaZawiadomienia")->click();
@@ -96,11 +96,11 @@ TEST(OknoReklamacji, EdycjaIZapisPrzezKontrolki) {
     EXPECT_EQ(siatka->headerData(0, Qt::Horizontal).toString(), QStringLiteral("NrKol"));
     if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
         okno.grab().save(folder + QStringLiteral("/frmReklamacje.png"));
-    okno.MSFlexGrid12_Click(2);
+    KliknijKomorke(okno, "MSFlexGrid12", 1, 1);
     Znajdz<QPushButton>(okno, "cmdEdycja")->click();
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwa")->text(), QStringLiteral("Klient 2"));
     Znajdz<QLineEdit>(okno, "txtNazwa")->setText(QStringLiteral("Zmieniony"));
-    okno.MSFlexGrid12_Click(1);
+    KliknijKomorke(okno, "MSFlexGrid12", 0, 1);
     Znajdz<QPushButton>(okno, "CmdZapiszZmiany")->click();
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Zapisano zmiany ")});
     const QString zapisany = s.folder.czytaj("FIRMA\\reklamacje\\reklamacje.dta");

@@ -33,8 +33,9 @@ struct Okna : SrodowiskoOkien {
 
 void Wybierz(frmKlienci* l, int wiersz, int kolumna, bool klikniecie) {
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
+    if (klikniecie) return KliknijKomorke(siatka, wiersz - 1, kolumna);
     siatka->setCurrentIndex(siatka->model()->index(wiersz - 1, kolumna));
-    l->MSFlexGrid4_Wybor(klikniecie);
+    l->MSFlexGrid4_Wybor(false);
 }
 }  // namespace
 
@@ -125,7 +126,7 @@ TEST(frmKlienci, DlugiKlientaPokazujaPanel) {
                          BajtyDlugow({{.nazwisko = "KOWALSKI", .kwota = "100,00", .termin = "01-03-2024", .splaty = {"30", "20,50"}}}));
     frmKlienci* l = s.lista();
     Wybierz(l, 1, 1, true);
-    l->cmdDlugiKlienta_Click();
+    KliknijPrzycisk(l, "cmdDlugiKlienta");
     auto* dlugi = Znajdz<QTableWidget>(l, "MSFlexGrid20");
     EXPECT_FALSE(dlugi->isHidden());
     ASSERT_EQ(dlugi->rowCount(), 1);
@@ -135,7 +136,7 @@ TEST(frmKlienci, DlugiKlientaPokazujaPanel) {
     EXPECT_FALSE(Znajdz<QPushButton>(l, "cmdDrukujZadłuzenia")->isHidden());
     // A customer without debts: the panel stays, with the header row only and the total 0.
     Wybierz(l, 2, 1, true);
-    l->cmdDlugiKlienta_Click();
+    KliknijPrzycisk(l, "cmdDlugiKlienta");
     EXPECT_EQ(dlugi->rowCount(), 0);
     EXPECT_FALSE(dlugi->isHidden());
     EXPECT_EQ(Znajdz<QLabel>(l, "LBRazemDlug")->text(), u"0");

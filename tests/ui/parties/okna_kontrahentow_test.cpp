@@ -34,8 +34,7 @@ struct Okna : SrodowiskoOkien, ZbiorKontrahentow {
 
 void Wybierz(frmKontrahenci* l, int wiersz, int kolumna) {
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(wiersz - 1, kolumna));
-    l->MSFlexGrid4_Wybor();
+    KliknijKomorke(siatka, wiersz - 1, kolumna);
 }
 }  // namespace
 
@@ -116,7 +115,7 @@ TEST(frmKontrahenci, SzukanieRuchyWierszaUruchamiajaWybor) {
     s.zapisz(lista);
     frmKontrahenci* l = s.lista();
     s.dialogi.wpisz(QStringLiteral("olsztyn"));
-    l->cmdZnajdzK_Click();
+    KliknijPrzycisk(l, "cmdZnajdzK");
     EXPECT_EQ(l->wybrany(), 3);
     EXPECT_EQ(s.stan.kontrahent.NazwaKontrahenta, QStringLiteral("Firma 3"));
     EXPECT_EQ(s.stan.kontrahent.MiejscowoscKontrahenta, QStringLiteral("OLSZTYN"));
@@ -128,7 +127,7 @@ TEST(frmKontrahenci, SzukanieRuchyWierszaUruchamiajaWybor) {
 
     // No hit and Yes: the card of a new supplier with the text as its NIP, and the list closes.
     s.dialogi.wpisz(QStringLiteral("pl123")).odpowiedz(Odpowiedz::Tak);
-    l->cmdZnajdzK_Click();
+    KliknijPrzycisk(l, "cmdZnajdzK");
     ASSERT_NE(s.karta(), nullptr);
     EXPECT_EQ(Znajdz<QLineEdit>(s.karta(), "txtNIPpesK")->text(), QStringLiteral("PL123"));
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKontrahenci")), nullptr);
@@ -141,7 +140,7 @@ TEST(frmKontrahenci, PrzyciskiDzialajaNaWlasnymWyborze) {
     Wybierz(l, 2, 1);
     // The customer list or the goods editor choosing a row elsewhere.
     s.stan.klient.WybranyWiersz = 1;
-    l->cmdEdytuj_Click();
+    KliknijPrzycisk(l, "cmdEdytuj");
     ASSERT_NE(s.karta(), nullptr);
     EXPECT_EQ(s.karta()->klucz().pozycja, 2);
     EXPECT_EQ(Znajdz<QLineEdit>(s.karta(), "txtNazwiskoK")->text(), QStringLiteral("Beta"));
@@ -150,7 +149,7 @@ TEST(frmKontrahenci, PrzyciskiDzialajaNaWlasnymWyborze) {
 
     s.stan.klient.WybranyWiersz = 3;
     s.dialogi.odpowiedz(Odpowiedz::Tak);
-    l->cmdUsun_Click();
+    KliknijPrzycisk(l, "cmdUsun");
     EXPECT_EQ(l->model()->rowCount(), 2);
     EXPECT_EQ(l->model()->index(1, 1).data().toString(), QStringLiteral("Gamma"));
     EXPECT_EQ(l->model()->index(1, 0).data().toString(), QStringLiteral("2"));
@@ -162,12 +161,12 @@ TEST(frmFirmaKontrahenta, ZapisOdswiezaOtwartaListe) {
     s.zapisz({{"Alfa"}, {"Beta"}});
     frmKontrahenci* l = s.lista();
     Wybierz(l, 2, 1);
-    l->cmdEdytuj_Click();
+    KliknijPrzycisk(l, "cmdEdytuj");
     frmFirmaKontrahenta* k = s.karta();
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(Znajdz<QPushButton>(k, "cmdDoFakturyZakupu")->isEnabled());
     Znajdz<QLineEdit>(k, "txtNazwiskoK")->setText(QStringLiteral("beta nowa"));
-    k->cmdZmianyK_Click();
+    KliknijPrzycisk(k, "cmdZmianyK");
     EXPECT_EQ(Znajdz<QLineEdit>(k, "txtNazwiskoK")->text(), QStringLiteral("Beta nowa"));
     EXPECT_TRUE(Znajdz<QPushButton>(k, "cmdZmianyK")->isHidden());
     EXPECT_EQ(l->model()->index(1, 1).data().toString(), QStringLiteral("Beta nowa"));
@@ -179,13 +178,13 @@ TEST(frmFirmaKontrahenta, ZapisOdswiezaOtwartaListe) {
 
     // A new supplier's spaced account is stored as typed and shown in digits.
     const QString konto = QStringLiteral("12 1050 0099 7603 1234 5678 9123");
-    l->cmdDodajK_Click();
+    KliknijPrzycisk(l, "cmdDodajK");
     k = s.karta();
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->klucz().nowy());
     k->txtNazwiskoK->setText(QStringLiteral("Gamma"));
     k->txtKonto1K->setText(konto);
-    k->cmdZmianyK_Click();
+    KliknijPrzycisk(k, "cmdZmianyK");
     ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(l->model()->index(2, 13).data().toString(), QStringLiteral("12105000997603123456789123"));
     EXPECT_EQ(s.rekordy()[2].Rachunek1.tekst(), konto);
@@ -231,7 +230,7 @@ TEST(frmFirmaKontrahenta, KoniecZapisujeStanowiskoIOdswiezaEtykiety) {
     s.dialogi.odpowiedz(Odpowiedz::OK);
     auto* k = s.okna.otworz<frmFirmaKontrahenta>(QStringLiteral("frmFirmaKontrahenta"));
     ASSERT_NE(k, nullptr);
-    k->cmdKoniecM_Click();
+    KliknijPrzycisk(k, "cmdKoniecM");
     EXPECT_EQ(s.odswiezenia, 1);
     EXPECT_EQ(s.folder.czytaj(QStringLiteral("instalka.dat")),
               QStringLiteral("\"\",\"%1\",\"FIRMA\",\"L\",,0,4,\"05-03-2021\"\r\n").arg(s.folder.sciezka()));

@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "support/ui/okna_testowe.h"
 #include "support/srodowisko_testowe.h"
 #include "ui/production/frm_produkcja.h"
 
@@ -116,31 +117,31 @@ TEST_F(OknoProdukcji, PanelPracownikaDopisujeEdytujeIUsuwa) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->title(), QStringLiteral("Dodaj osobę"));
     for (const char* nazwisko : {"Kowalski", "Nowak"}) {
-        okno.cmdOsoba_Click();
+        KliknijPrzycisk(okno, "cmdOsoba");
         wpisz(okno, "txtNazwisko", QString::fromUtf8(nazwisko));
         wpisz(okno, "txtImie", "Jan");
-        okno.cmdDodaj_Click();
+        KliknijPrzycisk(okno, "cmdDodaj");
     }
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(okno.pracownicy().pracownicy.size(), 2u);
     EXPECT_EQ(okno.pracownicy().pracownicy[1].Nr.tekst(), "2");
     // The edit without a row chosen opens nothing; with row 2 chosen it saves that worker.
-    okno.cmdEdycjaOsoby_Click();
+    KliknijPrzycisk(okno, "cmdEdycjaOsoby");
     EXPECT_FALSE(panel->isVisible());
-    okno.MSFlexGrid2_Click(2, 0);
-    okno.cmdEdycjaOsoby_Click();
+    KliknijKomorke(okno, "MSFlexGrid2", 1, 0);
+    KliknijPrzycisk(okno, "cmdEdycjaOsoby");
     EXPECT_EQ(panel->title(), QStringLiteral("Edytuj osobę"));
     EXPECT_EQ(okno.findChild<QLineEdit*>(QStringLiteral("txtNazwisko"))->text(), "Nowak");
     EXPECT_FALSE(okno.findChild<QPushButton*>(QStringLiteral("cmdDodaj"))->isVisible());
     wpisz(okno, "txtNazwisko", "Nowakowski");
-    okno.cmdZmianyOsoby_Click();
+    KliknijPrzycisk(okno, "cmdZmianyOsoby");
     EXPECT_EQ(okno.pracownicy().pracownicy[1].Nazwisko.tekst(), "Nowakowski");
     // The delete of row 1 leaves the other worker numbered 1 and no row chosen.
-    okno.MSFlexGrid2_Click(1, 0);
-    okno.cmdUsunOsobe_Click();
+    KliknijKomorke(okno, "MSFlexGrid2", 0, 0);
+    KliknijPrzycisk(okno, "cmdUsunOsobe");
     ASSERT_EQ(okno.pracownicy().pracownicy.size(), 1u);
     EXPECT_EQ(okno.WybranyPracownik(), 0);
     EXPECT_EQ(folder.czytaj(kLudzie), "1,\"Nowakowski\",\"Jan\",\"\",\"15-03-2024\",\"\",\"\"\r\n");
-    okno.cmdUsunOsobe_Click();
+    KliknijPrzycisk(okno, "cmdUsunOsobe");
     EXPECT_EQ(okno.pracownicy().pracownicy.size(), 1u);
 }

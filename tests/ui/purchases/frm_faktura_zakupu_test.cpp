@@ -142,7 +142,7 @@ TEST(frmRaportDziennyZakupu, ZMenuDzienIUsuniecie) {
     EXPECT_EQ(siatka->model()->index(0, 1).data().toString(), QStringLiteral("CUKIER"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbRazemKasa")->text(), QStringLiteral("3,00"));
 
-    o->CmdZmienDateZ_Click();
+    KliknijPrzycisk(o, "CmdZmienDateZ");
     EXPECT_EQ(s.dialogi.komunikaty().last(), QStringLiteral("Brak Zakupu za dzień 16-03-2024"));
     EXPECT_EQ(siatka->model()->rowCount(), 0);
 }

@@ -99,8 +99,7 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdWpisanieDoBazy")->isHidden());
     EXPECT_TRUE(Znajdz<QPushButton>(o, "CmdDodajPozycje")->isEnabled());
     // The document kind's click text.
-    Znajdz<QComboBox>(o, "cmbTyp")->setCurrentText(QStringLiteral("MK "));
-    o->cmbTyp_Click();
+    WybierzZListy(Znajdz<QComboBox>(o, "cmbTyp"), QStringLiteral("MK "));
     EXPECT_EQ(Znajdz<QLabel>(o, "Label36")->text(), QStringLiteral("Metoda Kasowa                  "));
 
     // Enter in the purchase date copies it into the receipt date.
@@ -120,14 +119,14 @@ TEST(frmKorektaFakturyZ, OtwarcieIDrugieOtwarcie) {
     EXPECT_EQ(s.otworz(QStringLiteral("Fz240300008.dat")), o);
     EXPECT_EQ(Tekst(o, "txtNumerKolejnyFakturyZakupu"), QStringLiteral("00007"));
     const QByteArray druga = s.folder.czytajBajty(QStringLiteral("FIRMA\\Faktury\\Fz240300008.dat"));
-    o->MSFlexGrid8_Click(1);
+    KliknijKomorke(o, "MSFlexGrid8", 0, 1);
     EXPECT_FALSE(Znajdz<QPushButton>(o, "cmdZapiszPozycje")->isHidden());
-    o->cmdEdytujPozycje_Click();
+    KliknijPrzycisk(o, "cmdEdytujPozycje");
     EXPECT_EQ(o->edytor().PozycjaWEdycji, 1);
     Znajdz<QLineEdit>(o, "txtIloscZakupu")->setText(QStringLiteral("3"));
     Znajdz<QLineEdit>(o, "txtMarża")->setText(QStringLiteral("20"));
     Znajdz<QComboBox>(o, "cmbGrupaTowarowa")->setEditText(QStringLiteral("SPOZYWCZE    01"));
-    o->cmdZapiszPozycje_Click();
+    KliknijPrzycisk(o, "cmdZapiszPozycje");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Pozycja zapisana "))) << s.dialogi.komunikaty().join("|").toStdString();
     EXPECT_EQ(s.czytaj(QStringLiteral("Fz240300007.dat")).pozycje[0].Ilosc.tekst(), QStringLiteral("3"));
     EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\Faktury\\Fz240300008.dat")), druga);
@@ -147,12 +146,12 @@ TEST(frmKorektaFakturyZ, EdycjaPozycjiPokazujeCenyJakZapisane) {
     s.folder.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\Fz240300007.dat"), ZapiszFaktureZakupu(f));
     frmKorektaFakturyZ* o = s.otworz(QStringLiteral("Fz240300007.dat"));
     ASSERT_NE(o, nullptr);
-    o->MSFlexGrid8_Click(1);
-    o->cmdEdytujPozycje_Click();
+    KliknijKomorke(o, "MSFlexGrid8", 0, 1);
+    KliknijPrzycisk(o, "cmdEdytujPozycje");
     EXPECT_EQ(Tekst(o, "txtCenaNettoSprzedazy"), QStringLiteral("25,00"));
     EXPECT_EQ(Tekst(o, "txtCenaBruttoSprzedazy"), QStringLiteral("30,75"));
     Znajdz<QComboBox>(o, "cmbGrupaTowarowa")->setEditText(QStringLiteral("SPOZYWCZE    01"));
-    o->cmdZapiszPozycje_Click();
+    KliknijPrzycisk(o, "cmdZapiszPozycje");
     ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Pozycja zapisana "))) << s.dialogi.komunikaty().join("|").toStdString();
     EXPECT_EQ(s.czytaj(QStringLiteral("Fz240300007.dat")).pozycje[0].CenaNettoSprzedazy.tekst(), QStringLiteral("25,00"));
     o->close();
@@ -171,7 +170,7 @@ TEST(frmKorektaFakturyZ, MarzaPrzeliczaPrzyZmianie) {
     Znajdz<QLineEdit>(o, "txtCenaNettoZakupu")->setText(QStringLiteral("80"));
     Znajdz<QLineEdit>(o, "txtCenaBruttoSprzedazy")->setText(QStringLiteral("123"));
     Znajdz<QLineEdit>(o, "txtMarża")->clear();
-    o->cmdWprowadzBruttoSprzedazy_Click();
+    KliknijPrzycisk(o, "cmdWprowadzBruttoSprzedazy");
     EXPECT_EQ(Tekst(o, "txtMarża"), QStringLiteral("25"));
     EXPECT_EQ(Tekst(o, "txtCenaNettoSprzedazy"), QStringLiteral("100,00"));
 }
@@ -188,7 +187,7 @@ TEST(frmKorektaFakturyZ, KorektaMinusowaPrzeladowuje) {
     });
     frmKorektaFakturyZ* o = s.otworz(QStringLiteral("Fz240300007.dat"));
     s.dialogi.odpowiedz(Odpowiedz::Tak).odpowiedz(Odpowiedz::OK).wpisz(QStringLiteral("K/1"));
-    o->cmdKorektaFaktury_Click();
+    KliknijPrzycisk(o, "cmdKorektaFaktury");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Faktura skorygowana  ! - Wydrukuj"))) << s.dialogi.komunikaty().join("|").toStdString();
     EXPECT_EQ(o->edytor().plik, QStringLiteral("Fz240300042.dat"));
     EXPECT_EQ(Tekst(o, "txtNumerKolejnyFakturyZakupu"), QStringLiteral("00042"));
@@ -204,22 +203,20 @@ TEST(frmKorektaFakturyZ, TerminPlatnosciIKodGrupy) {
     ASSERT_NE(o, nullptr);
     Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("28-02-2024"));
     auto* sposob = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
-    sposob->setEditText(QStringLiteral("Przelew 14 dni"));
-    o->CmbSposobPlatnosci_Click();
+    WybierzZListy(sposob, QStringLiteral("Przelew 14 dni"));
     EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QStringLiteral("13-03-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 14"));
     WpiszWPole(sposob, QStringLiteral("Przelew 120 dni"));
     Nacisnij(Qt::Key_Return);
     EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
     Znajdz<QLineEdit>(o, "txtDataZakupu")->setText(QStringLiteral("31-02-2024"));
-    o->CmbSposobPlatnosci_Click();
+    WybierzZListy(sposob, QStringLiteral("Przelew 14 dni"));
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Popraw datę zakupu")));
     EXPECT_EQ(Znajdz<QLabel>(o, "LBIloscDNI")->text(), QStringLiteral(" 120"));
 
     auto* grupa = Znajdz<QComboBox>(o, "cmbGrupaTowarowa");
     ASSERT_GT(grupa->count(), 0);
-    grupa->setCurrentIndex(0);
-    o->cmbGrupaTowarowa_Click();
+    WybierzZListy(grupa, grupa->itemText(0));
     EXPECT_FALSE(Tekst(o, "txtKodGRT").isEmpty());
     o->close();
 }

@@ -65,7 +65,7 @@ TEST(frmKorektaPozycjiFakturyZ, ZEdytoraDoZapisu) {
     // "No" in the correction question, then the notice: the line correction of the editor's own invoice.
     s.stan.dokument.WybranaFakturaZakupu = QStringLiteral("Fz999999999.dat");
     s.dialogi.odpowiedz(Odpowiedz::Nie).odpowiedz(Odpowiedz::OK);
-    e->cmdKorektaFaktury_Click();
+    KliknijPrzycisk(e, "cmdKorektaFaktury");
     auto* o = qobject_cast<frmKorektaPozycjiFakturyZ*>(s.okna.otwarte(QStringLiteral("frmKorektaPozycjiFakturyZ")));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->korekta().plik, QStringLiteral("Fz210300012.dat"));
@@ -76,18 +76,18 @@ TEST(frmKorektaPozycjiFakturyZ, ZEdytoraDoZapisu) {
     EXPECT_EQ(Znajdz<QLabel>(o, "lbNazwaFirmy")->text(), QStringLiteral("Hurtpol"));
 
     s.dialogi.wpisz(QStringLiteral("2"));
-    o->MSFlexGrid7_Click(2, 1);
+    KliknijKomorke(o, "MSFlexGrid7", 1, 1);
     EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid8")->model()->rowCount(), 1);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNrKorekty")->text(), QStringLiteral(" 13"));
     s.dialogi.wpisz(QStringLiteral("8"));
-    o->MSFlexGrid8_Click(1, K::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid8", 0, K::Ilosc);
     EXPECT_EQ(Znajdz<QLabel>(o, "lbRoznica")->text(), QStringLiteral("-24,6"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbZwrot")->text(), QStringLiteral("Do Zwrotu !"));
-    o->cmdWylicz_Click();
+    KliknijPrzycisk(o, "cmdWylicz");
     EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid1")->model()->rowCount(), 3);
     s.obejrzyj(o);
 
-    o->cmdZapiszKorekte_Click();
+    KliknijPrzycisk(o, "cmdZapiszKorekte");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Korekta zapisana "))) << s.dialogi.komunikaty().join("|").toStdString();
     EXPECT_TRUE(s.folder.plik("FIRMA\\Faktury\\Fz210300013.dat").istniejePlik());
     EXPECT_TRUE(Znajdz<QPushButton>(o, "cmdZapiszKorekte")->isHidden());
@@ -116,7 +116,7 @@ TEST(frmNotaKorygujaca, ZEdytoraZapisIDruk) {
     Zakupy s;
     frmKorektaFakturyZ* e = s.edytor();
     ASSERT_TRUE(Znajdz<QPushButton>(e, "cmdNotaKorygujaca")->isEnabled());
-    e->cmdNotaKorygujaca_Click();
+    KliknijPrzycisk(e, "cmdNotaKorygujaca");
     auto* n = qobject_cast<frmNotaKorygujaca*>(s.okna.otwarte(QStringLiteral("frmNotaKorygujaca")));
     ASSERT_NE(n, nullptr);
     // The fixture has no logo: the note opens all the same.
@@ -128,11 +128,11 @@ TEST(frmNotaKorygujaca, ZEdytoraZapisIDruk) {
     Znajdz<QLineEdit>(n, "txtNazwa1P")->setText(QStringLiteral("Sklep Ala Kowalska"));
     s.obejrzyj(n);
 
-    n->cmdZapisznoteKORYGUJACA_Click();
+    KliknijPrzycisk(n, "cmdZapisznoteKORYGUJACA");
     EXPECT_TRUE(s.folder.czytaj("FIRMA\\Faktury\\Nota210300012.dat").contains(QStringLiteral("Sklep Ala Kowalska")));
 
     s.dialogi.wyczysc();
-    n->cmdDrukuj_Click();
+    KliknijPrzycisk(n, "cmdDrukuj");
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
     EXPECT_EQ(s.wydruk.zadania, 2);
     ASSERT_EQ(s.wydruk.obrazy.size(), 2);
@@ -167,20 +167,19 @@ TEST(frmNotyKorygujace, ListaIWybor) {
     auto* n = s.okna.otwarte(QStringLiteral("frmNotaKorygujaca"));
     ASSERT_NE(n, nullptr);
     Znajdz<QLineEdit>(n, "txtNIPP")->setText(QStringLiteral("111"));
-    qobject_cast<frmNotaKorygujaca*>(n)->cmdZapisznoteKORYGUJACA_Click();
+    KliknijPrzycisk(n, "cmdZapisznoteKORYGUJACA");
     n->close();
     QApplication::processEvents();
 
-    lista->setCurrentRow(1);
-    p->File1_Click();
+    KliknijKomorke(lista, 1, 0);
     EXPECT_EQ(s.stan.dokument.WybranaNotaKorygujaca, QStringLiteral("Nota210300012.dat"));
-    p->cmdWybierz_Click();
+    KliknijPrzycisk(p, "cmdWybierz");
     auto* otwarta = qobject_cast<frmNotaKorygujaca*>(s.okna.otwarte(QStringLiteral("frmNotaKorygujaca")));
     ASSERT_NE(otwarta, nullptr);
     EXPECT_EQ(Znajdz<QLineEdit>(otwarta, "txtNIPP")->text(), QStringLiteral("111"));
     // Another choice only brings the open note forward.
     lista->setCurrentRow(0);
-    p->cmdWybierz_Click();
+    KliknijPrzycisk(p, "cmdWybierz");
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmNotaKorygujaca")), otwarta);
     EXPECT_EQ(Znajdz<QLineEdit>(otwarta, "txtNIPP")->text(), QStringLiteral("111"));
 }

@@ -65,16 +65,16 @@ TEST(frmZestawienieFaktur, OtwarcieKlikIOdmowa) {
 
     // A retyped year box changes nothing of the row's file.
     Znajdz<QLineEdit>(o, "txtRokFr")->setText(QStringLiteral("2023"));
-    o->MSFlexGrid11_Click(12, 3);
+    KliknijKomorke(o, "MSFlexGrid11", 11, 3);
     EXPECT_EQ(s.otwarte, QStringList{QStringLiteral("Fz240300012.dat")});
-    o->MSFlexGrid11_Click(1, 1);
+    KliknijKomorke(o, "MSFlexGrid11", 0, 1);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtSkrot")->text(), QStringLiteral("HURTPOL"));
 
     // With a purchase invoice open in the editor nothing is handed over or deleted.
     s.stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaZakupu;
     s.stan.dokument.WybranaFakturaZakupu = QStringLiteral("Fz240300001.dat");
-    o->MSFlexGrid11_Click(12, 3);
-    o->CmdUsunFakture_Click();
+    KliknijKomorke(o, "MSFlexGrid11", 11, 3);
+    KliknijPrzycisk(o, "CmdUsunFakture");
     EXPECT_EQ(s.otwarte.size(), 1);
     EXPECT_EQ(s.stan.dokument.WybranaFakturaZakupu, QStringLiteral("Fz240300001.dat"));
     EXPECT_EQ(s.dialogi.komunikaty().count(), 2);
@@ -84,15 +84,15 @@ TEST(frmZestawienieFaktur, OtwarcieKlikIOdmowa) {
     // The boxes are checked before any file is read.
     s.stan.tryby.OtwartyDokument = StanDokumentu::sdBrak;
     Znajdz<QLineEdit>(o, "txtMiesiacFr")->setText(QStringLiteral("13"));
-    o->cmdZmiany_Click();
+    KliknijPrzycisk(o, "cmdZmiany");
     EXPECT_EQ(siatka->model()->rowCount(), 12);
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Popraw miesiąc")));
     EXPECT_FALSE(s.folder.plik(QStringLiteral("FIRMA\\Parametry\\NumZ23.dat")).istniejePlik());
     Znajdz<QLineEdit>(o, "txtRokFr")->setText(QStringLiteral("2024"));
     Znajdz<QLineEdit>(o, "txtMiesiacFr")->setText(QStringLiteral("3"));
-    o->cmdZmiany_Click();
+    KliknijPrzycisk(o, "cmdZmiany");
     EXPECT_EQ(siatka->model()->rowCount(), 2);
-    o->cmdWszystkie_Click();
+    KliknijPrzycisk(o, "cmdWszystkie");
     EXPECT_EQ(o->ZestawienieRoczne(), 1);
 }
 

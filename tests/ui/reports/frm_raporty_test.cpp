@@ -68,7 +68,7 @@ TEST(OknaRaportow, WpisyMenuOtwierajaOkna) {
     // "&Raport Roczny" of the comparison of years brings the open annual report to the front.
     auto* lata = qobject_cast<frmPorownanieLat*>(s.okna.otwarte(QStringLiteral("frmPorownanieLat")));
     QWidget* roczny = s.okna.otwarte(QStringLiteral("frmRaportRoku"));
-    lata->cmdRoczny_Click();
+    KliknijPrzycisk(lata, "cmdRoczny");
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmRaportRoku")), roczny);
     roczny->close();
     Czekaj();
@@ -85,7 +85,7 @@ TEST(OknaRaportow, RaportRokuPrzelicza) {
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option1")->isChecked());
     // A wrong password: nothing happens and nothing is said.
     Znajdz<QLineEdit>(o, "txtHaslo")->setText(QStringLiteral("zle"));
-    o->CmdPrzelicz_Click();
+    KliknijPrzycisk(o, "CmdPrzelicz");
     EXPECT_EQ(Etykieta(o, "Label4"), QString());
     Znajdz<QLineEdit>(o, "txtHaslo")->setText(QStringLiteral("TAJNE"));
     Znajdz<QPushButton>(o, "CmdPrzelicz")->click();
@@ -105,7 +105,7 @@ TEST(OknaRaportow, RaportMiesiecznyIPorownanieLat) {
     EXPECT_EQ(Etykieta(m, "lbKosztydzienne"), QStringLiteral("100"));
     Znajdz<QLineEdit>(m, "txtHaslo")->setText(QStringLiteral("tajne"));
     Znajdz<QLineEdit>(m, "txtPoziomKosztow")->setText(QStringLiteral("5200"));
-    m->CmdPrzelicz_Click();
+    KliknijPrzycisk(m, "CmdPrzelicz");
     EXPECT_EQ(Etykieta(m, "lbKosztydzienne"), QStringLiteral("200"));
     EXPECT_EQ(Etykieta(m, "LbSprzNetto"), QStringLiteral("201"));
     EXPECT_EQ(m->wykres().znajdz(QStringLiteral("lbZyskRazem"))->tekst, QStringLiteral("121"));
@@ -114,7 +114,7 @@ TEST(OknaRaportow, RaportMiesiecznyIPorownanieLat) {
 
     auto* l = s.okna.otworz<frmPorownanieLat>(QStringLiteral("frmPorownanieLat"));
     Znajdz<QLineEdit>(l, "txtHaslo")->setText(QStringLiteral("Tajne"));
-    l->CmdPrzelicz_Click();
+    KliknijPrzycisk(l, "CmdPrzelicz");
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{QStringLiteral("Brak danych z księgi przychodów i rozchodów ")});
     EXPECT_EQ(l->wykres().znajdz(QStringLiteral("Label27"), 9)->tekst, QStringLiteral("2015"));
     SprawdzEkran(l, QStringLiteral("frmPorownanieLat"));
@@ -127,7 +127,7 @@ TEST(OknaRaportow, RaportySZPobieraIZapisuje) {
     EXPECT_EQ(Znajdz<QComboBox>(o, "cmbKatalogRaportu")->currentText(), QStringLiteral("Raporty"));
     Znajdz<QLineEdit>(o, "txtDataOd")->setText(QStringLiteral("01-04-2024"));
     Znajdz<QLineEdit>(o, "txtDataDo")->setText(QStringLiteral("30-04-2024"));
-    o->cmdPobierz_Click();
+    KliknijPrzycisk(o, "cmdPobierz");
     auto* siatka = Znajdz<QTableView>(o, "MSFlexGrid1");
     ASSERT_EQ(siatka->model()->rowCount(), 2);
     EXPECT_EQ(siatka->model()->index(0, 4).data().toString(), QStringLiteral("246"));
@@ -138,9 +138,9 @@ TEST(OknaRaportow, RaportySZPobieraIZapisuje) {
     EXPECT_EQ(Etykieta(o, "LbIlosc"), QStringLiteral("3"));
     // A new load puts the current cell back on row 1, column 1, as the window's load sets it.
     siatka->setCurrentIndex(siatka->model()->index(1, 3));
-    o->cmdPobierz_Click();
+    KliknijPrzycisk(o, "cmdPobierz");
     EXPECT_EQ(siatka->currentIndex(), siatka->model()->index(0, 1));
-    o->cmdZapisz_Click();
+    KliknijPrzycisk(o, "cmdZapisz");
     EXPECT_TRUE(Etykieta(o, "Label3").startsWith(QStringLiteral(" Zapisano w zbiorze  ")));
     EXPECT_FALSE(s.folder.czytaj(QStringLiteral("FIRMA\\RaportyS\\FIRMA01-04-2024do30-04-2024.txt")).isEmpty());
     // A picked day fills its box as dd-mm-yyyy.

@@ -136,7 +136,7 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
     auto* lista = Znajdz<QTableView>(o, "MSFlexGrid11");
     auto* pozycje = Znajdz<QTableView>(o, "MSFlexGrid18");
     s.dialogi.wpisz(QStringLiteral("2,5"));
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     ASSERT_EQ(pozycje->model()->rowCount(), 1);
     EXPECT_EQ(pozycje->model()->index(0, P::WartBrutto).data().toString(), QStringLiteral("25,01"));
     EXPECT_EQ(lista->model()->index(0, L::Ilosc).data().toString(), QStringLiteral("9,50"));
@@ -147,7 +147,7 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
 
     // The quantity answered -1 on the line gives the goods row its unit back.
     s.dialogi.wpisz(QStringLiteral("-1"));
-    o->MSFlexGrid18_Click(0, P::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid18", 0, P::Ilosc);
     EXPECT_EQ(pozycje->model()->index(0, P::Ilosc).data().toString(), QStringLiteral("1,5"));
     EXPECT_EQ(lista->model()->index(0, L::Ilosc).data().toString(), QStringLiteral("10,5"));
     EXPECT_EQ(Znajdz<QLabel>(o, "LbWartoscBrSprz")->text(), QStringLiteral("15,01"));
@@ -158,8 +158,7 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
 
     // Payment "Przelew 14 dni" on 25-01-2024.
     auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
-    platnosc->setCurrentIndex(3);
-    o->CmbSposobPlatnosci_Click();
+    WybierzZListy(platnosc, platnosc->itemText(3));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("08-02-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral(" 14"));
     emit Znajdz<QCalendarWidget>(o, "MonthView2")->clicked(QDate(2024, 2, 24));
@@ -192,7 +191,7 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
     Srodowisko z;
     frmFakturaSprzedazy* p = z.otworz();
     z.dialogi.wpisz(QStringLiteral("1"));
-    p->MSFlexGrid11_Click(1, L::Ilosc);
+    KliknijKomorke(p, "MSFlexGrid11", 1, L::Ilosc);
     p->close();
     EXPECT_EQ(z.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
     EXPECT_EQ(z.stan.pozycje.LicznikPozycji, 1.0f);
@@ -242,7 +241,7 @@ TEST(frmFakturaSprzedazy, ZapisOtwieraKorekteIZamykaOkno) {
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura sprzedaży jest pusta")));
     ASSERT_FALSE(okno.isNull());
     s.dialogi.wpisz(QStringLiteral("2"));
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     // The printout of the invoice on the screen.
     Znajdz<QPushButton>(o, "CmdDrukFs")->click();
     EXPECT_TRUE(s.wydruk.linie.contains(QStringLiteral("      Faktura VAT  Nr M1/1/01/2024            25-01-2024 r.")))
@@ -313,7 +312,7 @@ TEST(frmFakturaSprzedazy, DatyWpisaneZKlawiaturyIZapisane) {
     Znajdz<QLineEdit>(o, "txtNazwisko")->setText(QStringLiteral("KOWALSKI"));
     Znajdz<QLineEdit>(o, "txtPoczta")->setText(QStringLiteral("Kraków"));
     s.dialogi.wpisz(QStringLiteral("2"));
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     Znajdz<QPushButton>(o, "CmdZapiszFakture")->click();
     ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
     const QString plik = s.folder.czytaj(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat"));

@@ -75,7 +75,7 @@ TEST(frmFakturaUslugowa, OtwarcieWpisLiniiIZapis) {
     EXPECT_EQ(o->pozycje().pozycje[0][P::Nazwa], QStringLiteral(" USŁUGA WG. ZAMÓWIENIA NR 7"));
     EXPECT_EQ(Znajdz<QLabel>(o, "LbWartoscBrSprz")->text(), QStringLiteral("246,00"));
     // The only line is not removed.
-    o->MSFlexGrid18_Click(0, P::NrKol);
+    KliknijKomorke(o, "MSFlexGrid18", 0, P::NrKol);
     Znajdz<QPushButton>(o, "cmdUsunPozycje")->click();
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("jedynej poz się nie usuwa")));
 

@@ -50,10 +50,10 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     EXPECT_EQ(Znajdz<QTableView>(k, "MSFlexGrid7")->model()->rowCount(), 2);
 
     s.dialogi.wpisz(QStringLiteral("1"));
-    k->MSFlexGrid7_Click(1);
+    KliknijKomorke(k, "MSFlexGrid7", 0, 1);
     EXPECT_EQ(Znajdz<QTableView>(k, "MSFlexGrid8")->model()->rowCount(), 1);
     s.dialogi.wpisz(QStringLiteral("-1"));
-    k->MSFlexGrid8_Click(1, KolumnaEdytora::Ilosc);
+    KliknijKomorke(k, "MSFlexGrid8", 0, KolumnaEdytora::Ilosc);
     EXPECT_EQ(Znajdz<QLabel>(k, "lbZwrot")->text(), QStringLiteral("Do Zwrotu !"));
     QApplication::processEvents();
     EXPECT_EQ(UcieteTeksty(k), "");
@@ -78,7 +78,7 @@ TEST(frmKorektaPozycjiRachunku, ZEdytoraPrzezZapisDoZapisanejKorekty) {
     EXPECT_EQ(BezNazwy(z), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZAPISANEJ"); !plik.isEmpty()) z->grab().save(plik);
     s.dialogi.wyczysc();
-    z->MSFlexGrid7_Click();
+    KliknijKomorke(z, "MSFlexGrid7", 0, 1);
     EXPECT_EQ(s.dialogi.komunikaty(), QStringList{" Nie można korygować juz skorygowanej pozycji faktury"});
 }
 

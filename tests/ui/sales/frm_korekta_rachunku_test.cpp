@@ -100,7 +100,7 @@ TEST(frmKorektaRachunku, WlasnaFakturaZFolderuMagazynu) {
     EXPECT_EQ(BezNazwy(o), "");
 
     // "&Koniec" clears the lines added to the document, and the open document.
-    o->cmdKoniec_Click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_EQ(s.stan.pozycje.LicznikPozycji, 0.0f);
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
@@ -131,7 +131,7 @@ TEST(frmKorektaRachunku, FakturaInnegoMagazynuTylkoDoOdczytu) {
     // The editor's model refuses the save and every change, whatever the window offers.
     s.dialogi.wyczysc();
     EXPECT_TRUE(OdmowaZmiany(o->faktura(), s.dialogi));
-    o->CmdZapiszFakture_Click();
+    o->CmdZapiszFakture_Click();  // the hidden button's guard: no click reaches it
     EXPECT_EQ(s.dialogi.komunikaty().size(), 2);
     EXPECT_TRUE(s.dialogi.komunikaty()[0].contains(QStringLiteral("tylko do odczytu")));
     EXPECT_TRUE(s.folder.czytaj("MAG2\\Rachunki\\Fs240300003.dat").contains(QStringLiteral("\"NOWAK\"")));
@@ -222,24 +222,23 @@ TEST(frmKorektaRachunku, SiatkaTowarowFiltrujeIPrzelicza) {
     ASSERT_NE(o, nullptr);
     auto* towary = Znajdz<QTableView>(o, "MSFlexGrid11");
     Znajdz<QComboBox>(o, "CmbTylkoGrupa")->setEditText(QStringLiteral("CHEMIA       "));
-    o->CmdTylkoGrupa_Click();
+    KliknijPrzycisk(o, "CmdTylkoGrupa");
     ASSERT_EQ(towary->model()->rowCount(), 1);
     EXPECT_EQ(towary->model()->index(0, 0).data().toString(), QStringLiteral("4"));
     // The word search upper-cases its box and marks the first hit yellow.
     Znajdz<QLineEdit>(o, "txtSzukaj")->setText(QStringLiteral("proszek"));
-    o->CmdSzukajT_Click();
+    KliknijPrzycisk(o, "CmdSzukajT");
     EXPECT_EQ(Tekst(o, "txtSzukaj"), QStringLiteral("PROSZEK"));
     EXPECT_EQ(towary->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 128));
     // The gross recomputation: the net total as a plain number.
-    o->Option6_Click();
+    KliknijPrzycisk(o, "Option6");
     EXPECT_EQ(Tekst(o, "lbNetto"), QStringLiteral("38"));
     EXPECT_EQ(Tekst(o, "LbWartoscBrSprz"), QStringLiteral("44,90"));
     // The type and currency handlers.
     Znajdz<QComboBox>(o, "cmbTyp")->setEditText(QStringLiteral("FP"));
     EXPECT_EQ(Tekst(o, "Label39"), QStringLiteral("Faktura do paragonu"));
     EXPECT_TRUE(Znajdz<QRadioButton>(o, "Option2")->isChecked());
-    Znajdz<QComboBox>(o, "cmbWalutaKL")->setEditText(QStringLiteral("EUR"));
-    o->cmbWalutaKL_Click();
+    WybierzZListy(Znajdz<QComboBox>(o, "cmbWalutaKL"), QStringLiteral("EUR"));
     EXPECT_TRUE(Widoczny(o, "txtKursNBP"));
     EXPECT_EQ(s.stan.klient.Waluta, QStringLiteral("EUR"));
 }

@@ -86,7 +86,7 @@ TEST(frmKorektaWz, OtwarcieNaEkranie1280x1024) {
     EXPECT_EQ(s.stan.zadatek.TrybZadatku, 0);
     EXPECT_EQ(PozaEkranem(o), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTY_WZ"); !plik.isEmpty()) o->grab().save(plik);
-    o->cmdKoniec_Click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_EQ(s.stan.tryby.OtwartyDokument, StanDokumentu::sdBrak);
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaWz")), nullptr);
@@ -112,9 +112,8 @@ TEST(frmKorektaWz, PoprawkaDodanieIZapis) {
     auto* linie = Znajdz<QTableView>(o, "MSFlexGrid18");
     auto* towary = Znajdz<QTableView>(o, "MSFlexGrid11");
     // A quantity edit of the first line: the grid, the shown stock and the totals at once, no file.
-    linie->setCurrentIndex(linie->model()->index(0, K::Ilosc));
     s.dialogi.wpisz(QStringLiteral("-2"));
-    o->MSFlexGrid18_Click();
+    KliknijKomorke(linie, 0, K::Ilosc);
     EXPECT_EQ(Komorka(o, "MSFlexGrid18", 0, K::Ilosc), "3");
     EXPECT_EQ(Komorka(o, "MSFlexGrid11", 0, 2), "12");
     EXPECT_EQ(Tekst(o, "LbWartoscBrSprz"), "53,55");
@@ -129,15 +128,15 @@ TEST(frmKorektaWz, PoprawkaDodanieIZapis) {
     EXPECT_EQ(Komorka(o, "MSFlexGrid11", 1, 2), "9");
     EXPECT_EQ(towary->currentIndex().row(), 1);
     // The minus note refuses while the changes wait.
-    o->CmdKorektaRachunku_Click();
+    KliknijPrzycisk(o, "CmdKorektaRachunku");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("zapisz je najpierw")));
     EXPECT_EQ(s.folder.pliki(), przed);
-    o->CmdZapiszFakture_Click();
+    KliknijPrzycisk(o, "CmdZapiszFakture");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("Wz zapisana ")));
     EXPECT_EQ(s.towar("1"), "12,00");
     EXPECT_EQ(s.towar("2"), "9,00");
     EXPECT_FALSE(o->korekta().zmianyCzekaja());
-    o->cmdKoniec_Click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmKorektaWz")), nullptr);
 }
@@ -149,14 +148,13 @@ TEST(frmKorektaWz, ZamkniecieZeZmianami) {
         ASSERT_NE(o, nullptr);
         const auto przed = s.folder.pliki();
         auto* linie = Znajdz<QTableView>(o, "MSFlexGrid18");
-        linie->setCurrentIndex(linie->model()->index(1, K::NrKol));
-        o->MSFlexGrid18_Click();
-        o->cmdUsunPozycje_Click();
+        KliknijKomorke(linie, 1, K::NrKol);
+        KliknijPrzycisk(o, "cmdUsunPozycje");
         EXPECT_EQ(linie->model()->rowCount(), 2);
         EXPECT_EQ(Komorka(o, "MSFlexGrid18", 1, K::NrKol), "3");
         EXPECT_EQ(Komorka(o, "MSFlexGrid11", 1, 2), "12,5");
         s.dialogi.odpowiedz(odpowiedz);
-        o->cmdKoniec_Click();
+        KliknijPrzycisk(o, "cmdKoniec");
         QApplication::processEvents();
         const bool otwarte = s.okna.otwarte(QStringLiteral("frmKorektaWz")) != nullptr;
         EXPECT_EQ(otwarte, odpowiedz == Odpowiedz::Anuluj);
@@ -165,7 +163,7 @@ TEST(frmKorektaWz, ZamkniecieZeZmianami) {
         EXPECT_EQ(s.stan.tryby.OtwartyDokument, otwarte ? StanDokumentu::sdWydanieWZ : StanDokumentu::sdBrak);
         if (otwarte) {
             s.dialogi.odpowiedz(Odpowiedz::Nie);
-            o->cmdKoniec_Click();
+            KliknijPrzycisk(o, "cmdKoniec");
             QApplication::processEvents();
         }
     }
@@ -176,7 +174,7 @@ TEST(frmKorektaWz, WzMinusowaUkrywaPrzyciski) {
     frmKorektaWz* o = s.otworz();
     ASSERT_NE(o, nullptr);
     s.dialogi.odpowiedz(Odpowiedz::OK);
-    o->CmdKorektaRachunku_Click();
+    KliknijPrzycisk(o, "CmdKorektaRachunku");
     EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral(" Wz skorygowana  ! - Wydrukuj")));
     EXPECT_FALSE(Widoczny(o, "CmdZapiszFakture"));
     EXPECT_FALSE(Widoczny(o, "CmdKorektaRachunku"));

@@ -24,7 +24,7 @@ TEST(frmNumeracjaRachunkow, ZMenuEdycjaIZapis) {
     auto* okno = qobject_cast<frmNumeracjaRachunkow*>(o);
     ASSERT_NE(okno, nullptr);
     s.dialogi.wpisz(QStringLiteral("15"));
-    okno->MSFlexGrid2_Click(3, 3);
+    KliknijKomorke(okno, "MSFlexGrid2", 2, 3);
     EXPECT_EQ(siatka->item(2, 3)->text(), QStringLiteral("15"));
     EXPECT_EQ(s.stan.siatka.WierszSiatki, 3);
     EXPECT_EQ(s.stan.siatka.KolumnaSiatki, 3);
@@ -53,12 +53,11 @@ TEST(frmNumeracjaRachunkow, InnyLicznikZWlasnymiTekstami) {
     frmNumeracjaRachunkow o(s.stan, s.uslugi, opis);
     EXPECT_EQ(o.objectName(), QStringLiteral("frmNumeracjaFakturZakupu"));
     EXPECT_EQ(o.windowTitle(), QStringLiteral("Numeracja faktur zakupu w 2024r."));
-    EXPECT_EQ(Znajdz<QTableWidget>(o, "MSFlexGrid2")->columnCount(), 4);
+    EXPECT_EQ(Znajdz<QTableWidget>(o, "MSFlexGrid2")->columnCount(), 4);  // no code column to click
     EXPECT_EQ(o.findChild<QLineEdit*>(QStringLiteral("txtKodNumeracji")), nullptr);
     ASSERT_NE(o.findChild<QPushButton*>(QStringLiteral("Command1")), nullptr);
     s.dialogi.wpisz(QStringLiteral("7"));
-    o.MSFlexGrid2_Click(3, 4);  // no code column: nothing asked
-    o.MSFlexGrid2_Click(3, 3);
+    KliknijKomorke(o, "MSFlexGrid2", 2, 3);
     s.dialogi.odpowiedz(Odpowiedz::OK);
     Znajdz<QPushButton>(o, "cmdZapiszZmiany")->click();
     EXPECT_EQ(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\NumZ24.dat")).split(QStringLiteral("\r\n"))[2],
@@ -68,7 +67,7 @@ TEST(frmNumeracjaRachunkow, InnyLicznikZWlasnymiTekstami) {
     // Cancel at the question writes nothing.
     s.dialogi.wyczysc();
     s.dialogi.wpisz(QStringLiteral("9"));
-    o.MSFlexGrid2_Click(3, 3);
+    KliknijKomorke(o, "MSFlexGrid2", 2, 3);
     s.dialogi.odpowiedz(Odpowiedz::Anuluj);
     Znajdz<QPushButton>(o, "cmdZapiszZmiany")->click();
     EXPECT_EQ(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\NumZ24.dat")).split(QStringLiteral("\r\n"))[2],

@@ -51,7 +51,7 @@ QString Linia(frmWZ& o, int wiersz, int kolumna) {
 // Takes goods row `wiersz` with the quantity typed into the input box.
 void Pobierz(OknoWz& s, frmWZ& o, int wiersz, const QString& ilosc) {
     s.dialogi.wpisz(ilosc);
-    o.MSFlexGrid11_Click(wiersz, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", wiersz, L::Ilosc);
 }
 QStringList Pozycje(QComboBox* c) {
     QStringList l;
@@ -282,8 +282,8 @@ TEST(frmWZ, PobranieTowaruDoLinii) {
     OknoWz s;
     auto o = s.otworz();
     s.dialogi.anuluj();
-    o->MSFlexGrid11_Click(0, L::Ilosc);
-    o->MSFlexGrid11_Click(0, L::Nazwa);
+    KliknijKomorke(o.get(), "MSFlexGrid11", 0, L::Ilosc);
+    KliknijKomorke(o.get(), "MSFlexGrid11", 0, L::Nazwa);
     EXPECT_TRUE(o->wz().pozycje.empty());
     EXPECT_EQ(Etykieta(*o, "LbWartoscBrSprz"), QString());
     auto* siatka = Znajdz<QTableView>(*o, "MSFlexGrid11");
@@ -368,7 +368,7 @@ TEST(frmWZ, PoprawkiLinii) {
         auto o = s.otworz();
         Pobierz(s, *o, 0, p.ilosc);
         s.dialogi.wpisz(p.odpowiedz);
-        o->MSFlexGrid18_Click(0, p.kolumna);
+        KliknijKomorke(o.get(), "MSFlexGrid18", 0, p.kolumna);
         ASSERT_EQ(o->wz().pozycje.size(), 1u) << p.opis;
         for (const auto& [k, t] : p.komorki) EXPECT_EQ(Linia(*o, 0, k), t) << p.opis << " column " << k;
         EXPECT_EQ(Komorka(*o, 0, L::Ilosc), p.stanTowaru) << p.opis;
@@ -379,7 +379,7 @@ TEST(frmWZ, PoprawkiLinii) {
     auto o = s.otworz();
     Pobierz(s, *o, 0, QStringLiteral("3"));
     s.dialogi.wpisz(QStringLiteral("100"));
-    o->MSFlexGrid18_Click(0, P::WartBrutto);
+    KliknijKomorke(o.get(), "MSFlexGrid18", 0, P::WartBrutto);
     EXPECT_EQ(Etykieta(*o, "lbNetto"), QStringLiteral("81,30"));
     EXPECT_EQ(Etykieta(*o, "LbWartoscBrSprz"), QStringLiteral("100,00"));
     EXPECT_EQ(Etykieta(*o, "lbVAT"), QStringLiteral("18,7"));
@@ -390,7 +390,7 @@ TEST(frmWZ, UsuniecieLiniiOddajeIloscSwojemuTowarowi) {
     OknoWz s;
     auto o = s.otworz();
     // No line yet: the message.
-    o->cmdUsunPozycje_Click();
+    KliknijPrzycisk(o.get(), "cmdUsunPozycje");
     EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Nie ma juz co usuwać"));
     Pobierz(s, *o, 0, QStringLiteral("2,5"));  // goods 1
     for (int r : {2, 3, 4}) Pobierz(s, *o, r, QStringLiteral("1"));  // goods 10, 11 and 21
@@ -398,11 +398,11 @@ TEST(frmWZ, UsuniecieLiniiOddajeIloscSwojemuTowarowi) {
     // No line clicked since the opening: nothing removed, whatever another window left in WierszPozycji.
     s.stan.pozycje.WierszPozycji = 2;
     s.dialogi.wyczysc();
-    o->cmdUsunPozycje_Click();
+    KliknijPrzycisk(o.get(), "cmdUsunPozycje");
     EXPECT_EQ(o->wz().pozycje.size(), 4u);
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
-    o->MSFlexGrid18_Click(0, P::NrKol);  // a click without a question
-    o->cmdUsunPozycje_Click();
+    KliknijKomorke(o.get(), "MSFlexGrid18", 0, P::NrKol);  // a click without a question
+    KliknijPrzycisk(o.get(), "cmdUsunPozycje");
     ASSERT_EQ(o->wz().pozycje.size(), 3u);
     EXPECT_EQ(Komorka(*o, 0, L::Ilosc), QStringLiteral("10"));
     EXPECT_EQ(Komorka(*o, 2, L::Ilosc), QStringLiteral("19"));
@@ -411,7 +411,7 @@ TEST(frmWZ, UsuniecieLiniiOddajeIloscSwojemuTowarowi) {
     EXPECT_EQ(Linia(*o, 0, P::NrTowaru), QStringLiteral("10"));
     EXPECT_EQ(Linia(*o, 0, P::NrKol), QStringLiteral("2"));  // the numbers keep their gap
     // The removed row is gone: a second removal without a click removes nothing.
-    o->cmdUsunPozycje_Click();
+    KliknijPrzycisk(o.get(), "cmdUsunPozycje");
     EXPECT_EQ(o->wz().pozycje.size(), 3u);
     Pobierz(s, *o, 1, QStringLiteral("1"));
     EXPECT_EQ(Linia(*o, 3, P::NrKol), QStringLiteral("5"));
@@ -490,11 +490,11 @@ TEST(frmWZ, KoniecZamykanieIPrzekazanieDoKorekty) {
         StanDokumentu tryb;
         bool korekta;
     } przypadki[] = {
-        {"Koniec closes the customer list too", [](frmWZ& o) { o.CmdKoniec_Click(); }, false, StanDokumentu::sdBrak,
-         false},
+        {"Koniec closes the customer list too", [](frmWZ& o) { KliknijPrzycisk(o, "CmdKoniec"); }, false,
+         StanDokumentu::sdBrak, false},
         {"the title bar leaves the list", [](frmWZ& o) { o.close(); }, true, StanDokumentu::sdBrak, false},
-        {"the hand-over opens the correction window on the saved note", [](frmWZ& o) { o.cmdDoKorekty_Click(); },
-         true, StanDokumentu::sdWydanieWZ, true},
+        {"the hand-over opens the correction window on the saved note",
+         [](frmWZ& o) { KliknijPrzycisk(o, "cmdDoKorekty"); }, true, StanDokumentu::sdWydanieWZ, true},
     };
     for (const auto& p : przypadki) {
         OknoWz s;
@@ -520,7 +520,7 @@ TEST(frmWZ, KoniecZamykanieIPrzekazanieDoKorekty) {
     auto o = s.otworz();
     Znajdz<QLineEdit>(*o, "txtNumerKolejnyFakturySprzedazy")->setText(QStringLiteral(" 7"));
     Znajdz<QLineEdit>(*o, "txtImie")->setText(QStringLiteral("ODDZIAŁ \"PÓŁNOC\""));
-    o->cmdDoKorekty_Click();
+    KliknijPrzycisk(o.get(), "cmdDoKorekty");
     EXPECT_EQ(s.stan.dokument.PlikDokumentu, QStringLiteral("Wz250300007.dat"));
     EXPECT_EQ(s.stan.klient.NazwiskoKlienta, QStringLiteral("NOWAK SP. Z O.O."));
     EXPECT_EQ(s.stan.klient.ImieKlienta, QStringLiteral("ODDZIAŁ \"PÓŁNOC\""));

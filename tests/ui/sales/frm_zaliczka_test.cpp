@@ -78,7 +78,7 @@ TEST(frmZaliczka, NowyZadatekZMenuZapisIWpisDoUtargu) {
     Kliknij(dostawa);
     auto* kalendarz = Znajdz<QCalendarWidget>(o, "MonthView1");
     EXPECT_TRUE(kalendarz->isVisible());
-    emit kalendarz->clicked(QDate(2027, 1, 20));
+    KliknijDzien(kalendarz, QDate(2027, 1, 20));
     EXPECT_EQ(dostawa->text(), QStringLiteral("20-01-2027"));
     EXPECT_FALSE(kalendarz->isVisible());
     Wpisz(o, "txtTelefonKl", QStringLiteral("600100200"));
@@ -121,13 +121,11 @@ TEST(frmZaliczka, EwidencjaOtwieraWybranyZadatek) {
     Znajdz<QPushButton>(e, "cmdEdycja")->click();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmZaliczka")), nullptr);
     // The first row removed, not saved; the row of the third deposit chosen.
-    siatka->setCurrentIndex(siatka->model()->index(0, 2));
-    emit siatka->clicked(siatka->currentIndex());
+    KliknijKomorke(siatka, 0, 2);
     Znajdz<QPushButton>(e, "cmdUsunPozucje")->click();
     EXPECT_TRUE(Widoczny(e, "cmdZapiszZmiany"));
     ASSERT_EQ(siatka->model()->rowCount(), 3);
-    siatka->setCurrentIndex(siatka->model()->index(1, 2));
-    emit siatka->clicked(siatka->currentIndex());
+    KliknijKomorke(siatka, 1, 2);
     Znajdz<QPushButton>(e, "cmdEdycja")->click();
     Czekaj();
     QWidget* o = s.okna.otwarte(QStringLiteral("frmZaliczka"));

@@ -140,7 +140,7 @@ TEST(frmZamowienia, PozycjeZListyPoprawkaUsuniecieIDodatkowe) {
 
     // A click on the stock of KAWA: 2 pieces at 12,30.
     s.dialogi.wpisz("2");
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     ASSERT_EQ(pozycje->model()->rowCount(), 1);
     EXPECT_EQ(Komorka(pozycje, 0, P::WartBrutto), "24,6");
     EXPECT_EQ(Komorka(towary, 0, L::Ilosc), "8,50");
@@ -156,7 +156,7 @@ TEST(frmZamowienia, PozycjeZListyPoprawkaUsuniecieIDodatkowe) {
 
     // The quantity of the first line edited: -1 gives its stock back.
     s.dialogi.wpisz("-1");
-    o->MSFlexGrid18_Click(0, P::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid18", 0, P::Ilosc);
     EXPECT_EQ(Komorka(pozycje, 0, P::Ilosc), "1");
     EXPECT_EQ(Komorka(towary, 0, L::Ilosc), "9,5");
     EXPECT_EQ(Etykieta(o, "LbWartoscBrSprz"), "16,50");
@@ -279,8 +279,7 @@ TEST(frmZamowienia, PrzyciskZamowieniaListyKlientow) {
     auto* przycisk = Znajdz<QPushButton>(l, "cmdZamówienie");
     ASSERT_TRUE(przycisk->isEnabled());
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(1, 1));
-    l->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 1, 1);
     s.dialogi.odpowiedz(Odpowiedz::Tak);
     Kliknij(przycisk);
     Czekaj();
@@ -296,7 +295,7 @@ TEST(frmZamowienia, DrukZamowienia) {
     auto* druk = Znajdz<QPushButton>(o, "cmdDrukFS");
     ASSERT_TRUE(druk->isEnabled());
     s.dialogi.wpisz("2");
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     ASSERT_EQ(s.stan.klient.Waluta, "EUR");
     // An EUR order without its rate: refused, nothing printed, the currency fields shown.
     Kliknij(druk);

@@ -89,10 +89,10 @@ TEST(frmZestawienieRachunkow, KlikniecieOtwieraFaktureLubOdmawia) {
     Rejestr s;
     frmZestawienieRachunkow* o = s.otworz();
     ASSERT_NE(o, nullptr);
-    o->MSFlexGrid12_Click(1, K::NrFaktury);
+    KliknijKomorke(o, "MSFlexGrid12", 0, K::NrFaktury);
     EXPECT_EQ(s.stan.dokument.PlikDokumentu, QStringLiteral("Fs240300001.dat"));
     EXPECT_NE(s.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
-    o->MSFlexGrid12_Click(2, K::NrFaktury);
+    KliknijKomorke(o, "MSFlexGrid12", 1, K::NrFaktury);
     EXPECT_EQ(s.stan.dokument.PlikDokumentu, QStringLiteral("Fs240300002.dat"));
     EXPECT_EQ(s.korekty, 1);
 
@@ -101,7 +101,7 @@ TEST(frmZestawienieRachunkow, KlikniecieOtwieraFaktureLubOdmawia) {
         s.dialogi.wyczysc();
         s.stan.tryby.OtwartyDokument = StanDokumentu::sdFakturaZakupu;
         s.stan.dokument.PlikDokumentu.clear();
-        o->MSFlexGrid12_Click(1, kolumna);
+        KliknijKomorke(o, "MSFlexGrid12", 0, kolumna);
         ASSERT_EQ(s.dialogi.zapis().size(), 1u);
         EXPECT_EQ(s.dialogi.zapis()[0].tytul, QStringLiteral("Uwaga - otwarta faktura do zakupu !"));
         EXPECT_TRUE(s.stan.dokument.PlikDokumentu.isEmpty());

@@ -29,9 +29,7 @@ struct Rejestry : SrodowiskoOkien {
     }
     void kliknij(QWidget* okno, int wiersz, int kolumna) {
         auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid12");
-        const QModelIndex i = siatka->model()->index(wiersz, kolumna);
-        siatka->setCurrentIndex(i);
-        emit siatka->clicked(i);
+        KliknijKomorke(siatka, wiersz, kolumna);
         QApplication::processEvents();
     }
 };

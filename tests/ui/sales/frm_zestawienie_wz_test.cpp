@@ -72,7 +72,7 @@ TEST(frmZestawienieWz, OtwarcieZMenuNaEkranie1280x1024) {
     Kliknij(Znajdz<QPushButton>(o, "cmdPokazZmiany"));
     EXPECT_EQ(Komorka(o, 6, K::Nazwisko), QStringLiteral("Brak faktury 00007/05"));
     EXPECT_FALSE(siatka->model()->index(0, K::Nazwisko).data(Qt::ForegroundRole).isValid());
-    o->MSFlexGrid12_Click(2, K::Nazwisko);
+    KliknijKomorke(o, "MSFlexGrid12", 1, K::Nazwisko);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtFirma")->text(), QStringLiteral("KOWALSKI"));
     Kliknij(Znajdz<QPushButton>(o, "cmdTylkoWybrane"));
     EXPECT_EQ(siatka->model()->rowCount(), 3);  // 2, 8 and the missing row
@@ -82,10 +82,10 @@ TEST(frmZestawienieWz, FakturaZZaznaczonychOtwieraEdytor) {
     RejestrWz s;
     frmZestawienieWz* o = s.otworz();
     ASSERT_NE(o, nullptr);
-    o->MSFlexGrid12_Click(4, K::DoFaktury);  // converted: the message, the cell kept
+    KliknijKomorke(o, "MSFlexGrid12", 3, K::DoFaktury);  // converted: the message, the cell kept
     EXPECT_EQ(Komorka(o, 3, K::DoFaktury), QStringLiteral("Przen00041"));
-    o->MSFlexGrid12_Click(1, K::DoFaktury);
-    o->MSFlexGrid12_Click(3, K::DoFaktury);
+    KliknijKomorke(o, "MSFlexGrid12", 0, K::DoFaktury);
+    KliknijKomorke(o, "MSFlexGrid12", 2, K::DoFaktury);
     EXPECT_EQ(Komorka(o, 0, K::DoFaktury), QStringLiteral("Do faktury"));
     Znajdz<QTableView>(o, "MSFlexGrid12")->setCurrentIndex(Znajdz<QTableView>(o, "MSFlexGrid12")->model()->index(0, 0));
     s.dialogi.odpowiedz(Odpowiedz::Tak);
@@ -115,7 +115,7 @@ TEST(frmZestawienieWz, KorektaIUsuniecie) {
     ASSERT_NE(nowe, nullptr);
     EXPECT_EQ(Komorka(nowe, 7, K::Nazwisko), QStringLiteral("Brak Wz 00008/05"));
     // A click on a note's number hands it to the correction window, and the register closes.
-    nowe->MSFlexGrid12_Click(1, K::NrWz);
+    KliknijKomorke(nowe, "MSFlexGrid12", 0, K::NrWz);
     QApplication::processEvents();
     EXPECT_EQ(s.stan.dokument.PlikDokumentu, QStringLiteral("Wz250500001.dat"));
     auto* korekta = qobject_cast<frmKorektaWz*>(s.okna.otwarte(QStringLiteral("frmKorektaWz")));

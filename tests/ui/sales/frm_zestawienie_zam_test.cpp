@@ -30,7 +30,7 @@ struct Srodowisko : SrodowiskoOkien {
         auto* o = okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
         Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
         dialogi.wpisz(ilosc);
-        o->MSFlexGrid11_Click(0, KolumnaListyZamowienia::Ilosc);
+        KliknijKomorke(o, "MSFlexGrid11", 0, KolumnaListyZamowienia::Ilosc);
         return o;
     }
     frmZestawienieZAM* rejestr() { return qobject_cast<frmZestawienieZAM*>(okna.otwarte(QStringLiteral("frmZestawienieZAM"))); }
@@ -50,7 +50,7 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     frmZamowienia* o = s.okna.otworz<frmZamowienia>(QStringLiteral("frmZamowienia"));
     Znajdz<QLineEdit>(o, "txtTelefon")->setText("600100200");
     s.dialogi.wpisz("2");
-    o->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
     auto* zapisz = Znajdz<QPushButton>(o, "CmdZapiszFakture");
     ASSERT_TRUE(zapisz->isEnabled());
     Kliknij(zapisz);
@@ -81,7 +81,7 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
         r->grab().save(folder + QStringLiteral("/frmZestawienieZAM.png"));
     Kliknij(Znajdz<QPushButton>(r, "cmdPokazZmiany"));
     EXPECT_EQ(siatka->model()->columnCount(), 13);
-    r->MSFlexGrid12_Click(17, 3);
+    KliknijKomorke(r, "MSFlexGrid12", 16, 3);
     EXPECT_EQ(Znajdz<QLineEdit>(r, "txtFirma")->text(), "KOWALSKI");
     // The clicked row is bold dark blue from the clicked column to column 9, the current row yellow to column 6.
     EXPECT_EQ(siatka->model()->index(16, 9).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 192));
@@ -90,7 +90,7 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_EQ(siatka->model()->index(15, 6).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
     EXPECT_FALSE(siatka->model()->index(15, 7).data(Qt::BackgroundRole).isValid());
     // The order window still open closes and opens again on the order handed over.
-    r->MSFlexGrid12_Click(17, 1);
+    KliknijKomorke(r, "MSFlexGrid12", 16, 1);
     Czekaj();
     EXPECT_EQ(s.rejestr(), nullptr);
     frmZamowienia* z = s.zamowienie();
@@ -118,8 +118,7 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     numeracja->close();
     auto* l = s.okna.otworz<frmKlienci>(QStringLiteral("frmKlienci"));
     auto* siatka = Znajdz<QTableView>(l, "MSFlexGrid4");
-    siatka->setCurrentIndex(siatka->model()->index(1, 1));
-    l->MSFlexGrid4_Wybor(true);
+    KliknijKomorke(siatka, 1, 1);
     s.dialogi.odpowiedz(Odpowiedz::Nie);
     Kliknij(Znajdz<QPushButton>(l, "cmdZamówienie"));
     Czekaj();
@@ -139,7 +138,7 @@ TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
     Znajdz<QLineEdit>(nowe, "txtKursNBP")->setText("4,1234");
     Znajdz<QLineEdit>(nowe, "txtDataKURSU")->setText("04-03-2024");
     s.dialogi.wpisz("1");
-    nowe->MSFlexGrid11_Click(0, L::Ilosc);
+    KliknijKomorke(nowe, "MSFlexGrid11", 0, L::Ilosc);
     const auto przed = s.folder.pliki();
     s.dialogi.wyczysc();
     Kliknij(Znajdz<QPushButton>(nowe, "CmdZapiszFakture"));
@@ -219,7 +218,7 @@ TEST(frmZestawienieZAM, FakturaZOknaZamowieniaIZRejestru) {
     auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid12");
     ASSERT_EQ(siatka->model()->rowCount(), 18);
     EXPECT_EQ(Komorka(siatka, 16, 12), "Zrealizowane");
-    r->MSFlexGrid12_Click(18, 10);
+    KliknijKomorke(r, "MSFlexGrid12", 17, 10);
     EXPECT_EQ(Komorka(siatka, 17, 10), "Do faktury");
     s.dialogi.wyczysc();
     s.dialogi.odpowiedz(Odpowiedz::Tak);

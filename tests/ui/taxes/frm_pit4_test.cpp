@@ -93,8 +93,7 @@ TEST(frmArkuszWplat, OtwieraRokPIT5ZmieniaZapisujeIEksportuje) {
     // A click on month 2, column 5 asks for the value; the grid keeps the clicked cell.
     s.dialogi.wpisz(QStringLiteral("150"));
     const QModelIndex komorka = siatka->model()->index(1, 5);
-    siatka->setCurrentIndex(komorka);
-    emit siatka->clicked(komorka);
+    KliknijKomorke(siatka, komorka.row(), komorka.column());
     EXPECT_EQ(siatka->model()->index(1, 5).data().toString(), QStringLiteral("150"));
     EXPECT_EQ(siatka->currentIndex(), komorka);
     // The PIT-5 window moves to 2024 before the save: the sheet of 2023 is written.

@@ -107,10 +107,10 @@ TEST(frmWynagrodzeniaProwizje, EdycjaUsuniecieIZapis) {
     ASSERT_NE(o, nullptr);
     // Cancel keeps the pay, OK with nothing empties it.
     s.dialogi.anuluj();
-    o->MSFlexGrid1_Click(1, 3);
+    KliknijKomorke(o, "MSFlexGrid1", 0, 3);
     EXPECT_EQ(Komorka(o, 0, 3), "3000");
     s.dialogi.wpisz(QString());
-    o->MSFlexGrid1_Click(1, 3);
+    KliknijKomorke(o, "MSFlexGrid1", 0, 3);
     EXPECT_EQ(Komorka(o, 0, 3), "");
     EXPECT_TRUE(o->model()->item(0, 1)->font().bold());
 
