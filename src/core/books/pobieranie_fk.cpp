@@ -17,7 +17,7 @@ struct KontekstPobraniaFK {
     const AppState& stan;
     MiesiacPobrania o;
     FolderPobrania z;
-    QString A, B, C, D;  // the rate slots' texts
+    StawkiPobrania stawki;
 };
 
 QStringList PustyWierszFK() { return QStringList(kKolumnyDziennikaFK, QStringLiteral("")); }
@@ -32,46 +32,24 @@ struct DokumentFK {
 // The kind letter of column 31 by the invoice's kind row 1 to 8.
 constexpr std::array<QStringView, 8> kLiteryRodzaju = {u"V", u"U", u"M", u"R", u"N", u"S", u"E", u"VK"};
 
-// The nets of one group of lines (invoice lines, or lines of an invoice to a receipt) by rate slot.
-struct GrupaStawekFK {
-    SumaKwot D, C, B, A, zwnp, netto;
-};
-
-void DodajDoGrupyFK(GrupaStawekFK& g, const QString& stawka, double netto, const KontekstPobraniaFK& k) {
-    if (stawka == u"zw" || stawka == u"np") g.zwnp.dodaj(netto);
-    if (stawka == k.D) g.D.dodaj(netto);
-    if (stawka == k.C) g.C.dodaj(netto);
-    if (stawka == k.B) g.B.dodaj(netto);
-    if (stawka == k.A || stawka == u"22") g.A.dodaj(netto);
-    g.netto.dodaj(netto);
-}
-
 class WierszeSprzedazyFK {
 public:
     WierszeSprzedazyFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
-        const QByteArray bajty = CzytajPlik(plik);
-        const NaglowekFaktury n = NaglowekDokumentu<NaglowekFaktury>(bajty);
-        if (indeks_.jest(n.DataSprzedazy.tekst().left(2), Numer(n), n.Nazwisko.tekst() + u' ' + n.Imie.tekst()))
-            return std::nullopt;
-        const OdczytFaktury odczyt = CzytajFakture(bajty);
-        if (odczyt.urwany) {
-            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
-                                   QStringLiteral(" Usn fakture i napisz nową"));
-            return std::nullopt;
-        }
-        const PlikFaktury& f = odczyt.faktura;
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+        if (!odczyt) return std::nullopt;
+        const PlikFaktury& f = odczyt->faktura;
         const NaglowekFaktury& h = f.naglowek;
         const std::optional<WycenaSprzedazyKsiegi> wycena = WycenSprzedazKsiegi(f, plik, k_.z.katalog, kursy_, w);
         if (!wycena) return std::nullopt;
         const int rodzaj = RodzajSprzedazyKsiegi(h);
         const bool marza = rodzaj == 3;
-        GrupaStawekFK faktury, paragony;
+        GrupaStawek faktury, paragony;
         SumaKwot netto;
         for (const LiniaSprzedazyKsiegi& l : wycena->linie) {
             const QString stawka = marza ? QStringLiteral("np") : l.stawka;
-            DodajDoGrupyFK(l.znacznik == u"FP" ? paragony : faktury, stawka, l.v.netto, k_);
+            DodajDoGrupy(l.znacznik == u"FP" ? paragony : faktury, stawka, l.v.netto, k_.stawki, PrzydzialStawki::Kazda);
             netto.dodaj(l.v.netto);
         }
         if (marza) faktury.zwnp = {};
@@ -81,7 +59,7 @@ public:
         QStringList c = PustyWierszFK();
         const QString dzien = h.DataSprzedazy.tekst().left(2);
         c[0] = QString::number(nrWiersza);
-        c[1] = Numer(h);
+        c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
         c[3] = QStringLiteral("Pr");
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
@@ -93,18 +71,8 @@ public:
         c[8] = c[9] = QStringLiteral("0");
         c[10] = KwotaPobrania(faktury.netto);
         c[11] = KwotaPobrania(paragony.netto);
-        c[19] = KwotaPobrania(faktury.D);
-        c[20] = KwotaPobrania(faktury.C);
-        c[21] = KwotaPobrania(faktury.B);
-        c[22] = QStringLiteral("0");
-        c[23] = KwotaPobrania(faktury.A);
-        c[24] = KwotaPobrania(faktury.zwnp);
-        c[25] = KwotaPobrania(paragony.D);
-        c[26] = KwotaPobrania(paragony.C);
-        c[27] = KwotaPobrania(paragony.B);
-        c[28] = QStringLiteral("0");
-        c[29] = KwotaPobrania(paragony.A);
-        c[30] = KwotaPobrania(paragony.zwnp);
+        KomorkiGrupy(c, 19, faktury);
+        KomorkiGrupy(c, 25, paragony);
         c[31] = kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)].toString();
         c[32] = QStringLiteral("0");
         c[38] = QStringLiteral("SprzedFakt");
@@ -114,10 +82,6 @@ public:
     }
 
 private:
-    QString Numer(const NaglowekFaktury& h) const {
-        return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
-    }
-
     const KontekstPobraniaFK& k_;
     const IndeksPobranych& indeks_;
     KursyKorygowanych kursy_;
@@ -125,12 +89,8 @@ private:
 
 // ---- purchase invoices
 
-// The nets of the goods or the costs of a purchase by rate: D, C, B, "22", A, "zw", "np".
-struct StawkiZakupuFK {
-    SumaKwot D, C, B, s22, A, zw, np;
-};
-
-void DodajStawkeFK(StawkiZakupuFK& s, const QString& stawka, double netto, const KontekstPobraniaFK& k) {
+// A purchase line's net in every slot its rate matches.
+void DodajStawkeFK(StawkiZakupu& s, const QString& stawka, double netto, const StawkiPobrania& k) {
     if (stawka == u"zw") s.zw.dodaj(netto);
     if (stawka == u"np") s.np.dodaj(netto);
     if (stawka == k.D) s.D.dodaj(netto);
@@ -140,7 +100,7 @@ void DodajStawkeFK(StawkiZakupuFK& s, const QString& stawka, double netto, const
     if (stawka == k.A) s.A.dodaj(netto);
 }
 
-std::int64_t GroszeStawek(const StawkiZakupuFK& s) {
+std::int64_t GroszeStawek(const StawkiZakupu& s) {
     return s.D.grosze() + s.C.grosze() + s.B.grosze() + s.s22.grosze() + s.A.grosze() + s.zw.grosze() + s.np.grosze();
 }
 
@@ -155,39 +115,29 @@ public:
     WierszeZakupowFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
-        const QByteArray bajty = CzytajPlik(plik);
-        const NaglowekFakturyZakupu n = NaglowekDokumentu<NaglowekFakturyZakupu>(bajty);
-        const QString numer = n.KodyZakupu.tekst().left(1) + n.NumerFaktury.tekst();
-        if (indeks_.jest(n.DataZakupu.tekst().left(2), numer,
-                         n.NazwaKontrahenta.tekst() + u' ' + n.NazwaKontrahentaCd.tekst()))
-            return std::nullopt;
-        const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(bajty);
-        if (odczyt.urwany) {
-            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
-                                   QStringLiteral(" Usn fakture i napisz nową"));
-            return std::nullopt;
-        }
-        const NaglowekFakturyZakupu& h = odczyt.faktura.naglowek;
-        StawkiZakupuFK towary, koszty;
+        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
+        if (!odczyt) return std::nullopt;
+        const NaglowekFakturyZakupu& h = odczyt->faktura.naglowek;
+        StawkiZakupu towary, koszty;
         SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych;
         QString opis = QStringLiteral("ZakupFakt");
-        for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
+        for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
             const double netto = LiczbaPrzecinekLubKropka(p.WartoscNetto);
             const QString kw = p.KwalifikacjaKosztow.tekst();
             const QString stawka = p.StawkaVat.tekst();
             if ((kw == u"Towar" && netto != 0) || LiczbaZKropka(kw) != 0) {
-                DodajStawkeFK(towary, stawka, netto, k_);
+                DodajStawkeFK(towary, stawka, netto, k_.stawki);
                 nettoTowarow.dodaj(netto);
                 opis = QStringLiteral("ZakupFakt");
             }
             if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" || kw == u"KosztyRreprezentacji") {
-                DodajStawkeFK(koszty, stawka, netto, k_);
+                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
                 nettoUbocznych.dodaj(netto);
                 opis = nettoUbocznych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+Koszty")
                                                                                   : QStringLiteral("KosztUboczny");
             }
             if (kw == u"PozostaleWydatki" && netto != 0) {
-                DodajStawkeFK(koszty, stawka, netto, k_);
+                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
                 nettoPozostalych.dodaj(netto);
                 opis = nettoPozostalych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+WydPoz")
                                                                                     : QStringLiteral("WydatkiPoz");
@@ -200,7 +150,7 @@ public:
         QStringList c = PustyWierszFK();
         const QString dzien = h.DataZakupu.tekst().left(2);
         c[0] = QString::number(nrWiersza);
-        c[1] = numer;
+        c[1] = NumerZakupuPobrania(h);
         c[2] = dzien;
         c[3] = QStringLiteral("Zk");
         c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
@@ -213,18 +163,8 @@ public:
         c[12] = KwotaPobrania(nettoTowarow);
         c[13] = KwotaPobrania(nettoUbocznych);
         c[16] = KwotaPobrania(nettoPozostalych);
-        c[19] = KwotaPobrania(towary.D);
-        c[20] = KwotaPobrania(towary.C);
-        c[21] = KwotaPobrania(towary.B);
-        c[22] = KwotaPobrania(towary.s22);
-        c[23] = KwotaPobrania(towary.A);
-        c[24] = KwotaPobrania(towary.zw);
-        c[25] = KwotaPobrania(koszty.D);
-        c[26] = KwotaPobrania(koszty.C);
-        c[27] = KwotaPobrania(koszty.B);
-        c[28] = KwotaPobrania(koszty.s22);
-        c[29] = KwotaPobrania(koszty.A);
-        c[30] = KwotaPobrania(koszty.zw);
+        KomorkiStawekZakupu(c, 19, towary);
+        KomorkiStawekZakupu(c, 25, koszty);
         c[31] = LiteraPlatnika(h.RodzajKontrahenta.tekst());
         c[32] = KwotaPobrania(towary.np);
         c[33] = plik.pelna();
@@ -290,32 +230,17 @@ void DodajPodsumowanie(PodsumowanieDziennikaFK& do_, const PodsumowanieDziennika
     do_.vatWspolny += z.vatWspolny;
 }
 
-struct RodzajPobraniaFK {
-    RodzajNumeru licznik;
-    QString brakTabeli, tytulBraku;
-    std::function<QString(const QDate& miesiac, int numer)> nazwa;
-};
-
-// The frame: period, source folder, range, then every document of the range.
+// The frame with the ledger's row builder; each row's share of the summary is what a reload of its entry gives.
 template <class Wiersze>
 WynikPobraniaFK PobierzFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
-                          const KontekstDziennikaFK& kontekst, const ModelDziennikaFK& model, const RodzajPobraniaFK& r) {
+                          const KontekstDziennikaFK& kontekst, const ModelDziennikaFK& model, const RodzajPobrania& r) {
     WynikPobraniaFK w;
-    const std::optional<MiesiacPobrania> o = MiesiacPobraniaOkna(okno.txtMM, okno.txtRRRR, okres.rrrrmm(), w);
-    if (!o) return w;
-    const std::optional<FolderPobrania> z = FolderPobraniaOkna(stan, okno.CmbMagazyny, w);
-    if (!z) return w;
-    const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
-    if (!zakres) return w;
-    const auto& s = stan.parametry.StawkiVat;
-    const KontekstPobraniaFK k{stan, *o, *z, s[VatA], s[VatB], s[VatC], s[VatD]};
-    IndeksPobranych indeks(model.wiersze);
-    Wiersze wiersze(k, indeks);
-    PetlaDokumentow<DokumentFK>(
-        z->katalog, static_cast<int>(model.wiersze.size()), indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
-        [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); },
+    PobierzNumerowane<DokumentFK, Wiersze>(
+        stan, okno, okres.rrrrmm(), model.wiersze, r,
+        [&](const MiesiacPobrania& o, const FolderPobrania& z) {
+            return KontekstPobraniaFK{stan, o, z, StawkiPobraniaFirmy(stan)};
+        },
         [&](DokumentFK&& d) {
-            // The row's share of the summary, as a reload of its entry gives it.
             WierszDziennikaFKWpisu(WpisFKZKomorek(d.komorki), 0, kontekst, w.zmiana);
             w.Option1 |= d.Option1;
             w.wiersze.push_back(std::move(d.komorki));
@@ -328,29 +253,17 @@ WynikPobraniaFK PobierzFK(const AppState& stan, const OknoPobrania& okno, const 
 
 WynikPobraniaFK PobierzSprzedazFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
                                   const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
-    return PobierzFK<WierszeSprzedazyFK>(
-        stan, okno, okres, k, model,
-        {RodzajNumeru::FakturaSprzedazy, QStringLiteral("Brak zbioru numeracji sprzedaży"),
-         QStringLiteral("Kliknij Sprzedaż>Numeracja rachunków>Zapisz"),
-         [](const QDate& m, int n) { return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(m, n); }});
+    return PobierzFK<WierszeSprzedazyFK>(stan, okno, okres, k, model, PobranieSprzedazy());
 }
 
 WynikPobraniaFK PobierzZakupyFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
                                 const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
-    return PobierzFK<WierszeZakupowFK>(
-        stan, okno, okres, k, model,
-        {RodzajNumeru::FakturaZakupu, QStringLiteral("Brak zbioru numeracji zakupów"),
-         QStringLiteral("Kliknij Zakupy>Numeracja faktur zakupu>Zapisz"),
-         [](const QDate& m, int n) { return QStringLiteral("Faktury\\") + NazwaPlikuFakturyZakupu(m, n); }});
+    return PobierzFK<WierszeZakupowFK>(stan, okno, okres, k, model, PobranieZakupow());
 }
 
 WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
                               const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
-    return PobierzFK<WierszeNotFK>(
-        stan, okno, okres, k, model,
-        {RodzajNumeru::NotaKsiegowa, QStringLiteral("Brak zbioru numeracji Not"),
-         QStringLiteral("Kliknij Sprzedaż>Numeracja Not - popraw >Zapisz"),
-         [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m.month(), m.year(), n).value_or(QString()); }});
+    return PobierzFK<WierszeNotFK>(stan, okno, okres, k, model, PobranieNot());
 }
 
 void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik) {

@@ -43,7 +43,7 @@ struct Kontekst {
     Okres o;
     Zrodlo z;
     int liczbaKomorek = kKolumnyKsiegi;
-    QString A, B, C, D;  // the rate slots' texts
+    StawkiPobrania stawki;
 };
 
 QStringList PustyWiersz(int komorek) { return QStringList(komorek, QStringLiteral("")); }
@@ -101,25 +101,6 @@ RodzajFakturyKsiegi RodzajFakturyDoKsiegi(const NaglowekFaktury& h) {
     return r;
 }
 
-// The nets of one group of lines (goods, or other sales) by rate slot.
-struct GrupaStawek {
-    SumaKwot D, C, B, A, zwnp, netto;
-};
-
-void DodajDoGrupy(GrupaStawek& g, const QString& stawka, double netto, const Kontekst& k) {
-    if (stawka == u"zw" || stawka == u"np")
-        g.zwnp.dodaj(netto);
-    else if (stawka == k.D)
-        g.D.dodaj(netto);
-    else if (stawka == k.C)
-        g.C.dodaj(netto);
-    else if (stawka == k.B)
-        g.B.dodaj(netto);
-    else if (stawka == k.A || stawka == u"22")
-        g.A.dodaj(netto);
-    g.netto.dodaj(netto);
-}
-
 // The markers of a sales entry: the codes of the invoice's KodyJpk block and its payment form and due date.
 QString ZnacznikiSprzedazy(const NaglowekFaktury& h) {
     const QString kody = h.KodyJpk.tekst();
@@ -150,17 +131,9 @@ public:
     WierszeSprzedazy(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const QByteArray bajty = CzytajPlik(plik);
-        const NaglowekFaktury n = NaglowekDokumentu<NaglowekFaktury>(bajty);
-        if (indeks_.jest(n.DataSprzedazy.tekst().left(2), NumerWiersza(n), n.Nazwisko.tekst() + u' ' + n.Imie.tekst()))
-            return std::nullopt;
-        const OdczytFaktury odczyt = CzytajFakture(bajty);
-        if (odczyt.urwany) {
-            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
-                      QStringLiteral(" Usn fakture i napisz nową"));
-            return std::nullopt;
-        }
-        const PlikFaktury& f = odczyt.faktura;
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+        if (!odczyt) return std::nullopt;
+        const PlikFaktury& f = odczyt->faktura;
         const NaglowekFaktury& h = f.naglowek;
         RodzajFakturyKsiegi rodzaj = RodzajFakturyDoKsiegi(h);
         const std::optional<WycenaSprzedazyKsiegi> wycena = WycenSprzedazKsiegi(f, plik, k_.z.katalog, kursy_, w);
@@ -172,9 +145,9 @@ public:
         for (const LiniaSprzedazyKsiegi& l : wycena->linie) {
             const QString stawka = rodzaj.marza ? QStringLiteral("np") : l.stawka;
             if (l.znacznik == u"FP")
-                DodajDoGrupy(pozostale, stawka, l.v.netto, k_);
+                DodajDoGrupy(pozostale, stawka, l.v.netto, k_.stawki, PrzydzialStawki::Pierwsza);
             else if (l.znacznik != u"FK")
-                DodajDoGrupy(towary, stawka, l.v.netto, k_);
+                DodajDoGrupy(towary, stawka, l.v.netto, k_.stawki, PrzydzialStawki::Pierwsza);
             netto.dodaj(l.v.netto);
             vat.dodaj(l.v.vat);
         }
@@ -190,7 +163,7 @@ public:
         QStringList c = PustyWiersz(k_.liczbaKomorek);
         const QString dzien = h.DataSprzedazy.tekst().left(2);
         c[0] = QString::number(nrWiersza);
-        c[1] = NumerWiersza(h);
+        c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
         c[3] = rodzaj.teksty.skrot.toString();
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
@@ -203,18 +176,8 @@ public:
         c[17] = h.DataSprzedazy.tekst();
         c[18] = rodzaj.teksty.uwagi.toString();
         if (rodzaj.teksty.opis == u"SprzedFaktNV" && h.MagazynFaktury.tekst() == u"P") c[18] = QStringLiteral("SprzedazObcaHandel");
-        c[19] = KwotaPobrania(towary.D);
-        c[20] = KwotaPobrania(towary.C);
-        c[21] = KwotaPobrania(towary.B);
-        c[22] = QStringLiteral("0");
-        c[23] = KwotaPobrania(towary.A);
-        c[24] = KwotaPobrania(towary.zwnp);
-        c[25] = KwotaPobrania(pozostale.D);
-        c[26] = KwotaPobrania(pozostale.C);
-        c[27] = KwotaPobrania(pozostale.B);
-        c[28] = QStringLiteral("0");
-        c[29] = KwotaPobrania(pozostale.A);
-        c[30] = KwotaPobrania(pozostale.zwnp);
+        KomorkiGrupy(c, 19, towary);
+        KomorkiGrupy(c, 25, pozostale);
         c[31] = rodzaj.teksty.typ.toString();
         c[32] = c[35] = QStringLiteral("0");
         c[38] = rodzaj.teksty.opis.toString();
@@ -232,10 +195,6 @@ public:
     }
 
 private:
-    QString NumerWiersza(const NaglowekFaktury& h) const {
-        return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + k_.o.mm;
-    }
-
     const Kontekst& k_;
     const IndeksWierszy& indeks_;
     KursyKorygowanych kursy_;
@@ -266,14 +225,12 @@ QString TypPlatnika(const QString& rodzaj) {
     return {};
 }
 
-// The nets of the goods or the costs of a purchase by rate: D, C, B, "22", A, "zw", "np".
-struct StawkiZakupu {
-    SumaKwot D, C, B, s22, A, zw, np;
-    double suma() const { return D.wartosc() + C.wartosc() + B.wartosc() + s22.wartosc() + A.wartosc() + zw.wartosc() + np.wartosc(); }
-};
+double SumaStawek(const StawkiZakupu& s) {
+    return s.D.wartosc() + s.C.wartosc() + s.B.wartosc() + s.s22.wartosc() + s.A.wartosc() + s.zw.wartosc() + s.np.wartosc();
+}
 
 // Adds a line's net at the first rate its text matches and gives its VAT.
-double DodajStawke(StawkiZakupu& s, const QString& stawka, double netto, const AppState& stan, const Kontekst& k) {
+double DodajStawke(StawkiZakupu& s, const QString& stawka, double netto, const AppState& stan, const StawkiPobrania& k) {
     if (stawka == u"zw") s.zw.dodaj(netto);
     else if (stawka == u"np") s.np.dodaj(netto);
     else if (stawka == k.D) s.D.dodaj(netto);
@@ -309,45 +266,36 @@ public:
     WierszeZakupow(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const QByteArray bajty = CzytajPlik(plik);
-        const NaglowekFakturyZakupu n = NaglowekDokumentu<NaglowekFakturyZakupu>(bajty);
-        if (indeks_.jest(n.DataZakupu.tekst().left(2), n.KodyZakupu.tekst().left(1) + n.NumerFaktury.tekst(),
-                         n.NazwaKontrahenta.tekst() + u' ' + n.NazwaKontrahentaCd.tekst()))
-            return std::nullopt;
-        const OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(bajty);
-        if (odczyt.urwany) {
-            DodajKomunikatPobrania(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
-                      QStringLiteral(" Usn fakture i napisz nową"));
-            return std::nullopt;
-        }
-        const NaglowekFakturyZakupu& h = odczyt.faktura.naglowek;
+        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
+        if (!odczyt) return std::nullopt;
+        const NaglowekFakturyZakupu& h = odczyt->faktura.naglowek;
         QString opis13 = h.OpisDokumentu.tekst();
         if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
         const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
         QString opis = rodzaj.opis.toString();
         StawkiZakupu towary, koszty;
         SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
-        for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
+        for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
             const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaPrzecinekLubKropka(p.WartoscNetto), u"######0.00"));
             const QString kw = p.KwalifikacjaKosztow.tekst();
             const QString stawka = p.StawkaVat.tekst();
             double vat = 0;
             if ((kw == u"Towar" && netto != 0) || LiczbaZKropka(kw) != 0) {
-                vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k_.stan, k_));
+                vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k_.stan, k_.stawki));
                 vatTowarow.dodaj(vat);
                 nettoTowarow.dodaj(netto);
             } else if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" ||
                        kw == u"KosztyRreprezentacji") {
-                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_));
+                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_.stawki));
                 nettoUbocznych.dodaj(netto);
             } else if (kw == u"PozostaleWydatki" && netto != 0) {
-                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_));
+                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_.stawki));
                 nettoPozostalych.dodaj(netto);
                 if (nettoTowarow.grosze() != 0) opis = QStringLiteral("Zakup+WydPoz");
             }
             vatWszystkich.dodaj(vat);
         }
-        const double nettoFaktury = towary.suma() + koszty.suma();
+        const double nettoFaktury = SumaStawek(towary) + SumaStawek(koszty);
         Dokument d;
         d.zmiana.zakupNetto.dodaj(nettoFaktury);
         d.zmiana.vatZakupu = vatTowarow;
@@ -358,7 +306,7 @@ public:
         const QString kodPoczta = h.KodPoczta.tekst();
         const QString terminIWplyw = h.TerminIWplyw.tekst();
         c[0] = QString::number(nrWiersza);
-        c[1] = h.KodyZakupu.tekst().left(1) + h.NumerFaktury.tekst();
+        c[1] = NumerZakupuPobrania(h);
         c[2] = dzien;
         c[3] = rodzaj.skrot.toString();
         c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
@@ -372,18 +320,8 @@ public:
         c[16] = KwotaPobrania(nettoPozostalych);
         c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
         c[18] = rodzaj.uwagi.toString();
-        c[19] = KwotaPobrania(towary.D);
-        c[20] = KwotaPobrania(towary.C);
-        c[21] = KwotaPobrania(towary.B);
-        c[22] = KwotaPobrania(towary.s22);
-        c[23] = KwotaPobrania(towary.A);
-        c[24] = KwotaPobrania(towary.zw);
-        c[25] = KwotaPobrania(koszty.D);
-        c[26] = KwotaPobrania(koszty.C);
-        c[27] = KwotaPobrania(koszty.B);
-        c[28] = KwotaPobrania(koszty.s22);
-        c[29] = KwotaPobrania(koszty.A);
-        c[30] = KwotaPobrania(koszty.zw);
+        KomorkiStawekZakupu(c, 19, towary);
+        KomorkiStawekZakupu(c, 25, koszty);
         c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
         c[32] = KwotaPobrania(towary.np);
         c[33] = plik.pelna();
@@ -451,35 +389,17 @@ private:
 };
 
 Kontekst KontekstPobrania(const AppState& stan, const OkresOkna& okres, const Okres& o, const Zrodlo& z) {
-    const auto& s = stan.parametry.StawkiVat;
-    return Kontekst{stan, okres, o, z, okres.kontekst.adresWSiatce() ? kKolumnyKsiegi : 41, s[VatA], s[VatB], s[VatC], s[VatD]};
+    return Kontekst{stan, okres, o, z, okres.kontekst.adresWSiatce() ? kKolumnyKsiegi : 41, StawkiPobraniaFirmy(stan)};
 }
 
-// What differs between the three numbered pulls: the counter, the message of its missing table, the name of
-// document n of the month and the row builder.
-struct RodzajPobrania {
-    RodzajNumeru licznik;
-    QString brakTabeli, tytulBraku;
-    std::function<QString(const QDate& miesiac, int numer)> nazwa;
-};
-
-// The frame: period, source folder, range, then every document of the range.
+// The frame with the book's row builder.
 template <class Wiersze>
-WynikPobrania PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
-                                const ModelKsiegi& model, const RodzajPobrania& r) {
+WynikPobrania PobierzNumerowaneKsiegi(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
+                                      const ModelKsiegi& model, const RodzajPobrania& r) {
     WynikPobrania w;
-    const std::optional<Okres> o = MiesiacPobraniaOkna(okno.txtMM, okno.txtRRRR, okres.kontekst.okres, w);
-    if (!o) return w;
-    const std::optional<Zrodlo> z = FolderPobraniaOkna(stan, okno.CmbMagazyny, w);
-    if (!z) return w;
-    const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
-    if (!zakres) return w;
-    const Kontekst k = KontekstPobrania(stan, okres, *o, *z);
-    IndeksWierszy indeks(model.wiersze);
-    Wiersze wiersze(k, indeks);
-    PetlaDokumentow<Dokument>(
-        z->katalog, static_cast<int>(model.wiersze.size()), indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
-        [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); },
+    PobierzNumerowane<Dokument, Wiersze>(
+        stan, okno, okres.kontekst.okres, model.wiersze, r,
+        [&](const Okres& o, const Zrodlo& z) { return KontekstPobrania(stan, okres, o, z); },
         [&](Dokument&& d) {
             Dodaj(w.zmiana, d.zmiana);
             w.wiersze.push_back(std::move(d.komorki));
@@ -492,29 +412,17 @@ WynikPobrania PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, 
 
 WynikPobrania PobierzSprzedaz(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
                               const ModelKsiegi& model) {
-    return PobierzNumerowane<WierszeSprzedazy>(
-        stan, okno, okres, model,
-        {RodzajNumeru::FakturaSprzedazy, QStringLiteral("Brak zbioru numeracji sprzedaży"),
-         QStringLiteral("Kliknij Sprzedaż>Numeracja rachunków>Zapisz"),
-         [](const QDate& m, int n) { return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(m, n); }});
+    return PobierzNumerowaneKsiegi<WierszeSprzedazy>(stan, okno, okres, model, PobranieSprzedazy());
 }
 
 WynikPobrania PobierzZakupy(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
                             const ModelKsiegi& model) {
-    return PobierzNumerowane<WierszeZakupow>(
-        stan, okno, okres, model,
-        {RodzajNumeru::FakturaZakupu, QStringLiteral("Brak zbioru numeracji zakupów"),
-         QStringLiteral("Kliknij Zakupy>Numeracja faktur zakupu>Zapisz"),
-         [](const QDate& m, int n) { return QStringLiteral("Faktury\\") + NazwaPlikuFakturyZakupu(m, n); }});
+    return PobierzNumerowaneKsiegi<WierszeZakupow>(stan, okno, okres, model, PobranieZakupow());
 }
 
 WynikPobrania PobierzNoty(const AppState& stan, const OknoPobrania& okno, const OkresOkna& okres,
                           const ModelKsiegi& model) {
-    return PobierzNumerowane<WierszeNot>(
-        stan, okno, okres, model,
-        {RodzajNumeru::NotaKsiegowa, QStringLiteral("Brak zbioru numeracji Not"),
-         QStringLiteral("Kliknij Sprzedaż>Numeracja Not - popraw >Zapisz"),
-         [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m.month(), m.year(), n).value_or(QString()); }});
+    return PobierzNumerowaneKsiegi<WierszeNot>(stan, okno, okres, model, PobranieNot());
 }
 
 WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const ModelKsiegi& model) {
@@ -543,8 +451,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         DodajKomunikatPobrania(w, QStringLiteral(" Brak w tym miesiącu zarejestrowanych zwrotów "), QStringLiteral(" Brak zwrotów "));
         return w;
     }
-    const auto& st = stan.parametry.StawkiVat;
-    const Kontekst k{stan, okres, {}, {katalog, {}}, kKolumnyKsiegi, st[VatA], st[VatB], st[VatC], st[VatD]};
+    const StawkiPobrania stawki = StawkiPobraniaFirmy(stan);
     const WlasnaFirma& f = stan.wlasna;
     QSet<QString> zwrotyWSiatce;
     for (const WierszKsiegi& r : model.wiersze)
@@ -560,7 +467,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
             linie = CzytajDokumentZwrotu(plik);
             for (const PozycjaZwrotu& p : linie) {
                 const double wartosc = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaNetto));
-                DodajDoGrupy(g, p.StawkaVat.tekst(), wartosc, k);
+                DodajDoGrupy(g, p.StawkaVat.tekst(), wartosc, stawki, PrzydzialStawki::Pierwsza);
                 paragon = p.NrParagonu.tekst();
                 dzien = p.DzienZwrotu.tekst();
             }
@@ -588,12 +495,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         for (int i = 11; i <= 16; ++i) c[i] = QStringLiteral("0,00");
         c[17] = data;
         c[18] = QStringLiteral("ZwrotParago");
-        c[19] = KwotaPobrania(g.D);
-        c[20] = KwotaPobrania(g.C);
-        c[21] = KwotaPobrania(g.B);
-        c[22] = QStringLiteral("0");
-        c[23] = KwotaPobrania(g.A);
-        c[24] = KwotaPobrania(g.zwnp);
+        KomorkiGrupy(c, 19, g);
         for (int i = 25; i <= 30; ++i) c[i] = QStringLiteral("0");
         c[31] = QStringLiteral("WEW");
         c[32] = c[35] = QStringLiteral("0");

@@ -20,12 +20,6 @@
 
 struct AppState;
 
-// What the pulls read of the window's controls.
-struct OknoPobrania {
-    QString CmbMagazyny;     // the warehouse box's text; "Magazyny " or empty: the active firm's folder
-    QString txtMM, txtRRRR;  // the period boxes: they must name the window's month
-};
-
 // What the month's summary gains from the rows of a pull.
 struct ZmianaPodsumowania {
     SumaKwot przychodNetto, vatPrzychodu, zakupNetto, vatZakupu, vatZakupuIKosztow;

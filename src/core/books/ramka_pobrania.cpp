@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
 #include "core/formats/magazyn.h"
+#include "core/formats/nota_ksiegowa.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/formats/plik_korekty_pozycji.h"
 #include "core/goods/pliki_towarowe.h"
@@ -122,6 +123,106 @@ void DokumentNieczytelny(PrzebiegPobrania& w, const Sciezka& plik, const Blad& b
                                QString::number(b.numer()) + QStringLiteral(" - ") + b.opis() +
                                QStringLiteral(") - nie został pobrany "),
                            QStringLiteral(" Popraw dokument i pobierz ponownie"));
+}
+
+const RodzajPobrania& PobranieSprzedazy() {
+    static const RodzajPobrania r{RodzajNumeru::FakturaSprzedazy, QStringLiteral("Brak zbioru numeracji sprzedaży"),
+                                  QStringLiteral("Kliknij Sprzedaż>Numeracja rachunków>Zapisz"),
+                                  [](const QDate& m, int n) { return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(m, n); }};
+    return r;
+}
+
+const RodzajPobrania& PobranieZakupow() {
+    static const RodzajPobrania r{
+        RodzajNumeru::FakturaZakupu, QStringLiteral("Brak zbioru numeracji zakupów"),
+        QStringLiteral("Kliknij Zakupy>Numeracja faktur zakupu>Zapisz"),
+        [](const QDate& m, int n) { return QStringLiteral("Faktury\\") + NazwaPlikuFakturyZakupu(m, n); }};
+    return r;
+}
+
+const RodzajPobrania& PobranieNot() {
+    static const RodzajPobrania r{
+        RodzajNumeru::NotaKsiegowa, QStringLiteral("Brak zbioru numeracji Not"),
+        QStringLiteral("Kliknij Sprzedaż>Numeracja Not - popraw >Zapisz"),
+        [](const QDate& m, int n) { return SciezkaNotyKsiegowej(m.month(), m.year(), n).value_or(QString()); }};
+    return r;
+}
+
+StawkiPobrania StawkiPobraniaFirmy(const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    return {s[VatA], s[VatB], s[VatC], s[VatD]};
+}
+
+void DodajDoGrupy(GrupaStawek& g, const QString& stawka, double netto, const StawkiPobrania& s, PrzydzialStawki p) {
+    const bool kazda = p == PrzydzialStawki::Kazda;
+    bool dodano = false;
+    const auto dodaj = [&](SumaKwot& slot, bool pasuje) {
+        if (pasuje && (kazda || !dodano)) slot.dodaj(netto), dodano = true;
+    };
+    dodaj(g.zwnp, stawka == u"zw" || stawka == u"np");
+    dodaj(g.D, stawka == s.D);
+    dodaj(g.C, stawka == s.C);
+    dodaj(g.B, stawka == s.B);
+    dodaj(g.A, stawka == s.A || stawka == u"22");
+    g.netto.dodaj(netto);
+}
+
+void KomorkiGrupy(QStringList& c, int od, const GrupaStawek& g) {
+    c[od] = KwotaPobrania(g.D);
+    c[od + 1] = KwotaPobrania(g.C);
+    c[od + 2] = KwotaPobrania(g.B);
+    c[od + 3] = QStringLiteral("0");
+    c[od + 4] = KwotaPobrania(g.A);
+    c[od + 5] = KwotaPobrania(g.zwnp);
+}
+
+void KomorkiStawekZakupu(QStringList& c, int od, const StawkiZakupu& s) {
+    c[od] = KwotaPobrania(s.D);
+    c[od + 1] = KwotaPobrania(s.C);
+    c[od + 2] = KwotaPobrania(s.B);
+    c[od + 3] = KwotaPobrania(s.s22);
+    c[od + 4] = KwotaPobrania(s.A);
+    c[od + 5] = KwotaPobrania(s.zw);
+}
+
+QString NumerSprzedazyPobrania(const NaglowekFaktury& h, const QString& mm) {
+    return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + mm;
+}
+
+QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h) {
+    return h.KodyZakupu.tekst().left(1) + h.NumerFaktury.tekst();
+}
+
+std::optional<OdczytFaktury> FakturaDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks, const QString& mm,
+                                               PrzebiegPobrania& w) {
+    const QByteArray bajty = CzytajPlik(plik);
+    const NaglowekFaktury n = NaglowekDokumentu<NaglowekFaktury>(bajty);
+    if (indeks.jest(n.DataSprzedazy.tekst().left(2), NumerSprzedazyPobrania(n, mm),
+                    n.Nazwisko.tekst() + u' ' + n.Imie.tekst()))
+        return std::nullopt;
+    OdczytFaktury odczyt = CzytajFakture(bajty);
+    if (odczyt.urwany) {
+        DodajKomunikatPobrania(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+                               QStringLiteral(" Usn fakture i napisz nową"));
+        return std::nullopt;
+    }
+    return odczyt;
+}
+
+std::optional<OdczytFakturyZakupu> FakturaZakupuDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks,
+                                                          PrzebiegPobrania& w) {
+    const QByteArray bajty = CzytajPlik(plik);
+    const NaglowekFakturyZakupu n = NaglowekDokumentu<NaglowekFakturyZakupu>(bajty);
+    if (indeks.jest(n.DataZakupu.tekst().left(2), NumerZakupuPobrania(n),
+                    n.NazwaKontrahenta.tekst() + u' ' + n.NazwaKontrahentaCd.tekst()))
+        return std::nullopt;
+    OdczytFakturyZakupu odczyt = CzytajFaktureZakupu(bajty);
+    if (odczyt.urwany) {
+        DodajKomunikatPobrania(w, QStringLiteral(" W fakturze zakupu ") + plik.pelna() + QStringLiteral(" bład zapisu !"),
+                               QStringLiteral(" Usn fakture i napisz nową"));
+        return std::nullopt;
+    }
+    return odczyt;
 }
 
 int RodzajSprzedazyKsiegi(const NaglowekFaktury& h) {

@@ -12,6 +12,7 @@
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_faktury.h"
+#include "core/formats/plik_faktury_zakupu.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/wartosc_pozycji.h"
 
@@ -25,6 +26,12 @@
 #include <vector>
 
 struct AppState;
+
+// What the pulls read of the window's controls.
+struct OknoPobrania {
+    QString CmbMagazyny;     // the warehouse box's text; "Magazyny " or empty: the active firm's folder
+    QString txtMM, txtRRRR;  // the period boxes: they must name the window's month
+};
 
 // A message of a pull, shown by the window in the order the pull met it.
 struct KomunikatPobrania {
@@ -136,6 +143,76 @@ void PetlaDokumentow(const QString& katalog, int wierszyWSiatce, IndeksPobranych
         przyjmij(std::move(*d));
     }
 }
+
+// What differs between the numbered pulls of a book: the counter, the message of its missing table and the
+// name of document n of the month.
+struct RodzajPobrania {
+    RodzajNumeru licznik;
+    QString brakTabeli, tytulBraku;
+    std::function<QString(const QDate& miesiac, int numer)> nazwa;
+};
+// The month's sales invoices, purchase invoices and accounting notes, as every book pulls them.
+const RodzajPobrania& PobranieSprzedazy();
+const RodzajPobrania& PobranieZakupow();
+const RodzajPobrania& PobranieNot();
+
+// The frame of a numbered pull: the boxes' period (it must be `okresOkna`), the source folder and the month's
+// range, then every document of the range made into a row. `kontekst(miesiac, folder)` makes what the row
+// builder knows; `Wiersze(kontekst, indeks)` is the builder, called with the file, its row number and `w`;
+// each document kept goes to `przyjmij`.
+template <class Dokument, class Wiersze, class Wynik, class WierszeSiatki, class ZrobKontekst, class Przyjmij>
+void PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const QString& okresOkna,
+                       const WierszeSiatki& siatka, const RodzajPobrania& r, const ZrobKontekst& kontekst,
+                       const Przyjmij& przyjmij, Wynik& w) {
+    const std::optional<MiesiacPobrania> o = MiesiacPobraniaOkna(okno.txtMM, okno.txtRRRR, okresOkna, w);
+    if (!o) return;
+    const std::optional<FolderPobrania> z = FolderPobraniaOkna(stan, okno.CmbMagazyny, w);
+    if (!z) return;
+    const std::optional<ZakresNumerow> zakres = ZakresPobrania(*z, r.licznik, *o, r.brakTabeli, r.tytulBraku, w);
+    if (!zakres) return;
+    const auto k = kontekst(*o, *z);
+    IndeksPobranych indeks(siatka);
+    Wiersze wiersze(k, indeks);
+    PetlaDokumentow<Dokument>(
+        z->katalog, static_cast<int>(siatka.size()), indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
+        [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); }, przyjmij, w);
+}
+
+// The firm's rate texts, the slots a row's nets are put in.
+struct StawkiPobrania {
+    QString A, B, C, D;
+};
+StawkiPobrania StawkiPobraniaFirmy(const AppState& stan);
+
+// How a net is put into the rate slots: in the first slot whose text its rate matches, or in every such slot.
+enum class PrzydzialStawki { Pierwsza, Kazda };
+
+// The nets of one group of a sale's lines (goods, or other sales) by rate slot.
+struct GrupaStawek {
+    SumaKwot D, C, B, A, zwnp, netto;
+};
+void DodajDoGrupy(GrupaStawek& g, const QString& stawka, double netto, const StawkiPobrania& s, PrzydzialStawki p);
+// The six rate cells of a sales group from column `od`: D, C, B, the old 22 % slot (nothing), A, zw and np.
+void KomorkiGrupy(QStringList& c, int od, const GrupaStawek& g);
+
+// The nets of the goods or the costs of a purchase by rate: D, C, B, "22", A, "zw", "np".
+struct StawkiZakupu {
+    SumaKwot D, C, B, s22, A, zw, np;
+};
+// The six rate cells of a purchase group from column `od`: D, C, B, 22 %, A and zw (np has a column apart).
+void KomorkiStawekZakupu(QStringList& c, int od, const StawkiZakupu& s);
+
+// An invoice's number in a book row: its warehouse letter, its number and the month ("A00012/03"); a purchase
+// invoice's: the first letter of its codes and its number.
+QString NumerSprzedazyPobrania(const NaglowekFaktury& h, const QString& mm);
+QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h);
+
+// The invoice of `plik` read for a pull: nothing when the grid holds it already (its header is read first, so
+// that its lines are not read then), or when it is cut, after the message that names it.
+std::optional<OdczytFaktury> FakturaDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks, const QString& mm,
+                                               PrzebiegPobrania& w);
+std::optional<OdczytFakturyZakupu> FakturaZakupuDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks,
+                                                          PrzebiegPobrania& w);
 
 // ---- sales invoices
 

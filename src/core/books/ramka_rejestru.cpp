@@ -353,3 +353,26 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         return wynik;
     }
 }
+
+RejestrWydruku RejestrSprzedazyVat(const AppState& stan, const QString& pytanie) {
+    RejestrWydruku r;
+    r.tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
+    r.margines = QStringLiteral(" ");
+    r.tytul = QStringLiteral(" EWIDENCJA Sprzedaży VAT ");
+    r.pytanie = pytanie;
+    r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    return r;
+}
+
+RejestrWydruku RejestrZakupowVat(const AppState& stan) {
+    RejestrWydruku r;
+    r.tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
+    r.tytul = QStringLiteral(" EWIDENCJA ZAKUPOW VAT ");
+    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT zakupy ?");
+    r.tytulPytania = QStringLiteral("Druk Vat zakupy");
+    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
+    r.imie = stan.wlasna.ImieWlasciciela;
+    return r;
+}

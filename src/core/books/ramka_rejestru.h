@@ -120,6 +120,12 @@ int StronyRejestru(int wpisy);
 WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const OkresWydruku& okres,
                                    const RejestrWydruku& rejestr);
 
+// The head of the sales VAT register and of the purchase VAT register, alike in every book: the page choice's
+// and the header's titles, the ending question (`pytanie` the sales register's, spelt as each book spells it)
+// and the own firm's owner on the firm line.
+RejestrWydruku RejestrSprzedazyVat(const AppState& stan, const QString& pytanie);
+RejestrWydruku RejestrZakupowVat(const AppState& stan);
+
 // The closing line: margin & " Sporządził :" & surname & " " & first name of the issuer, or 24 dots.
 void LiniaSporzadzil(Printer& p, const AppState& stan, const QString& margines);
 

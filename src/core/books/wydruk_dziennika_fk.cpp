@@ -340,21 +340,11 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
 }
 
 WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    Dialogs& d = uslugi.dialogs;
-    const QString margines = QStringLiteral(" ");
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    RejestrWydruku r = RejestrSprzedazyVat(stan, QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?"));
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, r.tytulWyboru);
     if (!o) return {};
     const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
-    r.margines = margines;
-    r.tytul = QStringLiteral(" EWIDENCJA Sprzedaży VAT ");
-    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?");
-    r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
-    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
-    r.imie = stan.wlasna.ImieWlasciciela;
     CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisSprzedazyFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
@@ -368,18 +358,11 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
 WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     Dialogs& d = uslugi.dialogs;
     if (!SprawdzDrukarke(d)) return {};
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    RejestrWydruku r = RejestrZakupowVat(stan);
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
     if (!o) return {};
     const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
-    r.tytul = QStringLiteral(" EWIDENCJA ZAKUPOW VAT ");
-    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT zakupy ?");
-    r.tytulPytania = QStringLiteral("Druk Vat zakupy");
-    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
-    r.imie = stan.wlasna.ImieWlasciciela;
     CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisZakupuFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };

@@ -531,18 +531,10 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
 }
 
 WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron sprzedaży VAT");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, tytulWyboru);
+    RejestrWydruku r = RejestrSprzedazyVat(stan, QStringLiteral("Czy chcesz drukować zakończenie VAT sprzedaży ?"));
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, r.tytulWyboru);
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
-    r.margines = QStringLiteral(" ");
-    r.tytul = QStringLiteral(" EWIDENCJA Sprzedaży VAT ");
-    r.pytanie = QStringLiteral("Czy chcesz drukować zakończenie VAT sprzedaży ?");
-    r.tytulPytania = QStringLiteral("Druk Vat sprzedaży");
-    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
-    r.imie = stan.wlasna.ImieWlasciciela;
     r.drukuje = WpisSprzedazy;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
     const QString kreska = r.margines + kLiniaSprzedazy;
@@ -556,17 +548,10 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
 WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     Dialogs& d = uslugi.dialogs;
     if (!SprawdzDrukarke(d)) return {};
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron zakupów VAT");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    RejestrWydruku r = RejestrZakupowVat(stan);
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
-    r.tytul = QStringLiteral(" EWIDENCJA ZAKUPOW VAT ");
-    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie VAT zakupy ?");
-    r.tytulPytania = QStringLiteral("Druk Vat zakupy");
-    r.nazwisko = stan.wlasna.NazwiskoWlasciciela;
-    r.imie = stan.wlasna.ImieWlasciciela;
     r.drukuje = WpisZakupu;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
     Wydrukowane<WartosciZakupu> wydrukowane;

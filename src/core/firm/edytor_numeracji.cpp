@@ -75,6 +75,23 @@ const OpisEdytoraNumeracji& OpisNumeracjiRachunkow() {
     return opis;
 }
 
+OpisEdytoraNumeracji OpisNumeracjiDokumentu(RodzajNumeru licznik, const QString& nazwaOkna, const QString& skrot,
+                                            const QString& etykieta) {
+    OpisEdytoraNumeracji o = OpisNumeracjiRachunkow();
+    o.licznik = licznik;
+    o.nazwaOkna = nazwaOkna;
+    o.tytul = QStringLiteral("Numeracja ") + skrot + QStringLiteral(" w ");
+    o.etykieta = etykieta;
+    o.nazwaPrzyciskuKoniec = QStringLiteral("Command1");
+    o.tytulPoczatkowy = QStringLiteral("Zmiana nr pocztątkowego!");
+    o.tytulKoncowy = QStringLiteral("Zmiana nr koncowego!");
+    o.pytaniePrzedZapisem = KomunikatEdytora{QStringLiteral("Czy chcesz dokonać zmian w numeracji ") + skrot +
+                                                 QStringLiteral(" ?"),
+                                             QStringLiteral("Zmiana numeracji ") + skrot};
+    o.komunikatPoZapisie = KomunikatEdytora{QStringLiteral("Zmiany zapisane"), QString()};
+    return o;
+}
+
 std::optional<int> NumerZKomorki(const QString& tekst) {
     const QString t = tekst.trimmed();
     const std::optional<int> n = LiczbaZCyfr(t, 1, static_cast<int>(t.size()));

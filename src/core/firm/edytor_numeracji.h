@@ -51,6 +51,10 @@ struct OpisEdytoraNumeracji {
 
 // The sales invoice counter's editor (frmNumeracjaRachunkow).
 const OpisEdytoraNumeracji& OpisNumeracjiRachunkow();
+// The editor of a sales document counter in the shape of the invoices' one, asking before the save and
+// confirming it: `skrot` ("Wz", "Zs") names the document in the caption and the question.
+OpisEdytoraNumeracji OpisNumeracjiDokumentu(RodzajNumeru licznik, const QString& nazwaOkna, const QString& skrot,
+                                            const QString& etykieta);
 
 // One month row of the grid, as its cells show it.
 struct WierszNumeracji {

@@ -14,6 +14,7 @@
 #include "core/sales/czcionka_wydruku.h"
 #include "core/sales/korekta_wz.h"
 #include "core/sales/utarg_faktury.h"
+#include "core/sales/zamiana_na_fakture.h"
 #include "core/sales/zapis_faktury.h"
 #include "core/sales/zapis_korekty_wz.h"
 #include "core/sales/zestawienie_wz.h"
@@ -24,18 +25,6 @@
 
 namespace {
 namespace K = KolumnaZestawieniaWz;
-
-struct Odmowa {};
-[[noreturn]] void Odmow(Dialogs& d, const QString& tekst) {
-    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, {});
-    throw Odmowa{};
-}
-
-const WzorBledu& BladZamiany() {
-    static const WzorBledu w{.przedrostek = QStringLiteral("Bład nr"), .wLinii = QStringLiteral(" w lini "),
-                             .dopisek = WzorBledu::Dopisek::Brak, .ikona = Ikona::Krytyczna, .tytul = {}, .zakonczenie = {}};
-    return w;
-}
 
 // A note held in the save, read whole.
 struct WzZamiany {
@@ -72,12 +61,7 @@ void ZapiszUtarg(ZapisWieluPlikow& zapis, const AppState& stan, const PlikFaktur
     }
     const QString platnosc = f.naglowek.PlatnoscITermin.tekst();
     if (!GotowkaWKoncowce(PlatnoscITermin::Rozpakuj(platnosc).forma)) {
-        const QString karta = z.platnosc.value_or(platnosc).left(5).toUpper();
-        PozycjaUtargu storno = LiniaStornaFaktury(nnnnn, karta == u"KARTA", -suma.wartosc(), stan);
-        storno.Grupa = Item::Tekst(f.pozycje.empty() ? QString() : f.pozycje.back().Grupa.tekst());
-        storno.Rabat = Item();
-        storno.NrKatalogowy = Item();
-        linie.push_back(storno);
+        linie.push_back(StornoUtarguZamiany(f, nnnnn, z.platnosc.value_or(platnosc), -suma.wartosc(), stan));
     }
     DopiszDoUtarguDnia(zapis, stan, std::move(linie), KrokFakturyZWz::Utarg);
 }
@@ -122,7 +106,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
     int krok = KrokFakturyZWz::Odczyt;
     std::optional<ZapisWieluPlikow> zapis;
     try {
-        if (z.pliki.empty()) Odmow(d, QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"));
+        if (z.pliki.empty()) OdmowZamiany(d, QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"));
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
         zapis->ustawPunktKroku(punkt);
@@ -130,7 +114,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         std::vector<WzZamiany> noty;
         for (const QString& nazwa : z.pliki) {
             const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + nazwa);
-            if (!plik.istniejePlik()) Odmow(d, QStringLiteral("Brak pliku Wz ") + nazwa + QStringLiteral(" - faktura nie wykonana !"));
+            if (!plik.istniejePlik()) OdmowZamiany(d, QStringLiteral("Brak pliku Wz ") + nazwa + QStringLiteral(" - faktura nie wykonana !"));
             const BlokadaZapisu& b = zapis->wez(plik, KrokFakturyZWz::Wz);
             const OdczytWz odczyt = CzytajWz(b.czytaj());
             if (odczyt.urwany) BladUrwanegoPliku(plik);
@@ -141,32 +125,28 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         for (const WzZamiany& n : noty) {
             const NaglowekFaktury& h = n.wz.naglowek;
             const QString nr = h.NumerFaktury.tekst();
-            if (h.Nazwisko.tekst() != pierwszy.Nazwisko.tekst() || h.Imie.tekst() != pierwszy.Imie.tekst() ||
-                h.Nip.tekst() != pierwszy.Nip.tekst())
-                Odmow(d, QStringLiteral("Wz nr ") + nr + QStringLiteral(" jest dla innego klienta niż Wz nr ") + w.numerWz +
+            if (!TenSamKlient(h, pierwszy))
+                OdmowZamiany(d, QStringLiteral("Wz nr ") + nr + QStringLiteral(" jest dla innego klienta niż Wz nr ") + w.numerWz +
                              QStringLiteral(" - faktura nie wykonana !"));
             if (WzZafakturowana(n.wz) ||
                 std::any_of(n.wz.pozycje.begin(), n.wz.pozycje.end(),
                             [](const PozycjaFaktury& p) { return p.ZnacznikPozycji.tekst() == ZnacznikPozycjiZafakturowanej; }))
-                Odmow(d, QStringLiteral(" Faktura do tej WZ nr= ") + nr + QStringLiteral(" była już zapisana !!"));
+                OdmowZamiany(d, QStringLiteral(" Faktura do tej WZ nr= ") + nr + QStringLiteral(" była już zapisana !!"));
             if (ParagonWydrukowany(katalog, h))
-                Odmow(d, QStringLiteral(" Paragon do tej WZ nr= ") + nr + QStringLiteral(" był już wydrukowany !!"));
+                OdmowZamiany(d, QStringLiteral(" Paragon do tej WZ nr= ") + nr + QStringLiteral(" był już wydrukowany !!"));
         }
         const QString data = pierwszy.DataSprzedazy.tekst();
-        const std::optional<QDate> dzien = DataZPola(data);
-        if (!dzien) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+        const QDate dzien = DataFakturyZamiany(data);
 
         krok = KrokFakturyZWz::Numer;
-        const PobranyNumer numer = PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, data, KrokFakturyZWz::Numeracja);
-        w.numer = numer.numer;
-        w.nnnnn = NumerDokumentuTekst(static_cast<long long>(numer.numer));
-        w.plik = NazwaPlikuFaktury(*dzien, numer.numer);
-        const Sciezka faktura = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dzien, numer.numer));
-        const QString tymczasowa = w.plik.left(w.plik.size() - 4) + QStringLiteral(".TYM");
-        const Sciezka kopia = ZnajdzSciezke(katalog, QStringLiteral("Rachunki\\") + tymczasowa);
+        const NowaFakturaZamiany numer = NumerFakturyZamiany(*zapis, stan, katalog, data, dzien, KrokFakturyZWz::Numeracja);
+        w.numer = numer.numer.numer;
+        w.nnnnn = numer.nnnnn;
+        w.plik = numer.plik;
+        const Sciezka& faktura = numer.faktura;
+        const Sciezka kopia = ZnajdzSciezke(katalog, QStringLiteral("Rachunki\\") + numer.tymczasowa);
         if (DokumentZapisany(*zapis, faktura, KrokFakturyZWz::Faktura) || kopia.istniejePlik())
-            Odmow(d, QStringLiteral("Faktura nr ") + w.nnnnn + QStringLiteral(" już istnieje (") + w.plik +
-                         QStringLiteral(") - faktura z Wz nie wykonana !"));
+            OdmowZamiany(d, TekstFakturaIstnieje(numer, QStringLiteral("Wz")));
 
         krok = KrokFakturyZWz::Faktura;
         PlikFaktury f;
@@ -184,9 +164,9 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         if (z.scalanie) f.pozycje = ScalLinieFaktury(f.pozycje);
         w.nazwisko = f.naglowek.Nazwisko.tekst();
 
-        zapis->zapisz(faktura, tymczasowa, ZapiszFakture(f));
+        zapis->zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
         krok = KrokFakturyZWz::Numeracja;
-        ZapiszTabele(*zapis, numer);
+        ZapiszTabele(*zapis, numer.numer);
         krok = KrokFakturyZWz::Wz;
         for (WzZamiany& n : noty) {
             n.wz.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
@@ -197,16 +177,15 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         ZapiszUtarg(*zapis, stan, f, w.nnnnn, z);
         zapis->zatwierdz();
         stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta.tekst()));
-    } catch (const Odmowa&) {
+    } catch (const OdmowaZamiany&) {
         return {};
     } catch (const Blad& b) {
         if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        PokazBlad(d, b, krok, BladZamiany());
+        PokazBlad(d, b, krok, BladZamianyNaFakture());
         return {};
     }
     w.zapisano = true;
-    stan.dokument.PlikDokumentu = w.plik;
-    stan.dokument.MagazynDokumentu = stan.wlasna.SymbolMagazynu;
+    ZamianaWykonana(stan, w.plik);
     d.Komunikat(QStringLiteral(" Faktura została wykonana a towary wpisane do utargu dziennego "), Przyciski::OK, Ikona::Wykrzyknik, {});
     d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Przejście do korekty faktury !"));
     return w;

@@ -15,6 +15,7 @@
 #include "core/sales/odczyt_zamowienia.h"
 #include "core/sales/rezerwacje.h"
 #include "core/sales/utarg_faktury.h"
+#include "core/sales/zamiana_na_fakture.h"
 #include "core/sales/zamowienie.h"
 #include "core/sales/zapis_faktury.h"
 #include "core/sales/zestawienie_zamowien.h"
@@ -23,18 +24,6 @@
 #include <optional>
 
 namespace {
-
-struct Odmowa {};
-[[noreturn]] void Odmow(Dialogs& d, const QString& tekst, const QString& tytul = {}) {
-    d.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, tytul);
-    throw Odmowa{};
-}
-
-const WzorBledu& BladZamiany() {
-    static const WzorBledu w{.przedrostek = QStringLiteral("Bład nr"), .wLinii = QStringLiteral(" w lini "),
-                             .dopisek = WzorBledu::Dopisek::Brak, .ikona = Ikona::Krytyczna, .tytul = {}, .zakonczenie = {}};
-    return w;
-}
 
 // An order held in the save, read whole.
 struct ZamowienieZamiany {
@@ -82,12 +71,8 @@ std::vector<PozycjaUtargu> Utarg(const AppState& stan, const PlikFaktury& f, con
     }
     const QString forma = PlatnoscITermin::Rozpakuj(f.naglowek.PlatnoscITermin.tekst()).forma;
     if (!GotowkaWKoncowce(forma)) {
-        PozycjaUtargu s = LiniaStornaFaktury(nnnnn, forma.left(5).toUpper() == u"KARTA",
-                                             -static_cast<double>(brutto.grosze() - zaliczki.grosze()) / 100.0, stan);
-        s.Grupa = Item::Tekst(f.pozycje.empty() ? QString() : f.pozycje.back().Grupa.tekst());
-        s.Rabat = Item();
-        s.NrKatalogowy = Item();
-        linie.push_back(std::move(s));
+        linie.push_back(StornoUtarguZamiany(f, nnnnn, forma, -static_cast<double>(brutto.grosze() - zaliczki.grosze()) / 100.0,
+                                            stan));
     }
     return linie;
 }
@@ -102,7 +87,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
     std::optional<ZapisWieluPlikow> zapis;
     try {
         if (z.pliki.empty())
-            Odmow(d, QStringLiteral("Nie wybrano żadnego zamówienia do faktury - zaznacz kolumnę Do faktury !"));
+            OdmowZamiany(d, QStringLiteral("Nie wybrano żadnego zamówienia do faktury - zaznacz kolumnę Do faktury !"));
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
         zapis->ustawPunktKroku(punkt);
@@ -111,7 +96,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         for (const QString& nazwa : z.pliki) {
             const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("ZamowieniaS\\") + nazwa);
             if (!PoprawnaNazwaZamowienia(nazwa) || !plik.istniejePlik())
-                Odmow(d, QStringLiteral("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"),
+                OdmowZamiany(d, QStringLiteral("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"),
                       QStringLiteral(" błąd zapisu "));
             const BlokadaZapisu& b = zapis->wez(plik, K::Zamowienie);
             const OdczytZamowienia odczyt = CzytajZamowienie(b.czytaj());
@@ -131,33 +116,29 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
             if (ZamowienieZrealizowane(o.zamowienie) ||
                 std::any_of(o.zamowienie.pozycje.begin(), o.zamowienie.pozycje.end(),
                             [](const PozycjaZamowienia& p) { return p.ZnacznikPozycji.tekst().startsWith(u"Fs"); }))
-                Odmow(d, z.zOkna ? QStringLiteral(" Faktura z tego zamówienia została wykonana")
+                OdmowZamiany(d, z.zOkna ? QStringLiteral(" Faktura z tego zamówienia została wykonana")
                                  : QStringLiteral(" Faktura z zamówienia nr ") + o.ooooo + QStringLiteral(" została wykonana"),
                       QStringLiteral("Brak możliwosci wykonania powtórnego"));
-            if (h.Nazwisko.tekst() != pierwszy.Nazwisko.tekst() || h.Imie.tekst() != pierwszy.Imie.tekst() ||
-                h.Nip.tekst() != pierwszy.Nip.tekst())
-                Odmow(d, QStringLiteral("Zamówienie nr ") + o.ooooo + QStringLiteral(" jest dla innego klienta niż zamówienie nr ") +
+            if (!TenSamKlient(h, pierwszy))
+                OdmowZamiany(d, QStringLiteral("Zamówienie nr ") + o.ooooo + QStringLiteral(" jest dla innego klienta niż zamówienie nr ") +
                              zam.front().ooooo + QStringLiteral(" - faktura nie wykonana !"));
             for (const PozycjaZamowienia& p : o.zamowienie.pozycje)
                 if (!TaSamaWaluta(p.BlokWaluty.tekst(), blok))
-                    Odmow(d, QStringLiteral("Zamówienie nr ") + o.ooooo + QStringLiteral(" jest w innej walucie niż zamówienie nr ") +
+                    OdmowZamiany(d, QStringLiteral("Zamówienie nr ") + o.ooooo + QStringLiteral(" jest w innej walucie niż zamówienie nr ") +
                                  zam.front().ooooo + QStringLiteral(" - faktura nie wykonana !"));
         }
-        const std::optional<QDate> dzien = DataZPola(stan.data.DataListy);
-        if (!dzien) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+        const QDate dzien = DataFakturyZamiany(stan.data.DataListy);
 
         krok = K::Numer;
         // A year whose sales table is missing gets the table the invoice window makes.
         OtworzTabeleNumeracji(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, stan.data.DataListy), stan);
-        const PobranyNumer numer =
-            PobierzNastepnyNumer(*zapis, stan, RodzajNumeru::FakturaSprzedazy, stan.data.DataListy, K::Numeracja);
-        w.numer = numer.numer;
-        w.nnnnn = NumerDokumentuTekst(static_cast<long long>(numer.numer));
-        w.plik = NazwaPlikuFaktury(*dzien, numer.numer);
-        const Sciezka faktura = ZnajdzSciezkeTworzac(katalog, SciezkaPlikuFaktury(*dzien, numer.numer));
+        const NowaFakturaZamiany numer = NumerFakturyZamiany(*zapis, stan, katalog, stan.data.DataListy, dzien, K::Numeracja);
+        w.numer = numer.numer.numer;
+        w.nnnnn = numer.nnnnn;
+        w.plik = numer.plik;
+        const Sciezka& faktura = numer.faktura;
         if (DokumentZapisany(*zapis, faktura, K::Faktura))
-            Odmow(d, QStringLiteral("Faktura nr ") + w.nnnnn + QStringLiteral(" już istnieje (") + w.plik +
-                         QStringLiteral(") - faktura z zamówienia nie wykonana !"));
+            OdmowZamiany(d, TekstFakturaIstnieje(numer, QStringLiteral("zamówienia")));
 
         krok = K::Faktura;
         PlikFaktury f;
@@ -197,13 +178,13 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         if (!sprzedaz.ilosci.empty() || SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary).istniejePlik()) {
             towary = PrzygotujSprzedazZamowien(*zapis, stan, sprzedaz, d, K::Towary);
             if (!towary)
-                Odmow(d, QStringLiteral("Sprzedaż nie zrealizowana !"), QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
+                OdmowZamiany(d, QStringLiteral("Sprzedaż nie zrealizowana !"), QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
         }
 
         krok = K::Faktura;
-        zapis->zapisz(faktura, w.plik.left(w.plik.size() - 4) + QStringLiteral(".TYM"), ZapiszFakture(f));
+        zapis->zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
         krok = K::Numeracja;
-        ZapiszTabele(*zapis, numer);
+        ZapiszTabele(*zapis, numer.numer);
         krok = K::Zamowienie;
         for (ZamowienieZamiany& o : zam) {
             NaglowekZamowienia& h = o.zamowienie.naglowek;
@@ -226,16 +207,15 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         DopiszDoUtarguDnia(*zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
         zapis->zatwierdz();
         stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta));
-    } catch (const Odmowa&) {
+    } catch (const OdmowaZamiany&) {
         return {};
     } catch (const Blad& b) {
         if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        PokazBlad(d, b, krok, BladZamiany());
+        PokazBlad(d, b, krok, BladZamianyNaFakture());
         return {};
     }
     w.zapisano = true;
-    stan.dokument.PlikDokumentu = w.plik;
-    stan.dokument.MagazynDokumentu = stan.wlasna.SymbolMagazynu;
+    ZamianaWykonana(stan, w.plik);
     d.Komunikat(QStringLiteral(" Faktura została wykonana a towary wpisane do utargu dziennego "), Przyciski::OK, Ikona::Wykrzyknik,
                 TytulProgramu());
     return w;

@@ -1,6 +1,7 @@
 #include "core/sales/przekazanie_dokumentu.h"
 
 #include "core/common/app_state.h"
+#include "core/common/formaty.h"
 #include "core/common/teksty.h"
 
 std::optional<KlientDokumentu> ZnajdzKlientaDokumentu(const AppState& stan, const OdczytKlientow& klienci) {
@@ -28,4 +29,8 @@ void PrzekazZadatekDokumentu(AppState& stan, const ZadatekDokumentu& z) {
     stan.zadatek.DataZadatku = z.data;
     stan.zadatek.TrybZadatku = 0;
     stan.zadatek.PozycjaZadatku = 0;
+}
+
+QString PlikDokumentuNaEkranie(QStringView przedrostek, const QString& data, const QString& numer) {
+    return przedrostek.toString() + data.right(2) + data.mid(3, 2) + NumerDokumentuTekst(numer.trimmed()) + QStringLiteral(".dat");
 }

@@ -2,6 +2,7 @@
 // What the delivery note and the order windows share with the windows around them: the customer record the
 // customer windows handed over, found in the customer file, and the hand-over of a new deposit to the
 // deposit window.
+#include "core/common/liczby.h"
 #include "core/formats/klient.h"
 
 #include <QString>
@@ -29,3 +30,17 @@ struct ZadatekDokumentu {
 // apostrophes) and phone, AdresKlienta the address parts joined by one blank, the town left out when it
 // is the post office, and the deposit's values with TrybZadatku 0.
 void PrzekazZadatekDokumentu(AppState& stan, const ZadatekDokumentu& zadatek);
+
+// The deposit of a document window on the screen (the WZ's, the order's): its customer boxes, gross value and
+// typed deposit, the deposit's title `tytul` followed by the file name.
+template <class Okno>
+void PrzekazZadatekOkna(AppState& stan, const Okno& o, const QString& plik, const QString& tytul) {
+    PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, tytul + plik, o.txtDataSprzedazy, o.txtNazwisko, o.txtImie,
+                                                   o.txtTelefon, o.txtKodK, o.txtPoczta, o.txtMiejscowosc, o.txtUlica,
+                                                   o.txtNrDomu, o.txtNrLokalu, o.brutto,
+                                                   LiczbaZKropkaLubPrzecinkiem(o.txtZaliczkaKL)});
+}
+
+// The file name of a document on the screen: `przedrostek` ("Wz", "Zs") + yy + mm of its date "dd-mm-yyyy" + its
+// number in five digits + ".dat".
+QString PlikDokumentuNaEkranie(QStringView przedrostek, const QString& data, const QString& numer);

@@ -537,17 +537,11 @@ void TerminZKalendarzaWz(WzNaEkranie& wz, const QString& termin, Dialogs& d) {
 }
 
 QString PlikDokumentuWz(const WzNaEkranie& wz) {
-    const QString& data = wz.txtDataSprzedazy;
-    return QStringLiteral("Wz") + data.right(2) + data.mid(3, 2) + NumerDokumentuTekst(wz.txtNumerKolejnyFakturySprzedazy.trimmed()) +
-           QStringLiteral(".dat");
+    return PlikDokumentuNaEkranie(u"Wz", wz.txtDataSprzedazy, wz.txtNumerKolejnyFakturySprzedazy);
 }
 
 void PrzekazZadatekWz(AppState& stan, const WzNaEkranie& wz) {
-    const QString plik = PlikDokumentuWz(wz);
-    PrzekazZadatekDokumentu(
-        stan, ZadatekDokumentu{plik, QStringLiteral("WZ lub Proforma Nr ") + plik, wz.txtDataSprzedazy, wz.txtNazwisko,
-                               wz.txtImie, wz.txtTelefon, wz.txtKodK, wz.txtPoczta, wz.txtMiejscowosc, wz.txtUlica,
-                               wz.txtNrDomu, wz.txtNrLokalu, wz.brutto, LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL)});
+    PrzekazZadatekOkna(stan, wz, PlikDokumentuWz(wz), QStringLiteral("WZ lub Proforma Nr "));
 }
 
 void PrzekazDoKorektyWz(AppState& stan, const WzNaEkranie& wz) {

@@ -746,17 +746,11 @@ bool ZmienWaluteZamowienia(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d) {
 }
 
 QString PlikZamowieniaNaEkranie(const ZamowienieNaEkranie& z) {
-    const QString& data = z.txtDataSprzedazy;
-    return QStringLiteral("Zs") + data.right(2) + data.mid(3, 2) + NumerDokumentuTekst(z.txtNumerKolejnyZamowienia.trimmed()) +
-           QStringLiteral(".dat");
+    return PlikDokumentuNaEkranie(u"Zs", z.txtDataSprzedazy, z.txtNumerKolejnyZamowienia);
 }
 
 void PrzekazZadatekZamowienia(AppState& stan, const ZamowienieNaEkranie& z) {
-    const QString plik = PlikZamowieniaNaEkranie(z);
-    PrzekazZadatekDokumentu(
-        stan, ZadatekDokumentu{plik, QStringLiteral("Zamowienie Nr ") + plik, z.txtDataSprzedazy, z.txtNazwisko,
-                               z.txtImie, z.txtTelefon, z.txtKodK, z.txtPoczta, z.txtMiejscowosc, z.txtUlica,
-                               z.txtNrDomu, z.txtNrLokalu, z.brutto, LiczbaZKropkaLubPrzecinkiem(z.txtZaliczkaKL)});
+    PrzekazZadatekOkna(stan, z, PlikZamowieniaNaEkranie(z), QStringLiteral("Zamowienie Nr "));
 }
 
 void ZamknijZamowienie(AppState& stan) {

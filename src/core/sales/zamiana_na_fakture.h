@@ -1,0 +1,51 @@
+#pragma once
+// What the conversions of saved documents into one sales invoice share (the delivery notes of the WZ register
+// and the correction window, the orders of the order register and window): the refusal that ends a conversion
+// after its message, the error shape of their steps, the invoice's number and file taken in the save, the
+// customer test of the documents, the reversing takings line of an invoice not paid in cash and the state the
+// invoice editor is opened on afterwards.
+#include "core/common/bledy.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_faktury.h"
+#include "core/formats/pozycja_utargu.h"
+#include "core/formats/sciezka.h"
+
+#include <QString>
+
+class Dialogs;
+struct AppState;
+class ZapisWieluPlikow;
+
+// Thrown after the message of a refused conversion; nothing is written.
+struct OdmowaZamiany {};
+[[noreturn]] void OdmowZamiany(Dialogs& d, const QString& tekst, const QString& tytul = {});
+
+// "Bład nr <n> w lini <step>" of a conversion's failure.
+const WzorBledu& BladZamianyNaFakture();
+
+// The invoice's sale date read from its text; error 13 when it is no date.
+QDate DataFakturyZamiany(const QString& dataSprzedazy);
+
+// The next sales invoice number of `dataSprzedazy`'s year (`dzien` its date), taken in the save, and its file.
+struct NowaFakturaZamiany {
+    PobranyNumer numer;
+    QString nnnnn;       // five digits
+    QString plik;        // "Fs<yy><mm><nnnnn>.dat"
+    QString tymczasowa;  // "Fs<yy><mm><nnnnn>.TYM", the name the invoice file is written under first
+    Sciezka faktura;     // Rachunki\<plik>, its folder made when missing
+};
+NowaFakturaZamiany NumerFakturyZamiany(ZapisWieluPlikow& zapis, AppState& stan, const QString& katalog,
+                                       const QString& dataSprzedazy, const QDate& dzien, int krokNumeracji);
+// "Faktura nr <nnnnn> już istnieje (<plik>) - faktura z <skad> nie wykonana !"
+QString TekstFakturaIstnieje(const NowaFakturaZamiany& n, const QString& skad);
+
+// The documents of one invoice are of one customer: surname, first name and NIP alike.
+bool TenSamKlient(const NaglowekFaktury& a, const NaglowekFaktury& b);
+
+// The takings line that reverses `kwota` of the invoice `nnnnn` for a payment that is not cash (a card
+// payment when the payment's first five letters say "KARTA"), in the group of the invoice's last line.
+PozycjaUtargu StornoUtarguZamiany(const PlikFaktury& f, const QString& nnnnn, const QString& platnosc, double kwota,
+                                  const AppState& stan);
+
+// A conversion done: the invoice is the document the editor opens, in the active warehouse.
+void ZamianaWykonana(AppState& stan, const QString& plik);
