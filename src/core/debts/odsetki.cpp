@@ -22,7 +22,7 @@ std::optional<int> DniOdDo(const QString& od, const QString& do_) {
 
 StopaOdsetek StopaOdsetekZTekstu(const std::optional<QString>& ustawienie) {
     if (!ustawienie) return {DomyslnaStopaOdsetek, {}};
-    const std::optional<double> s = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(*ustawienie);
+    const std::optional<double> s = LiczbaRegionalna(*ustawienie, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!s || ustawienie->trimmed().isEmpty() || *s < 0 || *s > 100)
         return {std::nullopt, QStringLiteral("Stopa odsetek ustawowych \"%1\" w ustawieniach (Dlugi/OdsetkiUstawowe) "
                                              "nie jest liczbą od 0 do 100 - odsetki nie zostaną policzone.")

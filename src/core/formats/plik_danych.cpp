@@ -1,4 +1,5 @@
 #include "core/formats/plik_danych.h"
+#include "core/common/liczby.h"
 
 #include "core/common/bledy.h"
 #include "core/common/program.h"
@@ -502,7 +503,7 @@ OdczytDziennika CzytajDziennik(const QByteArray& bajty) {
     OdczytDziennika d;
     for (WpisDziennika& w : CzytajRekordy<WpisDziennika>(bajty, RekordUrwany::Odrzuc).rekordy) {
         if (w.Rodzaj.tekst() == u"K") {
-            d.pelny = w.A.tekst().toLongLong() == static_cast<long long>(d.wpisy.size());
+            d.pelny = LiczbaCalkowita<long long>(w.A.tekst()).value_or(0) == static_cast<long long>(d.wpisy.size());
             break;
         }
         d.wpisy.push_back(std::move(w));
@@ -557,9 +558,9 @@ struct DziennikZapisu {
                 const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
                 BlokadaZapisu cel(plik);
                 // A temporary file of another length is another writer's: this step was done.
-                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == w.C.tekst().toLongLong()) {
+                if (QFileInfo(tymczasowy.pelna()).isFile() && QFileInfo(tymczasowy.pelna()).size() == LiczbaCalkowita<long long>(w.C.tekst()).value_or(0)) {
                     if (rodzaj == u"Z") Zamien(tymczasowy, cel);
-                    else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
+                    else cel.dokonczZapisOd(tymczasowy, LiczbaCalkowita<long long>(w.D.tekst()).value_or(0));
                 }
             } else if (rodzaj == u"N") {
                 BlokadaZapisu z(plik);
