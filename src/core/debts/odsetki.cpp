@@ -32,7 +32,11 @@ StopaOdsetek StopaOdsetekZTekstu(const std::optional<QString>& ustawienie) {
 
 StopaOdsetek WczytajStopeOdsetek(QSettings& ustawienia) {
     const QVariant v = ustawienia.value(QStringLiteral("Dlugi/OdsetkiUstawowe"));
-    return StopaOdsetekZTekstu(v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt);
+    if (!v.isValid()) return StopaOdsetekZTekstu(std::nullopt);
+    // The settings file splits an unquoted value at its commas: "11,25" as a Polish user writes it comes as a list
+    // of "11" and "25", which is joined back into the text written.
+    if (v.typeId() == QMetaType::QStringList) return StopaOdsetekZTekstu(v.toStringList().join(u','));
+    return StopaOdsetekZTekstu(v.toString());
 }
 
 StopaOdsetek WczytajStopeOdsetek() {
