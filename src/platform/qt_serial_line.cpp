@@ -1,4 +1,5 @@
 #include "platform/qt_serial_line.h"
+#include "core/common/liczby.h"
 
 #include "core/common/bledy.h"
 #include "core/common/program.h"
@@ -90,7 +91,7 @@ private:
                                       : parzystosc == u"O" ? QSerialPort::OddParity
                                                            : QSerialPort::NoParity;
         if (parzystosc != u"N" && parzystosc != u"E" && parzystosc != u"O") return false;
-        const int bity = c[2].trimmed().toInt();
+        const int bity = LiczbaCalkowita(c[2].trimmed()).value_or(0);
         if (bity < 5 || bity > 8) return false;
         const QString stop = c[3].trimmed();
         return port_.setParity(p) && port_.setDataBits(static_cast<QSerialPort::DataBits>(bity)) &&

@@ -34,7 +34,7 @@ namespace {
 const QString kMiesiac = QStringLiteral("11-2026");
 
 QString Zl(long long grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"######0.00"); }
-long long Grosze(const char* kwota) { return std::llround(LiczbaZKropkaLubPrzecinkiem(QString::fromUtf8(kwota)) * 100); }
+long long Grosze(const char* kwota) { return std::llround(LiczbaNaPoczatku(QString::fromUtf8(kwota), Przecinek::JakKropka) * 100); }
 long long Vat(long long netto, int stawka) { return (netto * stawka + 50) / 100; }
 QString Dzien(int d) { return QStringLiteral("%1-").arg(d, 2, 10, QChar(u'0')) + kMiesiac; }
 
@@ -120,13 +120,13 @@ DaneLinii Dane(const Linia& l) {
 
 PozycjaFaktury PozycjaSprzedazy(const Linia& l, const QString& data, Kwoty& suma) {
     const DaneLinii d = Dane(l);
-    const long long cena = std::llround(LiczbaZKropkaLubPrzecinkiem(d.netto) * 100);
+    const long long cena = std::llround(LiczbaNaPoczatku(d.netto, Przecinek::JakKropka) * 100);
     const long long ilosc = Grosze(l.ilosc);
     const long long netto = (cena * ilosc + 50) / 100;
     suma.netto += netto;
     suma.vat += Vat(netto, d.vat);
     const long long brutto = cena + Vat(cena, d.vat);
-    const long long zakup = std::llround(LiczbaZKropkaLubPrzecinkiem(d.zakup) * 100);
+    const long long zakup = std::llround(LiczbaNaPoczatku(d.zakup, Przecinek::JakKropka) * 100);
     PozycjaFaktury p;
     p.Nazwa = Item::Tekst(d.nazwa);
     p.CenaNetto = Item::Tekst(Zl(cena));
@@ -530,7 +530,7 @@ std::map<QString, QByteArray> MiesiacDemo() {
             tekst(NumerKolumny(u"J"), QString::fromUtf8(o.adres));
             tekst(NumerKolumny(u"K"), QString::fromUtf8(o.opis));
             tekst(NumerKolumny(u"N"), QStringLiteral("przelew"));
-            s.Komorka(r, NumerKolumny(u"R"), WartoscKomorki::Liczbowa(LiczbaZKropkaLubPrzecinkiem(QString::fromUtf8(o.kwota))));
+            s.Komorka(r, NumerKolumny(u"R"), WartoscKomorki::Liczbowa(LiczbaNaPoczatku(QString::fromUtf8(o.kwota), Przecinek::JakKropka)));
             tekst(NumerKolumny(u"T"), QString::fromUtf8(o.nazwa));
         }
         pliki[QStringLiteral("DEMO\\Bankowe\\EC2601013011.xlsx")] = s.Zamknij();

@@ -139,7 +139,7 @@ void Uruchom(AppState& stan, Dialogs& dialogs, const Clock& zegar, const OpcjeUr
     const Sciezka plikFirm = PlikFirm(program);
     if (!plikFirm.istniejePlik()) throw KoniecUruchomienia{6};
     const OdczytFirm firmy = CzytajFirmy(plikFirm);
-    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, CalkowitaLubZero(std::trunc(LiczbaZKropka(stanowisko.NumerFirmy.tekst()))),
+    const Firma* aktywna = ZnajdzFirmeAktywna(firmy.firmy, Calkowita(std::trunc(LiczbaNaPoczatku(stanowisko.NumerFirmy.tekst(), Przecinek::KonczyLiczbe))),
                                               stan.firma.SkrotFirmy);
     if (!aktywna) throw KoniecUruchomienia{6};
     // A register cut short before the active firm's record: the first record would be another firm.

@@ -36,5 +36,5 @@ QString TekstKwotySrodka(double wartosc) { return TekstLiczby(wartosc == 0 ? 0.0
 std::optional<double> LiczbaPolaSrodka(const QString& tekst) {
     if (tekst.trimmed().isEmpty()) return 0.0;
     if (!JestLiczbaDziesietna(tekst)) return std::nullopt;
-    return LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    return LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
 }

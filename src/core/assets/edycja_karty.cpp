@@ -21,14 +21,14 @@ double Liczba(const QString& tekst) { return LiczbaPolaSrodka(tekst).value_or(0)
 // Load step 4: the boxes of card `k` at its year record `ktory` (1 for the first).
 bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& dialogs) {
     const NaglowekKartySrodka& h = k.naglowek;
-    const double t = LiczbaPrzecinekLubKropka(h.IloscMiesiecyAmortyzacji);
+    const double t = LiczbaDokumentu(h.IloscMiesiecyAmortyzacji, Pusty::Zero);
     double s = 0;
     for (int i = 0; i < ktory; ++i)
-        s += LiczbaPrzecinekLubKropka(k.lata[static_cast<std::size_t>(i)].IloscMiesiecyWRoku);
+        s += LiczbaDokumentu(k.lata[static_cast<std::size_t>(i)].IloscMiesiecyWRoku, Pusty::Zero);
     const RokAmortyzacji& y = k.lata[static_cast<std::size_t>(ktory - 1)];
-    const double m = LiczbaPrzecinekLubKropka(y.IloscMiesiecyWRoku);
-    const double v = LiczbaPrzecinekLubKropka(y.WartoscPoczatkowa);
-    const double r = LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji);
+    const double m = LiczbaDokumentu(y.IloscMiesiecyWRoku, Pusty::Zero);
+    const double v = LiczbaDokumentu(y.WartoscPoczatkowa, Pusty::Zero);
+    const double r = LiczbaDokumentu(h.StawkaAmortyzacji, Pusty::Zero);
     if (r == 0 && h.SposobAmortyzacji.tekst() != u"4") {
         Krytyczny(dialogs, QStringLiteral("Brak wpisanej stawki amortyzacji !!"),
                   QStringLiteral("Wpisz stawkę wg. wykazu środków trwałych"));
@@ -72,7 +72,7 @@ bool WypelnijPola(const KartaSrodka& k, int ktory, PolaEdycjiKarty& p, Dialogs& 
     p.LbKtoryRok = QString::number(ktory);
     p.txtRokAm = y.Rok.tekst();
     p.txtWartoscUlepszenia = y.WartoscUlepszenia.tekst();
-    p.txtPodstawaAmortyzacji = TekstKwotySrodka(v + LiczbaPrzecinekLubKropka(y.WartoscUlepszenia));
+    p.txtPodstawaAmortyzacji = TekstKwotySrodka(v + LiczbaDokumentu(y.WartoscUlepszenia, Pusty::Zero));
     p.txtDataAktualizacji = y.DataAktualizacji.tekst();
     p.txtUwagiRoczne = y.UwagiRoczne.tekst();
     p.txtIloscMiesiecyWRoku = y.IloscMiesiecyWRoku.tekst();
@@ -269,7 +269,7 @@ std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int
     const double mc = Liczba(p.txtMiesiecznaAktualna);
     const double ya = mc * n;
     const double w = Liczba(p.txtWartoscPoczatkowa);
-    const double c = LiczbaZPozycjiLubPustaBezBledu(y.StawkaRoku).value_or(0) == 100
+    const double c = LiczbaZPozycji(y.StawkaRoku, Pusty::Zero, std::nothrow).value_or(0) == 100
                          ? w
                          : KwotaZaokraglona(Liczba(p.txtUmorzeniaPoprzednie) + ya);
     double d = KwotaZaokraglona(w - c);

@@ -51,41 +51,41 @@ struct WierszKarty {
 WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
     WierszKarty w;
-    w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaPrzecinekLubKropka(h.WartoscPoczatkowa) : 0.0;
+    w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaDokumentu(h.WartoscPoczatkowa, Pusty::Zero) : 0.0;
 
-    const double testMiesieczny = LiczbaPrzecinekLubKropka(h.AmortyzacjaMiesieczna);
+    const double testMiesieczny = LiczbaDokumentu(h.AmortyzacjaMiesieczna, Pusty::Zero);
     const bool maLata = karta.lat > 0;
     const bool plan = h.DataKoncaAmortyzacji.pusty() && maLata && testMiesieczny != 0;
     double v = w.wartoscDoSumy;
     double l = 0;  // the plan's years, as a number
-    double lWiodaca = LiczbaZKropka(h.IloscLatAmortyzacji);
+    double lWiodaca = LiczbaNaPoczatku(h.IloscLatAmortyzacji, Przecinek::KonczyLiczbe);
     if (plan) {
-        v = LiczbaPrzecinekLubKropka(karta.pierwszy.WartoscPoczatkowa);
-        const double a = KwotaZaokraglona(v * LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji) / 100.0);
+        v = LiczbaDokumentu(karta.pierwszy.WartoscPoczatkowa, Pusty::Zero);
+        const double a = KwotaZaokraglona(v * LiczbaDokumentu(h.StawkaAmortyzacji, Pusty::Zero) / 100.0);
         if (a > 0) {
             l = std::floor(v / a);
             lWiodaca = l;
         } else {
-            l = LiczbaPrzecinekLubKropka(h.IloscLatAmortyzacji);
+            l = LiczbaDokumentu(h.IloscLatAmortyzacji, Pusty::Zero);
         }
     } else {
-        l = LiczbaPrzecinekLubKropka(h.IloscLatAmortyzacji);
+        l = LiczbaDokumentu(h.IloscLatAmortyzacji, Pusty::Zero);
     }
 
     const RokAmortyzacji& ostatni = karta.ostatni;
     double k = 0;
-    if (testMiesieczny != 0 && maLata) k = LiczbaPrzecinekLubKropka(ostatni.LiczbaMiesiecyRoku);
+    if (testMiesieczny != 0 && maLata) k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
     if (lWiodaca > 0) k = 12 * l;
 
     const QString metoda = h.SposobAmortyzacji.tekst();
     double d = KwotaZaokraglona(
-        v - (LiczbaPrzecinekLubKropka(ostatni.KwotaRoku) + LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie)));
+        v - (LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero) + LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
     if (d < 1 || metoda == u"3" || metoda == u"4") d = 0;
     w.doUmorzenia = d;
 
     if (widok == WidokSrodkow::Amortyzowane) {
         const bool koniec = h.DataKoncaAmortyzacji.tekst().size() == 10;
-        const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaZKropka(h.StawkaAmortyzacji) == 0;
+        const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaNaPoczatku(h.StawkaAmortyzacji, Przecinek::KonczyLiczbe) == 0;
         w.pokazany = !(koniec || bezPlanu);
     }
 
@@ -102,7 +102,7 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
     c[7] = TekstKwotySrodka(ekspres ? 0.0 : k);
     c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
-    c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie)));
+    c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
     c[10] = TekstKwotySrodka(d);
     c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(miesiaceRazem) +
             QStringLiteral(" z ") + TekstKwotySrodka(k);
@@ -112,7 +112,7 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
 }  // namespace
 
 std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
-    const auto liczba = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    const auto liczba = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     return liczba ? GroszeKwoty(*liczba) : 0;
 }
 
@@ -216,21 +216,21 @@ LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
     wynik.znaleziono = true;
     wynik.Label2 = QStringLiteral(" ");
     const NaglowekKartySrodka& h = karta.naglowek;
-    const double r = LiczbaPrzecinekLubKropka(h.StawkaAmortyzacji);
+    const double r = LiczbaDokumentu(h.StawkaAmortyzacji, Pusty::Zero);
     const bool bezAmortyzacji = h.SposobAmortyzacji.tekst() == u"4";
     double s = 0;
     SumaKwot c;
     for (const auto& rok : karta.lata) {
-        const double w = LiczbaPrzecinekLubKropka(rok.WartoscPoczatkowa);
+        const double w = LiczbaDokumentu(rok.WartoscPoczatkowa, Pusty::Zero);
         const double a = KwotaZaokraglona(w * r / 100.0);
         double m = KwotaZaokraglona(a / 12.0);
-        const double miesiace = std::nearbyint(LiczbaZKropka(rok.IloscMiesiecyWRoku));
+        const double miesiace = std::nearbyint(LiczbaNaPoczatku(rok.IloscMiesiecyWRoku, Przecinek::KonczyLiczbe));
         const Item& podstawa =
-            LiczbaPrzecinekLubKropka(rok.WartoscUlepszenia) > 0 ? rok.WartoscUlepszenia : rok.WartoscPoczatkowa;
+            LiczbaDokumentu(rok.WartoscUlepszenia, Pusty::Zero) > 0 ? rok.WartoscUlepszenia : rok.WartoscPoczatkowa;
         if (r == 100) {
             m = 0;
             c = SumaKwot();
-            c.dodaj(LiczbaPrzecinekLubKropka(podstawa));
+            c.dodaj(LiczbaDokumentu(podstawa, Pusty::Zero));
         }
         const double y = KwotaZaokraglona(miesiace * m);
         s += miesiace;
@@ -244,8 +244,8 @@ LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
     }
     if (!karta.lata.empty()) {
         const RokAmortyzacji& ostatni = karta.lata.back();
-        if (LiczbaPrzecinekLubKropka(ostatni.UmorzeniaPoprzednie) ==
-            LiczbaPrzecinekLubKropka(ostatni.WartoscPoczatkowa))
+        if (LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero) ==
+            LiczbaDokumentu(ostatni.WartoscPoczatkowa, Pusty::Zero))
             wynik.Label2 = QStringLiteral(" Środek trwały zamortyzowany całkowicie !");
         wynik.lbRazemUmorzenia = ostatni.UmorzeniaPoprzednie.tekst();
     }
@@ -271,7 +271,7 @@ LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, in
 
 std::optional<int> NumerKartyWiersza(const std::vector<WierszSrodka>& wiersze, int wiersz) {
     if (wiersz < 1 || wiersz > static_cast<int>(wiersze.size())) return std::nullopt;
-    const auto numer = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(wiersze[static_cast<std::size_t>(wiersz - 1)][0]);
+    const auto numer = LiczbaZKropka(wiersze[static_cast<std::size_t>(wiersz - 1)][0], Przecinek::JakKropka);
     if (!numer || std::floor(*numer) != *numer) return std::nullopt;
     return static_cast<int>(*numer);
 }

@@ -256,8 +256,8 @@ bool DrukujKarteSrodka(AppState& stan, Uslugi& uslugi) {
         d.Linia(m);
         d.Linia(m);
         if (h.SposobAmortyzacji.tekst() == u"3") {
-            const double p = LiczbaZKropkaLubPrzecinkiem(QStringView(stan.parametry.StawkaPodatku3)) / 100.0;
-            const double k = KwotaZaokraglona(LiczbaPrzecinekLubKropka(h.WartoscPoczatkowa) * p);
+            const double p = LiczbaNaPoczatku(QStringView(stan.parametry.StawkaPodatku3), Przecinek::JakKropka) / 100.0;
+            const double k = KwotaZaokraglona(LiczbaDokumentu(h.WartoscPoczatkowa, Pusty::Zero) * p);
             d.Linia(m + QStringLiteral(" Kwota umorzenia =") + h.WartoscPoczatkowa.tekst() + QStringLiteral(" x ") +
                     TekstKwotySrodka(p) + QStringLiteral(" = ") + TekstKwotySrodka(k) + QStringLiteral(" PLN"));
         }

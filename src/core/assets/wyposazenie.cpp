@@ -18,7 +18,7 @@ namespace {
 
 // The entry number of item 1; 0 when it is none.
 long long NumerRekordu(const Item& pole) {
-    const auto n = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(pole.tekst());
+    const auto n = LiczbaZKropka(pole.tekst(), Przecinek::JakKropka);
     return n ? static_cast<long long>(*n) : 0;
 }
 
@@ -97,7 +97,7 @@ std::int64_t SumaWyposazenia(const std::vector<PozycjaWyposazenia>& pozycje) {
     for (const auto& p : pozycje) {
         QString t = p.WartoscNetto.tekst();
         t.remove(u' ');
-        suma.dodaj(LiczbaZKropkaLubPrzecinkiem(QStringView(t)));
+        suma.dodaj(LiczbaNaPoczatku(QStringView(t), Przecinek::JakKropka));
     }
     return suma.grosze();
 }

@@ -38,7 +38,7 @@ KartaSrodka* KartaONumerze(std::vector<KartaSrodka>& karty, int numer) {
     return nullptr;
 }
 
-std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaPrzecinekLubKropka(pole)); }
+std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaDokumentu(pole, Pusty::Zero)); }
 Item LiczbaGroszy(std::int64_t grosze) { return Item::Liczba(static_cast<double>(grosze) / 100.0); }
 
 // The cards of SrodkiT.dta under the hold, or nothing after the message naming where the file stopped.
@@ -62,7 +62,7 @@ std::optional<RokAmortyzacji> NowyRokAmortyzacji(const KartaSrodka& karta, const
         return std::nullopt;
     const RokAmortyzacji& p = karta.lata.back();
     const auto rokPoprzedni = LiczbaZCyfr(QStringView(p.Rok.tekst()).trimmed(), 1, 4);
-    if (rokPoprzedni && rok.toInt() <= *rokPoprzedni) return std::nullopt;
+    if (rokPoprzedni && LiczbaCalkowita(rok).value_or(0) <= *rokPoprzedni) return std::nullopt;
 
     const QString metoda = karta.naglowek.SposobAmortyzacji.tekst();
     const std::int64_t umorzenia = Grosze(p.UmorzeniaPoprzednie) + Grosze(p.AmortyzacjaRoku);
@@ -81,7 +81,7 @@ std::optional<RokAmortyzacji> NowyRokAmortyzacji(const KartaSrodka& karta, const
         podstawa = Grosze(p.PodstawaAmortyzacji) - Grosze(p.AmortyzacjaRoku);
         n.PodstawaAmortyzacji = LiczbaGroszy(podstawa);
     }
-    std::int64_t roczna = GroszeKwoty(static_cast<double>(podstawa) / 100.0 * LiczbaZKropka(p.StawkaRoku) / 100.0);
+    std::int64_t roczna = GroszeKwoty(static_cast<double>(podstawa) / 100.0 * LiczbaNaPoczatku(p.StawkaRoku, Przecinek::KonczyLiczbe) / 100.0);
     // the write-offs end at the initial value with its improvement
     const std::int64_t zostalo =
         std::max<std::int64_t>(0, Grosze(p.WartoscPoczatkowa) + Grosze(p.WartoscUlepszenia) - umorzenia);

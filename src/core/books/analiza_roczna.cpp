@@ -17,16 +17,16 @@
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(i)); }
+K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 QString T(K k) { return TekstLiczby(k.zl()); }
-QString T(const Item& i) { return TekstLiczby(LiczbaZKropkaLubPrzecinkiem(i)); }
+QString T(const Item& i) { return TekstLiczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 // Rounded to whole units or to hundredths, halves to the even one.
 double DoParzystej(double x) { return std::nearbyint(x); }
 double DoParzystejSetne(double x) { return std::nearbyint(x * 100) / 100; }
 
 // A number typed into a box or an input box: a comma or a point as the decimal sign.
 std::optional<double> LiczbaPola(const QString& tekst) {
-    const std::optional<double> x = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(tekst.trimmed());
+    const std::optional<double> x = LiczbaZKropka(tekst.trimmed(), Przecinek::JakKropka);
     if (!x || std::fabs(*x) > NajwiekszaKwota) return std::nullopt;
     return x;
 }
@@ -67,7 +67,7 @@ void Wczytaj(ModelAnalizy& m) {
         const MiesiacKsiegi& r = rok.miesiac(i);
         const K przychod = Z(r.Przychod), zakupy = Z(r.Zakupy), wydatki = Z(r.Wydatki), koniec = Z(r.RemanentKM);
         QString dochod = T(r.Dochod), remanentowy = QStringLiteral("0"), marza = T(r.Marza);
-        double marzaLiczba = LiczbaZKropkaLubPrzecinkiem(r.Marza);
+        double marzaLiczba = LiczbaNaPoczatku(r.Marza, Przecinek::JakKropka);
         if (!(przychod + zakupy + wydatki).zero()) {
             ++s.miesiaceZDanymi;
             s.przychod += przychod;
@@ -81,7 +81,7 @@ void Wczytaj(ModelAnalizy& m) {
             dochod = T((przychod - zakupy - wydatki).zaokraglona());
             s.remanentKoncowy = koniec;
         }
-        s.pozycje += std::llround(LiczbaZKropkaLubPrzecinkiem(r.IloscPozycji));
+        s.pozycje += std::llround(LiczbaNaPoczatku(r.IloscPozycji, Przecinek::JakKropka));
         s.sumaMarz += marzaLiczba;
         m.siatka[static_cast<std::size_t>(i - 1)] = {T(r.NrMiesiaca), T(r.RemanentPM), T(r.Przychod), T(r.Zakupy), T(r.Wydatki),
                                                      T(r.RemanentKM), dochod, remanentowy, marza, T(r.IloscPozycji)};
@@ -244,13 +244,13 @@ bool ZapiszZmianyAnalizy(const AppState& stan, ModelAnalizy& m, const PolaAnaliz
         std::array<QStringList, 12> siatka = m.siatka;
         for (int i = 1; i <= 12; ++i) {
             QStringList& c = siatka[static_cast<std::size_t>(i - 1)];
-            auto kom = [&](int n) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(c[n])); };
+            auto kom = [&](int n) { return K::Liczby(LiczbaNaPoczatku(c[n], Przecinek::JakKropka)); };
             const K poczatek = kom(1), przychod = kom(2), zakupy = kom(3), wydatki = kom(4), koniec = kom(5);
-            const long long pozycje = std::llround(LiczbaZKropkaLubPrzecinkiem(c[9]));
+            const long long pozycje = std::llround(LiczbaNaPoczatku(c[9], Przecinek::JakKropka));
             const K dochod = (przychod - zakupy - wydatki).zaokraglona();
             c[6] = T(dochod);
             const QString marza = zakupy.dodatnia() ? FormatujLiczbe(przychod.zl() / zakupy.zl(), u"#####0.00") : QStringLiteral("0");
-            c[8] = TekstLiczby(LiczbaZKropkaLubPrzecinkiem(marza));
+            c[8] = TekstLiczby(LiczbaNaPoczatku(marza, Przecinek::JakKropka));
             if (!(przychod + zakupy + wydatki).zero()) {
                 ++s.miesiaceZDanymi;
                 s.przychod += przychod;
@@ -386,7 +386,7 @@ bool DrukujZestawienieAnalizy(const AppState& stan, Uslugi& uslugi, const ModelA
         M = QStringLiteral("    ");
         const auto F = [](double x) { return FormatujLiczbe(x, u"#########0.00"); };
         const K A = rokSumy.S9();
-        const K Dr = K::Liczby(LiczbaZKropkaLubPrzecinkiem(m.LbRoznicaRemanentow));
+        const K Dr = K::Liczby(LiczbaNaPoczatku(m.LbRoznicaRemanentow, Przecinek::JakKropka));
         const K I = A + Dr;
         const K II = rokSumy.s[2] + rokSumy.wydatki();
         const QString kreska = QStringLiteral(" ---------------------------------------------------");
@@ -397,7 +397,7 @@ bool DrukujZestawienieAnalizy(const AppState& stan, Uslugi& uslugi, const ModelA
         p->Linia(M + QStringLiteral("   Przychód razem                    = ") + F(A.zl()));
         p->Linia(M + kreska);
         p->Linia(M + QStringLiteral("   Remanent początkowy               = ") + F(*poczatkowy));
-        p->Linia(M + QStringLiteral("   Remanent końcowy                  = ") + F(LiczbaZKropkaLubPrzecinkiem(m.lbRemanentKoncowy)));
+        p->Linia(M + QStringLiteral("   Remanent końcowy                  = ") + F(LiczbaNaPoczatku(m.lbRemanentKoncowy, Przecinek::JakKropka)));
         p->Linia(M + kreska);
         p->Linia(M + QStringLiteral("   Różnica remanentów              + = ") + F(Dr.zl()));
         p->Linia(M + rowna);

@@ -1,4 +1,5 @@
 #include "core/books/dokument_fk.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -35,10 +36,10 @@ DokumentWpisuFK DokumentWpisuFKWiersza(const AppState& stan, const OkresMiesiaca
             return d;
         }
         const QDate miesiac(okres.rok, okres.miesiac, 1);
-        d.PlikDokumentu = NazwaPlikuFaktury(miesiac, nr.toLongLong());
+        d.PlikDokumentu = NazwaPlikuFaktury(miesiac, LiczbaCalkowita<long long>(nr).value_or(0));
         d.okno = OknoDokumentuFK::FakturaSprzedazy;
         if (d.MagazynDokumentu != stan.wlasna.SymbolMagazynu) return d;
-        const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(miesiac, nr.toLongLong()));
+        const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(miesiac, LiczbaCalkowita<long long>(nr).value_or(0)));
         if (!plik.istniejePlik()) {
             d.okno = OknoDokumentuFK::Zadne;
             d.PlikDokumentu.clear();

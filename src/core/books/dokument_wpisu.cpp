@@ -1,4 +1,5 @@
 #include "core/books/dokument_wpisu.h"
+#include "core/common/liczby.h"
 
 #include "core/formats/plik_faktury.h"
 
@@ -28,10 +29,10 @@ DokumentWpisu DokumentWpisuKsiegi(const OkresOkna& okres, const WierszKsiegi& wi
     static const QRegularExpression piecCyfr(QStringLiteral("^[0-9]{5}$"));
     const QString nr = numer.mid(1, 5);
     const QString& okresOkna = okres.kontekst.okres;
-    const QDate miesiac(okresOkna.left(4).toInt(), okresOkna.mid(4, 2).toInt(), 1);
+    const QDate miesiac(LiczbaCalkowita(okresOkna.left(4)).value_or(0), LiczbaCalkowita(okresOkna.mid(4, 2)).value_or(0), 1);
     if (!wiersz.komorka(KolumnaKsiegi::RT).startsWith(u"Pr") || !piecCyfr.match(nr).hasMatch() || !miesiac.isValid())
         return d;
     d.okno = OknoDokumentu::FakturaSprzedazy;
-    d.PlikDokumentu = NazwaPlikuFaktury(miesiac, nr.toLongLong());
+    d.PlikDokumentu = NazwaPlikuFaktury(miesiac, LiczbaCalkowita<long long>(nr).value_or(0));
     return d;
 }

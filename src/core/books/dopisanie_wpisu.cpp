@@ -18,7 +18,7 @@ namespace {
 const QString kTytul = QStringLiteral("Wpis pozycji do ksiegi !");
 
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
-double v(const PoleKwoty& p) { return LiczbaZKropkaLubPrzecinkiem(p.tekst); }
+double v(const PoleKwoty& p) { return LiczbaNaPoczatku(p.tekst, Przecinek::JakKropka); }
 QString MiesiacOkresu(const QString& okres) { return okres.mid(4, 2) + u'-' + okres.left(4); }
 
 }  // namespace
@@ -155,7 +155,7 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
                           Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" popraw !"));
         return std::nullopt;
     }
-    const bool polowa = LiczbaZKropkaLubPrzecinkiem(f.txt50) == 50;
+    const bool polowa = LiczbaNaPoczatku(f.txt50, Przecinek::JakKropka) == 50;
     // [6] the sales-and-purchases group
     if (grupa1) {
         const int pola[] = {22, 21, 20, 19, 18, 23, 31};
@@ -262,7 +262,7 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
         QString t = n <= 36 || okres.kontekst.adresWSiatce() ? wpis->pole(n).tekst() : QStringLiteral("");
         c[KolumnaPola(n)] = (n >= 7 && n <= 13) || (n >= 18 && n <= 29) || n == 31 || n == 34 ? KropkaNaPrzecinek(t) : t;
     }
-    c[12] = FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(c[12]), u"#######0.00");
+    c[12] = FormatujLiczbe(LiczbaNaPoczatku(c[12], Przecinek::JakKropka), u"#######0.00");
     c[KolumnaKsiegi::PrzychodR] = c[10];
     c[KolumnaKsiegi::ZakupyR] = v(f.txtZakupy) != 0 ? c[12] : QStringLiteral("0,00");
     QString koszt = QStringLiteral("0,00");

@@ -26,7 +26,7 @@ constexpr std::array<int, kKolumnyDziennikaFK> kPoleKolumnyFK = [] {
 constexpr QStringView kRodzajeFK[] = {u"", u"Pr", u"Pp", u"PP", u"Zp", u"Kt", u"ZK"};
 QString Rodzaj(std::uint8_t r) { return r ? kRodzajeFK[r].toString() : QString(); }
 
-double a(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty()); }
+double a(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka); }
 QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString t(const WpisWierszaFK& w, int n) { return w.pozycja(n).tekst(); }
 
@@ -161,7 +161,7 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
             continue;
         }
         const QByteArrayView b = wartosc(n);
-        kw[n] = LiczbaZKropkaLubPrzecinkiem(b);
+        kw[n] = LiczbaNaPoczatku(b, Przecinek::JakKropka);
         if (kPolaZKropkiFK >> n & 1)
             for (const char z : b)
                 if (z == '.') {
@@ -213,7 +213,7 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
         s.vatKosztow.dodajGrosze(vat(25, samochod ? &s.polowkiVatSamochodu : nullptr));
         double p13 = A(13);
         if (samochod) {
-            const double v = p28 + p28 * 0.23 * LiczbaZKropkaLubPrzecinkiem(wartosc(33)) / 100;
+            const double v = p28 + p28 * 0.23 * LiczbaNaPoczatku(wartosc(33), Przecinek::JakKropka) / 100;
             p13 = k.rok >= u"2019" ? KwotaZaokraglona(0.75 * v) : v;
             samochodowy = true;
             wydatkiSamochodu = p13;

@@ -14,7 +14,7 @@
 namespace {
 const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");
 
-QString Przecinek(QString t) { return KropkaNaPrzecinek(t); }
+QString ZPrzecinkiem(QString t) { return KropkaNaPrzecinek(t); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
 QString DoSzerokosci(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
 // The fields of the seven amount boxes in the order FormularzWpisu::kwoty gives them.
@@ -79,7 +79,7 @@ std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppSt
     if (!r) return std::nullopt;
     const WpisKsiegi& w = r->wpis();
     const auto pole = [&](int n) { return w.pole(n).tekst(); };
-    const auto kwota = [&](int n) { return Przecinek(pole(n)); };
+    const auto kwota = [&](int n) { return ZPrzecinkiem(pole(n)); };
     if (caption) *caption = QStringLiteral("Pozycja nr. ") + pole(1);
     f.txtNRFaktury = pole(3);
     f.cmbDzien = pole(2);
@@ -124,12 +124,12 @@ std::optional<WpisWEdycji> CmdEdytujPozycje_Click(FormularzWpisu& f, const AppSt
         k1[i]->tekst = kwota(pola1[i]);
         k2[i]->tekst = kwota(pola2[i]);
     }
-    f.txt50 = pole(33) == u"50" && (LiczbaZKropkaLubPrzecinkiem(pole(22)) != 0 || LiczbaZKropkaLubPrzecinkiem(pole(28)) != 0) ? QStringLiteral("50")
+    f.txt50 = pole(33) == u"50" && (LiczbaNaPoczatku(pole(22), Przecinek::JakKropka) != 0 || LiczbaNaPoczatku(pole(28), Przecinek::JakKropka) != 0) ? QStringLiteral("50")
                                                                                             : QStringLiteral("100");
     f.OpWspolne = pole(36) == u"1";
     f.OpZwolnione = pole(36) == u"2";
     double razem = 0;
-    for (PoleKwoty* p : kwoty) razem += LiczbaZKropkaLubPrzecinkiem(p->tekst);
+    for (PoleKwoty* p : kwoty) razem += LiczbaNaPoczatku(p->tekst, Przecinek::JakKropka);
     f.txtRazemNetto = TekstLiczby(razem);
     PrzeliczVat(f, stan);
     f.CmdZapiszZmianyWidoczny = true;
@@ -186,9 +186,9 @@ bool CmdZapiszZmiany_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& o
                           Przyciski::OK, Ikona::Wykrzyknik, tytul);
         return false;
     }
-    const double przychod = LiczbaZKropkaLubPrzecinkiem(f.txtPrzychody.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostalePrzychody.tekst);
-    const double koszt = LiczbaZKropkaLubPrzecinkiem(f.txtZakupy.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtPozostaleKoszty.tekst) +
-                         LiczbaZKropkaLubPrzecinkiem(f.txtKosztyUboczneZakupu.tekst) + LiczbaZKropkaLubPrzecinkiem(f.txtKosztyReklamy.tekst);
+    const double przychod = LiczbaNaPoczatku(f.txtPrzychody.tekst, Przecinek::JakKropka) + LiczbaNaPoczatku(f.txtPozostalePrzychody.tekst, Przecinek::JakKropka);
+    const double koszt = LiczbaNaPoczatku(f.txtZakupy.tekst, Przecinek::JakKropka) + LiczbaNaPoczatku(f.txtPozostaleKoszty.tekst, Przecinek::JakKropka) +
+                         LiczbaNaPoczatku(f.txtKosztyUboczneZakupu.tekst, Przecinek::JakKropka) + LiczbaNaPoczatku(f.txtKosztyReklamy.tekst, Przecinek::JakKropka);
     if (przychod > 0 && koszt > 0) {
         dialogs.Komunikat(QStringLiteral(" Błąd wpisu - nie może być w jednej pozycji sprzedaz i zakup "), Przyciski::OK,
                           Ikona::Krytyczna, QStringLiteral(" popraw !"));

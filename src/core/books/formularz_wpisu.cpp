@@ -88,7 +88,7 @@ bool TerminPlatnosci(FormularzWpisu& f, const QString& rodzaj, Dialogs& dialogs)
         return false;
     }
     int dni = 0;
-    if (rodzaj.left(7).toUpper() == u"PRZELEW") dni = static_cast<int>(std::nearbyint(LiczbaZKropkaLubPrzecinkiem(rodzaj.mid(7, 3))));
+    if (rodzaj.left(7).toUpper() == u"PRZELEW") dni = static_cast<int>(std::nearbyint(LiczbaNaPoczatku(rodzaj.mid(7, 3), Przecinek::JakKropka)));
     // A day that the month does not have leaves the due date as it was; the window stays usable.
     const QDate zdarzenie = QDate::fromString(data, QStringLiteral("dd-MM-yyyy"));
     if (zdarzenie.isValid()) f.txtTerminPlatnosci = zdarzenie.addDays(dni).toString(QStringLiteral("dd-MM-yyyy"));

@@ -13,7 +13,7 @@
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(i)); }
+K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 QString T(K k) { return TekstLiczby(k.zl()); }
 
 void BladKosztowRoku(Dialogs& d, const Blad& b, int krok) {
@@ -115,7 +115,7 @@ bool ZapiszKosztyRoku(const AppState& stan, const ModelKosztowRoku& m, Dialogs& 
         OdczytPrzychodowIKosztow o = CzytajPrzychodyIKoszty(blokada.czytaj());
         if (o.urwany || o.miesiace.size() < 12) BladUrwanegoPliku(blokada.plik());
         krok = 2;
-        auto kwota = [](const QString& komorka) { return Item::Liczba(ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(komorka))); };
+        auto kwota = [](const QString& komorka) { return Item::Liczba(ZaokraglijFormatem(LiczbaNaPoczatku(komorka, Przecinek::JakKropka))); };
         for (int k = 1; k <= 12; ++k) {
             MiesiacPrzychodowIKosztow& r = o.miesiace[static_cast<std::size_t>(k - 1)];
             const QStringList& c = m.siatka[static_cast<std::size_t>(k - 1)];

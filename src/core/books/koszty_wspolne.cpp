@@ -20,7 +20,7 @@
 
 namespace {
 QString Pole(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
-double Liczba(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n)); }
+double Liczba(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n), Przecinek::JakKropka); }
 QString Tekst(const SumaKwot& s) { return TekstLiczby(s.wartosc()); }
 
 // A quotient rounded to a whole number, halves away from zero.
@@ -44,7 +44,7 @@ QString RokPracy(const AppState& stan) { return stan.data.DataListy.right(4); }
 std::optional<std::int64_t> GroszeTekstu(const QString& tekst) {
     QString t = tekst;
     t.remove(QChar(0x00A0)).remove(u' ');
-    const std::optional<double> x = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(t);
+    const std::optional<double> x = LiczbaZKropka(t, Przecinek::JakKropka);
     if (!x || std::fabs(*x) > NajwiekszaKwota) return std::nullopt;
     return GroszeKwoty(*x);
 }
@@ -66,7 +66,7 @@ std::optional<FiguryMiesiacaKsiegi> FiguryKosztowWspolnych(const AppState& stan,
     };
     if (okno) {
         if (okno->okres != okres) {
-            auto nazwa = [](const QString& o) { return NazwaMiesiaca(o.mid(4, 2).toInt()) + u' ' + o.left(4); };
+            auto nazwa = [](const QString& o) { return NazwaMiesiaca(LiczbaCalkowita(o.mid(4, 2)).value_or(0)) + u' ' + o.left(4); };
             dialogs.Komunikat(QStringLiteral(" Księga przychodów i rozchodów pokazuje miesiąc ") + nazwa(okno->okres) +
                                   QStringLiteral(", a data pracy to ") + nazwa(okres) +
                                   QStringLiteral(". Otwórz księgę na miesiąc daty pracy "),
@@ -103,7 +103,7 @@ KosztyWspolneMiesiaca WczytajKosztyWspolne(const AppState& stan, const QString& 
     KosztyWspolneMiesiaca m;
     m.txtWskaznikProporcji = wskaznikKsiegi;
     const QString mm = MiesiacPracy(stan), rok = RokPracy(stan);
-    m.caption = QStringLiteral("Podgląd kosztow wspólnych za miesiac ") + NazwaMiesiaca(mm.toInt()) + u' ' + rok +
+    m.caption = QStringLiteral("Podgląd kosztow wspólnych za miesiac ") + NazwaMiesiaca(LiczbaCalkowita(mm).value_or(0)) + u' ' + rok +
                 QStringLiteral("r. do odliczenia  w tym miesiącu ");
     const PlikiKsiegiMiesiecznej ksiega =
         KsiegaMiesiecznaDnia(KatalogFirmy(stan), stan.data.DataListy, stan.parametry.OkresZmianyUkladu);
@@ -174,7 +174,7 @@ std::optional<ZmniejszenieVat> ZmniejszenieZWskaznika(const KosztyWspolneMiesiac
     ZmniejszenieVat z;
     const QString t = txtWskaznik.trimmed();
     if (!t.isEmpty()) {
-        const std::optional<double> w = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(t);
+        const std::optional<double> w = LiczbaZKropka(t, Przecinek::JakKropka);
         if (!w || *w < 0 || *w > 1) {
             dialogs.Komunikat(QStringLiteral(" Wskaźnik proporcji musi być liczbą od 0 do 1 (np. 0,95) "), Przyciski::OK,
                               Ikona::Krytyczna, QStringLiteral("Wsk.Prop"));
@@ -223,7 +223,7 @@ bool DrukujKosztyWspolne(const AppState& stan, Uslugi& uslugi, const KosztyWspol
         L({});
         L({});
         L(QStringLiteral("  Zestawienie faktur kosztów wspólnych przy dochodach zwolnionych VAT "));
-        L(QStringLiteral("  za miesiac ") + NazwaMiesiaca(mm.toInt()) + u' ' + rok + QStringLiteral("r. do odliczenia  w tym miesiącu "));
+        L(QStringLiteral("  za miesiac ") + NazwaMiesiaca(LiczbaCalkowita(mm).value_or(0)) + u' ' + rok + QStringLiteral("r. do odliczenia  w tym miesiącu "));
         L({});
         p->Czcionka(QStringLiteral("Courier New"), 10);
         const QString rowne = QStringLiteral("!==========!============================!==========!=========!=========!==========!");
@@ -270,7 +270,7 @@ bool ZapiszKosztyWspolne(const AppState& stan, const KosztyWspolneMiesiaca& m, c
     const std::optional<ZmniejszenieVat> z = ZmniejszenieZWskaznika(m, txtWskaznik, dialogs);
     if (!z) return false;
     const QString rok = RokPracy(stan);
-    const int miesiac = MiesiacPracy(stan).toInt();
+    const int miesiac = LiczbaCalkowita(MiesiacPracy(stan)).value_or(0);
     int krok = 1;
     try {
         const Sciezka plik = ZnajdzSciezkeTworzac(KatalogFirmy(stan), QStringLiteral("Koszty\\Koszt%1.dta").arg(rok));
@@ -287,7 +287,7 @@ bool ZapiszKosztyWspolne(const AppState& stan, const KosztyWspolneMiesiaca& m, c
             miesiace.push_back(PustyMiesiacKosztowWspolnych(i, wskaznik));
         for (MiesiacKosztowWspolnych& r : miesiace) {
             r.WskaznikProporcji = wskaznik;
-            if (CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(r.NrMiesiaca)) != miesiac) continue;
+            if (Calkowita(LiczbaNaPoczatku(r.NrMiesiaca, Przecinek::JakKropka)) != miesiac) continue;
             r.PrzychodNetto = KwotaKsiegiRocznej(m.figury.przychodNetto.wartosc());
             r.PrzychodZwolniony = KwotaKsiegiRocznej(m.figury.przychodZwolniony.wartosc());
             r.KosztWspolnyNetto = KwotaKsiegiRocznej(m.netto.wartosc());
@@ -327,14 +327,14 @@ ZestawienieKosztowWspolnych WczytajZestawienieKosztow(const AppState& stan, Dial
         OdczytKosztowWspolnych o = CzytajKosztyWspolne(CzytajPlik(plik));
         if (o.urwany) BladUrwanegoPliku(plik);
         z.miesiace = std::move(o.miesiace);
-        if (!z.miesiace.empty()) z.wskaznik = TekstLiczby(LiczbaZKropkaLubPrzecinkiem(z.miesiace.back().WskaznikProporcji));
+        if (!z.miesiace.empty()) z.wskaznik = TekstLiczby(LiczbaNaPoczatku(z.miesiace.back().WskaznikProporcji, Przecinek::JakKropka));
         for (const MiesiacKosztowWspolnych& r : z.miesiace) {
-            z.przychod.dodaj(LiczbaZKropkaLubPrzecinkiem(r.PrzychodNetto));
-            z.zwolniony.dodaj(LiczbaZKropkaLubPrzecinkiem(r.PrzychodZwolniony));
-            z.koszt.dodaj(LiczbaZKropkaLubPrzecinkiem(r.KosztWspolnyNetto));
-            z.vatNaliczony.dodaj(LiczbaZKropkaLubPrzecinkiem(r.VatNaliczony));
-            z.vatWspolny.dodaj(LiczbaZKropkaLubPrzecinkiem(r.VatWspolny));
-            z.korekta.dodaj(LiczbaZKropkaLubPrzecinkiem(r.KwotaZmniejszenia));
+            z.przychod.dodaj(LiczbaNaPoczatku(r.PrzychodNetto, Przecinek::JakKropka));
+            z.zwolniony.dodaj(LiczbaNaPoczatku(r.PrzychodZwolniony, Przecinek::JakKropka));
+            z.koszt.dodaj(LiczbaNaPoczatku(r.KosztWspolnyNetto, Przecinek::JakKropka));
+            z.vatNaliczony.dodaj(LiczbaNaPoczatku(r.VatNaliczony, Przecinek::JakKropka));
+            z.vatWspolny.dodaj(LiczbaNaPoczatku(r.VatWspolny, Przecinek::JakKropka));
+            z.korekta.dodaj(LiczbaNaPoczatku(r.KwotaZmniejszenia, Przecinek::JakKropka));
         }
     } catch (const Blad& b) {
         BladKosztow(dialogs, b, 3);
@@ -350,7 +350,7 @@ ZestawienieKosztowWspolnych WczytajZestawienieKosztow(const AppState& stan, Dial
 
 std::vector<QStringList> WierszeZestawieniaKosztow(const ZestawienieKosztowWspolnych& z) {
     std::vector<QStringList> w;
-    auto T = [](const Item& i) { return TekstLiczby(LiczbaZKropkaLubPrzecinkiem(i)); };
+    auto T = [](const Item& i) { return TekstLiczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); };
     for (const MiesiacKosztowWspolnych& r : z.miesiace)
         w.push_back({T(r.NrMiesiaca), T(r.PrzychodNetto), T(r.PrzychodZwolniony), T(r.KosztWspolnyNetto), T(r.VatNaliczony),
                      T(r.VatWspolny), T(r.WskaznikProporcji), T(r.KwotaZmniejszenia)});

@@ -21,7 +21,7 @@ constexpr int kKolumnaPola[41] = {-1, 0,  2,  1,  4,  5,  38, 10, 11, 12, 13, 14
                                   22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44};
 
 // The leading number of a stored amount, a comma or a point as its decimal mark, read off the item's bytes
-// without building a text (as LiczbaZKropkaLubPrzecinkiem reads a box); blanks are skipped.
+// without building a text (as LiczbaNaPoczatku with Przecinek::JakKropka reads a box); blanks are skipped.
 // The field of each grid column; 0 for the columns that show no field.
 constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
     std::array<int, kKolumnyKsiegi> p{};
@@ -186,7 +186,7 @@ QString ZakupDwaMiejsca(const QString& pole) {
     if (pole.isEmpty()) return {};
     static QString ostatniePole, ostatniWynik;
     if (pole == ostatniePole && !ostatniePole.isNull()) return ostatniWynik;
-    ostatniWynik = FormatujLiczbe(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(pole), u"#######0.00"), u"######0.00");
+    ostatniWynik = FormatujLiczbe(FormatujLiczbe(LiczbaNaPoczatku(pole, Przecinek::JakKropka), u"#######0.00"), u"######0.00");
     ostatniePole = pole;
     return ostatniWynik;
 }
@@ -605,7 +605,7 @@ QString FormatMarzyMiesiaca(double przychodNetto, double zakupNetto) {
 }
 
 QString FormatZmniejszeniaVat(const QString& proporcja, double vatWspolny) {
-    return FormatujLiczbeGrupowana((1 - LiczbaZKropkaLubPrzecinkiem(proporcja)) * vatWspolny, u"00");
+    return FormatujLiczbeGrupowana((1 - LiczbaNaPoczatku(proporcja, Przecinek::JakKropka)) * vatWspolny, u"00");
 }
 
 QString StawkaPodatkuKsiegi(const AppState& stan) {
@@ -614,10 +614,10 @@ QString StawkaPodatkuKsiegi(const AppState& stan) {
 }
 
 double SzacunekPodatku(const PodsumowanieKsiegi& s, const AppState& stan, const KontekstKsiegi&, const QString& txt43) {
-    const double stawka = LiczbaZKropkaLubPrzecinkiem(StawkaPodatkuKsiegi(stan)) / 100;
+    const double stawka = LiczbaNaPoczatku(StawkaPodatkuKsiegi(stan), Przecinek::JakKropka) / 100;
     double szacunek = KwotaZaokraglona(stawka * (s.przychodNetto.wartosc() - s.zakupNetto.wartosc() - s.kosztNetto.wartosc() -
                                   s.polowaVatSamochodu));
-    if (!txt43.isEmpty()) szacunek -= KwotaZaokraglona(stawka * LiczbaZKropkaLubPrzecinkiem(txt43));
+    if (!txt43.isEmpty()) szacunek -= KwotaZaokraglona(stawka * LiczbaNaPoczatku(txt43, Przecinek::JakKropka));
     return szacunek;
 }
 

@@ -53,7 +53,7 @@ std::optional<NazwaNoty> NazwaZPliku(const QString& plik) {
                                          QRegularExpression::CaseInsensitiveOption);
     const auto m = wzor.match(Sciezka(plik).nazwa());
     if (!m.hasMatch()) return std::nullopt;
-    NazwaNoty n{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    NazwaNoty n{LiczbaCalkowita(m.captured(1)).value_or(0), LiczbaCalkowita(m.captured(2)).value_or(0), LiczbaCalkowita(m.captured(3)).value_or(0)};
     if (!SciezkaNotyKsiegowej(n.miesiac, n.rok, n.numer)) return std::nullopt;
     return n;
 }
@@ -312,8 +312,8 @@ std::optional<ZestawienieNot> ListujNoty(const AppState& stan, const QString& tx
             MiejsceNumeruMiesiaca(stan, RodzajNumeru::NotaKsiegowa, QString::number(z.rok).right(2), z.miesiac);
         const TabelaNumeracji t = CzytajTabeleNumeracji(CzytajPlik(miejsce.tabela), true, miejsce.tabela);
         const MiesiacNumeracji& m = t.miesiac(z.miesiac);
-        pierwszy = CalkowitaZKropki(m.NumerPoczatkowy.tekst());
-        ostatni = std::min(CalkowitaZKropki(m.NumerKoncowy.tekst()), NajwyzszyNumerNoty);
+        pierwszy = Calkowita(m.NumerPoczatkowy.tekst(), Zaokraglenie::OdZera);
+        ostatni = std::min(Calkowita(m.NumerKoncowy.tekst(), Zaokraglenie::OdZera), NajwyzszyNumerNoty);
     } catch (const Blad& b) {
         // A year without its table has no notes yet: an empty register.
         if (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) return z;

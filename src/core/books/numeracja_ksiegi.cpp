@@ -27,7 +27,7 @@ QString TekstBledu(const Blad& b) {
 }  // namespace
 
 long long LiczbaNumeracji(const QString& tekst) {
-    const double l = std::nearbyint(LiczbaZKropka(tekst));
+    const double l = std::nearbyint(LiczbaNaPoczatku(tekst, Przecinek::KonczyLiczbe));
     return std::isfinite(l) && std::fabs(l) < 9e15 ? static_cast<long long>(l) : 0;
 }
 
@@ -40,11 +40,11 @@ bool WczytajNumeracjeKsiegi(NumeracjaKsiegi& n, AppState& stan, Dialogs& dialogs
         n.txtNrStartowy = k.naglowek.NrStartowy.tekst();
         double biezacy = static_cast<double>(LiczbaNumeracji(n.txtNrStartowy));
         for (const MiesiacKsiegi& r : k.miesiace) {
-            const double m = LiczbaZKropka(r.NrMiesiaca.tekst());
+            const double m = LiczbaNaPoczatku(r.NrMiesiaca.tekst(), Przecinek::KonczyLiczbe);
             if (m < 1 || m > 12 || m != std::floor(m)) continue;
             const auto i = static_cast<std::size_t>(m) - 1;
             n.txtIloscPozycjiMiesiaca[i] = r.IloscPozycji.tekst();
-            biezacy = Narastajaco(biezacy, LiczbaZKropka(r.IloscPozycji.tekst()));
+            biezacy = Narastajaco(biezacy, LiczbaNaPoczatku(r.IloscPozycji.tekst(), Przecinek::KonczyLiczbe));
             n.lbPozNarastajaco[i] = Tekst(biezacy);
         }
         n.lbNrKoncowy = Tekst(biezacy);
@@ -73,7 +73,7 @@ bool CmdZapiszZmiany_Click(NumeracjaKsiegi& n, AppState& stan, Dialogs& dialogs,
                 biezacy = static_cast<double>(LiczbaNumeracji(n.txtNrStartowy));
                 for (int m = 1; m <= 12; ++m) {
                     MiesiacKsiegi& r = k.miesiac(m);
-                    if (LiczbaZKropka(r.NrMiesiaca.tekst()) != m) continue;
+                    if (LiczbaNaPoczatku(r.NrMiesiaca.tekst(), Przecinek::KonczyLiczbe) != m) continue;
                     const auto i = static_cast<std::size_t>(m - 1);
                     const long long ilosc = LiczbaNumeracji(n.txtIloscPozycjiMiesiaca[i]);
                     r.IloscPozycji = Item::Liczba(ilosc);

@@ -1,4 +1,5 @@
 #include "core/books/otwarcie_fk.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -146,7 +147,7 @@ WynikOtwarciaFK OtworzDziennikFK(AppState& stan, Dialogs& dialogs) {
             w.etykiety = EtykietyDziennikaFKSum(w.model.sumy, w.kontekst.proporcja);
             // [9] the sales count: the line of the month by its position
             krok = 9;
-            const int mm = w.txtMM.left(2).toInt();
+            const int mm = LiczbaCalkowita(w.txtMM.left(2)).value_or(0);
             std::vector<std::vector<Item>> numS;
             try {
                 numS = CzytajWierszeLicznika(
@@ -161,7 +162,7 @@ WynikOtwarciaFK OtworzDziennikFK(AppState& stan, Dialogs& dialogs) {
             w.lbIloscSprzedazy = CalkowitaLicznika(numS[static_cast<std::size_t>(std::clamp(mm, 1, 12) - 1)][2]);
             // [10] the purchase count
             krok = 10;
-            const int mmZ = std::clamp(w.txtMM.trimmed().toInt(), 1, 12);
+            const int mmZ = std::clamp(LiczbaCalkowita(w.txtMM.trimmed()).value_or(0), 1, 12);
             std::vector<std::vector<Item>> numZ;
             try {
                 numZ = CzytajWierszeLicznika(

@@ -190,7 +190,7 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
     // [1] captions, the period and the grid
     w.txt50 = QStringLiteral("100");
     for (auto [u, s] : {std::pair{&p.UlamekVatA, VatA}, {&p.UlamekVatB, VatB}, {&p.UlamekVatC, VatC}, {&p.UlamekVatD, VatD}})
-        *u = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.StawkiVat[s]) / 100);
+        *u = static_cast<float>(LiczbaNaPoczatku(p.StawkiVat[s], Przecinek::JakKropka) / 100);
     w.Label9 = p.StawkiVat[VatA] + u'%';
     w.Label10 = QStringLiteral("22%");
     w.Label11 = p.StawkiVat[VatB] + u'%';
@@ -247,13 +247,13 @@ WynikOtwarciaKsiegi OtworzKsiege(AppState& stan, Dialogs& dialogs, const std::fu
         w.etykiety->lbPodPIT = TekstLiczby(SzacunekPodatku(w.model.sumy, stan, w.kontekst, w.etykiety->txt43));
         // [101] the sales counter of the month
         etykieta = 101;
-        const int mm = w.txtMM.toInt();
+        const int mm = LiczbaCalkowita(w.txtMM).value_or(0);
         const auto numS = CzytajWierszeLicznika(
             ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumS%1.dat").arg(w.txtRRRR.trimmed().right(2))), 12, 4);
         if (mm >= 1 && mm <= 12) w.lbIloscSprzedazy = CalkowitaLicznika(numS[static_cast<std::size_t>(mm - 1)][2]);
         // [201] the purchase counter
         etykieta = 201;
-        const int mmZ = w.txtMM.trimmed().toInt();
+        const int mmZ = LiczbaCalkowita(w.txtMM.trimmed()).value_or(0);
         const auto numZ = CzytajWierszeLicznika(ZnajdzSciezke(katalog, QStringLiteral("Parametry\\NumZ%1.dat").arg(w.txtRRRR.right(2))),
                                         std::clamp(mmZ, 1, 12), 3);
         w.lbIloscZakupow = numZ.back()[2].tekst();

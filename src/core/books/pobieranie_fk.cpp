@@ -122,10 +122,10 @@ public:
         SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych;
         QString opis = QStringLiteral("ZakupFakt");
         for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
-            const double netto = LiczbaPrzecinekLubKropka(p.WartoscNetto);
+            const double netto = LiczbaDokumentu(p.WartoscNetto, Pusty::Zero);
             const QString kw = p.KwalifikacjaKosztow.tekst();
             const QString stawka = p.StawkaVat.tekst();
-            if ((kw == u"Towar" && netto != 0) || LiczbaZKropka(kw) != 0) {
+            if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
                 DodajStawkeFK(towary, stawka, netto, k_.stawki);
                 nettoTowarow.dodaj(netto);
                 opis = QStringLiteral("ZakupFakt");
@@ -190,9 +190,9 @@ public:
         const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
         SumaKwot kwota;
         for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
-            kwota.dodaj(LiczbaPrzecinekLubKropka(*obciazenie));
+            kwota.dodaj(LiczbaDokumentu(*obciazenie, Pusty::Zero));
         for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
-            kwota.dodaj(-LiczbaPrzecinekLubKropka(*uznanie));
+            kwota.dodaj(-LiczbaDokumentu(*uznanie, Pusty::Zero));
 
         DokumentFK d;
         QStringList c = PustyWierszFK();

@@ -276,11 +276,11 @@ public:
         StawkiZakupu towary, koszty;
         SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
         for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
-            const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaPrzecinekLubKropka(p.WartoscNetto), u"######0.00"));
+            const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaDokumentu(p.WartoscNetto, Pusty::Zero), u"######0.00"));
             const QString kw = p.KwalifikacjaKosztow.tekst();
             const QString stawka = p.StawkaVat.tekst();
             double vat = 0;
-            if ((kw == u"Towar" && netto != 0) || LiczbaZKropka(kw) != 0) {
+            if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
                 vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k_.stan, k_.stawki));
                 vatTowarow.dodaj(vat);
                 nettoTowarow.dodaj(netto);
@@ -354,9 +354,9 @@ public:
         const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
         double kwota = 0;
         for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
-            kwota += LiczbaPrzecinekLubKropka(*obciazenie);
+            kwota += LiczbaDokumentu(*obciazenie, Pusty::Zero);
         for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
-            kwota -= LiczbaPrzecinekLubKropka(*uznanie);
+            kwota -= LiczbaDokumentu(*uznanie, Pusty::Zero);
         const float zaokraglona = ZaokraglijKwote(static_cast<double>(static_cast<float>(kwota)));
         Dokument d;
         d.zmiana.przychodNetto.dodaj(zaokraglona);
@@ -466,7 +466,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
         try {
             linie = CzytajDokumentZwrotu(plik);
             for (const PozycjaZwrotu& p : linie) {
-                const double wartosc = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaNetto));
+                const double wartosc = ZaokraglijKwote(LiczbaDokumentu(p.Ilosc, Pusty::Zero) * LiczbaDokumentu(p.CenaNetto, Pusty::Zero));
                 DodajDoGrupy(g, p.StawkaVat.tekst(), wartosc, stawki, PrzydzialStawki::Pierwsza);
                 paragon = p.NrParagonu.tekst();
                 dzien = p.DzienZwrotu.tekst();

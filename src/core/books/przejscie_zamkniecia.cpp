@@ -13,7 +13,7 @@
 template <class Suma>
 void SumyStornoZ<Suma>::dodaj(const WpisKsiegi& wpis) {
     const BajtyWpisuKsiegi w{wpis};
-    const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
+    const auto k = [&](int n) { return LiczbaNaPoczatku(w.wartosc(n), Przecinek::JakKropka); };
     przychod.dodaj(k(7) + k(8));
     stawki[0].dodaj(k(19) + k(25));
     stawki[1].dodaj(k(20) + k(26));
@@ -25,7 +25,7 @@ void SumyStornoZ<Suma>::dodaj(const WpisKsiegi& wpis) {
 template <class Suma, class Liczba>
 template <class Pola>
 void SumyMiesiacaZ<Suma, Liczba>::dodaj(const Pola& w, const DanePrzejsciaZamkniecia& d) {
-    const auto k = [&](int n) { return LiczbaZKropkaLubPrzecinkiem(w.wartosc(n)); };
+    const auto k = [&](int n) { return LiczbaNaPoczatku(w.wartosc(n), Przecinek::JakKropka); };
     przychod.dodaj(k(7) + k(8));
     const bool polowa = w.wartosc(33) == "50";
     zakupyPolgrosze += 2 * GroszeKwoty(k(9));
@@ -119,7 +119,7 @@ void PrzejdzWpis(Sumy& s, Wyjscie& wyjscie, const OkolicznosciPrzejscia& o, qsiz
     };
     const bool wMiejscu = LiniaWMiejscu(w, o.koniec, o.liczbaPol, caly, podziel);
     const bool storno =
-        o.d.zKasa && LiczbaZKropkaLubPrzecinkiem(w.wartosc(7)) + LiczbaZKropkaLubPrzecinkiem(w.wartosc(8)) != 0;
+        o.d.zKasa && LiczbaNaPoczatku(w.wartosc(7), Przecinek::JakKropka) + LiczbaNaPoczatku(w.wartosc(8), Przecinek::JakKropka) != 0;
     if (!podzielony && (!wMiejscu || storno)) podziel();
     if (storno) {
         const QString nr = caly.NrDokumentu.tekst();
@@ -264,7 +264,7 @@ PrzejscieZamkniecia PrzejdzMiesiacZamkniecia(const QByteArray& bajty, const Dane
     const OkolicznosciPrzejscia o{d, d.DataListy.mid(3, 2), d.liczbaPol, bajty.constData() + bajty.size()};
     const auto zNumerem = [&](PrzejscieZamkniecia w) {
         if (w.przerwanie == 0 && w.ostatni >= 0)
-            w.numer = std::llround(LiczbaZKropkaLubPrzecinkiem(CzytnikPozycji(bajty).pozycjaOd(w.ostatni)));
+            w.numer = std::llround(LiczbaNaPoczatku(CzytnikPozycji(bajty).pozycjaOd(w.ostatni), Przecinek::JakKropka));
         return w;
     };
     if (bajtowBiegu <= 0) return zNumerem(PoKolei(bajty, o));

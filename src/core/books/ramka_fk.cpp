@@ -33,8 +33,8 @@ bool RodzajFKZKlientem(const QString& rodzaj) {
 }
 
 namespace {
-double v(const PoleKwoty& p) { return LiczbaZKropkaLubPrzecinkiem(p.tekst); }
-double v(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
+double v(const PoleKwoty& p) { return LiczbaNaPoczatku(p.tekst, Przecinek::JakKropka); }
+double v(const QString& t) { return LiczbaNaPoczatku(t, Przecinek::JakKropka); }
 
 template <std::size_t N>
 double Suma(const std::array<PoleKwoty*, N>& pola) {

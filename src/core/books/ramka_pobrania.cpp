@@ -41,8 +41,8 @@ std::optional<MiesiacPobrania> MiesiacPobraniaOkna(const QString& txtMM, const Q
     static const QRegularExpression miesiac(QStringLiteral("^[0-9]{1,2}$")), rok(QStringLiteral("^[0-9]{4}$"));
     const QString mm = txtMM.trimmed(), rrrr = txtRRRR.trimmed();
     MiesiacPobrania o;
-    if (miesiac.match(mm).hasMatch()) o.miesiac = mm.toInt();
-    if (rok.match(rrrr).hasMatch()) o.rok = rrrr.toInt();
+    if (miesiac.match(mm).hasMatch()) o.miesiac = LiczbaCalkowita(mm).value_or(0);
+    if (rok.match(rrrr).hasMatch()) o.rok = LiczbaCalkowita(rrrr).value_or(0);
     if (o.miesiac < 1 || o.miesiac > 12 || o.rok == 0) {
         DodajKomunikatPobrania(
             w, QStringLiteral(" Wpisz miesiąc księgi liczbą od 1 do 12 i rok czterema cyframi - nic nie pobrano "),

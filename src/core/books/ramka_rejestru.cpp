@@ -40,7 +40,7 @@ int StronaOdpowiedzi(double p) { return static_cast<int>(std::nearbyint(p)); }
 
 std::optional<OkresWydruku> OkresZOkna(const OknoWydrukuKsiegi& okno, Dialogs& dialogs, const QString& tytul) {
     const QString mm = okno.txtMM.trimmed(), rrrr = okno.txtRRRR.trimmed();
-    const int m = SameCyfry(mm) && mm.size() <= 2 ? mm.toInt() : 0;
+    const int m = SameCyfry(mm) && mm.size() <= 2 ? LiczbaCalkowita(mm).value_or(0) : 0;
     if (m < 1 || m > 12) {
         dialogs.Komunikat(QStringLiteral(" Nieprawidłowy miesiąc księgi: \"") + okno.txtMM + QStringLiteral("\" (1 do 12)"),
                           Przyciski::OK, Ikona::Wykrzyknik, tytul);
@@ -77,7 +77,7 @@ std::vector<WpisKsiegi> CzytajMiesiacWydruku(const PlikiKsiegiMiesiecznej& ksieg
 KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) {
     // Most amounts of an entry are the usual zero, told by their bytes as they stand.
     if (KwotaZerowa(w.pole(pole))) return {};
-    return Liczby(LiczbaZKropkaLubPrzecinkiem(w.pole(pole)));
+    return Liczby(LiczbaNaPoczatku(w.pole(pole), Przecinek::JakKropka));
 }
 KwotaWydruku KwotaWydruku::Liczby(double zl) {
     if (!std::isfinite(zl) || std::fabs(zl) > 10 * NajwiekszaKwota)
@@ -283,7 +283,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
             const std::optional<QString> o = d.Zapytaj(pytanie, r.tytulWyboru, QStringLiteral("W"));
             if (!o || o->isEmpty()) return wynik;
             odpowiedz = *o;
-            numer = LiczbaZKropka(QStringView(odpowiedz).trimmed());
+            numer = LiczbaNaPoczatku(QStringView(odpowiedz).trimmed(), Przecinek::KonczyLiczbe);
             if (numer <= strony) break;
             d.Komunikat(QStringLiteral(" STRONA POZA ZAKRESEM DRUKOWANIA !"), Przyciski::OK, Ikona::Krytyczna,
                         QStringLiteral("WYBIERZ JESZCZE RAZ !"));

@@ -1,4 +1,5 @@
 #include "core/books/rozliczenie_miesieczne.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -16,7 +17,7 @@
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaZKropkaLubPrzecinkiem(i)); }
+K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 
 FiguryRozliczenia Figury(const KsiegaRoczna& rok, int m) {
     FiguryRozliczenia f;
@@ -36,7 +37,7 @@ FiguryRozliczenia Figury(const KsiegaRoczna& rok, int m) {
             f.remanentKoncowy = remanent;
             f.miesiacRemanentu = i;
         }
-        if (LiczbaZKropkaLubPrzecinkiem(r.NrMiesiaca) == m) {
+        if (LiczbaNaPoczatku(r.NrMiesiaca, Przecinek::JakKropka) == m) {
             f.zakupyMiesiaca = Z(r.Zakupy);
             f.kosztyMiesiaca = Z(r.Wydatki);
             break;
@@ -89,7 +90,7 @@ bool DrukujRozliczenieMiesieczne(const AppState& stan, Uslugi& uslugi, const Okn
             const K A = f.remanentPoczatkowy + f.zakupy + f.koszty - f.remanentKoncowy;
             // The closing stock is named by the last day of the month it was taken from.
             const int mr = f.miesiacRemanentu > 0 ? f.miesiacRemanentu : M;
-            const QDate koniec = QDate(o->rrrr.toInt(), mr, 1).addMonths(1).addDays(-1);
+            const QDate koniec = QDate(LiczbaCalkowita(o->rrrr).value_or(0), mr, 1).addMonths(1).addDays(-1);
             p->Linia(QStringLiteral("      Koszty"));
             p->Linia(QStringLiteral("       Remanent Poczatkowy +  na ") + f.dataRemanentuPoczatkowego + QStringLiteral("  ") +
                      Kw(f.remanentPoczatkowy));

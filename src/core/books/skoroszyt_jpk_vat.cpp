@@ -39,7 +39,7 @@ void Kwota(WorkbookWriter& a, int wiersz, int kolumna, std::int64_t grosze) {
 }
 
 // A field read as a number: its decimal comma taken as the point, the number at its head, 0 when empty.
-double Wartosc(const WpisKsiegi& w, int pole) { return LiczbaZKropkaLubPrzecinkiem(w.pole(pole).wartoscBajty()); }
+double Wartosc(const WpisKsiegi& w, int pole) { return LiczbaNaPoczatku(w.pole(pole).wartoscBajty(), Przecinek::JakKropka); }
 std::int64_t Grosze(const WpisKsiegi& w, int pole) { return GroszeKwoty(Wartosc(w, pole)); }
 
 // A field's text with its decimal comma turned into a point; "0" when it is empty.
@@ -70,7 +70,7 @@ bool Zakup(const WpisKsiegi& w) {
 void Naglowek(WorkbookWriter& a, const DaneSkoroszytuJpkVat& d, const OkresSkoroszytuJpkVat& okres) {
     const QString& dl = d.DataListy;
     const QString miesiac = okres.txtRRRR + u'-' + okres.txtMM + u'-';
-    const int ostatni = OstatniDzienMiesiaca(QDate(okres.txtRRRR.toInt(), okres.txtMM.toInt(), 1));
+    const int ostatni = OstatniDzienMiesiaca(QDate(LiczbaCalkowita(okres.txtRRRR).value_or(0), LiczbaCalkowita(okres.txtMM).value_or(0), 1));
     Tekst(a, 2, Kol("F"), dl.mid(6, 4) + u'-' + dl.mid(3, 2) + u'-' + dl.left(2));
     Tekst(a, 2, Kol("G"), miesiac + QStringLiteral("01"));
     Tekst(a, 2, Kol("H"), miesiac + QString::number(ostatni));

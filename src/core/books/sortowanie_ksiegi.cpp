@@ -125,7 +125,7 @@ WpisKsiegi WpisSortowania(WpisKsiegi w, int r) {
     if (w.NrDokumentu.wartoscBajty().startsWith("ZwrotPar"))
         w.ZnacznikiJPK = Item::Tekst(kZnacznikiZwrotu + w.ZnacznikiJPK.tekst().mid(30));
     if (w.RodzajTransakcji.wartoscBajty().isEmpty()) {
-        if (LiczbaZKropkaLubPrzecinkiem(w.ZakupTowarow.tekst()) != 0) {
+        if (LiczbaNaPoczatku(w.ZakupTowarow.tekst(), Przecinek::JakKropka) != 0) {
             w.RodzajTransakcji = Item::Tekst(QStringLiteral("Zakupy"));
             w.Uwagi = Item::Tekst(QStringLiteral("ZakupFakturo"));
         }

@@ -36,7 +36,7 @@ Ulamki UlamkiZeStawek(AppState& stan) {
     for (int i = 0; i < 4; ++i) {
         // A slot without a rate counts as 0 %.
         const QString tekst = p.StawkiVat[sloty[i]].trimmed();
-        const std::optional<double> s = tekst.isEmpty() ? 0.0 : LiczbaCalegoTekstuZKropkaLubPrzecinkiem(tekst);
+        const std::optional<double> s = tekst.isEmpty() ? 0.0 : LiczbaZKropka(tekst, Przecinek::JakKropka);
         if (!s) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
         nowe[i] = static_cast<float>(*s / 100);
     }
@@ -163,8 +163,8 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
     const QString nazwa = w.txtKient.toUpper();
     const QString& data = stan.data.DataListy;
     const QString rok = data.right(4);
-    const int pierwszy = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(w.txtDataOd.mid(3, 2)));
-    const int ostatni = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(data.mid(3, 2)));
+    const int pierwszy = Calkowita(LiczbaNaPoczatku(w.txtDataOd.mid(3, 2), Przecinek::JakKropka));
+    const int ostatni = Calkowita(LiczbaNaPoczatku(data.mid(3, 2), Przecinek::JakKropka));
     const QString katalog = KatalogFirmy(stan);
     int krok = 4;
     try {
@@ -229,15 +229,15 @@ ZrodloWpisu ZrodloWpisuSzukania(const AppState& stan, const QStringList& wiersz,
         static const QRegularExpression piecCyfr(QStringLiteral("^[0-9]{5}$"));
         const std::optional<int> miesiac = LiczbaZCyfr(wiersz[0], 1, 2);
         const QString nr = numer.mid(1, 5);
-        const QDate dzien(stan.data.DataListy.right(4).toInt(), miesiac.value_or(0), 1);
+        const QDate dzien(LiczbaCalkowita(stan.data.DataListy.right(4)).value_or(0), miesiac.value_or(0), 1);
         if (!miesiac || !dzien.isValid() || !piecCyfr.match(nr).hasMatch())
             return odmowa(QStringLiteral(" Numer dokumentu ") + numer + QStringLiteral(" z miesiąca ") + wiersz[0] +
                           QStringLiteral(" nie wskazuje faktury sprzedaży"));
-        z.PlikDokumentu = NazwaPlikuFaktury(dzien, nr.toLongLong());
+        z.PlikDokumentu = NazwaPlikuFaktury(dzien, LiczbaCalkowita<long long>(nr).value_or(0));
         z.okno = OknoZrodla::FakturaSprzedazy;
         // An invoice of another warehouse is found and checked by the editor.
         if (z.MagazynDokumentu != stan.wlasna.SymbolMagazynu) return z;
-        const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(dzien, nr.toLongLong()));
+        const Sciezka plik = ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(dzien, LiczbaCalkowita<long long>(nr).value_or(0)));
         if (!plik.istniejePlik()) return odmowa(QStringLiteral(" Brak takiej faktury"));
         try {
             const OdczytFaktury o = CzytajFakture(plik);

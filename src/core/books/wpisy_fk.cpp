@@ -30,9 +30,9 @@ constexpr int kPolaZapisuZmian[] = {7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 25,
 constexpr int kPolaKolumny1[6] = {22, 21, 20, 19, 18, 23};
 constexpr int kPolaKolumny2[6] = {28, 27, 26, 25, 24, 29};
 
-double v(const QString& t) { return LiczbaZKropkaLubPrzecinkiem(t); }
+double v(const QString& t) { return LiczbaNaPoczatku(t, Przecinek::JakKropka); }
 double v(const PoleKwoty& p) { return v(p.tekst); }
-double v(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty()); }
+double v(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
 
 // The amount boxes of fields 7 to 13, in field order.
@@ -599,7 +599,7 @@ std::optional<WpisWEdycjiFK> CmdEdytujPozycje_Click(RamkaWpisuFK& f, const Model
         for (std::size_t i = 0; i < 6; ++i) f.kolumna1()[i]->tekst = t(kPolaKolumny1[i]);
     // [6, 7]
     f.Option1 = t(30) == u"V";
-    if (const QString q = t(36); q == u"0" || q == u"1" || q == u"2") f.kwalifikacja = q.toInt();
+    if (const QString q = t(36); q == u"0" || q == u"1" || q == u"2") f.kwalifikacja = LiczbaCalkowita(q).value_or(0);
     // [8 to 11]
     double netto = 0;
     for (const PoleKwoty* p : kwoty) netto += v(*p);

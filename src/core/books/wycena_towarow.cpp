@@ -46,7 +46,7 @@ std::optional<__int128> Skalowana(QByteArrayView b) {
         for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
             if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
     if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry) {  // the exponent form of a general number text
-        const double x = LiczbaZKropkaLubPrzecinkiem(b);
+        const double x = LiczbaNaPoczatku(b, Przecinek::JakKropka);
         if (!(std::fabs(x) <= static_cast<double>(kNajwiekszyCzynnik))) return std::nullopt;
         return static_cast<__int128>(std::llround(x * static_cast<double>(kSkala)));
     }

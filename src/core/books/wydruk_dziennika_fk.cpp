@@ -1,4 +1,5 @@
 #include "core/books/wydruk_dziennika_fk.h"
+#include "core/common/liczby.h"
 
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
@@ -161,7 +162,7 @@ void WpisSprzedazy(Printer& p, const QString& m, const WpisKsiegi& w, int n, con
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const StawkiFK& s,
                           const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
     // January and February of 2013 and before take each net from the first group alone.
-    const bool pierwszaGrupa = o.rrrr.toInt() <= 2013 && o.miesiac <= 2;
+    const bool pierwszaGrupa = LiczbaCalkowita(o.rrrr).value_or(0) <= 2013 && o.miesiac <= 2;
     NettoSprzedazy n;
     K vA, vB, vC, v22, vat, brutto, raport;
     int liczba = 0;
@@ -291,7 +292,7 @@ namespace {
 PlikiKsiegiMiesiecznej DziennikWydruku(const AppState& stan, const OkresWydruku& o) {
     OkresMiesiaca okres;
     okres.miesiac = o.miesiac;
-    okres.rok = o.rrrr.toInt();
+    okres.rok = LiczbaCalkowita(o.rrrr).value_or(0);
     return DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
 }
 // The register reads its entries and counts its pages from `dziennik`, which outlives the printout.

@@ -301,7 +301,7 @@ void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int p
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
                           const StawkiWydruku& s, const AppState& stan) {
     // Early periods kept their split in the first group alone.
-    const bool wczesny = o.rrrr.toInt() <= 2013 && o.miesiac < 3;
+    const bool wczesny = LiczbaCalkowita(o.rrrr).value_or(0) <= 2013 && o.miesiac < 3;
     K nA, nB, nC, nD, nZw, nNp, vA, vB, vC, v22, raport, brutto;
     int porzadkowy = 0;
     for (const WpisKsiegi& w : wpisy) {

@@ -59,7 +59,7 @@ WzorBledu BladWykazu() {
 }
 
 // An amount of an entry, as a pass over the month hands it on.
-float Kwota(const WidokPozycji& pole) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(pole)); }
+float Kwota(const WidokPozycji& pole) { return static_cast<float>(LiczbaNaPoczatku(pole, Przecinek::JakKropka)); }
 
 // The VAT part of a pair of net amounts at one rate; most pairs are none, whose part is 0 at any rate.
 float CzescVat(float ulamek, const WidokPozycji& sprzedaz, const WidokPozycji& zakup) {
@@ -84,7 +84,7 @@ const OpisWykazuStorno& OpisWykazu(RodzajWykazuStorno rodzaj) {
 }
 
 bool JestUrzadzenieFiskalne(const AppState& stan) {
-    return LiczbaZKropka(stan.wlasna.PortKasyFiskalnej.trimmed()) != 0;
+    return LiczbaNaPoczatku(stan.wlasna.PortKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe) != 0;
 }
 
 float PrzychodWpisu(const WpisKsiegi& w) { return Przychod(w.WartoscSprzedazy.widok(), w.PozostalePrzychody.widok()); }

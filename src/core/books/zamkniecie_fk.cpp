@@ -26,7 +26,7 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
                       Przyciski::OK, Ikona::Krytyczna, kTytul);
 }
 
-double Kwota(const WpisKsiegi& w, int n) { return LiczbaZKropkaLubPrzecinkiem(w.pole(n)); }
+double Kwota(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n), Przecinek::JakKropka); }
 
 // The fields of an entry as a pass over the journal gives them.
 auto PolaWpisu(const WpisKsiegi& w) {
@@ -153,7 +153,7 @@ WynikZamknieciaFK ZamknijMiesiacFK(const DaneZamknieciaFK& d, Dialogs& dialogs, 
         }
         const QByteArray bajty = dziennik.czytaj();
         const QByteArray nrStorna = "Storno/" + d.okres.mm().toLatin1();
-        const bool kasa = LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0;
+        const bool kasa = LiczbaNaPoczatku(d.PortKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe) > 0;
         const int liczbaPol = d.dziennik.liczbaPol;
         // One pass over the fields the closing adds up. While the month holds no storno of an earlier closing and
         // stands in its bytes as the writer writes it (every entry one line ended by CR LF, nothing after the
@@ -227,9 +227,9 @@ WynikZamknieciaFK ZamknijMiesiacFK(const DaneZamknieciaFK& d, Dialogs& dialogs, 
         }
         for (int i = 1; i <= 12; ++i) {
             MiesiacKsiegi& r = rok.miesiac(i);
-            if (LiczbaZKropkaLubPrzecinkiem(r.NrMiesiaca) != d.okres.miesiac) continue;
+            if (LiczbaNaPoczatku(r.NrMiesiaca, Przecinek::JakKropka) != d.okres.miesiac) continue;
             const Item* poprzedni = i > 1 ? &rok.miesiac(i - 1).RemanentKM : nullptr;
-            r.RemanentPM = poprzedni && LiczbaZKropkaLubPrzecinkiem(*poprzedni) != 0 ? *poprzedni
+            r.RemanentPM = poprzedni && LiczbaNaPoczatku(*poprzedni, Przecinek::JakKropka) != 0 ? *poprzedni
                                                                                    : rok.naglowek.RemanentPoczatkowy;
             r.Zakupy = KwotaKsiegiRocznej(sumy.zakupy.wartosc());
             r.Wydatki = KwotaKsiegiRocznej(sumy.koszty.wartosc());

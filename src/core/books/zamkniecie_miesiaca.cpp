@@ -120,11 +120,11 @@ bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
 // The VAT correction of the month's shared costs, from the summary of its entries qualified as shared costs
 // (PrzejscieZamkniecia::wspolne); nothing when it has none.
 std::optional<double> KorektaVat(const PodsumowanieKsiegi& s, const DaneZamkniecia& d) {
-    const double p = LiczbaZKropkaLubPrzecinkiem(d.txtWskaznikProporcji);
+    const double p = LiczbaNaPoczatku(d.txtWskaznikProporcji, Przecinek::JakKropka);
     if (!(p > 0)) return std::nullopt;
     if (!(KwotaZaokraglona(s.kosztWspolnyNetto) > 0)) return std::nullopt;
     // The reduction in whole units, as the summary label shows it.
-    const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), 0);
+    const double r = LiczbaRegionalna(FormatujLiczbe((1 - p) * s.vatWspolny, u"0"), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0);
     return KwotaZaokraglona(-r * 100 / 23);
 }
 
@@ -239,7 +239,7 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
     try {
         const int pol = ksiega.liczbaPol;
         const DanePrzejsciaZamkniecia dane{d.okres.kontekst, pol, d.DataListy, d.UlamekVatA,
-                                           LiczbaZKropka(d.PortKasyFiskalnej.trimmed()) > 0};
+                                           LiczbaNaPoczatku(d.PortKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe) > 0};
         // The month is locked, read and gone through while the warehouses are valued; what it gives is taken up
         // only when they are, as the steps would come one after the other.
         QByteArray bajty;
@@ -327,12 +327,12 @@ WynikZamkniecia ZamknijMiesiac(const DaneZamkniecia& d, Dialogs& dialogs, const 
         wynik.PodatnikImie = n.ImiePodatnika.tekst();
         wynik.PodatnikNip = n.NipPodatnika.tekst();
         n.NazwaPodatnika = Item::Tekst(d.firma.NazwaFirmy);
-        const int m = d.txtMM.trimmed().toInt();
+        const int m = LiczbaCalkowita(d.txtMM.trimmed()).value_or(0);
         for (int i = 1; i <= 12; ++i) {
             MiesiacKsiegi& r = rok.miesiac(i);
-            if (LiczbaZKropkaLubPrzecinkiem(r.NrMiesiaca) != m) continue;
+            if (LiczbaNaPoczatku(r.NrMiesiaca, Przecinek::JakKropka) != m) continue;
             const Item* poprzedni = i > 1 ? &rok.miesiac(i - 1).RemanentKM : nullptr;
-            r.RemanentPM = poprzedni && LiczbaZKropkaLubPrzecinkiem(*poprzedni) != 0 ? *poprzedni : n.RemanentPoczatkowy;
+            r.RemanentPM = poprzedni && LiczbaNaPoczatku(*poprzedni, Przecinek::JakKropka) != 0 ? *poprzedni : n.RemanentPoczatkowy;
             r.RemanentKM = Item::Liczba(wynik.remanent);
             r.IloscPozycji = Item::Liczba(sumy.wpisy);
             const double zakupy = sumy.zakupy(), wydatki = sumy.koszty(), przychod = sumy.przychod.wartosc();

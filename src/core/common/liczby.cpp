@@ -156,7 +156,7 @@ QString TekstOgolny(double wartosc, int znaczace) {
 
 }  // namespace
 
-int CalkowitaLubZero(double liczba) {
+int Calkowita(double liczba) {
     if (!(liczba > -2147483649.0 && liczba < 2147483648.0)) return 0;
     return static_cast<int>(liczba);
 }
@@ -200,13 +200,41 @@ double CzytajZKropka(const Znaki& znaki, bool przecinek) {
 }
 }  // namespace
 
-double LiczbaZKropka(QStringView tekst) { return CzytajZKropka(tekst, false); }
+double LiczbaNaPoczatku(QStringView tekst, Przecinek przecinek) {
+    return CzytajZKropka(tekst, przecinek == Przecinek::JakKropka);
+}
 
+template <>
+std::optional<int> LiczbaCalkowita<int>(QStringView tekst) {
+    bool ok = false;
+    const int n = tekst.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
 
-double LiczbaZKropkaLubPrzecinkiem(QStringView tekst) { return CzytajZKropka(tekst, true); }
+template <>
+std::optional<long long> LiczbaCalkowita<long long>(QStringView tekst) {
+    bool ok = false;
+    const long long n = tekst.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
 
+template <>
+std::optional<int> LiczbaCalkowita<int>(QByteArrayView bajty) {
+    bool ok = false;
+    const int n = bajty.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
 
-double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst) { return CzytajZKropka(tekst.trimmed(), true); }
+template <>
+std::optional<long long> LiczbaCalkowita<long long>(QByteArrayView bajty) {
+    bool ok = false;
+    const long long n = bajty.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
 
 std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej) {
     if (tekst.size() < najmniej || tekst.size() > najwiecej) return std::nullopt;
@@ -230,16 +258,9 @@ std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej
     return static_cast<int>(n);
 }
 
-int CalkowitaZKropki(QStringView tekst) { return CalkowitaLubZero(std::round(LiczbaZKropka(tekst.trimmed()))); }
-
-int CalkowitaZKropkiDoParzystej(QStringView tekst) {
-    return CalkowitaLubZero(std::nearbyint(LiczbaZKropka(tekst.trimmed())));
-}
-
-bool JestLiczbaRegionalna(QStringView tekst) {
-    char s[kDlugoscBufora];
-    int n = 0;
-    return RegionalnyNaZapisC(tekst, s, n);
+int Calkowita(QStringView tekst, Zaokraglenie zaokraglenie) {
+    const double x = CzytajZKropka(tekst.trimmed(), false);
+    return Calkowita(zaokraglenie == Zaokraglenie::OdZera ? std::round(x) : std::nearbyint(x));
 }
 
 namespace {
@@ -287,30 +308,17 @@ std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
     return std::nullopt;
 }
 
-double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty) {
+double LiczbaNaPoczatku(QByteArrayView bajty, Przecinek przecinek) {
     double w;
-    if (CzytajProsto(bajty, w, true)) return w;
-    return CzytajZKropka(bajty, true);
+    // The plain form takes a comma as well: a comma that ends the number leaves it to the full reader.
+    if (przecinek == Przecinek::JakKropka && CzytajProsto(bajty, w, true)) return w;
+    return CzytajZKropka(bajty, przecinek == Przecinek::JakKropka);
 }
 
-double LiczbaRegionalnaZBajtow(QByteArrayView bajty) {
+double LiczbaRegionalna(QByteArrayView bajty) {
     double w;
     if (CzytajProsto(bajty, w, false)) return w;
     return LiczbaRegionalna(ZWindows1250(bajty));
-}
-
-double LiczbaRegionalna(QStringView tekst) {
-    char s[kDlugoscBufora];
-    int n = 0;
-    if (!RegionalnyNaZapisC(tekst, s, n))
-        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), tekst.toString());
-    return ZZapisuC(s, n);
-}
-
-double LiczbaRegionalna(QStringView tekst, double zamiast) {
-    char s[kDlugoscBufora];
-    int n = 0;
-    return RegionalnyNaZapisC(tekst, s, n) ? ZZapisuC(s, n) : zamiast;
 }
 
 QString TekstLiczby(double wartosc) { return TekstOgolny(wartosc, 15); }
@@ -362,45 +370,65 @@ QString KropkiNaPrzecinki(QStringView tekst) {
     t.replace(u'.', u',');
     return t;
 }
+
+// The regional reading of a text as the arguments say: false when it is no number; `czytany` is the text as
+// read, with its blanks cut for Pusty::Zero and its points as commas for Kropka::JakPrzecinek.
+bool CzytajRegionalna(QStringView tekst, Kropka kropka, Pusty pusty, double& wynik, QString* czytany) {
+    if (pusty == Pusty::Zero) {
+        tekst = tekst.trimmed();
+        if (tekst.isEmpty()) {
+            wynik = 0;
+            return true;
+        }
+    }
+    char s[kDlugoscBufora];
+    int n = 0;
+    bool jest;
+    if (kropka == Kropka::JakPrzecinek) {
+        const QString t = KropkiNaPrzecinki(tekst);
+        jest = RegionalnyNaZapisC(t, s, n);
+        if (!jest && czytany) *czytany = t;
+    } else {
+        jest = RegionalnyNaZapisC(tekst, s, n);
+        if (!jest && czytany) *czytany = tekst.toString();
+    }
+    if (jest) wynik = ZZapisuC(s, n);
+    return jest;
+}
 }  // namespace
 
-double LiczbaRegionalnaLubZKropka(QStringView tekst) { return LiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
+double LiczbaRegionalna(QStringView tekst, Kropka kropka, Pusty pusty) {
+    double w = 0;
+    QString czytany;
+    if (!CzytajRegionalna(tekst, kropka, pusty, w, &czytany))
+        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), czytany);
+    return w;
+}
 
-bool JestLiczbaRegionalnaLubZKropka(QStringView tekst) { return JestLiczbaRegionalna(KropkiNaPrzecinki(tekst)); }
+std::optional<double> LiczbaRegionalna(QStringView tekst, Kropka kropka, Pusty pusty, const std::nothrow_t&,
+                                       Nieskonczona nieskonczona) {
+    double w = 0;
+    if (!CzytajRegionalna(tekst, kropka, pusty, w, nullptr)) return std::nullopt;
+    if (nieskonczona == Nieskonczona::Brak && !std::isfinite(w)) return std::nullopt;
+    return w;
+}
+
+bool JestLiczbaRegionalna(QStringView tekst, Kropka kropka) {
+    double w = 0;
+    return CzytajRegionalna(tekst, kropka, Pusty::JakNiepoprawny, w, nullptr);
+}
 
 bool JestLiczbaDziesietna(const QString& tekst) {
     static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     return wzor.match(tekst.trimmed()).hasMatch();
 }
 
-double LiczbaRegionalnaLubPusta(QStringView tekst) {
-    const QStringView t = tekst.trimmed();
-    return t.isEmpty() ? 0 : LiczbaRegionalna(t);
-}
-
-double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst) {
-    const QStringView t = tekst.trimmed();
-    return t.isEmpty() ? 0 : LiczbaRegionalnaLubZKropka(t);
-}
-
-std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst) {
-    const QStringView t = tekst.trimmed();
-    if (t.isEmpty()) return 0.0;
-    char s[kDlugoscBufora];
-    int n = 0;
-    if (!RegionalnyNaZapisC(KropkiNaPrzecinki(t), s, n)) return std::nullopt;
-    return ZZapisuC(s, n);
-}
-
-std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst) {
-    const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(tekst);
-    if (v && !std::isfinite(*v)) return std::nullopt;
-    return v;
-}
-
-std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst) {
+std::optional<double> LiczbaZKropka(QStringView tekst, Przecinek przecinek) {
     QString t = tekst.trimmed().toString();
-    t.replace(u',', u'.');
+    if (przecinek == Przecinek::JakKropka)
+        t.replace(u',', u'.');
+    else if (t.contains(u','))
+        return std::nullopt;
     bool ok = false;
     const double x = t.toDouble(&ok);
     if (!ok || !std::isfinite(x)) return std::nullopt;

@@ -1,11 +1,20 @@
 #pragma once
 // The readers and writers of number texts.
 //
-// The point reader takes the number at the start of a text written with a decimal point and stops at the
-// first other character, so a comma ends the number and a text that does not begin with a number gives 0.
-// It is applied after PrzecinekNaKropke; a stored text read by it without that loses its decimals.
-// The regional reader takes a whole text with a decimal comma (the Polish settings) and fails with error
-// 13 on a text that is not a number.
+// A number text is read in one of three forms, each reader named after its form; what a reader makes of an
+// empty text, of a text that is no number and of a decimal separator other than its own is an argument:
+// - the leading number (LiczbaNaPoczatku): the number at the start of a text written with a decimal point,
+//   up to the first character that cannot continue it; it never fails, and a text that does not begin with
+//   a number gives 0. With Przecinek::KonczyLiczbe a comma ends the number, so a stored text with a decimal
+//   comma loses its decimals; Przecinek::JakKropka reads it as the point, as PrzecinekNaKropke before the
+//   reading does;
+// - the regional form (LiczbaRegionalna): the whole text a number with a decimal comma (the Polish settings
+//   of the boxes), blanks as thousands separators; error 13 on a text that is not a number, or nothing with
+//   std::nothrow;
+// - the decimal point form (LiczbaZKropka): the whole text a number in C notation with a decimal point, an
+//   exponent allowed, nothing for any other text.
+// Whole numbers are read by Calkowita and LiczbaZCyfr; stored amounts of the plain form straight off their
+// bytes by KwotaProstaZBajtow and the two after it.
 //
 // Numbers go into texts in two ways, both with a decimal comma and no thousands separator: the general
 // text of a number (up to 15 significant digits for a double, 7 for a single, no trailing zeros) and the
@@ -14,12 +23,75 @@
 #include <QString>
 
 #include <cstdint>
+#include <new>
 #include <optional>
 
-double LiczbaZKropka(QStringView tekst);
-// The same on a stored value's bytes with every comma read as the point, as PrzecinekNaKropke and then the
-// point reader read it, without building a text.
-double LiczbaZKropkaLubPrzecinkiem(QByteArrayView bajty);
+// A comma in a text read with a decimal point: the end of the number, or the decimal point itself.
+enum class Przecinek { KonczyLiczbe, JakKropka };
+// A decimal point in a text read with the decimal comma: no number (1.5 is not one), or the comma itself.
+enum class Kropka { Nie, JakPrzecinek };
+// An empty or blank text: no number like any other text that is not one, or 0.
+enum class Pusty { JakNiepoprawny, Zero };
+// A number past the range of a double ("1E400"): its infinity, or no number.
+enum class Nieskonczona { Liczba, Brak };
+// A record field that is no regional number: error 13, or the leading number of its text.
+enum class Niepoprawny { Blad, LiczbaNaPoczatku };
+// A whole number of a text: halves rounded away from zero ("2.5" is 3, "-2.5" -3) or to the even one ("2.5" is 2,
+// "3.5" 4, as the default rounding mode rounds).
+enum class Zaokraglenie { OdZera, DoParzystej };
+
+// The leading number of a text: blanks, tabs and line ends skipped anywhere ("1 234.5" is 1234,5), any other
+// white space not (" \u00A012,5" is 0: callers whose box may hold it trim the text first).
+double LiczbaNaPoczatku(QStringView tekst, Przecinek przecinek);
+// The same on a stored value's bytes (digits, signs and separators are the same bytes in every code page the
+// files use), without building a text; a plain amount is read straight off them.
+double LiczbaNaPoczatku(QByteArrayView bajty, Przecinek przecinek);
+
+// The regional form, error 13 naming the text read (the text cut of its blanks with Pusty::Zero, with its
+// points read as commas with Kropka::JakPrzecinek) when it is no number: "1.234,5" is none with Kropka too.
+double LiczbaRegionalna(QStringView tekst, Kropka kropka = Kropka::Nie, Pusty pusty = Pusty::JakNiepoprawny);
+// The same giving nothing instead of error 13 ("12,5", "12.5", " 7 " and with Pusty::Zero "" are numbers with
+// Kropka::JakPrzecinek, "1.234,5" and "12 zł" are not); an amount box that holds a finite amount or none reads
+// with Nieskonczona::Brak.
+std::optional<double> LiczbaRegionalna(QStringView tekst, Kropka kropka, Pusty pusty, const std::nothrow_t&,
+                                       Nieskonczona nieskonczona = Nieskonczona::Liczba);
+// The regional form of a stored value's Windows-1250 bytes: the usual plain amounts ("12,50", "-3") are read
+// straight from the bytes, without building a text; anything else goes to the text reader.
+double LiczbaRegionalna(QByteArrayView bajty);
+// True when the regional form takes the text (an empty one is no number).
+bool JestLiczbaRegionalna(QStringView tekst, Kropka kropka = Kropka::Nie);
+
+// The decimal point form: the whole text a number in C notation, blanks around it cut, none inside it, an
+// exponent allowed; with Przecinek::JakKropka a comma is read as the point. Nothing for an empty text, any
+// other text and an infinity.
+std::optional<double> LiczbaZKropka(QStringView tekst, Przecinek przecinek);
+// True for a plain decimal number with a decimal comma or point, blanks around it ignored: a sign, digits
+// and a fraction ("12", "-3,5", ",5", "7."); no blank inside, no exponent, no thousands separator.
+bool JestLiczbaDziesietna(const QString& tekst);
+
+// A whole number (a record or line number) as an int, checked before the conversion: 0 when it is no finite
+// number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
+// first, as their reading does.
+int Calkowita(double liczba);
+// A whole number of a text (a record, server or firm number): the leading number with a decimal point of the
+// text cut of its white space, rounded as `zaokraglenie` says, 0 as above when an int does not hold it.
+int Calkowita(QStringView tekst, Zaokraglenie zaokraglenie);
+// A whole number written out in decimal, the whole text (a sign in front, white space around it allowed): a
+// month or a year cut out of a date, a number in a file name, a port, a column number typed. Nothing for any
+// other text and for a number the type does not hold; int and long long.
+template <class T = int>
+std::optional<T> LiczbaCalkowita(QStringView tekst);
+// The same of stored bytes.
+template <class T = int>
+std::optional<T> LiczbaCalkowita(QByteArrayView bajty);
+// The number of a text of ASCII digits only, between `najmniej` and `najwiecej` of them (a year "2026", a
+// month "3" or "03", a typed document number "000123"): nothing for any other text, a blank, a sign or a
+// digit of another script among them. The text is read as it is given: callers cut its blanks first where
+// their box allows them.
+std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
+// The same of stored bytes (digits are the same bytes in every code page the files use).
+std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej);
+
 // A stored amount of the plain form alone: an optional minus, up to 15 digits and one decimal comma or point
 // ("12,50", "-3", "7.5"), read straight off its bytes; nothing for any other bytes. Every reader gives such an
 // amount this value.
@@ -31,58 +103,6 @@ std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropk
 // 10^-miejsca, straight from its digits (12,5 in thousandths is 12500), while that number has at most 18 digits.
 // Nothing for any other bytes.
 std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int miejsca);
-// The same on a text: the number at its start with a decimal point or comma (every comma read as the point,
-// as PrzecinekNaKropke and then the point reader read it), blanks skipped, 0 when it begins with none.
-double LiczbaZKropkaLubPrzecinkiem(QStringView tekst);
-// The same after the white space around the text is cut, any white space (a no-break blank, a form feed) as
-// well as the blanks and tabs the reader skips anyway: " \u00A012,5" is 12,5 here and 0 above.
-double LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(QStringView tekst);
-// A whole number (a record or line number) as an int, checked before the conversion: 0 when it is no finite
-// number that an int holds (a tax number shifted into a record-number item). Callers round or truncate
-// first, as their reading does.
-int CalkowitaLubZero(double liczba);
-// A whole number of a text (a record, server or firm number): the point reader's number after the white space
-// around the text is cut, rounded half away from zero ("2.5" is 3, "-2.5" -3), 0 as CalkowitaLubZero gives it.
-int CalkowitaZKropki(QStringView tekst);
-// The same rounded half to even ("2.5" is 2, "3.5" 4), as the default rounding mode rounds.
-int CalkowitaZKropkiDoParzystej(QStringView tekst);
-// The number of a text of ASCII digits only, between `najmniej` and `najwiecej` of them (a year "2026", a
-// month "3" or "03", a typed document number "000123"): nothing for any other text, a blank, a sign or a
-// digit of another script among them. The text is read as it is given: callers cut its blanks first where
-// their box allows them.
-std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
-// The same of stored bytes (digits are the same bytes in every code page the files use).
-std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej);
-double LiczbaRegionalna(QStringView tekst);
-// The regional reader that gives `zamiast` instead of failing.
-double LiczbaRegionalna(QStringView tekst, double zamiast);
-// The regional reader of a stored value's Windows-1250 bytes: the usual plain amounts ("12,50", "-3") are
-// read straight from the bytes, without building a text; anything else goes to the text reader.
-double LiczbaRegionalnaZBajtow(QByteArrayView bajty);
-// True when the regional reader takes the text.
-bool JestLiczbaRegionalna(QStringView tekst);
-// The regional reader of a text with a decimal comma or point: every point read as the comma, so "12.5" is
-// 12,5; a text that is not a number, an empty one too, fails with error 13 ("1.234,5" among them).
-double LiczbaRegionalnaLubZKropka(QStringView tekst);
-// True when the reader above takes the text.
-bool JestLiczbaRegionalnaLubZKropka(QStringView tekst);
-// The regional reader that gives 0 for an empty or blank text.
-double LiczbaRegionalnaLubPusta(QStringView tekst);
-// True for a plain decimal number with a decimal comma or point, blanks around it ignored: a sign, digits
-// and a fraction ("12", "-3,5", ",5", "7."); no blank inside, no exponent, no thousands separator.
-bool JestLiczbaDziesietna(const QString& tekst);
-// The regional reader with a decimal comma or point that gives 0 for an empty or blank text: the text cut of
-// its blanks, every point read as the comma, error 13 on anything else.
-double LiczbaRegionalnaLubZKropkaLubPusta(QStringView tekst);
-// The same that gives nothing instead of error 13 ("12,5", "12.5", " 7 " and "" are numbers, "1.234,5" and
-// "12 zł" are not). A number past the range of a double is its infinity ("1E400").
-std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaBezBledu(QStringView tekst);
-// The same that gives nothing for an infinity as well: an amount box holds a finite amount or none.
-std::optional<double> LiczbaRegionalnaLubZKropkaLubPustaSkonczona(QStringView tekst);
-// The whole text a number in C notation with a decimal point or comma (every comma read as the point):
-// blanks around it cut, none inside it, an exponent allowed; nothing for an empty text, any other text and
-// an infinity.
-std::optional<double> LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QStringView tekst);
 
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").

@@ -22,7 +22,7 @@ std::optional<int> DniOdDo(const QString& od, const QString& do_) {
 
 StopaOdsetek StopaOdsetekZTekstu(const std::optional<QString>& ustawienie) {
     if (!ustawienie) return {DomyslnaStopaOdsetek, {}};
-    const std::optional<double> s = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(*ustawienie);
+    const std::optional<double> s = LiczbaRegionalna(*ustawienie, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!s || ustawienie->trimmed().isEmpty() || *s < 0 || *s > 100)
         return {std::nullopt, QStringLiteral("Stopa odsetek ustawowych \"%1\" w ustawieniach (Dlugi/OdsetkiUstawowe) "
                                              "nie jest liczbą od 0 do 100 - odsetki nie zostaną policzone.")
@@ -32,7 +32,11 @@ StopaOdsetek StopaOdsetekZTekstu(const std::optional<QString>& ustawienie) {
 
 StopaOdsetek WczytajStopeOdsetek(QSettings& ustawienia) {
     const QVariant v = ustawienia.value(QStringLiteral("Dlugi/OdsetkiUstawowe"));
-    return StopaOdsetekZTekstu(v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt);
+    if (!v.isValid()) return StopaOdsetekZTekstu(std::nullopt);
+    // The settings file splits an unquoted value at its commas: "11,25" as a Polish user writes it comes as a list
+    // of "11" and "25", which is joined back into the text written.
+    if (v.typeId() == QMetaType::QStringList) return StopaOdsetekZTekstu(v.toStringList().join(u','));
+    return StopaOdsetekZTekstu(v.toString());
 }
 
 StopaOdsetek WczytajStopeOdsetek() {

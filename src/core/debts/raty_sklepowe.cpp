@@ -26,7 +26,7 @@ constexpr int kPozycjiStaregoUkladu = 33;
 
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-int NumerRaty(const Dlug& d) { return CalkowitaZKropki(d.NrKolejny.tekst()); }
+int NumerRaty(const Dlug& d) { return Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera); }
 
 // The 38 fields of a record in file order.
 std::array<Item*, LiczbaPozycjiDlugu> PolaDlugu(Dlug& d) {
@@ -319,9 +319,9 @@ QString TytulZobowiazania(const PanelRat& panel) {
 }
 
 std::optional<QString> KwotaRatyZobowiazania(const QString& kwotaDlugu, const QString& iloscRat) {
-    const double raty = LiczbaZKropka(iloscRat);
+    const double raty = LiczbaNaPoczatku(iloscRat, Przecinek::KonczyLiczbe);
     if (!(raty > 0)) return std::nullopt;
-    const double dlug = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(kwotaDlugu).value_or(0);
+    const double dlug = LiczbaRegionalna(kwotaDlugu, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak).value_or(0);
     return TekstLiczby(KwotaZaokraglona(dlug / raty));
 }
 

@@ -26,10 +26,10 @@ int NumerDlugu(const Dlug& d) {
     const QByteArrayView v = d.NrKolejny.wartoscBajty();
     int n = 0;
     for (qsizetype i = 0; i < v.size() && v.size() <= 9; ++i) {
-        if (v[i] < '0' || v[i] > '9') return CalkowitaZKropki(d.NrKolejny.tekst());
+        if (v[i] < '0' || v[i] > '9') return Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera);
         n = n * 10 + (v[i] - '0');
     }
-    return v.isEmpty() || v.size() > 9 ? CalkowitaZKropki(d.NrKolejny.tekst()) : n;
+    return v.isEmpty() || v.size() > 9 ? Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera) : n;
 }
 
 void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
@@ -124,7 +124,7 @@ const WarunekDlugu Wszystkie;
 // An amount box: a number with a comma or a point, an empty box 0 where `pusta` allows it.
 std::optional<double> KwotaPola(const QString& tekst, bool pusta) {
     if (!pusta && tekst.trimmed().isEmpty()) return std::nullopt;
-    return LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    return LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
 }
 
 // The first amount box of the panel that holds no number, named; empty when every one does.
@@ -875,6 +875,6 @@ OknoFakturyDlugu OtworzFaktureDlugu(AppState& stan, Dialogs& dialogs, const QStr
         return OknoFakturyDlugu::Zadne;
     }
     stan.dokument.PlikDokumentu = *nazwa;
-    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst()));
+    stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
     return KorektaPozycji(h) ? OknoFakturyDlugu::KorektaPozycji : OknoFakturyDlugu::Edytor;
 }

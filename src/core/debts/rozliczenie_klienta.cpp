@@ -20,7 +20,7 @@ QString TekstGroszy(const std::optional<std::int64_t>& grosze) { return grosze ?
 QString Format13(std::int64_t grosze) { return FormatujLiczbe(static_cast<double>(grosze) / 100.0, u"#########0.00"); }
 // A caption or a grid cell read as a regional number, an empty or unreadable one 0, in grosze.
 std::int64_t GroszeNapisu(const QString& t) {
-    return GroszeKwoty(LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t).value_or(0));
+    return GroszeKwoty(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow).value_or(0));
 }
 }  // namespace
 

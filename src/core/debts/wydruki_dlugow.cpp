@@ -22,7 +22,7 @@ const QString kKreskaRozliczenia =
 QString Kolumna(const QString& tekst, int szerokosc) { return tekst.leftJustified(szerokosc, u' ', true); }
 
 // An amount of a grid cell or a record item, by the amount value rule of the debt files, in grosze.
-std::int64_t GroszeTekstu(const QString& tekst) { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(Item::Tekst(tekst))); }
+std::int64_t GroszeTekstu(const QString& tekst) { return GroszeKwoty(LiczbaRegionalna(Item::Tekst(tekst), Niepoprawny::LiczbaNaPoczatku)); }
 double Zl(std::int64_t grosze) { return static_cast<double>(grosze) / 100.0; }
 
 void Poczatek(StronaKasowa& s, double rozmiar) {

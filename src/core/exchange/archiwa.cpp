@@ -1,4 +1,5 @@
 #include "core/exchange/archiwa.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -178,7 +179,7 @@ TekstyArchiwum Teksty(RodzajArchiwum r) {
 bool RokPoprawny(const QString& rok) {
     if (rok.size() != 4 || !std::all_of(rok.begin(), rok.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return false;
-    return rok.toInt() >= 1999;
+    return LiczbaCalkowita(rok).value_or(0) >= 1999;
 }
 
 QString RokDatyListy(const AppState& stan) { return stan.data.DataListy.right(4); }
@@ -243,7 +244,7 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
     try {
         const QString folderRoku = ZnajdzFolderTworzac(firma, FolderRokuArchiwum(RodzajArchiwum::Paragony, rok)).pelna();
         std::vector<Kopia> kopie;
-        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(rok.toInt(), 1, 1)))
+        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(LiczbaCalkowita(rok).value_or(0), 1, 1)))
             kopie.push_back({f.absoluteFilePath(), folderRoku + u'/' + f.fileName(), 0});
         Wywolaj(postep.pokaz, PostepArchiwum::Okno::Proces, Teksty(RodzajArchiwum::Paragony).tytulOkna,
                 static_cast<int>(kopie.size()));
@@ -360,7 +361,7 @@ std::optional<QString> ZapytajORokArchiwum(const AppState& stan, RodzajArchiwum 
     if (dialogs.Komunikat(t.potwierdzenie + u'\n' + kKonfirmacjaDopisek, Przyciski::TakNie, Ikona::Pytanie,
                           kTytulKonfirmacji) != Odpowiedz::Tak)
         return std::nullopt;
-    const QString domyslny = QString::number(RokDatyListy(stan).toInt() - 1);
+    const QString domyslny = QString::number(LiczbaCalkowita(RokDatyListy(stan)).value_or(0) - 1);
     for (;;) {
         const QString rok = dialogs.Zapytaj(t.pytanie, t.tytulPytania, domyslny).value_or(QString());
         // The working date's year of the receipts would leave its files in neither place.

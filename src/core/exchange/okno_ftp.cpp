@@ -92,7 +92,7 @@ std::optional<QString> PlikOperacji(const StanOknaFtp& s, Dialogs& d, const FtpC
 std::optional<SerwerFtp> SerwerONumerze(const QString& program, int numer) {
     std::optional<SerwerFtp> wynik;
     for (const SerwerFtp& r : CzytajSerwery(PlikSerwerow(program)))
-        if (CalkowitaZKropki(r.NrSerwera.tekst()) == numer) wynik = r;
+        if (Calkowita(r.NrSerwera.tekst(), Zaokraglenie::OdZera) == numer) wynik = r;
     return wynik;
 }
 
@@ -165,7 +165,7 @@ void PolaczFtp(StanOknaFtp& s, Uslugi& uslugi, FtpClient& klient) {
     // A host name or address and an optional port, nothing else.
     static const QRegularExpression wzor(QStringLiteral("^([A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?)(?::([0-9]{1,5}))?$"));
     const QRegularExpressionMatch m = wzor.match(adres);
-    const int port = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 21;
+    const int port = m.hasMatch() && !m.captured(2).isEmpty() ? LiczbaCalkowita(m.captured(2)).value_or(0) : 21;
     if (!m.hasMatch() || port < 1 || port > 65535) {
         d.Komunikat(QStringLiteral(" 52: Niepoprawny adres serwera - podaj nazwę serwera i ewentualnie port (serwer:port)"),
                     Przyciski::OK, Ikona::Brak, QStringLiteral("Error with connect button"));

@@ -146,7 +146,7 @@ WynikRozpakowania RozpakujKontrolki(AppState& stan, Uslugi& uslugi, const ZapisW
     Dialogs& d = uslugi.dialogs;
     const std::optional<QString> odp = d.Zapytaj(QStringLiteral("1.Rozpakuj Kontrolki\n2.Inne operacje\n3.Koniec\n"),
                                                  QStringLiteral("Wybierz operacje "));
-    if (!odp || LiczbaZKropka(*odp) != 1) return {};
+    if (!odp || LiczbaNaPoczatku(*odp, Przecinek::KonczyLiczbe) != 1) return {};
     const QString katalog = KatalogFirmy(stan);
     const Sciezka archiwum = ZnajdzSciezke(stan.firma.SciezkaProgramu, stan.firma.SkrotFirmy + QStringLiteral("Kontrolki.7z"));
     WynikRozpakowania w;

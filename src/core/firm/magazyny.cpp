@@ -155,7 +155,7 @@ bool ZapiszMagazynyZSiatki(AppState& stan, Dialogs& dialogs, const std::vector<W
             // Error 13 when the number cell is not a number.
             const double wartosc = LiczbaRegionalna(w[0].trimmed());
             Magazyn m;
-            m.NrMagazynu = Item::Tekst(NumerMagazynu(CalkowitaLubZero(std::round(wartosc))));
+            m.NrMagazynu = Item::Tekst(NumerMagazynu(Calkowita(std::round(wartosc))));
             m.Symbol = Item::Tekst(w[1]);
             m.Miejsce = Item::Tekst(w[2]);
             m.Odpowiedzialny = Item::Tekst(w[3]);

@@ -31,7 +31,7 @@ WidokUstawien Widok(const UstawieniaFirmy& u) {
     WidokUstawien w;
     const QString kod = u.KolorPanelu.tekst();
     if (kod == u"1" || kod == u"2" || kod == u"3" || kod == u"4") {
-        w.zaznaczonyKolor = kod.toInt();
+        w.zaznaczonyKolor = LiczbaCalkowita(kod).value_or(0);
         w.kolorOkna = KolorPanelu(kod);
     }
     w.kolorGlowny = KolorPanelu(kod);
@@ -259,13 +259,13 @@ KrokFirmy Krok(AppState& stan, int numer, QString tekst, bool dalej) {
 }  // namespace
 
 KrokFirmy NastepnaFirma(AppState& stan, const QString& numerFirmy, int liczbaFirm) {
-    int n = CalkowitaZKropkiDoParzystej(numerFirmy) + 1;
+    int n = Calkowita(numerFirmy, Zaokraglenie::DoParzystej) + 1;
     if (n > liczbaFirm) n = 1;
     return Krok(stan, n, TekstNumeruFirmy(n), true);
 }
 
 KrokFirmy PoprzedniaFirma(AppState& stan, const QString& numerFirmy, int liczbaFirm) {
-    int n = CalkowitaLubZero(std::trunc(LiczbaZKropka(numerFirmy.trimmed()))) - 1;
+    int n = Calkowita(std::trunc(LiczbaNaPoczatku(numerFirmy.trimmed(), Przecinek::KonczyLiczbe))) - 1;
     if (n < 1) n = liczbaFirm;
     return Krok(stan, n, QString::number(n), false);
 }
@@ -475,7 +475,7 @@ WynikZapisuFirmy ZapiszFirme(AppState& stan, Dialogs& dialogs, const PolaFirmy& 
 QString ZmianaPortuKasy(AppState& stan, Dialogs& dialogs, const QString& tekst) {
     QString t = tekst.trimmed();
     if (t.isEmpty()) t = QStringLiteral("0");
-    const double n = LiczbaZKropka(t);
+    const double n = LiczbaNaPoczatku(t, Przecinek::KonczyLiczbe);
     if (n < 0 || n > 13) {
         dialogs.Komunikat(QStringLiteral("Zły zakres dla przyłączonej kasy- tylko od 0 do 13"), Przyciski::OK,
                           Ikona::Krytyczna, QStringLiteral("Popraw"));
@@ -497,7 +497,7 @@ WynikWyboruFirmy WybierzFirme(AppState& stan, Dialogs& dialogs, const Clock& zeg
         SprawdzNazwe(skrot);
         stan.wlasna.AktywneKonto = r.KontoFirmy1.tekst();
         stan.firma.SkrotFirmyWybranej = skrot;
-        const int numer = CalkowitaZKropkiDoParzystej(r.NumerFirmy.tekst());
+        const int numer = Calkowita(r.NumerFirmy.tekst(), Zaokraglenie::DoParzystej);
 
         // 2. The workstation record as it stands.
         krok = 2;

@@ -85,7 +85,7 @@ QString KluczHaslaSerwera(const QString& sciezkaProgramu, int nrSerwera) {
 QString HasloSerwera(const QString& sciezkaProgramu, const SerwerFtp& serwer, SejfHasel* sejf) {
     if (!serwer.Haslo.pusty()) return serwer.Haslo.tekst();
     if (!sejf) return {};
-    return sejf->Odczytaj(KluczHaslaSerwera(sciezkaProgramu, CalkowitaZKropki(serwer.NrSerwera.tekst())))
+    return sejf->Odczytaj(KluczHaslaSerwera(sciezkaProgramu, Calkowita(serwer.NrSerwera.tekst(), Zaokraglenie::OdZera)))
         .value_or(QString());
 }
 
@@ -100,7 +100,7 @@ int NumerZWpisu(const QString& wpis) {
 }
 
 bool SerwerWUzyciu(const SerwerFtp& s) {
-    return CalkowitaZKropki(s.NrSerwera.tekst()) == CalkowitaZKropki(s.NrSerweraWybranego.tekst());
+    return Calkowita(s.NrSerwera.tekst(), Zaokraglenie::OdZera) == Calkowita(s.NrSerweraWybranego.tekst(), Zaokraglenie::OdZera);
 }
 
 SerwerFtp UtworzListeSerwerow(AppState& stan, SejfHasel* sejf) {
@@ -176,7 +176,7 @@ std::optional<WidokSerwera> WybierzSerwer(AppState& stan, Dialogs& dialogs, Sejf
     std::optional<WidokSerwera> wynik;
     try {
         for (const SerwerFtp& s : CzytajSerwery(PlikSerwerow(stan.firma.SciezkaProgramu)))
-            if (CalkowitaZKropki(s.NrSerwera.tekst()) == n) wynik = Widok(stan.firma.SciezkaProgramu, s, sejf);
+            if (Calkowita(s.NrSerwera.tekst(), Zaokraglenie::OdZera) == n) wynik = Widok(stan.firma.SciezkaProgramu, s, sejf);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 1, BladFirmy());
     }
@@ -238,7 +238,7 @@ bool ZapiszObsluge(AppState& stan, Dialogs& dialogs, SejfHasel* sejf, const Pola
                 for (SerwerFtp& s : serwery) {
                     s.NrSerweraWybranego = Item::Liczba(n);
                     s.HasloAdministratora = Item::Tekst(admin);
-                    const int nr = CalkowitaZKropki(s.NrSerwera.tekst());
+                    const int nr = Calkowita(s.NrSerwera.tekst(), Zaokraglenie::OdZera);
                     QString doSejfu;
                     bool zapisac = false;
                     if (nr == n) {
@@ -278,7 +278,7 @@ NowySerwer ProponujNowySerwer(AppState& stan, Dialogs& dialogs) {
     try {
         const Sciezka plik = PlikSerwerow(stan.firma.SciezkaProgramu);
         const std::vector<SerwerFtp> serwery = plik.istniejePlik() ? CzytajSerwery(plik) : std::vector<SerwerFtp>{};
-        w.numer = serwery.empty() ? 1 : CalkowitaZKropki(serwery.back().NrSerwera.tekst()) + 1;
+        w.numer = serwery.empty() ? 1 : Calkowita(serwery.back().NrSerwera.tekst(), Zaokraglenie::OdZera) + 1;
         w.odczytano = true;
     } catch (const Blad&) {
         return w;
@@ -304,13 +304,13 @@ std::optional<QString> DodajSerwer(AppState& stan, Dialogs& dialogs, SejfHasel* 
     const QString& program = stan.firma.SciezkaProgramu;
     try {
         const Sciezka plik = PlikSerwerow(program);
-        const int nr = CalkowitaLubZero(std::round(LiczbaZKropka(pola.numer.trimmed())));
+        const int nr = Calkowita(std::round(LiczbaNaPoczatku(pola.numer.trimmed(), Przecinek::KonczyLiczbe)));
         // Held from the test of the number to the append, so that two workstations never add one number.
         BlokadaZapisu blokada(plik);
         const std::vector<SerwerFtp> serwery =
             blokada.istnieje() ? CzytajCaleRekordy<SerwerFtp>(blokada) : std::vector<SerwerFtp>{};
         bool zajety = false;
-        for (const SerwerFtp& s : serwery) zajety = zajety || CalkowitaZKropki(s.NrSerwera.tekst()) == nr;
+        for (const SerwerFtp& s : serwery) zajety = zajety || Calkowita(s.NrSerwera.tekst(), Zaokraglenie::OdZera) == nr;
         if (nr < 1 || nr > 9 || zajety) {
             // The number keys the server's password in the keyring and picks it in the lists.
             dialogs.Komunikat(QStringLiteral(" Numer serwera musi być nowy, od 1 do 9 "), Przyciski::OK,

@@ -137,11 +137,11 @@ bool ZapiszPodatki(AppState& stan, FormularzPodatkow& f, Dialogs& dialogs) {
     p.ProgPodatkowy2 = f.txtProgII;
     p.ProgPodatkowy3 = f.txtProgIII;
     p.ProgPodatkowy4 = f.txtProgIV;
-    const Item ulga = Item::Liczba(LiczbaZKropka(f.txtKwotaUlgi));
-    const Item koszty = Item::Liczba(LiczbaZKropka(f.txtKosztyUzyskania));
+    const Item ulga = Item::Liczba(LiczbaNaPoczatku(f.txtKwotaUlgi, Przecinek::KonczyLiczbe));
+    const Item koszty = Item::Liczba(LiczbaNaPoczatku(f.txtKosztyUzyskania, Przecinek::KonczyLiczbe));
     p.KwotaUlgi = ulga.tekst();  // as the next load of the file gives it
     p.KosztyUzyskania = koszty.tekst();
-    p.PoziomKosztow = static_cast<float>(LiczbaZKropka(f.txtPoziomKosztow));
+    p.PoziomKosztow = static_cast<float>(LiczbaNaPoczatku(f.txtPoziomKosztow, Przecinek::KonczyLiczbe));
     p.SciezkaPlac = f.txtSciezkaDoPlac;
     for (int s = 0; s < LiczbaStawekFormularza; ++s) p.StawkiVat[SlotStawki(SlotFormularza(s))] = f.txtStVAT[s];
     // The table is rebuilt only when a code box holds anything (blanks count).

@@ -223,7 +223,7 @@ public:
             if (znane_.size() < 4096) it = znane_.emplace(std::string(klucz), policzona).first;
         }
         const NowaCena& n = it != znane_.end() ? it->second : policzona;
-        const SkladnikWartosci skladnik{n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana)};
+        const SkladnikWartosci skladnik{n.roznica, LiczbaNaPoczatku(t.IloscSprzedana, Przecinek::JakKropka)};
         t.CenaBruttoSprzedazy = n.cena;
         return skladnik;
     }
@@ -240,7 +240,7 @@ private:
 
 void KrokCeny(Towar& t, double f, WartoscZmiany& wartosc) {
     const NowaCena n = CenaPoKroku(t.CenaBruttoSprzedazy, f);
-    wartosc.dodaj(n.roznica, LiczbaZKropkaLubPrzecinkiem(t.IloscSprzedana));
+    wartosc.dodaj(n.roznica, LiczbaNaPoczatku(t.IloscSprzedana, Przecinek::JakKropka));
     t.CenaBruttoSprzedazy = n.cena;
 }
 
@@ -258,7 +258,7 @@ WynikZmianyTowarow PrzecenaTowarow(const AppState& stan, const QString& txtZMB, 
                                          "1 zł"),
                           Przyciski::TakNie, Ikona::Pytanie, kTytulPytania) != Odpowiedz::Tak)
         return w;
-    const double f = 1.0 + LiczbaZKropkaLubPrzecinkiem(txtZMB) / 100.0;
+    const double f = 1.0 + LiczbaNaPoczatku(txtZMB, Przecinek::JakKropka) / 100.0;
     WartoscZmiany wartosc;
     const Koniec k = Przepisz(
         stan,
@@ -309,8 +309,8 @@ WynikZmianyTowarow ZmianaStawekVat(const AppState& stan, const StawkiFormularza&
             // The first slot holding the record's rate decides, so no record moves twice.
             if (nowe[s] == aktualne[s]) return std::nullopt;
             // The gross price follows the rate so that the net price stays.
-            const double mianownik = 1.0 + LiczbaZKropkaLubPrzecinkiem(stara) / 100.0;
-            const double f = mianownik == 0 ? 1.0 : (1.0 + LiczbaZKropkaLubPrzecinkiem(nowe[s]) / 100.0) / mianownik;
+            const double mianownik = 1.0 + LiczbaNaPoczatku(stara, Przecinek::JakKropka) / 100.0;
+            const double f = mianownik == 0 ? 1.0 : (1.0 + LiczbaNaPoczatku(nowe[s], Przecinek::JakKropka) / 100.0) / mianownik;
             return Zmiana{Item::Tekst(nowe[s]), std::make_shared<KrokiCeny>(f)};
         }
         return std::nullopt;

@@ -25,7 +25,7 @@ RodzajNumeru LicznikKPKW(RodzajKPKW r) { return r == RodzajKPKW::KP ? RodzajNume
 
 // The gross unit price of a takings row as a number.
 double Cena(const WierszRaportuDziennego& w) {
-    return LiczbaZKropkaLubPrzecinkiem(w.k[KolumnaUtargu::Brutto]);
+    return LiczbaNaPoczatku(w.k[KolumnaUtargu::Brutto], Przecinek::JakKropka);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ std::optional<ZapisanyKPKW> ZapiszKPKW(const AppState& stan, const DokumentKPKW&
         const QString nr = pola.txtNrKPKW.trimmed();
         if (nr != QString::number(d.oferta)) {
             static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,5}$"));
-            const int n = cyfry.match(nr).hasMatch() ? nr.toInt() : 0;
+            const int n = cyfry.match(nr).hasMatch() ? LiczbaCalkowita(nr).value_or(0) : 0;
             if (n < 1 || n > kNajwyzszyNumer) {
                 Odmowa(dialogs, QStringLiteral(" Numer dokumentu \"%1\" nie jest liczbą od 1 do %2 - dokumentu nie zapisano ")
                                     .arg(pola.txtNrKPKW)

@@ -96,20 +96,20 @@ WierszParagonu WierszZLinii(const PozycjaUtargu& l) {
     k[K::GrRabatowa] = JakZapisane(l.CenaBruttoPierwotna);
     k[K::NrKatalog] = l.NrKatalogowy.tekst();
 
-    const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
-    const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu);
+    const double stawka = LiczbaNaPoczatku(QStringView(k[K::Vat]).trimmed(), Przecinek::JakKropka);
+    const double nettoZakupu = LiczbaNaPoczatku(l.CenaNettoZakupu, Przecinek::JakKropka);
     // Each line's values come from that line alone.
     if (nettoZakupu > 0) {
         const float vatZakupu = ZaokraglijKwote(stawka * nettoZakupu / 100);
         k[K::BruttoZakupu] = FormatujLiczbe(nettoZakupu + vatZakupu, u"######0.00");
-        k[K::Marza] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto) / nettoZakupu * 100 - 100));
+        k[K::Marza] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(l.CenaNetto, Przecinek::JakKropka) / nettoZakupu * 100 - 100));
     } else {
         k[K::Marza] = QStringLiteral("0");
     }
-    const float brutto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto));
+    const float brutto = ZaokraglijKwote(LiczbaNaPoczatku(l.CenaBrutto, Przecinek::JakKropka));
     k[K::BruttoSprz] = TekstLiczbyPojedynczej(brutto);
     const double wartosc =
-        LiczbaRegionalna(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(l.Ilosc) * static_cast<double>(brutto), u"######0.00"));
+        LiczbaRegionalna(FormatujLiczbe(LiczbaNaPoczatku(l.Ilosc, Przecinek::JakKropka) * static_cast<double>(brutto), u"######0.00"));
     k[K::WartBruttoSp] = TekstLiczby(wartosc);
     const QString vat = k[K::Vat];
     w.oznaczony = vat == u"0" || vat.isEmpty();
@@ -131,7 +131,7 @@ QByteArray ZapisWierszy(const std::vector<const WierszParagonu*>& wiersze) {
 
 void PrzeliczRazem(OknoParagonu& okno) {
     SumaKwot suma;
-    for (const WierszParagonu& w : okno.wiersze) suma.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
+    for (const WierszParagonu& w : okno.wiersze) suma.dodaj(LiczbaNaPoczatku(QStringView(w.k[K::WartBruttoSp]).trimmed(), Przecinek::JakKropka));
     okno.lbRazemBrutto = TekstLiczbyPojedynczej(ZaokraglijKwote(suma.wartosc()));
 }
 
@@ -190,10 +190,10 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         if (PustaOdpowiedz(o)) break;
         k[K::NettoSpr] = *o;
         k[K::GrRabatowa] = k[K::BruttoSprz];
-        const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
-        const float brutto = ZaokraglijKwote((1 + stawka / 100) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o));
+        const double stawka = LiczbaNaPoczatku(QStringView(k[K::Vat]).trimmed(), Przecinek::JakKropka);
+        const float brutto = ZaokraglijKwote((1 + stawka / 100) * LiczbaNaPoczatku(QStringView(*o).trimmed(), Przecinek::JakKropka));
         k[K::BruttoSprz] = TekstLiczbyPojedynczej(brutto);
-        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(brutto) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc])));
+        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(brutto) * LiczbaNaPoczatku(QStringView(k[K::Ilosc]).trimmed(), Przecinek::JakKropka)));
         break;
     }
     case K::Ilosc:
@@ -209,12 +209,12 @@ bool KliknijKomorkeParagonu(OknoParagonu& okno, int r, int c, Dialogs& dialogs) 
         // The first price of the line stays in column 16 through every later gross-price change.
         if (k[K::GrRabatowa].isEmpty()) k[K::GrRabatowa] = k[K::BruttoSprz];
         k[K::BruttoSprz] = *o;
-        const double stawka = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Vat]);
-        const double brutto = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*o);
+        const double stawka = LiczbaNaPoczatku(QStringView(k[K::Vat]).trimmed(), Przecinek::JakKropka);
+        const double brutto = LiczbaNaPoczatku(QStringView(*o).trimmed(), Przecinek::JakKropka);
         const float netto = ZaokraglijKwote(brutto * 100 / (stawka + 100));
         k[K::NettoSpr] = TekstLiczbyPojedynczej(netto);
-        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(brutto * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc])));
-        const double nettoZakupu = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::NettoZakupu]);
+        k[K::WartBruttoSp] = TekstLiczbyPojedynczej(ZaokraglijKwote(brutto * LiczbaNaPoczatku(QStringView(k[K::Ilosc]).trimmed(), Przecinek::JakKropka)));
+        const double nettoZakupu = LiczbaNaPoczatku(QStringView(k[K::NettoZakupu]).trimmed(), Przecinek::JakKropka);
         k[K::Marza] = nettoZakupu > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(netto) / nettoZakupu * 100 - 100))
                                       : QStringLiteral("0");
         break;

@@ -35,7 +35,7 @@ void DodajWiersz(OknoRaportuDziennego& okno, const PozycjaUtargu& linia) {
 
 DzienPoprzedni SzukajDniaPoprzedniego(const QString& katalogFirmy, const QString& dzien) {
     DzienPoprzedni wynik;
-    int d = dzien.left(2).toInt(), m = dzien.mid(3, 2).toInt(), r = dzien.mid(6, 4).toInt();
+    int d = LiczbaCalkowita(dzien.left(2)).value_or(0), m = LiczbaCalkowita(dzien.mid(3, 2)).value_or(0), r = LiczbaCalkowita(dzien.mid(6, 4)).value_or(0);
     int brakujace = 0;
     for (;;) {
         if (--d < 1) {
@@ -126,7 +126,7 @@ std::optional<QString> KwotaWpisu(const QString& kwota) {
     QString t = kwota.trimmed();
     if (!liczba.match(t).hasMatch()) return std::nullopt;
     KropkaNaPrzecinek(t);
-    if (!(std::abs(LiczbaRegionalna(QStringView(t), 0.0)) <= NajwiekszaKwota)) return std::nullopt;
+    if (!(std::abs(LiczbaRegionalna(QStringView(t), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0.0)) <= NajwiekszaKwota)) return std::nullopt;
     return t;
 }
 

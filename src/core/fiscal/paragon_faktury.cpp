@@ -44,7 +44,7 @@ std::optional<std::vector<PozycjaUtargu>> OdbudujKolejke(EdytorFaktury& e, AppSt
                              : e.plikFaktury;
     const OdczytFaktury odczyt = CzytajFakture(plik);
     if (odczyt.urwany) BladUrwanegoPliku(plik);
-    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(odczyt.faktura.naglowek.NrRekorduKlienta));
+    stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(odczyt.faktura.naglowek.NrRekorduKlienta, Przecinek::JakKropka));
     e.KodyJpkFaktury = odczyt.faktura.naglowek.KodyJpk.tekst();
     std::vector<PozycjaUtargu> linie;
     for (const PozycjaFaktury& l : odczyt.faktura.pozycje) linie.push_back(LiniaUtarguFaktury(l));

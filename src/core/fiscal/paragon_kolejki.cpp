@@ -142,7 +142,7 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
 
         // 4. The receipt number and a free archive name.
         krok = Krok::Archiwum;
-        int numer = CalkowitaLubZero(LiczbaZKropka(licznik.NumerParagonu.tekst().trimmed())) + 1;
+        int numer = Calkowita(LiczbaNaPoczatku(licznik.NumerParagonu.tekst().trimmed(), Przecinek::KonczyLiczbe)) + 1;
         // An empty archive is the name a receipt stopped before its send held: it is taken again, so that no
         // number is skipped. The counter's hold keeps every other receipt out meanwhile.
         Sciezka archiwum = ZnajdzSciezkeTworzac(katalog, NazwaArchiwumParagonu(stan.data.DataListy, numer));
@@ -280,8 +280,8 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
                           QStringLiteral("Zwrot do magazynu nr.") + nr) != Odpowiedz::Tak)
         return false;
     const WierszParagonu& zwracany = okno.wiersze[static_cast<std::size_t>(r - 1)];
-    const double numer = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(zwracany.k[K::NrTowaru]);
-    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(zwracany.k[K::Ilosc]));
+    const double numer = LiczbaNaPoczatku(QStringView(zwracany.k[K::NrTowaru]).trimmed(), Przecinek::JakKropka);
+    const float ilosc = static_cast<float>(LiczbaNaPoczatku(QStringView(zwracany.k[K::Ilosc]).trimmed(), Przecinek::JakKropka));
     int krok = 7;
     const QString tymczasowy = NazwaPlikuTymczasowego(PlikTowarowy::Towary, RodzajPrzepisania::Sprzedaz);
     ZapisWieluPlikow zapis(FolderZapisuParagonu(stan));
@@ -297,10 +297,10 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
         const bool znaleziono = !zmiany.empty();
         for (auto& [i, r] : zmiany) {
             Towar& t = *r;
-            const float stan = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.Ilosc.tekst())) + ilosc;
+            const float stan = static_cast<float>(LiczbaNaPoczatku(QStringView(t.Ilosc.tekst()).trimmed(), Przecinek::JakKropka)) + ilosc;
             t.Ilosc = Item::Tekst(IloscTowaru(static_cast<double>(stan)));
             const float sprzedana =
-                ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t.IloscSprzedana.tekst())) - ilosc));
+                ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaNaPoczatku(QStringView(t.IloscSprzedana.tekst()).trimmed(), Przecinek::JakKropka)) - ilosc));
             t.IloscSprzedana = Item::Tekst(IloscTowaru(static_cast<double>(sprzedana)));
         }
         if (!znaleziono) {

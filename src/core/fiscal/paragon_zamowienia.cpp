@@ -1,4 +1,5 @@
 #include "core/fiscal/paragon_zamowienia.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -106,7 +107,7 @@ bool DrukujParagonZamowienia(AppState& stan, ZamowienieNaEkranie& z, const Uslug
         h.Adnotacja = Item::Tekst(QStringLiteral("z zamówienia: nr") + nnnnn);
         KodyJpk kody = KodyJpk::Rozpakuj(h.KodyJpk.tekst());
         kody.nrSamochodu = z.TxtNrSamochodu.trimmed().isEmpty() ? QString() : z.TxtNrSamochodu;
-        kody.status = StatusZamowienia::WplataZad(nnnnn.toLongLong(), stan.data.DataListy);
+        kody.status = StatusZamowienia::WplataZad(LiczbaCalkowita<long long>(nnnnn).value_or(0), stan.data.DataListy);
         kody.uwagi = z.txtUwaga;
         h.KodyJpk = Item::Tekst(kody.Spakuj());
         const QString znak = QStringLiteral("Fs") + stan.data.DataListy.right(2) + stan.data.DataListy.mid(3, 2) + QStringLiteral(".dat");

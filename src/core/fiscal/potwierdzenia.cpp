@@ -41,7 +41,7 @@ std::optional<LiniaWpisana> ZapytajOLinie(Dialogs& d, const QString& pytanie, co
     l.ilosc = d.Zapytaj(QStringLiteral("ilosc szt."), QStringLiteral("Podaj ilość sztuk")).value_or(QString());
     PrzecinekNaKropke(l.cena);
     PrzecinekNaKropke(l.ilosc);
-    l.wartosc = ZaokraglijKwote(LiczbaZKropka(l.cena) * LiczbaZKropka(l.ilosc));
+    l.wartosc = ZaokraglijKwote(LiczbaNaPoczatku(l.cena, Przecinek::KonczyLiczbe) * LiczbaNaPoczatku(l.ilosc, Przecinek::KonczyLiczbe));
     return l;
 }
 
@@ -81,7 +81,7 @@ bool DrukujPotwierdzenieWybranych(const AppState& stan, const Uslugi& uslugi, co
             for (const WierszParagonu& w : okno.wiersze) {
                 if (!w.wybrany) continue;
                 s.linia(Wiersz(QString::number(++n), w.k[K::Nazwa], w.k[K::BruttoSprz], w.k[K::Ilosc], w.k[K::WartBruttoSp]));
-                suma += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
+                suma += static_cast<float>(LiczbaNaPoczatku(QStringView(w.k[K::WartBruttoSp]).trimmed(), Przecinek::JakKropka));
             }
         }
         s.linia(kPodwojna);
@@ -107,7 +107,7 @@ bool DrukujPotwierdzenieWszystkich(const AppState& stan, const Uslugi& uslugi, c
         for (const WierszParagonu& w : okno.wiersze) {
             s.linia(Wiersz(w.k[K::NrKol], w.k[K::Nazwa], w.k[K::BruttoSprz], w.k[K::Ilosc], w.k[K::WartBruttoSp]));
             s.linia(kPojedyncza);
-            suma += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::WartBruttoSp]));
+            suma += static_cast<float>(LiczbaNaPoczatku(QStringView(w.k[K::WartBruttoSp]).trimmed(), Przecinek::JakKropka));
         }
         s.linia(QStringLiteral("| X | Razem                                 |     x     |     x   |") +
                 Prawo(TekstLiczbyPojedynczej(suma), 14) + u'|');

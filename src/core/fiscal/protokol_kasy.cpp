@@ -82,8 +82,8 @@ BudowaParagonu ZbudujParagon(const std::vector<LiniaParagonu>& linie,
             return b;
         }
         // A quantity or price text of a queue line: a decimal comma or point, the whole text a number.
-        const std::optional<double> ilosc = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(l.ilosc),
-                                    cena = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(l.cena);
+        const std::optional<double> ilosc = LiczbaZKropka(l.ilosc, Przecinek::JakKropka),
+                                    cena = LiczbaZKropka(l.cena, Przecinek::JakKropka);
         if (!ilosc || !cena || *ilosc < 0 || *cena < 0) {
             b.odmowa = Odmowa(l, QStringLiteral("ilość lub cena nie jest liczbą nieujemną"));
             return b;
@@ -113,7 +113,7 @@ BudowaParagonu ZbudujParagon(const std::vector<LiniaParagonu>& linie,
 }
 
 int NumerPortuKasy(const QString& portKasyFiskalnej) {
-    return CalkowitaLubZero(LiczbaZKropka(portKasyFiskalnej.trimmed()));
+    return Calkowita(LiczbaNaPoczatku(portKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe));
 }
 
 std::unique_ptr<SerialLine> NowaLiniaKasy(const Uslugi& uslugi) {

@@ -80,7 +80,7 @@ EtykietyRaportu Etykiety(const OknoRaportuDziennego& okno) {
     return e;
 }
 
-double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(cena)); }
+double CenaBruttoRaportu(const Item& cena) { return KwotaZaokraglona(LiczbaNaPoczatku(cena, Przecinek::JakKropka)); }
 
 KomorkiUtargu::KomorkiUtargu(std::initializer_list<QString> teksty) : teksty_(std::make_shared<Teksty>()) {
     std::size_t i = 0;
@@ -172,7 +172,7 @@ __attribute__((always_inline)) inline LiczbyLiniiUtargu LiczbyLinii(const WidokP
                                                                     const WidokPozycji& cenaNettoZakupu) {
     LiczbyLiniiUtargu n;
     const auto liczba = [](const WidokPozycji& pole, const CzesciKwotyProstej& k, bool prosta) {
-        return prosta ? k.wartosc() : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+        return prosta ? k.wartosc() : LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
     };
     CzesciKwotyProstej il, cena;
     const bool iloscProsta = KwotaProstaPola(ilosc, il);

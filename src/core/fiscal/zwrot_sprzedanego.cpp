@@ -79,8 +79,8 @@ void DrukujPotwierdzenieZwrotu(Printer& p, const AppState& stan, const std::vect
         s.linia(u'|' + DoLewej(QString::number(numery[i]), 3) + u'|' + DoLewej(k[K::Nazwa], 37) + u'|' +
                 DoPrawej(k[K::NettoSpr], 9) + u'|' + DoPrawej(k[K::Brutto], 9) + u'|' + DoPrawej(k[K::Ilosc], 7) + u'|' +
                 DoPrawej(k[K::WartoscBrutto], 10) + u'|');
-        brutto += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::WartoscBrutto]));
-        netto += static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::NettoSpr]) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc]));
+        brutto += static_cast<float>(LiczbaNaPoczatku(QStringView(k[K::WartoscBrutto]).trimmed(), Przecinek::JakKropka));
+        netto += static_cast<float>(LiczbaNaPoczatku(QStringView(k[K::NettoSpr]).trimmed(), Przecinek::JakKropka) * LiczbaNaPoczatku(QStringView(k[K::Ilosc]).trimmed(), Przecinek::JakKropka));
     }
     const QString razem = FormatujLiczbe(static_cast<double>(brutto), u"#########0.00");
     s.linia(kLinijkaZwrotu);
@@ -109,7 +109,7 @@ std::optional<QString> OdmowaZwrotuWiersza(const WierszRaportuDziennego& w) {
     const auto& k = w.k;
     if (!NumerTowaru(k[K::NrTowaWbazie]) || k[K::Nazwa].startsWith(QStringLiteral("Kasa dnia")))
         return QStringLiteral("- tej pozycji nie można wrócić na magazyn ");
-    if (k[K::NettoZakupu] == QStringLiteral("0") || k[K::NettoSpr].isEmpty() || !(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc]) > 0))
+    if (k[K::NettoZakupu] == QStringLiteral("0") || k[K::NettoSpr].isEmpty() || !(LiczbaNaPoczatku(QStringView(k[K::Ilosc]).trimmed(), Przecinek::JakKropka) > 0))
         return QStringLiteral("- tego towaru nie można wrócic na magazyn ");
     return std::nullopt;
 }
@@ -146,7 +146,7 @@ PozycjaUtargu LiniaZwrotu(const WierszRaportuDziennego& w) {
     l.Nazwa = Item::Tekst(k[K::Nazwa]);
     l.CenaNetto = Item::Tekst(k[K::NettoSpr]);
     l.StawkaVat = Item::Tekst(k[K::Vat]);
-    l.Ilosc = Item::Liczba(-LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k[K::Ilosc]));
+    l.Ilosc = Item::Liczba(-LiczbaNaPoczatku(QStringView(k[K::Ilosc]).trimmed(), Przecinek::JakKropka));
     l.CenaBrutto = Item::Tekst(k[K::Brutto]);
     l.CenaNettoZakupu = Item::Tekst(k[K::NettoZakupu]);
     l.DataZakupu = Item::Tekst(k[K::DataZakupu]);

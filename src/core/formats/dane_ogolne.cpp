@@ -98,7 +98,7 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
     wez(21, p.StawkiVat[VatA], d.StawkaVatA);
     if (22 <= n) {
         // Written as a bare number with a point by the tax parameters window, typed with a comma elsewhere.
-        p.PoziomKosztow = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(d.PoziomKosztow.tekst()));
+        p.PoziomKosztow = static_cast<float>(LiczbaNaPoczatku(d.PoziomKosztow.tekst(), Przecinek::JakKropka));
     }
     wez(23, p.StawkiVat[VatB], d.StawkaVatB);
     wez(24, p.StawkiVat[VatC], d.StawkaVatC);
@@ -116,10 +116,10 @@ void WczytajDaneOgolne(AppState& stan, const DaneOgolne& d, int n) {
 
 namespace {
 float Ulamek(const QString& slot) {
-    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(slot) / 100.0);
+    return static_cast<float>(LiczbaNaPoczatku(slot, Przecinek::JakKropka) / 100.0);
 }
 
-float StawkaAkcyzy(const QString& czesc) { return static_cast<float>(LiczbaRegionalna(czesc.trimmed(), 0.0)); }
+float StawkaAkcyzy(const QString& czesc) { return static_cast<float>(LiczbaRegionalna(czesc.trimmed(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0.0)); }
 }  // namespace
 
 void WyliczUlamkiVat(AppState& stan) {

@@ -56,7 +56,7 @@ Item JakoItem(const WidokPozycji& w) { return w.item(); }
 template <class Pozycja>
 std::int64_t GroszeWartosci(const Pozycja& kwota) {
     if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(kwota.wartoscBajty(), true)) return *g;
-    return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(JakoItem(kwota)));
+    return GroszeKwoty(LiczbaRegionalna(JakoItem(kwota), Niepoprawny::LiczbaNaPoczatku));
 }
 
 // A repayment by its form, in grosze: a text (the stored form) by the regional reader, off its bytes.
@@ -64,7 +64,7 @@ template <class Pozycja>
 std::int64_t GroszeSplaty(const Pozycja& kwota, QByteArrayView wartosc) {
     if (kwota.forma() != Item::Forma::Tekst) return GroszeKwoty(LiczbaZPozycji(JakoItem(kwota)));
     if (const std::optional<std::int64_t> g = GroszeProsteZBajtow(wartosc, false)) return *g;
-    return GroszeKwoty(LiczbaRegionalnaZBajtow(wartosc));
+    return GroszeKwoty(LiczbaRegionalna(wartosc));
 }
 
 // An empty amount, as most repayments are: nothing, or the empty text, told off its bytes without a search.

@@ -98,7 +98,7 @@ void PrzepiszDlugi(const QString& katalogFirmy, PlikDlugow plik, const std::vect
 
 // ---- the rules every reader of a debt file uses
 
-// The amount value of field 11 is read by LiczbaRegionalnaLubZKropkaNaPoczatku (core/formats/odczyt_pola.h):
+// The amount value of field 11 is read by LiczbaRegionalna(core/formats/odczyt_pola.h, Niepoprawny::LiczbaNaPoczatku):
 // a number of the regional form (or a bare number) is taken as it is; any other text gives its leading
 // number read with a decimal point, 0 when it has none.
 // The nine repayments, each rounded to grosze, added in whole grosze. Error 13 when an amount that is not

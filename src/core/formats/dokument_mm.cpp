@@ -1,4 +1,5 @@
 #include "core/formats/dokument_mm.h"
+#include "core/common/liczby.h"
 
 #include "core/common/formaty.h"
 #include "core/formats/plik_danych.h"
@@ -41,8 +42,8 @@ std::optional<NazwaMM> CzytajNazweMM(QStringView plik) {
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = wzor.match(plik);
     if (!m.hasMatch()) return std::nullopt;
-    NazwaMM n{m.capturedView(1)[0], m.capturedView(2)[0], m.capturedView(3)[0], m.capturedView(4).toInt(),
-              m.capturedView(5).toInt(), m.capturedView(6).toInt()};
+    NazwaMM n{m.capturedView(1)[0], m.capturedView(2)[0], m.capturedView(3)[0], LiczbaCalkowita(m.capturedView(4)).value_or(0),
+              LiczbaCalkowita(m.capturedView(5)).value_or(0), LiczbaCalkowita(m.capturedView(6)).value_or(0)};
     if (n.miesiac < 1 || n.miesiac > 12 || n.numer < 1) return std::nullopt;
     return n;
 }

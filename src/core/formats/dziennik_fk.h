@@ -35,11 +35,11 @@ std::optional<Sciezka> ObrotyKontaFKRoku(const QString& katalogFirmy, int rok, c
 QString AdresDziennikaFK(const QString& kod, const QString& miejscowosc, const QString& ulica, const QString& nrDomu,
                          const QString& nrLokalu);
 
-// The amount of a field (an Item or a view of one) as LiczbaZKropkaLubPrzecinkiem reads its value, the usual zero
-// told by its bytes as they stand.
+// The amount of a field (an Item or a view of one) as LiczbaNaPoczatku reads its value with Przecinek::JakKropka,
+// the usual zero told by its bytes as they stand.
 template <class Pole>
 double KwotaPolaFK(const Pole& pole) {
-    return KwotaZerowa(pole.surowe()) ? 0.0 : LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+    return KwotaZerowa(pole.surowe()) ? 0.0 : LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
 // The entries of a journal's bytes as CzytajKsiegeMiesiecznaCala reads them (`liczbaPol` items each), with only

@@ -9,7 +9,7 @@
 
 static_assert(LiczbaPol<Firma>() == LiczbaPozycjiFirmy);
 
-int Firma::numer() const { return CalkowitaLubZero(std::trunc(LiczbaZKropka(NumerFirmy.tekst()))); }
+int Firma::numer() const { return Calkowita(std::trunc(LiczbaNaPoczatku(NumerFirmy.tekst(), Przecinek::KonczyLiczbe))); }
 
 Sciezka PlikFirm(const QString& sciezkaProgramu) { return ZnajdzSciezke(sciezkaProgramu, u"MojaFirma.txt"); }
 

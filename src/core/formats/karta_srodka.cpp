@@ -12,7 +12,7 @@ namespace {
 // Header item 11 as the number of year records that follow; nothing when it is no whole number a file of
 // records could hold.
 std::optional<int> LiczbaRokowKarty(const NaglowekKartySrodka& n) {
-    const auto liczba = LiczbaZPozycjiBezBledu(n.LiczbaRokow);
+    const auto liczba = LiczbaZPozycji(n.LiczbaRokow, Pusty::JakNiepoprawny, std::nothrow);
     if (!liczba || !std::isfinite(*liczba) || *liczba < 0 || *liczba > 1000000 || std::floor(*liczba) != *liczba)
         return std::nullopt;
     return static_cast<int>(*liczba);
@@ -113,7 +113,7 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
         s.pierwszy = karta.lata.front();
         s.ostatni = karta.lata.back();
     }
-    for (const auto& rok : karta.lata) s.miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
+    for (const auto& rok : karta.lata) s.miesiaceRazem += LiczbaNaPoczatku(rok.IloscMiesiecyWRoku, Przecinek::KonczyLiczbe);
     return s;
 }
 
@@ -136,10 +136,10 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
             if (i == 0 || i == *lata - 1) {
                 RokAmortyzacji& rok = i == 0 ? s.pierwszy : s.ostatni;
                 cala = RekordCaly<RokAmortyzacji>(CzytajRekord(czytnik, rok), czytnik);
-                s.miesiaceRazem += LiczbaZKropka(rok.IloscMiesiecyWRoku);
+                s.miesiaceRazem += LiczbaNaPoczatku(rok.IloscMiesiecyWRoku, Przecinek::KonczyLiczbe);
             } else {
                 cala = CzytajMiesiaceRoku(czytnik, miesiace);
-                s.miesiaceRazem += LiczbaZKropka(miesiace);
+                s.miesiaceRazem += LiczbaNaPoczatku(miesiace, Przecinek::KonczyLiczbe);
             }
         }
         if (!cala) {
@@ -187,8 +187,8 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
 }
 
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {
-    const auto liczba = LiczbaZPozycjiBezBledu(naglowek.NumerKarty);
-    return liczba ? CalkowitaLubZero(std::round(*liczba)) : 0;
+    const auto liczba = LiczbaZPozycji(naglowek.NumerKarty, Pusty::JakNiepoprawny, std::nothrow);
+    return liczba ? Calkowita(std::round(*liczba)) : 0;
 }
 
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta) {

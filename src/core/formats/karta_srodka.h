@@ -98,7 +98,7 @@ int NumerKartySrodka(const NaglowekKartySrodka& naglowek);
 
 // What a card's register row is worked out from: its header, its first and last year records (empty items when
 // it has none; the same record when it has one) and the months of all its years (year item 13, each as
-// LiczbaZKropka reads it, added in file order).
+// LiczbaNaPoczatku reads it with Przecinek::KonczyLiczbe, added in file order).
 struct SkrotKartySrodka {
     NaglowekKartySrodka naglowek;
     int lat = 0;

@@ -92,7 +92,7 @@ QString WskaznikProporcjiRoku(const KsiegaRoczna& ksiega) { return ksiega.miesia
 long long PierwszyNumerMiesiaca(const KsiegaRoczna& ksiega, int m, const QString& plik) {
     // A count of entries beyond 9e15 is no count of this file: refused before it is rounded or added.
     auto liczba = [&](const Item& p, int rekord) {
-        const double x = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(p.tekst());
+        const double x = LiczbaNaPoczatku(QStringView(p.tekst()).trimmed(), Przecinek::JakKropka);
         if (!(std::fabs(x) < 9e15))
             throw Blad(NumerBledu::Przepelnienie,
                        OpisBledu(NumerBledu::Przepelnienie) + QStringLiteral(" w rekordzie %1").arg(rekord), plik);

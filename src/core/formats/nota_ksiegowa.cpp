@@ -47,7 +47,7 @@ Item KwotaNoty(std::int64_t grosze) { return Item::Liczba(static_cast<double>(gr
 std::optional<std::int64_t> GroszeNoty(const Item& kwota) {
     const QString t = kwota.tekst().trimmed();
     if (t.isEmpty()) return 0;
-    const std::optional<double> w = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(t);
+    const std::optional<double> w = LiczbaZKropka(t, Przecinek::JakKropka);
     if (!w || std::abs(*w) > NajwiekszaKwota) return std::nullopt;
     return GroszeKwoty(*w);
 }

@@ -11,15 +11,14 @@ using KolumnaLiczby = QString (*)(double);
 using KolumnaTekstu = QString (*)(const QString&);
 
 QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu) {
-    if (pole.jestLiczba()) return zLiczby(LiczbaZKropka(pole.tekst()));
+    if (pole.jestLiczba()) return zLiczby(LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe));
     return zTekstu(pole.tekst());
 }
 
 }  // namespace
 
-double LiczbaRegionalna(const Item& pole) { return LiczbaRegionalnaZBajtow(pole.wartoscBajty()); }
-
-double LiczbaZKropka(const Item& pole) {
+namespace {
+double LiczbaZKropkaNaPoczatku(const Item& pole) {
     const QByteArrayView v = pole.wartoscBajty();
     if (v.size() <= 3) {
         // Nearly every rate is a short whole number.
@@ -29,15 +28,20 @@ double LiczbaZKropka(const Item& pole) {
         if (p == v.size()) return n;
         if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
     }
-    return LiczbaZKropka(pole.tekst());
+    return LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe);
+}
+}  // namespace
+
+double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek) {
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole);
+    return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
-double LiczbaZKropkaLubPrzecinkiem(const Item& pole) { return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty()); }
-
-double LiczbaZKropkaLubPrzecinkiem(const WidokPozycji& pole) {
+double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek) {
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.item());
     CzesciKwotyProstej k;
     if (KwotaProstaPola(pole, k)) return k.wartosc();
-    return LiczbaZKropkaLubPrzecinkiem(pole.wartoscBajty());
+    return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
 namespace {
@@ -50,57 +54,22 @@ std::optional<double> KwotaProstaWidoku(const WidokPozycji& pole) {
 }
 }  // namespace
 
-double LiczbaRegionalnaLubZKropkaNaPoczatku(const WidokPozycji& pole) {
-    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
-    return LiczbaRegionalnaLubZKropkaNaPoczatku(pole.item());
-}
-
-double LiczbaWymagana(const Item& pole) {
-    if (pole.pusty()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    return LiczbaPrzecinekLubKropka(pole);
-}
-
-double LiczbaWymagana(const WidokPozycji& pole) {
-    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
-    return LiczbaWymagana(pole.item());
-}
-
-double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole) {
+double LiczbaRegionalna(const Item& pole, Niepoprawny niepoprawny) {
+    if (niepoprawny == Niepoprawny::Blad) return LiczbaRegionalna(pole.wartoscBajty());
     try {
-        return LiczbaRegionalna(pole);
+        return LiczbaRegionalna(pole.wartoscBajty());
     } catch (const Blad&) {
-        return LiczbaZKropka(pole.tekst());
+        return LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe);
     }
 }
 
-double LiczbaZPozycji(const Item& pozycja) {
-    if (pozycja.jestPusty()) return 0.0;
-    const QString t = pozycja.tekst();
-    if (pozycja.jestLiczba()) return LiczbaZKropka(t);
-    return LiczbaRegionalna(t);
+double LiczbaRegionalna(const WidokPozycji& pole, Niepoprawny niepoprawny) {
+    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
+    return LiczbaRegionalna(pole.item(), niepoprawny);
 }
 
-std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja) {
-    if (pozycja.pusty()) return std::nullopt;
-    if (pozycja.jestLiczba()) return LiczbaZKropka(pozycja.tekst());
-    // A regional text never reads as NaN, so NaN stands for none.
-    const double v = LiczbaRegionalna(pozycja.tekst(), std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja) {
-    if (pozycja.pusty()) return 0.0;
-    return LiczbaZPozycjiBezBledu(pozycja);
-}
-
-double LiczbaZPozycjiLubPusta(const Item& pozycja) {
-    const std::optional<double> v = LiczbaZPozycjiLubPustaBezBledu(pozycja);
-    if (!v) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
-    return *v;
-}
-
-double LiczbaPrzecinekLubKropka(const Item& pole) {
+namespace {
+double KwotaDokumentu(const Item& pole) {
     if (pole.jestLiczba()) return LiczbaZPozycji(pole);
     if (pole.pusty()) return 0;
     if (!pole.wartoscBajty().contains('.')) {
@@ -112,13 +81,43 @@ double LiczbaPrzecinekLubKropka(const Item& pole) {
     QString t = pole.tekst().trimmed();
     if (t.isEmpty()) return 0;
     if (!t.contains(u',')) t.replace(u'.', u',');
-    const double v = LiczbaRegionalna(t, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v)) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
-    return v;
+    const std::optional<double> v = LiczbaRegionalna(t, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow);
+    if (!v) throw Blad(NumerBledu::NiezgodnoscTypu, QStringLiteral("To nie jest liczba: ") + pole.tekst());
+    return *v;
+}
+}  // namespace
+
+double LiczbaDokumentu(const Item& pole, Pusty pusty) {
+    if (pusty == Pusty::JakNiepoprawny && pole.pusty())
+        throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+    return KwotaDokumentu(pole);
+}
+
+double LiczbaDokumentu(const WidokPozycji& pole, Pusty pusty) {
+    if (const auto prosta = KwotaProstaWidoku(pole)) return *prosta;
+    return LiczbaDokumentu(pole.item(), pusty);
+}
+
+double LiczbaZPozycji(const Item& pozycja, Pusty pusty) {
+    if (pusty == Pusty::Zero) {
+        const std::optional<double> v = LiczbaZPozycji(pozycja, Pusty::Zero, std::nothrow);
+        if (!v) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
+        return *v;
+    }
+    if (pozycja.jestPusty()) return 0.0;
+    const QString t = pozycja.tekst();
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(t, Przecinek::KonczyLiczbe);
+    return LiczbaRegionalna(t);
+}
+
+std::optional<double> LiczbaZPozycji(const Item& pozycja, Pusty pusty, const std::nothrow_t&) {
+    if (pozycja.pusty()) return pusty == Pusty::Zero ? std::optional<double>(0.0) : std::nullopt;
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.tekst(), Przecinek::KonczyLiczbe);
+    return LiczbaRegionalna(pozycja.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow);
 }
 
 QString FormatujLiczbe(const Item& pole, QStringView wzor) {
-    if (pole.jestLiczba()) return FormatujLiczbe(LiczbaZKropka(pole.tekst()), wzor);
+    if (pole.jestLiczba()) return FormatujLiczbe(LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe), wzor);
     return FormatujLiczbe(pole.tekst(), wzor);
 }
 

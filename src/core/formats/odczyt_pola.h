@@ -12,25 +12,18 @@
 
 #include <optional>
 
-// The regional reader of a record field's value, without building a text for the usual stored forms.
-double LiczbaRegionalna(const Item& pole);
+// The regional form of a record field's value, without building a text for the usual stored forms; a value that
+// is no regional number fails with error 13, or with Niepoprawny::LiczbaNaPoczatku gives the leading number of its
+// text with a decimal point (0 when none): "12,5" and "12.5" are 12,5, "1.234,5" is 1,234 and "abc" 0.
+double LiczbaRegionalna(const Item& pole, Niepoprawny niepoprawny = Niepoprawny::Blad);
+// The same on an item as a pass over a file hands it on: a plain amount is read off its bytes.
+double LiczbaRegionalna(const WidokPozycji& pole, Niepoprawny niepoprawny);
 
-// The number at the start of a field's value with a decimal point, as LiczbaZKropka reads the value's text (a
-// VAT rate: "23", "zw", "np" and "" read as 23 and 0); a short whole number or letter code is read off the
-// bytes without building a text.
-double LiczbaZKropka(const Item& pole);
-
-// The number at the start of a field's value with a decimal point or comma, 0 when it begins with none, as
-// the text reader reads the value, without building a text.
-double LiczbaZKropkaLubPrzecinkiem(const Item& pole);
-
+// The leading number of a field's value, as the text reader reads the value's text, without building a text
+// (a VAT rate with Przecinek::KonczyLiczbe: "23", "zw", "np" and "" read as 23 and 0).
+double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek);
 // The same on an item as a pass over a file hands it on.
-double LiczbaZKropkaLubPrzecinkiem(const WidokPozycji& pole);
-
-// A regional number, else the number at the start of the value with a decimal point (0 when none): "12,5" and
-// "12.5" are 12,5, "1.234,5" is 1,234 and a text that is no number 0.
-double LiczbaRegionalnaLubZKropkaNaPoczatku(const Item& pole);
-double LiczbaRegionalnaLubZKropkaNaPoczatku(const WidokPozycji& pole);
+double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek);
 
 // True when the value of an item as a pass over a file hands it on is `tekst` (bytes with no quote among them): the
 // usual quoted text is compared as it stands in the bytes, without looking for its closing quote first.
@@ -57,24 +50,20 @@ inline bool KwotaProstaPola(const WidokPozycji& pole, CzesciKwotyProstej& k) {
     return stop && k.liczbaCyfr > 0 && (stop == koniec || (cudzyslow && *stop == '"'));
 }
 
-// A data-file item as a number, by its form as above.
-double LiczbaZPozycji(const Item& pozycja);
+// A data-file item as a number, by its form as above. An item written with no value at all is 0; the empty text
+// "" is error 13 naming it, or with Pusty::Zero 0, and a text that is no number is then error 13 naming no text.
+double LiczbaZPozycji(const Item& pozycja, Pusty pusty = Pusty::JakNiepoprawny);
+// The same, nothing instead of error 13: with Pusty::JakNiepoprawny nothing as well for an empty value of either
+// form (an empty item or the empty text ""), with Pusty::Zero 0 for it.
+std::optional<double> LiczbaZPozycji(const Item& pozycja, Pusty pusty, const std::nothrow_t&);
 
-// A data-file item as a number by its form as above, nothing instead of error 13: nothing as well for an empty
-// value (an empty item or the empty text "").
-std::optional<double> LiczbaZPozycjiBezBledu(const Item& pozycja);
-// The same with an empty value of either form 0.
-std::optional<double> LiczbaZPozycjiLubPustaBezBledu(const Item& pozycja);
-// The same, error 13 (with no text named) for a text that is no number.
-double LiczbaZPozycjiLubPusta(const Item& pozycja);
-
-// An amount, a price or a quantity stored by a document or a book entry: a decimal comma or a decimal point,
-// an empty item 0; anything else is no number (error 13).
-double LiczbaPrzecinekLubKropka(const Item& pole);
-// The same for an amount, price or quantity that must be there: an empty item fails with error 13 too.
-double LiczbaWymagana(const Item& pole);
+// An amount, a price or a quantity stored by a document or a book entry: a decimal comma or a decimal point (read
+// as the comma when the text holds no comma), a bare number read with its point; anything else is no number
+// (error 13 naming it). An empty or blank value is 0, or with Pusty::JakNiepoprawny an empty item is error 13 too
+// (an amount, price or quantity that must be there).
+double LiczbaDokumentu(const Item& pole, Pusty pusty);
 // The same on an item as a pass over a file hands it on: a plain amount is read off its bytes.
-double LiczbaWymagana(const WidokPozycji& pole);
+double LiczbaDokumentu(const WidokPozycji& pole, Pusty pusty);
 
 // The value of a field in a number pattern: a bare number is read with its decimal point, a text is
 // formatted as FormatujLiczbe formats a text.

@@ -1,4 +1,5 @@
 #include "core/formats/okres_miesiaca.h"
+#include "core/common/liczby.h"
 
 namespace {
 bool TylkoCyfry(QStringView t) {
@@ -21,14 +22,14 @@ OkresMiesiaca OkresMiesiaca::poprzedni() const {
 std::optional<OkresMiesiaca> OkresMiesiacaZPol(const QString& txtMM, const QString& txtRRRR) {
     const QString m = txtMM.trimmed(), r = txtRRRR.trimmed();
     if (m.size() > 2 || !TylkoCyfry(m) || r.size() != 4 || !TylkoCyfry(r)) return std::nullopt;
-    const OkresMiesiaca o{m.toInt(), r.toInt()};
+    const OkresMiesiaca o{LiczbaCalkowita(m).value_or(0), LiczbaCalkowita(r).value_or(0)};
     if (o.miesiac < 1 || o.miesiac > 12 || o.rok < 1) return std::nullopt;
     return o;
 }
 
 OkresMiesiaca OkresPrzedDataListy(const QString& dataListy) {
-    int m = dataListy.mid(3, 2).toInt() - 1;
-    int r = dataListy.right(4).toInt();
+    int m = LiczbaCalkowita(dataListy.mid(3, 2)).value_or(0) - 1;
+    int r = LiczbaCalkowita(dataListy.right(4)).value_or(0);
     if (m < 1) {
         m = 12;
         --r;

@@ -11,7 +11,7 @@ bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& na
     RaportOpakowan r;
     while (!czytnik.koniec()) {
         if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) return true;
-        const int liczba = CalkowitaZKropki(r.naglowek.Liczba.tekst());
+        const int liczba = Calkowita(r.naglowek.Liczba.tekst(), Zaokraglenie::OdZera);
         // The lines are read over those of the report before (their items let go as the new ones come); the
         // vector grows with the lines found, never by the count alone, which a damaged file may make huge.
         std::size_t n = 0;

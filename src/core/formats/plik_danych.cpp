@@ -1,4 +1,5 @@
 #include "core/formats/plik_danych.h"
+#include "core/common/liczby.h"
 
 #include "core/formats/plik_danych_wnetrze.h"
 #include "core/common/bledy.h"

@@ -138,7 +138,7 @@ ZnacznikiFaktury ZnacznikiFaktury::Rozpakuj(const QString& pole) {
 }
 
 double ZnacznikiFaktury::procentRabatu() const {
-    return LiczbaZKropkaLubPrzecinkiem(rabat);
+    return LiczbaNaPoczatku(rabat, Przecinek::JakKropka);
 }
 
 QString PlatnoscITermin::Spakuj() const { return Lewo(forma, 16) + Lewo(termin, 10); }
@@ -149,7 +149,7 @@ PlatnoscITermin PlatnoscITermin::Rozpakuj(const QString& pole) {
 
 int PlatnoscITermin::DniPlatnosci(const QString& pole) {
     if (!pole.startsWith(u"Przelew ")) return 0;
-    return static_cast<int>(LiczbaZKropka(pole.mid(8, 2)));
+    return static_cast<int>(LiczbaNaPoczatku(pole.mid(8, 2), Przecinek::KonczyLiczbe));
 }
 
 QString BlokOdbiorcy::Spakuj() const {

@@ -16,7 +16,7 @@ std::optional<int> NumerZZnacznika(const QString& znacznik) {
 int LiczbaPozycjiKorekty(const QString& znaczniki) {
     if (znaczniki.isEmpty()) return 0;
     const QString t = znaczniki.size() == 13 ? znaczniki.mid(1, 2) : znaczniki;
-    return CalkowitaLubZero(LiczbaZKropka(t.trimmed()));
+    return Calkowita(LiczbaNaPoczatku(t.trimmed(), Przecinek::KonczyLiczbe));
 }
 
 QString ZnacznikiKorekty(const QString& z, int n, bool vatOdBrutto) {

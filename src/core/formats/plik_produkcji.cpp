@@ -12,7 +12,7 @@ NazwyPlikuProdukcji PlikiMiesiacaProdukcji(PlikMiesiacaProdukcji rodzaj, const Q
 
 OdczytListyProdukcji CzytajListeProdukcji(QByteArray bajty) {
     return CzytajZbior<TowarDoProdukcji>(std::move(bajty), 64, [](const TowarDoProdukcji& t) {
-        return LiczbaZPozycjiLubPustaBezBledu(t.NormaCzasu).has_value() && LiczbaZPozycjiLubPustaBezBledu(t.NormaWartosci).has_value();
+        return LiczbaZPozycji(t.NormaCzasu, Pusty::Zero, std::nothrow).has_value() && LiczbaZPozycji(t.NormaWartosci, Pusty::Zero, std::nothrow).has_value();
     });
 }
 

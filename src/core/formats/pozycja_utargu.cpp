@@ -54,7 +54,7 @@ void DopiszDoUtargu(const Sciezka& plik, const std::vector<PozycjaUtargu>& linie
 }
 
 std::int64_t WartoscPozycjiWGroszach(const PozycjaUtargu& linia) {
-    return WartoscPozycjiWGroszach(LiczbaZKropkaLubPrzecinkiem(linia.Ilosc), linia.CenaBrutto);
+    return WartoscPozycjiWGroszach(LiczbaNaPoczatku(linia.Ilosc, Przecinek::JakKropka), linia.CenaBrutto);
 }
 
 std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto) {
@@ -62,7 +62,7 @@ std::int64_t WartoscPozycjiWGroszach(double ilosc, const Item& cenaBrutto) {
 }
 
 std::int64_t WartoscPozycjiWGroszach(double ilosc, QByteArrayView cenaBrutto) {
-    return GroszeKwoty(ilosc * LiczbaZKropkaLubPrzecinkiem(cenaBrutto));
+    return GroszeKwoty(ilosc * LiczbaNaPoczatku(cenaBrutto, Przecinek::JakKropka));
 }
 
 std::int64_t GotowkaDniaWGroszach(const std::vector<PozycjaUtargu>& linie) {

@@ -73,6 +73,6 @@ double IloscRemanentu(const Remanent& linia) { return LiczbaZPozycji(linia.Ilosc
 
 std::int64_t WartoscRemanentuWGroszach(const Remanent& linia) {
     const Item& c = linia.CenaNettoZakupu;
-    const double cena = c.jestLiczba() ? LiczbaZPozycji(c) : LiczbaRegionalna(c.tekst(), 0.0);
+    const double cena = c.jestLiczba() ? LiczbaZPozycji(c) : LiczbaRegionalna(c.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0.0);
     return GroszeKwoty(IloscRemanentu(linia) * cena);
 }

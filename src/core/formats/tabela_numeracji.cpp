@@ -99,5 +99,5 @@ std::vector<std::vector<Item>> CzytajWierszeLicznika(const Sciezka& plik, int re
 }
 
 QString CalkowitaLicznika(const Item& p) {
-    return QString::number(std::llround(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(p.tekst())));
+    return QString::number(std::llround(LiczbaNaPoczatku(QStringView(p.tekst()).trimmed(), Przecinek::JakKropka)));
 }

@@ -7,7 +7,7 @@
 
 static_assert(LiczbaPol<UstawieniaFirmy>() == LiczbaPozycjiUstawienFirmy);
 
-bool UstawieniaFirmy::vatOdBrutto() const { return LiczbaZKropka(VatOdBrutto.tekst()) != 0; }
+bool UstawieniaFirmy::vatOdBrutto() const { return LiczbaNaPoczatku(VatOdBrutto.tekst(), Przecinek::KonczyLiczbe) != 0; }
 
 Sciezka FolderParametrowFirmy(const QString& sciezkaProgramu, const QString& skrotFirmy) {
     SprawdzNazwe(skrotFirmy);

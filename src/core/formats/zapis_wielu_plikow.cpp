@@ -2,6 +2,7 @@
 #include "core/formats/plik_danych.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/formats/plik_danych_wnetrze.h"
 #include "core/formats/utrwalenie.h"
@@ -71,7 +72,7 @@ OdczytDziennika CzytajDziennik(const QByteArray& bajty) {
     }
     for (WpisDziennika& w : wpisy) {
         if (w.Rodzaj.tekst() == u"K") {
-            d.pelny = w.A.tekst().toLongLong() == static_cast<long long>(d.wpisy.size());
+            d.pelny = LiczbaCalkowita<long long>(w.A.tekst()).value_or(0) == static_cast<long long>(d.wpisy.size());
             break;
         }
         d.wpisy.push_back(std::move(w));
@@ -119,10 +120,10 @@ struct DziennikZapisu {
     // `dalej`: a later step of the save renames or deletes the file, so that a missing file is that step done.
     static Stan StanKroku(const WpisDziennika& w, const Sciezka& plik, const Sciezka& tymczasowy, bool dalej) {
         const QFileInfo t(tymczasowy.pelna());
-        const qint64 dlugosc = w.C.tekst().toLongLong();
+        const qint64 dlugosc = LiczbaCalkowita<long long>(w.C.tekst()).value_or(0);
         const QString skrot = w.E.tekst();
         const bool zapis = w.Rodzaj.tekst() == u"D";
-        const qint64 od = zapis ? w.D.tekst().toLongLong() : 0;
+        const qint64 od = zapis ? LiczbaCalkowita<long long>(w.D.tekst()).value_or(0) : 0;
         // A journal without digests: a temporary file of another length is another writer's, the step was done.
         if (skrot.isEmpty()) return t.isFile() && t.size() == dlugosc ? Stan::DoZrobienia : Stan::Zrobiony;
         if (t.isFile() && t.size() == dlugosc && SkrotPliku(tymczasowy, 0) == skrot) return Stan::DoZrobienia;
@@ -161,7 +162,7 @@ struct DziennikZapisu {
                 BlokadaZapisu cel(plik);
                 if (StanKroku(w, plik, tymczasowy, dalej(i)) == Stan::DoZrobienia) {
                     if (rodzaj == u"Z") Zamien(tymczasowy, cel);
-                    else cel.dokonczZapisOd(tymczasowy, w.D.tekst().toLongLong());
+                    else cel.dokonczZapisOd(tymczasowy, LiczbaCalkowita<long long>(w.D.tekst()).value_or(0));
                 }
             } else if (rodzaj == u"N") {
                 BlokadaZapisu z(plik);

@@ -16,7 +16,7 @@ OdczytTerminarza CzytajTerminarz(QByteArray dane) {
     return {std::move(odczyt.rekordy), odczyt.urwany};
 }
 
-int NumerZdarzenia(const ZdarzenieTerminarza& z) { return CalkowitaZKropki(z.Nr.tekst()); }
+int NumerZdarzenia(const ZdarzenieTerminarza& z) { return Calkowita(z.Nr.tekst(), Zaokraglenie::OdZera); }
 
 namespace {
 

@@ -27,7 +27,7 @@ WzorBledu BladKalkulatora() {
 }
 
 QString PozycjaListyTowarow(const Towar& t) {
-    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalnaLubZKropkaNaPoczatku(i)); };
+    const auto liczba = [](const Item& i) { return TekstLiczby(LiczbaRegionalna(i, Niepoprawny::LiczbaNaPoczatku)); };
     return Lewo(t.Nazwa.tekst(), 40) + u'\t' + Lewo(t.KodTowaru.tekst(), 15) + u'\t' + Prawo(liczba(t.CenaNettoZakupu), 8) +
            u'\t' + Lewo(t.StawkaVat.tekst(), 2) + u'\t' + Prawo(t.Ilosc.tekst(), 8) + u'\t' +
            Prawo(liczba(t.CenaBruttoSprzedazy), 8) + u'\t' + Lewo(t.JednostkaMiary.tekst(), 3) + u'\t' +
@@ -48,7 +48,7 @@ void WezWzorzec(const QString& t, PolaTowaru& p) {
 float KalkulatorDopisania::StawkaSprzedazyZ(const QString& vat) const {
     const QString v = vat.toLower();
     if (v == u"np" || v == u"zw" || v.isEmpty() || v == u"0") return 0;
-    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(vat));
+    return static_cast<float>(LiczbaNaPoczatku(vat, Przecinek::JakKropka));
 }
 
 bool KalkulatorDopisania::WTabeli(const QString& vat) const {
@@ -77,8 +77,8 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczbaDziesietna(p.ilosc))
         Krytyczny(d, QStringLiteral("Błąd wpisania ILOSCI TOWARU - nie moze być 0 lub litery "), QStringLiteral(" Popraw !"));
-    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
-    StawkaZakupu = JestLiczbaDziesietna(p.vatZakupu) ? static_cast<float>(LiczbaRegionalnaLubZKropka(p.vatZakupu)) : 0.0f;
+    NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
+    StawkaZakupu = JestLiczbaDziesietna(p.vatZakupu) ? static_cast<float>(LiczbaRegionalna(p.vatZakupu, Kropka::JakPrzecinek)) : 0.0f;
     BruttoZakupu = ZNarzutem(StawkaZakupu, NettoZakupu);
     p.bruttoZakupu = Prosta(BruttoZakupu);
     TrybCeny = 0;  // the margin box takes the focus
@@ -88,11 +88,11 @@ Fokus KalkulatorDopisania::EnterNettoZakupu(PolaTowaru& p, Dialogs& d) {
 void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
     if (TrybCeny == 3 || NettoZakupu == 0 || !JestLiczbaDziesietna(p.nettoZakupu)) return;
     if (TrybCeny == 2 && !JestLiczbaDziesietna(p.bruttoSprzedazy)) return;
-    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+    NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
     float r;
     const QString& v = p.vat;
     if (v == stawki_[VatD]) r = 0;
-    else if (v == stawki_[VatA] || v == stawki_[VatB] || v == stawki_[VatC]) r = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(v));
+    else if (v == stawki_[VatA] || v == stawki_[VatB] || v == stawki_[VatC]) r = static_cast<float>(LiczbaNaPoczatku(v, Przecinek::JakKropka));
     else if (v == stawki_[VatG] || v == stawki_[VatE] || v == stawki_[VatO]) r = 0;
     else {
         Krytyczny(d, QStringLiteral("Vat z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("zmień stawkę VAT"));
@@ -104,19 +104,19 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
     BruttoZakupu = ZaokraglijKwote(NettoZakupu + NettoZakupu * r / 100);
     p.bruttoZakupu = TekstCeny(BruttoZakupu);
     if (TrybCeny == 0) {
-        Marza = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.marza) / 100);
+        Marza = static_cast<float>(LiczbaNaPoczatku(p.marza, Przecinek::JakKropka) / 100);
         NettoSprzedazy = ZaokraglijKwote((Marza + 1) * NettoZakupu);
         p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         const float vatKwota = KwotaVat(NettoSprzedazy, r);
         BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + vatKwota);
         p.bruttoSprzedazy = TekstCeny(BruttoSprzedazy);
     } else if (TrybCeny == 1) {
-        NettoSprzedazy = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy));
+        NettoSprzedazy = static_cast<float>(LiczbaNaPoczatku(p.nettoSprzedazy, Przecinek::JakKropka));
         BruttoSprzedazy = ZaokraglijKwote(NettoSprzedazy + NettoSprzedazy * r / 100);
         p.bruttoSprzedazy = TekstCeny(BruttoSprzedazy);
         if (NettoZakupu > 0 || !p.nettoZakupu.isEmpty()) Marza = MarzaProcent(NettoSprzedazy, NettoZakupu);
     } else if (TrybCeny == 2) {
-        BruttoSprzedazy = static_cast<float>(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
+        BruttoSprzedazy = static_cast<float>(LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek));
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, r);
         p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
         BruttoSprzedazy = ZaokraglijFormatemPojedynczo(BruttoSprzedazy);
@@ -128,11 +128,11 @@ void KalkulatorDopisania::ZmianaMarzy(PolaTowaru& p, Dialogs& d) {
 
 Fokus KalkulatorDopisania::EnterMarzy(PolaTowaru& p, Dialogs&) {
     if (p.marza.isEmpty() || !JestLiczbaDziesietna(p.marza) || !JestLiczbaDziesietna(p.nettoZakupu)) return Fokus::Bez;
-    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
-    Marza = static_cast<float>(LiczbaRegionalnaLubZKropka(p.marza));
+    NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
+    Marza = static_cast<float>(LiczbaRegionalna(p.marza, Kropka::JakPrzecinek));
     NettoSprzedazy = ZNarzutem(Marza, NettoZakupu);
     p.nettoSprzedazy = Prosta(NettoSprzedazy);
-    StawkaSprzedazy = static_cast<float>(LiczbaZKropka(p.vat));
+    StawkaSprzedazy = static_cast<float>(LiczbaNaPoczatku(p.vat, Przecinek::KonczyLiczbe));
     BruttoSprzedazy = ZNarzutem(StawkaSprzedazy, NettoSprzedazy);
     p.bruttoSprzedazy = Prosta(BruttoSprzedazy);
     return Fokus::BruttoSprzedazy;
@@ -145,12 +145,12 @@ Fokus KalkulatorDopisania::EnterBruttoSprzedazy(PolaTowaru& p, Dialogs& d) {
     }
     if (!JestLiczbaDziesietna(p.bruttoSprzedazy)) return Fokus::Bez;
     TrybCeny = 2;
-    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
-    if (p.nettoZakupu.isEmpty() || !JestLiczbaDziesietna(p.nettoZakupu) || LiczbaRegionalnaLubZKropka(p.nettoZakupu) == 0) {
+    BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek));
+    if (p.nettoZakupu.isEmpty() || !JestLiczbaDziesietna(p.nettoZakupu) || LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek) == 0) {
         Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
         return Fokus::Bez;
     }
-    NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+    NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
     StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
     NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
     p.nettoSprzedazy = TekstCeny(NettoSprzedazy);
@@ -169,14 +169,14 @@ Fokus KalkulatorDopisania::Br(PolaTowaru& p, Dialogs& d) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zakupu towaru"));
             return Fokus::NettoZakupu;
         }
-        NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
+        NettoZakupu = static_cast<float>(LiczbaNaPoczatku(p.nettoZakupu, Przecinek::JakKropka));
         if (p.bruttoSprzedazy == u"0" || !JestLiczbaDziesietna(p.bruttoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
             return Fokus::BruttoSprzedazy;
         }
         krok = 5;
-        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
-        NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+        BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek));
+        NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         krok = 6;
         NettoSprzedazy = NettoZBrutto(BruttoSprzedazy, StawkaSprzedazy);
@@ -199,14 +199,14 @@ Fokus KalkulatorDopisania::Ne(PolaTowaru& p, Dialogs& d) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene netto zakupu towaru"));
             return Fokus::NettoZakupu;
         }
-        NettoZakupu = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu));
+        NettoZakupu = static_cast<float>(LiczbaNaPoczatku(p.nettoZakupu, Przecinek::JakKropka));
         StawkaSprzedazy = StawkaSprzedazyZ(p.vat);
         if (p.nettoSprzedazy == u"0" || !JestLiczbaDziesietna(p.nettoSprzedazy)) {
             BrakKompletu(d, QStringLiteral("Uzupełnij lub popraw cene zaupu sprzedaży towaru"));
             return Fokus::NettoSprzedazy;
         }
         krok = 5;
-        NettoSprzedazy = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy));
+        NettoSprzedazy = static_cast<float>(LiczbaNaPoczatku(p.nettoSprzedazy, Przecinek::JakKropka));
         krok = 6;
         const float vatKwota = static_cast<float>(LiczbaRegionalna(FormatujLiczbe(NettoSprzedazy * StawkaSprzedazy / 100, u"#####0.00")));
         BruttoSprzedazy = ZaokraglijFormatemPojedynczo(NettoSprzedazy + vatKwota);
@@ -231,8 +231,8 @@ void KalkulatorDopisania::PrzeliczOdBrutto(PolaTowaru& p, Dialogs& d) {
         }
         krok = 2;
         TrybCeny = 2;
-        BruttoSprzedazy = static_cast<float>(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
-        NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
+        BruttoSprzedazy = static_cast<float>(LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek));
+        NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
         krok = 3;
         if (p.nettoZakupu == u"0") {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
@@ -288,7 +288,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
     };
     const auto zeroLubNie = [](const QString& t) { return t == u"0" || !JestLiczbaDziesietna(t); };
     if (p.nazwa.isEmpty()) return odmowa(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), Fokus::Bez);
-    if (LiczbaZKropkaLubPrzecinkiem(p.ilosc) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
+    if (LiczbaNaPoczatku(p.ilosc, Przecinek::JakKropka) == 0) return odmowa(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), Fokus::Ilosc);
     if (!JestLiczbaDziesietna(p.ilosc))
         return odmowa(QStringLiteral("Błąd wpisania ilości - nie moze być 0 lub litery "), Fokus::Ilosc, false, QStringLiteral(" Popraw !"));
     if (zeroLubNie(p.nettoZakupu)) return odmowa(QStringLiteral("Bład wpisania ceny netto zakupu "), Fokus::NettoZakupu);
@@ -302,7 +302,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         KomunikatStawkiPozaTabela(d);
         return w;
     }
-    if (LiczbaZKropkaLubPrzecinkiem(p.bruttoSprzedazy) == 0)
+    if (LiczbaNaPoczatku(p.bruttoSprzedazy, Przecinek::JakKropka) == 0)
         return odmowa(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.marza.isEmpty()) return odmowa(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"), Fokus::Bez);
     if (p.grupa == u"Wybierz")
@@ -318,8 +318,8 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         const long long n = NumerNowegoTowaru(blokada.istnieje() ? CzytajCaleRekordy<Towar>(blokada) : std::vector<Towar>{});
         krok = 4;
         k.StawkaSprzedazy = k.StawkaSprzedazyZ(p.vat);
-        k.NettoZakupu = static_cast<float>(LiczbaRegionalnaLubZKropka(p.nettoZakupu));
-        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy));
+        k.NettoZakupu = static_cast<float>(LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek));
+        k.BruttoSprzedazy = ZaokraglijFormatemPojedynczo(LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek));
         krok = 5;
         QString ilosc = p.ilosc;
         QString brutto = p.bruttoSprzedazy;
@@ -358,7 +358,7 @@ WynikDopisania DopiszTowar(AppState& stan, PlikTowarowy rodzaj, PolaTowaru& p, K
         const float nettoDoMarzy = NettoZBrutto(k.BruttoSprzedazy, k.StawkaSprzedazy);
         const float marza = k.NettoZakupu != 0 ? MarzaProcent(nettoDoMarzy, k.NettoZakupu) : ZaokraglijKwote(k.Marza);
         QString nettoS = p.nettoSprzedazy;
-        k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), 0));
+        k.NettoSprzedazy = static_cast<float>(LiczbaRegionalna(KropkaNaPrzecinek(nettoS), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0));
         krok = 9;
         WierszTowaru& wiersz = w.wiersz;
         wiersz.rekord = t;
@@ -400,8 +400,8 @@ DaneDopisania WczytajDopisanie(const AppState& stan, PlikTowarowy rodzaj) {
     }
     for (const Towar& t : towary) {
         w.wzorce << PozycjaListyTowarow(t);
-        w.nettoZakupu = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu.tekst(), 0));
-        w.bruttoSprzedazy = static_cast<float>(LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0));
+        w.nettoZakupu = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0));
+        w.bruttoSprzedazy = static_cast<float>(LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0));
     }
     return w;
 }

@@ -22,22 +22,22 @@ DaneEdycji WczytajEdycje(const AppState& stan, PlikTowarowy rodzaj, const QStrin
     try {
         WczytajGrupyTowarowe(stan, w.nazwyGrup, w.kodyGrup);
         const std::vector<Towar> towary = CzytajTowary(SciezkaPlikuTowarowego(stan, rodzaj));
-        const double szukany = LiczbaZKropka(nr);
+        const double szukany = LiczbaNaPoczatku(nr, Przecinek::KonczyLiczbe);
         for (const Towar& t : towary) {
             if (nr.trimmed().isEmpty() || !TowarONumerze(t, szukany)) continue;
             w.znaleziony = true;
             PolaEdycji& p = w.pola;
             p.nazwa = ZamienCudzyslowy(t.Nazwa.tekst());
-            p.ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc), u"#####0.00");
+            p.ilosc = FormatujLiczbe(LiczbaRegionalna(t.Ilosc, Niepoprawny::LiczbaNaPoczatku), u"#####0.00");
             p.nettoZakupu = t.CenaNettoZakupu.tekst();
             p.vat = t.StawkaVat.tekst();
             // The rate box's change handling shows the net purchase price as a plain number.
-            const bool liczba = JestLiczbaRegionalnaLubZKropka(p.nettoZakupu);
-            const double n = liczba ? LiczbaRegionalnaLubZKropka(p.nettoZakupu) : 0;
+            const bool liczba = JestLiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek);
+            const double n = liczba ? LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek) : 0;
             if (liczba) p.nettoZakupu = TekstLiczbyPojedynczej(n);
             const QString v = t.StawkaVat.tekst().toLower();
-            const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaZKropka(v);
-            const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), 0);
+            const double stawka = v.isEmpty() || v == u"0" || v == u"np" || v == u"zw" ? 0 : LiczbaNaPoczatku(v, Przecinek::KonczyLiczbe);
+            const double brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0);
             const float ns = NettoZBrutto(brutto, stawka);
             p.bruttoZakupu = TekstCeny(KwotaVat(n, stawka) + n);
             // A record without a purchase price has no margin to show.
@@ -101,11 +101,11 @@ Fokus KalkulatorEdycji::Br(PolaEdycji& p, Dialogs& d) {
         KomunikatBrakuKompletu(d, QStringLiteral("Uzupełnij lub popraw cene Brutto sprzedaży towaru"));
         return Fokus::BruttoSprzedazy;
     }
-    const double v = LiczbaZKropkaLubPrzecinkiem(p.vat);
-    const float ns = NettoZBrutto(LiczbaZKropkaLubPrzecinkiem(p.bruttoSprzedazy), v);
+    const double v = LiczbaNaPoczatku(p.vat, Przecinek::JakKropka);
+    const float ns = NettoZBrutto(LiczbaNaPoczatku(p.bruttoSprzedazy, Przecinek::JakKropka), v);
     p.nettoSprzedazy = TekstCeny(ns);
     if (!p.nettoZakupu.isEmpty()) {
-        const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu);
+        const double n = LiczbaNaPoczatku(p.nettoZakupu, Przecinek::JakKropka);
         if (n == 0) return Fokus::Bez;  // nothing to relate the margin to
         UstawMarze(p, TekstLiczbyPojedynczej(MarzaProcent(ns, n)), d);
     } else {
@@ -122,7 +122,7 @@ Fokus KalkulatorEdycji::Ne(PolaEdycji& p, Dialogs& d) {
         return Fokus::NettoSprzedazy;
     }
     UstawNettoZakupu(p, ZKropkaNaPrzecinek(p.nettoZakupu), d);
-    const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), ns = LiczbaZKropkaLubPrzecinkiem(p.nettoSprzedazy), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
+    const double n = LiczbaNaPoczatku(p.nettoZakupu, Przecinek::JakKropka), ns = LiczbaNaPoczatku(p.nettoSprzedazy, Przecinek::JakKropka), v = LiczbaNaPoczatku(p.vat, Przecinek::JakKropka);
     const float vat = KwotaVat(ns, v);
     p.bruttoSprzedazy = TekstCeny(vat + ns);
     double m = 0;
@@ -146,11 +146,11 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
     }
     // A gross or purchase price that does not read, or a purchase price of 0, ends it with the boxes as
     // they are.
-    if (!JestLiczbaRegionalnaLubZKropka(p.bruttoSprzedazy) || !JestLiczbaRegionalnaLubZKropka(p.nettoZakupu)) return Fokus::Bez;
-    const double g = LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy);
-    const double n = LiczbaRegionalnaLubZKropka(p.nettoZakupu);
+    if (!JestLiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek) || !JestLiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek)) return Fokus::Bez;
+    const double g = LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek);
+    const double n = LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek);
     if (n == 0) return Fokus::Bez;
-    const float ns = NettoZBrutto(g, LiczbaZKropkaLubPrzecinkiem(p.vat));
+    const float ns = NettoZBrutto(g, LiczbaNaPoczatku(p.vat, Przecinek::JakKropka));
     p.nettoSprzedazy = TekstCeny(ns);
     UstawMarze(p, TekstLiczbyPojedynczej(MarzaProcent(ns, n)), d);
     return Fokus::Grupa;
@@ -159,9 +159,9 @@ Fokus KalkulatorEdycji::EnterBruttoSprzedazy(PolaEdycji& p, Dialogs& d) {
 void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
     if (p.nettoZakupu == u"0" || p.nettoZakupu.isEmpty()) return;
     UstawNettoZakupu(p, ZKropkaNaPrzecinek(p.nettoZakupu), d);
-    const double n = LiczbaZKropkaLubPrzecinkiem(p.nettoZakupu), v = LiczbaZKropkaLubPrzecinkiem(p.vat);
+    const double n = LiczbaNaPoczatku(p.nettoZakupu, Przecinek::JakKropka), v = LiczbaNaPoczatku(p.vat, Przecinek::JakKropka);
     if (TrybCeny == 0) {
-        const float m = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(p.marza) / 100);
+        const float m = ZaokraglijKwote(LiczbaNaPoczatku(p.marza, Przecinek::JakKropka) / 100);
         const float ns = ZaokraglijKwote((m + 1) * n);
         p.nettoSprzedazy = TekstCeny(ns);
         const float vat = KwotaVat(ns, v);
@@ -178,20 +178,20 @@ void KalkulatorEdycji::ZmianaMarzy(PolaEdycji& p, Dialogs& d) {
         p.bruttoSprzedazy = TekstCeny(ZaokraglijKwote(vat + ns));
     } else if (TrybCeny == 2) {
         if (p.bruttoSprzedazy.isEmpty()) return;
-        if (!JestLiczbaRegionalnaLubZKropka(p.bruttoSprzedazy)) {
+        if (!JestLiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek)) {
             Krytyczny(d, kBrutto, QStringLiteral(" Popraw !"));
             return;
         }
-        const double g = LiczbaRegionalnaLubZKropka(p.bruttoSprzedazy);
+        const double g = LiczbaRegionalna(p.bruttoSprzedazy, Kropka::JakPrzecinek);
         p.nettoSprzedazy = TekstCeny(NettoZBrutto(g, v));
     }
 }
 
 void KalkulatorEdycji::ZmianaVat(PolaEdycji& p, Dialogs& d) {
-    if (!JestLiczbaRegionalnaLubZKropka(p.nettoZakupu)) return;
-    const double n = LiczbaRegionalnaLubZKropka(p.nettoZakupu);
+    if (!JestLiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek)) return;
+    const double n = LiczbaRegionalna(p.nettoZakupu, Kropka::JakPrzecinek);
     UstawNettoZakupu(p, TekstLiczbyPojedynczej(n), d);
-    p.bruttoZakupu = TekstCeny(ZNarzutem(LiczbaZKropkaLubPrzecinkiem(p.vat), n));
+    p.bruttoZakupu = TekstCeny(ZNarzutem(LiczbaNaPoczatku(p.vat, Przecinek::JakKropka), n));
 }
 
 WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr, const PolaEdycji& p, Dialogs& d) {
@@ -220,13 +220,13 @@ WynikEdycji ZapiszEdycje(AppState& stan, PlikTowarowy rodzaj, const QString& nr,
         // Held from the reading to the rename: a sale made meanwhile on another workstation stays.
         BlokadaZapisu blokada(plik);
         std::vector<Towar> towary = CzytajCaleRekordy<Towar>(blokada);
-        const double szukany = LiczbaZKropka(nr);
+        const double szukany = LiczbaNaPoczatku(nr, Przecinek::KonczyLiczbe);
         bool znaleziony = false;
         for (Towar& t : towary) {
             if (nr.trimmed().isEmpty() || !TowarONumerze(t, szukany)) continue;
             znaleziony = true;
             t.Nazwa = Item::Tekst(ZamienCudzyslowy(p.nazwa));
-            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00"));
+            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek), u"#####0.00"));
             t.CenaNettoZakupu = Item::Tekst(ZKropkaNaPrzecinek(p.nettoZakupu));
             t.StawkaVat = Item::Tekst(p.vat);
             t.CenaBruttoSprzedazy = Item::Tekst(ZKropkaNaPrzecinek(p.bruttoSprzedazy.trimmed()));

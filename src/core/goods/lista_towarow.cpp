@@ -45,7 +45,7 @@ struct CenyFiltru {
 CenyFiltru OdczytajFiltru(const Towar& t) {
     CenyFiltru c;
     try {
-        c.stawka = LiczbaZKropka(t.StawkaVat);
+        c.stawka = LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe);
         c.brutto = LiczbaRegionalna(t.CenaBruttoSprzedazy);
         c.nettoZ = LiczbaRegionalna(t.CenaNettoZakupu);
         c.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc));
@@ -97,9 +97,9 @@ void Wylicz(WierszTowaru& w) {
     }
     int krok = 3;
     try {
-        const float stawka = static_cast<float>(LiczbaZKropka(t.StawkaVat));
+        const float stawka = static_cast<float>(LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe));
         krok = 32;
-        const float brutto = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
+        const float brutto = static_cast<float>(LiczbaRegionalna(t.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku));
         krok = 33;
         const float nettoS = ZaokraglijFormatemPojedynczo(brutto * 100 / (100 + stawka));
         const float nettoZ = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu));
@@ -107,7 +107,7 @@ void Wylicz(WierszTowaru& w) {
         const float bruttoZ = ZaokraglijFormatemPojedynczo((stawka / 100 + 1) * nettoZ);
         const float marza = nettoZ > 0 ? nettoS / nettoZ * 100 - 100 : 0.0f;
         const float ilosc = static_cast<float>(w.rodzaj == RodzajWiersza::Wczytanie ? LiczbaRegionalna(t.Ilosc)
-                                                                                     : LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc));
+                                                                                     : LiczbaRegionalna(t.Ilosc, Niepoprawny::LiczbaNaPoczatku));
         w.stawka = stawka;
         w.cenaBruttoSprzedazy = brutto;
         w.cenaNettoSprzedazy = nettoS;
@@ -361,7 +361,7 @@ ListaTowarow WczytajPoPrzelaczeniu(QByteArray bajty) {
 
 namespace {
 // The totals brought to two decimals through a pattern and shown as plain numbers.
-QString SumaOgolna(double suma) { return TekstLiczby(LiczbaRegionalna(FormatujLiczbe(suma, u"#######0.00"), 0)); }
+QString SumaOgolna(double suma) { return TekstLiczby(LiczbaRegionalna(FormatujLiczbe(suma, u"#######0.00"), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0)); }
 }  // namespace
 
 QString TekstSumyBrutto(const ListaTowarow& l) { return QStringLiteral("CBs=") + SumaOgolna(l.sumaBrutto); }

@@ -29,7 +29,7 @@ constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, BruttoZa = 3, Vat = 4, BruttoS = 
               NrFaktury = 16, Kod = 17, Uwagi = 18, ZapasMin = 19, Kontrahent = 20, SortowanieWg = 21;
 constexpr int Liczba = 22;
 }  // namespace KolumnaTowaru
-// The VAT rate of a record is read by LiczbaZKropka (core/formats/odczyt_pola.h): the number at the start of
+// The VAT rate of a record is read by LiczbaNaPoczatku(core/formats/odczyt_pola.h, Przecinek::KonczyLiczbe): the number at the start of
 // the text read with a decimal point; "zw", "np", "" and "0" give 0.
 
 // Header texts of the 22 columns, with their blanks.

@@ -256,10 +256,10 @@ bool ZapiszZmianySiatki(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs, const
         long long r = 0;
         for (const WierszBazowy& w : s.wiersze()) {
             Towar t = RekordWiersza(w, ++r);
-            const double v = LiczbaZKropka(w.rekord.StawkaVat);
-            const double g = LiczbaRegionalnaLubPusta(ZKropkaNaPrzecinek(w.komorka(K::BruttoS)));
+            const double v = LiczbaNaPoczatku(w.rekord.StawkaVat, Przecinek::KonczyLiczbe);
+            const double g = LiczbaRegionalna(ZKropkaNaPrzecinek(w.komorka(K::BruttoS)), Kropka::Nie, Pusty::Zero);
             t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
-            if (LiczbaRegionalnaLubPusta(t.CenaNettoZakupu.tekst()) == 0) {
+            if (LiczbaRegionalna(t.CenaNettoZakupu.tekst(), Kropka::Nie, Pusty::Zero) == 0) {
                 const QString netto = FormatujLiczbe(g * 100 / (100 + v), u"######0.00");
                 t.CenaNettoZakupu = Item::Tekst(netto);
                 uzupelnione.emplace_back(static_cast<int>(r), netto);
@@ -324,7 +324,7 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
             std::vector<double> ceny;
             ceny.reserve(w.size());
             for (const WierszBazowy& r : w)
-                ceny.push_back(r.bruttoWzorem ? r.brutto : LiczbaZKropkaLubPrzecinkiem(r.rekord.CenaBruttoSprzedazy));
+                ceny.push_back(r.bruttoWzorem ? r.brutto : LiczbaNaPoczatku(r.rekord.CenaBruttoSprzedazy, Przecinek::JakKropka));
             std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                              [&](std::uint32_t a, std::uint32_t b) { return ceny[a] < ceny[b]; });
         }
@@ -367,8 +367,8 @@ bool UsunZeroweStany(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
         for (std::size_t i = 0; i < usun.size(); ++i) {
             const WierszBazowy& w = s.wiersze()[i];
             if (w.rekord.ZapasMinimalny.tekst().toLower() == u"n") continue;
-            const double ilosc = LiczbaRegionalnaLubZKropkaLubPusta(w.rekord.Ilosc.tekst());
-            usun[i] = ilosc <= 0 || LiczbaZKropkaLubPrzecinkiem(w.komorka(K::NettoSpr)) <= 0;
+            const double ilosc = LiczbaRegionalna(w.rekord.Ilosc.tekst(), Kropka::JakPrzecinek, Pusty::Zero);
+            usun[i] = ilosc <= 0 || LiczbaNaPoczatku(w.komorka(K::NettoSpr), Przecinek::JakKropka) <= 0;
         }
         std::size_t i = 0;
         std::erase_if(s.wiersze(), [&](const WierszBazowy&) { return usun[i++] != 0; });
@@ -401,7 +401,7 @@ std::optional<int> WyborMenu(Dialogs& dialogs) {
     for (;;) {
         const auto odp = dialogs.Zapytaj(kMenu, QStringLiteral("Operacje administratora "), QStringLiteral("7"));
         if (!odp || odp->trimmed().isEmpty()) return std::nullopt;
-        const auto liczba = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(*odp);
+        const auto liczba = LiczbaZKropka(*odp, Przecinek::JakKropka);
         if (!liczba || *liczba != std::floor(*liczba) || *liczba < 0 || *liczba > 7) continue;
         const int n = static_cast<int>(*liczba);
         if (n == 0 || n == 7) return std::nullopt;
@@ -416,7 +416,7 @@ struct Przeniesienie {
     QString kod;  // the price-reduced file of operation 3
 };
 
-int RokZTekstu(const QString& t) { return static_cast<int>(std::nearbyint(LiczbaZKropkaLubPrzecinkiem(t))); }
+int RokZTekstu(const QString& t) { return static_cast<int>(std::nearbyint(LiczbaNaPoczatku(t, Przecinek::JakKropka))); }
 
 // The questions of operations 2 and 3; false when the operation is not to run.
 bool PrzygotujPrzeniesienie(Przeniesienie& p, const AppState& stan, Dialogs& dialogs) {
@@ -445,7 +445,7 @@ bool PrzygotujPrzeniesienie(Przeniesienie& p, const AppState& stan, Dialogs& dia
         const auto procent = dialogs.Zapytaj(QStringLiteral("Podaj ilosc % przeceny np. 60 "),
                                              QStringLiteral(" Procent przeceny ceny brutto "), QStringLiteral("60"));
         if (!procent || procent->isEmpty() || *procent == u"0") return false;
-        const auto liczba = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(*procent);
+        const auto liczba = LiczbaZKropka(*procent, Przecinek::JakKropka);
         if (!liczba || *liczba != std::floor(*liczba) || *liczba < 1 || *liczba > 99) {
             dialogs.Komunikat(QStringLiteral("Procent przeceny podaj liczbą całkowitą od 1 do 99 !"), Przyciski::OK,
                               Ikona::Wykrzyknik, QStringLiteral(" Procent przeceny ceny brutto "));
@@ -474,13 +474,13 @@ bool Przenies(AppState& stan, SiatkaBazowa& s, const Przeniesienie& p, Dialogs& 
     long long nr = 0;
     for (const WierszBazowy& w : s.wiersze()) {
         Towar t = RekordWiersza(w, 0);
-        const double v = LiczbaZKropka(t.StawkaVat);
-        const double g = LiczbaRegionalnaLubZKropkaLubPusta(w.komorka(K::BruttoS));
+        const double v = LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe);
+        const double g = LiczbaRegionalna(w.komorka(K::BruttoS), Kropka::JakPrzecinek, Pusty::Zero);
         t.CenaNettoZakupu = TekstZPrzecinkiem(t.CenaNettoZakupu);
-        if (LiczbaRegionalnaLubZKropkaLubPusta(t.CenaNettoZakupu.tekst()) == 0)
+        if (LiczbaRegionalna(t.CenaNettoZakupu.tekst(), Kropka::JakPrzecinek, Pusty::Zero) == 0)
             t.CenaNettoZakupu = Item::Tekst(FormatujLiczbe(g * 100 / (100 + v), u"######0.00"));
         t.CenaBruttoSprzedazy = Item::Tekst(FormatujLiczbe(g, u"######0.00"));
-        const int rok = static_cast<int>(LiczbaZKropka(QStringView(t.DataZakupu.tekst()).right(4)));
+        const int rok = static_cast<int>(LiczbaNaPoczatku(QStringView(t.DataZakupu.tekst()).right(4), Przecinek::KonczyLiczbe));
         const bool stary = rok <= p.rokOdciecia;
         const bool wybrany = p.operacja == 1 ? (v == 0 || t.Nazwa.tekst().toUpper().contains(u"BEST"))
                                              : p.operacja == 2 && stary;

@@ -21,7 +21,7 @@ QString DwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')
 // previous month from its day 31 down to its day 1; never further back.
 QString NajblizszyWczesniejszyDzien(const QString& katalog, int dzien, int miesiac, const QString& rok) {
     int proba = 1;
-    int rokLiczba = rok.toInt();
+    int rokLiczba = LiczbaCalkowita(rok).value_or(0);
     QString rokTekst = rok;
     for (;;) {
         --dzien;

@@ -66,7 +66,7 @@ std::optional<double> NumerZPola(const Pole& nr) {
         for (char c : b) n = n * 10 + (c - '0');
         return n;
     }
-    return LiczbaZKropka(nr.tekst());
+    return LiczbaNaPoczatku(nr.tekst(), Przecinek::KonczyLiczbe);
 }
 }  // namespace
 

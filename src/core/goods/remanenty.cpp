@@ -166,7 +166,7 @@ double CenaPozycji(const Item& pole, const QString& plik) {
     // A plain decimal is read straight from its bytes; anything else through the text reader.
     if (const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty)) return q->liczba();
     if (!JestLiczbaDziesietna(pole.tekst())) BladLiczby(pole, plik);
-    return LiczbaPrzecinekLubKropka(pole);
+    return LiczbaDokumentu(pole, Pusty::Zero);
 }
 
 QString TekstWartosciRemanentu(std::int64_t grosze) {
@@ -441,7 +441,7 @@ void Szukaj(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, Rodzaj
             if (!plik.urwany.isEmpty()) urwane << plik.urwany;
             for (const PozycjaUtargu& l : plik.linie) {
                 if (sprzedaz) {
-                    const std::optional<double> zakup = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu);
+                    const std::optional<double> zakup = LiczbaZPozycji(l.CenaNettoZakupu, Pusty::Zero, std::nothrow);
                     if (!zakup) throw Blad(54, QString());
                     if (*zakup == 0) continue;
                 }
@@ -556,9 +556,9 @@ int DrukujSiatkeRemanentow(AppState& stan, const OknoRemanentow& okno, Uslugi& u
     SumaKwot suma;
     int lp = 0, naStronie = 0;
     for (const QStringList& w : okno.wiersze) {
-        if (LiczbaZKropkaLubPrzecinkiem(QStringView(w.value(2))) <= 0) continue;
-        const std::optional<double> cena = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w.value(2));
-        const std::optional<double> ilosc = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w.value(3));
+        if (LiczbaNaPoczatku(QStringView(w.value(2)), Przecinek::JakKropka) <= 0) continue;
+        const std::optional<double> cena = LiczbaRegionalna(w.value(2), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
+        const std::optional<double> ilosc = LiczbaRegionalna(w.value(3), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         if (!cena || !ilosc) {
             // A grid text that is no number ends the printout; what was printed goes to the printer.
             d.Koniec();

@@ -42,7 +42,7 @@ double DoGroszyWzorem(double x) {
 }
 
 // VAT 0 for "", "0", "np", "zw" (any case, blanks around) and for a text without a leading number.
-double WartoscVat(const Item& vat) { return LiczbaZKropka(vat); }
+double WartoscVat(const Item& vat) { return LiczbaNaPoczatku(vat, Przecinek::KonczyLiczbe); }
 
 void Komunikat(Dialogs& d, const QString& tekst, Ikona ikona = Ikona::Brak, const QString& tytul = {}) {
     d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
@@ -62,9 +62,9 @@ public:
 void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& dialogs) {
     const Towar& t = w.rekord;
     const double v = WartoscVat(t.StawkaVat);
-    const double g = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);
-    const double p = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu);
-    const double q = LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc);
+    const double g = LiczbaRegionalna(t.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku);
+    const double p = LiczbaRegionalna(t.CenaNettoZakupu, Niepoprawny::LiczbaNaPoczatku);
+    const double q = LiczbaRegionalna(t.Ilosc, Niepoprawny::LiczbaNaPoczatku);
     const double s = g * 100 / (100 + v);
     w.wariant = wariant;
     w.ilosc = q;
@@ -128,7 +128,7 @@ int SzerokoscKolumnyBazowej(int kolumna) {
 
 bool KodPrzecenyPoprawny(const QString& kod) {
     if (!LiczbaZCyfr(kod, 8, 8)) return false;
-    const int procent = kod.right(2).toInt();
+    const int procent = LiczbaCalkowita(kod.right(2)).value_or(0);
     return procent >= 1 && procent <= 99;
 }
 
@@ -155,7 +155,7 @@ QString WierszBazowy::komorka(int kolumna) const {
         if (bruttoWzorem) return FormatujLiczbe(brutto, u"######0.00");
         break;
     case K::SortowanieWg:
-        return FormatujLiczbe(LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.CenaBruttoSprzedazy), u"######00000.00") +
+        return FormatujLiczbe(LiczbaRegionalna(rekord.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku), u"######00000.00") +
                rekord.Nazwa.tekst().left(10);
     default: break;
     }
@@ -165,7 +165,7 @@ QString WierszBazowy::komorka(int kolumna) const {
 
 void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     switch (kolumna) {
-    case K::NrKol: nrKol = tekst.toInt(); return;
+    case K::NrKol: nrKol = LiczbaCalkowita(tekst).value_or(0); return;
     case K::NettoSpr:
     case K::Marza:
         if (!edycja) edycja = std::make_unique<TekstyEdycji>();
@@ -175,8 +175,8 @@ void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     default: break;
     }
     if (Item* p = PoleKolumny(rekord, kolumna)) *p = Item::Tekst(tekst);
-    if (kolumna == K::Ilosc) ilosc = LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.Ilosc);
-    if (kolumna == K::NettoZak) nettoZakupu = LiczbaRegionalnaLubZKropkaNaPoczatku(rekord.CenaNettoZakupu);
+    if (kolumna == K::Ilosc) ilosc = LiczbaRegionalna(rekord.Ilosc, Niepoprawny::LiczbaNaPoczatku);
+    if (kolumna == K::NettoZak) nettoZakupu = LiczbaRegionalna(rekord.CenaNettoZakupu, Niepoprawny::LiczbaNaPoczatku);
 }
 
 bool SiatkaBazowa::aktualna(const QByteArray& bajtyPliku) const {
@@ -425,7 +425,7 @@ int SzukajTowaru(SiatkaBazowa& siatka, QString& tekst, Dialogs& dialogs) {
 
 namespace {
 
-double LiczbaKomorki(const WierszBazowy& w, int kolumna) { return LiczbaZKropkaLubPrzecinkiem(w.komorka(kolumna)); }
+double LiczbaKomorki(const WierszBazowy& w, int kolumna) { return LiczbaNaPoczatku(w.komorka(kolumna), Przecinek::JakKropka); }
 
 void PoEdycjiCeny(WierszBazowy& w) {
     const float n = static_cast<float>(LiczbaKomorki(w, K::NettoSpr));
@@ -475,8 +475,8 @@ bool EdytujKomorke(AppState& stan, SiatkaBazowa& siatka, int r, int c, bool ente
     }
     const auto odp = dialogs.Zapytaj(pytanie, tytul + QStringLiteral(" pozycja ") + nr, domyslny);
     if (!odp || odp->isEmpty() || *odp == u"0") return false;
-    const double liczba = LiczbaZKropkaLubPrzecinkiem(*odp);
-    const float v = static_cast<float>(LiczbaZKropka(w.rekord.StawkaVat));
+    const double liczba = LiczbaNaPoczatku(*odp, Przecinek::JakKropka);
+    const float v = static_cast<float>(LiczbaNaPoczatku(w.rekord.StawkaVat, Przecinek::KonczyLiczbe));
     switch (c) {
     case K::Nazwa: w.ustaw(K::Nazwa, *odp); break;
     case K::Ilosc: w.ustaw(K::Ilosc, FormatujLiczbe(liczba, u"######0.00")); break;

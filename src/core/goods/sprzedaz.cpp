@@ -43,9 +43,9 @@ QString Ilosc(double x) {
 }  // namespace
 
 PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& rabat) {
-    const double stawka = LiczbaZKropka(k[K::Vat]);
+    const double stawka = LiczbaNaPoczatku(k[K::Vat], Przecinek::KonczyLiczbe);
     const double netto = LiczbaRegionalna(k[K::BruttoS]) * 100 / (100 + stawka);
-    const float rabatLiczba = static_cast<float>(LiczbaZKropka(rabat));
+    const float rabatLiczba = static_cast<float>(LiczbaNaPoczatku(rabat, Przecinek::KonczyLiczbe));
     const float ulamek = rabatLiczba / 100;
     const double nettoPoRabacie = (1 - ulamek) * netto;
     PozycjaUtargu p;
@@ -74,7 +74,7 @@ namespace {
 // its quantity sold raised and its last sale dated; every record's Ilosc kept in "#####0.00". False when
 // no record has that number (the message has been shown).
 bool ZmienStan(std::vector<Towar>& towary, const QString& nr, float ilosc, const QString& dataListy, Dialogs& dialogs) {
-    const double szukany = LiczbaZKropka(nr);
+    const double szukany = LiczbaNaPoczatku(nr, Przecinek::KonczyLiczbe);
     bool znaleziony = false;
     for (Towar& t : towary) {
         // A price stored with a point is written back with the comma.
@@ -84,8 +84,8 @@ bool ZmienStan(std::vector<Towar>& towary, const QString& nr, float ilosc, const
         }
         if (TowarONumerze(t, szukany)) {
             znaleziony = true;
-            t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaRegionalnaLubZKropkaLubPusta(t.Ilosc.tekst()) - ilosc)));
-            t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaRegionalnaLubZKropkaLubPusta(t.IloscSprzedana.tekst()) + ilosc));
+            t.Ilosc = Item::Tekst(Ilosc(ZaokraglijKwote(LiczbaRegionalna(t.Ilosc.tekst(), Kropka::JakPrzecinek, Pusty::Zero) - ilosc)));
+            t.IloscSprzedana = Item::Tekst(Ilosc(LiczbaRegionalna(t.IloscSprzedana.tekst(), Kropka::JakPrzecinek, Pusty::Zero) + ilosc));
             t.DataOstatniejSprzedazy = Item::Tekst(dataListy);
         } else {
             const QString ilosc6 = FormatujLiczbe(t.Ilosc.tekst(), u"#####0.00");
@@ -225,8 +225,8 @@ std::optional<ZmianaCeny> ZmienCeneWSiatce(const QStringList& k, int wierszSiatk
     z.cena = *odpowiedz;
     z.marza = k[K::Marza];
     try {
-        const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + LiczbaZKropka(k[K::Vat]));
-        const double nettoZakupu = LiczbaZKropkaLubPrzecinkiem(k[K::NettoZak]);
+        const double netto = LiczbaRegionalna(*odpowiedz) * 100 / (100 + LiczbaNaPoczatku(k[K::Vat], Przecinek::KonczyLiczbe));
+        const double nettoZakupu = LiczbaNaPoczatku(k[K::NettoZak], Przecinek::JakKropka);
         z.marza = nettoZakupu != 0 ? FormatujLiczbe(netto / nettoZakupu * 100 - 100, u"######0.00") : QString();
     } catch (const Blad&) {
         Separator(dialogs);

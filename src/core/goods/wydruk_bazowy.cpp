@@ -63,7 +63,7 @@ std::optional<float> LiczbaKomorki(const QString& tekst) {
     QString t = tekst.trimmed();
     if (t.isEmpty()) return 0.0f;
     PrzecinekNaKropke(t);
-    const auto x = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(t);
+    const auto x = LiczbaZKropka(t, Przecinek::JakKropka);
     if (!x) return std::nullopt;
     return static_cast<float>(*x);
 }
@@ -237,12 +237,12 @@ bool DrukujStanMagazynu(AppState& stan, const SiatkaBazowa& s, const ZamowienieW
                                                  QStringLiteral(" Ilość stron =") + s.tekstStron,
                                              QStringLiteral("Drukowanie ostatniej strony Remanentu "), QStringLiteral("Nr"));
             if (!odp || odp->isEmpty()) return false;
-            const double n = LiczbaZKropkaLubPrzecinkiem(*odp);
+            const double n = LiczbaNaPoczatku(*odp, Przecinek::JakKropka);
             if (n == 7) return false;
             od = static_cast<int>(n);
             if (!w.sprawdz(1, dialogs, tytul)) return false;
             w.poczatekNumeracji(od);
-            stan.druk.NumerStrony = static_cast<int>(std::nearbyint(LiczbaZKropkaLubPrzecinkiem(s.tekstStron)));
+            stan.druk.NumerStrony = static_cast<int>(std::nearbyint(LiczbaNaPoczatku(s.tekstStron, Przecinek::JakKropka)));
         } else {
             if (!w.sprawdz(1, dialogs, tytul)) return false;
             stan.druk.NumerStrony = 1;

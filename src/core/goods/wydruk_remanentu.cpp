@@ -66,7 +66,7 @@ float CenaWiersza(PodstawaCeny p, const WierszTowaru& w) {
     case PodstawaCeny::BruttoSprzedazy: return static_cast<float>(LiczbaRegionalna(w.komorka(K::BruttoS)));
     case PodstawaCeny::BruttoZakupu: break;
     }
-    return ZaokraglijKwote((LiczbaZKropka(w.komorka(K::Vat)) / 100 + 1) *
+    return ZaokraglijKwote((LiczbaNaPoczatku(w.komorka(K::Vat), Przecinek::KonczyLiczbe) / 100 + 1) *
                            static_cast<float>(LiczbaRegionalna(w.komorka(K::NettoZak))));
 }
 
@@ -138,7 +138,7 @@ bool DrukujRemanent(const std::vector<WierszTowaru>& wiersze, const ZamowienieRe
         for (const WierszTowaru& w : wiersze) {
             krok = 7;
             const QString iloscTekst = w.komorka(K::Ilosc);
-            const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(iloscTekst));
+            const float ilosc = static_cast<float>(LiczbaNaPoczatku(iloscTekst, Przecinek::JakKropka));
             if (ilosc == 0) continue;
             ++lp;
             const float cena = CenaWiersza(z.podstawa, w);

@@ -189,7 +189,7 @@ struct DokumentWord {
               Prawo(r[K::CenBrSp], 10) + u'|' + Lewo(r[K::JMiary], 3) + u'|' + Prawo(r[K::CenNetSp], 9) + u'|' +
               Prawo(r[K::Ilosc], 6) + u'|' + Prawo(r[K::WarNetto], 10) + u'|' + Prawo(r[K::Vat], 3) + QStringLiteral("%|") +
               FormatKwoty11(r[K::WarBrutto]) + u'|' + kK);
-            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
             for (int od = 35; od < 140 && r[K::Nazwa].size() > od; od += 35)
                 d(M + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 35), 35) +
                   QStringLiteral("|          |          |   |         |      |          |    |           |") + kK);

@@ -1,4 +1,5 @@
 #include "core/office/nota_rtf.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -186,7 +187,7 @@ private:
         const qsizetype liczba = i_;
         if (i_ < r_.size() && r_[i_] == '-') ++i_;
         while (i_ < r_.size() && r_[i_] >= '0' && r_[i_] <= '9') ++i_;
-        if (i_ > liczba && !(i_ == liczba + 1 && r_[liczba] == '-')) parametr = r_.mid(liczba, i_ - liczba).toInt();
+        if (i_ > liczba && !(i_ == liczba + 1 && r_[liczba] == '-')) parametr = LiczbaCalkowita(r_.mid(liczba, i_ - liczba)).value_or(0);
         else i_ = liczba;
         if (i_ < r_.size() && r_[i_] == ' ') ++i_;
         wykonaj(nazwa, parametr);

@@ -28,7 +28,7 @@ std::int64_t Grosze(double kwota) {
     return GroszeKwoty(kwota);
 }
 
-double Cena(const QString& cena) { return LiczbaRegionalnaLubZKropkaLubPustaBezBledu(cena).value_or(0); }
+double Cena(const QString& cena) { return LiczbaRegionalna(cena, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow).value_or(0); }
 
 // A quantity or deposit box: a number with the decimal comma, nothing for any other text.
 std::optional<double> LiczbaPola(const QString& tekst) {
@@ -57,8 +57,8 @@ void KomunikatSeparatora(Dialogs& dialogs) {
 }
 
 // The figures of a stored line: whole quantities and the deposit in grosze, read off their items.
-long long IloscPozycji(const Item& i) { return std::llround(LiczbaZKropka(i)); }
-std::int64_t KaucjaPozycji(const Item& i) { return Grosze(LiczbaZKropka(i)); }
+long long IloscPozycji(const Item& i) { return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
+std::int64_t KaucjaPozycji(const Item& i) { return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
 
 LiniaRaportuOpakowan LiniaZPliku(const PozycjaRaportuOpakowan& p) {
     LiniaRaportuOpakowan l;
@@ -93,7 +93,7 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
 
 WierszZestawieniaOpakowan WierszZRaportu(const RaportOpakowan& r) {
     WierszZestawieniaOpakowan w;
-    w.numer = CalkowitaZKropki(r.naglowek.Numer.tekst());
+    w.numer = Calkowita(r.naglowek.Numer.tekst(), Zaokraglenie::OdZera);
     w.data = r.pozycje.empty() ? r.naglowek.Data.tekst() : r.pozycje.back().Data.tekst();
     w.pozycji = static_cast<int>(r.pozycje.size());
     // only the figures of the lines, read off their items; a price stored as the line before stores it is not
@@ -118,7 +118,7 @@ bool ZacznijZestawienie(StanOpakowan& s, const NaglowekZestawieniaOpakowan& n, D
     s.lbIloscPrzyjeta.clear();
     s.lbIloscWydana.clear();
     s.lbRoznica.clear();
-    if (CalkowitaZKropki(n.BrakOperacji.tekst()) > 0) {
+    if (Calkowita(n.BrakOperacji.tekst(), Zaokraglenie::OdZera) > 0) {
         dialogs.Komunikat(kBrakOperacji);
         return false;
     }
@@ -318,7 +318,7 @@ void KliknietoZestawienieOpakowan(StanOpakowan& s, const QString& katalogFirmy, 
         const Sciezka plik = PlikZestawienia(katalogFirmy, s);
         const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
         for (const auto& r : odczyt.zestawienie.raporty) {
-            if (CalkowitaZKropki(r.naglowek.Numer.tekst()) != numer || numer == 0) continue;
+            if (Calkowita(r.naglowek.Numer.tekst(), Zaokraglenie::OdZera) != numer || numer == 0) continue;
             for (const auto& p : r.pozycje) s.raport.push_back(LiniaZPliku(p));
             if (!s.numerRaportu) s.lbRaport = kNaglowekRaportu + r.naglowek.Data.tekst();
             s.numerRaportu = numer;
@@ -392,7 +392,7 @@ void PrzeliczLinieOpakowan(StanOpakowan& s) {
     l.iloscW = Ilosc(s.txtIloscW).value_or(0);
     s.lbRoznicaIlosci = QString::number(l.iloscP - l.iloscW);
     s.lbRoznicaWartosci = TekstOpakowan(l.wartoscP() - l.wartoscW());
-    const double kaucja = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(s.txtJednostkowaKaucja).value_or(0);
+    const double kaucja = LiczbaRegionalna(s.txtJednostkowaKaucja, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow).value_or(0);
     s.txtKaucja = TekstOpakowan(Grosze(static_cast<double>(l.iloscP - l.iloscW) * kaucja));
 }
 
@@ -478,7 +478,7 @@ bool ZapiszZmianyRaportuOpakowan(StanOpakowan& s, const QString& katalogFirmy, D
         BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
         ZestawienieOpakowan z = CaleZestawienie(blokada);
         auto r = std::find_if(z.raporty.begin(), z.raporty.end(), [&](const RaportOpakowan& x) {
-            return CalkowitaZKropki(x.naglowek.Numer.tekst()) == *s.numerRaportu;
+            return Calkowita(x.naglowek.Numer.tekst(), Zaokraglenie::OdZera) == *s.numerRaportu;
         });
         if (r == z.raporty.end()) {
             dialogs.Komunikat(QStringLiteral("W zestawieniu nie ma już raportu nr %1 - zmiany nie zostały zapisane !")
@@ -531,7 +531,7 @@ bool UsunRaportOpakowan(StanOpakowan& s, const QString& katalogFirmy, Dialogs& d
     try {
         BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
         ZestawienieOpakowan z = CaleZestawienie(blokada);
-        std::erase_if(z.raporty, [&](const RaportOpakowan& r) { return CalkowitaZKropki(r.naglowek.Numer.tekst()) == numer; });
+        std::erase_if(z.raporty, [&](const RaportOpakowan& r) { return Calkowita(r.naglowek.Numer.tekst(), Zaokraglenie::OdZera) == numer; });
         long long k = 0;
         for (auto& r : z.raporty)
             if (r.naglowek.Numer.tekst() != QString::number(++k)) r.naglowek.Numer = Item::Liczba(k);

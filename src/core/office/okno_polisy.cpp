@@ -193,7 +193,7 @@ const PoleTekstowePolisy* PoleOPozycji(int pozycja) {
 
 // A check box's state as stored; a value it cannot take leaves it unticked.
 int StanZPozycji(const Item& pozycja, int najwyzszy) {
-    const double v = LiczbaZKropka(pozycja.tekst().trimmed());
+    const double v = LiczbaNaPoczatku(pozycja.tekst().trimmed(), Przecinek::KonczyLiczbe);
     if (v != std::floor(v) || v < 0 || v > najwyzszy) return 0;
     return static_cast<int>(v);
 }
@@ -264,7 +264,7 @@ bool SprawdzNowaPolise(const StanPolisy& s, Dialogs& dialogs) {
         {s.tekst("txtNumerPolisy") == u"Numer polisy", "Nie wpisano numeru polisy !"},
         {s.tekst("txtDataRozpoczecia").isEmpty(), " Nie wpisano daty rozpoczęcia ubezpieczenia !"},
         {s.tekst("txtDataZakonczenia").isEmpty(), " Nie wpisano daty zakończenia ubezpieczenia !"},
-        {LiczbaZKropkaLubPrzecinkiem(s.tekst("txtKwotaSkladki")) == 0, " Brak ustalonej kwoty składki"},
+        {LiczbaNaPoczatku(s.tekst("txtKwotaSkladki"), Przecinek::JakKropka) == 0, " Brak ustalonej kwoty składki"},
     };
     for (const auto& k : kroki) {
         if (k.odmowa) {
@@ -482,7 +482,7 @@ bool ZapiszPolise(StanPolisy& s, const QString& katalogFirmy, Dialogs& dialogs) 
 }
 
 std::int64_t GroszePolisy(const QString& tekst) {
-    const double v = LiczbaZKropkaLubPrzecinkiem(tekst);
+    const double v = LiczbaNaPoczatku(tekst, Przecinek::JakKropka);
     if (!std::isfinite(v) || std::fabs(v) > NajwiekszaKwota) return 0;
     return GroszeKwoty(v);
 }
@@ -521,9 +521,9 @@ std::optional<std::array<QString, 3>> DatyRatPolisy(const QString& poczatek, int
 }
 
 bool PodzielSkladkeNaRaty(StanPolisy& s) {
-    const double skladka = LiczbaZKropkaLubPrzecinkiem(s.tekst("txtKwotaSkladki"));
+    const double skladka = LiczbaNaPoczatku(s.tekst("txtKwotaSkladki"), Przecinek::JakKropka);
     if (skladka == 0 || !std::isfinite(skladka)) return false;
-    const double liczba = LiczbaZKropka(s.tekst("txtIloscRat"));
+    const double liczba = LiczbaNaPoczatku(s.tekst("txtIloscRat"), Przecinek::KonczyLiczbe);
     if (liczba == 2 || liczba == 3 || liczba == 4) {
         const int n = static_cast<int>(liczba);
         const std::int64_t rata = std::fabs(skladka) > NajwiekszaKwota ? 0 : GroszeKwoty(skladka / n);

@@ -217,7 +217,7 @@ void WybierzZdarzenie(StanTerminarza& s, int wiersz, const AppState& stan, Uslug
         if (NumerZdarzenia(z) != nr) continue;
         s.frDodajZdarzenie = QStringLiteral("Zdarzenie nr ") + LiczbaZeZnakiem(nr);
         for (const PoleZdarzenia& p : kPola) s.pola[QString::fromLatin1(p.nazwa)] = PoleRekordu(z, p.pozycja).tekst();
-        s.Option1 = CalkowitaZKropki(z.Status.tekst()) == 1;
+        s.Option1 = Calkowita(z.Status.tekst(), Zaokraglenie::OdZera) == 1;
         PokazHaslo(s, z.Haslo, stan, uslugi.sejf);
         const QDate planowana = DataTerminarza(z.DataPlanowana.tekst());
         if (!planowana.isValid()) return;
@@ -315,7 +315,7 @@ void PokazTylkoTermin(StanTerminarza& s, const AppState& stan, Dialogs& dialogs,
         const QDate dzien = DzienPracy(stan);
         int k = 0;
         for (const ZdarzenieTerminarza& z : odczyt.zdarzenia) {
-            if (CalkowitaZKropki(z.Status.tekst()) == 1) {
+            if (Calkowita(z.Status.tekst(), Zaokraglenie::OdZera) == 1) {
                 WierszTerminarza w = Wiersz(z, dzien);
                 if (w.akcja1 || w.akcja2) {
                     w.kolumny[0] = QString::number(++k);
@@ -340,7 +340,7 @@ std::optional<QString> DataPlanowanaUmowy(const QString& dataUmowy, const QStrin
         return std::nullopt;
     }
     if (iloscMiesiecy.isEmpty()) return dataPlanowana;
-    const double liczba = JestLiczbaRegionalnaLubZKropka(iloscMiesiecy) ? LiczbaRegionalnaLubZKropka(iloscMiesiecy) : -1;
+    const double liczba = JestLiczbaRegionalna(iloscMiesiecy, Kropka::JakPrzecinek) ? LiczbaRegionalna(iloscMiesiecy, Kropka::JakPrzecinek) : -1;
     const double n = std::nearbyint(liczba);
     if (!(n >= 0) || n > 120000) {
         dialogs.Komunikat(QStringLiteral(" Zły wpis ilości miesięcy "), Przyciski::OK, Ikona::Krytyczna,
@@ -368,7 +368,7 @@ std::optional<QDate> PlanowanaLubKomunikat(const QString& dataPlanowana, Dialogs
 std::optional<QString> DataAkcjiZDni(const QString& dataPlanowana, const QString& dni, Dialogs& dialogs) {
     const std::optional<QDate> pl = PlanowanaLubKomunikat(dataPlanowana, dialogs);
     if (!pl) return std::nullopt;
-    const qint64 k = static_cast<qint64>(std::nearbyint(LiczbaZKropka(dni)));
+    const qint64 k = static_cast<qint64>(std::nearbyint(LiczbaNaPoczatku(dni, Przecinek::KonczyLiczbe)));
     return pl->addDays(-k).toString(QStringLiteral("dd-MM-yyyy"));
 }
 

@@ -235,7 +235,7 @@ void DrukujWybraneZawiadomienia(AppState& stan, Uslugi& uslugi, const QString& k
         const QString adresFirmy = AdresFirmyZawiadomienia(stan.wlasna);
         krok = 3;
         for (const ZdarzenieTerminarza& e : odczyt.zdarzenia) {
-            if (CalkowitaZKropki(e.Status.tekst()) != 1) continue;
+            if (Calkowita(e.Status.tekst(), Zaokraglenie::OdZera) != 1) continue;
             const QDate planowana = DataTerminarza(e.DataPlanowana.tekst());
             if (!planowana.isValid()) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
             const qint64 n = dzien.daysTo(planowana);

@@ -1,4 +1,5 @@
 #include "core/parties/lista_kontrahentow.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -72,7 +73,7 @@ WynikOtwarciaKontrahentow OtworzListeKontrahentow(AppState& stan, Dialogs& dialo
         return wynik;  // the file went away or cannot be read: the headers only
     }
     if (postep)
-        for (std::size_t r = 0; r < wynik.wiersze.size(); ++r) postep(wynik.wiersze.pozycja(r, 1).tekst().trimmed().toInt());
+        for (std::size_t r = 0; r < wynik.wiersze.size(); ++r) postep(LiczbaCalkowita(wynik.wiersze.pozycja(r, 1).tekst().trimmed()).value_or(0));
     return wynik;
 }
 

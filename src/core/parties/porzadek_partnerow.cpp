@@ -267,8 +267,8 @@ std::optional<int> KolumnaPodwojnych(const std::optional<QString>& odpowiedz, in
 std::optional<int> KolumnaPodwojnychZaokraglona(const std::optional<QString>& odpowiedz, int ostatniaKolumna) {
     if (!odpowiedz) return std::nullopt;
     const QString t = odpowiedz->trimmed();
-    if (t.isEmpty() || !JestLiczbaRegionalnaLubZKropka(t)) return std::nullopt;
-    const double wartosc = std::nearbyint(LiczbaRegionalnaLubZKropka(t));  // halves to even, as the default rounding mode
+    if (t.isEmpty() || !JestLiczbaRegionalna(t, Kropka::JakPrzecinek)) return std::nullopt;
+    const double wartosc = std::nearbyint(LiczbaRegionalna(t, Kropka::JakPrzecinek));  // halves to even, as the default rounding mode
     if (wartosc < 0 || wartosc > ostatniaKolumna) return std::nullopt;
     return static_cast<int>(wartosc);
 }

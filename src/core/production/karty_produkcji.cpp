@@ -116,7 +116,7 @@ std::vector<std::pair<int, QByteArray>> OperacjeTowarow(const std::vector<TowarD
                     ++n;
                 }
         } else {
-            const double planowane = std::nearbyint(LiczbaZKropkaLubPrzecinkiem(t.IloscOperacji));
+            const double planowane = std::nearbyint(LiczbaNaPoczatku(t.IloscOperacji, Przecinek::JakKropka));
             const OperacjaKartyProdukcji o{pusty, pusty, pusty, pusty, pusty, pusty, pusty};
             for (; n < planowane; ++n) ZapiszRekord(bajty, o, Ksztalt::WierszNaRekord);
         }
@@ -211,13 +211,13 @@ QString OpisKarty(const Pracownik& p) {
 
 // The product line of the card view: the time and value of the product's pieces.
 WierszKartyProdukcji LiniaTowaru(const TowarKartyProdukcji& t) {
-    const double szt = LiczbaZKropkaLubPrzecinkiem(t.IloscSzt);
+    const double szt = LiczbaNaPoczatku(t.IloscSzt, Przecinek::JakKropka);
     WierszKartyProdukcji w;
     w.towar = true;
     w.k = {t.LpTowaru.tekst(),     t.Nazwa.tekst(),
            t.IloscOperacji.tekst(), t.NormaCzasu.tekst(),
-           TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(t.NormaCzasu)) * static_cast<float>(szt)),
-           t.NormaWartosci.tekst(), FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(t.NormaWartosci) * szt, u"#####0.00"),
+           TekstLiczbyPojedynczej(static_cast<float>(LiczbaNaPoczatku(t.NormaCzasu, Przecinek::JakKropka)) * static_cast<float>(szt)),
+           t.NormaWartosci.tekst(), FormatujLiczbe(LiczbaNaPoczatku(t.NormaWartosci, Przecinek::JakKropka) * szt, u"#####0.00"),
            t.StatAk.tekst()};
     return w;
 }
@@ -227,11 +227,11 @@ void Sumy(KartaNaEkranie& karta) {
     bool liczone = false;
     for (const WierszKartyProdukcji& w : karta.wiersze) {
         if (w.towar) continue;
-        const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[2]));
+        const float q = static_cast<float>(LiczbaNaPoczatku(w.k[2], Przecinek::JakKropka));
         if (q <= 0) continue;
         ilosc += q;
-        czas += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[4]));
-        wartosc += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[6]));
+        czas += static_cast<float>(LiczbaNaPoczatku(w.k[4], Przecinek::JakKropka));
+        wartosc += static_cast<float>(LiczbaNaPoczatku(w.k[6], Przecinek::JakKropka));
         liczone = true;
     }
     karta.LbRazemIloscOP = liczone ? TekstLiczbyPojedynczej(ilosc) : QString();
@@ -240,7 +240,7 @@ void Sumy(KartaNaEkranie& karta) {
 }
 
 QString WartoscOperacji(float q, const QString& norma) {
-    return q > 0 ? TekstLiczbyPojedynczej(q * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(norma))) : QStringLiteral("0");
+    return q > 0 ? TekstLiczbyPojedynczej(q * static_cast<float>(LiczbaNaPoczatku(norma, Przecinek::JakKropka))) : QStringLiteral("0");
 }
 
 }  // namespace
@@ -262,7 +262,7 @@ KartaNaEkranie PokazKartePracownika(const AppState& stan, Dialogs& dialogs, cons
             karta.wiersze.push_back(LiniaTowaru(t.towar));
             int i = 0;
             for (const OperacjaKartyProdukcji& op : t.operacje) {
-                const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
+                const float q = static_cast<float>(LiczbaNaPoczatku(op.IloscWykonanych, Przecinek::JakKropka));
                 karta.wiersze.push_back({{QString::number(++i), op.NazwaOperacji.tekst(), op.IloscWykonanych.tekst(),
                                           op.NormaCzasuOperacji.tekst(), op.CzasOperacji.tekst(),
                                           op.NormaWartosciOperacji.tekst(), WartoscOperacji(q, op.NormaWartosciOperacji.tekst()),
@@ -296,8 +296,8 @@ bool WpiszWykonaneOperacje(KartaNaEkranie& karta, Dialogs& dialogs, int r, int c
     if (!q) return true;
     w.k[2] = *odp;
     const float ilosc = static_cast<float>(*q);
-    w.k[4] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[3])));
-    w.k[6] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w.k[5])));
+    w.k[4] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaNaPoczatku(w.k[3], Przecinek::JakKropka)));
+    w.k[6] = TekstLiczbyPojedynczej(ilosc * static_cast<float>(LiczbaNaPoczatku(w.k[5], Przecinek::JakKropka)));
     if (!w.towar) Sumy(karta);
     return true;
 }
@@ -350,12 +350,12 @@ bool ZapiszKartePracownika(const AppState& stan, Dialogs& dialogs, KartaNaEkrani
                         ((++i <= 6 && pole.tekst() != w[static_cast<std::size_t>(i)] ? (pole = Item::Tekst(w[static_cast<std::size_t>(i)]), 0) : 0), ...);
                     },
                     op.pola());
-                const float x = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
+                const float x = static_cast<float>(LiczbaNaPoczatku(op.IloscWykonanych, Przecinek::JakKropka));
                 ilosc += x;
-                czas += x * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.NormaCzasuOperacji));
+                czas += x * static_cast<float>(LiczbaNaPoczatku(op.NormaCzasuOperacji, Przecinek::JakKropka));
                 const QString norma = op.NormaWartosciOperacji.tekst();
                 if (norma != u"" && norma != u"0" && norma != u" ")
-                    wartosc.dodaj(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(norma)) * x)));
+                    wartosc.dodaj(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaNaPoczatku(norma, Przecinek::JakKropka)) * x)));
             }
         }
         QByteArray nowe;
@@ -509,15 +509,15 @@ void KartaWypelniona(Printer& p, const AppState& stan, const QString& M, const K
             int i = 0;
             for (const OperacjaKartyProdukcji& op : t.operacje) {
                 ++i;
-                const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.IloscWykonanych));
+                const float q = static_cast<float>(LiczbaNaPoczatku(op.IloscWykonanych, Przecinek::JakKropka));
                 if (q <= 0) continue;
-                const float wart = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(op.WartoscOperacji));
+                const float wart = ZaokraglijKwote(LiczbaNaPoczatku(op.WartoscOperacji, Przecinek::JakKropka));
                 p.Linia(M + u'|' + FormatLiczby3(i) + u'|' + DoLewej(op.NazwaOperacji.tekst(), 37) + u'|' +
                         R10(op.IloscWykonanych.tekst()) + u'|' + R10(op.NormaCzasuOperacji.tekst()) + u'|' +
                         R10(op.CzasOperacji.tekst()) + u'|' + R10(op.NormaWartosciOperacji.tekst()) + u'|' +
                         R10(TekstLiczbyPojedynczej(wart)) + u'|' + DoLewej(op.UwagiOperacji.tekst(), 14) + u'|');
                 iT += q;
-                cT += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(op.CzasOperacji));
+                cT += static_cast<float>(LiczbaNaPoczatku(op.CzasOperacji, Przecinek::JakKropka));
                 wT.dodaj(wart);
             }
             p.Czcionka(kCourier, 8, true);

@@ -98,9 +98,9 @@ void PrzeliczSumyNormy(ModelNormy& m) {
     bool liczone = false;
     for (const WierszNormy& w : m.wiersze) {
         if (w[2].isEmpty()) continue;
-        const double a = LiczbaZKropkaLubPrzecinkiem(w[2]);
-        czas += static_cast<float>(a * LiczbaZKropkaLubPrzecinkiem(w[3]));
-        wartosc += a * LiczbaZKropkaLubPrzecinkiem(w[5]);
+        const double a = LiczbaNaPoczatku(w[2], Przecinek::JakKropka);
+        czas += static_cast<float>(a * LiczbaNaPoczatku(w[3], Przecinek::JakKropka));
+        wartosc += a * LiczbaNaPoczatku(w[5], Przecinek::JakKropka);
         ilosc += a;
         liczone = true;
     }
@@ -140,9 +140,9 @@ ModelNormy OtworzNorme(const AppState& stan, Dialogs& dialogs, const WyrobNormy&
                                      p.NormaCzasu.tekst(), p.RazemCzas.tekst(), p.NormaWart.tekst(),
                                      p.Wartosc.tekst(), p.Uwagi.tekst()};
                     if (!w[2].isEmpty()) {
-                        const double a = LiczbaZKropkaLubPrzecinkiem(w[2]);
-                        w[4] = TekstLiczby(a * LiczbaZKropkaLubPrzecinkiem(w[3]));
-                        w[6] = TekstLiczby(a * LiczbaZKropkaLubPrzecinkiem(w[5]));
+                        const double a = LiczbaNaPoczatku(w[2], Przecinek::JakKropka);
+                        w[4] = TekstLiczby(a * LiczbaNaPoczatku(w[3], Przecinek::JakKropka));
+                        w[6] = TekstLiczby(a * LiczbaNaPoczatku(w[5], Przecinek::JakKropka));
                     }
                     m.wiersze.push_back(std::move(w));
                 }
@@ -172,9 +172,9 @@ bool EdytujKomorkeNormy(ModelNormy& m, Dialogs& dialogs, int r, int c) {
     w[c] = *odp;
     if (c == 1) w[2] = QStringLiteral("1");
     if (!w[2].isEmpty()) {
-        const float a = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[2]));
-        w[4] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[3])));
-        w[6] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[5])));
+        const float a = static_cast<float>(LiczbaNaPoczatku(w[2], Przecinek::JakKropka));
+        w[4] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaNaPoczatku(w[3], Przecinek::JakKropka)));
+        w[6] = TekstLiczbyPojedynczej(a * static_cast<float>(LiczbaNaPoczatku(w[5], Przecinek::JakKropka)));
     }
     PrzeliczSumyNormy(m);
     return true;
@@ -187,7 +187,7 @@ QByteArray NoweNormy(const AppState& stan, const QByteArray& bajty, const std::v
                      const ModelNormy& m, int T) {
     const KartaNormy& pierwsza = zapisywane.front();
     NaglowekKartyNormy n = pierwsza.naglowek;
-    n.NormaCzasuSztuki = Item::Liczba(LiczbaZPozycjiLubPustaBezBledu(n.NormaCzasuSztuki).value_or(0));
+    n.NormaCzasuSztuki = Item::Liczba(LiczbaZPozycji(n.NormaCzasuSztuki, Pusty::Zero, std::nothrow).value_or(0));
     n.DataZapisu = Item::Tekst(stan.data.DataListy);
     n.Stawka = Item::Tekst(QStringLiteral("23"));
     n.IloscPozycji = Item::Liczba(T);

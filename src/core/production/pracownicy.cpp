@@ -44,7 +44,7 @@ ListaPracownikow Przepisz(BlokadaZapisu& blokada, std::vector<Pracownik> pracown
 
 std::optional<double> NumerPracownika(const Pracownik& p) {
     if (p.Nr.pusty()) return std::nullopt;
-    return LiczbaZKropka(p.Nr.tekst());
+    return LiczbaNaPoczatku(p.Nr.tekst(), Przecinek::KonczyLiczbe);
 }
 }  // namespace
 

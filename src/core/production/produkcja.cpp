@@ -13,13 +13,13 @@ const QString kNowyTowar = QStringLiteral("Nowy towar");
 const QString kTytulDopisania = QStringLiteral("Dopisanie Towaru do Produkcji");
 
 // The row's value: its value norm (a decimal comma) times its pieces (the leading plain number).
-float WartoscWiersza(const WierszProdukcji& w) { return ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(w[6]) * LiczbaZKropka(w[2])); }
+float WartoscWiersza(const WierszProdukcji& w) { return ZaokraglijKwote(LiczbaNaPoczatku(w[6], Przecinek::JakKropka) * LiczbaNaPoczatku(w[2], Przecinek::KonczyLiczbe)); }
 
 // A record of the list as a grid row numbered `nr`: at the load the time in single precision and the value
 // rounded, at the carry-over both as the products give them.
 WierszProdukcji WierszZTowaru(const TowarDoProdukcji& t, int nr, bool zaokraglone) {
-    const double q = LiczbaZKropka(t.IloscSzt);
-    const double czas = LiczbaZPozycjiLubPustaBezBledu(t.NormaCzasu).value_or(0), wart = LiczbaZPozycjiLubPustaBezBledu(t.NormaWartosci).value_or(0);
+    const double q = LiczbaNaPoczatku(t.IloscSzt, Przecinek::KonczyLiczbe);
+    const double czas = LiczbaZPozycji(t.NormaCzasu, Pusty::Zero, std::nothrow).value_or(0), wart = LiczbaZPozycji(t.NormaWartosci, Pusty::Zero, std::nothrow).value_or(0);
     WierszProdukcji w;
     w[0] = QString::number(nr);
     w[1] = t.Nazwa.tekst();
@@ -198,7 +198,7 @@ bool EdytujTowarProdukcji(ListaProdukcji& lista, Dialogs& dialogs, int r, int c)
         if (!odp || odp->isEmpty() || *odp == u"0" || !OdpowiedzKolumny(c, *odp)) return false;
         w[c] = c == 9 ? odp->toUpper() : *odp;
     }
-    w[5] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropka(w[2]) * LiczbaZKropkaLubPrzecinkiem(w[4])));
+    w[5] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(w[2], Przecinek::KonczyLiczbe) * LiczbaNaPoczatku(w[4], Przecinek::JakKropka)));
     if (c == 2 || c == 6) w[7] = TekstLiczbyPojedynczej(WartoscWiersza(w));
     Przelicz(lista);
     return true;
@@ -309,8 +309,8 @@ std::optional<WyrobNormy> WyrobDoNormy(Dialogs& dialogs, const ListaProdukcji& l
     h.CenaWyrobu = w[5];
     h.NormaCzasuWyrobu = w[4];
     h.NormaWartosciWyrobu = w[6];
-    h.IloscSztukWyrobu = CalkowitaLubZero(LiczbaZKropka(w[2]));
-    h.LicznikPozycji = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[3]));
+    h.IloscSztukWyrobu = Calkowita(LiczbaNaPoczatku(w[2], Przecinek::KonczyLiczbe));
+    h.LicznikPozycji = static_cast<float>(LiczbaNaPoczatku(w[3], Przecinek::JakKropka));
     h.LicznikWierszy = r;
     h.okres = lista.okres;
     return h;
@@ -325,8 +325,8 @@ bool UstawNormeTowaru(ListaProdukcji& lista, const ZapisanaNorma& z) {
     w[3] = z.IloscOperacji;
     w[4] = z.NormaCzasu;
     w[6] = z.NormaWartosci;
-    const double q = LiczbaZKropka(w[2]);
-    w[5] = TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(w[4])) * static_cast<float>(q));
+    const double q = LiczbaNaPoczatku(w[2], Przecinek::KonczyLiczbe);
+    w[5] = TekstLiczbyPojedynczej(static_cast<float>(LiczbaNaPoczatku(w[4], Przecinek::JakKropka)) * static_cast<float>(q));
     w[7] = TekstLiczbyPojedynczej(WartoscWiersza(w));
     Przelicz(lista);
     return true;

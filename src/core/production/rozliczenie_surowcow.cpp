@@ -66,8 +66,8 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
         double N = 0;
         for (const PozycjaKartyNormy& p : karta.pozycje)
             if (bajtami ? p.NazwaSurowca.wartoscBajty() == bajtyWzoru : p.NazwaSurowca.tekst() == surowiec)
-                N = LiczbaZKropkaLubPrzecinkiem(p.IloscOp);
-        const double Q = LiczbaZKropkaLubPrzecinkiem(karta.naglowek.IloscSztukWyrobu);
+                N = LiczbaNaPoczatku(p.IloscOp, Przecinek::JakKropka);
+        const double Q = LiczbaNaPoczatku(karta.naglowek.IloscSztukWyrobu, Przecinek::JakKropka);
         WierszRozliczeniaSurowca w;
         w[0] = QString::number(++n);
         w[1] = karta.naglowek.NazwaWyrobu.tekst();
@@ -101,15 +101,15 @@ bool ZmienKomorkeRozliczenia(ModelRozliczenia& m, Dialogs& dialogs, int r, int c
 void PrzeliczRozliczenie(ModelRozliczenia& m) {
     SumaKwot sumy[3];
     for (WierszRozliczeniaSurowca& w : m.wiersze) {
-        if (w[3].isEmpty() || w[4].isEmpty() || LiczbaZKropkaLubPrzecinkiem(w[4]) == 0) continue;
-        const double z = LiczbaZKropkaLubPrzecinkiem(w[5]);
+        if (w[3].isEmpty() || w[4].isEmpty() || LiczbaNaPoczatku(w[4], Przecinek::JakKropka) == 0) continue;
+        const double z = LiczbaNaPoczatku(w[5], Przecinek::JakKropka);
         // The loss ratio the row holds now, kept to two decimals; a row without consumption has none.
-        const double k = z == 0 ? 0 : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(w[6]) / z);
-        Zuzycie(w, LiczbaZKropkaLubPrzecinkiem(w[4]), LiczbaZKropkaLubPrzecinkiem(w[3]), k, sumy);
+        const double k = z == 0 ? 0 : ZaokraglijKwote(LiczbaNaPoczatku(w[6], Przecinek::JakKropka) / z);
+        Zuzycie(w, LiczbaNaPoczatku(w[4], Przecinek::JakKropka), LiczbaNaPoczatku(w[3], Przecinek::JakKropka), k, sumy);
     }
     Sumy(m, sumy);
-    m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(m.txtRemanentPoczatkowy) + LiczbaZKropkaLubPrzecinkiem(m.txtZakupy) -
-                                                       sumy[2].wartosc() - LiczbaZKropkaLubPrzecinkiem(m.txtInneUbytki)));
+    m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(m.txtRemanentPoczatkowy, Przecinek::JakKropka) + LiczbaNaPoczatku(m.txtZakupy, Przecinek::JakKropka) -
+                                                       sumy[2].wartosc() - LiczbaNaPoczatku(m.txtInneUbytki, Przecinek::JakKropka)));
 }
 
 namespace {

@@ -89,7 +89,7 @@ OdczytPlikuWyciagu CzytajPlikWyciagu(const Sciezka& folder, const QString& nazwa
         ++w.operacji;
         if (!wybraneKonto.isEmpty() && wybraneKonto != (op.konto.isEmpty() ? kontoFirmy : ZWindows1250(op.konto))) return;
         if (!blok || blok->data != data) blok = std::make_shared<const WierszBankowy::BlokWyciagu>(WierszBankowy::BlokWyciagu{bajty, data, kontoFirmy});
-        const double kwota = LiczbaZKropkaLubPrzecinkiem(op.kwota);
+        const double kwota = LiczbaNaPoczatku(op.kwota, Przecinek::JakKropka);
         WierszBankowy::ZWyciagu r;
         r.numer = w.operacji;
         r.wyslana = !(kwota > 0);
@@ -117,7 +117,7 @@ OperacjeBankowe Wyciagi(const AppState& stan, const OpcjeBankowe& o, Dialogs& di
         return std::move(wynik);
     };
     const QDate od = Data(o.dataOd);
-    const int rok = od.isValid() ? od.year() : o.dataOd.right(4).toInt();
+    const int rok = od.isValid() ? od.year() : LiczbaCalkowita(o.dataOd.right(4)).value_or(0);
     if (o.sciezkaH.isEmpty() || !Sciezka(o.sciezkaH).istniejeFolder()) {
         Przerwanie(dialogs, QStringLiteral("brak folderu wyciągów ") + o.sciezkaH);
         return koniec();
@@ -174,7 +174,7 @@ OperacjeBankowe Skoroszyt(const AppState& stan, const OpcjeBankowe& o, Archiver*
             if (data.isEmpty()) break;
             const bool wyslana = a.komorka(QStringLiteral("C"), r) == u"W";
             const QString kwota = a.komorka(QStringLiteral("R"), r);
-            (wyslana ? wyslane : otrzymane).dodaj(LiczbaZKropkaLubPrzecinkiem(kwota));
+            (wyslana ? wyslane : otrzymane).dodaj(LiczbaNaPoczatku(kwota, Przecinek::JakKropka));
             wynik.wiersze.push_back({QString::number(r), data, wyslana ? kwota : QString(), wyslana ? QString() : kwota,
                                      a.komorka(QStringLiteral("T"), r), a.komorka(QStringLiteral("J"), r),
                                      a.komorka(QStringLiteral("K"), r), a.komorka(QStringLiteral("E"), r),
@@ -333,8 +333,8 @@ std::optional<OperacjeBankowe> TylkoZeSlowem(const AppState& stan, const std::ve
         WierszBankowy r = w;
         r.ustaw(B::NrKol, QString::number(wynik.wiersze.size() + 1));
         r.ustaw(B::OpisDodatkowy, QString());
-        wyslane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Wyslana]));
-        otrzymane.dodaj(LiczbaZKropkaLubPrzecinkiem(r[B::Otrzymana]));
+        wyslane.dodaj(LiczbaNaPoczatku(r[B::Wyslana], Przecinek::JakKropka));
+        otrzymane.dodaj(LiczbaNaPoczatku(r[B::Otrzymana], Przecinek::JakKropka));
         wynik.wiersze.push_back(std::move(r));
     }
     wynik.wyslane = Suma(wyslane);
@@ -369,8 +369,8 @@ bool DrukujHistorieBanku(AppState& stan, const std::vector<WierszBankowy>& wiers
         p.Linia(m + u'|' + FormatLiczby3(++numer) + u'|' + DoPrawej(w[B::Data], 10) + u'|' + DoPrawej(w[B::Wyslana], 10) + u'|' +
                 DoLewej(w[B::Otrzymana], 10) + u'|' + DoLewej(w[B::Opis], 63) + u'|');
         p.Linia(m + QStringLiteral("|---|----------|----------|----------|---------------------------------------------------------------|"));
-        wyslane.dodaj(LiczbaZKropkaLubPrzecinkiem(w[B::Wyslana]));
-        otrzymane.dodaj(LiczbaZKropkaLubPrzecinkiem(w[B::Otrzymana]));
+        wyslane.dodaj(LiczbaNaPoczatku(w[B::Wyslana], Przecinek::JakKropka));
+        otrzymane.dodaj(LiczbaNaPoczatku(w[B::Otrzymana], Przecinek::JakKropka));
     }
     p.Linia(m + rowna);
     p.Linia(m + QStringLiteral("| x |Razem     |") + FormatKwoty13(wyslane.wartosc()) + u'|' + FormatKwoty13(otrzymane.wartosc()) +

@@ -31,7 +31,7 @@ std::optional<double> StawkaZTabeli(QString& pole, const StawkiVat& s) {
     if (!StawkaZerowa(pole)) pole = pole.trimmed();
     for (int slot : {VatD, VatA, VatB, VatC, VatG, VatE}) {
         if (pole != s[static_cast<std::size_t>(slot)]) continue;
-        return slot == VatD || slot == VatG || slot == VatE ? 0 : LiczbaZKropkaLubPrzecinkiem(pole);
+        return slot == VatD || slot == VatG || slot == VatE ? 0 : LiczbaNaPoczatku(pole, Przecinek::JakKropka);
     }
     return std::nullopt;
 }
@@ -44,7 +44,7 @@ void BladEtapu(Dialogs& d, const Blad& b, int etap, const QString& przedrostek =
 
 // The net sale price from the gross one and the sale rate, and the margin it gives over the purchase price.
 void NettoZBrutto(PolaPozycjiZakupu& p, double brutto, double nettoZakupu, bool zmarza, const OdmianaCen& o) {
-    const float ns = ZaokraglijKwote(brutto * 100 / (LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) + 100));
+    const float ns = ZaokraglijKwote(brutto * 100 / (LiczbaNaPoczatku(p.vatSprzedazy, Przecinek::JakKropka) + 100));
     p.cenaNettoSprzedazy = TekstCeny(ns);
     if (!zmarza) return;
     const double m = static_cast<double>(ns) / nettoZakupu * 100 - 100;
@@ -105,9 +105,9 @@ const OdmianaCen& CenyEdytoraZakupu() {
 
 WynikCen EnterCenaNettoZakupu(PolaPozycjiZakupu& p, Dialogs& d, const OdmianaCen& o) {
     try {
-        const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
+        const double vz = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
         if (!p.cenaNettoZakupu.isEmpty()) {
-            const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+            const double nz = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
             p.cenaNettoZakupu = TekstLiczby(nz);
             const float bz = ZaokraglijKwote(nz + ZaokraglijFormatem(nz * vz / 100));
             p.cenaBruttoZakupu = TekstCeny(bz);
@@ -127,19 +127,19 @@ WynikCen KlawiszVatZakupu(PolaPozycjiZakupu& p, bool enter, Dialogs& d, const Od
         Krytyczny(d, kPozaZakresem, QStringLiteral(" Zmień !"));
         return w;
     }
-    const double vz = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
-    if (!JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
+    const double vz = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
+    if (!JestLiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek)) {
         Krytyczny(d, o.bladCenyVatZakupu, QStringLiteral(" Popraw !"));
         w = {PolePozycji::CenaNettoZakupu, true};
     }
-    if (!JestLiczbaRegionalnaLubZKropka(p.ilosc)) {
+    if (!JestLiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek)) {
         Krytyczny(d, o.bladIlosciVatZakupu, QStringLiteral(" Popraw !"));
         KropkaNaPrzecinek(p.ilosc);
         w = {PolePozycji::Ilosc, true};
     }
     if (enter) w = {o.poEnterVatZakupu, false};
     try {
-        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
         p.cenaNettoZakupu = TekstLiczby(nz);
         p.cenaBruttoZakupu = TekstCeny(nz + ZaokraglijFormatem(vz * nz / 100));
     } catch (const Blad& b) {
@@ -161,7 +161,7 @@ WynikCen KlawiszVatSprzedazy(const PolaPozycjiZakupu& p, TrybCeny& tryb, bool en
 WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki, Dialogs& d, const OdmianaCen& o) {
     if (tryb == TrybCeny::tcCzyszczenie) return {};
     if (!o.stawkiZTabeli && p.vatSprzedazy.isEmpty()) p.vatSprzedazy = QStringLiteral("0");
-    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
+    const std::optional<double> vs = o.stawkiZTabeli ? StawkaZTabeli(p.vatSprzedazy, stawki) : LiczbaNaPoczatku(p.vatSprzedazy, Przecinek::JakKropka);
     if (!vs) {
         Krytyczny(d, QStringLiteral("Vat sprzedazy z poza ustalonego w Instalacyjne>stawki>Vat, zakresu!!"), QStringLiteral("Zmień stawkę VAT"));
         p.vatSprzedazy.clear();
@@ -181,13 +181,13 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             if (!o.brakCenyDlaMarzy.isEmpty()) Krytyczny(d, o.brakCenyDlaMarzy);
             return {};
         }
-        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
         p.cenaNettoZakupu = TekstLiczby(nz);
         if (Puste(p.marza)) return {};
         if (tryb == TrybCeny::tcBrutto) {
             etap = 5;
             if (p.cenaBruttoSprzedazy.isEmpty()) return {};
-            const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
+            const double bs = LiczbaRegionalna(p.cenaBruttoSprzedazy, Kropka::JakPrzecinek);
             p.cenaBruttoSprzedazy = TekstCeny(bs);
             const float ns = ZaokraglijKwote(bs * 100 / (100 + *vs));
             p.cenaNettoSprzedazy = o.nettoDwaMiejsca ? TekstCeny(ns) : TekstLiczbyPojedynczej(ns);
@@ -195,10 +195,10 @@ WynikCen EnterMarza(PolaPozycjiZakupu& p, TrybCeny tryb, const StawkiVat& stawki
             if (tryb == TrybCeny::tcNetto && ZeroLubPuste(p.cenaNettoSprzedazy)) return {};
             float ns = 0;
             if (tryb == TrybCeny::tcNetto && o.nettoZPolaWTrybieNetto) {
-                ns = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.cenaNettoSprzedazy));
+                ns = static_cast<float>(LiczbaNaPoczatku(p.cenaNettoSprzedazy, Przecinek::JakKropka));
             } else {
                 // The margin acts as typed, its fraction not rounded to whole percent.
-                const double f = LiczbaRegionalnaLubZKropka(p.marza) / 100;
+                const double f = LiczbaRegionalna(p.marza, Kropka::JakPrzecinek) / 100;
                 ns = ZaokraglijKwote(nz * (1 + f));
                 p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             }
@@ -223,13 +223,13 @@ WynikCen EnterCenaBruttoSprzedazy(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs&
     }
     try {
         tryb = TrybCeny::tcBrutto;
-        const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
+        const double bs = LiczbaRegionalna(p.cenaBruttoSprzedazy, Kropka::JakPrzecinek);
         p.cenaBruttoSprzedazy = TekstCeny(bs);
         if (ZeroLubPuste(p.cenaNettoZakupu)) {
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
         }
-        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
         NettoZBrutto(p, bs, nz, nz != 0, o);
     } catch (const Blad& b) {
         if (b.numer() == NumerBledu::NiezgodnoscTypu)
@@ -244,21 +244,21 @@ WynikCen PrzyciskNetto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, const O
     int etap = 1;
     try {
         tryb = TrybCeny::tcNetto;
-        if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoZakupu)) {
+        if (ZeroLubPuste(p.cenaNettoZakupu) || !JestLiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek)) {
             Dane(d, o.brakCenyNe);
             w.fokus = PolePozycji::CenaNettoZakupu;
             if (o.stopBezCenyNe) return w;
         }
-        const double vs = LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy);
-        if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaRegionalnaLubZKropka(p.cenaNettoSprzedazy)) {
+        const double vs = LiczbaNaPoczatku(p.vatSprzedazy, Przecinek::JakKropka);
+        if (p.cenaNettoSprzedazy == u"0" || !JestLiczbaRegionalna(p.cenaNettoSprzedazy, Kropka::JakPrzecinek)) {
             Dane(d, o.brakSprzedazyNe);
             return {PolePozycji::CenaNettoSprzedazy};
         }
         etap = 2;
-        const double ns = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoSprzedazy);
+        const double ns = LiczbaNaPoczatku(p.cenaNettoSprzedazy, Przecinek::JakKropka);
         p.cenaBruttoSprzedazy = TekstCeny(ns + LiczbaRegionalna(FormatujLiczbe(vs * ns / 100, u"#####0.00")));
         double m = 0;
-        const double nz = LiczbaZKropkaLubPrzecinkiem(p.cenaNettoZakupu);
+        const double nz = LiczbaNaPoczatku(p.cenaNettoZakupu, Przecinek::JakKropka);
         if (!p.cenaNettoZakupu.isEmpty() && nz != 0) m = ns / nz * 100 - 100;
         p.marza = FormatujLiczbe(m, u"####0.00");
     } catch (const Blad& b) {
@@ -273,13 +273,13 @@ WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool z
         return {};
     }
     tryb = TrybCeny::tcBrutto;
-    if (!zSlownika && o.liczbaBruttoBr && !JestLiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy)) {
+    if (!zSlownika && o.liczbaBruttoBr && !JestLiczbaRegionalna(p.cenaBruttoSprzedazy, Kropka::JakPrzecinek)) {
         Dane(d, QStringLiteral("Uzupełnij lub popraw cene brutto sprzedaży towaru"));
         return {PolePozycji::CenaBruttoSprzedazy};
     }
     int etap = 1;
     try {
-        const double bs = LiczbaRegionalnaLubZKropka(p.cenaBruttoSprzedazy);
+        const double bs = LiczbaRegionalna(p.cenaBruttoSprzedazy, Kropka::JakPrzecinek);
         if (!zSlownika && o.marzaBezCenyPusta && ZeroLubPuste(p.cenaNettoZakupu)) {
             // Without a purchase price only the net sale price follows; the margin says nothing.
             NettoZBrutto(p, bs, 0, false, o);
@@ -290,7 +290,7 @@ WynikCen PrzyciskBrutto(PolaPozycjiZakupu& p, TrybCeny& tryb, Dialogs& d, bool z
             Krytyczny(d, QStringLiteral("Błąd wpisania ceny netto zakupu - nie moze byc 0"));
             return {};
         }
-        const double nz = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+        const double nz = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
         etap = 2;
         NettoZBrutto(p, bs, nz, nz > 0, zSlownika ? CenyWpisuZakupu() : o);
     } catch (const Blad& b) {
@@ -333,7 +333,7 @@ bool PrzeliczWgCenZakupu(PolaPozycjiZakupu& p, bool wgBrutto, Dialogs& d) {
             const float ns = ZaokraglijKwote(nz * (1 + m / 100));
             p.cenaNettoSprzedazy = TekstLiczbyPojedynczej(ns);
             // The gross sale price follows the net one at the sale rate, not the gross purchase price.
-            p.cenaBruttoSprzedazy = TekstCeny(ZaokraglijFormatem(ns + ZaokraglijFormatem(ns * LiczbaZKropkaLubPrzecinkiem(p.vatSprzedazy) / 100)));
+            p.cenaBruttoSprzedazy = TekstCeny(ZaokraglijFormatem(ns + ZaokraglijFormatem(ns * LiczbaNaPoczatku(p.vatSprzedazy, Przecinek::JakKropka) / 100)));
         }
     } catch (const Blad& b) {
         BladEtapu(d, b, etap);

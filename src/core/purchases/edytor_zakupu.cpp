@@ -110,7 +110,7 @@ std::vector<std::optional<std::size_t>> Dopasuj(const Towary& towary, const std:
     std::vector<QByteArray> numery;
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const PozycjaFakturyZakupu& l = *linie[i].linia;
-        const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu);
+        const std::optional<double> cena = LiczbaZPozycji(l.CenaNettoZakupu, Pusty::Zero, std::nothrow);
         if (!Towarowa(l) || !cena) continue;
         klucze[i] = {l.Nazwa.tekst().toUpper(), l.NumerFaktury.tekst().trimmed(), l.Kontrahent.tekst().trimmed(),
                      *cena, linie[i].porzadkowa, true, {}, {}};
@@ -123,9 +123,9 @@ std::vector<std::optional<std::size_t>> Dopasuj(const Towary& towary, const std:
         if (std::none_of(numery.begin(), numery.end(), [&](const QByteArray& n) { return bajty == n; })) return;
         const QString numer = t.NrFakturyZakupu.tekst().trimmed();
         const QString nazwa = t.Nazwa.tekst().toUpper(), dostawca = t.Dostawca.tekst().trimmed();
-        const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(t.CenaNettoZakupu);
+        const std::optional<double> cena = LiczbaZPozycji(t.CenaNettoZakupu, Pusty::Zero, std::nothrow);
         if (!cena) return;
-        const int pozycja = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(t.NrPozycjiFakturyZakupu.tekst()));
+        const int pozycja = Calkowita(LiczbaNaPoczatku(t.NrPozycjiFakturyZakupu.tekst(), Przecinek::JakKropka));
         for (Klucz& k : klucze) {
             if (!k.towar || k.numer != numer || k.nazwa != nazwa || k.dostawca != dostawca || k.cena != *cena) continue;
             if (!k.pierwszy) k.pierwszy = r;
@@ -182,15 +182,15 @@ const WzorBledu kBladEdytora{.przedrostek = QStringLiteral("Popraw dane ! Błąd
                              .dopisek = WzorBledu::Dopisek::OpisNumeru};
 
 std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bool wgBrutto) {
-    const std::optional<double> cena = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoZakupu),
-                                ilosc = LiczbaZPozycjiLubPustaBezBledu(l.Ilosc),
-                                netto = LiczbaZPozycjiLubPustaBezBledu(l.WartoscNetto),
-                                brutto = LiczbaZPozycjiLubPustaBezBledu(l.WartoscBrutto),
-                                sprzedaz = LiczbaZPozycjiLubPustaBezBledu(l.CenaNettoSprzedazy);
+    const std::optional<double> cena = LiczbaZPozycji(l.CenaNettoZakupu, Pusty::Zero, std::nothrow),
+                                ilosc = LiczbaZPozycji(l.Ilosc, Pusty::Zero, std::nothrow),
+                                netto = LiczbaZPozycji(l.WartoscNetto, Pusty::Zero, std::nothrow),
+                                brutto = LiczbaZPozycji(l.WartoscBrutto, Pusty::Zero, std::nothrow),
+                                sprzedaz = LiczbaZPozycji(l.CenaNettoSprzedazy, Pusty::Zero, std::nothrow);
     if (!cena || !ilosc || !netto || !brutto || !sprzedaz) return std::nullopt;
     const float p = ZaokraglijKwote(*cena);
     const QString marza = p > 0 ? FormatujLiczbe(ZaokraglijKwote(*sprzedaz / p * 100 - 100), u"####0.00") : QString();
-    const float v = ZaokraglijKwote(p * LiczbaZKropkaLubPrzecinkiem(l.StawkaVat.tekst()) / 100);
+    const float v = ZaokraglijKwote(p * LiczbaNaPoczatku(l.StawkaVat.tekst(), Przecinek::JakKropka) / 100);
     // Under gross prices the unit price is the gross value over the quantity; a quantity of 0 has none.
     QString g;
     if (!wgBrutto) g = FormatujLiczbe(p + v, u"#######0.00");
@@ -206,8 +206,8 @@ std::optional<WierszZakupu> WierszLinii(const PozycjaFakturyZakupu& l, int n, bo
 SumyFakturyZakupu Sumy(const std::vector<PozycjaFakturyZakupu>& linie) {
     SumaKwot netto, brutto;
     for (const PozycjaFakturyZakupu& l : linie) {
-        netto.dodaj(LiczbaZPozycjiLubPustaBezBledu(l.WartoscNetto).value_or(0));
-        brutto.dodaj(LiczbaZPozycjiLubPustaBezBledu(l.WartoscBrutto).value_or(0));
+        netto.dodaj(LiczbaZPozycji(l.WartoscNetto, Pusty::Zero, std::nothrow).value_or(0));
+        brutto.dodaj(LiczbaZPozycji(l.WartoscBrutto, Pusty::Zero, std::nothrow).value_or(0));
     }
     return {FormatujLiczbe(netto.wartosc(), u"#######0.00"),
             FormatujLiczbe(brutto.wartosc() - netto.wartosc(), u"######0.00"), TekstLiczby(brutto.wartosc())};

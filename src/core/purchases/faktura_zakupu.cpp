@@ -104,7 +104,7 @@ TabelaGrup CzytajTabeleGrup(const AppState& stan) {
     TabelaGrup wynik;
     wynik.reserve(odczyt.rekordy.size());
     for (const GrupaTowarowa& g : odczyt.rekordy)
-        wynik.push_back({CalkowitaLubZero(LiczbaZPozycji(g.NrGrupy)), g.KodGrupy.tekst(), g.NazwaGrupy.tekst()});
+        wynik.push_back({Calkowita(LiczbaZPozycji(g.NrGrupy)), g.KodGrupy.tekst(), g.NazwaGrupy.tekst()});
     return wynik;
 }
 

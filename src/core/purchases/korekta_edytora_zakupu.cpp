@@ -33,7 +33,7 @@ namespace {
 
 // A stored amount negated, as a bare number with a decimal point.
 Item Ujemna(const Item& pole) {
-    const double k = LiczbaZPozycjiLubPusta(pole);
+    const double k = LiczbaZPozycji(pole, Pusty::Zero);
     return Item::Liczba(k == 0 ? 0.0 : -k);
 }
 
@@ -108,7 +108,7 @@ bool WykonajFaktureMinusowa(AppState& stan, StanEdytoraZakupu& e, const Naglowek
             if (!dopasowane[i]) continue;
             std::optional<Towar>& t = zmiany[*dopasowane[i]];
             if (!t) t = towary.rekord(*dopasowane[i]);
-            t->Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t->Ilosc) - LiczbaZPozycjiLubPusta(stara.pozycje[i].Ilosc)));
+            t->Ilosc = Item::Tekst(Ilosc(LiczbaZPozycji(t->Ilosc, Pusty::Zero) - LiczbaZPozycji(stara.pozycje[i].Ilosc, Pusty::Zero)));
         }
 
         ZapiszTabele(zapis, numer);

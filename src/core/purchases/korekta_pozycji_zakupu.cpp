@@ -52,14 +52,14 @@ WierszKorektyZakupu WierszJest(const PozycjaFakturyZakupu& l, const NaglowekFakt
     w[K::Nazwa] = l.Nazwa.tekst();
     w[K::CenaNetto] = JakZapisana(l.CenaNettoZakupu);
     w[K::Ilosc] = JakZapisana(l.Ilosc);
-    const double p = LiczbaZKropkaLubPrzecinkiem(w[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(w[K::Ilosc]);
+    const double p = LiczbaNaPoczatku(w[K::CenaNetto], Przecinek::JakKropka), q = LiczbaNaPoczatku(w[K::Ilosc], Przecinek::JakKropka);
     const float netto = ZaokraglijKwote(q * p);
     w[K::WarNetto] = TekstLiczbyPojedynczej(netto);
     w[K::Vat] = l.StawkaVat.tekst();
-    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(netto + ZaokraglijKwote(netto * LiczbaZKropkaLubPrzecinkiem(w[K::Vat]) / 100)));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(netto + ZaokraglijKwote(netto * LiczbaNaPoczatku(w[K::Vat], Przecinek::JakKropka) / 100)));
     w[K::JMiary] = l.JednostkaMiary.tekst();
     w[K::CNetSprz] = JakZapisana(l.CenaNettoSprzedazy);
-    const double s = LiczbaZKropkaLubPrzecinkiem(w[K::CNetSprz]);
+    const double s = LiczbaNaPoczatku(w[K::CNetSprz], Przecinek::JakKropka);
     w[K::Marza] = ZeZnakiem(p > 0 ? ZaokraglijKwote(s / p * 100 - 100) : 0.0f);
     w[K::CBrSprz] = JakZapisana(l.CenaBruttoSprzedazy);
     w[K::DataZakupu] = h.DataZakupu.tekst();
@@ -88,7 +88,7 @@ bool KonczyEdycje(const std::optional<QString>& a) { return !a || a->isEmpty() |
 
 // An answer that must be a number: refused with a message when it is none.
 std::optional<double> Liczba(Dialogs& d, const QString& a) {
-    if (JestLiczbaRegionalnaLubZKropka(a.trimmed())) return LiczbaRegionalnaLubZKropka(a.trimmed());
+    if (JestLiczbaRegionalna(a.trimmed(), Kropka::JakPrzecinek)) return LiczbaRegionalna(a.trimmed(), Kropka::JakPrzecinek);
     Krytyczny(d, QStringLiteral("Wpisana wartość \"") + a + QStringLiteral("\" nie jest liczbą - popraw !"),
               QStringLiteral(" Popraw !"));
     return std::nullopt;
@@ -128,7 +128,7 @@ bool ZmienIlosc(WierszKorektyZakupu& r, int n, Dialogs& d) {
                                                   QStringLiteral("Winno być "), QStringLiteral("Nowa ilość "));
     if (!x) return false;
     const float q = ZaokraglijKwote(*x);
-    const double p = LiczbaZKropkaLubPrzecinkiem(r[K::CenaNetto]), b = LiczbaZKropkaLubPrzecinkiem(r[K::CBrSprz]);
+    const double p = LiczbaNaPoczatku(r[K::CenaNetto], Przecinek::JakKropka), b = LiczbaNaPoczatku(r[K::CBrSprz], Przecinek::JakKropka);
     r[K::Ilosc] = TekstLiczbyPojedynczej(q);
     r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * p));
     r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(q * b));
@@ -141,10 +141,10 @@ bool ZmienCeneNetto(WierszKorektyZakupu& r, int n, Dialogs& d) {
                       QStringLiteral("Wpisz poprawioną cenę netto zakupu towaru !"), QStringLiteral("Zmiana ceny netto zakupu towaru!"));
     if (!x) return false;
     const auto p = static_cast<float>(*x);
-    const double q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]), rate = LiczbaZKropkaLubPrzecinkiem(r[K::Vat]);
+    const double q = LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka), rate = LiczbaNaPoczatku(r[K::Vat], Przecinek::JakKropka);
     const float v = ZaokraglijKwote(p * rate / 100);
     r[K::CenaNetto] = TekstLiczbyPojedynczej(p);
-    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
+    r[K::Marza] = Marza(LiczbaNaPoczatku(r[K::CNetSprz], Przecinek::JakKropka), p);
     r[K::CBrSprz] = TekstLiczbyPojedynczej(p + v);
     r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(p * q));
     r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote((static_cast<double>(p) + v) * q));
@@ -153,7 +153,7 @@ bool ZmienCeneNetto(WierszKorektyZakupu& r, int n, Dialogs& d) {
 
 // A rate answer: a number, or a rate text of the table (such as "zw" and "np").
 bool StawkaPrzyjeta(const QString& a, const AppState& stan) {
-    if (JestLiczbaRegionalnaLubZKropka(a.trimmed())) return true;
+    if (JestLiczbaRegionalna(a.trimmed(), Kropka::JakPrzecinek)) return true;
     const QString t = a.trimmed().toLower();
     if (t == u"zw" || t == u"np") return true;
     const auto& s = stan.parametry.StawkiVat;
@@ -170,10 +170,10 @@ bool ZmienStawke(WierszKorektyZakupu& r, int n, const AppState& stan, Dialogs& d
     }
     QString stawka = *a;
     PrzecinekNaKropke(stawka);
-    const double p = LiczbaZKropkaLubPrzecinkiem(r[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]);
+    const double p = LiczbaNaPoczatku(r[K::CenaNetto], Przecinek::JakKropka), q = LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka);
     r[K::Vat] = stawka;
-    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
-    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote((p + ZaokraglijKwote(p * LiczbaZKropkaLubPrzecinkiem(stawka) / 100)) * q));
+    r[K::Marza] = Marza(LiczbaNaPoczatku(r[K::CNetSprz], Przecinek::JakKropka), p);
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote((p + ZaokraglijKwote(p * LiczbaNaPoczatku(stawka, Przecinek::JakKropka) / 100)) * q));
     return true;
 }
 
@@ -182,11 +182,11 @@ bool ZmienCeneBrutto(WierszKorektyZakupu& r, int n, Dialogs& d) {
         ZapytajLiczbe(d, r, n, QStringLiteral("Aktualna cena brutto towaru = "), K::CBrSprz,
                       QStringLiteral("Wpisz poprawioną cenę brutto towaru !"), QStringLiteral("Zmiana ceny brutto towaru!"));
     if (!x) return false;
-    const double b = *x, q = LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]);
-    const float p = ZaokraglijKwote(b * 100 / (LiczbaZKropkaLubPrzecinkiem(r[K::Vat]) + 100));
+    const double b = *x, q = LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka);
+    const float p = ZaokraglijKwote(b * 100 / (LiczbaNaPoczatku(r[K::Vat], Przecinek::JakKropka) + 100));
     r[K::CBrSprz] = TekstLiczby(b);
     r[K::CenaNetto] = TekstLiczbyPojedynczej(p);
-    r[K::Marza] = Marza(LiczbaZKropkaLubPrzecinkiem(r[K::CNetSprz]), p);
+    r[K::Marza] = Marza(LiczbaNaPoczatku(r[K::CNetSprz], Przecinek::JakKropka), p);
     r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(p * q));
     r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(b * q));
     return true;
@@ -196,7 +196,7 @@ bool ZmienCeneBrutto(WierszKorektyZakupu& r, int n, Dialogs& d) {
 
 // An amount of a "Jest" cell negated, as a text with a decimal comma.
 Item Ujemna(const QString& komorka) {
-    const double x = LiczbaZKropkaLubPrzecinkiem(komorka);
+    const double x = LiczbaNaPoczatku(komorka, Przecinek::JakKropka);
     return Item::Tekst(x == 0 ? QStringLiteral("0") : TekstLiczby(-x));
 }
 
@@ -294,7 +294,7 @@ KorektaPozycjiZakupu OtworzKorektePozycjiZakupu(AppState& stan, const QString& p
         k.lbSkrot = l.Kontrahent.tekst();
         stan.wartosci.LicznikWierszy = static_cast<qint16>(stan.wartosci.LicznikWierszy + 1);
         k.MSFlexGrid7.push_back(WierszJest(l, h, stan.wartosci.LicznikWierszy, stan.data.DataListy));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid7.back()[K::WarBrutto]));
+        brutto.dodaj(LiczbaNaPoczatku(k.MSFlexGrid7.back()[K::WarBrutto], Przecinek::JakKropka));
     }
     if (k.etykiety) {
         const QString data = h.DataZakupu.tekst();
@@ -333,11 +333,11 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
         return false;
     }
     const WierszKorektyZakupu& u = k.MSFlexGrid7[static_cast<std::size_t>(w - 1)];
-    stan.wartosci.LicznikWierszy = static_cast<qint16>(LiczbaZKropkaLubPrzecinkiem(u[K::Nr]));
+    stan.wartosci.LicznikWierszy = static_cast<qint16>(LiczbaNaPoczatku(u[K::Nr], Przecinek::JakKropka));
     const auto a = d.Zapytaj(QStringLiteral("Wpisać pozycję ") + kLf + QString::number(w) + QStringLiteral(" do korety?") + kLf,
                              QStringLiteral("3"), QString::number(w));
     if (!a || a->isEmpty()) return false;
-    if (std::nearbyint(LiczbaZKropkaLubPrzecinkiem(*a)) != w) {
+    if (std::nearbyint(LiczbaNaPoczatku(*a, Przecinek::JakKropka)) != w) {
         Krytyczny(d, QStringLiteral("Wpisz numer wskazanej pozycji : ") + QString::number(w) + QStringLiteral(" !"),
                   QStringLiteral("Bład"));
         return false;
@@ -350,8 +350,8 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
     k.PozycjeDoKorekty.push_back(w);
     k.txtdataKorekty = stan.data.DataListy;
     k.lbMagazynK = k.lbMagazyn;
-    const double p = LiczbaZKropkaLubPrzecinkiem(u[K::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(u[K::Ilosc]), r = LiczbaZKropkaLubPrzecinkiem(u[K::Vat]);
-    const float s = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(u[K::CNetSprz]));
+    const double p = LiczbaNaPoczatku(u[K::CenaNetto], Przecinek::JakKropka), q = LiczbaNaPoczatku(u[K::Ilosc], Przecinek::JakKropka), r = LiczbaNaPoczatku(u[K::Vat], Przecinek::JakKropka);
+    const float s = ZaokraglijKwote(LiczbaNaPoczatku(u[K::CNetSprz], Przecinek::JakKropka));
     WierszKorektyZakupu n = u;
     n[K::Nr] = QString::number(stan.wartosci.LicznikWierszy);
     n[K::CenaNetto] = TekstLiczby(p);
@@ -372,8 +372,8 @@ bool WybierzPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialog
     } catch (const Blad&) {
         Krytyczny(d, QStringLiteral("Bład"));
     }
-    if (LiczbaZKropkaLubPrzecinkiem(k.lbRoznica) > 0)
-        k.lbSlownie = KwotaSlownie(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(k.lbRoznica), u"#########0.00"), stan);
+    if (LiczbaNaPoczatku(k.lbRoznica, Przecinek::JakKropka) > 0)
+        k.lbSlownie = KwotaSlownie(FormatujLiczbe(LiczbaNaPoczatku(k.lbRoznica, Przecinek::JakKropka), u"#########0.00"), stan);
     return true;
 }
 
@@ -398,10 +398,10 @@ bool ZmienPozycjeKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan, Dialogs&
 void RoznicaKorektyZakupu(KorektaPozycjiZakupu& k, AppState& stan) {
     SumaKwot winno, jest;
     for (std::size_t i = 0; i < k.MSFlexGrid8.size(); ++i) {
-        winno.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid8[i][K::WarBrutto]));
-        const int j = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid8[i][K::Nr]));
+        winno.dodaj(LiczbaNaPoczatku(k.MSFlexGrid8[i][K::WarBrutto], Przecinek::JakKropka));
+        const int j = static_cast<int>(LiczbaNaPoczatku(k.MSFlexGrid8[i][K::Nr], Przecinek::JakKropka));
         if (j >= 1 && j <= static_cast<int>(k.MSFlexGrid7.size()))
-            jest.dodaj(LiczbaZKropkaLubPrzecinkiem(k.MSFlexGrid7[static_cast<std::size_t>(j - 1)][K::WarBrutto]));
+            jest.dodaj(LiczbaNaPoczatku(k.MSFlexGrid7[static_cast<std::size_t>(j - 1)][K::WarBrutto], Przecinek::JakKropka));
     }
     const float roznica = ZaokraglijKwote(static_cast<double>(winno.grosze() - jest.grosze()) / 100);
     k.lbRoznica = TekstLiczbyPojedynczej(roznica);
@@ -427,12 +427,12 @@ void WyliczRozniceKorektyZakupu(KorektaPozycjiZakupu& k) {
         if (!jest) continue;
         const WierszKorektyZakupu& winno = k.MSFlexGrid8[i];
         Blok& a = blok((*jest)[K::Vat]);
-        const double n = LiczbaZKropkaLubPrzecinkiem((*jest)[K::WarNetto]), v = n * LiczbaZKropkaLubPrzecinkiem((*jest)[K::Vat]) / 100;
+        const double n = LiczbaNaPoczatku((*jest)[K::WarNetto], Przecinek::JakKropka), v = n * LiczbaNaPoczatku((*jest)[K::Vat], Przecinek::JakKropka) / 100;
         a.n += n;
         a.v += v;
         a.g += n + v;
         Blok& b = blok(winno[K::Vat]);
-        const double n2 = LiczbaZKropkaLubPrzecinkiem(winno[K::WarNetto]), v2 = n2 * LiczbaZKropkaLubPrzecinkiem(winno[K::Vat]) / 100;
+        const double n2 = LiczbaNaPoczatku(winno[K::WarNetto], Przecinek::JakKropka), v2 = n2 * LiczbaNaPoczatku(winno[K::Vat], Przecinek::JakKropka) / 100;
         b.n2 += n2;
         b.v2 += v2;
         b.g2 += n2 + v2;

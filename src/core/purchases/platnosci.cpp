@@ -101,7 +101,7 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
             const double netto = LiczbaRegionalna(l.WartoscNetto.tekst());
             f.netto += static_cast<float>(netto);
             // A rate code ("np", "zw") reads as 0.
-            const float stawka = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(l.StawkaVat.tekst()));
+            const float stawka = static_cast<float>(LiczbaNaPoczatku(QStringView(l.StawkaVat.tekst()).trimmed(), Przecinek::JakKropka));
             const double vatLinii = ZaokraglijKwote(stawka * netto / 100);
             f.vat = vatRaz ? f.vat + vatLinii : ZaokraglijKwote(f.vat + vatLinii);
             f.brutto += static_cast<float>(LiczbaRegionalna(l.WartoscBrutto.tekst()));
@@ -117,7 +117,7 @@ Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
     const QString sposob = n.SposobPlatnosci;
     if (status.size() == 22) {
         f.rodzaj = status.left(2);
-        f.wplata = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(status.mid(2, 10)));
+        f.wplata = static_cast<float>(LiczbaNaPoczatku(QStringView(status.mid(2, 10)).trimmed(), Przecinek::JakKropka));
         f.dataWplaty = status.mid(12, 10);
     } else {
         f.rodzaj = sposob.left(1);
@@ -164,7 +164,7 @@ std::optional<int> Rok(const QString& t) {
     if (t.size() != 4) return std::nullopt;
     for (QChar c : t)
         if (!c.isDigit()) return std::nullopt;
-    return t.toInt();
+    return LiczbaCalkowita(t).value_or(0);
 }
 
 std::optional<int> Miesiac(const QString& t) {
@@ -247,12 +247,12 @@ RejestrPlatnosci WczytajRejestrPlatnosci(AppState& stan, WidokRejestru widok, co
     const QString dzis = DataOdwrocona(dataListy);
     const QString rokTekst = z.rokPracy ? dataListy.right(4) : rokFr;
     if (z.rokPracy) r.rokFr = rokTekst;
-    if (z.miesiacFr) r.miesiacFr = QString::number(dataListy.mid(3, 2).toInt() - 1);
+    if (z.miesiacFr) r.miesiacFr = QString::number(LiczbaCalkowita(dataListy.mid(3, 2)).value_or(0) - 1);
     if (!SprawdzRok(rokTekst, dialogs)) return r;
     const int rok = *Rok(rokTekst);
 
     int od = 1, doM = 12;
-    if (z.miesiace == Miesiace::OdPoprzedniego) od = std::max(1, dataListy.mid(3, 2).toInt() - 1);
+    if (z.miesiace == Miesiace::OdPoprzedniego) od = std::max(1, LiczbaCalkowita(dataListy.mid(3, 2)).value_or(0) - 1);
     if (z.miesiace == Miesiace::Jeden) {
         const std::optional<int> m = Miesiac(miesiacFr);
         if (!m) {
@@ -336,7 +336,7 @@ std::optional<std::vector<WierszDrugiejListy>> DoPrzelewuNaDzis(AppState& stan, 
     const QString dzis = DataOdwrocona(stan.data.DataListy);
     std::vector<WierszDrugiejListy> wynik;
     try {
-        Skanuj(stan, rokFr.toInt(), 1, 12, [&](int n, const QString&, const Sciezka& plik) {
+        Skanuj(stan, LiczbaCalkowita(rokFr).value_or(0), 1, 12, [&](int n, const QString&, const Sciezka& plik) {
             if (!plik.istniejePlik()) return;
             const OdczytFakturyZakupu o = CzytajFaktureZakupu(plik);
             const NaglowekFakturyZakupu& h = o.faktura.naglowek;
@@ -344,7 +344,7 @@ std::optional<std::vector<WierszDrugiejListy>> DoPrzelewuNaDzis(AppState& stan, 
             if (!o.faktura.pozycje.empty()) stan.kontrahent.SkrotKontrahenta = o.faktura.pozycje.back().Kontrahent;
             const QString termin = DataOdwrocona(h.TerminIWplyw.tekst().left(10));
             if (termin <= dzis)
-                wynik.push_back({QString::number(n), termin, TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(h.StatusZaplaty.tekst().mid(2, 10)))),
+                wynik.push_back({QString::number(n), termin, TekstLiczbyPojedynczej(static_cast<float>(LiczbaNaPoczatku(QStringView(h.StatusZaplaty.tekst().mid(2, 10)).trimmed(), Przecinek::JakKropka))),
                                  h.NumerFaktury, stan.kontrahent.SkrotKontrahenta});
         });
     } catch (const Blad& b) {
@@ -370,9 +370,9 @@ FiltrKontrahenta TylkoKontrahent(const AppState& stan, RejestrPlatnosci& r, cons
     int numer = 0;
     for (WierszRejestru& w : r.wiersze) {
         w.k[K::NrKol] = QString::number(++numer);
-        const double b = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Brutto]), wpl = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Wplata]);
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Netto]));
-        vat += LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w.k[K::Vat]);
+        const double b = LiczbaNaPoczatku(QStringView(w.k[K::Brutto]).trimmed(), Przecinek::JakKropka), wpl = LiczbaNaPoczatku(QStringView(w.k[K::Wplata]).trimmed(), Przecinek::JakKropka);
+        netto.dodaj(LiczbaNaPoczatku(QStringView(w.k[K::Netto]).trimmed(), Przecinek::JakKropka));
+        vat += LiczbaNaPoczatku(QStringView(w.k[K::Vat]).trimmed(), Przecinek::JakKropka);
         brutto.dodaj(b);
         wplaty.dodaj(wpl);
         zadluzenie.dodaj(b - wpl < 0.01 ? 0 : b - wpl);
@@ -397,7 +397,7 @@ void SortujRejestr(RejestrPlatnosci& r, bool wedlugTerminu) {
 
 QString RazemKoszyka(const KoszykPrzelewu& koszyk) {
     SumaKwot s;
-    for (const WierszKoszyka& w : koszyk) s.dodaj(LiczbaRegionalna(w.kwota, 0));
+    for (const WierszKoszyka& w : koszyk) s.dodaj(LiczbaRegionalna(w.kwota, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0));
     return TekstLiczbyPojedynczej(static_cast<float>(s.wartosc()));
 }
 

@@ -38,7 +38,7 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
         d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
         return false;
     };
-    const auto zlaCena = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); };
+    const auto zlaCena = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalna(t, Kropka::JakPrzecinek); };
     if (n.numerFaktury.isEmpty()) {
         d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr Faktury - to ważne!! "), Przyciski::OK, Ikona::Krytyczna,
                     QStringLiteral(" Wpisz nr faktury"));
@@ -61,7 +61,7 @@ bool SprawdzPozycje(const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n, 
     OstrzezStawkeZakupu(p.vatZakupu, s, d);
     if (zlaCena(p.cenaBruttoSprzedazy)) return dane(QStringLiteral("Wylicz lub uzupełnij cene brutto sprzedaży wpisywanego towaru"));
     if (zlaCena(p.cenaNettoSprzedazy)) return dane(QStringLiteral("Uzupełnij Cene netto sprzedazy wpisywanego towaru"));
-    if (!JestLiczbaRegionalnaLubZKropka(p.marza)) return dane(QStringLiteral("Ustal marże sprzedaży wpisywanego towaru"));
+    if (!JestLiczbaRegionalna(p.marza, Kropka::JakPrzecinek)) return dane(QStringLiteral("Ustal marże sprzedaży wpisywanego towaru"));
     if (p.grupa == u"Wybierz") return dane(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"));
     return true;
 }
@@ -111,8 +111,8 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
 
         // The line as the file takes it, and its grid row.
         const std::size_t indeks = static_cast<std::size_t>(e.wybrany - 1);
-        const double r = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
-        const double ilosc = LiczbaRegionalnaLubZKropka(p.ilosc), cena = LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu);
+        const double r = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
+        const double ilosc = LiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek), cena = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek);
         const float netto = ZaokraglijKwote(ilosc * cena);
         const float vat = ZaokraglijKwote(netto * r / 100);
         const float brutto = e.wgBrutto ? ZaokraglijKwote(ilosc * ZaokraglijKwote(cena * r / 100 + cena)) : vat + netto;
@@ -166,12 +166,12 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
             const Sciezka towaryPlik = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
             const TowaryWZapisie towary = TowaryWZapisie::Czytaj(zapis.wez(towaryPlik, 12));
             if (const auto i = TowarLinii(towary, stara, porzadkowa)) {
-                const double staraIlosc = LiczbaZPozycjiLubPusta(stara.Ilosc);
+                const double staraIlosc = LiczbaZPozycji(stara.Ilosc, Pusty::Zero);
                 Towar t = towary.rekord(*i);
                 t.Nazwa = Item::Tekst(p.nazwa);
                 t.CenaNettoZakupu = Item::Tekst(ZKropkaNaPrzecinek(p.cenaNettoZakupu));
                 t.StawkaVat = Item::Tekst(p.vatSprzedazy);
-                t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycjiLubPusta(t.Ilosc) + ilosc - staraIlosc));
+                t.Ilosc = Item::Tekst(Ilosc(LiczbaZPozycji(t.Ilosc, Pusty::Zero) + ilosc - staraIlosc));
                 t.CenaBruttoSprzedazy = Item::Tekst(p.cenaBruttoSprzedazy);
                 t.JednostkaMiary = Item::Tekst(p.jednostka);
                 t.DataZakupu = Item::Tekst(n.dataZakupu);
@@ -207,11 +207,11 @@ bool ZapiszPozycjeEdytora(AppState& stan, StanEdytoraZakupu& e, const PolaPozycj
 }
 
 void CenyZakupuEdycji(PolaPozycjiZakupu& p, bool wgBrutto) {
-    const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
+    const double stawka = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
     if (wgBrutto)
-        p.cenaNettoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaBruttoZakupu, 0) * 100 / (stawka + 100)));
+        p.cenaNettoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaBruttoZakupu, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) * 100 / (stawka + 100)));
     else
-        p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaNettoZakupu, 0) * (1 + stawka / 100)));
+        p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaRegionalna(p.cenaNettoZakupu, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) * (1 + stawka / 100)));
 }
 
 // ---- the line addition
@@ -224,7 +224,7 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
         d.Komunikat(tekst, Przyciski::OKAnuluj, Ikona::Brak, QStringLiteral("Brak kompletu danych"));
         return false;
     };
-    const auto zla = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); };
+    const auto zla = [](const QString& t) { return t == u"0" || !JestLiczbaRegionalna(t, Kropka::JakPrzecinek); };
     if (numerFaktury.isEmpty()) {
         d.Komunikat(QStringLiteral("Zapomniałeś wpisać nr faktury - to ważne!! "), Przyciski::OK, Ikona::Wykrzyknik);
         return false;
@@ -241,7 +241,7 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
     if (zla(p.cenaNettoZakupu)) return dane(QStringLiteral("Popraw Cene netto wpisywanego towaru"));
     if (zla(p.cenaBruttoZakupu)) return dane(QStringLiteral("Popraw Cene brutto zakupu wpisywanego towaru"));
     if (p.vatSprzedazy.isEmpty()) return dane(QStringLiteral("Uzupełnij Vat wpisywanego towaru"));
-    if (p.marza.isEmpty() || !JestLiczbaRegionalnaLubZKropka(p.marza)) return dane(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"));
+    if (p.marza.isEmpty() || !JestLiczbaRegionalna(p.marza, Kropka::JakPrzecinek)) return dane(QStringLiteral("Ustal Marże sprzedaży wpisywanego towaru"));
     if (p.grupa == u"Wybierz") return dane(QStringLiteral("Przyporządkuj towar do określonej grupy wpisywanego towaru"));
     if (std::find(s.begin(), s.end(), p.vatSprzedazy) == s.end()) {
         d.Komunikat(QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "), Przyciski::OK,
@@ -256,8 +256,8 @@ bool SprawdzDodanie(PolaPozycjiZakupu& p, const QString& numerFaktury, const Sta
 // record the line makes.
 PozycjaFakturyZakupu LiniaDodana(const AppState& stan, const PolaPozycjiZakupu& p, const NaglowekZapisuPozycji& n,
                                  long long numerTowaru) {
-    const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
-    const float vat = ZaokraglijKwote(netto * LiczbaZKropkaLubPrzecinkiem(p.vatZakupu) / 100);
+    const float netto = ZaokraglijKwote(LiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek) * LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek));
+    const float vat = ZaokraglijKwote(netto * LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka) / 100);
     const float brutto = netto + vat;
     PozycjaFakturyZakupu l =
         LiniaZPol(p, n, netto, brutto, FormatujLiczbe(ZKropkaNaPrzecinek(p.cenaBruttoSprzedazy), u"######0.00"),

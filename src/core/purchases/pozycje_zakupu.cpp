@@ -10,7 +10,7 @@ namespace {
 namespace K = KolumnaZakupu;
 
 // A price the checks refuse: exactly "0", or a text that is no number.
-bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaRegionalnaLubZKropka(t); }
+bool ZlaCena(const QString& t) { return t == u"0" || !JestLiczbaRegionalna(t, Kropka::JakPrzecinek); }
 
 const QString kTytulDanych = QStringLiteral("Brak kompletu danych");
 const QString kTytulStawek = QStringLiteral("Musisz wpisać stawkę z Instalacyjne>STAWKI");
@@ -30,7 +30,7 @@ bool Sprawdz(const PolaPozycjiZakupu& p, const NaglowekPozycji& n, const StawkiV
         return false;
     }
     if (p.nazwa.isEmpty()) return dane(QStringLiteral("Uzupełnij Nazwę wpisywanego towaru"), PolePozycji::Brak), false;
-    if (p.ilosc.isEmpty() || !JestLiczbaRegionalnaLubZKropka(p.ilosc))
+    if (p.ilosc.isEmpty() || !JestLiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek))
         return dane(QStringLiteral("Uzupełnij Ilość wpisywanego towaru"), PolePozycji::Ilosc), false;
     if (ZlaCena(p.cenaNettoZakupu))
         return dane(QStringLiteral("Uzupełnij Cene netto zakupu wpisywanego towaru"), PolePozycji::CenaNettoZakupu), false;
@@ -97,14 +97,14 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
     int krok = 1;
     try {
         if (p.vatZakupu.isEmpty()) p.vatZakupu = QStringLiteral("np");
-        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
+        const double stawka = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
         krok = 2;
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         if (!p.uwagi.isEmpty()) ZamienCudzyslowy(p.uwagi = p.uwagi.toUpper());
         krok = 3;
-        const QString ilosc = FormatujLiczbe(LiczbaRegionalnaLubZKropka(p.ilosc), u"#####0.00");
+        const QString ilosc = FormatujLiczbe(LiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek), u"#####0.00");
         krok = 4;
-        const double netto = ZaokraglijFormatem(LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu) * LiczbaRegionalnaLubZKropka(ilosc));
+        const double netto = ZaokraglijFormatem(LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek) * LiczbaRegionalna(ilosc, Kropka::JakPrzecinek));
         krok = 5;
         const double vat = ZaokraglijFormatem(stawka / 100 * netto);
         krok = 6;
@@ -121,10 +121,10 @@ WynikPozycji DodajPozycje(LiniePozycji& linie, PolaPozycjiZakupu& p, const Naglo
                                  p.grupa, p.cenaBruttoZakupu, p.uwagi, p.kodTowaru, p.pkwiu, p.kwalifikacja,
                                  Rozszerzenie(wiersz, p)});
         krok = 11;
-        const double bruttoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.brutto) + brutto);
+        const double bruttoRazem = ZaokraglijFormatem(LiczbaNaPoczatku(linie.sumy.brutto, Przecinek::JakKropka) + brutto);
         linie.sumy.brutto = TekstLiczby(bruttoRazem);
         krok = 12;
-        const double nettoRazem = ZaokraglijFormatem(LiczbaZKropkaLubPrzecinkiem(linie.sumy.netto) + netto);
+        const double nettoRazem = ZaokraglijFormatem(LiczbaNaPoczatku(linie.sumy.netto, Przecinek::JakKropka) + netto);
         linie.sumy.netto = TekstLiczby(nettoRazem);
         krok = 13;
         linie.sumy.vat = FormatujLiczbe(bruttoRazem - nettoRazem, u"######0.00");
@@ -163,8 +163,8 @@ void WczytajPozycje(const LiniePozycji& linie, PolaPozycjiZakupu& p, NaglowekPoz
     p.kodTowaru = r[K::KodTowaru];
     p.pkwiu = r[K::PKWiU];
     p.kwalifikacja = r[K::KwKoszt];
-    const double netto = LiczbaRegionalna(p.cenaNettoZakupu, 0);
-    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + LiczbaZKropkaLubPrzecinkiem(p.vatZakupu) / 100)));
+    const double netto = LiczbaRegionalna(p.cenaNettoZakupu, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0);
+    p.cenaBruttoZakupu = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * (1 + LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka) / 100)));
     p.zapas = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).zapas;
 }
 
@@ -175,9 +175,9 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
     if (linie.wybrany < 1 || linie.wybrany > static_cast<int>(linie.wiersze.size())) return w;
     int krok = 1;
     try {
-        const double stawka = LiczbaZKropkaLubPrzecinkiem(p.vatZakupu);
+        const double stawka = LiczbaNaPoczatku(p.vatZakupu, Przecinek::JakKropka);
         krok = 2;
-        const float netto = ZaokraglijKwote(LiczbaRegionalnaLubZKropka(p.ilosc) * LiczbaRegionalnaLubZKropka(p.cenaNettoZakupu));
+        const float netto = ZaokraglijKwote(LiczbaRegionalna(p.ilosc, Kropka::JakPrzecinek) * LiczbaRegionalna(p.cenaNettoZakupu, Kropka::JakPrzecinek));
         krok = 3;
         const float vat = ZaokraglijKwote(stawka / 100 * netto);
         const float brutto = netto + vat;
@@ -206,10 +206,10 @@ WynikPozycji ZapiszPozycje(LiniePozycji& linie, const PolaPozycjiZakupu& p, cons
         krok = 6;
         double nettoRazem = 0, vatRazem = 0, bruttoRazem = 0;
         for (const WierszZakupu& x : linie.wiersze) {
-            const double wartosc = LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]);
+            const double wartosc = LiczbaNaPoczatku(x[K::WartoscNetto], Przecinek::JakKropka);
             nettoRazem = ZaokraglijFormatem(nettoRazem + wartosc);
-            vatRazem = ZaokraglijFormatem(vatRazem + LiczbaZKropkaLubPrzecinkiem(x[K::Vat]) / 100 * wartosc);
-            bruttoRazem += LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]);
+            vatRazem = ZaokraglijFormatem(vatRazem + LiczbaNaPoczatku(x[K::Vat], Przecinek::JakKropka) / 100 * wartosc);
+            bruttoRazem += LiczbaNaPoczatku(x[K::WartoscBrutto], Przecinek::JakKropka);
         }
         krok = 7;
         linie.sumy.vat = FormatujLiczbe(vatRazem, u"#######0.00");
@@ -233,8 +233,8 @@ bool UsunPozycje(LiniePozycji& linie, Dialogs& d) {
     linie.wiersze.erase(linie.wiersze.begin() + (linie.wybrany - 1));
     float brutto = 0, netto = 0;
     for (const WierszZakupu& x : linie.wiersze) {
-        brutto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(x[K::WartoscBrutto]));
-        netto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(x[K::WartoscNetto]));
+        brutto += static_cast<float>(LiczbaNaPoczatku(x[K::WartoscBrutto], Przecinek::JakKropka));
+        netto += static_cast<float>(LiczbaNaPoczatku(x[K::WartoscNetto], Przecinek::JakKropka));
     }
     linie.sumy.brutto = FormatujLiczbe(brutto, u"#######0.00");
     linie.sumy.netto = FormatujLiczbe(netto, u"#######0.00");

@@ -77,7 +77,7 @@ struct WynikPozycji {
 
 // ---- the number texts of the window
 
-// A rate text is read as a number by LiczbaZKropkaLubPrzecinkiem (core/common/liczby.h): its leading number,
+// A rate text is read as a number by LiczbaNaPoczatku(core/common/liczby.h, Przecinek::JakKropka): its leading number,
 // 0 for "np", "zw", an empty text and "0".
 // A rate text the configured table accepts: one of slots A, B, C, D, G and E, case-sensitive; `przycinaj`
 // trims A and B on both sides and the slot of C, as adding a line compares; otherwise all six exact.

@@ -47,13 +47,13 @@ DzienZakupow WczytajDzienZakupow(const AppState& stan, const QDate& dzien) {
     // A line of a minus correction holds bare numbers with a decimal point, the others quoted texts; an empty
     // quantity or price is no number.
     for (const PozycjaZakupuDziennego& l : linie) {
-        const std::optional<double> ilosc = LiczbaZPozycjiBezBledu(l.Ilosc);
-        const std::optional<double> netto = LiczbaZPozycjiBezBledu(l.CenaNettoZakupu);
+        const std::optional<double> ilosc = LiczbaZPozycji(l.Ilosc, Pusty::JakNiepoprawny, std::nothrow);
+        const std::optional<double> netto = LiczbaZPozycji(l.CenaNettoZakupu, Pusty::JakNiepoprawny, std::nothrow);
         if (!ilosc || !netto) {
             w.bladTowaru = l.NrTowaru.tekst();
             return w;
         }
-        const float g = ZaokraglijKwote(*netto * (1 + LiczbaZKropkaLubPrzecinkiem(l.StawkaVat) / 100));
+        const float g = ZaokraglijKwote(*netto * (1 + LiczbaNaPoczatku(l.StawkaVat, Przecinek::JakKropka) / 100));
         const float v = ZaokraglijKwote(*ilosc * g);
         w.wiersze.push_back({QString::number(++n), l.Nazwa, l.CenaNettoZakupu, l.StawkaVat, TekstLiczbyPojedynczej(g), l.Ilosc,
                              TekstLiczbyPojedynczej(v), l.CenaBrutto, l.DataZakupu, l.NrFakturyZakupu, l.Dostawca, l.Grupa,
@@ -150,7 +150,7 @@ bool DrukujRaportPrzyjeciaBS(const AppState& stan, const std::vector<WierszRapor
     SumaKwot suma;
     int n = 0;
     for (const WierszRaportu& w : wiersze) {
-        const float v = ZaokraglijKwote(LiczbaRegionalna(w[K::Ilosc], 0) * LiczbaRegionalna(w[K::CenaBruttoSprzed], 0));
+        const float v = ZaokraglijKwote(LiczbaRegionalna(w[K::Ilosc], Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) * LiczbaRegionalna(w[K::CenaBruttoSprzed], Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0));
         suma.dodaj(v);
         p.Linia(m + u'|' + FormatLiczby3(++n) + u'|' + Lewo(w[K::Nazwa], 35) + u'|' + Prawo(w[K::CenaBruttoSprzed], 10) +
                 u'|' + Prawo(w[K::Vat], 3) + u'|' + Prawo(w[K::Ilosc], 9) + u'|' + FormatKwoty11(v) + u'|');

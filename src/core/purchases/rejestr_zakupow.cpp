@@ -38,7 +38,7 @@ SumyFakturyZestawienia Sumy(const PlikFakturyZakupu& f) {
     for (const PozycjaFakturyZakupu& l : f.pozycje) {
         const double netto = LiczbaZPozycji(l.WartoscNetto);
         s.netto.dodaj(netto);
-        s.vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.StawkaVat.tekst().trimmed()) * netto / 100));
+        s.vat.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(l.StawkaVat.tekst().trimmed(), Przecinek::JakKropka) * netto / 100));
         s.brutto.dodaj(LiczbaZPozycji(l.WartoscBrutto));
     }
     return s;

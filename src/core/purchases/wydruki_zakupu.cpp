@@ -151,11 +151,11 @@ bool DrukujFaktureRR(const AppState& stan, const FakturaDoWydruku& f, Uslugi& us
         for (int od = 35; od < 140 && nazwa.size() > od; od += 35)
             p.Linia(m + QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
-        bruttoLinii.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WartoscBrutto]));
+        bruttoLinii.dodaj(LiczbaNaPoczatku(r[K::WartoscBrutto], Przecinek::JakKropka));
         Koszyk& k = KoszykLinii(koszyki, r[K::Vat]);
-        const double netto = LiczbaZKropkaLubPrzecinkiem(r[K::WartoscNetto]);
+        const double netto = LiczbaNaPoczatku(r[K::WartoscNetto], Przecinek::JakKropka);
         k.netto.dodaj(netto);
-        if (k.zVat) k.vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(r[K::Vat]) / 100 * netto));
+        if (k.zVat) k.vat.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(r[K::Vat], Przecinek::JakKropka) / 100 * netto));
     }
     SumaKwot nettoRazem, vatRazem;
     for (const Koszyk& k : koszyki) {
@@ -272,9 +272,9 @@ void DokumentWewnetrzny(const AppState& stan, const FakturaDoWydruku& f, bool pr
     for (const WierszZakupu& r : f.wiersze) {
         if (r[K::Vat] != u"np") continue;
         const QString stawka = RozszerzeniePozycji::Rozpakuj(r[K::Rozszerzenie]).vatSprzedazy;
-        const double wartosc = LiczbaZKropkaLubPrzecinkiem(r[K::WartoscNetto]);
-        const float v = ZaokraglijKwote(static_cast<float>(wartosc * LiczbaZKropka(stawka.trimmed()) / 100));
-        ilosc += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+        const double wartosc = LiczbaNaPoczatku(r[K::WartoscNetto], Przecinek::JakKropka);
+        const float v = ZaokraglijKwote(static_cast<float>(wartosc * LiczbaNaPoczatku(stawka.trimmed(), Przecinek::KonczyLiczbe) / 100));
+        ilosc += static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
         netto.dodaj(wartosc);
         vat.dodaj(v);
         p.Linia(m + u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(r[K::Nazwa], 38) + u'|' + Lewo(r[K::JednostkaMiary], 4) +
@@ -344,16 +344,16 @@ bool DrukujPrzyjecieWewnetrzne(const AppState& stan, const PrzyjecieDoWydruku& d
     float ilosci = 0, netto = 0, brutto = 0, sprzedaz = 0;
     int lp = 0;
     for (const WierszZakupu& r : d.faktura.wiersze) {
-        const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+        const float ilosc = static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
         // The line's value at the sale price, rounded to grosze as the total is.
-        const double wartosc = static_cast<double>(ilosc) * LiczbaZKropkaLubPrzecinkiem(r[K::CenaBruttoSprzedazy]);
+        const double wartosc = static_cast<double>(ilosc) * LiczbaNaPoczatku(r[K::CenaBruttoSprzedazy], Przecinek::JakKropka);
         p.Linia(m + u'|' + Prawo(QString::number(++lp), 3) + u'|' + Lewo(r[K::Nazwa], 38) + u'|' +
                 Lewo(r[K::JednostkaMiary], 4) + u'|' + Prawo(r[K::Ilosc], 5) + u'|' + Prawo(r[K::CenaNetto], 8) + u'|' +
                 Prawo(r[K::Vat], 3) + u'|' + Prawo(r[K::WartoscNetto], 8) + u'|' + Prawo(r[K::WartoscBrutto], 8) + u'|' +
                 Prawo(r[K::CenaBruttoSprzedazy], 8) + u'|' + Prawo(TekstLiczbyPojedynczej(ZaokraglijKwote(wartosc)), 8) + u'|');
         ilosci += ilosc;
-        netto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::WartoscNetto]));
-        brutto += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::WartoscBrutto]));
+        netto += static_cast<float>(LiczbaNaPoczatku(r[K::WartoscNetto], Przecinek::JakKropka));
+        brutto += static_cast<float>(LiczbaNaPoczatku(r[K::WartoscBrutto], Przecinek::JakKropka));
         sprzedaz += static_cast<float>(wartosc);
     }
     const float razem = ZaokraglijKwote(sprzedaz);

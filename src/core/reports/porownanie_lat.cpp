@@ -17,7 +17,7 @@ constexpr double kPodstawa = 7200;
 
 double Zl(std::int64_t grosze) { return static_cast<double>(grosze) / 100.0; }
 
-void Pusty(Wykres& w, int e) {
+void PustySlupek(Wykres& w, int e) {
     w.pustySlupek(kSlupek, e, kPodstawa);
     w.napis(kWartosc, e, QStringLiteral("0"), 7050);
 }
@@ -25,7 +25,7 @@ void Pusty(Wykres& w, int e) {
 // One bar of a year: `wartosc` in grosze, drawn `dzielnik` units a twip over the scale k.
 void Slupek(Wykres& w, int e, std::int64_t wartosc, double dzielnik, double k, int styl, int kolor) {
     if (wartosc <= 0) {
-        Pusty(w, e);
+        PustySlupek(w, e);
         return;
     }
     const double h = ZaokraglijDoZlotych(Zl(wartosc) / dzielnik) / k;
@@ -75,7 +75,7 @@ WynikPorownaniaLat PrzeliczPorownanieLat(AppState& stan, const PolaPorownaniaLat
         k = SkalaWykresu(stan.parametry.SkalaWykresow);
         const QString ostatni = stan.data.DataListy.right(4);
         w.element(kRok, 0).tekst = ostatni;
-        const int Y = static_cast<int>(LiczbaZKropka(ostatni));
+        const int Y = static_cast<int>(LiczbaNaPoczatku(ostatni, Przecinek::KonczyLiczbe));
         const QString katalog = KatalogFirmy(stan);
         for (int j = 1; j <= 10; ++j) {
             const int rok = Y - 10 + j;
@@ -102,7 +102,7 @@ WynikPorownaniaLat PrzeliczPorownanieLat(AppState& stan, const PolaPorownaniaLat
                 sumaP += P;
                 sumaK += K;
             } else {
-                Pusty(w, e);
+                PustySlupek(w, e);
             }
             krok = 30;
             w.element(kRok, 10 - j).tekst = QString::number(rok);

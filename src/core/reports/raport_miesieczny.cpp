@@ -26,7 +26,7 @@ long long SkalaCalkowita(double s) {
     return c;
 }
 
-QString Calkowita(double v) { return TekstLiczby(v); }
+QString TekstCalkowity(double v) { return TekstLiczby(v); }
 
 // NrTowaru, StawkaVat, Ilosc and CenaNettoZakupu: the items of a purchase line the report reads.
 constexpr int kPozycjeZakupu[] = {1, 4, 5, 7};
@@ -64,7 +64,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
     int krok = 4;
     try {
         stan.parametry.SkalaWykresow = pola.txtSkala;
-        stan.parametry.PoziomKosztow = static_cast<float>(LiczbaRegionalnaLubZKropka(pola.txtPoziomKosztow));
+        stan.parametry.PoziomKosztow = static_cast<float>(LiczbaRegionalna(pola.txtPoziomKosztow, Kropka::JakPrzecinek));
         const long long kosztDzienny = KosztDzienny(stan.parametry.PoziomKosztow);
         wynik.lbKosztydzienne = QString::number(kosztDzienny);
         const double sBoxu = SkalaWykresu(pola.txtSkala);
@@ -86,9 +86,9 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
                          [&](const WidokLiniiUtargu& l) {
                 if (blad) return;
                 try {
-                    const double ilosc = LiczbaWymagana(l.Ilosc);
-                    const double cena = LiczbaWymagana(l.CenaNettoZakupu);
-                    const double stawka = LiczbaZKropka(l.StawkaVat.item());
+                    const double ilosc = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
+                    const double cena = LiczbaDokumentu(l.CenaNettoZakupu, Pusty::JakNiepoprawny);
+                    const double stawka = LiczbaNaPoczatku(l.StawkaVat.item(), Przecinek::KonczyLiczbe);
                     zakupy.dodaj(ilosc * cena);
                     vatZakupu.dodaj(ilosc * cena * stawka / 100);
                 } catch (const Blad& b) {
@@ -119,17 +119,17 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
                                            wynik.urwane, [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) return;
                 krok = 1003;
-                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
+                const double cenaNetto = LiczbaRegionalna(l.CenaNetto, Niepoprawny::LiczbaNaPoczatku);
                 krok = 1004;
-                const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
+                const double cenaZakupu = LiczbaDokumentu(l.CenaNettoZakupu, Pusty::JakNiepoprawny);
                 if (cenaNetto == 0) return;
                 krok = 1111;
-                const double ilosc = LiczbaWymagana(l.Ilosc);
+                const double ilosc = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
                 const std::int64_t linia = GroszeKwoty(ilosc * cenaNetto);
                 netto.dodajGrosze(linia);
                 koszt.dodaj(ilosc * cenaZakupu);
                 krok = 101;
-                vat.dodaj(Zl(linia) * LiczbaZKropka(l.StawkaVat.item()) / 100);
+                vat.dodaj(Zl(linia) * LiczbaNaPoczatku(l.StawkaVat.item(), Przecinek::KonczyLiczbe) / 100);
             });
             if (!jest) {
                 w.pustySlupek(kSlupek, e, kPodstawa);
@@ -178,22 +178,22 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
         // Each whole-unit rounding rounds the month figure itself, so the later totals use the rounded ones.
         SumyMiesiaca sm;
         const double sprzNetto = ZaokraglijDoZlotych(Zl(nettoMiesiaca));
-        sm.LbSprzNetto = Calkowita(sprzNetto);
-        sm.lbSprzedazBrutto = Calkowita(ZaokraglijDoZlotych(sprzNetto + Zl(vatMiesiaca)));
+        sm.LbSprzNetto = TekstCalkowity(sprzNetto);
+        sm.lbSprzedazBrutto = TekstCalkowity(ZaokraglijDoZlotych(sprzNetto + Zl(vatMiesiaca)));
         const double vatSprz = ZaokraglijDoZlotych(Zl(vatMiesiaca));
-        sm.lbVATNaliczony = Calkowita(vatSprz);
+        sm.lbVATNaliczony = TekstCalkowity(vatSprz);
         const double zakN = ZaokraglijDoZlotych(zakupy.wartosc());
-        sm.lbZakupNetto = Calkowita(zakN);
-        sm.LBZakupBrutto = Calkowita(ZaokraglijDoZlotych(zakN + vatZakupu.wartosc()));
+        sm.lbZakupNetto = TekstCalkowity(zakN);
+        sm.LBZakupBrutto = TekstCalkowity(ZaokraglijDoZlotych(zakN + vatZakupu.wartosc()));
         const double vatZak = ZaokraglijDoZlotych(vatZakupu.wartosc());
-        sm.LbVatZakupu = Calkowita(vatZak);
+        sm.LbVatZakupu = TekstCalkowity(vatZak);
         krok = 24;
         if (vatSprz > vatZak) {
-            sm.lbVatDoZaplaty = Calkowita(ZaokraglijDoZlotych(vatSprz - vatZak));
+            sm.lbVatDoZaplaty = TekstCalkowity(ZaokraglijDoZlotych(vatSprz - vatZak));
             sm.lbVatDoOdliczenia = QStringLiteral("0");
         } else {
             sm.lbVatDoZaplaty = QStringLiteral("0");
-            sm.lbVatDoOdliczenia = Calkowita(ZaokraglijDoZlotych(vatZak - vatSprz));
+            sm.lbVatDoOdliczenia = TekstCalkowity(ZaokraglijDoZlotych(vatZak - vatSprz));
         }
         wynik.sumy = sm;
     } catch (const Blad& b) {

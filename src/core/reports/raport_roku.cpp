@@ -53,13 +53,13 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
             const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPozycjeLinii, urwane,
                                            [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l)) return;
-                const double cenaNetto = LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaNetto);
+                const double cenaNetto = LiczbaRegionalna(l.CenaNetto, Niepoprawny::LiczbaNaPoczatku);
                 if (l.CenaNetto.pusty() || cenaNetto == 0) return;
                 krok = 101;
-                const double ilosc = LiczbaWymagana(l.Ilosc);
-                rok.brutto += ilosc * LiczbaRegionalnaLubZKropkaNaPoczatku(l.CenaBrutto);
+                const double ilosc = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
+                rok.brutto += ilosc * LiczbaRegionalna(l.CenaBrutto, Niepoprawny::LiczbaNaPoczatku);
                 krok = 108;
-                const double cenaZakupu = LiczbaWymagana(l.CenaNettoZakupu);
+                const double cenaZakupu = LiczbaDokumentu(l.CenaNettoZakupu, Pusty::JakNiepoprawny);
                 krok = 109;
                 netto.dodaj(ilosc * cenaNetto);
                 koszt.dodaj(ilosc * cenaZakupu);

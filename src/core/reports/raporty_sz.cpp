@@ -43,8 +43,8 @@ RaportSZ PobierzRaportSZ(const AppState& stan, const PolaRaportuSZ& pola) {
             for (const auto& l : dzien.linie) {
                 if (LiniaKasyPoprzedniej(l) || l.StawkaVat.pusty() || l.CenaNetto.pusty())
                     continue;
-                const double cena = LiczbaWymagana(l.CenaBrutto);
-                const double il = LiczbaWymagana(l.Ilosc);
+                const double cena = LiczbaDokumentu(l.CenaBrutto, Pusty::JakNiepoprawny);
+                const double il = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
                 const std::int64_t w = GroszeKwoty(cena * il);
                 wartosc.dodajGrosze(w);
                 ilosc += il;

@@ -7,7 +7,7 @@
 
 namespace {
 // Numbers of the year file are bare with a decimal point; a typed value may hold a decimal comma.
-std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(pole)); }
+std::int64_t Grosze(const Item& pole) { return GroszeKwoty(LiczbaNaPoczatku(pole, Przecinek::JakKropka)); }
 }  // namespace
 
 std::optional<RokKsiegiRaportu> CzytajRokKsiegiRaportu(const QString& katalogFirmy, const QString& rok) {

@@ -23,12 +23,12 @@ WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu)
                 PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rok), kPozycjeLinii, wynik.urwane,
                              [&](const WidokLiniiUtargu& l) {
                     if (LiniaKasyPoprzedniej(l)) return;
-                    const double brutto = LiczbaWymagana(l.CenaBrutto);
+                    const double brutto = LiczbaDokumentu(l.CenaBrutto, Pusty::JakNiepoprawny);
                     if (brutto < 0) {
                         odbior += GroszeKwoty(brutto);
                         return;
                     }
-                    const std::int64_t w = GroszeKwoty(LiczbaWymagana(l.Ilosc) * brutto);
+                    const std::int64_t w = GroszeKwoty(LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny) * brutto);
                     utarg += w;
                     if (LiniaWplaty(l)) wplaty += w;
                 });

@@ -27,7 +27,7 @@ bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo
 }
 
 double SkalaWykresu(const QString& tekst) {
-    const double k = LiczbaZKropka(tekst);
+    const double k = LiczbaNaPoczatku(tekst, Przecinek::KonczyLiczbe);
     return k == 0 ? 1 : k;
 }
 
@@ -40,11 +40,11 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
     PrzejdzWybranePola(czytnik, kPozycje, LiczbaPol<Towar>(), RekordUrwany::Zostaw, [&](qsizetype, const WidokPozycji* t) {
         const WidokPozycji &cenaZakupuPole = t[0], &stawkaPole = t[1], &iloscPole = t[2], &cenaBruttoPole = t[3];
         const auto prosta = KwotaProstaZBajtow(iloscPole.wartoscBajty());
-        const double ilosc = prosta ? *prosta : LiczbaPrzecinekLubKropka(iloscPole.item());
+        const double ilosc = prosta ? *prosta : LiczbaDokumentu(iloscPole.item(), Pusty::Zero);
         if (regula == RegulaMagazynu::Roczna ? ilosc < 1 : ilosc <= 0) return;
-        const double stawka = LiczbaZKropka(stawkaPole.item());
-        const double cenaZakupu = LiczbaWymagana(cenaZakupuPole);
-        const double cenaBrutto = LiczbaRegionalnaLubZKropkaNaPoczatku(cenaBruttoPole);  // no number: its leading one
+        const double stawka = LiczbaNaPoczatku(stawkaPole.item(), Przecinek::KonczyLiczbe);
+        const double cenaZakupu = LiczbaDokumentu(cenaZakupuPole, Pusty::JakNiepoprawny);
+        const double cenaBrutto = LiczbaRegionalna(cenaBruttoPole, Niepoprawny::LiczbaNaPoczatku);  // no number: its leading one
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
         if (regula == RegulaMagazynu::Roczna)

@@ -9,7 +9,7 @@ std::optional<KursWaluty> OdczytajKurs(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (!wzor.match(t).hasMatch()) return std::nullopt;
     KursWaluty k;
-    k.wartosc = LiczbaZKropkaLubPrzecinkiem(t);
+    k.wartosc = LiczbaNaPoczatku(t, Przecinek::JakKropka);
     if (k.wartosc < 0.0001) return std::nullopt;
     k.tekst = FormatujLiczbe(k.wartosc, u"0.0000");
     return k;

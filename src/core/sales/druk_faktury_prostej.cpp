@@ -170,7 +170,7 @@ struct DokumentProsty {
                   u'|' + (Blanki(9) + r[K::CenBrSp]).right(10) + u'|' + (Blanki(7) + r[K::Ilosc]).right(6) + u'|' +
                   FormatKwoty11(r[K::WarBrutto]) + u'|');
             krok = 17;
-            razem.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarBrutto]));
+            razem.dodaj(LiczbaNaPoczatku(r[K::WarBrutto], Przecinek::JakKropka));
             for (int od = 50; od < 200 && r[K::Nazwa].size() > od; od += 50)
                 linia(M() + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 50), 50) +
                       QStringLiteral("|   |          |      |           |"));

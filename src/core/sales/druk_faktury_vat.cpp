@@ -101,7 +101,7 @@ struct DokumentVat {
         krok = 202;
         stan.druk.MarginesWydruku = QStringLiteral("   ");
         akcyza();
-        const double zadatek = LiczbaRegionalnaLubPusta(e.txtZadatek);
+        const double zadatek = LiczbaRegionalna(e.txtZadatek, Kropka::Nie, Pusty::Zero);
         if (!e.txtZadatek.trimmed().isEmpty()) e.txtZadatek = FormatujLiczbe(zadatek, u"#########0.00");
         linia();
         krok = 203;
@@ -150,7 +150,7 @@ struct DokumentVat {
         linia(M() + QStringLiteral("Kod kraju nadania NIP :") + f.KodyFirmy.left(2) + QStringLiteral(", NIP: ") + f.NipFirmy +
               QStringLiteral("  "));
         const QString bdo = f.KodyFirmy.mid(10, 9);
-        if (LiczbaRegionalna(bdo.trimmed(), 0) != 0) linia(M() + QStringLiteral(" Nr BDO ") + bdo);
+        if (LiczbaRegionalna(bdo.trimmed(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) != 0) linia(M() + QStringLiteral(" Nr BDO ") + bdo);
         c.rozmiar(10);
         linia(M() + QStringLiteral(" Telefon: ") + f.TelefonFirmy + QStringLiteral(" e-mail : ") + f.EmailFirmy);
     }
@@ -263,7 +263,7 @@ struct DokumentVat {
                   Lewo(r[K::JMiary], 3) + u'|' + Prawo(r[netto() ? K::CenNetSp : K::CenBrSp], 10) + u'|' +
                   Prawo(r[K::Ilosc], 9) + u'|' + Prawo(r[netto() ? K::WarNetto : K::WarBrutto], 10) + u'|' +
                   Prawo(r[K::Vat], 3) + QStringLiteral(" |"));
-            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+            if (r[K::PKWiU].trimmed() == u"2701") tonaz += static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
             krok = 17;
             for (int od = 45; od < 180 && r[K::Nazwa].size() > od; od += 45)
                 linia(M() + QStringLiteral("|   |") + Lewo(r[K::Nazwa].mid(od, 45), 45) +
@@ -417,7 +417,7 @@ struct DokumentVat {
         if (stan.wlasna.BezLiniiOdbioru) return;
         linia(M() + (FakturaKorygujaca(e) ? QStringLiteral(" Przedmiot sprzedaży zwrócono zgodnie z fakturą.")
                                          : QStringLiteral(" Przedmiot sprzedaży odebrano zgodnie z fakturą.")));
-        if (LiczbaRegionalna(e.txtRabaTS.trimmed(), 0) > 0)
+        if (LiczbaRegionalna(e.txtRabaTS.trimmed(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) > 0)
             linia(M() + QStringLiteral("Udzielono klientowi rabatu ") + e.txtRabaTS + QStringLiteral("% "));
     }
 

@@ -15,7 +15,7 @@
 namespace {
 namespace K = KolumnaEdytora;
 
-LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaZKropkaLubPrzecinkiem(w[K::WarNetto]), LiczbaZKropkaLubPrzecinkiem(w[K::WarBrutto])}; }
+LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaNaPoczatku(w[K::WarNetto], Przecinek::JakKropka), LiczbaNaPoczatku(w[K::WarBrutto], Przecinek::JakKropka)}; }
 
 QString Suma(const QString& etykieta, double netto, const QString& x, double brutto) {
     return etykieta + FormatKwoty10(netto) + QStringLiteral("|  ") + x + QStringLiteral(" |") + FormatKwoty11(brutto) + u'|';
@@ -131,7 +131,7 @@ void Dokument(const KorektaFakturySprzedazy& k, AppState& stan, Printer& d, cons
     d.Linia(QString());
 
     // The settlement: the window's difference without its sign, the direction from the printout's own.
-    const double kwota = std::fabs(LiczbaZKropkaLubPrzecinkiem(k.lbRoznica));
+    const double kwota = std::fabs(LiczbaNaPoczatku(k.lbRoznica, Przecinek::JakKropka));
     const bool zwrot = roznicaBrutto < 0;
     p.rozmiar(14);
     p.pogrubienie(true);

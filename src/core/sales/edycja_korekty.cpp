@@ -16,7 +16,7 @@ const QString kLf = QStringLiteral("\n");
 
 // The margin cell from a net unit price: empty without a purchase price.
 QString Marza(double netto, const WierszEdytora& r) {
-    const double zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetZ]);
+    const double zakup = LiczbaNaPoczatku(QStringView(r[K::CenNetZ]).trimmed(), Przecinek::JakKropka);
     return zakup == 0 ? QString() : TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100));
 }
 
@@ -44,7 +44,7 @@ bool ZmienNazwe(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
 
 // The unit price from the net price: its VAT rounded to grosze added.
 void ZNetto(WierszEdytora& r, float netto, double stawka, bool wartoscNetto) {
-    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
+    const double ilosc = LiczbaNaPoczatku(QStringView(r[K::Ilosc]).trimmed(), Przecinek::JakKropka);
     r[K::Marza] = Marza(netto, r);
     const float brutto = static_cast<float>(netto + static_cast<double>(ZaokraglijKwote(stawka * netto / 100)));
     r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
@@ -57,7 +57,7 @@ bool ZmienCeneNetto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
                            QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
                            QStringLiteral("Zmiana ceny netto sprzedaży towaru!"));
     if (PustaLubZero(a)) return false;
-    const float netto = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    const float netto = static_cast<float>(LiczbaNaPoczatku(QStringView(*a).trimmed(), Przecinek::JakKropka));
     r[K::CenNetSp] = TekstLiczbyPojedynczej(netto);
     ZNetto(r, netto, StawkaKorekty(r[K::Vat], okno), true);
     return true;
@@ -75,7 +75,7 @@ bool ZmienStawke(WierszEdytora& r, int w, OknoKorekty okno, const AppState& stan
         return false;
     }
     r[K::Vat] = *a;
-    ZNetto(r, static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])), StawkaKorekty(*a, okno), false);
+    ZNetto(r, static_cast<float>(LiczbaNaPoczatku(QStringView(r[K::CenNetSp]).trimmed(), Przecinek::JakKropka)), StawkaKorekty(*a, okno), false);
     return true;
 }
 
@@ -83,8 +83,8 @@ bool ZmienCeneBrutto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
     const auto a = Zapytaj(d, r, w, QStringLiteral("Aktualna cena brutto towaru = "), K::CenBrSp,
                            QStringLiteral("Wpisz poprawioną cenę brutto towaru !"), QStringLiteral("Zmiana ceny brutto towaru!"));
     if (PustaLubZero(a)) return false;
-    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
-    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
+    const float brutto = static_cast<float>(LiczbaNaPoczatku(QStringView(*a).trimmed(), Przecinek::JakKropka));
+    const double ilosc = LiczbaNaPoczatku(QStringView(r[K::Ilosc]).trimmed(), Przecinek::JakKropka);
     r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
     const float netto = ZaokraglijKwote(static_cast<double>(brutto) * 100 / (StawkaKorekty(r[K::Vat], okno) + 100));
     r[K::CenNetSp] = TekstLiczbyPojedynczej(netto);
@@ -98,7 +98,7 @@ bool ZmienCeneBrutto(WierszEdytora& r, int w, OknoKorekty okno, Dialogs& d) {
 double StawkaKorekty(const QString& vat, OknoKorekty okno) {
     const QString s = vat.trimmed().toLower();
     if (s.isEmpty() || s == u"zw" || s == u"np" || s == u"0") return 0;
-    return okno == OknoKorekty::Nowa ? LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(s) : LiczbaZKropka(s);
+    return okno == OknoKorekty::Nowa ? LiczbaNaPoczatku(QStringView(s).trimmed(), Przecinek::JakKropka) : LiczbaNaPoczatku(s, Przecinek::KonczyLiczbe);
 }
 
 QString PozycjaKorekty(int w, const WierszEdytora& r) {

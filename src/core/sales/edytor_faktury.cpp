@@ -146,8 +146,8 @@ WycenaFaktury Wycen(std::vector<WierszEdytora>& pozycje, bool odBrutto, const Pa
             wycena.brakCeny = i;
             break;
         }
-        const auto ilosc = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]), zakup = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetZ]),
-                   cenaNetto = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]), cenaBrutto = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenBrSp]);
+        const auto ilosc = LiczbaRegionalna(w[K::Ilosc], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow), zakup = LiczbaRegionalna(w[K::CenNetZ], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow),
+                   cenaNetto = LiczbaRegionalna(w[K::CenNetSp], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow), cenaBrutto = LiczbaRegionalna(w[K::CenBrSp], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         if (!ilosc || !zakup || !cenaNetto || !cenaBrutto) {
             wycena.brakCeny = i;
             break;
@@ -218,7 +218,7 @@ void PrzeliczOdNetto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
     GrupyStawek grupy(stan.parametry);
     SumaKwot netto;
     for (WierszEdytora& w : e.pozycje) {
-        const auto p = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]), q = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]);
+        const auto p = LiczbaRegionalna(w[K::CenNetSp], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow), q = LiczbaRegionalna(w[K::Ilosc], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         if (!p || !q) return;  // a cell that holds no number ends the recomputation
         if (*p == 0) {
             BrakCeny(dialogs, QStringLiteral("Brak wpisanej ceny netto towaru  ="), w);
@@ -251,8 +251,8 @@ void PrzeliczOdBrutto(EdytorFaktury& e, AppState& stan, Dialogs& dialogs) {
     GrupyStawek grupy(stan.parametry);
     SumaKwot brutto;
     for (WierszEdytora& w : e.pozycje) {
-        const auto g = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenBrSp]), q = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::Ilosc]),
-                   n = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[K::CenNetSp]);
+        const auto g = LiczbaRegionalna(w[K::CenBrSp], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow), q = LiczbaRegionalna(w[K::Ilosc], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow),
+                   n = LiczbaRegionalna(w[K::CenNetSp], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         if (!g || !q || !n) return;
         if (*g == 0) {
             BrakCeny(dialogs, QStringLiteral("Brak wpisanej ceny towaru  ="), w);
@@ -341,7 +341,7 @@ PodsumowanieStawek PodsumujStawki(const std::vector<WierszEdytora>& pozycje, boo
     for (const WierszEdytora& w : pozycje) {
         const QString& t = w[K::Vat];
         const std::optional<double> wartosc =
-            LiczbaRegionalnaLubZKropkaLubPustaBezBledu(w[odBrutto ? K::WarBrutto : K::WarNetto]);
+            LiczbaRegionalna(w[odBrutto ? K::WarBrutto : K::WarNetto], Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         if (!wartosc)
             throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), w[odBrutto ? K::WarBrutto : K::WarNetto]);
         auto it = std::find_if(p.stawki.begin(), p.stawki.end(), [&](const StawkaPodsumowania& s) { return s.tekst == t; });

@@ -133,7 +133,7 @@ void TypFaktury::zPlatnika(const QString& litera) {
 
 int DniPlatnosci(const QString& forma) {
     if (forma.left(7).toUpper() != u"PRZELEW") return 0;
-    return static_cast<int>(LiczbaZKropka(forma.mid(7).trimmed()));
+    return static_cast<int>(LiczbaNaPoczatku(forma.mid(7).trimmed(), Przecinek::KonczyLiczbe));
 }
 
 std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QString& dataSprzedazy) {
@@ -173,10 +173,10 @@ std::optional<bool> ZmienWalute(AppState& stan, const QString& tekst, bool zList
 }
 
 std::optional<QString> PozostajePoWplacie(const QString& bruttoRazem, const QString& wplata) {
-    const double kwota = LiczbaZKropkaLubPrzecinkiem(wplata);
+    const double kwota = LiczbaNaPoczatku(wplata, Przecinek::JakKropka);
     if (!(kwota > 0)) return std::nullopt;
     SumaKwot s;
-    s.dodaj(LiczbaZKropkaLubPrzecinkiem(bruttoRazem));
+    s.dodaj(LiczbaNaPoczatku(bruttoRazem, Przecinek::JakKropka));
     s.dodaj(-kwota);
     return FormatujLiczbeGrupowana(s.wartosc(), u"######0.00");
 }

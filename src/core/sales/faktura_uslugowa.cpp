@@ -95,7 +95,7 @@ OtwarcieFakturyUslugowej OtworzFaktureUslugowa(AppState& stan, const ZamowienieD
 }
 
 void ZmienVatUslugi(PozycjaUslugi& p) {
-    const double r = LiczbaZKropkaLubPrzecinkiem(p.vat);
+    const double r = LiczbaNaPoczatku(p.vat, Przecinek::JakKropka);
     p.ilosc = QStringLiteral("1");
     if (p.cenaNetto.isEmpty()) return;
     KropkaNaPrzecinek(p.cenaNetto);
@@ -107,7 +107,7 @@ void ZmienVatUslugi(PozycjaUslugi& p) {
 }
 
 void ZmienIloscUslugi(PozycjaUslugi& p) {
-    const float wartosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.cenaBrutto)) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p.ilosc));
+    const float wartosc = static_cast<float>(LiczbaNaPoczatku(p.cenaBrutto, Przecinek::JakKropka)) * static_cast<float>(LiczbaNaPoczatku(p.ilosc, Przecinek::JakKropka));
     p.wartoscBrutto = FormatujLiczbe(wartosc, u"######0.00");
 }
 
@@ -132,7 +132,7 @@ bool DodajPozycjeUslugi(const AppState& stan, PozycjeNaEkranie& f, PozycjaUslugi
     }
     int krok = 1;
     try {
-        const double r = LiczbaZKropkaLubPrzecinkiem(p.vat);
+        const double r = LiczbaNaPoczatku(p.vat, Przecinek::JakKropka);
         ZamienCudzyslowy(p.nazwa = p.nazwa.toUpper());
         krok = 2;
         // Quantity and values to two decimals, as their patterns write them.
@@ -152,7 +152,7 @@ bool DodajPozycjeUslugi(const AppState& stan, PozycjeNaEkranie& f, PozycjaUslugi
         w[P::Vat] = p.vat;
         w[P::WartBrutto] = TekstLiczby(brutto);
         w[P::JMiary] = p.jednostka;
-        w[P::CNettoZak] = TekstLiczby(LiczbaZKropkaLubPrzecinkiem(p.cenaNetto) * 0.8);
+        w[P::CNettoZak] = TekstLiczby(LiczbaNaPoczatku(p.cenaNetto, Przecinek::JakKropka) * 0.8);
         w[P::Marza] = QStringLiteral("0");
         w[P::CBrSprzed] = p.cenaBrutto;
         w[P::DataZakupu] = f.txtDataSprzedazy;

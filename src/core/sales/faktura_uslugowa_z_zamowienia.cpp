@@ -76,9 +76,9 @@ std::optional<ZamowienieDoFaktury> PrzekazZamowienieDoFakturyUslugowej(AppState&
         SprzedazZamowien sprzedaz{.przedrostki = {}, .ilosci = {}, .dataSprzedazy = stan.data.DataListy};
         for (const WierszPozycji& w : z.pozycje) {
             linie.push_back(LiniaZWiersza(w));
-            const double ilosc = LiczbaZKropkaLubPrzecinkiem(w[K::Ilosc]);
-            suma.dodaj(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiem(w[K::CBrSprzed])));
-            if (const std::optional<double> nr = LiczbaZPozycjiLubPustaBezBledu(Item::Tekst(w[K::NrTowaru]));
+            const double ilosc = LiczbaNaPoczatku(w[K::Ilosc], Przecinek::JakKropka);
+            suma.dodaj(ZaokraglijKwote(ilosc * LiczbaNaPoczatku(w[K::CBrSprzed], Przecinek::JakKropka)));
+            if (const std::optional<double> nr = LiczbaZPozycji(Item::Tekst(w[K::NrTowaru]), Pusty::Zero, std::nothrow);
                 nr && !w[K::NrTowaru].trimmed().isEmpty())
                 sprzedaz.ilosci.emplace_back(*nr, ilosc);
         }

@@ -40,7 +40,7 @@ bool ParagonWydrukowany(const QString& katalog, const NaglowekFaktury& h) {
 }
 
 // The quantity of a line in millionths, exactly as written.
-long long Milionowe(const QString& ilosc) { return std::llround(LiczbaZKropkaLubPrzecinkiem(ilosc) * 1e6); }
+long long Milionowe(const QString& ilosc) { return std::llround(LiczbaNaPoczatku(ilosc, Przecinek::JakKropka) * 1e6); }
 
 QString TekstMilionowych(long long m) {
     QString t = TekstLiczby(static_cast<double>(m) / 1e6);
@@ -57,7 +57,7 @@ void ZapiszUtarg(ZapisWieluPlikow& zapis, const AppState& stan, const PlikFaktur
     SumaKwot suma;
     for (const PozycjaFaktury& l : f.pozycje) {
         linie.push_back(LiniaUtarguFaktury(l, z.rabatUtargu));
-        suma.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst()) * LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto.tekst())));
+        suma.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(l.Ilosc.tekst(), Przecinek::JakKropka) * LiczbaNaPoczatku(l.CenaBrutto.tekst(), Przecinek::JakKropka)));
     }
     const QString platnosc = f.naglowek.PlatnoscITermin.tekst();
     if (!GotowkaWKoncowce(PlatnoscITermin::Rozpakuj(platnosc).forma)) {
@@ -176,7 +176,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         krok = KrokFakturyZWz::Utarg;
         ZapiszUtarg(*zapis, stan, f, w.nnnnn, z);
         zapis->zatwierdz();
-        stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta.tekst()));
+        stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
     } catch (const OdmowaZamiany&) {
         return {};
     } catch (const Blad& b) {

@@ -53,11 +53,11 @@ std::vector<PozycjaUtargu> Utarg(const AppState& stan, const PlikFaktury& f, con
         PozycjaUtargu u = LiniaUtarguFaktury(l, Item::Tekst(QString()));
         if (z.zOkna) u.NrKatalogowy = Item::Tekst(odwolanie);
         linie.push_back(std::move(u));
-        brutto.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.Ilosc) * LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto)));
+        brutto.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(l.Ilosc, Przecinek::JakKropka) * LiczbaNaPoczatku(l.CenaBrutto, Przecinek::JakKropka)));
     }
     SumaKwot zaliczki;
     for (const ZamowienieZamiany& o : zam) {
-        const double zaliczka = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(o.zamowienie.naglowek.WplataCzesciowa));
+        const double zaliczka = ZaokraglijKwote(LiczbaNaPoczatku(o.zamowienie.naglowek.WplataCzesciowa, Przecinek::JakKropka));
         if (zaliczka <= 0) continue;
         zaliczki.dodaj(zaliczka);
         PozycjaUtargu s = LiniaKasowaUtargu(true, Item(), QString(), -zaliczka, stan);
@@ -101,7 +101,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
             const BlokadaZapisu& b = zapis->wez(plik, K::Zamowienie);
             const OdczytZamowienia odczyt = CzytajZamowienie(b.czytaj());
             if (odczyt.urwany) BladUrwanegoPliku(plik);
-            ZamowienieZamiany o{nazwa, plik, odczyt.faktura, nazwa.mid(6, 5).toLongLong(), nazwa.mid(4, 2).toInt(),
+            ZamowienieZamiany o{nazwa, plik, odczyt.faktura, LiczbaCalkowita<long long>(nazwa.mid(6, 5)).value_or(0), LiczbaCalkowita(nazwa.mid(4, 2)).value_or(0),
                                 nazwa.mid(6, 5)};
             zam.push_back(std::move(o));
         }
@@ -151,7 +151,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
                                            (z.zOkna ? u'/' + pierwszy.DataSprzedazy.tekst() : QString()));
         SumaKwot zaliczki;
         for (const ZamowienieZamiany& o : zam)
-            if (const double zal = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(o.zamowienie.naglowek.WplataCzesciowa));
+            if (const double zal = ZaokraglijKwote(LiczbaNaPoczatku(o.zamowienie.naglowek.WplataCzesciowa, Przecinek::JakKropka));
                 zal > 0)
                 zaliczki.dodaj(zal);
         if (zam.size() > 1)
@@ -169,8 +169,8 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         }
         if (z.scalanie) f.pozycje = ScalLinieFaktury(f.pozycje);
         for (const PozycjaFaktury& l : f.pozycje)
-            if (const std::optional<double> nr = LiczbaZPozycjiLubPustaBezBledu(l.NrTowaru); nr && !l.NrTowaru.tekst().trimmed().isEmpty())
-                sprzedaz.ilosci.emplace_back(*nr, LiczbaZKropkaLubPrzecinkiem(l.Ilosc));
+            if (const std::optional<double> nr = LiczbaZPozycji(l.NrTowaru, Pusty::Zero, std::nothrow); nr && !l.NrTowaru.tekst().trimmed().isEmpty())
+                sprzedaz.ilosci.emplace_back(*nr, LiczbaNaPoczatku(l.Ilosc, Przecinek::JakKropka));
 
         // The goods file: tested busy and held before the first write.
         krok = K::Towary;
@@ -206,7 +206,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         krok = K::Utarg;
         DopiszDoUtarguDnia(*zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
         zapis->zatwierdz();
-        stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(f.naglowek.NrRekorduKlienta));
+        stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta, Przecinek::JakKropka));
     } catch (const OdmowaZamiany&) {
         return {};
     } catch (const Blad& b) {

@@ -28,16 +28,16 @@ WierszEdytora WierszDokumentu(const PozycjaFaktury& p) {
     PozycjaFaktury kopia = p;
     for (int k = 1; k < K::Liczba; ++k) w[k] = PoleRekordu(kopia, k).tekst();
     w[K::NrKol] = QString::number(NumerZZnacznika(w[K::Marza]).value_or(0));
-    const double cena = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetSp]), ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::Ilosc]), zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetZ]);
+    const double cena = LiczbaNaPoczatku(QStringView(w[K::CenNetSp]).trimmed(), Przecinek::JakKropka), ilosc = LiczbaNaPoczatku(QStringView(w[K::Ilosc]).trimmed(), Przecinek::JakKropka), zakup = LiczbaNaPoczatku(QStringView(w[K::CenNetZ]).trimmed(), Przecinek::JakKropka);
     w[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(cena * ilosc));
-    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenBrSp]) * ilosc));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(QStringView(w[K::CenBrSp]).trimmed(), Przecinek::JakKropka) * ilosc));
     w[K::Marza] = zakup > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(cena / zakup * 100 - 100)) : QString();
     return w;
 }
 
 // The totals after the load or an edit: gross F and net F from the labels the load filled.
 void Roznica(KorektaFakturySprzedazy& k, AppState& stan, double nettoPo, double bruttoPo, bool zaladowanie) {
-    const double nettoPrzed = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbWartNettoF), bruttoPrzed = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.LbWartoscBrSprzF);
+    const double nettoPrzed = LiczbaNaPoczatku(QStringView(k.lbWartNettoF).trimmed(), Przecinek::JakKropka), bruttoPrzed = LiczbaNaPoczatku(QStringView(k.LbWartoscBrSprzF).trimmed(), Przecinek::JakKropka);
     const float rb = ZaokraglijKwote(bruttoPo - bruttoPrzed), rn = ZaokraglijKwote(nettoPo - nettoPrzed);
     k.lbRazemNettoK = FormatujLiczbe(rn, kWzor);
     k.lbRazemVATK = FormatujLiczbe(static_cast<double>(rb) - rn, kWzor);
@@ -52,8 +52,8 @@ void Roznica(KorektaFakturySprzedazy& k, AppState& stan, double nettoPo, double 
 void SumyPo(KorektaFakturySprzedazy& k, AppState& stan, bool zaladowanie) {
     SumaKwot netto, brutto;
     for (const WierszEdytora& r : k.MSFlexGrid8) {
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarBrutto]));
+        netto.dodaj(LiczbaNaPoczatku(QStringView(r[K::WarNetto]).trimmed(), Przecinek::JakKropka));
+        brutto.dodaj(LiczbaNaPoczatku(QStringView(r[K::WarBrutto]).trimmed(), Przecinek::JakKropka));
     }
     k.lbNetto = TekstLiczbyPojedynczej(netto.wartosc());
     k.lbVAT = TekstLiczbyPojedynczej(brutto.wartosc() - netto.wartosc());
@@ -66,13 +66,13 @@ bool ZmienIlosc(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
                                  QStringLiteral("Winno być "),
                              QStringLiteral("Nowa ilość + lub - aktualna ") + QStringLiteral(" pozycja ") + QString::number(w));
     if (!a || a->isEmpty() || *a == u"0") return false;
-    const float q = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]) + LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
+    const float q = ZaokraglijKwote(LiczbaNaPoczatku(QStringView(r[K::Ilosc]).trimmed(), Przecinek::JakKropka) + LiczbaNaPoczatku(QStringView(*a).trimmed(), Przecinek::JakKropka));
     r[K::Ilosc] = TekstLiczbyPojedynczej(q);
     const double cena = stan.tryby.VatOdBrutto
-                            ? LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])
-                            : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp]) * 100 / (100 + StawkaKorekty(r[K::Vat], OknoKorekty::Zapisana)));
+                            ? LiczbaNaPoczatku(QStringView(r[K::CenNetSp]).trimmed(), Przecinek::JakKropka)
+                            : ZaokraglijKwote(LiczbaNaPoczatku(QStringView(r[K::CenBrSp]).trimmed(), Przecinek::JakKropka) * 100 / (100 + StawkaKorekty(r[K::Vat], OknoKorekty::Zapisana)));
     const float netto = ZaokraglijKwote(static_cast<double>(q) * cena);
-    r[K::WarBrutto] = FormatujLiczbe(ZaokraglijKwote(static_cast<double>(q) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp])), u"######0.00");
+    r[K::WarBrutto] = FormatujLiczbe(ZaokraglijKwote(static_cast<double>(q) * LiczbaNaPoczatku(QStringView(r[K::CenBrSp]).trimmed(), Przecinek::JakKropka)), u"######0.00");
     r[K::WarNetto] = TekstLiczbyPojedynczej(netto);
     return true;
 }
@@ -85,7 +85,7 @@ PozycjaFaktury LiniaWinnoByc(const WierszEdytora& w, const QString& znacznik) {
 }
 
 QString ZnacznikWiersza(const WierszEdytora& w) {
-    return ZnacznikPozycjiKorekty(static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::NrKol].trimmed())));
+    return ZnacznikPozycjiKorekty(static_cast<int>(LiczbaNaPoczatku(QStringView(w[K::NrKol].trimmed()).trimmed(), Przecinek::JakKropka)));
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ KorektaFakturySprzedazy OtworzZapisanaKorekte(AppState& stan, Dialogs& d) {
         return k;
     }
     NaglowekFaktury& h = o.korekta.naglowek;
-    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst()));
+    stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
     QString* kupujacy[] = {&k.lbNazwaFirmy, &k.lbImie,    &k.lbNip,    &k.lbKod,        &k.lbPoczta,
                            &k.lbMiejscowosc, &k.lbUlica, &k.lbNumerDomu, &k.lbNrLokalu, &k.lbSkrot};
     for (int i = 0; i < 10; ++i) *kupujacy[i] = PoleRekordu(h, i + 2).tekst();
@@ -131,8 +131,8 @@ KorektaFakturySprzedazy OtworzZapisanaKorekte(AppState& stan, Dialogs& d) {
     SumaKwot nettoF, bruttoF;
     for (const PozycjaFaktury& p : o.korekta.PozycjaJest) {
         k.MSFlexGrid7.push_back(WierszDokumentu(p));
-        nettoF.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarNetto]));
-        bruttoF.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarBrutto]));
+        nettoF.dodaj(LiczbaNaPoczatku(QStringView(k.MSFlexGrid7.back()[K::WarNetto]).trimmed(), Przecinek::JakKropka));
+        bruttoF.dodaj(LiczbaNaPoczatku(QStringView(k.MSFlexGrid7.back()[K::WarBrutto]).trimmed(), Przecinek::JakKropka));
     }
     for (const PozycjaFaktury& p : o.korekta.PozycjaWinnoByc) k.MSFlexGrid8.push_back(WierszDokumentu(p));
     stan.wartosci.LicznikWierszy = static_cast<qint16>(k.MSFlexGrid7.size() + k.MSFlexGrid8.size());

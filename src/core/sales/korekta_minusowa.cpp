@@ -25,7 +25,7 @@ constexpr int Numer = 5, Faktura = 10, Towary = 11, Utarg = 12, Zatwierdzenie = 
 
 
 // A cell or label negated, in the plain number text with its decimal comma.
-QString Przeciwna(const QString& t) { return TekstLiczby(-LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t)); }
+QString Przeciwna(const QString& t) { return TekstLiczby(-LiczbaNaPoczatku(QStringView(t).trimmed(), Przecinek::JakKropka)); }
 
 // The goods record that brings a line of the minus invoice back into stock.
 Towar TowarZwrotu(const PozycjaFaktury& p, const QString& plik, const AppState& stan) {

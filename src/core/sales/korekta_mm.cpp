@@ -29,16 +29,16 @@ WierszPozycji WierszZLinii(const PozycjaMM& l, int numer) {
     p[P::NrKol] = QString::number(numer);
     int k = 1;
     std::apply([&](const auto&... pole) { ((p[k++] = pole.tekst()), ...); }, l.pola());
-    const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+    const double netto = LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka), ilosc = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
     p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(netto * ilosc));
-    p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
-    p[P::Marza] = TekstMarzyLinii(netto, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]));
+    p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaNaPoczatku(p[P::CBrSprzed], Przecinek::JakKropka)));
+    p[P::Marza] = TekstMarzyLinii(netto, LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka));
     return p;
 }
 
 // A removal gives the goods back without stamping their date of last sale; every other change stamps it.
 void DodajZmiane(KorektaMM& k, const WierszPozycji& p, const QString& nazwa, double ilosc, bool data = true) {
-    k.zmiany.push_back({{PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]), ilosc, data}, nazwa, p[P::NrKol],
+    k.zmiany.push_back({{PlikTowarowy::Towary, LiczbaNaPoczatku(p[P::NrTowaru], Przecinek::JakKropka), ilosc, data}, nazwa, p[P::NrKol],
                         p[P::NrTowaru]});
 }
 
@@ -125,7 +125,7 @@ ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, std::vect
     k.LicznikWierszy += 1;
     k.pozycjeZmienione = true;
     const WierszPozycji& p = k.mm.pozycje.back();
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+    const double ilosc = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
     if (ilosc != 0) DodajZmiane(k, p, k.mm.nazwyTowarow.back(), ilosc);
     return z;
 }
@@ -133,7 +133,7 @@ ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, std::vect
 ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, Dialogs& d) {
     if (!k.wczytanyCaly || wiersz < 1 || wiersz > static_cast<int>(k.mm.pozycje.size())) return {};
     const std::size_t i = static_cast<std::size_t>(wiersz - 1);
-    if (kolumna == P::WartBrutto && LiczbaZKropkaLubPrzecinkiem(k.mm.pozycje[i][P::Ilosc]) == 0) {
+    if (kolumna == P::WartBrutto && LiczbaNaPoczatku(k.mm.pozycje[i][P::Ilosc], Przecinek::JakKropka) == 0) {
         stan.pozycje.WierszPozycji = wiersz;
         d.Komunikat(QStringLiteral("Ilość pozycji wynosi 0 - wartości brutto nie można zmienić, popraw najpierw ilość !"),
                     Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Zmiana wartości brutto towaru!"));
@@ -162,7 +162,7 @@ ZmienioneWiersze UsunPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vector<
     ZmienioneWiersze z = UsunPozycjeMM(stan, k.mm, lista, d);
     if (k.mm.pozycje.size() == linie) return z;
     k.pozycjeZmienione = true;
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+    const double ilosc = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
     if (ilosc != 0) DodajZmiane(k, p, nazwa, -ilosc, false);
     return z;
 }

@@ -22,7 +22,7 @@ QString TekstZwykly(double x) {
     return (x < 0 ? u'-' : u' ') + t;
 }
 
-LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaZKropkaLubPrzecinkiem(w[K::WarNetto]), LiczbaZKropkaLubPrzecinkiem(w[K::WarBrutto])}; }
+LiniaStawki Linia(const WierszEdytora& w) { return {w[K::Vat], LiczbaNaPoczatku(w[K::WarNetto], Przecinek::JakKropka), LiczbaNaPoczatku(w[K::WarBrutto], Przecinek::JakKropka)}; }
 using Pismo = PismoKorekty;
 QStringList Wiersz(const QString& poz, const WierszEdytora& w, const QString& netto) { return WierszTabeliKorekty(poz, w, netto); }
 
@@ -78,7 +78,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     // The tables: each corrected line before and after, the totals and the difference.
     std::vector<LiniaStawki> przed, po;
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        przed.push_back(Linia(k.MSFlexGrid7[static_cast<std::size_t>(LiczbaZKropkaLubPrzecinkiem(l[K::NrKol])) - 1]));
+        przed.push_back(Linia(k.MSFlexGrid7[static_cast<std::size_t>(LiczbaNaPoczatku(l[K::NrKol], Przecinek::JakKropka)) - 1]));
         po.push_back(Linia(l));
     }
     const std::vector<KlasaStawki> klasy = KlasyKorektyPozycji(stan.parametry);
@@ -88,9 +88,9 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(m + LiniaTabeliKorekty());
     d.Linia(m + QStringLiteral("|Przed korektą:") + QString(89, u' ') + u'|');
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        const int n = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(l[K::NrKol]));
+        const int n = static_cast<int>(LiczbaNaPoczatku(l[K::NrKol], Przecinek::JakKropka));
         const WierszEdytora& u = k.MSFlexGrid7[static_cast<std::size_t>(n - 1)];
-        for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(LiczbaZKropkaLubPrzecinkiem(u[K::Ilosc]) * LiczbaZKropkaLubPrzecinkiem(u[K::CenNetSp]))))
+        for (const QString& t : Wiersz(QString::number(n), u, TekstZwykly(LiczbaNaPoczatku(u[K::Ilosc], Przecinek::JakKropka) * LiczbaNaPoczatku(u[K::CenNetSp], Przecinek::JakKropka))))
             d.Linia(m + t);
     }
     d.Linia(m + LiniaTabeliKorekty());
@@ -128,7 +128,7 @@ void Kopia(const KorektaPozycjiRachunku& k, AppState& stan, Printer& d, const QS
     d.Linia(QString());
 
     // The settlement.
-    const double roznica = LiczbaZKropkaLubPrzecinkiem(k.lbRoznica);
+    const double roznica = LiczbaNaPoczatku(k.lbRoznica, Przecinek::JakKropka);
     p.rozmiar(14);
     p.pogrubienie(true);
     d.Linia(m + (roznica < 0 ? QStringLiteral(" Do zwrotu :") : QStringLiteral(" Do zapłaty :")) + FormatKwoty11(roznica) +
@@ -178,7 +178,7 @@ std::vector<KlasaStawki> KlasyKorektyPozycji(const ParametryOgolne& p) {
 
 int DrukujKorektePozycji(const KorektaPozycjiRachunku& k, AppState& stan, Uslugi& uslugi) {
     for (const WierszEdytora& l : k.MSFlexGrid8) {
-        const double n = LiczbaZKropkaLubPrzecinkiem(l[K::NrKol]);
+        const double n = LiczbaNaPoczatku(l[K::NrKol], Przecinek::JakKropka);
         if (n < 1 || n > static_cast<double>(k.MSFlexGrid7.size()) || n != std::floor(n)) {
             uslugi.dialogs.Komunikat(QStringLiteral("Pozycja korekty ") + l[K::NrKol] +
                                          QStringLiteral(" nie wskazuje pozycji faktury - popraw korektę !"),

@@ -45,10 +45,10 @@ WierszPozycji WierszZLinii(const PozycjaFaktury& l, int numer) {
     int k = 1;
     std::apply([&](auto&... pole) { ((w[k++] = pole.tekst()), ...); }, l.pola());
     w[P::NrKol] = QString::number(numer);
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem(w[P::Ilosc]), netto = LiczbaZKropkaLubPrzecinkiem(w[P::CenaNetto]),
-                 zakup = LiczbaZKropkaLubPrzecinkiem(w[P::CNettoZak]);
+    const double ilosc = LiczbaNaPoczatku(w[P::Ilosc], Przecinek::JakKropka), netto = LiczbaNaPoczatku(w[P::CenaNetto], Przecinek::JakKropka),
+                 zakup = LiczbaNaPoczatku(w[P::CNettoZak], Przecinek::JakKropka);
     w[P::WartNetto] = FormatujLiczbe(ilosc * netto, u"#########0.00");
-    w[P::WartBrutto] = FormatujLiczbe(ilosc * LiczbaZKropkaLubPrzecinkiem(w[P::CBrSprzed]), u"#########0.00");
+    w[P::WartBrutto] = FormatujLiczbe(ilosc * LiczbaNaPoczatku(w[P::CBrSprzed], Przecinek::JakKropka), u"#########0.00");
     w[P::Marza] = TekstLiczbyPojedynczej(zakup > 0 ? ZaokraglijKwote(100 * netto / zakup - 100) : 0.0f);
     return w;
 }
@@ -75,7 +75,7 @@ void SprawdzParagon(const AppState& stan, KorektaWz& k) {
 
 void WypelnijNaglowek(KorektaWz& k, const NaglowekFaktury& h) {
     WzNaEkranie& wz = k.wz;
-    wz.nrRekorduKlienta = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(h.NrRekorduKlienta.tekst()));
+    wz.nrRekorduKlienta = static_cast<int>(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
     wz.txtNazwisko = h.Nazwisko.tekst();
     wz.txtImie = h.Imie.tekst();
     wz.txtNip = h.Nip.tekst();
@@ -131,7 +131,7 @@ PozycjaUtargu LiniaUtargu(const WierszPozycji& r, const QString& ilosc, const QS
 // A stock move of a line's goods; a line without a goods number moves no goods record.
 void Przesun(KorektaWz& k, const QString& nrTowaru, double ilosc) {
     if (nrTowaru.trimmed().isEmpty() || ilosc == 0) return;
-    k.zmiany.towary.push_back({PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(nrTowaru), ilosc});
+    k.zmiany.towary.push_back({PlikTowarowy::Towary, LiczbaNaPoczatku(nrTowaru, Przecinek::JakKropka), ilosc});
 }
 
 // What an edit of line `wiersz` leaves waiting (the effects of a line edit).
@@ -316,7 +316,7 @@ WynikOperacjiKorektyWz PobierzTowarDoKorektyWz(AppState& stan, KorektaWz& k, int
     k.LicznikWierszy += 1;
     k.idLinii.push_back(k.nastepnaLinia++);
     const WierszPozycji& r = k.wz.pozycje.back();
-    Przesun(k, r[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(r[P::Ilosc]));
+    Przesun(k, r[P::NrTowaru], LiczbaNaPoczatku(r[P::Ilosc], Przecinek::JakKropka));
     PokazSlownie(stan, k);
     k.zmiany.pozycje = true;
     wynik.zmieniono = true;
@@ -337,7 +337,7 @@ WynikOperacjiKorektyWz UsunPozycjeKorektyWz(AppState& stan, KorektaWz& k, Dialog
     if (k.wz.pozycje.size() == przed || !usuwana) return wynik;
     k.idLinii.erase(k.idLinii.begin() + (wiersz - 1));
     k.wierszKlikniety = 0;
-    Przesun(k, (*usuwana)[P::NrTowaru], -LiczbaZKropkaLubPrzecinkiem((*usuwana)[P::Ilosc]));
+    Przesun(k, (*usuwana)[P::NrTowaru], -LiczbaNaPoczatku((*usuwana)[P::Ilosc], Przecinek::JakKropka));
     PokazSlownie(stan, k);
     k.zmiany.pozycje = true;
     wynik.zmieniono = true;
@@ -361,9 +361,9 @@ void TylkoGrupaKorektyWz(AppState& stan, KorektaWz& k, Dialogs& d) {
     // The file does not hold the waiting moves yet: the listed stock shows them.
     for (const RuchTowaru& r : k.zmiany.towary) {
         for (WierszTowaru& w : lista.wiersze) {
-            if (LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) != r.nrTowaru) continue;
+            if (LiczbaNaPoczatku(w.rekord.Nr.wartoscBajty(), Przecinek::JakKropka) != r.nrTowaru) continue;
             w.zmien(L::Ilosc, TekstLiczbyPojedynczej(
-                                  ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - r.ilosc)));
+                                  ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::Ilosc), Przecinek::JakKropka) - r.ilosc)));
         }
     }
     k.towary = std::move(lista.wiersze.wektor());
@@ -412,7 +412,7 @@ void PrzekazZadatekKorektyWz(AppState& stan, const KorektaWz& k) {
     stan.klient.TelefonKlienta = k.wz.txtTelefon;
     stan.klient.AdresKlienta.clear();
     stan.zadatek.WartoscDokumentuZadatku = static_cast<float>(k.wz.brutto);
-    stan.zadatek.KwotaZadatku = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(k.wz.txtZaliczkaKL));
+    stan.zadatek.KwotaZadatku = static_cast<float>(LiczbaNaPoczatku(k.wz.txtZaliczkaKL, Przecinek::JakKropka));
 }
 
 QString NazwaParagonuWz(const QString& dataSprzedazy, const QString& numer) {

@@ -22,12 +22,12 @@ constexpr int kKrokCzytania = 4, kKrokWyliczenia = 5;
 // net sale price before the margin. Error 13 when a price that must be a number is not.
 void Wylicz(WierszTowaru& w, bool zaokraglonaNettoSprzedazy) {
     const Towar& t = w.rekord;
-    const double r = LiczbaZKropka(t.StawkaVat);
+    const double r = LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe);
     w.stawka = r;
     w.cenaNettoZakupu = LiczbaRegionalna(t.CenaNettoZakupu);
     const double c = w.cenaNettoZakupu;
     if (w.rodzaj == RodzajWiersza::Wczytanie) {
-        const double h = LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy);
+        const double h = LiczbaRegionalna(t.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku);
         w.cenaBruttoSprzedazy = h;
         w.cenaNettoSprzedazy = ZaokraglijFormatem(h * 100 / (100 + r));
         w.cenaBruttoZakupu = ZaokraglijFormatem((r / 100 + 1) * c);
@@ -151,7 +151,7 @@ void SortujListeFaktury(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     std::vector<std::pair<double, std::size_t>> klucze;
     klucze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i)
-        klucze.emplace_back(LiczbaZKropkaLubPrzecinkiem(KomorkaListyFaktury(wiersze[i], K::BruttoS)), i);
+        klucze.emplace_back(LiczbaNaPoczatku(KomorkaListyFaktury(wiersze[i], K::BruttoS), Przecinek::JakKropka), i);
     std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<WierszTowaru> posortowane;
     posortowane.reserve(wiersze.size());

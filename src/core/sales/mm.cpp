@@ -88,11 +88,11 @@ QString TytulMM(const AppState& stan, const MMNaEkranie& mm) {
 void PrzeliczSumyMM(MMNaEkranie& mm) {
     SumaKwot netto, vat, brutto;
     for (const WierszPozycji& p : mm.pozycje) {
-        const double n = LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]);
+        const double n = LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka);
         netto.dodaj(n);
         // "zw", "np" and any text without a number read as rate 0.
-        vat.dodaj(ZaokraglijKwote(n * LiczbaZKropkaLubPrzecinkiem(p[P::Vat]) / 100));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
+        vat.dodaj(ZaokraglijKwote(n * LiczbaNaPoczatku(p[P::Vat], Przecinek::JakKropka) / 100));
+        brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
     }
     mm.netto = netto.wartosc();
     mm.vat = vat.wartosc();
@@ -109,12 +109,12 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     const float q = static_cast<float>(*ilosc);
 
     // The line is built whole before the counter and the goods row change.
-    const float netto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::NettoSpr)));
-    const double stawka = LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::Vat)) / 100;
-    const float cena = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::BruttoS)));
+    const float netto = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::NettoSpr), Przecinek::JakKropka));
+    const double stawka = LiczbaNaPoczatku(KomorkaListyMM(w, L::Vat), Przecinek::JakKropka) / 100;
+    const float cena = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::BruttoS), Przecinek::JakKropka));
     const float wartoscBrutto = q * cena;  // single precision, not rounded
     const float wartoscNetto = ZaokraglijKwote(wartoscBrutto * 100 / (100 + 100 * stawka));
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::NettoZak));
+    const double zakup = LiczbaNaPoczatku(KomorkaListyMM(w, L::NettoZak), Przecinek::JakKropka);
     WierszPozycji p;
     KomorkiTowaruWLinii(p, w, &KomorkaListyMM);
     p[P::NrKol] = numerLinii > 0 ? QString::number(numerLinii) : TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji + 1);
@@ -129,7 +129,7 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
 
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc,
-            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyMM(w, L::Ilosc)) - q)));
+            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::Ilosc), Przecinek::JakKropka) - q)));
     mm.nazwyTowarow.resize(mm.pozycje.size());
     mm.nazwyTowarow.push_back(w.rekord.Nazwa.tekst());
     mm.pozycje.push_back(std::move(p));

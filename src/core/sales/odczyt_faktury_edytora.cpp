@@ -35,7 +35,7 @@ QString WzorPozycji(const Item& pole) {
     if (ZapisWzoruPozycji(pole.wartoscBajty())) return pole.tekst();
     const QString t = pole.tekst();
     if (t.trimmed().isEmpty()) return {};
-    const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t);
+    const std::optional<double> v = LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
     return v ? FormatujLiczbe(*v, u"######0.00") : t;
 }
 
@@ -45,8 +45,8 @@ bool BlokWalutyJest(const QString& pole) { return pole.size() == 21; }
 
 // Steps 12 to 14: the header into the boxes.
 void Naglowek(EdytorFaktury& e, const NaglowekFaktury& h, AppState& stan) {
-    const double klient = LiczbaZKropka(h.NrRekorduKlienta.tekst());
-    const int nr = CalkowitaLubZero(klient);
+    const double klient = LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe);
+    const int nr = Calkowita(klient);
     e.NumerKlientaFaktury = static_cast<qint16>(nr >= -32768 && nr <= 32767 ? nr : 0);
     stan.klient.WybranyWiersz = e.NumerKlientaFaktury;
     e.KodyJpkFaktury = h.KodyJpk.tekst();
@@ -146,7 +146,7 @@ void Koniec(EdytorFaktury& e, const PlikFaktury& f, const WycenaFaktury& wycena,
     if (h.Adnotacja.tekst().startsWith(u"Korekta")) e.txtDataF = stan.data.DataListy;
 
     PokazSumy(e, wycena, stan);
-    const double wplata = LiczbaRegionalna(h.WplataCzesciowa.tekst(), 0);
+    const double wplata = LiczbaRegionalna(h.WplataCzesciowa.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0);
     std::int64_t zaplacono = 0;
     if (wplata > 0) {
         e.txtZadatek = h.WplataCzesciowa.tekst();
@@ -173,7 +173,7 @@ void Koniec(EdytorFaktury& e, const PlikFaktury& f, const WycenaFaktury& wycena,
         e.txtDataKURSU = blok.mid(3, 10);
         e.Option3 = blok.right(2) == u"01";
     }
-    if (LiczbaRegionalna(e.txtRabaTS, 0) > 0)
+    if (LiczbaRegionalna(e.txtRabaTS, Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(0) > 0)
         e.LbRabat = QStringLiteral("Udzielono nabywcy rabatu ") + e.txtRabaTS + u'%';
 }
 

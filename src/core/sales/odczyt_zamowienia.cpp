@@ -9,20 +9,20 @@ namespace {
 float StawkaZamowienia(const QString& vat) {
     const QString m = vat.trimmed().toLower();
     if (m.isEmpty() || m == u"0" || m == u"np" || m == u"zw") return 0;
-    return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(vat));
+    return static_cast<float>(LiczbaNaPoczatku(vat, Przecinek::JakKropka));
 }
 }  // namespace
 
 WycenaPozycjiZamowienia WycenPozycjeZamowienia(const PozycjaZamowienia& l, bool vatOdBrutto) {
     WycenaPozycjiZamowienia w;
     const float r = StawkaZamowienia(l.StawkaVat.tekst());
-    const float q = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst()));
+    const float q = static_cast<float>(LiczbaNaPoczatku(l.Ilosc.tekst(), Przecinek::JakKropka));
     if (vatOdBrutto) {
-        w.cenaNetto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.tekst()));
+        w.cenaNetto = static_cast<float>(LiczbaNaPoczatku(l.CenaNetto.tekst(), Przecinek::JakKropka));
         w.netto = ZaokraglijKwote(q * w.cenaNetto);
         w.vat = ZaokraglijKwote(w.netto * r / 100);
     } else {
-        const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto.tekst()));
+        const float brutto = static_cast<float>(LiczbaNaPoczatku(l.CenaBrutto.tekst(), Przecinek::JakKropka));
         w.cenaNetto = ZaokraglijKwote(brutto * 100 / (r + 100));
         w.cenaWyliczona = true;
         const float vatJedn = ZaokraglijKwote(brutto - w.cenaNetto);

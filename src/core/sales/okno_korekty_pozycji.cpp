@@ -32,9 +32,9 @@ WierszEdytora WierszJest(const PozycjaFaktury& p, int nr) {
     w[K::NrKol] = QString::number(nr);
     // The discount group stands as the line holds it: a service line has none.
     w[K::CenaBZ] = p.CenaBruttoZakupu.tekst();
-    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::Ilosc]), cena = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetSp]), zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenNetZ]);
+    const double ilosc = LiczbaNaPoczatku(QStringView(w[K::Ilosc]).trimmed(), Przecinek::JakKropka), cena = LiczbaNaPoczatku(QStringView(w[K::CenNetSp]).trimmed(), Przecinek::JakKropka), zakup = LiczbaNaPoczatku(QStringView(w[K::CenNetZ]).trimmed(), Przecinek::JakKropka);
     w[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * cena));
-    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(w[K::CenBrSp])));
+    w[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(ilosc * LiczbaNaPoczatku(QStringView(w[K::CenBrSp]).trimmed(), Przecinek::JakKropka)));
     w[K::Marza] = TekstLiczbyPojedynczej(zakup > 0 ? ZaokraglijKwote(cena / zakup * 100 - 100) : 0.0f);
     return w;
 }
@@ -112,8 +112,8 @@ bool ZmienIlosc(KorektaPozycjiRachunku& k, WierszEdytora& r, int w, Dialogs& d) 
                                  QStringLiteral("Zmiana o "),
                              QStringLiteral("Ilość zmiejszenia (-)   pozycja ") + QString::number(w), QStringLiteral("Zmiana!"));
     if (!a || a->isEmpty() || *a == u"0") return false;
-    const float zmiana = static_cast<float>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a));
-    const double ilosc = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Ilosc]);
+    const float zmiana = static_cast<float>(LiczbaNaPoczatku(QStringView(*a).trimmed(), Przecinek::JakKropka));
+    const double ilosc = LiczbaNaPoczatku(QStringView(r[K::Ilosc]).trimmed(), Przecinek::JakKropka);
     if (zmiana > 0 || -static_cast<double>(zmiana) > ilosc) {
         Krytyczny(d, QStringLiteral("Zmiana ilości tylko na minus (-) i nie więcej niż ilość pozycji = ") + r[K::Ilosc] +
                          QStringLiteral(" ! Na plus tylko nowa faktura."),
@@ -122,8 +122,8 @@ bool ZmienIlosc(KorektaPozycjiRachunku& k, WierszEdytora& r, int w, Dialogs& d) 
     }
     const float nowa = ZaokraglijKwote(ilosc + static_cast<double>(zmiana));
     r[K::Ilosc] = TekstLiczbyPojedynczej(nowa);
-    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(nowa) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenNetSp])));
-    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::CenBrSp]) * static_cast<double>(nowa)));
+    r[K::WarNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(static_cast<double>(nowa) * LiczbaNaPoczatku(QStringView(r[K::CenNetSp]).trimmed(), Przecinek::JakKropka)));
+    r[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(QStringView(r[K::CenBrSp]).trimmed(), Przecinek::JakKropka) * static_cast<double>(nowa)));
     if (zmiana != 0) k.zmniejszenia.push_back({r, zmiana});
     return true;
 }
@@ -145,7 +145,7 @@ KorektaPozycjiRachunku OtworzKorektePozycji(AppState& stan, Dialogs& d) {
         return k;
     }
     const NaglowekFaktury& h = o.faktura.naglowek;
-    k.NumerKlienta = static_cast<qint16>(CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst())));
+    k.NumerKlienta = static_cast<qint16>(Calkowita(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe)));
     k.lbNrFaktury = h.NumerFaktury.tekst();
     k.LbMagazyn = stan.wlasna.SymbolMagazynu;
     const QString data = h.DataSprzedazy.tekst();
@@ -170,7 +170,7 @@ KorektaPozycjiRachunku OtworzKorektePozycji(AppState& stan, Dialogs& d) {
     for (const PozycjaFaktury& p : o.faktura.pozycje) {
         stan.wartosci.LicznikWierszy = static_cast<qint16>(stan.wartosci.LicznikWierszy + 1);
         k.MSFlexGrid7.push_back(WierszJest(p, stan.wartosci.LicznikWierszy));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7.back()[K::WarBrutto]));
+        brutto.dodaj(LiczbaNaPoczatku(QStringView(k.MSFlexGrid7.back()[K::WarBrutto]).trimmed(), Przecinek::JakKropka));
     }
     k.LbWartoscBrSprzF = FormatujLiczbe(brutto.wartosc(), u"#########0.00");
     const QString waluta = o.faktura.pozycje.empty() ? QString() : o.faktura.pozycje.back().BlokWaluty.tekst().left(3);
@@ -184,7 +184,7 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     const auto a = d.Zapytaj(QStringLiteral("Wpisać pozycję ") + kLf + QString::number(w) + QStringLiteral(" do korety?") + kLf,
                              QStringLiteral("3"), QString::number(w));
     if (!a || a->isEmpty()) return false;
-    const double odp = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(*a);
+    const double odp = LiczbaNaPoczatku(QStringView(*a).trimmed(), Przecinek::JakKropka);
     if (odp != w) {
         Krytyczny(d, QStringLiteral("Wpisz numer wskazanej pozycji : ") + QString::number(w) + QStringLiteral(" !"),
                   QStringLiteral("Bład"));
@@ -202,10 +202,10 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     k.WierszeDoKorekty.push_back(w);
     const WierszEdytora& u = k.MSFlexGrid7[static_cast<std::size_t>(w - 1)];
     WierszEdytora n = u;
-    const float cena = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenNetSp]));
-    const double zakup = LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenNetZ]);
+    const float cena = ZaokraglijKwote(LiczbaNaPoczatku(QStringView(u[K::CenNetSp]).trimmed(), Przecinek::JakKropka));
+    const double zakup = LiczbaNaPoczatku(QStringView(u[K::CenNetZ]).trimmed(), Przecinek::JakKropka);
     n[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
-    n[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::Ilosc]) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(u[K::CenBrSp])));
+    n[K::WarBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(QStringView(u[K::Ilosc]).trimmed(), Przecinek::JakKropka) * LiczbaNaPoczatku(QStringView(u[K::CenBrSp]).trimmed(), Przecinek::JakKropka)));
     n[K::Marza] = zakup > 0 ? FormatujLiczbe(ZaokraglijKwote(static_cast<double>(cena) / zakup * 100 - 100), u"#####0.00") : u[K::Marza];
     n[K::DataSprzed] = stan.data.DataListy;
     k.MSFlexGrid8.push_back(n);
@@ -216,19 +216,19 @@ bool WybierzPozycjeKorekty(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d
     } catch (const Blad&) {
         k.txtNrKorekty.clear();  // the save takes the number, and says what is wrong with the table
     }
-    if (LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbRoznica) >= 1) k.lbSlownie = KwotaSlownie(KwotaDoRozliczenia(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.lbRoznica)), stan);
+    if (LiczbaNaPoczatku(QStringView(k.lbRoznica).trimmed(), Przecinek::JakKropka) >= 1) k.lbSlownie = KwotaSlownie(KwotaDoRozliczenia(LiczbaNaPoczatku(QStringView(k.lbRoznica).trimmed(), Przecinek::JakKropka)), stan);
     return true;
 }
 
 void SumyKorektyPozycji(KorektaPozycjiRachunku& k, AppState& stan) {
     SumaKwot netto, vat, przed, po;
     for (const WierszEdytora& r : k.MSFlexGrid8) {
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]));
+        netto.dodaj(LiczbaNaPoczatku(QStringView(r[K::WarNetto]).trimmed(), Przecinek::JakKropka));
         const QString s = r[K::Vat].trimmed().toLower();
-        if (s != u"np" && s != u"0" && s != u"zw") vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarNetto]) * LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::Vat]) / 100));
-        const int n = static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::NrKol]));
-        if (n >= 1 && n <= static_cast<int>(k.MSFlexGrid7.size())) przed.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(k.MSFlexGrid7[static_cast<std::size_t>(n - 1)][K::WarBrutto]));
-        po.dodaj(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(r[K::WarBrutto]));
+        if (s != u"np" && s != u"0" && s != u"zw") vat.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(QStringView(r[K::WarNetto]).trimmed(), Przecinek::JakKropka) * LiczbaNaPoczatku(QStringView(r[K::Vat]).trimmed(), Przecinek::JakKropka) / 100));
+        const int n = static_cast<int>(LiczbaNaPoczatku(QStringView(r[K::NrKol]).trimmed(), Przecinek::JakKropka));
+        if (n >= 1 && n <= static_cast<int>(k.MSFlexGrid7.size())) przed.dodaj(LiczbaNaPoczatku(QStringView(k.MSFlexGrid7[static_cast<std::size_t>(n - 1)][K::WarBrutto]).trimmed(), Przecinek::JakKropka));
+        po.dodaj(LiczbaNaPoczatku(QStringView(r[K::WarBrutto]).trimmed(), Przecinek::JakKropka));
     }
     k.lbNetto = FormatujLiczbe(netto.wartosc(), u"#########0.00");
     k.lbVAT = TekstLiczbyPojedynczej(vat.wartosc());
@@ -317,7 +317,7 @@ bool ZapiszKorektePozycji(KorektaPozycjiRachunku& k, AppState& stan, Dialogs& d,
         h.MagazynFaktury = Item::Tekst(k.LbMagazyn);
         for (int i = 0; i < n; ++i) {
             const WierszEdytora& jest = k.MSFlexGrid7[static_cast<std::size_t>(k.WierszeDoKorekty[static_cast<std::size_t>(i)] - 1)];
-            const QString znacznik = ZnacznikPozycjiKorekty(static_cast<int>(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(jest[K::NrKol])));
+            const QString znacznik = ZnacznikPozycjiKorekty(static_cast<int>(LiczbaNaPoczatku(QStringView(jest[K::NrKol]).trimmed(), Przecinek::JakKropka)));
             f.PozycjaJest.push_back(LiniaKorekty(jest, znacznik));
             f.PozycjaWinnoByc.push_back(LiniaKorekty(k.MSFlexGrid8[static_cast<std::size_t>(i)], znacznik));
         }

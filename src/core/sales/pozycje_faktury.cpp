@@ -26,7 +26,7 @@ bool Odmowa(const std::optional<QString>& odpowiedz) {
 double StawkaKorekty(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || vat == u"-") return 0;
-    return std::nearbyint(LiczbaZKropkaLubPrzecinkiem(vat));
+    return std::nearbyint(LiczbaNaPoczatku(vat, Przecinek::JakKropka));
 }
 
 double Grosze(const SumaKwot& s) { return s.wartosc(); }
@@ -81,13 +81,13 @@ void DodajLinie(AppState& stan, PozycjeNaEkranie& f, const KlikListyTowarow& kli
                 Dialogs& dialogs) {
     const QStringList& k = klik.komorki;
     stan.pozycje.LicznikPozycji += 1;
-    w.komorki.emplace_back(L::Ilosc, FormatujLiczbe(KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(k[L::Ilosc]) - ilosc), u"####0.00"));
+    w.komorki.emplace_back(L::Ilosc, FormatujLiczbe(KwotaZaokraglona(LiczbaNaPoczatku(k[L::Ilosc], Przecinek::JakKropka) - ilosc), u"####0.00"));
 
     const double stawka = StawkaPozycji(k[L::Vat]);
-    const double bruttoListy = LiczbaZKropkaLubPrzecinkiem(k[L::BruttoS]);
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(k[L::NettoZaku]);
+    const double bruttoListy = LiczbaNaPoczatku(k[L::BruttoS], Przecinek::JakKropka);
+    const double zakup = LiczbaNaPoczatku(k[L::NettoZaku], Przecinek::JakKropka);
     // The discount acts on the gross price, before the net price is derived from it.
-    const double brutto = KwotaZaokraglona(f.txtRabaTS.isEmpty() ? bruttoListy : bruttoListy * (1 - LiczbaZKropka(f.txtRabaTS) / 100));
+    const double brutto = KwotaZaokraglona(f.txtRabaTS.isEmpty() ? bruttoListy : bruttoListy * (1 - LiczbaNaPoczatku(f.txtRabaTS, Przecinek::KonczyLiczbe) / 100));
     const double netto = KwotaZaokraglona(brutto * 100 / (100 + stawka));
     const Wartosci v = ZCen(stan.tryby.VatOdBrutto, ilosc, netto, brutto, stawka);
 
@@ -117,11 +117,11 @@ void DodajLinie(AppState& stan, PozycjeNaEkranie& f, const KlikListyTowarow& kli
     w.dodano = true;
 
     SumaKwot n, vat, b;
-    n.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbNetto));
+    n.dodaj(LiczbaNaPoczatku(f.lbNetto, Przecinek::JakKropka));
     n.dodaj(v.netto);
-    vat.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbVAT));
+    vat.dodaj(LiczbaNaPoczatku(f.lbVAT, Przecinek::JakKropka));
     vat.dodaj(v.vat);
-    b.dodaj(LiczbaZKropkaLubPrzecinkiem(f.LbWartoscBrSprz));
+    b.dodaj(LiczbaNaPoczatku(f.LbWartoscBrSprz, Przecinek::JakKropka));
     b.dodaj(v.brutto);
     f.lbNetto = FormatujLiczbe(Grosze(n), u"#######0.00");
     f.lbVAT = FormatujLiczbe(Grosze(vat), u"######0.00");
@@ -144,11 +144,11 @@ void ZmienCene(const KlikListyTowarow& klik, WynikKlikuListy& w, Dialogs& dialog
         k[L::BruttoS]);
     if (Odmowa(odp)) return;
     const double stawka = StawkaPozycji(k[L::Vat]);
-    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*odp));
+    const float brutto = static_cast<float>(LiczbaNaPoczatku(*odp, Przecinek::JakKropka));
     QString cena = *odp;
     w.komorki.emplace_back(L::BruttoS, PrzecinekNaKropke(cena));
     const double netto = KwotaZaokraglona(brutto * 100.0 / (100 + stawka));
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(k[L::NettoZaku]);
+    const double zakup = LiczbaNaPoczatku(k[L::NettoZaku], Przecinek::JakKropka);
     w.komorki.emplace_back(L::Marza, zakup > 0 ? TekstLiczby(KwotaZaokraglona(netto / zakup * 100 - 100)) : QStringLiteral("0"));
     w.doKonca = true;
 }
@@ -176,7 +176,7 @@ int SzerokoscKolumnyPozycji(int kolumna) {
 double StawkaPozycji(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || vat == u"0" || vat.isEmpty()) return 0;
-    return LiczbaZKropka(vat);
+    return LiczbaNaPoczatku(vat, Przecinek::KonczyLiczbe);
 }
 
 QString SlownieKwoty(const AppState& stan, double kwota) {
@@ -188,7 +188,7 @@ std::vector<int> ZmienIlosciNaLiscie(std::vector<WierszTowaru>& wiersze, const Z
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
         WierszTowaru& w = wiersze[static_cast<std::size_t>(i)];
         if (!KomorkaListyFaktury(w, L::NrKol).contains(z.nrTowaru)) continue;
-        w.zmien(L::Ilosc, TekstLiczby(LiczbaZKropkaLubPrzecinkiem(KomorkaListyFaktury(w, L::Ilosc)) + z.zmiana));
+        w.zmien(L::Ilosc, TekstLiczby(LiczbaNaPoczatku(KomorkaListyFaktury(w, L::Ilosc), Przecinek::JakKropka) + z.zmiana));
         zmienione.push_back(i);
     }
     return zmienione;
@@ -212,7 +212,7 @@ WynikKlikuListy KliknijListeTowarow(AppState& stan, PozycjeNaEkranie& f, const K
         Pytanie(QStringLiteral("Wpisz ilość sprzedawanego towaru !"), klik, QStringLiteral("Aktualna ilość towaru = "), L::Ilosc),
         QStringLiteral("Sprzedaż towaru !") + QStringLiteral(" pozycja ") + QString::number(klik.wiersz));
     if (Odmowa(odp)) return w;
-    DodajLinie(stan, f, klik, LiczbaZKropkaLubPrzecinkiem(*odp), w, dialogs);
+    DodajLinie(stan, f, klik, LiczbaNaPoczatku(*odp, Przecinek::JakKropka), w, dialogs);
     w.doKonca = true;
     return w;
 }
@@ -268,7 +268,7 @@ void ZapiszCeny(WierszPozycji& p, const Wartosci& v, double ilosc, const QString
 bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& odpowiedz, double r,
             WynikKlikuPozycji& wynik, Dialogs& dialogs) {
     const bool odBrutto = stan.tryby.VatOdBrutto;
-    const double a = LiczbaZKropkaLubPrzecinkiem(odpowiedz);
+    const double a = LiczbaNaPoczatku(odpowiedz, Przecinek::JakKropka);
     int krok = 1;
     try {
         switch (kolumna) {
@@ -276,8 +276,8 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
             p[P::Nazwa] = ZamienCudzyslowy(odpowiedz);
             return true;
         case P::Ilosc: {
-            const double q = KwotaZaokraglona(LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]) + a);
-            const Wartosci v = ZCen(odBrutto, q, LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed]), r);
+            const double q = KwotaZaokraglona(LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka) + a);
+            const Wartosci v = ZCen(odBrutto, q, LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka), LiczbaNaPoczatku(p[P::CBrSprzed], Przecinek::JakKropka), r);
             p[P::WartBrutto] = FormatujLiczbe(v.brutto, u"######0.00");
             p[P::WartNetto] = FormatujLiczbe(v.netto, u"######0.00");
             p[P::Ilosc] = TekstLiczby(q);
@@ -287,7 +287,7 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
         case P::WartBrutto: {
             Wartosci v;
             v.brutto = a;
-            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
             const double g = q != 0 ? KwotaZaokraglona(v.brutto / q) : 0;
             const double netto = r + 100 > 0 ? KwotaZaokraglona(g * 100 / (r + 100)) : 0;
             krok = 4;
@@ -303,14 +303,14 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
             krok = 2;
             const double z = LiczbaRegionalna(p[P::CNettoZak]);
             const QString m = z != 0 ? FormatujLiczbe(netto / z * 100 - 100, u"######0.00") : QStringLiteral("0");
-            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
             const double g = KwotaZaokraglona((r / 100 + 1) * netto);
             ZapiszCeny(p, ZCen(odBrutto, q, netto, g, r), q, m, netto, TekstLiczby(g));
             return true;
         }
         case P::CBrSprzed: {
             const double g = a;
-            const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
             const double netto = KwotaZaokraglona(g * 100 / (r + 100));
             krok = 3;
             const double z = LiczbaRegionalna(p[P::CNettoZak]);
@@ -331,7 +331,7 @@ bool Popraw(const AppState& stan, WierszPozycji& p, int kolumna, const QString& 
             }
             const double nowa = StawkaKorekty(odpowiedz);
             p[P::Vat] = odpowiedz;
-            const double z = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]), netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]), q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]);
+            const double z = LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka), netto = LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka), q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka);
             p[P::Marza] = z > 0 ? TekstLiczby(KwotaZaokraglona(netto / z * 100 - 100)) : QString();
             const double g = KwotaZaokraglona(nowa * netto / 100) + netto;
             const Wartosci v = ZCen(false, q, netto, g, nowa);
@@ -384,7 +384,7 @@ WynikKlikuPozycji KliknijPozycje(AppState& stan, PozycjeNaEkranie& f, int wiersz
 void OdswiezSumy(const AppState& stan, PozycjeNaEkranie& f) {
     SumaKwot n, v, b;
     for (const WierszPozycji& p : f.pozycje) {
-        const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), brutto = LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]);
+        const double netto = LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka), brutto = LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka);
         n.dodaj(netto);
         v.dodaj(KwotaZaokraglona(brutto - netto));
         b.dodaj(brutto);
@@ -393,7 +393,7 @@ void OdswiezSumy(const AppState& stan, PozycjeNaEkranie& f) {
     f.lbVAT = FormatujLiczbe(Grosze(v), u"######0.00");
     f.LbWartoscBrSprz = FormatujLiczbe(Grosze(b), u"#######0.00");
     SumaKwot pozostalo = b;
-    pozostalo.dodaj(-LiczbaZKropkaLubPrzecinkiem(f.txtZadatek));
+    pozostalo.dodaj(-LiczbaNaPoczatku(f.txtZadatek, Przecinek::JakKropka));
     f.lbPozostajeDoSplaty = FormatujLiczbeGrupowana(Grosze(pozostalo), u"#########0.00");
     f.Label33 = SlownieKwoty(stan, Grosze(pozostalo));
 }
@@ -407,14 +407,14 @@ std::optional<ZmianaIlosciNaLiscie> UsunPozycje(PozycjeNaEkranie& f, int wiersz,
     }
     if (wiersz < 1 || wiersz > static_cast<int>(f.pozycje.size())) return std::nullopt;
     const auto it = f.pozycje.begin() + (wiersz - 1);
-    const double netto = LiczbaZKropkaLubPrzecinkiem((*it)[P::WartNetto]), brutto = LiczbaZKropkaLubPrzecinkiem((*it)[P::WartBrutto]);
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem((*it)[P::Ilosc]), ulamek = LiczbaZKropkaLubPrzecinkiem((*it)[P::Vat]) / 100;
+    const double netto = LiczbaNaPoczatku((*it)[P::WartNetto], Przecinek::JakKropka), brutto = LiczbaNaPoczatku((*it)[P::WartBrutto], Przecinek::JakKropka);
+    const double ilosc = LiczbaNaPoczatku((*it)[P::Ilosc], Przecinek::JakKropka), ulamek = LiczbaNaPoczatku((*it)[P::Vat], Przecinek::JakKropka) / 100;
     SumaKwot n, v, b;
-    n.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbNetto));
+    n.dodaj(LiczbaNaPoczatku(f.lbNetto, Przecinek::JakKropka));
     n.dodaj(-netto);
-    v.dodaj(LiczbaZKropkaLubPrzecinkiem(f.lbVAT));
+    v.dodaj(LiczbaNaPoczatku(f.lbVAT, Przecinek::JakKropka));
     v.dodaj(-KwotaZaokraglona(netto * ulamek));
-    b.dodaj(LiczbaZKropkaLubPrzecinkiem(f.LbWartoscBrSprz));
+    b.dodaj(LiczbaNaPoczatku(f.LbWartoscBrSprz, Przecinek::JakKropka));
     b.dodaj(-brutto);
     f.lbNetto = FormatujLiczbe(Grosze(n), u"######0.00");
     f.lbVAT = FormatujLiczbe(Grosze(v), u"######0.00");
@@ -463,7 +463,7 @@ void PrzeliczWgCenNetto(const AppState& stan, PozycjeNaEkranie& f) {
         } catch (const Blad&) {
             return;
         }
-        s.dodaj(p, q, netto, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]), KwotaZaokraglona((r / 100 + 1) * netto), r);
+        s.dodaj(p, q, netto, LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka), KwotaZaokraglona((r / 100 + 1) * netto), r);
     }
     s.pokaz(stan, f);
 }

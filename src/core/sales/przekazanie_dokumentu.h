@@ -38,7 +38,7 @@ void PrzekazZadatekOkna(AppState& stan, const Okno& o, const QString& plik, cons
     PrzekazZadatekDokumentu(stan, ZadatekDokumentu{plik, tytul + plik, o.txtDataSprzedazy, o.txtNazwisko, o.txtImie,
                                                    o.txtTelefon, o.txtKodK, o.txtPoczta, o.txtMiejscowosc, o.txtUlica,
                                                    o.txtNrDomu, o.txtNrLokalu, o.brutto,
-                                                   LiczbaZKropkaLubPrzecinkiem(o.txtZaliczkaKL)});
+                                                   LiczbaNaPoczatku(o.txtZaliczkaKL, Przecinek::JakKropka)});
 }
 
 // The file name of a document on the screen: `przedrostek` ("Wz", "Zs") + yy + mm of its date "dd-mm-yyyy" + its

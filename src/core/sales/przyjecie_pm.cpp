@@ -51,10 +51,10 @@ WierszPozycji Wiersz(const PozycjaMM& l, int numer, double& netto, double& brutt
     p[P::NrKol] = QString::number(numer);
     int k = 1;
     std::apply([&](const auto&... pole) { ((p[k++] = pole.tekst()), ...); }, l.pola());
-    const double ilosc = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), cena = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]);
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
+    const double ilosc = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka), cena = LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka);
+    const double zakup = LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka);
     const float n = ZaokraglijKwote(static_cast<float>(ilosc * cena));
-    const float b = ZaokraglijKwote(static_cast<float>(ilosc * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
+    const float b = ZaokraglijKwote(static_cast<float>(ilosc * LiczbaNaPoczatku(p[P::CBrSprzed], Przecinek::JakKropka)));
     p[P::WartNetto] = TekstLiczbyPojedynczej(n);
     p[P::WartBrutto] = TekstLiczbyPojedynczej(b);
     p[P::Marza] = TekstLiczbyPojedynczej(zakup != 0 ? ZaokraglijKwote(static_cast<float>(cena / zakup * 100 - 100)) : 0.0f);
@@ -76,8 +76,8 @@ std::optional<NazwaPM> CzytajNazwePM(QStringView plik) {
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = wzor.match(plik);
     if (!m.hasMatch()) return std::nullopt;
-    NazwaPM n{m.capturedView(1)[0], m.capturedView(2)[0], m.capturedView(3)[0], m.capturedView(4).toInt(),
-              m.capturedView(5).toInt(), m.capturedView(6).toInt(), m.capturedView(7).compare(u"r", Qt::CaseInsensitive) == 0};
+    NazwaPM n{m.capturedView(1)[0], m.capturedView(2)[0], m.capturedView(3)[0], LiczbaCalkowita(m.capturedView(4)).value_or(0),
+              LiczbaCalkowita(m.capturedView(5)).value_or(0), LiczbaCalkowita(m.capturedView(6)).value_or(0), m.capturedView(7).compare(u"r", Qt::CaseInsensitive) == 0};
     if (n.miesiac < 1 || n.miesiac > 12 || n.numer < 1) return std::nullopt;
     return n;
 }
@@ -264,7 +264,7 @@ bool RozpakujPM(const AppState& stan, const PodgladPM* pokazany, Dialogs& d, con
             t.Dostawca = Item::Tekst(l.Dostawca.tekst());
             t.CenaNettoZakupu = Item::Tekst(l.CenaNettoZakupu.tekst());
             t.StawkaVat = Item::Tekst(l.StawkaVat.tekst());
-            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst()), u"#####0.00"));
+            t.Ilosc = Item::Tekst(FormatujLiczbe(LiczbaNaPoczatku(l.Ilosc.tekst(), Przecinek::JakKropka), u"#####0.00"));
             t.CenaBruttoSprzedazy = Item::Tekst(l.CenaBruttoSprzedazy.tekst());
             t.JednostkaMiary = Item::Tekst(l.JednostkaMiary.tekst());
             t.DataZakupu = Item::Tekst(l.DataZakupu.tekst());
@@ -301,8 +301,8 @@ int DrukujDokumentPM(const AppState& stan, const PodgladPM* v, Uslugi& uslugi) {
     MMNaEkranie mm;
     mm.pozycje = v->pozycje;
     mm.txtDataMM = v->txtDataMM;
-    mm.netto = LiczbaZKropkaLubPrzecinkiem(v->lbNetto);
-    mm.brutto = LiczbaZKropkaLubPrzecinkiem(v->LbWartoscBrSprz);
+    mm.netto = LiczbaNaPoczatku(v->lbNetto, Przecinek::JakKropka);
+    mm.brutto = LiczbaNaPoczatku(v->LbWartoscBrSprz, Przecinek::JakKropka);
     mm.sumyPokazane = true;
     const QString& symbol = stan.wlasna.SymbolMagazynu;
     OdmianaWydrukuMM o;

@@ -63,7 +63,7 @@ void WypelnijPodroznego(const AppState& stan, const NaglowekFaktury& h, int nume
     p[QStringLiteral("txtDataFaktury")] = data;
     p[QStringLiteral("txtNrTAXFREE")] = QString::number(numer) + u'/' + data.trimmed().right(7);
     p[QStringLiteral("txtNrFaktury")] = stan.wlasna.SymbolMagazynu + u'/' +
-                                        QString::number(CalkowitaZKropki(h.NumerFaktury.tekst())) + u'/' + data.mid(3, 2) +
+                                        QString::number(Calkowita(h.NumerFaktury.tekst(), Zaokraglenie::OdZera)) + u'/' + data.mid(3, 2) +
                                         u'/' + data.right(4);
 }
 
@@ -99,9 +99,9 @@ bool WypelnijPozycje(const AppState& stan, const PlikFaktury& f, TaxFreeNaEkrani
 
 PozycjaTaxFree PrzeliczPozycjeTaxFree(const PozycjaFaktury& p, bool odNetto) {
     const double stawka = StawkaLinii(p);
-    const double ilosc = LiczbaPrzecinekLubKropka(p.Ilosc);
-    const double cenaNetto = LiczbaPrzecinekLubKropka(p.CenaNetto);
-    double cenaBrutto = LiczbaPrzecinekLubKropka(p.CenaBrutto);
+    const double ilosc = LiczbaDokumentu(p.Ilosc, Pusty::Zero);
+    const double cenaNetto = LiczbaDokumentu(p.CenaNetto, Pusty::Zero);
+    double cenaBrutto = LiczbaDokumentu(p.CenaBrutto, Pusty::Zero);
     if (p.CenaBrutto.tekst().trimmed().isEmpty() && !p.CenaNetto.tekst().trimmed().isEmpty())
         cenaBrutto = cenaNetto + cenaNetto * stawka / 100;
     PozycjaTaxFree w;

@@ -19,9 +19,9 @@ constexpr int kKrokCzytania = 2;
 // point), the net sale price from it, the gross purchase price and the margin from the net purchase price.
 void Wylicz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    const float r = static_cast<float>(LiczbaZKropka(t.StawkaVat));
-    const float g = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaBruttoSprzedazy));
-    const float p = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.CenaNettoZakupu));
+    const float r = static_cast<float>(LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe));
+    const float g = static_cast<float>(LiczbaRegionalna(t.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku));
+    const float p = static_cast<float>(LiczbaRegionalna(t.CenaNettoZakupu, Niepoprawny::LiczbaNaPoczatku));
     // The sources round by the two-decimal display pattern, the opening and the filters to grosze.
     const bool wzorem = w.rodzaj == RodzajWiersza::Przelaczenie;
     const auto zaokraglij = [wzorem](double x) -> double {
@@ -37,7 +37,7 @@ void Wylicz(WierszTowaru& w) {
         w.cenaBruttoZakupu = zaokraglij(static_cast<double>(p) * (1 + static_cast<double>(r) / 100));
         w.marza = zaokraglij(w.cenaNettoSprzedazy * 100 / p - 100);
     }
-    if (w.rodzaj == RodzajWiersza::Wczytanie) w.ilosc = static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(t.Ilosc));
+    if (w.rodzaj == RodzajWiersza::Wczytanie) w.ilosc = static_cast<float>(LiczbaRegionalna(t.Ilosc, Niepoprawny::LiczbaNaPoczatku));
     w.zamowiony = w.rodzaj == RodzajWiersza::Wczytanie && t.Uwagi.wartoscBajty().startsWith("Zam");
     w.zakupPowyzejSprzedazy = wzorem && w.cenaBruttoZakupu > w.cenaBruttoSprzedazy;
 }

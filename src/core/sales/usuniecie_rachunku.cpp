@@ -38,7 +38,7 @@ std::optional<std::size_t> RekordLinii(const TowaryWZapisie& towary, const Pozyc
         return TekstyRowne1250(t.Nazwa.wartoscBajty(), nazwa) && TekstyRowne1250(t.CenaNettoZakupu.wartoscBajty(), cena);
     };
     if (!p.NrTowaru.tekst().trimmed().isEmpty()) {
-        const double nr = LiczbaZKropka(p.NrTowaru.tekst().trimmed());
+        const double nr = LiczbaNaPoczatku(p.NrTowaru.tekst().trimmed(), Przecinek::KonczyLiczbe);
         for (const std::size_t i : towary.oNumerze(nr))
             if (TekstyRowne1250(towary.pole(i, 2).wartoscBajty(), nazwa)) return i;
     }
@@ -102,7 +102,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
                 z.towary = TowaryWZapisie::Czytaj(zapis.wez(z.sciezka, KrokTowarow));
                 it = pliki.emplace(rodzaj, std::move(z)).first;
             }
-            const double ilosc = i < przed ? -LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst()) : LiczbaRegionalnaLubZKropkaLubPusta(p.Ilosc.tekst());
+            const double ilosc = i < przed ? -LiczbaRegionalna(p.Ilosc.tekst(), Kropka::JakPrzecinek, Pusty::Zero) : LiczbaRegionalna(p.Ilosc.tekst(), Kropka::JakPrzecinek, Pusty::Zero);
             const std::optional<std::size_t> r = RekordLinii(*it->second.towary, p);
             if (!r) {
                 dialogs.Komunikat(QStringLiteral("ZWROT TOWARU ") + p.Nazwa.tekst() +
@@ -112,7 +112,7 @@ WynikUsuniecia UsunFaktureZZestawienia(AppState& stan, const QString& rok, const
             }
             std::optional<Towar>& t = it->second.zmiany[*r];
             if (!t) t = it->second.towary->rekord(*r);
-            t->Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalnaLubZKropkaLubPusta(t->Ilosc.tekst()) + ilosc, u"####0.00"));
+            t->Ilosc = Item::Tekst(FormatujLiczbe(LiczbaRegionalna(t->Ilosc.tekst(), Kropka::JakPrzecinek, Pusty::Zero) + ilosc, u"####0.00"));
         }
         for (const auto& [rodzaj, z] : pliki)
             if (!z.zmiany.empty())

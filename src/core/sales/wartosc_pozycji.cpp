@@ -13,7 +13,7 @@
 
 double StawkaLinii(const PozycjaFaktury& p) {
     const QString s = p.StawkaVat.tekst().trimmed().toLower();
-    return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaPrzecinekLubKropka(Item::Tekst(s));
+    return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaDokumentu(Item::Tekst(s), Pusty::Zero);
 }
 
 WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) { return WycenLinie(p, odBrutto, StawkaLinii(p)); }
@@ -21,11 +21,11 @@ WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto) { return WycenLi
 WartoscLinii WycenLinie(const PozycjaFaktury& p, bool odBrutto, double stawka) {
     WartoscLinii v;
     if (odBrutto) {
-        v.brutto = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.Ilosc) * LiczbaPrzecinekLubKropka(p.CenaBrutto));
+        v.brutto = ZaokraglijKwote(LiczbaDokumentu(p.Ilosc, Pusty::Zero) * LiczbaDokumentu(p.CenaBrutto, Pusty::Zero));
         v.netto = ZaokraglijKwote(static_cast<double>(v.brutto) * 100 / (stawka + 100));
         v.vat = ZaokraglijKwote(static_cast<double>(v.brutto) - v.netto);
     } else {
-        v.netto = ZaokraglijKwote(LiczbaPrzecinekLubKropka(p.CenaNetto) * LiczbaPrzecinekLubKropka(p.Ilosc));
+        v.netto = ZaokraglijKwote(LiczbaDokumentu(p.CenaNetto, Pusty::Zero) * LiczbaDokumentu(p.Ilosc, Pusty::Zero));
         v.vat = ZaokraglijKwote(static_cast<double>(v.netto) * stawka / 100);
         v.brutto = ZaokraglijKwote(static_cast<double>(v.netto) + v.vat);
     }
@@ -54,7 +54,7 @@ std::optional<QString> FakturaKorygowana(const QString& adnotacja) {
     if (!m.hasMatch()) return std::nullopt;
     const std::optional<QDate> data = DataZPola(m.captured(2));
     if (!data) return std::nullopt;
-    return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(*data, m.captured(1).toLongLong());
+    return QStringLiteral("Rachunki\\") + NazwaPlikuFaktury(*data, LiczbaCalkowita<long long>(m.captured(1)).value_or(0));
 }
 
 UkladKorekty UkladKorektyFaktury(const PlikFaktury& f) {

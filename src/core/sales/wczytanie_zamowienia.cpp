@@ -25,9 +25,9 @@ WierszPozycji WierszZLinii(const PozycjaZamowienia& l, const WycenaPozycjiZamowi
     if (w.cenaWyliczona) r[P::CenaNetto] = TekstLiczbyPojedynczej(w.cenaNetto);
     r[P::WartNetto] = TekstLiczbyPojedynczej(w.netto);
     r[P::WartBrutto] = Dwa(w.brutto);
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(l.CenaNettoZakupu.tekst());
+    const double zakup = LiczbaNaPoczatku(l.CenaNettoZakupu.tekst(), Przecinek::JakKropka);
     const float marza =
-        zakup > 0 ? ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.tekst()) / zakup * 100 - 100) : 0.f;
+        zakup > 0 ? ZaokraglijKwote(LiczbaNaPoczatku(l.CenaNetto.tekst(), Przecinek::JakKropka) / zakup * 100 - 100) : 0.f;
     // The margin with the sign's place; items 4, 6 and 9 (the currency block, the save's date and the
     // order mark) are not shown, their columns hold the computed values.
     r[P::Marza] = (marza < 0 ? QString() : QStringLiteral(" ")) + TekstLiczbyPojedynczej(marza);
@@ -36,12 +36,12 @@ WierszPozycji WierszZLinii(const PozycjaZamowienia& l, const WycenaPozycjiZamowi
 
 void Naglowek(AppState& stan, ZamowienieNaEkranie& z, const NaglowekZamowienia& h) {
     z.txtNumerKolejnyZamowienia =
-        QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(h.NumerFaktury.tekst())));
+        QString::number(static_cast<long long>(LiczbaNaPoczatku(h.NumerFaktury.tekst(), Przecinek::JakKropka)));
     z.txtNazwisko = h.Nazwisko.tekst();
     z.txtImie = h.Imie.tekst();
     z.txtNip = h.Nip.tekst();
     z.Option1 = z.txtNip.size() >= 10;
-    const int rodzaj = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(h.RodzajDokumentu.tekst()));
+    const int rodzaj = static_cast<int>(LiczbaNaPoczatku(h.RodzajDokumentu.tekst(), Przecinek::JakKropka));
     if (rodzaj == 1 || rodzaj == 7) z.Option1 = true;
     z.Option2 = !z.Option1;
     z.txtSkrotK = h.Skrot.tekst();
@@ -64,7 +64,7 @@ void Naglowek(AppState& stan, ZamowienieNaEkranie& z, const NaglowekZamowienia& 
     z.txtTerminPlatnosci = platnosc.right(10);
     const QString rabat = h.ZnacznikiFaktury.tekst();
     z.txtRabaTS = rabat.size() == 13
-                      ? QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(rabat.mid(3, 2))))
+                      ? QString::number(static_cast<long long>(LiczbaNaPoczatku(rabat.mid(3, 2), Przecinek::JakKropka)))
                       : QStringLiteral("0");
     switch (rodzaj) {
     case 1: z.cmbTyp = QStringLiteral("V"); break;
@@ -127,7 +127,7 @@ bool WczytajZapisaneZamowienie(AppState& stan, ZamowienieNaEkranie& z, Dialogs& 
     if (z.zrealizowane)
         z.Label30 = QStringLiteral("Zamowienie zrealizowane do faktury nr ") +
                     (plik.pozycje.empty() ? QString() : plik.pozycje.back().ZnacznikPozycji.tekst());
-    stan.klient.WybranyWiersz = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(plik.naglowek.NrRekorduKlienta.tekst()));
+    stan.klient.WybranyWiersz = static_cast<int>(LiczbaNaPoczatku(plik.naglowek.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
     z.nrRekorduKlienta = stan.klient.WybranyWiersz;
     return true;
 }

@@ -42,7 +42,7 @@ std::vector<WierszVat> Podsumowanie(const AppState& stan, const std::vector<Wier
                                 {QStringLiteral("np"), QStringLiteral("np"), false}};
     for (const WierszPozycji& p : pozycje) {
         const QString t = p[K::Vat];
-        const double n = LiczbaZKropkaLubPrzecinkiem(p[K::WartNetto]), g = LiczbaZKropkaLubPrzecinkiem(p[K::WartBrutto]);
+        const double n = LiczbaNaPoczatku(p[K::WartNetto], Przecinek::JakKropka), g = LiczbaNaPoczatku(p[K::WartBrutto], Przecinek::JakKropka);
         brutto.dodaj(g);
         auto it = std::find_if(w.begin(), w.end(), [&](const WierszVat& r) { return r.stawka == t; });
         if (it == w.end()) it = w.insert(w.end(), WierszVat{t, t, false});

@@ -150,7 +150,7 @@ OdmianaWydrukuMM WydrukKorektyMM(const AppState& stan, const KorektaMM& k) {
     const QString& data = k.mm.txtDataMM;
     OdmianaWydrukuMM o;
     o.tytul = QStringLiteral(" MM Nr ") + (symbol.isEmpty() ? QString() : symbol + u'/') +
-              QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(k.mm.txtNumerKolejnyMM))) + u'/' +
+              QString::number(static_cast<long long>(LiczbaNaPoczatku(k.mm.txtNumerKolejnyMM, Przecinek::JakKropka))) + u'/' +
               data.mid(3, 2) + u'/' + data.right(4);
     o.blankiPrzedMiejscem = 15;
     o.blankiMiejsca = 57;

@@ -67,7 +67,7 @@ void Naglowek(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool profor
     c.rozmiar(14);
     c.podkreslenie(true);
     QString numer = wz.txtNumerKolejnyFakturySprzedazy;
-    if (o.numerBezZer) numer = QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(numer)));
+    if (o.numerBezZer) numer = QString::number(static_cast<long long>(LiczbaNaPoczatku(numer, Przecinek::JakKropka)));
     const QString& data = wz.txtDataSprzedazy;
     k.tekst((proforma ? o.tytulProformy : o.tytulWz) + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') +
             numer + u'/' + data.mid(3, 2) + u'/' + (o.rokCzterocyfrowy ? data.right(4) : data.right(2)));
@@ -137,7 +137,7 @@ PodsumowanieStawekDokumentu Tabela(Kopia& k, const std::vector<WierszPozycji>& p
             k.linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                     QStringLiteral("|             |   |         |       |         |    |           |"));
         linie.push_back(
-            {p[P::Vat], LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]), LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto])});
+            {p[P::Vat], LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka), LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka)});
     }
     const PodsumowanieStawekDokumentu s = PodsumujStawkiDokumentu(StawkiVat, linie, plan, inne);
     k.linia(Linijka());
@@ -163,7 +163,7 @@ void Zakonczenie(Kopia& k, const AppState& stan, const WzNaEkranie& wz, bool pro
                  const OdmianaWydrukuWz& o) {
     CzcionkaWydruku& c = k.czcionka();
     c.rozmiar(12);
-    const double zadatek = LiczbaZKropkaLubPrzecinkiem(wz.txtZaliczkaKL);
+    const double zadatek = LiczbaNaPoczatku(wz.txtZaliczkaKL, Przecinek::JakKropka);
     if (zadatek > 0) {
         k.linia(QStringLiteral(" Zaliczka zapłacona :") + wz.txtZaliczkaKL + QStringLiteral(" zł"));
         k.pusta();
@@ -255,7 +255,7 @@ PodsumowanieStawekDokumentu PodsumujStawkiDokumentu(std::span<const QString> Sta
         const V sposob = sposoby[static_cast<std::size_t>(it - sumy.begin())];
         it->netto.dodaj(l.netto);
         if (sposob == V::ZeStawki)
-            it->vat.dodaj(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(l.stawka) / 100 * l.netto));
+            it->vat.dodaj(ZaokraglijKwote(LiczbaNaPoczatku(l.stawka, Przecinek::JakKropka) / 100 * l.netto));
         else if (sposob == V::BruttoMinusNetto) it->vat.dodaj(l.brutto - l.netto);
         brutto.dodaj(l.brutto);
     }

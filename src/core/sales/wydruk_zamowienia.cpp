@@ -78,7 +78,7 @@ private:
         c_.rozmiar(14);
         c_.podkreslenie(true);
         const QString& data = z_.txtDataSprzedazy;
-        const QString numer = QString::number(static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(z_.txtNumerKolejnyZamowienia)));
+        const QString numer = QString::number(static_cast<long long>(LiczbaNaPoczatku(z_.txtNumerKolejnyZamowienia, Przecinek::JakKropka)));
         p_.Tekst(QStringLiteral(" Zamówienie Nr ") + (f.SymbolMagazynu.isEmpty() ? QString() : f.SymbolMagazynu + u'/') + numer +
                  u'/' + data.mid(3, 2) + u'/' + data.right(4));
         c_.rozmiar(12);
@@ -155,7 +155,7 @@ private:
                 linia(QStringLiteral("|   |") + Lewo(nazwa.mid(od, 35), 35) +
                       QStringLiteral("|              |   |          |      |          |    |           |"));
             linie.push_back(
-                {w[P::Vat], LiczbaZKropkaLubPrzecinkiem(w[P::WartNetto]), LiczbaZKropkaLubPrzecinkiem(w[P::WartBrutto])});
+                {w[P::Vat], LiczbaNaPoczatku(w[P::WartNetto], Przecinek::JakKropka), LiczbaNaPoczatku(w[P::WartBrutto], Przecinek::JakKropka)});
         }
         static const InneStawkiDokumentu inne{.vatLiczby = true,
                                               .procent = false,
@@ -319,7 +319,7 @@ int DrukujZamowienie(const AppState& stan, ZamowienieNaEkranie& z, const QString
     try {
         u.kopie = LiczbaDokumentow(stan, cmbIloscKopii) - 1;
         krok = 21;
-        u.zadatek = LiczbaRegionalnaLubPusta(z.txtZaliczkaKL.trimmed());
+        u.zadatek = LiczbaRegionalna(z.txtZaliczkaKL.trimmed(), Kropka::Nie, Pusty::Zero);
     } catch (const Blad& b) {
         PokazBladWydruku(uslugi.dialogs, b.numer(), krok);
         return 0;

@@ -27,10 +27,10 @@ QString Wartosc(float x) { return FormatujLiczbe(x, u"#######0.00"); }
 // The net sale price and the markup of a goods row, worked out from the stored prices.
 void WyliczWiersz(WierszTowaru& w) {
     const Towar& t = w.rekord;
-    w.stawka = LiczbaZKropka(t.StawkaVat);
-    w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
+    w.stawka = LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe);
+    w.cenaBruttoSprzedazy = LiczbaNaPoczatku(t.CenaBruttoSprzedazy.wartoscBajty(), Przecinek::JakKropka);
     w.cenaNettoSprzedazy = ZaokraglijKwote(w.cenaBruttoSprzedazy * 100 / (100 + w.stawka));
-    w.cenaNettoZakupu = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());
+    w.cenaNettoZakupu = LiczbaNaPoczatku(t.CenaNettoZakupu.wartoscBajty(), Przecinek::JakKropka);
     w.marza = w.cenaNettoZakupu > 0 ? ZaokraglijKwote(w.cenaNettoSprzedazy / w.cenaNettoZakupu * 100 - 100) : 0;
     w.zamowiony = t.Uwagi.wartoscBajty().startsWith("Zam");
 }
@@ -42,7 +42,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<
 
 // The Nr of a goods record and of a line, compared by value ("1" is not "10" nor "01,0").
 bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
-    return LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == LiczbaZKropkaLubPrzecinkiem(nr);
+    return LiczbaNaPoczatku(w.rekord.Nr.wartoscBajty(), Przecinek::JakKropka) == LiczbaNaPoczatku(nr, Przecinek::JakKropka);
 }
 
 // The working stock of every list row of the line's goods moved by `zmiana`.
@@ -53,7 +53,7 @@ ZmienioneWiersze ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTo
         WierszTowaru& w = lista[i];
         if (!TenSamTowar(w, nrTowaru)) continue;
         w.zmien(L::Ilosc, TekstLiczbyPojedynczej(
-                              ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) + zmiana)));
+                              ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::Ilosc), Przecinek::JakKropka) + zmiana)));
         zmienione.push_back(static_cast<int>(i));
     }
     return zmienione;
@@ -67,7 +67,7 @@ QString Marza(float netto, double zakup) {
 // The rate of a line in per cent: 0 for "np" and "zw", otherwise the comma-read text.
 double StawkaLinii(const QString& vat) {
     const QString m = vat.toLower();
-    return m == u"np" || m == u"zw" ? 0 : LiczbaZKropkaLubPrzecinkiem(vat);
+    return m == u"np" || m == u"zw" ? 0 : LiczbaNaPoczatku(vat, Przecinek::JakKropka);
 }
 
 struct Poprawka {
@@ -93,16 +93,16 @@ std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) 
 // The new value of an edited cell applied to its line; false when the line stays as it was.
 bool PoprawLinie(WierszPozycji& p, int kolumna, const QString& odpowiedz, double stawka, std::vector<WierszTowaru>& lista,
                  ZmienioneWiersze& zmienione, const AppState& stan, Dialogs& d, const OdmianaPozycjiWz& o) {
-    const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), zakup = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
-    const float n = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]));
-    const double a = LiczbaZKropkaLubPrzecinkiem(odpowiedz);
+    const double q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka), zakup = LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka);
+    const float n = static_cast<float>(LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka));
+    const double a = LiczbaNaPoczatku(odpowiedz, Przecinek::JakKropka);
     switch (kolumna) {
     case P::Nazwa: p[P::Nazwa] = odpowiedz; return true;
     case P::Ilosc: {
         const float nowa = ZaokraglijKwote(q + a);
         p[P::Ilosc] = TekstLiczbyPojedynczej(nowa);
         p[P::WartNetto] = TekstLiczbyPojedynczej(ZaokraglijKwote(n * nowa));
-        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(nowa * LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
+        p[P::WartBrutto] = TekstLiczbyPojedynczej(ZaokraglijKwote(nowa * LiczbaNaPoczatku(p[P::CBrSprzed], Przecinek::JakKropka)));
         zmienione = ZmienStan(lista, p[P::NrTowaru], -a);
         return true;
     }
@@ -313,8 +313,8 @@ QString WzNaEkranie::lbVAT() const {
 void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
     SumaKwot netto, brutto;
     for (const WierszPozycji& p : wz.pozycje) {
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
+        netto.dodaj(LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka));
+        brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
     }
     wz.netto = netto.wartosc();
     wz.brutto = brutto.wartosc();
@@ -335,7 +335,7 @@ std::optional<double> IloscDoPobrania(AppState& stan, const std::vector<WierszTo
                                                      QStringLiteral("\nAktualna ilość towaru = ") + komorka(w, L::Ilosc),
                                                  tytul.toString() + QStringLiteral(" pozycja ") + nr);
     if (!odp || odp->isEmpty() || *odp == u"0") return std::nullopt;
-    return LiczbaZKropkaLubPrzecinkiem(*odp);
+    return LiczbaNaPoczatku(*odp, Przecinek::JakKropka);
 }
 
 void KomorkiTowaruWLinii(WierszPozycji& p, const WierszTowaru& w, QString (*komorka)(const WierszTowaru&, int)) {
@@ -361,14 +361,14 @@ ZmienioneWiersze PobierzTowarDoWz(AppState& stan, WzNaEkranie& wz, std::vector<W
     const double q = *ilosc;
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc,
-            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::Ilosc)) - q)));
+            TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::Ilosc), Przecinek::JakKropka) - q)));
 
-    const double rabat = LiczbaZKropkaLubPrzecinkiem(wz.txtRabaTS) / 100;
-    const float netto = ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoSpr)) * (1 - rabat));
+    const double rabat = LiczbaNaPoczatku(wz.txtRabaTS, Przecinek::JakKropka) / 100;
+    const float netto = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::NettoSpr), Przecinek::JakKropka) * (1 - rabat));
     const double stawka = StawkaPozycji(KomorkaListyWz(w, L::Vat)) / 100;
     const float brutto = rabat > 0 ? ZaokraglijKwote(netto * (1 + stawka))
-                                   : ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::BruttoS)));
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(KomorkaListyWz(w, L::NettoZak));
+                                   : ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::BruttoS), Przecinek::JakKropka));
+    const double zakup = LiczbaNaPoczatku(KomorkaListyWz(w, L::NettoZak), Przecinek::JakKropka);
 
     const auto wartosc = [&](float x) { return odmiana.wartosciZwykle ? TekstLiczbyPojedynczej(x) : Wartosc(x); };
     WierszPozycji p;
@@ -416,7 +416,7 @@ PoprawkaPozycjiWz PoprawLinieDokumentu(AppState& stan, std::vector<WierszPozycji
                           u'\n' + k->polecenie.toString(),
                       k->tytul.toString() + QStringLiteral(" pozycja ") + nr);
         if (!odp || odp->isEmpty() || (*odp == u"0" && kolumna != P::Vat)) return wynik;
-        wynik.odpowiedz = LiczbaZKropkaLubPrzecinkiem(*odp);
+        wynik.odpowiedz = LiczbaNaPoczatku(*odp, Przecinek::JakKropka);
         wynik.poprawiono = PoprawLinie(p, kolumna, *odp, stawka, lista, wynik.wiersze, stan, d, odmiana);
     }
     wynik.przeliczono = true;
@@ -442,7 +442,7 @@ ZmienioneWiersze UsunLinieDokumentu(AppState& stan, std::vector<WierszPozycji>& 
     pozycje.erase(pozycje.begin() + (wiersz - 1));
     // The row clicked is gone: a second removal without a new click removes nothing.
     stan.pozycje.WierszPozycji = 0;
-    return ZmienStan(lista, p[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
+    return ZmienStan(lista, p[P::NrTowaru], LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka));
 }
 
 // ---- the head

@@ -26,14 +26,14 @@ QString Miesiac(const QString& data) { return data.mid(3, 2); }
 
 // A money box: a decimal comma or point, empty as 0; nothing when it is no amount.
 std::optional<double> Kwota(const QString& tekst) {
-    const std::optional<double> k = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    const std::optional<double> k = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!k) return std::nullopt;
     return KwotaZaokraglona(*k);
 }
 
 // A box as a number, else the number the text starts with (0 when none).
-float LiczbaNaPoczatku(const QString& tekst) {
-    return static_cast<float>(LiczbaRegionalnaLubZKropkaNaPoczatku(Item::Tekst(tekst.trimmed())));
+float LiczbaZPola(const QString& tekst) {
+    return static_cast<float>(LiczbaRegionalna(Item::Tekst(tekst.trimmed()), Niepoprawny::LiczbaNaPoczatku));
 }
 
 // Minus the deposit as the number's text; empty when the deposit is no amount.
@@ -110,7 +110,7 @@ void NowyZadatek(OknoZaliczki& o, const AppState& stan, std::size_t liczba, bool
                                  : QStringLiteral("Zadatek nr ") + o.lbNrZaliczki + QStringLiteral(" do ") + h.TytulZadatku;
     o.txtCenaTowaru = FormatujLiczbe(static_cast<double>(h.WartoscDokumentuZadatku), kWzorKwoty);
     o.txtKwotaZaliczki = FormatujLiczbe(static_cast<double>(h.KwotaZadatku), kWzorKwoty);
-    const float reszta = LiczbaNaPoczatku(o.txtCenaTowaru) - LiczbaNaPoczatku(o.txtKwotaZaliczki);
+    const float reszta = LiczbaZPola(o.txtCenaTowaru) - LiczbaZPola(o.txtKwotaZaliczki);
     o.txtDoZaplaty = FormatujLiczbe(static_cast<double>(reszta), kWzorKwoty);
 }
 
@@ -278,12 +278,12 @@ void WybierzRozliczenie(OknoZaliczki& o, const AppState& stan) {
 }
 
 QString DoZaplatyPrzyKlawiszu(const OknoZaliczki& o) {
-    const float reszta = LiczbaNaPoczatku(o.txtCenaTowaru) - LiczbaNaPoczatku(o.txtKwotaZaliczki);
+    const float reszta = LiczbaZPola(o.txtCenaTowaru) - LiczbaZPola(o.txtKwotaZaliczki);
     return FormatujLiczbe(static_cast<double>(reszta), kWzorZapisu);
 }
 
 QString DoZaplatyPoZmianie(const OknoZaliczki& o) {
-    return TekstLiczbyPojedynczej(LiczbaNaPoczatku(o.txtCenaTowaru) - LiczbaNaPoczatku(o.txtKwotaZaliczki));
+    return TekstLiczbyPojedynczej(LiczbaZPola(o.txtCenaTowaru) - LiczbaZPola(o.txtKwotaZaliczki));
 }
 
 bool ZapiszZaliczke(AppState& stan, Dialogs& dialogs, OknoZaliczki& o) {

@@ -34,19 +34,19 @@ QString Dwa(double x) { return FormatujLiczbe(x, u"######0.00"); }
 double StawkaLinii(const QString& vat) {
     const QString m = vat.toLower();
     if (m == u"np" || m == u"zw" || m.isEmpty()) return 0;
-    return std::nearbyint(LiczbaZKropkaLubPrzecinkiem(vat));
+    return std::nearbyint(LiczbaNaPoczatku(vat, Przecinek::JakKropka));
 }
 
 // ---- the goods list
 
 void WyliczWiersz(WierszTowaru& w, bool netto2) {
     const Towar& t = w.rekord;
-    w.stawka = LiczbaZKropka(t.StawkaVat);
-    w.cenaBruttoSprzedazy = LiczbaZKropkaLubPrzecinkiem(t.CenaBruttoSprzedazy.wartoscBajty());
+    w.stawka = LiczbaNaPoczatku(t.StawkaVat, Przecinek::KonczyLiczbe);
+    w.cenaBruttoSprzedazy = LiczbaNaPoczatku(t.CenaBruttoSprzedazy.wartoscBajty(), Przecinek::JakKropka);
     double netto = w.cenaBruttoSprzedazy * 100 / (100 + w.stawka);
     if (netto2) netto = ZaokraglijFormatem(netto);
     w.cenaNettoSprzedazy = netto;
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(t.CenaNettoZakupu.wartoscBajty());
+    const double zakup = LiczbaNaPoczatku(t.CenaNettoZakupu.wartoscBajty(), Przecinek::JakKropka);
     w.cenaNettoZakupu = zakup;
     w.marza = w.cenaBruttoZakupu = 0;
     if (zakup > 0) {
@@ -70,7 +70,7 @@ ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<
 // The Nr of a goods record and of a line, compared by value ("12" is not "112").
 bool TenSamTowar(const WierszTowaru& w, const QString& nr) {
     return !nr.trimmed().isEmpty() &&
-           LiczbaZKropkaLubPrzecinkiem(w.rekord.Nr.wartoscBajty()) == LiczbaZKropkaLubPrzecinkiem(nr);
+           LiczbaNaPoczatku(w.rekord.Nr.wartoscBajty(), Przecinek::JakKropka) == LiczbaNaPoczatku(nr, Przecinek::JakKropka);
 }
 
 // The working stock of every list row of the line's goods moved by `zmiana`, as a plain number.
@@ -80,7 +80,7 @@ std::vector<int> ZmienStan(std::vector<WierszTowaru>& lista, const QString& nrTo
         WierszTowaru& w = lista[i];
         if (!TenSamTowar(w, nrTowaru)) continue;
         w.zmien(L::Ilosc,
-                TekstLiczbyPojedynczej(LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::Ilosc)) + zmiana));
+                TekstLiczbyPojedynczej(LiczbaNaPoczatku(KomorkaListyZamowienia(w, L::Ilosc), Przecinek::JakKropka) + zmiana));
         zmienione.push_back(static_cast<int>(i));
     }
     return zmienione;
@@ -98,17 +98,17 @@ bool DodajPozycje(AppState& stan, ZamowienieNaEkranie& z, WierszTowaru& w, int n
                       QStringLiteral("\nAktualna ilość towaru = ") + KomorkaListyZamowienia(w, L::Ilosc),
                   QStringLiteral("Sprzedaż towaru ! pozycja ") + n);
     if (Konczy(odp)) return false;
-    const double q = LiczbaZKropkaLubPrzecinkiem(*odp);
+    const double q = LiczbaNaPoczatku(*odp, Przecinek::JakKropka);
     stan.pozycje.LicznikPozycji += 1;
     w.zmien(L::Ilosc,
-            FormatujLiczbe(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::Ilosc)) - q),
+            FormatujLiczbe(ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyZamowienia(w, L::Ilosc), Przecinek::JakKropka) - q),
                            u"####0.00"));
 
     const double r = StawkaPozycji(KomorkaListyZamowienia(w, L::Vat));
-    const double g = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::BruttoS));
+    const double g = LiczbaNaPoczatku(KomorkaListyZamowienia(w, L::BruttoS), Przecinek::JakKropka);
     const float p = ZaokraglijKwote(g * 100 / (100 + r));
     const float b = ZaokraglijKwote(q * g);
-    const double c = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::NettoZaku));
+    const double c = LiczbaNaPoczatku(KomorkaListyZamowienia(w, L::NettoZaku), Przecinek::JakKropka);
     WierszPozycji l;
     l[P::NrKol] = TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji);
     l[P::Nazwa] = KomorkaListyZamowienia(w, L::Nazwa);
@@ -146,9 +146,9 @@ bool ZmienCene(WierszTowaru& w, int nr, Dialogs& d) {
     if (Konczy(odp)) return false;
     const double r = StawkaPozycji(KomorkaListyZamowienia(w, L::Vat));
     PrzecinekNaKropke(*odp);
-    const double x = LiczbaZKropka(*odp);
+    const double x = LiczbaNaPoczatku(*odp, Przecinek::KonczyLiczbe);
     const float p = ZaokraglijKwote(x * 100 / (r + 100));
-    const double c = LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(w, L::NettoZaku));
+    const double c = LiczbaNaPoczatku(KomorkaListyZamowienia(w, L::NettoZaku), Przecinek::JakKropka);
     w.zmien(L::BruttoS, *odp);
     w.zmien(L::Marza, TekstLiczbyPojedynczej(c != 0 ? ZaokraglijKwote(p / c * 100 - 100) : 0));
     w.zmien(L::NettoSpr, TekstLiczbyPojedynczej(p));
@@ -198,15 +198,15 @@ void WartosciLinii(WierszPozycji& p, double q, double netto, double stawka) {
 // The edit of one column on a copy of the line; false when the answer is refused.
 bool PoprawLinie(WierszPozycji& p, int kolumna, QString odp, double v, double& zmianaStanu, const AppState& stan,
                  Dialogs& d) {
-    const double a = LiczbaZKropkaLubPrzecinkiem(odp);
-    const double q = LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]), c = LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]);
+    const double a = LiczbaNaPoczatku(odp, Przecinek::JakKropka);
+    const double q = LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka), c = LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka);
     switch (kolumna) {
     case P::Nazwa: p[P::Nazwa] = ZamienCudzyslowy(odp); return true;
     case P::PKWiU: p[P::PKWiU] = odp; return true;
     case P::Ilosc: {
         const float nowa = ZaokraglijKwote(q + a);
         p[P::Ilosc] = TekstLiczbyPojedynczej(nowa);
-        const double n = LiczbaZKropkaLubPrzecinkiem(Dwa(nowa * LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto])));
+        const double n = LiczbaNaPoczatku(Dwa(nowa * LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka)), Przecinek::JakKropka);
         p[P::WartNetto] = Dwa(n);
         p[P::WartBrutto] = Dwa(n + ZaokraglijKwote(n * v / 100));
         zmianaStanu = -a;
@@ -238,7 +238,7 @@ bool PoprawLinie(WierszPozycji& p, int kolumna, QString odp, double v, double& z
             return false;
         }
         const double nowa = StawkaLinii(odp);
-        const double netto = LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]);
+        const double netto = LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka);
         p[P::Vat] = odp;
         p[P::Marza] = c > 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / c * 100 - 100)) : QString();
         p[P::CBrSprzed] = Dwa(netto + ZaokraglijKwote(nowa * netto / 100));
@@ -268,7 +268,7 @@ std::optional<double> CenaZPola(const QString& t) {
 void SumaDodatkowych(PozycjeDodatkowe& d, int linia) {
     double suma = d.linie[static_cast<std::size_t>(linia)].CenaBruttoDodatkowa;
     for (int i = 0; i < 3; ++i)
-        if (i != linia) suma += LiczbaZKropkaLubPrzecinkiem(d.linie[static_cast<std::size_t>(i)].txtCenaBrutto);
+        if (i != linia) suma += LiczbaNaPoczatku(d.linie[static_cast<std::size_t>(i)].txtCenaBrutto, Przecinek::JakKropka);
     d.WartoscDodatkowychRazem = ZaokraglijKwote(suma);
     d.txtWartoscZamowieniaOgolem = TekstLiczbyPojedynczej(d.WartoscDodatkowychRazem);
 }
@@ -305,13 +305,13 @@ void UlamkiVat(AppState& stan, Dialogs& d) {
     const char16_t* litery[] = {u"A", u"B", u"C", u"D"};
     for (int i = 0; i < 4; ++i) {
         const QString s = p.StawkiVat[static_cast<std::size_t>(i)].trimmed();
-        if (!JestLiczbaRegionalnaLubZKropka(s)) {
+        if (!JestLiczbaRegionalna(s, Kropka::JakPrzecinek)) {
             d.Komunikat(QStringLiteral("Stawka VAT ") + QString::fromUtf16(litery[i]) + QStringLiteral(" = \"") + s +
                             QStringLiteral("\" nie jest liczbą. Popraw tabelę stawek VAT (Instalacyjne > STAWKI) "),
                         Przyciski::OK, Ikona::Krytyczna, TytulProgramu());
             continue;
         }
-        *ulamki[i] = static_cast<float>(LiczbaRegionalnaLubZKropka(s) / 100);
+        *ulamki[i] = static_cast<float>(LiczbaRegionalna(s, Kropka::JakPrzecinek) / 100);
     }
 }
 
@@ -438,7 +438,7 @@ void SortujListeZamowienia(std::vector<WierszTowaru>& wiersze, bool wgNazwy) {
     std::vector<Klucz> klucze;
     klucze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i)
-        klucze.push_back({LiczbaZKropkaLubPrzecinkiem(KomorkaListyZamowienia(wiersze[i], L::BruttoS)),
+        klucze.push_back({LiczbaNaPoczatku(KomorkaListyZamowienia(wiersze[i], L::BruttoS), Przecinek::JakKropka),
                           wiersze[i].rekord.Nazwa.tekst(), i});
     std::stable_sort(klucze.begin(), klucze.end(), [](const Klucz& a, const Klucz& b) {
         return a.cena != b.cena ? a.cena < b.cena : a.nazwa < b.nazwa;
@@ -484,8 +484,8 @@ QString ZamowienieNaEkranie::LbWartoscBrSprz() const {
 void PrzeliczSumyZamowienia(ZamowienieNaEkranie& z, PokazSumZamowienia pokaz) {
     SumaKwot netto, brutto;
     for (const WierszPozycji& p : z.pozycje) {
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartNetto]));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
+        netto.dodaj(LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka));
+        brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
     }
     z.netto = netto.wartosc();
     z.brutto = brutto.wartosc();
@@ -666,7 +666,7 @@ std::vector<int> UsunPozycjeZamowienia(ZamowienieNaEkranie& z, std::vector<Wiers
     // The row clicked is gone: a second removal without a new click removes nothing.
     z.wybranaPozycja = 0;
     PrzeliczSumyZamowienia(z, PokazSumZamowienia::PoUsunieciu);
-    return ZmienStan(lista, p[P::NrTowaru], LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
+    return ZmienStan(lista, p[P::NrTowaru], LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka));
 }
 
 // ---- the extra lines
@@ -700,7 +700,7 @@ bool DopiszDodatkowe(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d) {
     // A saved order's date names its file: only a new order takes the working date.
     if (!z.zRejestru) z.txtDataSprzedazy = stan.data.DataListy;
     for (const PozycjaDodatkowa& l : z.dodatkowe.linie) {
-        if (LiczbaZKropkaLubPrzecinkiem(l.txtCenaBrutto) <= 0) continue;
+        if (LiczbaNaPoczatku(l.txtCenaBrutto, Przecinek::JakKropka) <= 0) continue;
         if (!StawkaWTabeli(stan.parametry.StawkiVat, l.txtVAT)) {
             KomunikatStawkiPozaTabela(d);
             continue;

@@ -218,7 +218,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         krok = 83;
         const double zadatek = zadatekTekst.isEmpty()      ? 0
                                : o.wplataRegionalnie ? LiczbaRegionalna(zadatekTekst)
-                                                     : LiczbaZKropkaLubPrzecinkiem(zadatekTekst);
+                                                     : LiczbaNaPoczatku(zadatekTekst, Przecinek::JakKropka);
 
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
@@ -259,7 +259,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
             std::vector<RuchTowaru> ruchy;
             ruchy.reserve(f.pozycje.size());
             for (const WierszPozycji& p : f.pozycje)
-                ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(p[K::NrTowaru]), LiczbaZKropkaLubPrzecinkiem(p[K::Ilosc])});
+                ruchy.push_back({PlikTowarowyLinii(p[K::NrFaktZakupu]), LiczbaNaPoczatku(p[K::NrTowaru], Przecinek::JakKropka), LiczbaNaPoczatku(p[K::Ilosc], Przecinek::JakKropka)});
             auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
             if (!przygotowane) throw OdmowaZapisu{};
             towary = std::move(*przygotowane);
@@ -295,7 +295,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
         SumaKwot brutto;
         for (const PozycjaFaktury& l : pf.pozycje) {
             linieUtargu.push_back(LiniaUtargu(l, o, numer, stan));
-            brutto.dodaj(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.Ilosc)) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaBrutto)));
+            brutto.dodaj(static_cast<float>(LiczbaNaPoczatku(l.Ilosc, Przecinek::JakKropka)) * static_cast<float>(LiczbaNaPoczatku(l.CenaBrutto, Przecinek::JakKropka)));
         }
         if (DrukarkaFiskalnaPodlaczona(stan) && !opcjaVat) {
             krok = KrokZapisu::UtworzenieKolejki;
@@ -603,8 +603,8 @@ void UsunPustePlikiPrzerwanychFaktur(const QString& katalog) {
         for (const QFileInfo& p : pliki) {
             const QRegularExpressionMatch m = wzor->match(p.fileName());
             if (!m.hasMatch() || p.size() != 0) continue;
-            const int miesiac = m.captured(2).toInt();
-            if (miesiac < 1 || miesiac > 12 || wydany(m.captured(1), miesiac, m.captured(3).toInt())) continue;
+            const int miesiac = LiczbaCalkowita(m.captured(2)).value_or(0);
+            if (miesiac < 1 || miesiac > 12 || wydany(m.captured(1), miesiac, LiczbaCalkowita(m.captured(3)).value_or(0))) continue;
             try {
                 BlokadaZapisu b{Sciezka(p.absoluteFilePath())};
                 if (b.istnieje() && b.czytaj().isEmpty()) b.usun();

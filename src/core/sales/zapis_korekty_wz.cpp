@@ -49,7 +49,7 @@ void ZapiszTowary(ZapisWieluPlikow& zapis, const AppState& stan, const std::vect
 // The gross sum of the lines written: column 6 of every line, in whole grosze.
 double BruttoLinii(const WzNaEkranie& wz) {
     SumaKwot s;
-    for (const WierszPozycji& p : wz.pozycje) s.dodaj(LiczbaZKropkaLubPrzecinkiem(p[P::WartBrutto]));
+    for (const WierszPozycji& p : wz.pozycje) s.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
     return s.wartosc();
 }
 
@@ -147,7 +147,7 @@ std::optional<NazwaNoty> NazwaZPol(const WzNaEkranie& wz, Dialogs& d) {
 
 // A cell's number negated, as a decimal-comma number without fixed decimals; 0 stays 0.
 QString Ujemna(const QString& komorka) {
-    const double x = LiczbaZKropkaLubPrzecinkiem(komorka);
+    const double x = LiczbaNaPoczatku(komorka, Przecinek::JakKropka);
     return x == 0 ? QStringLiteral("0") : TekstLiczbyPojedynczej(static_cast<float>(-x));
 }
 
@@ -264,7 +264,7 @@ bool WykonajWzMinusowa(AppState& stan, KorektaWz& k, Dialogs& d, const ZapisWiel
         std::vector<RuchTowaru> ruchy;
         for (const WierszPozycji& p : minus.pozycje)
             if (!p[P::NrTowaru].trimmed().isEmpty())
-                ruchy.push_back({PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]), LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc])});
+                ruchy.push_back({PlikTowarowy::Towary, LiczbaNaPoczatku(p[P::NrTowaru], Przecinek::JakKropka), LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka)});
 
         ZapiszTabele(*zapis, pobrany);
         zapis->zapisz(plikWz, NazwaTymczasowaDla(plikWz), ZapiszPlikWz(pw));

@@ -136,8 +136,8 @@ WynikZapisuMM ZapiszMM(AppState& stan, MMNaEkranie& mm, Dialogs& d, const ZapisW
         std::vector<RuchTowaru> ruchy;
         ruchy.reserve(mm.pozycje.size());
         for (const WierszPozycji& p : mm.pozycje)
-            ruchy.push_back({PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]),
-                             LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc])});
+            ruchy.push_back({PlikTowarowy::Towary, LiczbaNaPoczatku(p[P::NrTowaru], Przecinek::JakKropka),
+                             LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka)});
         std::map<PlikTowarowy, PrzepisanyPlikTowarow> towary;
         if (!ruchy.empty()) {
             auto przygotowane = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);

@@ -116,8 +116,8 @@ WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& d, const ZapisW
         std::vector<RuchTowaru> ruchy;
         ruchy.reserve(wz.pozycje.size());
         for (const WierszPozycji& p : wz.pozycje)
-            ruchy.push_back({PlikTowarowy::Towary, LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]),
-                             LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc])});
+            ruchy.push_back({PlikTowarowy::Towary, LiczbaNaPoczatku(p[P::NrTowaru], Przecinek::JakKropka),
+                             LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka)});
         const auto towary = PrzygotujStanyTowarow(*zapis, stan, ruchy, d);
         if (!towary)
             Odmow(d, QStringLiteral("Sprzedaż nie zrealizowana !"), Ikona::Krytyczna,
@@ -140,7 +140,7 @@ WynikZapisuWz ZapiszWz(AppState& stan, WzNaEkranie& wz, Dialogs& d, const ZapisW
             krok = KrokZapisuWz::Dlugi;
             SumaKwot brutto;
             // Line field 6 of a note is its gross value (the invoice's issue date stands there).
-            for (const PozycjaFaktury& l : pw.pozycje) brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(l.DataWystawienia.tekst()));
+            for (const PozycjaFaktury& l : pw.pozycje) brutto.dodaj(LiczbaNaPoczatku(l.DataWystawienia.tekst(), Przecinek::JakKropka));
             Dlug n = NowyDlugDokumentu(pw.naglowek, dlugi);
             n.KwotaDlugu = Item::Tekst(FormatujLiczbe(brutto.wartosc(), u"######0.00"));
             DopiszDlugDokumentu(*zapis, dlugi, n);

@@ -158,7 +158,7 @@ WynikZapisuZamowienia ZapiszZamowienie(AppState& stan, ZamowienieNaEkranie& z, D
         const QString znak = ZnacznikPozycjiZamowienia(*data, numer);
         std::vector<RezerwacjaLinii> rezerwacje;
         for (const WierszPozycji& p : z.pozycje) {
-            const double nr = LiczbaZKropkaLubPrzecinkiem(p[P::NrTowaru]);
+            const double nr = LiczbaNaPoczatku(p[P::NrTowaru], Przecinek::JakKropka);
             if (nr > 0) rezerwacje.push_back({nr, ZnacznikRezerwacji::Znacznik(numer, miesiac, p[P::Ilosc])});
         }
         std::optional<PrzepisanyPlikTowarow> towary;

@@ -39,7 +39,7 @@ std::map<int, QString> PlikiMiesiaca(const AppState& stan, int miesiac, int rok)
     for (const QString& nazwa : d.entryList(QDir::Files)) {
         const QRegularExpressionMatch m = wzor.match(nazwa);
         if (!m.hasMatch() || nazwa.left(6).compare(przedrostek, Qt::CaseInsensitive) != 0) continue;
-        pliki.emplace(m.captured(1).toInt(), d.filePath(nazwa));
+        pliki.emplace(LiczbaCalkowita(m.captured(1)).value_or(0), d.filePath(nazwa));
     }
     return pliki;
 }
@@ -65,9 +65,9 @@ DokumentZestawienia CzytajDokument(const QString& sciezka, int numer, const QStr
         const bool domowy = NabywcaDomowy(h.NipNabywcy.tekst());
         double akcyza = 0;
         for (const PozycjaAkcyzy& p : o.plik.pozycje) {
-            const double ilosc = LiczbaPrzecinekLubKropka(p.Ilosc);
+            const double ilosc = LiczbaDokumentu(p.Ilosc, Pusty::Zero);
             d.ilosc += static_cast<float>(ilosc);
-            akcyza += ilosc * LiczbaPrzecinekLubKropka(p.StawkaAkcyzy);
+            akcyza += ilosc * LiczbaDokumentu(p.StawkaAkcyzy, Pusty::Zero);
             c[K::RodzajWyrobu] = p.Nazwa.tekst().left(6);
             c[K::StawkaAKC] = p.StawkaAkcyzy.tekst();
             c[K::WartOp] = p.WartoscOpalowa.tekst();
@@ -266,8 +266,8 @@ DokumentAkcyzyNaEkranie OtworzDokumentAkcyzy(const QString& plik, const QString&
         const PozycjaAkcyzy& p = o.plik.pozycje[i];
         std::array<QString, K::Liczba> w;
         try {
-            const float akcyza = ZaokraglijKwote(static_cast<float>(LiczbaPrzecinekLubKropka(p.StawkaAkcyzyTony) *
-                                                                    LiczbaPrzecinekLubKropka(p.Ilosc)));
+            const float akcyza = ZaokraglijKwote(static_cast<float>(LiczbaDokumentu(p.StawkaAkcyzyTony, Pusty::Zero) *
+                                                                    LiczbaDokumentu(p.Ilosc, Pusty::Zero)));
             w[K::WartAkcy] = TekstLiczbyPojedynczej(akcyza);
         } catch (const Blad&) {
             break;

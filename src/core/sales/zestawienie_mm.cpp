@@ -51,9 +51,9 @@ int SzerokoscKolumnyZestawieniaMM(int kolumna) {
 WartoscMM WycenMM(const DokumentMM& mm) {
     WartoscMM w;
     for (const PozycjaMM& l : mm.pozycje) {
-        const float netto = ZaokraglijKwote(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.CenaNetto.tekst())) *
-                                            static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.Ilosc.tekst())));
-        const float vat = ZaokraglijKwote(netto * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(l.StawkaVat.tekst())) / 100);
+        const float netto = ZaokraglijKwote(static_cast<float>(LiczbaNaPoczatku(l.CenaNetto.tekst(), Przecinek::JakKropka)) *
+                                            static_cast<float>(LiczbaNaPoczatku(l.Ilosc.tekst(), Przecinek::JakKropka)));
+        const float vat = ZaokraglijKwote(netto * static_cast<float>(LiczbaNaPoczatku(l.StawkaVat.tekst(), Przecinek::JakKropka)) / 100);
         w.netto.dodaj(netto);
         w.vat.dodaj(vat);
         w.brutto.dodajGrosze(GroszeKwoty(netto) + GroszeKwoty(vat));
@@ -85,7 +85,7 @@ std::optional<ZestawienieMM> ListujMM(const AppState& stan, const QString& txtMM
     const QString katalog = KatalogFirmy(stan);
     const QChar inicjal = stan.firma.SkrotFirmy.isEmpty() ? QChar() : stan.firma.SkrotFirmy[0];
     const QChar symbol = stan.wlasna.SymbolMagazynu.isEmpty() ? QChar() : stan.wlasna.SymbolMagazynu[0];
-    const int rok = m->yy.toInt();
+    const int rok = LiczbaCalkowita(m->yy).value_or(0);
     try {
         const std::optional<std::pair<int, int>> zakres = ZakresMiesiacaZestawienia(katalog, u"NumM", *m);
         const std::vector<Magazyn> magazyny = MagazynyZestawieniaMM(stan);

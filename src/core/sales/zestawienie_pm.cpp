@@ -61,7 +61,7 @@ std::optional<ZestawieniePM> ListujPM(const AppState& stan, const QString& txtPM
     std::map<int, std::pair<int, QString>> numery;  // number -> (sender's place, file)
     for (const PlikPM& p : ListaPlikowPM(FolderPM(stan).pelna())) {
         const NazwaPM& n = p.nazwa;
-        if (!n.przyjety || !TenSam(n.inicjal, inicjal) || !TenSam(n.symbolDocelowy, symbol) || n.rok != m->yy.toInt() ||
+        if (!n.przyjety || !TenSam(n.inicjal, inicjal) || !TenSam(n.symbolDocelowy, symbol) || n.rok != LiczbaCalkowita(m->yy).value_or(0) ||
             n.miesiac != m->miesiac)
             continue;
         const int i = miejsce(n.symbol);
@@ -116,9 +116,9 @@ ZestawieniePM FiltrujPM(const ZestawieniePM& z, const Magazyn& nadawca) {
         if (s.size() != 1 || nazwa.size() < 3 || !TenSam(nazwa[2], s[0])) continue;
         WierszZestawieniaMM r = w;
         r.komorki[K::NrKol] = u' ' + QString::number(f.wiersze.size() + 1);
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(w.komorki.value(K::Netto)));
-        vat.dodaj(LiczbaZKropkaLubPrzecinkiem(w.komorki.value(K::Vat)));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(w.komorki.value(K::Brutto)));
+        netto.dodaj(LiczbaNaPoczatku(w.komorki.value(K::Netto), Przecinek::JakKropka));
+        vat.dodaj(LiczbaNaPoczatku(w.komorki.value(K::Vat), Przecinek::JakKropka));
+        brutto.dodaj(LiczbaNaPoczatku(w.komorki.value(K::Brutto), Przecinek::JakKropka));
         f.wiersze.push_back(std::move(r));
     }
     f.lbRazemNetto = Kwota(netto);
@@ -144,13 +144,13 @@ std::optional<LiniePM> PokazLiniePM(const AppState& stan, const WierszZestawieni
             p[P::NrKol] = QString::number(++n);
             int k = 1;
             std::apply([&](const auto&... pole) { ((p[k++] = pole.tekst()), ...); }, pm.pola());
-            const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::Ilosc]));
-            const float cena = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::CenaNetto]));
+            const float ilosc = static_cast<float>(LiczbaNaPoczatku(p[P::Ilosc], Przecinek::JakKropka));
+            const float cena = static_cast<float>(LiczbaNaPoczatku(p[P::CenaNetto], Przecinek::JakKropka));
             const float wn = ilosc * cena;
-            const float wb = ZaokraglijKwote(ilosc * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(p[P::CBrSprzed])));
+            const float wb = ZaokraglijKwote(ilosc * static_cast<float>(LiczbaNaPoczatku(p[P::CBrSprzed], Przecinek::JakKropka)));
             p[P::WartNetto] = TekstLiczbyPojedynczej(wn);
             p[P::WartBrutto] = TekstLiczbyPojedynczej(wb);
-            p[P::Marza] = TekstMarzyLinii(cena, LiczbaZKropkaLubPrzecinkiem(p[P::CNettoZak]));
+            p[P::Marza] = TekstMarzyLinii(cena, LiczbaNaPoczatku(p[P::CNettoZak], Przecinek::JakKropka));
             netto += wn;
             brutto += wb;
             l.pozycje.push_back(std::move(p));

@@ -240,8 +240,8 @@ WartoscFaktury WycenFaktureZestawienia(const PlikFaktury& f, const AppState& sta
         double kurs = 1;
         if (!w.kurs.trimmed().isEmpty()) {
             const QString k = w.kurs.trimmed();
-            if (!JestLiczbaRegionalnaLubZKropka(k)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
-            kurs = LiczbaRegionalnaLubZKropka(k);
+            if (!JestLiczbaRegionalna(k, Kropka::JakPrzecinek)) BladWartosci(QStringLiteral("Kurs waluty nie jest liczbą: ") + w.kurs);
+            kurs = LiczbaRegionalna(k, Kropka::JakPrzecinek);
         }
         w.euro = blok.endsWith(u"01") ? w.netto : w.brutto;
         w.netto = GroszeKwoty(KwotaZaokraglona(kurs * static_cast<double>(w.netto) / 100.0));
@@ -288,7 +288,7 @@ Zestawienie OtworzZestawienieRachunkow(AppState& stan, Dialogs& dialogs) {
         std::optional<NaglowekFaktury> h;
         try {
             const PlikFaktury f = CzytajCala(plik, h);
-            stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(f.naglowek.NrRekorduKlienta.tekst()));
+            stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
             const WartoscFaktury w = WycenFaktureZestawienia(f, stan);
             z.wiersze.push_back(WierszFaktury(f.naglowek, w, u' ' + QString::number(n), mm, true));
             sumy.dodaj(w);
@@ -333,7 +333,7 @@ bool PokazZmianyZestawienia(AppState& stan, const FiltrZestawienia& filtr, Zesta
                 if (!faktura.jestPlikiem) continue;
                 std::optional<NaglowekFaktury> h;
                 const PlikFaktury f = CzytajCala(plik, h);
-                stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(f.naglowek.NrRekorduKlienta.tekst()));
+                stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
                 if (!Pasuje(f.naglowek, filtr, nip)) continue;
                 const WartoscFaktury w = WycenFaktureZestawienia(f, stan);
                 z.wiersze.push_back(WierszFaktury(f.naglowek, w, u' ' + QString::number(z.wiersze.size() + 1), mm, false));
@@ -360,7 +360,7 @@ std::optional<FakturaWiersza> FakturaZWiersza(const AppState& stan, const QStrin
     bool cyfry = k.size() == 8 && k[5] == u'/';
     for (int i = 0; cyfry && i < 8; ++i)
         if (i != 5 && (!k[i].isDigit() || k[i].unicode() > 127)) cyfry = false;
-    const int miesiac = cyfry ? k.right(2).toInt() : 0;
+    const int miesiac = cyfry ? LiczbaCalkowita(k.right(2)).value_or(0) : 0;
     if (!r || !cyfry || miesiac < 1 || miesiac > 12) {
         Odmowa(dialogs, QStringLiteral("To nie jest numer faktury zestawienia: ") + kolumna1 + u' ' + rok);
         return std::nullopt;
@@ -368,7 +368,7 @@ std::optional<FakturaWiersza> FakturaZWiersza(const AppState& stan, const QStrin
     FakturaWiersza f;
     f.rok = *r;
     f.miesiac = miesiac;
-    f.numer = k.left(5).toInt();
+    f.numer = LiczbaCalkowita(k.left(5)).value_or(0);
     const QDate data(f.rok, f.miesiac, 1);
     f.plikDokumentu = NazwaPlikuFaktury(data, f.numer);
     f.plik = ZnajdzSciezke(KatalogFirmy(stan), SciezkaPlikuFaktury(data, f.numer));
@@ -398,7 +398,7 @@ OknoZZestawienia OtworzFaktureZZestawienia(AppState& stan, const QString& rok, c
     }
     stan.dokument.PlikDokumentu = f->plikDokumentu;
     stan.dokument.MagazynDokumentu = stan.wlasna.SymbolMagazynu;
-    stan.klient.WybranyWiersz = CalkowitaLubZero(LiczbaZKropka(h.NrRekorduKlienta.tekst()));
+    stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
     // Another customer's country, currency or PESEL never passes to the invoice's windows.
     stan.klient.KrajKlienta.clear();
     stan.klient.Waluta = QStringLiteral("PLN");

@@ -49,7 +49,7 @@ std::optional<Okres> OkresZPol(const QString& txtMM, const QString& txtRok, bool
 QString Mies(int m) { return QStringLiteral("%1").arg(m, 2, 10, QChar(u'0')); }
 
 QString LiteraDokumentu(const Item& rodzaj) {
-    const int r = CalkowitaZKropki(rodzaj.tekst());
+    const int r = Calkowita(rodzaj.tekst(), Zaokraglenie::OdZera);
     return r >= 1 && r <= 8 ? LiteraRodzaju(static_cast<RodzajFaktury>(r)) : QString();
 }
 

@@ -34,9 +34,9 @@ struct WartoscWz {
 WartoscWz Wycen(const PlikWz& wz) {
     WartoscWz w;
     for (const PozycjaFaktury& p : wz.pozycje) {
-        const double ilosc = LiczbaZKropkaLubPrzecinkiem(p.Ilosc.tekst());
-        w.netto.dodaj(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiem(p.CenaNetto.tekst())));
-        w.brutto.dodaj(ZaokraglijKwote(ilosc * LiczbaZKropkaLubPrzecinkiem(p.CenaBrutto.tekst())));
+        const double ilosc = LiczbaNaPoczatku(p.Ilosc.tekst(), Przecinek::JakKropka);
+        w.netto.dodaj(ZaokraglijKwote(ilosc * LiczbaNaPoczatku(p.CenaNetto.tekst(), Przecinek::JakKropka)));
+        w.brutto.dodaj(ZaokraglijKwote(ilosc * LiczbaNaPoczatku(p.CenaBrutto.tekst(), Przecinek::JakKropka)));
         w.linie = true;
     }
     return w;
@@ -77,8 +77,8 @@ std::optional<std::pair<int, int>> ZakresMiesiacaZestawienia(const QString& kata
     if (bajty.isEmpty()) return std::nullopt;
     const TabelaNumeracji t = CzytajTabeleNumeracji(bajty, true, plik);
     const MiesiacNumeracji& r = t.miesiac(m.miesiac);
-    return std::pair{CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(r.NumerPoczatkowy.tekst())),
-                     CalkowitaLubZero(LiczbaZKropkaLubPrzecinkiem(r.NumerKoncowy.tekst()))};
+    return std::pair{Calkowita(LiczbaNaPoczatku(r.NumerPoczatkowy.tekst(), Przecinek::JakKropka)),
+                     Calkowita(LiczbaNaPoczatku(r.NumerKoncowy.tekst(), Przecinek::JakKropka))};
 }
 
 namespace {
@@ -114,7 +114,7 @@ std::optional<MiesiacZestawieniaWz> MiesiacZPolWz(const QString& txtMM, const QS
         d.Komunikat(QStringLiteral("Rok zestawienia to cztery cyfry (RRRR) !"), Przyciski::OK, Ikona::Wykrzyknik, {});
         return std::nullopt;
     }
-    const int n = m.toInt();
+    const int n = LiczbaCalkowita(m).value_or(0);
     if (!mies.match(m).hasMatch() || n < 1 || n > 12) {
         d.Komunikat(QStringLiteral("Miesiąc zestawienia to liczba od 1 do 12 (MM) !"), Przyciski::OK, Ikona::Wykrzyknik, {});
         return std::nullopt;

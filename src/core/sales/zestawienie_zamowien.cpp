@@ -28,7 +28,7 @@ std::optional<int> MiesiacZPola(const QString& tekst) {
     static const QRegularExpression wzor(QStringLiteral(R"(^\d{1,2}$)"));
     const QString t = tekst.trimmed();
     if (!wzor.match(t).hasMatch()) return std::nullopt;
-    const int m = t.toInt();
+    const int m = LiczbaCalkowita(t).value_or(0);
     if (m > 12) return std::nullopt;
     return m;
 }
@@ -68,7 +68,7 @@ void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const Sciezka& folder
         if (odczyt.urwany) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), QStringLiteral("Zs") + yy + mm + NumerDokumentuTekst(n) + QStringLiteral(".dat"));
         const PlikZamowienia& p = odczyt.faktura;
         const NaglowekZamowienia& h = p.naglowek;
-        stan.klient.WybranyWiersz = static_cast<int>(LiczbaZKropkaLubPrzecinkiem(h.NrRekorduKlienta.tekst()));
+        stan.klient.WybranyWiersz = static_cast<int>(LiczbaNaPoczatku(h.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
         if (z.rodzaj == ListaZamowien::Otwarcie && stan.tryby.TrybWyboru == 4 &&
             stan.klient.NazwiskoKlienta + stan.klient.ImieKlienta != h.Nazwisko.tekst() + h.Imie.tekst())
             continue;
@@ -117,7 +117,7 @@ std::optional<NumerWiersza> NumerZWiersza(const ZestawienieZamowien& z, int wier
     static const QRegularExpression wzor(QStringLiteral(R"(^(\d{5})/(\d{2})$)"));
     const auto m = wzor.match(z.wiersze[static_cast<std::size_t>(wiersz - 1)].kolumny[1]);
     if (!m.hasMatch() || !RokZPola(z.rok)) return std::nullopt;
-    return NumerWiersza{m.captured(1).toInt(), m.captured(2).toInt()};
+    return NumerWiersza{LiczbaCalkowita(m.captured(1)).value_or(0), LiczbaCalkowita(m.captured(2)).value_or(0)};
 }
 
 QString Lewo(const QString& t, int w) { return t.leftJustified(w, u' ', true); }
@@ -198,7 +198,7 @@ bool OznaczDoFaktury(ZestawienieZamowien& z, int wiersz, Dialogs& d) {
     if (wiersz < 1 || wiersz > static_cast<int>(z.wiersze.size())) return false;
     WierszZestawieniaZamowien& w = z.wiersze[static_cast<std::size_t>(wiersz - 1)];
     // Only whole złoty of VAT count: the number is read up to its decimal comma.
-    if (static_cast<long long>(LiczbaZKropkaLubPrzecinkiem(w.kolumny[7].section(u',', 0, 0))) == 0) return false;
+    if (static_cast<long long>(LiczbaNaPoczatku(w.kolumny[7].section(u',', 0, 0), Przecinek::JakKropka)) == 0) return false;
     if (w.zrealizowane) {
         d.Komunikat(QStringLiteral("To zamówienie było już przeniesione do faktury !!"), Przyciski::OK, Ikona::Krytyczna,
                     TytulProgramu());

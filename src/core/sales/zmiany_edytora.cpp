@@ -26,10 +26,10 @@ const QString kLf = QStringLiteral("\n");
 const QString kWydrukowany = QStringLiteral("Paragon do tego rachunku jest już wydrukowany !");
 
 // Brought to two decimals: written in "######0.00" and read back.
-float DwaMiejsca(double x) { return static_cast<float>(LiczbaZKropkaLubPrzecinkiem(FormatujLiczbe(x, u"######0.00"))); }
+float DwaMiejsca(double x) { return static_cast<float>(LiczbaNaPoczatku(FormatujLiczbe(x, u"######0.00"), Przecinek::JakKropka)); }
 // A bare number with a decimal point, in the digits its single-precision value shows.
 Item N(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x).replace(u',', u'.')); }
-std::int64_t Grosze(const QString& kwota) { return GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(kwota)); }
+std::int64_t Grosze(const QString& kwota) { return GroszeKwoty(LiczbaNaPoczatku(kwota, Przecinek::JakKropka)); }
 QString ZGroszy(std::int64_t g, QStringView wzor) { return FormatujLiczbe(static_cast<double>(g) / 100.0, wzor); }
 QString NajkrotszaZGroszy(std::int64_t g) { return TekstLiczby(static_cast<double>(g) / 100.0); }
 
@@ -74,9 +74,9 @@ PozycjaUtargu LiniaKolejki(const WierszEdytora& r) {
     PozycjaUtargu u;
     u.NrTowaru = Item::Tekst(r[K::NrTowaru]);
     u.Nazwa = Item::Tekst(r[K::Nazwa]);
-    u.CenaNetto = Item::Tekst(TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp]))));
+    u.CenaNetto = Item::Tekst(TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka))));
     u.StawkaVat = Item::Tekst(r[K::Vat]);
-    u.Ilosc = N(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc])));
+    u.Ilosc = N(static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka)));
     u.CenaBrutto = Item::Tekst(r[K::CenBrSp]);
     u.CenaNettoZakupu = Item::Tekst(r[K::CenNetZ]);
     u.DataZakupu = Item::Tekst(r[K::DataZakupu]);
@@ -128,14 +128,14 @@ void DopiszUtarg(EdytorFaktury& e, const AppState& stan, PozycjaUtargu u, std::i
 // A quantity that leaves the invoice's line `r` (negative: comes back): the stock of the line's goods file,
 // the waiting queue and the takings.
 void PrzeniesIlosc(EdytorFaktury& e, const AppState& stan, const WierszEdytora& r, float dodatkowa, Dialogs& d) {
-    e.zmiany.towary.push_back({PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(r[K::NrTowaru]), dodatkowa});
+    e.zmiany.towary.push_back({PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaNaPoczatku(r[K::NrTowaru], Przecinek::JakKropka), dodatkowa});
     const bool przepisana = PrzepiszKolejke(e, stan, d);
     // The takings line is the row's queue line with the quantity that left and no discount.
     PozycjaUtargu u = LiniaKolejki(r);
-    u.CenaNetto = przepisana ? N(ZaokraglijKwote(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp]))) : Item::Tekst(r[K::CenNetSp]);
+    u.CenaNetto = przepisana ? N(ZaokraglijKwote(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka))) : Item::Tekst(r[K::CenNetSp]);
     u.Ilosc = N(dodatkowa);
     u.Rabat = Item::Tekst(QString());
-    DopiszUtarg(e, stan, std::move(u), GroszeKwoty(ZaokraglijKwote(static_cast<double>(dodatkowa) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenBrSp])))));
+    DopiszUtarg(e, stan, std::move(u), GroszeKwoty(ZaokraglijKwote(static_cast<double>(dodatkowa) * static_cast<float>(LiczbaNaPoczatku(r[K::CenBrSp], Przecinek::JakKropka)))));
 }
 
 // The stock shown in the goods grid for the goods of a line, when the grid shows that line's goods file.
@@ -143,8 +143,8 @@ void PokazStan(WynikZmiany& wynik, const SiatkaTowarowZmian& siatka, PlikTowarow
     if (siatka.zrodlo != plik) return;
     for (std::size_t i = 0; i < siatka.wiersze.size(); ++i) {
         const WierszTowaru& w = siatka.wiersze[i];
-        if (LiczbaZKropkaLubPrzecinkiem(KomorkaTowaruEdytora(w, KT::NrKol)) != nrTowaru) continue;
-        wynik.towary.push_back({static_cast<int>(i), KT::Ilosc, TekstLiczbyPojedynczej(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(KomorkaTowaruEdytora(w, KT::Ilosc))) + zmiana)});
+        if (LiczbaNaPoczatku(KomorkaTowaruEdytora(w, KT::NrKol), Przecinek::JakKropka) != nrTowaru) continue;
+        wynik.towary.push_back({static_cast<int>(i), KT::Ilosc, TekstLiczbyPojedynczej(static_cast<float>(LiczbaNaPoczatku(KomorkaTowaruEdytora(w, KT::Ilosc), Przecinek::JakKropka)) + zmiana)});
     }
 }
 
@@ -188,14 +188,14 @@ std::optional<float> ZmienIlosc(EdytorFaktury& e, AppState& stan, int w, Dialogs
                                    QStringLiteral("Wpisz ilość dodatkowo sprzedawanego towaru(+/-) !"),
                                    QStringLiteral("Sprzedaż towaru !"));
     if (PustaLubZero(a)) return std::nullopt;
-    const float dodatkowa = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
-    const float nowa = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]))) + dodatkowa);
+    const float dodatkowa = static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka));
+    const float nowa = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka))) + dodatkowa);
     if (nowa == 0) {
         Krytyczny(d, QStringLiteral("Wpisanie do faktury pozycji z zerową wartością nie ma sensu - możesz usunać pozycję funkcją Usuń"));
         return std::nullopt;
     }
     r[K::Ilosc] = TekstLiczbyPojedynczej(nowa);
-    const float netto = ZaokraglijKwote(static_cast<double>(nowa) * static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp])));
+    const float netto = ZaokraglijKwote(static_cast<double>(nowa) * static_cast<float>(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka)));
     r[K::WarNetto] = TekstLiczbyPojedynczej(netto);
     const float vat = ZaokraglijKwote(StawkaPozycji(r[K::Vat]) / 100 * netto);
     WybierzMetode(e, stan, d);
@@ -208,10 +208,10 @@ bool ZmienCeneNetto(WierszEdytora& r, int w, Dialogs& d) {
                                    QStringLiteral("Wpisz poprawioną cenę netto sprzedaży towaru !"),
                                    QStringLiteral("Zmiana ceny netto sprzedaży towaru!"));
     if (PustaLubZero(a)) return false;
-    const float cena = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a)), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+    const float cena = static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka)), ilosc = static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
     const float s = static_cast<float>(StawkaPozycji(r[K::Vat]));
     r[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
-    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaNaPoczatku(r[K::CenNetZ], Przecinek::JakKropka))));
     const float vatJednostki = ZaokraglijKwote(static_cast<double>(s) * cena / 100);
     const float bruttoJednostki = DwaMiejsca(static_cast<double>(vatJednostki) + cena);
     const float netto = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
@@ -230,7 +230,7 @@ bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
         return false;
     }
     const QString m = a->trimmed().toLower();
-    const float s = m == u"zw" || m == u"np" || m == u"0" || m == u"-" ? 0.0f : static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
+    const float s = m == u"zw" || m == u"np" || m == u"0" || m == u"-" ? 0.0f : static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka));
     const auto& stawki = stan.parametry.StawkiVat;
     if (std::find(stawki.begin(), stawki.end(), *a) == stawki.end()) {
         Krytyczny(d, QStringLiteral(" Wpisana stawka VAT jest poza zakresu obowiązujących stawek "),
@@ -238,8 +238,8 @@ bool ZmienStawke(WierszEdytora& r, int w, const AppState& stan, Dialogs& d) {
         return false;
     }
     r[K::Vat] = *a;
-    const float cena = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetSp])), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
-    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
+    const float cena = static_cast<float>(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka)), ilosc = static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaNaPoczatku(r[K::CenNetZ], Przecinek::JakKropka))));
     const float vatJednostki = DwaMiejsca(static_cast<double>(s) * cena / 100);
     const float netto = ZaokraglijKwote(static_cast<double>(ilosc) * cena);
     const float vat = ZaokraglijKwote(static_cast<double>(s) * netto / 100);
@@ -255,12 +255,12 @@ bool ZmienCeneBrutto(WierszEdytora& r, int w, Dialogs& d) {
                                    QStringLiteral("Wpisz poprawioną cenę brutto towaru !"),
                                    QStringLiteral("Zmiana ceny brutto towaru!"));
     if (PustaLubZero(a)) return false;
-    const float brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a)), ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
+    const float brutto = static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka)), ilosc = static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
     const double s = StawkaPozycji(r[K::Vat]);
     r[K::CenBrSp] = TekstLiczbyPojedynczej(brutto);
     const float cena = ZaokraglijKwote(static_cast<double>(brutto) * 100 / (100 + s));
     r[K::CenNetSp] = TekstLiczbyPojedynczej(cena);
-    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::CenNetZ]))));
+    r[K::Marza] = TekstLiczbyPojedynczej(Marza(cena, static_cast<float>(LiczbaNaPoczatku(r[K::CenNetZ], Przecinek::JakKropka))));
     r[K::WarNetto] = TekstLiczbyPojedynczej(DwaMiejsca(ZaokraglijKwote(static_cast<double>(ilosc) * cena)));
     r[K::WarBrutto] = FormatujLiczbe(DwaMiejsca(ZaokraglijKwote(static_cast<double>(ilosc) * brutto)), u"######0.00");
     return true;
@@ -275,8 +275,8 @@ void ZmienCeneTowaru(WynikZmiany& wynik, const WierszTowaru& t, int w, Dialogs& 
                              QStringLiteral("Zmiana kwoty brutto sprzedazy !") + Pozycja(w), kom(KT::BruttoS));
     if (PustaLubZero(a)) return;
     const double s = StawkaPozycji(kom(KT::Vat));
-    const float netto = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a))) * 100 / (100 + s));
-    const float zakup = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::NettoZak)));
+    const float netto = ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka))) * 100 / (100 + s));
+    const float zakup = static_cast<float>(LiczbaNaPoczatku(kom(KT::NettoZak), Przecinek::JakKropka));
     const int i = w - 1;
     wynik.towary.push_back({i, KT::BruttoS, *a});
     wynik.towary.push_back({i, KT::Marza, TekstLiczbyPojedynczej(zakup > 0 ? Marza(netto, zakup) : 0.0f)});
@@ -291,18 +291,18 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
                              QStringLiteral("Sprzedaż towaru !") + Pozycja(w));
     if (PustaLubZero(a)) return;
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
-    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(*a));
-    wynik.towary.push_back({w - 1, KT::Ilosc, FormatujLiczbe(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::Ilosc)))) - ilosc), u"####0.00")});
+    const float ilosc = static_cast<float>(LiczbaNaPoczatku(*a, Przecinek::JakKropka));
+    wynik.towary.push_back({w - 1, KT::Ilosc, FormatujLiczbe(ZaokraglijKwote(static_cast<double>(static_cast<float>(LiczbaNaPoczatku(kom(KT::Ilosc), Przecinek::JakKropka))) - ilosc), u"####0.00")});
 
     // The prices of the sale.
     const QString stawkaTowaru = kom(KT::Vat);
     const double s = StawkaPozycji(stawkaTowaru);
-    double brutto = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(kom(KT::BruttoS)));
-    if (!e.txtRabaTS.isEmpty()) brutto *= 1 - static_cast<double>(static_cast<float>(LiczbaZKropkaLubPrzecinkiem(e.txtRabaTS))) / 100;
+    double brutto = static_cast<float>(LiczbaNaPoczatku(kom(KT::BruttoS), Przecinek::JakKropka));
+    if (!e.txtRabaTS.isEmpty()) brutto *= 1 - static_cast<double>(static_cast<float>(LiczbaNaPoczatku(e.txtRabaTS, Przecinek::JakKropka))) / 100;
     const float bruttoJednostki = ZaokraglijKwote(brutto);
     const float nettoSurowa = static_cast<float>(static_cast<double>(bruttoJednostki) * 100 / (100 + s));
     const float nettoJednostki = ZaokraglijKwote(nettoSurowa);
-    const double zakup = LiczbaZKropkaLubPrzecinkiem(kom(KT::NettoZak));
+    const double zakup = LiczbaNaPoczatku(kom(KT::NettoZak), Przecinek::JakKropka);
     float wn, wv, wb;
     if (!e.Option6) {
         const float vatJednostki = ZaokraglijKwote(static_cast<double>(bruttoJednostki) - nettoSurowa);
@@ -353,7 +353,7 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     e.pozycje.push_back(n);
     stan.siatka.ZnacznikKlawisza = 0;
 
-    if (ilosc != 0) e.zmiany.towary.push_back({siatka.zrodlo, LiczbaZKropkaLubPrzecinkiem(kom(KT::NrKol)), ilosc});
+    if (ilosc != 0) e.zmiany.towary.push_back({siatka.zrodlo, LiczbaNaPoczatku(kom(KT::NrKol), Przecinek::JakKropka), ilosc});
     if (!e.Option2) e.CmdDrukujParagon = false;
     const QString numer = NumerDokumentuTekst(e.txtNumerKolejnyFakturySprzedazy);
     PozycjaUtargu u;
@@ -461,8 +461,8 @@ bool PlatnoscBezDlugu(const QString& sposob) { return sposob.trimmed().left(7) =
 void SumyPozycjiEdytora(EdytorFaktury& e) {
     SumaKwot netto, brutto;
     for (const WierszEdytora& r : e.pozycje) {
-        netto.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarNetto]));
-        brutto.dodaj(LiczbaZKropkaLubPrzecinkiem(r[K::WarBrutto]));
+        netto.dodaj(LiczbaNaPoczatku(r[K::WarNetto], Przecinek::JakKropka));
+        brutto.dodaj(LiczbaNaPoczatku(r[K::WarBrutto], Przecinek::JakKropka));
     }
     e.lbNetto = ZGroszy(netto.grosze(), u"#########0.00");
     e.lbVAT = NajkrotszaZGroszy(brutto.grosze() - netto.grosze());
@@ -496,7 +496,7 @@ WynikZmiany ZmienPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTo
     SumyPozycjiEdytora(e);
     const WierszEdytora& po = e.pozycje[static_cast<std::size_t>(w - 1)];
     if (dodatkowa != 0) {
-        PokazStan(wynik, siatka, PlikTowarowyLinii(po[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(po[K::NrTowaru]), -dodatkowa);
+        PokazStan(wynik, siatka, PlikTowarowyLinii(po[K::NrFaktZakupu]), LiczbaNaPoczatku(po[K::NrTowaru], Przecinek::JakKropka), -dodatkowa);
         PrzeniesIlosc(e, stan, po, dodatkowa, d);
     }
     ZmienDlug(e, bruttoPrzed);
@@ -537,8 +537,8 @@ WynikZmiany UsunPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTow
     const QString stawka = r[K::Vat].trimmed().toLower();
     double ulamek = 0;
     if (stawka != u"np" && stawka != u"zw" && stawka != u"-" && !stawka.isEmpty()) {
-        if (!JestLiczbaRegionalnaLubZKropka(stawka)) return wynik;
-        ulamek = LiczbaZKropkaLubPrzecinkiem(stawka) / 100;
+        if (!JestLiczbaRegionalna(stawka, Kropka::JakPrzecinek)) return wynik;
+        ulamek = LiczbaNaPoczatku(stawka, Przecinek::JakKropka) / 100;
     }
     const std::int64_t bruttoPrzed = Grosze(e.LbWartoscBrSprz);
     const std::int64_t netto = Grosze(r[K::WarNetto]), brutto = Grosze(r[K::WarBrutto]);
@@ -547,8 +547,8 @@ WynikZmiany UsunPozycjeEdytora(EdytorFaktury& e, AppState& stan, const SiatkaTow
     e.LbWartoscBrSprz = NajkrotszaZGroszy(bruttoPrzed - brutto);
     e.pozycje.erase(e.pozycje.begin() + (w - 1));
 
-    const float ilosc = static_cast<float>(LiczbaZKropkaLubPrzecinkiem(r[K::Ilosc]));
-    PokazStan(wynik, siatka, PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaZKropkaLubPrzecinkiem(r[K::NrTowaru]), ilosc);
+    const float ilosc = static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka));
+    PokazStan(wynik, siatka, PlikTowarowyLinii(r[K::NrFaktZakupu]), LiczbaNaPoczatku(r[K::NrTowaru], Przecinek::JakKropka), ilosc);
     if (ilosc != 0) PrzeniesIlosc(e, stan, r, -ilosc, d);
     ZmienDlug(e, bruttoPrzed);
     e.zmiany.pozycje = true;
@@ -706,7 +706,7 @@ bool ZapiszZmianyEdytora(ZapisWieluPlikow& zapis, const EdytorFaktury& e, AppSta
                 if (!dokument || dokument->compare(klucz, Qt::CaseInsensitive) != 0) continue;
                 Dlug& dlug = dlugi.zmien(i);
                 SumaKwot kwota;
-                kwota.dodaj(LiczbaRegionalnaLubZKropkaNaPoczatku(dlug.KwotaDlugu));
+                kwota.dodaj(LiczbaRegionalna(dlug.KwotaDlugu, Niepoprawny::LiczbaNaPoczatku));
                 kwota.dodajGrosze(z.zmianaDlugu);
                 dlug.KwotaDlugu = Item::Liczba(kwota.wartosc());
                 zmieniony = true;

@@ -43,7 +43,7 @@ std::optional<std::array<std::optional<double>, 8>> WartosciWiersza(const Wiersz
         if (k == 3) continue;
         const Item& p = PoleRekordu(w, kPozycjaKolumny[k]);
         if (p.pusty()) continue;
-        const auto liczba = LiczbaZPozycjiBezBledu(p);
+        const auto liczba = LiczbaZPozycji(p, Pusty::JakNiepoprawny, std::nothrow);
         if (!liczba) return std::nullopt;
         v[static_cast<std::size_t>(k)] = liczba;
     }
@@ -205,7 +205,7 @@ WynikArkuszaWplat ZapiszArkuszWplat(const ArkuszWplat& a, const AppState& stan, 
             for (int k : kKolumnyZapisu) {
                 const bool zGrida = a.zmienione[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
                 const double v = zGrida ? KwotaZPola(a.komorka(n, k))
-                                        : LiczbaZPozycjiLubPustaBezBledu(PoleRekordu(stary, kPozycjaKolumny[k])).value_or(0);
+                                        : LiczbaZPozycji(PoleRekordu(stary, kPozycjaKolumny[k]), Pusty::Zero, std::nothrow).value_or(0);
                 PoleRekordu(w, kPozycjaKolumny[k]) = Item::Liczba(v);
             }
         }
@@ -240,8 +240,8 @@ WynikArkuszaWplat ImportujVat7DoArkusza(const ArkuszWplat& a, int miesiac, const
         if (d.pozycje.size() < 88) {
             numer = NumerBledu::KoniecPliku;
         } else {
-            p61 = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pozycje[60].tekst());
-            p63 = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pozycje[62].tekst());
+            p61 = LiczbaRegionalna(d.pozycje[60].tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
+            p63 = LiczbaRegionalna(d.pozycje[62].tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
             if (!p61 || !p63) numer = NumerBledu::NiezgodnoscTypu;
         }
     } catch (const Blad& b) {

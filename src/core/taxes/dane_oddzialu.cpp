@@ -22,7 +22,7 @@ namespace {
 template <class Pole>
 double Liczba(const Pole& p, const Sciezka& plik) {
     if (const auto prosta = KwotaProstaZBajtow(p.wartoscBajty())) return *prosta;
-    const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.tekst());
+    const auto v = LiczbaRegionalna(p.tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!v || std::fabs(*v) > NajwiekszaKwota) throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu), plik.pelna());
     return *v;
 }
@@ -99,7 +99,7 @@ bool PobierzDaneOddzialu(ArkuszWynagrodzen& a, const AppState& stan, Dialogs& di
             const KsiegaRoczna k = Ksiega(folder, okres->rok);
             const Sciezka plik = PlikKsiegiRocznej(folder, QString::number(okres->rok));
             for (const MiesiacKsiegi& m : k.miesiace) {
-                if (CalkowitaZKropki(m.NrMiesiaca.tekst()) != okres->miesiac) continue;
+                if (Calkowita(m.NrMiesiaca.tekst(), Zaokraglenie::OdZera) != okres->miesiac) continue;
                 const std::int64_t zakupy = GroszePola(m.Zakupy, plik), koszty = GroszePola(m.Wydatki, plik),
                                    przychod = GroszePola(m.Przychod, plik);
                 if (zakupy + koszty + przychod == 0) {

@@ -41,7 +41,7 @@ double Kwota(const Wpis& w, int pole) {
     }
     for (qsizetype i = 0; i < v.size(); ++i) b[i] = v[i] == '.' ? ',' : v[i];
     try {
-        return LiczbaRegionalnaZBajtow(QByteArrayView(b, v.size()));
+        return LiczbaRegionalna(QByteArrayView(b, v.size()));
     } catch (const Blad&) {
         throw Blad(NumerBledu::NiezgodnoscTypu,
                    QStringLiteral("Wpis nr %1, pole %2 nie jest kwotą: \"%3\"")
@@ -112,7 +112,7 @@ DzienDokumentu DataDokumentu(const Wpis& w) {
     }
     const QString t = w.item(14).tekst().trimmed();
     if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};
-    return wZakresie(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    return wZakresie(LiczbaCalkowita(t.mid(6, 4)).value_or(0), LiczbaCalkowita(t.mid(3, 2)).value_or(0), LiczbaCalkowita(t.left(2)).value_or(0));
 }
 
 // A stored text decoded into a buffer on the stack (one on the heap for a long one), to be looked at through
@@ -303,7 +303,7 @@ QString TypDokumentuSprzedazy(const QString& kod) { return TypSprzedazy(kod); }
 QString DokumentZakupuV7M(const QString& kod) { return DokumentZakupu(kod); }
 
 BudowaEwidencjiV7M::BudowaEwidencjiV7M(const UlamkiVAT7& ulamki, const QString& rok, const QString& mm)
-    : ulamki_(ulamki), rok_(rok.toInt()), miesiac_(mm.toInt()) {}
+    : ulamki_(ulamki), rok_(LiczbaCalkowita(rok).value_or(0)), miesiac_(LiczbaCalkowita(mm).value_or(0)) {}
 
 namespace {
 // The entry as the declaration's split takes it.
@@ -377,7 +377,7 @@ OdczytEwidencjiV7M CzytajEwidencjeV7M(QByteArray bajty, int liczbaPol, const Ula
     // the document date, the markers, the NIP, the car mark and the cost qualification.
     static constexpr int pola[] = {2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18,
                                    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33, 36};
-    const int r = rok.toInt(), m = mm.toInt();
+    const int r = LiczbaCalkowita(rok).value_or(0), m = LiczbaCalkowita(mm).value_or(0);
     OdczytEwidencjiV7M wynik;
     EwidencjaV7M& e = wynik.ewidencja;
     // A long month is read in runs of its bytes on a few threads, each run from a copy of its own (the rows keep

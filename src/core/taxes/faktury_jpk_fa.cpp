@@ -141,12 +141,12 @@ FakturaJpkFa FakturaWUkladzie(const PlikFaktury& f, const UkladKorekty& uklad, c
         w.P_2B = j.P_2A;
         w.P_7 = p.Nazwa;
         w.P_8A = p.JednostkaMiary.tekst().trimmed();
-        w.P_8B = znak * Grosze(LiczbaPrzecinekLubKropka(p.Ilosc));
-        if (!PustyPoPrzycieciu(p.CenaNetto)) w.P_9A = Grosze(LiczbaPrzecinekLubKropka(p.CenaNetto));
+        w.P_8B = znak * Grosze(LiczbaDokumentu(p.Ilosc, Pusty::Zero));
+        if (!PustyPoPrzycieciu(p.CenaNetto)) w.P_9A = Grosze(LiczbaDokumentu(p.CenaNetto, Pusty::Zero));
         if (!PustyPoPrzycieciu(p.CenaBrutto)) {
-            w.P_9B = Grosze(LiczbaPrzecinekLubKropka(p.CenaBrutto));
+            w.P_9B = Grosze(LiczbaDokumentu(p.CenaBrutto, Pusty::Zero));
         } else if (w.P_9A) {
-            const double netto = LiczbaPrzecinekLubKropka(p.CenaNetto);
+            const double netto = LiczbaDokumentu(p.CenaNetto, Pusty::Zero);
             w.P_9B = Grosze(netto + netto * stawka.procent / 100);
         }
         w.P_11 = znak * GroszeKwoty(v.netto);

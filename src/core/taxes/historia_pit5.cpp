@@ -8,7 +8,7 @@
 #include "core/taxes/zapis_pit5.h"
 
 namespace {
-double Liczba(const RekordPIT5& r, int nr) { return LiczbaZKropkaLubPrzecinkiem(QStringView(r[nr].tekst())); }
+double Liczba(const RekordPIT5& r, int nr) { return LiczbaNaPoczatku(QStringView(r[nr].tekst()), Przecinek::JakKropka); }
 }  // namespace
 
 QStringList WierszHistoriiPIT5::komorki() const {

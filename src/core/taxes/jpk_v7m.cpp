@@ -48,7 +48,7 @@ struct Kwoty {
 std::optional<QString> SprawdzPola(const DeklaracjaVAT7& d, Kwoty& k) {
     for (int nr : kPolaKwot) {
         const QString& tekst = d.pole(nr);
-        const std::optional<double> w = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+        const std::optional<double> w = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
         if (!w) return KomunikatPolaNieLiczby(nr, tekst);
         if (*w != std::trunc(*w) || std::fabs(*w) >= 1e14)
             return QStringLiteral("Pole %1 zawiera \"%2\" - w pliku JPK_V7M kwota musi być w pełnych złotych. "
@@ -258,7 +258,7 @@ QByteArray TrescJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const D
 std::vector<QByteArray> CzesciJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV7M& p, const DeklaracjaVAT7& d,
                                      const EwidencjaV7M& e) {
     Kwoty k;
-    for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pole(nr)).value_or(0));
+    for (int nr : kPolaKwot) k.P[static_cast<std::size_t>(nr)] = static_cast<std::int64_t>(LiczbaRegionalna(d.pole(nr), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak).value_or(0));
     LinieXml x;
     x.rezerwuj(8192);
     x.linia("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -275,7 +275,7 @@ std::vector<QByteArray> CzesciJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV
     x.linia("        <CelZlozenia poz=\"P_7\">" + B(n.cel) + "</CelZlozenia>");
     x.element(8, "KodUrzedu", B(n.kodUrzedu));
     x.element(8, "Rok", B(n.rrrr));
-    x.element(8, "Miesiac", B(QString::number(n.mm.toInt())));
+    x.element(8, "Miesiac", B(QString::number(LiczbaCalkowita(n.mm).value_or(0))));
     x.linia("</Naglowek>");
     x.linia(" <Podmiot1 rola=\"Podatnik\">");
     if (p.osobaFizyczna) {

@@ -34,7 +34,7 @@ const QDate kNajwczesniejsza(2006, 1, 1), kNajpozniejsza(2030, 1, 1);
 
 using Grosze = std::int64_t;
 
-double Kwota(const WpisKsiegi& w, int pole) { return LiczbaZKropkaLubPrzecinkiem(w.pole(pole).wartoscBajty()); }
+double Kwota(const WpisKsiegi& w, int pole) { return LiczbaNaPoczatku(w.pole(pole).wartoscBajty(), Przecinek::JakKropka); }
 Grosze Zaokraglona(const WpisKsiegi& w, int pole) { return GroszeKwoty(Kwota(w, pole)); }
 // The VAT of one rate on one field: the net times the fraction, rounded to grosze.
 Grosze Vat(const WpisKsiegi& w, int pole, double ulamek) { return GroszeKwoty(Kwota(w, pole) * ulamek); }

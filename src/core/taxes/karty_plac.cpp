@@ -31,14 +31,14 @@ void KomunikatBleduPlac(Dialogs& dialogs, int numer, int krok, const QString& op
 bool WpisWlasciciela(const WpisKartyPracownika& w) { return w[5].tekst().left(3) == u"051"; }
 
 std::optional<int> CalkowitaKarty(const Item& pozycja) {
-    const auto v = LiczbaZPozycjiLubPustaBezBledu(pozycja);
+    const auto v = LiczbaZPozycji(pozycja, Pusty::Zero, std::nothrow);
     if (!v || std::floor(*v) != *v || std::fabs(*v) > 2147483647.0) return std::nullopt;
     return static_cast<int>(*v);
 }
 
 std::optional<double> KwotaKarty(const Item& pozycja) {
-    if (pozycja.jestTekstem()) return LiczbaRegionalnaLubZKropkaLubPustaSkonczona(pozycja.tekst());
-    const auto v = LiczbaZPozycjiLubPustaBezBledu(pozycja);
+    if (pozycja.jestTekstem()) return LiczbaRegionalna(pozycja.tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
+    const auto v = LiczbaZPozycji(pozycja, Pusty::Zero, std::nothrow);
     if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }

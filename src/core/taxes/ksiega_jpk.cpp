@@ -15,7 +15,7 @@ QDate DataWpisuJpk(const QDate& miesiac, const Item& dzien) {
     return QDate(pierwszy.year(), pierwszy.month(), d);
 }
 
-std::int64_t GroszePolaKsiegi(const Item& pole) { return GroszeKwoty(LiczbaPrzecinekLubKropka(pole)); }
+std::int64_t GroszePolaKsiegi(const Item& pole) { return GroszeKwoty(LiczbaDokumentu(pole, Pusty::Zero)); }
 
 std::optional<QString> RegonJpk(const QString& regon, Dialogs& dialogs) {
     QString r = regon;

@@ -46,8 +46,8 @@ void NaglowekZeStanu(DeklaracjaPIT4& d, const AppState& stan) {
 
 }  // namespace
 
-double IloscZPola(const QString& tekst) { return LiczbaZKropka(QStringView(tekst)); }
-double KwotaZPola(const QString& tekst) { return LiczbaZKropkaLubPrzecinkiem(QStringView(tekst)); }
+double IloscZPola(const QString& tekst) { return LiczbaNaPoczatku(QStringView(tekst), Przecinek::KonczyLiczbe); }
+double KwotaZPola(const QString& tekst) { return LiczbaNaPoczatku(QStringView(tekst), Przecinek::JakKropka); }
 
 QString FormaZwykla(double v) { return TekstLiczby(v); }
 QString FormaKropkowa(double v) {
@@ -174,9 +174,9 @@ WynikPIT4 WczytajPIT4(const OknoPIT4& o, const AppState& stan, Dialogs& dialogs)
     OknoPIT4& n = wynik.okno;
     for (int r = 1; r <= 8; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
-        n.txtIlosc[i] = FormaZwykla(LiczbaZPozycjiLubPustaBezBledu((*d)[PozycjaIlosci(r)]).value_or(0));
-        n.txtSumaWyplat[i] = FormaZwykla(LiczbaZPozycjiLubPustaBezBledu((*d)[PozycjaIlosci(r) + 1]).value_or(0));
-        n.txtZaliczka[i] = FormaZwykla(LiczbaZPozycjiLubPustaBezBledu((*d)[PozycjaIlosci(r) + 2]).value_or(0));
+        n.txtIlosc[i] = FormaZwykla(LiczbaZPozycji((*d)[PozycjaIlosci(r)], Pusty::Zero, std::nothrow).value_or(0));
+        n.txtSumaWyplat[i] = FormaZwykla(LiczbaZPozycji((*d)[PozycjaIlosci(r) + 1], Pusty::Zero, std::nothrow).value_or(0));
+        n.txtZaliczka[i] = FormaZwykla(LiczbaZPozycji((*d)[PozycjaIlosci(r) + 2], Pusty::Zero, std::nothrow).value_or(0));
     }
     for (int pole : {44, 45, 46, 47, 48, 49, 50, 52}) n.Pole(pole) = (*d)[PozycjaPola(pole)].tekst();
     n.txtWyjasnienia = (*d)[53].tekst();

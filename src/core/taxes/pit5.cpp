@@ -58,22 +58,22 @@ UstawieniaPIT5 CzytajUstawieniaPIT5(AppState& stan) {
     WczytajDaneOgolne(stan, d);
     stan.parametry.KwotaUlgi = kwotaUlgi;
     UstawieniaPIT5 u;
-    u.r1 = LiczbaZKropka(d.StawkaPodatku1.tekst()) / 100;
-    u.r2 = LiczbaZKropka(d.StawkaPodatku2.tekst()) / 100;
-    u.r3 = LiczbaZKropka(d.StawkaPodatku3.tekst()) / 100;
-    u.T = LiczbaZKropka(d.ProgPodatkowy1.tekst());
-    u.U = LiczbaZKropkaLubPrzecinkiem(d.KwotaUlgi.tekst());
+    u.r1 = LiczbaNaPoczatku(d.StawkaPodatku1.tekst(), Przecinek::KonczyLiczbe) / 100;
+    u.r2 = LiczbaNaPoczatku(d.StawkaPodatku2.tekst(), Przecinek::KonczyLiczbe) / 100;
+    u.r3 = LiczbaNaPoczatku(d.StawkaPodatku3.tekst(), Przecinek::KonczyLiczbe) / 100;
+    u.T = LiczbaNaPoczatku(d.ProgPodatkowy1.tekst(), Przecinek::KonczyLiczbe);
+    u.U = LiczbaNaPoczatku(d.KwotaUlgi.tekst(), Przecinek::JakKropka);
     return u;
 }
 
 UstawieniaPIT5 UstawieniaPIT5ZeStanu(const AppState& stan) {
     const ParametryOgolne& p = stan.parametry;
     UstawieniaPIT5 u;
-    u.r1 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku1) / 100;
-    u.r2 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku2) / 100;
-    u.r3 = LiczbaZKropkaLubPrzecinkiem(p.StawkaPodatku3) / 100;
-    u.T = LiczbaZKropkaLubPrzecinkiem(p.ProgPodatkowy1);
-    u.U = LiczbaZKropkaLubPrzecinkiem(p.KwotaUlgi);
+    u.r1 = LiczbaNaPoczatku(p.StawkaPodatku1, Przecinek::JakKropka) / 100;
+    u.r2 = LiczbaNaPoczatku(p.StawkaPodatku2, Przecinek::JakKropka) / 100;
+    u.r3 = LiczbaNaPoczatku(p.StawkaPodatku3, Przecinek::JakKropka) / 100;
+    u.T = LiczbaNaPoczatku(p.ProgPodatkowy1, Przecinek::JakKropka);
+    u.U = LiczbaNaPoczatku(p.KwotaUlgi, Przecinek::JakKropka);
     return u;
 }
 
@@ -83,15 +83,15 @@ double SkalaPodatkuPIT5(double B, double r1, double r2, double T) {
 
 WejsciePIT5 WejscieZOkna(const OknoPIT5& o) {
     WejsciePIT5 w;
-    w.udzial1 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial1);
-    w.udzial2 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial2);
-    w.przychod1 = LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod1);
-    w.przychod2 = LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod2);
-    w.koszty1 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty1);
-    w.koszty2 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty2);
-    w.zus = LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiZUS);
-    w.nfz = LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ);
-    w.zaliczki = LiczbaZKropkaLubPrzecinkiem(o.txtSumaZaliczek);
+    w.udzial1 = LiczbaNaPoczatku(o.txtUdzial1, Przecinek::JakKropka);
+    w.udzial2 = LiczbaNaPoczatku(o.txtUdzial2, Przecinek::JakKropka);
+    w.przychod1 = LiczbaNaPoczatku(o.txtPrzychod1, Przecinek::JakKropka);
+    w.przychod2 = LiczbaNaPoczatku(o.txtPrzychod2, Przecinek::JakKropka);
+    w.koszty1 = LiczbaNaPoczatku(o.txtKoszty1, Przecinek::JakKropka);
+    w.koszty2 = LiczbaNaPoczatku(o.txtKoszty2, Przecinek::JakKropka);
+    w.zus = LiczbaNaPoczatku(o.txtSkladkiZUS, Przecinek::JakKropka);
+    w.nfz = LiczbaNaPoczatku(o.txtSkladkiNFZ, Przecinek::JakKropka);
+    w.zaliczki = LiczbaNaPoczatku(o.txtSumaZaliczek, Przecinek::JakKropka);
     w.liniowy = o.Option1;
     return w;
 }
@@ -208,7 +208,7 @@ const PolaFirmyPIT5 kFirmy[] = {
      &OknoPIT5::lbRoznicaRemanentow2, "Brak księgi na ten rok "},
 };
 
-double KwotaKsiegi(const Item& i) { return LiczbaRegionalnaLubZKropkaLubPusta(i.tekst()); }
+double KwotaKsiegi(const Item& i) { return LiczbaRegionalna(i.tekst(), Kropka::JakPrzecinek, Pusty::Zero); }
 
 }  // namespace
 
@@ -239,10 +239,10 @@ WynikPIT5 PobierzFirmePIT5(const OknoPIT5& o, int firma, const AppState& stan, D
     try {
         const KsiegaRoczna k = CzytajKsiegeRoczna(plik);
         const double R0 = KwotaKsiegi(k.naglowek.RemanentPoczatkowy);
-        const double udzial = LiczbaZKropkaLubPrzecinkiem(o.*f.udzial);
+        const double udzial = LiczbaNaPoczatku(o.*f.udzial, Przecinek::JakKropka);
         for (int m = 1; m <= 12; ++m) {
             const MiesiacKsiegi& mk = k.miesiac(m);
-            const int nr = CalkowitaZKropki(mk.NrMiesiaca.tekst());
+            const int nr = Calkowita(mk.NrMiesiaca.tekst(), Zaokraglenie::OdZera);
             if (nr > okres->miesiac) break;
             SumaKwot obrot;
             obrot.dodaj(KwotaKsiegi(mk.Zakupy));
@@ -272,20 +272,20 @@ WynikPIT5 PobierzFirmePIT5(const OknoPIT5& o, int firma, const AppState& stan, D
 
 RozliczenieRocznePIT5 ObliczRozliczenieRocznePIT5(const OknoPIT5& o, const UstawieniaPIT5& u) {
     RozliczenieRocznePIT5 r;
-    const double u1 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial1) / 100,
-                 u2 = LiczbaZKropkaLubPrzecinkiem(o.txtUdzial2) / 100;
-    r.P1 = u1 * LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod1);
-    r.K1 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty1) * u1;
-    r.D1 = LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow1) + r.P1 - r.K1;
-    r.P2 = u2 * LiczbaZKropkaLubPrzecinkiem(o.txtPrzychod2);
-    r.K2 = LiczbaZKropkaLubPrzecinkiem(o.txtKoszty2) * u2;
-    r.D2 = LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow2) + r.P2 - r.K2;
+    const double u1 = LiczbaNaPoczatku(o.txtUdzial1, Przecinek::JakKropka) / 100,
+                 u2 = LiczbaNaPoczatku(o.txtUdzial2, Przecinek::JakKropka) / 100;
+    r.P1 = u1 * LiczbaNaPoczatku(o.txtPrzychod1, Przecinek::JakKropka);
+    r.K1 = LiczbaNaPoczatku(o.txtKoszty1, Przecinek::JakKropka) * u1;
+    r.D1 = LiczbaNaPoczatku(o.lbRoznicaRemanentow1, Przecinek::JakKropka) + r.P1 - r.K1;
+    r.P2 = u2 * LiczbaNaPoczatku(o.txtPrzychod2, Przecinek::JakKropka);
+    r.K2 = LiczbaNaPoczatku(o.txtKoszty2, Przecinek::JakKropka) * u2;
+    r.D2 = LiczbaNaPoczatku(o.lbRoznicaRemanentow2, Przecinek::JakKropka) + r.P2 - r.K2;
     r.DR = r.D1 + r.D2;
     r.KR = DoGroszy(r.K1 + r.K2);
-    r.B = DoZlotych(r.DR - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiZUS));
+    r.B = DoZlotych(r.DR - LiczbaNaPoczatku(o.txtSkladkiZUS, Przecinek::JakKropka));
     r.X = ZaokraglijFormatem(PodatekOdPodstawy(r.B, o.Option1, u, &r.stawka));
-    r.E = DoZlotych(r.X - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ));
-    r.C = LiczbaZKropkaLubPrzecinkiem(o.txtZaliczkaMiesieczna) + LiczbaZKropkaLubPrzecinkiem(o.txtSumaZaliczek);
+    r.E = DoZlotych(r.X - LiczbaNaPoczatku(o.txtSkladkiNFZ, Przecinek::JakKropka));
+    r.C = LiczbaNaPoczatku(o.txtZaliczkaMiesieczna, Przecinek::JakKropka) + LiczbaNaPoczatku(o.txtSumaZaliczek, Przecinek::JakKropka);
     r.R = r.E - r.C;
     return r;
 }

@@ -135,7 +135,7 @@ UdzialWpisuVAT7 PodzielWpisuVAT7(const Pola& w, const UlamkiPodzialuVAT7& u) {
             f[i] = static_cast<double>(*gr) / 100.0;
         } else {
             bezGroszy |= std::uint64_t{1} << n;
-            f[i] = LiczbaZKropkaLubPrzecinkiem(b);
+            f[i] = LiczbaNaPoczatku(b, Przecinek::JakKropka);
         }
     };
     bool jest = false;

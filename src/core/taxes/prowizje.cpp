@@ -12,7 +12,7 @@ namespace K = KolumnaWynagrodzen;
 namespace {
 
 // A share or index in percent: a decimal comma or point, empty 0.
-std::optional<double> Procent(const QString& t) { return LiczbaRegionalnaLubZKropkaLubPustaSkonczona(t); }
+std::optional<double> Procent(const QString& t) { return LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak); }
 
 // ZaokraglijKwote of a percentage of an amount in grosze.
 std::int64_t ProcentKwoty(double procent, std::int64_t grosze) {

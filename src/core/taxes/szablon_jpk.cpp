@@ -44,7 +44,7 @@ std::optional<OkresJpk> OkresJpk::ZRokuIMiesiaca(const QString& rok, const QStri
 std::optional<OkresJpk> OkresJpk::ZDaty(const QString& ddmmyyyy) {
     const QByteArray data = DataKsiegiXml(ddmmyyyy);
     if (data.isEmpty()) return std::nullopt;
-    return Okres(data.left(4).toInt(), data.mid(5, 2).toInt());
+    return Okres(LiczbaCalkowita(data.left(4)).value_or(0), LiczbaCalkowita(data.mid(5, 2)).value_or(0));
 }
 
 QByteArray CzasWytworzenia(const QString& dataListy, const Clock& zegar) {

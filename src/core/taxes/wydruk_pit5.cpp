@@ -300,7 +300,7 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
     kwota("      B1. Różnica remanentów 1    +  = ", o.lbRoznicaRemanentow1);
     s.linia(regulaKresek);
     kwotaLiczby("      C1. Razem przychód 1           + ",
-                LiczbaZKropkaLubPrzecinkiem(o.txtPrzychody1) + LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow1));
+                LiczbaNaPoczatku(o.txtPrzychody1, Przecinek::JakKropka) + LiczbaNaPoczatku(o.lbRoznicaRemanentow1, Przecinek::JakKropka));
     s.linia(regulaKresek);
     kwota("      D1. Koszty 1                   - ", o.lbKoszty1);
     kwota("      E1. Dochód remanentowy 1(C1-D1)= ", o.lbDochodRemanentowy1);
@@ -311,7 +311,7 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
         kwota("      B2. Różnica remanentów 2    +  = ", o.lbRoznicaRemanentow2);
         s.linia(regulaKresek);
         kwotaLiczby("      C2. Razem przychód 2           + ",
-                    LiczbaZKropkaLubPrzecinkiem(o.lbPrzychod2) + LiczbaZKropkaLubPrzecinkiem(o.lbRoznicaRemanentow2));
+                    LiczbaNaPoczatku(o.lbPrzychod2, Przecinek::JakKropka) + LiczbaNaPoczatku(o.lbRoznicaRemanentow2, Przecinek::JakKropka));
         s.linia(regulaKresek);
         kwota("      D2. Koszty 2                   - ", o.lbKoszty2);
         kwota("      E2. Dochód remanentowy 2(C2-D2)= ", o.lbDochodRemanentowy2);
@@ -326,12 +326,12 @@ StronaWydrukuPIT5 StronaRozliczeniaRocznegoPIT5(const OknoPIT5& o, const AppStat
     s.linia(QStringLiteral("         ") + QString(55, u'-'));
     kwota("         Składki zdrowotne           = ", o.txtSkladkiNFZ);
     // The tax due in whole złoty, as the settlement counts it.
-    double N = LiczbaZKropkaLubPrzecinkiem(o.lbWaroscPodatku) - LiczbaZKropkaLubPrzecinkiem(o.txtSkladkiNFZ);
+    double N = LiczbaNaPoczatku(o.lbWaroscPodatku, Przecinek::JakKropka) - LiczbaNaPoczatku(o.txtSkladkiNFZ, Przecinek::JakKropka);
     ZaokraglijDoZlotych(&N);
     kwotaLiczby("         Podatek nalezny             = ", N);
     kwota("         Suma zaliczek zapłaconych   = ", o.LBZaliczkiMRazem);
     s.linia(regulaPodatku);
-    double R = LiczbaZKropkaLubPrzecinkiem(o.lbPodatekRoczny);
+    double R = LiczbaNaPoczatku(o.lbPodatekRoczny, Przecinek::JakKropka);
     ZaokraglijDoZlotych(&R);
     s.linia((R > 0 ? QStringLiteral("         Kwota do zapłaty za rok     = ")
                    : QStringLiteral("         Kwota do zwrotu  za rok     = ")) +

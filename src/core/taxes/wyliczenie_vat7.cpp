@@ -27,7 +27,7 @@ WynikVAT7 WyliczVAT7(const DeklaracjaVAT7& d, const AppState& stan, Dialogs& dia
     WynikVAT7 wynik{d, false};
     std::array<double, 70> P{};
     for (int nr : kCzytane) {
-        const auto k = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(d.pole(nr));
+        const auto k = LiczbaRegionalna(d.pole(nr), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
         if (!k) {
             dialogs.Komunikat(KomunikatPolaNieLiczby(nr, d.pole(nr)), Przyciski::OK, Ikona::Wykrzyknik,
                               QStringLiteral(" VAT7 "));

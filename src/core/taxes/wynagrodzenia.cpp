@@ -183,7 +183,7 @@ const std::array<int, KolumnyArkuszaWynagrodzen>& SzerokosciWynagrodzen() {
 }
 
 std::optional<std::int64_t> GroszeArkusza(const QString& tekst) {
-    const auto v = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(tekst);
+    const auto v = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!v || std::fabs(*v) > NajwiekszaKwota) return std::nullopt;
     return GroszeKwoty(*v);
 }

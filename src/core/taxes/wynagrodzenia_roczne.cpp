@@ -27,9 +27,9 @@ bool WierszeMiesiaca(const ZyskiKoszty& plik, const QString& mm, const QString& 
         const auto brutto = GroszeArkusza(p.PlacaBrutto.tekst()), netto = GroszeArkusza(p.PlacaNetto.tekst());
         const auto p1 = GroszeArkusza(p.Prowizja1.tekst()), p2 = GroszeArkusza(p.Prowizja2.tekst()),
                    p3 = GroszeArkusza(p.Prowizja3.tekst()), x = GroszeArkusza(p.DodatkiPotracenia.tekst());
-        const auto w1 = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.Wskaznik1.tekst()),
-                   w2 = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.Wskaznik2.tekst()),
-                   w3 = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(p.Wskaznik3.tekst());
+        const auto w1 = LiczbaRegionalna(p.Wskaznik1.tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak),
+                   w2 = LiczbaRegionalna(p.Wskaznik2.tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak),
+                   w3 = LiczbaRegionalna(p.Wskaznik3.tekst(), Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
         if (!brutto || !netto || !p1 || !p2 || !p3 || !x || !w1 || !w2 || !w3) return false;
         const std::int64_t r = *p1 + *p2 + *p3, g = r + *x, q = GroszeKwoty(0.717 * static_cast<double>(g) / 100.0);
         WierszWynagrodzen w;

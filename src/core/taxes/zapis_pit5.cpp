@@ -208,9 +208,9 @@ WynikPIT5 ZapiszMiesiacPIT5(const OknoPIT5& o, const AppState& stan, Dialogs& di
             }
             wplaty = *odczyt;
         }
-        const double zaliczka = LiczbaZKropkaLubPrzecinkiem(QStringView(o.txtZaliczkaMiesieczna));
+        const double zaliczka = LiczbaNaPoczatku(QStringView(o.txtZaliczkaMiesieczna), Przecinek::JakKropka);
         for (WierszWplat& w : wplaty.wiersze)
-            if (CalkowitaZKropki(w.Miesiac.tekst()) == okres->miesiac) w.WplataPit5 = Item::Liczba(zaliczka);
+            if (Calkowita(w.Miesiac.tekst(), Zaokraglenie::OdZera) == okres->miesiac) w.WplataPit5 = Item::Liczba(zaliczka);
         zapis.zapisz(pliki.deklaracja, NazwaTymczasowaDla(pliki.deklaracja),
                      ZapiszRekordPIT5(DeklaracjaZOkna(o, *okres, stan)));
         zapis.zapisz(pliki.wplaty, pliki.nazwaTymczasowaWplat, ZapiszPlikWplat(wplaty));

@@ -137,8 +137,8 @@ WynikVAT7 PobierzZPoprzedniegoVAT7(const DeklaracjaVAT7& d, const AppState& stan
     }
     const QString przeniesienie = odczyt->pozycje[67].tekst();  // item 68, last month's P_62
     const QString wplata = odczyt->pozycje[60].tekst();         // item 61, last month's P_51
-    const auto kwotaPrzeniesienia = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(przeniesienie);
-    const auto kwotaWplaty = LiczbaRegionalnaLubZKropkaLubPustaSkonczona(wplata);
+    const auto kwotaPrzeniesienia = LiczbaRegionalna(przeniesienie, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
+    const auto kwotaWplaty = LiczbaRegionalna(wplata, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
     if (!kwotaPrzeniesienia || !kwotaWplaty) {
         const bool p62 = !kwotaPrzeniesienia;
         dialogs.Komunikat(QStringLiteral(" W zbiorze %1 z poprzedniego miesiąca pole %2 zawiera \"%3\" - to nie jest "

@@ -1,4 +1,5 @@
 #include "ui/assets/frm_wyposazenie.h"
+#include "core/common/liczby.h"
 
 #include "core/assets/amortyzacja.h"
 #include "core/common/app_state.h"
@@ -146,7 +147,7 @@ void frmWyposazenie::Zeruj() {
 void frmWyposazenie::MSFlexGrid1_Click(int wiersz, int kolumna) {
     if (wiersz < 0 || wiersz >= static_cast<int>(lista_.size())) return;
     const PozycjaWyposazenia& p = lista_[static_cast<std::size_t>(wiersz)];
-    wybrany_ = p.NrPozycji.tekst().toInt();
+    wybrany_ = LiczbaCalkowita(p.NrPozycji.tekst()).value_or(0);
     txtNazwaW->setText(p.NazwaWyposazenia.tekst());
     txtDataW->setText(p.DataZakupu.tekst());
     txtNumerDW->setText(p.NumerDowodu.tekst());

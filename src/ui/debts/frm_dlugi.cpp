@@ -197,7 +197,7 @@ void frmDlugi::MSFlexGrid20_Click(int wiersz, int kolumna) {
     if (wiersz < 1 || wiersz > static_cast<int>(lista_.wiersze.size())) return;
     MSFlexGrid20->setCurrentIndex(model_->index(wiersz - 1, kolumna));
     wiersz_ = wiersz;
-    const int numer = CalkowitaZKropki(lista_.wiersze[static_cast<std::size_t>(wiersz - 1)].komorka(0));
+    const int numer = Calkowita(lista_.wiersze[static_cast<std::size_t>(wiersz - 1)].komorka(0), Zaokraglenie::OdZera);
     const WynikWyboruDlugu w = WybierzDlug(stan_, uslugi_.dialogs, widok_, numer, stopa_, panel());
     if (!w.wczytano) return;
     wybrany_ = w.wybrany;

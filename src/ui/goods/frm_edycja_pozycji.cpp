@@ -1,4 +1,5 @@
 #include "ui/goods/frm_edycja_pozycji.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "ui/common/klawisze_kontrolki.h"
@@ -101,7 +102,7 @@ frmEdycjaPozycji::frmEdycjaPozycji(AppState& stan, Uslugi& uslugi, ListaEdycji l
     cmbGrupaTowarowa->addItems(nazwyGrup);
     znaleziony_ = dane.znaleziony;
     pokaz(dane.pola);
-    stan_.klient.WybranyWiersz = static_cast<int>(nr_.toLongLong());
+    stan_.klient.WybranyWiersz = static_cast<int>(LiczbaCalkowita<long long>(nr_).value_or(0));
 }
 
 PlikTowarowy frmEdycjaPozycji::plik() const {

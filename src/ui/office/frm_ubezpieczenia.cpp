@@ -1,4 +1,5 @@
 #include "ui/office/frm_ubezpieczenia.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/goods/pliki_towarowe.h"
@@ -374,7 +375,7 @@ void frmUbezpieczenia::pokaz() {
 void frmUbezpieczenia::zaznaczono(const QString& nazwa, QCheckBox* c) {
     const int stan = c->checkState() == Qt::PartiallyChecked ? 2 : c->isChecked() ? 1 : 0;
     if (nazwa.startsWith(u"chkRata")) {
-        ZaznaczonoRatePolisy(s_, nazwa.right(1).toInt(), stan);
+        ZaznaczonoRatePolisy(s_, LiczbaCalkowita(nazwa.right(1)).value_or(0), stan);
     } else if (nazwa == u"chkWRatach") {
         WplataWRatachPolisy(s_);
         fokus(QStringLiteral("txtIloscRat"));

@@ -1,4 +1,5 @@
 #include "ui/taxes/frm_arkusz_wplat.h"
+#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/taxes/wydruk_arkusza_wplat.h"
@@ -110,7 +111,7 @@ void frmArkuszWplat::pokaz(const ArkuszWplat& a) {
 }
 
 int frmArkuszWplat::miesiac() const {
-    if (pit5_.otwarte && pit5_.otwarte() && pit5_.txtMM) return pit5_.txtMM().trimmed().toInt();
+    if (pit5_.otwarte && pit5_.otwarte() && pit5_.txtMM) return LiczbaCalkowita(pit5_.txtMM().trimmed()).value_or(0);
     return arkusz_.miesiac;
 }
 

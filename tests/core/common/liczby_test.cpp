@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-TEST(LiczbaZKropka, CzytaPoczatekTekstu) {
+TEST(LiczbaNaPoczatku, PrzecinekKonczyLiczbe) {
     const struct {
         const char* tekst;
         double wynik;
@@ -16,12 +16,12 @@ TEST(LiczbaZKropka, CzytaPoczatekTekstu) {
         {"abc", 0},        {" 1 234.5 zł", 1234.5}, {"-3.25", -3.25}, {"+7", 7},       {"1e3", 1000},   {"2E", 2},
         {"5-", 5},         {"-", 0},
     };
-    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(LiczbaZKropka(QString::fromUtf8(p.tekst)), p.wynik) << p.tekst;
+    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe), p.wynik) << p.tekst;
 
     // After PrzecinekNaKropke, as stored texts are read.
     for (const auto& [tekst, wynik] : {std::pair{"12,5", 12.5}, {",5", 0.5}, {"1,2,3", 1.2}, {"", 0.0}}) {
         QString t = QString::fromUtf8(tekst);
-        EXPECT_DOUBLE_EQ(LiczbaZKropka(PrzecinekNaKropke(t)), wynik) << tekst;
+        EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(PrzecinekNaKropke(t), Przecinek::KonczyLiczbe), wynik) << tekst;
     }
 }
 
@@ -37,7 +37,7 @@ TEST(LiczbaRegionalna, PrzecinekDziesietny) {
     }
     for (const char* zly : {"1,2,3", "", "  ", "12.5", "abc", "1,5zł", "-", "inf", "nan", "1E", "1-2"}) {
         EXPECT_FALSE(JestLiczbaRegionalna(QString::fromUtf8(zly))) << zly;
-        EXPECT_DOUBLE_EQ(LiczbaRegionalna(QString::fromUtf8(zly), -1), -1) << zly;
+        EXPECT_DOUBLE_EQ(LiczbaRegionalna(QString::fromUtf8(zly), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow).value_or(-1), -1) << zly;
         try {
             LiczbaRegionalna(QString::fromUtf8(zly));
             ADD_FAILURE() << "no error for " << zly;
@@ -47,7 +47,7 @@ TEST(LiczbaRegionalna, PrzecinekDziesietny) {
     }
 }
 
-TEST(LiczbaZKropkaLubPrzecinkiem, PoczatekTekstuZKropkaLubPrzecinkiem) {
+TEST(LiczbaNaPoczatku, PrzecinekJakKropka) {
     // The leading number with a point or a comma; the variant after white space also takes a no-break blank,
     // a form feed or a vertical tab in front, which end the plain reading.
     const struct {
@@ -63,17 +63,17 @@ TEST(LiczbaZKropkaLubPrzecinkiem, PoczatekTekstuZKropkaLubPrzecinkiem) {
     };
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
-        EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(t), p.wynik) << t.toStdString();
-        EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t), p.poBialych) << t.toStdString();
+        EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), p.wynik) << t.toStdString();
+        EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QStringView(t).trimmed(), Przecinek::JakKropka), p.poBialych) << t.toStdString();
         // The same as the point reader after PrzecinekNaKropke, and as the reader of the stored bytes.
         QString k = t;
-        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), LiczbaZKropka(PrzecinekNaKropke(k))) << t.toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), LiczbaNaPoczatku(PrzecinekNaKropke(k), Przecinek::KonczyLiczbe)) << t.toStdString();
         if (t.toLatin1() == t.toUtf8())
-            EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), LiczbaZKropkaLubPrzecinkiem(QByteArrayView(t.toLatin1())));
+            EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), LiczbaNaPoczatku(QByteArrayView(t.toLatin1()), Przecinek::JakKropka));
     }
 }
 
-TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
+TEST(LiczbaRegionalna, KropkaJakPrzecinek) {
     // r: the whole text with every point read as a comma (error 13 otherwise); rp: the same with an empty or
     // blank text 0; p: the plain regional reader with an empty or blank text 0. -1 stands for error 13.
     const struct {
@@ -95,21 +95,21 @@ TEST(LiczbaRegionalnaLubZKropka, CalyTekstZPrzecinkiemLubKropka) {
     };
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf8(p.tekst);
-        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubZKropka(x); }, t), p.r) << p.tekst;
-        EXPECT_EQ(JestLiczbaRegionalnaLubZKropka(t), p.r != -1) << p.tekst;
-        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubZKropkaLubPusta(x); }, t), p.rp) << p.tekst;
-        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalnaLubPusta(x); }, t), p.p) << p.tekst;
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalna(x, Kropka::JakPrzecinek); }, t), p.r) << p.tekst;
+        EXPECT_EQ(JestLiczbaRegionalna(t, Kropka::JakPrzecinek), p.r != -1) << p.tekst;
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalna(x, Kropka::JakPrzecinek, Pusty::Zero); }, t), p.rp) << p.tekst;
+        EXPECT_DOUBLE_EQ(czytaj([](const QString& x) { return LiczbaRegionalna(x, Kropka::Nie, Pusty::Zero); }, t), p.p) << p.tekst;
     }
     // The error names the text as the reader saw it: cut of its blanks, its points made commas.
     try {
-        LiczbaRegionalnaLubZKropkaLubPusta(u" 1.2.3 ");
+        LiczbaRegionalna(u" 1.2.3 ", Kropka::JakPrzecinek, Pusty::Zero);
         ADD_FAILURE() << "no error";
     } catch (const Blad& b) {
         EXPECT_EQ(b.plik(), QStringLiteral("1,2,3"));
     }
 }
 
-TEST(LiczbaZKropka, StawkiVat) {
+TEST(LiczbaNaPoczatku, StawkiVat) {
     // A VAT rate text is read by the leading-number readers: a rate code ("np", "zw" in any letter case), an
     // empty text and "0" give 0 with each of them; they differ on a comma and on white space in front.
     const struct {
@@ -123,9 +123,9 @@ TEST(LiczbaZKropka, StawkiVat) {
     };
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
-        EXPECT_EQ(LiczbaZKropka(t), p.kropka) << t.toStdString();
-        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(t), p.przecinek) << t.toStdString();
-        EXPECT_EQ(LiczbaZKropkaLubPrzecinkiemPoBialychZnakach(t), p.poBialych) << t.toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::KonczyLiczbe), p.kropka) << t.toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), p.przecinek) << t.toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(QStringView(t).trimmed(), Przecinek::JakKropka), p.poBialych) << t.toStdString();
     }
 }
 
@@ -146,7 +146,7 @@ TEST(LiczbaZCyfr, TylkoCyfryWZakresieDlugosci) {
     }
 }
 
-TEST(CalkowitaZKropki, NumerRekordu) {
+TEST(Calkowita, NumerRekordu) {
     // The point reader's number after the white space is cut, rounded half away from zero or half to even;
     // 0 past what an int holds.
     const struct {
@@ -160,8 +160,8 @@ TEST(CalkowitaZKropki, NumerRekordu) {
     };
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
-        EXPECT_EQ(CalkowitaZKropki(t), p.odZera) << t.toStdString();
-        EXPECT_EQ(CalkowitaZKropkiDoParzystej(t), p.doParzystej) << t.toStdString();
+        EXPECT_EQ(Calkowita(t, Zaokraglenie::OdZera), p.odZera) << t.toStdString();
+        EXPECT_EQ(Calkowita(t, Zaokraglenie::DoParzystej), p.doParzystej) << t.toStdString();
     }
 }
 
@@ -179,11 +179,11 @@ TEST(JestLiczbaDziesietna, ZwyklaLiczbaZPrzecinkiemLubKropka) {
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf8(p.tekst);
         EXPECT_EQ(JestLiczbaDziesietna(t), p.liczba) << p.tekst;
-        EXPECT_EQ(JestLiczbaRegionalnaLubZKropka(t), p.regionalnaLubZKropka) << p.tekst;
+        EXPECT_EQ(JestLiczbaRegionalna(t, Kropka::JakPrzecinek), p.regionalnaLubZKropka) << p.tekst;
     }
 }
 
-TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
+TEST(LiczbaRegionalna, NicZamiastBledu) {
     // b: the reader that gives nothing instead of error 13; s: the same that gives nothing for an infinity too.
     // The invoice editor's cells keep an infinity (their totals refuse it later), an amount box of the
     // declaration does not. NaN stands for nothing.
@@ -202,18 +202,18 @@ TEST(LiczbaRegionalnaLubZKropkaLubPustaBezBledu, NicZamiastBledu) {
     const auto jak = [](std::optional<double> v) { return v ? *v : std::nan(""); };
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
-        const double b = jak(LiczbaRegionalnaLubZKropkaLubPustaBezBledu(t)), s = jak(LiczbaRegionalnaLubZKropkaLubPustaSkonczona(t));
+        const double b = jak(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow)), s = jak(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak));
         if (std::isnan(p.b)) EXPECT_TRUE(std::isnan(b)) << t.toStdString();
         else EXPECT_EQ(b, p.b) << t.toStdString();
         if (std::isnan(p.s)) EXPECT_TRUE(std::isnan(s)) << t.toStdString();
         else EXPECT_EQ(s, p.s) << t.toStdString();
         // Where there is a number it is the one the reader that fails gives.
-        if (std::isfinite(b)) EXPECT_EQ(b, LiczbaRegionalnaLubZKropkaLubPusta(t)) << t.toStdString();
-        else if (std::isnan(b)) EXPECT_THROW(LiczbaRegionalnaLubZKropkaLubPusta(t), Blad) << t.toStdString();
+        if (std::isfinite(b)) EXPECT_EQ(b, LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero)) << t.toStdString();
+        else if (std::isnan(b)) EXPECT_THROW(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero), Blad) << t.toStdString();
     }
 }
 
-TEST(LiczbaCalegoTekstuZKropkaLubPrzecinkiem, CalyTekstWZapisieC) {
+TEST(LiczbaZKropka, CalyTekstWZapisieC) {
     // Unlike the regional readers no blank stands inside the number; an empty text is no number. NaN stands
     // for nothing.
     const double nic = std::nan("");
@@ -226,7 +226,7 @@ TEST(LiczbaCalegoTekstuZKropkaLubPrzecinkiem, CalyTekstWZapisieC) {
         {"inf", nic},   {"nan", nic},   {"1E400", nic},
     };
     for (const auto& p : przypadki) {
-        const std::optional<double> v = LiczbaCalegoTekstuZKropkaLubPrzecinkiem(QString::fromUtf8(p.tekst));
+        const std::optional<double> v = LiczbaZKropka(QString::fromUtf8(p.tekst), Przecinek::JakKropka);
         if (std::isnan(p.wynik)) EXPECT_FALSE(v) << p.tekst;
         else EXPECT_EQ(v.value_or(nic), p.wynik) << p.tekst;
     }

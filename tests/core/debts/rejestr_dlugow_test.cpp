@@ -1,4 +1,5 @@
 #include "core/debts/rejestr_dlugow.h"
+#include "core/debts/odsetki.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -7,6 +8,7 @@
 #include "support/faktury_testowe.h"
 #include "support/srodowisko_testowe.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -221,6 +223,34 @@ TEST(StopaOdsetek, UstawienieNazwaneGdyNieJestStopa) {
     EXPECT_EQ(WczytajStopeOdsetek(ustawienia).stopa, 12.5);
     ustawienia.setValue("Dlugi/OdsetkiUstawowe", "11,25");
     EXPECT_EQ(WczytajStopeOdsetek(ustawienia).stopa, 11.25);
+}
+
+// The rate as a user types it into the settings file, with no quotes: a comma or a point.
+TEST(StopaOdsetek, UstawienieWpisaneWPlikuZPrzecinkiemLubKropka) {
+    const struct {
+        const char* wiersz;
+        std::optional<double> stopa;
+        const char* nazwane;  // the text the message names, nullptr when there is no message
+    } przypadki[] = {
+        {"OdsetkiUstawowe=11,25", 11.25, nullptr}, {"OdsetkiUstawowe=11.25", 11.25, nullptr},
+        {"OdsetkiUstawowe=\"9,5\"", 9.5, nullptr}, {"OdsetkiUstawowe=7", 7.0, nullptr},
+        {"OdsetkiUstawowe=abc,de", std::nullopt, "\"abc,de\""}, {"OdsetkiUstawowe=1,2,3", std::nullopt, "\"1,2,3\""},
+        {"OdsetkiUstawowe=", std::nullopt, "\"\""}, {"Inne=1", 12.5, nullptr},
+    };
+    for (const auto& p : przypadki) {
+        QTemporaryDir katalog;
+        QFile plik(katalog.filePath("Torvan.ini"));
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(QByteArray("[Dlugi]\r\n") + p.wiersz + "\r\n");
+        plik.close();
+        QSettings ustawienia(plik.fileName(), QSettings::IniFormat);
+        const StopaOdsetek s = WczytajStopeOdsetek(ustawienia);
+        EXPECT_EQ(s.stopa, p.stopa) << p.wiersz;
+        if (p.nazwane)
+            EXPECT_TRUE(s.blad.contains(QString::fromUtf8(p.nazwane))) << p.wiersz << " " << s.blad.toStdString();
+        else
+            EXPECT_TRUE(s.blad.isEmpty()) << p.wiersz;
+    }
 }
 
 TEST(WybierzDlug, PanelZDniamiIOdsetkami) {

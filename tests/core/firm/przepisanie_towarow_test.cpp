@@ -114,9 +114,9 @@ RegulaWzorca RegulaStawek(bool zeZmianaCeny) {
             if (kAktualne[s] != stara) continue;
             if (kNowe[s] == kAktualne[s]) return;
             t.StawkaVat = Item::Tekst(kNowe[s]);
-            const double mianownik = 1.0 + LiczbaZKropkaLubPrzecinkiem(stara) / 100.0;
+            const double mianownik = 1.0 + LiczbaNaPoczatku(stara, Przecinek::JakKropka) / 100.0;
             if (zeZmianaCeny)
-                KrokCeny(t, mianownik == 0 ? 1.0 : (1.0 + LiczbaZKropkaLubPrzecinkiem(kNowe[s]) / 100.0) / mianownik,
+                KrokCeny(t, mianownik == 0 ? 1.0 : (1.0 + LiczbaNaPoczatku(kNowe[s], Przecinek::JakKropka) / 100.0) / mianownik,
                          wartosc);
             return;
         }
@@ -126,7 +126,7 @@ RegulaWzorca RegulaStawek(bool zeZmianaCeny) {
 Zmiana Przecena(const char* procent) {
     const QString p = QString::fromUtf8(procent);
     return {procent, [p](SrodowiskoTestowe& s) { return PrzecenaTowarow(s.stan, p, s.dialogi); },
-            [f = 1.0 + LiczbaZKropkaLubPrzecinkiem(p) / 100.0](Towar& t, WartoscZmiany& w) { KrokCeny(t, f, w); },
+            [f = 1.0 + LiczbaNaPoczatku(p, Przecinek::JakKropka) / 100.0](Towar& t, WartoscZmiany& w) { KrokCeny(t, f, w); },
             QStringLiteral("Przecena zrealizowana !")};
 }
 

@@ -45,7 +45,7 @@ TEST(KasaDniaPoprzedniego, PrzenosiGotowkeOstatniegoDnia) {
         ASSERT_EQ(okno.wiersze.size(), 1u);
         EXPECT_EQ(okno.wiersze[0].k[K::Brutto], p.kwota) << p.opis;
         EXPECT_EQ(okno.wiersze[0].k[K::NrTowaWbazie], QStringLiteral("U"));
-        EXPECT_EQ(okno.gotowkaGrosze, GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(Item::Tekst(p.kwota)))) << p.opis;
+        EXPECT_EQ(okno.gotowkaGrosze, GroszeKwoty(LiczbaNaPoczatku(Item::Tekst(p.kwota), Przecinek::JakKropka))) << p.opis;
         EXPECT_EQ(okno.utargGrosze, 0);
         EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
 

@@ -412,7 +412,7 @@ TEST(RaportDzienny, LiczbyDniaJakRegulaNaLiczbachPozycji) {
         std::int64_t gotowka = 0, utarg = 0;
         float zysk = 0;
         int strata = 0;
-        const auto liczba = [](const Item& p) { return LiczbaZKropkaLubPrzecinkiem(p.wartoscBajty()); };
+        const auto liczba = [](const Item& p) { return LiczbaNaPoczatku(p.wartoscBajty(), Przecinek::JakKropka); };
         for (std::size_t i = 0; i < pozycje.size(); ++i) {
             const PozycjaUtargu& l = pozycje[i];
             const double ilosc = liczba(l.Ilosc);

@@ -73,7 +73,7 @@ TEST(Dlug, WartoscKwoty) {
     } przypadki[] = {{Z("150,50"), 150.5}, {Z("150.5", true), 150.5}, {Z("150,5"), 150.5}, {Z("100.50"), 100.5},
                      {Z("abc"), 0}, {Z(""), 0}, {Dlug{}, 0}};
     for (const auto& p : przypadki)
-        EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(p.dlug.KwotaDlugu), p.wartosc) << p.dlug.KwotaDlugu.tekst().toStdString();
+        EXPECT_DOUBLE_EQ(LiczbaRegionalna(p.dlug.KwotaDlugu, Niepoprawny::LiczbaNaPoczatku), p.wartosc) << p.dlug.KwotaDlugu.tekst().toStdString();
 }
 
 TEST(Dlug, SplatyISaldo) {
@@ -127,10 +127,10 @@ TEST(Dlug, GroszeKwotTakJakPelnyOdczyt) {
             const Item& k = d.KwotaDlugu;
             const std::string opis = std::string(w) + (tekst ? " (text)" : " (bare)");
             EXPECT_EQ(grosze([&] { return GroszeWartosciKwoty(k); }),
-                      grosze([&] { return GroszeKwoty(LiczbaRegionalnaLubZKropkaNaPoczatku(k)); }))
+                      grosze([&] { return GroszeKwoty(LiczbaRegionalna(k, Niepoprawny::LiczbaNaPoczatku)); }))
                 << opis;
             EXPECT_EQ(grosze([&] { return GroszeSplat(d); }), grosze([&] {
-                          return GroszeKwoty(tekst ? LiczbaRegionalnaZBajtow(k.wartoscBajty()) : LiczbaZPozycji(k));
+                          return GroszeKwoty(tekst ? LiczbaRegionalna(k.wartoscBajty()) : LiczbaZPozycji(k));
                       })) << opis;
         }
     }

@@ -37,14 +37,14 @@ TEST(LiczbaZPozycji, BezBleduIPustePola) {
     for (const auto& p : przypadki) {
         CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
         const Item pole = c.nastepny();
-        EXPECT_TRUE(zgodna(LiczbaZPozycjiBezBledu(pole), p.z)) << p.pole;
-        EXPECT_TRUE(zgodna(LiczbaZPozycjiLubPustaBezBledu(pole), p.p)) << p.pole;
-        if (std::isnan(p.p)) EXPECT_THROW(LiczbaZPozycjiLubPusta(pole), Blad) << p.pole;
-        else EXPECT_EQ(LiczbaZPozycjiLubPusta(pole), p.p) << p.pole;
+        EXPECT_TRUE(zgodna(LiczbaZPozycji(pole, Pusty::JakNiepoprawny, std::nothrow), p.z)) << p.pole;
+        EXPECT_TRUE(zgodna(LiczbaZPozycji(pole, Pusty::Zero, std::nothrow), p.p)) << p.pole;
+        if (std::isnan(p.p)) EXPECT_THROW(LiczbaZPozycji(pole, Pusty::Zero), Blad) << p.pole;
+        else EXPECT_EQ(LiczbaZPozycji(pole, Pusty::Zero), p.p) << p.pole;
     }
 }
 
-TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
+TEST(LiczbaRegionalnaPola, PolaRekorduJakTekst) {
     // The field reader takes the usual stored forms straight from their bytes; every value matches the
     // text reader's, and what is not a plain amount goes to it.
     const char* dane = "\"12,50\",\"-3\",\"7,5\",\"0,07\",\"1234567,891\",\"99,995\",\" 2,5 \",\"1 234,5\"\r\n";
@@ -54,30 +54,30 @@ TEST(LiczbaRegionalna, PolaRekorduJakTekst) {
     EXPECT_THROW(LiczbaRegionalna(Item::Tekst(QStringLiteral("1,2,3"))), Blad);
 }
 
-TEST(LiczbaZKropka, PolaRekordu) {
+TEST(LiczbaNaPoczatkuPola, PrzecinekKonczyLiczbe) {
     // A field's value read as the text reader reads it, the short whole numbers and letter codes of the VAT
     // rates straight from the bytes.
     CzytnikPozycji c(QByteArray("23,\"23\",\"8\",\"zw\",\"NP\",,\"\",\"0\",\"5.5\",\"8,5\",\"100\",\"1000\",\"-1\",\" 7\",\"e5\",7.5\r\n"));
     const double oczekiwane[] = {23, 23, 8, 0, 0, 0, 0, 0, 5.5, 8, 100, 1000, -1, 7, 0, 7.5};
     int i = 0;
     for (Item p : c.wszystkie()) {
-        EXPECT_EQ(LiczbaZKropka(p), LiczbaZKropka(p.tekst())) << p.tekst().toStdString();
-        EXPECT_EQ(LiczbaZKropka(p), oczekiwane[i++]) << p.tekst().toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(p, Przecinek::KonczyLiczbe), LiczbaNaPoczatku(p.tekst(), Przecinek::KonczyLiczbe)) << p.tekst().toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(p, Przecinek::KonczyLiczbe), oczekiwane[i++]) << p.tekst().toStdString();
     }
     EXPECT_EQ(i, 16);
 }
 
-TEST(LiczbaZKropkaLubPrzecinkiem, PolaRekordu) {
+TEST(LiczbaNaPoczatkuPola, PrzecinekJakKropka) {
     // A field's value read as the text reader reads it: a point or a comma, the leading number, 0 for none.
     CzytnikPozycji c(QByteArray("1.5,\"1,5\",,\"12,50 zł\",\"x\",\" -2,5\",-7\r\n"));
-    for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(p), LiczbaZKropkaLubPrzecinkiem(p.tekst())) << p.tekst().toStdString();
+    for (Item p : c.wszystkie()) EXPECT_EQ(LiczbaNaPoczatku(p, Przecinek::JakKropka), LiczbaNaPoczatku(p.tekst(), Przecinek::JakKropka)) << p.tekst().toStdString();
     CzytnikPozycji d(QByteArray("1.5,\"1,5\",,\"x\"\r\n"));
     const double oczekiwane[] = {1.5, 1.5, 0, 0};
     int i = 0;
-    for (Item p : d.wszystkie()) EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(p), oczekiwane[i++]);
+    for (Item p : d.wszystkie()) EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(p, Przecinek::JakKropka), oczekiwane[i++]);
 }
 
-TEST(LiczbaRegionalnaLubZKropkaNaPoczatku, CenaRekordu) {
+TEST(LiczbaRegionalnaPola, NiepoprawnyJakoLiczbaNaPoczatku) {
     // A regional number first; a text it does not take is read from its start with a decimal point.
     const struct {
         const char* pole;
@@ -86,7 +86,7 @@ TEST(LiczbaRegionalnaLubZKropkaNaPoczatku, CenaRekordu) {
                      {"\"1.234,5\"", 1.234}, {"\"abc\"", 0}, {"", 0}, {"\"7,5 zł\"", 7}};
     for (const auto& p : przypadki) {
         CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
-        EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(c.nastepny()), p.wynik) << p.pole;
+        EXPECT_DOUBLE_EQ(LiczbaRegionalna(c.nastepny(), Niepoprawny::LiczbaNaPoczatku), p.wynik) << p.pole;
     }
 }
 

@@ -27,7 +27,7 @@ TEST(PozycjaUtargu, ZapisIOdczytLiniiZachowujaPostac) {
     EXPECT_GT(odczyt[0].Nazwa.tekst().size(), 40);  // longer than a receipt line, kept whole
     EXPECT_TRUE(odczyt[0].Rabat.pusty());
     EXPECT_TRUE(odczyt[0].NrKatalogowy.pusty());
-    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(odczyt[0].Ilosc), 1.5);
+    EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(odczyt[0].Ilosc, Przecinek::JakKropka), 1.5);
     EXPECT_EQ(WartoscPozycjiWGroszach(odczyt[0]), 1875);
     EXPECT_EQ(WartoscPozycjiWGroszach(odczyt[1]), -1875);
     EXPECT_EQ(GotowkaDniaWGroszach(odczyt), 0);
@@ -42,8 +42,8 @@ TEST(PozycjaUtargu, ZapisIOdczytLiniiZachowujaPostac) {
 TEST(PozycjaUtargu, LiczbyWObuPostaciach) {
     const auto l = CzytajPozycjeUtargu(QByteArray("1,\"a\",,,\"1,5\",12.5,,,,,,,,,\r\n2,\"b\",,,1.5,\"12,50\",,,,,,,,,\r\n"));
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(l[0].Ilosc), LiczbaZKropkaLubPrzecinkiem(l[1].Ilosc));
-    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem(l[0].CenaBrutto), LiczbaZKropkaLubPrzecinkiem(l[1].CenaBrutto));
+    EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(l[0].Ilosc, Przecinek::JakKropka), LiczbaNaPoczatku(l[1].Ilosc, Przecinek::JakKropka));
+    EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(l[0].CenaBrutto, Przecinek::JakKropka), LiczbaNaPoczatku(l[1].CenaBrutto, Przecinek::JakKropka));
     EXPECT_TRUE(l[0].CenaNetto.pusty());
 }
 
@@ -136,7 +136,7 @@ TEST(PozycjaUtargu, WartoscProstaJakZaokraglenieIloczynu) {
         const std::optional<std::int64_t> prosta = WartoscProstejPozycjiWGroszach(czesci(ilosc), czesci(cena));
         if (!prosta) return;
         ++prostych;
-        EXPECT_EQ(*prosta, GroszeKwoty(LiczbaZKropkaLubPrzecinkiem(QByteArrayView(ilosc)) * LiczbaZKropkaLubPrzecinkiem(QByteArrayView(cena))))
+        EXPECT_EQ(*prosta, GroszeKwoty(LiczbaNaPoczatku(QByteArrayView(ilosc), Przecinek::JakKropka) * LiczbaNaPoczatku(QByteArrayView(cena), Przecinek::JakKropka)))
             << ilosc.constData() << " x " << cena.constData();
     };
     for (int i = 0; i < 200000; ++i)

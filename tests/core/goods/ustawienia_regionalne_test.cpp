@@ -31,7 +31,7 @@ const QString kGrupy = QStringLiteral("\"1\",\"Ogólna\",\" 1\"\n\"2\",\"żywno�
 // Everything a run reads and writes, as one text.
 std::string Przebieg() {
     QStringList wynik;
-    wynik << TekstLiczby(LiczbaRegionalna(u"1 234,56")) << TekstLiczby(LiczbaZKropka(u"1234.5e1"))
+    wynik << TekstLiczby(LiczbaRegionalna(u"1 234,56")) << TekstLiczby(LiczbaNaPoczatku(u"1234.5e1", Przecinek::KonczyLiczbe))
           << TekstLiczby(-1234.5) << TekstLiczby(0.1 + 0.2) << TekstLiczbyPojedynczej(1234567.891f)
           << FormatujLiczbe(2.675, u"0.00") << FormatujLiczbe(-1234567.891, u"######0.00")
           << FormatujLiczbe(QStringLiteral("12,5"), u"#####0.00");

@@ -330,8 +330,8 @@ TEST(KorektaPozycjiZakupu, ZapisDokumentu) {
     const RejestrZakupow r = ZbudujRejestrZakupow(s.stan, *OkresZPol("2021", "3"), BudowaRejestru::NowyMiesiac, {}, s.dialogi);
     const auto w = std::find_if(r.wiersze.begin(), r.wiersze.end(), [](const auto& x) { return x.plik == "Fz210300013.dat"; });
     ASSERT_NE(w, r.wiersze.end()) << r.wiersze.size() << r.przerwane << s.dialogi.komunikaty().join("|").toStdString();
-    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem((*w)[KolumnaZestawieniaZakupow::Netto]), -20);
-    EXPECT_DOUBLE_EQ(LiczbaZKropkaLubPrzecinkiem((*w)[KolumnaZestawieniaZakupow::Brutto]), -24.6);
+    EXPECT_DOUBLE_EQ(LiczbaNaPoczatku((*w)[KolumnaZestawieniaZakupow::Netto], Przecinek::JakKropka), -20);
+    EXPECT_DOUBLE_EQ(LiczbaNaPoczatku((*w)[KolumnaZestawieniaZakupow::Brutto], Przecinek::JakKropka), -24.6);
 
     // A second save cannot run.
     EXPECT_FALSE(ZapiszKorektePozycjiZakupu(k, s.stan, s.dialogi));

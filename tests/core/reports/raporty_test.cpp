@@ -151,11 +151,11 @@ TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {
             const Item& p = pozycje[i];
             const WidokPozycji& w = pola[i];
             ASSERT_EQ(w.surowe(), p.surowe()) << i;
-            EXPECT_EQ(wynik([&] { return LiczbaWymagana(w); }), wynik([&] { return LiczbaWymagana(p); })) << p.surowe().toByteArray().constData();
-            EXPECT_EQ(wynik([&] { return LiczbaRegionalnaLubZKropkaNaPoczatku(w); }),
-                      wynik([&] { return LiczbaRegionalnaLubZKropkaNaPoczatku(p); }))
+            EXPECT_EQ(wynik([&] { return LiczbaDokumentu(w, Pusty::JakNiepoprawny); }), wynik([&] { return LiczbaDokumentu(p, Pusty::JakNiepoprawny); })) << p.surowe().toByteArray().constData();
+            EXPECT_EQ(wynik([&] { return LiczbaRegionalna(w, Niepoprawny::LiczbaNaPoczatku); }),
+                      wynik([&] { return LiczbaRegionalna(p, Niepoprawny::LiczbaNaPoczatku); }))
                 << p.surowe().toByteArray().constData();
-            EXPECT_EQ(LiczbaZKropkaLubPrzecinkiem(w), LiczbaZKropkaLubPrzecinkiem(p.wartoscBajty()))
+            EXPECT_EQ(LiczbaNaPoczatku(w, Przecinek::JakKropka), LiczbaNaPoczatku(p.wartoscBajty(), Przecinek::JakKropka))
                 << p.surowe().toByteArray().constData();
             for (const char* tekst : {"7,5", "12,50", "Kasa", "", "-3"})
                 EXPECT_EQ(WartoscPolaRowna(w, tekst), p.wartoscBajty() == tekst)

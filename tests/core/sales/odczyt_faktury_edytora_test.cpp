@@ -164,7 +164,7 @@ TEST(OdczytFakturyEdytora, KwotyLiniiWeWzorze) {
         p.CenaNettoZakupu = Item::Tekst(tekst);
         p.CenaBrutto = Item::Tekst(tekst);
         const QString t = tekst.trimmed();
-        const std::optional<double> v = LiczbaRegionalnaLubZKropkaLubPustaBezBledu(tekst);
+        const std::optional<double> v = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow);
         const QString oczekiwane = t.isEmpty() ? QString() : v ? FormatujLiczbe(*v, u"######0.00") : tekst;
         for (const WierszEdytora& w : {WierszEdytoraZPozycji(p), CenyWierszaEdytora(p)})
             for (const int kolumna : {K::CenNetSp, K::Ilosc, K::CenNetZ, K::CenBrSp})

@@ -275,7 +275,7 @@ TEST(PoprawPozycjeZamowienia, TabelaPoprawek) {
         EXPECT_EQ(z.wybranaPozycja, 2) << p.opis;
         if (z.sumyPokazane) {
             // The totals are the sums of the lines.
-            const double netto = LiczbaZKropkaLubPrzecinkiem(z.pozycje[0][K::WartNetto]) + LiczbaZKropkaLubPrzecinkiem(z.pozycje[1][K::WartNetto]);
+            const double netto = LiczbaNaPoczatku(z.pozycje[0][K::WartNetto], Przecinek::JakKropka) + LiczbaNaPoczatku(z.pozycje[1][K::WartNetto], Przecinek::JakKropka);
             EXPECT_NEAR(z.netto, netto, 0.001) << p.opis;
         }
     }

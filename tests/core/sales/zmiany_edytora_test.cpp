@@ -247,7 +247,7 @@ TEST(ZmianaPozycjiEdytora, IloscDochodziDoPlikowDopieroPrzyZapisie) {
         // Only this invoice's debt changes, by the change of its gross total (24,60 to 36,90).
         const std::vector<Dlug> d = z.dlugi();
         ASSERT_EQ(d.size(), 2u);
-        EXPECT_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(d[0].KwotaDlugu), 49.2);
+        EXPECT_EQ(LiczbaRegionalna(d[0].KwotaDlugu, Niepoprawny::LiczbaNaPoczatku), 49.2);
         EXPECT_TRUE(d[0].KwotaDlugu.jestLiczba());
         EXPECT_EQ(Tekst(d[1].KwotaDlugu), QStringLiteral("50,00"));
     }
@@ -419,7 +419,7 @@ TEST(UsuniecieLiniiEdytora, ZmniejszaSumyIOddajeWszystko) {
     EXPECT_EQ(Tekst(u[1].Ilosc), QStringLiteral("-1"));
     EXPECT_EQ(z.gotowka(), gotowka);
     EXPECT_EQ(CzytajPozycjeUtargu(z.folder.czytajBajty("FIRMA\\paragon\\PF240300007.FAK")).size(), 1u);
-    EXPECT_DOUBLE_EQ(LiczbaRegionalnaLubZKropkaNaPoczatku(z.dlugi()[0].KwotaDlugu), 36.90 - 123);
+    EXPECT_DOUBLE_EQ(LiczbaRegionalna(z.dlugi()[0].KwotaDlugu, Niepoprawny::LiczbaNaPoczatku), 36.90 - 123);
 
     // The only line is refused and nothing changes.
     z.dialogi.wyczysc();

@@ -218,7 +218,7 @@ TEST(PobierzDaneZKsiazki, UdzialZGroszyJakZLiczb) {
         std::array<double, 45> liczby{};
         for (const int n : polaKwot) {
             w.pole(n) = Item::Tekst(QString::fromLatin1(nastepny(3) == 0 ? kwoty[nastepny(std::size(kwoty))] : "0"));
-            liczby[static_cast<std::size_t>(n)] = LiczbaZKropkaLubPrzecinkiem(w.pole(n).wartoscBajty());
+            liczby[static_cast<std::size_t>(n)] = LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka);
         }
         if (nastepny(4) == 0) w.pole(33) = Item::Tekst(QStringLiteral("50"));
         if (nastepny(4) == 0) w.pole(36) = Item::Tekst(QStringLiteral("1"));
@@ -264,7 +264,7 @@ TEST(PobierzDaneZKsiazki, DlugiMiesiacWBiegach) {
         ASSERT_TRUE(a.wykonano && b.wykonano);
         // The boxes of whole grosze: the short month's sums taken 460 times.
         for (const int pole : {10, 13, 15, 17, 19, 21, 40, 42}) {
-            const std::int64_t g = std::llround(LiczbaZKropkaLubPrzecinkiem(a.deklaracja.pole(pole)) * 100);
+            const std::int64_t g = std::llround(LiczbaNaPoczatku(a.deklaracja.pole(pole), Przecinek::JakKropka) * 100);
             EXPECT_EQ(b.deklaracja.pole(pole), TekstLiczby(static_cast<double>(g * kKopii) / 100.0)) << pole;
         }
     }

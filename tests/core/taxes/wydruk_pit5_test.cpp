@@ -189,7 +189,7 @@ TEST(DrukujZaliczkePIT5, KwotyJakWOknie) {
         const auto zlote = [](const QString& t) { return t + QStringLiteral(",00"); };
         EXPECT_EQ(wartosc("Podatek po odliczeniach"), zlote(okno.okno.txtPodatekNaliczonyOd01)) << p.opis;
         EXPECT_EQ(wartosc("Zaliczka miesięczna        ="), zlote(okno.okno.txtZaliczkaMiesieczna)) << p.opis;
-        const double A = std::round(LiczbaZKropkaLubPrzecinkiem(QStringView(o.txtSumaZaliczek)));
+        const double A = std::round(LiczbaNaPoczatku(QStringView(o.txtSumaZaliczek), Przecinek::JakKropka));
         EXPECT_EQ(wartosc("Suma zaliczek należnych"),
                   zlote(QString::number(A + okno.okno.txtZaliczkaMiesieczna.toDouble())))
             << p.opis;

@@ -7,10 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +85,35 @@ TEST(frmDlugi, KlikniecieWypelniaPanelIZapisZmienia) {
     EXPECT_EQ(Znajdz<QTableView>(r, "MSFlexGrid20")->model()->rowCount(), 2);  // the whole file after a save
     EXPECT_EQ(Znajdz<QLabel>(r, "LBRazemDlug")->text(), u"849,5");
     EXPECT_TRUE(o.dialogi.zapis().empty()) << o.dialogi.komunikaty().join('|').toStdString();
+}
+
+// The statutory rate typed into the user's Torvan.ini with a decimal comma, as a Polish user writes it.
+TEST(frmDlugi, OdsetkiZeStopyUstawieniaZPrzecinkiem) {
+    const QString sciezka =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvan"), QStringLiteral("Torvan")).fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sciezka).path()));
+    struct Usun {
+        QString sciezka;
+        ~Usun() { QFile::remove(sciezka); }
+    } usun{sciezka};
+    for (const auto& [wiersz, odsetki] : {std::pair{"OdsetkiUstawowe=11,25", u"9,25"}, {"OdsetkiUstawowe=11.25", u"9,25"}}) {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plik.write(QByteArray("[Dlugi]\r\n") + wiersz + "\r\n");
+        plik.close();
+        Okna o;
+        o.dlugi();
+        frmDlugi* r = o.rejestr();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(o.dialogi.zapis().empty()) << wiersz << " " << o.dialogi.komunikaty().join('|').toStdString();
+        Kliknij(Znajdz<QRadioButton>(r, "Option3"));
+        auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid20");
+        ASSERT_EQ(siatka->model()->rowCount(), 1);
+        QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(0, 1)).center());
+        EXPECT_EQ(Znajdz<QLineEdit>(r, "txtNazwisko")->text(), u"NOWAK") << wiersz;
+        EXPECT_EQ(Znajdz<QLabel>(r, "LbOdsetkiUstawowe")->text(), odsetki) << wiersz;
+        r->close();
+    }
 }
 
 TEST(frmDlugi, RozliczenieDlaKlientaPanelu) {
