@@ -1,8 +1,27 @@
 #pragma once
 // Work over many independent pieces (the invoice files of a month, the statements of a year, the rows of a
-// register) shared among a few threads. The program's data are counted without atomics, so a piece may make and
-// keep only what is its own: the items of a file read on a thread point into that file's own bytes, which no
-// other thread counts, and the caller looks at what the pieces made only after every thread has finished.
+// register) shared among a few threads.
+//
+// What a run may share. The items of the data files (Item, core/formats/item.h) count the bytes they point into
+// without atomics, so a count changed by two threads at once is lost and the bytes go while items still point
+// into them, or never go; no check tells of it. Hence:
+// - a run may read whatever the caller made before the call and no run changes while it lasts: records, items
+//   (their bytes, texts, values, views: WidokPozycji), files' bytes. QByteArray and QString count their data with
+//   atomics, and may be copied and let go anywhere;
+// - a run never copies, assigns or lets go an Item it did not make itself from bytes of its own reader (nor makes
+//   one of a shared view, WidokPozycji::item()): that changes the count of bytes other runs count too. A run that
+//   needs items of a shared file makes a reader of its own over those bytes (CzytnikPozycji over a copy or
+//   QByteArray::fromRawData of them) and counts only that reader's items;
+// - what a run makes it keeps in a place of its own (its slot of a vector the caller sized before the call), and
+//   the caller looks at it only once NaWatkach has returned: every run is over then, and the items the runs made
+//   are the caller's, to copy and let go on its thread as any other.
+//
+// The helpers are threads of our own rather than a Qt Concurrent pool's: NaWatkach on QtConcurrent::blockingMap
+// over a QThreadPool of as many threads, whose threads sleep between calls, took 104 and 149 us for a call of
+// eight runs with no work in them where these took 17.8 and 33.3 us, in two runs of both builds in turn on the
+// same machine at a load of 60 to 78; the takings day's load took 3.25 ms against 1.68 in the first and as long
+// in the second. A call after another starts there with a wake-up of every thread, which these spare by waiting
+// awake for a while.
 #include <chrono>
 #include <cstddef>
 #include <functional>

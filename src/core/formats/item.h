@@ -28,10 +28,11 @@ namespace detail {
 struct PomijanieOknami;
 struct NowyWidok;
 // The bytes items point into: a whole file as read, or the canonical form of one item built in memory.
-// Counted without atomics: the items of one buffer are made, copied and let go on one thread only. The count is kept in four parts, an item counted
-// in the part of the last two bits of its place (which its copies share), so that the items of a record let
-// go one after another without each waiting for the count the one before wrote; the bytes go when every
-// part is down to zero.
+// Counted without atomics: the items of one buffer are made, copied and let go by one thread at a time (what the
+// runs of work shared among threads may do with them is said in core/common/rownolegle.h). The count is kept in
+// four parts, an item counted in the part of the last two bits of its place (which its copies share), so that the
+// items of a record let go one after another without each waiting for the count the one before wrote; the bytes
+// go when every part is down to zero.
 struct BuforPozycji {
     QByteArray dane;
     mutable std::int64_t licznik[4] = {};  // a file of 4 GiB may hold more items than an int counts
