@@ -102,5 +102,5 @@ std::optional<CzesciKodowFirmy> RozpakujKodyFirmy(const QString& kody);
 
 // The firm part of the start-up and of the firm choice: the own-firm variables from the record (all but
 // item 2), SkrotFirmyWybranej from item 2, NumerFirmy, AktywneKonto = account 1 and the unpacked codes
-// (both country codes "PL" when KodyFirmy cannot be unpacked); MagazynDokumentu the firm's SymbolMagazynu.
+// (both country codes "PL" when KodyFirmy cannot be unpacked).
 void WczytajFirme(AppState& stan, const Firma& firma);

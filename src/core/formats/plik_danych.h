@@ -258,8 +258,7 @@ public:
 
     void przygotuj();
     void dokoncz();
-    // Drops a save that is not finished: its journal first, then its temporary files and the empty files
-    // its holds keep under the names of files that were missing (the holds go on over the missing names).
+    // Drops a save that is not finished: its journal first, then its temporary files.
     void porzuc();
     // Prepares and finishes. When any step fails the error is thrown and krokBledu() tells the step of the
     // file that failed; the files are as the class comment says.

@@ -6,8 +6,7 @@
 // The port keeps every line of a printout: a line that would pass the printable bottom begins a new page
 // and goes on at its top margin, in the same document (a printout that breaks its pages itself keeps its
 // breaks), and a text that would pass the right edge goes on at the left margin of the next line instead
-// of being cut. A printout onto pre-printed forms (NaFormularzu) is the exception: its lines keep their
-// places on the form, so a text that would pass the right edge is cut there.
+// of being cut.
 #include <QByteArray>
 #include <QString>
 
@@ -50,8 +49,8 @@ public:
     // Landscape sheets for the document, set before its first line.
     virtual void Poziomo(bool /*poziomo*/) {}
     // The document is printed onto pre-printed forms, set before its first line: the fixed-pitch face keeps
-    // the sizes the printout names, no page is begun at the bottom and no line goes on below itself (a text
-    // past the right edge is cut there), since its lines and blank lines place the text on the form.
+    // the sizes the printout names and no page is begun at the bottom, since its lines and blank lines
+    // place the text on the form.
     virtual void NaFormularzu() {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;
