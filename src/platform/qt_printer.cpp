@@ -143,10 +143,19 @@ public:
     }
     // A text that would pass the right edge goes on at the left margin of the next line, broken after its
     // last blank that fits (or inside a word longer than the line); blanks past the edge are not carried.
+    // On a pre-printed form a line keeps its place: what passes the edge is cut off there.
     void Tekst(const QString& tekst) override {
         if (blok_.zatrzymaj([tekst](Printer& p) { p.Tekst(tekst); })) return;
         Rozpocznij();
         const QFontMetricsF m(czcionka_, &drukarka_);
+        if (formularz_) {
+            if (!BezTuszu(tekst)) NaStronie();
+            const double wolne = SzerokoscStrony() - x_;
+            qsizetype n = 0;
+            while (n < tekst.size() && NaTwipy(m.horizontalAdvance(tekst.left(n + 1))) <= wolne + 0.5) ++n;
+            Rysuj(m, tekst.left(n));
+            return;
+        }
         QString reszta = tekst;
         while (!reszta.isEmpty()) {
             if (BezTuszu(reszta)) {

@@ -15,6 +15,7 @@
 #include "core/formats/skoroszyt.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/formats/wpis_ksiegi.h"
+#include "core/formats/zadatek.h"
 #include "core/taxes/deklaracja_vat7.h"
 #include "platform/libarchive_archiver.h"
 #include "platform/libxlsxwriter_workbook.h"
@@ -534,6 +535,35 @@ std::map<QString, QByteArray> MiesiacDemo() {
             tekst(NumerKolumny(u"T"), QString::fromUtf8(o.nazwa));
         }
         pliki[QStringLiteral("DEMO\\Bankowe\\EC2601013011.xlsx")] = s.Zamknij();
+    }
+
+    // Two deposits on goods to be delivered, as the deposit window saves them, neither settled yet.
+    {
+        const auto zadatek = [](int nr, const Klient& k, const char* data, const char* towar, const char* kwota,
+                                const char* cena, const char* reszta, const char* dostawa) {
+            Zadatek z;
+            z.NrZaliczki = Item::Tekst(NumerZadatku(nr, QStringLiteral("11")));
+            z.DataWplaty = Item::Tekst(QString::fromUtf8(data));
+            z.Nazwisko = Item::Tekst(QString::fromUtf8(k.nazwisko));
+            z.Adres = Item::Tekst(QString::fromUtf8(k.kod) + u' ' + QString::fromUtf8(k.miejscowosc) + QStringLiteral("  ") +
+                                  QString::fromUtf8(k.ulica) + u' ' + QString::fromUtf8(k.dom));
+            z.NazwaTowaru = Item::Tekst(QString::fromUtf8(towar));
+            z.KwotaZaliczki = Item::Tekst(QString::fromUtf8(kwota));
+            z.CenaTowaru = Item::Tekst(QString::fromUtf8(cena));
+            z.DoZaplaty = Item::Tekst(QString::fromUtf8(reszta));
+            z.DataDostawy = Item::Tekst(QString::fromUtf8(dostawa));
+            z.Uwaga = Item::Tekst(QString());
+            z.Historia = Item::Tekst(QStringLiteral("Z") + QString::fromUtf8(data));
+            z.Imie = Item::Tekst(QString::fromUtf8(k.imie));
+            z.DoDokumentu = Item::Tekst(QStringLiteral("Zadatek na towar ") + QString::number(nr));
+            z.KluczDokumentu = Item::Tekst(QString::number(nr));
+            z.Rozliczenie = Item::Tekst(QString::fromUtf16(kNieRozliczono));
+            z.Telefon = Item::Tekst(QString());
+            return z;
+        };
+        pliki[QStringLiteral("DEMO\\Zaliczki\\zaliczki.dta")] = ZapiszZadatki(
+            {zadatek(1, kKowalski, "04-11-2026", "Ekspres do kawy ciśnieniowy", "200,00", "1200,00", "1000,00", "10-12-2026"),
+             zadatek(2, kNowak, "19-11-2026", "Zestaw filiżanek porcelanowych", "50,00", "180,00", "130,00", "04-12-2026")});
     }
 
     // The JPK templates.

@@ -1,6 +1,7 @@
 // The printer port on real pages: page breaks at the bottom of the sheet, nothing past the right edge,
 // every PDF job kept; checked on the PDF files the port writes (pdftotext) and on the port's own measure.
 #include "core/common/app_state.h"
+#include "core/purchases/platnosci.h"
 #include "core/sales/druk_faktury_prostej.h"
 #include "core/sales/druk_faktury_vat.h"
 #include "core/sales/wydruk_zamowienia.h"
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <functional>
+#include <map>
+#include <memory>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -418,3 +421,115 @@ TEST(StronyWydruku, ZamowienieNicPozaPrawaKrawedzia) {
 }
 
 }  // namespace
+
+namespace {
+// The printer port on the system printer, with the height every printed line took: a line that went on
+// below itself takes two.
+class PrzesuniecieLinii : public Printer {
+public:
+    explicit PrzesuniecieLinii(std::unique_ptr<Printer> p) : p_(std::move(p)) {}
+    struct Linia_ {
+        QString tekst;
+        double rozmiar, wysokosc;
+    };
+    std::vector<Linia_>* linie = nullptr;
+    void Czcionka(const QString& n, double r, bool b, bool k) override {
+        rozmiar_ = r;
+        p_->Czcionka(n, r, b, k);
+    }
+    void Poziomo(bool poziomo) override { p_->Poziomo(poziomo); }
+    void NaFormularzu() override { p_->NaFormularzu(); }
+    void Pozycja(double x, double y) override { p_->Pozycja(x, y); }
+    double PozycjaX() const override { return p_->PozycjaX(); }
+    double PozycjaY() const override { return p_->PozycjaY(); }
+    double SzerokoscStrony() const override { return p_->SzerokoscStrony(); }
+    double WysokoscStrony() const override { return p_->WysokoscStrony(); }
+    void Linia(const QString& t) override {
+        const double y = p_->PozycjaY();
+        p_->Linia(t);
+        if (linie) linie->push_back({t, rozmiar_, p_->PozycjaY() - y});
+    }
+    void Tekst(const QString& t) override { p_->Tekst(t); }
+    void NowaStrona() override { p_->NowaStrona(); }
+    void ObrazStrony(const QByteArray& o) override { p_->ObrazStrony(o); }
+    void Koniec() override { p_->Koniec(); }
+    bool Przyjety() const override { return p_->Przyjety(); }
+    void Anuluj() override { p_->Anuluj(); }
+
+private:
+    std::unique_ptr<Printer> p_;
+    double rozmiar_ = 0;
+};
+}  // namespace
+
+// A printout onto pre-printed forms never breaks a line: each keeps its one line of the form, and a text
+// that would pass the sheet's right edge is cut there (the plain printouts go on below, as above).
+TEST(StronyWydruku, FormularzNieLamieLinii) {
+    FolderTestowy f;
+    const QString dluga = QStringLiteral("początek ") + QString(150, u'x') + QStringLiteral(" KONIEC");
+    {
+        const QString pdf = f.sciezka() + QStringLiteral("/formularz.pdf");
+        auto p = NowyWydrukSystemowy(pdf);
+        p->Poziomo(true);
+        p->NaFormularzu();
+        p->Czcionka(QStringLiteral("Courier New"), 12, false, false);
+        p->Linia(QStringLiteral("pierwsza"));
+        const double wysokosc = p->PozycjaY();
+        p->Linia(dluga);
+        EXPECT_NEAR(p->PozycjaY(), 2 * wysokosc, 1);
+        p->Linia(QStringLiteral("trzecia"));
+        p->Koniec();
+        const QStringList strony = StronyPdf(pdf);
+        ASSERT_EQ(strony.size(), 1);
+        const QStringList linie = strony[0].split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(linie.size(), 3) << strony[0].toStdString();
+        EXPECT_TRUE(Slowa(linie[1]).startsWith(QStringLiteral("początek xxx")));
+        EXPECT_FALSE(strony[0].contains(QStringLiteral("KONIEC")));
+        EXPECT_EQ(Slowa(linie[2]), QStringLiteral("trzecia"));
+    }
+    // "&Drukuj 4 przelew" of two invoices: the long title of the right-hand copy is cut at the edge, and
+    // every line of the four forms takes one line of its size.
+    for (const char* rodzaj : {"L", "I", "A"}) {
+        SrodowiskoTestowe s({.dataListy = "28-12-2026", .teraz = QDateTime(QDate(2026, 12, 28), QTime(9, 0))});
+        s.stan.druk.RodzajDrukarki = QString::fromLatin1(rodzaj);
+        s.stan.wlasna.NazwaFirmy = QStringLiteral("Sklep Ala");
+        s.stan.wlasna.NazwiskoWlasciciela = QStringLiteral("Nowak");
+        s.stan.wlasna.KodPocztowyFirmy = QStringLiteral("00-001");
+        s.stan.wlasna.MiejscowoscFirmy = QStringLiteral("Warszawa");
+        s.stan.wlasna.UlicaFirmy = QStringLiteral("Polna");
+        s.stan.wlasna.NumerDomuFirmy = QStringLiteral("1");
+        s.stan.wlasna.AktywneKonto = QStringLiteral("12 1020 0000 1111 2222 3333 4444");
+        PolaPrzelewu pola;
+        pola.txtNazwa = QStringLiteral("Hurtownia Artykułów Spożywczych");
+        pola.txtImie = QStringLiteral("Sp. z o.o.");
+        pola.txtSkrot = QStringLiteral("HURT");
+        pola.txtKODPOCZTOWY = QStringLiteral("01-234");
+        pola.txtMiejscowosc = QStringLiteral("Radom");
+        pola.txtUlica = QStringLiteral("Lipowa");
+        pola.txtNrDomu = QStringLiteral("5");
+        pola.txtNrKonta = QStringLiteral("11 2222 3333 4444 5555 6666 7777");
+        pola.txtKwotaPrzelewu = QStringLiteral("1234,56");
+        pola.txtTytul = QStringLiteral("F-RA.NR FV/230/2026 Z 2026-12-01 I FV/215/2026 Z 2026-12-03");
+        std::vector<PrzesuniecieLinii::Linia_> linie;
+        const QString pdf = FolderWydrukow(f) + QStringLiteral("/przelew-%1.pdf").arg(QString::fromLatin1(rodzaj));
+        QFile::remove(pdf);
+        s.uslugi.nowyWydruk = [&] {
+            auto p = std::make_unique<PrzesuniecieLinii>(NowyWydrukSystemowy(pdf));
+            p->linie = &linie;
+            return std::unique_ptr<Printer>(std::move(p));
+        };
+        ASSERT_TRUE(DrukujPrzelew(s.stan, pola, s.uslugi)) << rodzaj;
+        ASSERT_FALSE(linie.empty());
+        std::map<double, double> pustej;  // the height of an empty line in each size
+        for (const auto& l : linie)
+            if (l.tekst.isEmpty()) pustej.emplace(l.rozmiar, l.wysokosc);
+        int zTytulem = 0;
+        for (const auto& l : linie) {
+            if (l.tekst.contains(QStringLiteral("F-RA.NR"))) ++zTytulem;
+            ASSERT_TRUE(pustej.count(l.rozmiar)) << l.rozmiar;
+            EXPECT_NEAR(l.wysokosc, pustej[l.rozmiar], 0.5) << rodzaj << ": " << l.tekst.toStdString();
+        }
+        EXPECT_GE(zTytulem, 2) << rodzaj;
+        EXPECT_FALSE(StronyPdf(pdf).isEmpty()) << rodzaj;
+    }
+}

@@ -407,8 +407,11 @@ WynikArchiwum ArchiwizacjaCalkowita(const AppState& stan, Dialogs& dialogs, cons
                                    stan.firma.SkrotFirmyWybranej,
                                QStringLiteral("Scieżka do archiwum"), domyslny)
                       .value_or(QString());
+    // The default is the firm's own archive folder, found whatever the letter case it was made in.
+    const bool folderFirmy = cel.isEmpty() || cel == domyslny;
     if (cel.isEmpty()) cel = domyslny;
-    const QString dzienny = Oczyszczona(cel + u'\\' + stan.data.DataListy);
+    const QString folderCelu = folderFirmy ? ZnajdzSciezke(firma, u"archiwum").pelna() : cel;
+    const QString dzienny = Oczyszczona(folderCelu + u'\\' + stan.data.DataListy);
 
     // A target inside a folder the backup copies would copy itself.
     const QString bezwzgledny = QFileInfo(dzienny).absoluteFilePath();

@@ -103,6 +103,8 @@ void WczytajFirme(AppState& stan, const Firma& f) {
     w.KontoFirmy2 = f.KontoFirmy2.tekst();
     w.KodyFirmy = f.KodyFirmy.tekst();
     w.SymbolMagazynu = f.SymbolMagazynu.tekst();
+    // A document handed to a window without its warehouse is this installation's own.
+    stan.dokument.MagazynDokumentu = w.SymbolMagazynu;
     w.WyborKonta = f.WyborKonta.tekst();
     w.NipFirmy = f.NipFirmy.tekst();
     w.RegonFirmy = f.RegonFirmy.tekst();

@@ -442,7 +442,12 @@ void ZapisWieluPlikow::porzuc() {
     }
     zatwierdzony_ = false;
     przygotowany_ = false;
-    for (auto& p : pliki_) p->blokada->porzuc();
+    // A file that was missing goes again at once, not when the hold ends: the save may wait on a message
+    // meanwhile, and a crash then must not leave an empty file under the name of one that never was.
+    for (auto& p : pliki_) {
+        p->blokada->porzuc();
+        if (p->blokada->brakowalo_ && !p->blokada->zapisany_) p->blokada->usunUtworzony();
+    }
 }
 
 void ZapisWieluPlikow::cofnij() {

@@ -467,12 +467,11 @@ bool DrukujKartyProdukcji(AppState& stan, const Uslugi& uslugi, const QString& m
 }
 
 namespace {
+// The one double line of the card: it rules the products' heading, the operations' heading and the card's end.
 const QString kRamkaTowarow = QStringLiteral(
     "|===|=====================================|==========|==========|==========|==========|=========================|");
 const QString kTytulTowarow = QStringLiteral(
     "|NrT|Nazwa przedmiotu produkcji           |IloscSztPr|IloscOper.|CzasProduk|WartośćPro|         Uwagi           |");
-const QString kRamkaOperacji = QStringLiteral(
-    "|===|=====================================|==========|==========|==========|==========|==========|==============|");
 const QString kTytulOperacji = QStringLiteral(
     "|NrO|Nazwa operacji                       |IloscOpera|NormaCzasu|CzasOperac|NormaOpera|WartOperac|    Uwagi     |");
 
@@ -503,7 +502,7 @@ void KartaWypelniona(Printer& p, const AppState& stan, const QString& M, const K
                     R10(t.towar.IloscSzt.tekst()) + u'|' + R10(t.towar.IloscOperacji.tekst()) + u'|' + R10(w.k[4]) + u'|' +
                     R10(w.k[6]) + u'|' + QString(25, u' ') + u'|');
             p.Czcionka(kCourier, 8, false);
-            BlokTytulow(p, M, kRamkaOperacji, kTytulOperacji);
+            BlokTytulow(p, M, kRamkaTowarow, kTytulOperacji);
             float iT = 0, cT = 0;
             SumaKwot wT;
             int i = 0;
@@ -527,9 +526,9 @@ void KartaWypelniona(Printer& p, const AppState& stan, const QString& M, const K
             czas += cT;
             wartosc.dodajGrosze(wT.grosze());
         }
-    BlokTytulow(p, M, kRamkaOperacji, kTytulOperacji);
+    BlokTytulow(p, M, kRamkaTowarow, kTytulOperacji);
     p.Linia(M + LiniaSum(QStringLiteral("| X | Ogólem                              "), ilosc, czas, wartosc.wartosc()));
-    p.Linia(M + kRamkaOperacji);
+    p.Linia(M + kRamkaTowarow);
     for (int j = 0; j < 3; ++j) p.Linia({});
     p.Linia(M + u' ' + stan.parametry.WystawiajacyNazwisko + u' ' + stan.parametry.WystawiajacyImie + QStringLiteral("  ") +
             stan.data.DataListy + QStringLiteral("r.") + QString(34, u' ') + pr.Nazwisko.tekst() + u' ' + pr.Imie.tekst());

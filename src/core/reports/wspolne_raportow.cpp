@@ -9,6 +9,8 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
 
+#include <cmath>
+
 bool HasloRaportuPrzepuszcza(const Dostep& dostep, const QString& txtHaslo) {
     const QString& admin = dostep.HasloAdministratora;
     const QString& stanowisko = dostep.HasloStanowiska;
@@ -34,6 +36,7 @@ double SkalaWykresu(const QString& tekst) {
 WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
     WartosciMagazynu w;
     SumaKwot nz, bz, ns, bs;
+    SumaDokladna bzRoczna;  // the yearly products are not rounded again: the sum is, once
     CzytnikPozycji czytnik(std::move(towary));
     // CenaNettoZakupu, StawkaVat, Ilosc and CenaBruttoSprzedazy: the items the values take.
     static constexpr int kPozycje[] = {4, 5, 6, 7};
@@ -48,7 +51,7 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
         const std::int64_t netto = GroszeKwoty(ilosc * cenaZakupu);
         nz.dodajGrosze(netto);
         if (regula == RegulaMagazynu::Roczna)
-            bz.dodaj(static_cast<double>(netto) / 100.0 * (1 + stawka / 100));
+            bzRoczna.dodaj(static_cast<double>(netto) / 100.0 * (1 + stawka / 100));
         else
             bz.dodaj(ilosc * cenaZakupu * (1 + stawka / 100));
         const double cenaNettoSprzedazy = KwotaZaokraglona(cenaBrutto * 100 / (100 + stawka));
@@ -56,7 +59,8 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
         bs.dodaj(ilosc * cenaBrutto);
     });
     w.nettoZakupu = nz.grosze();
-    w.bruttoZakupu = bz.grosze();
+    w.bruttoZakupu = regula == RegulaMagazynu::Roczna ? std::llround(ZaokraglijFormatem(bzRoczna.wartosc()) * 100)
+                                                      : bz.grosze();
     w.nettoSprzedazy = ns.grosze();
     w.bruttoSprzedazy = bs.grosze();
     return w;

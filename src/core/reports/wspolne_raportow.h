@@ -24,7 +24,8 @@ bool HasloPorownaniaLatPrzepuszcza(const Dostep& dostep, const QString& txtHaslo
 // The chart scale of a scale text: its leading number, 1 when that is 0.
 double SkalaWykresu(const QString& tekst);
 
-// The four stock values of the goods file in grosze, each summed from amounts rounded to grosze.
+// The four stock values of the goods file in grosze, each summed from amounts rounded to grosze (the yearly
+// gross purchase value rounded only as a sum).
 // A VAT rate of a goods record or a line is the leading number of its text, so "0", "", "np" and "zw" give 0
 // and "23%" 23.
 struct WartosciMagazynu {
@@ -32,7 +33,7 @@ struct WartosciMagazynu {
 };
 // How the two reports count a goods record and its gross purchase value.
 enum class RegulaMagazynu {
-    Roczna,      // a quantity of at least 1; ZK(quantity x price) x (1 + rate / 100) rounded once more to grosze
+    Roczna,      // a quantity of at least 1; ZK(quantity x price) x (1 + rate / 100), the products summed unrounded
     Miesieczna,  // a quantity above 0; ZK(quantity x price x (1 + rate / 100))
 };
 // The values of the goods file's bytes, every record counted as it reads (a last one cut short too). Error 13

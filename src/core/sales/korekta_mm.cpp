@@ -120,7 +120,7 @@ void ZamknietoKorekteMM(AppState& stan) {
 ZmienioneWiersze PobierzTowarDoKorektyMM(AppState& stan, KorektaMM& k, std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter, Dialogs& d) {
     if (!k.wczytanyCaly) return {};
     const std::size_t linie = k.mm.pozycje.size();
-    ZmienioneWiersze z = PobierzTowarDoMM(stan, k.mm, lista, wiersz, kolumna, enter, d, k.LicznikWierszy + 1);
+    ZmienioneWiersze z = PobierzTowarDoMM(stan, k.mm, lista, wiersz, kolumna, enter, d, k.LicznikWierszy + 1, true);
     if (k.mm.pozycje.size() == linie) return z;
     k.LicznikWierszy += 1;
     k.pozycjeZmienione = true;
@@ -139,7 +139,7 @@ ZmienioneWiersze PoprawPozycjeKorektyMM(AppState& stan, KorektaMM& k, std::vecto
                     Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Zmiana wartości brutto towaru!"));
         return {};
     }
-    const PoprawkaPozycjiWz w = PoprawLinieMM(stan, k.mm, lista, wiersz, kolumna, d);
+    const PoprawkaPozycjiWz w = PoprawLinieMM(stan, k.mm, lista, wiersz, kolumna, d, true);
     if (!w.poprawiono) return w.wiersze;
     k.pozycjeZmienione = true;
     const WierszPozycji& p = k.mm.pozycje[i];

@@ -24,6 +24,19 @@ const OdmianaPozycjiWz& OdmianaMM() {
     return o;
 }
 
+// The correction of a saved MM asks its own questions: the quantity typed is a change of the line's.
+const OdmianaPozycjiWz& OdmianaKorektyMM() {
+    static const OdmianaPozycjiWz o = [] {
+        OdmianaPozycjiWz m = OdmianaMM();
+        m.tytulNazwy = u"Zmiana nazwy towaru na mm!";
+        m.polecenieIlosci = u"Wpisz ilość dodatkowo przesuwanego towaru(+-) !";
+        m.polecenieNetto = u"Wpisz poprawioną cenę netto sprzedaży towaru !";
+        m.tytulNetto = u"Zmiana ceny netto sprzedaży towaru!";
+        return m;
+    }();
+    return o;
+}
+
 }  // namespace
 
 QString MMNaEkranie::lbNetto() const {
@@ -101,9 +114,11 @@ void PrzeliczSumyMM(MMNaEkranie& mm) {
 }
 
 ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& d, int numerLinii) {
-    const std::optional<double> ilosc = IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d, u"Wpisz ilość towaru do MM !",
-                                                        u"Przesuniecie towaru !", &KomorkaListyMM);
+                                  int kolumna, bool enter, Dialogs& d, int numerLinii, bool korekta) {
+    const std::optional<double> ilosc =
+        IloscDoPobrania(stan, lista, wiersz, kolumna, enter, d,
+                        korekta ? u"Wpisz ilość sprzedawanego towaru !" : u"Wpisz ilość towaru do MM !",
+                        korekta ? u"Sprzedaż towaru !" : u"Przesuniecie towaru !", &KomorkaListyMM);
     if (!ilosc) return {};
     WierszTowaru& w = lista[static_cast<std::size_t>(wiersz)];
     const float q = static_cast<float>(*ilosc);
@@ -144,8 +159,9 @@ ZmienioneWiersze PoprawPozycjeMM(AppState& stan, MMNaEkranie& mm, std::vector<Wi
 }
 
 PoprawkaPozycjiWz PoprawLinieMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz, int kolumna,
-                                Dialogs& d) {
-    PoprawkaPozycjiWz w = PoprawLinieDokumentu(stan, mm.pozycje, lista, wiersz, kolumna, d, OdmianaMM());
+                                Dialogs& d, bool korekta) {
+    PoprawkaPozycjiWz w =
+        PoprawLinieDokumentu(stan, mm.pozycje, lista, wiersz, kolumna, d, korekta ? OdmianaKorektyMM() : OdmianaMM());
     if (w.przeliczono) PrzeliczSumyMM(mm);
     return w;
 }

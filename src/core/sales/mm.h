@@ -74,17 +74,19 @@ void PrzeliczSumyMM(MMNaEkranie& mm);
 // A click in the goods list (or Enter, which takes whatever the column): the quantity column asks for the
 // quantity and appends a line. An answer "0" or empty (Cancel) takes nothing; a click on an empty list or
 // outside the quantity column takes nothing. `wiersz` is the index of the row in `lista`. The line is
-// numbered `numerLinii`, or LicznikPozycji + 1 when it is 0.
+// numbered `numerLinii`, or LicznikPozycji + 1 when it is 0. The correction of a saved MM (`korekta`) asks
+// its own question.
 ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
-                                  int kolumna, bool enter, Dialogs& dialogs, int numerLinii = 0);
+                                  int kolumna, bool enter, Dialogs& dialogs, int numerLinii = 0, bool korekta = false);
 // A click on cell (`wiersz`, `kolumna`) of the lines grid, `wiersz` 1 for the first line: the name, net
 // price, quantity, VAT, gross value and gross price columns ask for their new value as the delivery note's
 // lines do; the VAT only a text of StawkiVat (stored as the slot's text). Every click not ended by an empty
 // or "0" answer recomputes all three totals.
 ZmienioneWiersze PoprawPozycjeMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
                                  int kolumna, Dialogs& dialogs);
-// The same, telling what the click did (the answer, whether the cells took it).
+// The same, telling what the click did (the answer, whether the cells took it). The correction of a saved MM
+// (`korekta`) asks its own questions: its quantity answer is a change ("+-"), as the entry's is too.
 PoprawkaPozycjiWz PoprawLinieMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz, int kolumna,
-                                Dialogs& dialogs);
+                                Dialogs& dialogs, bool korekta = false);
 // "&Usuń pozycję z MM": removes line WierszPozycji and gives its quantity back to its goods' working stock.
 ZmienioneWiersze UsunPozycjeMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, Dialogs& dialogs);

@@ -40,6 +40,8 @@ void Naglowek(AppState& stan, ZamowienieNaEkranie& z, const NaglowekZamowienia& 
     z.txtNazwisko = h.Nazwisko.tekst();
     z.txtImie = h.Imie.tekst();
     z.txtNip = h.Nip.tekst();
+    z.tytul = stan.firma.SkrotFirmy + QStringLiteral(" Zamowienie sprzedaży dla ") + z.txtNazwisko + u' ' + z.txtImie +
+              QStringLiteral(" NIP-") + z.txtNip;
     z.Option1 = z.txtNip.size() >= 10;
     const int rodzaj = static_cast<int>(LiczbaNaPoczatku(h.RodzajDokumentu.tekst(), Przecinek::JakKropka));
     if (rodzaj == 1 || rodzaj == 7) z.Option1 = true;

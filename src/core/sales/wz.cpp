@@ -78,7 +78,7 @@ struct Poprawka {
 std::optional<Poprawka> PoprawkaKolumny(int kolumna, const OdmianaPozycjiWz& o) {
     switch (kolumna) {
     case P::Nazwa:
-        return Poprawka{u"Aktualna nazwa towaru = ", u"Wpisz poprawioną nazwę towaru !", u"Zmiana nazwy towaru na fakturze sprzedaży!"};
+        return Poprawka{u"Aktualna nazwa towaru = ", u"Wpisz poprawioną nazwę towaru !", o.tytulNazwy};
     case P::CenaNetto: return Poprawka{u"Aktualna cena netto towaru = ", o.polecenieNetto, o.tytulNetto};
     case P::Ilosc: return Poprawka{u"Aktualna ilość towaru = ", o.polecenieIlosci, u"Sprzedaż towaru !"};
     case P::Vat: return Poprawka{u"Aktualna stawka VAT = ", u"Wpisz poprawioną stawke VAT !", u"Zmiana stawki VAT!"};

@@ -110,6 +110,7 @@ using ZmienioneWiersze = std::vector<int>;
 struct OdmianaPozycjiWz {
     int numerLinii = 0;          // the number a taken line gets; 0: LicznikPozycji after it is raised
     bool wartosciZwykle = false; // a taken line's values "24,6", not "#######0.00"
+    QStringView tytulNazwy = u"Zmiana nazwy towaru na fakturze sprzedaży!";
     QStringView polecenieIlosci = u"Wpisz poprawioną ilość sprzedawanego towaru !";
     QStringView polecenieNetto = u"Wpisz poprawioną cenę netto sprzedazy towaru !";
     QStringView tytulNetto = u"Zmiana ceny netto sprzedazy towaru!";

@@ -513,6 +513,7 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
     UlamkiVat(stan, d);
     z.txtDataSprzedazy = stan.data.DataListy;
     z.VatOdBrutto = stan.tryby.VatOdBrutto;
+    z.tytul = TytulZamowienia(stan);
     try {
         o.towary = WczytajListeZamowienia(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
         if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladZamowienia());

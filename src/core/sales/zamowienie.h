@@ -84,6 +84,7 @@ struct PozycjeDodatkowe {
 };
 
 struct ZamowienieNaEkranie {
+    QString tytul;  // the window caption: the customer handed over, or a saved order's own
     QString txtNumerKolejnyZamowienia;  // " 12": the preview has a blank in the sign's place
     QString txtDataSprzedazy, CmbSposobPlatnosci = QStringLiteral("Gotówka"), txtTerminPlatnosci;
     QString txtNazwisko, txtImie, txtNip, txtNIPSEU, txtSkrotK, txtKodK, txtPoczta, txtMiejscowosc, txtUlica,

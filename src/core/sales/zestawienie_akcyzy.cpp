@@ -53,6 +53,12 @@ struct DokumentZestawienia {
     QString magazyn;  // header item 2
 };
 
+// A number of a line as the grid shows it: a decimal comma and only the decimals it has ("32.10" as "32,1");
+// a text that is no number as read.
+QString KomorkaLiczby(const Item& pole) {
+    return JestLiczbaDziesietna(pole.tekst()) ? TekstLiczby(LiczbaPrzecinekLubKropka(pole)) : pole.tekst();
+}
+
 DokumentZestawienia CzytajDokument(const QString& sciezka, int numer, const QString& wydajacy) {
     namespace K = KolumnaAkcyzy;
     DokumentZestawienia d;
@@ -69,8 +75,8 @@ DokumentZestawienia CzytajDokument(const QString& sciezka, int numer, const QStr
             d.ilosc += static_cast<float>(ilosc);
             akcyza += ilosc * LiczbaDokumentu(p.StawkaAkcyzy, Pusty::Zero);
             c[K::RodzajWyrobu] = p.Nazwa.tekst().left(6);
-            c[K::StawkaAKC] = p.StawkaAkcyzy.tekst();
-            c[K::WartOp] = p.WartoscOpalowa.tekst();
+            c[K::StawkaAKC] = KomorkaLiczby(p.StawkaAkcyzy);
+            c[K::WartOp] = KomorkaLiczby(p.WartoscOpalowa);
         }
         (domowy ? d.zwolniona : d.naliczona) = akcyza;
         c[K::NrAC] = h.NumerAkcyzy.tekst();

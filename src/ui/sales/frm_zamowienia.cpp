@@ -327,6 +327,7 @@ void frmZamowienia::Form_Load() {
         o = OtworzZamowienie(stan_, dialogi, postep.funkcja());
     }
     z_ = std::move(o.zamowienie);
+    setWindowTitle(z_.tytul);
     if (o.zamknij) {
         // The saved order could not be read: nothing of it is shown, and the window goes.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

@@ -83,6 +83,8 @@ TEST(UruchomienieProgramu, FirmaPierwszaGdyZadnaNiePasujeIKodyRozpakowane) {
     EXPECT_EQ(s.stan.kontrahent.KodKrajuSiedziby, "DE");
     EXPECT_EQ(s.stan.kontrahent.KodGrupyTowarowej, "01");
     EXPECT_EQ(s.stan.wlasna.SymbolMagazynu, "M1");
+    // A window that opens a document without naming its warehouse opens this installation's own.
+    EXPECT_EQ(s.stan.dokument.MagazynDokumentu, "M1");
 }
 
 TEST(UruchomienieProgramu, Pozycja2WskazujeInnyFolderProgramu) {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/goods/pliki_towarowe.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDateTime>
@@ -208,6 +209,26 @@ TEST(ArchiwizacjaCalkowita, PustaOdpowiedzPiszeDoArchiwumFirmy) {
                   (QStringList{QStringLiteral("Uwaga pełna archiwizacja może potrwać kilka minut- nie usuwa plików "),
                                QStringLiteral(" Archiwum z tego dnia w tej lokalizacji już było wykonywane ")}));
         EXPECT_EQ(s.folder.pliki(), przed);
+    }
+}
+
+// The firm's archive folder made as "Archiwum" takes the backup of an empty answer (and of the proposed
+// default accepted as it stands): no second folder "archiwum" beside it.
+TEST(ArchiwizacjaCalkowita, DomyslnyCelToIstniejaceArchiwumFirmy) {
+    for (bool pusta : {true, false}) {
+        Archiwum s;
+        ZapiszFirme(s, false);
+        s.folder.zapisz(QStringLiteral("FIRMA\\Archiwum\\Rachunki2023\\Fs230100001.dat"), QStringLiteral("stara"));
+        const QString firma = s.folder.sciezka() + QStringLiteral("/FIRMA");
+        s.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(pusta ? QString() : KatalogFirmy(s.stan) + QStringLiteral("\\archiwum"));
+        EXPECT_TRUE(ArchiwizacjaCalkowita(s.stan, s.dialogi).wykonano);
+        const QStringList archiwa =
+            QDir(firma).entryList({QStringLiteral("archiwum")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+        const QStringList wszystkie = QDir(firma).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(
+            QStringLiteral("archiwum"), Qt::CaseInsensitive);
+        EXPECT_TRUE(archiwa.isEmpty()) << pusta;
+        EXPECT_EQ(wszystkie, QStringList{QStringLiteral("Archiwum")}) << pusta;
+        EXPECT_TRUE(QFileInfo(firma + QStringLiteral("/Archiwum/15-03-2024/Bazy/plik.dta")).isFile()) << pusta;
     }
 }
 

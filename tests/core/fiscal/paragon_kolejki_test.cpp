@@ -4,6 +4,7 @@
 #include "core/formats/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/pozycja_utargu.h"
+#include "core/goods/otworz_dzien.h"
 #include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -291,6 +292,41 @@ TEST(ParagonKolejki, ZabityPrzyBledziePortuNiePomijaNumeru) {
     const std::vector<PozycjaUtargu> u = k.utarg();
     ASSERT_EQ(u.size(), 4u);
     EXPECT_EQ(Tekst(u[0].NrTowaru), QStringLiteral("U"));
+}
+
+TEST(ParagonKolejki, ZabityPrzyBledziePortuDzienNastepnyPrzenosiKase) {
+    // The day before holds 95 in cash; the working day is not opened yet. The printer goes away, and while
+    // its error shows every file stands on the disk as before the receipt: the program killed then leaves no
+    // day file behind, and the next working day carries the 95 over.
+    Kasa k;
+    k.folder.zapisz(QStringLiteral("F\\utarg\\UD04-03-2024.dta"),
+                    Linia(1, QStringLiteral("Chleb"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("95,00")));
+    k.kolejka(kChleb + kJaja + kMleko);
+    const OknoParagonu o = k.okno();
+    const QStringList przed = k.pliki();
+    ASSERT_EQ(WProcesie([&] {
+                  DialogiZAkcja d;
+                  d.przy = [&](const QString& tekst, Przyciski przyciski) {
+                      if (przyciski == Przyciski::TakNie) k.linia.bladOtwarcia = NumerBledu::NieprawidlowyPort;
+                      if (!tekst.startsWith(QStringLiteral("Błąd nr 8002"))) return;
+                      const bool jakBylo = k.pliki() == przed &&
+                                           !QFile::exists(k.katalog() + QStringLiteral("/utarg/UD05-03-2024.dta"));
+                      _exit(jakBylo ? 9 : 8);
+                  };
+                  const Uslugi u = UslugiZ(k, d);
+                  DrukujParagonKolejki(k.stan, u, o, ZakresParagonu::CalaKolejka);
+                  return 0;
+              }),
+              9);
+    DokonczZapisyWieluPlikow(k.katalog());
+    EXPECT_EQ(k.pliki(), przed);
+    k.stan.data.DataListy = QStringLiteral("06-03-2024");
+    const WynikOtwarciaDnia w = OtworzDzien(k.stan);
+    EXPECT_EQ(w.dzienPoprzedni, QStringLiteral("04-03-2024"));
+    EXPECT_EQ(w.przeniesioneGrosze, 9500);
+    const std::vector<PozycjaUtargu> u = CzytajUtarg(SciezkaUtargu(k.katalog(), QStringLiteral("06-03-2024")));
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_EQ(Tekst(u[0].CenaBrutto), QStringLiteral("95"));
 }
 
 TEST(ParagonKolejki, AwariaPoPrzygotowaniuKonczySiePrzyStarcie) {

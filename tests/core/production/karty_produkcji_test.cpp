@@ -310,7 +310,8 @@ TEST(KartyProdukcji, WydrukWypelnionejKarty) {
     const QString M = "  ";
     const QString rt = M + "|===|=====================================|==========|==========|==========|==========|=========================|";
     const QString tt = M + "|NrT|Nazwa przedmiotu produkcji           |IloscSztPr|IloscOper.|CzasProduk|WartośćPro|         Uwagi           |";
-    const QString ro = M + "|===|=====================================|==========|==========|==========|==========|==========|==============|";
+    // The operations' heading and the card's end are ruled with the products' double line.
+    const QString ro = rt;
     const QString to = M + "|NrO|Nazwa operacji                       |IloscOpera|NormaCzasu|CzasOperac|NormaOpera|WartOperac|    Uwagi     |";
     const QString koniec = M + " Pieczatka firmy i podpis      ........................                podpis pracownika   .....................";
     const QString pusto = QString(25, u' ');

@@ -116,6 +116,18 @@ TEST(WspolneRaportow, WartosciMagazynu) {
     EXPECT_EQ(TekstGroszy(miesieczna.nettoZakupu), QStringLiteral("25,83"));
 }
 
+// The yearly gross purchase value adds each record's product unrounded and rounds the sum: 31,50 x 1,23 =
+// 38,745 and 4,50 x 1,23 = 5,535 make 44,28 (rounded one by one they would make 44,29).
+TEST(WspolneRaportow, BruttoZakupuRocznegoZaokraglaSume) {
+    Raporty s;
+    s.towary(Towar4("10,50", "23", "3", "12,92") + Towar4("2,25", "23", "2", "2,77"));
+    const QByteArray towary = CzytajPlik(s.folder.plik(QStringLiteral("F\\bazy\\Towary.dta")));
+    const WartosciMagazynu roczna = PoliczMagazyn(towary, RegulaMagazynu::Roczna);
+    EXPECT_EQ(roczna.nettoZakupu, 3600);
+    EXPECT_EQ(roczna.bruttoZakupu, 4428);
+    EXPECT_EQ(TekstWartosciMagazynu(roczna.bruttoZakupu), QStringLiteral("44,28"));
+}
+
 // The readers of an item as a pass hands it on give what the readers of the item give, errors too: each value
 // as a quoted text and as a bare item, read both ways from one file.
 TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {

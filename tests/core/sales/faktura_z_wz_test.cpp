@@ -91,6 +91,9 @@ TEST(FakturaZWybranychWz, ScalanieITakings) {
         {"2 x 12,30 and 1 x 5,55 by card", {{L("A", "2", "12,30"), L("B", "1", "5,55", "2")}}, "Karta",
          {{"A", "2"}, {"B", "1"}}, "Storno utargu z faktury nr 00041- zapłacono kartą płatniczą", "-30.15"},
         {"quarters add up exactly", {{L("A", "0,25", "10,00")}, {L("A", "0,25", "10,00")}}, "Gotówka", {{"A", ",5"}}, std::nullopt, {}},
+        {"a merged half in the sum's text, also when it equals the first line",
+         {{L("A", "0,5", "10,00")}, {L("A", "0", "10,00")}}, "Gotówka", {{"A", ",5"}}, std::nullopt, {}},
+        {"two lines of 1,50 make 3", {{L("A", "1,50", "10,00")}, {L("A", "1,50", "10,00")}}, "Gotówka", {{"A", "3"}}, std::nullopt, {}},
     };
     for (const Przypadek& p : przypadki) {
         Zamiana s;

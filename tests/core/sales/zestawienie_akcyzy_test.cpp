@@ -115,6 +115,26 @@ TEST(frmZestawienieAC, PlikiMiesiacaWKolejnosciNumerow) {
     EXPECT_FALSE(ListujAkcyze(s.stan, "03", "24", s.dialogi));
 }
 
+// The calorific value and the rate stored with a decimal point ("23.8", "32.10") show and print with a
+// decimal comma and only the decimals they have; a text that is no number stays as read.
+TEST(frmZestawienieAC, LiczbyLiniiZPrzecinkiem) {
+    const struct {
+        const char *opalowa, *stawka, *wartOp, *stawkaAkc;
+    } przypadki[] = {{"23.8", "32.10", "23,8", "32,1"}, {"\"24,50\"", "\"30,00\"", "24,5", "30"}, {"\"brak\"", "0.5", "brak", "0,5"}};
+    for (const auto& p : przypadki) {
+        Akcyza s;
+        s.dokument(1, "123", {{.ilosc = "2", .stawka = p.stawka, .opalowa = p.opalowa}});
+        ZestawienieAkcyzy z = s.listuj();
+        ASSERT_EQ(z.wiersze.size(), 1u) << p.opalowa;
+        EXPECT_EQ(z.wiersze[0].kolumny[K::WartOp], p.wartOp);
+        EXPECT_EQ(z.wiersze[0].kolumny[K::StawkaAKC], p.stawkaAkc);
+        ASSERT_TRUE(DrukujZestawienieAkcyzy(z, s.stan, s.uslugi));
+        ASSERT_GE(s.wydruk.linie.size(), 9);
+        EXPECT_TRUE(s.wydruk.linie[8].contains(QStringLiteral("|%1|%2|").arg(QString(p.wartOp).rightJustified(7), QString(p.stawkaAkc).rightJustified(6))))
+            << s.wydruk.linie[8].toStdString();
+    }
+}
+
 TEST(frmZestawienieAC, WydrukPoziomyZMiesiacemZestawienia) {
     Akcyza s;
     s.folder.zapisz("FIRMA\\Magazyny\\Magazyny.dat", "\" 1\",\"A\",\"Kraków Długa 1\",\"NOWAK\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"FIRMA\",0\n");

@@ -10,6 +10,7 @@
 #include "support/ui/okno_glowne_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/uruchamianie_testowe.h"
+#include "ui/app/menu_glowne.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
@@ -233,4 +235,31 @@ TEST(frmTorvan, MenuGlowneNaOknieGlownym) {
     o.wpis("SkalaW")->trigger();
     EXPECT_EQ(o.stan.parametry.SkalaWykresow, "250");
     EXPECT_TRUE(o.folder.czytaj("dane\\Dane.dta").contains("\r\n\"250\"\r\n"));
+}
+
+// The demo folder as scripts/run lays it out, on its working date: every window of the menu opens on it
+// without an error box (the deposits among them).
+TEST(frmTorvan, KazdeOknoMenuNaFolderzeDemoBezBledu) {
+    OknoGlowneTestowe o;
+    o.folder.zapisz(QStringLiteral("instalka.dat"), InstalkaDat(o.folder.sciezka(), QStringLiteral("DEMO"), 1, QStringLiteral("30-11-2026")));
+    ASSERT_TRUE(o.uruchom());
+    o.okno->show();
+    QStringList bledy;
+    for (const WpisMenu& w : MenuGlowne()) {
+        if (w.rodzaj == RodzajWpisu::Podmenu || (w.rodzaj == RodzajWpisu::Polecenie && w.okno.isEmpty())) continue;
+        QAction* a = o.wpis(w.nazwa);
+        ASSERT_NE(a, nullptr) << w.nazwa.toStdString();
+        o.dialogi.wyczysc();
+        a->trigger();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        for (const ZapisKomunikatu& k : o.dialogi.zapis())
+            if (k.rodzaj == ZapisKomunikatu::Rodzaj::Komunikat &&
+                (k.ikona == Ikona::Krytyczna || k.ikona == Ikona::Wykrzyknik ||
+                 k.tekst.contains(QRegularExpression(QStringLiteral("B[lł][aą]d|Brak|Nie znaleziono"), QRegularExpression::CaseInsensitiveOption))))
+                bledy << w.nazwa + QStringLiteral(": ") + k.tekst;
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (okno != o.okno.get() && okno->isVisible()) okno->close();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    EXPECT_EQ(bledy, QStringList{}) << bledy.join(u'\n').toStdString();
 }

@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/formats/dlug.h"
+#include "core/formats/firma.h"
 #include "support/faktury_testowe.h"
 #include "support/ui/okna_testowe.h"
 #include "ui/debts/frm_dlugi.h"
@@ -144,6 +145,37 @@ TEST(frmDlugi, FakturaDluguOtwieraSiePrzezRejestrOkien) {
     KliknijKomorke(r, "MSFlexGrid20", 0, 1);
     Znajdz<QPushButton>(r, "cmdOtworzFakture")->click();
     EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240300044.dat");
+    EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();
+}
+
+// A firm with a warehouse list: the start-up leaves this installation's warehouse as the document's, so the
+// debt's invoice opens from the firm's own folder, which the list names for it.
+TEST(frmDlugi, FakturaDluguZWykazemMagazynow) {
+    Okna o;
+    Firma firma;
+    firma.SkrotFirmy = Item::Tekst(QStringLiteral("FIRMA"));
+    firma.SymbolMagazynu = Item::Tekst(QStringLiteral("A"));
+    WczytajFirme(o.stan, firma);
+    o.folder.zapisz(QStringLiteral("FIRMA\\Magazyny\\Magazyny.dat"),
+                    QStringLiteral("\" 1\",\"A\",\"Łódź\",\"Kowalski\",\"FIRMA\",,,,,,,,\"FIRMA\",\"0\"\r\n"
+                                   "\" 2\",\"B\",\"Zgierz\",\"Kowalski\",\"MAG2\",,,,,,,,\"FIRMA\",\"0\"\r\n"));
+    Dlug d = Zapis(1, "KOWALSKI", "100", "20-03-2024");
+    d.DataZakupu = Item::Tekst(QStringLiteral("15-01-2024"));
+    o.folder.zapiszBajty(kDlugi, ZapiszDlugi({d}));
+    NaglowekTestowy h;
+    h.numer = "00044";
+    h.data = "15-01-2024";
+    ZapiszFaktureTestowa(o.folder, h, {PozycjaTestowa{}});
+    ASSERT_TRUE(o.folder.plik("FIRMA\\Rachunki\\Fs240100044.dat").istniejePlik());
+    frmDlugi* r = o.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->show();
+    auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid20");
+    const QModelIndex nazwa = siatka->model()->index(0, 1);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(nazwa).center());
+    QTest::mouseClick(Znajdz<QPushButton>(r, "cmdOtworzFakture"), Qt::LeftButton);
+    EXPECT_EQ(o.stan.dokument.PlikDokumentu, u"Fs240100044.dat");
+    EXPECT_FALSE(o.dialogi.pokazano(QStringLiteral("nie ma w wykazie magazynów"))) << o.dialogi.komunikaty().join('|').toStdString();
     EXPECT_NE(o.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr) << o.dialogi.komunikaty().join('|').toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,56 @@ TEST(frmKorektaMM, OtwarcieEdycjaZapisIZamkniecie) {
     EXPECT_TRUE(s.folder.czytaj("FIRMA\\MM\\MMFMW240300012.mmm").contains("\"SÓL\",\"10\",\"3\",\"30\""));
     EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[3].Ilosc.tekst(), "4,00");
     EXPECT_EQ(CzytajTowary(s.folder.plik("FIRMA\\bazy\\Towary.dta"))[2].Ilosc.tekst(), "19,00");
+}
+
+// The correction asks for the quantity moved in addition, and the answer is added to the line's: the
+// prompt says so, as do the name, net price and goods pick questions of its own.
+TEST(frmKorektaMM, PytaniaKorektyMowiaCoRobiOdpowiedz) {
+    OknoKorektyMM s;
+    frmKorektaMM* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    o->show();
+    QApplication::processEvents();
+    auto kliknij = [o](const char* siatka, int w, int k) {
+        QTableView* v = Znajdz<QTableView>(o, siatka);
+        const QModelIndex i = v->model()->index(w, k);
+        v->scrollTo(i);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    };
+    struct Przypadek {
+        const char* siatka;
+        int wiersz, kolumna;
+        QString polecenie, tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"MSFlexGrid18", 0, P::Ilosc,
+         "1.SÓL\nAktualna ilość towaru = 2\nWpisz ilość dodatkowo przesuwanego towaru(+-) !", "Sprzedaż towaru ! pozycja 1"},
+        {"MSFlexGrid18", 0, P::Nazwa, "1.SÓL\nAktualna nazwa towaru = SÓL\nWpisz poprawioną nazwę towaru !",
+         "Zmiana nazwy towaru na mm! pozycja 1"},
+        {"MSFlexGrid18", 0, P::CenaNetto,
+         "1.SÓL\nAktualna cena netto towaru = 10\nWpisz poprawioną cenę netto sprzedaży towaru !",
+         "Zmiana ceny netto sprzedaży towaru! pozycja 1"},
+    };
+    for (const Przypadek& p : przypadki) {
+        s.dialogi.wyczysc();
+        s.dialogi.anuluj();
+        kliknij(p.siatka, p.wiersz, p.kolumna);
+        ASSERT_EQ(s.dialogi.zapis().size(), 1u) << p.tytul.toStdString();
+        EXPECT_TRUE(s.dialogi.zapis()[0].tekst.endsWith(p.polecenie)) << s.dialogi.zapis()[0].tekst.toStdString();
+        EXPECT_EQ(s.dialogi.zapis()[0].tytul, p.tytul);
+    }
+    EXPECT_EQ(Linia(o, 0, P::Ilosc), "2");
+    // The goods pick asks for the quantity as the correction names it.
+    s.dialogi.wyczysc();
+    s.dialogi.anuluj();
+    kliknij("MSFlexGrid11", 2, L::Ilosc);
+    ASSERT_EQ(s.dialogi.zapis().size(), 1u);
+    EXPECT_TRUE(s.dialogi.zapis()[0].tekst.startsWith("Wpisz ilość sprzedawanego towaru !\n"));
+    EXPECT_TRUE(s.dialogi.zapis()[0].tytul.startsWith("Sprzedaż towaru ! pozycja "));
+    // 5 typed on a line of 2 moves 5 more: the line holds 7.
+    s.dialogi.wpisz("5");
+    kliknij("MSFlexGrid18", 0, P::Ilosc);
+    EXPECT_EQ(Linia(o, 0, P::Ilosc), "7");
 }
 
 TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {

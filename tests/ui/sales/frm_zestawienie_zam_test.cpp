@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,31 @@ TEST(frmZestawienieZAM, ZapisRejestrIPonowneOtwarcie) {
     EXPECT_TRUE(s.dialogi.pokazano("Zamówienie zapisane ")) << s.dialogi.komunikaty().join('|').toStdString();
     EXPECT_EQ(s.uwagiKawy(), "A12\",\"Zam_0017/03/002\",\"\"") << s.folder.czytaj("FIRMA\\bazy\\Towary.dta").toStdString();
     EXPECT_TRUE(s.folder.czytaj("FIRMA\\Parametry\\NumZs24.dat").contains("3,1,17,"));
+}
+
+// A saved order opened from the register after the program started again (no customer handed over) is
+// captioned with the order's own customer.
+TEST(frmZestawienieZAM, OtwarteZamowienieNosiNazweSwojegoKlienta) {
+    Srodowisko s;
+    s.nowe("2");
+    Kliknij(Znajdz<QPushButton>(s.zamowienie(), "CmdZapiszFakture"));
+    ASSERT_TRUE(s.dialogi.pokazano("Zamówienie zapisane "));
+    s.zamowienie()->close();
+    Czekaj();
+    s.stan.klient = {};
+    s.okna.otworz(QStringLiteral("frmZestawienieZAM"));
+    frmZestawienieZAM* r = s.rejestr();
+    ASSERT_NE(r, nullptr);
+    r->show();
+    auto* siatka = Znajdz<QTableView>(r, "MSFlexGrid12");
+    ASSERT_EQ(Komorka(siatka, 16, 1), "00017/03");
+    const QModelIndex numer = siatka->model()->index(16, 1);
+    siatka->scrollTo(numer);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(numer).center());
+    Czekaj();
+    frmZamowienia* z = s.zamowienie();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->windowTitle(), "FIRMA Zamowienie sprzedaży dla KOWALSKI JAN NIP-123456789");
 }
 
 TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
