@@ -56,7 +56,7 @@ struct DokumentZestawienia {
 // A number of a line as the grid shows it: a decimal comma and only the decimals it has ("32.10" as "32,1");
 // a text that is no number as read.
 QString KomorkaLiczby(const Item& pole) {
-    return JestLiczbaDziesietna(pole.tekst()) ? TekstLiczby(LiczbaPrzecinekLubKropka(pole)) : pole.tekst();
+    return JestLiczbaDziesietna(pole.tekst()) ? TekstLiczby(LiczbaDokumentu(pole, Pusty::Zero)) : pole.tekst();
 }
 
 DokumentZestawienia CzytajDokument(const QString& sciezka, int numer, const QString& wydajacy) {
