@@ -11,6 +11,7 @@
 #include "core/formats/plik_faktury.h"
 #include "core/formats/plik_faktury_zakupu.h"
 #include "core/formats/plik_korekty_pozycji.h"
+#include "core/formats/pozycja_wyposazenia.h"
 #include "core/formats/pozycja_utargu.h"
 #include "core/formats/skoroszyt.h"
 #include "core/formats/tabela_numeracji.h"
@@ -535,6 +536,30 @@ std::map<QString, QByteArray> MiesiacDemo() {
             tekst(NumerKolumny(u"T"), QString::fromUtf8(o.nazwa));
         }
         pliki[QStringLiteral("DEMO\\Bankowe\\EC2601013011.xlsx")] = s.Zamknij();
+    }
+
+    // The shop's equipment register: two entries, as the equipment window writes them.
+    {
+        const auto wpis = [](int nr, const char* nazwa, const char* data, const char* dowod, const char* netto,
+                             const char* miejsce, const char* osoba) {
+            PozycjaWyposazenia w;
+            w.NrPozycji = Item::Liczba(nr);
+            w.NazwaWyposazenia = Item::Tekst(QString::fromUtf8(nazwa));
+            w.DataZakupu = Item::Tekst(QString::fromUtf8(data));
+            w.NumerDowodu = Item::Tekst(QString::fromUtf8(dowod));
+            w.WartoscNetto = Item::Tekst(QString::fromUtf8(netto));
+            w.Lokalizacja = Item::Tekst(QString::fromUtf8(miejsce));
+            w.Uwagi = Item::Tekst(QString());
+            w.OsobaOdpowiedzialna = Item::Tekst(QString::fromUtf8(osoba));
+            w.Zapas9 = Item::Liczba(0);
+            w.Zapas10 = Item::Tekst(QString());
+            return w;
+        };
+        pliki[QStringLiteral("DEMO\\Wyposazenie\\Wyposazenie.dta")] = ZapiszRekordy(
+            std::vector<PozycjaWyposazenia>{
+                wpis(1, "Lada chłodnicza", "03-11-2026", "FV/1187/2026", "2450,00", "Sala sprzedaży", "Anna Kowalska"),
+                wpis(2, "Regał magazynowy", "12-11-2026", "FV/1204/2026", "380,00", "Magazyn", "Anna Kowalska")},
+            Ksztalt::WierszNaRekord);
     }
 
     // Two deposits on goods to be delivered, as the deposit window saves them, neither settled yet.

@@ -241,6 +241,9 @@ TEST(frmTorvan, MenuGlowneNaOknieGlownym) {
 // without an error box (the deposits among them).
 TEST(frmTorvan, KazdeOknoMenuNaFolderzeDemoBezBledu) {
     OknoGlowneTestowe o;
+    // The program's own container reader, as start-up hands it to the windows (the bank workbooks).
+    LibarchiveArchiver archiwizator;
+    o.uslugi.archiwizator = &archiwizator;
     o.folder.zapisz(QStringLiteral("instalka.dat"), InstalkaDat(o.folder.sciezka(), QStringLiteral("DEMO"), 1, QStringLiteral("30-11-2026")));
     ASSERT_TRUE(o.uruchom());
     o.okno->show();

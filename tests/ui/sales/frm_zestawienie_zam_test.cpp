@@ -132,7 +132,8 @@ TEST(frmZestawienieZAM, OtwarteZamowienieNosiNazweSwojegoKlienta) {
     Czekaj();
     frmZamowienia* z = s.zamowienie();
     ASSERT_NE(z, nullptr);
-    EXPECT_EQ(z->windowTitle(), "FIRMA Zamowienie sprzedaży dla KOWALSKI JAN NIP-123456789");
+    // The order keeps the NIP as saved, after the customer's EU prefix (item 36 of the test customer).
+    EXPECT_EQ(z->windowTitle(), "FIRMA Zamowienie sprzedaży dla KOWALSKI JAN NIP-Pole36 1123456789");
 }
 
 TEST(frmZestawienieZAM, ZamowieniaKlientaIBrakujaceZamowienie) {
