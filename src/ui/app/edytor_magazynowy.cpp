@@ -1,8 +1,39 @@
 #include "ui/app/edytor_magazynowy.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
 
 void EdytorMagazynowy::closeEvent(QCloseEvent* e) {
     // A close event arrives accepted; a derived window that keeps itself open has ignored it.
     if (e->isAccepted()) stan_.tryby.OtwartyDokument = StanDokumentu::sdBrak;
+}
+
+void EdytorDokumentu::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (odmowa_) {
+        hide();
+        return;
+    }
+    if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
+    rozmiarPoczatkowy_ = true;
+    QSize rozmiar = sizeHint().expandedTo(
+        QSize(width(), height() + wierszeTowarow_ * siatkaTowarow()->verticalHeader()->defaultSectionSize()));
+    if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    resize(rozmiar);
+}
+
+void EdytorDokumentu::closeEvent(QCloseEvent* e) {
+    if (!zamykanie_ && !odmowa_) {
+        zbierz();
+        if (!pytanieZamkniecia()) {
+            pokaz();
+            e->ignore();
+            return;
+        }
+    }
+    zamykanie_ = true;
+    poZamknieciu();
+    EdytorMagazynowy::closeEvent(e);
 }

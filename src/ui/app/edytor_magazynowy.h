@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QShowEvent;
+class QTableView;
 
 class EdytorMagazynowy : public QWidget {
     Q_OBJECT
@@ -19,4 +21,35 @@ protected:
     // A window that overrides this calls it last; when it has ignored the event the mode stays.
     void closeEvent(QCloseEvent* e) override;
     AppState& stan_;
+};
+
+// An editor of one saved document that changes stock (the invoice editor, the delivery note's correction). An
+// opening its load refused closes it unseen; its first showing opens it as large as its layout asks with
+// `wierszeTowarow` more rows of its goods grid in sight, within the screen; closing asks once, unless the
+// opening was refused, whether the changes waiting for the save are saved, dropped or kept with it open.
+class EdytorDokumentu : public EdytorMagazynowy {
+public:
+    // True when the opening was refused: the window closes without being shown.
+    bool odmowa() const { return odmowa_; }
+
+protected:
+    EdytorDokumentu(AppState& stan, int wierszeTowarow, QWidget* rodzic)
+        : EdytorMagazynowy(stan, rodzic), wierszeTowarow_(wierszeTowarow) {}
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // The goods grid whose rows the first showing makes room for.
+    virtual const QTableView* siatkaTowarow() const = 0;
+    // The boxes into the document, and the document into the controls.
+    virtual void zbierz() = 0;
+    virtual void pokaz() = 0;
+    // The question on the changes waiting for the save; false keeps the window open.
+    virtual bool pytanieZamkniecia() = 0;
+    // What the window's closing ends besides, however it closes.
+    virtual void poZamknieciu() {}
+    bool odmowa_ = false;
+
+private:
+    int wierszeTowarow_;
+    bool rozmiarPoczatkowy_ = false;
+    bool zamykanie_ = false;  // the closing question was answered
 };

@@ -9,6 +9,7 @@
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
 #include "ui/goods/model_towarow.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,37 +45,24 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje,
     return c;
 }
 
-// A label that shows a value: sunken, as wide as the text it holds at most.
-QLabel* Wartosc(QWidget* rodzic, const char* nazwa, const QString& wzor) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(wzor) + 8);
-    return l;
-}
-
-// A box as wide as `wzor` needs.
-void Szerokosc(QLineEdit* p, const QString& wzor) {
-    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(wzor) + 14);
-}
+using OknoFaktury::Szerokosc;
+using OknoFaktury::Wartosc;
 
 }  // namespace
 
 // ---- the window
 
 frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
-    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), pozycje_(new ModelPozycjiEdytora(e_.pozycje, this)),
+    // The editor opens as large as the screen allows: its boxes, ten lines and fifteen goods in sight.
+    : EdytorDokumentu(stan, 25, rodzic), uslugi_(uslugi), pozycje_(new ModelPozycjiEdytora(e_.pozycje, this)),
       towary_(new ModelTowarow(this, UkladTowarowEdytora())) {
     setWindowTitle(QStringLiteral("Korekta faktury sprzedaży nr"));
     auto* uklad = new QVBoxLayout(this);
 
     // Header and dates.
     auto* naglowek = new QHBoxLayout;
-    txtNumerKolejnyFakturySprzedazy = Kontrolka<QLineEdit>(this, "txtNumerKolejnyFakturySprzedazy");
-    txtDataSprzedazy = Kontrolka<QLineEdit>(this, "txtDataSprzedazy");
-    txtDataF = Kontrolka<QLineEdit>(this, "txtDataF");
-    Szerokosc(txtNumerKolejnyFakturySprzedazy, QStringLiteral("0000000"));
-    for (QLineEdit* d : {txtDataSprzedazy, txtDataF}) Szerokosc(d, QStringLiteral("00-00-00000"));
+    OknoFaktury::NumerIDaty(this, "txtNumerKolejnyFakturySprzedazy", "txtDataF", txtNumerKolejnyFakturySprzedazy,
+                            txtDataSprzedazy, txtDataF);
     chkDuplikat = Kontrolka<QCheckBox>(this, "chkDuplikat", QStringLiteral("Du&Plikat"));
     cmbIloscKopii = Kontrolka<QComboBox>(this, "cmbIloscKopii");
     cmbIloscKopii->setEditable(true);
@@ -226,12 +213,9 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     Podpisz(Label27, txtKursNBP);
     Podpisz(Label28, txtDataKURSU);
     Szerokosc(txtDataKURSU, QStringLiteral("00-00-00000"));
-    Frame2 = Kontrolka<QGroupBox>(this, "Frame2", QStringLiteral("Waluta płatności"));
-    auto* rozliczenie = new QHBoxLayout(Frame2);
-    Option4 = Kontrolka<QRadioButton>(Frame2, "Option4", QStringLiteral("Waluta"));
-    Option3 = Kontrolka<QRadioButton>(Frame2, "Option3", QStringLiteral("Vat w PLN"));
-    rozliczenie->addWidget(Option4);
-    rozliczenie->addWidget(Option3);
+    Frame2 = OknoFaktury::RamkaOpcji(this, "Frame2", QStringLiteral("Waluta płatności"),
+                                     {&Option4, "Option4", QStringLiteral("Waluta")},
+                                     {&Option3, "Option3", QStringLiteral("Vat w PLN")});
     waluta->addWidget(Napis(this, QStringLiteral("Waluta"), cmbWalutaKL), 0, 0);
     waluta->addWidget(cmbWalutaKL, 0, 1);
     waluta->addWidget(Label27, 1, 0);
@@ -240,12 +224,9 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     waluta->addWidget(txtDataKURSU, 2, 1);
     waluta->addWidget(Frame2, 3, 0, 1, 2);
 
-    frmPrzelicz = Kontrolka<QGroupBox>(this, "frmPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"));
-    auto* przelicz = new QHBoxLayout(frmPrzelicz);
-    Option5 = Kontrolka<QRadioButton>(frmPrzelicz, "Option5", QStringLiteral("NettoSprzeda"));
-    Option6 = Kontrolka<QRadioButton>(frmPrzelicz, "Option6", QStringLiteral("BruttoSprzedazy"));
-    przelicz->addWidget(Option5);
-    przelicz->addWidget(Option6);
+    frmPrzelicz = OknoFaktury::RamkaOpcji(this, "frmPrzelicz", QStringLiteral("Przelicz fakture VAT wg :"),
+                                          {&Option5, "Option5", QStringLiteral("NettoSprzeda")},
+                                          {&Option6, "Option6", QStringLiteral("BruttoSprzedazy")});
 
     auto* kolumnaKodow = new QVBoxLayout;
     kolumnaKodow->addWidget(frmKody);
@@ -262,62 +243,34 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     uklad->addLayout(srodek);
 
     // The lines and their totals.
-    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", pozycje_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje faktury"));
-    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid18, k, SzerokoscKolumnyPozycjiEdytora(k));
+    MSFlexGrid18 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid18", pozycje_, QAbstractItemView::ContiguousSelection,
+                                              QStringLiteral("Pozycje faktury"), K::Liczba, SzerokoscKolumnyPozycjiEdytora);
     uklad->addWidget(MSFlexGrid18, 2);
 
-    auto* sumy = new QHBoxLayout;
-    lbNetto = Wartosc(this, "lbNetto", QStringLiteral("-0000000000,00"));
-    lbVAT = Wartosc(this, "lbVAT", QStringLiteral("-0000000000,00"));
-    LbWartoscBrSprz = Wartosc(this, "LbWartoscBrSprz", QStringLiteral("-0000000000,00"));
-    txtRabaTS = Kontrolka<QLineEdit>(this, "txtRabaTS");
-    Szerokosc(txtRabaTS, QStringLiteral("000"));
-    txtRabaTS->setMaximumWidth(txtRabaTS->minimumWidth());
+    QHBoxLayout* sumy = OknoFaktury::SumyEdytora(
+        this, {"txtRabaTS", QStringLiteral("000"), QStringLiteral("Brutto fakury"), QStringLiteral("Rabat"), false}, lbNetto,
+        lbVAT, LbWartoscBrSprz, txtRabaTS);
     LbRabat = Kontrolka<QLabel>(this, "LbRabat");
     Label26 = Kontrolka<QLabel>(this, "Label26");
     Label37 = Kontrolka<QLabel>(this, "Label37", QStringLiteral("%"));
     Label38 = Kontrolka<QLabel>(this, "Label38");
-    sumy->addWidget(Napis(this, QStringLiteral("Netto")));
-    sumy->addWidget(lbNetto);
-    sumy->addWidget(Napis(this, QStringLiteral("VAT")));
-    sumy->addWidget(lbVAT);
-    sumy->addWidget(Napis(this, QStringLiteral("Brutto fakury")));
-    sumy->addWidget(LbWartoscBrSprz);
-    sumy->addWidget(Napis(this, QStringLiteral("Rabat"), txtRabaTS));
-    sumy->addWidget(txtRabaTS);
     sumy->addWidget(Napis(this, QStringLiteral("%")));
-    sumy->addWidget(LbRabat);
-    sumy->addWidget(Label38);
-    sumy->addWidget(Label37);
-    sumy->addStretch(1);
-    sumy->addWidget(Label26);
-    uklad->addLayout(sumy);
-    Label20 = Kontrolka<QLabel>(this, "Label20");
-    uklad->addWidget(Label20);
+    for (QLabel* l : {LbRabat, Label38, Label37}) sumy->addWidget(l);
+    OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its controls.
     auto* szukanie = new QHBoxLayout;
-    Frame3 = Kontrolka<QGroupBox>(this, "Frame3", QStringLiteral("Magazyn Towarów  i Pozostałe"));
-    auto* zrodlo = new QHBoxLayout(Frame3);
-    Option7 = Kontrolka<QRadioButton>(Frame3, "Option7", QStringLiteral("Towary"));
-    Option8 = Kontrolka<QRadioButton>(Frame3, "Option8", QStringLiteral("Pozostałe"));
+    Frame3 = OknoFaktury::RamkaOpcji(this, "Frame3", QStringLiteral("Magazyn Towarów  i Pozostałe"),
+                                     {&Option7, "Option7", QStringLiteral("Towary")},
+                                     {&Option8, "Option8", QStringLiteral("Pozostałe")});
     Option7->setChecked(true);
-    zrodlo->addWidget(Option7);
-    zrodlo->addWidget(Option8);
-    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj &towaru"));
-    txtSzukaj = Kontrolka<QLineEdit>(this, "txtSzukaj");
-    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
+    OknoFaktury::SzukanieEdytora(this, QStringLiteral("Szukaj &towaru"), CmdSzukajT, txtSzukaj);
     cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj wg kodu"));
     txtKodT = Kontrolka<QLineEdit>(this, "txtKodT");
     txtKodT->setToolTip(QStringLiteral("Mozesz uzyć scanera kodow askowych"));
     txtKodT->setAccessibleName(QStringLiteral("Kod towaru"));
-    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("&Tylko grupa"));
-    CmbTylkoGrupa = Kontrolka<QComboBox>(this, "CmbTylkoGrupa");
-    CmbTylkoGrupa->setEditable(true);
+    OknoFaktury::GrupaEdytora(this, CmdTylkoGrupa, CmbTylkoGrupa);
     CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
-    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko grupa"));
-    CmbTylkoGrupa->setMinimumContentsLength(15);
     cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("Tylko &Faktura"));
     cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
     for (QWidget* w : std::initializer_list<QWidget*>{Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa,
@@ -325,10 +278,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
         szukanie->addWidget(w);
     szukanie->addStretch(1);
     uklad->addLayout(szukanie);
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    for (int k = 0; k < T::Liczba; ++k)
-        if (const int s = SzerokoscKolumnyTowaruEdytora(k)) SzerokoscKolumny(MSFlexGrid11, k, s);
+    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
+                                              QStringLiteral("Towary"), T::Liczba, SzerokoscKolumnyTowaruEdytora);
     uklad->addWidget(MSFlexGrid11, 3);
 
     // The buttons.
@@ -406,20 +357,6 @@ void frmKorektaRachunku::Form_Load() {
     e_ = std::move(o.faktura);
     pokazTowary(std::move(o.towary));
     pokaz();
-}
-
-void frmKorektaRachunku::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (odmowa_) {
-        hide();
-        return;
-    }
-    if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
-    rozmiarPoczatkowy_ = true;
-    // The editor opens as large as the screen allows: its boxes, ten lines and fifteen goods in sight.
-    QSize rozmiar = sizeHint().expandedTo(QSize(width(), height() + 25 * MSFlexGrid11->verticalHeader()->defaultSectionSize()));
-    if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
-    resize(rozmiar);
 }
 
 // The text boxes and the editor's texts they show.

@@ -9,8 +9,8 @@
 #include "core/sales/edytor_faktury.h"
 #include "core/sales/towary_edytora.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_faktury.h"
 
-#include <QAbstractTableModel>
 
 struct AppState;
 struct WynikZmiany;
@@ -26,28 +26,23 @@ class QRadioButton;
 class QTableView;
 
 // The line grid MSFlexGrid18 over the editor's rows: the header bold red and centred, column 0 bold red.
-class ModelPozycjiEdytora : public QAbstractTableModel {
+class ModelPozycjiEdytora : public OknoFaktury::ModelLiniiEdytora {
     Q_OBJECT
 public:
     explicit ModelPozycjiEdytora(const std::vector<WierszEdytora>& pozycje, QObject* rodzic = nullptr)
-        : QAbstractTableModel(rodzic), pozycje_(pozycje) {}
+        : ModelLiniiEdytora(NaglowkiPozycjiEdytora(), KolumnaEdytora::Liczba, rodzic), pozycje_(pozycje) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
-    int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
-    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
-    void odswiez();
 
 private:
     const std::vector<WierszEdytora>& pozycje_;
 };
 
-class frmKorektaRachunku : public EdytorMagazynowy {
+class frmKorektaRachunku : public EdytorDokumentu {
     Q_OBJECT
 public:
     frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
 
-    // True when the opening was refused: the window closes without being shown.
-    bool odmowa() const { return odmowa_; }
     const EdytorFaktury& faktura() const { return e_; }
     ModelTowarow* towary() const { return towary_; }
     // The window of a line correction of the invoice shown (PlikDokumentu), opened on "Nie" of the
@@ -102,15 +97,15 @@ public:
     void cmdPrzywrocParagon_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void Form_Load();
     // The editor's data into the controls, and the controls' texts back into it.
-    void pokaz();
-    void zbierz();
+    void pokaz() override;
+    void zbierz() override;
+    const QTableView* siatkaTowarow() const override { return MSFlexGrid11; }
+    bool pytanieZamkniecia() override;
     struct PoleTekstu {
         QLineEdit* pole;
         QString EdytorFaktury::*tekst;
@@ -133,9 +128,6 @@ private:
     std::function<void()> otworzOpakowania_;
     std::function<void(const QString&)> otworzTaxFree_;
     EdytorFaktury e_;
-    bool odmowa_ = false;
-    bool rozmiarPoczatkowy_ = false;
-    bool zamykanie_ = false;  // the closing question was answered
     ModelPozycjiEdytora* pozycje_;
     ModelTowarow* towary_;
 

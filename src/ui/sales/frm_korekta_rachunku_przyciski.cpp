@@ -17,7 +17,6 @@
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,19 +206,7 @@ void frmKorektaRachunku::cmdOpakowania_Click() {
     if (PrzekazDoOpakowan(stan_, k, uslugi_.dialogs) && otworzOpakowania_) otworzOpakowania_();
 }
 
-void frmKorektaRachunku::closeEvent(QCloseEvent* e) {
-    // Changes that wait for the save are saved, dropped or kept with the editor open, as the user answers.
-    if (!zamykanie_ && !odmowa_) {
-        zbierz();
-        if (!ZamknijEdytorFaktury(e_, stan_, uslugi_.dialogs)) {
-            pokaz();
-            e->ignore();
-            return;
-        }
-    }
-    zamykanie_ = true;
-    EdytorMagazynowy::closeEvent(e);
-}
+bool frmKorektaRachunku::pytanieZamkniecia() { return ZamknijEdytorFaktury(e_, stan_, uslugi_.dialogs); }
 
 // ---- the printouts
 

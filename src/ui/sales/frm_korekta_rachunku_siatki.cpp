@@ -8,6 +8,7 @@
 #include "ui/common/kontrolki.h"
 #include "ui/goods/model_towarow.h"
 #include "ui/common/wyglad.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -21,7 +22,6 @@
 namespace {
 namespace K = KolumnaEdytora;
 namespace T = KolumnaTowaruEdytora;
-const QColor kCzerwony(255, 0, 0);
 
 }  // namespace
 
@@ -30,34 +30,16 @@ const QColor kCzerwony(255, 0, 0);
 int ModelPozycjiEdytora::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(pozycje_.size());
 }
-int ModelPozycjiEdytora::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
 
 QVariant ModelPozycjiEdytora::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
     const bool numer = indeks.column() == K::NrKol;
     switch (rola) {
     case Qt::DisplayRole: return numer ? QString::number(indeks.row() + 1) : pozycje_[static_cast<std::size_t>(indeks.row())][indeks.column()];
-    case Qt::ForegroundRole: return numer ? QVariant(QBrush(kCzerwony)) : QVariant();
-    case Qt::FontRole: return numer ? QVariant(Pogrubiona()) : QVariant();
+    case Qt::ForegroundRole:
+    case Qt::FontRole: return numer ? OknoFaktury::NumerLinii(rola) : QVariant();
     default: return {};
     }
-}
-
-QVariant ModelPozycjiEdytora::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
-    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba)
-        return QAbstractTableModel::headerData(sekcja, orientacja, rola);
-    switch (rola) {
-    case Qt::DisplayRole: return NaglowkiPozycjiEdytora()[sekcja];
-    case Qt::ForegroundRole: return QBrush(kCzerwony);
-    case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
-    case Qt::FontRole: return Pogrubiona();
-    default: return {};
-    }
-}
-
-void ModelPozycjiEdytora::odswiez() {
-    beginResetModel();
-    endResetModel();
 }
 
 // ---- the goods grid
@@ -135,7 +117,7 @@ bool frmKorektaRachunku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         MSFlexGrid11_KeyDown(13);
         return true;
     }
-    return EdytorMagazynowy::eventFilter(obiekt, zdarzenie);
+    return EdytorDokumentu::eventFilter(obiekt, zdarzenie);
 }
 
 PlikTowarowy frmKorektaRachunku::zrodloTowarow() const {

@@ -10,10 +10,10 @@
 #include "ui/common/mdi_form1.h"
 #include "ui/common/wyglad.h"
 #include "ui/goods/model_towarow.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <QBrush>
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -24,14 +24,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 namespace K = KolumnaPozycji;
 namespace L = KolumnaListyWz;
-const QColor kCzerwony(255, 0, 0);
 const QColor kZielony(0, 255, 0);       // 65280
 const QColor kJasnyCyjan(192, 255, 255);  // 16777152
 
@@ -40,15 +38,8 @@ const UkladSiatkiTowarow& UkladTowarowKorektyWz() {
     return u;
 }
 
-QLabel* Wartosc(QWidget* rodzic, const char* nazwa, const QString& wzor) {
-    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(wzor) + 8);
-    return l;
-}
-
-void Szerokosc(QLineEdit* p, const QString& wzor) { p->setMinimumWidth(p->fontMetrics().horizontalAdvance(wzor) + 14); }
+using OknoFaktury::Szerokosc;
+using OknoFaktury::Wartosc;
 
 }  // namespace
 
@@ -57,15 +48,14 @@ void Szerokosc(QLineEdit* p, const QString& wzor) { p->setMinimumWidth(p->fontMe
 int ModelPozycjiKorektyWz::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(k_.wz.pozycje.size());
 }
-int ModelPozycjiKorektyWz::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
 
 QVariant ModelPozycjiKorektyWz::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid()) return {};
     const bool numer = indeks.column() == K::NrKol;
     switch (rola) {
     case Qt::DisplayRole: return k_.wz.pozycje[static_cast<std::size_t>(indeks.row())][indeks.column()];
-    case Qt::ForegroundRole: return numer ? QVariant(QBrush(kCzerwony)) : QVariant();
-    case Qt::FontRole: return numer ? QVariant(Pogrubiona()) : QVariant();
+    case Qt::ForegroundRole:
+    case Qt::FontRole: return numer ? OknoFaktury::NumerLinii(rola) : QVariant();
     case Qt::BackgroundRole:
         if (!numer || k_.wierszKlikniety == 0) return {};
         return QBrush(indeks.row() + 1 == k_.wierszKlikniety ? kZielony : kJasnyCyjan);
@@ -73,27 +63,11 @@ QVariant ModelPozycjiKorektyWz::data(const QModelIndex& indeks, int rola) const 
     }
 }
 
-QVariant ModelPozycjiKorektyWz::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
-    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba)
-        return QAbstractTableModel::headerData(sekcja, orientacja, rola);
-    switch (rola) {
-    case Qt::DisplayRole: return NaglowkiPozycjiKorektyWz()[sekcja];
-    case Qt::ForegroundRole: return QBrush(kCzerwony);
-    case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
-    case Qt::FontRole: return Pogrubiona();
-    default: return {};
-    }
-}
-
-void ModelPozycjiKorektyWz::odswiez() {
-    beginResetModel();
-    endResetModel();
-}
-
 // ---- the window
 
 frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, QWidget* rodzic)
-    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), okna_(std::move(okna)), pozycje_(new ModelPozycjiKorektyWz(k_, this)),
+    // The window opens as large as the screen allows: its boxes, the lines and the goods in sight.
+    : EdytorDokumentu(stan, 20, rodzic), uslugi_(uslugi), okna_(std::move(okna)), pozycje_(new ModelPozycjiKorektyWz(k_, this)),
       towary_(new ModelTowarow(this, UkladTowarowKorektyWz())) {
     setObjectName(QStringLiteral("frmKorektaWz"));
     setWindowTitle(QStringLiteral("Korekta Wz nr "));
@@ -101,11 +75,8 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
 
     // The number, the dates, the payment and the warehouse.
     auto* naglowek = new QHBoxLayout;
-    txtNumerKolejnyWZ = Kontrolka<QLineEdit>(this, "txtNumerKolejnyWZ");
-    txtDataSprzedazy = Kontrolka<QLineEdit>(this, "txtDataSprzedazy");
-    txtTerminPlatnosci = Kontrolka<QLineEdit>(this, "txtTerminPlatnosci");
-    Szerokosc(txtNumerKolejnyWZ, QStringLiteral("0000000"));
-    for (QLineEdit* d : {txtDataSprzedazy, txtTerminPlatnosci}) Szerokosc(d, QStringLiteral("00-00-00000"));
+    OknoFaktury::NumerIDaty(this, "txtNumerKolejnyWZ", "txtTerminPlatnosci", txtNumerKolejnyWZ, txtDataSprzedazy,
+                            txtTerminPlatnosci);
     CmbSposobPlatnosci = Kontrolka<QComboBox>(this, "CmbSposobPlatnosci");
     CmbSposobPlatnosci->setEditable(true);
     CmbSposobPlatnosci->addItems(SposobyPlatnosciKorektyWz());
@@ -156,12 +127,8 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     Szerokosc(txtNazwisko, QString(34, u'n'));
     Szerokosc(txtImie, QString(34, u'n'));
     Szerokosc(txtNip, QStringLiteral("000-000-00-00"));
-    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", QStringLiteral("Płatnik Vat"));
-    auto* vat = new QHBoxLayout(Frame1);
-    Option1 = Kontrolka<QRadioButton>(Frame1, "Option1", QStringLiteral("Tak"));
-    Option2 = Kontrolka<QRadioButton>(Frame1, "Option2", QStringLiteral("NIE"));
-    vat->addWidget(Option1);
-    vat->addWidget(Option2);
+    Frame1 = OknoFaktury::RamkaOpcji(this, "Frame1", QStringLiteral("Płatnik Vat"), {&Option1, "Option1", QStringLiteral("Tak")},
+                                     {&Option2, "Option2", QStringLiteral("NIE")});
     txtTyp = Kontrolka<QLineEdit>(this, "txtTyp");
     Szerokosc(txtTyp, QStringLiteral("WW"));
     klient->addWidget(Frame1, 0, 8, 2, 2);
@@ -171,51 +138,26 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     uklad->addLayout(klient);
 
     // The lines and their totals.
-    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", pozycje_, QAbstractItemView::SingleSelection);
-    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje Wz"));
-    for (int k = 0; k < K::Liczba; ++k) SzerokoscKolumny(MSFlexGrid18, k, SzerokoscKolumnyPozycjiKorektyWz(k));
+    MSFlexGrid18 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid18", pozycje_, QAbstractItemView::SingleSelection,
+                                              QStringLiteral("Pozycje Wz"), K::Liczba, SzerokoscKolumnyPozycjiKorektyWz);
     MSFlexGrid18->setStyleSheet(QStringLiteral("QTableView { selection-color: rgb(255, 0, 0); }"));
     uklad->addWidget(MSFlexGrid18, 2);
-    auto* sumy = new QHBoxLayout;
-    lbNetto = Wartosc(this, "lbNetto", QStringLiteral("-0000000000,00"));
-    lbVAT = Wartosc(this, "lbVAT", QStringLiteral("-0000000000,00"));
-    LbWartoscBrSprz = Wartosc(this, "LbWartoscBrSprz", QStringLiteral("-0000000000,00"));
-    txtRabatS = Kontrolka<QLineEdit>(this, "txtRabatS");
-    Szerokosc(txtRabatS, QStringLiteral("0000"));
-    txtRabatS->setMaximumWidth(txtRabatS->minimumWidth());
+    QHBoxLayout* sumy = OknoFaktury::SumyEdytora(
+        this, {"txtRabatS", QStringLiteral("0000"), QStringLiteral("Brutto"), QStringLiteral("Rabat %"), true}, lbNetto, lbVAT,
+        LbWartoscBrSprz, txtRabatS);
     Label26 = Kontrolka<QLabel>(this, "Label26");
     Label26->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    sumy->addWidget(Napis(this, QStringLiteral("Netto"), lbNetto));
-    sumy->addWidget(lbNetto);
-    sumy->addWidget(Napis(this, QStringLiteral("VAT"), lbVAT));
-    sumy->addWidget(lbVAT);
-    sumy->addWidget(Napis(this, QStringLiteral("Brutto"), LbWartoscBrSprz));
-    sumy->addWidget(LbWartoscBrSprz);
-    sumy->addWidget(Napis(this, QStringLiteral("Rabat %"), txtRabatS));
-    sumy->addWidget(txtRabatS);
-    sumy->addStretch(1);
-    sumy->addWidget(Label26);
-    uklad->addLayout(sumy);
-    Label20 = Kontrolka<QLabel>(this, "Label20");
-    uklad->addWidget(Label20);
+    OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its search.
     auto* szukanie = new QHBoxLayout;
-    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("&Szukaj towaru"));
-    txtSzukaj = Kontrolka<QLineEdit>(this, "txtSzukaj");
-    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
-    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("&Tylko grupa"));
-    CmbTylkoGrupa = Kontrolka<QComboBox>(this, "CmbTylkoGrupa");
-    CmbTylkoGrupa->setEditable(true);
-    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko grupa"));
-    CmbTylkoGrupa->setMinimumContentsLength(15);
+    OknoFaktury::SzukanieEdytora(this, QStringLiteral("&Szukaj towaru"), CmdSzukajT, txtSzukaj);
+    OknoFaktury::GrupaEdytora(this, CmdTylkoGrupa, CmbTylkoGrupa);
     for (QWidget* w : std::initializer_list<QWidget*>{CmdSzukajT, txtSzukaj, CmdTylkoGrupa, CmbTylkoGrupa}) szukanie->addWidget(w);
     szukanie->addStretch(1);
     uklad->addLayout(szukanie);
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    for (int k = 0; k < L::Liczba; ++k)
-        if (const int s = SzerokoscKolumnyTowaruKorektyWz(k)) SzerokoscKolumny(MSFlexGrid11, k, s);
+    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
+                                              QStringLiteral("Towary"), L::Liczba, SzerokoscKolumnyTowaruKorektyWz);
     uklad->addWidget(MSFlexGrid11, 3);
 
     // The buttons.
@@ -287,20 +229,6 @@ void frmKorektaWz::Form_Load() {
         for (QCalendarWidget* c : {MonthView1, MonthView2}) c->setSelectedDate(d);
     pokaz();
     for (QCalendarWidget* c : {MonthView1, MonthView2}) c->hide();
-}
-
-void frmKorektaWz::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (odmowa_) {
-        hide();
-        return;
-    }
-    if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
-    rozmiarPoczatkowy_ = true;
-    // The window opens as large as the screen allows: its boxes, the lines and the goods in sight.
-    QSize rozmiar = sizeHint().expandedTo(QSize(width(), height() + 20 * MSFlexGrid11->verticalHeader()->defaultSectionSize()));
-    if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
-    resize(rozmiar);
 }
 
 std::vector<frmKorektaWz::PoleTekstu> frmKorektaWz::polaTekstowe() {
@@ -481,20 +409,9 @@ void frmKorektaWz::cmdPotwierdzenieZaliczki_Click() {
 
 void frmKorektaWz::cmdKoniec_Click() { close(); }
 
-void frmKorektaWz::closeEvent(QCloseEvent* e) {
-    // Changes that wait for the save are saved, dropped or kept with the window open, as the user answers.
-    if (!zamykanie_ && !odmowa_) {
-        zbierz();
-        if (!ZamknijKorekteWz(stan_, k_, uslugi_.dialogs)) {
-            pokaz();
-            e->ignore();
-            return;
-        }
-    }
-    zamykanie_ = true;
-    ZamknietoKorekteWz(stan_);
-    EdytorMagazynowy::closeEvent(e);
-}
+bool frmKorektaWz::pytanieZamkniecia() { return ZamknijKorekteWz(stan_, k_, uslugi_.dialogs); }
+
+void frmKorektaWz::poZamknieciu() { ZamknietoKorekteWz(stan_); }
 
 bool frmKorektaWz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == MSFlexGrid11 && KlawiszEnter(zdarzenie)) {
@@ -502,5 +419,5 @@ bool frmKorektaWz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         MSFlexGrid11_Click(true);
         return true;
     }
-    return EdytorMagazynowy::eventFilter(obiekt, zdarzenie);
+    return EdytorDokumentu::eventFilter(obiekt, zdarzenie);
 }

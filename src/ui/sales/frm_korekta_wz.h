@@ -7,8 +7,8 @@
 #include "core/ports/uslugi.h"
 #include "core/sales/korekta_wz.h"
 #include "ui/app/edytor_magazynowy.h"
+#include "ui/sales/kontrolki_faktury.h"
 
-#include <QAbstractTableModel>
 #include <functional>
 
 struct AppState;
@@ -24,15 +24,13 @@ class QTableView;
 
 // The lines grid MSFlexGrid18 over the correction's lines: the header bold red and centred, column 0 bold
 // red, the line last clicked green in column 0 and the others light cyan once a line was clicked.
-class ModelPozycjiKorektyWz : public QAbstractTableModel {
+class ModelPozycjiKorektyWz : public OknoFaktury::ModelLiniiEdytora {
     Q_OBJECT
 public:
-    explicit ModelPozycjiKorektyWz(const KorektaWz& k, QObject* rodzic = nullptr) : QAbstractTableModel(rodzic), k_(k) {}
+    explicit ModelPozycjiKorektyWz(const KorektaWz& k, QObject* rodzic = nullptr)
+        : ModelLiniiEdytora(NaglowkiPozycjiKorektyWz(), KolumnaPozycji::Liczba, rodzic), k_(k) {}
     int rowCount(const QModelIndex& rodzic = {}) const override;
-    int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
-    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
-    void odswiez();
 
 private:
     const KorektaWz& k_;
@@ -45,13 +43,11 @@ struct OknaKorektyWz {
     std::function<void()> pokazZaliczke;      // the deposit window on the deposit hand-over
 };
 
-class frmKorektaWz : public EdytorMagazynowy {
+class frmKorektaWz : public EdytorDokumentu {
     Q_OBJECT
 public:
     frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna = {}, QWidget* rodzic = nullptr);
 
-    // True when the note could not be opened: the window closes without being shown.
-    bool odmowa() const { return odmowa_; }
     const KorektaWz& korekta() const { return k_; }
 
     void MSFlexGrid18_Click();
@@ -70,15 +66,16 @@ public:
     void MonthView2_DateClick(const QDate& dzien);
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void Form_Load();
     // The correction into the controls, and the boxes back into it.
-    void pokaz();
-    void zbierz();
+    void pokaz() override;
+    void zbierz() override;
+    const QTableView* siatkaTowarow() const override { return MSFlexGrid11; }
+    bool pytanieZamkniecia() override;
+    void poZamknieciu() override;
     struct PoleTekstu {
         QLineEdit* pole;
         QString* tekst;
@@ -90,9 +87,6 @@ private:
     Uslugi& uslugi_;
     OknaKorektyWz okna_;
     KorektaWz k_;
-    bool odmowa_ = false;
-    bool rozmiarPoczatkowy_ = false;
-    bool zamykanie_ = false;
     ModelPozycjiKorektyWz* pozycje_;
     ModelTowarow* towary_;
 

@@ -6,6 +6,7 @@
 #include "ui/common/wyglad.h"
 
 #include <QBoxLayout>
+#include <QBrush>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace OknoFaktury {
 
@@ -244,6 +246,97 @@ void SumyFaktury(QWidget* rodzic, QGridLayout* g, int wiersz, QLabel*& lbNetto, 
         PoleSumy(l);
         g->addWidget(Napis(rodzic, QString::fromUtf8(napis), l), wiersz, kolumna++);
         g->addWidget(l, wiersz, kolumna++);
+    }
+}
+
+QLabel* Wartosc(QWidget* rodzic, const char* nazwa, const QString& wzor) {
+    auto* l = Kontrolka<QLabel>(rodzic, nazwa);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(wzor) + 8);
+    return l;
+}
+
+void Szerokosc(QLineEdit* p, const QString& wzor) { p->setMinimumWidth(p->fontMetrics().horizontalAdvance(wzor) + 14); }
+
+void NumerIDaty(QWidget* rodzic, const char* nazwaNumeru, const char* nazwaDrugiejDaty, QLineEdit*& numer,
+                QLineEdit*& txtDataSprzedazy, QLineEdit*& drugaData) {
+    numer = Kontrolka<QLineEdit>(rodzic, nazwaNumeru);
+    txtDataSprzedazy = Kontrolka<QLineEdit>(rodzic, "txtDataSprzedazy");
+    drugaData = Kontrolka<QLineEdit>(rodzic, nazwaDrugiejDaty);
+    Szerokosc(numer, QStringLiteral("0000000"));
+    for (QLineEdit* d : {txtDataSprzedazy, drugaData}) Szerokosc(d, QStringLiteral("00-00-00000"));
+}
+
+QHBoxLayout* SumyEdytora(QWidget* rodzic, const OpisSum& o, QLabel*& lbNetto, QLabel*& lbVAT, QLabel*& LbWartoscBrSprz,
+                         QLineEdit*& rabat) {
+    const QString wzor = QStringLiteral("-0000000000,00");
+    lbNetto = Wartosc(rodzic, "lbNetto", wzor);
+    lbVAT = Wartosc(rodzic, "lbVAT", wzor);
+    LbWartoscBrSprz = Wartosc(rodzic, "LbWartoscBrSprz", wzor);
+    rabat = Kontrolka<QLineEdit>(rodzic, o.nazwaRabatu);
+    Szerokosc(rabat, o.wzorRabatu);
+    rabat->setMaximumWidth(rabat->minimumWidth());
+    auto* sumy = new QHBoxLayout;
+    const std::pair<QString, QLabel*> pary[] = {
+        {QStringLiteral("Netto"), lbNetto}, {QStringLiteral("VAT"), lbVAT}, {o.napisBrutto, LbWartoscBrSprz}};
+    for (const auto& [napis, l] : pary) {
+        sumy->addWidget(o.podpisane ? Napis(rodzic, napis, l) : Napis(rodzic, napis));
+        sumy->addWidget(l);
+    }
+    sumy->addWidget(Napis(rodzic, o.napisRabatu, rabat));
+    sumy->addWidget(rabat);
+    return sumy;
+}
+
+void KoniecSum(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* sumy, QLabel* Label26, QLabel*& Label20) {
+    sumy->addStretch(1);
+    sumy->addWidget(Label26);
+    uklad->addLayout(sumy);
+    Label20 = Kontrolka<QLabel>(rodzic, "Label20");
+    uklad->addWidget(Label20);
+}
+
+void SzukanieEdytora(QWidget* rodzic, const QString& napis, QPushButton*& CmdSzukajT, QLineEdit*& txtSzukaj) {
+    CmdSzukajT = Kontrolka<QPushButton>(rodzic, "CmdSzukajT", napis);
+    txtSzukaj = Kontrolka<QLineEdit>(rodzic, "txtSzukaj");
+    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
+}
+
+void GrupaEdytora(QWidget* rodzic, QPushButton*& CmdTylkoGrupa, QComboBox*& CmbTylkoGrupa) {
+    CmdTylkoGrupa = Kontrolka<QPushButton>(rodzic, "CmdTylkoGrupa", QStringLiteral("&Tylko grupa"));
+    CmbTylkoGrupa = Kontrolka<QComboBox>(rodzic, "CmbTylkoGrupa");
+    CmbTylkoGrupa->setEditable(true);
+    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Tylko grupa"));
+    CmbTylkoGrupa->setMinimumContentsLength(15);
+}
+
+QTableView* SiatkaEdytora(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model, QAbstractItemView::SelectionMode wybor,
+                          const QString& dostepna, int kolumny, int (*szerokosc)(int)) {
+    QTableView* s = Siatka(rodzic, nazwa, model, wybor);
+    s->setAccessibleName(dostepna);
+    for (int k = 0; k < kolumny; ++k)
+        if (const int w = szerokosc(k)) SzerokoscKolumny(s, k, w);
+    return s;
+}
+
+QVariant ModelLiniiEdytora::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
+    if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= kolumny_)
+        return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    switch (rola) {
+    case Qt::DisplayRole: return naglowki_[sekcja];
+    case Qt::ForegroundRole: return QBrush(QColor(255, 0, 0));
+    case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
+    case Qt::FontRole: return Pogrubiona();
+    default: return {};
+    }
+}
+
+QVariant NumerLinii(int rola) {
+    switch (rola) {
+    case Qt::ForegroundRole: return QBrush(QColor(255, 0, 0));
+    case Qt::FontRole: return Pogrubiona();
+    default: return {};
     }
 }
 

@@ -7,6 +7,8 @@
 #include "ui/common/klasy_kontrolek.h"
 #include "ui/common/podpisy.h"
 
+#include <QAbstractItemView>
+#include <QAbstractTableModel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -136,6 +138,58 @@ QTableView* SiatkaLinii(QWidget* rodzic, QAbstractItemModel* model, const QStrin
                         int wiersze);
 // The net, VAT and gross totals in sunken panels beside their captions, in row `wiersz` of `g` from column 0.
 void SumyFaktury(QWidget* rodzic, QGridLayout* g, int wiersz, QLabel*& lbNetto, QLabel*& lbVAT, QLabel*& LbWartoscBrSprz);
+// ---- The editors of a saved document that change its stock: the invoice editor and the delivery note's correction.
+
+// A label that shows a value: sunken, as wide as the text `wzor` needs.
+QLabel* Wartosc(QWidget* rodzic, const char* nazwa, const QString& wzor);
+// A box as wide as the text `wzor` needs.
+void Szerokosc(QLineEdit* p, const QString& wzor);
+// The document's number box (seven digits wide) and its two date boxes, made in that order.
+void NumerIDaty(QWidget* rodzic, const char* nazwaNumeru, const char* nazwaDrugiejDaty, QLineEdit*& numer,
+                QLineEdit*& txtDataSprzedazy, QLineEdit*& drugaData);
+// What the totals rows of the two editors word differently.
+struct OpisSum {
+    const char* nazwaRabatu;  // the discount box
+    QString wzorRabatu;       // the digits it is as wide as
+    QString napisBrutto, napisRabatu;
+    bool podpisane;  // the net, VAT and gross captions name their panels
+};
+// The totals row under the lines, returned: the net, VAT and gross totals in sunken panels wide enough for ten
+// digits with a sign and the grosze, each after its caption, then the discount box after its caption.
+QHBoxLayout* SumyEdytora(QWidget* rodzic, const OpisSum& o, QLabel*& lbNetto, QLabel*& lbVAT, QLabel*& LbWartoscBrSprz,
+                         QLineEdit*& rabat);
+// The end of the totals row `sumy`: a stretch and Label26 at the right, the row into `uklad` and under it the
+// line Label20.
+void KoniecSum(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* sumy, QLabel* Label26, QLabel*& Label20);
+// The search button CmdSzukajT captioned `napis`, then its box txtSzukaj.
+void SzukanieEdytora(QWidget* rodzic, const QString& napis, QPushButton*& CmdSzukajT, QLineEdit*& txtSzukaj);
+// "&Tylko grupa", then the list of groups CmbTylkoGrupa, editable, fifteen characters wide.
+void GrupaEdytora(QWidget* rodzic, QPushButton*& CmdTylkoGrupa, QComboBox*& CmbTylkoGrupa);
+// A grid `nazwa` over `model`, named `dostepna` for a screen reader, its `kolumny` columns at the widths in twips
+// `szerokosc` gives (a column given none keeps the grid's default).
+QTableView* SiatkaEdytora(QWidget* rodzic, const char* nazwa, QAbstractItemModel* model, QAbstractItemView::SelectionMode wybor,
+                          const QString& dostepna, int kolumny, int (*szerokosc)(int));
+// The model of an editor's lines grid MSFlexGrid18: `kolumny` columns under the headings `naglowki`, bold, red
+// and centred; its rows and their cells are the window's.
+class ModelLiniiEdytora : public QAbstractTableModel {
+public:
+    ModelLiniiEdytora(const QStringList& naglowki, int kolumny, QObject* rodzic)
+        : QAbstractTableModel(rodzic), naglowki_(naglowki), kolumny_(kolumny) {}
+    int columnCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : kolumny_; }
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
+    // The rows shown anew after a change of the lines.
+    void odswiez() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const QStringList& naglowki_;
+    int kolumny_;
+};
+// A cell of the lines grid's number column in role `rola`: bold and red; the other roles are the model's.
+QVariant NumerLinii(int rola);
+
 // After a save that gave the invoice its number: the number shown, the save and end buttons hidden, the editor
 // opened on the saved invoice and `okno` closed.
 void PoZapisie(QWidget* okno, QLineEdit* numer, const QString& nowy, QPushButton* zapisz, QPushButton* koniec,
